@@ -1,0 +1,8 @@
+#pragma once
+
+#include "pumice/prelude.h"
+#include "shared/prelude.h"
+
+namespace Game {
+using namespace Engine;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace Pumice {
+using namespace Engine;
+}
