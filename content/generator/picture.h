@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "content/generator/recipe.h"
+
+namespace Content {
+
+enum class PictureFormat { Png, Jpeg };
+
+/// Pixels, top row first, as red, green, blue and straight alpha.
+struct Raster {
+  int Width = 0;
+  int Height = 0;
+  Bytes Pixels;
+};
+
+using SvgAttributes = std::map<std::string, std::string>;
+
+PictureFormat PictureFormatOf(const std::string& path);
+
+/// Wraps shapes into an SVG document of a size in pixels.
+std::string SvgDocument(int width, int height, std::string_view shapes);
+
+/// Replaces every `<tag .../>` with what `expand` makes of its attributes.
+std::string ExpandSvgElement(const std::string& svg, const std::string& tag,
+                             const std::function<std::string(const SvgAttributes&)>& expand);
+
+/// Draws an SVG document at the size given by its `width` and `height`.
+Raster Rasterize(const std::string& svg);
+
+Bytes Encode(const Raster& raster, PictureFormat format);
+
+}  // namespace Content
