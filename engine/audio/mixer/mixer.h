@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/audio/mixer/voice.h"
+
+namespace Engine {
+
+/// Sums the voices through the buses, a block at a time. `Mix` runs on the audio thread, or on the main thread in lock
+/// step, and neither locks nor allocates; everything else is for the main thread.
+class Mixer {
+ public:
+  static constexpr int VoiceCount = 96;
+  /// How far back `ReadOutput` reaches.
+  static constexpr int64_t RecordedFrames = 32768;
+
+  Mixer();
+
+  /// Throws `ArgumentError` for a name that no bus has.
+  static int BusIndex(std::string_view name);
+  /// Throws `ArgumentError` unless that bus carries that effect.
+  BusEffect& Effect(std::string_view bus, std::string_view effect);
+
+  std::span<Voice> Voices() { return _voices; }
+  std::atomic<float>& CategoryVolume(int category) { return _categoryVolumes[category]; }
+
+  int64_t MixedFrames() const { return _mixedBlocks.load(std::memory_order_acquire) * AudioBlockFrames; }
+
+  /// While it has listeners the mixer records the master bus.
+  void AddListeners(int count) { _listeners += count; }
+  void ReadOutput(int64_t firstFrame, std::span<AudioFrame> output) const;
+
+  /// With no output and no listener the voices only keep time, which decodes nothing.
+  void Mix(AudioBlock* output);
+
+ private:
+  void SumBuses();
+  void Limit(AudioBlock& block);
+
+  std::array<Voice, VoiceCount> _voices;
+  std::array<std::unique_ptr<BusEffect>, AudioBusCount> _effects;
+  std::array<std::atomic<float>, SoundCategoryCount> _categoryVolumes;
+  BusInputs _buses;
+  float _limiterGain = 1;
+
+  std::atomic<int64_t> _mixedBlocks = 0;
+  std::atomic<int> _listeners = 0;
+  std::array<std::atomic<uint64_t>, RecordedFrames> _recording{};
+};
+
+}  // namespace Engine
