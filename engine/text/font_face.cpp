@@ -1,0 +1,124 @@
+#include "engine/text/font_face.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+/// Owns the rasteriser and every face opened so far, so that the faces close first.
+struct FontLibrary {
+  std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> Rasterizer{nullptr, FT_Done_FreeType};
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> Installed{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+  std::map<std::string, std::unique_ptr<FontFace>, std::less<>> Faces;
+};
+
+FontLibrary& Library() {
+  static FontLibrary library;
+  return library;
+}
+
+std::string_view TextProperty(const FcPattern* font, const char* property) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(font, property, 0, &value) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(value);
+}
+
+std::unique_ptr<FontFace> OpenInstalled(std::string_view postScriptName) {
+  const FcFontSet* fonts = FcConfigGetFonts(Library().Installed.get(), FcSetSystem);
+  if (!fonts) return nullptr;
+  for (const FcPattern* font : std::span(fonts->fonts, static_cast<size_t>(fonts->nfont))) {
+    if (TextProperty(font, FC_POSTSCRIPT_NAME) != postScriptName) continue;
+    const std::string_view path = TextProperty(font, FC_FILE);
+    // The icon font is also installed in compressed web formats, which cannot be read in place.
+    if (path.ends_with(".woff") || path.ends_with(".woff2")) continue;
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return std::make_unique<FontFace>(std::string(path), index);
+  }
+  return nullptr;
+}
+
+FT_Library Rasterizer() {
+  auto& rasterizer = Library().Rasterizer;
+  if (FT_Library created = nullptr; !rasterizer && FT_Init_FreeType(&created) == 0) rasterizer.reset(created);
+  return rasterizer.get();
+}
+
+}  // namespace
+
+FontFace* FontFace::Find(std::string_view postScriptName) {
+  auto& faces = Library().Faces;
+  auto found = faces.find(postScriptName);
+  if (found == faces.end()) found = faces.emplace(postScriptName, OpenInstalled(postScriptName)).first;
+  return found->second.get();
+}
+
+FontFace::FontFace(std::string path, int index) : _path(std::move(path)), _index(index) {
+  hb_blob_t* file = hb_blob_create_from_file(_path.c_str());
+  hb_face_t* face = hb_face_create(file, static_cast<unsigned>(index));
+  _metrics = hb_font_create(face);
+  _emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(face));
+  hb_face_destroy(face);
+  hb_blob_destroy(file);
+}
+
+FontFace::~FontFace() {
+  hb_font_destroy(_metrics);
+  if (_outlines) FT_Done_Face(_outlines);
+}
+
+uint32_t FontFace::IndexOf(char32_t code) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(_metrics, code, &glyph) ? glyph : 0;
+}
+
+float FontFace::AdvanceOf(uint32_t glyph) const {
+  return static_cast<float>(hb_font_get_glyph_h_advance(_metrics, glyph)) * _emsPerUnit;
+}
+
+std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::span<const uint32_t> codes, bool ligatures) const {
+  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+  hb_buffer_add_utf32(buffer.get(), codes.data(), static_cast<int>(codes.size()), 0, -1);
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+  const hb_feature_t feature{HB_TAG('l', 'i', 'g', 'a'), ligatures, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(_metrics, buffer.get(), &feature, 1);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  std::vector<ShapedGlyph> shaped;
+  for (unsigned index = 0; index < count; ++index) {
+    shaped.push_back({glyphs[index].codepoint, static_cast<float>(positions[index].x_advance) * _emsPerUnit});
+  }
+  return shaped;
+}
+
+GlyphBitmap FontFace::Rasterize(uint32_t glyph, int pixelsPerEm) {
+  if (!_outlines && FT_New_Face(Rasterizer(), _path.c_str(), _index, &_outlines) != 0) {
+    throw std::runtime_error("Cannot read the font " + _path);
+  }
+  if (_outlines->size->metrics.y_ppem != pixelsPerEm) {
+    FT_Set_Pixel_Sizes(_outlines, 0, static_cast<FT_UInt>(pixelsPerEm));
+  }
+  if (FT_Load_Glyph(_outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+  const FT_GlyphSlotRec& slot = *_outlines->glyph;
+  GlyphBitmap bitmap{
+      slot.bitmap_left, slot.bitmap_top, static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows), {}};
+  bitmap.Coverage.resize(static_cast<size_t>(bitmap.Width) * bitmap.Height);
+  for (int row = 0; row < bitmap.Height; ++row) {
+    std::copy_n(slot.bitmap.buffer + row * slot.bitmap.pitch, bitmap.Width, &bitmap.Coverage[row * bitmap.Width]);
+  }
+  return bitmap;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#include "game/masters/text/defined_game_text_type.h"
+
+#include <unordered_map>
+
+namespace Game {
+namespace {
+
+struct DefaultText {
+  const char* Key;
+  const char* Text;
+};
+
+constexpr DefaultText DefaultTexts[] = {
+#define GAME_TEXT(key, text) {#key, text},
+#include "game/masters/text/default_game_texts.inc"
+#undef GAME_TEXT
+};
+
+const std::unordered_map<std::string_view, std::string_view>& DefaultValues() {
+  static const auto values = [] {
+    std::unordered_map<std::string_view, std::string_view> byKey(std::size(DefaultTexts));
+    for (const auto& [key, text] : DefaultTexts) byKey.emplace(key, text);
+    return byKey;
+  }();
+  return values;
+}
+
+}  // namespace
+
+#define GAME_TEXT(key, text) constinit const DefinedGameTextType DefinedGameTextType::key(#key);
+#include "game/masters/text/default_game_texts.inc"
+#undef GAME_TEXT
+
+std::optional<std::string> DefinedGameTextType::GetText(std::string_view key) {
+  const auto found = DefaultValues().find(key);
+  if (found == DefaultValues().end()) return std::nullopt;
+  return std::string(found->second);
+}
+
+std::string DefinedGameTextType::ToString() const { return GetText(_key).value(); }
+
+}  // namespace Game
