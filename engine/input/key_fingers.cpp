@@ -1,0 +1,59 @@
+#include "engine/input/key_fingers.h"
+
+#include "engine/input/touch_tracker.h"
+
+namespace Engine {
+namespace {
+
+TouchSource SourceOfEntry(size_t index) { return {TouchSource::Device::Key, static_cast<int64_t>(index)}; }
+
+}  // namespace
+
+void KeyFingers::SetTable(std::vector<KeyFinger> table) {
+  ReleaseAll();
+  _entries.clear();
+  for (KeyFinger& finger : table) _entries.push_back({.Finger = std::move(finger)});
+}
+
+void KeyFingers::SetKey(std::string_view key, bool down) {
+  for (size_t index = 0; index < _entries.size(); ++index) {
+    Entry& entry = _entries[index];
+    if (entry.Finger.Key != key || entry.KeyDown == down) continue;
+    entry.KeyDown = down;
+    if (down) {
+      entry.Position = entry.Finger.Position();
+      entry.SecondsMoved = 0;
+      entry.Touching = entry.JustPressed = true;
+      _tracker.Press(SourceOfEntry(index), entry.Position);
+    } else if (entry.SecondsMoved >= entry.Finger.FlickSeconds) {
+      Lift(index);
+    }
+  }
+}
+
+void KeyFingers::ReleaseAll() {
+  for (size_t index = 0; index < _entries.size(); ++index) Lift(index);
+}
+
+void KeyFingers::Advance(float deltaTime) {
+  for (size_t index = 0; index < _entries.size(); ++index) {
+    Entry& entry = _entries[index];
+    if (!entry.Touching || std::exchange(entry.JustPressed, false)) continue;
+    const KeyFinger& finger = entry.Finger;
+    if (finger.FlickSeconds > 0 && entry.SecondsMoved >= finger.FlickSeconds) {
+      if (!entry.KeyDown) Lift(index);
+      continue;
+    }
+    entry.SecondsMoved += deltaTime;
+    entry.Position =
+        finger.Steer ? finger.Steer(entry.Position, deltaTime) : entry.Position + finger.Velocity * deltaTime;
+    _tracker.Move(SourceOfEntry(index), entry.Position);
+  }
+}
+
+void KeyFingers::Lift(size_t index) {
+  _entries[index].Touching = _entries[index].KeyDown = false;
+  _tracker.Release(SourceOfEntry(index));
+}
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/key_fingers.h"
+#include "engine/input/text_editor.h"
+#include "engine/input/touch_tracker.h"
+
+namespace Engine {
+namespace {
+
+constexpr float Frame = 0.02f;
+constexpr TouchSource Thumb{TouchSource::Device::Screen, 70};
+constexpr TouchSource Index{TouchSource::Device::Screen, 71};
+
+/// The next frame's touches as "id phase x", with the phases as B, M, S, E and C.
+std::string NextFrame(TouchTracker& tracker) {
+  tracker.Advance(Frame);
+  std::string text;
+  for (const Touch& touch : tracker.Touches()) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(touch.FingerId) + "BMSEC"[static_cast<int>(touch.Phase)];
+    text += std::to_string(std::lround(touch.Position.x));
+  }
+  return text;
+}
+
+TEST(TouchTracker, TapsInsideOneFrameAreSpreadOverFramesAndNoneIsLost) {
+  TouchTracker tracker;
+  tracker.Press(Thumb, {10, 0});
+  tracker.Move(Thumb, {15, 0});
+  tracker.Release(Thumb);
+  tracker.Press(Thumb, {30, 0});
+  tracker.Release(Thumb);
+  for (const char* expected : {"0B10", "0E15", "0B30", "0E30", ""}) EXPECT_EQ(NextFrame(tracker), expected);
+}
+
+TEST(TouchTracker, FingersKeepTheirIdsAndAlwaysEnd) {
+  TouchTracker tracker;
+  tracker.Press(Thumb, {1, 0});
+  tracker.Press(Index, {2, 0});
+  EXPECT_EQ(NextFrame(tracker), "0B1 1B2");
+  tracker.Release(Thumb);
+  tracker.Move(Index, {5, 0});
+  tracker.Move(Index, {9, 0});
+  EXPECT_EQ(NextFrame(tracker), "0E1 1M9");
+  EXPECT_EQ(tracker.Touches()[1].DeltaPosition.x, 7);
+  tracker.Press(Thumb, {3, 0});
+  EXPECT_EQ(NextFrame(tracker), "1S9 0B3");
+  tracker.CancelAll();
+  tracker.Release(Thumb);
+  EXPECT_EQ(NextFrame(tracker), "1C9 0C3");
+  EXPECT_EQ(NextFrame(tracker), "");
+}
+
+TEST(KeyFingers, AFlickOutlastsItsKeyAndADragFollowsIt) {
+  TouchTracker tracker;
+  KeyFingers keys(tracker);
+  const auto origin = [] { return Vector2{100, 0}; };
+  keys.SetTable({{"A", origin, {500, 0}, 0.03f}, {"Left", origin, {-100, 0}}});
+  const auto next = [&] {
+    keys.Advance(Frame);
+    return NextFrame(tracker);
+  };
+
+  keys.SetKey("A", true);
+  keys.SetKey("A", false);
+  for (const char* expected : {"0B100", "0M110", "0M120", "0E120"}) EXPECT_EQ(next(), expected);
+  keys.SetKey("Left", true);
+  for (const char* expected : {"0B100", "0M98", "0M96", "0M94"}) EXPECT_EQ(next(), expected);
+  keys.SetTable({});
+  EXPECT_EQ(next(), "0E94");
+}
+
+TEST(TextEditor, AdmitsOnlyWhatTheFieldAllows) {
+  const struct {
+    TextContent Content;
+    int Limit;
+    const char* Typed;
+    const char* Kept;
+  } cases[] = {
+      {TextContent::Standard, 3, "あいうえ", "あいう"}, {TextContent::Standard, 2, "a𠮷b", "a"},
+      {TextContent::Standard, 0, "a\nb\tc", "abc"},     {TextContent::Digits, 4, "1x２-９05", "1290"},
+      {TextContent::Alphanumeric, 0, "Ab 9é_", "Ab9"},
+  };
+  for (const auto& row : cases) {
+    TextEditor editor;
+    editor.Content = row.Content;
+    editor.CharacterLimit = row.Limit;
+    editor.Insert(row.Typed);
+    EXPECT_EQ(editor.Text(), row.Kept);
+  }
+}
+
+TEST(TextEditor, EditsWholeCharactersAndLeavesKeysToAComposition) {
+  TextEditor editor;
+  editor.SetText("夜の𠮷街");
+  editor.Press(EditKey::Left);
+  editor.Press(EditKey::Backspace);
+  editor.Press(EditKey::Left, true);
+  EXPECT_EQ(editor.Selection(), "の");
+  editor.Compose("と");
+  editor.Press(EditKey::Backspace);
+  EXPECT_EQ(editor.Text(), "夜街");
+  editor.Insert("都");
+  editor.Press(EditKey::Delete);
+  editor.Press(EditKey::Delete);
+  EXPECT_EQ(editor.Text(), "夜都");
+  EXPECT_EQ(editor.Composition(), "");
+}
+
+}  // namespace
+}  // namespace Engine
