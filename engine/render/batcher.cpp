@@ -1,0 +1,132 @@
+#include "engine/render/batcher.h"
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+/// Above this share of the target, a draw call of its own costs less than running a general shader over the pixels.
+constexpr float LargeShare = 1.0f / 24;
+
+RectInt ToWholePixels(Rect rect) {
+  const auto round = [](float value) { return static_cast<int>(value + 0.5f); };
+  return {round(rect.x), round(rect.y), round(rect.XMax()) - round(rect.x), round(rect.YMax()) - round(rect.y)};
+}
+
+Color32 Tinted(Color32 color, Color32 tint) {
+  return {MultiplyBytes(color.r, tint.r), MultiplyBytes(color.g, tint.g), MultiplyBytes(color.b, tint.b),
+          MultiplyBytes(color.a, tint.a)};
+}
+
+uint8_t FeaturesOf(Shading shading, const Texture* texture, const MaskShape* mask) {
+  return (shading == Shading::Shape ? Batch::Shapes : 0) | (shading == Shading::Glyph ? Batch::Glyphs : 0) |
+         (texture ? Batch::OneTexture : 0) | (mask ? Batch::Masked : 0);
+}
+
+bool IsFlat(const Mesh& mesh) {
+  return std::ranges::all_of(mesh.Vertices, [](const Vertex& vertex) { return vertex.Position.z == 0; });
+}
+
+}  // namespace
+
+Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) {
+  constexpr float Far = 1e6f;
+  Vector2 min{Far, Far};
+  Vector2 max{-Far, -Far};
+  for (const Vector2 corner : {rect.Min(), Vector2{rect.x, rect.YMax()}, rect.Max(), Vector2{rect.XMax(), rect.y}}) {
+    const Vector4 clip = toClipSpace.columns[0] * corner.x + toClipSpace.columns[1] * corner.y + toClipSpace.columns[3];
+    if (!(clip.w > 0)) return Rect::FromMinMax({-Far, -Far}, {Far, Far});
+    const Vector2 pixel = (Vector2{clip.x, clip.y} / clip.w + Vector2::One) * targetSize / 2;
+    min = Min(min, pixel);
+    max = Max(max, pixel);
+  }
+  return Rect::FromMinMax(min, max);
+}
+
+void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize) {
+  _viewProjection = viewProjection;
+  _target = Rect::FromMinMax({}, ToVector2(targetSize));
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+}
+
+void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
+  const Material* material = state.Material;
+  const Color32 tint = ToColor32(material ? state.Tint * material->Color : state.Tint);
+  const Rect scissor = state.Scissor.Intersection(_target);
+  if (mesh.Indices.empty() || tint.a == 0 || scissor.IsEmpty()) return;
+
+  const Rect covered = ProjectToPixels(bounds, _viewProjection * state.ToWorld, _target.Size()).Intersection(scissor);
+  if (covered.IsEmpty() && IsFlat(mesh)) return;
+
+  const BlendMode blend = material && material->Blend != BlendMode::Normal ? material->Blend : state.Blend;
+  Batch wanted{.IsLarge = covered.width * covered.height > _target.width * _target.height * LargeShare,
+               .Multiplies = blend == BlendMode::Multiply,
+               .Material = material && material->GetShader() ? material : nullptr,
+               .Scissor = ToWholePixels(scissor),
+               .Mask = state.Mask};
+
+  const auto sections = mesh.Sections();
+  for (size_t index = 0; index < sections.size(); ++index) {
+    const Mesh::Section& section = sections[index];
+    const bool isLast = index + 1 == sections.size();
+    const size_t vertexEnd = isLast ? mesh.Vertices.size() : sections[index + 1].FirstVertex;
+    const size_t indexEnd = isLast ? mesh.Indices.size() : sections[index + 1].FirstIndex;
+    if (vertexEnd > mesh.Vertices.size() || indexEnd > mesh.Indices.size() || indexEnd <= section.FirstIndex) continue;
+
+    Texture* texture = section.Texture || !material ? section.Texture.Get() : material->MainTexture.Get();
+    wanted.Features = FeaturesOf(section.Shading, texture, state.Mask);
+    const uint8_t textureNumber = Join(wanted, texture);
+
+    const auto shift = static_cast<uint32_t>(_vertices.size()) - section.FirstVertex;
+    for (size_t at = section.FirstVertex; at < vertexEnd; ++at) {
+      _vertices.push_back({mesh.Vertices[at], section.Shading, textureNumber, blend != BlendMode::Additive});
+      Vertex& vertex = _vertices.back().Vertex;
+      vertex.Position = state.ToWorld.MultiplyPoint(vertex.Position);
+      if (tint == White32) continue;
+      vertex.Color = Tinted(vertex.Color, tint);
+      vertex.OutlineColor = Tinted(vertex.OutlineColor, tint);
+    }
+
+    // A stray index or a partial triangle must not reach the graphics card, nor disturb the meshes that follow.
+    const auto count = static_cast<uint32_t>((indexEnd - section.FirstIndex) / 3 * 3);
+    const auto lastVertex = static_cast<uint32_t>(_vertices.size() - 1);
+    const size_t first = _indices.size();
+    _indices.resize(first + count);
+    for (uint32_t at = 0; at < count; ++at) {
+      _indices[first + at] = std::min(mesh.Indices[section.FirstIndex + at] + shift, lastVertex);
+    }
+    _batches.back().IndexCount += count;
+  }
+}
+
+uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
+  if (!_batches.empty()) {
+    Batch& last = _batches.back();
+    const auto used = std::span(last.Textures).first(last.TextureCount);
+    const auto slot = static_cast<int>(std::ranges::find(used, texture) - used.begin());
+    const int textureCount = texture ? std::max(last.TextureCount, slot + 1) : last.TextureCount;
+    const uint8_t features = last.Features | wanted.Features | (textureCount > 1 ? Batch::ManyTextures : 0);
+
+    const bool sameState = last.Material == wanted.Material && last.Scissor == wanted.Scissor &&
+                           last.Mask == wanted.Mask && last.Multiplies == wanted.Multiplies;
+    const bool burdensLarge = (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features);
+    if (sameState && !burdensLarge && textureCount <= (wanted.Material ? 1 : Batch::TextureSlots)) {
+      last.Features = features;
+      last.IsLarge |= wanted.IsLarge;
+      last.TextureCount = textureCount;
+      if (!texture) return 0;
+      last.Textures[slot] = texture;
+      return static_cast<uint8_t>(slot + 1);
+    }
+  }
+
+  Batch& batch = _batches.emplace_back(wanted);
+  batch.FirstIndex = static_cast<uint32_t>(_indices.size());
+  batch.Textures[0] = texture;
+  batch.TextureCount = texture ? 1 : 0;
+  return static_cast<uint8_t>(batch.TextureCount);
+}
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/math/matrix.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+/// A mask that the shader applies: a rounded box, optionally times a texture's alpha.
+struct MaskShape {
+  /// From world space to the offset from the box's centre.
+  Matrix4 FromWorld;
+  Vector2 HalfSize;
+  Vector4 Radii;
+  float Softness = 0;
+  Engine::Texture* Texture = nullptr;
+  Rect Uv = WholeUv;
+};
+
+/// Everything besides the mesh that decides how it appears.
+struct DrawState {
+  Matrix4 ToWorld;
+  Color Tint = Color::White;
+  const Engine::Material* Material = nullptr;
+  BlendMode Blend = BlendMode::Normal;
+  /// Pixels of the target outside this are left alone.
+  Rect Scissor{0, 0, 1e6f, 1e6f};
+  const MaskShape* Mask = nullptr;
+};
+
+/// A vertex as the graphics card gets it, in world space.
+struct BatchVertex {
+  Engine::Vertex Vertex;
+  Engine::Shading Shading;
+  /// 0 for no texture, else one more than the slot.
+  uint8_t TextureNumber;
+  /// 0 for additive blending, which lets it share a batch with normal blending.
+  uint8_t Covers;
+};
+
+/// One draw call.
+struct Batch {
+  /// What the shader must be able to do. The software rasteriser pays for each of these on every pixel.
+  enum Feature : uint8_t { Shapes = 1, Glyphs = 2, OneTexture = 4, ManyTextures = 8, Masked = 16 };
+  static constexpr int TextureSlots = 4;
+
+  uint32_t FirstIndex = 0;
+  uint32_t IndexCount = 0;
+  uint8_t Features = 0;
+  /// It holds something so large that it must not take on features for the sake of others.
+  bool IsLarge = false;
+  bool Multiplies = false;
+  int TextureCount = 0;
+  std::array<Texture*, TextureSlots> Textures{};
+  /// Only a material with a shader.
+  const Engine::Material* Material = nullptr;
+  RectInt Scissor;
+  const MaskShape* Mask = nullptr;
+};
+
+/// Merges meshes into few draw calls without changing their order. It borrows the textures, materials and masks
+/// that it is given until the next Begin, and never touches the graphics card.
+class Batcher {
+ public:
+  void Begin(const Matrix4& viewProjection, Vector2Int targetSize);
+  /// `bounds` are the mesh's; a flat mesh that lies outside the scissor is skipped.
+  void Add(const Mesh& mesh, Rect bounds, const DrawState& state);
+
+  const Matrix4& ViewProjection() const { return _viewProjection; }
+  const std::vector<BatchVertex>& Vertices() const { return _vertices; }
+  const std::vector<uint32_t>& Indices() const { return _indices; }
+  const std::vector<Batch>& Batches() const { return _batches; }
+
+ private:
+  /// Returns the texture's number in the last batch, which is a new one unless `wanted` fits into it.
+  uint8_t Join(const Batch& wanted, Texture* texture);
+
+  Matrix4 _viewProjection;
+  Rect _target;
+  std::vector<BatchVertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<Batch> _batches;
+};
+
+/// The box of pixels that a rectangle covers in a target, or a boundless one when it reaches behind the camera.
+Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize);
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include "engine/core/errors.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void ThrowUnreadable(const std::string& reason) { throw FormatError("Unreadable picture: " + reason); }
+
+Bitmap AllocateDecoded(uint32_t width, uint32_t height) {
+  if (width > Bitmap::MaxSide || height > Bitmap::MaxSide) ThrowUnreadable("it is too large");
+  return Bitmap(static_cast<int>(width), static_cast<int>(height));
+}
+
+Bitmap DecodePng(std::span<const uint8_t> file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> guard(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) ThrowUnreadable(image.message);
+
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap = AllocateDecoded(image.width, image.height);
+  if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), 0, nullptr)) ThrowUnreadable(image.message);
+  return bitmap;
+}
+
+/// The JPEG library reports errors by jumping, so everything that needs a destructor lives outside the jump's frame.
+class JpegReader {
+ public:
+  JpegReader() {
+    _decoder.err = jpeg_std_error(&_errors);
+    _decoder.client_data = this;
+    _errors.error_exit = Fail;
+    // A truncated file is only a warning to the library, which would fill the rest with grey.
+    _errors.emit_message = [](j_common_ptr decoder, int level) {
+      if (level < 0) Fail(decoder);
+    };
+  }
+  ~JpegReader() { jpeg_destroy_decompress(&_decoder); }
+
+  Bitmap Read(std::span<const uint8_t> file) {
+    if (setjmp(_escape)) ThrowUnreadable(_message);
+    jpeg_create_decompress(&_decoder);
+    jpeg_mem_src(&_decoder, file.data(), file.size());
+    jpeg_read_header(&_decoder, TRUE);
+    _bitmap = AllocateDecoded(_decoder.image_width, _decoder.image_height);
+    _decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&_decoder);
+    while (_decoder.output_scanline < _decoder.output_height) {
+      JSAMPROW row = _bitmap.Row(static_cast<int>(_decoder.output_scanline));
+      jpeg_read_scanlines(&_decoder, &row, 1);
+    }
+    return std::move(_bitmap);
+  }
+
+ private:
+  [[noreturn]] static void Fail(j_common_ptr decoder) {
+    auto* reader = static_cast<JpegReader*>(decoder->client_data);
+    decoder->err->format_message(decoder, reader->_message);
+    std::longjmp(reader->_escape, 1);
+  }
+
+  jpeg_decompress_struct _decoder{};
+  jpeg_error_mgr _errors{};
+  std::jmp_buf _escape;
+  char _message[JMSG_LENGTH_MAX] = {};
+  Bitmap _bitmap;
+};
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
+  if (file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) == 0) return DecodePng(file);
+  if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8) return JpegReader().Read(file);
+  ThrowUnreadable("it is neither PNG nor JPEG");
+}
+
+std::vector<uint8_t> Bitmap::EncodePng() const {
+  std::vector<Color32> straight;
+  straight.reserve(static_cast<size_t>(_width) * _height);
+  for (int y = 0; y < _height; ++y) {
+    for (int x = 0; x < _width; ++x) straight.push_back(Pixel(x, y));
+  }
+
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(_width),
+                  .height = static_cast<png_uint_32>(_height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::vector<uint8_t> file(size);
+  if (!png_image_write_to_memory(&image, file.data(), &size, 0, straight.data(), 0, nullptr)) {
+    throw InvalidOperationError(std::string("The picture cannot be encoded: ") + image.message);
+  }
+  file.resize(size);
+  return file;
+}
+
+}  // namespace Engine

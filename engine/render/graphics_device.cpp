@@ -1,0 +1,346 @@
+#include "engine/render/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/render/shader.h"
+#include "engine/render/window.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MaskUnit = Batch::TextureSlots;
+constexpr int BackdropUnit = MaskUnit + 1;
+/// Creating a texture binds it, which must not disturb the units that a batch draws from.
+constexpr int ScratchUnit = BackdropUnit + 1;
+constexpr int FirstMaterialUnit = ScratchUnit + 1;
+constexpr int SpareTargetFrames = 120;
+constexpr int MaxMipmapLevel = 4;
+
+const Shader BlurPass("Hidden/BlurPass", R"(
+  uniform vec2 _Direction;
+  vec4 Shade() {
+    // Nine binomial taps, folded into five by sampling between texels.
+    vec2 near = _Direction * uTexelSize * 1.3846;
+    vec2 far = _Direction * uTexelSize * 3.2308;
+    vec4 sum = MainTexture(vUv) * 0.2270 + (MainTexture(vUv + near) + MainTexture(vUv - near)) * 0.3162 +
+               (MainTexture(vUv + far) + MainTexture(vUv - far)) * 0.0703;
+    return vec4(sum.rgb, 1.0);
+  }
+)");
+
+/// Handles of dead textures. It is never destroyed, because textures in static storage may die after it would.
+struct Graveyard {
+  std::mutex Mutex;
+  std::vector<GLuint> Textures;
+  std::vector<GLuint> Framebuffers;
+
+  static Graveyard& Get() {
+    static auto* instance = new Graveyard;
+    return *instance;
+  }
+};
+
+void Premultiply(uint8_t* pixels, size_t size) {
+  for (uint8_t* pixel = pixels; pixel != pixels + size; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = MultiplyBytes(pixel[channel], pixel[3]);
+  }
+}
+
+Vector4 UnitNumber(int unit) { return {static_cast<float>(unit)}; }
+
+}  // namespace
+
+GraphicsDevice& GraphicsDevice::Get() {
+  static auto* instance = new GraphicsDevice;
+  return *instance;
+}
+
+GraphicsDevice::GraphicsDevice() {
+  Window::Get();
+  _sceneGeometry = CreateGeometry();
+  _quadGeometry = CreateGeometry();
+  glEnable(GL_BLEND);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+  Bitmap white(1, 1);
+  white.SetPixel(0, 0, White32);
+  _white = New<Texture>(std::move(white));
+}
+
+GraphicsDevice::Geometry GraphicsDevice::CreateGeometry() {
+  Geometry geometry;
+  glGenVertexArrays(1, &geometry.Layout);
+  glGenBuffers(1, &geometry.Vertices);
+  glGenBuffers(1, &geometry.Indices);
+  glBindVertexArray(geometry.Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.Vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices);
+
+  GLuint location = 0;
+  const auto add = [&location](GLint count, GLenum type, bool normalized, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, normalized, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
+  };
+  add(3, GL_FLOAT, false, offsetof(Vertex, Position));
+  add(4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Color));
+  add(4, GL_FLOAT, false, offsetof(Vertex, Uv));
+  add(4, GL_FLOAT, false, offsetof(Vertex, Parameters));
+  add(4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, OutlineColor));
+  add(1, GL_FLOAT, false, offsetof(Vertex, Softness));
+  add(3, GL_UNSIGNED_BYTE, false, offsetof(BatchVertex, Shading));
+  return geometry;
+}
+
+void GraphicsDevice::ReleaseLater(unsigned texture, unsigned framebuffer) {
+  Graveyard& graveyard = Graveyard::Get();
+  const std::lock_guard lock(graveyard.Mutex);
+  graveyard.Textures.push_back(texture);
+  graveyard.Framebuffers.push_back(framebuffer);
+}
+
+void GraphicsDevice::BeginFrame(float time) {
+  _time = time;
+  ++_frame;
+  std::erase_if(_spareTargets, [this](const auto& spare) { return _frame - spare.second > SpareTargetFrames; });
+
+  Graveyard& graveyard = Graveyard::Get();
+  const std::lock_guard lock(graveyard.Mutex);
+  glDeleteFramebuffers(static_cast<GLsizei>(graveyard.Framebuffers.size()), graveyard.Framebuffers.data());
+  glDeleteTextures(static_cast<GLsizei>(graveyard.Textures.size()), graveyard.Textures.data());
+  graveyard.Framebuffers.clear();
+  graveyard.Textures.clear();
+}
+
+Vector2Int GraphicsDevice::SizeOf(const RenderTexture* target) {
+  return target ? Vector2Int{target->Width(), target->Height()} : Window::Get().SurfaceSize();
+}
+
+Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
+  for (auto& [texture, lastLent] : _spareTargets) {
+    if (texture->ReferenceCount() > 1 || SizeOf(texture.Get()) != size) continue;
+    lastLent = _frame;
+    return texture;
+  }
+  return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;
+}
+
+void GraphicsDevice::Allocate(Texture& texture) {
+  const bool isAlpha = texture.Format() == PixelFormat::Alpha;
+  glGenTextures(1, &texture._handle);
+  glBindTexture(GL_TEXTURE_2D, texture._handle);
+  const std::vector<uint8_t> zeros(static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4));
+  glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+               isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MaxMipmapLevel);
+  if (!isAlpha) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void GraphicsDevice::Upload(Texture& texture) {
+  const Bitmap& pixels = texture.Texture::ReadPixels();
+  const int bottom = std::exchange(texture._staleBottom, 0);
+  const int rows = bottom - std::exchange(texture._staleTop, 0);
+  const auto stride = static_cast<size_t>(pixels.Stride());
+
+  _uploadBuffer.resize(stride * rows);
+  for (int row = 0; row < rows; ++row) std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row), stride);
+  if (pixels.Format() == PixelFormat::Rgba) Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.Height() - bottom, pixels.Width(), rows,
+                  pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
+}
+
+void GraphicsDevice::Bind(Texture& texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  const bool isNew = texture._handle == 0;
+  if (isNew) Allocate(texture);
+  glBindTexture(GL_TEXTURE_2D, texture._handle);
+
+  if (texture._staleTop < texture._staleBottom) {
+    Upload(texture);
+    // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
+    const bool mipmaps = isNew && texture.Format() != PixelFormat::Alpha;
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
+  if (!target) return 0;
+  if (!target->_framebuffer) {
+    Bind(*target, ScratchUnit);
+    glGenFramebuffers(1, &target->_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->_handle, 0);
+  }
+  return target->_framebuffer;
+}
+
+void GraphicsDevice::Clear(RenderTexture* target, Color color) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
+  const GLuint from = FramebufferOf(source);
+  const GLuint to = FramebufferOf(target);
+  const Vector2Int fromSize = SizeOf(source);
+  const Vector2Int toSize = SizeOf(target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+Bitmap GraphicsDevice::ReadBack(RenderTexture& source) {
+  Bitmap pixels(source.Width(), source.Height(), PixelFormat::PremultipliedRgba);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(&source));
+  glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
+  for (int top = 0, bottom = pixels.Height() - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.Row(top), pixels.Row(top + 1), pixels.Row(bottom));
+  }
+  return pixels;
+}
+
+void GraphicsDevice::Draw(const Batcher& batcher, RenderTexture* target) { Submit(batcher, target, _sceneGeometry); }
+
+void GraphicsDevice::DrawFullTarget(Texture& source, RenderTexture* target, const Material* material) {
+  Mesh quad;
+  quad.Begin(Shading::Picture, &source);
+  for (Vertex& corner : quad.AddQuad({-1, -1, 2, 2})) corner.Uv1 = corner.Uv;
+  Batcher batcher;
+  batcher.Begin(Matrix4::Identity, SizeOf(target));
+  batcher.Add(quad, quad.Bounds(), {.Material = material});
+  Submit(batcher, target, _quadGeometry);
+}
+
+void GraphicsDevice::Submit(const Batcher& batcher, RenderTexture* target, const Geometry& geometry) {
+  if (batcher.Batches().empty()) return;
+  glBindVertexArray(geometry.Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.Vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::span(batcher.Vertices()).size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batcher.Indices()).size_bytes(), batcher.Indices().data(), GL_STREAM_DRAW);
+
+  const Vector2Int size = SizeOf(target);
+  for (const Batch& batch : batcher.Batches()) {
+    if (batch.Material && batch.Material->GetShader()->ReadsBackdrop() && &geometry == &_sceneGeometry) {
+      Bind(*BlurredCopy(target, *batch.Material), BackdropUnit);
+      glBindVertexArray(geometry.Layout);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    glViewport(0, 0, size.x, size.y);
+    Prepare(batch, batcher.ViewProjection(), size);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
+  }
+}
+
+void GraphicsDevice::Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(batch.Scissor.x, batch.Scissor.y, batch.Scissor.width, batch.Scissor.height);
+  glBlendFuncSeparate(batch.Multiplies ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA,
+                      batch.Multiplies ? GL_ZERO : GL_ONE, batch.Multiplies ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+
+  // Small things share one general program, because every further variant stalls a frame while it compiles.
+  constexpr uint8_t General = Batch::Shapes | Batch::Glyphs | Batch::OneTexture | Batch::ManyTextures;
+  const uint8_t features = batch.Features & Batch::ManyTextures ? batch.Features | General : batch.Features;
+  const Program& program = ProgramFor(features, batch.Material);
+  program.Use();
+  program.Set("uViewProjection", viewProjection);
+
+  const int slots = features & Batch::ManyTextures ? Batch::TextureSlots : batch.TextureCount;
+  for (int slot = 0; slot < slots; ++slot) Bind(slot < batch.TextureCount ? *batch.Textures[slot] : *_white, slot);
+  if (batch.Mask) ApplyMask(program, *batch.Mask);
+  if (!batch.Material) return;
+
+  const Vector2 texel = Vector2::One / (batch.Textures[0] ? batch.Textures[0]->Size() : Vector2::One);
+  program.Set("uTexelSize", Vector4{texel.x, texel.y});
+  program.Set("uTargetSize", Vector4{static_cast<float>(targetSize.x), static_cast<float>(targetSize.y)});
+  program.Set("uTime", Vector4{_time});
+  ApplyMaterial(program, *batch.Material);
+}
+
+void GraphicsDevice::ApplyMask(const Program& program, const MaskShape& mask) {
+  program.Set("uMaskFromWorld", mask.FromWorld);
+  program.Set("uMaskBox", Vector4{mask.HalfSize.x, mask.HalfSize.y, mask.Softness, mask.Texture ? 1.0f : 0.0f});
+  program.Set("uMaskRadii", mask.Radii);
+  program.Set("uMaskUv", Vector4{mask.Uv.x, mask.Uv.y, mask.Uv.width, mask.Uv.height});
+  Bind(mask.Texture ? *mask.Texture : *_white, MaskUnit);
+}
+
+void GraphicsDevice::ApplyMaterial(const Program& program, const Material& material) {
+  int unit = FirstMaterialUnit;
+  // Going by the program's list resets what another material of the same shader has left behind.
+  for (const Program::Uniform& uniform : program.Uniforms()) {
+    if (uniform.Name.starts_with('u')) continue;
+    if (uniform.Type == GL_SAMPLER_2D) {
+      const Ref<Texture> texture = material.GetTexture(uniform.Name);
+      Bind(texture ? *texture : *_white, unit);
+      program.Set(uniform.Name, UnitNumber(unit++));
+    } else {
+      program.Set(uniform.Name, material.GetVector(uniform.Name));
+    }
+  }
+}
+
+const Program& GraphicsDevice::ProgramFor(uint8_t features, const Material* material) {
+  const auto [entry, isNew] = _programs.try_emplace(
+      {features, material ? material->GetShader() : nullptr, material ? material->Keywords() : std::vector<std::string>()});
+  std::optional<Program>& program = entry->second;
+  if (isNew) {
+    try {
+      program.emplace(features, material).Use();
+      for (int slot = 0; slot < Batch::TextureSlots; ++slot) program->Set("uTexture" + std::to_string(slot), UnitNumber(slot));
+      program->Set("uMaskTexture", UnitNumber(MaskUnit));
+      program->Set("uBackdrop", UnitNumber(BackdropUnit));
+    } catch (const InvalidOperationError& error) {
+      if (!material) throw;
+      Log::Error(error.what());
+    }
+  }
+  return program ? *program : ProgramFor(features, nullptr);
+}
+
+void GraphicsDevice::Validate(const Material& material) { Program(Batch::OneTexture, &material); }
+
+Ref<RenderTexture> GraphicsDevice::BlurredCopy(RenderTexture* source, const Material& material) {
+  // The blur spans about the same share of the screen at every quality: more passes over a finer copy.
+  const bool isLow = material.IsKeywordEnabled("_QUALITY_LOW");
+  const bool isMiddle = material.IsKeywordEnabled("_QUALITY_MID");
+  const int longerSide = isLow ? 200 : isMiddle ? 280 : 400;
+  const int passes = isLow ? 1 : isMiddle ? 2 : 4;
+
+  Vector2Int size = SizeOf(source);
+  Ref<RenderTexture> blurred;
+  do {
+    const float rate = Clamp(static_cast<float>(longerSide) / static_cast<float>(std::max(size.x, size.y)), 0.33f, 1.0f);
+    size = {std::max(1, static_cast<int>(size.x * rate)), std::max(1, static_cast<int>(size.y * rate))};
+    const Ref<RenderTexture> smaller = Borrow(size);
+    Copy(blurred ? blurred.Get() : source, smaller.Get());
+    blurred = smaller;
+  } while (std::max(size.x, size.y) > longerSide);
+
+  Ref<RenderTexture> other = Borrow(size);
+  Material pass(BlurPass.Name());
+  for (int step = 0; step < passes * 2; ++step) {
+    pass.SetVector("_Direction", step % 2 ? Vector4{0, 1} : Vector4{1, 0});
+    DrawFullTarget(*blurred, other.Get(), &pass);
+    std::swap(blurred, other);
+  }
+  return blurred;
+}
+
+}  // namespace Engine

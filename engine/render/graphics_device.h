@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "engine/render/batcher.h"
+#include "engine/render/program.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Carries batches out with OpenGL ES. Everything on the card has premultiplied alpha and its bottom row first.
+/// A null target stands for the window.
+class GraphicsDevice {
+ public:
+  /// Starts OpenGL on first use, so a run that draws nothing never loads it.
+  static GraphicsDevice& Get();
+  /// May be called from any thread.
+  static void ReleaseLater(unsigned texture, unsigned framebuffer);
+
+  /// Sets the time that shaders see, and frees what was released.
+  void BeginFrame(float time);
+  void Clear(RenderTexture* target, Color color);
+  void Draw(const Batcher& batcher, RenderTexture* target);
+  /// Draws `source` over all of the target.
+  void DrawFullTarget(Texture& source, RenderTexture* target, const Material* material);
+  /// Replaces the target by `source`, stretched to fit.
+  void Copy(RenderTexture* source, RenderTexture* target);
+  Bitmap ReadBack(RenderTexture& source);
+
+  /// A texture of that size that nothing else holds, with whatever it last held.
+  Ref<RenderTexture> Borrow(Vector2Int size);
+  /// Throws InvalidOperationError when the material's shader does not compile.
+  void Validate(const Material& material);
+
+ private:
+  /// The buffers that one list of batches is drawn from.
+  struct Geometry {
+    unsigned Layout = 0;
+    unsigned Vertices = 0;
+    unsigned Indices = 0;
+  };
+
+  GraphicsDevice();
+
+  static Geometry CreateGeometry();
+  static Vector2Int SizeOf(const RenderTexture* target);
+  void Submit(const Batcher& batcher, RenderTexture* target, const Geometry& geometry);
+  void Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize);
+  void ApplyMaterial(const Program& program, const Material& material);
+  void ApplyMask(const Program& program, const MaskShape& mask);
+  const Program& ProgramFor(uint8_t features, const Material* material);
+  Ref<RenderTexture> BlurredCopy(RenderTexture* source, const Material& material);
+
+  void Bind(Texture& texture, int unit);
+  void Allocate(Texture& texture);
+  void Upload(Texture& texture);
+  unsigned FramebufferOf(RenderTexture* target);
+
+  Geometry _sceneGeometry;
+  /// Blurring happens in the middle of a scene, whose buffers must stay as they are.
+  Geometry _quadGeometry;
+  /// Empty where the shader failed to compile.
+  std::map<std::tuple<uint8_t, const Shader*, std::vector<std::string>>, std::optional<Program>> _programs;
+  /// With the frame in which each was last lent.
+  std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
+  std::vector<uint8_t> _uploadBuffer;
+  Ref<Texture> _white;
+  float _time = 0;
+  int _frame = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/graphics_device.h"
+
+namespace Engine {
+
+Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.Format()) {
+  _pixels = std::move(pixels);
+  _staleBottom = _height;
+}
+
+Texture::Texture(int width, int height, PixelFormat format) : _width(width), _height(height), _format(format) {
+  if (width < 1 || height < 1 || width > Bitmap::MaxSide || height > Bitmap::MaxSide) {
+    throw ArgumentError("A texture cannot be " + std::to_string(width) + "x" + std::to_string(height) + " pixels.");
+  }
+}
+
+Texture::~Texture() {
+  if (_handle) GraphicsDevice::ReleaseLater(_handle, _framebuffer);
+}
+
+Ref<Texture> Texture::Decode(std::span<const uint8_t> file) { return New<Texture>(Bitmap::Decode(file)); }
+
+Rect Texture::UvOf(RectInt area) const {
+  const Vector2 corner = ToVector2({area.x, _height - area.y - area.height}) / Size();
+  const Vector2 size = ToVector2({area.width, area.height}) / Size();
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
+  Texture::ReadPixels();
+  _pixels.Write(area, pixels, stride);
+  _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, area.y) : area.y;
+  _staleBottom = std::max(_staleBottom, area.y + area.height);
+}
+
+void Texture::Repaint(std::function<void(Bitmap&)> paint) {
+  _pendingPaint = std::move(paint);
+  _staleTop = 0;
+  _staleBottom = _height;
+}
+
+const Bitmap& Texture::ReadPixels() {
+  if (_pixels.IsEmpty()) _pixels = Bitmap(_width, _height, _format);
+  if (const auto paint = std::exchange(_pendingPaint, nullptr)) paint(_pixels);
+  return _pixels;
+}
+
+const Bitmap& RenderTexture::ReadPixels() {
+  _pixels = GraphicsDevice::Get().ReadBack(*this);
+  return _pixels;
+}
+
+}  // namespace Engine

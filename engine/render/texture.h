@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+/// A picture that can be drawn. It reaches the graphics card only when a frame that shows it is rasterised.
+/// Texture coordinates run from (0, 0) at the lower left to (1, 1); pixel areas count from the top left, as in Bitmap.
+class Texture : public RefCounted {
+ public:
+  explicit Texture(Bitmap pixels);
+  Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+  Texture(const Texture&) = delete;
+  ~Texture() override;
+
+  /// From a PNG or JPEG file; throws FormatError.
+  static Ref<Texture> Decode(std::span<const uint8_t> file);
+  /// From an SVG document, at its own size times `scale`; throws FormatError.
+  static Ref<Texture> FromSvg(std::string_view document, float scale = 1);
+
+  std::string Name;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vector2 Size() const { return ToVector2({_width, _height}); }
+  PixelFormat Format() const { return _format; }
+
+  /// Whether coordinates outside 0..1 tile the picture instead of stretching its edge.
+  bool Repeats() const { return _repeats; }
+  void SetRepeats(bool repeats) { _repeats = repeats; }
+
+  /// The texture coordinates that cover an area of pixels.
+  Rect UvOf(RectInt area) const;
+
+  /// Overwrites an area with rows of the texture's format that lie `stride` bytes apart.
+  void Update(RectInt area, const uint8_t* pixels, int stride);
+  /// Replaces all pixels by what `paint` writes, but calls it only if and when they are needed.
+  void Repaint(std::function<void(Bitmap&)> paint);
+
+  virtual const Bitmap& ReadPixels();
+  std::vector<uint8_t> EncodePng() { return ReadPixels().EncodePng(); }
+
+ protected:
+  Bitmap _pixels;
+
+ private:
+  friend class GraphicsDevice;
+
+  int _width;
+  int _height;
+  PixelFormat _format;
+  bool _repeats = false;
+  std::function<void(Bitmap&)> _pendingPaint;
+
+  /// Rows that the graphics card has not seen yet.
+  int _staleTop = 0;
+  int _staleBottom = 0;
+  unsigned _handle = 0;
+  unsigned _framebuffer = 0;
+};
+
+/// A texture that cameras and `Blit` draw into. It starts transparent.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height) : Texture(width, height, PixelFormat::PremultipliedRgba) {}
+
+  /// Fetches what was last drawn into it.
+  const Bitmap& ReadPixels() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/errors.h"
+#include "engine/render/screen.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MinSide = 320;
+
+Window* instance = nullptr;
+
+[[noreturn]] void ThrowSdlError(const std::string& action) {
+  throw InvalidOperationError("Cannot " + action + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Window& Window::Open(const std::string& title) {
+  if (instance) throw InvalidOperationError("The window must be opened before anything is drawn.");
+  instance = new Window(title, true);
+  return *instance;
+}
+
+Window& Window::Get() {
+  if (!instance) instance = new Window({}, false);
+  return *instance;
+}
+
+Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::NativeSize()) {
+  if (!visible) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("reach the display");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _agreedSize.x, _agreedSize.y,
+                             SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
+  if (!_window) ThrowSdlError("open a window");
+  if (!SDL_GL_CreateContext(_window)) ThrowSdlError("start OpenGL ES 3");
+  _lastSurfaceSize = _agreedSize;
+  if (!visible) return;
+
+  SDL_SetWindowMinimumSize(_window, MinSide, MinSide);
+  _waitsForDisplay = SDL_GL_SetSwapInterval(1) == 0;
+  if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0) {
+    Screen::SetDpi(dpi);
+  }
+}
+
+void Window::SyncSize() {
+  if (const Vector2Int wanted = Screen::NativeSize(); wanted != _agreedSize) {
+    SDL_SetWindowSize(_window, wanted.x, wanted.y);
+  } else if (SurfaceSize() != _lastSurfaceSize) {
+    Screen::SetNativeSize(SurfaceSize());
+  }
+  _agreedSize = Screen::NativeSize();
+  _lastSurfaceSize = SurfaceSize();
+}
+
+Vector2Int Window::SurfaceSize() const {
+  Vector2Int size;
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return size;
+}
+
+int Window::SyncedRefreshRate() const {
+  SDL_DisplayMode mode;
+  const bool known = _waitsForDisplay && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0;
+  return known ? mode.refresh_rate : 0;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+}  // namespace Engine

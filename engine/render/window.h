@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/vector.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// The one window and its OpenGL ES context. It stays open until the process ends.
+class Window {
+ public:
+  /// Opens a visible window of the screen's native size. Throws InvalidOperationError when there is no display.
+  static Window& Open(const std::string& title);
+  /// The open window; if there is none, an invisible one that needs no display.
+  static Window& Get();
+
+  /// Follows a change of Screen's native size made by the game, or tells Screen of one made by the player.
+  void SyncSize();
+  /// The size of the surface that is drawn to, which trails the native size while the window changes shape.
+  Vector2Int SurfaceSize() const;
+  /// Refreshes a second of the display when Present waits for them, else 0.
+  int SyncedRefreshRate() const;
+  void Present();
+
+ private:
+  Window(const std::string& title, bool visible);
+
+  SDL_Window* _window = nullptr;
+  Vector2Int _agreedSize;
+  Vector2Int _lastSurfaceSize;
+  bool _waitsForDisplay = false;
+};
+
+}  // namespace Engine
