@@ -5,4 +5,5 @@
 
 namespace Game {
 using namespace Engine;
-}
+using namespace Shared;
+}  // namespace Game
