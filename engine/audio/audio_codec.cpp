@@ -5,11 +5,9 @@
 #include <memory>
 #include <random>
 
+#include "engine/audio/codec_handles.h"
+#include "engine/core/binary_io.h"
 #include "engine/core/errors.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
 
 namespace Engine {
 namespace {
@@ -21,17 +19,9 @@ constexpr int EncoderEffort = 3;
 constexpr int64_t WarmUpPackets = 6;
 constexpr int64_t LongestSoundFrames = int64_t{AudioSampleRate} * 60 * 60;
 
-struct Release {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Release>;
-
-Owned<AVCodecContext> OpenOpus(const AVCodec* codec, int channels) {
+CodecHandle<AVCodecContext> OpenOpus(const AVCodec* codec, int channels) {
   if (!codec) return nullptr;
-  Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
+  CodecHandle<AVCodecContext> context(avcodec_alloc_context3(codec));
   context->sample_rate = AudioSampleRate;
   context->sample_fmt = context->request_sample_fmt = AV_SAMPLE_FMT_S16;
   context->bit_rate = BitsPerSecondPerChannel * channels;
@@ -52,8 +42,8 @@ void EncodeOpus(EncodedAudio& audio, std::span<const int16_t> samples) {
   if (!encoder || encoder->frame_size != PacketFrames) throw InvalidOperationError("No Opus encoder is available.");
   audio.LeadFrames = encoder->initial_padding;
 
-  const Owned<AVFrame> frame(av_frame_alloc());
-  const Owned<AVPacket> packet(av_packet_alloc());
+  const CodecHandle<AVFrame> frame(av_frame_alloc());
+  const CodecHandle<AVPacket> packet(av_packet_alloc());
   const auto send = [&](const AVFrame* input) {
     if (avcodec_send_frame(encoder.get(), input) < 0) throw InvalidOperationError("The Opus encoder failed.");
     while (avcodec_receive_packet(encoder.get(), packet.get()) == 0) AddPacket(audio, packet->data, packet->size);
@@ -123,8 +113,8 @@ void EncodedAudio::Decode(int64_t firstFrame, std::span<int16_t> interleaved) co
 
   const auto decoder = OpenOpus(avcodec_find_decoder_by_name("libopus"), Channels);
   if (!decoder) return;
-  const Owned<AVFrame> frame(av_frame_alloc());
-  const Owned<AVPacket> packet(av_packet_alloc());
+  const CodecHandle<AVFrame> frame(av_frame_alloc());
+  const CodecHandle<AVPacket> packet(av_packet_alloc());
   for (int64_t index = std::max<int64_t>(begin / PacketFrames - WarmUpPackets, 0); index < endPacket; ++index) {
     // The decoder copies a packet that it does not own.
     packet->data = const_cast<uint8_t*>(packetAt(index).data());
@@ -133,6 +123,30 @@ void EncodedAudio::Decode(int64_t firstFrame, std::span<int16_t> interleaved) co
     if (avcodec_receive_frame(decoder.get(), frame.get()) < 0) continue;
     if (frame->nb_samples == PacketFrames) deliver(index, frame->data[0]);
   }
+}
+
+EncodedAudio EncodedAudio::Read(BinaryReader& file) {
+  EncodedAudio audio;
+  audio.Encoding = file.Read<AudioEncoding>();
+  audio.Channels = file.Read<int32_t>();
+  audio.Frames = file.Read<int64_t>();
+  audio.LeadFrames = file.Read<int32_t>();
+  audio.PacketEnds.resize(file.ReadCount());
+  for (uint32_t& end : audio.PacketEnds) end = file.Read<uint32_t>();
+  const auto packets = file.ReadBlock();
+  audio.Packets.assign(packets.begin(), packets.end());
+  audio.Validate();
+  return audio;
+}
+
+void EncodedAudio::Write(BinaryWriter& file) const {
+  file.Write(Encoding);
+  file.Write<int32_t>(Channels);
+  file.Write(Frames);
+  file.Write<int32_t>(LeadFrames);
+  file.WriteCount(PacketEnds.size());
+  for (const uint32_t end : PacketEnds) file.Write(end);
+  file.WriteBlock(Packets);
 }
 
 void EncodedAudio::Validate() const {

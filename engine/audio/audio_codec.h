@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+class BinaryReader;
+class BinaryWriter;
+
 /// A sound as a cue sheet stores it: packets of equal duration, so that any stretch can be decoded on its own.
 struct EncodedAudio {
   static constexpr int PacketFrames = 960;
@@ -25,6 +28,10 @@ struct EncodedAudio {
   /// Fills `interleaved` with the frames from `firstFrame` on. A packet that cannot be decoded is left as it was.
   /// Safe on any thread.
   void Decode(int64_t firstFrame, std::span<int16_t> interleaved) const;
+
+  /// Throws `FormatError`.
+  static EncodedAudio Read(BinaryReader& file);
+  void Write(BinaryWriter& file) const;
 
   /// Throws `FormatError` unless the fields agree with one another.
   void Validate() const;

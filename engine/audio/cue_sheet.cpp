@@ -17,20 +17,6 @@ CueInfo ReadCue(BinaryReader& file) {
   return cue;
 }
 
-EncodedAudio ReadSound(BinaryReader& file) {
-  EncodedAudio audio;
-  audio.Encoding = file.Read<AudioEncoding>();
-  audio.Channels = file.Read<int32_t>();
-  audio.Frames = file.Read<int64_t>();
-  audio.LeadFrames = file.Read<int32_t>();
-  audio.PacketEnds.resize(file.ReadCount());
-  for (uint32_t& end : audio.PacketEnds) end = file.Read<uint32_t>();
-  const auto packets = file.ReadBlock();
-  audio.Packets.assign(packets.begin(), packets.end());
-  audio.Validate();
-  return audio;
-}
-
 template <class Key, class Member>
 std::optional<CueInfo> Find(const std::vector<CueInfo>& cues, const Key& key, Member member) {
   const auto found = std::ranges::find(cues, key, member);
@@ -44,7 +30,7 @@ CueSheet::CueSheet(std::span<const uint8_t> bytes) {
   _keyCheck = file.Read<uint64_t>();
   for (size_t count = file.ReadCount(); count > 0; --count) {
     CueInfo& cue = _cues.emplace_back(ReadCue(file));
-    const int64_t frames = _lockedSounds.emplace_back(ReadSound(file)).Frames;
+    const int64_t frames = _lockedSounds.emplace_back(EncodedAudio::Read(file)).Frames;
 
     const bool loops = cue.LoopEndFrame != 0;
     const bool isLoopInside =

@@ -28,13 +28,7 @@ std::vector<uint8_t> CueSheetWriter::Finish(uint64_t key) const {
     file.Write(cue.Category);
     file.Write(cue.LoopStartFrame);
     file.Write(cue.LoopEndFrame);
-    file.Write(audio.Encoding);
-    file.Write<int32_t>(audio.Channels);
-    file.Write(audio.Frames);
-    file.Write<int32_t>(audio.LeadFrames);
-    file.WriteCount(audio.PacketEnds.size());
-    for (const uint32_t end : audio.PacketEnds) file.Write(end);
-    file.WriteBlock(audio.Packets);
+    audio.Write(file);
   }
   return std::move(file).Finish();
 }
