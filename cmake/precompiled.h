@@ -21,3 +21,12 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/async/task.h"
+#include "engine/core/array.h"
+#include "engine/core/date_time.h"
+#include "engine/core/enum.h"
+#include "engine/core/map.h"
+#include "engine/core/strings.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/component.h"
