@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+#include "shared/prelude.h"
+
+namespace Shared::Consts {
+
+ENUM(SortDirection, int, Ascending, Descending);
+
+}  // namespace Shared::Consts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shared/services/event_poker_service.h"
+
+namespace Shared::Logic {
+
+/// What the cards of a poker event are worth.
+class EventPoker {
+ public:
+  static constexpr int UserCardNum = 7;
+  static constexpr int FixedCardNum = 2;
+
+  /// The strength of five cards, from 1 (the royal flush) to 7462.
+  static int CalculateRank(const Array<Ref<EventTrump>>& cards);
+  static PokerHandCategory CalculateHand(const Array<Ref<EventTrump>>& cards);
+  /// The cards that make the hand what it is.
+  static Array<Ref<EventTrump>> WithoutExtraCards(const Array<Ref<EventTrump>>& hand, PokerHandCategory handCategory);
+  /// The character hands that the first three cards form, or that a later last card completes.
+  static Array<Ref<Game::PokerCharacterHandMaster>> CalculateCharacterHands(const Array<Ref<EventTrump>>& cards);
+};
+
+}  // namespace Shared::Logic

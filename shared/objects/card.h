@@ -1,0 +1,112 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/serialization/record.h"
+#include "shared/enums/card_enums.h"
+#include "shared/master_fwd.h"
+#include "shared/objects/episode.h"
+#include "shared/objects/level.h"
+#include "shared/services/card_overwrite_parameter.h"
+
+namespace Shared::Objects {
+
+ENUM(CardIconTextureSize, int, Normal, Big);
+
+ENUM(NavigationVoiceSceneId, int, LiveModeSelectPresenter = 10001);
+
+/// A card that a player owns.
+struct Card : RefCounted {
+  NESTED_ENUM(SDPose, int, Normal, Good, Bad);
+  NESTED_ENUM(IllustFocusType, int, HeadY, CenterX);
+
+  /// The lowest rarity value with an illustration for the last limit break.
+  static constexpr int SpecialIllustMinimumRareValue = 4000;
+
+  int Id = 0;
+  Ref<Objects::Level> Level;
+  int LimitBreakCount = 0;
+  Ref<Objects::Level> SkillLevel;
+  CardIllustType IllustType{};
+  int Affection = 0;
+  DateTime AcquisitionDate;
+  int StackCount = 0;  // Duplicates merged into the card.
+  Ref<CardOverwriteParameter> OverwriteParameter;
+  RECORD(Card, Id, Level, LimitBreakCount, SkillLevel, IllustType, Affection, AcquisitionDate, StackCount,
+         OverwriteParameter);
+
+  /// A made-up card at its highest level, for previews.
+  static Ref<Card> CreatePerfectCard(int id, bool isMaxStackCount, CardIllustType illustType);
+  static Ref<Card> CreatePerfectCard(int id, CardIllustType illustType);
+  /// A made-up card as it is when it has just been drawn.
+  static Ref<Card> CreateMinimumCard(int id, CardIllustType illustType);
+
+  Ref<Game::CardMaster> Master() const;
+  void ClearMasterCache() { _master = nullptr; }
+  bool IsNavigationCard() const;
+
+  int MaxLevel() const;
+  int PassiveSkillLevel() const;
+  float GetPassiveSkillValue() const;
+  Objects::LevelToExp LevelToExp() const;
+  Objects::LevelToExp SkillLevelToExp() const;
+  bool CanLevelUp() const;
+  bool CanLimitBreak() const;
+  bool CanSkillLevelUp() const;
+  bool IsCharacterRankTarget() const;
+  int GetCharacterRankValue() const;
+
+  /// Heart, technique and physical, given the three parameter levels of the card's character.
+  Array<int> GetParameters(Array<int> parameterLevels) const;
+  bool IsMaxParameter(CardParameterType type) const;
+  static CardParameterType GetParameterType(int paramIndex);
+
+  CardIllustType GetNextIllustType() const;
+  bool HasMultipleIllustType(bool isDifferentLimitedAndMaxLimited) const;
+  /// How far the illustration's focus lies from its centre, in halves of its size.
+  float GetCardIllustFocusDistance(IllustFocusType type, bool isHome) const;
+  /// The voice that a navigation card speaks on the scene with this presenter, or -1.
+  int GetNavigationVoiceId(std::string_view presenterName) const;
+
+  std::string GetCardImagePath() const;
+  std::string GetIconImagePath(CardIconTextureSize size) const;
+  /// The name of an asset in the bundles.
+  std::string GetTransparentImagePath() const;
+  std::string GetSDImagePath(SDPose pose, bool isDj) const;
+  static std::string GetSDImagePath(SDPose pose, int clothId, bool isDj);
+
+  // These read the signed-in player.
+
+  Array<int> GetParameters() const;
+  /// The value to sort by: a date, a text, or for most types a number.
+  std::variant<int, DateTime, std::string> GetParameter(CardParameterType type) const;
+  /// Of equal parameters, the first.
+  std::pair<CardParameterType, int> GetHighestParameter() const;
+  EpisodeStatus GetEpisodeStatus() const;
+  int DuplicateCardCount() const;
+  bool HasDuplicateCard() const;
+  bool CanStack() const;
+
+ private:
+  std::string GetTexturePath(std::string_view prefix) const;
+  int GetTexturePathOption() const;
+
+  mutable Ref<Game::CardMaster> _master;
+};
+
+/// A player, as far as the parameters of their cards depend on them.
+class IParameterCalculable {
+ public:
+  virtual ~IParameterCalculable() = default;
+
+  virtual const Map<int, Ref<Card>>& GetCards() const = 0;
+
+  /// A character's three parameter levels. One that has none yet is given three at level 1.
+  Array<Ref<Level>>& GetParameterLevels(int characterId);
+  Array<int> GetParameterRawLevels(int characterId);
+
+ protected:
+  virtual Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() = 0;
+};
+
+}  // namespace Shared::Objects

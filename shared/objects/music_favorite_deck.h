@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/serialization/record.h"
+#include "shared/prelude.h"
+
+namespace Shared::Objects {
+
+/// One of the player's named lists of favourite songs.
+struct MusicFavoriteDeck : RefCounted {
+  static constexpr int MaxDeckCount = 4;
+
+  int DeckId = 0;
+  String Name;
+  Array<int> MusicIds;
+  RECORD(MusicFavoriteDeck, DeckId, Name, MusicIds);
+};
+
+}  // namespace Shared::Objects

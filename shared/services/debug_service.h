@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/rpc/service.h"
+#include "shared/prelude.h"
+
+namespace Shared::Services {
+
+/// Served by development servers only.
+struct IDebugService : Service<IDebugService> {
+  OPERATION(ReleaseBanAsync, void(String deviceToken));
+  OPERATION(UpdateTimeShiftAsync, void(DateTime datetime));
+};
+
+}  // namespace Shared::Services

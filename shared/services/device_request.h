@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/serialization/record.h"
+#include "shared/prelude.h"
+
+namespace Shared::Services {
+
+/// Describes this device to the server.
+struct DeviceRequest : RefCounted {
+  String OSVersionString;
+  String DeviceModel;
+  String DeviceId;
+  RECORD(DeviceRequest, OSVersionString, DeviceModel, DeviceId);
+};
+
+}  // namespace Shared::Services

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/rpc/service.h"
+#include "shared/objects/inventory.h"
+
+namespace Shared::Services {
+
+/// The shops where stocks are traded for rewards.
+struct IExchangeService : Service<IExchangeService> {
+  /// Exchanges made in the current period, by exchange item id.
+  OPERATION(GetLimitExchangeCountAsync, Map<int, int>());
+  OPERATION(ExchangeAsync, Ref<Inventory>(int exchangeItemId, int exchangeCount));
+  /// By exchange item id.
+  OPERATION(GetPollingNumberAsync, Map<int, int>());
+};
+
+}  // namespace Shared::Services

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/serialization/record.h"
+#include "shared/objects/information.h"
+
+namespace Shared::Services {
+
+ENUM(GenericPopupDataCategory, int, Normal, GachaShared);
+
+/// A popup that the server defines.
+struct GenericPopupData : RefCounted {
+  String Title;
+  Array<Ref<InformationContent>> Contents;
+  Array<Ref<PopupButtonData>> Buttons;
+  RECORD(GenericPopupData, Title, Contents, Buttons);
+};
+
+}  // namespace Shared::Services

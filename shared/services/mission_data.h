@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shared/prelude.h"
+
+namespace Shared::Services {
+
+/// What a mission's text and link need to know beyond its master row.
+class IMissionData {
+ public:
+  virtual ~IMissionData() = default;
+
+  /// The song of the current challenge-song mission.
+  virtual int GetChallengeMusicId() const = 0;
+};
+
+}  // namespace Shared::Services

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/rpc/service.h"
+#include "engine/serialization/record.h"
+#include "shared/objects/inventory.h"
+#include "shared/objects/present.h"
+
+namespace Shared::Services {
+
+/// The present box, or the outcome of a claim.
+struct PresentResponse : RefCounted {
+  Map<std::int64_t, Ref<Present>> Presents;
+  Ref<Objects::Inventory> Inventory;
+  Array<Ref<Present>> Deliveries;
+  Array<std::int64_t> UnobtainablePresents;  // Asked for but not received.
+  RECORD(PresentResponse, Presents, Inventory, Deliveries, UnobtainablePresents);
+};
+
+/// The present box.
+struct IPresentService : Service<IPresentService> {
+  OPERATION(GetAllPresentsAsync, Ref<PresentResponse>());
+  OPERATION(ClaimAsync, Ref<PresentResponse>(Array<std::int64_t> presentIds));
+};
+
+}  // namespace Shared::Services

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/serialization/record.h"
+#include "shared/enums/item_enums.h"
+#include "shared/enums/live_enums.h"
+#include "shared/objects/clear_info.h"
+#include "shared/objects/club.h"
+#include "shared/objects/deck.h"
+#include "shared/objects/episode.h"
+#include "shared/objects/inventory.h"
+#include "shared/objects/level.h"
+#include "shared/objects/music_favorite_deck.h"
+#include "shared/objects/stamina.h"
+#include "shared/objects/tutorial_phase.h"
+#include "shared/objects/user_detail_profile.h"
+#include "shared/objects/user_profile.h"
+
+namespace Shared::Services {
+
+/// The whole record of the signed-in player.
+struct UserResponse : RefCounted, IParameterCalculable {
+  Ref<UserProfile> Profile;
+  Ref<Objects::Inventory> Inventory;
+  Map<StaminaCategory, Ref<Stamina>> Staminas;
+  int MainDeckId = 0;
+  Map<int, Ref<Deck>> UserDecks;
+  Map<int, Ref<Level>> UnitLevels;  // By unit id.
+  Map<int, Ref<ClubDeck>> ClubDecks;
+  int ClubVisualDeckId = 0;
+  int ClubFormationId = 0;
+  Array<Ref<Episode>> Episodes;
+  Map<int, int> CharacterClothes;  // Character id to cloth id.
+  Array<int> FavoriteStamps;
+  Map<int, Ref<ClearInfo>> ChartClearInfos;             // By chart id.
+  Map<int, Ref<MusicFavoriteDeck>> MusicFavoriteDecks;  // By list number.
+  Objects::TutorialPhase TutorialPhase{};
+  Map<int, Array<Ref<Level>>> ParameterLevels;  // By character id.
+  Map<LiveSECategory, int> LiveSEs;
+  RECORD(UserResponse, Profile, Inventory, Staminas, MainDeckId, UserDecks, UnitLevels, ClubDecks, ClubVisualDeckId,
+         ClubFormationId, Episodes, CharacterClothes, FavoriteStamps, ChartClearInfos, MusicFavoriteDecks,
+         TutorialPhase, ParameterLevels, LiveSEs);
+
+  // Views of the inventory.
+  Map<int, Ref<Card>>& Cards() const { return Inventory->Cards; }
+  Map<int, int>& Stocks() const { return Inventory->Stocks; }
+  Map<int, Ref<ClubItem>>& ClubItems() const { return Inventory->ClubItems; }
+  Set<int>& Stamps() const { return Inventory->Stamps; }
+  Set<int>& Honors() const { return Inventory->Honors; }
+  Set<int>& Musics() const { return Inventory->Musics; }
+  Set<int>& Movies() const { return Inventory->Movies; }
+  Map<int, int>& DuplicateCards() const { return Inventory->DuplicateCards; }
+  Set<int>& Clothes() const { return Inventory->Clothes; }
+  Set<int>& OwnedLiveSEPacks() const { return Inventory->LiveSEPacks; }
+  Set<int>& BirthdayFlowers() const { return Inventory->BirthdayFlowers; }
+
+  Ref<Deck> MainDeck() const { return UserDecks[MainDeckId]; }
+  Array<Ref<Card>> MainDeckMainCards() const;
+  /// The stage of a club deck; by default of the one on show.
+  Ref<Club> GetClub(std::optional<int> deckId = std::nullopt) const;
+  Ref<UserDetailProfile> ToUserDetailProfile() const;
+
+  const Map<int, Ref<Card>>& GetCards() const override { return Cards(); }
+
+ protected:
+  Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() override { return ParameterLevels; }
+};
+
+}  // namespace Shared::Services
