@@ -2,10 +2,18 @@
 
 #include <cstdlib>
 
+#include "engine/async/frame_loop.h"
 #include "engine/audio/mixer/audio_output.h"
 #include "engine/audio/mixer/clip_decoder.h"
 
 namespace Engine {
+namespace {
+
+// Ahead of all game code, so that everything in a frame sees the same playbacks.
+const FrameLoop::System audioSystem(Phase::Input,
+                                    [] { AudioSystem::Instance().Advance(Time::UnscaledDeltaTime(), nullptr); });
+
+}  // namespace
 
 void PlaybackState::SendControl() {
   if (AssignedVoice) AssignedVoice->Control(Control);
