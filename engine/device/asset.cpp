@@ -1,0 +1,58 @@
+#include "engine/device/asset.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/strings.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+namespace {
+
+auto& Importers() {
+  static std::unordered_map<std::type_index, AssetType::Importer> importers;
+  return importers;
+}
+
+Ref<RefCounted> ImportText(const AssetSource& source) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  std::string_view text(reinterpret_cast<const char*>(source.Data.data()), source.Data.size());
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  return New<TextAsset>(std::string(text));
+}
+
+Ref<RefCounted> ImportBytes(const AssetSource& source) { return New<BytesAsset>(Bytes::From(source.Data)); }
+
+Ref<RefCounted> ImportTexture(const AssetSource& source) {
+  // In a bundle the extension says what an asset is; a loose file is whatever the caller takes it for.
+  const std::string name = ToLower(source.Name);
+  if (source.Bundle && !name.ends_with(".png") && !name.ends_with(".jpg")) return nullptr;
+  const auto texture = Texture::Decode(source.Data);
+  texture->Name = source.Name;
+  return texture;
+}
+
+Ref<RefCounted> ImportSprite(const AssetSource& source) {
+  const auto texture = ImportTexture(source).Cast<Texture>();
+  if (!texture) return nullptr;
+  const auto sprite = New<Sprite>(texture);
+  sprite->Name = source.Name;
+  return sprite;
+}
+
+const AssetType::Registration textFiles(AssetType::Of<TextAsset>(), &ImportText);
+const AssetType::Registration byteFiles(AssetType::Of<BytesAsset>(), &ImportBytes);
+const AssetType::Registration textureFiles(AssetType::Of<Texture>(), &ImportTexture);
+const AssetType::Registration spriteFiles(AssetType::Of<Sprite>(), &ImportSprite);
+
+}  // namespace
+
+AssetType::Registration::Registration(const AssetType& type, Importer importer) { Importers()[*type._type] = importer; }
+
+bool AssetType::IsImportable() const { return Importers().contains(*_type); }
+
+Ref<RefCounted> AssetType::Import(const AssetSource& source) const {
+  return IsImportable() ? Importers().at(*_type)(source) : nullptr;
+}
+
+}  // namespace Engine

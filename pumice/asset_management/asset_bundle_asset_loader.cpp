@@ -1,0 +1,95 @@
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+
+#include "engine/async/waits.h"
+#include "engine/serialization/message_pack.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/config.h"
+
+namespace Pumice::AssetManagement {
+namespace {
+
+constexpr char ListName[] = "files.msgpack";
+
+std::string DownloadPath(const std::string& fileName) {
+  return Config::Instance().AssetBundlesDirectory + "/Android/" + fileName;
+}
+
+bool IsNamedBy(std::string_view assetName, std::string_view path) {
+  const size_t dot = assetName.rfind('.');
+  return dot != assetName.npos && assetName.substr(0, dot).ends_with(path);
+}
+
+}  // namespace
+
+AssetBundleAssetLoader::AssetBundleAssetLoader(Ref<AssetBundleCache> cache) : _cache(std::move(cache)) {
+  Instance = this;
+}
+
+std::string AssetBundleAssetLoader::FilesPath() { return "file://" + Config::Instance().AssetBundlesPath() + ListName; }
+
+Task<> AssetBundleAssetLoader::UpdateListAsync() {
+  co_await RevisionManager::Instance->DownloadAsync(DownloadPath(ListName));
+  const Bytes list = co_await _cache->FileListLoader()->LoadAsync<Bytes>(FilesPath());
+  if (list.IsAbsent()) throw IoError("The bundle list is not on the device.");
+  _assetBundleList = MessagePack::Deserialize<AssetBundleList>(list);
+}
+
+Task<AssetBundleList> AssetBundleAssetLoader::GetAssetBundleListAsync() {
+  if (_assetBundleList.IsAbsent()) co_await UpdateListAsync();
+  co_return _assetBundleList;
+}
+
+auto AssetBundleAssetLoader::GetIncludedAssetBundle(const std::string& path) const
+    -> std::optional<IncludedAssetBundle> {
+  if (_assetBundleList.IsAbsent()) throw InvalidOperationError("The bundle list has not been loaded.");
+  for (const auto& [bundleName, bundle] : _assetBundleList) {
+    const auto* asset = bundle->Assets.Find([&](const std::string& name) { return IsNamedBy(name, path); });
+    if (!asset) continue;
+    IncludedAssetBundle found{.BundleName = bundleName, .AssetName = *asset};
+    AddDependencies(*bundle, found.Dependencies);
+    return found;
+  }
+  return std::nullopt;
+}
+
+void AssetBundleAssetLoader::AddDependencies(const AssetBundleData& bundle, Set<std::string>& dependencies) const {
+  for (const std::string& name : bundle.Dependencies) {
+    if (dependencies.Add(name)) AddDependencies(*_assetBundleList[name], dependencies);
+  }
+}
+
+Array<std::string> AssetBundleAssetLoader::GetDownloadPaths(const std::string& path) const {
+  const auto found = GetIncludedAssetBundle(path);
+  if (!found) return {};
+  return found->Dependencies.Items().Concat({found->BundleName}).Select(DownloadPath);
+}
+
+void AssetBundleAssetLoader::ClearCacheAll() {
+  ++_clearCount;
+  _assetBundleList = {};
+  _cache->ClearAll();
+}
+
+Task<Ref<RefCounted>> AssetBundleAssetLoader::LoadObjectAsync(std::string path, AssetType type) {
+  if (_assetBundleList.IsAbsent()) co_await UpdateListAsync();
+  const auto found = GetIncludedAssetBundle(path);
+  if (!found) co_return nullptr;
+
+  const int clearCount = _clearCount;
+  const auto dependencies =
+      co_await WhenAll(found->Dependencies.Items().Select([&](const std::string& name) { return OpenAsync(name); }));
+  const auto bundle = co_await OpenAsync(found->BundleName);
+  // A clearing in between has unloaded the dependencies that were open by then.
+  if (clearCount != _clearCount) co_return co_await LoadObjectAsync(path, type);
+  if (!bundle) co_return nullptr;
+
+  for (const Ref<AssetBundle>& dependency : dependencies) bundle->AddDependency(dependency);
+  co_return bundle->LoadAsset(AssetBundleData::AssetRoot + found->AssetName, type);
+}
+
+Task<Ref<AssetBundle>> AssetBundleAssetLoader::OpenAsync(std::string bundleName) {
+  co_await RevisionManager::Instance->DownloadAsync(DownloadPath(bundleName));
+  co_return co_await _cache->GetOrLoadAsync(bundleName);
+}
+
+}  // namespace Pumice::AssetManagement

@@ -1,0 +1,58 @@
+#include "pumice/save_data/save_data.h"
+
+#include "engine/device/preferences.h"
+#include "pumice/save_data/save_data_manager.h"
+
+namespace Pumice::Persistence {
+namespace {
+
+Schema ReferenceTo(const RecordInfo& (*describe)()) {
+  return {.Kind = Schema::Shape::ClassRecord,
+          .Size = sizeof(RefBase),
+          .Reset = &Engine::Detail::ResetReference,
+          .Record = describe};
+}
+
+const Crypto::CryptoManager& RequiredCipher() {
+  if (!SaveDataManager::Cipher) throw InvalidOperationError("Save data has not been given its cipher.");
+  return *SaveDataManager::Cipher;
+}
+
+}  // namespace
+
+std::string SaveDataBase::KeyOf(Describer describe) {
+  // The game's own records are stored under their bare names.
+  constexpr std::string_view GameNamespace = "Game.";
+  std::string_view name = describe().FullName;
+  if (name.starts_with(GameNamespace)) name.remove_prefix(GameNamespace.size());
+  return ToBase64(ToBytes(name));
+}
+
+bool SaveDataBase::Exists(Describer describe) { return Preferences::HasKey(KeyOf(describe)); }
+void SaveDataBase::Remove(Describer describe) { Preferences::DeleteKey(KeyOf(describe)); }
+
+Ref<RefCounted> SaveDataBase::Read(Describer describe) {
+  const std::string key = KeyOf(describe);
+  const std::string text = Preferences::GetString(key).value_or("");
+  if (text.empty()) return nullptr;
+  try {
+    RefBase record;
+    SaveDataManager::Serializer->Read(ReferenceTo(describe), &record, RequiredCipher().Decrypt(FromBase64(text)));
+    return record.Untyped();
+  } catch (const std::exception& failure) {
+    throw SaveDataSerializeException(key, failure);
+  }
+}
+
+void SaveDataBase::Write(Describer describe) {
+  const std::string key = KeyOf(describe);
+  try {
+    const RefBase record(this);
+    const Bytes plain = SaveDataManager::Serializer->Write(ReferenceTo(describe), &record);
+    Preferences::SetString(key, ToBase64(RequiredCipher().Encrypt(plain)));
+  } catch (const std::exception& failure) {
+    throw SaveDataSerializeException(key, failure);
+  }
+}
+
+}  // namespace Pumice::Persistence

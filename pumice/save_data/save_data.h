@@ -1,0 +1,57 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "engine/serialization/record.h"
+#include "pumice/prelude.h"
+
+namespace Pumice::Persistence {
+
+/// A saved record could not be read or written.
+class SaveDataSerializeException : public Error, public std::nested_exception {
+ public:
+  /// Made in a handler, whose failure it carries.
+  SaveDataSerializeException(std::string key, const std::exception& cause)
+      : Error(cause.what()), SaveDataKey(std::move(key)) {}
+
+  std::string SaveDataKey;
+};
+
+/// The part of `SaveData` that is the same for every record.
+class SaveDataBase : public RefCounted {
+ protected:
+  using Describer = const RecordInfo& (*)();
+
+  static std::string KeyOf(Describer describe);
+  static bool Exists(Describer describe);
+  /// Empty when nothing is stored.
+  static Ref<RefCounted> Read(Describer describe);
+  static void Remove(Describer describe);
+  void Write(Describer describe);
+};
+
+/// A record that the device keeps, enciphered, between runs. It is stored under its class's name, so renaming the class
+/// loses what players have saved.
+///
+///     struct TipsSaveData : SaveData<TipsSaveData> {
+///       Array<std::string> ShownScenes;
+///       RECORD(TipsSaveData, ShownScenes);
+///     };
+template <class T>
+class SaveData : public SaveDataBase {
+ public:
+  static std::string SaveDataKey() { return KeyOf(&T::Describe); }
+  static bool IsExist() { return Exists(&T::Describe); }
+
+  /// Reads the store anew; a new record when nothing is stored. Throws `SaveDataSerializeException`.
+  static Ref<T> Load() {
+    const Ref<RefCounted> stored = Read(&T::Describe);
+    return stored ? stored.Cast<T>() : New<T>();
+  }
+  /// On the disk when it returns. Throws `SaveDataSerializeException`, and then the store is as it was.
+  void Save() { Write(&T::Describe); }
+  static void Delete() { Remove(&T::Describe); }
+};
+
+}  // namespace Pumice::Persistence

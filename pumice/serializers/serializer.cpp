@@ -1,0 +1,15 @@
+#include "pumice/serializers/serializer.h"
+
+#include "engine/serialization/json.h"
+
+namespace Pumice::Serializers {
+
+Bytes JsonUtilitySerializer::Write(const Schema& type, const void* value) const {
+  return ToBytes(JsonSerializer::Write(type, value));
+}
+
+void JsonUtilitySerializer::Read(const Schema& type, void* value, const Bytes& bytes) const {
+  JsonSerializer::Read(type, value, AsText(bytes));
+}
+
+}  // namespace Pumice::Serializers
