@@ -6,9 +6,15 @@ namespace Pumice {
 
 namespace AssetManagement {}
 namespace Crypto {}
+namespace Persistence {}
+namespace Serializers {}
+namespace Sound {}
 
 using namespace Engine;
 using namespace AssetManagement;
 using namespace Crypto;
+using namespace Persistence;
+using namespace Serializers;
+using namespace Sound;
 
 }  // namespace Pumice

@@ -29,6 +29,15 @@ void SortPositions(int* order, int count, bool (*less)(void* context, int left, 
 template <class Function, class... Arguments>
 using ResultOf = std::remove_cvref_t<decltype(std::declval<Function&>()(std::declval<const Arguments&>()...))>;
 
+/// Numbers that lie side by side. Whole files are held as `Bytes`, also by code that is compiled without optimisation,
+/// so arrays of numbers are copied as blocks.
+template <class Items, class T>
+concept BlockOf = std::is_arithmetic_v<T> && requires(const Items& items) {
+  items.size();
+  { items.begin() } -> std::contiguous_iterator;
+  requires std::is_same_v<std::iter_value_t<decltype(items.begin())>, T>;
+};
+
 /// Walks an array by position, so a loop whose body (or a flow that it awaits) adds elements stays valid, and one
 /// that runs past removed elements throws.
 template <class Owner, class T>
@@ -106,7 +115,9 @@ class Array {
     return *this;
   }
   ~Array() {
-    for (int i = 0; i < _count; ++i) _items[i].~T();
+    if constexpr (!std::is_arithmetic_v<T>) {
+      for (int i = 0; i < _count; ++i) _items[i].~T();
+    }
     ::operator delete(static_cast<void*>(_items));
   }
 
@@ -172,7 +183,12 @@ class Array {
     } else {
       Reserve(0);
     }
-    for (const auto& item : items) Add(item);
+    if constexpr (Detail::BlockOf<Items, T>) {
+      if (items.size() > 0) __builtin_memcpy(_items + _count, std::to_address(items.begin()), items.size() * sizeof(T));
+      _count += static_cast<int>(items.size());
+    } else {
+      for (const auto& item : items) Add(item);
+    }
   }
   void Insert(int index, T item) {
     if (index != _count) Checked(index);
@@ -219,21 +235,33 @@ class Array {
   }
   /// Drops the elements from `count` on and keeps the storage.
   void Truncate(int count) {
-    while (_count > count && _count > 0) _items[--_count].~T();
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (count < _count) _count = count < 0 ? 0 : count;
+    } else {
+      while (_count > count && _count > 0) _items[--_count].~T();
+    }
   }
   void Resize(int count) {
     if (count < 0) Detail::ThrowIndexOutOfRange(count, _count);
     Reserve(count);
     Truncate(count);
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (_count < count) __builtin_memset(_items + _count, 0, sizeof(T) * static_cast<std::size_t>(count - _count));
+      _count = count;
+    }
     for (; _count < count; ++_count) new (static_cast<void*>(_items + _count)) T();
   }
   void Reserve(int capacity) {
     if (_capacity < 0) _capacity = 0;
     if (capacity <= _capacity) return;
     T* items = static_cast<T*>(::operator new(sizeof(T) * static_cast<std::size_t>(capacity)));
-    for (int i = 0; i < _count; ++i) {
-      new (static_cast<void*>(items + i)) T(std::move(_items[i]));
-      _items[i].~T();
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (_count > 0) __builtin_memcpy(items, _items, sizeof(T) * size());
+    } else {
+      for (int i = 0; i < _count; ++i) {
+        new (static_cast<void*>(items + i)) T(std::move(_items[i]));
+        _items[i].~T();
+      }
     }
     ::operator delete(static_cast<void*>(_items));
     _items = items;

@@ -4,10 +4,14 @@
 #include <unordered_map>
 
 #include "engine/core/strings.h"
+#include "engine/device/asset_bundle.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 
 namespace Engine {
 namespace {
+
+const AssetSource* importing = nullptr;
 
 auto& Importers() {
   static std::unordered_map<std::type_index, AssetType::Importer> importers;
@@ -40,6 +44,12 @@ Ref<RefCounted> ImportSprite(const AssetSource& source) {
   return sprite;
 }
 
+Ref<RefCounted> ImportTemplate(const AssetSource& source) {
+  if (!source.Name.ends_with(".xml")) return nullptr;
+  return Resources::Build(ImportText(source).Cast<TextAsset>()->Text, source.Name);
+}
+
+const AssetType::Registration templateFiles(AssetType::Of<GameObject>(), &ImportTemplate);
 const AssetType::Registration textFiles(AssetType::Of<TextAsset>(), &ImportText);
 const AssetType::Registration byteFiles(AssetType::Of<BytesAsset>(), &ImportBytes);
 const AssetType::Registration textureFiles(AssetType::Of<Texture>(), &ImportTexture);
@@ -52,7 +62,13 @@ AssetType::Registration::Registration(const AssetType& type, Importer importer) 
 bool AssetType::IsImportable() const { return Importers().contains(*_type); }
 
 Ref<RefCounted> AssetType::Import(const AssetSource& source) const {
-  return IsImportable() ? Importers().at(*_type)(source) : nullptr;
+  if (!IsImportable()) return nullptr;
+  const Disposable restore([outer = std::exchange(importing, &source)] { importing = outer; });
+  return Importers().at(*_type)(source);
+}
+
+Ref<RefCounted> AssetType::LoadReferenced(std::string_view path) const {
+  return importing && importing->Bundle ? importing->Bundle->LoadReferenced(importing->Name, path, *this) : nullptr;
 }
 
 }  // namespace Engine

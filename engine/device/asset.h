@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/core/array.h"
@@ -53,6 +54,9 @@ class AssetType {
   bool IsImportable() const;
   /// Empty for a kind that no file gives.
   Ref<RefCounted> Import(const AssetSource& source) const;
+  /// While a file out of a bundle is being imported, the asset that it names by `path` (see
+  /// `AssetBundle::LoadReferenced`); otherwise empty.
+  Ref<RefCounted> LoadReferenced(std::string_view path) const;
   bool Matches(const Ref<RefCounted>& asset) const { return _matches(asset.Get()); }
 
   bool operator==(const AssetType& other) const { return *_type == *other._type; }
