@@ -53,6 +53,11 @@ struct Schema {
   const Schema* const* Parts = nullptr;
   void* (*Part)(void* tuple, int index) = nullptr;
 
+  /// Whether nil may stand for the value.
+  bool MayBeAbsent() const {
+    return (Kind >= Shape::Text && Kind <= Shape::Binary) || (Kind >= Shape::Optional && Kind <= Shape::Map) ||
+           Kind == Shape::ClassRecord;
+  }
   const void* ItemAt(const void* items, int index) const {
     return static_cast<const char*>(items) + static_cast<std::ptrdiff_t>(index) * Item->Size;
   }
