@@ -21,6 +21,8 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(VELK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # gRPC keeps a status in an enumeration that is too small for the server's own codes.
+  add_compile_options(-fno-sanitize=enum)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

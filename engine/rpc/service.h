@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/serialization/message_pack.h"
+
+/// Declares one operation of a service or hub by its name and signature. The declaration is the typed client, and
+/// gives a server its handler's signature. Parameters are values.
+///
+///   struct IGachaService : Service<IGachaService> {
+///     OPERATION(GetInfoAsync, Ref<GachaInfo>());
+///     OPERATION(SelectAsync, void(int gachaId, Array<int> cardIds));
+///     MARKED_OPERATION(UseRequestToken, DrawGachaAsync, std::tuple<Ref<Inventory>, int>(int drawId));
+///   };
+///
+///   const auto info = co_await CreateClient<IGachaService>(channel, filters).GetInfoAsync();  // rpc_client.h
+#define OPERATION(Name, ...) MARKED_OPERATION(None, Name, __VA_ARGS__)
+#define MARKED_OPERATION(Mark, Name, ...) \
+  ::Engine::Operation<__VA_ARGS__> Name { { Invoker, #Name, ::Engine::OperationMark::Mark } }
+
+namespace Engine {
+
+enum class OperationMark {
+  None,
+  /// The request carries a token by which the server knows a retry.
+  UseRequestToken,
+  /// The answer's revision is not compared with the local files.
+  SkipRevision,
+};
+
+/// Carries serialized calls to one service or hub.
+class RpcInvoker : public RefCounted {
+ public:
+  virtual Task<Bytes> InvokeAsync(const char* operation, OperationMark mark, Bytes request) = 0;
+};
+
+/// The body of a request without arguments and of an answer without a result.
+Bytes NilBody();
+
+/// The unqualified name of a service or hub, which is its name on the wire.
+std::string ServiceName(const std::type_info& service);
+
+/// No arguments travel as nil, one as itself and several as a tuple.
+template <class... Arguments>
+Bytes PackArguments(const Arguments&... arguments) {
+  if constexpr (sizeof...(Arguments) == 0) {
+    return NilBody();
+  } else if constexpr (sizeof...(Arguments) == 1) {
+    return MessagePack::Serialize(arguments...);
+  } else {
+    return MessagePack::Serialize(std::tuple<Arguments...>(arguments...));
+  }
+}
+
+template <class... Arguments>
+std::tuple<Arguments...> UnpackArguments(ByteSpan body) {
+  if constexpr (sizeof...(Arguments) == 0) {
+    return {};
+  } else if constexpr (sizeof...(Arguments) == 1) {
+    return std::tuple<Arguments...>(MessagePack::Deserialize<Arguments...>(body));
+  } else {
+    return MessagePack::Deserialize<std::tuple<Arguments...>>(body);
+  }
+}
+
+namespace Detail {
+
+struct OperationTarget {
+  Ref<RpcInvoker> Invoker;
+  const char* Name;
+  OperationMark Mark;
+};
+
+template <class Result>
+Task<Result> DecodeAnswerAsync(Task<Bytes> answer) {
+  const Bytes body = co_await answer;
+  if constexpr (!std::is_void_v<Result>) co_return MessagePack::Deserialize<Result>(body);
+}
+
+}  // namespace Detail
+
+template <class Signature>
+struct Operation;
+
+/// A member of a service that is called like a function. See `OPERATION`.
+template <class R, class... Arguments>
+struct Operation<R(Arguments...)> {
+  using Result = R;
+
+  Task<R> operator()(Arguments... arguments) const {
+    return Detail::DecodeAnswerAsync<R>(Target.Invoker->InvokeAsync(Target.Name, Target.Mark, PackArguments(arguments...)));
+  }
+
+  /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.
+  template <class Context>
+  static Bytes Serve(R (*handler)(Context&, Arguments...), Context& context, ByteSpan request) {
+    const auto run = [&](Arguments... arguments) { return handler(context, std::move(arguments)...); };
+    if constexpr (std::is_void_v<R>) {
+      std::apply(run, UnpackArguments<Arguments...>(request));
+      return NilBody();
+    } else {
+      return MessagePack::Serialize(std::apply(run, UnpackArguments<Arguments...>(request)));
+    }
+  }
+
+  Detail::OperationTarget Target;
+};
+
+/// Base of a unary service's declaration. A client is a cheap value, and its calls outlive it.
+template <class Self>
+struct Service {
+  Ref<RpcInvoker> Invoker;
+};
+
+}  // namespace Engine

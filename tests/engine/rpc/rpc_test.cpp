@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "engine/async/main_thread.h"
+#include "engine/rpc/hub.h"
+#include "engine/rpc/hub_message.h"
+#include "engine/rpc/localhost_certificate.h"
+#include "engine/rpc/rpc_client.h"
+#include "engine/rpc/rpc_server.h"
+
+namespace Engine {
+namespace {
+
+struct IEchoService : Service<IEchoService> {
+  OPERATION(PingAsync, void());
+  MARKED_OPERATION(UseRequestToken, RepeatAsync, Array<String>(String text, int times));
+};
+
+struct IRoomReceiver {
+  virtual ~IRoomReceiver() = default;
+  virtual void OnSaid(int speaker, String text) = 0;
+  virtual void OnHush() = 0;
+  HUB_RECEIVER(IRoomReceiver, OnSaid, OnHush);
+};
+
+struct IRoomHub : Hub<IRoomHub, IRoomReceiver> {
+  OPERATION(SayAsync, int(String text));
+  OPERATION(RefuseAsync, void());
+  OPERATION(GarbleAsync, void());
+  OPERATION(HangUpAsync, void());
+};
+
+struct IMissingHub : Hub<IMissingHub, IRoomReceiver> {};
+
+class RoomSession : public HubSession {
+ public:
+  explicit RoomSession(Ref<HubPeer> peer) : _peer(std::move(peer)) {}
+
+  Bytes Invoke(int methodId, ByteSpan arguments) override {
+    ++_calls;
+    switch (methodId) {
+      case HubMethodId("SayAsync"): return decltype(IRoomHub::SayAsync)::Serve(&Say, *this, arguments);
+      case HubMethodId("GarbleAsync"): _peer->Send(HubMessage{_calls, 12345, NilBody()}.Write()); break;
+      case HubMethodId("HangUpAsync"): _peer->Disconnect(); break;
+      default: throw RpcException(1001, "入場できません。");
+    }
+    return NilBody();
+  }
+
+ private:
+  static int Say(RoomSession& session, String text) {
+    session._peer->Send(BROADCAST(IRoomReceiver, OnSaid, 7, text));
+    session._peer->Send(HubMessage{std::nullopt, 999, NilBody()}.Write());
+    session._peer->Send(BROADCAST(IRoomReceiver, OnHush));
+    return Utf16Length(text);
+  }
+
+  Ref<HubPeer> _peer;
+  int _calls = 0;
+};
+
+struct Listener : RefCounted, IRoomReceiver {
+  void OnSaid(int speaker, String text) override { Heard += std::to_string(speaker) + text; }
+  void OnHush() override { Heard += "."; }
+  std::string Heard;
+};
+
+/// Reverses both bodies, sends a binary header, and tries a refused call a second time.
+struct ReversingFilter : ClientFilter {
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override {
+    context->RequestMutator = context->ResponseMutator = [](const Bytes& body) { return body.Reversed(); };
+    context->Options.Headers.Set("base-bin", std::string("\0\xFF", 2));
+    Marks.Add(context->Mark);
+    auto answer = co_await next(context).Settled();
+    if (answer.IsFaulted()) answer = co_await next(context).Settled();
+    Received = answer.Result().Headers["base-bin"];
+    co_return answer.Result();
+  }
+
+  Array<OperationMark> Marks;
+  std::string Received;
+};
+
+class RpcTest : public testing::Test {
+ protected:
+  void StartServer(int port) {
+    _server.emplace(RpcServer::Settings{
+        "127.0.0.1:" + std::to_string(port), _identity.Certificate, _identity.PrivateKey,
+        [this](const std::string& path, const RpcMessage& request) { return Answer(path, request); },
+        [](const std::string& hub, Ref<HubPeer> peer) { return hub == "IRoomHub" ? New<RoomSession>(peer) : nullptr; }});
+  }
+
+  void SetUp() override {
+    StartServer(0);
+    _channel = RpcChannel::Create("localhost:" + std::to_string(_server->Port()), _identity.Certificate);
+  }
+
+  RpcMessage Answer(const std::string& path, const RpcMessage& request) {
+    ++_calls;
+    if (path == "IEchoService/PingAsync") return {{{"base-bin", ""}}, request.Body};
+    const auto repeat = [](int&, String text, int times) {
+      if (times < 0) throw RpcException(125, "所持数が足りません。\n");
+      return Array<String>::Repeat(text, times);
+    };
+    int context = 0;
+    return {{{"base-bin", request.Headers.GetValueOrDefault("base-bin") + "!"}},
+            decltype(IEchoService::RepeatAsync)::Serve(+repeat, context, request.Body.Reversed()).Reversed()};
+  }
+
+  template <class T>
+  static Task<T> Ended(Task<T> task) {
+    while (!task.IsCompleted()) {
+      MainThread::WaitForPost(std::chrono::milliseconds(100));
+      MainThread::RunPosted();
+    }
+    return task;
+  }
+
+  template <class T>
+  static int StatusOf(Task<T> task) {
+    const auto* failure = Ended(task).template FailureAs<RpcException>();
+    return failure ? failure->StatusCode() : RpcStatus::Ok;
+  }
+
+  IRoomHub Connect() { return Ended(ConnectHubAsync<IRoomHub>(_channel, _listener)).Result(); }
+
+  LocalhostCertificate _identity = LocalhostCertificate::Generate();
+  std::atomic<int> _calls = 0;
+  std::optional<RpcServer> _server;
+  Ref<RpcChannel> _channel;
+  Ref<Listener> _listener = New<Listener>();
+};
+
+TEST_F(RpcTest, FiltersCarryHeadersAndBodiesBothWaysAndMayRetry) {
+  const auto filter = New<ReversingFilter>();
+  const auto client = CreateClient<IEchoService>(_channel, {filter});
+  EXPECT_EQ(Join(",", Ended(client.RepeatAsync("あ", 2)).Result()), "あ,あ");
+  EXPECT_EQ(filter->Received, std::string("\0\xFF!", 3));
+
+  const auto refused = Ended(client.RepeatAsync("", -1));
+  ASSERT_EQ(StatusOf(refused), 125);
+  EXPECT_EQ(refused.FailureAs<RpcException>()->Detail(), "所持数が足りません。\n");
+  EXPECT_EQ(_calls, 3);
+
+  Ended(client.PingAsync()).Result();
+  EXPECT_EQ(filter->Marks, (Array{OperationMark::UseRequestToken, OperationMark::UseRequestToken, OperationMark::None}));
+}
+
+TEST_F(RpcTest, MalformedBodiesStrangersAndCancellationEndTheCall) {
+  EXPECT_EQ(StatusOf(_channel->CallAsync("IEchoService/RepeatAsync", {}, {0xC1})), RpcStatus::InvalidArgument);
+
+  const auto distrustful =
+      RpcChannel::Create("localhost:" + std::to_string(_server->Port()), LocalhostCertificate::Generate().Certificate);
+  EXPECT_EQ(StatusOf(CreateClient<IEchoService>(distrustful).PingAsync()), RpcStatus::Unavailable);
+
+  const CancellationTokenSource source;
+  source.Cancel();
+  EXPECT_TRUE(Ended(CreateClient<IEchoService>(_channel, {}, {.Cancellation = source.Token()}).PingAsync()).IsCanceled());
+}
+
+TEST_F(RpcTest, ARetryReachesARestartedServerAtOnce) {
+  const auto client = CreateClient<IEchoService>(_channel);
+  const int port = _server->Port();
+  _server.reset();
+  EXPECT_EQ(StatusOf(client.PingAsync()), RpcStatus::Unavailable);
+  StartServer(port);
+  EXPECT_EQ(StatusOf(client.PingAsync()), RpcStatus::Ok);
+}
+
+TEST_F(RpcTest, HubAnswersAndBroadcastsArriveInOrder) {
+  static_assert(HubMethodId("PingAsync") == 1262368019 && HubMethodId("OnJoin") == -1297457280);
+  const IRoomHub hub = Connect();
+  const Task<int> first = hub.SayAsync("やあ");
+  first.Then([this] { _listener->Heard += "|"; });
+  EXPECT_EQ(Ended(hub.SayAsync("b")).Result(), 1);
+  EXPECT_EQ(first.Result(), 2);
+  EXPECT_EQ(_listener->Heard, "7やあ.|7b.");
+  EXPECT_EQ(StatusOf(hub.RefuseAsync()), 1001);
+  EXPECT_EQ(StatusOf(hub.GarbleAsync()), RpcStatus::Internal);
+}
+
+TEST_F(RpcTest, NoHubCallWaitsForEver) {
+  EXPECT_EQ(StatusOf(ConnectHubAsync<IMissingHub>(_channel, _listener)), RpcStatus::Unimplemented);
+
+  const IRoomHub dropped = Connect();
+  EXPECT_EQ(StatusOf(dropped.HangUpAsync()), RpcStatus::Unavailable);
+  EXPECT_TRUE(dropped.WaitForDisconnect().IsSucceeded());
+  EXPECT_EQ(StatusOf(dropped.SayAsync("")), RpcStatus::Unavailable);
+
+  const IRoomHub disposed = Connect();
+  const Task<int> unanswered = disposed.SayAsync("");
+  disposed.Dispose();
+  EXPECT_TRUE(unanswered.IsCanceled());
+
+  const IRoomHub lost = Connect();
+  _server.reset();
+  Ended(lost.WaitForDisconnect()).Result();
+  EXPECT_EQ(_listener->Heard, "");
+}
+
+}  // namespace
+}  // namespace Engine
