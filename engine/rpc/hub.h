@@ -19,26 +19,25 @@
 ///
 ///   _hub = co_await ConnectHubAsync<ISyncHub>(channel, this);  // `this` is reference counted and a receiver.
 ///   const int count = co_await _hub.JoinAsync("finals");
-#define HUB_RECEIVER(Name, ...)                                                     \
-  template <class List>                                                             \
-  static void ListBroadcasts(List& list) {                                          \
-    ENGINE_RESCAN(ENGINE_LIST_BROADCASTS(Name, __VA_ARGS__))                        \
-  }                                                                                 \
+#define HUB_RECEIVER(Name, ...)                           \
+  template <class List>                                   \
+  static void ListBroadcasts(List& list) {                \
+    HUB_RESCAN(ENGINE_LIST_BROADCASTS(Name, __VA_ARGS__)) \
+  }                                                       \
   static_assert(true)
 
 /// The message with which a server calls a receiver's method: `BROADCAST(ISyncHubReceiver, OnJoin, count)`.
-#define BROADCAST(Receiver, Method, ...) \
-  ::Engine::Detail::BroadcastWriter(#Method, &Receiver::Method)(__VA_ARGS__)
+#define BROADCAST(Receiver, Method, ...) ::Engine::Detail::BroadcastWriter(#Method, &Receiver::Method)(__VA_ARGS__)
 
 #define ENGINE_LIST_BROADCASTS(Name, Method, ...) \
   list(#Method, &Name::Method);                   \
-  __VA_OPT__(ENGINE_LIST_BROADCASTS_AGAIN ENGINE_PARENTHESES(Name, __VA_ARGS__))
+  __VA_OPT__(ENGINE_LIST_BROADCASTS_AGAIN HUB_PARENTHESES(Name, __VA_ARGS__))
 #define ENGINE_LIST_BROADCASTS_AGAIN() ENGINE_LIST_BROADCASTS
-#define ENGINE_PARENTHESES ()
-#define ENGINE_RESCAN(...) ENGINE_RESCAN16(ENGINE_RESCAN16(ENGINE_RESCAN16(__VA_ARGS__)))
-#define ENGINE_RESCAN16(...) ENGINE_RESCAN4(ENGINE_RESCAN4(ENGINE_RESCAN4(ENGINE_RESCAN4(__VA_ARGS__))))
-#define ENGINE_RESCAN4(...) ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(__VA_ARGS__))))
-#define ENGINE_RESCAN1(...) __VA_ARGS__
+#define HUB_PARENTHESES ()
+#define HUB_RESCAN(...) HUB_RESCAN16(HUB_RESCAN16(HUB_RESCAN16(__VA_ARGS__)))
+#define HUB_RESCAN16(...) HUB_RESCAN4(HUB_RESCAN4(HUB_RESCAN4(HUB_RESCAN4(__VA_ARGS__))))
+#define HUB_RESCAN4(...) HUB_RESCAN1(HUB_RESCAN1(HUB_RESCAN1(HUB_RESCAN1(__VA_ARGS__))))
+#define HUB_RESCAN1(...) __VA_ARGS__
 
 namespace Engine {
 
