@@ -6,6 +6,14 @@ namespace Engine {
 
 REGISTER(RectTransform, _anchorMin, _anchorMax, _pivot, _sizeDelta, _margin, _autoWidth, _autoHeight, _hasOwnAnchor);
 
+namespace {
+
+void (*resizeListener)(RectTransform&) = nullptr;
+
+}  // namespace
+
+RectTransform::ResizeListener::ResizeListener(void (*listener)(RectTransform&)) { resizeListener = listener; }
+
 struct RectTransform::Wishes {
   struct Axis {
     std::optional<float> Size;
@@ -56,7 +64,30 @@ void RectTransform::SetPivot(Vector2 pivot) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-  if (std::exchange(_sizeDelta, sizeDelta) != sizeDelta) Reattach();
+  if (sizeDelta == _sizeDelta) return;
+  _autoWidth &= sizeDelta.x == _sizeDelta.x;
+  _autoHeight &= sizeDelta.y == _sizeDelta.y;
+  _sizeDelta = sizeDelta;
+  Reattach();
+}
+
+void RectTransform::DriveSize(Vector2 size) {
+  if (size == Size()) return;
+  for (const int axis : {0, 1}) {
+    const bool spans = _anchorMin[axis] != _anchorMax[axis];
+    _sizeDelta[axis] = spans ? _sizeDelta[axis] + (size[axis] - Size()[axis]) : size[axis];
+  }
+  Reattach();
+}
+
+void RectTransform::Drive(Vector2 topLeft, Vector2 size) {
+  constexpr Vector2 Corner{0, 1};
+  const Vector3 position{topLeft.x + size.x * _pivot.x, -topLeft.y - size.y * (1 - _pivot.y), _position.z};
+  if (_anchorMin == Corner && _anchorMax == Corner && _sizeDelta == size && _position == position) return;
+  _anchorMin = _anchorMax = Corner;
+  _sizeDelta = size;
+  _position = position;
+  Reattach();
 }
 
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
@@ -89,7 +120,9 @@ void RectTransform::Reattach() {
   _origin = outer.PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot);
   Invalidate();
 
-  if (std::exchange(_rect, rect) == rect) return;
+  const Rect former = std::exchange(_rect, rect);
+  if (former == rect) return;
+  if (resizeListener && former.Size() != size) resizeListener(*this);
   for (int index = 0; index < object.Children().Count(); ++index) {
     if (auto* child = object.Children()[index]->RectTransformOrNull()) child->Reattach();
   }

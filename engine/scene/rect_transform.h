@@ -43,7 +43,7 @@ class RectTransform : public Transform {
   float Width() const { return _rect.width; }
   float Height() const { return _rect.height; }
   /// Whatever the anchors are.
-  void SetSize(Vector2 size) { SetSizeDelta(_sizeDelta + size - Size()); }
+  void SetSize(Vector2 size) { SetSizeDelta(_sizeDelta + (size - Size())); }
   void SetWidth(float width) { SetSize({width, Height()}); }
   void SetHeight(float height) { SetSize({Width(), height}); }
   /// Bottom left, top left, top right, bottom right.
@@ -55,6 +55,16 @@ class RectTransform : public Transform {
   /// Whether the template gave an anchor, which takes the rectangle out of its parent's row, column or grid.
   bool HasOwnAnchor() const { return _hasOwnAnchor; }
   Insets Margin() const { return _margin; }
+
+  // For layouts. Unlike the setters, which give the rectangle a size of its own, these leave `IsAutoSize` alone.
+  void DriveSize(Vector2 size);
+  /// `topLeft` is measured from the parent's top left corner, with y down.
+  void Drive(Vector2 topLeft, Vector2 size);
+
+  /// Makes `listener` the one function that hears of every rectangle that changes size.
+  struct ResizeListener {
+    explicit ResizeListener(void (*listener)(RectTransform&));
+  };
 
   Placement WorldPlacement() const override;
   void SetWorldPlacement(const Placement& placement) override;

@@ -9,11 +9,11 @@
 namespace Tools {
 
 /// What a script plays: the game with its server, or a bare stage for templates. A script picks one with its `boot`
-/// step. The driver owns the window, the clock and the fingers; a subject supplies what runs on them.
-class Subject {
+/// step. The driver owns the window, the clock and the fingers; an app supplies what runs on them.
+class App {
  public:
   /// Ends whatever `Start` left running outside this process.
-  virtual ~Subject() = default;
+  virtual ~App() = default;
 
   /// Launches the app. After `Stop` it launches it again, on the data that the last run saved.
   virtual void Start() = 0;
@@ -25,16 +25,16 @@ class Subject {
   /// The component classes of which the gallery wants a picture each.
   virtual Engine::Array<std::string> ScreenClasses() const { return {}; }
 
-  using Factory = std::function<std::unique_ptr<Subject>()>;
+  using Factory = std::function<std::unique_ptr<App>()>;
   /// Throws a `StepFailure` for an unknown name.
-  static std::unique_ptr<Subject> Create(const std::string& name);
+  static std::unique_ptr<App> Create(const std::string& name);
   /// "game" when the program holds it, else "sampler".
   static std::string DefaultName();
 };
 
-/// Makes a subject known, from a static object in the subject's own file.
-struct SubjectRegistration {
-  SubjectRegistration(std::string name, Subject::Factory create);
+/// Makes an app known, from a static object in the app's own file.
+struct AppRegistration {
+  AppRegistration(std::string name, App::Factory create);
 };
 
 }  // namespace Tools

@@ -1,4 +1,4 @@
-#include "tools/drive/subject.h"
+#include "tools/drive/app.h"
 
 #include <map>
 
@@ -7,24 +7,24 @@
 namespace Tools {
 namespace {
 
-std::map<std::string, Subject::Factory>& Factories() {
-  static std::map<std::string, Subject::Factory> factories;
+std::map<std::string, App::Factory>& Factories() {
+  static std::map<std::string, App::Factory> factories;
   return factories;
 }
 
 }  // namespace
 
-SubjectRegistration::SubjectRegistration(std::string name, Subject::Factory create) {
+AppRegistration::AppRegistration(std::string name, App::Factory create) {
   Factories().emplace(std::move(name), std::move(create));
 }
 
-std::unique_ptr<Subject> Subject::Create(const std::string& name) {
+std::unique_ptr<App> App::Create(const std::string& name) {
   if (const auto found = Factories().find(name); found != Factories().end()) return found->second();
   std::string known;
   for (const auto& entry : Factories()) known += " " + entry.first;
   throw StepFailure("nothing called '" + name + "' can be booted; there are:" + known);
 }
 
-std::string Subject::DefaultName() { return Factories().contains("game") ? "game" : "sampler"; }
+std::string App::DefaultName() { return Factories().contains("game") ? "game" : "sampler"; }
 
 }  // namespace Tools
