@@ -5,5 +5,6 @@
 
 namespace Game {
 using namespace Engine;
+using namespace Pumice;
 using namespace Shared;
 }  // namespace Game

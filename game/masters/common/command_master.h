@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/masters/master.h"
+
+namespace Game {
+
+/// A link that takes the player to where a mission can be done.
+struct CommandMaster : MasterBase<int, CommandMaster> {
+  int Id = 0;
+  String Title;
+  String Command;
+  MASTER(CommandMaster, (Id), Id, Title, Command);
+};
+
+}  // namespace Game

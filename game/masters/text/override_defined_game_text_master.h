@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/masters/master.h"
+
+namespace Game {
+
+/// The server's replacement for one built-in UI text.
+struct OverrideDefinedGameTextMaster : MasterBase<std::string, OverrideDefinedGameTextMaster> {
+  String Type;  ///< The name of the text's key.
+  String Text;
+  MASTER(OverrideDefinedGameTextMaster, (Type), Type, Text);
+};
+
+}  // namespace Game
