@@ -13,6 +13,8 @@ include_directories(${CMAKE_SOURCE_DIR})
 add_compile_definitions(VELK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELK_BUILD_DIR="${CMAKE_BINARY_DIR}")
 add_compile_options(
   -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+  # A screen takes its context through an overload of InitializeAsync or ShowAsync.
+  -Wno-overloaded-virtual
   -gline-tables-only
   # The server computes the same rules in the same order; a fused multiply-add would round differently.
   -ffp-contract=off

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "pumice/prelude.h"
+
+namespace Pumice::Scene {
+
+/// The root component of a scene: a screen's presenter, or a resident module that several screens share.
+///
+/// `SceneManager` takes it through `InitializeAsync`, `OnChangeSceneAsync` (resident modules only), `OpenAsync`,
+/// `FinishOpenAsync` and in the end `CloseAsync`.
+class ModuleBase : public Component {
+  COMPONENT(ModuleBase, Component);
+
+ public:
+  /// True once the module has been opened.
+  bool IsInitialized() const { return _isInitialized; }
+
+  /// Once, after the module's own slots have been filled.
+  virtual Task<> InitializeAsync() { return {}; }
+  virtual Task<> OpenAsync() { return {}; }
+  virtual Task<> CloseAsync() { return {}; }
+  /// After the change is complete. Nobody waits for it.
+  virtual Task<> FinishOpenAsync() { return {}; }
+  /// Each time a presenter that declares this module is being loaded.
+  virtual Task<> OnChangeSceneAsync() { return {}; }
+
+ private:
+  friend class SceneManager;
+
+  bool _isInitialized = false;
+};
+
+/// Marks a presenter that is never pushed on the back stack: `MARKS(IgnoreBackScene{})`.
+struct IgnoreBackScene {};
+
+enum class SlotPolicy { Share, ForceUnload };
+
+/// What `SceneManager` knows of a module slot.
+class ModuleSlotKind final : public FieldKind {
+ public:
+  constexpr ModuleSlotKind(const Type& (*moduleType)(), SlotPolicy policy) : ModuleType(moduleType), Policy(policy) {}
+
+  const Type& (*const ModuleType)();
+  const SlotPolicy Policy;
+};
+
+/// A listed field of a presenter that `SceneManager` fills with the resident module of exactly type `T`. The module
+/// stays open across a change to another presenter that declares it, unless that slot says `ForceUnload`.
+template <class T, SlotPolicy Policy = SlotPolicy::Share>
+class Module : public Ref<T> {
+ public:
+  static const FieldKind& OwnFieldKind() {
+    static constexpr ModuleSlotKind Kind(&TypeOf<T>, Policy);
+    return Kind;
+  }
+};
+
+}  // namespace Pumice::Scene

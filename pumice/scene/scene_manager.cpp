@@ -1,0 +1,230 @@
+#include "pumice/scene/scene_manager.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/failures.h"
+#include "engine/core/set.h"
+#include "engine/scene/scene.h"
+#include "pumice/config.h"
+#include "pumice/input/input_block_controller.h"
+
+namespace Pumice::Scene {
+namespace {
+
+using Modules = Array<Ref<ModuleBase>>;
+using TypeRef = std::reference_wrapper<const Type>;
+
+struct BackEntry {
+  const Type* Presenter;
+  SceneManager::Initializer Initializer;
+};
+
+struct ManagerState {
+  Ref<ModuleBase> CurrentScene;
+  Array<BackEntry> SceneLoaderStack;
+  Modules LoadedModules;
+  bool IsLoading = false;
+};
+
+ManagerState& State() {
+  static auto& state = *new ManagerState;
+  return state;
+}
+
+Task<Ref<ModuleBase>> LoadSceneFileAsync(TypeRef type) {
+  const auto scene = co_await Engine::Scene::LoadAsync(SceneManager::ToSceneName(type));
+  if (const auto module = scene->Roots().First()->GetComponent(type)) co_return module.Cast<ModuleBase>();
+  co_await scene->UnloadAsync();
+  throw InvalidCastError("The scene " + scene->Name() + " holds no " + type.get().Name());
+}
+
+Task<> UnloadSceneFileAsync(Ref<ModuleBase> module) {
+  Engine::Scene* scene = module->GetGameObject()->GetScene();
+  return scene ? scene->UnloadAsync() : Task<>();
+}
+
+Task<> WaitForRunningChangeAsync() {
+  while (State().IsLoading) co_await NextFrame();
+}
+
+/// The modules of a change that is being prepared.
+struct Preparation : RefCounted {
+  /// Fills the presenter's slots one after the other, reusing what is open.
+  Task<> LoadModulesAsync(Ref<ModuleBase> scene) {
+    for (const Field& field : scene->GetType().Fields()) {
+      const auto* slot = dynamic_cast<const ModuleSlotKind*>(field.Kind);
+      if (!slot) continue;
+      const Type& type = slot->ModuleType();
+      auto module = State().LoadedModules.FirstOrDefault([&](const auto& open) { return open->GetType() == type; });
+      if (!module || slot->Policy == SlotPolicy::ForceUnload) {
+        module = co_await LoadSceneFileAsync(type);
+        Fresh.Add(module);
+        co_await module->InitializeAsync();
+      }
+      co_await module->OnChangeSceneAsync();
+      Used.Add(module);
+      static_cast<RefBase*>(field.Address(static_cast<Component*>(scene.Get())))->Assign(module.Untyped());
+    }
+  }
+
+  Task<> RunAsync(Ref<ModuleBase> scene, SceneManager::Initializer initializer) {
+    co_await LoadModulesAsync(scene);
+    co_await scene->InitializeAsync();
+    if (initializer) co_await initializer(scene);
+  }
+
+  Modules Used;
+  Modules Fresh;
+};
+
+}  // namespace
+
+Ref<ModuleBase> SceneManager::CurrentScene() { return State().CurrentScene; }
+
+bool SceneManager::IsLoading() { return State().IsLoading; }
+
+std::string SceneManager::ToSceneName(const Type& module) {
+  std::string name = module.Name();
+  for (const auto& word : Config::Instance().ToSceneNameRemoveWords) name = Replace(name, word, "");
+  return name;
+}
+
+Task<> SceneManager::LoadSceneAsync(const Type& presenter, Initializer initializer) {
+  return ChangeAndPushAsync(presenter, std::move(initializer));
+}
+
+Task<> SceneManager::ChangeAndPushAsync(TypeRef presenter, Initializer initializer) {
+  co_await WaitForRunningChangeAsync();
+  // The first change leaves the scene that was opened at start-up, without the manager.
+  if (!State().CurrentScene) State().CurrentScene = Engine::Scene::FindComponent<ModuleBase>();
+  co_await LoadAsync(presenter, initializer);
+  PushSceneLoadStack(presenter, initializer);
+}
+
+Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer) {
+  State().IsLoading = true;
+  const Disposable loading([] { State().IsLoading = false; });
+  const auto block = Input::InputBlockController::BlockWithUsing();
+  co_await OnLoadSceneAsync(co_await LoadSceneFileAsync(presenter), initializer);
+}
+
+Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer) {
+  auto& state = State();
+  const auto preparation = New<Preparation>();
+  const auto prepared = co_await preparation->RunAsync(scene, initializer).Settled();
+  const Modules newModules = preparation->Fresh.Concat({scene});
+  if (!prepared.IsSucceeded() && state.CurrentScene) co_await WhenAll(newModules.Select(UnloadSceneFileAsync));
+  prepared.Result();
+
+  Modules oldModules = std::exchange(state.LoadedModules, preparation->Used).Except(preparation->Used);
+  if (state.CurrentScene) oldModules.Add(state.CurrentScene);
+  Engine::Scene::SetActive(scene->GetGameObject()->GetScene());
+
+  auto motions = newModules.Select([](const auto& module) { return module->OpenAsync(); });
+  for (const auto& module : oldModules) motions.Add(module->CloseAsync());
+  co_await WhenAll(motions);
+  for (const auto& module : newModules) module->_isInitialized = true;
+  co_await WhenAll(oldModules.Select(UnloadSceneFileAsync));
+
+  for (const auto& module : newModules) Failures::Contain([&] { module->FinishOpenAsync().Forget(); });
+  state.CurrentScene = scene;
+}
+
+Task<Ref<ModuleBase>> SceneManager::OpenModuleAsync(TypeRef type, Initializer initializer, bool autoUnload) {
+  const auto module = co_await LoadSceneFileAsync(type);
+  Disposable discard([module] { UnloadSceneFileAsync(module).Forget(); });
+  co_await module->InitializeAsync();
+  if (initializer) co_await initializer(module);
+  co_await module->OpenAsync();
+  discard.Detach();
+
+  module->_isInitialized = true;
+  if (autoUnload) State().LoadedModules.Add(module);
+  module->FinishOpenAsync().Forget();
+  co_return module;
+}
+
+Task<> SceneManager::UnloadModuleAsync(Ref<ModuleBase> module) {
+  co_await module->CloseAsync();
+  co_await UnloadSceneFileAsync(module);
+  State().LoadedModules.Remove(module);
+}
+
+Ref<ModuleBase> SceneManager::FindModule(const Type& type) {
+  return State().LoadedModules.FirstOrDefault([&](const auto& module) { return module->GetType().Is(type); });
+}
+
+bool SceneManager::CanBack() { return State().SceneLoaderStack.Count() > 1; }
+
+Task<> SceneManager::BackAsync() {
+  co_await WaitForRunningChangeAsync();
+  if (!CanBack()) throw InvalidOperationError("There is no scene to go back to");
+  auto& stack = State().SceneLoaderStack;
+  Disposable restore([before = stack] { State().SceneLoaderStack = before; });
+  stack.RemoveLast();
+  const BackEntry target = stack.Last();
+  co_await LoadAsync(*target.Presenter, target.Initializer);
+  restore.Detach();
+  // A presenter may clear the stack as it initializes, meaning to be its only entry.
+  if (stack.IsEmpty()) stack.Add(target);
+}
+
+Task<bool> SceneManager::BackToAsync(SceneCondition condition) {
+  co_await WaitForRunningChangeAsync();
+  auto& stack = State().SceneLoaderStack;
+  const int index = stack.FindLastIndex([&](const BackEntry& entry) { return condition(*entry.Presenter); });
+  if (index < 0) {
+    stack.Clear();
+    co_return false;
+  }
+  Disposable restore([before = stack] { State().SceneLoaderStack = before; });
+  const BackEntry target = stack[index];
+  stack.Truncate(index);
+  co_await LoadAsync(*target.Presenter, target.Initializer);
+  restore.Detach();
+  stack.Add(target);
+  co_return true;
+}
+
+Task<> SceneManager::BackToOrLoadAsync(TypeRef presenter, Initializer initializer) {
+  co_await WaitForRunningChangeAsync();
+  Disposable restore([before = State().SceneLoaderStack] { State().SceneLoaderStack = before; });
+  const bool returned = co_await BackToAsync([presenter](const Type& type) { return type == presenter.get(); });
+  if (!returned) co_await ChangeAndPushAsync(presenter, initializer);
+  restore.Detach();
+}
+
+Task<> SceneManager::ReloadActiveSceneAsync() {
+  if (State().IsLoading) co_return;
+  auto& stack = State().SceneLoaderStack;
+  const BackEntry top = stack.Last();
+  co_await LoadAsync(*top.Presenter, top.Initializer);
+  if (stack.IsEmpty()) stack.Add(top);
+}
+
+void SceneManager::PushSceneLoadStack(const Type& presenter, Initializer initializer) {
+  if (!presenter.FindMark<IgnoreBackScene>()) State().SceneLoaderStack.Add({&presenter, std::move(initializer)});
+}
+
+void SceneManager::DropSceneStack(const SceneCondition& condition) {
+  auto& stack = State().SceneLoaderStack;
+  while (!condition(*stack.Last().Presenter)) stack.RemoveLast();
+}
+
+bool SceneManager::ExistsInStack(const Type& presenter) {
+  return State().SceneLoaderStack.Any([&](const BackEntry& entry) { return entry.Presenter == &presenter; });
+}
+
+void SceneManager::ClearBackSceneStack() { State().SceneLoaderStack.Clear(); }
+
+void SceneManager::Reset() { State() = {}; }
+
+bool SceneManager::IsOnlyScene() { return !State().CurrentScene && Engine::Scene::Loaded().Count() <= 1; }
+
+Task<> SceneManager::StartAloneAsync(TypeRef presenter, Initializer initializer) {
+  const auto scene = Engine::Scene::FindComponents<ModuleBase>().First(
+      [presenter](const auto& module) { return module->GetType().Is(presenter); });
+  co_await OnLoadSceneAsync(scene, initializer);
+  State().SceneLoaderStack.Add({&presenter.get(), initializer});
+}
+
+}  // namespace Pumice::Scene

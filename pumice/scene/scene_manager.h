@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+
+#include "pumice/scene/module_base.h"
+
+namespace Pumice::Scene {
+
+/// Changes from one screen to the next, one change at a time and with input blocked, and remembers the way back.
+///
+/// A module lives in the template "Scene/" + `ToSceneName` of its class. An initializer hands a new presenter its
+/// context; it takes a `Ref<T>` and may return a task. The back stack keeps it and runs it again on the way back, so it
+/// should capture data and not the screen that it came from.
+///
+///   SceneManager::LoadSceneAsync<CardDetailPresenter>([card](auto scene) { return scene->InitializeAsync(card); });
+class SceneManager {
+ public:
+  using Initializer = std::function<Task<>(Ref<ModuleBase>)>;
+  using SceneCondition = std::function<bool(const Type&)>;
+
+  template <class T>
+  class DebugStarterBase;
+
+  /// The presenter on screen; empty until the first change.
+  static Ref<ModuleBase> CurrentScene();
+  static bool IsLoading();
+  static std::string ToSceneName(const Type& module);
+
+  static Task<> LoadSceneAsync(const Type& presenter, Initializer initializer = {});
+  template <class T, class Function = std::nullptr_t>
+  static Task<> LoadSceneAsync(Function initializer = nullptr) {
+    return LoadSceneAsync(TypeOf<T>(), Erase<T>(std::move(initializer)));
+  }
+
+  /// Opens one module outside any change. With `autoUnload` the next change treats it as a resident module.
+  template <class T, class Function = std::nullptr_t>
+  static Task<Ref<T>> LoadModuleAsync(Function initializer = nullptr, bool autoUnload = true) {
+    const auto module = co_await OpenModuleAsync(TypeOf<T>(), Erase<T>(std::move(initializer)), autoUnload);
+    co_return module.template As<T>();
+  }
+  static Task<> UnloadModuleAsync(Ref<ModuleBase> module);
+  /// The first resident module that is a `T`, if any.
+  template <class T>
+  static Ref<T> GetModule() {
+    return FindModule(TypeOf<T>()).template As<T>();
+  }
+
+  static bool CanBack();
+  /// Loads the entry below the top afresh. A failed load leaves the stack as it was, here and in `BackToAsync`.
+  static Task<> BackAsync();
+  /// Returns to the newest entry that fits, the top one included. Without one, empties the stack and gives false.
+  static Task<bool> BackToAsync(SceneCondition condition);
+  /// Returns to the newest entry of `T`, or else changes to `T` with `initializer`.
+  template <class T, class Function = std::nullptr_t>
+  static Task<> BackToAsync(Function initializer = nullptr) {
+    return BackToOrLoadAsync(TypeOf<T>(), Erase<T>(std::move(initializer)));
+  }
+  /// Does nothing while a change runs.
+  static Task<> ReloadActiveSceneAsync();
+
+  template <class T, class Function = std::nullptr_t>
+  static void PushSceneLoadStack(Function initializer = nullptr) {
+    PushSceneLoadStack(TypeOf<T>(), Erase<T>(std::move(initializer)));
+  }
+  static void PushSceneLoadStack(const Type& presenter, Initializer initializer);
+  /// Removes entries until the top one fits.
+  static void DropSceneStack(const SceneCondition& condition);
+  static bool ExistsInStack(const Type& presenter);
+  static void ClearBackSceneStack();
+
+  /// Forgets the current scene, the resident modules and the back stack, as at start-up.
+  static void Reset();
+
+ private:
+  using TypeRef = std::reference_wrapper<const Type>;
+
+  template <class T, class Function>
+  static Initializer Erase(Function function) {
+    if constexpr (std::is_null_pointer_v<Function>) {
+      return {};
+    } else {
+      return [function](Ref<ModuleBase> module) -> Task<> {
+        if constexpr (std::is_base_of_v<Task<>, std::invoke_result_t<const Function&, Ref<T>>>) {
+          return function(module.As<T>());
+        } else {
+          function(module.As<T>());
+          return {};
+        }
+      };
+    }
+  }
+
+  static Task<> ChangeAndPushAsync(TypeRef presenter, Initializer initializer);
+  static Task<> BackToOrLoadAsync(TypeRef presenter, Initializer initializer);
+  static Task<> LoadAsync(TypeRef presenter, Initializer initializer);
+  static Task<> OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer);
+  static Task<Ref<ModuleBase>> OpenModuleAsync(TypeRef type, Initializer initializer, bool autoUnload);
+  static Task<> StartAloneAsync(TypeRef presenter, Initializer initializer);
+  static Ref<ModuleBase> FindModule(const Type& type);
+  static bool IsOnlyScene();
+};
+
+/// Put in a presenter's template, lets that scene be opened on its own during development.
+template <class T>
+class SceneManager::DebugStarterBase : public Component {
+  GENERIC_COMPONENT(DebugStarterBase, (Component));
+
+ protected:
+  /// Prepares what the scene takes for granted.
+  virtual Task<> AwakeAsync() { return {}; }
+  virtual Task<> InitializeAsync(Ref<T> presenter) { return {}; }
+
+ private:
+  void Awake() final {
+    if (IsOnlyScene()) StartAsync().Forget();
+  }
+
+  Task<> StartAsync() {
+    co_await AwakeAsync();
+    co_await StartAloneAsync(
+        TypeOf<T>(), Erase<T>([self = Ref(this)](Ref<T> presenter) { return self->InitializeAsync(presenter); }));
+  }
+};
+
+}  // namespace Pumice::Scene

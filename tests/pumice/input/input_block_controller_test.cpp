@@ -1,0 +1,29 @@
+#include "pumice/input/input_block_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace Pumice::Input {
+namespace {
+
+TEST(InputBlock, BlocksGivenBackWhileLiftedDoNotReturn) {
+  auto first = InputBlockController::BlockWithUsing();
+  auto second = InputBlockController::BlockWithUsing();
+  auto lift = InputBlockController::ForceReleaseTemporary();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+
+  first.Dispose();
+  InputBlockController::BlockWithUsing().Dispose();
+  lift.Dispose();
+  EXPECT_TRUE(InputBlockController::IsBlocking());
+  second.Dispose();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+
+  first = InputBlockController::BlockWithUsing();
+  lift = InputBlockController::ForceReleaseTemporary();
+  first.Dispose();
+  lift.Dispose();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+}
+
+}  // namespace
+}  // namespace Pumice::Input

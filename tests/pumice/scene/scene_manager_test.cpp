@@ -1,0 +1,113 @@
+#include "pumice/scene/scene_manager.h"
+
+#include "engine/async/waits.h"
+#include "engine/scene/resources.h"
+#include "pumice/config.h"
+#include "pumice/input/input_block_controller.h"
+#include "tests/support/frames.h"
+
+namespace Pumice::Scene {
+namespace {
+
+class ClockModule : public ModuleBase {
+  COMPONENT(ClockModule, ModuleBase);
+
+ public:
+  Task<> OpenAsync() override {
+    ++Openings;
+    return Delay(0.2f);
+  }
+  int Openings = 0;
+};
+REGISTER(ClockModule);
+
+class JukeboxModule : public ModuleBase {
+  COMPONENT(JukeboxModule, ModuleBase);
+};
+REGISTER(JukeboxModule);
+
+class LobbyPresenter : public ModuleBase {
+  COMPONENT(LobbyPresenter, ModuleBase);
+
+ public:
+  Module<ClockModule> Clock;
+  Module<JukeboxModule, SlotPolicy::ForceUnload> Jukebox;
+  int Context = 0;
+};
+REGISTER(LobbyPresenter, Clock, Jukebox);
+
+class FloorPresenter : public LobbyPresenter {
+  COMPONENT(FloorPresenter, LobbyPresenter);
+};
+REGISTER(FloorPresenter);
+
+class CurtainPresenter : public ModuleBase {
+  COMPONENT(CurtainPresenter, ModuleBase);
+  MARKS(IgnoreBackScene{});
+};
+REGISTER(CurtainPresenter);
+
+class SceneChanges : public SceneTest {
+ protected:
+  static void SetUpTestSuite() {
+    Resources::AddSource(R"(<Templates>
+      <Template path="Scene/Clock"><ClockModule/></Template>
+      <Template path="Scene/Jukebox"><JukeboxModule/></Template>
+      <Template path="Scene/Lobby"><LobbyPresenter/></Template>
+      <Template path="Scene/Floor"><FloorPresenter/></Template>
+      <Template path="Scene/Curtain"><CurtainPresenter/></Template>
+    </Templates>)",
+                         "scenes.xml");
+  }
+  void SetUp() override {
+    SceneTest::SetUp();
+    Config::SetInstance({});
+    SceneManager::Reset();
+  }
+  static Ref<LobbyPresenter> Current() { return SceneManager::CurrentScene().As<LobbyPresenter>(); }
+};
+
+TEST_F(SceneChanges, ShareModulesAndRebuildOnTheWayBack) {
+  const auto toLobby = SceneManager::LoadSceneAsync<LobbyPresenter>([](auto lobby) { lobby->Context = 7; });
+  const auto toFloor = SceneManager::LoadSceneAsync<FloorPresenter>();
+  EXPECT_TRUE(Input::InputBlockController::IsBlocking());
+  Await(toLobby);
+  const auto lobby = Current();
+  Await(toFloor);
+  EXPECT_EQ(Current()->Clock, lobby->Clock);
+  EXPECT_EQ(lobby->Clock->Openings, 1);
+  EXPECT_FALSE(IsAlive(lobby->Jukebox));
+  EXPECT_FALSE(IsAlive(lobby));
+
+  Await(SceneManager::BackAsync());
+  EXPECT_EQ(Current()->Context, 7);
+  EXPECT_FALSE(SceneManager::CanBack());
+
+  Await(SceneManager::LoadSceneAsync<CurtainPresenter>());
+  EXPECT_FALSE(SceneManager::CanBack());
+  EXPECT_EQ(Engine::Scene::Loaded().Count(), 1);
+  EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+}
+
+TEST_F(SceneChanges, AFailedLoadLeavesTheScreenAndTheStackAsTheyWere) {
+  bool fails = false;
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>([&](auto) { return fails ? Task<>::Canceled() : Task<>(); }));
+  Await(SceneManager::LoadSceneAsync<FloorPresenter>());
+  const auto floor = Current();
+
+  fails = true;
+  EXPECT_THROW(Await(SceneManager::BackAsync()), OperationCanceled);
+  EXPECT_THROW(Await(SceneManager::BackToAsync<LobbyPresenter>()), OperationCanceled);
+  EXPECT_EQ(Current(), floor);
+  EXPECT_TRUE(SceneManager::ExistsInStack(TypeOf<FloorPresenter>()));
+  EXPECT_EQ(Engine::Scene::Loaded().Count(), 3);
+  EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+
+  fails = false;
+  Await(SceneManager::BackToAsync<LobbyPresenter>());
+  EXPECT_EQ(Current()->GetType(), TypeOf<LobbyPresenter>());
+  EXPECT_FALSE(SceneManager::CanBack());
+}
+
+}  // namespace
+}  // namespace Pumice::Scene
