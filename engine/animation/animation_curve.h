@@ -41,4 +41,6 @@ class AnimationCurve {
   std::vector<Keyframe> _keys;
 };
 
+inline void ParseField(std::string_view text, AnimationCurve& value) { value = AnimationCurve::Parse(text); }
+
 }  // namespace Engine

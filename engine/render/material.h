@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -14,7 +15,7 @@ class Shader;
 class Texture;
 
 /// How a colour meets what is already there. Whether a picture is premultiplied is a matter of its PixelFormat.
-enum class BlendMode : uint8_t { Normal, Additive, Multiply };
+ENUM(BlendMode, uint8_t, Normal, Additive, Multiply);
 
 /// A shader with values for its properties. Materials are shared; `Clone` one to change it for a single object.
 /// Those without a shader differ only in colour, texture and blending, and do not break batches.
@@ -72,5 +73,7 @@ class Material : public RefCounted {
   std::vector<Property> _properties;
   std::vector<std::string> _keywords;
 };
+
+inline void ParseField(std::string_view text, Ref<Material>& value) { value = Material::Parse(text); }
 
 }  // namespace Engine

@@ -10,9 +10,14 @@ class Sprite : public RefCounted {
   static constexpr float DefaultPixelsPerUnit = 100;
 
   /// The whole texture, with the pivot in the middle.
-  explicit Sprite(Ref<Engine::Texture> texture) : Texture(std::move(texture)), Area(Rect::FromMinMax({}, Texture->Size())) {}
+  explicit Sprite(Ref<Engine::Texture> texture)
+      : Texture(std::move(texture)), Area(Rect::FromMinMax({}, Texture->Size())) {}
   Sprite(Ref<Engine::Texture> texture, Rect area, Vector2 pivot = Vector2::Half, Vector4 border = {})
       : Texture(std::move(texture)), Area(area), Pivot(pivot), Border(border) {}
+
+  /// A built-in SVG, PNG or JPEG file, by its path from the root of the source tree or in the streaming assets. Each is
+  /// read once and shared. Throws IoError or FormatError.
+  static Ref<Sprite> Load(std::string_view path);
 
   Ref<Engine::Texture> Texture;
   /// Pixels from the texture's lower left corner.
@@ -28,5 +33,11 @@ class Sprite : public RefCounted {
   Vector2 Size() const { return Area.Size() * (DefaultPixelsPerUnit / PixelsPerUnit); }
   Rect Uv() const { return Rect::FromMinMax(Area.Min() / Texture->Size(), Area.Max() / Texture->Size()); }
 };
+
+/// Templates spell a sprite "path", optionally followed by "; border=left bottom right top", "; pivot=x y" and
+/// "; pixelsPerUnit=200". A texture is a path. Either may be "none", and in a bundle
+/// may name a picture of that bundle.
+void ParseField(std::string_view text, Ref<Sprite>& value);
+void ParseField(std::string_view text, Ref<Texture>& value);
 
 }  // namespace Engine

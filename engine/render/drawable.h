@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Batcher;
+struct DrawState;
+
+/// A component that shows a mesh. The mesh is built only when it is about to be drawn and something has changed.
+class Drawable : public Component {
+  COMPONENT(Drawable, Component);
+
+ public:
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { Change(_color, color); }
+  float Alpha() const { return _color.a; }
+  void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+  /// A second factor on all colours, which costs no new mesh. Controls use it for their states.
+  Color Tint() const { return _tint; }
+  void SetTint(Color tint) { _tint = tint; }
+
+  /// Empty for the standard look, except on a Renderer.
+  const Ref<Material>& GetMaterial() const { return _material; }
+  void SetMaterial(const Ref<Material>& material) { Change(_material, material); }
+  void SetBlend(BlendMode blend) { _blend = blend; }
+
+  void SetVerticesDirty() { _isDirty = true; }
+  const Mesh& CurrentMesh();
+  /// For moving or colouring vertices in place. The changes last until the mesh is next built.
+  Mesh& EditMesh();
+
+  virtual void Draw(Batcher& batcher, DrawState state);
+
+ protected:
+  /// Adds triangles in `GetColor()` to an empty mesh.
+  virtual void FillMesh(Mesh& mesh) = 0;
+  /// Runs after FillMesh, and may replace the material that the mesh is drawn with.
+  virtual void FinishMesh(Mesh& mesh, Ref<Material>& material) {}
+  void OnFieldsChanged() override { SetVerticesDirty(); }
+
+  template <class T>
+  void Change(T& field, const std::type_identity_t<T>& value) {
+    if (field == value) return;
+    field = value;
+    SetVerticesDirty();
+  }
+
+  Color _color = Color::White;
+  Ref<Material> _material;
+
+ private:
+  Color _tint = Color::White;
+  BlendMode _blend = BlendMode::Normal;
+
+  Mesh _mesh;
+  Ref<Material> _drawnMaterial;
+  std::optional<Rect> _bounds;
+  bool _isDirty = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,165 @@
+#include "engine/render/rendering.h"
+
+#include <unordered_map>
+
+#include "engine/async/time.h"
+#include "engine/core/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/mask.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+
+namespace Engine {
+namespace {
+
+/// Shaders get the time as a float, which would lose its fractions in a long session.
+constexpr double ShaderTimePeriod = 3600;
+
+/// Turns the passes of a draw list into batches.
+class PassBatcher {
+ public:
+  const Batcher& Run(const DrawPass& pass) {
+    _pass = &pass;
+    _clips.clear();
+    _batcher.Begin(pass.ViewProjection, pass.TargetSize);
+    for (const DrawGroup* group : pass.Groups) {
+      for (const DrawItem& item : group->Items) {
+        if (item.Alpha > 0) Add(item);
+      }
+    }
+    return _batcher;
+  }
+
+ private:
+  /// All masks cut to their boxes; the innermost that is more than a box also applies its shape.
+  struct ResolvedClip {
+    Rect Scissor = DrawState().Scissor;
+    const MaskShape* Shape = nullptr;
+    MaskShape OwnShape;
+  };
+
+  void Add(const DrawItem& item) {
+    const ResolvedClip& clip = Resolve(item.Clip);
+    DrawState state{.ToWorld = item.ToWorld,
+                    .Tint = Color::White.WithAlpha(item.Alpha),
+                    .Scissor = clip.Scissor,
+                    .Mask = clip.Shape};
+    item.Drawable->Draw(_batcher, state);
+  }
+
+  const ResolvedClip& Resolve(const ClipRegion* region) {
+    static const ResolvedClip unclipped;
+    if (!region) return unclipped;
+    if (const auto found = _clips.find(region); found != _clips.end()) return found->second;
+
+    const ResolvedClip& outer = Resolve(region->Outer);
+    ResolvedClip& clip = _clips[region];
+    const Matrix4 toClipSpace = _pass->ViewProjection * region->ToWorld;
+    const Rect box = ProjectToPixels(region->Area, toClipSpace, ToVector2(_pass->TargetSize));
+    clip.OwnShape = region->Mask->Shape();
+    const bool needsShader = clip.OwnShape.Texture || clip.OwnShape.Softness > 0 ||
+                             clip.OwnShape.Radii != Vector4::Zero || !IsUpright(toClipSpace);
+    clip.Scissor = outer.Scissor.Intersection(needsShader ? box.Expanded(1) : box);
+    clip.Shape = needsShader ? &clip.OwnShape : outer.Shape;
+    if (needsShader) {
+      clip.OwnShape.FromWorld =
+          Matrix4::Trs(ToVector3(-region->Area.Center()), {}, Vector3::One) * WithDepth(region->ToWorld).Inverse();
+    }
+    return clip;
+  }
+
+  static bool IsUpright(const Matrix4& toClipSpace) {
+    const Vector4 right = toClipSpace.columns[0];
+    const Vector4 up = toClipSpace.columns[1];
+    return std::abs(right.y) + std::abs(right.w) + std::abs(up.x) + std::abs(up.w) < 1e-7f;
+  }
+
+  /// Flat things may have a z scale of 0, which would leave their matrix without an inverse.
+  static Matrix4 WithDepth(Matrix4 matrix) {
+    const Vector3 normal = Cross(matrix.columns[0].XYZ(), matrix.columns[1].XYZ());
+    matrix.columns[2] = {normal.x, normal.y, normal.z, 0};
+    return matrix;
+  }
+
+  const DrawPass* _pass = nullptr;
+  Batcher _batcher;
+  std::unordered_map<const ClipRegion*, ResolvedClip> _clips;
+};
+
+// Kept between frames for their memory.
+DrawList drawList;
+PassBatcher passBatcher;
+
+void DrawPassInto(const DrawPass& pass, RenderTexture* target) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const Camera* camera = pass.Camera;
+  if (camera && (camera->TargetTexture() || camera->Background().a > 0)) device.Clear(target, camera->Background());
+  device.Draw(passBatcher.Run(pass), target);
+  if (!camera || !camera->HasPostEffect()) return;
+
+  const Ref<RenderTexture> source = device.Borrow(pass.TargetSize);
+  const Ref<RenderTexture> result = device.Borrow(pass.TargetSize);
+  device.Copy(target, source.Get());
+  camera->ApplyPostEffect(source, result);
+  device.Copy(result.Get(), target);
+}
+
+void DrawScene(RenderTexture* screen) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
+  device.Clear(screen, Color::Black);
+  drawList.Build();
+  for (const DrawPass& pass : drawList.Passes()) {
+    DrawPassInto(pass, pass.Camera && pass.Camera->TargetTexture() ? pass.Camera->TargetTexture().Get() : screen);
+  }
+}
+
+}  // namespace
+
+void Rendering::DrawToWindow() {
+  Window& window = Window::Get();
+  if (Screen::Resolution() == window.SurfaceSize()) {
+    DrawScene(nullptr);
+  } else {
+    const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
+    DrawScene(screen.Get());
+    GraphicsDevice::Get().Copy(screen.Get(), nullptr);
+  }
+  window.Present();
+}
+
+Bitmap Rendering::Capture() {
+  const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
+  DrawScene(screen.Get());
+  Bitmap picture = GraphicsDevice::Get().ReadBack(*screen);
+  // A display has no alpha, whatever a post effect left there.
+  for (uint8_t* pixel = picture.Row(0); pixel != picture.Row(picture.Height()); pixel += 4) pixel[3] = 255;
+  return picture;
+}
+
+void Rendering::CaptureToFile(const std::string& path) { WriteFileAtomically(path, Capture().EncodePng()); }
+
+FrameStatistics Rendering::Measure() {
+  FrameStatistics statistics;
+  drawList.Build();
+  for (const DrawPass& pass : drawList.Passes()) {
+    const Batcher& batcher = passBatcher.Run(pass);
+    statistics.DrawCalls += static_cast<int>(batcher.Batches().size());
+    statistics.Vertices += static_cast<int>(batcher.Vertices().size());
+  }
+  return statistics;
+}
+
+void Rendering::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Ref<Material>& material) {
+  GraphicsDevice::Get().Clear(&*target, Color::Clear);
+  GraphicsDevice::Get().DrawFullTarget(*source, &*target, material.Get());
+}
+
+Ref<RenderTexture> Rendering::TemporaryTexture(int width, int height) {
+  return GraphicsDevice::Get().Borrow({width, height});
+}
+
+}  // namespace Engine

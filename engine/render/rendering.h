@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+class Material;
+
+/// What a frame asks of the graphics card.
+struct FrameStatistics {
+  int DrawCalls = 0;
+  int Vertices = 0;
+};
+
+/// Draws the scene.
+class Rendering {
+ public:
+  /// The application shell calls this once a frame when it has a window.
+  static void DrawToWindow();
+
+  /// Draws the scene as it stands, at the screen's resolution. Needs no display.
+  static Bitmap Capture();
+  static Ref<Texture> CaptureAsTexture() { return New<Texture>(Capture()); }
+  /// Writes a PNG file, making its folder if need be.
+  static void CaptureToFile(const std::string& path);
+
+  /// Does all of a frame's work short of rasterising.
+  static FrameStatistics Measure();
+
+  /// Clears `target` and draws `source` over all of it, through a material if one is given.
+  static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target,
+                   const Ref<Material>& material = nullptr);
+  /// A texture with undefined contents, which is lent again once the last reference to it has gone.
+  static Ref<RenderTexture> TemporaryTexture(int width, int height);
+};
+
+}  // namespace Engine
