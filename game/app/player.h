@@ -2,6 +2,7 @@
 
 #include "engine/reactive/observable.h"
 #include "game/prelude.h"
+#include "shared/enums/music_enums.h"
 #include "shared/logic/deck_parameter_detail.h"
 #include "shared/services/call_bases.h"
 #include "shared/services/user_response.h"

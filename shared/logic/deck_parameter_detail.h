@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/array.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/prelude.h"
 
 namespace Shared::Logic {

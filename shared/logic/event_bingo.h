@@ -2,7 +2,7 @@
 
 #include "engine/core/set.h"
 #include "shared/enums/event_enums.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 
 namespace Shared::Logic {
 

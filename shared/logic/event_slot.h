@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/prelude.h"
 
 namespace Shared::Logic {

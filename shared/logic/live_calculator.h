@@ -6,7 +6,7 @@
 #include "shared/enums/live_enums.h"
 #include "shared/enums/music_enums.h"
 #include "shared/logic/evaluation.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/clear_info.h"
 
 namespace Shared::Logic {

@@ -2,7 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/set.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/prelude.h"
 
 namespace Shared::Logic {

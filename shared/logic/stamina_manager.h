@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/stamina.h"
 
 namespace Shared::Logic {

@@ -2,9 +2,11 @@
 
 #include <variant>
 
+#include "engine/async/task.h"
+#include "engine/math/vector.h"
 #include "engine/serialization/record.h"
 #include "shared/enums/card_enums.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/episode.h"
 #include "shared/objects/level.h"
 #include "shared/services/card_overwrite_parameter.h"
@@ -32,8 +34,7 @@ struct Card : RefCounted {
   DateTime AcquisitionDate;
   int StackCount = 0;  // Duplicates merged into the card.
   Ref<CardOverwriteParameter> OverwriteParameter;
-  RECORD(Card, Id, Level, LimitBreakCount, SkillLevel, IllustType, Affection, AcquisitionDate, StackCount,
-         OverwriteParameter);
+  RECORD(Card, Id, Level, LimitBreakCount, SkillLevel, IllustType, Affection, AcquisitionDate, StackCount, OverwriteParameter);
 
   /// A made-up card at its highest level, for previews.
   static Ref<Card> CreatePerfectCard(int id, bool isMaxStackCount, CardIllustType illustType);
@@ -72,8 +73,19 @@ struct Card : RefCounted {
   std::string GetIconImagePath(CardIconTextureSize size) const;
   /// The name of an asset in the bundles.
   std::string GetTransparentImagePath() const;
-  std::string GetSDImagePath(SDPose pose, bool isDj) const;
   static std::string GetSDImagePath(SDPose pose, int clothId, bool isDj);
+
+  // These load and place pictures. A picture that does not exist is none.
+
+  Task<Ref<Texture>> LoadCardImageAsync() const;
+  Task<Ref<Texture>> LoadIconImageAsync(CardIconTextureSize size = CardIconTextureSize::Normal) const;
+  Task<Ref<Texture>> LoadTransparentImageAsync() const;
+  Task<Ref<Texture>> LoadSDImageAsync(SDPose pose, bool isDj) const;
+  static Task<Ref<Texture>> LoadSDImageAsync(SDPose pose, int clothId, bool isDj);
+  /// One sprite for each `SDPose`, standing on its pivot.
+  static Task<Array<Ref<Sprite>>> LoadSDSpriteAllAsync(int clothId, bool isDj);
+  /// Shifts a full-screen illustration toward the head, by no more than half of what overhangs the screen.
+  void AdjustCardIllustFullScreenPosition(RectTransform& transform, std::optional<Vector2> overrideSizeDelta = std::nullopt, bool isHome = false) const;
 
   // These read the signed-in player.
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "engine/serialization/record.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/chart_common_data.h"
 #include "shared/objects/note_data.h"
 
@@ -15,11 +16,18 @@ struct ChartData : RefCounted {
   static constexpr float SimpleModeSkipAreaInterval = 0.14999f;
 
   Array<std::tuple<float, float, int>> SoflanDataList;  // Time, scroll speed, discs (1 left, 2 right).
-  Array<float> BarLineList;                             // Seconds, ascending.
-  Array<Ref<NoteData>> NoteDataList;                    // In time order.
+  Array<float> BarLineList;  // Seconds, ascending.
+  Array<Ref<NoteData>> NoteDataList;  // In time order.
   RECORD(ChartData, Gap, SoflanDataList, BarLineList, NoteDataList);
 
   Ref<ChartCommonData> CommonData;
+  /// The song's audio, registered from `LoadAsync` until `Dispose`.
+  Ref<CueSheet> Acb;
+
+  /// Loads a chart with its common data and its song. A chart without a file has no notes.
+  static Task<Ref<ChartData>> LoadAsync(Ref<Game::ChartMaster> master);
+  /// Releases the song, unless the scenes' music player is playing it.
+  void Dispose(const Pumice::Sound::BGMPlayer& musicPlayer);
 
   static std::string GetPath(int chartId);
   /// One file serves all charts whose ids differ only in the last digit.
@@ -34,6 +42,9 @@ struct ChartData : RefCounted {
   Array<Ref<NoteData>> GetSectionNotes(Ref<Game::MusicMixMaster> mixMaster) const;
   /// Rewrites the chart for simple mode: scratch runs become stops, and slides become taps where there is room.
   void ToNormalChart();
+
+ private:
+  std::string _acbName;
 };
 
 }  // namespace Shared::Objects

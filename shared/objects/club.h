@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "engine/serialization/record.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/prelude.h"
 
 namespace Shared::Objects {
@@ -55,6 +56,8 @@ struct ClubDeck : RefCounted {
   Map<int, Ref<ClubItem>> ValidItems();
   /// Relative to the persistent data folder.
   std::string ThumbnailFilePath() const;
+  /// None until the club screens have saved one.
+  static Task<Ref<Texture>> LoadThumbnailAsync(Ref<ClubDeck> deck);
 };
 
 }  // namespace Shared::Objects

@@ -4,7 +4,7 @@
 
 #include "engine/serialization/record.h"
 #include "shared/enums/episode_enums.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 
 namespace Shared::Objects {
 

@@ -2,7 +2,7 @@
 
 #include "engine/rpc/service.h"
 #include "engine/serialization/record.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/services/live_finish.h"
 #include "shared/streaming_hub/sync_hub.h"
 

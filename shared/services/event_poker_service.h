@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/enums/event_enums.h"
 #include "shared/enums/item_enums.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/event_data.h"
 #include "shared/objects/stamina.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/rpc/service.h"
 #include "engine/serialization/record.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/clear_info.h"
 #include "shared/objects/event_data.h"
 #include "shared/objects/inventory.h"
@@ -103,10 +103,8 @@ struct IEventRaidService : Service<IEventRaidService> {
   OPERATION(GetRankingAsync, Ref<RaidRankingData>(int bossId, int number));
   /// By boss id.
   OPERATION(GetBossLocalPointsAsync, Map<int, int>(int eventId));
-  MARKED_OPERATION(UseRequestToken, StartRaidAllStarSoloLiveAsync,
-                   Ref<LiveStartResponse>(Ref<RaidAllStarSoloLiveStartRequest> request));
-  MARKED_OPERATION(UseRequestToken, FinishRaidAllStarLiveAsync,
-                   Ref<RaidAllStarLiveResult>(Ref<LiveFinishRequest> request));
+  MARKED_OPERATION(UseRequestToken, StartRaidAllStarSoloLiveAsync, Ref<LiveStartResponse>(Ref<RaidAllStarSoloLiveStartRequest> request));
+  MARKED_OPERATION(UseRequestToken, FinishRaidAllStarLiveAsync, Ref<RaidAllStarLiveResult>(Ref<LiveFinishRequest> request));
   OPERATION(GetRaidAllStarDeckContentAsync, Array<int>(int eventId));
   OPERATION(ModifyRaidAllStarDeckContentAsync, void(int eventId, Array<int> cardIds));
 };

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/enums/event_enums.h"
 #include "shared/enums/growth_enums.h"
-#include "shared/master_fwd.h"
+#include "shared/fwd.h"
 #include "shared/objects/card.h"
 
 namespace Shared::Services {
@@ -39,7 +39,7 @@ struct GrowthActionCard : RefCounted {
                      double growthTrainingBonus) const;
   /// `Character` when the card is featured by the event or shares its character with a member.
   SpecificBonusMatchType ConvertSpecificBonusToMatchType(const Array<Ref<GrowthMember>>& members,
-                                                         Ref<Game::GrowthSpecificBonusMaster> bonusMaster) const;
+                     Ref<Game::GrowthSpecificBonusMaster> bonusMaster) const;
 
   // These read the signed-in player.
 
@@ -69,8 +69,7 @@ struct GrowthBlockEffect : RefCounted {
   }
   /// The factor by which this effect multiplies training.
   double ToTrainingBonusValue() const;
-  /// `extraValue` is the card that a picked or random target chose; `enableTurn` is 0 for an effect that is over at
-  /// once.
+  /// `extraValue` is the card that a picked or random target chose; `enableTurn` is 0 for an effect that is over at once.
   std::string GetEffectDescription(int extraValue, int enableTurn) const;
 };
 

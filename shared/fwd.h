@@ -1,7 +1,19 @@
 #pragma once
 
-// The master tables that operations of the shared records name. Those operations are declared with their record and
-// defined in game/masters/rules/, or in game/app/player_rules/ when they also read the signed-in player.
+// The master tables and client types that operations of the shared records name. Such an operation is declared with its
+// record but defined where what it needs is linked: in game/masters/rules/ when it reads master tables, which a server
+// can do too, and in game/app/player_rules/ when it reads the signed-in player or loads assets.
+
+namespace Engine {
+class CueSheet;
+class RectTransform;
+class Sprite;
+class Texture;
+}  // namespace Engine
+
+namespace Pumice::Sound {
+class BGMPlayer;
+}
 
 namespace Game {
 

@@ -1,0 +1,92 @@
+// The operations of the shared records that load assets.
+
+#include "engine/async/waits.h"
+#include "engine/audio/audio.h"
+#include "engine/device/folders.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/rect_transform.h"
+#include "game/app/zvn_asset_loader.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/asset_management/file_asset_loader.h"
+#include "pumice/sound/bgm_player.h"
+#include "pumice/sound/cri_utility.h"
+#include "shared/objects/card.h"
+#include "shared/objects/chart_data.h"
+#include "shared/objects/club.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+
+namespace Shared::Objects {
+
+using namespace Game;
+
+Task<Ref<Texture>> Card::LoadCardImageAsync() const { return LoadMasterTexture(GetCardImagePath()); }
+
+Task<Ref<Texture>> Card::LoadIconImageAsync(CardIconTextureSize size) const {
+  return LoadMasterTexture(GetIconImagePath(size));
+}
+
+Task<Ref<Texture>> Card::LoadTransparentImageAsync() const {
+  return AssetBundleAssetLoader::Instance->LoadAsync<Texture>(GetTransparentImagePath());
+}
+
+Task<Ref<Texture>> Card::LoadSDImageAsync(SDPose pose, bool isDj) const {
+  return LoadSDImageAsync(pose, Master()->GetClothCardId(), isDj);
+}
+
+Task<Ref<Texture>> Card::LoadSDImageAsync(SDPose pose, int clothId, bool isDj) {
+  return LoadMasterTexture(GetSDImagePath(pose, clothId, isDj));
+}
+
+Task<Array<Ref<Sprite>>> Card::LoadSDSpriteAllAsync(int clothId, bool isDj) {
+  const auto textures =
+      co_await WhenAll(EnumValues<SDPose>().Select([&](SDPose pose) { return LoadSDImageAsync(pose, clothId, isDj); }));
+  co_return textures.Select([](const Ref<Texture>& texture) -> Ref<Sprite> {
+    if (!texture) return nullptr;
+    const auto sprite = New<Sprite>(texture);
+    sprite->Pivot = {0.5f, 0};
+    return sprite;
+  });
+}
+
+void Card::AdjustCardIllustFullScreenPosition(RectTransform& transform, std::optional<Vector2> overrideSizeDelta,
+                                              bool isHome) const {
+  const float distance = GetCardIllustFocusDistance(IllustFocusType::HeadY, isHome) * (transform.Height() * 0.5f);
+  const float limit = overrideSizeDelta.value_or(transform.SizeDelta()).y * 0.5f;
+  const float shift = std::min(std::abs(distance), limit);
+  transform.SetAnchoredPosition({transform.AnchoredPosition().x, distance < 0 ? shift : -shift});
+}
+
+Task<Ref<Texture>> ClubDeck::LoadThumbnailAsync(Ref<ClubDeck> deck) {
+  const auto loader = New<FileAssetLoader>("file://" + Folders::PersistentData() + "/");
+  return loader->LoadAsync<Texture>(deck->ThumbnailFilePath());
+}
+
+Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
+  const Ref<MusicMaster> music = master->Music();
+  const std::uint64_t key = co_await music->GetEncryptKeyAsync();
+  const Ref<CueSheet> song = CriUtility::GetOrAddAcb(music->MusicFileName(), key);
+
+  auto chart = co_await LoadMessagePackAsync<ChartData>(ZVNAssetLoader::Default(), GetPath(master->Id));
+  if (!chart) {
+    chart = New<ChartData>();
+    chart->SoflanDataList.Clear();
+    chart->BarLineList.Clear();
+    chart->NoteDataList.Clear();
+  }
+  chart->Acb = song;
+  chart->_acbName = music->MusicFileName();
+  chart->CommonData = co_await LoadMessagePackAsync<ChartCommonData>(ZVNAssetLoader::Default(), GetCommonDataPath(master->Id));
+
+  const auto cue = song ? song->FindCue(0) : std::nullopt;
+  chart->FillEmptyCommonData(cue ? std::optional(cue->Length) : std::nullopt);
+  co_return chart;
+}
+
+void ChartData::Dispose(const BGMPlayer& musicPlayer) {
+  const bool isHeard =
+      musicPlayer.CurrentCue().SheetName == _acbName && musicPlayer.GetStatus() == AudioPlayerStatus::Playing;
+  if (!isHeard) Audio::RemoveCueSheet(_acbName);
+}
+
+}  // namespace Shared::Objects

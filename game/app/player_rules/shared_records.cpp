@@ -1,0 +1,133 @@
+// The operations of the shared records and rules that read the signed-in player.
+
+#include "engine/core/format.h"
+#include "game/app/player.h"
+#include "game/club/club_item_recommender.h"
+#include "shared/logic/stamina_manager.h"
+#include "shared/services/growth_pieces.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/growth_card_masters.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/story/episode_master.h"
+
+namespace Shared {
+
+using namespace Game;
+
+Array<int> Card::GetParameters() const {
+  return GetParameters(Player::Data()->GetParameterRawLevels(Master()->Character()->CharacterId()));
+}
+
+std::variant<int, DateTime, std::string> Card::GetParameter(CardParameterType type) const {
+  switch (type) {
+    case CardParameterType::AcquisitionDate: return AcquisitionDate;
+    case CardParameterType::Rarity: return Master()->Rarity()->Value;
+    case CardParameterType::CardLevel: return Level->Value;
+    case CardParameterType::Affection: return Affection;
+    case CardParameterType::TotalValue: return GetParameters().Sum();
+    case CardParameterType::Param0: return GetParameters()[0];
+    case CardParameterType::Param1: return GetParameters()[1];
+    case CardParameterType::Param2: return GetParameters()[2];
+    case CardParameterType::SkillLevel: return SkillLevel->Value;
+    case CardParameterType::SkillName: return Master()->SkillName;
+    case CardParameterType::CharacterId: return Master()->Character()->CharacterId();
+    case CardParameterType::StackCount: return StackCount;
+  }
+  throw ArgumentError(Format("Unsupported type: {0}", type));
+}
+
+std::pair<CardParameterType, int> Card::GetHighestParameter() const {
+  const Array<int> parameters = GetParameters();
+  const int highest = parameters.Max();
+  return {GetParameterType(parameters.IndexOf(highest)), highest};
+}
+
+EpisodeStatus Card::GetEpisodeStatus() const {
+  if (!EpisodeMaster::GetOrDefault({EpisodeCategory::Card, Id})) return EpisodeStatus::HasNoEpisode;
+  if (Affection < Master()->GetEpisodeRewardMaster()->Affection) return EpisodeStatus::Locked;
+  const auto isOwn = [this](const Ref<Episode>& episode) {
+    return episode->Category == EpisodeCategory::Card && episode->Id == Id;
+  };
+  return Player::Data() && Player::Data()->Episodes.Any(isOwn) ? EpisodeStatus::ReadCompleted : EpisodeStatus::Unlocked;
+}
+
+int Card::DuplicateCardCount() const { return Player::Data()->DuplicateCards().GetValueOrDefault(Id); }
+
+bool Card::HasDuplicateCard() const { return DuplicateCardCount() > 0; }
+
+bool Card::CanStack() const {
+  if (StackCount >= Master()->MaxStackCount()) return false;
+  if (HasDuplicateCard()) return true;
+  const Ref<StockMaster> stock = Master()->CanUseCommonCardStackStock ? Master()->GetCommonCardStackStock() : nullptr;
+  return stock && Player::GetStockNum(stock->Id) >= stock->ConsumeAmount;
+}
+
+Map<int, int> Deck::GetClubEffectItemIds() const {
+  const auto cards = MainCardIds().Select([](int id) { return Player::Data()->Cards().GetValueOrDefault(id); });
+  auto itemIds = Map<int, int>::Empty();
+  ClubItemRecommender::Calculate(cards, itemIds);
+  return itemIds;
+}
+
+Map<int, Ref<ClubItem>> Deck::GetClubEffectItems() const {
+  Map<int, Ref<ClubItem>> items;
+  for (const auto& [spotId, itemId] : GetClubEffectItemIds()) items.Add(spotId, Player::Data()->ClubItems()[itemId]);
+  return items;
+}
+
+Map<int, Ref<ClubItem>> ClubDeck::ValidItems() {
+  Map<int, Ref<ClubItem>> items;
+  for (const auto& [spotId, itemId] : ValidItemIds()) {
+    items.Add(spotId, Player::Data()->ClubItems().GetValueOrDefault(itemId));
+  }
+  return items;
+}
+
+Ref<GrowthActionCard> GrowthActionCard::CreateGrowthActionCard(int cardId) {
+  const auto action = New<GrowthActionCard>();
+  action->CardId = cardId;
+  action->MoveCount = 1;
+  action->Level = 1;
+  if (const auto card = action->Card()) {
+    action->Level = card->StackCount + 1;
+    action->EffectBaseValue = GrowthActionCardValueMaster::Get(card->Level->Value)->Value;
+  }
+  return action;
+}
+
+Ref<Card> GrowthActionCard::Card() const { return Player::Data()->Cards().GetValueOrDefault(CardId); }
+
+Array<std::pair<int, int>> GrowthActionCard::GetMemberCardParameters() const {
+  const auto card = Card();
+  if (!card) return {};
+  const int count = GrowthActionCardParameterCountMaster::Get(card->Master()->RarityPrimaryKey)->Value;
+  return card->GetParameters()
+      .SelectIndexed([](int value, int index) { return std::pair(index, value); })
+      .OrderByDescending([](std::pair<int, int> parameter) { return std::pair(parameter.second, parameter.first); })
+      .Take(count);
+}
+
+Array<std::string> GrowthActionCard::GetMemberCardParameterTexts() const {
+  return GetMemberCardParameters().Select(
+      [](std::pair<int, int> parameter) { return DisplayName(Card::GetParameterType(parameter.first)); });
+}
+
+int StaminaManager::GetCurrentValue(StaminaCategory category) {
+  return GetCurrentValue(category, Player::Data()->Staminas.GetValueOrDefault(category), DateTimeHelper::Now());
+}
+
+TimeSpan StaminaManager::GetMaxRecoveryTime(StaminaCategory category) {
+  if (!Player::Data()) return TimeSpan::Zero();
+  return GetMaxRecoveryTime(category, Player::Data()->Staminas.GetValueOrDefault(category), DateTimeHelper::Now());
+}
+
+Array<std::pair<int, int>> StaminaManager::GetRecoveryItems(StaminaCategory category) {
+  Array<std::pair<int, int>> items;
+  for (const auto& [stockId, amount] : Player::Data()->Stocks()) {
+    if (StockMaster::Get(stockId)->Category == GetRecoveryCategory(category)) items.Add({stockId, amount});
+  }
+  return items;
+}
+
+}  // namespace Shared

@@ -1,0 +1,70 @@
+#include "game/masters/date_time_helper.h"
+
+#include <atomic>
+
+#include "engine/async/waits.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game {
+namespace {
+
+constexpr int MaxRemainDays = 364;
+constexpr int LongAbsenceDays = 32;
+constexpr float TimerSeconds = 0.5f;
+
+// The dev server reads the clock from several threads.
+std::atomic<TimeSpan> serverTimeOffset;
+
+}  // namespace
+
+DateTime DateTimeHelper::Now() { return DateTime::Now() + serverTimeOffset.load(); }
+
+void DateTimeHelper::SetServerTime(DateTime serverTime) { serverTimeOffset = serverTime - DateTime::Now(); }
+
+std::string DateTimeHelper::GetNowStringJP(std::string_view format) {
+  return ToStringJP(Now().AddHours(-GetValue(CommonValueType::GameLogicHours)), format);
+}
+
+bool DateTimeHelper::NeedsRemainString(TimeSpan remain) { return remain.Days() >= 0 && remain.Days() <= MaxRemainDays; }
+
+std::string DateTimeHelper::GetRemainString(DateTime endTime) {
+  const TimeSpan remain = endTime - Now();
+  if (remain <= TimeSpan::Zero()) return DefinedGameTextType::End;
+  if (remain.Days() > MaxRemainDays) return DefinedGameTextType::None;
+  if (remain.Days() > 0) return DefinedGameTextType::RemainingXDays.Format(remain.Days());
+  if (remain.Hours() > 0) return DefinedGameTextType::RemainingXHours.Format(remain.Hours());
+  if (remain.Minutes() > 0) return DefinedGameTextType::RemainingXMinutes.Format(remain.Minutes());
+  return DefinedGameTextType::RemainingLessThanOneMinute;
+}
+
+std::string DateTimeHelper::GetLastLoginString(DateTime time) {
+  const TimeSpan since = Now() - time;
+  if (since.Days() >= LongAbsenceDays) return DefinedGameTextType::MoreThanOneMonthAgo;
+  if (since.Days() > 0) return DefinedGameTextType::DaysAgo.Format(since.Days());
+  const Array<int> steps = {1, 3, 6, 12, 24};
+  return DefinedGameTextType::HoursAgo.Format(steps.First([&](int hours) { return since.TotalHours() < hours; }));
+}
+
+std::string DateTimeHelper::GetResetItemDetailString(DateSelectCategory category, int value) {
+  static constexpr const char* Weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
+  switch (category) {
+    case DateSelectCategory::Daily:
+      return value <= 1 ? DefinedGameTextType::ResetEveryDay.ToString() : DefinedGameTextType::ResetEveryXDay.Format(value);
+    case DateSelectCategory::Weekly:
+      return DefinedGameTextType::ResetOnDayOfWeekEveryWeek.Format(Weekdays[(value % 7 + 7) % 7]);
+    case DateSelectCategory::Monthly: return DefinedGameTextType::ResetAtDateEveryMonth.Format(value);
+    default: return "";
+  }
+}
+
+Task<> DateTimeHelper::SetTimerAsync(DateTime endTime, std::function<void(TimeSpan)> onUpdate, CancellationToken token) {
+  for (TimeSpan remain = endTime - Now(); remain > TimeSpan::Zero(); remain = endTime - Now()) {
+    if (token.IsCancellationRequested()) co_return;
+    onUpdate(remain);
+    co_await Delay(TimerSeconds);
+  }
+  onUpdate(TimeSpan::Zero());
+}
+
+}  // namespace Game
