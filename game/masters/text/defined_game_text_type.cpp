@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "game/masters/text/override_defined_game_text_master.h"
+
 namespace Game {
 namespace {
 
@@ -32,6 +34,8 @@ const std::unordered_map<std::string_view, std::string_view>& DefaultValues() {
 #undef GAME_TEXT
 
 std::optional<std::string> DefinedGameTextType::GetText(std::string_view key) {
+  if (const auto row = OverrideDefinedGameTextMaster::GetOrDefault(std::string(key))) return row->Text;
+
   const auto found = DefaultValues().find(key);
   if (found == DefaultValues().end()) return std::nullopt;
   return std::string(found->second);

@@ -1,0 +1,48 @@
+#include "game/app/player.h"
+#include "game/masters/common/reward_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/events/slot_masters.h"
+#include "game/masters/items/exchange_master.h"
+#include "game/masters/items/stock_master.h"
+#include "shared/objects/reward.h"
+
+namespace Game {
+
+namespace {
+
+SlotSpecificBonusMaster::Owned OwnedBonusCards(const Ref<SlotSpecificBonusMaster>& bonus) {
+  return bonus ? bonus->CountOwned(Player::Data()->Cards()) : SlotSpecificBonusMaster::Owned();
+}
+
+}  // namespace
+
+int StockMaster::GetStockNumOnConsume() const {
+  const auto held = [](int id) { return Player::GetStockNum(id, /*sumOSDiamond=*/false); };
+  return held(Id) + GetNextConsumeIds(Id, Player::GetOS()).Sum(held);
+}
+
+Ref<Reward> ExchangeItemMaster::ToReward() const {
+  if (RewardCategory == Shared::RewardCategory::Card) return Player::GetCardReward(RewardId);
+  return Reward::Create(RewardCategory, RewardId, RewardAmount);
+}
+
+bool EventMaster::HasResource() const { return Player::GetStockNum(StockId) >= StockAmountPerUse; }
+
+int RaidSpecialBossMaster::ChallengeCount() const {
+  const int cost = Event()->StockAmountPerUse;
+  return cost != 0 ? RequiredStock()->GetStockNumOnConsume() / cost : 0;
+}
+
+int SlotBonusTimeMaster::GetEventPointRate(const Ref<SlotBonusTimeMaster>& step,
+                                           const Ref<SlotSpecificBonusMaster>& bonus, bool isRaw) {
+  const int rawRate = step->GetRawPointRate(OwnedBonusCards(bonus));
+  return isRaw ? rawRate : ConvertEventPointRawRateToPercentageRate(rawRate);
+}
+
+SlotExtension SlotBonusTimeMaster::GetExtendDate(const Ref<EventMaster>& event, int extendCount, int baseExtendCount) {
+  return GetExtendDate(event, extendCount, baseExtendCount,
+                       OwnedBonusCards(SlotSpecificBonusMaster::GetOrDefault(event->Id)));
+}
+
+}  // namespace Game

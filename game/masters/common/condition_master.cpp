@@ -1,0 +1,29 @@
+#include "game/masters/common/condition_master.h"
+
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/unit_master.h"
+#include "game/masters/club/club_item_master.h"
+#include "game/masters/story/episode_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game {
+
+std::string ConditionMaster::Expression() const {
+  switch (Category) {
+    case ConditionCategory::UserLevel: return DefinedGameTextType::PlayerRankAbove.Format(Value[0]);
+    case ConditionCategory::UnitLevel:
+      return DefinedGameTextType::UnitRankAbove.Format(UnitMaster::Get(Value[0])->Name, Value[1]);
+    case ConditionCategory::ClubItem:
+      return DefinedGameTextType::ClubItemLevelAbove.Format(ClubItemMaster::Get(Value[0])->Name, Value[1]);
+    case ConditionCategory::Story:
+      return DefinedGameTextType::ReadEpisodeOf.Format(
+          EpisodeMaster::Get({EpisodeCategory(Value[0]), Value[1]})->Title);
+    case ConditionCategory::EventPoint: return DefinedGameTextType::EventPointAbove.Format(Value[1]);
+    case ConditionCategory::CharacterRank:
+      return DefinedGameTextType::CharacterRankAbove.Format(CharacterMaster::Get(Value[0])->FullName, Value[1]);
+    case ConditionCategory::Unreleased: return DefinedGameTextType::ComingSoon;
+    default: return "";
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#include "game/masters/events/bingo_masters.h"
+
+#include "engine/core/format.h"
+#include "engine/core/numbers.h"
+
+namespace Game {
+
+Ref<BingoCardMaster> BingoCardMaster::GetByCardNumber(BingoCardType type, int cardNumber) {
+  return LastOrDefault([&](const auto& row) { return row->CardType == type && row->MinCardNumber <= cardNumber; });
+}
+
+std::string BingoCardMaster::GetTexturePath(int cardNumber) const {
+  return Format(ImagePathFormat, CardImageIDs[Remainder(cardNumber - MinCardNumber, CardImageIDs.Count())]);
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#include "game/masters/items/mileage_master.h"
+
+namespace Game {
+
+Ref<MileageMaster> MileageMaster::Get(int points) {
+  return LastOrDefault([&](const auto& row) { return row->NeedMilePoint <= points; });
+}
+
+std::optional<LoginBonusType> ToLoginBonusType(MileageRank rank) {
+  switch (rank) {
+    case MileageRank::Bronze: return LoginBonusType::VipBronze;
+    case MileageRank::Silver: return LoginBonusType::VipSilver;
+    case MileageRank::Gold: return LoginBonusType::VipGold;
+    case MileageRank::Platinum: return LoginBonusType::VipPlatinum;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+#include "game/masters/missions/achievement_master.h"
+
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game {
+
+std::string AchievementMaster::NotifyGroupName() const { return DefinedGameTextType::Achievement; }
+
+std::string CharacterMissionMaster::NotifyGroupName() const { return DefinedGameTextType::CharacterMission; }
+
+}  // namespace Game
