@@ -2,6 +2,7 @@
 
 #include "engine/device/analytics.h"
 #include "engine/reactive/subject.h"
+#include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
 #include "game/home/next_mileage_check_save_data.h"
 #include "game/live/chart_model.h"
@@ -46,7 +47,7 @@ int CountTopRarityCards() {
 
 Array<Ref<Card>> CardsOf(int characterId) {
   return record->Cards().Values().Where(
-      [&](const Ref<Card>& card) { return card->Master()->Character()->IdHistories().Contains(characterId); });
+      [&](const Ref<Card>& card) { return card->Master()->Character()->IdHistories.Contains(characterId); });
 }
 
 Ref<Episode> FindEpisode(EpisodeCategory category, int id) {
@@ -68,8 +69,8 @@ Ref<UserResponse> Player::Data() { return record; }
 
 void Player::SetData(Ref<UserResponse> data) { record = std::move(data); }
 
-Task<> Player::InitializeAsync(IUserService service) {
-  const auto data = co_await service.GetFullUserInfoAsync();
+Task<> Player::InitializeAsync() {
+  const auto data = co_await ApiClient::Create<IUserService>().GetFullUserInfoAsync();
   // One object, so that the profile shows the card as it grows.
   if (auto& card = data->Profile->ProfileCard) card = data->Cards()[card->Id];
   LiveSE::AddDefaultSEToEmptyLiveSEs(data->LiveSEs);
@@ -217,7 +218,7 @@ bool Player::IsFavorite(int musicId) {
 }
 
 bool Player::ValidateAvailableLivSEs(Map<LiveSECategory, int>& liveSEs) {
-  const int removed = liveSEs.RemoveAll([](const auto& entry) { return !LiveSEMaster::Get(entry.Value)->Pack()->IsValidTerm(); });
+  const int removed = liveSEs.RemoveAll([](const auto& entry) { return !LiveSEMaster::Get(entry.Value)->LiveSEPackMaster()->IsValidTerm(); });
   LiveSE::AddDefaultSEToEmptyLiveSEs(liveSEs);
   return removed > 0;
 }

@@ -7,10 +7,6 @@
 #include "shared/services/call_bases.h"
 #include "shared/services/user_response.h"
 
-namespace Shared::Services {
-struct IUserService;
-}
-
 namespace Game {
 
 class ChartModel;
@@ -25,7 +21,7 @@ class Player {
   static Ref<UserResponse> Data();
   static void SetData(Ref<UserResponse> data);
   /// Fetches the whole record. After a failure the previous one is still there.
-  static Task<> InitializeAsync(IUserService service);
+  static Task<> InitializeAsync();
 
   static OS GetOS() { return OS::Android; }
 

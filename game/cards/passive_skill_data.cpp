@@ -18,7 +18,7 @@ struct Pick {
 
 PassiveSkillData::PassiveSkillData(const Array<Member>& members) {
   const auto hasCharacter = [&](int characterId) {
-    return members.Any([&](const Member& member) { return member.Card->Master()->Character()->IdHistories().Contains(characterId); });
+    return members.Any([&](const Member& member) { return member.Card->Master()->Character()->IdHistories.Contains(characterId); });
   };
   Map<PassiveSkillType, Pick> picks;
   for (const auto& [card, isSupport] : members) {

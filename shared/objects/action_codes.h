@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/async/task.h"
 #include "shared/enums/music_enums.h"
 #include "shared/objects/tutorial_phase.h"
 
@@ -15,6 +16,7 @@ class TutorialActionId {
   static constexpr std::int64_t Create(TutorialActionType actionType, int property) {
     return std::int64_t{ActionTypeDigit} * ToInt(actionType) + property;
   }
+  static Task<> SendTutorialActionAsync(TutorialActionType actionType, int property = 0);
 };
 
 /// Packs song recommendations into the ids of action log entries.

@@ -31,8 +31,9 @@ struct SyncServerInfo : RefCounted, ISyncHubReceiver {
   int TargetCount = 0;
   RECORD(SyncServerInfo, RoomServerUrl, GroupName, TargetCount);
 
-  /// Joins the group over a channel to `RoomServerUrl` and waits until it has `TargetCount` members. Fails when the
+  /// Joins the group at `RoomServerUrl` and waits until it has `TargetCount` members. Fails when the
   /// connection is lost first.
+  Task<> WaitAsync();
   Task<> WaitAsync(Ref<RpcChannel> channel);
 
   void OnJoin(int count) override { _count = count; }

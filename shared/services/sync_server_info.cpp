@@ -9,7 +9,7 @@ Task<> SyncServerInfo::WaitAsync(Ref<RpcChannel> channel) {
   const auto hub = co_await ConnectHubAsync<ISyncHub>(channel, this);
   co_await hub.JoinAsync(GroupName);
   co_await WaitUntil([&] { return _count >= TargetCount || !hub.IsConnected(); });
-  if (_count < TargetCount) throw RpcException(StatusCode::Unavailable, "The group was lost before it was complete.");
+  if (_count < TargetCount) throw RpcException(RpcStatus::Unavailable, "The group was lost before it was complete.");
 }
 
 }  // namespace Shared::Services

@@ -161,7 +161,8 @@ TEST(Records, EventDataTravelsWithItsKind) {
   const char* kinds[] = {"Bingo", "Medley", "Poker", "Raid", "Slot", "Growth", "Rave"};
   for (unsigned char kind = 1; kind <= 7; ++kind) {
     const auto data = MessagePack::Deserialize<Ref<EventDataBase>>(Bytes{0x92, kind, 0x90});
-    EXPECT_TRUE(Contains(typeid(*data.Get()).name(), kinds[kind - 1]));
+    const EventDataBase& record = *data;
+    EXPECT_TRUE(Contains(typeid(record).name(), kinds[kind - 1]));
   }
 
   const auto unknown = Read<Ref<EventResponse>>("93 04 92 08 91 80 2a");
@@ -190,7 +191,7 @@ TEST(Records, AStartRequestIsWrittenThroughItsOverrides) {
 TEST(Records, EnumerationsTravelAsTheirNumbers) {
   ExpectWrites(TutorialPhase::Start, "cd 03 f2");
   ExpectWrites(EpisodeCommentReportCategory::Other, "64");
-  ExpectWrites(Read<ChartDifficulty>("d0 ff"), "ff");
+  ExpectWrites(Read<NoteType>("d0 ff"), "ff");
   EXPECT_EQ(DisplayName(ApiStatusCode(111)), "ログインに失敗しました。");
   EXPECT_EQ(DisplayName(ApiStatusCode(105)), "NeedToGoTitle");
 }

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/rect_transform.h"
 #include "game/app/zvn_asset_loader.h"
+#include "game/masters/cards/card_master.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/file_asset_loader.h"
 #include "pumice/sound/bgm_player.h"

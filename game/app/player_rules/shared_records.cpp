@@ -5,6 +5,7 @@
 #include "game/club/club_item_recommender.h"
 #include "shared/logic/stamina_manager.h"
 #include "shared/services/growth_pieces.h"
+#include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/growth_card_masters.h"

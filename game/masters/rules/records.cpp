@@ -24,7 +24,7 @@ Ref<EpisodeMaster> Episode::Master() const { return EpisodeMaster::GetOrDefault(
 void LiveSE::AddDefaultSEToEmptyLiveSEs(Map<LiveSECategory, int>& liveSEs) {
   for (const LiveSECategory category : EnumValues<LiveSECategory>()) {
     if (category == LiveSECategory::None || liveSEs.ContainsKey(category)) continue;
-    const auto isDefault = [&](const Ref<LiveSEMaster>& row) { return row->Category == category && row->Pack()->IsDefault(); };
+    const auto isDefault = [&](const Ref<LiveSEMaster>& row) { return row->Category == category && row->LiveSEPackMaster()->IsDefault(); };
     liveSEs.Add(category, LiveSEMaster::First(isDefault)->Id);
   }
 }

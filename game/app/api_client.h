@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/rpc/rpc_client.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// The game's one road to its servers.
+class ApiClient {
+ public:
+  /// The authorities that every later channel trusts, as PEM text.
+  static void SetRootCertificates(std::string pem);
+  /// A channel to "host:port", kept alive as the main server's or as a room's.
+  static Ref<RpcChannel> CreateChannel(const std::string& target, bool isApi);
+  /// Sends the calls of all later clients through `filters`, the outermost first, and over `channel`.
+  static void SetMainChannel(Ref<RpcChannel> channel, Array<Ref<ClientFilter>> filters);
+
+  /// The client of a service on the main channel. It is cheap, so ask for one each time.
+  template <class ServiceType>
+  static ServiceType Create() {
+    return CreateClient<ServiceType>(MainChannel(), _filters);
+  }
+
+ private:
+  static Ref<RpcChannel> MainChannel();
+
+  static inline std::string _rootCertificates;
+  static inline Ref<RpcChannel> _channel;
+  static inline Array<Ref<ClientFilter>> _filters;
+};
+
+}  // namespace Game
