@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/tween.h"
+#include "engine/render/canvas_group.h"
 #include "engine/scene/rect_transform.h"
 
 namespace Engine {
@@ -163,9 +164,9 @@ Channel Channel::Alpha(const Ref<Object>& target) {
   if (const auto color = FindField(target, "color"); color && !object.RectTransformOrNull()) {
     return color->Axis(AlphaAxis);
   }
-  const Type& type = *Type::Find("CanvasGroup");
-  const auto group = object.GetComponent(type) ? object.GetComponent(type) : object.AddComponent(type);
-  return OfField(*group, *group->GetType().FindField("alpha"));
+  return Over(
+      object.GetOrAddComponent<CanvasGroup>().Get(), [](CanvasGroup& group) { return Vector4{group.Alpha()}; },
+      [](CanvasGroup& group, Vector4 value) { group.SetAlpha(value.x); });
 }
 
 Channel Channel::Named(const Ref<Object>& target, std::string_view name) {
