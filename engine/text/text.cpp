@@ -1,6 +1,5 @@
 #include "engine/text/text.h"
 
-#include "engine/render/decoration.h"
 #include "engine/text/font.h"
 
 namespace Engine {
