@@ -1,0 +1,120 @@
+#include "engine/device/device.h"
+
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "engine/device/asset_bundle.h"
+#include "engine/device/asset_bundle_writer.h"
+#include "engine/device/incoming_links.h"
+#include "engine/device/outbox.h"
+#include "engine/device/uri.h"
+#include "engine/render/sprite.h"
+#include "tests/support/frames.h"
+#include "tests/support/test_device.h"
+
+namespace Engine {
+namespace {
+
+class DeviceTest : public SceneTest {
+  TestDevice _device;
+};
+
+TEST_F(DeviceTest, PreferencesSurviveARestartAndAFailedWrite) {
+  const std::string path = Folders::Root() + "/preferences";
+  Preferences::SetString("kept", "古い");
+  Preferences::SetString("gone", "1");
+  Preferences::DeleteKey("gone");
+
+  std::filesystem::create_directory(path + ".partial");
+  EXPECT_THROW(Preferences::SetString("kept", "new"), IoError);
+  EXPECT_EQ(Preferences::GetString("kept"), "古い");
+  Preferences::Unload();
+  EXPECT_EQ(Preferences::GetString("kept"), "古い");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+
+  std::filesystem::resize_file(path, 12);
+  Preferences::Unload();
+  EXPECT_FALSE(Preferences::HasKey("kept"));
+  EXPECT_TRUE(FileExists(path + ".damaged"));
+}
+
+TEST_F(DeviceTest, SafePathsStayBelowTheirFolder) {
+  for (const char* path : {"a", "a/b.c", "a..b/..c", "a/./b"}) EXPECT_TRUE(IsSafeRelativePath(path)) << path;
+  for (const char* path : {"", "/a", "..", "../a", "a/..", "a/../../b", "a\\..\\b"}) {
+    EXPECT_FALSE(IsSafeRelativePath(path)) << path;
+  }
+  EXPECT_FALSE(IsSafeRelativePath(std::string_view("..\0a", 4)));
+}
+
+TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses) {
+  for (const char* url : {"file:///etc/passwd", "--help", "javascript:1", "http://a\n", "/bin/sh", ""}) {
+    EXPECT_FALSE(Device::OpenUrl(url)) << url;
+  }
+  EXPECT_TRUE(Device::OpenUrl("HTTPS://example.com/$(reboot)"));
+  EXPECT_TRUE(Device::OpenUrl("mailto:help@example.com?subject=a"));
+  EXPECT_EQ(Outbox::Read("open").Count(), 2);
+}
+
+TEST_F(DeviceTest, AShareKeepsItsOwnCopyOfThePicture) {
+  const std::string picture = Folders::PersistentData() + "/screenshot.png";
+  WriteFileAtomically(picture, Bytes{1});
+  Device::Share("一行目\n二行目", picture);
+  WriteFileAtomically(picture, Bytes{2});
+  Device::Share("next", picture);
+
+  const auto first = Outbox::Read("share").First();
+  EXPECT_EQ(first["text"], "一行目\n二行目");
+  EXPECT_EQ(ReadFile(first["picture"]), std::vector<uint8_t>{1});
+  EXPECT_EQ(Device::Clipboard(), "next");
+}
+
+TEST_F(DeviceTest, EachPhoneKeepsItsOwnIdentity) {
+  const std::string first = Device::UniqueIdentifier();
+  EXPECT_EQ(Device::UniqueIdentifier(), first);
+  Folders::SetRoot(Folders::Root() + "2");
+  EXPECT_NE(Device::UniqueIdentifier(), first);
+}
+
+TEST_F(DeviceTest, ALinkReachesTheRunningClient) {
+  EXPECT_FALSE(IncomingLinks::ForwardToRunningClient("velk://early"));
+  IncomingLinks::Listen("velk://launch");
+  EXPECT_EQ(IncomingLinks::Latest(), "velk://launch");
+
+  Array<Uri> links;
+  const auto listening =
+      IncomingLinks::OnActivated().Subscribe([&](const std::string& link) { links.Add(Uri::Parse(link)); });
+  EXPECT_TRUE(IncomingLinks::ForwardToRunningClient("velk://open:1/a/b?sp=1&p=a%20b=#top"));
+  EXPECT_TRUE(IncomingLinks::ForwardToRunningClient("velk://second"));
+  RunFrames(2);
+  ASSERT_EQ(links.Count(), 2);
+  EXPECT_EQ(links[0].Host, "open:1");
+  EXPECT_EQ(links[0].Path, "/a/b");
+  EXPECT_EQ(links[0].QueryValue("p"), "a b=");
+  EXPECT_EQ(links[1].Host, "second");
+  EXPECT_FALSE(links[1].QueryValue("p"));
+}
+
+TEST_F(DeviceTest, ABundlesAssetsOutliveItsUnload) {
+  AssetBundleWriter writer;
+  writer.Add("a/note.txt", "\xEF\xBB\xBF本文");
+  writer.Add("a/face.png", Bitmap(3, 2).EncodePng());
+  writer.Add("a/broken.png", "no picture");
+  writer.Add("a/stage.xml", R"(<Template><Object name="Stage"><Object name="Light"/></Object></Template>)");
+  const Bytes file = Bytes::From(writer.Finish());
+  for (const int size : {0, 7, 30, file.Count() - 1}) EXPECT_THROW(AssetBundle(file.Take(size)), FormatError);
+
+  const auto bundle = New<AssetBundle>(file);
+  EXPECT_EQ(bundle->LoadAsset<TextAsset>("a/note.txt")->Text, "本文");
+  EXPECT_FALSE(bundle->LoadAsset<Texture>("a/note.txt"));
+  EXPECT_THROW(bundle->LoadAsset<Texture>("a/broken.png"), FormatError);
+  const auto face = bundle->LoadAsset<Sprite>("a/face.png");
+  const auto stage = bundle->LoadAsset<GameObject>("a/stage.xml");
+  EXPECT_EQ(bundle->LoadReferenced("a/b/c.xml", "face.png", AssetType::Of<Sprite>()), face);
+
+  bundle->Unload();
+  EXPECT_FALSE(bundle->LoadAsset<Sprite>("a/face.png"));
+  EXPECT_EQ(face->Texture->ReadPixels().Width(), 3);
+  EXPECT_TRUE(Instantiate(stage)->FindChild("Light"));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "pumice/save_data/save_data.h"
+
+#include "engine/serialization/record_definition.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/save_data/save_data_manager.h"
+#include "tests/pumice/configured_test.h"
+
+namespace Game {
+
+struct LoginSaveData : Pumice::SaveData<LoginSaveData> {
+  std::string Token;
+  int Slot = 7;
+  RECORD(LoginSaveData, Token, Slot);
+};
+DEFINE_RECORD(LoginSaveData);
+
+}  // namespace Game
+
+namespace Pumice {
+namespace {
+
+using Game::LoginSaveData;
+
+class SaveDataTest : public ConfiguredTest {
+ protected:
+  SaveDataTest() {
+    SaveDataManager::SetCipherFromConfig();
+    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+  }
+
+  static void SaveToken(std::string token) {
+    const auto login = LoginSaveData::Load();
+    login->Token = std::move(token);
+    login->Save();
+  }
+
+  const std::string _key = "TG9naW5TYXZlRGF0YQ==";
+};
+
+TEST_F(SaveDataTest, SurvivesARestartAndAWipeAndIsUnreadableOnDisk) {
+  EXPECT_EQ(LoginSaveData::Load()->Slot, 7);
+  EXPECT_FALSE(LoginSaveData::IsExist());
+  SaveToken("very secret");
+  const std::string stored = Preferences::GetString(_key).value();
+  EXPECT_FALSE(Contains(AsText(FromBase64(stored)), "secret"));
+  EXPECT_FALSE(Contains(AsText(Bytes::From(ReadFile(Folders::Root() + "/preferences"))), "secret"));
+
+  New<RevisionManager>()->DeleteResourceList();
+  Preferences::Unload();
+  EXPECT_EQ(LoginSaveData::Load()->Token, "very secret");
+
+  LoginSaveData::Delete();
+  Preferences::Unload();
+  EXPECT_EQ(LoginSaveData::Load()->Token, "");
+}
+
+TEST_F(SaveDataTest, FailuresNameTheKeyAndLeaveTheStoreAlone) {
+  SaveToken("first");
+  const auto login = LoginSaveData::Load();
+  SaveDataManager::Cipher.reset();
+  EXPECT_THROW(login->Save(), SaveDataSerializeException);
+  SaveDataManager::SetCipherFromConfig();
+  EXPECT_EQ(LoginSaveData::Load()->Token, "first");
+
+  for (const std::string& damaged :
+       Array<std::string>{"not base64!", "AAAA", ToBase64(SaveDataManager::Cipher->Encrypt(ToBytes("{")))}) {
+    Preferences::SetString(_key, damaged);
+    try {
+      LoginSaveData::Load();
+      ADD_FAILURE() << damaged;
+    } catch (const SaveDataSerializeException& failure) {
+      EXPECT_EQ(failure.SaveDataKey, _key);
+    }
+    EXPECT_EQ(Preferences::GetString(_key), damaged);
+  }
+  Preferences::SetString(_key, "");
+  EXPECT_EQ(LoginSaveData::Load()->Slot, 7);
+}
+
+}  // namespace
+}  // namespace Pumice
