@@ -11,7 +11,7 @@ endfunction()
 
 velk_dependency(platform sdl2 glesv2 egl libpng libjpeg stb)
 velk_dependency(text freetype2 harfbuzz icu-uc icu-i18n fontconfig)
-velk_dependency(media libavcodec libavformat libavutil libswresample libswscale soundtouch)
+velk_dependency(media libavcodec libavformat libavutil libswresample libswscale)
 velk_dependency(network grpc++ libcurl)
 velk_dependency(data openssl liblz4 pugixml fmt libpcre2-8)
 velk_dependency(svg librsvg-2.0 cairo)
