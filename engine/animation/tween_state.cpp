@@ -87,7 +87,7 @@ void TweenState::Seek(double elapsed) {
     Notify(OnStart);
   }
 
-  const bool isAtEnd = elapsed + TimeTolerance >= TotalDuration();
+  const bool isAtEnd = Duration <= 0 || elapsed + TimeTolerance >= TotalDuration();
   const int loop = isAtEnd ? std::max(Loops, 1) - 1 : static_cast<int>(time / Duration);
   for (; _loop < loop && IsRunning(); ++_loop) {
     ShowInLoop(Duration, _loop);
@@ -140,7 +140,8 @@ void TweenState::End(Outcome outcome) {
   for (const auto& callback : callbacks) Guarded(callback);
 }
 
-ValueTween::ValueTween(Channel channel, Vector4 target, float duration) : _channel(std::move(channel)), _target(target) {
+ValueTween::ValueTween(Channel channel, Vector4 target, float duration)
+    : _channel(std::move(channel)), _target(target) {
   Duration = duration > 0 ? duration : 0;
 }
 
@@ -174,9 +175,7 @@ void ValueTween::Set(Vector4 value) {
   if (IsRunning()) _channel.Set = std::move(set);
 }
 
-void ValueTween::Release() {
-  _channel = {};
-}
+void ValueTween::Release() { _channel = {}; }
 
 void SequenceTween::Insert(float time, const Ref<TweenState>& tween) {
   if (!IsRunning() || !tween || !tween->IsRunning()) return;

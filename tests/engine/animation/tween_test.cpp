@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "tests/support/frames.h"
@@ -27,9 +29,9 @@ class TweenTest : public SceneTest {
 
 TEST(Ease, MatchesTheStandardCurves) {
   const std::tuple<Ease, float, float> cases[] = {
-      {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InCubic, 0.5f, 0.125f},       {Ease::InOutSine, 0.25f, 0.1464f},
-      {Ease::OutBack, 0.5f, 1.0877f},      {Ease::InOutBack, 0.25f, -0.0997f},  {Ease::OutBounce, 0.5f, 0.7656f},
-      {Ease::OutElastic, 0.15f, 1.3536f},  {Ease::InOutQuint, 0.75f, 0.9844f},  {Ease::OutExpo, 0.1f, 0.5f},
+      {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},      {Ease::InOutSine, 0.25f, 0.1464f},
+      {Ease::OutBack, 0.5f, 1.0877f},     {Ease::InOutBack, 0.25f, -0.0997f}, {Ease::OutBounce, 0.5f, 0.7656f},
+      {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::InOutQuint, 0.75f, 0.9844f}, {Ease::OutExpo, 0.1f, 0.5f},
   };
   for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Evaluate(ease, t), expected, 1e-3f) << ToString(ease);
 }
@@ -70,7 +72,8 @@ TEST_F(TweenTest, EachWayOfCancellingLeavesItsOwnState) {
     float Value;
     bool CancelsAwaiters;
   };
-  for (const Case& way : {Case{&Tween::CancelOn, 5, true}, {&Tween::KillOn, 5, false}, {&Tween::CompleteOn, 10, false}}) {
+  for (const Case& way :
+       {Case{&Tween::CancelOn, 5, true}, {&Tween::KillOn, 5, false}, {&Tween::CompleteOn, 10, false}}) {
     const CancellationTokenSource source;
     const Task<> done = (Ramp(0, 10, 0.2f).*way.Bind)(source.Token());
     After(0.1f);
@@ -110,6 +113,19 @@ TEST_F(TweenTest, SequenceStepsStartFromWhatTheLastOneLeft) {
   sequence.Complete();
   EXPECT_EQ(Position(), (Vector3{20, 4, 0}));
   EXPECT_EQ(calls, "abcabcabc");
+}
+
+TEST_F(TweenTest, FadesAGraphicAloneAndAnObjectWhole) {
+  const auto panel = GameObject::CreateRect("Panel");
+  const auto image = panel->AddComponent<Image>();
+  Tween::Tint(panel, Color::Red, 0.1f);
+  Tween::Fade(image, 0.5f, 0.1f);
+  Tween::Fade(panel, 0.25f, 0.1f).From(0);
+  EXPECT_EQ(panel->GetComponent<CanvasGroup>()->Alpha(), 0);
+  After(0.1f);
+  EXPECT_EQ(image->GetColor(), Color::Red.WithAlpha(0.5f));
+  EXPECT_EQ(panel->GetComponent<CanvasGroup>()->Alpha(), 0.25f);
+  EXPECT_THROW(Tween::Field(image, "glow", 1, 1), ArgumentError);
 }
 
 TEST_F(TweenTest, ShakesJumpsPathsAndTurnsTakeTheirRoutes) {
