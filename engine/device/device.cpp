@@ -15,19 +15,14 @@
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
 #include "engine/device/outbox.h"
+#include "engine/device/toast_view.h"
 #include "engine/device/uri.h"
-#include "engine/reactive/subject.h"
 
 namespace Engine {
 namespace {
 
 std::string privateClipboard;
 int keepAwakeCount = 0;
-
-Subject<std::string>& Toasts() {
-  static auto& toasts = *new Subject<std::string>;
-  return toasts;
-}
 
 bool HasDesktop() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -87,8 +82,7 @@ bool Device::OpenUrl(const std::string& url) {
   return false;
 }
 
-void Device::ShowToast(const std::string& text) { Toasts().OnNext(text); }
-Observable<std::string> Device::OnToast() { return Toasts(); }
+void Device::ShowToast(const std::string& text) { ToastView::Show(text); }
 
 Disposable Device::KeepAwake() {
   if (keepAwakeCount++ == 0) SDL_DisableScreenSaver();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/disposable.h"
-#include "engine/reactive/observable.h"
 
 namespace Engine {
 
@@ -27,7 +26,6 @@ class Device {
 
   /// Shows a short message over everything else for two seconds.
   static void ShowToast(const std::string& text);
-  static Observable<std::string> OnToast();
 
   /// Keeps the screen from sleeping while any of the guards lives.
   static Disposable KeepAwake();

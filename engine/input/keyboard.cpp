@@ -36,16 +36,4 @@ void Keyboard::SetCaretArea(Rect area, Vector2 screenSize) {
   SDL_SetTextInputRect(&rect);
 }
 
-std::string Keyboard::ClipboardText() {
-  if (!HasWindowSystem()) return {};
-  char* held = SDL_GetClipboardText();
-  std::string text = held ? held : "";
-  SDL_free(held);
-  return text;
-}
-
-void Keyboard::SetClipboardText(const std::string& text) {
-  if (HasWindowSystem()) SDL_SetClipboardText(text.c_str());
-}
-
 }  // namespace Engine

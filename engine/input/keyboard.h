@@ -30,9 +30,6 @@ class Keyboard {
   static Ref<ITextReceiver> Receiver();
   /// Tells the input method where, in screen pixels, to put its candidates.
   static void SetCaretArea(Rect area, Vector2 screenSize);
-
-  static std::string ClipboardText();
-  static void SetClipboardText(const std::string& text);
 };
 
 }  // namespace Engine

@@ -6,7 +6,9 @@
 #include "engine/device/asset_bundle_writer.h"
 #include "engine/device/incoming_links.h"
 #include "engine/device/outbox.h"
+#include "engine/device/toast_view.h"
 #include "engine/device/uri.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
@@ -67,6 +69,16 @@ TEST_F(DeviceTest, AShareKeepsItsOwnCopyOfThePicture) {
   EXPECT_EQ(Device::Clipboard(), "next");
 }
 
+TEST_F(DeviceTest, AToastReplacesTheLastAndLeavesEvenWhileTheGameIsPaused) {
+  Time::SetTimeScale(0);
+  Device::ShowToast("first");
+  Device::ShowToast("現在はバックボタンが使用できません");
+  RunSeconds(2);
+  EXPECT_EQ(Scene::FindComponents<ToastView>().Count(), 1);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Scene::FindComponent<ToastView>());
+}
+
 TEST_F(DeviceTest, EachPhoneKeepsItsOwnIdentity) {
   const std::string first = Device::UniqueIdentifier();
   EXPECT_EQ(Device::UniqueIdentifier(), first);
@@ -98,11 +110,15 @@ TEST_F(DeviceTest, ABundlesAssetsOutliveItsUnload) {
   writer.Add("a/note.txt", "\xEF\xBB\xBF本文");
   writer.Add("a/face.png", Bitmap(3, 2).EncodePng());
   writer.Add("a/broken.png", "no picture");
-  writer.Add("a/stage.xml", R"(<Template><Object name="Stage"><Object name="Light"/></Object></Template>)");
+  writer.Add("a/stage.xml", R"(<Template><Node><Image name="Light" sprite="light.png"/></Node></Template>)");
   const Bytes file = Bytes::From(writer.Finish());
   for (const int size : {0, 7, 30, file.Count() - 1}) EXPECT_THROW(AssetBundle(file.Take(size)), FormatError);
 
+  AssetBundleWriter commonWriter;
+  commonWriter.Add("light.png", Bitmap(5, 5).EncodePng());
+  const auto common = New<AssetBundle>(Bytes::From(commonWriter.Finish()));
   const auto bundle = New<AssetBundle>(file);
+  bundle->AddDependency(common);
   EXPECT_EQ(bundle->LoadAsset<TextAsset>("a/note.txt")->Text, "本文");
   EXPECT_FALSE(bundle->LoadAsset<Texture>("a/note.txt"));
   EXPECT_THROW(bundle->LoadAsset<Texture>("a/broken.png"), FormatError);
@@ -111,9 +127,10 @@ TEST_F(DeviceTest, ABundlesAssetsOutliveItsUnload) {
   EXPECT_EQ(bundle->LoadReferenced("a/b/c.xml", "face.png", AssetType::Of<Sprite>()), face);
 
   bundle->Unload();
+  common->Unload();
   EXPECT_FALSE(bundle->LoadAsset<Sprite>("a/face.png"));
   EXPECT_EQ(face->Texture->ReadPixels().Width(), 3);
-  EXPECT_TRUE(Instantiate(stage)->FindChild("Light"));
+  EXPECT_EQ(Instantiate(stage)->GetComponentInChildren<Image>()->GetSprite()->Texture->Width(), 5);
 }
 
 }  // namespace
