@@ -46,7 +46,9 @@ TEST_F(AssetLoaderTest, ObjectLoadersGiveOnlyTheKindAskedFor) {
   EXPECT_EQ(raw->LoadAsync<String>("script").Result(), "text");
   EXPECT_TRUE(raw->LoadAsync<Bytes>("script").Result().IsAbsent());
 
-  Resources::AddSource(R"(<Template path="Loaded/Thing"><Object name="Thing"/></Template>)", "loaded.xml");
+  if (!Resources::Exists("Loaded/Thing")) {
+    Resources::AddSource(R"(<Template path="Loaded/Thing"><Object name="Thing"/></Template>)", "loaded.xml");
+  }
   const auto resources = New<ResourcesAssetLoader>();
   EXPECT_EQ(Await(resources->LoadAsync<GameObject>("Loaded.txt/Thing.txt")), Resources::Load("Loaded/Thing"));
   EXPECT_FALSE(Await(resources->LoadAsync<Texture>("Loaded/Thing")));

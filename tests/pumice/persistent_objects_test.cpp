@@ -16,7 +16,7 @@ REGISTER(Jukebox);
 using PersistentObjectsTest = SceneTest;
 
 TEST_F(PersistentObjectsTest, OutliveTheirSceneAndComeBackWhenDestroyed) {
-  const auto scene = Scene::CreateEmpty("First");
+  const auto scene = Engine::Scene::CreateEmpty("First");
   const auto marked =
       Instantiate(Resources::Build(R"(<Template><Object name="Kept" component="DontDestroySetter"/></Template>)"));
   const auto jukebox = Jukebox::Instance();
@@ -27,7 +27,7 @@ TEST_F(PersistentObjectsTest, OutliveTheirSceneAndComeBackWhenDestroyed) {
   EXPECT_EQ(Jukebox::Instance(), jukebox);
   EXPECT_EQ(PluginReceiver::AddReceiver<URLScheme>(), receiver);
 
-  Scene::UnloadAll();
+  Engine::Scene::UnloadAll();
   EXPECT_TRUE(IsAlive(Jukebox::Instance()));
   EXPECT_TRUE(IsAlive(PluginReceiver::AddReceiver<URLScheme>()));
 }
