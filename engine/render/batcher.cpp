@@ -7,6 +7,7 @@ namespace {
 
 /// Above this share of the target, a draw call of its own costs less than running a general shader over the pixels.
 constexpr float LargeShare = 1.0f / 24;
+constexpr float FillingShare = 0.6f;
 
 RectInt ToWholePixels(Rect rect) {
   const auto round = [](float value) { return static_cast<int>(value + 0.5f); };
@@ -43,7 +44,8 @@ Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) 
   return Rect::FromMinMax(min, max);
 }
 
-void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize) {
+void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, int textureSlots) {
+  _textureSlots = textureSlots;
   _viewProjection = viewProjection;
   _target = Rect::FromMinMax({}, ToVector2(targetSize));
   _vertices.clear();
@@ -61,7 +63,9 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
   if (covered.IsEmpty() && IsFlat(mesh)) return;
 
   const BlendMode blend = material && material->Blend != BlendMode::Normal ? material->Blend : state.Blend;
-  Batch wanted{.IsLarge = covered.width * covered.height > _target.width * _target.height * LargeShare,
+  const float share = covered.width * covered.height / (_target.width * _target.height);
+  Batch wanted{.IsLarge = share > LargeShare,
+               .FillsTarget = share > FillingShare,
                .Multiplies = blend == BlendMode::Multiply,
                .Material = material && material->GetShader() ? material : nullptr,
                .Scissor = ToWholePixels(scissor),
@@ -110,9 +114,11 @@ uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
     const uint8_t features = last.Features | wanted.Features | (textureCount > 1 ? Batch::ManyTextures : 0);
 
     const bool sameState = last.Material == wanted.Material && last.Scissor == wanted.Scissor &&
-                           last.Mask == wanted.Mask && last.Multiplies == wanted.Multiplies;
-    const bool burdensLarge = (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features);
-    if (sameState && !burdensLarge && textureCount <= (wanted.Material ? 1 : Batch::TextureSlots)) {
+                           last.Mask == wanted.Mask && last.Multiplies == wanted.Multiplies &&
+                           last.FillsTarget == wanted.FillsTarget;
+    const bool burdensLarge =
+        (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features);
+    if (sameState && !burdensLarge && textureCount <= (wanted.Material ? 1 : _textureSlots)) {
       last.Features = features;
       last.IsLarge |= wanted.IsLarge;
       last.TextureCount = textureCount;

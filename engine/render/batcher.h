@@ -45,13 +45,15 @@ struct BatchVertex {
 struct Batch {
   /// What the shader must be able to do. The software rasteriser pays for each of these on every pixel.
   enum Feature : uint8_t { Shapes = 1, Glyphs = 2, OneTexture = 4, ManyTextures = 8, Masked = 16 };
-  static constexpr int TextureSlots = 4;
+  static constexpr int TextureSlots = 8;
 
   uint32_t FirstIndex = 0;
   uint32_t IndexCount = 0;
   uint8_t Features = 0;
   /// It holds something so large that it must not take on features for the sake of others.
   bool IsLarge = false;
+  /// It covers so much that its picture cannot be much shrunken, and choosing mipmaps would be wasted.
+  bool FillsTarget = false;
   bool Multiplies = false;
   int TextureCount = 0;
   std::array<Texture*, TextureSlots> Textures{};
@@ -65,7 +67,7 @@ struct Batch {
 /// that it is given until the next Begin, and never touches the graphics card.
 class Batcher {
  public:
-  void Begin(const Matrix4& viewProjection, Vector2Int targetSize);
+  void Begin(const Matrix4& viewProjection, Vector2Int targetSize, int textureSlots = Batch::TextureSlots);
   /// `bounds` are the mesh's; a flat mesh that lies outside the scissor is skipped.
   void Add(const Mesh& mesh, Rect bounds, const DrawState& state);
 
@@ -80,6 +82,7 @@ class Batcher {
 
   Matrix4 _viewProjection;
   Rect _target;
+  int _textureSlots = 1;
   std::vector<BatchVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;

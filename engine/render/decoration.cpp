@@ -3,6 +3,9 @@
 namespace Engine {
 namespace {
 
+/// Plain rectangles have hard edges, so that neighbours leave no seam. Thinner ones would flicker and are smoothed.
+constexpr float HairlineWidth = 8;
+
 Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
 /// The angle is measured as if the rectangle were square, so that -45 always runs from corner to corner.
@@ -28,7 +31,8 @@ void Decoration::AddDecorated(Mesh& mesh, Rect rect, Color color, const Ref<Text
   }
 
   const size_t first = mesh.Vertices.size();
-  if (_radius == Vector4::Zero && _outline <= 0 && _softness <= 0) {
+  const bool isHairline = std::min(rect.width, rect.height) < HairlineWidth;
+  if (!isHairline && _radius == Vector4::Zero && _outline <= 0 && _softness <= 0) {
     mesh.Begin(Shading::Picture, texture);
     mesh.AddQuad(rect, ToColor32(color), uv);
   } else {

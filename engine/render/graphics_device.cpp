@@ -64,6 +64,7 @@ GraphicsDevice::GraphicsDevice() {
   Window::Get();
   _sceneGeometry = CreateGeometry();
   _quadGeometry = CreateGeometry();
+  if (std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) _textureSlots = 1;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -137,7 +138,6 @@ void GraphicsDevice::Allocate(Texture& texture) {
   const std::vector<uint8_t> zeros(static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4));
   glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
                isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MaxMipmapLevel);
   if (!isAlpha) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -158,7 +158,7 @@ void GraphicsDevice::Upload(Texture& texture) {
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
 }
 
-void GraphicsDevice::Bind(Texture& texture, int unit) {
+void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   glActiveTexture(GL_TEXTURE0 + unit);
   const bool isNew = texture._handle == 0;
   if (isNew) Allocate(texture);
@@ -167,10 +167,11 @@ void GraphicsDevice::Bind(Texture& texture, int unit) {
   if (texture._staleTop < texture._staleBottom) {
     Upload(texture);
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
-    const bool mipmaps = isNew && texture.Format() != PixelFormat::Alpha;
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    texture._hasMipmaps = isNew && texture.Format() != PixelFormat::Alpha;
+    if (texture._hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
@@ -232,7 +233,8 @@ void GraphicsDevice::Submit(const Batcher& batcher, RenderTexture* target, const
   glBindVertexArray(geometry.Layout);
   glBindBuffer(GL_ARRAY_BUFFER, geometry.Vertices);
   glBufferData(GL_ARRAY_BUFFER, std::span(batcher.Vertices()).size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batcher.Indices()).size_bytes(), batcher.Indices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batcher.Indices()).size_bytes(), batcher.Indices().data(),
+               GL_STREAM_DRAW);
 
   const Vector2Int size = SizeOf(target);
   for (const Batch& batch : batcher.Batches()) {
@@ -262,7 +264,9 @@ void GraphicsDevice::Prepare(const Batch& batch, const Matrix4& viewProjection, 
   program.Set("uViewProjection", viewProjection);
 
   const int slots = features & Batch::ManyTextures ? Batch::TextureSlots : batch.TextureCount;
-  for (int slot = 0; slot < slots; ++slot) Bind(slot < batch.TextureCount ? *batch.Textures[slot] : *_white, slot);
+  for (int slot = 0; slot < slots; ++slot) {
+    Bind(slot < batch.TextureCount ? *batch.Textures[slot] : *_white, slot, !batch.FillsTarget);
+  }
   if (batch.Mask) ApplyMask(program, *batch.Mask);
   if (!batch.Material) return;
 
@@ -297,13 +301,14 @@ void GraphicsDevice::ApplyMaterial(const Program& program, const Material& mater
 }
 
 const Program& GraphicsDevice::ProgramFor(uint8_t features, const Material* material) {
-  const auto [entry, isNew] = _programs.try_emplace(
-      {features, material ? material->GetShader() : nullptr, material ? material->Keywords() : std::vector<std::string>()});
+  const auto [entry, isNew] = _programs.try_emplace({features, material ? material->GetShader() : nullptr,
+                                                     material ? material->Keywords() : std::vector<std::string>()});
   std::optional<Program>& program = entry->second;
   if (isNew) {
     try {
       program.emplace(features, material).Use();
-      for (int slot = 0; slot < Batch::TextureSlots; ++slot) program->Set("uTexture" + std::to_string(slot), UnitNumber(slot));
+      for (int slot = 0; slot < Batch::TextureSlots; ++slot)
+        program->Set("uTexture" + std::to_string(slot), UnitNumber(slot));
       program->Set("uMaskTexture", UnitNumber(MaskUnit));
       program->Set("uBackdrop", UnitNumber(BackdropUnit));
     } catch (const InvalidOperationError& error) {
@@ -326,7 +331,8 @@ Ref<RenderTexture> GraphicsDevice::BlurredCopy(RenderTexture* source, const Mate
   Vector2Int size = SizeOf(source);
   Ref<RenderTexture> blurred;
   do {
-    const float rate = Clamp(static_cast<float>(longerSide) / static_cast<float>(std::max(size.x, size.y)), 0.33f, 1.0f);
+    const float rate =
+        Clamp(static_cast<float>(longerSide) / static_cast<float>(std::max(size.x, size.y)), 0.33f, 1.0f);
     size = {std::max(1, static_cast<int>(size.x * rate)), std::max(1, static_cast<int>(size.y * rate))};
     const Ref<RenderTexture> smaller = Borrow(size);
     Copy(blurred ? blurred.Get() : source, smaller.Get());

@@ -19,6 +19,11 @@ class GraphicsDevice {
   /// May be called from any thread.
   static void ReleaseLater(unsigned texture, unsigned framebuffer);
 
+  /// How many textures a batch should hold. A software rasteriser samples every slot for every pixel but starts a draw
+  /// call almost for free, so it gets one.
+  int TextureSlots() const { return _textureSlots; }
+  void SetTextureSlots(int slots) { _textureSlots = Clamp(slots, 1, Batch::TextureSlots); }
+
   /// Sets the time that shaders see, and frees what was released.
   void BeginFrame(float time);
   void Clear(RenderTexture* target, Color color);
@@ -53,7 +58,7 @@ class GraphicsDevice {
   const Program& ProgramFor(uint8_t features, const Material* material);
   Ref<RenderTexture> BlurredCopy(RenderTexture* source, const Material& material);
 
-  void Bind(Texture& texture, int unit);
+  void Bind(Texture& texture, int unit, bool mayShrink = true);
   void Allocate(Texture& texture);
   void Upload(Texture& texture);
   unsigned FramebufferOf(RenderTexture* target);
@@ -67,6 +72,7 @@ class GraphicsDevice {
   std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
   std::vector<uint8_t> _uploadBuffer;
   Ref<Texture> _white;
+  int _textureSlots = Batch::TextureSlots;
   float _time = 0;
   int _frame = 0;
 };

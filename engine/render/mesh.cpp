@@ -30,7 +30,8 @@ void Mesh::Begin(Shading shading, const Ref<Texture>& texture) {
   if (_sections.empty()) _sections.emplace_back();
   if (_sections.back().Shading == shading && _sections.back().Texture == texture) return;
   if (_sections.back().FirstVertex == Vertices.size()) _sections.pop_back();
-  _sections.push_back({shading, texture, static_cast<uint32_t>(Vertices.size()), static_cast<uint32_t>(Indices.size())});
+  _sections.push_back(
+      {shading, texture, static_cast<uint32_t>(Vertices.size()), static_cast<uint32_t>(Indices.size())});
 }
 
 std::span<const Mesh::Section> Mesh::Sections() const {
@@ -85,6 +86,39 @@ void Mesh::AddShape(Rect rect, const ShapeStyle& style, const Ref<Texture>& text
   addPiece({padded.x, padded.y, quarter.x, quarter.y}, radii.w);
 }
 
+void Mesh::AddPolygon(std::span<const Vertex> corners, float pixel, const Ref<Texture>& texture) {
+  const size_t count = corners.size();
+  if (count < 3) return;
+  Begin(Shading::Shape, texture);
+  Vertex center = corners[0];
+  for (size_t index = 1; index < count; ++index) center = Between(center, corners[index], 1.0f / (index + 1));
+
+  const auto outward = [&](size_t edge) {
+    const Vector2 from = corners[edge % count].Position.XY();
+    const Vector2 along = (corners[(edge + 1) % count].Position.XY() - from).Normalized();
+    return Vector2{along.y, -along.x} * Sign(Cross(from - center.Position.XY(), along));
+  };
+  const auto pushedOut = [&](size_t index) {
+    const Vector2 before = outward(index + count - 1);
+    const Vector2 after = outward(index);
+    Vertex corner = corners[index % count];
+    corner.Position += ToVector3((before + after) * (EdgeMargin * pixel / std::max(1 + Dot(before, after), 0.01f)));
+    return corner;
+  };
+
+  // Each edge, with the centre, is a triangle out of an endless strip whose side is that edge.
+  for (size_t edge = 0; edge < count; ++edge) {
+    const Vector2 normal = outward(edge);
+    const float reach = Dot((corners[edge].Position - center.Position).XY(), normal);
+    for (Vertex vertex : {center, pushedOut(edge), pushedOut(edge + 1)}) {
+      const Vector2 offset = (vertex.Position - center.Position).XY();
+      vertex.Uv1 = {Cross(normal, offset), Dot(normal, offset)};
+      vertex.Parameters = {1e6f, reach, 0, 0};
+      Indices.push_back(AddVertex(vertex));
+    }
+  }
+}
+
 std::span<Vertex, 4> Mesh::AddGlyph(Rect rect, const GlyphStyle& style, const Ref<Texture>& atlas, Rect uv) {
   Begin(Shading::Glyph, atlas);
   const auto corners = AddQuad(rect, style.Color, uv);
@@ -118,11 +152,11 @@ void Mesh::AppendClipped(const Mesh& source, Vector2 pointOnLine, Vector2 normal
   }
 }
 
-Rect Mesh::Bounds() const {
-  if (Vertices.empty()) return {};
-  Vector2 min = Vertices.front().Position.XY();
+Rect BoundsOf(std::span<const Vertex> vertices) {
+  if (vertices.empty()) return {};
+  Vector2 min = vertices.front().Position.XY();
   Vector2 max = min;
-  for (const Vertex& vertex : Vertices) {
+  for (const Vertex& vertex : vertices) {
     min = Min(min, vertex.Position.XY());
     max = Max(max, vertex.Position.XY());
   }

@@ -38,6 +38,9 @@ struct Vertex {
   float Softness = 0;
 };
 
+/// The extent in x and y.
+Rect BoundsOf(std::span<const Vertex> vertices);
+
 /// The look of a rounded box. Lengths are in the mesh's own units.
 struct ShapeStyle {
   Color32 Color = White32;
@@ -93,14 +96,15 @@ class Mesh {
   std::span<Vertex, 4> AddQuad(Rect rect, Color32 color = White32, Rect uv = WholeUv);
   /// Begins a shape section if need be. `uv` is stretched over `rect`.
   void AddShape(Rect rect, const ShapeStyle& style, const Ref<Texture>& texture = nullptr, Rect uv = WholeUv);
+  /// A convex polygon with smooth edges, for which it reaches `pixel` (the size of one) a little further out.
+  void AddPolygon(std::span<const Vertex> corners, float pixel, const Ref<Texture>& texture = nullptr);
   /// Begins a glyph section if need be, and adds four vertices in the order of AddQuad.
   std::span<Vertex, 4> AddGlyph(Rect rect, const GlyphStyle& style, const Ref<Texture>& atlas, Rect uv);
 
   /// Appends what lies of `source` on the side of a line that `normal` points to.
   void AppendClipped(const Mesh& source, Vector2 pointOnLine, Vector2 normal);
 
-  /// The extent of the vertices in x and y.
-  Rect Bounds() const;
+  Rect Bounds() const { return BoundsOf(Vertices); }
 
  private:
   std::vector<Section> _sections;

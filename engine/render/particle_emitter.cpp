@@ -90,13 +90,9 @@ void ParticleEmitter::BuildStamp(Mesh& stamp) const {
     case ParticleShape::Ring:
       return stamp.AddShape(
           square(1), {.Color = {0, 0, 0, 0}, .Radii = round, .OutlineWidth = StampSize / 20, .OutlineColor = White32});
-    case ParticleShape::Star: {
-      constexpr float Tip = StampSize / 2;
-      constexpr float Waist = StampSize / 12;
-      stamp.Begin(Shading::Picture);
-      stamp.AddQuad({{-Tip, 0}}, {{0, Waist}}, {{Tip, 0}}, {{0, -Waist}});
-      stamp.AddQuad({{-Waist, 0}}, {{0, Tip}}, {{Waist, 0}}, {{0, -Tip}});
-    }
+    case ParticleShape::Star:
+      stamp.Begin(Shading::Picture, Sprite::Load("engine/render/star.svg")->Texture);
+      stamp.AddQuad(square(1));
   }
 }
 

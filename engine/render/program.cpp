@@ -14,7 +14,7 @@ VARYING vec4 vColor;
 VARYING vec2 vUv;
 VARYING vec2 vUv1;
 flat VARYING vec4 vParameters;
-flat VARYING vec4 vOutlineColor;
+VARYING vec4 vOutlineColor;
 flat VARYING vec4 vStyle;  // shading, texture number, 0 when additive, softness
 #if MASKED
 VARYING vec2 vMaskPosition;
@@ -47,7 +47,8 @@ void main() {
 )";
 
 constexpr const char* FragmentLibrary = R"(
-uniform sampler2D uTexture0, uTexture1, uTexture2, uTexture3, uMaskTexture, uBackdrop;
+uniform sampler2D uTexture0, uTexture1, uTexture2, uTexture3, uTexture4, uTexture5, uTexture6, uTexture7;
+uniform sampler2D uMaskTexture, uBackdrop;
 uniform vec4 uMaskBox, uMaskRadii, uMaskUv;
 uniform vec2 uTexelSize, uTargetSize;
 uniform float uTime;
@@ -63,9 +64,15 @@ vec4 MainTexture(vec2 uv) {
 #endif
 #if MANY_TEXTURES
   // The texture number is constant across a triangle, so derivatives are sound inside these branches.
-  if (vStyle.y == 2.0) texel = texture(uTexture1, uv, MipmapBias);
-  if (vStyle.y == 3.0) texel = texture(uTexture2, uv, MipmapBias);
-  if (vStyle.y == 4.0) texel = texture(uTexture3, uv, MipmapBias);
+  if (vStyle.y > 1.0) {
+    if (vStyle.y == 2.0) texel = texture(uTexture1, uv, MipmapBias);
+    if (vStyle.y == 3.0) texel = texture(uTexture2, uv, MipmapBias);
+    if (vStyle.y == 4.0) texel = texture(uTexture3, uv, MipmapBias);
+    if (vStyle.y == 5.0) texel = texture(uTexture4, uv, MipmapBias);
+    if (vStyle.y == 6.0) texel = texture(uTexture5, uv, MipmapBias);
+    if (vStyle.y == 7.0) texel = texture(uTexture6, uv, MipmapBias);
+    if (vStyle.y == 8.0) texel = texture(uTexture7, uv, MipmapBias);
+  }
 #endif
   return texel;
 }
@@ -126,7 +133,8 @@ std::string Preamble(uint8_t features, const Material* material) {
                                                                  {"MANY_TEXTURES", Batch::ManyTextures},
                                                                  {"MASKED", Batch::Masked}};
   std::string text = "#version 300 es\n";
-  for (const auto& [name, feature] : Switches) text += std::string("#define ") + name + (features & feature ? " 1\n" : " 0\n");
+  for (const auto& [name, feature] : Switches)
+    text += std::string("#define ") + name + (features & feature ? " 1\n" : " 0\n");
   if (material) {
     for (const std::string& keyword : material->Keywords()) text += "#define " + keyword + " 1\n";
   }

@@ -11,13 +11,11 @@ REGISTER(PixelRenderer);
 REGISTER(SpriteRenderer, _sprite, _pixelSize, _flipX, _flipY, DECORATION_FIELDS);
 REGISTER(MeshRenderer, _points, _colors);
 
-void PixelRenderer::OnParentChanged() {
-  _unitsPerPixel = Canvas::RootAbove(*this) ? 1 : 1 / Sprite::DefaultPixelsPerUnit;
-}
+void Renderer::OnParentChanged() { _unitsPerPixel = Canvas::RootAbove(*this) ? 1 : 1 / Sprite::DefaultPixelsPerUnit; }
 
 Matrix4 PixelRenderer::PixelsToWorld() const {
   Matrix4 matrix = GetTransform()->LocalToWorld();
-  for (int axis = 0; axis < 3; ++axis) matrix.columns[axis] *= _unitsPerPixel;
+  for (int axis = 0; axis < 3; ++axis) matrix.columns[axis] *= UnitsPerPixel();
   return matrix;
 }
 
@@ -55,11 +53,13 @@ bool MeshRenderer::ReadAttribute(std::string_view name, std::string_view value) 
 
 void MeshRenderer::FillMesh(Mesh& mesh) {
   mesh = _built;
-  for (int corner = 0; corner < _points.Count(); ++corner) {
-    const Color32 color = corner < _colors.Count() ? ToColor32(_colors[corner]) : White32;
-    const uint32_t last = mesh.AddVertex({ToVector3(_points[corner]), color});
-    if (corner >= 2) mesh.AddTriangle(0, last - 1, last);
+  std::vector<Vertex> corners;
+  for (int index = 0; index < _points.Count(); ++index) {
+    corners.push_back({ToVector3(_points[index]), index < _colors.Count() ? ToColor32(_colors[index]) : White32});
   }
+  const Rect bounds = BoundsOf(corners);
+  for (Vertex& corner : corners) corner.Uv = (corner.Position.XY() - bounds.Min()) / Max(bounds.Size(), {1e-6f, 1e-6f});
+  mesh.AddPolygon(corners, UnitsPerPixel());
   if (_color == Color::White) return;
   for (Vertex& vertex : mesh.Vertices) vertex.Color = ToColor32(_color * vertex.Color);
 }

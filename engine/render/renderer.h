@@ -18,8 +18,16 @@ class Renderer : public Drawable {
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
 
+  /// The size of a canvas pixel in its object's units.
+  float UnitsPerPixel() const { return _unitsPerPixel; }
+
+ protected:
+  void OnEnable() override { OnParentChanged(); }
+  void OnParentChanged() override;
+
  private:
   int _sortingOrder = 0;
+  float _unitsPerPixel = 1;
 };
 
 /// A renderer whose mesh is in canvas pixels, of which 100 make a world unit when it is not on a canvas.
@@ -31,11 +39,6 @@ class PixelRenderer : public Renderer {
 
  protected:
   Matrix4 PixelsToWorld() const;
-  void OnEnable() override { OnParentChanged(); }
-  void OnParentChanged() override;
-
- private:
-  float _unitsPerPixel = 1;
 };
 
 /// A sprite or a shape in the world.

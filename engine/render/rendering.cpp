@@ -21,10 +21,10 @@ constexpr double ShaderTimePeriod = 3600;
 /// Turns the passes of a draw list into batches.
 class PassBatcher {
  public:
-  const Batcher& Run(const DrawPass& pass) {
+  const Batcher& Run(const DrawPass& pass, int textureSlots) {
     _pass = &pass;
     _clips.clear();
-    _batcher.Begin(pass.ViewProjection, pass.TargetSize);
+    _batcher.Begin(pass.ViewProjection, pass.TargetSize, textureSlots);
     for (const DrawGroup* group : pass.Groups) {
       for (const DrawItem& item : group->Items) {
         if (item.Alpha > 0) Add(item);
@@ -97,7 +97,7 @@ void DrawPassInto(const DrawPass& pass, RenderTexture* target) {
   GraphicsDevice& device = GraphicsDevice::Get();
   const Camera* camera = pass.Camera;
   if (camera && (camera->TargetTexture() || camera->Background().a > 0)) device.Clear(target, camera->Background());
-  device.Draw(passBatcher.Run(pass), target);
+  device.Draw(passBatcher.Run(pass, device.TextureSlots()), target);
   if (!camera || !camera->HasPostEffect()) return;
 
   const Ref<RenderTexture> source = device.Borrow(pass.TargetSize);
@@ -146,7 +146,7 @@ FrameStatistics Rendering::Measure() {
   FrameStatistics statistics;
   drawList.Build();
   for (const DrawPass& pass : drawList.Passes()) {
-    const Batcher& batcher = passBatcher.Run(pass);
+    const Batcher& batcher = passBatcher.Run(pass, Batch::TextureSlots);
     statistics.DrawCalls += static_cast<int>(batcher.Batches().size());
     statistics.Vertices += static_cast<int>(batcher.Vertices().size());
   }

@@ -26,7 +26,7 @@ class Rendering {
   /// Writes a PNG file, making its folder if need be.
   static void CaptureToFile(const std::string& path);
 
-  /// Does all of a frame's work short of rasterising.
+  /// Does all of a frame's work short of rasterising, batched as for a graphics card.
   static FrameStatistics Measure();
 
   /// Clears `target` and draws `source` over all of it, through a material if one is given.

@@ -61,6 +61,7 @@ class Texture : public RefCounted {
   int _staleBottom = 0;
   unsigned _handle = 0;
   unsigned _framebuffer = 0;
+  bool _hasMipmaps = false;
 };
 
 /// A texture that cameras and `Blit` draw into. It starts transparent.

@@ -16,10 +16,12 @@ constexpr int PictureCount = 8;
 void ShowThousandElements() {
   std::string xml = R"(<Template><Canvas><Image color="#1A1450" gradient="#0B0D1F" gradientAngle="-90"/>)";
   for (int cell = 0; cell < CellCount; ++cell) {
-    xml += R"(<Image anchor="top-left" size="184 48" radius="12" color="#171A36" outline="2" outlineColor="#3A4079" x=")" +
-           std::to_string(cell % 10 * 192) + R"(" y=")" + std::to_string(cell / 10 * -54) + R"(">
+    xml +=
+        R"(<Image anchor="top-left" size="184 48" radius="12" color="#171A36" outline="2" outlineColor="#3A4079" x=")" +
+        std::to_string(cell % 10 * 192) + R"(" y=")" + std::to_string(cell / 10 * -54) + R"(">
       <RawImage anchor="left" size="40" x="4" radius="8"/>
-      <Text anchor="top-right" size="132 30" fontSize="22" text="楽曲 )" + std::to_string(cell) + R"("/>
+      <Text anchor="top-right" size="132 30" fontSize="22" text="楽曲 )" +
+        std::to_string(cell) + R"("/>
       <Image anchor="bottom-right" size="128 8" x="-8" y="6" radius="4" color="#0B0D1F">
         <Image radius="4" color="#FF3E9A" gradient="#9B4BFF" fillAmount="0.6"/>
       </Image>
@@ -54,7 +56,7 @@ void RasterizeAndReadBack1000Elements(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Rendering::Capture());
   Scene::UnloadAll();
 }
-BENCHMARK(RasterizeAndReadBack1000Elements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RasterizeAndReadBack1000Elements)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace Engine

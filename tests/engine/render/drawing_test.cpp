@@ -1,4 +1,5 @@
 #include "engine/render/canvas.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/hit_test.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
@@ -69,21 +70,26 @@ TEST_F(Drawing, ShapesMasksAndBlending) {
       {"<Image size='100' color='red' radius='40 0 0 0' outline='6' outlineColor='blue'/>",
        {{0, 0, "red"}, {46, 0, "blue"}, {52, 0, "black"}, {-47, 47, "black"}, {47, 47, "blue"}}},
       {"<Image size='100' color='lime' radius='999' outline='10' hollow='true'/>", {{0, 0, "black"}, {45, 0, "lime"}}},
-      {"<Image color='red' gradient='blue' gradientAngle='-90'/>", {{0, 99, "red"}, {0, 0, "#800080"}, {0, -99, "blue"}}},
+      {"<Image color='red' gradient='blue' gradientAngle='-90'/>",
+       {{0, 99, "red"}, {0, 0, "#800080"}, {0, -99, "blue"}}},
       {"<Image size='100' fillAmount='0.3' fillOrigin='right'/>", {{22, 0, "white"}, {18, 0, "black"}}},
       {"<Image size='100' fill='radial' fillAmount='0.625'/>",
        {{20, 20, "white"}, {-10, -30, "white"}, {-30, -10, "black"}, {-20, 20, "black"}}},
       {"<Image size='60' shadow='20' shadowColor='red'/>", {{29, 0, "white"}, {32, 0, "#690000"}, {52, 0, "black"}}},
+      {"<MeshRenderer points='-50 -50, 0 50, 50 -50'/>",
+       {{0, 40, "white"}, {0, -50, "white"}, {0, -51, "black"}, {30, 0, "black"}}},
       {"<Node alpha='0.5'><Image alpha='0.5'/></Node>", {{0, 0, "#404040"}}},
       {"<Image color='red'/><Image size='50' color='lime' blend='additive'/>", {{0, 0, "yellow"}, {60, 0, "red"}}},
       {"<Image color='yellow'/><Image color='cyan' blend='multiply'/>", {{0, 0, "lime"}}},
       {"<Node size='100' mask='true'><Node size='100' x='50' mask='true'><Image size='400'/></Node></Node>",
        {{25, 0, "white"}, {-25, 0, "black"}, {75, 0, "black"}}},
-      {"<Image size='100' radius='50' pivot='0 0' x='-50' y='-50' scale='1 1 0' mask='true'><Image size='400' color='red'/></Image>",
+      {"<Image size='100' radius='50' pivot='0 0' x='-50' y='-50' scale='1 1 0' mask='true'><Image size='400' "
+       "color='red'/></Image>",
        {{45, 0, "red"}, {45, 45, "black"}}},
       {"<Node size='100' rotation='45' mask='true'><Image size='400'/></Node>", {{60, 0, "white"}, {45, 45, "black"}}},
       {"<Image color='red' sortingOrder='1' size='50'/><Image color='blue'/>", {{0, 0, "red"}, {60, 0, "blue"}}},
-      {"<Image width='100' anchor='left-stretch'/><Image height='100' material='UI/Blur; _QUALITY_LOW'/><Image size='8' y='-30' color='red'/>",
+      {"<Image width='100' anchor='left-stretch'/><Image height='100' material='UI/Blur; _QUALITY_LOW'/><Image "
+       "size='8' y='-30' color='red'/>",
        {{0, 70, "black"}, {0, 0, "#656565"}, {-40, 0, "white"}, {0, -30, "red"}}},
   };
   for (const auto& [xml, probes] : cases) {
@@ -118,19 +124,23 @@ TEST_F(Drawing, SpritesAreSlicedFittedFilledAndUsedAsMasks) {
 }
 
 TEST_F(Drawing, ManyTexturesShareBatchesAndKeepTheirOwnPictures) {
-  const char* const colors[] = {"red", "lime", "blue", "yellow", "cyan", "white"};
+  const char* const colors[] = {"red", "lime", "blue", "yellow", "cyan", "white", "navy", "teal", "gray"};
   const auto canvas = ShowOnCanvas("");
   std::vector<Probe> probes;
-  for (int x = -75; const char* color : colors) {
+  for (int x = -80; const char* color : colors) {
     const auto image = GameObject::CreateRect(color, canvas)->AddComponent<RawImage>();
     image->SetTexture(Drawn(std::string("<rect width='40' height='40' fill='") + color + "'/>"));
     image->SetRadius(x > 0 ? 4 : 0);
     image->GetRectTransform()->SetSize({20, 20});
     image->GetRectTransform()->SetAnchoredPosition({static_cast<float>(x), 0});
     probes.push_back({x, 0, color});
-    x += 30;
+    x += 20;
   }
-  ExpectColors(probes);
+  GraphicsDevice& device = GraphicsDevice::Get();
+  for (const int slots : {Batch::TextureSlots, 1, device.TextureSlots()}) {
+    device.SetTextureSlots(slots);
+    ExpectColors(probes);
+  }
   EXPECT_EQ(Rendering::Measure().DrawCalls, 2);
 }
 
@@ -150,8 +160,13 @@ TEST_F(Drawing, CamerasSortCullAndDrawIntoTextures) {
   const auto texture = New<RenderTexture>(64, 64);
   Find<Camera>("Side")->SetTargetTexture(texture);
   Find<RawImage>("View")->SetTexture(texture);
-  ExpectColors({{0, 0, "red"}, {30, 0, "yellow"}, {30, 30, "lime"}, {50, 50, "blue"}, {70, 70, "#404040"},
-                {-70, 90, "cyan"}, {-90, 70, "#404040"}});
+  ExpectColors({{0, 0, "red"},
+                {30, 0, "yellow"},
+                {30, 30, "lime"},
+                {50, 50, "blue"},
+                {70, 70, "#404040"},
+                {-70, 90, "cyan"},
+                {-90, 70, "#404040"}});
 
   // The pass changes the camera's picture and leaves the overlay alone.
   Camera::Main()->GetGameObject()->AddComponent<PostEffect>()->SetMaterial(New<Material>(Invert.Name()));
@@ -184,8 +199,10 @@ TEST_F(Drawing, TouchesFindWhatIsOnTop) {
 
 TEST_F(Drawing, CanvasCoversEveryShapeOfScreenAndYieldsWhenNested) {
   const auto outer = Show("<Canvas/>");
-  const std::pair<Vector2Int, Vector2> cases[] = {
-      {{1280, 720}, {1920, 1080}}, {{1024, 768}, {1920, 1440}}, {{2380, 1080}, {2380, 1080}}, {{720, 1280}, {1080, 1920}}};
+  const std::pair<Vector2Int, Vector2> cases[] = {{{1280, 720}, {1920, 1080}},
+                                                  {{1024, 768}, {1920, 1440}},
+                                                  {{2380, 1080}, {2380, 1080}},
+                                                  {{720, 1280}, {1080, 1920}}};
   Screen::SetRenderScale(0.5f);
   for (const auto& [screen, canvas] : cases) {
     Screen::SetNativeSize(screen);
@@ -223,7 +240,8 @@ TEST_F(Drawing, ParticlesBurstTravelDieAndRestart) {
 }
 
 TEST_F(Drawing, AMissingPictureOrShaderIsATemplateError) {
-  for (const char* xml : {"<Image sprite='no/such.svg'/>", "<Image sprite='../outside.png'/>", "<Image material='None'/>"}) {
+  for (const char* xml :
+       {"<Image sprite='no/such.svg'/>", "<Image sprite='../outside.png'/>", "<Image material='None'/>"}) {
     EXPECT_THROW(Show(xml), TemplateError) << xml;
   }
 }
