@@ -39,7 +39,8 @@ void Movie::Unload() {
 }
 
 Task<> Movie::PrepareAsync() {
-  if (!_loading || _status == MovieStatus::Error) _loading = LoadAsync();
+  const bool hasFailed = _loading && _loading->IsCompleted() && (!_decoder || _decoder->HasFailed());
+  if (!_loading || hasFailed) _loading = LoadAsync();
   return *_loading;
 }
 
@@ -71,7 +72,7 @@ Task<> Movie::LoadAsync() {
 
 void Movie::Play() {
   if (_status == MovieStatus::Playing) return;
-  if (_decoder && _status != MovieStatus::Error) return Begin();
+  if (_decoder && !_decoder->HasFailed()) return Begin();
   _playsWhenReady = true;
   PrepareAsync().Forget();
 }

@@ -55,6 +55,8 @@ class DrawList {
   void Build();
   /// Cameras that draw into textures, then those that draw to the screen, then the overlay.
   const std::vector<DrawPass>& Passes() const { return _passes; }
+  /// Appends what a camera sees, even a disabled one.
+  void AddPass(Camera* camera);
 
  private:
   struct Context {
@@ -68,7 +70,6 @@ class DrawList {
   void Visit(GameObject& object, Context context);
   void EnterCanvas(Canvas& canvas, GameObject& object, Context& context);
   DrawGroup& AddGroup(const Canvas* canvas, int sortingOrder, GameObject& object);
-  void AddPass(Camera* camera);
 
   /// Groups beyond the count are kept for their memory.
   std::deque<DrawGroup> _groups;

@@ -142,6 +142,13 @@ Bitmap Rendering::Capture() {
 
 void Rendering::CaptureToFile(const std::string& path) { WriteFileAtomically(path, Capture().EncodePng()); }
 
+void Rendering::DrawCamera(Camera& camera) {
+  DrawList list;
+  list.Build();
+  list.AddPass(&camera);
+  DrawPassInto(list.Passes().back(), &*camera.TargetTexture());
+}
+
 FrameStatistics Rendering::Measure() {
   FrameStatistics statistics;
   drawList.Build();

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Camera;
 class Material;
 
 /// What a frame asks of the graphics card.
@@ -25,6 +26,10 @@ class Rendering {
   static Ref<Texture> CaptureAsTexture() { return New<Texture>(Capture()); }
   /// Writes a PNG file, making its folder if need be.
   static void CaptureToFile(const std::string& path);
+
+  /// Draws one camera into its target texture now. Do this before reading the texture back, since a run without a
+  /// window draws no frames of its own accord.
+  static void DrawCamera(Camera& camera);
 
   /// Does all of a frame's work short of rasterising, batched as for a graphics card.
   static FrameStatistics Measure();

@@ -16,6 +16,15 @@ Window* instance = nullptr;
   throw InvalidOperationError("Cannot " + action + ": " + SDL_GetError());
 }
 
+/// A landscape window that turns upright is often taller than the desktop.
+Vector2Int FittedToDisplay(Vector2Int size, int display) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return size;
+  const Vector2 room = ToVector2({usable.w, usable.h}) / ToVector2(size);
+  const Vector2 fitted = ToVector2(size) * std::min({1.0f, room.x, room.y});
+  return {static_cast<int>(fitted.x), static_cast<int>(fitted.y)};
+}
+
 }  // namespace
 
 Window& Window::Open(const std::string& title) {
@@ -41,10 +50,11 @@ Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::Nat
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
 
-  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _agreedSize.x, _agreedSize.y,
-                             SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _agreedSize.x,
+                             _agreedSize.y, SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
   if (!_window) ThrowSdlError("open a window");
   if (!SDL_GL_CreateContext(_window)) ThrowSdlError("start OpenGL ES 3");
   _lastSurfaceSize = _agreedSize;
@@ -59,7 +69,9 @@ Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::Nat
 
 void Window::SyncSize() {
   if (const Vector2Int wanted = Screen::NativeSize(); wanted != _agreedSize) {
-    SDL_SetWindowSize(_window, wanted.x, wanted.y);
+    const Vector2Int size = FittedToDisplay(wanted, SDL_GetWindowDisplayIndex(_window));
+    SDL_SetWindowSize(_window, size.x, size.y);
+    Screen::SetNativeSize(size);
   } else if (SurfaceSize() != _lastSurfaceSize) {
     Screen::SetNativeSize(SurfaceSize());
   }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/application.h"
 #include "engine/audio/audio.h"
-#include "engine/render/texture.h"
+#include "engine/movie/movie_view.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/resources.h"
+#include "tests/support/frames.h"
 
 namespace Engine {
 namespace {
@@ -34,18 +36,13 @@ Task<> Prepared(Ref<Movie> movie, std::vector<uint8_t> bytes) {
   return movie->PrepareAsync();
 }
 
-void Finish(const Task<>& task) {
-  while (!task.IsCompleted()) Application::Step();
-  task.Result();
-}
-
 long ShownFrame(const Movie& movie) {
   return std::lround(movie.Picture()->ReadPixels().Pixel(8, 8).g / static_cast<float>(LevelStep));
 }
 
 TEST(Movie, FollowsSpeedPauseAndStopToItsEnd) {
   const auto movie = New<Movie>();
-  Finish(Prepared(movie, CountingMovie(false)));
+  Await(Prepared(movie, CountingMovie(false)));
   EXPECT_EQ(movie->Status(), MovieStatus::Ready);
   EXPECT_EQ(movie->Info()->Width, 32);
 
@@ -71,7 +68,7 @@ TEST(Movie, FollowsSpeedPauseAndStopToItsEnd) {
 TEST(Movie, SoundsAtItsVolumeAndOutlastsAShortSoundTrack) {
   Audio::Reset();
   const auto movie = New<Movie>();
-  Finish(Prepared(movie, CountingMovie(true)));
+  Await(Prepared(movie, CountingMovie(true)));
   movie->SetVolume(0.5f);
   movie->Play();
 
@@ -97,16 +94,37 @@ TEST(Movie, DamageIsAnErrorAndNeverAWait) {
   const auto movie = New<Movie>();
   for (const auto& bytes :
        {std::vector(whole.begin(), whole.end() - 9), flipped, garbled.Write(), std::vector<uint8_t>()}) {
-    EXPECT_THROW(Finish(Prepared(movie, bytes)), FormatError);
+    EXPECT_THROW(Await(Prepared(movie, bytes)), FormatError);
     EXPECT_TRUE(movie->IsFinished());
   }
   movie->SetFile("/no/such/movie");
-  EXPECT_THROW(Finish(movie->PrepareAsync()), IoError);
+  EXPECT_THROW(Await(movie->PrepareAsync()), IoError);
+  movie->Stop();
+  EXPECT_THROW(Await(movie->PrepareAsync()), IoError);
+  EXPECT_TRUE(movie->IsFinished());
 
   const Task<> replaced = Prepared(movie, flipped);
-  Finish(Prepared(movie, whole));
-  EXPECT_THROW(Finish(replaced), OperationCanceled);
+  Await(Prepared(movie, whole));
+  EXPECT_THROW(Await(replaced), OperationCanceled);
   EXPECT_EQ(movie->Status(), MovieStatus::Ready);
+}
+
+using MovieOnScreen = SceneTest;
+
+TEST_F(MovieOnScreen, PlaysOnBeingShownAndStopsOnBeingHidden) {
+  const auto canvas =
+      Instantiate(Resources::Build("<Template><Canvas><MovieView active='false'/></Canvas></Template>"));
+  const auto view = canvas->GetComponentInChildren<MovieView>(true);
+  view->SetData(CountingMovie(false));
+  view->SetActive(true);
+  Await(view->GetMovie()->PrepareAsync());
+  RunSeconds(1.05f);
+  EXPECT_NEAR(Rendering::Capture().Pixel(100, 100).g, 10 * LevelStep, 4);
+  RunSeconds(1);
+  EXPECT_NEAR(Rendering::Capture().Pixel(100, 100).g, 20 * LevelStep, 4);
+
+  view->SetActive(false);
+  EXPECT_EQ(view->GetMovie()->Status(), MovieStatus::Stopped);
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ TEST_F(Drawing, CamerasSortCullAndDrawIntoTextures) {
   ShowOnCanvas("<RawImage name='View' size='40' anchor='top-left'/>");
   const auto texture = New<RenderTexture>(64, 64);
   Find<Camera>("Side")->SetTargetTexture(texture);
+  Rendering::DrawCamera(*Find<Camera>("Side"));
+  EXPECT_EQ(texture->ReadPixels().Pixel(48, 16), ToColor32(Color::Cyan));
   Find<RawImage>("View")->SetTexture(texture);
   ExpectColors({{0, 0, "red"},
                 {30, 0, "yellow"},
