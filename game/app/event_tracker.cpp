@@ -8,8 +8,6 @@
 namespace Game {
 namespace {
 
-// These name the application and its events in public reports; none of them is a secret.
-constexpr char AttributionAppToken[] = "qz3tm8vk1pxa";
 constexpr char TutorialCompleteEvent[] = "T3_TUTORIAL_COMPLETE";
 
 std::string AttributionToken(const std::string& eventName) {
@@ -40,8 +38,8 @@ void SendAnalytics(const std::string& name) {
 
 }  // namespace
 
-void EventTracker::Initialize() {
-  Attribution::Start(AttributionAppToken, "production");
+void EventTracker::Initialize(const std::string& attributionAppToken) {
+  Attribution::Start(attributionAppToken, "production");
   isAttributionStarted = true;
   StartAnalyticsAsync().Forget();
 }

@@ -10,7 +10,8 @@ namespace Game {
 /// it is ready is dropped.
 class EventTracker {
  public:
-  static void Initialize();
+  /// The token, which names this application to the attribution service, comes from the settings.
+  static void Initialize(const std::string& attributionAppToken);
 
   /// Attribution hears only of the events that it has a token for.
   static void SendEvent(const std::string& eventName);

@@ -1,0 +1,179 @@
+#include "game/app/player.h"
+
+#include "engine/device/outbox.h"
+#include "engine/serialization/json.h"
+#include "game/app/event_tracker.h"
+#include "game/cards/passive_skill_data.h"
+#include "game/cards/skill_parameter.h"
+#include "game/club/club_item_recommender.h"
+#include "game/home/next_mileage_check_save_data.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/live/live_se_master.h"
+#include "pumice/save_data/save_data_manager.h"
+#include "shared/services/live_start.h"
+#include "tests/support/canned_server.h"
+#include "tests/support/rule_tables.h"
+#include "tests/support/test_device.h"
+
+namespace Game {
+namespace {
+
+template <class T>
+Ref<T> Parse(std::string_view json) {
+  return JsonSerializer::Deserialize<Ref<T>>(json, JsonSerializer::UnknownMembers::Reject);
+}
+
+/// A player with cards 1 and 2 and a few diamonds.
+class PlayerTest : public RuleTablesTest {
+ protected:
+  void SetUp() override {
+    RuleTablesTest::SetUp();
+    SaveDataManager::SetCipher(ToBase64(Bytes::Repeat(1, 16)), {});
+    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+    Player::SetData(Parse<UserResponse>(R"({
+        "Profile": {"Id": 5, "Level": {"Value": 3}, "ProfileCard": {"Id": 1}},
+        "Inventory": {"Stocks": {"1": 50, "2": 10, "3": 20, "4": 40}, "Stamps": [1]},
+        "MainDeckId": 1, "UserDecks": {"1": {"CardIds": [1]}},
+        "MusicFavoriteDecks": {"0": {"MusicIds": [7, 8]}, "1": {"MusicIds": [7]}, "2": {}, "3": {}}})"));
+    Player::Data()->Cards() = {{1, MakeCard(1)}, {2, MakeCard(2)}};
+  }
+  void TearDown() override {
+    Player::SetData(nullptr);
+    RuleTablesTest::TearDown();
+  }
+
+  static void OwnClubItems(const Array<int>& ids) {
+    for (const int id : ids) Player::UpdateClubItems({{id, ClubItem::CreatePerfectClubItem(id, 0)}});
+  }
+
+  TestDevice _device;
+};
+
+TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
+  LiveSEPackMaster::Table().LoadJson(R"([{"Id": 1, "EndDate": "2999-01-01"}, {"Id": 2}])");
+  const auto defaults = Range(1, 7).Select(
+      [](int slot) { return Format(R"({{"Id": {0}, "LiveSEPackMasterPrimaryKey": 1, "Category": {0}}})", slot); });
+  LiveSEMaster::Table().LoadJson(R"([{"Id": 21, "LiveSEPackMasterPrimaryKey": 2, "Category": 1},)" +
+                                 Join(",", defaults) + "]");
+  const auto before = Player::Data();
+  CannedServer server;
+  EXPECT_THROW(Await(Player::InitializeAsync()), RpcException);
+  EXPECT_EQ(Player::Data(), before);
+
+  before->LiveSEs = {{LiveSECategory::Tap1, 21}};
+  server.Answer("IUserService/GetFullUserInfoAsync", before);
+  Await(Player::InitializeAsync());
+  auto& sounds = Player::Data()->LiveSEs;
+  EXPECT_EQ(Player::GetProfileDisplayCard(), Player::Data()->Cards()[1]);
+  EXPECT_EQ(sounds.Values(), (Array{21, 2, 3, 4, 5, 6, 7}));
+
+  EXPECT_TRUE(Player::ValidateAvailableLivSEs(sounds));
+  EXPECT_EQ(sounds[LiveSECategory::Tap1], 1);
+  EXPECT_FALSE(Player::ValidateAvailableLivSEs(sounds));
+}
+
+TEST_F(PlayerTest, AnInventoryReplacesAmountsAndAddsToSets) {
+  EXPECT_EQ(Player::GetStockNum(3), 50);
+  EXPECT_EQ(Player::GetStockNum(3, false), 20);
+
+  Player::UpdateInventory(
+      Parse<Inventory>(R"({"Stocks": {"1": 60, "9901": 5}, "Stamps": [2], "DuplicateCards": {"1": 4}})"));
+  EXPECT_EQ(Player::GetFreeDiamondNum(), 60);
+  EXPECT_EQ(Player::GetCoinNum(), 5);
+  EXPECT_EQ(Player::Data()->Stamps(), (Set<int>{1, 2}));
+  EXPECT_FALSE(Player::CanGetReward(RewardCategory::Card, 1));
+  EXPECT_TRUE(Player::CanGetReward(RewardCategory::Card, 2));
+  EXPECT_FALSE(NextMileageCheckSaveData::Load()->HasUseDiamondRecord());
+
+  Player::UpdateStocks({{1, 59}});
+  EXPECT_TRUE(NextMileageCheckSaveData::Load()->HasUseDiamondRecord());
+
+  Player::UpdateStamina(Parse<LiveStartResponse>(R"({"Staminas": {"1": {"LastModifiedValue": 4}}})"));
+  EXPECT_EQ(Player::Data()->Staminas[StaminaCategory::Voltage]->LastModifiedValue, 4);
+}
+
+TEST_F(PlayerTest, MilestonesAreReportedOnceEach) {
+  UserExpMaster::Table().LoadJson(R"([{"Level": 4, "AttributionEventToken": "a", "AnalyticsEventName": "LEVEL_4"},
+      {"Level": 5}, {"Level": 6, "AttributionEventToken": "b", "AnalyticsEventName": "LEVEL_6"}])");
+  EventTracker::Initialize("test");
+  RunFrames(2);
+
+  Player::UpdateUserLevel(Level::Create(6));
+  Map<int, Ref<Card>> topCards;
+  for (const int key : Range(10, 5)) topCards.Add(key, MakeCard(3));
+  Player::UpdateCards(topCards);
+  Player::UpdateCards(topCards);
+
+  const auto events = Outbox::Read("analytics").Select([](const Outbox::Fields& fields) { return fields["event"]; });
+  EXPECT_EQ(Join(" ", events), "LEVEL_4 LEVEL_6 RARE4_GET_03 RARE4_GET_05");
+}
+
+TEST_F(PlayerTest, AFavouriteMovesToTheEndOfItsLists) {
+  Player::UpdateMusicFavoriteDeck(7, {true, false, true, false});
+  EXPECT_EQ(Player::Data()->MusicFavoriteDecks[0]->MusicIds, (Array{8, 7}));
+  EXPECT_FALSE(Player::IsFavorite(1, 7));
+  EXPECT_TRUE(Player::IsFavorite(2, 7));
+  EXPECT_FALSE(Player::IsFavorite(4, 7));
+}
+
+TEST_F(PlayerTest, CharacterRankCountsOnlyCardsWithEnoughAffection) {
+  Player::UpdateDigRanks({{11, 2}});
+  Player::Data()->Cards()[1]->Affection = 99;
+  EXPECT_EQ(Player::GetLimitParameterLevel(11)->Level, 1);
+  Player::Data()->Cards()[1]->Affection = 100;
+  EXPECT_EQ(Player::GetCharacterRank(11), 10 + 4 + 4 + 2);
+  EXPECT_EQ(Player::GetLimitParameterLevel(11)->Level, 2);
+}
+
+TEST_F(PlayerTest, TheRecommenderPicksByValueUnlessATargetIsPreferred) {
+  const auto recommend = [](int cardId, int unit) {
+    Map<int, int> itemIds;
+    ClubItemRecommender::Calculate({MakeCard(cardId), nullptr}, itemIds, unit);
+    return itemIds;
+  };
+  OwnClubItems({102, 101});
+  EXPECT_EQ(recommend(1, 0), (Map<int, int>{{22, 101}, {23, 101}}));
+  EXPECT_EQ(recommend(2, 0)[22], 102);
+  EXPECT_EQ(recommend(1, 2)[22], 102);
+  // Both discs count.
+  EXPECT_EQ(Player::GetMainDeckParameterDetail().Total, 2703 + 98);
+
+  OwnClubItems({111, 112});
+  EXPECT_EQ(recommend(1, 0)[11], 112);
+  EXPECT_FALSE(recommend(2, 0).ContainsKey(11));
+}
+
+TEST_F(PlayerTest, ASkillGrowsWithItsLevelAndItsGroup) {
+  const auto card = MakeCard(1);
+  card->SkillLevel->Value = 2;
+  const SkillParameter skill(card, Array{2, 4});
+  EXPECT_EQ(skill.Description(), "テンション回復:17\nスコアUP:35%(7.5秒)\nリンクUP(一、二、 最大12%)");
+  EXPECT_EQ(skill.GetSkillTypes(), (Array{SkillType::Recovery, SkillType::ScoreUp}));
+
+  // This rarity has a single skill level.
+  const SkillParameter single(MakeCard(3));
+  EXPECT_EQ(single.GetParameterUnitText(SkillType::ScoreUp), "30%(6秒)");
+
+  using enum SkillChangeResult;
+  const auto changes = [](SkillParameterValues now, SkillParameterValues before) {
+    return GetParameterDifference(now, before).Select([](const auto& change) { return change.ChangeStatus; });
+  };
+  EXPECT_EQ(changes({5, 0, 5, 6}, {5, 5, 0, 5}), (Array{NotChange, Delete, Add, ChangeValue}));
+  EXPECT_EQ(changes({}, {}).First(), None);
+}
+
+TEST_F(PlayerTest, OnlyTheStrongestPassiveSkillOfATypeCounts) {
+  const PassiveSkillData passives(
+      {{MakeCard(1, 0)}, {MakeCard(1, 4)}, {MakeCard(3)}, {MakeCard(4, 4), true}, {MakeCard(2, 2), true}});
+  EXPECT_EQ(passives.FeverGaugeMultiplier, 0.01f);
+  EXPECT_TRUE(passives.HasFeverSupport);
+  EXPECT_EQ(passives.FeverMultiplier, 1);
+  EXPECT_EQ(passives.ScoreMultiplier, 0.625f + 1 + 0.5f);
+  EXPECT_EQ(passives.DamageMultiplier, 1.5f);
+  EXPECT_EQ(passives.Text, "TESSOサポート★★★　Lv.5\nライフブースト★★★★　Lv.1\nスコアアップ(サポート可)★★★　Lv.3");
+  EXPECT_EQ(PassiveSkillData({{MakeCard(4)}}).Text, "なし");
+}
+
+}  // namespace
+}  // namespace Game
