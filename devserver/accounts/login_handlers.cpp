@@ -1,0 +1,64 @@
+#include "devserver/accounts/new_account.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "engine/serialization/json.h"
+#include "shared/services/init_service.h"
+#include "shared/services/login_service.h"
+#include "shared/services/user_service.h"
+
+namespace DevServer {
+namespace {
+
+Account AccountOfToken(Call& call, const std::string& token) {
+  const std::optional<Account> account = call.FindAccountByToken(token);
+  Require(account.has_value(), ApiStatusCode::LoginTokenNotFound);
+  return *account;
+}
+
+Ref<LoginResponse> LogIn(Call& call, const Account& account, const std::string& newToken) {
+  call.SignIn(account);
+  const Ref<UserResponse> user = account.User();
+  user->Profile->LastLoginAt = call.Now();
+  const auto answer = New<LoginResponse>();
+  answer->UserToken = newToken;
+  answer->PlayerId = user->Profile->PlayerId;
+  // The sample content is small, so the filter stays absent and admits every file, the tables among them.
+  return answer;
+}
+
+}  // namespace
+
+HANDLE(IInitService, InitializeAsync, Ref<DeviceRequest> request) {
+  const auto answer = New<InitializeResponse>();
+  answer->MainServerBaseUrl = call.Host.RpcAddress();
+  answer->ResourceBaseUrl = call.Host.FilesUrl();
+  return answer;
+}
+
+HANDLE(ILoginService, CreateUserAndLoginAsync, Ref<DeviceRequest> request, String oneSignalId) {
+  const Account account = CreateAccount(call);
+  return LogIn(call, account, call.IssueToken(account));
+}
+
+HANDLE(ILoginService, LoginAsync, Ref<DeviceRequest> request, String token, String oneSignalId) {
+  return LogIn(call, AccountOfToken(call, token), "");
+}
+
+HANDLE(ILoginService, DeleteUserAsync, String token) { call.DeleteAccount(AccountOfToken(call, token)); }
+
+HANDLE(IUserService, GetFullUserInfoAsync) { return call.Me().User(); }
+
+HANDLE(IUserService, ProcessTutorialPhaseAsync, TutorialPhase phase) {
+  Require(IsDefined(phase));
+  TutorialPhase& reached = call.Me().User()->TutorialPhase;
+  return reached = std::max(reached, phase);
+}
+
+CONTROL_COMMAND(SetNewAccountPhase, "new-account-phase PHASE") {
+  call.Host.Options.NewAccountPhase = EnumArgument<TutorialPhase>(arguments[0]);
+  return "";
+}
+
+CONTROL_COMMAND(ShowUser, "user") { return JsonSerializer::Serialize(call.LastSignedIn().User(), true); }
+
+}  // namespace DevServer

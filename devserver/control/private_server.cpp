@@ -1,0 +1,107 @@
+#include "devserver/control/private_server.h"
+
+#include <fcntl.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/device/folders.h"
+#include "engine/serialization/json.h"
+#include "engine/serialization/record_definition.h"
+
+namespace DevServer {
+namespace {
+
+using namespace Engine;
+
+struct ControlSettings {
+  std::string ControlUrl;
+  RECORD(ControlSettings, ControlUrl);
+};
+DEFINE_RECORD(ControlSettings);
+
+/// Reads until the server says that it is ready, or ends.
+bool WaitUntilReady(int output) {
+  std::string text;
+  char letter = 0;
+  while (!text.ends_with(ReadyLine)) {
+    const ssize_t count = read(output, &letter, 1);
+    if (count == 0 || (count < 0 && errno != EINTR)) return false;
+    if (count > 0) text += letter;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SendControlCommand(const std::string& settingsPath, const std::string& command) {
+  const std::string url =
+      JsonSerializer::Deserialize<ControlSettings>(AsText(Bytes::From(ReadFile(settingsPath)))).ControlUrl;
+  const std::size_t pathStart = url.find("/control/");
+  httplib::Client client(url.substr(0, pathStart));
+  client.set_read_timeout(std::chrono::minutes(1));
+  const httplib::Result reply = client.Post(url.substr(pathStart), command, "text/plain");
+  if (!reply) throw IoError("The dev server does not answer.");
+  if (reply->status != 200) throw ArgumentError(reply->body);
+  return reply->body;
+}
+
+PrivateServer::PrivateServer(std::string contentFolder)
+    : _contentFolder(std::move(contentFolder)),
+      _dataFolder((std::filesystem::temp_directory_path() / ("velk-server-" + NewGuid())).string()) {
+  Start();
+}
+
+PrivateServer::~PrivateServer() {
+  Stop();
+  std::error_code ignored;
+  std::filesystem::remove_all(_dataFolder, ignored);
+}
+
+std::string PrivateServer::Command(const std::string& command) {
+  if (command != "stop" && command != "start" && command != "restart")
+    return SendControlCommand(SettingsPath(), command);
+  if (command != "start") Stop();
+  if (command != "stop") Start();
+  return "";
+}
+
+void PrivateServer::Start() {
+  if (_process != 0) return;
+  const std::string program = Folders::Data() + "/velk_server";
+  std::vector<const char*> arguments = {program.c_str(), "--data", _dataFolder.c_str()};
+  if (!_contentFolder.empty()) arguments.insert(arguments.end(), {"--content", _contentFolder.c_str()});
+  arguments.push_back(nullptr);
+
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) throw IoError("Cannot make a pipe for the dev server.");
+  const pid_t process = vfork();
+  if (process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A crashed test leaves no server behind.
+    dup2(output[1], STDOUT_FILENO);
+    execv(arguments[0], const_cast<char* const*>(arguments.data()));
+    _exit(127);
+  }
+  _process = std::max(process, 0);
+  close(output[1]);
+  const bool isReady = WaitUntilReady(output[0]);
+  close(output[0]);
+  if (isReady) return;
+  Stop();
+  throw IoError(program + " did not start.");
+}
+
+// Every call is a transaction, so there is nothing to wind down.
+void PrivateServer::Stop() {
+  if (_process == 0) return;
+  kill(_process, SIGKILL);
+  waitpid(std::exchange(_process, 0), nullptr, 0);
+}
+
+}  // namespace DevServer

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace DevServer {
+
+/// The file in a server's data folder that a client takes as $VELK_SETTINGS.
+inline std::string SettingsPathIn(const std::string& dataFolder) { return dataFolder + "/settings.json"; }
+
+/// What the server prints once it is listening.
+inline constexpr char ReadyLine[] = "ready\n";
+
+/// Gives a command to the running server that wrote these settings. Returns its reply; throws when it refuses.
+std::string SendControlCommand(const std::string& settingsPath, const std::string& command);
+
+/// A dev server in a process of its own, with its own ports and data, for one test or one run of the driver.
+///
+///   PrivateServer server;
+///   Pumice::Config::SetSourcePath(server.SettingsPath());
+///   server.Command("grant Stock 1 3000");
+class PrivateServer {
+ public:
+  /// Starts it and waits until it listens. By default it serves the generated sample content.
+  explicit PrivateServer(std::string contentFolder = {});
+  PrivateServer(const PrivateServer&) = delete;
+  PrivateServer& operator=(const PrivateServer&) = delete;
+  /// Stops it and deletes its data.
+  ~PrivateServer();
+
+  std::string SettingsPath() const { return SettingsPathIn(_dataFolder); }
+  /// A command of the control port, or "stop", "start" or "restart", across which accounts and ports are kept.
+  std::string Command(const std::string& command);
+
+ private:
+  void Start();
+  void Stop();
+
+  std::string _contentFolder;
+  std::string _dataFolder;
+  pid_t _process = 0;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+
+#include "devserver/frame/account.h"
+#include "engine/rpc/rpc_server.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/call_bases.h"
+
+namespace DevServer {
+
+class Database;
+class Server;
+
+/// One client's connection to a hub.
+struct HubClient : RefCounted {
+  Ref<HubPeer> Peer;
+  /// Whatever the hub's handlers keep about the client, such as its seat in a room.
+  Ref<RefCounted> State;
+  std::function<void(Call&)> OnDisconnected;
+};
+
+/// Ends the call with a status, undoing all that it has changed.
+[[noreturn]] void Refuse(ApiStatusCode code);
+
+inline void Require(bool condition, ApiStatusCode otherwise = ApiStatusCode::BadRequest) {
+  if (!condition) Refuse(otherwise);
+}
+
+/// What a handler sees of the server: one transaction at one moment.
+class Call {
+ public:
+  explicit Call(Server& server);
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+  /// Rolls back unless committed.
+  ~Call();
+
+  /// Japan's wall-clock time, moved by the control port.
+  DateTime Now() const { return _now; }
+  /// The date on which the present game day began.
+  DateTime Today() const;
+
+  /// The signed-in caller. Refuses the call when its session is missing or has been replaced.
+  Account Me();
+  std::optional<Account> TryMe();
+  std::optional<Account> FindAccount(std::int64_t id);
+  /// Players and computers, oldest first.
+  Array<Account> AllAccounts();
+  /// The one record of its class that belongs to nobody in particular, such as a ranking. See `Account::Get`.
+  template <class T>
+  Ref<T> Common() {
+    return Account(*this, 0).Get<T>();
+  }
+
+  // Accounts and their secrets.
+
+  /// An account without records or a login token.
+  Account AddAccount();
+  void DeleteAccount(const Account& account);
+  /// A new login token, which replaces the account's old one.
+  std::string IssueToken(const Account& account);
+  std::optional<Account> FindAccountByToken(const std::string& token);
+  /// Answers with a new session and ends the account's earlier ones.
+  void SignIn(const Account& account);
+  /// The account that signed in last, which is the one that control commands act on.
+  Account LastSignedIn();
+
+  /// Moves the server's clock for good.
+  void SetClock(DateTime now);
+  void Commit();
+
+  Server& Host;
+  /// Without a session on hubs and control commands.
+  Ref<RequestBase> Request = New<RequestBase>();
+  /// Cleared missions, badges and reset stocks go here.
+  Ref<ResponseBase> Response = New<ResponseBase>();
+  /// Set on a hub's calls.
+  Ref<HubClient> Client;
+
+ private:
+  friend class Account;
+
+  struct LoadedRecord {
+    const Schema* Type;
+    RefBase Record;
+    Bytes Stored;
+  };
+
+  Database& _database;
+  DateTime _now;
+  Map<std::tuple<std::int64_t, std::string>, LoadedRecord> _records;
+  Map<std::int64_t, Ref<Inventory>> _changes;
+  bool _isCommitted = false;
+};
+
+}  // namespace DevServer

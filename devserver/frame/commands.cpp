@@ -1,0 +1,55 @@
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "engine/core/format.h"
+#include "pumice/asset_management/master_loader.h"
+#include "shared/services/debug_service.h"
+
+namespace DevServer {
+namespace {
+
+/// Reads "+90s", "-2h" or "+1d".
+TimeSpan ParseShift(const std::string& text) {
+  static const Map<char, TimeSpan> Units = {
+      {'s', TimeSpan(0, 0, 1)}, {'m', TimeSpan(0, 1, 0)}, {'h', TimeSpan(1, 0, 0)}, {'d', TimeSpan(1, 0, 0, 0)}};
+  return Units[text.back()] * ParseInt(text.substr(0, text.size() - 1));
+}
+
+}  // namespace
+
+CONTROL_COMMAND(MoveClock, "clock [+90s | +30m | -2h | +1d | 2030-01-01T04:00]") {
+  if (arguments.Any()) {
+    const std::string& time = arguments[0];
+    call.SetClock(time.starts_with('+') || time.starts_with('-') ? call.Now() + ParseShift(time)
+                                                                 : DateTime::Parse(time));
+  }
+  return call.Now().ToString("s");
+}
+
+HANDLE(IDebugService, UpdateTimeShiftAsync, DateTime datetime) { call.SetClock(datetime); }
+
+CONTROL_COMMAND(PublishRevision, "publish [PREFIX OF PATHS THAT COUNT AS CHANGED]...") {
+  call.Host.Files().Publish(arguments);
+  Pumice::AssetManagement::MasterLoader::ClearCacheAll();
+  return ToString(call.Host.Files().Revision());
+}
+
+CONTROL_COMMAND(FailCall, "fail STATUS [OPERATION]") {
+  call.Host.PlannedFailures.Add({arguments.ElementAtOrDefault(1), ToInt(EnumArgument<ApiStatusCode>(arguments[0]))});
+  return "";
+}
+
+CONTROL_COMMAND(LoseAnswer, "lose-answer [OPERATION]") {
+  call.Host.PlannedFailures.Add({arguments.FirstOrDefault(), RpcStatus::Unavailable, true});
+  return "";
+}
+
+CONTROL_COMMAND(FailDownloads, "fail-downloads COUNT") {
+  call.Host.DownloadsToFail = ParseInt(arguments[0]);
+  return "";
+}
+
+CONTROL_COMMAND(CountCalls, "calls OPERATION") {
+  return ToString(call.Host.CallLog.Count([&](const std::string& path) { return Contains(path, arguments[0]); }));
+}
+
+}  // namespace DevServer

@@ -1,0 +1,31 @@
+#include "devserver/frame/handlers.h"
+
+namespace DevServer {
+
+Handlers& Handlers::All() {
+  static Handlers all;
+  return all;
+}
+
+bool Handlers::AddOperation(const char* service, const char* name, Operation handler) {
+  All().Operations.GetOrAdd(service).Add(HubMethodId(name), handler);
+  return true;
+}
+
+bool Handlers::AddAnswerHook(AnswerHook hook) {
+  All().AnswerHooks.Add(hook);
+  return true;
+}
+
+bool Handlers::AddCommand(const char* usage, decltype(Command::Run) run) {
+  All().Commands.Add(Split(usage, ' ').First(), {usage, run});
+  return true;
+}
+
+Handlers::Operation Handlers::Find(const std::string& service, int methodId) const {
+  const Map<int, Operation>* operations = Operations.Find(service);
+  if (const Operation* handler = operations ? operations->Find(methodId) : nullptr) return *handler;
+  throw RpcException(RpcStatus::Unimplemented, "The dev server does not handle this operation of " + service + ".");
+}
+
+}  // namespace DevServer

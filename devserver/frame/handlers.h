@@ -1,0 +1,66 @@
+#pragma once
+
+#include "devserver/frame/call.h"
+#include "engine/rpc/hub.h"
+
+/// Defines and registers the handler of a service's or hub's operation. The parameters must be those declared; the
+/// body also sees `Call& call`.
+///
+///   HANDLE(IUserService, EditCommentAsync, String comment) {
+///     Require(Utf16Length(comment) <= GetValue(CommonValueType::CommentMaxLength),
+///     ApiStatusCode::StringLengthNotCorrect); call.Me().User()->Profile->Comment = comment;
+///   }
+#define HANDLE(Service, Name, ...)                                                                                    \
+  static decltype(Service::Name)::Result Service##_##Name(Call& call __VA_OPT__(, ) __VA_ARGS__);                     \
+  static const bool Service##_##Name##_IsRegistered = ::DevServer::Handlers::AddOperation(                            \
+      #Service, #Name,                                                                                                \
+      [](Call& call, ByteSpan request) { return decltype(Service::Name)::Serve(&Service##_##Name, call, request); }); \
+  static decltype(Service::Name)::Result Service##_##Name(Call& call __VA_OPT__(, ) __VA_ARGS__)
+
+/// Runs after the handler of every unary call of a signed-in `account`: the place to fill in badges and cleared
+/// missions.
+#define ON_EVERY_ANSWER(Name)                                                         \
+  static void Name(Call& call, const Account& account);                               \
+  static const bool Name##IsRegistered = ::DevServer::Handlers::AddAnswerHook(&Name); \
+  static void Name(Call& call, const Account& account)
+
+/// Defines a command of the control port, and so a `server` step of the driver. The first word of `usage` is its name.
+/// The body sees `call` and the `arguments` after the name, and returns the reply.
+#define CONTROL_COMMAND(Name, usage)                                                      \
+  static std::string Name(Call& call, const Array<std::string>& arguments);               \
+  static const bool Name##IsRegistered = ::DevServer::Handlers::AddCommand(usage, &Name); \
+  static std::string Name(Call& call, const Array<std::string>& arguments)
+
+namespace DevServer {
+
+/// Everything that features have registered from their own files.
+struct Handlers {
+  using Operation = Bytes (*)(Call& call, ByteSpan request);
+  using AnswerHook = void (*)(Call& call, const Account& account);
+  struct Command {
+    std::string Usage;
+    std::string (*Run)(Call& call, const Array<std::string>& arguments);
+  };
+
+  static Handlers& All();
+  static bool AddOperation(const char* service, const char* name, Operation handler);
+  static bool AddAnswerHook(AnswerHook hook);
+  static bool AddCommand(const char* usage, decltype(Command::Run) run);
+
+  /// Refuses the call as unimplemented when there is no handler. A hub knows its operations by their ids alone.
+  Operation Find(const std::string& service, int methodId) const;
+
+  /// By service, then by `HubMethodId` of the operation's name.
+  Map<std::string, Map<int, Operation>> Operations;
+  Array<AnswerHook> AnswerHooks;
+  Map<std::string, Command> Commands;
+};
+
+/// An enumerator of a control command's argument, by identifier in any case or by number.
+template <class E>
+E EnumArgument(const std::string& text) {
+  if (const auto value = ParseEnum<E>(text, true)) return *value;
+  throw ArgumentError(text + " is no " + DescribeEnum(E()).Name() + ".");
+}
+
+}  // namespace DevServer

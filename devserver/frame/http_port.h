@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "devserver/prelude.h"
+#include "engine/core/strings.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace DevServer {
+
+/// Plain HTTP on loopback: downloads below /files/REVISION/, and control commands posted to /control/TOKEN. The token
+/// keeps web pages, which can reach loopback too, from giving commands. The functions run on the port's own threads.
+class HttpPort {
+ public:
+  struct Routes {
+    /// Nothing gives 404, an error 503.
+    std::function<std::optional<Bytes>(const std::string& name)> ReadFile;
+    /// An error's message is the reply, with 400.
+    std::function<std::string(const std::string& line)> RunCommand;
+    std::string ControlToken;
+  };
+
+  /// Takes any free port when `preferredPort` is 0 or busy.
+  HttpPort(int preferredPort, Routes routes);
+  ~HttpPort();
+
+  int Port() const { return _port; }
+  std::string FilesUrl() const { return Origin() + "/files"; }
+  std::string ControlUrl() const { return Origin() + "/control/" + _routes.ControlToken; }
+
+ private:
+  std::string Origin() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+  Routes _routes;
+  std::unique_ptr<httplib::Server> _server;
+  int _port;
+  std::thread _thread;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,184 @@
+#include "devserver/frame/server.h"
+
+#include <filesystem>
+
+#include "devserver/accounts/new_account.h"
+#include "devserver/frame/handlers.h"
+#include "engine/core/format.h"
+#include "pumice/asset_management/master_loader.h"
+#include "pumice/config.h"
+
+namespace DevServer {
+namespace {
+
+/// Gives each call of one hub client its own transaction.
+class HubDispatcher final : public HubSession {
+ public:
+  HubDispatcher(Server& server, std::string hub, Ref<HubPeer> peer) : _server(server), _hub(std::move(hub)) {
+    _client->Peer = std::move(peer);
+  }
+
+  Bytes Invoke(int methodId, ByteSpan arguments) override {
+    Bytes result;
+    Transact([&](Call& call) { result = Handlers::All().Find(_hub, methodId)(call, arguments); });
+    return result;
+  }
+
+  void OnDisconnected() override {
+    if (const auto handler = std::exchange(_client->OnDisconnected, nullptr)) Transact(handler);
+    _client->State = nullptr;
+  }
+
+ private:
+  void Transact(const std::function<void(Call&)>& work) {
+    Call call(_server);
+    call.Client = _client;
+    work(call);
+    call.Commit();
+  }
+
+  Server& _server;
+  std::string _hub;
+  Ref<HubClient> _client = New<HubClient>();
+};
+
+Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request) {
+  const Array<std::string> names = Split(methodPath, '/');
+  const Bytes answer = Handlers::All().Find(names.First(), HubMethodId(names.Last()))(call, request);
+  if (const auto account = call.TryMe()) {
+    for (const Handlers::AnswerHook hook : Handlers::All().AnswerHooks) hook(call, *account);
+  }
+  return answer;
+}
+
+/// Repeats the first answer to a token, so that a retried call pays once.
+Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& request, const std::string& token) {
+  Database& database = call.Host.Storage();
+  const Array<Database::Value> key = {call.Me().Id(), methodPath, token};
+  if (const auto row =
+          database.FindRow("SELECT base, body FROM answers WHERE account = ? AND operation = ? AND token = ?", key)) {
+    call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(row->Blob(0));
+    return row->Blob(1);
+  }
+  const Bytes answer = RunHandler(call, methodPath, request);
+  database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
+               key.Concat({MessagePack::SerializePlain(call.Response), answer}));
+  return answer;
+}
+
+/// The ciphers take their mode from the configuration, which here is the default one.
+Identity Prepare(const ServerOptions& options) {
+  Pumice::Config::SetInstance({});
+  Pumice::AssetManagement::MasterLoader::UsePlain = true;
+  Pumice::AssetManagement::MasterLoader::DirectoryName =
+      std::filesystem::absolute(options.ContentFolder).string() + "/download/Master/";
+  return Identity::LoadOrCreate(options.DataFolder);
+}
+
+}  // namespace
+
+Server::Server(ServerOptions options)
+    : Options(std::move(options)),
+      _identity(Prepare(Options)),
+      _cipher(_identity.Client.Network.CryptoKey),
+      _database(Options.DataFolder + "/accounts.sqlite"),
+      _files(Options.ContentFolder, _identity.Client.AssetCryptoKey) {
+  try {
+    ListenForCalls(_identity.RpcPort);
+  } catch (const IoError&) {
+    ListenForCalls(0);
+  }
+  // On the handlers' thread, because a client of the previous run may already be calling.
+  _rpc->Run([this] { FinishStarting(); });
+}
+
+void Server::FinishStarting() {
+  Call call(*this);
+  AddComputerAccounts(call);
+  call.Commit();
+
+  _http.emplace(_identity.HttpPort,
+                HttpPort::Routes{[this](const std::string& name) { return Download(name); },
+                                 [this](const std::string& line) { return RunCommand(line); }, _identity.ControlToken});
+  _identity.RpcPort = _rpc->Port();
+  _identity.HttpPort = _http->Port();
+  _identity.Client.Network.InitUrl = Format("127.0.0.1:{0}", _identity.RpcPort);
+  _identity.Client.ControlUrl = _http->ControlUrl();
+  _identity.Save(Options.DataFolder);
+  _filesUrl = _http->FilesUrl();
+}
+
+void Server::ListenForCalls(int port) {
+  _rpc.emplace(RpcServer::Settings{
+      Format("127.0.0.1:{0}", port), _identity.Client.Network.RootCertificates, _identity.PrivateKey,
+      [this](const std::string& methodPath, const RpcMessage& request) { return Answer(methodPath, request); },
+      [this](const std::string& hub, Ref<HubPeer> peer) {
+        return Handlers::All().Operations.ContainsKey(hub) ? New<HubDispatcher>(*this, hub, peer) : nullptr;
+      }});
+}
+
+RpcMessage Server::Answer(const std::string& methodPath, const RpcMessage& request) {
+  if (_filesUrl.empty()) throw RpcException(RpcStatus::Unavailable, "The server is starting.");
+  CallLog.Add(methodPath);
+  const int planned =
+      PlannedFailures.FindIndex([&](const PlannedFailure& failure) { return Contains(methodPath, failure.Operation); });
+  if (planned < 0) return Handle(methodPath, request);
+  const PlannedFailure failure = PlannedFailures.RemoveAt(planned);
+  if (failure.AfterHandling) Handle(methodPath, request);
+  Refuse(static_cast<ApiStatusCode>(failure.Status));
+}
+
+RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& request) {
+  Call call(*this);
+  call.Request = MessagePack::Deserialize<Ref<RequestBase>>(
+      Decipher(ToBytes(request.Headers.GetValueOrDefault(HeaderKeys::Base))));
+  Require(call.Request != nullptr);
+  const Bytes body = Decipher(request.Body);
+  const std::string* token = request.Headers.Find(HeaderKeys::RequestToken);
+  const Bytes answer = token ? RunHandlerOnce(call, methodPath, body, *token) : RunHandler(call, methodPath, body);
+  call.Commit();
+
+  call.Response->Revision = static_cast<std::uint32_t>(_files.Revision());
+  call.Response->Hash = Format("r{0}", call.Response->Revision);
+  call.Response->NowServerTime = call.Now();
+  const Bytes base = _cipher.Encrypt(MessagePack::Serialize(call.Response));
+  return {{{HeaderKeys::Base, std::string(AsText(base))}}, _cipher.Encrypt(answer)};
+}
+
+Bytes Server::Decipher(const Bytes& bytes) const {
+  try {
+    return _cipher.Decrypt(bytes);
+  } catch (const Pumice::Crypto::CryptoError& error) {
+    throw FormatError(error.what());
+  }
+}
+
+std::optional<Bytes> Server::Download(const std::string& name) {
+  int left = DownloadsToFail;
+  while (left > 0 && !DownloadsToFail.compare_exchange_weak(left, left - 1)) {
+  }
+  if (left > 0) throw IoError("This download was ordered to fail.");
+  return _files.Read(name);
+}
+
+std::string Server::RunCommand(const std::string& line) {
+  const Array<std::string> words = Split(Trim(line), ' ', true);
+  const Map<std::string, Handlers::Command>& commands = Handlers::All().Commands;
+  const Handlers::Command* command = commands.Find(words.FirstOrDefault());
+  if (!command)
+    throw ArgumentError("The commands are:\n" +
+                        Join("\n", commands.Values().Select([](const auto& known) { return known.Usage; }).Order()));
+  std::string reply;
+  try {
+    _rpc->Run([&] {
+      Call call(*this);
+      reply = command->Run(call, words.Skip(1));
+      call.Commit();
+    });
+  } catch (const Error& error) {
+    throw ArgumentError(Format("{0}\nusage: {1}", error.what(), command->Usage));
+  }
+  return reply;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+
+#include "devserver/frame/database.h"
+#include "devserver/frame/http_port.h"
+#include "devserver/frame/identity.h"
+#include "devserver/frame/published_files.h"
+#include "engine/rpc/rpc_server.h"
+#include "shared/objects/tutorial_phase.h"
+
+namespace DevServer {
+
+struct ServerOptions {
+  /// Keys, the client's settings and the accounts.
+  std::string DataFolder;
+  /// What the content generator wrote.
+  std::string ContentFolder;
+  TutorialPhase NewAccountPhase = TutorialPhase::FinishBeginning;
+};
+
+/// A failure that a test has ordered.
+struct PlannedFailure {
+  /// The next call whose method path contains this fails.
+  std::string Operation;
+  int Status = 0;
+  /// The call is carried out, and only its answer is lost.
+  bool AfterHandling = false;
+};
+
+/// The stand-in for the game's servers. It reads the master tables, which are global, so it has a process to itself.
+class Server {
+ public:
+  /// Returns once it is listening and the client's settings are written.
+  explicit Server(ServerOptions options);
+
+  Database& Storage() { return _database; }
+  PublishedFiles& Files() { return _files; }
+  /// Also where the hubs are.
+  std::string RpcAddress() const { return _identity.Client.Network.InitUrl; }
+  std::string FilesUrl() const { return _filesUrl; }
+  std::string ControlUrl() const { return _identity.Client.ControlUrl; }
+
+  ServerOptions Options;
+  Array<PlannedFailure> PlannedFailures;
+  std::atomic<int> DownloadsToFail = 0;
+  /// The method path of every unary call since the start.
+  Array<std::string> CallLog;
+
+ private:
+  void ListenForCalls(int port);
+  void FinishStarting();
+  RpcMessage Answer(const std::string& methodPath, const RpcMessage& request);
+  RpcMessage Handle(const std::string& methodPath, const RpcMessage& request);
+  Bytes Decipher(const Bytes& bytes) const;
+  std::optional<Bytes> Download(const std::string& name);
+  std::string RunCommand(const std::string& line);
+
+  Identity _identity;
+  Pumice::Crypto::CryptoManager _cipher;
+  Database _database;
+  PublishedFiles _files;
+  std::string _filesUrl;
+  std::optional<RpcServer> _rpc;
+  std::optional<HttpPort> _http;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,65 @@
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "devserver/control/private_server.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "engine/core/log.h"
+
+namespace DevServer {
+namespace {
+
+void Serve(const ServerOptions& options) {
+  // Blocked before any thread starts, so that the wait below is the only one to hear them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+  umask(S_IRWXG | S_IRWXO);  // The data folder holds keys.
+
+  const Server server(options);
+  std::cout << "calls     " << server.RpcAddress() << "\nfiles     " << server.FilesUrl() << "\nsettings  "
+            << SettingsPathIn(options.DataFolder) << '\n'
+            << ReadyLine << std::flush;
+  int received = 0;
+  sigwait(&stopSignals, &received);
+}
+
+int Run(int argumentCount, char** arguments) {
+  const std::filesystem::path build = std::filesystem::path(VELK_SOURCE_DIR) / "build";
+  ServerOptions options{build / "server", build / "content"};
+  std::string phase = ToString(options.NewAccountPhase);
+  std::vector<std::string> command;
+
+  CLI::App app("The local stand-in for the game's servers.");
+  app.add_option("--data", options.DataFolder, "Folder of the keys, the client's settings and the accounts");
+  app.add_option("--content", options.ContentFolder, "Folder that the content generator wrote");
+  app.add_option("--tutorial-phase", phase, "Where new accounts start");
+  app.add_option("command", command, "Starts nothing, but gives the running server a control command; try help");
+  CLI11_PARSE(app, argumentCount, arguments);
+
+  options.NewAccountPhase = EnumArgument<TutorialPhase>(phase);
+  if (command.empty()) {
+    Serve(options);
+  } else {
+    std::cout << SendControlCommand(SettingsPathIn(options.DataFolder), Join(" ", command)) << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace DevServer
+
+int main(int argumentCount, char** arguments) {
+  try {
+    return DevServer::Run(argumentCount, arguments);
+  } catch (const std::exception& error) {
+    Engine::Log::Error(error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace DevServer {
+using namespace Game;
+}  // namespace DevServer
