@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "content/generator/asset_cache.h"
+#include "content/generator/bundles.h"
+#include "content/generator/catalog.h"
+#include "content/generator/files.h"
+#include "content/generator/master_files.h"
+#include "content/generator/publisher.h"
+#include "content/generator/source_files.h"
+
+namespace Content {
+namespace {
+
+struct Options {
+  std::string Output = VELK_BUILD_DIR "/content";
+  std::string Cache;
+  unsigned Workers = std::thread::hardware_concurrency();
+  /// An SVG file and the picture to make of it.
+  std::vector<std::string> Draw;
+};
+
+void RunMakers(Catalog& catalog, Stage stage) {
+  for (const Maker* maker : Maker::All()) {
+    try {
+      if (maker->RunsIn == stage) maker->Run(catalog);
+    } catch (const std::exception& error) {
+      throw ContentError(fmt::format("{}: {}", maker->Name, error.what()));
+    }
+  }
+}
+
+int Generate(const Options& options) {
+  const auto start = std::chrono::steady_clock::now();
+  Catalog catalog(SourceRoot());
+  AddRowFiles(catalog);
+  RunMakers(catalog, Stage::Rows);
+  if (!options.Draw.empty()) {
+    WriteFile(std::filesystem::absolute(options.Draw[1]), catalog.Picture(options.Draw[1], ReadText(options.Draw[0])).Make());
+    return 0;
+  }
+  RunMakers(catalog, Stage::DerivedRows);
+  AddAssetFiles(catalog);
+  RunMakers(catalog, Stage::Assets);
+
+  const AssetCache cache(options.Cache.empty() ? AssetCache::DefaultFolder() : std::filesystem::path(options.Cache));
+  PackBundles(catalog, cache);
+  std::vector<std::string> faults = AddMasterFiles(catalog, std::chrono::system_clock::now());
+  for (std::string& fault : catalog.MissingAssets()) faults.push_back(std::move(fault));
+  for (const std::string& fault : faults) fmt::print(stderr, "content: {}\n", fault);
+  if (!faults.empty()) return 1;
+
+  const PublishResult result = Publish(catalog, cache, options.Output, options.Workers);
+  fmt::print("content: {} files, {} of them made anew, in {:.1f} s\n", result.AssetCount, result.MadeCount,
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return 0;
+}
+
+}  // namespace
+}  // namespace Content
+
+int main(int argc, char** argv) {
+  Content::Options options;
+  CLI::App app("Generates the sample content from the sources in content/.");
+  app.add_option("--out", options.Output, "The folder to fill")->capture_default_str();
+  app.add_option("--cache", options.Cache, "Where made assets are kept, if not in the user's cache folder");
+  app.add_option("--jobs", options.Workers, "How many assets to make at once")->capture_default_str();
+  app.add_option("--draw", options.Draw, "Only draw one SVG file, to a .png or .jpg")->expected(2);
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return Content::Generate(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "content: {}\n", error.what());
+    return 1;
+  }
+}
