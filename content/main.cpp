@@ -16,7 +16,7 @@ namespace Content {
 namespace {
 
 struct Options {
-  std::string Output = VELK_BUILD_DIR "/content";
+  std::string Output = VELK_SOURCE_DIR "/build/content";
   std::string Cache;
   unsigned Workers = std::thread::hardware_concurrency();
   /// An SVG file and the picture to make of it.
@@ -39,7 +39,8 @@ int Generate(const Options& options) {
   AddRowFiles(catalog);
   RunMakers(catalog, Stage::Rows);
   if (!options.Draw.empty()) {
-    WriteFile(std::filesystem::absolute(options.Draw[1]), catalog.Picture(options.Draw[1], ReadText(options.Draw[0])).Make());
+    WriteFile(std::filesystem::absolute(options.Draw[1]),
+              catalog.Picture(options.Draw[1], ReadText(options.Draw[0])).Make());
     return 0;
   }
   RunMakers(catalog, Stage::DerivedRows);

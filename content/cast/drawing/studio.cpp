@@ -30,7 +30,7 @@ Palette PaletteFor(const Studio& studio, const SvgAttributes& attributes) {
     }
     palette.Set("main", "unit");
   }
-  for (const char* color : {"main", "unit", "sub"}) {
+  for (const char* color : {"main", "sub"}) {
     if (attributes.contains(color)) palette.Set(color, attributes.at(color));
   }
   return palette;
@@ -69,16 +69,19 @@ std::shared_ptr<const Studio> Studio::Load(const Catalog& catalog) {
 }
 
 const Json& Studio::Find(const std::string& section, const std::string& name) const {
-  if (!Looks.at(section).contains(name)) throw ContentError(fmt::format("looks.json has no \"{}\" in {}", name, section));
+  if (!Looks.at(section).contains(name))
+    throw ContentError(fmt::format("looks.json has no \"{}\" in {}", name, section));
   return Looks[section][name];
 }
 
 CONTENT_MAKER(CastElements, Stage::Rows) {
   const auto studio = Studio::Load(catalog);
-  catalog.DefineSvgElement("Figure", {studio->Sources, 
-      [studio](const SvgAttributes& attributes) { return ExpandFigure(*studio, attributes); }});
-  catalog.DefineSvgElement("Scenery", {studio->Sources,
-      [studio](const SvgAttributes& attributes) { return ExpandScenery(*studio, attributes); }});
+  catalog.DefineSvgElement("Figure", {studio->Sources, [studio](const SvgAttributes& attributes) {
+                                        return ExpandFigure(*studio, attributes);
+                                      }});
+  catalog.DefineSvgElement("Scenery", {studio->Sources, [studio](const SvgAttributes& attributes) {
+                                         return ExpandScenery(*studio, attributes);
+                                       }});
 }
 
 }  // namespace Content
