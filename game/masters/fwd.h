@@ -5,7 +5,6 @@
 // Every master table, and the types from elsewhere that their members name.
 
 namespace Engine {
-class Image;
 class Texture;
 }  // namespace Engine
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,8 +44,7 @@ class INoteCountMaster {
 
 using TextureTask = Task<Ref<Texture>>;
 
-/// Rows know only the paths of their pictures. Start-up supplies the texture cache that loads them.
-void SetMasterTextureLoader(std::function<TextureTask(std::string path)> loader);
+/// Loads a row's picture through the game's texture cache. Other programs use the paths, and cannot link this.
 TextureTask LoadMasterTexture(std::string path);
 
 }  // namespace Game

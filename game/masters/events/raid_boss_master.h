@@ -104,8 +104,4 @@ struct EventRaidResourceOverwriteMaster : MasterBase<int, EventRaidResourceOverw
   TextureTask GetTextureAsync() const { return LoadMasterTexture(GetTexturePath()); }
 };
 
-/// Shows the replacement of that kind in `image`, if `rows` hold one.
-Task<> OverwriteResourceImageAsync(Array<Ref<EventRaidResourceOverwriteMaster>> rows, Ref<Image> image,
-                                   RaidResourceType type);
-
 }  // namespace Game

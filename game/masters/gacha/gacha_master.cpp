@@ -37,8 +37,7 @@ Array<WeightedCard> Weigh(const TableRows& pickUps, int multiplier, const Array<
 }  // namespace
 
 const Ref<GachaBonusMaster>& GachaMaster::EmptyBonus() {
-  static GachaBonusMaster row;
-  static const Ref<GachaBonusMaster> bonus = &row;
+  static const auto bonus = New<GachaBonusMaster>();
   return bonus;
 }
 
