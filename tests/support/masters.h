@@ -15,6 +15,7 @@ class MasterTest : public testing::Test {
  protected:
   MasterTest() {
     MasterLoader::DirectoryName = "/nowhere/";
+    MasterLoader::ClearCacheAll();
     DateTime::SetUtcClock([] { return DateTime(2030, 1, 1); });
     SetNow("2030-01-10 12:00");
   }

@@ -44,7 +44,8 @@ bool ClubItemDetailMaster::IsEffectTarget(const Ref<CardMaster>& card, int param
 int ClubItemDetailMaster::GetEffectDiff(const Ref<CardMaster>& card, const Array<int>& parameters) const {
   int gain = 0;
   for (int index = 0; index < parameters.Count(); ++index) {
-    gain += TruncateToInt(GetEffectValue(card, index) * 0.01f * static_cast<float>(parameters[index]));
+    // A product with 0.01f lies just below the true share, and would make 2.5% of 1000 come out as 24.
+    gain += TruncateToInt(GetEffectValue(card, index) / 100.0f * static_cast<float>(parameters[index]));
   }
   return gain;
 }

@@ -2,10 +2,9 @@
 
 #include "game/masters/master.h"
 #include "shared/enums/item_enums.h"
+#include "shared/objects/reward.h"
 
 namespace Game {
-
-Ref<Reward> CreateReward(RewardCategory category, int id, int amount);
 
 /// For rows that describe a reward by `Category`, `RewardId` and `Amount`.
 template <class Row>
@@ -13,7 +12,7 @@ class IRewardMaster {
  public:
   Ref<Reward> ToReward() const {
     const auto& row = static_cast<const Row&>(*this);
-    return CreateReward(row.Category, row.RewardId, row.Amount);
+    return Reward::Create(row.Category, row.RewardId, row.Amount);
   }
 };
 

@@ -48,7 +48,7 @@ struct CharacterMissionMaster : MasterBase<int, CharacterMissionMaster>, Mission
   MASTER(CharacterMissionMaster, (Id), Id, CharacterId, Title, Description, ConditionId, ConditionValues, RewardPoint,
          CommandMasterPrimaryKey, CommandArgument, IsHidden, NotifyType);
 
-  Ref<Reward> CreateDigRankReward() const { return CreateReward(RewardCategory::DigRankLevel, Id, RewardPoint); }
+  Ref<Reward> CreateDigRankReward() const { return Reward::Create(RewardCategory::DigRankLevel, Id, RewardPoint); }
 
   Ref<Game::RewardMaster> RewardMaster() const override { return nullptr; }
   std::string NotifyGroupName() const override;

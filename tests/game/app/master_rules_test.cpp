@@ -10,8 +10,8 @@
 #include "game/masters/music/rating_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
-#include "shared/services/live_service.h"
 #include "shared/services/user_response.h"
+#include "tests/support/canned_server.h"
 #include "tests/support/masters.h"
 
 namespace Game {
@@ -95,13 +95,6 @@ TEST_F(MasterPlayerRules, OnlyOwnersSeeASongBeforeItsUnlockDate) {
   EXPECT_EQ(Ids(MusicMaster::Where([](const auto& music) { return music->CanShow(); })), (Array<int>{3, 4}));
 }
 
-/// A server that has stored one score, for the rating 3.
-struct StoredRatings : RpcInvoker {
-  Task<Bytes> InvokeAsync(const char*, OperationMark, Bytes) override {
-    co_return MessagePack::Serialize(RatingDetail{{3, {{11, 401}}}});
-  }
-};
-
 TEST_F(MasterPlayerRules, ATotalRatingJoinsTheOpenMonthWithTheServersClosedOnes) {
   Fill<MusicMaster>("Id", "[1]");
   Fill<ChartMaster>("Id Music", "[11, 1]");
@@ -110,7 +103,10 @@ TEST_F(MasterPlayerRules, ATotalRatingJoinsTheOpenMonthWithTheServersClosedOnes)
       "Id StartDate EndDate",
       R"([1], [2], [3, "2029-12-01", "2030-01-10 12:00"], [4, "2029-11-01", "2029-12-01"], [5, "2030-02-01"])");
 
-  const auto details = RatingMaster::Get(1)->GetRatingDetailsAsync({{New<StoredRatings>()}}).Result();
+  CannedServer server;
+  server.Answer("ILiveService/GetRatingAsync", RatingDetail{{3, {{11, 401}}}});
+
+  const auto details = RatingMaster::Get(1)->GetRatingDetailsAsync().Result();
   EXPECT_EQ(details, (RatingDetail{{2, {{11, 10}}}, {3, {{11, 5}}}, {4, {}}}));
   EXPECT_EQ(RatingMaster::GetCurrentRatingDetails(), (RatingDetail{{1, {}}, {2, {{11, 10}}}}));
 }

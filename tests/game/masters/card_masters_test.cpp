@@ -102,9 +102,8 @@ TEST_F(CardMasters, ClubItemsStrengthenTheirTargets) {
   Fill<ClubItemDetailMaster>("Id TargetType TargetId EffectValue", R"([1, "All", 0, 2.5], [2, "Parameter", 1, 2.5],
       [3, "Unit", 2, 2.5], [4, "Unit", 1, 2.5], [5, "Character", 21, 2.5], [6, "Attribute", 1, 2.5], [7, "None", 0, 1])");
   EXPECT_EQ(ClubItemDetailMaster::Select(
-                [](const auto& row) { return row->GetEffectDiff(CardMaster::Get(2), {1001, 999, 3}); }),
+                [](const auto& row) { return row->GetEffectDiff(CardMaster::Get(2), {1000, 999, 3}); }),
             (Array<int>{49, 24, 49, 0, 49, 0, 0}));
-  EXPECT_EQ(ClubItemDetailMaster::Get({1, 0})->GetEffectDiff(CardMaster::Get(2), {1000, 999, 3}), 49);
   EXPECT_EQ(ClubItemDetailMaster::Get({3, 0})->GetEffectString(),
             "Duskのメンバーすべてのパラメーターが<color=#f45a0c>2.5%UP</color>。");
   EXPECT_THROW(ClubItemDetailMaster::Get({7, 0})->GetEffectString(), ArgumentError);
