@@ -93,6 +93,8 @@ struct GachaMaster : MasterBase<int, GachaMaster>, ITermMaster<GachaMaster> {
   Ref<GachaBonusMaster> SubBonus() const { return GachaBonusMaster::GetOrDefault({Id, false}, EmptyBonus()); }
 
   bool IsTutorial() const { return Category == GachaCategory::Tutorial; }
+  /// Whether the player has yet to look at it. Defined with `GachaSaveData`.
+  bool IsNew() const;
   Array<Ref<GachaDrawMaster>> GetDraws() const;
   /// Fills placeholders such as "{GachaName}" and "{PickupNames}". One that has nothing to say stays as it is.
   std::string ConvertGachaWording(std::string text) const;
