@@ -41,6 +41,7 @@ int Run(int argumentCount, char** arguments) {
   app.add_option("--content", options.ContentFolder, "Folder that the content generator wrote");
   app.add_option("--tutorial-phase", phase, "Where new accounts start");
   app.add_option("command", command, "Starts nothing, but gives the running server a control command; try help");
+  app.positionals_at_end();
   CLI11_PARSE(app, argumentCount, arguments);
 
   options.NewAccountPhase = EnumArgument<TutorialPhase>(phase);

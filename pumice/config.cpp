@@ -66,6 +66,8 @@ void Assign(NetworkConfig& network, const Json& object) {
   Read(object, "CryptoKey", network.CryptoKey);
   Read(object, "Timeout", network.Timeout);
   Read(object, "BaseURL", network.BaseURL);
+  Read(object, "InitUrl", network.InitUrl);
+  Read(object, "RootCertificates", network.RootCertificates);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct NetworkConfig {
   KeySetting CryptoKey{"Network.CryptoKey"};
   int Timeout = 30;  ///< Seconds.
   std::string BaseURL;
+  std::string InitUrl;           ///< The "host:port" of the init server.
+  std::string RootCertificates;  ///< PEM.
 };
 
 /// What differs between products and deployments. The settings file is a JSON object whose members are named like

@@ -17,8 +17,8 @@ void Medleys::OnCreate(const Account& account) {
   // Each account starts at another song, so that the computers' booths differ.
   const int first = songIds.IsEmpty() ? 0 : static_cast<int>(account.Id() % songIds.Count());
   const bool isWhole = songIds.Count() >= Length;
-  List = {DJBoothMedley::Create("はじめてのメドレー",
-                                isWhole ? songIds.Concat(songIds).Slice(first, Length) : Array<int>(), isWhole, 1)};
+  Setlists = {DJBoothMedley::Create("はじめてのメドレー",
+                                    isWhole ? songIds.Concat(songIds).Slice(first, Length) : Array<int>(), isWhole, 1)};
 }
 
 }  // namespace DevServer

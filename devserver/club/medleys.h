@@ -9,8 +9,8 @@ namespace DevServer {
 struct Medleys : RefCounted {
   void OnCreate(const Account& account);
 
-  Array<Ref<DJBoothMedley>> List;
-  RECORD(Medleys, List);
+  Array<Ref<DJBoothMedley>> Setlists;
+  RECORD(Medleys, Setlists);
 };
 
 }  // namespace DevServer

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "content/song_keys.h"
+#include "devserver/accounts/new_account.h"
+#include "devserver/accounts/rewards.h"
+#include "devserver/control/private_server.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "engine/async/main_thread.h"
+#include "engine/rpc/rpc_client.h"
+#include "pumice/asset_management/asset_decrypter.h"
+#include "pumice/asset_management/master_loader.h"
+#include "shared/services/init_service.h"
+#include "shared/services/login_service.h"
+#include "shared/services/system_service.h"
+#include "shared/services/user_service.h"
+#include "tests/devserver/small_content.h"
+
+namespace DevServer {
+namespace {
+
+using Pumice::Config;
+using Pumice::AssetManagement::AssetDecrypter;
+
+struct ITrialService : Service<ITrialService> {
+  MARKED_OPERATION(UseRequestToken, BuyAsync, Ref<Inventory>(Ref<Reward> goods, int diamonds));
+  OPERATION(RivalsAsync, Array<Ref<UserProfile>>());
+  OPERATION(UnhandledAsync, void());
+};
+
+HANDLE(ITrialService, BuyAsync, Ref<Reward> goods, int diamonds) {
+  const Account me = call.Me();
+  Grant(me, goods);
+  SpendStock(me, 1, diamonds);
+  return me.Changes();
+}
+
+HANDLE(ITrialService, RivalsAsync) {
+  return ComputerAccounts(call).Select([](const Account& rival) { return rival.User()->Profile; });
+}
+
+struct ITrialReceiver {
+  virtual ~ITrialReceiver() = default;
+  virtual void OnJoin(String nickname) = 0;
+  HUB_RECEIVER(ITrialReceiver, OnJoin);
+};
+
+struct ITrialHub : Hub<ITrialHub, ITrialReceiver> {
+  OPERATION(JoinAsync, void(std::int64_t userId));
+};
+
+HANDLE(ITrialHub, JoinAsync, std::int64_t userId) {
+  const std::optional<Account> account = call.FindAccount(userId);
+  Require(account.has_value(), ApiStatusCode::PlayerDataNotFound);
+  call.Client->Peer->Send(BROADCAST(ITrialReceiver, OnJoin, account->User()->Profile->Nickname));
+}
+
+template <class T>
+Task<T> Ended(Task<T> task) {
+  while (!task.IsCompleted()) {
+    MainThread::WaitForPost(std::chrono::milliseconds(100));
+    MainThread::RunPosted();
+  }
+  return task;
+}
+
+template <class T>
+T ResultOf(Task<T> task) {
+  return Ended(task).Result();
+}
+
+int StatusOf(const Task<>& task) {
+  const auto* failure = Ended(task).FailureAs<RpcException>();
+  return failure ? failure->StatusCode() : RpcStatus::Ok;
+}
+
+/// A client's half of the call frame, with one retry after a lost answer.
+class Phone : public ClientFilter {
+ public:
+  template <class ServiceType>
+  ServiceType Open() {
+    return CreateClient<ServiceType>(Channel, {this});
+  }
+
+  Ref<LoginResponse> SignUp() { return ResultOf(Open<ILoginService>().CreateUserAndLoginAsync(nullptr, "")); }
+  Ref<UserResponse> User() { return ResultOf(Open<IUserService>().GetFullUserInfoAsync()); }
+
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override {
+    context->RequestMutator = [this](const Bytes& body) { return _cipher.Encrypt(body); };
+    context->ResponseMutator = [this](const Bytes& body) { return _cipher.Decrypt(body); };
+    RpcHeaders& headers = context->Options.Headers;
+    headers.Set(HeaderKeys::Base, std::string(AsText(_cipher.Encrypt(MessagePack::Serialize(_request)))));
+    if (context->Mark == OperationMark::UseRequestToken) headers.Set(HeaderKeys::RequestToken, NewGuid());
+
+    auto answer = co_await next(context).Settled();
+    const auto* failure = answer.FailureAs<RpcException>();
+    if (failure && failure->Is(RpcStatus::Unavailable)) answer = co_await next(context).Settled();
+    Base = MessagePack::Deserialize<Ref<ResponseBase>>(
+        _cipher.Decrypt(ToBytes(answer.Result().Headers[HeaderKeys::Base])));
+    if (!Base->Session.IsAbsent()) _request->Session = Base->Session;
+    co_return answer.Result();
+  }
+
+  Ref<RpcChannel> Channel =
+      RpcChannel::Create(Config::Instance().Network.InitUrl, Config::Instance().Network.RootCertificates);
+  Ref<ResponseBase> Base;
+
+ private:
+  Pumice::Crypto::CryptoManager _cipher{Config::Instance().Network.CryptoKey.Value()};
+  Ref<RequestBase> _request = New<RequestBase>();
+};
+
+class ContentTest : public testing::Test {
+ protected:
+  ContentTest() { WriteSmallContent(_folder); }
+  ~ContentTest() override { std::filesystem::remove_all(_folder); }
+
+  const std::string _folder = testing::TempDir() + "velk-content-" + NewGuid();
+};
+
+/// The real program, in a process of its own.
+class PrivateServerTest : public ContentTest {
+ protected:
+  void SetUp() override {
+    Config::SetSourcePath(_server.SettingsPath());
+    _phone = New<Phone>();
+  }
+
+  PrivateServer _server{_folder};
+  Ref<Phone> _phone;
+};
+
+TEST_F(PrivateServerTest, AnAccountCanPlayAtOnceAndSurvivesRestartingBothSides) {
+  const Ref<LoginResponse> created = _phone->SignUp();
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_EQ(user->MainDeck()->CardIds, (Array<int>{111, 121, 131, 141}));
+  EXPECT_EQ(user->GetClub()->Items[23]->Id, 8);
+  EXPECT_EQ(user->Musics(), (Set<int>{2, 3}));
+  EXPECT_EQ(user->MusicFavoriteDecks.Keys(), Range(0, 4));
+  EXPECT_EQ(user->Staminas[StaminaCategory::Voltage]->LastModifiedValue, 10);
+  EXPECT_EQ(ToInt(user->TutorialPhase), 1080);
+  EXPECT_EQ(ResultOf(_phone->Open<IMusicService>().GetMusicInfoAsync(2)).GetKey(), Content::SongKeyInfo(2).GetKey());
+
+  _server.Command("restart");
+  const auto second = New<Phone>();
+  EXPECT_EQ(ResultOf(second->Open<ILoginService>().LoginAsync(nullptr, created->UserToken, "")).Get()->PlayerId,
+            created->PlayerId);
+  const Ref<UserResponse> again = second->User();
+  again->Profile->LastLoginAt = user->Profile->LastLoginAt;
+  EXPECT_EQ(MessagePack::SerializePlain(again), MessagePack::SerializePlain(user));
+  EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 114);
+}
+
+TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {
+  const auto login = _phone->Open<ILoginService>();
+  EXPECT_EQ(StatusOf(_phone->Open<ISystemService>().PingAsync()), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 112);
+  EXPECT_EQ(StatusOf(login.LoginAsync(nullptr, "", "")), 111);
+  EXPECT_EQ(StatusOf(_phone->Open<ITrialService>().UnhandledAsync()), RpcStatus::Unimplemented);
+  EXPECT_EQ(StatusOf(CreateClient<ISystemService>(_phone->Channel).PingAsync()), RpcStatus::InvalidArgument);
+  EXPECT_EQ(StatusOf(login.Invoker->InvokeAsync("LoginAsync", {}, {0x91, 0x01})), RpcStatus::InvalidArgument);
+
+  const String token = _phone->SignUp()->UserToken;
+  ResultOf(login.DeleteUserAsync(token));
+  EXPECT_EQ(StatusOf(login.LoginAsync(nullptr, token, "")), 111);
+  EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 112);
+}
+
+TEST_F(PrivateServerTest, ServesListedFilesAtTheRevisionThatAnswersName) {
+  const std::string url = ResultOf(_phone->Open<IInitService>().InitializeAsync(nullptr))->ResourceBaseUrl;
+  const auto get = [&](const std::string& name) {
+    const std::size_t path = url.rfind('/');
+    return httplib::Client(url.substr(0, path)).Get(url.substr(path) + "/" + _phone->Base->Hash + "/" + name).value();
+  };
+  const auto list = [&] {
+    return MessagePack::Deserialize<Map<std::string, std::pair<int, int>>>(
+        AssetDecrypter::Decrypt(ToBytes(get("AndroidResourceList.msgpack.enc").body)));
+  };
+  const std::string chart = "ondemand/chart/chart_00000021";
+  const Bytes stored = ToBytes(get(chart + ".enc").body);
+  EXPECT_EQ(AsText(AssetDecrypter::Decrypt(stored)), "sixteen letters.");
+  EXPECT_EQ(list()[chart], std::pair(3, stored.Count()));
+  EXPECT_EQ(list()["AndroidResourceList.msgpack"].first, 5);
+  EXPECT_EQ(_phone->Base->Revision, 5U);
+  for (const std::string& name : {chart, std::string("../manifest.json.enc")}) EXPECT_EQ(get(name).status, 404);
+
+  _server.Command("fail-downloads 1");
+  EXPECT_EQ(get("plain/movie.usm").status, 503);
+  EXPECT_EQ(get("plain/movie.usm").body, "frames");
+
+  _server.Command("publish ondemand/");
+  ResultOf(_phone->Open<ISystemService>().PingAsync());
+  EXPECT_EQ(_phone->Base->Revision, 6U);
+  EXPECT_EQ(list()[chart].first, 6);
+  EXPECT_EQ(list()["plain/movie.usm"].first, 3);
+}
+
+TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
+  _server.Command("new-account-phase Start");
+  _phone->SignUp();
+  _server.Command("clock 2040-03-01T12:00");
+  _server.Command("restart");
+  _server.Command("clock -1d");
+  _server.Command("grant card 114");
+  EXPECT_EQ(_phone->User()->Cards()[114]->AcquisitionDate.Date(), DateTime(2040, 2, 29));
+  EXPECT_EQ(_phone->User()->TutorialPhase, TutorialPhase::Start);
+  EXPECT_EQ(_phone->Base->NowServerTime.Date(), DateTime(2040, 2, 29));
+  EXPECT_THROW(_server.Command("grant Card 999"), ArgumentError);
+
+  _server.Command("fail Maintenance SendActionLog");
+  const auto system = _phone->Open<ISystemService>();
+  EXPECT_EQ(StatusOf(system.PingAsync()), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(system.SendActionLogAsync(ActionLogType::Information, 1)), 106);
+  EXPECT_EQ(StatusOf(system.SendActionLogAsync(ActionLogType::ComicAction, 2)), RpcStatus::Ok);
+  EXPECT_EQ(_server.Command("actions"), "ComicAction 2");
+}
+
+/// A server in this process, which therefore has the handlers above.
+class HandlerTest : public ContentTest {
+ protected:
+  void SetUp() override {
+    Pumice::AssetManagement::MasterLoader::ClearCacheAll();
+    _server.emplace(ServerOptions{_folder + "/data", _folder});
+    Config::SetSourcePath(SettingsPathIn(_folder + "/data"));
+    _phone = New<Phone>();
+    _phone->SignUp();
+  }
+
+  Task<Ref<Inventory>> Buy(RewardCategory category, int id, int amount, int diamonds = 0) {
+    return _phone->Open<ITrialService>().BuyAsync(Reward::Create(category, id, amount), diamonds);
+  }
+
+  std::optional<Server> _server;
+  Ref<Phone> _phone;
+};
+
+TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
+  SendControlCommand(Config::SourcePath(), "lose-answer Buy");
+  EXPECT_EQ(ResultOf(Buy(RewardCategory::Music, 4, 1, 30'500))->Stocks, (Map<int, int>{{1, 0}, {4, 2'500}}));
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls Buy"), "2");
+
+  EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, 2'501)), 125);
+  EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, -1)), 101);
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_EQ(user->Stocks()[4], 2'500);
+  EXPECT_TRUE(user->Musics().Contains(4));
+  EXPECT_FALSE(user->Cards().ContainsKey(114));
+}
+
+TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
+  const Ref<Inventory> cards = ResultOf(Buy(RewardCategory::Card, 114, 3));
+  EXPECT_EQ(cards->Cards.Keys(), Array<int>{114});
+  EXPECT_EQ(cards->DuplicateCards[114], 1);
+  EXPECT_EQ(cards->Stocks[50], 51);
+  EXPECT_EQ(cards->ConvertedRewards.Count(), 1);
+  EXPECT_EQ(ResultOf(Buy(RewardCategory::Stock, 1, INT32_MAX))->Stocks[1], 40'000);
+  EXPECT_EQ(ResultOf(Buy(RewardCategory::Stock, 60, 2))->Stocks, (Map<int, int>{{4, 3'020}}));
+}
+
+TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
+  struct Room : RefCounted, ITrialReceiver {
+    void OnJoin(String nickname) override { Joined = nickname; }
+    std::string Joined;
+  };
+  const auto rivals = ResultOf(_phone->Open<ITrialService>().RivalsAsync());
+  EXPECT_EQ(rivals.Last()->ProfileCard->Id, 114);
+  const auto room = New<Room>();
+  const ITrialHub hub = ResultOf(ConnectHubAsync<ITrialHub>(_phone->Channel, room));
+  EXPECT_EQ(StatusOf(hub.JoinAsync(999)), 201);
+  ResultOf(hub.JoinAsync(rivals.First()->Id));
+  EXPECT_EQ(room->Joined, rivals.First()->Nickname);
+}
+
+}  // namespace
+}  // namespace DevServer

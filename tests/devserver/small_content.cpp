@@ -1,0 +1,51 @@
+#include "tests/devserver/small_content.h"
+
+#include "devserver/frame/published_files.h"
+#include "engine/core/files.h"
+#include "engine/serialization/json.h"
+#include "pumice/asset_management/master_table.h"
+
+namespace DevServer {
+namespace {
+
+/// "TERM" stands for dates between which every test runs.
+const std::pair<const char*, const char*> Tables[] = {
+    {"UnitMaster", R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}])"},
+    {"RarityMaster", R"([{"Id": 1, "Value": 1000, "MaxLevels": [20]},
+                         {"Id": 4, "Value": 4000, "MaxLevels": [60], "CardStackBonuses": [100]}])"},
+    {"CardMaster",
+     R"([{"Id": 114, "CharacterPrimaryKey": 11, "RarityPrimaryKey": 4, "CanUseCommonCardStackStock": true},
+                       {"Id": 111, "CharacterPrimaryKey": 11, "RarityPrimaryKey": 1},
+                       {"Id": 121, "CharacterPrimaryKey": 12, "RarityPrimaryKey": 1},
+                       {"Id": 131, "CharacterPrimaryKey": 13, "RarityPrimaryKey": 1},
+                       {"Id": 141, "CharacterPrimaryKey": 14, "RarityPrimaryKey": 1}])"},
+    {"StockMaster", R"([{"Id": 1, "MaxAmount": 40000, TERM}, {"Id": 2, TERM}, {"Id": 4, "MaxAmount": 40000, TERM},
+                        {"Id": 50, "Category": "CardStack", "Rarity": 4, "MaxAmount": 999, TERM},
+                        {"Id": 60, "Category": "Random", TERM}])"},
+    {"RandomStockMaster", R"([{"Id": 1, "OriginalStockId": 60, "StockId": 4, "Amount": 10, "Rate": 1}])"},
+    {"StaminaMaster", R"([{"Category": "Voltage", "MaxCount": 10, TERM}])"},
+    {"ClubItemSpotMaster", R"([{"Id": 22}, {"Id": 23}])"},
+    {"ClubItemMaster", R"([{"Id": 7, "SpotPrimaryKey": 22}, {"Id": 8, "SpotPrimaryKey": 22, TERM}])"},
+    {"MusicMaster", R"([{"Id": 2, "Category": "Original", TERM}, {"Id": 3, "Category": "Cover", TERM},
+                        {"Id": 4, "Category": "Cover", TERM}])"},
+};
+
+}  // namespace
+
+void WriteSmallContent(const std::string& folder) {
+  Manifest manifest{.Revision = 5};
+  const auto add = [&](const std::string& path, const Bytes& bytes) {
+    WriteFileAtomically(folder + "/download/" + path, bytes);
+    manifest.Files.Add(path, {3, bytes.Count()});
+  };
+  for (const auto& [name, rows] : Tables) {
+    const std::string json = Replace(rows, "TERM", R"("StartDate": "2001-01-01", "EndDate": "2999-01-01")");
+    add(std::string("Master/") + name + ".msgpack",
+        Pumice::AssetManagement::MasterTable::Named(name).FromJson(json)->Serialize());
+  }
+  add("ondemand/chart/chart_00000021", ToBytes("sixteen letters."));
+  add("plain/movie.usm", ToBytes("frames"));
+  WriteFileAtomically(folder + "/manifest.json", ToBytes(JsonSerializer::Serialize(manifest)));
+}
+
+}  // namespace DevServer
