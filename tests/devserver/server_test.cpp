@@ -4,6 +4,7 @@
 #include "content/song_keys.h"
 #include "devserver/accounts/new_account.h"
 #include "devserver/accounts/rewards.h"
+#include "devserver/club/medleys.h"
 #include "devserver/control/private_server.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
@@ -38,6 +39,10 @@ HANDLE(ITrialService, BuyAsync, Ref<Reward> goods, int diamonds) {
 
 HANDLE(ITrialService, RivalsAsync) {
   return ComputerAccounts(call).Select([](const Account& rival) { return rival.User()->Profile; });
+}
+
+ON_EVERY_ANSWER(CountMedleys) {
+  call.Response->Notifications.Set(NotificationType::GuestBook, account.Get<Medleys>()->Setlists.Count());
 }
 
 struct ITrialReceiver {
@@ -239,6 +244,7 @@ TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
   SendControlCommand(Config::SourcePath(), "lose-answer Buy");
   EXPECT_EQ(ResultOf(Buy(RewardCategory::Music, 4, 1, 30'500))->Stocks, (Map<int, int>{{1, 0}, {4, 2'500}}));
   EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls Buy"), "2");
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::GuestBook], 1);
 
   EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, 2'501)), 125);
   EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, -1)), 101);

@@ -22,6 +22,7 @@ const std::pair<const char*, const char*> Tables[] = {
     {"StockMaster", R"([{"Id": 1, "MaxAmount": 40000, TERM}, {"Id": 2, TERM}, {"Id": 4, "MaxAmount": 40000, TERM},
                         {"Id": 50, "Category": "CardStack", "Rarity": 4, "MaxAmount": 999, TERM},
                         {"Id": 60, "Category": "Random", TERM}])"},
+    {"NextConsumeStockMaster", R"([{"StockPrimaryKey": 1, "NextStocksPrimaryKey": [2]}])"},
     {"RandomStockMaster", R"([{"Id": 1, "OriginalStockId": 60, "StockId": 4, "Amount": 10, "Rate": 1}])"},
     {"StaminaMaster", R"([{"Category": "Voltage", "MaxCount": 10, TERM}])"},
     {"ClubItemSpotMaster", R"([{"Id": 22}, {"Id": 23}])"},

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/map.h"
 #include "engine/core/numbers.h"
+#include "engine/core/pattern.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/set.h"
@@ -134,6 +135,14 @@ TEST(StringsTest, UnicodeAndEncodings) {
   EXPECT_THROW(FromBase64("ab=c"), FormatError);
   EXPECT_EQ(UnescapeUrl(EscapeUrl("あ &%")), "あ &%");
   EXPECT_EQ(TryParseInt("2147483648"), std::nullopt);
+}
+
+TEST(PatternTest, WorksOnCodePoints) {
+  EXPECT_TRUE(Pattern("^.{3}$").IsMatch("aあ🎵"));
+  EXPECT_EQ(Pattern("[ぁ-ん]+").Replace("\xFFあいカう", "_"), "\xFF_カ_");
+  EXPECT_EQ(Pattern("x*").Replace("あx", "-"), "-あ--");
+  EXPECT_EQ(Pattern(R"((\d)(点)?)").Match("第３位")->Groups, (Array<std::string>{"３", "３", ""}));
+  EXPECT_THROW(Pattern("("), FormatError);
 }
 
 TEST(NumbersTest, BadDataThrowsAndHalvesRoundAsNamed) {
