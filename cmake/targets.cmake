@@ -53,3 +53,13 @@ function(velk_tests name)
       PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
   endif()
 endfunction()
+
+function(velk_journeys folder)
+  file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder} ${folder}/*.drive)
+  foreach(script ${scripts})
+    string(REGEX REPLACE "\\.drive$" "" name ${script})
+    add_test(NAME Journey.${name}
+      COMMAND velk_tool drive ${CMAKE_SOURCE_DIR}/${folder}/${script} --shots ${CMAKE_BINARY_DIR}/journeys/${name})
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+  endforeach()
+endfunction()

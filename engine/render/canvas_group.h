@@ -14,6 +14,9 @@ class CanvasGroup : public Component {
 
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+  /// A factor on the colours of everything below. Controls show their states with it.
+  Color Tint() const { return _groupTint; }
+  void SetTint(Color tint) { _groupTint = tint; }
   /// When false, controls below are disabled but still take touches.
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
@@ -25,6 +28,7 @@ class CanvasGroup : public Component {
 
  private:
   float _alpha = 1;
+  Color _groupTint = Color::White;
   bool _interactable = true;
   bool _blocksRaycasts = true;
   bool _ignoreParentGroups = false;

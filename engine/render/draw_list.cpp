@@ -56,6 +56,7 @@ void DrawList::Visit(GameObject& object, Context context) {
       continue;
     } else if (const auto* group = As<CanvasGroup>(*component, type)) {
       context.Alpha = (group->IgnoresParentGroups() ? 1 : context.Alpha) * group->Alpha();
+      context.Tint = context.Tint * group->Tint();
       context.BlocksRaycasts = (group->IgnoresParentGroups() || context.BlocksRaycasts) && group->BlocksRaycasts();
     } else if (auto* camera = As<Camera>(*component, type)) {
       _cameras.Add(camera);
@@ -71,7 +72,7 @@ void DrawList::Visit(GameObject& object, Context context) {
       group = &AddGroup(nullptr, renderer->SortingOrder(), object);
     }
     const float alpha = mask && !mask->ShowsGraphic() ? 0 : context.Alpha;
-    if (group) group->Items.push_back({drawable, toWorld, alpha, context.BlocksRaycasts, context.Clip});
+    if (group) group->Items.push_back({drawable, toWorld, alpha, context.BlocksRaycasts, context.Clip, context.Tint});
   }
 
   if (mask)

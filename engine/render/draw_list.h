@@ -28,6 +28,7 @@ struct DrawItem {
   float Alpha = 1;
   bool BlocksRaycasts = true;
   const ClipRegion* Clip = nullptr;
+  Color Tint = Color::White;
 };
 
 /// Items that are sorted as one and drawn in the order of the tree: a canvas, or one renderer outside any canvas.
@@ -65,6 +66,7 @@ class DrawList {
     float Alpha = 1;
     bool BlocksRaycasts = true;
     const ClipRegion* Clip = nullptr;
+    Color Tint = Color::White;
   };
 
   void Visit(GameObject& object, Context context);

@@ -18,7 +18,7 @@ class Drawable : public Component {
   void SetColor(Color color) { Change(_color, color); }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
-  /// A second factor on all colours, which costs no new mesh. Controls use it for their states.
+  /// A second factor on all colours, which costs no new mesh.
   Color Tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }
 

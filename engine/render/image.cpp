@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include "engine/scene/resources.h"
+
 namespace Engine {
 namespace {
 
@@ -13,6 +15,7 @@ void Resize(RectTransform& rect, Vector2 size) {
 
 REGISTER(PictureGraphic, DECORATION_FIELDS, _fit, _fill, _fillOrigin, _fillClockwise, _fillAmount);
 REGISTER(Image, _sprite);
+static const ImpliedComponent background(&TypeOf<Image>, {"color", "radius", "outline"});
 REGISTER(RawImage, _texture, _uvRect);
 
 void PictureGraphic::SetFill(FillMethod method, FillOrigin origin, bool clockwise) {

@@ -44,7 +44,7 @@ class PassBatcher {
   void Add(const DrawItem& item) {
     const ResolvedClip& clip = Resolve(item.Clip);
     DrawState state{.ToWorld = item.ToWorld,
-                    .Tint = Color::White.WithAlpha(item.Alpha),
+                    .Tint = item.Tint.WithAlpha(item.Tint.a * item.Alpha),
                     .Scissor = clip.Scissor,
                     .Mask = clip.Shape};
     item.Drawable->Draw(_batcher, state);

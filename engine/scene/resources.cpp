@@ -38,6 +38,10 @@ TemplateTag::TemplateTag(std::string name, void (*read)(GameObject&, const XmlEl
   TemplateLibrary::Words().Tags.emplace(std::move(name), read);
 }
 
+StandInComponent::StandInComponent(std::string name, const Type& (*subclass)()) {
+  TemplateLibrary::Words().StandIns.emplace(std::move(name), subclass);
+}
+
 ImpliedComponent::ImpliedComponent(const Type& (*type)(), std::initializer_list<const char*> attributes) {
   for (const char* attribute : attributes) TemplateLibrary::Words().Implied.emplace(attribute, type);
 }

@@ -58,6 +58,12 @@ struct TemplateTag {
   TemplateTag(std::string name, void (*read)(GameObject& object, const XmlElement& element));
 };
 
+/// Has templates make a subclass wherever they name a component, the theme's elements included:
+///   const StandInComponent singleTouch("Button", &TypeOf<SingleTouchButton>);
+struct StandInComponent {
+  StandInComponent(std::string name, const Type& (*subclass)());
+};
+
 /// Names attributes that bring their component with them when nothing else on the element takes them:
 ///   const ImpliedComponent canvasGroup(&TypeOf<CanvasGroup>, {"alpha"});
 struct ImpliedComponent {

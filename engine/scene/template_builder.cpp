@@ -128,7 +128,8 @@ class Builder {
   }
 
   static void AddComponent(const Node& node, const std::string& name) {
-    const Type* type = Type::Find(name);
+    const auto& standIns = TemplateLibrary::Words().StandIns;
+    const Type* type = standIns.contains(name) ? &standIns.at(name)() : Type::Find(name);
     if (!type) node.Element->Fail("unknown element or component " + name);
     // A subclass takes the place of the component that an included template brought, with its settings.
     const auto replaced = node.Object->Components().FirstOrDefault([&](const Ref<Component>& existing) {

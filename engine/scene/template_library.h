@@ -16,6 +16,7 @@ class TemplateLibrary {
   struct Vocabulary {
     Table<void (*)(GameObject&, const XmlElement&)> Tags;
     Table<const Type& (*)()> Implied;
+    Table<const Type& (*)()> StandIns;
   };
 
   static TemplateLibrary& Instance();

@@ -11,6 +11,7 @@ Icon::Icon() { SetRaycastTarget(false); }
 
 void Icon::SetIcon(std::string name) {
   if (!name.empty() && !Font::FindIcon(name)) throw ArgumentError("the icon font has no '" + name + "'");
+  if (name.empty() != _icon.empty()) Layout::Invalidate(this);
   Change(_icon, name);
 }
 
@@ -18,6 +19,11 @@ bool Icon::ReadAttribute(std::string_view name, std::string_view value) {
   if (name != "icon") return Graphic::ReadAttribute(name, value);
   SetIcon(std::string(value));
   return true;
+}
+
+void Icon::OnEnable() {
+  Graphic::OnEnable();
+  Layout::Invalidate(this);
 }
 
 void Icon::FillMesh(Mesh& mesh) {

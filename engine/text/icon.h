@@ -20,12 +20,13 @@ class Icon : public Graphic, public ILayoutSource {
   /// An empty name shows nothing; an unknown one throws.
   void SetIcon(std::string name);
 
-  float PreferredWidth() const override { return DefaultSize; }
+  float PreferredWidth() const override { return _icon.empty() ? 0 : DefaultSize; }
   float PreferredHeight(float width) const override { return width; }
   bool ReadAttribute(std::string_view name, std::string_view value) override;
 
  protected:
   void FillMesh(Mesh& mesh) override;
+  void OnEnable() override;
 
  private:
   std::string _icon;

@@ -25,6 +25,6 @@ std::unique_ptr<App> App::Create(const std::string& name) {
   throw StepFailure("nothing called '" + name + "' can be booted; there are:" + known);
 }
 
-std::string App::DefaultName() { return Factories().contains("game") ? "game" : "sampler"; }
+std::string App::DefaultName() { return Factories().contains("game") ? "game" : "stage"; }
 
 }  // namespace Tools

@@ -1,34 +1,30 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/array.h"
-
 namespace Tools {
 
-/// What a script plays: the game with its server, or a bare stage for templates. A script picks one with its `boot`
-/// step. The driver owns the window, the clock and the fingers; an app supplies what runs on them.
+/// What a script plays: the game with its server, or an empty stage for templates. A script picks one with `boot`.
+///
+/// `Prepare` and the destructor run in the supervising process, which outlives crashes. Every launch, the first and
+/// each after a `restart`, is a fresh fork of that process, so nothing survives a restart but what was saved.
 class App {
  public:
-  /// Ends whatever `Start` left running outside this process.
   virtual ~App() = default;
 
-  /// Launches the app. After `Stop` it launches it again, on the data that the last run saved.
-  virtual void Start() = 0;
-  /// Quits the app. The driver destroys the scene objects afterwards.
-  virtual void Stop() {}
-  /// True while the app waits for something that runs on the wall clock, such as a server's answer. Frames go on, but
-  /// no step times out meanwhile.
-  virtual bool IsWaiting() const { return false; }
-  /// The component classes of which the gallery wants a picture each.
-  virtual Engine::Array<std::string> ScreenClasses() const { return {}; }
+  /// Sets up what lasts for the whole script, such as a server. `folder` is empty and is deleted afterwards; its
+  /// "device" is the phone's storage. Must start no thread.
+  virtual void Prepare(const std::filesystem::path& folder) {}
+  /// Does what the app's `main` would before its first frame.
+  virtual void Launch() = 0;
 
   using Factory = std::function<std::unique_ptr<App>()>;
   /// Throws a `StepFailure` for an unknown name.
   static std::unique_ptr<App> Create(const std::string& name);
-  /// "game" when the program holds it, else "sampler".
+  /// "game" when the program holds it, else "stage".
   static std::string DefaultName();
 };
 

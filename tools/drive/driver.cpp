@@ -1,0 +1,109 @@
+#include "tools/drive/driver.h"
+
+#include <chrono>
+
+#include "engine/app/application.h"
+#include "engine/async/main_thread.h"
+#include "engine/async/time.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/rendering.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace Tools {
+namespace {
+
+constexpr int Finger = 0;
+/// How much real time a wait forgives to the network and the disk.
+constexpr std::chrono::seconds LongestOutsideWait(60);
+/// Something that never comes to rest, like a bobbing arrow, is touched after this long.
+constexpr double LongestSettle = 0.7;
+constexpr double RestBeforeLifting = 0.25;
+
+bool ScrollTo(const GameObject& object) {
+  const auto scroll = object.GetComponentInParent<ScrollRect>();
+  if (!scroll || !object.RectTransformOrNull() || !object.IsChildOf(*scroll->Content()->GetGameObject())) return false;
+  scroll->ScrollIntoView(*object.GetRectTransform());
+  return true;
+}
+
+}  // namespace
+
+Driver::Driver(App& app, std::filesystem::path shotFolder) : _app(app), _shotFolder(std::move(shotFolder)) {}
+
+void Driver::RunFrame() {
+  Application::Step();
+  if (Log::ErrorCount() > _knownErrors) throw StepFailure("an error was logged; it is printed above");
+}
+
+void Driver::RunFor(double seconds) {
+  const double end = Time::UnscaledNow() + seconds;
+  while (!Time::HasReached(end, Clock::Unscaled)) RunFrame();
+}
+
+void Driver::WaitOut(const std::function<std::string()>& obstacle, double timeout) {
+  const auto patienceEnd = std::chrono::steady_clock::now() + LongestOutsideWait;
+  double waited = 0;
+  for (std::string reason; !(reason = obstacle()).empty();) {
+    if (waited >= timeout) throw StepFailure(reason);
+    RunFrame();
+    if (!MainThread::IsExpectingPost() || std::chrono::steady_clock::now() > patienceEnd)
+      waited += Time::UnscaledDeltaTime();
+  }
+}
+
+Vector2 Driver::Reach(const Target& target, double timeout) {
+  if (const auto point = target.AsPoint()) return *point;
+  std::optional<Vector2> point;
+  double reachableSince = 0;
+  const auto obstacle = [&]() -> std::string {
+    const ScreenView view;
+    const auto former = std::exchange(point, std::nullopt);
+    const auto found = view.Find(target);
+    if (found.IsEmpty()) {
+      view.FindActive(target).Any([](const auto& object) { return ScrollTo(*object); });
+      return target.Describe() + " is not on the screen";
+    }
+    const auto free = found.FirstOrDefault([&](const auto& object) { return view.Obstacle(*object).empty(); });
+    if (!free) return target.Describe() + " cannot be touched: " + view.Obstacle(*found.First());
+
+    point = view.PointOf(*free);
+    if (!former) reachableSince = Time::UnscaledNow();
+    const bool rests = former && Distance(*former, *point) < 0.5f;
+    return rests || Time::UnscaledNow() > reachableSince + LongestSettle ? "" : target.Describe() + " is still moving";
+  };
+  WaitOut(obstacle, timeout);
+  return *point;
+}
+
+void Driver::Tap(Vector2 point, double holdSeconds) {
+  InputFeed::Press(Finger, point);
+  RunFrame();
+  RunFor(holdSeconds);
+  InputFeed::Release(Finger);
+  RunFrame();
+  RunFrame();
+}
+
+void Driver::Drag(Vector2 from, Vector2 to, double seconds, bool flicks) {
+  InputFeed::Press(Finger, from);
+  RunFrame();
+  const int frames = std::max(1, static_cast<int>(seconds * Time::TargetFrameRate()));
+  for (int frame = 1; frame <= frames; ++frame) {
+    InputFeed::Move(Finger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    RunFrame();
+  }
+  if (!flicks) RunFor(RestBeforeLifting);
+  InputFeed::Release(Finger);
+  RunFrame();
+  RunFrame();
+}
+
+std::filesystem::path Driver::Shoot(const std::string& name) const {
+  auto path = _shotFolder / name;
+  if (path.extension() != ".png") path += ".png";
+  Rendering::CaptureToFile(path);
+  return path;
+}
+
+}  // namespace Tools

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "tools/drive/app.h"
+#include "tools/drive/screen_view.h"
+
+namespace Tools {
+
+/// The player that steps are written against: it lets time pass, looks at the screen and touches it. Everything
+/// throws a `StepFailure` when it cannot be done, and so does any frame in which an error is logged.
+class Driver {
+ public:
+  /// Seconds of game time. Time that passes while the app waits for the network or the disk does not count.
+  static constexpr double DefaultTimeout = 10;
+
+  Driver(App& app, std::filesystem::path shotFolder);
+
+  App& GetApp() const { return _app; }
+
+  void RunFrame();
+  void RunFor(double seconds);
+  /// Runs frames until `obstacle` returns an empty text. When time is up, its last text is the failure's message.
+  void WaitOut(const std::function<std::string()>& obstacle, double timeout = DefaultTimeout);
+  /// The next `count` logged errors do not fail the script.
+  void AllowErrors(int count) { _knownErrors += count; }
+
+  /// Waits until the target can be touched and has come to rest, scrolling it into view if need be.
+  Vector2 Reach(const Target& target, double timeout = DefaultTimeout);
+  void Tap(Vector2 point, double holdSeconds = 0);
+  /// Rests before lifting unless it is a flick, so that nothing coasts.
+  void Drag(Vector2 from, Vector2 to, double seconds, bool flicks);
+
+  /// Writes a PNG file, by a path from the shot folder, and returns its full path.
+  std::filesystem::path Shoot(const std::string& name) const;
+
+ private:
+  App& _app;
+  std::filesystem::path _shotFolder;
+  int _knownErrors = 0;
+};
+
+/// The step's `timeout=`, or the default.
+inline double TimeoutOf(const Step& step) { return step.NumberOption("timeout", Driver::DefaultTimeout); }
+
+}  // namespace Tools

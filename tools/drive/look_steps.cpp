@@ -1,0 +1,100 @@
+#include <iostream>
+
+#include "engine/async/main_thread.h"
+#include "engine/core/strings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/toggle.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+/// How the object differs from what the step expects of it; empty when it does not.
+std::string Mismatch(const ScreenView& view, const GameObject& object, const Step& step) {
+  if (const auto text = step.Option("text"); text && view.TextOf(object) != text->Text) {
+    return "reads \"" + view.TextOf(object) + '"';
+  }
+  if (step.Count() < 2) return {};
+  const std::string& state = step.Text(1);
+  if (state == "on" || state == "off") {
+    const auto toggle = object.GetComponentInParent<Toggle>();
+    return !toggle ? "is no toggle" : toggle->IsOn() == (state == "on") ? "" : "is not " + state;
+  }
+  if (state == "enabled" || state == "disabled") {
+    const auto control = object.GetComponentInParent<Selectable>();
+    return !control ? "is no control" : control->IsInteractable() == (state == "enabled") ? "" : "is not " + state;
+  }
+  throw StepFailure("a state is on, off, enabled or disabled");
+}
+
+void Expect(Driver& driver, const Step& step, double timeout) {
+  const Target target = Target::Of(step, 0);
+  const auto obstacle = [&]() -> std::string {
+    const ScreenView view;
+    const auto found = view.Find(target);
+    if (found.IsEmpty()) return target.Describe() + " is not on the screen";
+    if (found.Any([&](const auto& object) { return Mismatch(view, *object, step).empty(); })) return {};
+    return target.Describe() + " " + Mismatch(view, *found.First(), step);
+  };
+  driver.WaitOut(obstacle, step.NumberOption("timeout", timeout));
+}
+
+const StepDefinition expect("expect TARGET [STATE] [text=TEXT]",
+                            "it shows soon; a state is on, off, enabled or disabled",
+                            [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
+
+const StepDefinition wait("wait TARGET|SECONDS", "lets time pass, or waits up to a minute for it to show",
+                          [](Driver& driver, const Step& step) {
+                            if (step.IsNumber(0)) return driver.RunFor(step.Number(0));
+                            Expect(driver, step, 60);
+                          });
+
+const StepDefinition gone(
+    "gone TARGET", "it is not, or soon no longer, on the screen", [](Driver& driver, const Step& step) {
+      const Target target = Target::Of(step, 0);
+      driver.WaitOut(
+          [&] { return ScreenView().Find(target).IsEmpty() ? "" : target.Describe() + " is still on the screen"; },
+          TimeoutOf(step));
+    });
+
+const StepDefinition shot("shot FILE [after=SECONDS] [check=no]",
+                          "a screenshot 0.5 s from now; fails on flawed text or pictures",
+                          [](Driver& driver, const Step& step) {
+                            driver.RunFor(step.NumberOption("after", 0.5));
+                            const bool checks = !step.Option("check");
+                            if (checks && ScreenView().Flaws().Any()) {
+                              driver.WaitOut(
+                                  [] { return MainThread::IsExpectingPost() ? "something is still loading" : ""; });
+                              driver.RunFor(0.5);
+                            }
+                            std::cout << "shot " << driver.Shoot(step.Text(0)).string() << std::endl;
+                            if (const auto flaws = ScreenView().Flaws(); checks && flaws.Any()) {
+                              throw StepFailure("the shot has flaws:\n  " + Join("\n  ", flaws));
+                            }
+                          });
+
+const StepDefinition tree("tree [TARGET]", "prints the active objects with their sizes", [](Driver&, const Step& step) {
+  const ScreenView view;
+  for (const auto& root : step.Count() > 0 ? view.FindActive(Target::Of(step, 0)) : Scene::AllRoots())
+    std::cout << view.Tree(*root);
+});
+
+const StepDefinition look("look", "prints the visible texts and controls",
+                          [](Driver&, const Step&) { std::cout << ScreenView().Summary(); });
+
+const StepDefinition screen("screen WIDTH HEIGHT", "resizes the window, which starts at 1280 720",
+                            [](Driver& driver, const Step& step) {
+                              Screen::SetNativeSize(
+                                  {static_cast<int>(step.Number(0)), static_cast<int>(step.Number(1))});
+                              driver.RunFrame();
+                            });
+
+const StepDefinition allowErrors("allow-errors COUNT", "the next logged errors are expected",
+                                 [](Driver& driver, const Step& step) {
+                                   driver.AllowErrors(static_cast<int>(step.Number(0)));
+                                 });
+
+}  // namespace
+}  // namespace Tools

@@ -1,0 +1,156 @@
+#include "tools/drive/runner.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <span>
+
+#include "engine/app/application.h"
+#include "engine/core/failures.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/device/folders.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/gallery.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+using Lines = std::span<const ScriptLine>;
+
+constexpr int DeepestInclusion = 16;
+
+// The runner itself carries these out.
+const StepDefinition boot("boot APP", "as the first step: game (the default), or stage for templates alone",
+                          [](Driver&, const Step&) { throw StepFailure("boot must be the first step"); });
+const StepDefinition restart("restart", "quits and launches again on the same data", nullptr);
+const StepDefinition include("include FILE", "the steps of another file, from this one's folder or tests/journeys",
+                             nullptr);
+
+/// The step under way, for the crash handler.
+const char* volatile currentSource = "launching";
+
+void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth) {
+  int number = 0;
+  for (std::string line; std::getline(text, line);) {
+    const std::string source = file.string() + ":" + std::to_string(++number) + ": " + Trim(line);
+    try {
+      const auto step = Step::Parse(line);
+      if (!step) continue;
+      if (&StepDefinition::Of(*step) != &include) {
+        script.push_back({*step, source});
+        continue;
+      }
+      auto path = file.parent_path() / step->Text(0);
+      if (!exists(path)) path = std::filesystem::path(VELK_SOURCE_DIR) / "tests/journeys" / step->Text(0);
+      std::ifstream included(path);
+      if (!included || depth == DeepestInclusion) throw StepFailure("cannot include " + path.string());
+      Append(script, included, path, depth + 1);
+    } catch (const StepFailure& failure) {
+      throw StepFailure(source + "\n" + failure.what());
+    }
+  }
+}
+
+void ReportCrashes() {
+  const auto report = [](int signal) {
+    for (const char* part : {"CRASHED at ", static_cast<const char*>(currentSource), "\n"}) {
+      std::ignore = write(STDERR_FILENO, part, std::strlen(part));
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  };
+  for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) {
+    // A sanitizer's handler says more than this one can.
+    if (const auto former = std::signal(signal, report); former != SIG_DFL) std::signal(signal, former);
+  }
+}
+
+bool Play(App& app, Lines lines, const RunOptions& options) {
+  Driver driver(app, options.ShotFolder);
+  try {
+    Random::Seed(options.Seed);
+    if (options.Window) Application::OpenWindow("Velk Tessolar");
+    std::optional<Gallery> gallery;
+    if (!options.GalleryFolder.empty()) gallery.emplace(options.GalleryFolder);
+    app.Launch();
+    driver.RunFrame();
+    for (const ScriptLine& line : lines) {
+      currentSource = line.Source.c_str();
+      if (options.Verbose) std::cout << line.Source << std::endl;
+      StepDefinition::Of(line.Command).Run(driver, line.Command);
+    }
+    if (!options.Window) Application::Quit();
+    Application::Run();
+    return true;
+  } catch (const std::exception& failure) {
+    std::cerr << "FAILED at " << currentSource << "\n" << failure.what() << "\n";
+    Failures::Contain(
+        [&] { std::cerr << ScreenView().Summary() << "  shot:     " << driver.Shoot("failure").string() << "\n"; });
+    return false;
+  }
+}
+
+bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
+  std::cout.flush();
+  const pid_t child = fork();
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ReportCrashes();
+    const bool passed = Play(app, lines, options);
+    std::cout.flush();
+    // What the app owns outside this process is the supervisor's to end.
+    std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) throw StepFailure("cannot start the app's process");
+  if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
+  return status == 0;
+}
+
+std::filesystem::path MakeScratchFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "velk-drive-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw StepFailure("cannot make " + pattern);
+  return pattern;
+}
+
+}  // namespace
+
+Script ReadScript(std::istream& text, const std::filesystem::path& file) {
+  Script script;
+  Append(script, text, file, 0);
+  return script;
+}
+
+Script ReadScript(const std::filesystem::path& file) {
+  if (file == "-") return ReadScript(std::cin, file);
+  std::ifstream text(file);
+  if (!text) throw StepFailure("cannot read " + file.string());
+  return ReadScript(text, file);
+}
+
+bool RunScript(const Script& script, const RunOptions& options) {
+  const auto folder = MakeScratchFolder();
+  const Disposable cleanUp([folder] { remove_all(folder); });
+  Folders::SetRoot(folder / "device");
+
+  Lines rest = script;
+  const bool namesApp = !rest.empty() && rest.front().Command.Name() == "boot";
+  const auto app = App::Create(namesApp ? rest.front().Command.Text(0) : App::DefaultName());
+  if (namesApp) rest = rest.subspan(1);
+  app->Prepare(folder);
+  while (true) {
+    const auto end = std::ranges::find(rest, "restart", [](const ScriptLine& line) { return line.Command.Name(); });
+    if (!PlayInChild(*app, {rest.begin(), end}, options)) return false;
+    if (end == rest.end()) return true;
+    rest = {end + 1, rest.end()};
+  }
+}
+
+}  // namespace Tools

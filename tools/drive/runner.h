@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+
+#include "tools/drive/script.h"
+
+namespace Tools {
+
+/// A step and where it was written.
+struct ScriptLine {
+  Step Command;
+  /// "file:line: text".
+  std::string Source;
+};
+
+using Script = std::vector<ScriptLine>;
+
+/// Reads and checks a whole script, with the files that it includes. Throws a `StepFailure` that names the line.
+Script ReadScript(std::istream& text, const std::filesystem::path& file);
+/// "-" is the standard input.
+Script ReadScript(const std::filesystem::path& file);
+
+/// How a script is played.
+struct RunOptions {
+  std::filesystem::path ShotFolder;
+  /// Where the gallery's pictures go; none are taken when it is empty.
+  std::filesystem::path GalleryFolder;
+  /// In a window on real time, which stays open when the script has ended.
+  bool Window = false;
+  bool Verbose = false;
+  uint64_t Seed = 1;
+};
+
+/// Plays a script in processes of its own, reports any failure on the standard error stream, and tells whether it
+/// passed.
+bool RunScript(const Script& script, const RunOptions& options);
+
+}  // namespace Tools

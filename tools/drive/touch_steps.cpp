@@ -1,0 +1,132 @@
+#include "engine/app/application.h"
+#include "engine/core/strings.h"
+#include "engine/device/incoming_links.h"
+#include "engine/input/input.h"
+#include "engine/input/keyboard.h"
+#include "engine/render/screen.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+Vector2 Reach(Driver& driver, const Step& step) { return driver.Reach(Target::Of(step, 0), TimeoutOf(step)); }
+
+/// Where the second word points, covered or not, or else `by=` away from `from`.
+Vector2 Destination(const Step& step, Vector2 from) {
+  if (const auto by = step.Option("by")) {
+    const auto offset = Target{*by}.AsPoint();
+    if (!offset) throw StepFailure("by= takes shares of the screen, such as 0,-0.3");
+    return from + *offset - Vector2{0, Screen::Size().y};
+  }
+  const Target target{step.At(1)};
+  if (const auto point = target.AsPoint()) return *point;
+  const ScreenView view;
+  const auto found = view.Find(target);
+  if (found.IsEmpty()) throw StepFailure(target.Describe() + " is not on the screen");
+  return view.PointOf(*found.First());
+}
+
+Ref<ITextReceiver> AwaitKeyboard(Driver& driver) {
+  driver.WaitOut([] { return Keyboard::Receiver() ? "" : "no text field is being edited"; }, 2);
+  return Keyboard::Receiver();
+}
+
+int FingerOf(const Step& step) { return static_cast<int>(step.NumberOption("finger", 0)); }
+
+const StepDefinition tap("tap TARGET", "waits until it can be touched, then taps it",
+                         [](Driver& driver, const Step& step) { driver.Tap(Reach(driver, step)); });
+
+const StepDefinition hold("hold TARGET [SECONDS]", "a long press", [](Driver& driver, const Step& step) {
+  driver.Tap(Reach(driver, step), step.Number(1, 0.8));
+});
+
+const StepDefinition drag("drag TARGET [TO] [by=X,Y] [seconds=N]", "drags, and rests before lifting",
+                          [](Driver& driver, const Step& step) {
+                            const Vector2 from = Reach(driver, step);
+                            driver.Drag(from, Destination(step, from), step.NumberOption("seconds", 0.3), false);
+                          });
+
+const StepDefinition flick("flick TARGET [TO] [by=X,Y] [seconds=N]", "drags, and lifts while moving",
+                           [](Driver& driver, const Step& step) {
+                             const Vector2 from = Reach(driver, step);
+                             driver.Drag(from, Destination(step, from), step.NumberOption("seconds", 0.12), true);
+                           });
+
+const StepDefinition press("press TARGET [finger=N]", "puts a finger down", [](Driver& driver, const Step& step) {
+  InputFeed::Press(FingerOf(step), Reach(driver, step));
+  driver.RunFrame();
+});
+
+const StepDefinition move("move TARGET [finger=N]", "moves a finger that is down",
+                          [](Driver& driver, const Step& step) {
+                            InputFeed::Move(FingerOf(step), Reach(driver, step));
+                            driver.RunFrame();
+                          });
+
+const StepDefinition release("release [finger=N]", "lifts a finger", [](Driver& driver, const Step& step) {
+  InputFeed::Release(FingerOf(step));
+  driver.RunFrame();
+});
+
+const StepDefinition scroll("scroll TARGET [NOTCHES] [until=WHAT]", "turns the wheel down (up if negative) over it",
+                            [](Driver& driver, const Step& step) {
+                              constexpr int MostTurns = 300;
+                              const Vector2 point = Reach(driver, step);
+                              const auto until = step.Option("until");
+                              for (int turn = 0; until ? ScreenView().Find({*until}).IsEmpty() : turn == 0; ++turn) {
+                                if (turn == MostTurns)
+                                  throw StepFailure(Target{*until}.Describe() + " never came into view");
+                                InputFeed::TurnWheel(point, {0, -static_cast<float>(step.Number(1, 1))});
+                                driver.RunFor(0.3);
+                              }
+                            });
+
+const StepDefinition type("type TEXT", "replaces the text of the field being edited",
+                          [](Driver& driver, const Step& step) {
+                            const auto field = AwaitKeyboard(driver);
+                            field->OnEditKey(EditKey::SelectAll, false);
+                            field->OnTextTyped(step.Text(0));
+                            driver.RunFrame();
+                          });
+
+const StepDefinition compose("compose TEXT", "leaves text unconfirmed in the input method",
+                             [](Driver& driver, const Step& step) {
+                               AwaitKeyboard(driver)->OnTextComposed(step.Text(0));
+                               driver.RunFrame();
+                             });
+
+const StepDefinition enter("enter", "presses Enter in the field being edited", [](Driver& driver, const Step&) {
+  AwaitKeyboard(driver)->OnEditKey(EditKey::Enter, false);
+  driver.RunFrame();
+});
+
+const StepDefinition key("key NAME [SECONDS]", "presses a key that stands in for a finger",
+                         [](Driver& driver, const Step& step) {
+                           InputFeed::SetKey(step.Text(0), true);
+                           driver.RunFor(step.Number(1, 0.05));
+                           InputFeed::SetKey(step.Text(0), false);
+                           driver.RunFrame();
+                         });
+
+const StepDefinition back("back", "presses the back key", [](Driver& driver, const Step&) {
+  InputFeed::PressBackKey();
+  driver.RunFrame();
+  driver.RunFrame();
+});
+
+const StepDefinition background("background [SECONDS]", "leaves the app and comes back",
+                                [](Driver& driver, const Step& step) {
+                                  Application::SetFocused(false);
+                                  driver.RunFor(step.Number(0, 1));
+                                  Application::SetFocused(true);
+                                  driver.RunFrame();
+                                });
+
+const StepDefinition link("link URL", "opens a link into the app", [](Driver& driver, const Step& step) {
+  IncomingLinks::Activate(step.Text(0));
+  driver.RunFrame();
+});
+
+}  // namespace
+}  // namespace Tools

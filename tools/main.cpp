@@ -1,0 +1,88 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <sstream>
+
+#include "tools/drive/gallery.h"
+#include "tools/drive/runner.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool RunMonkey(const fs::path& opening, int touches, const RunOptions& options) {
+  Script script = opening.empty() ? Script() : ReadScript(opening);
+  std::istringstream step("monkey " + std::to_string(touches) + " seed=" + std::to_string(options.Seed));
+  script.push_back(ReadScript(step, "monkey").front());
+  return RunScript(script, options);
+}
+
+bool MakeGallery(RunOptions options) {
+  std::set<fs::path> journeys;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(VELK_SOURCE_DIR) / "tests/journeys")) {
+    if (entry.path().extension() == ".drive") journeys.insert(entry.path());
+  }
+  fs::create_directories(options.GalleryFolder);
+  const auto classes = Gallery::ScreenClasses();
+  const auto pictureOf = [&](const std::string& name) { return options.GalleryFolder / (name + ".png"); };
+  for (const std::string& name : classes) fs::remove(pictureOf(name));
+
+  bool passed = true;
+  for (const fs::path& journey : journeys) {
+    options.ShotFolder = options.GalleryFolder / "journeys" / journey.stem();
+    passed &= RunScript(ReadScript(journey), options);
+  }
+  size_t reached = 0;
+  for (const std::string& name : classes) {
+    if (fs::exists(pictureOf(name))) {
+      ++reached;
+    } else {
+      std::cout << "missed " << name << "\n";
+    }
+  }
+  std::cout << "The journeys reach " << reached << " of " << classes.size() << " scenes and popups.\n";
+  return passed;
+}
+
+int Main(int argumentCount, char** arguments) {
+  RunOptions options{.ShotFolder = fs::path(VELK_SOURCE_DIR) / "build/shots"};
+  std::string file;
+  int touches = 500;
+
+  CLI::App tool("Plays the game from scripts.");
+  tool.require_subcommand(1);
+  auto* drive = tool.add_subcommand("drive", "Play a script");
+  drive->add_option("file", file, "The script, or - for the standard input")->required();
+  drive->footer("Steps (docs/driving.md explains TARGET):\n" + StepDefinition::Reference());
+  auto* monkey = tool.add_subcommand("monkey", "Touch at random");
+  monkey->add_option("file", file, "A script that leads to where the monkey starts");
+  monkey->add_option("--touches", touches, "How many");
+  for (auto* command : {drive, monkey}) {
+    command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
+    command->add_option("--seed", options.Seed, "Of all chance in the run");
+    command->add_flag("--window", options.Window, "Play in a window, and leave it open");
+    command->add_flag("-v,--verbose", options.Verbose, "Print each step");
+  }
+  tool.add_subcommand("gallery", "Picture every scene and popup that the journeys reach")
+      ->add_option("folder", options.GalleryFolder)
+      ->required();
+  CLI11_PARSE(tool, argumentCount, arguments);
+
+  try {
+    const bool passed = *drive    ? RunScript(ReadScript(file), options)
+                        : *monkey ? RunMonkey(file, touches, options)
+                                  : MakeGallery(options);
+    if (passed) std::cout << "passed\n";
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << "\n";
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+}  // namespace Tools
+
+int main(int argumentCount, char** arguments) { return Tools::Main(argumentCount, arguments); }
