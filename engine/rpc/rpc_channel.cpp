@@ -126,7 +126,8 @@ class GrpcChannel final : public RpcChannel {
       : _target(std::move(target)), _credentials(grpc::SslCredentials({std::move(rootCertificates), "", ""})) {
     _arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
     _arguments.SetMaxReceiveMessageSize(MaxMessageSize);
-    if (_target.starts_with("localhost:") || _target.starts_with("127.")) _arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
+    if (_target.starts_with("localhost:") || _target.starts_with("127."))
+      _arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
     for (const ChannelOption& option : options) _arguments.SetInt(option.Name, option.Value);
   }
 
@@ -136,9 +137,10 @@ class GrpcChannel final : public RpcChannel {
     call->Cancellation = options.Cancellation;
     call->CancelRegistration = options.Cancellation.Register([context = call->Context] { context->TryCancel(); });
     const Task<RpcMessage> answer = call->Completion.GetTask();
-    stub.UnaryCall(call->Context.get(), "/" + methodPath, {}, &call->Request, &call->Response, [call](grpc::Status status) {
-      MainThread::Post([call, status] { std::unique_ptr<UnaryCall>(call)->Complete(status); });
-    });
+    stub.UnaryCall(call->Context.get(), "/" + methodPath, {}, &call->Request, &call->Response,
+                   [call](grpc::Status status) {
+                     MainThread::Post([call, status] { std::unique_ptr<UnaryCall>(call)->Complete(status); });
+                   });
     co_return co_await answer;
   }
 
@@ -172,7 +174,8 @@ class GrpcChannel final : public RpcChannel {
     if (!options.Host.empty()) context->set_authority(options.Host);
     if (options.Deadline) {
       const double left = std::min((*options.Deadline - DateTime::UtcNow()).TotalMilliseconds(), 1e12);
-      context->set_deadline(std::chrono::system_clock::now() + std::chrono::milliseconds(std::lround(std::max(left, 0.0))));
+      if (left <= 0) throw RpcException(RpcStatus::DeadlineExceeded, "The deadline has passed.");
+      context->set_deadline(std::chrono::system_clock::now() + std::chrono::milliseconds(std::lround(left)));
     }
     _contexts.RemoveAll([](const auto& weakContext) { return weakContext.expired(); });
     _contexts.Add(context);

@@ -10,7 +10,10 @@ std::string ServiceName(const std::type_info& service) { return Split(Demangle(s
 
 UnaryInvoker::UnaryInvoker(std::string service, Ref<RpcChannel> channel, Array<Ref<ClientFilter>> filters,
                            CallOptions options)
-    : _service(std::move(service)), _channel(std::move(channel)), _filters(std::move(filters)), _options(std::move(options)) {}
+    : _service(std::move(service)),
+      _channel(std::move(channel)),
+      _filters(std::move(filters)),
+      _options(std::move(options)) {}
 
 Task<Bytes> UnaryInvoker::InvokeAsync(const char* operation, OperationMark mark, Bytes request) {
   const auto context = New<RequestContext>();
@@ -19,6 +22,12 @@ Task<Bytes> UnaryInvoker::InvokeAsync(const char* operation, OperationMark mark,
   context->Options = _options;
   context->Body = std::move(request);
   return CallAsync(context);
+}
+
+Ref<RpcInvoker> UnaryInvoker::With(const std::function<void(CallOptions&)>& change) const {
+  const auto copy = New<UnaryInvoker>(*this);
+  change(copy->_options);
+  return copy;
 }
 
 Task<Bytes> UnaryInvoker::CallAsync(Ref<RequestContext> context) {
@@ -31,9 +40,10 @@ Task<ResponseContext> UnaryInvoker::PassOnAsync(Ref<RequestContext> context, int
     return _channel->CallAsync(context->MethodPath, context->Options,
                                context->RequestMutator ? context->RequestMutator(context->Body) : context->Body);
   }
-  return _filters[filterIndex]->SendAsync(context, [self = Ref<UnaryInvoker>(this), filterIndex](Ref<RequestContext> next) {
-    return self->PassOnAsync(std::move(next), filterIndex + 1);
-  });
+  return _filters[filterIndex]->SendAsync(context,
+                                          [self = Ref<UnaryInvoker>(this), filterIndex](Ref<RequestContext> next) {
+                                            return self->PassOnAsync(std::move(next), filterIndex + 1);
+                                          });
 }
 
 }  // namespace Engine

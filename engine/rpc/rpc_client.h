@@ -39,6 +39,9 @@ class UnaryInvoker final : public RpcInvoker {
 
   Task<Bytes> InvokeAsync(const char* operation, OperationMark mark, Bytes request) override;
 
+  /// A copy whose options `change` has edited.
+  Ref<RpcInvoker> With(const std::function<void(CallOptions&)>& change) const;
+
  private:
   Task<Bytes> CallAsync(Ref<RequestContext> context);
   Task<ResponseContext> PassOnAsync(Ref<RequestContext> context, int filterIndex);
@@ -52,7 +55,38 @@ class UnaryInvoker final : public RpcInvoker {
 /// The typed client of a service, whose calls all carry `options`. Making one opens no connection.
 template <class ServiceType>
 ServiceType CreateClient(Ref<RpcChannel> channel, Array<Ref<ClientFilter>> filters = {}, CallOptions options = {}) {
-  return {{New<UnaryInvoker>(ServiceName(typeid(ServiceType)), std::move(channel), std::move(filters), std::move(options))}};
+  return {{New<UnaryInvoker>(ServiceName(typeid(ServiceType)), std::move(channel), std::move(filters),
+                             std::move(options))}};
+}
+
+// Each of these gives a client like the given one, which stays as it is, with one thing replaced.
+
+namespace Detail {
+template <class ServiceType, class Change>
+ServiceType WithChange(const ServiceType& client, Change change) {
+  return {{client.Invoker.template Cast<UnaryInvoker>()->With(change)}};
+}
+}  // namespace Detail
+
+template <class ServiceType>
+ServiceType WithOptions(const ServiceType& client, const CallOptions& replacement) {
+  return Detail::WithChange(client, [&](CallOptions& options) { options = replacement; });
+}
+template <class ServiceType>
+ServiceType WithHeaders(const ServiceType& client, const RpcHeaders& headers) {
+  return Detail::WithChange(client, [&](CallOptions& options) { options.Headers = headers; });
+}
+template <class ServiceType>
+ServiceType WithDeadline(const ServiceType& client, DateTime utcDeadline) {
+  return Detail::WithChange(client, [&](CallOptions& options) { options.Deadline = utcDeadline; });
+}
+template <class ServiceType>
+ServiceType WithCancellationToken(const ServiceType& client, const CancellationToken& token) {
+  return Detail::WithChange(client, [&](CallOptions& options) { options.Cancellation = token; });
+}
+template <class ServiceType>
+ServiceType WithHost(const ServiceType& client, const std::string& host) {
+  return Detail::WithChange(client, [&](CallOptions& options) { options.Host = host; });
 }
 
 }  // namespace Engine

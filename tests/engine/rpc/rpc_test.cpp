@@ -86,7 +86,9 @@ class RpcTest : public testing::Test {
     _server.emplace(RpcServer::Settings{
         "127.0.0.1:" + std::to_string(port), _identity.Certificate, _identity.PrivateKey,
         [this](const std::string& path, const RpcMessage& request) { return Answer(path, request); },
-        [](const std::string& hub, Ref<HubPeer> peer) { return hub == "IRoomHub" ? New<RoomSession>(peer) : nullptr; }});
+        [](const std::string& hub, Ref<HubPeer> peer) {
+          return hub == "IRoomHub" ? New<RoomSession>(peer) : nullptr;
+        }});
   }
 
   void SetUp() override {
@@ -142,7 +144,8 @@ TEST_F(RpcTest, FiltersCarryHeadersAndBodiesBothWaysAndMayRetry) {
   EXPECT_EQ(_calls, 3);
 
   Ended(client.PingAsync()).Result();
-  EXPECT_EQ(filter->Marks, (Array{OperationMark::UseRequestToken, OperationMark::UseRequestToken, OperationMark::None}));
+  EXPECT_EQ(filter->Marks,
+            (Array{OperationMark::UseRequestToken, OperationMark::UseRequestToken, OperationMark::None}));
 }
 
 TEST_F(RpcTest, MalformedBodiesStrangersAndCancellationEndTheCall) {
@@ -154,7 +157,10 @@ TEST_F(RpcTest, MalformedBodiesStrangersAndCancellationEndTheCall) {
 
   const CancellationTokenSource source;
   source.Cancel();
-  EXPECT_TRUE(Ended(CreateClient<IEchoService>(_channel, {}, {.Cancellation = source.Token()}).PingAsync()).IsCanceled());
+  const auto client = CreateClient<IEchoService>(_channel);
+  EXPECT_TRUE(Ended(WithCancellationToken(client, source.Token()).PingAsync()).IsCanceled());
+  EXPECT_EQ(StatusOf(WithDeadline(client, DateTime::UnixEpoch()).PingAsync()), RpcStatus::DeadlineExceeded);
+  EXPECT_EQ(StatusOf(client.PingAsync()), RpcStatus::Ok);
 }
 
 TEST_F(RpcTest, ARetryReachesARestartedServerAtOnce) {
