@@ -56,12 +56,13 @@ void ParseField(std::string_view text, E& value) {
 }
 
 template <class T>
-concept ParsableField = requires(std::string_view text, T& value) { ParseField(text, value); };
-
-template <ParsableField T>
+  requires requires(std::string_view text, T& value) { ParseField(text, value); }
 void ParseField(std::string_view text, std::optional<T>& value) {
   ParseField(text, value.emplace());
 }
+
+template <class T>
+concept ParsableField = requires(std::string_view text, T& value) { ParseField(text, value); };
 
 /// The words of `text`, apart by white space or commas.
 Array<std::string> SplitWords(std::string_view text);
