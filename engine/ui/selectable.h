@@ -52,7 +52,7 @@ class Selectable : public Component, public IPressHandler, public IHoverHandler 
   bool _interactable = true;
   Transition _transition = Transition::ColorTint;
   Color _pressedTint{0.72f, 0.72f, 0.8f, 1};
-  Color _disabledTint{0.62f, 0.62f, 0.7f, 0.5f};
+  Color _disabledTint{0.72f, 0.72f, 0.8f, 0.6f};
   float _fadeDuration = 0.1f;
 
   Array<int> _pointersDown;
