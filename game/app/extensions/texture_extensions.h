@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Graphic;
+class Material;
+class PictureGraphic;
+class Texture;
+}  // namespace Engine
+
+namespace Game {
+
+/// Shows a picture in an `Image` or a `RawImage` once it has loaded. Until then the graphic shimmers, or with
+/// `isTransparentLoading` shows nothing. Only the latest binding of a graphic shows its picture, so a recycled cell
+/// needs no token; a cancelled token keeps the old picture.
+///
+///   BindAsync(stock->GetIconAsync(), _icon).Forget();
+Task<> BindAsync(Task<Ref<Texture>> load, Ref<PictureGraphic> graphic, CancellationToken token = {},
+                 bool isTransparentLoading = false);
+/// The same for a picture of the texture cache.
+Task<> BindAsync(std::string path, Ref<PictureGraphic> graphic, CancellationToken token = {},
+                 bool isTransparentLoading = false);
+
+/// The shimmer of a graphic whose picture is on its way.
+Ref<Material> GetLoadingMaterial();
+
+/// A still copy of what has been drawn into a render texture.
+Ref<Texture> ToTexture2D(const Ref<Texture>& renderTexture);
+/// Writes a PNG file, making its folder if need be.
+void SaveFile(const Ref<Texture>& texture, const std::string& path);
+
+}  // namespace Game

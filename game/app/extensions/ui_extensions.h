@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/animation/ease.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Engine {
+class CanvasScaler;
+class ScrollRect;
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace Game {
+
+// Texts.
+
+/// With `addPlus`, zero and above get a plus sign.
+void SetInt(const Ref<Text>& text, int64_t number, bool addPlus = false);
+/// The text's sprite 0, then the amount with separators.
+void SetCoinAmountWithIcon(const Ref<Text>& text, int64_t amount);
+/// Types the text out, a character each `interval` seconds. When cancelled, what has appeared stays.
+Task<> PlaySimpleShowWithIntervalTimeAsync(Ref<Text> text, float interval, std::optional<int> count = {},
+                                           CancellationToken token = {});
+Task<> PlaySimpleShowWithTotalTimeAsync(Ref<Text> text, float seconds, std::optional<int> count = {},
+                                        CancellationToken token = {});
+
+struct CountUp {
+  int64_t Start = 0;
+  float Duration = 0.3f;
+  /// Pads with zeros.
+  int MinDigits = 0;
+  std::string Prefix;
+  std::string Postfix;
+  bool HasSound = true;
+};
+/// Counts up to exactly `target` while the text swells and settles.
+Task<> PlayRaiseDurationTimeAsync(Ref<Text> text, int64_t target, CountUp options = {});
+
+// Rows of toggles.
+
+using Toggles = Array<Ref<Toggle>>;
+
+/// The index of the toggle that is on, now and after each change. With `hasSound`, changes play the select sound.
+Observable<int> OnSelectChanged(const Toggles& toggles, bool hasSound = true);
+/// Shows only the content with the index of the toggle that is on.
+void SetTabContent(const Toggles& toggles, const Array<Ref<GameObject>>& contents);
+void ResetToggles(const Toggles& toggles, int index = 0);
+void ResetTogglesWithoutNotify(const Toggles& toggles, int index = 0);
+/// -1 when none is on.
+int GetOnIndex(const Toggles& toggles);
+/// Replaces `original` by a copy for each text.
+Toggles CloneToggles(const Ref<Toggle>& original, const Array<std::string>& texts, int currentIndex);
+
+// Buttons that lead somewhere. The wiring lasts as long as the event does.
+
+/// `SetLoadScene<CardTopPresenter>(AddSE(_cardButton->OnClick()));`
+template <class Presenter, class Initializer = std::nullptr_t>
+void SetLoadScene(const Observable<>& event, Initializer initializer = nullptr) {
+  event.Subscribe([initializer] { return SceneManager::LoadSceneAsync<Presenter>(initializer); }).Detach();
+}
+
+/// Creates a popup and calls its `ShowAsync` with the arguments: `co_await ShowPopupAsync<HelpPopup>(topic)`.
+template <class Content, class... Arguments>
+auto ShowPopupAsync(Arguments... arguments) -> decltype(std::declval<Content&>().ShowAsync(arguments...)) {
+  const auto popup = co_await PopupCreator::CreateAsync<Content>();
+  co_return co_await popup->ShowAsync(arguments...);
+}
+
+template <class Content>
+void SetShowPopup(const Observable<>& event) {
+  event.Subscribe([] { return ShowPopupAsync<Content>(); }).Detach();
+}
+/// `show` takes the new popup and returns a task.
+template <class Content, class Show>
+void SetShowPopup(const Observable<>& event, Show show) {
+  const auto openAsync = [](Show run) -> Task<> { co_await run(co_await PopupCreator::CreateAsync<Content>()); };
+  event.Subscribe([openAsync, show] { return openAsync(show); }).Detach();
+}
+
+// Objects and views.
+
+/// A copy beside the original, as its parent's last child.
+template <class T>
+Ref<T> CloneBeside(const Ref<T>& original) {
+  return Instantiate(original, ObjectRef(original)->Parent());
+}
+/// Switches the object one level up.
+void SetActiveFromParent(const ObjectRef& object, bool isActive);
+
+ENUM(ScrollRectFocusType, int, Top, Center, Bottom);
+/// Glides until a child of the content lies at the top, in the middle or at the bottom of the view.
+void VerticallyScrollTo(const Ref<ScrollRect>& scroll, const ObjectRef& target, float seconds,
+                        ScrollRectFocusType focus = ScrollRectFocusType::Center, Ease ease = Ease::Linear);
+/// Gives the scaler the standard resolution of the present orientation.
+void SwapScreenResolution(const Ref<CanvasScaler>& scaler);
+
+}  // namespace Game

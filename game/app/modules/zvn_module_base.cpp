@@ -1,0 +1,35 @@
+#include "game/app/modules/zvn_module_base.h"
+
+#include "game/app/modules/tips_save_data.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/common/scene_bgm_effect_master.h"
+#include "pumice/sound/bgm_player.h"
+
+namespace Game {
+
+REGISTER(ZVNModuleBase);
+
+Task<> ZVNModuleBase::FinishOpenAsync() {
+  if (const auto* music = GetType().FindMark<BGM>()) SoundPlayer::PlayBGM(music->FileName);
+
+  const auto effect =
+      SceneBGMEffectMaster::FirstOrDefault([this](const auto& row) { return row->SceneName == SceneName(); });
+  const auto band =
+      effect && effect->BandpassFilterValue.Count() >= 2 ? effect->BandpassFilterValue : Array{0.0f, 1.0f};
+  SoundPlayer::BGM()->SetBandpassFilterParameters(band[0], band[1]);
+  SoundPlayer::BGM()->SetVolume(effect ? effect->Volume : 1);
+
+  ShowTipsOnce();
+  return {};
+}
+
+std::string ZVNModuleBase::TipsPathFormat() const { return "ondemand/tips/" + SceneName() + "_{0:00}.jpg"; }
+
+void ZVNModuleBase::ShowTipsOnce() {
+  if (TipsSaveData::Instance()->IsDisplayed(SceneName())) return;
+  TipsSaveData::Instance()->SetDisplayed(SceneName());
+}
+
+std::string ZVNModuleBase::SceneName() const { return Replace(GetType().Name(), "Presenter", ""); }
+
+}  // namespace Game

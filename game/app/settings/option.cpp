@@ -1,0 +1,122 @@
+#include "game/app/settings/option.h"
+
+#include "engine/audio/audio.h"
+#include "engine/serialization/record_definition.h"
+#include "game/app/display/screen_utility.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/screen.h"
+#include "game/ui/popup/simple_popup.h"
+#include "shared/services/mission_service.h"
+
+namespace Game {
+namespace {
+
+// From this latency on, effects that follow the beat are noticeably off it.
+constexpr int OffBeatLatency = 30;
+
+Ref<Option> current;
+
+int WithinCount(int design, CommonValueType count) { return design >= 0 && design < GetValue(count) ? design : 0; }
+
+}  // namespace
+
+DEFINE_RECORD_AS(Option, "Option");
+
+Ref<Option> Option::Current() {
+  if (!current) current = Load();
+  return current;
+}
+
+void Option::Discard() { current = nullptr; }
+
+void Option::OnAfterDeserialize() {
+  for (int* index : {&ResolutionIndex, &OutGameResolutionIndex}) {
+    if (!Resolutions.HasIndex(*index)) *index = 0;
+  }
+  for (int* index : {&InGameFrameRateIndex, &OutGameFrameRateIndex}) {
+    if (!FrameRate.HasIndex(*index)) *index = 0;
+  }
+  while (Volumes.Count() < SoundCategoryCount) Volumes.Add(DefaultVolume);
+}
+
+Task<> Option::ValidateAndSaveAsync() {
+  if (SoundEffectType == Game::SoundEffectType::On && std::abs(Latency) >= OffBeatLatency &&
+      co_await Popup("確認").ShowOkCancelPopupAsync(GameText::SliderEffectPartialOffConfirm, GameText::No,
+                                                    GameText::Yes)) {
+    SoundEffectType = Game::SoundEffectType::NonRhythmicOnly;
+  }
+  co_await SaveAndProcessMissionAsync();
+}
+
+Task<> Option::MigrateAsync() {
+  if (Version == 0) {
+    if (!ShowFastSlow) ShowFastSlowBorder = Evaluation::None;
+    if (!PlayJustPerfectSe) JustPerfectViewType = Game::JustPerfectViewType::SEOff;
+    Version = 1;
+  }
+  return std::exchange(_isEstimated, false) ? ConfirmEstimatedLatencyAsync() : Task<>();
+}
+
+Task<> Option::ConfirmEstimatedLatencyAsync() {
+  Latency = 0;
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  co_await popup->AddTextAsync(GameText::OptionMigrationLatencyText);
+  co_await popup->AddCancelButtonAsync();
+  const auto adjust = co_await popup->AddBottomButtonAsync(true);
+  adjust->SetText(GameText::OptionMigrationLatencyButton);
+  const auto result = std::make_shared<std::string>();
+  AddSE(adjust->OnClick()).Subscribe(popup, [] { NotYetAvailable("settings"); });
+  co_await popup->ShowAsync();
+  co_await popup->WaitHideAsync();
+  Save();
+  co_await Popup("確認").ShowOkPopupAsync(*result + GameText::OptionMigrationLatencyAttention.ToString());
+}
+
+void Option::ApplyVolumes() const {
+  for (int category = 0; category < SoundCategoryCount; ++category)
+    Audio::SetCategoryVolume(category, Volumes[category]);
+}
+
+void Option::ApplyOutGameDisplaySetting() const {
+  ScreenUtility::SetResolutionSetting(OutGameResolutionIndex);
+  FrameRateUtility::SetRate(OutGameFrameRateIndex);
+}
+
+float Option::TapScale() const {
+  const auto lift = static_cast<float>(LaneLift);
+  return LaneScale() * ((lift * 0.000324f - 0.0179f) * lift + 1);
+}
+
+int Option::NotesDesignTypeClamped() const {
+  return WithinCount(NotesDesignType, CommonValueType::LiveNoteDesignCount);
+}
+
+int Option::TapEffectTypeClamped() const { return WithinCount(TapEffectType, CommonValueType::LiveTapEffectCount); }
+
+int Option::SliderLineTypeClamped() const { return WithinCount(SliderLineType, CommonValueType::LiveSliderLineCount); }
+
+int Option::SliderArrowTypeClamped() const {
+  return WithinCount(SliderArrowType, CommonValueType::LiveSliderArrowCount);
+}
+
+Evaluation Option::ModifyEvaluation(Evaluation evaluation, Game::JustPerfectViewType offType) const {
+  return evaluation == Evaluation::JustPerfect && JustPerfectViewType >= offType ? Evaluation::Perfect : evaluation;
+}
+
+Array<MissionTarget> Option::ChangedTargets(const Option& before) const {
+  Array<MissionTarget> targets;
+  if (DiffersIn(before, &Option::LaneViewRate, &Option::LaneSize, &Option::LaneLift, &Option::LaneAlpha,
+                &Option::LaneLineAlpha, &Option::NoteSpeed, &Option::NoteSize, &Option::LongLineAlpha,
+                &Option::PreBackColor, &Option::AutoColor, &Option::Latency, &Option::TapTiming,
+                &Option::EvaluationType, &Option::EvaluationRange, &Option::EvaluationHeight,
+                &Option::ScratchSensitivity, &Option::MvBrightness, &Option::Mirror, &Option::ShowBarLine,
+                &Option::ShowDoubleLine, &Option::ShowSkillWindow, &Option::ShowSkillLine, &Option::ShowSkillCutin,
+                &Option::ShowComboCutin, &Option::ShowTapEffect, &Option::ShowClubEffect, &Option::ShowFeverEffect,
+                &Option::Shaking, &Option::ResolutionIndex)) {
+    targets.Add(MissionTarget::ChangeLiveSettings);
+  }
+  if (DiffersIn(before, &Option::NotesDesignType)) targets.Add(MissionTarget::ChangeNoteDesign);
+  return targets;
+}
+
+}  // namespace Game

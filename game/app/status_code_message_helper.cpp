@@ -1,0 +1,16 @@
+#include "game/app/status_code_message_helper.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "shared/services/api_status_code.h"
+
+namespace Game {
+
+std::string StatusCodeMessageHelper::GetMessage(int statusCode) {
+  if (statusCode == RpcStatus::Unavailable) return DefinedGameTextType::ServerConnectionFailed;
+  const auto apiStatus = static_cast<ApiStatusCode>(statusCode);
+  if (statusCode == RpcStatus::Internal || !IsDefined(apiStatus)) return DefinedGameTextType::ServerErrorOccurred;
+  return DisplayName(apiStatus);
+}
+
+}  // namespace Game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace Game {
+
+struct StatusCodeMessageHelper {
+  /// What the player is told about a status of the transport or of the game's server.
+  static std::string GetMessage(int statusCode);
+};
+
+}  // namespace Game

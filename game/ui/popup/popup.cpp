@@ -1,0 +1,59 @@
+#include "game/ui/popup/popup.h"
+
+#include "engine/core/log.h"
+#include "game/app/status_code_message_helper.h"
+#include "game/screen.h"
+#include "game/ui/popup/simple_popup.h"
+
+namespace Game {
+namespace {
+
+Task<int> AskAsync(std::string title, std::string message, Array<std::string> captions) {
+  if (captions.IsEmpty()) throw ArgumentError("A message needs a button to close it");
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  popup->SetTitle(title);
+  co_await popup->AddTextAsync(message);
+
+  Array<Task<Unit>> presses;
+  for (const auto& caption : captions) {
+    const bool isPrimary = presses.Any();
+    const auto button = co_await popup->AddBottomButtonAsync(isPrimary);
+    button->SetText(caption);
+    presses.Add(AddSE(button->OnClick(), isPrimary ? OutgameSE::OK : OutgameSE::Cancel).FirstAsync());
+  }
+  co_await popup->ShowAsync();
+  const int pressed = co_await WhenAny(presses);
+  co_await popup->HideAsync();
+  co_return pressed;
+}
+
+Task<bool> IsSecondAsync(Task<int> answer) { co_return co_await answer == 1; }
+
+}  // namespace
+
+Task<int> Popup::ShowPopupAsync(std::string message, Array<std::string> buttons) const {
+  return AskAsync(_title, std::move(message), std::move(buttons));
+}
+
+Task<> Popup::ShowOkPopupAsync(std::string message, std::string button) const {
+  return ShowPopupAsync(std::move(message), {std::move(button)});
+}
+
+Task<bool> Popup::ShowOkCancelPopupAsync(std::string message, std::string cancel, std::string ok) const {
+  return IsSecondAsync(ShowPopupAsync(std::move(message), {std::move(cancel), std::move(ok)}));
+}
+
+Task<> Popup::ShowStatusAsync(int status, std::string button) const {
+  return ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(button));
+}
+
+Task<bool> Popup::ConfirmRehearsalAsync() {
+  return Popup(GameText::Rehearsal).ShowOkCancelPopupAsync(GameText::RehearsalConfirm, "キャンセル", GameText::Start);
+}
+
+void NotYetAvailable(std::string_view feature) {
+  Log::Info(Format("The feature {0} is not available yet", feature));
+  Popup("確認").ShowOkPopupAsync("準備中です。").Forget();
+}
+
+}  // namespace Game

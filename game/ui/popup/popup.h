@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// A message with buttons. Each operation ends once the popup has closed, and is cancelled if it is destroyed instead.
+///
+///   if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return;
+class Popup {
+ public:
+  explicit Popup(std::string title = {}) : _title(std::move(title)) {}
+
+  /// The index of the button that was pressed. The first is the plain one, which the back key presses.
+  Task<int> ShowPopupAsync(std::string message, Array<std::string> buttons) const;
+  Task<> ShowOkPopupAsync(std::string message, std::string button = "OK") const;
+  /// True for the second button.
+  Task<bool> ShowOkCancelPopupAsync(std::string message, std::string cancel = "キャンセル",
+                                    std::string ok = "OK") const;
+  /// Explains a status of the transport or an `ApiStatusCode`.
+  template <class Status>
+  Task<> ShowApiErrorPopupAsync(Status status, std::string button = "OK") const {
+    return ShowStatusAsync(static_cast<int>(status), std::move(button));
+  }
+
+  static Task<bool> ConfirmRehearsalAsync();
+
+ private:
+  Task<> ShowStatusAsync(int status, std::string button) const;
+
+  std::string _title;
+};
+
+/// Stands in for a screen of a feature that does not exist yet.
+void NotYetAvailable(std::string_view feature);
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/app/sound/outgame_se.h"
+#include "game/prelude.h"
+#include "pumice/popup/popup_content_base.h"
+
+namespace Game {
+
+struct ExchangeMaster;
+
+/// Base of the game's popups. A subclass has a `ShowAsync` of its own that fills the view, sets the title, adds the
+/// bottom buttons (the one that cancels first) and then awaits `Base::ShowAsync()`.
+class ZVNPopupContentBase : public PopupContentBase {
+  COMPONENT(ZVNPopupContentBase, PopupContentBase);
+
+ public:
+  void SetTitle(std::string title);
+
+  /// Gives the back key to the first bottom button. Ends when the popup has opened.
+  Task<> ShowAsync() override;
+  /// Ends when the popup is gone, whether it was hidden or destroyed.
+  Task<> WaitHideAsync();
+
+  /// A button without caption, sound or action.
+  Task<Ref<ButtonElement>> AddBottomButtonAsync(bool isPrimary = false);
+  /// A button that sounds and hides the popup.
+  Task<Ref<ButtonElement>> AddCloseButtonAsync(std::string caption = "閉じる", bool isPrimary = false);
+  Task<Ref<ButtonElement>> AddOKButtonAsync(bool isPrimary = false);
+  Task<Ref<ButtonElement>> AddCancelButtonAsync(bool isPrimary = false);
+  /// A button that leads to that exchange shop, or without one to the list of them.
+  Task<Ref<ButtonElement>> CreateExchangeButtonAsync(Ref<ExchangeMaster> shop = nullptr);
+
+  /// The next tap outside the window hides the popup.
+  void SetOutSideClose(OutgameSE sound = OutgameSE::Cancel);
+  /// Lets the screen behind show, unblurred, through a half-clear window.
+  void MakeBackgroundTransparent();
+  /// Shows or hides the whole popup without closing it.
+  void SetActive(bool isActive);
+
+ private:
+  Task<> HideOnOutsideTapAsync(OutgameSE sound);
+  Task<> FitToPortraitAsync();
+};
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "pumice/prelude.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Pumice::Input {
+
+/// Swallows every touch while input is blocked. Its image covers the screen, above everything else.
+class DefaultInputBlocker : public Component {
+  COMPONENT(DefaultInputBlocker, Component);
+
+  void Awake() override;
+
+  Ref<Image> _image;
+};
+
+}  // namespace Pumice::Input

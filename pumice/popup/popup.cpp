@@ -1,0 +1,21 @@
+#include "pumice/popup/popup.h"
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "pumice/popup/popup_animation.h"
+#include "pumice/popup/popup_content_base.h"
+
+namespace Pumice::Popup {
+
+REGISTER(Popup, _headerArea, _contentContainer, _popupAnimation, _outSideButton, _bottomButtonContainer);
+
+void Popup::SetOutSideButtonInteractable(bool isInteractable) { _outSideButton->SetInteractable(isInteractable); }
+
+Task<> Popup::OnClickOutSideAsync() const { return _outSideButton->OnClick().FirstAsync(); }
+
+void Popup::SetContent(const Ref<PopupContentBase>& content) {
+  content->Initialize(this);
+  content->GetGameObject()->SetParent(_contentContainer);
+}
+
+}  // namespace Pumice::Popup
