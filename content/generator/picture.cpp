@@ -18,6 +18,7 @@ namespace {
 
 constexpr int JpegQuality = 90;
 constexpr int Channels = 4;
+constexpr std::string_view DefaultStyle = "svg { font-family: 'M PLUS 1' }";
 
 [[noreturn]] void Fail(GError* error) {
   const std::string message = error->message;
@@ -129,6 +130,10 @@ Raster Rasterize(const std::string& svg) {
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), &g_object_unref);
   if (!document) Fail(error);
+  if (!rsvg_handle_set_stylesheet(document.get(), reinterpret_cast<const guint8*>(DefaultStyle.data()),
+                                  DefaultStyle.size(), &error)) {
+    Fail(error);
+  }
 
   RsvgRectangle viewport{};
   if (!rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &viewport.width, &viewport.height) ||

@@ -27,8 +27,8 @@ class Inputs {
   Inputs& Data(std::span<const std::uint8_t> bytes);
   Inputs& Number(double number);
 
-  /// The C++ that computes the asset: a file, or every source in a folder, relative to content/. Only the code's
-  /// tokens count, so reformatting remakes nothing.
+  /// The C++ that computes the asset: a file, or every source in a folder, relative to content/. White space
+  /// does not count, so reformatting remakes nothing.
   Inputs& Code(const std::string& path);
 
   /// A SHA-256 of all of the above, in hexadecimal.

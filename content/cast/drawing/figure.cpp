@@ -15,10 +15,6 @@ constexpr Side Sides[] = {Side::Left, Side::Right};
 
 const char* NameOf(Side side) { return side == Side::Left ? "left" : "right"; }
 
-std::string Shifted(float x, float y, const std::string& shapes) {
-  return Transformed(fmt::format("translate({} {})", x, y), shapes);
-}
-
 /// `scale` is a build's [x, y].
 std::string Scaled(const Json& scale, const std::string& shapes) {
   return Transformed(fmt::format("scale({} {})", scale[0].get<float>(), scale[1].get<float>()), shapes);
@@ -40,6 +36,14 @@ std::string AboutNeck(const std::string& transform, const std::string& shapes) {
 
 std::string Transformed(const std::string& transform, const std::string& shapes) {
   return shapes.empty() ? "" : fmt::format(R"(<g transform="{}">{}</g>)", transform, shapes);
+}
+
+std::string Shifted(float x, float y, const std::string& shapes) {
+  return Transformed(fmt::format("translate({} {})", x, y), shapes);
+}
+
+std::string Inked(const std::string& transform, const std::string& shapes) {
+  return fmt::format(R"(<g transform="{}" stroke-linejoin="round" stroke-linecap="round">{}</g>)", transform, shapes);
 }
 
 std::string OnSide(Side side, const std::string& shapes) {
@@ -124,19 +128,26 @@ std::string Figure::Eye(const std::string& shape, Side side) const {
   return shape == "open" ? Layers({"iris", "lashes"}, side) : Extra("eye-" + shape, "lashes", side);
 }
 
-std::string Figure::Leg(Side side, const Json& build) const {
-  return Scaled(build["leg"], Layers({"leg", "legwear"}, side)) +
-         Shifted(0, LegLength * build["leg"][1].get<float>(), Scaled(build["foot"], Layers({"foot"}, side)));
+std::string Figure::Legs(const std::string& poseName, const std::string& buildName) const {
+  const Json& pose = _studio.Find("poses", poseName);
+  const Json& build = _studio.Find("builds", buildName);
+  std::string svg;
+  for (const Side side : Sides) {
+    const std::string leg = Scaled(build["leg"], Layers({"leg", "legwear"}, side)) +
+        Shifted(0, LegLength * build["leg"][1].get<float>(), Scaled(build["foot"], Layers({"foot"}, side)));
+    svg += OnSide(side, Jointed(build, HipX, HipY, pose[NameOf(side)].value("leg", -1.F), leg));
+  }
+  return svg;
 }
 
 std::string Figure::Features(const Json& face, const Json& build) const {
   std::string svg = Layers({"cheeks"});
   for (const Side side : Sides) {
     const std::string eye = Eye(face["eyes"][side == Side::Left ? 0 : 1], side);
-    svg += OnSide(side, Shifted(48, 40, Scaled(build["eye"], eye)));
+    svg += OnSide(side, Shifted(EyeX, EyeY, Scaled(build["eye"], eye)));
   }
   if (face.contains("mark")) svg += Extra(face["mark"], "cheeks");
-  return svg + Shifted(0, 92, Extra("mouth-" + face["mouth"].get<std::string>(), "mouth")) + Layers({"glasses"});
+  return svg + Shifted(0, MouthY, Extra("mouth-" + face["mouth"].get<std::string>(), "mouth")) + Layers({"glasses"});
 }
 
 std::string Figure::Draw(const std::string& poseName, const std::string& faceName, const std::string& buildName) const {
@@ -160,15 +171,14 @@ std::string Figure::Draw(const std::string& poseName, const std::string& faceNam
     return Shifted(0, NeckY, Scaled(build["torso"], Shifted(0, -NeckY, shapes)));
   };
 
-  std::string tails, sideLocks, brows, legs, upperArms, forearms;
+  std::string tails, sideLocks, brows, upperArms, forearms;
   for (const Side side : Sides) {
     const Json& limbs = pose[NameOf(side)];
     const Json& arm = build["arm"];
     tails += OnSide(side, Layers({"tail"}, side));
     sideLocks += OnSide(side, Layers({"sideLock"}, side));
-    brows += OnSide(side, Transformed(fmt::format("translate(48 {}) rotate({})", -8 - face.value("browLift", 0.F),
+    brows += OnSide(side, Transformed(fmt::format("translate({} {}) rotate({})", EyeX, BrowY - face.value("browLift", 0.F),
                                                   face.value("browTilt", 0.F)), Layers({"brow"}, side)));
-    legs += OnSide(side, Jointed(build, HipX, HipY, limbs.value("leg", -1.F), Leg(side, build)));
 
     const auto onArm = [&](const std::string& shapes) {
       return OnSide(side, Jointed(build, ShoulderX, ShoulderY, limbs["shoulder"], shapes));
@@ -181,7 +191,7 @@ std::string Figure::Draw(const std::string& poseName, const std::string& faceNam
   }
 
   return Definitions() + onHead(-3, hanging(1, tails + Layers({"backHair"})) + Layers({"crown"})) +
-         onTorso(Layers({"coatBack"})) + legs + upperArms + onTorso(Torso()) + onHead(2, Face()) +
+         onTorso(Layers({"coatBack"})) + Legs(poseName, buildName) + upperArms + onTorso(Torso()) + onHead(2, Face()) +
          onHead(9, Features(face, build)) + onHead(4, hanging(0.3F, sideLocks) + Layers({"scalp", "fringe", "shine"})) +
          onHead(9, brows) + onHead(4, Layers({"cowlick", "headwear"})) + forearms;
 }

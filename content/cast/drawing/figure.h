@@ -17,11 +17,14 @@ namespace Skeleton {
 constexpr float NeckY = 120;
 /// How far the head sits below where it is drawn.
 constexpr float HeadDrop = 10;
+constexpr float EyeX = 48;
+constexpr float EyeY = 40;
+constexpr float BrowY = -8;
+constexpr float MouthY = 92;
 constexpr float ShoulderX = 86;
 constexpr float ShoulderY = 196;
 constexpr float UpperArmLength = 170;
 constexpr float ForearmLength = 152;
-constexpr float WaistY = 390;
 constexpr float HipX = 48;
 constexpr float HipY = 490;
 constexpr float LegLength = 580;
@@ -49,8 +52,7 @@ class Figure {
   /// "open" is the character's own eye; any other shape names a part.
   std::string Eye(const std::string& shape, Side side) const;
   std::string Torso() const { return Layers({"body", "top", "bottom", "belt", "outer", "neck"}); }
-  /// Standing on the origin's x, from the hip joint down.
-  std::string Leg(Side side, const nlohmann::json& build) const;
+  std::string Legs(const std::string& pose, const std::string& build) const;
 
   const Palette& Colors() const { return _palette; }
 
@@ -75,6 +77,9 @@ class Figure {
 
 /// Wraps shapes in a transform.
 std::string Transformed(const std::string& transform, const std::string& shapes);
+std::string Shifted(float x, float y, const std::string& shapes);
+/// Wraps parts in a transform and in the round pen that they are drawn for.
+std::string Inked(const std::string& transform, const std::string& shapes);
 /// Mirrors shapes when they are for the left side.
 std::string OnSide(Side side, const std::string& shapes);
 

@@ -15,8 +15,7 @@ std::string Get(const SvgAttributes& attributes, const std::string& name, const 
 }
 
 std::string Placed(const SvgAttributes& attributes, const std::string& shapes) {
-  return fmt::format(R"(<g transform="{}" stroke-linejoin="round" stroke-linecap="round">{}</g>)",
-                     Get(attributes, "transform", "scale(1)"), shapes);
+  return Inked(Get(attributes, "transform", "scale(1)"), shapes);
 }
 
 /// The colours that a character or a unit lends to what is drawn around it.
