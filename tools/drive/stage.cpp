@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/resources.h"
+#include "pumice/config.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
 
@@ -11,7 +12,7 @@ constexpr std::string_view StagePath = "Tools/Stage";
 
 /// Nothing but the engine, for looking at templates.
 class Stage : public App {
-  void Launch() override {}
+  void Launch() override { Pumice::Config::SetInstance({.SoundFilePath = "plain"}); }
 };
 
 const AppRegistration stage("stage", [] { return std::make_unique<Stage>(); });
