@@ -5,6 +5,7 @@
 // Every master table, and the types from elsewhere that their members name.
 
 namespace Engine {
+class PictureGraphic;
 class Texture;
 }  // namespace Engine
 

@@ -32,6 +32,9 @@ struct ChampionshipMaster : MasterBase<int, ChampionshipMaster>,
   /// An information popup titled with the name and `title`, whose second button opens the official page.
   Ref<GenericPopupData> GetGenericPopupData(const std::string& title, const std::string& content,
                                             const std::string& hrefButton) const;
+  Task<> ShowSummaryPopupAsync() const;
+  Task<> ShowSchedulePopupAsync() const;
+  Task<> ShowLeagueSummaryPopupAsync() const;
 
   std::string GetEntryButtonImagePath() const;
   std::string GetSelectLeagueButtonImagePath() const;

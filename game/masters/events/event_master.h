@@ -68,6 +68,7 @@ struct EventMaster : MasterBase<int, EventMaster>, ITermMaster<EventMaster> {
   /// Only rave events have any.
   Array<Ref<ISpecialScoreBonusMaster>> GetSpecialScoreBonusMasters() const;
   std::string GetOverwriteEventTitle(DateTime time) const;
+  Task<> LoadTopSceneAsync() const;
 
   /// Formats in turn: the tips popups fill in the page, or the group and the page.
   std::string GetTipsPath() const;

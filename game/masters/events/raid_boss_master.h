@@ -104,4 +104,7 @@ struct EventRaidResourceOverwriteMaster : MasterBase<int, EventRaidResourceOverw
   TextureTask GetTextureAsync() const { return LoadMasterTexture(GetTexturePath()); }
 };
 
+/// Shows the replacement of that kind in `image`, if `rows` hold one.
+Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image, RaidResourceType type);
+
 }  // namespace Game

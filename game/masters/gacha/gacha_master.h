@@ -9,6 +9,8 @@
 
 namespace Game {
 
+class SimplePopup;
+
 /// One card of a draw table with its weight among the others.
 struct WeightedCard {
   Ref<CardMaster> Card;
@@ -98,6 +100,8 @@ struct GachaMaster : MasterBase<int, GachaMaster>, ITermMaster<GachaMaster> {
   Array<Ref<GachaDrawMaster>> GetDraws() const;
   /// Fills placeholders such as "{GachaName}" and "{PickupNames}". One that has nothing to say stays as it is.
   std::string ConvertGachaWording(std::string text) const;
+  /// The campaign's picture in a popup, which the caller shows.
+  Task<Ref<SimplePopup>> CreateCampaignPopupAsync() const;
 
   static Array<Ref<GachaTableMaster>> GetTables(int tableId);
   /// The cards of a rarity that the gacha offers without naming them in `rows`.

@@ -7,6 +7,12 @@
 
 namespace Game {
 
+/// How a locked song is earned, and the way there. Both are empty for a song that nothing locks.
+struct MusicUnlockInfo {
+  std::string Text;
+  std::function<void()> Action;
+};
+
 // The stock that buys a song of a category, for oneself or for a friend; 0 when that is not offered.
 int GetPurchaseStockId(MusicCategory category);
 int GetPresentStockId(MusicCategory category);
@@ -65,9 +71,12 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   bool HasUnlockInfo() const;
   /// What to do to earn the song; empty when nothing locks it.
   std::string GetUnlockText() const;
+  MusicUnlockInfo GetUnlockInfo() const;
 
   /// The key of the song's cue sheet. The server is asked once, however many callers wait; after a failure, again.
   Task<uint64_t> GetEncryptKeyAsync(CancellationToken token = {}) const;
+  /// Starts the preview on the scene's music player, unless the song is out of term.
+  Task<> PlayPreviewAsync(CancellationToken token = {}) const;
   /// The sharing behind `GetEncryptKeyAsync`; `request` asks the server.
   Task<uint64_t> ShareKeyRequestAsync(std::function<Task<uint64_t>()> request, CancellationToken token = {}) const;
 

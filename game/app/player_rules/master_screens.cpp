@@ -1,0 +1,108 @@
+// The members of master rows that show or play something.
+
+#include "engine/render/image.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/challenges/championship_master.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_reward_masters.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/gacha/gacha_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/story/chapter_masters.h"
+#include "game/masters/story/episode_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/generic_popup.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/sound/bgm_player.h"
+
+namespace Game {
+namespace {
+
+using Pumice::Popup::PopupCreator;
+
+/// An event's story is read in the event while that runs, and in the story list some time after.
+void OpenEventStory(const Ref<EventMaster>& event) {
+  const DateTime now = DateTimeHelper::Now();
+  if (now > event->StoryUnlockDate) {
+    NotYetAvailable("story");
+  } else if (now < event->EndDate) {
+    NotYetAvailable("events");
+  } else {
+    Popup(DefinedGameTextType::Confirm).ShowOkPopupAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
+  }
+}
+
+void OpenUnlockSource(const Ref<RefCounted>& source) {
+  const auto episode = source.As<EpisodeMaster>();
+  if (!episode) {
+    NotYetAvailable("quest");
+  } else if (episode->Category == EpisodeCategory::Event) {
+    OpenEventStory(EventEpisodeMaster::Get(episode->Id)->Event());
+  } else {
+    NotYetAvailable("story");
+  }
+}
+
+Task<> ShowGenericPopupAsync(Ref<GenericPopupData> data) {
+  const auto popup = co_await PopupCreator::CreateAsync<GenericPopup>();
+  co_await popup->ShowAsync(data);
+}
+
+Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::string& title, const std::string& content) {
+  return ShowGenericPopupAsync(championship.GetGenericPopupData(title, content, DefinedGameTextType::OfficialHP));
+}
+
+}  // namespace
+
+MusicUnlockInfo MusicMaster::GetUnlockInfo() const {
+  if (!HasUnlockInfo()) return {};
+  return {GetUnlockText(), [source = UnlockMaster()] { OpenUnlockSource(source); }};
+}
+
+Task<> MusicMaster::PlayPreviewAsync(CancellationToken token) const {
+  constexpr int PreviewCueId = 1;
+  if (!IsValidTerm()) co_return;
+
+  const uint64_t key = co_await GetEncryptKeyAsync(token);
+  SoundPlayer::BGM()->Play(MusicFileName(), PreviewCueId, key);
+}
+
+Task<> ChampionshipMaster::ShowSummaryPopupAsync() const {
+  return ShowInformationAsync(*this, DefinedGameTextType::Summary, Summary);
+}
+
+Task<> ChampionshipMaster::ShowSchedulePopupAsync() const {
+  return ShowInformationAsync(*this, DefinedGameTextType::Schedule, Schedule);
+}
+
+Task<> ChampionshipMaster::ShowLeagueSummaryPopupAsync() const {
+  return ShowInformationAsync(*this, DefinedGameTextType::LeagueSummary, LeagueSummary);
+}
+
+Task<Ref<SimplePopup>> GachaMaster::CreateCampaignPopupAsync() const {
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  popup->SetTitle(DefinedGameTextType::CampaignInfo);
+  co_await popup->AddScrollImageAsync(GetCampaignImagePath());
+  co_await popup->AddCloseButtonAsync();
+  co_return popup;
+}
+
+Task<> EventMaster::LoadTopSceneAsync() const {
+  NotYetAvailable(Type == EventType::Rave ? "rave" : "events");
+  return {};
+}
+
+Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint, std::optional<std::string> title) {
+  NotYetAvailable("reward list");
+  return {};
+}
+
+Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image, RaidResourceType type) {
+  const auto row = rows.FirstOrDefault([&](const auto& candidate) { return candidate->ResourceType == type; });
+  return row ? BindAsync(row->GetTextureAsync(), image) : Task<>::Completed();
+}
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#include "game/events/term_filter.h"
+
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+
+namespace Game {
+
+bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const std::optional<std::string>& message) {
+  if (isOpen) return true;
+
+  Popup("確認").ShowOkPopupAsync(message.value_or(DefinedGameTextType::EventEnded)).Forget();
+  if (onInvalid) onInvalid();
+  return false;
+}
+
+}  // namespace Game
