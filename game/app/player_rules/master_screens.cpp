@@ -12,7 +12,6 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/generic_popup.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -47,11 +46,12 @@ void OpenUnlockSource(const Ref<RefCounted>& source) {
 }
 
 Task<> ShowGenericPopupAsync(Ref<GenericPopupData> data) {
-  const auto popup = co_await PopupCreator::CreateAsync<GenericPopup>();
-  co_await popup->ShowAsync(data);
+  NotYetAvailable("generic popup");
+  return {};
 }
 
-Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::string& title, const std::string& content) {
+Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::string& title,
+                            const std::string& content) {
   return ShowGenericPopupAsync(championship.GetGenericPopupData(title, content, DefinedGameTextType::OfficialHP));
 }
 
@@ -95,12 +95,14 @@ Task<> EventMaster::LoadTopSceneAsync() const {
   return {};
 }
 
-Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint, std::optional<std::string> title) {
+Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint,
+                                                    std::optional<std::string> title) {
   NotYetAvailable("reward list");
   return {};
 }
 
-Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image, RaidResourceType type) {
+Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image,
+                                   RaidResourceType type) {
   const auto row = rows.FirstOrDefault([&](const auto& candidate) { return candidate->ResourceType == type; });
   return row ? BindAsync(row->GetTextureAsync(), image) : Task<>::Completed();
 }
