@@ -97,6 +97,16 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
   }
 }
 
+/// An interrupted supervisor ends the app and then cleans up as usual, so that no server or folder is left behind.
+Disposable EndOnInterrupt(pid_t child) {
+  static volatile pid_t victim;
+  victim = child;
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { kill(victim, SIGKILL); });
+  return Disposable([] {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+  });
+}
+
 bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
   std::cout.flush();
   const pid_t child = fork();
@@ -108,8 +118,10 @@ bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
     // What the app owns outside this process is the supervisor's to end.
     std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
   }
+  if (child < 0) throw StepFailure("cannot start the app's process");
+  const Disposable interrupts = EndOnInterrupt(child);
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) throw StepFailure("cannot start the app's process");
+  if (waitpid(child, &status, 0) != child) throw StepFailure("lost the app's process");
   if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
   return status == 0;
 }
