@@ -1,6 +1,7 @@
 #include "tools/drive/gallery.h"
 
 #include "engine/async/frame_loop.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -12,12 +13,16 @@ using namespace Engine;
 
 constexpr int FramesBetweenLooks = 6;
 // A screen is taken as soon as it has opened, and again, once it has filled in, if the journey stays that long.
-constexpr int FirstLook = 3;
+constexpr int FirstLook = 2;
 constexpr int LastLook = 8;
 
 bool IsScreen(const Type& type) {
   if (type.Name() == "ModuleBase" || type.Name() == "PopupContentBase") return true;
   return type.BaseType() && IsScreen(*type.BaseType());
+}
+
+bool IsFading(const GameObject& object) {
+  return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
 }
 
 }  // namespace
@@ -41,7 +46,10 @@ std::set<std::string> Gallery::ScreenClasses() {
 void Gallery::Watch() {
   if (Time::FrameCount() % FramesBetweenLooks != 0) return;
   std::set<std::string> active;
-  for (const auto& component : Scene::FindComponents<Component>()) active.insert(component->GetType().Name());
+  for (const auto& component : Scene::FindComponents<Component>()) {
+    const std::string& name = component->GetType().Name();
+    if (_wanted.contains(name) && !IsFading(*component->GetGameObject())) active.insert(name);
+  }
   for (auto& [name, looks] : _wanted) {
     looks = active.contains(name) ? looks + 1 : 0;
     const auto file = _folder / (name + ".png");
