@@ -58,7 +58,7 @@ void Scroller::OnDrag(const PointerEvent& event) {
   if (!_isDragging || event.PointerId != _dragPointer) return;
   const RectTransform& rect = *GetRectTransform();
   const Vector2 delta = event.DeltaIn(rect);
-  const float travel = (Axis() == 0 ? -delta.x : delta.y) / std::max(_pitch > 0 ? _pitch : rect.Size()[Axis()], 1.0f);
+  const float travel = (Axis() == 0 ? -delta.x : delta.y) / Pitch();
   _dragTravel += travel;
   MoveTo(Physics().Resist(Physics().Unresist(_position) + travel));
 }
@@ -84,6 +84,8 @@ void Scroller::Awake() {
     SetPosition(_snap ? std::nearbyint(wanted) : wanted);
   });
 }
+
+float Scroller::Pitch() const { return std::max(_pitch > 0 ? _pitch : GetRectTransform()->Size()[Axis()], 1.0f); }
 
 void Scroller::Update() {
   if (_isDragging) _velocity = TrackVelocity(_velocity, std::exchange(_dragTravel, 0), Time::UnscaledDeltaTime());

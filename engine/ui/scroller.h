@@ -28,6 +28,11 @@ class Scroller : public Component, public IDragHandler, public IWheelHandler {
   /// The item that a snap, scroll or jump is heading for.
   Observable<int> OnSelectionChanged() const { return _selections; }
 
+  /// 0 is x.
+  int Axis() const { return _direction == Direction::Vertical; }
+  /// How far a finger travels to move by one item.
+  float Pitch() const;
+
   int TotalCount() const { return _totalCount; }
   void SetTotalCount(int count) { _totalCount = count; }
   bool Loops() const { return _loop; }
@@ -56,7 +61,6 @@ class Scroller : public Component, public IDragHandler, public IWheelHandler {
   void OnDisable() override;
 
  private:
-  int Axis() const { return _direction == Direction::Vertical; }
   ScrollPhysics Physics() const;
   void MoveTo(float position);
   void Settle(float wanted);
