@@ -72,6 +72,7 @@ class CanvasScaler : public Component {
 
   Vector2 ReferenceResolution() const { return _referenceResolution; }
   void SetReferenceResolution(Vector2 resolution);
+  void SetMatch(ScreenMatch match) { _match = match; }
   float ScaleFor(Vector2 screenSize) const;
 
  private:

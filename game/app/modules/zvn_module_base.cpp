@@ -3,6 +3,8 @@
 #include "game/app/modules/tips_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/scene_bgm_effect_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/tips/tips_pop_up.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
@@ -28,6 +30,7 @@ std::string ZVNModuleBase::TipsPathFormat() const { return "ondemand/tips/" + Sc
 void ZVNModuleBase::ShowTipsOnce() {
   if (TipsSaveData::Instance()->IsDisplayed(SceneName())) return;
   TipsSaveData::Instance()->SetDisplayed(SceneName());
+  TipsPopUp::ShowAsync(DefinedGameTextType::Help, TipsPathFormat(), true).Forget();
 }
 
 std::string ZVNModuleBase::SceneName() const { return Replace(GetType().Name(), "Presenter", ""); }

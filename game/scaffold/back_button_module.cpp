@@ -1,0 +1,39 @@
+#include "game/scaffold/back_button_module.h"
+
+#include "game/app/android_back_key.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Game {
+
+REGISTER(BackButtonModule, _button);
+
+void BackButtonModule::CheckAndBack() {
+  (SceneManager::CanBack() ? SceneManager::BackAsync() : SceneManager::LoadSceneAsync(*Type::Find("HomePresenter")))
+      .Forget();
+}
+
+Task<> BackButtonModule::InitializeAsync() {
+  AndroidBackKey::RegisterClickCallback(_button);
+  return {};
+}
+
+Task<> BackButtonModule::OnChangeSceneAsync() {
+  SetInteractable(!TutorialManager::IsTutorial());
+  AddSE(OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [] { CheckAndBack(); });
+  SetActive(true);
+  return {};
+}
+
+Observable<> BackButtonModule::OnClickInScene() {
+  _taken.OnNext();
+  return _button->OnClick().TakeUntil(_taken);
+}
+
+bool BackButtonModule::Interactable() const { return _button->Interactable(); }
+
+void BackButtonModule::SetInteractable(bool isInteractable) { _button->SetInteractable(isInteractable); }
+
+void BackButtonModule::SetButtonActive(bool isActive) { _button->SetActive(isActive); }
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+#include "game/scaffold/menu_button_module.h"
+
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/widgets/number_badge.h"
+#include "shared/services/call_bases.h"
+
+namespace Game {
+
+REGISTER(MenuButtonModule, _button, _badge);
+
+void MenuButtonModule::Start() {
+  AddSE(_button->OnClick()).Subscribe(this, [] { NotYetAvailable("option_menu"); });
+  UpdateBadgeNumber();
+}
+
+Task<> MenuButtonModule::OnChangeSceneAsync() {
+  _button->SetInteractable(!TutorialManager::IsTutorial());
+  return {};
+}
+
+void MenuButtonModule::UpdateBadgeNumber() { _badge->SetUp(NotificationType::FriendRequest); }
+
+void MenuButtonModule::Disable() { _button->SetInteractable(false); }
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#include "game/scaffold/standard_scene_base.h"
+
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/menu_button_module.h"
+#include "game/scaffold/status_header_module.h"
+#include "game/scaffold/title_header_module.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(StandardSceneBase, _backgroundModule, _backButtonModule, _titleHeaderModule, _statusHeaderModule,
+         _menuButtonModule);
+REGISTER(DisableTransitionSceneBase);
+
+Task<> StandardSceneBase::OpenAsync() {
+  return WhenAll(Base::OpenAsync(), _backgroundModule->ShowAsync(BackgroundMode(), BackgroundTexturePath()));
+}
+
+void StandardSceneBase::SetTitle(const std::string& categoryName, const std::string& sceneName) {
+  _titleHeaderModule->UpdateData(categoryName, sceneName);
+}
+
+Task<> DisableTransitionSceneBase::InitializeAsync() {
+  _menuButtonModule->Disable();
+  _statusHeaderModule->DisableButtons();
+  _backButtonModule->OnClickInScene().Subscribe(this, [this] { return BackAsync(); });
+  return {};
+}
+
+Task<> DisableTransitionSceneBase::BackAsync() {
+  SoundPlayer::Play(IsChanged() ? OutgameSE::OK : OutgameSE::Cancel);
+  if (IsChanged() && !co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm))
+    co_return;
+  BackButtonModule::CheckAndBack();
+}
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/app/modules/fade_module_base.h"
+#include "game/scaffold/background_module.h"
+
+namespace Game {
+
+class BackButtonModule;
+class MenuButtonModule;
+class StatusHeaderModule;
+class TitleHeaderModule;
+
+/// Base of most screens: the shared background, back button, title, status header and menu button. Its template is a
+/// `<Canvas>` whose content lies in a `<SceneBody>`, below the headers.
+class StandardSceneBase : public FadeModuleBase {
+  COMPONENT(StandardSceneBase, FadeModuleBase);
+
+ public:
+  Task<> OpenAsync() override;
+
+ protected:
+  virtual BackgroundModule::Mode BackgroundMode() const { return BackgroundModule::Mode::Basic; }
+  /// A picture, which takes the place of the mode's background.
+  virtual std::string BackgroundTexturePath() const { return {}; }
+
+  /// Shows the screen's name, under its category.
+  void SetTitle(const std::string& categoryName, const std::string& sceneName = {});
+
+  Module<BackgroundModule> _backgroundModule;
+  Module<BackButtonModule> _backButtonModule;
+  Module<TitleHeaderModule> _titleHeaderModule;
+  Module<StatusHeaderModule> _statusHeaderModule;
+  Module<MenuButtonModule> _menuButtonModule;
+};
+
+/// An editing screen: it can be left only by the back button, which asks first when there are unsaved changes.
+class DisableTransitionSceneBase : public StandardSceneBase {
+  COMPONENT(DisableTransitionSceneBase, StandardSceneBase);
+
+ public:
+  Task<> InitializeAsync() override;
+
+ protected:
+  virtual bool IsChanged() const = 0;
+
+ private:
+  Task<> BackAsync();
+};
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#include "game/scaffold/status_header_module_base.h"
+
+#include "game/app/player.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Game {
+
+REGISTER(StatusHeaderModuleBase, _diamondText, _diamondPurchaseButton);
+
+void StatusHeaderModuleBase::Start() {
+  Timer(0, UpdateIntervalMilliseconds / 1000.0f).Subscribe(this, [this] { UpdateInterval(); });
+  AddSE(_diamondPurchaseButton->OnClick()).Subscribe(this, [] { NotYetAvailable("shop"); });
+}
+
+Task<> StatusHeaderModuleBase::InitializeAsync() {
+  UpdateDiamondText();
+  return {};
+}
+
+Task<> StatusHeaderModuleBase::OnChangeSceneAsync() {
+  _diamondPurchaseButton->SetInteractable(!TutorialManager::IsTutorial());
+  return {};
+}
+
+void StatusHeaderModuleBase::UpdateDiamondText() { _diamondText->SetText(ToCommaString(Player::GetDiamondNum())); }
+
+}  // namespace Game

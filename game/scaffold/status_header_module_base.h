@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/app/modules/fade_module_base.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+/// A header that keeps the player's diamonds on show, with a button to the shop.
+class StatusHeaderModuleBase : public FadeModuleBase {
+  COMPONENT(StatusHeaderModuleBase, FadeModuleBase);
+
+ public:
+  static constexpr int UpdateIntervalMilliseconds = 300;
+
+  Task<> InitializeAsync() override;
+  Task<> OnChangeSceneAsync() override;
+
+  virtual void UpdateDiamondText();
+
+ protected:
+  void Start() override;
+  /// The periodic refresh.
+  virtual void UpdateInterval() { UpdateDiamondText(); }
+
+  Ref<Text> _diamondText;
+  Ref<Button> _diamondPurchaseButton;
+};
+
+}  // namespace Game
