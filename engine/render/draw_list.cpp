@@ -94,7 +94,10 @@ DrawGroup& DrawList::AddGroup(const Canvas* canvas, int sortingOrder, GameObject
   DrawGroup& group = _groups[_groupCount++];
   group.Canvas = canvas;
   group.SortingOrder = sortingOrder;
-  group.Layer = object.Layer();
+  // An object without a layer of its own is on its parent's.
+  const GameObject* layered = &object;
+  while (layered->Layer() == 0 && layered->ParentOrNull()) layered = layered->ParentOrNull();
+  group.Layer = layered->Layer();
   group.Position = (canvas ? canvas->GetTransform() : object.GetTransform())->Position();
   group.Items.clear();
   return group;

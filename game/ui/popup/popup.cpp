@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/app/status_code_message_helper.h"
+#include "game/live/live_start_info.h"
 #include "game/screen.h"
 #include "game/ui/popup/simple_popup.h"
 
@@ -45,6 +46,16 @@ Task<bool> Popup::ShowOkCancelPopupAsync(std::string message, std::string cancel
 
 Task<> Popup::ShowStatusAsync(int status, std::string button) const {
   return ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(button));
+}
+
+Task<bool> Popup::ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo) {
+  std::string message = GameText::LiveRetireConfirm;
+  if (startInfo && startInfo->IsChampionship()) {
+    message = GameText::LiveChampionshipRetireConfirm.ToString();
+  } else if (startInfo && startInfo->IsGrowth()) {
+    message = GameText::LiveGrowthRetireConfirm.ToString();
+  }
+  return Popup("確認").ShowOkCancelPopupAsync(message);
 }
 
 Task<bool> Popup::ConfirmRehearsalAsync() {

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class LiveStartInfo;
+
 /// A message with buttons. Each operation ends once the popup has closed, and is cancelled if it is destroyed instead.
 ///
 ///   if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return;
@@ -24,6 +26,8 @@ class Popup {
     return ShowStatusAsync(static_cast<int>(status), std::move(button));
   }
 
+  /// Says what giving up that live costs. `startInfo` may be none.
+  static Task<bool> ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo);
   static Task<bool> ConfirmRehearsalAsync();
 
  private:

@@ -1,0 +1,66 @@
+#include "game/events/slot/slot_auto_save_data.h"
+
+#include "engine/serialization/record_definition.h"
+#include "game/app/player.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/slot_masters.h"
+#include "shared/services/event_slot_service.h"
+
+namespace Game {
+
+DEFINE_RECORD_AS(SlotAutoSaveData, "SlotAutoSaveData");
+
+Ref<EventMaster> SlotAutoSaveData::EventMaster() const { return Game::EventMaster::Get(EventId); }
+
+int SlotAutoSaveData::StockAmount() const { return Player::GetStockNum(EventMaster()->StockId); }
+
+int SlotAutoSaveData::UseAmount() const { return EventMaster()->StockAmountPerUse * Multiplier; }
+
+Array<Ref<SlotRewardMaster>> SlotAutoSaveData::RewardMasters() const {
+  return RewardIds.Select([](int id) { return SlotRewardMaster::Get(id); });
+}
+
+void SlotAutoSaveData::ResetRun() {
+  RewardIds.Clear();
+  ChanceCount = 0;
+  Save();
+}
+
+bool SlotAutoSaveData::IsBonusTime() const { return BonusTimeEndDate() > DateTimeHelper::Now(); }
+
+void SlotAutoSaveData::SetBonusTime(const Ref<SlotBonusTime>& bonusTime) {
+  if (bonusTime->EndDate != BonusTimeEndDate()) _isCheckedBonusTimeExtendable = false;
+  _bonusTimeEndDateTicks = bonusTime->EndDate.Ticks();
+  BonusTimeExtendCount = bonusTime->ExtendCount;
+  Save();
+}
+
+bool SlotAutoSaveData::CanOfferExtension(const Ref<Game::EventMaster>& event) const {
+  if (!event->IsOpeningTerm() || IsBonusTime() || _isCheckedBonusTimeExtendable || IsShowingBonusTimeExtendPopup) {
+    return false;
+  }
+  const int seconds = GetValue(CommonValueType::EventSlotExtendableBonusTimeSeconds);
+  return DateTimeHelper::Now() < BonusTimeEndDate().AddSeconds(seconds);
+}
+
+void SlotAutoSaveData::SaveExtensionOffered() {
+  _isCheckedBonusTimeExtendable = true;
+  Save();
+}
+
+bool SlotAutoSaveData::IsSkipBonusTimeStartNoticeTips(const Ref<Game::EventMaster>& event) {
+  if (EventId != event->Id || DateTime(_skipBonusTimeNoticeTipsTicks) < event->StartDate) {
+    SaveSkipBonusTimeStartNoticeTips(false);
+  }
+  return _isSkipBonusTimeNoticeTips;
+}
+
+void SlotAutoSaveData::SaveSkipBonusTimeStartNoticeTips(bool isSkip) {
+  _isSkipBonusTimeNoticeTips = isSkip;
+  _skipBonusTimeNoticeTipsTicks = DateTimeHelper::Now().Ticks();
+  Save();
+}
+
+}  // namespace Game

@@ -1,0 +1,183 @@
+#include "game/live/live_model.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/events/growth/live_start_growth_info.h"
+#include "game/live/live_config.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/challenges/tower_master.h"
+#include "game/masters/events/growth_enemy_master.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "shared/logic/live_calculator.h"
+
+namespace Game {
+namespace {
+
+constexpr int BeginHP = 2000;
+constexpr int EndlessHP = (1 << 30) - 1;
+constexpr int DrawnSkillCount = 4;
+// The deck parameters that a growth enemy turns into factors.
+constexpr int SkillLengthParameter = 0;
+constexpr int AccuracyParameter = 2;
+
+/// Four skills at random, none again before all have come, and then the leader's.
+Array<Ref<LiveSkillModel>> DrawSkillOrder(const Array<Ref<LiveSkillModel>>& skills) {
+  if (skills.IsEmpty()) return skills;
+  Array<Ref<LiveSkillModel>> order;
+  Array<Ref<LiveSkillModel>> pool;
+  while (order.Count() < DrawnSkillCount) {
+    if (pool.IsEmpty()) pool = skills;
+    order.Add(pool.RemoveAt(Random::Range(0, pool.Count())));
+  }
+  order.Add(skills.First());
+  return order;
+}
+
+int BeginHPOf(const LiveStartInfo& info) {
+  if (info.IsGrade()) return GradeData::Current()->Life;
+  return info.IsTraining || info.IsChampionship() ? EndlessHP : BeginHP;
+}
+
+int TargetScoreOf(const LiveStartInfo& info) {
+  if (info.IsTower()) return info.TowerInfo->Master->TargetScore;
+  if (info.IsGrowth()) return info.GrowthInfo->BattleEnemyMaster()->ConditionValue;
+  return info.GetTargetScore();
+}
+
+float GrowthBuffOf(const LiveStartInfo& info, int parameter) {
+  if (!info.IsGrowth()) return 1;
+  return info.GrowthInfo->BattleEnemyMaster()->GetMultiplier(parameter,
+                                                             info.GrowthInfo->Parameters.Parameters[parameter]);
+}
+
+}  // namespace
+
+LiveModel::LiveModel(const Ref<LiveStartInfo>& startInfo, const Array<Ref<LiveSkillModel>>& skills)
+    : _charts(startInfo->Charts),
+      _skills(startInfo->IsTower() || startInfo->IsGrade() ? skills : DrawSkillOrder(skills)),
+      _passive(startInfo->GetPassiveSkillData()),
+      _grade(startInfo->GradeMaster),
+      _isSoflanDisabled(AssistOption::Current()->DisableSoflanViaMode()),
+      _isAnyAssistOn(AssistOption::Current()->IsAnyOn()),
+      _isSimpleMode(startInfo->IsSimpleMode),
+      _isQuest(startInfo->IsQuest()),
+      _isADVLive(startInfo->IsADVLive()),
+      _skillLengthBuff(GrowthBuffOf(*startInfo, SkillLengthParameter)),
+      _accuracyBuff(GrowthBuffOf(*startInfo, AccuracyParameter)),
+      _deckPower(startInfo->GetDeckPower()),
+      _targetScore(TargetScoreOf(*startInfo)),
+      _beginHP(BeginHPOf(*startInfo)) {
+  SetBaseScore(startInfo->ChartMasters());
+  _simpleCorrection = LiveCalculator::GetSingleSimpleCorrection(_baseScore, _manualNoteCount, _totalNoteCount);
+  _effectTriggerComboCount = (_totalNoteCount + 99) / 100 * 10;
+  _gaps.Reserve(_totalNoteCount);
+  Reset();
+}
+
+LiveModel::LiveModel()
+    : _targetScore(LiveCalculator::TargetDeckPower),
+      _score(Player::GetMainDeckParameterDetail().Total),
+      _hp(LiveCalculator::DefaultHP) {}
+
+void LiveModel::SetBaseScore(const Array<Ref<ChartMaster>>& masters) {
+  _totalNoteCount = LiveCalculator::GetTotalNoteCount(masters, _isSimpleMode);
+  _manualNoteCount = LiveCalculator::GetTotalNoteCount(masters, false);
+  _baseScore = LiveCalculator::GetBaseScore(_deckPower, masters, _manualNoteCount);
+}
+
+void LiveModel::RefleshBaseScore(int index) {
+  if (_charts.HasIndex(index)) SetBaseScore({_charts[index]->Master});
+}
+
+ClearRank LiveModel::ClearRank() const {
+  return LiveCalculator::CalculateClearRank(_hp, _maxCombo, _totalNoteCount, _evaluationCounts, _isAnyAssistOn);
+}
+
+ScoreRank LiveModel::ScoreRank() const { return LiveCalculator::GetScoreRank(_score, _targetScore); }
+
+int LiveModel::TechnicalScore() const {
+  if (IsGradeTotal()) {
+    return GradeData::Current()->LiveModels.Sum([](const auto& model) { return model ? model->TechnicalScore() : 0; });
+  }
+  return LiveCalculator::CalculateTechnicalScore(_evaluationCounts, _manualNoteCount, _isSoflanDisabled);
+}
+
+ScoreData LiveModel::ToScoreData() const {
+  const Array<int>& counts = _evaluationCounts;
+  return {_hp, _score, _maxCombo, counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]};
+}
+
+int LiveModel::AddScore(const JudgedNote& note, Evaluation evaluation, float multiplier, bool isComboSupported) {
+  multiplier = ApplyBonuses(multiplier, evaluation);
+  if (note.IsAssisted && !AssistOption::Current()->DisableJudge) {
+    multiplier = multiplier * _passive.AssistMultiplier * LiveCalculator::AssistScoreMultiplier;
+    const int points = LiveCalculator::GetSingleTapScore(_baseScore, _combo, evaluation, multiplier, 1);
+    _score += points;
+    _partialFullCombo &= ~note.Group;
+    return points;
+  }
+
+  if (!note.IsAssisted) multiplier *= _passive.ManualMultiplier;
+  if (!isComboSupported) _combo = IsConnected(evaluation) ? _combo + 1 : 0;
+  _maxCombo = std::max(_maxCombo, _combo);
+  const int points =
+      LiveCalculator::GetSingleTapScore(_baseScore, _combo, evaluation, multiplier, 1) + _simpleCorrection;
+  _score += points;
+
+  ++_evaluationCounts[ToInt(evaluation)];
+  if (note.RemainingTime > 0) ++_fastCounts[ToInt(evaluation)];
+  if (LiveConfig::Instance().IsGapTargetType(note.Type)) _gaps.Add(note.RemainingTime);
+  if (!IsConnected(evaluation)) _partialFullCombo &= ~note.Group;
+  ApplyDamage(evaluation);
+  return points;
+}
+
+float LiveModel::ApplyBonuses(float multiplier, Evaluation evaluation) const {
+  const auto assist = AssistOption::Current();
+  if (_hp == 0 && !TutorialManager::IsTutorial()) multiplier *= LiveCalculator::DeadScoreMultiplier;
+  if (assist->DisableSoflanViaMode() && !assist->IsSimpleMode) {
+    multiplier *= LiveCalculator::DisableSoflanScoreMultiplier;
+  }
+  if (!_grade) multiplier *= _passive.ScoreMultiplier;
+  if (evaluation <= Evaluation::Perfect) multiplier *= _accuracyBuff;
+  return multiplier;
+}
+
+void LiveModel::ApplyDamage(Evaluation evaluation) {
+  if (_grade) {
+    // Both kinds of perfect share the grade's first rate.
+    const int change = _grade->EvaluationRate[std::max(ToInt(evaluation) - 1, 0)];
+    _hp = std::max(0, std::min(_hp + change, _grade->MaxHP));
+  } else {
+    const auto damage = static_cast<float>(LiveConfig::Instance().GetDamage(evaluation));
+    _hp = std::max(0, _hp - TruncateToInt(damage * _passive.DamageMultiplier));
+  }
+}
+
+void LiveModel::AddHP(int value) {
+  if (_hp > 0) _hp += value;
+}
+
+void LiveModel::Reset() {
+  _evaluationCounts.Fill(0);
+  _fastCounts.Fill(0);
+  _gaps.Truncate(0);
+  _score = _combo = _maxCombo = 0;
+  _hp = _beginHP;
+  _partialFullCombo = _groupsInChart;
+}
+
+void LiveModel::SetPartialFullComboDefault(NoteGroup groups) {
+  _partialFullCombo = _groupsInChart = _isSimpleMode || _isQuest || _isADVLive ? NoteGroup{} : groups;
+}
+
+void LiveModel::SetPartialFullComboFull() {
+  if (!_isSimpleMode) _partialFullCombo = NoteGroup::All;
+}
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/cards/skill_parameter.h"
+
+namespace Shared::Objects {
+struct RoomUser;
+}
+
+namespace Game {
+
+/// One card's skill as a live uses it.
+class LiveSkillModel : public RefCounted {
+ public:
+  /// `userName` names the card's owner in a room.
+  LiveSkillModel(Ref<Objects::Card> card, const Array<int>& mainCardIds,
+                 std::optional<std::string> userName = std::nullopt);
+
+  static Array<Ref<LiveSkillModel>> CreateLiveSkillModel(const Array<Ref<Objects::Card>>& cards);
+  static Array<Ref<LiveSkillModel>> CreateLiveSkillModel(const Array<Ref<RoomUser>>& users);
+
+  const Ref<Objects::Card> Card;
+  const SkillParameter Parameter;
+  const std::string InvokeText;
+  const std::string NameAndLevel;
+};
+
+}  // namespace Game

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "game/live/chart_model.h"
+#include "game/masters/fwd.h"
+#include "shared/services/live_start.h"
+
+namespace Engine {
+class Type;
+}
+
+namespace Shared::Objects {
+struct UserProfile;
+}
+
+namespace Shared::Services {
+struct ChampionshipSetlistStatus;
+struct UserClubResponse;
+}  // namespace Shared::Services
+
+namespace Game {
+
+struct ADVLiveInfo;
+struct IParameterBonusMaster;
+struct PassiveSkillData;
+class LiveStartGrowthInfo;
+class LiveStartRaidAllStarInfo;
+class LiveStartTowerInfo;
+
+ENUM(SinglePlayType, int, Normal, Recording, TutorialRecording);
+
+/// Everything that one live needs, from the screen that prepared it to its results. It is also the start request.
+/// Each mode fills only its own fields, and the live tells the mode from which of them is set.
+class LiveStartInfo : public LiveStartRequest {
+ public:
+  /// In playing order; more than one make a medley.
+  Array<Ref<ChartModel>> Charts;
+  Ref<UserProfile> DJBoothOwnerProfile;
+  bool IsMulti = false;
+  /// Spends neither voltage nor boost items.
+  bool IsRehearsal = false;
+  bool IsDJSimulator = false;
+  /// The presenter to return to, provided that the event `BackSceneAvailableTerm`, if any, is still open.
+  const Type* BackSceneType = nullptr;
+  Ref<EventMaster> BackSceneAvailableTerm;
+  Shared::LiveType LiveType{};
+  Ref<EventMedleySetlistMaster> SetlistMaster;
+  Ref<Game::RaidBossMaster> RaidBossMaster;
+  Ref<LiveStartRaidAllStarInfo> RaidAllStarInfo;
+  Ref<Game::QuestBlockMaster> QuestBlockMaster;
+  Ref<LiveStartTowerInfo> TowerInfo;
+  Ref<ChampionshipSetlistStatus> ChampionshipInfo;
+  Ref<GradeMusicListMaster> GradeMaster;
+  Ref<LiveStartGrowthInfo> GrowthInfo;
+  Ref<Game::ADVLiveInfo> ADVLiveInfo;
+  /// Another player's set, played straight from a visit to their club.
+  bool IsDirectOtherMedley = false;
+  /// The main members of the booth's owner, with nothing but their ids.
+  Array<Ref<Card>> ClubCards;
+  bool IsSharedSetList = false;
+  bool IsTraining = false;
+  bool RecordTechnicalScore = false;
+  bool IsSimpleMode = false;
+  bool IsQuestAfterRecovery = false;
+  bool IsActiveSlotBonusTime = false;
+  SinglePlayType PlayType{};
+  /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
+  Map<int, int> ClubEffectItemIds;
+
+  bool IsRaid() const { return RaidBossMaster != nullptr; }
+  bool IsRaidAllStar() const { return RaidAllStarInfo != nullptr; }
+  bool IsQuest() const { return QuestBlockMaster != nullptr; }
+  bool IsTower() const { return TowerInfo != nullptr; }
+  bool IsChampionship() const { return ChampionshipInfo != nullptr; }
+  bool IsGrade() const { return GradeMaster != nullptr; }
+  bool IsGrowth() const { return GrowthInfo != nullptr; }
+  bool IsADVLive() const { return ADVLiveInfo != nullptr; }
+  bool IsMedley() const { return Charts.Count() > 1; }
+  /// Whether the first song is the one that teaches the controls.
+  bool IsLesson() const;
+  bool HasQuestDeck() const;
+  bool IsSpecialRaidBoss() const;
+  Ref<IParameterBonusMaster> ParameterBonusMaster() const;
+  Array<Ref<ChartMaster>> ChartMasters() const;
+
+  // These two follow from the charts and the masters, and refuse to be set.
+  Array<int> ChartIds() const override;
+  void SetChartIds(Array<int> chartIds) override;
+  int EventAggregationId() const override;
+  void SetEventAggregationId(int id) override;
+
+  /// The stage: the mode's if it has one, else the player's.
+  Ref<Objects::Club> Club();
+  int GetTargetScore() const;
+  int GetDeckPower();
+  PassiveSkillData GetPassiveSkillData() const;
+  /// The title and the subtitle.
+  std::pair<std::string, std::string> GetMusicInfo() const;
+
+  Ref<LiveStartInfo> SetDJBoothData(const Ref<UserClubResponse>& response, std::string title, bool isSharedSetList);
+  /// Sets off for the owner's club if the live was started from there, and tells whether it did.
+  bool GoToOthersDjBoothOndemand() const;
+
+ private:
+  Ref<EventMaster> BonusEvent() const;
+
+  Ref<Objects::Club> _club;
+};
+
+}  // namespace Game
