@@ -16,6 +16,8 @@ const TemplateTag clipTag("Clip", [](GameObject& object, const XmlElement& eleme
   }
 });
 
+const ImpliedComponent unscaledClips(&TypeOf<Animation>, {"unscaled"});
+
 /// One state's move in one frame.
 struct Stride {
   Ref<AnimationState> State;
