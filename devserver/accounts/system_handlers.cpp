@@ -19,6 +19,17 @@ DEFINE_RECORD(ActionLog);
 // The response base is all that a ping is for.
 HANDLE(ISystemService, PingAsync) {}
 
+// The addresses lie under a name that is reserved for examples.
+HANDLE(ISystemService, GetRedirectUrlAsync, String key) {
+  return key == "review-survey" ? "https://survey.example/velk-tessolar?player={0}" : "";
+}
+
+HANDLE(ISystemService, GetUrlParameterAsync, String key) {
+  if (key == "Nickname") return EscapeUrl(call.Me().User()->Profile->Nickname);
+  Require(key == "Level");
+  return ToString(call.Me().User()->Profile->Level->Value);
+}
+
 HANDLE(ISystemService, SendActionLogAsync, ActionLogType type, std::int64_t id) {
   const Ref<ActionLog> log = call.Common<ActionLog>();
   log->Entries.Add({type, id});

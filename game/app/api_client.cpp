@@ -1,8 +1,73 @@
 #include "game/app/api_client.h"
 
+#include "engine/device/device.h"
+#include "game/app/network/call_filters.h"
+#include "game/app/network/common_filter.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/screen.h"
+#include "game/title/login_save_data.h"
+#include "game/ui/popup/generic_popup.h"
+#include "pumice/asset_management/revision_manager.h"
 #include "shared/consts/grpc_consts.h"
+#include "shared/services/init_service.h"
+#include "shared/services/system_service.h"
 
 namespace Game {
+namespace {
+
+/// What lasts across returns to the title, the session among it.
+struct Pipeline {
+  Ref<CommonFilter> Common = New<CommonFilter>();
+  Array<Ref<ClientFilter>> Filters = {New<SequentialFilter>(), New<ConnectingDisplayFilter>(), Common,
+                                      New<ErrorHandlingFilter>()};
+  Ref<InitializeResponse> Addresses;
+};
+
+Pipeline& ThePipeline() {
+  static auto& pipeline = *new Pipeline;
+  return pipeline;
+}
+
+std::string AssetBaseUrl(const std::string&, uint32_t) {
+  return ThePipeline().Addresses->ResourceBaseUrl + "/" + ThePipeline().Common->RevisionHash + "/";
+}
+
+}  // namespace
+
+Task<> ApiClient::InitializeAsync(std::function<void()> onAnswered) {
+  Pipeline& pipeline = ThePipeline();
+  const auto initChannel = CreateChannel(LoginSaveData::Instance()->GetServerInfo().InitUrl, true);
+  const Disposable shutdown([initChannel] { initChannel->Shutdown(); });
+  // The last visit's filter admits everything, and nothing may be downloaded before the player has logged in.
+  const auto admitNothing = [](const std::string&) { return false; };
+  if (RevisionManager::Instance) RevisionManager::Instance->UpdateFilter(admitNothing);
+  pipeline.Addresses =
+      co_await CreateClient<IInitService>(initChannel, pipeline.Filters).InitializeAsync(DeviceRequest());
+
+  if (const auto notice = pipeline.Addresses->GenericPopup) {
+    const auto popup = co_await PopupCreator::CreateAsync<GenericPopup>();
+    co_await popup->ShowAsync(notice);
+    co_await popup->WaitHideAsync();
+  }
+  if (onAnswered) onAnswered();
+
+  SetMainChannel(CreateChannel(pipeline.Addresses->MainServerBaseUrl, true), pipeline.Filters);
+  New<RevisionManager>(&AssetBaseUrl)->UpdateFilter(admitNothing);
+}
+
+Task<> ApiClient::EnsureRevisionAsync() {
+  return RevisionManager::Instance->ServerRevision == 0 ? Create<ISystemService>().PingAsync() : Task<>();
+}
+
+Ref<Services::InitializeResponse> ApiClient::InitializeResponse() { return ThePipeline().Addresses; }
+
+Ref<Services::DeviceRequest> ApiClient::DeviceRequest() {
+  const auto device = New<Services::DeviceRequest>();
+  device->OSVersionString = std::to_string(Device::SdkLevel);
+  device->DeviceModel = Device::Model();
+  device->DeviceId = Device::UniqueIdentifier();
+  return device;
+}
 
 void ApiClient::SetRootCertificates(std::string pem) { _rootCertificates = std::move(pem); }
 

@@ -5,11 +5,25 @@
 #include "engine/rpc/rpc_client.h"
 #include "game/prelude.h"
 
+namespace Shared::Services {
+struct DeviceRequest;
+struct InitializeResponse;
+}  // namespace Shared::Services
+
 namespace Game {
 
 /// The game's one road to its servers.
 class ApiClient {
  public:
+  /// Asks the init server where the others are, shows its notice, opens the main channel and makes a new revision
+  /// manager. The title runs it each time it opens.
+  static Task<> InitializeAsync(std::function<void()> onAnswered = {});
+  /// Pings unless an answer has named the data revision, without which no file can be fetched.
+  static Task<> EnsureRevisionAsync();
+  /// Empty until the init server has answered.
+  static Ref<Services::InitializeResponse> InitializeResponse();
+  static Ref<Services::DeviceRequest> DeviceRequest();
+
   /// The authorities that every later channel trusts, as PEM text.
   static void SetRootCertificates(std::string pem);
   /// A channel to "host:port", kept alive as the main server's or as a room's.

@@ -1,23 +1,30 @@
 #include "game/app/event_tracker.h"
 
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/map.h"
 #include "engine/device/analytics.h"
+#include "engine/scene/resources.h"
+#include "engine/serialization/json.h"
+#include "engine/serialization/record_definition.h"
 
 namespace Game {
 namespace {
 
 constexpr char TutorialCompleteEvent[] = "T3_TUTORIAL_COMPLETE";
 
-std::string AttributionToken(const std::string& eventName) {
-  static const Map<std::string, std::string> tokens = {
-      {"T1_DOWNLOAD", "b7kq2z"},  {"T2_REGISTER", "m4xv9t"},  {TutorialCompleteEvent, "p2rj8w"},
-      {"LOGIN_BONUS", "h9dz3q"},  {"GACHA_1", "t6nv1k"},      {"GACHA_10", "x3qp7m"},
-      {"RARE4_GET_03", "r8zw2d"}, {"RARE4_GET_05", "k5mt9j"}, {"RARE4_GET_10", "v1hq6z"},
-      {"PURCHASE", "j7pk4x"}};
-  return tokens.GetValueOrDefault(eventName);
-}
+/// The names that the attribution service has given to this application and its events.
+struct TrackingSettings {
+  std::string AppToken;
+  Map<std::string, std::string> EventTokens;
+  RECORD(TrackingSettings, AppToken, EventTokens);
+};
+DEFINE_RECORD(TrackingSettings);
+
+TrackingSettings settings;
+
+std::string AttributionToken(const std::string& eventName) { return settings.EventTokens.GetValueOrDefault(eventName); }
 
 bool isAttributionStarted = false;
 bool isAnalyticsReady = false;
@@ -38,10 +45,16 @@ void SendAnalytics(const std::string& name) {
 
 }  // namespace
 
-void EventTracker::Initialize(const std::string& attributionAppToken) {
-  Attribution::Start(attributionAppToken, "production");
+void EventTracker::Initialize() {
+  const Bytes json = Bytes::From(ReadFile(Resources::FilePath("game/app/tracking_settings.json")));
+  settings = JsonSerializer::Deserialize<TrackingSettings>(AsText(json));
+  Attribution::Start(settings.AppToken, "production");
   isAttributionStarted = true;
   StartAnalyticsAsync().Forget();
+}
+
+void EventTracker::SetPushToken(const std::string& token) {
+  if (isAnalyticsReady) Attribution::SetPushToken(token);
 }
 
 void EventTracker::SendEvent(const std::string& eventName) {

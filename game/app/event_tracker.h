@@ -10,8 +10,10 @@ namespace Game {
 /// it is ready is dropped.
 class EventTracker {
  public:
-  /// The token, which names this application to the attribution service, comes from the settings.
-  static void Initialize(const std::string& attributionAppToken);
+  /// Starts both services, with the tokens of tracking_settings.json.
+  static void Initialize();
+  /// Tells attribution how the push service addresses this device.
+  static void SetPushToken(const std::string& token);
 
   /// Attribution hears only of the events that it has a token for.
   static void SendEvent(const std::string& eventName);

@@ -3,19 +3,11 @@
 #include "engine/serialization/record_definition.h"
 
 namespace Game {
-namespace {
-
-Ref<MovieModeSaveData> instance;
-
-}  // namespace
 
 DEFINE_RECORD_AS(MovieModeSaveData, "MovieModeSaveData");
 
-Ref<MovieModeSaveData> MovieModeSaveData::Instance() {
-  if (!instance) instance = Load();
-  return instance;
-}
+Ref<MovieModeSaveData> MovieModeSaveData::Instance() { return Cached(); }
 
-void MovieModeSaveData::DeleteCache() { instance = nullptr; }
+void MovieModeSaveData::DeleteCache() { DropCached(); }
 
 }  // namespace Game

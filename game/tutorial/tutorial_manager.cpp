@@ -1,12 +1,137 @@
 #include "game/tutorial/tutorial_manager.h"
 
+#include "game/app/api_client.h"
+#include "game/app/download/download_module.h"
+#include "game/app/event_tracker.h"
 #include "game/app/player.h"
+#include "game/home/home_presenter.h"
+#include "game/screen.h"
+#include "pumice/sound/bgm_player.h"
+#include "shared/objects/action_codes.h"
+#include "shared/services/system_service.h"
+#include "shared/services/user_service.h"
 
 namespace Game {
+namespace {
+
+using enum TutorialActionType;
+
+struct BackgroundDownload {
+  Task<> Work;
+  CancellationTokenSource Canceller;
+};
+
+BackgroundDownload& Download() {
+  static auto& download = *new BackgroundDownload;
+  return download;
+}
+
+TutorialPhase& CurrentPhase() { return Player::Data()->TutorialPhase; }
+
+Task<> ReportAsync(TutorialActionType action, int property = 0) {
+  return TutorialActionId::SendTutorialActionAsync(action, property);
+}
+
+Task<> LoadHomeAsync() { return SceneManager::LoadSceneAsync<HomePresenter>(); }
+
+Task<> LoadInPlaceOfAsync(std::string feature) {
+  co_await LoadHomeAsync();
+  NotYetAvailable(feature);
+}
+
+Task<> LoadOwnClubAsync() { return LoadInPlaceOfAsync("club"); }
+
+Task<> OfferDownloadAsync() {
+  co_await TutorialManager::CancelDownloadAsync();
+  const Array<DownloadFile> files = RevisionManager::Instance->GetUpdateBatchFiles();
+  const int64_t size = TotalSize(files);
+  if (size == 0) co_return;
+
+  const std::string question = GameText::DownloadDataDuringTutorial.Format(ToMB(size));
+  const bool agrees = co_await Popup("確認").ShowOkCancelPopupAsync(question, GameText::Later);
+  co_await ReportAsync(PlayTutorialWithDownload, agrees ? 0 : 1);
+  if (agrees) Download().Work = DownloadModule::DownloadAsync(files, 1, false, Download().Canceller.Token());
+}
+
+Task<> BeginFirstLiveAsync() {
+  SoundPlayer::BGM()->Stop();
+  co_await TutorialManager::PlayAdvAsync();
+  co_await ReportAsync(ReadFirstStory);
+  co_await LoadInPlaceOfAsync("song select for the tutorial's songs");
+}
+
+}  // namespace
 
 bool TutorialManager::IsTutorial() {
-  const auto user = Player::Data();
-  return user && user->TutorialPhase != TutorialPhase::None && user->TutorialPhase != TutorialPhase::FinishBeginning;
+  return Player::Data() && CurrentPhase() != TutorialPhase::None && CurrentPhase() != TutorialPhase::FinishBeginning;
+}
+
+void TutorialManager::UpdatePhase(TutorialPhase phase) {
+  CurrentPhase() = Update(CurrentPhase(), phase);
+  if (phase == TutorialPhase::None) EventTracker::SendEvent("T3_TUTORIAL_COMPLETE");
+  if (phase == TutorialPhase::FinishNameInput) EventTracker::SendEvent("T2_REGISTER");
+}
+
+Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
+  UpdatePhase(co_await ApiClient::Create<IUserService>().ProcessTutorialPhaseAsync(phase));
+}
+
+Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
+  if (!IsTutorial() && !forcePlay) return {};
+  const int episodeId = ToInt(CurrentPhase()) * 10'000 + static_cast<int>(subId);
+  NotYetAvailable(Format("story player, for the tutorial's episode {0}", episodeId));
+  return {};
+}
+
+Task<> TutorialManager::StartGameAsync() {
+  if (CurrentPhase() < TutorialPhase::FinishBeginning) co_await OfferDownloadAsync();
+  switch (CurrentPhase()) {
+    case TutorialPhase::Start: co_return co_await LoadInPlaceOfAsync("name input");
+    case TutorialPhase::FinishNameInput: co_return co_await BeginFirstLiveAsync();
+    case TutorialPhase::FinishLive: co_return co_await OnFinishLiveAsync();
+    case TutorialPhase::FinishGacha:
+    case TutorialPhase::FinishChangeDeck: co_return co_await LoadInPlaceOfAsync("beginners' missions");
+    case TutorialPhase::StartClub:
+    case TutorialPhase::FinishCustomize:
+    case TutorialPhase::FinishSetlist: co_return co_await LoadOwnClubAsync();
+    default: co_return co_await LoadHomeAsync();
+  }
+}
+
+Task<> TutorialManager::OnFinishLiveAsync() {
+  if (CurrentPhase() != TutorialPhase::FinishLive) co_return;
+  co_await PlayAdvAsync();
+  co_await ReportAsync(ReadStoryAssistConfig);
+  co_await UpdateServerPhaseAsync(TutorialPhase::FinishAssistOption);
+  LoadHomeAsync().Forget();
+  throw OperationCanceled();
+}
+
+void TutorialManager::OnLoadClubTutorialScene() {
+  if (CurrentPhase() != TutorialPhase::FinishBeginning) return;
+  LoadOwnClubAsync().Forget();
+  throw OperationCanceled();
+}
+
+Task<> TutorialManager::FinishBeginningAsync() {
+  co_await UpdateServerPhaseAsync(TutorialPhase::FinishBeginning);
+  co_await PlayAdvAsync(TutorialAdvSubId::Default, /*forcePlay=*/true);
+  {
+    const auto block = InputBlockController::BlockWithUsing();
+    co_await CancelDownloadAsync();
+  }
+  // The next answer's revision check now fetches whatever is still missing.
+  RevisionManager::Instance->UpdateFilter({});
+  co_await ReportAsync(ReadStoryAfterGacha);
+  EventTracker::SendEvent("T1_DOWNLOAD");
+  co_await ApiClient::Create<ISystemService>().PingAsync();
+  co_await LoadHomeAsync();
+}
+
+Task<> TutorialManager::CancelDownloadAsync() {
+  const BackgroundDownload download = std::exchange(Download(), {});
+  download.Canceller.Cancel();
+  (co_await download.Work.Settled()).Forget();
 }
 
 }  // namespace Game

@@ -12,8 +12,7 @@ class PopupCreator {
   static Task<Ref<T>> CreateAsync() {
     return Task<Ref<T>>::FromResult(Create(TypeOf<T>()).template As<T>());
   }
-
- private:
+  /// The same for a class that is known only by name.
   static Ref<PopupContentBase> Create(const Type& content);
 };
 

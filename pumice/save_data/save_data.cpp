@@ -1,5 +1,7 @@
 #include "pumice/save_data/save_data.h"
 
+#include <map>
+
 #include "engine/device/preferences.h"
 #include "pumice/save_data/save_data_manager.h"
 
@@ -18,15 +20,33 @@ const Crypto::CryptoManager& RequiredCipher() {
   return *SaveDataManager::Cipher;
 }
 
-}  // namespace
-
-std::string SaveDataBase::KeyOf(Describer describe) {
+std::string StoreKeyOf(const RecordInfo& record) {
   // The game's own records are stored under their bare names.
   constexpr std::string_view GameNamespace = "Game.";
-  std::string_view name = describe().FullName;
+  std::string_view name = record.FullName;
   if (name.starts_with(GameNamespace)) name.remove_prefix(GameNamespace.size());
   return ToBase64(ToBytes(name));
 }
+
+std::map<const RecordInfo*, Ref<RefCounted>>& Caches() {
+  static auto& caches = *new std::map<const RecordInfo*, Ref<RefCounted>>;
+  return caches;
+}
+
+}  // namespace
+
+void SaveDataBase::DeleteAllExcept(const std::string& keptKey) {
+  for (const RecordInfo* record : RecordInfo::All()) {
+    const std::string key = StoreKeyOf(*record);
+    if (key == keptKey) continue;
+    Caches().erase(record);
+    if (Preferences::HasKey(key)) Preferences::DeleteKey(key);
+  }
+}
+
+std::string SaveDataBase::KeyOf(Describer describe) { return StoreKeyOf(describe()); }
+
+Ref<RefCounted>& SaveDataBase::CacheOf(Describer describe) { return Caches()[&describe()]; }
 
 bool SaveDataBase::Exists(Describer describe) { return Preferences::HasKey(KeyOf(describe)); }
 void SaveDataBase::Remove(Describer describe) { Preferences::DeleteKey(KeyOf(describe)); }

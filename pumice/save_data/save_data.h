@@ -20,6 +20,10 @@ class SaveDataSerializeException : public Error, public std::nested_exception {
 
 /// The part of `SaveData` that is the same for every record.
 class SaveDataBase : public RefCounted {
+ public:
+  /// Deletes the records of every class but one, from the store and from memory.
+  static void DeleteAllExcept(const std::string& keptKey);
+
  protected:
   using Describer = const RecordInfo& (*)();
 
@@ -29,6 +33,8 @@ class SaveDataBase : public RefCounted {
   static Ref<RefCounted> Read(Describer describe);
   static void Remove(Describer describe);
   void Write(Describer describe);
+  /// Where the record of that class stays in memory.
+  static Ref<RefCounted>& CacheOf(Describer describe);
 };
 
 /// A record that the device keeps, enciphered, between runs. It is stored under its class's name, so renaming the class
@@ -49,6 +55,14 @@ class SaveData : public SaveDataBase {
     const Ref<RefCounted> stored = Read(&T::Describe);
     return stored ? stored.Cast<T>() : New<T>();
   }
+  /// The one record that stays in memory, loaded on first use. Keep none in a static of your own, which would bring it
+  /// back after the account has been deleted.
+  static Ref<T> Cached() {
+    if (!CacheOf(&T::Describe)) CacheOf(&T::Describe) = Load();
+    return CacheOf(&T::Describe).template Cast<T>();
+  }
+  /// Drops unsaved edits: the next `Cached` is read from the store.
+  static void DropCached() { CacheOf(&T::Describe) = nullptr; }
   /// On the disk when it returns. Throws `SaveDataSerializeException`, and then the store is as it was.
   void Save() { Write(&T::Describe); }
   static void Delete() { Remove(&T::Describe); }

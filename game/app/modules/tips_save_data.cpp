@@ -3,20 +3,12 @@
 #include "engine/serialization/record_definition.h"
 
 namespace Game {
-namespace {
-
-Ref<TipsSaveData> instance;
-
-}  // namespace
 
 DEFINE_RECORD_AS(TipsSaveData, "TipsSaveData");
 
-Ref<TipsSaveData> TipsSaveData::Instance() {
-  if (!instance) instance = Load();
-  return instance;
-}
+Ref<TipsSaveData> TipsSaveData::Instance() { return Cached(); }
 
-void TipsSaveData::Discard() { instance = nullptr; }
+void TipsSaveData::Discard() { DropCached(); }
 
 void TipsSaveData::SetDisplayed(const std::string& sceneName) {
   _displayedScenes.Add(sceneName);

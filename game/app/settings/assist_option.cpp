@@ -4,20 +4,12 @@
 #include "shared/services/mission_service.h"
 
 namespace Game {
-namespace {
-
-Ref<AssistOption> current;
-
-}  // namespace
 
 DEFINE_RECORD_AS(AssistOption, "AssistOption");
 
-Ref<AssistOption> AssistOption::Current() {
-  if (!current) current = Load();
-  return current;
-}
+Ref<AssistOption> AssistOption::Current() { return Cached(); }
 
-void AssistOption::Discard() { current = nullptr; }
+void AssistOption::Discard() { DropCached(); }
 
 int AssistOption::StatusCode() const {
   return 8 * TapViaMode() + 4 * ScratchViaMode() + 2 * SliderViaMode() + DisableSoflanViaMode();

@@ -14,20 +14,15 @@ namespace {
 // From this latency on, effects that follow the beat are noticeably off it.
 constexpr int OffBeatLatency = 30;
 
-Ref<Option> current;
-
 int WithinCount(int design, CommonValueType count) { return design >= 0 && design < GetValue(count) ? design : 0; }
 
 }  // namespace
 
 DEFINE_RECORD_AS(Option, "Option");
 
-Ref<Option> Option::Current() {
-  if (!current) current = Load();
-  return current;
-}
+Ref<Option> Option::Current() { return Cached(); }
 
-void Option::Discard() { current = nullptr; }
+void Option::Discard() { DropCached(); }
 
 void Option::OnAfterDeserialize() {
   for (int* index : {&ResolutionIndex, &OutGameResolutionIndex}) {

@@ -67,8 +67,7 @@ class FullScreenPopupCreator {
   static Task<Ref<T>> CreateAsync() {
     return Task<Ref<T>>::FromResult(Create(TypeOf<T>()).template Cast<T>());
   }
-
- private:
+  /// The same for a class that is known only by name.
   static Ref<FullScreenPopupContentBase> Create(const Type& content);
 };
 

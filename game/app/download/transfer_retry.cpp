@@ -1,0 +1,31 @@
+#include "game/app/download/transfer_retry.h"
+
+#include "game/app/network/return_to_title.h"
+#include "game/screen.h"
+
+namespace Game {
+namespace {
+
+Task<bool> AskAsync() {
+  auto lifted = InputBlockController::ForceReleaseTemporary();
+  const bool retries = co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ServerConnectionFailed,
+                                                                     GameText::ReturnToTitle, GameText::Retry);
+  lifted.Dispose();
+  if (retries) co_return true;
+  ReturnToTitle();
+  throw OperationCanceled();
+}
+
+}  // namespace
+
+Task<bool> TransferRetry::operator()(const Network::RequestException&) {
+  if (_failures == 0) _abandoned = UntilReturnToTitle();
+  _abandoned.ThrowIfCancellationRequested();
+  const bool asks = ++_failures % (SilentRetries + 1) == 0;
+
+  static auto& dialogue = *new Task<bool>;
+  if (!dialogue.IsCompleted()) return dialogue;
+  return asks ? dialogue = AskAsync() : Task<bool>::FromResult(true);
+}
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+#include "game/app/network/call_filters.h"
+
+#include "engine/async/waits.h"
+#include "engine/render/canvas.h"
+
+namespace Game {
+
+Task<ResponseContext> SequentialFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  co_await WaitWhile([this] { return _connecting; });
+  _connecting = true;
+  const Disposable busy([this] { _connecting = false; });
+  co_return co_await next(context);
+}
+
+Task<ResponseContext> ConnectingDisplayFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  if (!IsAlive(_canvas)) _canvas = GameObject::Find("ConnectingCanvas")->GetComponent<Canvas>();
+  _canvas->SetEnabled(true);
+  const Disposable shown([this] { _canvas->SetEnabled(false); });
+  co_return co_await next(context);
+}
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+#include "game/app/network/common_filter.h"
+
+#include "engine/core/random.h"
+#include "engine/device/device.h"
+#include "engine/serialization/message_pack.h"
+#include "game/app/download/download_module.h"
+#include "game/app/extensions/number_extensions.h"
+#include "game/app/network/return_to_title.h"
+#include "game/app/player.h"
+#include "game/app/texture_cache.h"
+#include "game/masters/date_time_helper.h"
+#include "game/screen.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/asset_management/master_loader.h"
+#include "pumice/config.h"
+
+namespace Game {
+namespace {
+
+constexpr int RequestTokenSize = 12;
+
+Subject<Ref<ResponseBase>>& MissionsCleared() {
+  static auto& subject = *new Subject<Ref<ResponseBase>>;
+  return subject;
+}
+
+/// Nothing that was read from the replaced files may stay in memory.
+void DropCaches() {
+  if (const auto user = Player::Data()) {
+    for (const auto& card : user->Cards().Values()) card->ClearMasterCache();
+    for (const auto& item : user->ClubItems().Values()) item->ClearMasterCache();
+  }
+  MasterLoader::ClearCacheAll();
+  SoundPlayer::ReloadPlayerAcb();
+  AssetBundleAssetLoader::Instance->ClearCacheAll();
+  TextureCache::Instance().ClearAll();
+}
+
+Task<> UpdateDataAsync(uint32_t revision) {
+  const auto revisions = RevisionManager::Instance;
+  co_await revisions->UpdateServerRevisionAsync(revision);
+  const Array<DownloadFile> files = revisions->NeedsUpdateBatchFiles;
+  const int64_t size = TotalSize(files);
+  if (size == 0) co_return;
+
+  const bool isOffered = size >= CommonFilter::OfferedDownloadSize;
+  if (isOffered) {
+    co_await ContinueOrReturnToTitleAsync(GameText::DataDownload, GameText::DownloadAdditionalData.Format(ToMB(size)),
+                                          GameText::Download);
+  }
+  co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, isOffered);
+  revisions->OnBatchDownloadCompleted();
+  DropCaches();
+  if (isOffered) SoundPlayer::Play(OutgameSE::DownloadFinished);
+}
+
+}  // namespace
+
+CommonFilter::CommonFilter() : _cryptoManager(Config::Instance().Network.CryptoKey.Value()) {
+  _requestBase->OS = Player::GetOS();
+  _requestBase->AppVersionString = Device::AppVersion;
+  _requestBase->DeviceId = Device::UniqueIdentifier();
+}
+
+Observable<Ref<ResponseBase>> CommonFilter::OnMissionsCleared() { return MissionsCleared(); }
+
+Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  Seal(*context);
+  const ResponseContext response = co_await next(context);
+
+  const auto block = InputBlockController::BlockWithUsing();
+  const Bytes base = _cryptoManager.Decrypt(ToBytes(response.Headers[HeaderKeys::Base]));
+  co_await ApplyAsync(MessagePack::Deserialize<Ref<ResponseBase>>(base), context->Mark == OperationMark::SkipRevision);
+  co_return response;
+}
+
+// Retries happen further in, so they repeat the token and the server carries the call out only once.
+void CommonFilter::Seal(RequestContext& context) const {
+  context.RequestMutator = [cipher = _cryptoManager](const Bytes& body) { return cipher.Encrypt(body); };
+  context.ResponseMutator = [cipher = _cryptoManager](const Bytes& body) { return cipher.Decrypt(body); };
+
+  const Bytes base = _cryptoManager.Encrypt(MessagePack::Serialize(_requestBase));
+  context.Options.Headers = {{HeaderKeys::Base, std::string(AsText(base))}};
+  if (context.Mark == OperationMark::UseRequestToken) {
+    context.Options.Headers.Add(HeaderKeys::RequestToken, ToBase64(SecureRandomBytes(RequestTokenSize)));
+  }
+}
+
+Task<> CommonFilter::ApplyAsync(Ref<ResponseBase> base, bool skipsRevision) {
+  DateTimeHelper::SetServerTime(base->NowServerTime);
+  if (!base->Session.IsAbsent()) _requestBase->Session = base->Session;
+  if (Player::Data()) {
+    Player::UpdateStocks(base->ResetStocks);
+    Player::UpdateNotifications(base->Notifications);
+  }
+  if (skipsRevision || !RevisionManager::Instance || base->Revision == 0) co_return;
+
+  RevisionHash = base->Hash;
+  co_await UpdateDataAsync(base->Revision);
+  if (base->ClearedMissions.Any() || base->ClearedAchievements.Any() || base->ClearedCharacterMissions.Any()) {
+    MissionsCleared().OnNext(base);
+  }
+}
+
+}  // namespace Game

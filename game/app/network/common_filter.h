@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/reactive/observable.h"
+#include "engine/rpc/rpc_client.h"
+#include "game/prelude.h"
+#include "pumice/crypto/crypto_manager.h"
+#include "shared/services/call_bases.h"
+
+namespace Game {
+
+/// Enciphers each call and gives it its headers, then applies what comes with every answer: the clock, the session,
+/// badges, and the data revision with its downloads.
+class CommonFilter final : public ClientFilter {
+ public:
+  /// From this many bytes on, a download is offered first and shows its progress.
+  static constexpr int64_t OfferedDownloadSize = 1'048'576;
+
+  CommonFilter();
+
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
+
+  /// The answers that name cleared missions, once their downloads are done.
+  static Observable<Ref<ResponseBase>> OnMissionsCleared();
+
+  /// Names the folder of the newest revision's files.
+  std::string RevisionHash;
+
+ private:
+  void Seal(RequestContext& context) const;
+  Task<> ApplyAsync(Ref<ResponseBase> base, bool skipsRevision);
+
+  Ref<RequestBase> _requestBase = New<RequestBase>();
+  CryptoManager _cryptoManager;
+};
+
+}  // namespace Game

@@ -1,0 +1,90 @@
+#include "game/app/network/error_handling_filter.h"
+
+#include "engine/device/device.h"
+#include "game/app/network/return_to_title.h"
+#include "game/app/status_code_message_helper.h"
+#include "game/screen.h"
+#include "shared/services/api_status_code.h"
+
+namespace Game {
+namespace {
+
+Task<> TellAsync(std::string message, std::string caption) { return Popup("確認").ShowOkPopupAsync(message, caption); }
+
+Task<bool> AskAsync(std::string message, std::string cancelCaption, std::string okCaption) {
+  return Popup("確認").ShowOkCancelPopupAsync(message, cancelCaption, okCaption);
+}
+
+Task<> TellAndReturnToTitleAsync(std::string message) {
+  co_await TellAsync(message, GameText::ReturnToTitle);
+  ReturnToTitle();
+}
+
+/// True to retry.
+Task<bool> OfferRetryAsync(std::string methodPath) {
+  if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
+  const bool losesLive = methodPath == "ILiveService/FinishAsync";
+  if (losesLive && !co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return true;
+  ReturnToTitle();
+  co_return false;
+}
+
+/// Statuses that mean something only to their caller pass without a word.
+Task<> ExplainAsync(RpcException error) {
+  const std::string ownText = StatusCodeMessageHelper::GetMessage(error.StatusCode());
+  if (error.Is(RpcStatus::Internal)) co_return co_await TellAndReturnToTitleAsync(ownText);
+
+  using enum ApiStatusCode;
+  switch (static_cast<ApiStatusCode>(error.StatusCode())) {
+    case BadRequest:
+    case DataError:
+    case UserSessionNotValid:
+    case UserSessionExpired:
+    case AnotherDeviceLogined: co_return co_await TellAndReturnToTitleAsync(ownText);
+    case NeedToGoTitle:
+    case Maintenance: co_return co_await TellAndReturnToTitleAsync(error.Detail());
+    case ReplayUnavailable: co_return co_await TellAsync(IsBlank(error.Detail()) ? ownText : error.Detail(), "OK");
+    case TemporaryUnavailable: co_return co_await TellAsync(error.Detail(), "OK");
+    case NeedClientUpdate:
+      co_await TellAsync(ownText, GameText::Update);
+      Device::OpenUrl(error.Detail());
+      co_return ReturnToTitle();
+    case ApiNeedsClientUpdate:
+      if (co_await AskAsync(ownText, "キャンセル", GameText::Update)) Device::OpenUrl(error.Detail());
+      co_return;
+    default: co_return;
+  }
+}
+
+Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Next next) {
+  const auto block = InputBlockController::BlockWithUsing();
+  co_return co_await next(context);
+}
+
+/// Returns how many blocks there were.
+int LiftInputBlocks() {
+  int count = 0;
+  for (; InputBlockController::IsBlocking(); ++count) InputBlockController::Release();
+  return count;
+}
+
+}  // namespace
+
+Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  for (int resets = 0;;) {
+    const auto attempt = co_await AttemptAsync(context, next).Settled();
+    const auto* error = attempt.FailureAs<RpcException>();
+    if (!error) co_return attempt.Result();
+
+    const bool isUnreachable = error->Is(RpcStatus::Unavailable);
+    if (isUnreachable && error->Detail() == "Connection reset by peer" && ++resets <= SilentResetRetries) continue;
+
+    const int blockCount = LiftInputBlocks();
+    if (!isUnreachable) co_await ExplainAsync(*error);
+    if (!isUnreachable || !co_await OfferRetryAsync(context->MethodPath)) co_return attempt.Result();
+    for (int block = 0; block < blockCount; ++block) InputBlockController::Block();
+    resets = 0;
+  }
+}
+
+}  // namespace Game

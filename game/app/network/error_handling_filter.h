@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/rpc/rpc_client.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// Turns the failures that any call can meet into their standard dialogues. Unless the player retries, the failure then
+/// goes on to the caller, with input no longer blocked so that the caller can show a dialogue of its own.
+class ErrorHandlingFilter final : public ClientFilter {
+ public:
+  /// A connection that the server has dropped while idle is tried again this often before the player is asked.
+  static constexpr int SilentResetRetries = 3;
+
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
+};
+
+}  // namespace Game

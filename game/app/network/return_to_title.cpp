@@ -1,0 +1,36 @@
+#include "game/app/network/return_to_title.h"
+
+#include "game/screen.h"
+#include "game/title/title_presenter.h"
+#include "game/ui/popup/popup_root.h"
+
+namespace Game {
+namespace {
+
+CancellationTokenSource& Visit() {
+  static auto& visit = *new CancellationTokenSource;
+  return visit;
+}
+
+}  // namespace
+
+void ReturnToTitle() {
+  std::exchange(Visit(), {}).Cancel();
+  PopupRoot::DestroyAllPopups();
+  SceneManager::LoadSceneAsync<TitlePresenter>().Forget();
+}
+
+CancellationToken UntilReturnToTitle() { return Visit().Token(); }
+
+Task<> ContinueOrReturnToTitleAsync(std::string title, std::string message, std::string continueCaption) {
+  {
+    const auto lifted = InputBlockController::ForceReleaseTemporary();
+    do {
+      if (co_await Popup(title).ShowOkCancelPopupAsync(message, GameText::ReturnToTitle, continueCaption)) co_return;
+    } while (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirmLong));
+  }
+  ReturnToTitle();
+  throw OperationCanceled();
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// Closes every popup and starts loading the title.
+void ReturnToTitle();
+/// Cancelled by the next `ReturnToTitle`, for work that would otherwise go on asking questions there.
+CancellationToken UntilReturnToTitle();
+
+/// Asks whether to go on, even while input is blocked. A player who would rather return to the title has to confirm
+/// that; the title is then loaded and the task is cancelled.
+Task<> ContinueOrReturnToTitleAsync(std::string title, std::string message, std::string continueCaption);
+
+}  // namespace Game

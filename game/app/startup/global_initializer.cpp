@@ -1,0 +1,40 @@
+#include "game/app/startup/global_initializer.h"
+
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/app/api_client.h"
+#include "game/app/display/screen_utility.h"
+#include "game/app/download/transfer_retry.h"
+#include "game/app/event_tracker.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/startup/zvn_asset_bundle_cache.h"
+#include "game/screen.h"
+#include "game/title/title_presenter.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/asset_management/master_loader.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/config.h"
+#include "pumice/save_data/save_data_manager.h"
+
+namespace Game {
+
+void GlobalInitializer::Initialize() {
+  MasterLoader::DirectoryName = "Master/";
+  SaveDataManager::SetCipherFromConfig();
+  SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+  ApiClient::SetRootCertificates(Config::Instance().Network.RootCertificates);
+  RevisionManager::RetryConfirm = FileDownloader::RetryConfirm = TransferRetry();
+  AssetBundleAssetLoader::Instance = New<AssetBundleAssetLoader>(New<ZVNAssetBundleCache>());
+  Time::SetTargetFrameRate(FrameRateUtility::DefaultRate);
+
+  DontDestroyOnLoad(Resources::Instantiate("GlobalObjects"));
+  EventTracker::Initialize();
+  DeepLinkManager::Initialize();
+}
+
+void GlobalInitializer::StartGame() {
+  Initialize();
+  SceneManager::LoadSceneAsync<TitlePresenter>().Forget();
+}
+
+}  // namespace Game

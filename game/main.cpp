@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/device/folders.h"
+#include "engine/device/incoming_links.h"
+#include "game/app/startup/global_initializer.h"
+#include "pumice/config.h"
+
+using namespace Game;
+
+namespace {
+
+int Run(int argumentCount, char** arguments) {
+  std::string link, settings, device;
+  CLI::App app("Velk Tessolar");
+  app.add_option("link", link, "A link to open; a client that is already running takes it");
+  app.add_option("--settings", settings, "The file with the keys and the server's address");
+  app.add_option("--device", device, "The folder that holds saved data and downloads; each client needs its own");
+  CLI11_PARSE(app, argumentCount, arguments);
+  if (!settings.empty()) Config::SetSourcePath(settings);
+  if (!device.empty()) Folders::SetRoot(device);
+
+  if (!link.empty() && IncomingLinks::ForwardToRunningClient(link)) return EXIT_SUCCESS;
+  IncomingLinks::Listen(link);
+
+  Log::SetLevel(LogLevel::Error);
+  std::signal(SIGPIPE, SIG_IGN);
+  Application::OpenWindow("Velk Tessolar");
+  GlobalInitializer::StartGame();
+  Application::Run();
+  // Whatever is saved is on the disk by now, and flows that still wait must not wake amid static destructors.
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+  try {
+    return Run(argumentCount, arguments);
+  } catch (const std::exception& failure) {
+    Log::Error(failure.what());
+    std::_Exit(EXIT_FAILURE);
+  }
+}

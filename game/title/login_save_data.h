@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "game/prelude.h"
+#include "pumice/save_data/save_data.h"
+
+namespace Shared::Services {
+struct LoginResponse;
+}
+
+namespace Game {
+
+/// One of the deployments that the client can be pointed at.
+struct ServerInfo {
+  /// Reads a list of them.
+  static Array<ServerInfo> Deserialize(const Bytes& bytes);
+
+  String DisplayName;
+  String InitUrl;
+  String AdminUrl;
+  RECORD(ServerInfo, DisplayName, InitUrl, AdminUrl);
+};
+
+/// The device's login: a token for each server, and the server in use.
+class LoginSaveData : public SaveData<LoginSaveData> {
+ public:
+  static constexpr int ProductionIndex = 4;
+
+  static Ref<LoginSaveData> Instance() { return Cached(); }
+
+  /// Empty when the device has no account on the server in use.
+  const std::string& Token() const { return _tokens[Index]; }
+  const std::string& PlayerId() const { return _playerId; }
+  // Neither saves.
+  void UpdateToken(std::string token) { _tokens[Index] = std::move(token); }
+  void UpdatePlayerId(std::string playerId) { _playerId = std::move(playerId); }
+
+  ServerInfo GetServerInfo() const { return ServerList()[Index]; }
+  Array<std::string> GetDisplayNames() const;
+
+  /// Logs in, or creates an account when there is none or the player agrees to replace one that the server has lost.
+  Task<> LoginAsync();
+  /// On the server; the record is left as it is.
+  Task<> DeleteUserAccountAsync() const;
+
+  /// Sets the downloads aside as those of the server in use, and brings them back.
+  void SaveResources() const;
+  void RestoreResources() const;
+
+  /// A server without an address gives way to the production one.
+  void OnAfterDeserialize();
+
+  int Index = ProductionIndex;
+  RECORD(LoginSaveData, Index, _tokens, _playerId);
+
+ private:
+  static Array<ServerInfo> ServerList();
+  Task<Ref<LoginResponse>> SignInAsync(std::string pushUserId) const;
+
+  Array<std::string> _tokens = Array<std::string>::Repeat("", ProductionIndex + 1);
+  std::string _playerId;
+};
+
+}  // namespace Game

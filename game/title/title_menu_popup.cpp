@@ -1,0 +1,66 @@
+#include "game/title/title_menu_popup.h"
+
+#include "engine/device/device.h"
+#include "game/app/api_client.h"
+#include "game/app/network/return_to_title.h"
+#include "game/screen.h"
+#include "game/title/login_save_data.h"
+#include "game/ui/popup/long_text_popup.h"
+#include "pumice/popup/popup.h"
+#include "shared/services/system_service.h"
+
+namespace Game {
+
+REGISTER(TitleMenuPopup, _surveyButton, _contactButton, _licenseButton, _transferButton, _recoveryRequestButton,
+         _deleteAccountButton);
+
+Task<std::string> TitleMenuPopup::GetSurveyUrlAsync() {
+  const String format = co_await ApiClient::Create<ISystemService>().GetRedirectUrlAsync(SurveyUrlKey);
+  co_return Format(format, LoginSaveData::Instance()->PlayerId());
+}
+
+Task<> TitleMenuPopup::ShowAsync() {
+  SetTitle(GameText::Menu);
+  Disposable discard([frame = Frame()] { frame->DestroyObject(); });
+  const std::string surveyUrl = co_await GetSurveyUrlAsync();
+  discard.Detach();
+
+  _surveyButton->SetActive(!surveyUrl.empty());
+  AddSE(_surveyButton->OnClick()).Subscribe(this, [surveyUrl] { Device::OpenUrl(surveyUrl); });
+  AddSE(_contactButton->OnClick()).Subscribe(this, [] { NotYetAvailable("help"); });
+  LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
+  AddSE(_transferButton->OnClick()).Subscribe(this, [] { NotYetAvailable("account transfer"); });
+  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable("account recovery"); });
+  AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+Task<> TitleMenuPopup::ConfirmDeletionAsync() {
+  if (LoginSaveData::Instance()->Token().empty()) {
+    co_return co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AccountNotFoundError);
+  }
+  if (!co_await Popup(GameText::DeleteAccountHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountConfirm) ||
+      !co_await Popup(GameText::DeleteAccountFinalHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountFinalConfirm)) {
+    co_return;
+  }
+  HideAsync().Forget();
+  const CancellationToken returned = UntilReturnToTitle();
+  const auto deletion = co_await DeleteAccountAsync().Settled();
+  // A failure's own dialogue may have gone there already.
+  if (returned.IsCancellationRequested()) co_return;
+  if (const auto* error = deletion.FailureAs<RpcException>()) {
+    co_await Popup("確認").ShowApiErrorPopupAsync(error->StatusCode());
+  } else {
+    deletion.Forget();
+  }
+  ReturnToTitle();
+}
+
+Task<> TitleMenuPopup::DeleteAccountAsync() {
+  co_await LoginSaveData::Instance()->DeleteUserAccountAsync();
+  if (OnDeleteAccount) OnDeleteAccount();
+  co_await Popup(GameText::DeleteAccountFinishHeader).ShowOkPopupAsync(GameText::DeleteAccountFinish);
+}
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Game {
+
+/// What a player may need before logging in: help, licences, and moving, recovering or deleting the account.
+class TitleMenuPopup : public ZVNPopupContentBase {
+  COMPONENT(TitleMenuPopup, ZVNPopupContentBase);
+
+ public:
+  static constexpr char SurveyUrlKey[] = "review-survey";
+
+  /// The questionnaire's address for this player; empty when there is none.
+  static Task<std::string> GetSurveyUrlAsync();
+
+  Task<> ShowAsync() override;
+
+  /// Runs once the server has deleted the account, by when the menu has closed.
+  std::function<void()> OnDeleteAccount;
+
+ private:
+  Task<> ConfirmDeletionAsync();
+  Task<> DeleteAccountAsync();
+
+  Ref<Button> _surveyButton;
+  Ref<Button> _contactButton;
+  Ref<Button> _licenseButton;
+  Ref<Button> _transferButton;
+  Ref<Button> _recoveryRequestButton;
+  Ref<Button> _deleteAccountButton;
+};
+
+}  // namespace Game

@@ -1,0 +1,193 @@
+#include "game/title/title_presenter.h"
+
+#include "engine/app/application.h"
+#include "engine/core/files.h"
+#include "engine/device/device.h"
+#include "engine/device/folders.h"
+#include "game/app/android_back_key.h"
+#include "game/app/api_client.h"
+#include "game/app/diagnostics/error_log.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/player.h"
+#include "game/app/settings/option.h"
+#include "game/home/home_presenter.h"
+#include "game/masters/cards/card_display_masters.h"
+#include "game/music_select/movie_mode_save_data.h"
+#include "game/screen.h"
+#include "game/title/login_save_data.h"
+#include "game/title/opening_movie_player.h"
+#include "game/title/splash_screen.h"
+#include "game/title/terms_of_service_agreement_popup.h"
+#include "game/title/title_menu_popup.h"
+#include "game/title/title_transit_module.h"
+#include "game/title/title_view.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/helpers/enum_helper.h"
+#include "pumice/sound/bgm_player.h"
+#include "pumice/sound/single_acb_player.h"
+#include "shared/objects/sns_deep_link_data.h"
+#include "shared/services/api_status_code.h"
+
+namespace Game {
+namespace {
+
+constexpr char DefaultVoiceCue[] = "title_tessolar";
+constexpr float SecondVoiceDelay = 0.5f;
+
+bool IsStoryVoice(const std::string& path, int) {
+  return path.substr(0, path.rfind('/')) == "plain/adv/ondemand/voice";
+}
+
+void ClearCache() {
+  RevisionManager::Instance->DeleteResourceList();
+  MovieModeSaveData::Delete();
+  MovieModeSaveData::DeleteCache();
+}
+
+Task<> ConfirmQuitAsync() {
+  if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::QuitAppConfirm)) Application::Quit();
+}
+
+}  // namespace
+
+REGISTER(TitlePresenter, _playerIdText, _versionText, _startButton, _movieButton, _menuButton, _deleteAssetsButton,
+         _splashScreen, _openingMovie, _view, _canvasGroup);
+
+Task<> TitlePresenter::InitializeAsync() {
+  ErrorLogGenerator::StartErrorLogging();
+  if (SceneManager::CurrentScene()) SoundPlayer::BGM()->Stop();
+  SceneManager::ClearBackSceneStack();
+  DeepLinkManager::SetEnabled(false);
+  ShowPlayerId();
+  _versionText->SetText(GameText::AppVersion.Format(Device::AppVersion));
+
+  AddSE(_startButton->OnClick(), OutgameSE::Start).Subscribe(this, [this] { return StartAsync(); });
+  AddSE(_movieButton->OnClick()).Subscribe(this, [this] { return PlayMovieAsync(); });
+  AddSE(_deleteAssetsButton->OnClick()).Subscribe(this, [this] { return ConfirmClearCacheAsync(); });
+  AddSE(_menuButton->OnClick()).Subscribe(this, [this] { return OpenMenuAsync(); });
+  AndroidBackKey::RegisterCallback(this, [] {
+    ConfirmQuitAsync().Forget();
+    return true;
+  });
+  return {};
+}
+
+Task<> TitlePresenter::FinishOpenAsync() {
+  Option::Current()->ApplyOutGameDisplaySetting();
+  _voicePlayer = co_await _splashScreen->PlayAsync(CueSheetName);
+  _splashScreen->DestroyObject();
+  if (FileExists(Folders::StreamingAssets() + "/plain/movie/opening.usm"))
+    co_await _openingMovie->PlayAndWaitFinishedAsync();
+  else
+    _openingMovie->DestroyObject();
+
+  PlayTitleSoundsAsync().Forget();
+  _view->ShowAsync().Forget();
+  co_await ConnectAsync();
+  co_await Option::Current()->MigrateAsync();
+  co_await ResumeTransferAsync();
+}
+
+void TitlePresenter::OnDestroy() {
+  if (_voicePlayer) _voicePlayer->Dispose();
+}
+
+Task<> TitlePresenter::PlayTitleSoundsAsync() {
+  const auto chosen = TitleView::CurrentDisplay();
+  const auto display = chosen ? chosen : New<TitleDisplayMaster>();
+  const auto music = SoundPlayer::BGM();
+  music->Play(CueSheetName, std::max(display->TitleBGMCueId, 0));
+  music->SetVolume(1);
+  music->SetBandpassFilterParameters(0, 1);
+
+  const Playback voice =
+      _voicePlayer->Play(display->TitleVoiceCueName.empty() ? DefaultVoiceCue : display->TitleVoiceCueName.c_str());
+  if (display->TitleVoiceCueName2.empty()) co_return;
+  co_await WaitWhile([voice] { return !voice.IsRemoved(); }, DestroyToken());
+  co_await Delay(SecondVoiceDelay, DestroyToken());
+  _voicePlayer->Play(display->TitleVoiceCueName2);
+}
+
+Task<> TitlePresenter::ConnectAsync() {
+  if (!_connection || _connection->Failure()) _connection = PrepareAsync();
+  return *_connection;
+}
+
+Task<> TitlePresenter::PrepareAsync() {
+  co_await ApiClient::InitializeAsync();
+  RevisionManager::Instance->DeleteFiles(&IsStoryVoice);
+  _view->ShowCardAsync().Forget();
+}
+
+Task<> TitlePresenter::ResumeTransferAsync() {
+  const auto link = DeepLinkManager::SNSDeepLinkData();
+  if (!link) co_return;
+  co_await Popup("確認").ShowOkPopupAsync(GameText::ContinueSNSTransferConfirm);
+  if (link->Target != TransferType::Apple && link->Target != TransferType::Twitter) co_return;
+
+  const Popup failure(GameText::Error);
+  if (link->StatusCode == ToInt(ApiStatusCode::TransferUserNotFound)) {
+    co_await failure.ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(EnumHelper::GetName(link->Target)));
+  } else if (link->StatusCode != 0) {
+    co_await failure.ShowApiErrorPopupAsync(link->StatusCode);
+  } else {
+    NotYetAvailable("account transfer");
+  }
+}
+
+Task<> TitlePresenter::StartAsync() {
+  _startButton->SetInteractable(false);
+  Disposable retry([this] { _startButton->SetInteractable(true); });
+  co_await ConnectAsync();
+  if (!co_await TermsOfServiceAgreementPopup::ConfirmAsync()) co_return;
+  co_await LoginSaveData::Instance()->LoginAsync();
+  ShowPlayerId();
+  co_await Player::InitializeAsync();
+  retry.Detach();
+  {
+    const auto block = InputBlockController::BlockWithUsing();
+    co_await _view->HideAsync();
+    co_await SceneManager::LoadModuleAsync<TitleTransitModule>([this](auto) { _canvasGroup->SetAlpha(0); });
+  }
+  HomePresenter::ResetTasks();
+  co_await TutorialManager::StartGameAsync();
+}
+
+Task<> TitlePresenter::OpenMenuAsync() {
+  co_await ConnectAsync();
+  const auto menu = co_await PopupCreator::CreateAsync<TitleMenuPopup>();
+  menu->OnDeleteAccount = [self = Ref(this)] { self->ForgetAccount(); };
+  co_await menu->ShowAsync();
+}
+
+Task<> TitlePresenter::PlayMovieAsync() {
+  co_await ConnectAsync();
+  co_await ApiClient::EnsureRevisionAsync();
+  NotYetAvailable("movie player");
+}
+
+Task<> TitlePresenter::ConfirmClearCacheAsync() {
+  co_await ConnectAsync();
+  if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ClearCacheConfirm)) ClearCache();
+}
+
+void TitlePresenter::ForgetAccount() {
+  const auto login = LoginSaveData::Instance();
+  login->UpdateToken("");
+  login->UpdatePlayerId("");
+  login->Save();
+  ShowPlayerId();
+
+  SaveDataBase::DeleteAllExcept(LoginSaveData::SaveDataKey());
+  Option::Current()->ApplyVolumes();
+  Player::SetData(nullptr);
+  TutorialManager::CancelDownloadAsync().Forget();
+  ClearCache();
+}
+
+void TitlePresenter::ShowPlayerId() {
+  _playerIdText->SetText(GameText::PlayerID.Format(LoginSaveData::Instance()->PlayerId()));
+}
+
+}  // namespace Game

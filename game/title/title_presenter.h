@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "pumice/scene/module_base.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace Engine
+
+namespace Pumice::Sound {
+class VoicePlayer;
+}
+
+namespace Game {
+
+class OpeningMoviePlayer;
+class SplashScreen;
+class TitleView;
+
+/// The first scene, and where every fatal error leads: the opening, the connection to the servers and the login.
+/// `ReturnToTitle` loads it.
+class TitlePresenter : public ModuleBase {
+  COMPONENT(TitlePresenter, ModuleBase);
+
+ public:
+  MARKS(IgnoreBackScene{});
+
+  static constexpr char CueSheetName[] = "bgm/bgm_title";
+  static constexpr char OPMovie[] = "plain/movie/ondemand/opening.usm";
+
+  Task<> InitializeAsync() override;
+  Task<> FinishOpenAsync() override;
+
+ private:
+  void OnDestroy() override;
+
+  Task<> PlayTitleSoundsAsync();
+  /// Joins the connection that is made or under way, or else tries anew.
+  Task<> ConnectAsync();
+  Task<> PrepareAsync();
+  Task<> ResumeTransferAsync();
+
+  Task<> StartAsync();
+  Task<> OpenMenuAsync();
+  Task<> PlayMovieAsync();
+  Task<> ConfirmClearCacheAsync();
+  void ForgetAccount();
+  void ShowPlayerId();
+
+  Ref<Text> _playerIdText;
+  Ref<Text> _versionText;
+  Ref<Button> _startButton;
+  Ref<Button> _movieButton;
+  Ref<Button> _menuButton;
+  Ref<Button> _deleteAssetsButton;
+  Ref<SplashScreen> _splashScreen;
+  Ref<OpeningMoviePlayer> _openingMovie;
+  Ref<TitleView> _view;
+  Ref<CanvasGroup> _canvasGroup;
+
+  Ref<VoicePlayer> _voicePlayer;
+  std::optional<Task<>> _connection;
+};
+
+}  // namespace Game

@@ -1,0 +1,73 @@
+#include "game/title/title_view.h"
+
+#include "game/app/api_client.h"
+#include "game/masters/cards/card_display_masters.h"
+#include "game/screen.h"
+#include "shared/objects/card.h"
+
+namespace Game {
+namespace {
+
+constexpr float CardFadeSeconds = 0.3f;
+constexpr float LogoMoveSeconds = 0.6f;
+constexpr float LogoScaleOverCard = 0.43f;
+
+}  // namespace
+
+REGISTER(TitleView, _defaultAnimation, _startAnimation, _cardImage, _cardLayer, _cardLogo, _cardLogoContainer);
+
+Ref<TitleDisplayMaster> TitleView::CurrentDisplay() {
+  try {
+    return TitleDisplayMaster::FirstOrDefault([](const auto& row) { return row->IsValidTerm(); });
+  } catch (const Error&) {
+    return nullptr;
+  }
+}
+
+void TitleView::DecideCard() {
+  try {
+    if (const auto display = CurrentDisplay()) _card = CardDisplayMaster::GetRandom(display->CardDisplayGroupId);
+  } catch (const Error&) {
+    // A download that broke off leaves some tables missing; the login mends that.
+  }
+}
+
+Task<> TitleView::ShowAsync() {
+  DecideCard();
+  co_await EnterAsync(_defaultAnimation);
+  co_await EnterAsync(_startAnimation);
+}
+
+Task<> TitleView::EnterAsync(Ref<Animation> animation) {
+  if (!_isHiding) co_await animation->PlayAsync("In");
+  if (!_isHiding) animation->Play("Loop");
+}
+
+Task<> TitleView::ShowCardAsync() {
+  if (!_card) co_return;
+  co_await ApiClient::EnsureRevisionAsync();
+  const auto illustration = co_await _card->LoadCardImageAsync();
+  if (_isHiding || IsDestroyed() || !illustration) co_return;
+
+  // It covers the screen, and what sticks out above and below is room to bring the face into view.
+  RectTransform& frame = *_cardImage->GetRectTransform();
+  const float height =
+      frame.Width() * static_cast<float>(illustration->Height()) / static_cast<float>(illustration->Width());
+  frame.SetSizeDelta({0, std::max(height - frame.Height(), 0.0f)});
+  _card->AdjustCardIllustFullScreenPosition(frame);
+  _cardImage->SetTexture(illustration);
+
+  _cardLogo->SetParent(_cardLogoContainer, /*keepWorldPlacement=*/true);
+  Tween::Scale(_cardLogo, LogoScaleOverCard, LogoMoveSeconds).SetEase(Ease::InOutBack);
+  Tween::LocalMove(_cardLogo, {}, LogoMoveSeconds).SetEase(Ease::InOutBack);
+  Tween::Fade(_cardLayer, 1, CardFadeSeconds).SetEase(Ease::Linear);
+}
+
+Task<> TitleView::HideAsync() {
+  _isHiding = true;
+  _startAnimation->Play("Out");
+  Tween::KillAll(_cardLayer);
+  return WhenAll(_defaultAnimation->PlayAsync("Out"), Tween::Fade(_cardLayer, 0, CardFadeSeconds).ToTask());
+}
+
+}  // namespace Game

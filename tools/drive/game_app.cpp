@@ -1,0 +1,171 @@
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "devserver/control/private_server.h"
+#include "game/app/startup/global_initializer.h"
+#include "game/title/terms_of_service_agreement_popup.h"
+#include "pumice/config.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
+#include "tools/drive/app.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/screen_view.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+/// A private dev server behind a small process that owns it, so that any launch of the game can stop and start it.
+class KeptServer {
+ public:
+  KeptServer() {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0 || (_keeper = fork()) < 0) {
+      throw StepFailure("cannot start the dev server's keeper");
+    }
+    const bool isKeeper = _keeper == 0;
+    _socket = ends[isKeeper];
+    close(ends[!isKeeper]);
+    if (isKeeper) Keep();
+    _settingsPath = ReceiveReply();
+  }
+  KeptServer(const KeptServer&) = delete;
+  ~KeptServer() {
+    close(_socket);
+    waitpid(_keeper, nullptr, 0);
+  }
+
+  const std::string& SettingsPath() const { return _settingsPath; }
+  std::string Command(const std::string& command) const {
+    Send(command);
+    return ReceiveReply();
+  }
+
+ private:
+  // A reply begins with one of these.
+  static constexpr char Done = '+';
+  static constexpr char Refused = '-';
+  static constexpr size_t LongestMessage = 200'000;
+
+  [[noreturn]] void Keep() const {
+    std::signal(SIGINT, SIG_IGN);  // It ends, and cleans up, when the other end closes.
+    std::optional<DevServer::PrivateServer> server;
+    Reply([&] { return server.emplace().SettingsPath(); });
+    for (std::string command; server && !(command = Receive()).empty();)
+      Reply([&] { return server->Command(command); });
+    server.reset();
+    std::_Exit(EXIT_SUCCESS);
+  }
+
+  void Reply(const std::function<std::string()>& work) const {
+    try {
+      Send(Done + work());
+    } catch (const std::exception& failure) {
+      Send(Refused + std::string(failure.what()));
+    }
+  }
+
+  void Send(const std::string& message) const {
+    send(_socket, message.data(), std::min(message.size(), LongestMessage), MSG_NOSIGNAL);
+  }
+
+  /// Empty once the other end has closed.
+  std::string Receive() const {
+    std::string message(LongestMessage, '\0');
+    message.resize(std::max<ssize_t>(TEMP_FAILURE_RETRY(recv(_socket, message.data(), message.size(), 0)), 0));
+    return message;
+  }
+
+  std::string ReceiveReply() const {
+    const std::string reply = Receive();
+    if (!reply.starts_with(Done)) throw StepFailure(reply.empty() ? "the dev server is gone" : reply.substr(1));
+    return reply.substr(1);
+  }
+
+  pid_t _keeper = 0;
+  int _socket = -1;
+  std::string _settingsPath;
+};
+
+/// The real game on an empty device, with a dev server of its own.
+class GameApp : public App {
+ public:
+  void Prepare(const std::filesystem::path&) override {
+    Pumice::Config::SetSourcePath(Server.emplace().SettingsPath());
+  }
+  void Launch() override { Game::GlobalInitializer::StartGame(); }
+
+  std::optional<KeptServer> Server;
+};
+
+const AppRegistration game("game", [] { return std::make_unique<GameApp>(); });
+
+void CommandServer(Driver& driver, const Step& step) {
+  const auto* app = dynamic_cast<GameApp*>(&driver.GetApp());
+  if (!app) throw StepFailure("only the game has a server");
+  const std::string command = Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); }));
+  const auto exactly = step.Option("is");
+  const auto part = step.Option("has");
+  if (!exactly && !part) {
+    if (const std::string reply = app->Server->Command(command); !reply.empty()) std::cout << reply << std::endl;
+    return;
+  }
+  driver.WaitOut([&]() -> std::string {
+    const std::string reply = app->Server->Command(command);
+    const bool fits = (!exactly || reply == exactly->Text) && (!part || Contains(reply, part->Text));
+    return fits ? "" : "the server answers: " + reply;
+  });
+}
+
+/// Taps the first of the targets that can be touched, if any can.
+void TapAny(Driver& driver, const Array<Word>& targets) {
+  if (Pumice::InputBlockController::IsBlocking()) return;
+  const ScreenView view;
+  for (const Word& target : targets) {
+    for (const auto& object : view.Find({.What = target})) {
+      if (view.Obstacle(*object).empty()) return driver.Tap(view.PointOf(*object));
+    }
+  }
+}
+
+void SkipOpening(Driver& driver) {
+  driver.WaitOut([&]() -> std::string {
+    TapAny(driver, {{"SplashScreen/_skipButton"}, {"OpeningMoviePlayer/_skipButton"}});
+    const ScreenView view;
+    const auto start = view.Find({.What = {"TitlePresenter/_startButton"}});
+    return start.Any() && view.Obstacle(*start.First()).empty() ? "" : "the title did not open";
+  });
+}
+
+void LogIn(Driver& driver, const Step& step) {
+  const auto tap = [&](Word target) { driver.Tap(driver.Reach({.What = target})); };
+  SkipOpening(driver);
+  tap({"TitlePresenter/_startButton"});
+  if (!Game::TermsOfServiceAgreementSaveData::Load()->IsAgree) {
+    tap({"TermsOfServiceAgreementPopup/_toggle"});
+    tap({"同意する", true});
+  }
+  driver.WaitOut(
+      [&]() -> std::string {
+        const auto scene = Pumice::SceneManager::CurrentScene();
+        if (scene->GetType().Name() != "TitlePresenter") return "";
+        TapAny(driver, {{"ダウンロード", true}});
+        return "the game did not leave the title";
+      },
+      30);
+}
+
+const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
+                            "stop, start, restart or a control command (try help); can wait for a reply",
+                            &CommandServer);
+const StepDefinition title("title", "skips the logos and the opening movie",
+                           [](Driver& driver, const Step&) { SkipOpening(driver); });
+const StepDefinition login("login", "from the launch or the title to home, agreeing and downloading on the way",
+                           &LogIn);
+
+}  // namespace
+}  // namespace Tools
