@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/date_time_helper.h"
@@ -12,6 +13,7 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/generic_popup.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -45,14 +47,10 @@ void OpenUnlockSource(const Ref<RefCounted>& source) {
   }
 }
 
-Task<> ShowGenericPopupAsync(Ref<GenericPopupData> data) {
-  NotYetAvailable("generic popup");
-  return {};
-}
-
 Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::string& title,
                             const std::string& content) {
-  return ShowGenericPopupAsync(championship.GetGenericPopupData(title, content, DefinedGameTextType::OfficialHP));
+  return ShowPopupAsync<GenericPopup>(
+      championship.GetGenericPopupData(title, content, DefinedGameTextType::OfficialHP));
 }
 
 }  // namespace
