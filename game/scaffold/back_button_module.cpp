@@ -1,6 +1,7 @@
 #include "game/scaffold/back_button_module.h"
 
 #include "game/app/android_back_key.h"
+#include "game/home/home_presenter.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -9,8 +10,7 @@ namespace Game {
 REGISTER(BackButtonModule, _button);
 
 void BackButtonModule::CheckAndBack() {
-  (SceneManager::CanBack() ? SceneManager::BackAsync() : SceneManager::LoadSceneAsync(*Type::Find("HomePresenter")))
-      .Forget();
+  (SceneManager::CanBack() ? SceneManager::BackAsync() : SceneManager::LoadSceneAsync<HomePresenter>()).Forget();
 }
 
 Task<> BackButtonModule::InitializeAsync() {

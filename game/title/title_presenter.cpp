@@ -1,9 +1,7 @@
 #include "game/title/title_presenter.h"
 
 #include "engine/app/application.h"
-#include "engine/core/files.h"
 #include "engine/device/device.h"
-#include "engine/device/folders.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
@@ -77,10 +75,7 @@ Task<> TitlePresenter::FinishOpenAsync() {
   Option::Current()->ApplyOutGameDisplaySetting();
   _voicePlayer = co_await _splashScreen->PlayAsync(CueSheetName);
   _splashScreen->DestroyObject();
-  if (FileExists(Folders::StreamingAssets() + "/plain/movie/opening.usm"))
-    co_await _openingMovie->PlayAndWaitFinishedAsync();
-  else
-    _openingMovie->DestroyObject();
+  co_await _openingMovie->PlayAndWaitFinishedAsync();
 
   PlayTitleSoundsAsync().Forget();
   _view->ShowAsync().Forget();
