@@ -1,0 +1,77 @@
+#include "game/ui/widgets/loop_text.h"
+
+#include "engine/text/text.h"
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game {
+namespace {
+
+/// Between a text of several lines and its copy.
+constexpr float CopyGap = 50;
+
+}  // namespace
+
+REGISTER(LoopText, _loopLabel, _speed);
+
+void LoopText::SetText(std::string text) {
+  Stop();
+  _source = std::move(text);
+  Prepare();
+}
+
+void LoopText::Play(int loopCount) {
+  if (_wantedLoops) return;
+  _wantedLoops = loopCount < 0 ? Tween::Forever : loopCount;
+  Scroll();
+}
+
+Task<> LoopText::PlayAsync(int loopCount) {
+  if (_wantedLoops) co_return;
+  Layout::Flush();
+  Play(loopCount);
+  co_await _tweener;
+}
+
+void LoopText::Stop() {
+  _wantedLoops.reset();
+  std::exchange(_tweener, {}).Kill();
+  _loopLabel->GetRectTransform()->SetAnchoredPosition({});
+}
+
+void LoopText::Refit() {
+  if (Overflows() == (_lap > 0)) return;
+  _tweener.Kill();
+  Prepare();
+  Scroll();
+}
+
+bool LoopText::Overflows() const { return _sourceWidth > GetRectTransform()->Width(); }
+
+void LoopText::Prepare() {
+  for (const auto& copy : Array(_loopLabel->GetGameObject()->Children())) copy->DestroyImmediately();
+  _loopLabel->SetText(_source);
+  _sourceWidth = _loopLabel->PreferredWidth();
+  _lap = 0;
+
+  RectTransform* label = _loopLabel->GetRectTransform();
+  label->SetAnchors({0, 0}, {Overflows() ? 0.0f : 1.0f, 1});
+  label->SetOffsets({}, {});
+  if (!Overflows()) return;
+
+  if (_source.find_first_of("\r\n") == std::string::npos) {
+    _loopLabel->SetText(DefinedGameTextType::LoopTextOverflow.Format(_source));
+    label->SetWidth(_loopLabel->PreferredWidth());
+    _lap = label->Width() / 2;
+  } else {
+    label->SetWidth(_sourceWidth);
+    _lap = _sourceWidth + CopyGap;
+    Instantiate(_loopLabel, _loopLabel)->GetRectTransform()->SetAnchoredPosition({_lap, 0});
+  }
+}
+
+void LoopText::Scroll() {
+  if (!_wantedLoops || _lap <= 0) return;
+  _tweener = Tween::AnchoredMoveX(_loopLabel, -_lap, _lap / _speed).SetEase(Ease::Linear).SetLoops(*_wantedLoops);
+}
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#include "game/ui/widgets/need_manual_mode_button.h"
+
+#include "game/app/settings/assist_option.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(NeedManualModeButton, _button, _lockObject);
+
+void NeedManualModeButton::Initialize(bool setPopup, std::string message) {
+  if (!setPopup) return;
+  if (message.empty()) message = GameText::ManualModeOptionRequiredText.ToString();
+  AddSE(_button->OnClick()).Subscribe(this, [this, message] { return AnswerAsync(message); });
+}
+
+void NeedManualModeButton::ChangeValue(bool isLocked) {
+  _button->SetEnabled(isLocked);
+  _lockObject->SetActive(isLocked);
+}
+
+Task<> NeedManualModeButton::AnswerAsync(std::string message) {
+  if (AssistOption::Current()->IsSimpleMode) {
+    co_await Popup("確認").ShowOkPopupAsync(message);
+  } else {
+    _onClickManualButton.OnNext();
+  }
+}
+
+}  // namespace Game
