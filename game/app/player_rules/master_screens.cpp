@@ -16,6 +16,7 @@
 #include "game/ui/popup/generic_popup.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
+#include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/sound/bgm_player.h"
 
@@ -95,8 +96,8 @@ Task<> EventMaster::LoadTopSceneAsync() const {
 
 Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint,
                                                     std::optional<std::string> title) {
-  NotYetAvailable("reward list");
-  return {};
+  return RewardListPopup::ShowAsync(title.value_or(DefinedGameTextType::PointRewards), {},
+                                    GetReachedRewards(aggregationId, previousPoint, currentPoint));
 }
 
 Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image,

@@ -1,0 +1,85 @@
+#include "game/ui/card/card_icon.h"
+
+#include "game/app/display/color_preset.h"
+#include "game/app/player.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/card/card_marks.h"
+#include "game/ui/card/shiny_effect.h"
+#include "game/ui/widgets/hold_button.h"
+
+namespace Game {
+
+namespace {
+
+/// The orders that have no number of their own to show.
+const Array<CardParameterType> SortTypeToShowLevel = {
+    CardParameterType::CardLevel, CardParameterType::AcquisitionDate, CardParameterType::Rarity,
+    CardParameterType::SkillName, CardParameterType::CharacterId,     CardParameterType::StackCount};
+
+}  // namespace
+
+const CardIconSettings CardIconSettings::Default;
+const CardIconSettings CardIconSettings::NoDetail{.ShowDetailOnHold = false};
+
+REGISTER(CardIcon, _button, _icon, _rarityFrame, _attributeIcon, _unitLogo, _rarityIcon, _stackCountIcons, _parameter,
+         _parameterDisplay, _levelLabel, _shinyEffect, _attributeHighlightEffect, _selectedNotation, _bonusValue,
+         _textureSize);
+
+void CardIcon::Awake() {
+  _button->OnHold().Subscribe(this, [this] { return ShowDetailAsync(); });
+}
+
+Observable<> CardIcon::OnClick() const { return _button->OnClick(); }
+bool CardIcon::Interactable() const { return _button->Interactable(); }
+void CardIcon::SetInteractable(bool isInteractable) { _button->SetInteractable(isInteractable); }
+
+Task<> CardIcon::SetDataAsync(Ref<Card> card, Settings settings, CancellationToken token) {
+  if (IsDestroyed()) co_return;
+  _card = card;
+  _icon->SetActive(card != nullptr);
+  SetActiveFromParent(_bonusValue, false);
+  if (!card) co_return;
+
+  _settings = settings;
+  _parameterDisplay->SetActive(settings.ShowParameter);
+  if (settings.ShowParameter) ShowParameter(settings.ParameterType);
+  _rarityFrame->Show(card);
+  _attributeIcon->Show(card);
+  _rarityIcon->Show(card);
+  _unitLogo->Show(card);
+  for (int index = 0; index < _stackCountIcons.Count(); ++index) {
+    _stackCountIcons[index]->Render(std::max(0, card->StackCount - index));
+  }
+  co_await BindAsync(card->LoadIconImageAsync(_textureSize), _icon, token);
+}
+
+void CardIcon::ShowParameter(CardParameterType type) {
+  if (SortTypeToShowLevel.Contains(type)) type = CardParameterType::CardLevel;
+  const bool isLevel = type == CardParameterType::CardLevel;
+  SetInt(_parameter, isLevel ? _card->Level->Value : std::get<int>(_card->GetParameter(type)));
+  _levelLabel->SetActive(isLevel || type == CardParameterType::SkillLevel);
+  _levelLabel->SetText(isLevel ? GameText::Level : GameText::SkillLevel);
+
+  const Color color = _card->IsMaxParameter(type) ? ColorPreset::MaxParameter : Color::White;
+  _parameter->SetColor(color);
+  _levelLabel->SetColor(color);
+}
+
+void CardIcon::PlayShinyEffect(SpecificBonusMatchType matchType) {
+  _shinyEffect->SetEnabled(HasFlag(matchType, SpecificBonusMatchType::Character));
+  _attributeHighlightEffect->SetActive(HasFlag(matchType, SpecificBonusMatchType::Attribute));
+}
+
+void CardIcon::ShowEventSpecialScoreBonus(EventType eventType, std::string text) {
+  const bool hasBonus = eventType != EventType::None && !text.empty();
+  SetActiveFromParent(_bonusValue, hasBonus);
+  if (hasBonus) _bonusValue->SetText(std::move(text));
+}
+
+Task<> CardIcon::ShowDetailAsync() {
+  if (!_card || !_settings.ShowDetailOnHold || TutorialManager::IsTutorial()) co_return;
+  NotYetAvailable("card detail");
+}
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+#include "shared/enums/event_enums.h"
+#include "shared/objects/card.h"
+
+namespace Engine {
+class Animation;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class AttributeIcon;
+class CardStackCountIcon;
+class HoldButton;
+class RarityFrame;
+class RarityStarIcon;
+class ShinyEffect;
+class UnitLogo;
+
+struct CardIconSettings {
+  CardParameterType ParameterType = CardParameterType::CardLevel;
+  bool ShowParameter = true;
+  bool ShowDetailOnHold = true;
+
+  static const CardIconSettings Default;
+  static const CardIconSettings NoDetail;
+};
+
+/// `<CardIcon size="160"/>`: a card's face with its frame, marks and one number. Holding it opens the card's detail.
+/// Above a size of about 200, give it `textureSize="big"`.
+class CardIcon : public Component {
+  COMPONENT(CardIcon, Component);
+
+ public:
+  using Settings = CardIconSettings;
+
+  Observable<> OnClick() const;
+  bool Interactable() const;
+  void SetInteractable(bool isInteractable);
+  const Ref<Card>& GetCard() const { return _card; }
+
+  /// Ends when the face is there. Without a card the icon is an empty slot. Hides the event bonus.
+  Task<> SetDataAsync(Ref<Card> card, Settings settings = {}, CancellationToken token = {});
+  /// A matching character makes the face shine, a matching attribute makes its mark pulse.
+  void PlayShinyEffect(SpecificBonusMatchType matchType);
+  void ShowEventSpecialScoreBonus(EventType eventType, std::string text);
+  void SetSelectedNotationActive(bool isActive) { _selectedNotation->SetActive(isActive); }
+
+ private:
+  void Awake() override;
+  void ShowParameter(CardParameterType type);
+  Task<> ShowDetailAsync();
+
+  Ref<HoldButton> _button;
+  Ref<RawImage> _icon;
+  Ref<RarityFrame> _rarityFrame;
+  Ref<AttributeIcon> _attributeIcon;
+  Ref<UnitLogo> _unitLogo;
+  Ref<RarityStarIcon> _rarityIcon;
+  Array<Ref<CardStackCountIcon>> _stackCountIcons;
+  Ref<Text> _parameter;
+  Ref<GameObject> _parameterDisplay;
+  Ref<Text> _levelLabel;
+  Ref<ShinyEffect> _shinyEffect;
+  Ref<Animation> _attributeHighlightEffect;
+  Ref<GameObject> _selectedNotation;
+  Ref<Text> _bonusValue;
+  CardIconTextureSize _textureSize = CardIconTextureSize::Normal;
+
+  Ref<Card> _card;
+  Settings _settings;
+};
+
+}  // namespace Game

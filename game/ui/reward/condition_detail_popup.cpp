@@ -1,0 +1,26 @@
+#include "game/ui/reward/condition_detail_popup.h"
+
+#include "game/masters/common/condition_master.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(ConditionDetailPopup, _nodeBase, _textConditionTitle);
+
+Task<> ConditionDetailPopup::ShowAsync(std::string heading, Array<Ref<ConditionMaster>> conditions) {
+  return ShowAsync(std::move(heading), conditions.Select([](const auto& row) { return row->Expression(); }));
+}
+
+Task<> ConditionDetailPopup::ShowAsync(std::string heading, Array<std::string> texts) {
+  SetTitle({});
+  _textConditionTitle->SetText(heading);
+  for (const auto& text : texts) {
+    const auto line = CloneBeside(_nodeBase);
+    line->SetText(GameText::ListItemBullet.ToString() + text);
+    line->SetActive(true);
+  }
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#include "game/ui/reward/converted_rewards_popup.h"
+
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/common/help_master.h"
+#include "game/screen.h"
+#include "game/ui/popup/long_text_popup.h"
+#include "game/ui/reward/reward_icon.h"
+#include "pumice/list/vertical_grid_list_manager.h"
+
+namespace Game {
+
+class ConvertedRewardListCell : public ListItemViewBase<ConvertedRewardsPopup::Conversion> {
+  COMPONENT(ConvertedRewardListCell, ListItemViewBase);
+
+ public:
+  void UpdateData(const ConvertedRewardsPopup::Conversion& row) override {
+    const auto& [before, after] = row;
+    SetActiveFromParent(_beforeIcon, before != nullptr);
+    if (before) Show(before, *_beforeIcon, *_beforeText);
+    Show(after, *_afterIcon, *_afterText);
+  }
+
+ private:
+  static void Show(const Ref<Reward>& reward, RewardIcon& icon, Text& name) {
+    icon.SetIconAsync(reward).Forget();
+    name.SetText(reward->NameAndNum());
+  }
+
+  Ref<RewardIcon> _beforeIcon;
+  Ref<Text> _beforeText;
+  Ref<RewardIcon> _afterIcon;
+  Ref<Text> _afterText;
+};
+
+class ConvertedRewardListView
+    : public VerticalGridListManager<ConvertedRewardListCell, ConvertedRewardsPopup::Conversion> {
+  COMPONENT(ConvertedRewardListView, VerticalGridListManager);
+};
+
+REGISTER(ConvertedRewardListCell, _beforeIcon, _beforeText, _afterIcon, _afterText);
+REGISTER(ConvertedRewardListView);
+REGISTER(ConvertedRewardsPopup, _helpButton, _listView);
+
+Task<> ConvertedRewardsPopup::ShowAsync(Ref<Inventory> inventory, bool ignoreCards) {
+  if (!inventory) co_return;
+  Array<Conversion> rows;
+  for (const auto& [received, results] : inventory->ConvertedRewards) {
+    if (ignoreCards && received->Category == RewardCategory::Card) continue;
+    Ref<Reward> before = received;
+    for (const auto& result : results) rows.Add({std::exchange(before, nullptr), result});
+  }
+  if (rows.IsEmpty()) co_return;
+
+  const auto popup = co_await PopupCreator::CreateAsync<ConvertedRewardsPopup>();
+  co_await popup->ShowAsync(rows);
+  co_await popup->WaitHideAsync();
+}
+
+Task<> ConvertedRewardsPopup::ShowAsync(Array<Conversion> rows) {
+  SetTitle(GameText::ItemConvert);
+  AddSE(_helpButton->OnClick()).Subscribe(this, [] {
+    const auto help = HelpMaster::Get(GetValue(CommonValueType::ConvertedRewardHelpId));
+    return ShowPopupAsync<LongTextPopup>(std::string(help->Title), std::string(help->Content));
+  });
+  _listView->SetList(rows);
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#include "game/ui/reward/reward_icon.h"
+
+#include "game/masters/profile/stamp_master.h"
+#include "game/screen.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/stock/stock_icon.h"
+
+namespace Game {
+
+REGISTER(RewardIcon, _stockIcon, _cardIcon);
+
+void RewardIcon::Awake() {
+  _stockIcon->OnClick().Subscribe(this, [this] { Click(); });
+  _cardIcon->OnClick().Subscribe(this, [this] { Click(); });
+}
+
+void RewardIcon::Click() {
+  if (_reward && _reward->Category == RewardCategory::Stamp) {
+    if (const auto stamp = StampMaster::GetOrDefault(_reward->Id)) SoundPlayer::PlayStamp(stamp);
+  }
+  _clicks.OnNext();
+}
+
+Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, CancellationToken token, bool hideStockNum) {
+  _reward = reward;
+  const bool isCard = reward->Category == RewardCategory::Card;
+  _cardIcon->SetActive(isCard);
+  _stockIcon->SetActive(!isCard);
+  if (isCard) {
+    const auto card = showPerfectCard ? Card::CreatePerfectCard(reward->Id, CardIllustType::MaxLimitBreak) : New<Card>();
+    card->Id = reward->Id;
+    return _cardIcon->SetDataAsync(card, {.ShowParameter = false}, token);
+  }
+
+  if (reward->Category == RewardCategory::Stock && reward->Num >= 1 && !hideStockNum) {
+    _stockIcon->SetNumText(reward->Num);
+  } else {
+    _stockIcon->HideNumText();
+  }
+  return _stockIcon->SetIconAsync(reward->Id, true, reward->Category, token);
+}
+
+}  // namespace Game

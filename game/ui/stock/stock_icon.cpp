@@ -1,0 +1,106 @@
+#include "game/ui/stock/stock_icon.h"
+
+#include "game/masters/club/club_item_master.h"
+#include "game/masters/gacha/fes_gacha_masters.h"
+#include "game/masters/gacha/gacha_master.h"
+#include "game/masters/gacha/gacha_table_masters.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/map/birthday_masters.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/profile/honor_master.h"
+#include "game/masters/profile/stamp_master.h"
+#include "game/screen.h"
+#include "game/ui/widgets/hold_button.h"
+#include "shared/objects/card.h"
+
+namespace Game {
+
+namespace {
+
+TextureTask LoadCardFaceAsync(int cardId, CardIllustType illustType) {
+  const auto card = New<Card>();
+  card->Id = cardId;
+  card->IllustType = illustType;
+  return card->LoadIconImageAsync();
+}
+
+}  // namespace
+
+REGISTER(StockIcon, _button, _itemNum, _looks, _iconImage, _cardStackImage, _cardParameterOverwriterIcon, _honorImage,
+         _clothSDImage, _digRankImage);
+
+void StockIcon::Awake() {
+  _button->OnHold().Subscribe(this, [this] {
+    if (_holdAction) _holdAction().Forget();
+  });
+}
+
+Observable<> StockIcon::OnClick() const { return _button->OnClick(); }
+
+Task<> StockIcon::SetIconAsync(int id, bool holdShowDetail, RewardCategory category, CancellationToken token) {
+  _holdAction = nullptr;
+  co_await DrawAsync(id, category, token);
+}
+
+Task<> StockIcon::SetIconAsync(Ref<GachaRouletteMaster> item, int totalSteps, bool holdShowDetail) {
+  if (item->IsStock()) {
+    SetNumText(item->EffectValue);
+    return SetIconAsync(item->TargetId, holdShowDetail);
+  }
+  _holdAction = nullptr;
+  HideNumText();
+  return ShowPictureAsync(_iconImage, LoadMasterTexture(Format("ondemand/gacha/roulette/{0}.png", item->Id)));
+}
+
+Task<> StockIcon::SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery) {
+  const auto effects = lottery->Effects();
+  if (effects.Count() == 1 && effects[0]->EffectType == FesGachaBuffEffectType::StockPresent) {
+    SetNumText(effects[0]->EffectAmounts.FirstOrDefault());
+  } else {
+    HideNumText();
+  }
+  _holdAction = nullptr;
+  return ShowPictureAsync(_iconImage,
+                          LoadMasterTexture(Format("ondemand/gacha/fesGachaRoulette/effectIcon_{0}.png", lottery->Id)));
+}
+
+Task<> StockIcon::DrawAsync(int id, RewardCategory category, CancellationToken token) {
+  const auto show = [&](const Ref<RawImage>& image, TextureTask load) { return ShowPictureAsync(image, load, token); };
+  switch (category) {
+    case RewardCategory::Stock: return show(_iconImage, StockMaster::Get(id)->GetTextureAsync());
+    case RewardCategory::ClubItem: return show(_iconImage, ClubItemMaster::Get(id)->GetIconAsync());
+    case RewardCategory::Music: return show(_iconImage, MusicMaster::Get(id)->GetTextureAsync(true));
+    case RewardCategory::Stamp: return show(_iconImage, StampMaster::GetTextureAsync(id));
+    case RewardCategory::Honor: return show(_honorImage, HonorMaster::GetTextureAsync(id));
+    case RewardCategory::Episode: return show(_iconImage, LoadMasterTexture("ondemand/reward_icon/episode.png"));
+    case RewardCategory::Movie: return show(_iconImage, LoadMasterTexture("ondemand/reward_icon/movie.png"));
+    case RewardCategory::DuplicateCard: return show(_cardStackImage, LoadCardFaceAsync(id, CardIllustType::Normal));
+    case RewardCategory::EventPoint: return show(_iconImage, LoadMasterTexture("ondemand/reward_icon/event_point.png"));
+    case RewardCategory::LiveSEPack:
+      return show(_iconImage, LoadMasterTexture(Format("ondemand/livese_icon/livese_icon_{0:D6}.jpg", id)));
+    case RewardCategory::Cloth: return show(_clothSDImage, Card::LoadSDImageAsync(Card::SDPose::Good, id, false));
+    case RewardCategory::CardParameterOverwriter:
+      return show(_cardParameterOverwriterIcon, LoadCardFaceAsync(id, CardIllustType::LimitBreak));
+    case RewardCategory::BirthdayFlower: return show(_iconImage, MapBirthdayFlowerMaster::Get(id)->GetTextureAsync());
+    default: ShowOnly(category == RewardCategory::DigRankLevel ? _digRankImage.Get() : nullptr); return {};
+  }
+}
+
+void StockIcon::ShowOnly(const GameObject* look) {
+  for (const auto& candidate : _looks) candidate->SetActive(candidate.Get() == look);
+}
+
+Task<> StockIcon::ShowPictureAsync(const Ref<RawImage>& image, TextureTask load, CancellationToken token) {
+  ShowOnly(image->GetGameObject()->Parent().Get());
+  return BindAsync(std::move(load), image, std::move(token));
+}
+
+void StockIcon::SetNumText(int num, std::optional<Color> textColor) {
+  SetActiveFromParent(_itemNum, true);
+  _itemNum->SetText(Format("x{0}", num));
+  if (textColor) _itemNum->SetColor(*textColor);
+}
+
+void StockIcon::HideNumText() { SetActiveFromParent(_itemNum, false); }
+
+}  // namespace Game

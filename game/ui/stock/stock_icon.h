@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+#include "shared/enums/item_enums.h"
+
+namespace Engine {
+class RawImage;
+class Text;
+class Texture;
+}  // namespace Engine
+
+namespace Game {
+
+class HoldButton;
+struct FesGachaBuffLotteryMaster;
+struct GachaRouletteMaster;
+
+/// `<StockIcon size="160"/>`: anything that a player can own other than a card, with an optional count.
+class StockIcon : public Component {
+  COMPONENT(StockIcon, Component);
+
+ public:
+  Observable<> OnClick() const;
+
+  /// Ends when the picture is there, and leaves the count alone. A recycled icon needs no token: the last call wins.
+  Task<> SetIconAsync(int id, bool holdShowDetail = true, RewardCategory category = RewardCategory::Stock,
+                      CancellationToken token = {});
+  // The items of the gacha roulettes, which set the count too.
+  Task<> SetIconAsync(Ref<GachaRouletteMaster> item, int totalSteps, bool holdShowDetail);
+  Task<> SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery);
+
+  /// Without a colour the count keeps the one it has.
+  void SetNumText(int num, std::optional<Color> textColor = {});
+  void HideNumText();
+
+ private:
+  void Awake() override;
+  Task<> DrawAsync(int id, RewardCategory category, CancellationToken token);
+  /// Shows that one of the layout's looks, and hides the others.
+  void ShowOnly(const GameObject* look);
+  Task<> ShowPictureAsync(const Ref<RawImage>& image, Task<Ref<Texture>> load, CancellationToken token = {});
+
+  Ref<HoldButton> _button;
+  Ref<Text> _itemNum;
+  /// Each holds one of the pictures below.
+  Array<Ref<GameObject>> _looks;
+  Ref<RawImage> _iconImage;
+  Ref<RawImage> _cardStackImage;
+  Ref<RawImage> _cardParameterOverwriterIcon;
+  Ref<RawImage> _honorImage;
+  Ref<RawImage> _clothSDImage;
+  Ref<GameObject> _digRankImage;
+
+  std::function<Task<>()> _holdAction;
+};
+
+}  // namespace Game
