@@ -96,7 +96,7 @@ TEST_F(PlayerTest, AnInventoryReplacesAmountsAndAddsToSets) {
 TEST_F(PlayerTest, MilestonesAreReportedOnceEach) {
   UserExpMaster::Table().LoadJson(R"([{"Level": 4, "AttributionEventToken": "a", "AnalyticsEventName": "LEVEL_4"},
       {"Level": 5}, {"Level": 6, "AttributionEventToken": "b", "AnalyticsEventName": "LEVEL_6"}])");
-  EventTracker::Initialize("test");
+  EventTracker::Initialize();
   RunFrames(2);
 
   Player::UpdateUserLevel(Level::Create(6));
