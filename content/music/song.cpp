@@ -25,20 +25,6 @@ Signal PreviewOf(const Signal& music, const Score& score) {
   return preview;
 }
 
-void AddAudio(Catalog& catalog, const Song& song) {
-  const std::uint64_t key = SongKeyInfo(song.Id).GetKey();
-  const auto record = [score = song.Score, patches = ReadPatches(catalog), key] {
-    const Signal music = Perform(score, patches);
-    Engine::CueSheetWriter sheet;
-    sheet.Add({.Id = 0, .Name = "song", .Category = Engine::SoundCategory::LiveMusic}, music.Samples);
-    sheet.Add({.Id = 1, .Name = "preview", .Category = Engine::SoundCategory::LiveMusic},
-              PreviewOf(music, score).Samples);
-    return sheet.Finish(key);
-  };
-  catalog.Add(CueSheetPath(fmt::format("music/music_{:07}", song.Id)),
-              Inputs().Code("music/song.cpp").Text(song.Score.Digest).Text(std::to_string(key)), record);
-}
-
 template <class Record>
 Recipe FileOf(const Record& record) {
   const auto bytes = Engine::MessagePack::Serialize(record);
@@ -73,6 +59,19 @@ void AddJacket(Catalog& catalog, const Song& song) {
 
 }  // namespace
 
+Recipe SongSheet(const Catalog& catalog, const Song& song) {
+  const std::uint64_t key = SongKeyInfo(song.Id).GetKey();
+  const auto record = [score = song.Score, patches = ReadPatches(catalog), key] {
+    const Signal music = Perform(score, patches);
+    Engine::CueSheetWriter sheet;
+    sheet.Add({.Id = 0, .Name = "song", .Category = Engine::SoundCategory::LiveMusic}, music.Samples);
+    sheet.Add({.Id = 1, .Name = "preview", .Category = Engine::SoundCategory::LiveMusic},
+              PreviewOf(music, score).Samples);
+    return sheet.Finish(key);
+  };
+  return {Inputs().Code("music/song.cpp").Text(song.Score.Digest).Text(std::to_string(key)), record};
+}
+
 std::vector<Song> Song::ReadAll(const Catalog& catalog) {
   std::vector<Song> songs;
   for (const std::string& path : catalog.Sources("music/songs", ".json")) {
@@ -92,7 +91,7 @@ CONTENT_MAKER(SongRows, Stage::Rows) { AddSongRows(catalog, Song::ReadAll(catalo
 
 CONTENT_MAKER(SongAssets, Stage::Assets) {
   for (const Song& song : Song::ReadAll(catalog)) {
-    AddAudio(catalog, song);
+    catalog.Add(CueSheetPath(fmt::format("music/music_{:07}", song.Id)), SongSheet(catalog, song));
     AddCharts(catalog, song);
     AddJacket(catalog, song);
   }

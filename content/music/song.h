@@ -20,6 +20,9 @@ struct Song {
   int ChartId(int difficulty) const { return Id * 10 + difficulty; }
 };
 
+/// The song's cue sheet, locked with its key: cue 0 is the song and cue 1 its preview.
+Recipe SongSheet(const Catalog& catalog, const Song& song);
+
 /// Adds the rows of the songs, their charts and their parts in medleys.
 void AddSongRows(Catalog& catalog, const std::vector<Song>& songs);
 

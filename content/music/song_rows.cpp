@@ -14,6 +14,7 @@ using Shared::NoteData;
 using Shared::NoteType;
 
 constexpr int LessonSongId = 1;
+constexpr int DifficultyCount = 4;
 constexpr int DesignerCount = 3;
 
 /// The stretch of a song that one place in a medley plays, in steps.
@@ -143,6 +144,25 @@ void AddSong(Catalog& catalog, const Song& song) {
   if (song.Id == LessonSongId) AddLesson(catalog, song);
 }
 
+/// The goals of a difficulty's charts pay coins, and diamonds for the last steps; harder charts pay more.
+void AddGoals(Catalog& catalog, int difficulty) {
+  constexpr int DiamondStockId = 1;
+  constexpr int CoinStockId = 9901;
+  constexpr int CoinSteps = 3;
+  constexpr std::array ClearCounts{1, 5, 10, 30, 50};
+  for (const std::string_view type : {"Score", "Combo", "ClearCount"}) {
+    for (int step = 1; step <= std::ssize(ClearCounts); ++step) {
+      const bool paysCoins = step <= CoinSteps;
+      catalog.AddRow("ChartAchieveMaster",
+                     {{"Id", difficulty},
+                      {"Type", type},
+                      {"Value", type == "ClearCount" ? ClearCounts[step - 1] : step},
+                      {"RewardStockPrimaryKey", paysCoins ? CoinStockId : DiamondStockId},
+                      {"RewardAmount", difficulty * (paysCoins ? 250 * step : 5 * (step - CoinSteps))}});
+    }
+  }
+}
+
 /// A hidden mix runs from chorus to chorus.
 void AddHiddenMix(Catalog& catalog, const Json& mix, const std::vector<Song>& songs) {
   const Json& ids = mix.at("TriggerMusicIds");
@@ -167,6 +187,7 @@ void AddHiddenMix(Catalog& catalog, const Json& mix, const std::vector<Song>& so
 
 void AddSongRows(Catalog& catalog, const std::vector<Song>& songs) {
   for (const Song& song : songs) AddSong(catalog, song);
+  for (int difficulty = 1; difficulty <= DifficultyCount; ++difficulty) AddGoals(catalog, difficulty);
   for (const Json& mix : catalog.Rows("HiddenMusicMixMaster")) AddHiddenMix(catalog, mix, songs);
 }
 

@@ -27,7 +27,7 @@ struct Demands {
 };
 
 const std::array<Demands, 4> DemandsByDifficulty{{
-    {0.62, 0.6, 4, {}, {}, 4 * StepsPerBar},
+    {0.64, 0.6, 4, {}, {}, 4 * StepsPerBar},
     {0.33, 0.34, 2, {}, {"kick"}, StepsPerBar},
     {0.165, 0.26, 1, {"kick"}, {"snare", "kick"}, 2 * StepsPerBeat},
     {0.095, 0.165, 1, {"snare", "kick", "toms", "bass"}, {"snare", "kick", "toms", "bass", "hat"}, StepsPerBeat},
@@ -78,6 +78,11 @@ class Composer {
  private:
   bool IsAtLeast(ChartDifficulty difficulty) const { return _difficulty >= difficulty; }
   double SecondsBetween(int first, int second) const { return std::abs(_score.TimeOf(second) - _score.TimeOf(first)); }
+
+  /// An easy chart opens with plain taps, and brings in the other notes one kind at a time.
+  bool IsWarmUp(int step) const {
+    return _difficulty == ChartDifficulty::Easy && step < _score.First(Role::Verse).Start + 3 * StepsPerBar;
+  }
 
   bool Scratch(Hand hand, int step) {
     const NoteType type = hand == Hand::Left ? NoteType::ScratchLeft : NoteType::ScratchRight;
@@ -182,7 +187,7 @@ class Composer {
     int turn = 0;
     for (const Tone& cymbal : _parts["cymbal"]) {
       const Section& section = _score.SectionAt(cymbal.Step);
-      if (_draft.GapAround(cymbal.Step) < _demands.NoteGap) continue;
+      if (IsWarmUp(cymbal.Step) || _draft.GapAround(cymbal.Step) < _demands.NoteGap) continue;
       if (section.Role == Role::Chorus && cymbal.Step == section.Start && IsAtLeast(ChartDifficulty::Normal)) {
         ScratchBoth(cymbal.Step);
       } else if (_draft.CountAt(cymbal.Step) == 0 || IsAtLeast(ChartDifficulty::Hard)) {
@@ -225,7 +230,7 @@ class Composer {
   /// Tries the lane nearest to the wanted one on the hand's own side, then those further out.
   bool Play(Hand hand, const Tone& tone, int wantedLane) {
     const int wantedDistance = std::max(0, (wantedLane - CenterLane) * (hand == Hand::Left ? -1 : 1));
-    for (const bool mayHold : {true, false}) {
+    for (const bool mayHold : {!IsWarmUp(tone.Step), false}) {
       for (int distance = wantedDistance; distance <= 2; ++distance) {
         if (_draft.TryAdd(hand, MoveFor(tone, LaneOf(hand, distance), mayHold))) return true;
       }
