@@ -1,6 +1,7 @@
 #include "devserver/accounts/new_account.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
+#include "devserver/home/generic_popups.h"
 #include "engine/serialization/json.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
@@ -32,6 +33,7 @@ HANDLE(IInitService, InitializeAsync, Ref<DeviceRequest> request) {
   const auto answer = New<InitializeResponse>();
   answer->MainServerBaseUrl = call.Host.RpcAddress();
   answer->ResourceBaseUrl = call.Host.FilesUrl();
+  answer->GenericPopup = StartNotice(call);
   return answer;
 }
 

@@ -1,6 +1,8 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "engine/core/format.h"
+#include "engine/serialization/json.h"
+#include "game/masters/text/override_defined_game_text_master.h"
 #include "pumice/asset_management/master_loader.h"
 #include "shared/services/debug_service.h"
 
@@ -33,8 +35,23 @@ CONTROL_COMMAND(PublishRevision, "publish [PREFIX OF PATHS THAT COUNT AS CHANGED
   return ToString(call.Host.Files().Revision());
 }
 
-CONTROL_COMMAND(FailCall, "fail STATUS [OPERATION]") {
-  call.Host.PlannedFailures.Add({arguments.ElementAtOrDefault(1), ToInt(EnumArgument<ApiStatusCode>(arguments[0]))});
+CONTROL_COMMAND(PublishText, "publish-text KEY TEXT...") {
+  MasterTable& table = OverrideDefinedGameTextMaster::Table();
+  const Array<Map<std::string, std::string>> rows = {{{"Type", arguments[0]}, {"Text", Join(" ", arguments.Skip(1))}}};
+  call.Host.Files().PublishFile("Master/" + table.Name() + ".msgpack",
+                                table.FromJson(JsonSerializer::Serialize(rows))->Serialize());
+  return "";
+}
+
+CONTROL_COMMAND(PublishFiller, "publish-filler BYTES") {
+  call.Host.Files().PublishFile("plain/filler", Bytes::Repeat(0, ParseInt(arguments[0])));
+  return "";
+}
+
+CONTROL_COMMAND(FailCall, "fail STATUS [OPERATION [DETAIL]]") {
+  call.Host.PlannedFailures.Add({.Operation = arguments.ElementAtOrDefault(1),
+                                 .Status = ToInt(EnumArgument<ApiStatusCode>(arguments[0])),
+                                 .Detail = Join(" ", arguments.Skip(2))});
   return "";
 }
 

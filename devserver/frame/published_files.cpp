@@ -41,7 +41,14 @@ void PublishedFiles::Publish(const Array<std::string>& changedPrefixes) {
     file.Revision =
         isChanged ? next.Revision : std::max(file.Revision, _manifest.Files.GetValueOrDefault(path).Revision);
   }
+  for (const std::string& path : _substitutes.Keys()) next.Files.Set(path, _manifest.Files[path]);
   _manifest = std::move(next);
+}
+
+void PublishedFiles::PublishFile(const std::string& path, Bytes content) {
+  const std::lock_guard lock(_mutex);
+  _manifest.Files.Set(path, {++_manifest.Revision, content.Count()});
+  _substitutes.Set(path, std::move(content));
 }
 
 std::optional<Bytes> PublishedFiles::Read(const std::string& storedName) const {
@@ -49,7 +56,11 @@ std::optional<Bytes> PublishedFiles::Read(const std::string& storedName) const {
   const std::string path = storedName.substr(0, storedName.size() - (isEnciphered ? EncipheredSuffix.size() : 0));
   if (RevisionManager::StoredName(path) != storedName) return std::nullopt;
   if (path == RevisionManager::FileName) return _cipher.Encrypt(ResourceList());
-  if (const std::lock_guard lock(_mutex); !_manifest.Files.ContainsKey(path)) return std::nullopt;
+  {
+    const std::lock_guard lock(_mutex);
+    if (!_manifest.Files.ContainsKey(path)) return std::nullopt;
+    if (const Bytes* plain = _substitutes.Find(path)) return isEnciphered ? _cipher.Encrypt(*plain) : *plain;
+  }
   const Bytes plain = Bytes::From(ReadFile(_contentFolder + "/download/" + path));
   return isEnciphered ? _cipher.Encrypt(plain) : plain;
 }

@@ -32,6 +32,8 @@ class PublishedFiles {
   /// Reads the manifest again, under a new revision in which the paths that start with one of `changedPrefixes` also
   /// count as changed.
   void Publish(const Array<std::string>& changedPrefixes);
+  /// Publishes a revision in which one file, new or not, has this content. It lasts until the server stops.
+  void PublishFile(const std::string& path, Bytes content);
   /// The resource list or a listed file, by the name that a client asks for.
   std::optional<Bytes> Read(const std::string& storedName) const;
 
@@ -43,6 +45,7 @@ class PublishedFiles {
   Pumice::Crypto::CryptoManager _cipher;
   mutable std::mutex _mutex;
   Manifest _manifest;
+  Map<std::string, Bytes> _substitutes;
 };
 
 }  // namespace DevServer

@@ -125,6 +125,7 @@ RpcMessage Server::Answer(const std::string& methodPath, const RpcMessage& reque
   if (planned < 0) return Handle(methodPath, request);
   const PlannedFailure failure = PlannedFailures.RemoveAt(planned);
   if (failure.AfterHandling) Handle(methodPath, request);
+  if (!failure.Detail.empty()) throw RpcException(failure.Status, failure.Detail);
   Refuse(static_cast<ApiStatusCode>(failure.Status));
 }
 

@@ -26,6 +26,8 @@ struct PlannedFailure {
   int Status = 0;
   /// The call is carried out, and only its answer is lost.
   bool AfterHandling = false;
+  /// In place of the status's own text.
+  std::string Detail;
 };
 
 /// The stand-in for the game's servers. It reads the master tables, which are global, so it has a process to itself.

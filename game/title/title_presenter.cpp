@@ -6,6 +6,7 @@
 #include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/settings/option.h"
 #include "game/home/home_presenter.h"
@@ -146,7 +147,11 @@ Task<> TitlePresenter::StartAsync() {
     co_await SceneManager::LoadModuleAsync<TitleTransitModule>([this](auto) { _canvasGroup->SetAlpha(0); });
   }
   HomePresenter::ResetTasks();
-  co_await TutorialManager::StartGameAsync();
+  const CancellationToken returned = UntilReturnToTitle();
+  const auto start = co_await TutorialManager::StartGameAsync().Settled();
+  // Otherwise the player would be left behind the curtain with nothing to touch.
+  if (start.IsFaulted() && !IsDestroyed() && !returned.IsCancellationRequested()) ReturnToTitle();
+  start.Result();
 }
 
 Task<> TitlePresenter::OpenMenuAsync() {

@@ -6,6 +6,7 @@
 #include "game/app/player.h"
 #include "game/home/home_presenter.h"
 #include "game/screen.h"
+#include "game/ui/tips/tips_pop_up.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/action_codes.h"
 #include "shared/services/system_service.h"
@@ -116,6 +117,7 @@ void TutorialManager::OnLoadClubTutorialScene() {
 Task<> TutorialManager::FinishBeginningAsync() {
   co_await UpdateServerPhaseAsync(TutorialPhase::FinishBeginning);
   co_await PlayAdvAsync(TutorialAdvSubId::Default, /*forcePlay=*/true);
+  co_await TipsPopUp::ShowAsync(GameText::Help, "ondemand/tips/FinishBeginningTutorial_{0:00}.jpg", /*forceRead=*/true);
   {
     const auto block = InputBlockController::BlockWithUsing();
     co_await CancelDownloadAsync();

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/scroll_rect.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Tools {
 namespace {
@@ -50,6 +51,10 @@ void Driver::WaitOut(const std::function<std::string()>& obstacle, double timeou
     if (!MainThread::IsExpectingPost() || std::chrono::steady_clock::now() > patienceEnd)
       waited += Time::UnscaledDeltaTime();
   }
+}
+
+void Driver::WaitForInput() {
+  WaitOut([] { return Pumice::InputBlockController::IsBlocking() ? "input is blocked" : ""; });
 }
 
 Vector2 Driver::Reach(const Target& target, double timeout) {

@@ -23,6 +23,8 @@ class Driver {
   void RunFor(double seconds);
   /// Runs frames until `obstacle` returns an empty text. When time is up, its last text is the failure's message.
   void WaitOut(const std::function<std::string()>& obstacle, double timeout = DefaultTimeout);
+  /// Waits until the app no longer blocks input.
+  void WaitForInput();
   /// The next `count` logged errors do not fail the script.
   void AllowErrors(int count) { _knownErrors += count; }
 

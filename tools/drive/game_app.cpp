@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "devserver/control/private_server.h"
+#include "game/app/links/custom_href_command.h"
 #include "game/app/startup/global_initializer.h"
 #include "game/title/terms_of_service_agreement_popup.h"
 #include "pumice/config.h"
@@ -164,6 +165,12 @@ const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
                             &CommandServer);
 const StepDefinition title("title", "skips the logos and the opening movie",
                            [](Driver& driver, const Step&) { SkipOpening(driver); });
+const StepDefinition open("open LINK", "follows an in-text link, such as scene:Home or popup:GenericPopup,1",
+                          [](Driver& driver, const Step& step) {
+                            driver.WaitForInput();
+                            Game::CustomHrefCommand::Execute(step.Text(0));
+                            driver.RunFrame();
+                          });
 const StepDefinition login("login", "from the launch or the title to home, agreeing and downloading on the way",
                            &LogIn);
 

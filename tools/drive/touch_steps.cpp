@@ -109,7 +109,8 @@ const StepDefinition key("key NAME [SECONDS]", "presses a key that stands in for
                            driver.RunFrame();
                          });
 
-const StepDefinition back("back", "presses the back key", [](Driver& driver, const Step&) {
+const StepDefinition back("back", "presses the back key, once input is not blocked", [](Driver& driver, const Step&) {
+  driver.WaitForInput();
   InputFeed::PressBackKey();
   driver.RunFrame();
   driver.RunFrame();

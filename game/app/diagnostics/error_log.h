@@ -40,8 +40,7 @@ class ErrorLogGenerator {
  public:
   /// Only the first call counts.
   static void StartErrorLogging();
-
- private:
+  /// Hears one error, on any thread.
   static void LogCallback(std::string_view message);
 };
 

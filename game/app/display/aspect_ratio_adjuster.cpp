@@ -9,12 +9,9 @@ REGISTER(AspectRatioAdjuster, _useNonDefaultRatio, _nonDefaultRatioWidth, _nonDe
 
 float AspectRatioAdjuster::GetRate(float ratio) { return ratio / Screen::Size().x * Screen::Size().y; }
 
-void AspectRatioAdjuster::Start() {
-  const float rate = GetRate(_useNonDefaultRatio ? NonDefaultWideLimit() : WideLimit);
-  if (rate >= 1) return;
-  const float inset = (1 - rate) * 0.5f;
-  GetRectTransform()->SetAnchorMin({inset, 0});
-  GetRectTransform()->SetAnchorMax({1 - inset, 1});
+void AspectRatioAdjuster::Update() {
+  const float inset = GetInset(_useNonDefaultRatio ? NonDefaultWideLimit() : WideLimit);
+  if (inset != GetRectTransform()->AnchorMin().x) GetRectTransform()->SetAnchors({inset, 0}, {1 - inset, 1});
 }
 
 }  // namespace Game

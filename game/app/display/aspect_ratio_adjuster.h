@@ -14,10 +14,13 @@ class AspectRatioAdjuster : public Component {
 
   /// The share of the screen's width that a layout of this ratio takes; 1 or more when the screen is no wider.
   static float GetRate(float ratio);
+  /// The share of the width that such a layout leaves free on each side.
+  static float GetInset(float ratio) { return std::max(1 - GetRate(ratio), 0.0f) * 0.5f; }
   float NonDefaultWideLimit() const { return _nonDefaultRatioWidth / _nonDefaultRatioHeight; }
 
  private:
-  void Start() override;
+  /// Every frame, since a window can change shape at any time.
+  void Update() override;
 
   bool _useNonDefaultRatio = false;
   float _nonDefaultRatioWidth = 16;

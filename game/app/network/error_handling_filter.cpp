@@ -24,7 +24,7 @@ Task<> TellAndReturnToTitleAsync(std::string message) {
 Task<bool> OfferRetryAsync(std::string methodPath) {
   if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
   const bool losesLive = methodPath == "ILiveService/FinishAsync";
-  if (losesLive && !co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return true;
+  if (losesLive && !co_await Popup::ConfirmLiveRetireAsync(nullptr)) co_return true;
   ReturnToTitle();
   co_return false;
 }

@@ -1,6 +1,7 @@
 #include "game/app/startup/application_manager.h"
 
 #include "engine/app/application.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/app/display/aspect_ratio_adjuster.h"
 #include "game/app/settings/option.h"
@@ -12,8 +13,14 @@ namespace Game {
 REGISTER(ApplicationManager, _blackBelt);
 
 void ApplicationManager::Awake() {
-  if (AspectRatioAdjuster::GetRate(AspectRatioAdjuster::WideLimit) >= 1) _blackBelt->Destroy();
   Application::OnFocusChanged().Subscribe(this, [this](bool isFocused) { OnFocusChanged(isFocused); });
+}
+
+// The bars count as a notch, so that every layout keeps its controls clear of them.
+void ApplicationManager::Update() {
+  const float inset = AspectRatioAdjuster::GetInset(AspectRatioAdjuster::WideLimit);
+  if (inset > 0 || _blackBelt->IsActiveSelf()) Screen::SetSafeArea({inset, 0, 1 - 2 * inset, 1});
+  _blackBelt->SetActive(inset > 0);
 }
 
 void ApplicationManager::InitializeCri() {

@@ -18,6 +18,7 @@ class ApplicationManager : public Component {
 
  private:
   void Awake() override;
+  void Update() override;
   void OnFocusChanged(bool isFocused);
 
   Ref<GameObject> _blackBelt;

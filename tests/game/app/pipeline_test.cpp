@@ -1,0 +1,234 @@
+#include "engine/core/files.h"
+#include "engine/device/outbox.h"
+#include "engine/render/canvas.h"
+#include "engine/serialization/message_pack.h"
+#include "game/app/diagnostics/error_log.h"
+#include "game/app/download/download_module.h"
+#include "game/app/network/call_filters.h"
+#include "game/app/network/common_filter.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/app/network/return_to_title.h"
+#include "game/app/settings/option.h"
+#include "game/masters/date_time_helper.h"
+#include "game/screen.h"
+#include "game/title/login_save_data.h"
+#include "game/ui/popup/popup_root.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/config.h"
+#include "pumice/save_data/save_data_manager.h"
+#include "tests/support/frames.h"
+#include "tests/support/test_device.h"
+#include "tests/support/web_server.h"
+
+namespace Game {
+namespace {
+
+/// Takes the network's place behind the filters: holds each attempt until the test ends it.
+struct Wire : ClientFilter {
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next) override {
+    Sent.Add(context->Options.Headers);
+    return (Pending = {}).GetTask();
+  }
+
+  Array<RpcHeaders> Sent;
+  TaskCompletionSource<ResponseContext> Pending;
+};
+
+class StartedApp : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Config config;
+    config.Network.CryptoKey.SetValue(_key);
+    config.AssetCryptoKey.SetValue(_key);
+    config.SaveDataCryptoKey.SetValue(_key);
+    Config::SetInstance(config);
+    SaveDataManager::SetCipherFromConfig();
+    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+    DontDestroyOnLoad(Resources::Instantiate("GlobalObjects"));
+    _invoker = New<UnaryInvoker>("ILiveService", nullptr,
+                                 Array<Ref<ClientFilter>>{New<SequentialFilter>(), New<ConnectingDisplayFilter>(),
+                                                          New<CommonFilter>(), New<ErrorHandlingFilter>(), _wire},
+                                 CallOptions());
+  }
+  void TearDown() override {
+    SaveDataBase::DeleteAllExcept("");
+    SceneTest::TearDown();
+    SceneManager::Reset();
+    InputBlockController::ForceRelease();
+  }
+
+  Task<> Call(const char* operation = "StartSoloLiveAsync") {
+    const Task<> call = _invoker->InvokeAsync(operation, OperationMark::UseRequestToken, {});
+    RunFrames(2);
+    return call;
+  }
+  void Answer(const Ref<ResponseBase>& base) {
+    const CryptoManager cipher(_key);
+    const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(base))));
+    _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt({})});
+    RunFrames(2);
+  }
+  void Fail(int status, const char* detail = "") {
+    const auto attempt = _wire->Pending;
+    attempt.TrySetFailure(std::make_exception_ptr(RpcException(status, detail)));
+    RunSeconds(0.4f);
+  }
+
+  /// The open dialogue's title, message and buttons.
+  static std::string Dialogue() {
+    const auto texts = Scene::FindComponent<PopupRoot>()->GetComponentsInChildren<Text>();
+    return Join("|", texts.Select([](const auto& text) { return text->GetText(); }).Where([](const auto& text) {
+      return !text.empty();
+    }));
+  }
+  static void Press(int index) {
+    EXPECT_FALSE(InputBlockController::IsBlocking());
+    Scene::FindComponents<ButtonElement>()[index]->GetButton()->Click();
+    RunSeconds(0.6f);
+  }
+  static bool ShowsConnecting() { return GameObject::Find("ConnectingCanvas")->GetComponent<Canvas>()->IsEnabled(); }
+
+  const TestDevice _device;
+  const std::string _key = ToBase64(Bytes::Repeat(7, 16));
+  const Ref<Wire> _wire = New<Wire>();
+  Ref<UnaryInvoker> _invoker;
+};
+
+TEST_F(StartedApp, CallsGoOneAtATimeAndEchoTheSession) {
+  EXPECT_FALSE(ShowsConnecting());
+  const Task<> first = Call(), second = Call();
+  EXPECT_EQ(_wire->Sent.Count(), 1);
+  EXPECT_TRUE(ShowsConnecting());
+
+  const auto base = New<ResponseBase>();
+  base->Session = {1, 2, 3};
+  base->NowServerTime = DateTime(2040, 5, 6);
+  Answer(base);
+  EXPECT_TRUE(first.IsSucceeded());
+  EXPECT_EQ(DateTimeHelper::Now().ToString("yyyy/MM/dd"), "2040/05/06");
+
+  const Bytes echoed = CryptoManager(_key).Decrypt(ToBytes(_wire->Sent[1][HeaderKeys::Base]));
+  EXPECT_EQ(MessagePack::Deserialize<Ref<RequestBase>>(echoed)->Session, base->Session);
+  EXPECT_NE(_wire->Sent[0][HeaderKeys::RequestToken], _wire->Sent[1][HeaderKeys::RequestToken]);
+  Answer(base);
+  EXPECT_TRUE(second.IsSucceeded());
+  EXPECT_FALSE(ShowsConnecting());
+}
+
+TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
+  const auto block = InputBlockController::BlockWithUsing();
+  const Task<> call = Call("FinishAsync");
+  for (int reset = 0; reset <= ErrorHandlingFilter::SilentResetRetries; ++reset) {
+    EXPECT_EQ(Dialogue(), "");
+    Fail(RpcStatus::Unavailable, "Connection reset by peer");
+  }
+  EXPECT_EQ(Dialogue(), "確認|サーバー接続に失敗しました。|タイトルに戻る|リトライ");
+  Press(0);
+  EXPECT_TRUE(Contains(Dialogue(), "今回のプレイデータは破棄され"));
+  Press(0);
+
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_TRUE(InputBlockController::IsBlocking());
+  EXPECT_EQ(_wire->Sent.Count(), 5);
+  EXPECT_EQ(_wire->Sent.First()[HeaderKeys::RequestToken], _wire->Sent.Last()[HeaderKeys::RequestToken]);
+}
+
+TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
+  struct Case {
+    int Status;
+    const char* Detail;
+    const char* Dialogue;
+    bool ReturnsToTitle;
+  };
+  const Case cases[] = {
+      {102, "", "", false},
+      {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK", false},
+      {108, "休止中", "確認|休止中|OK", false},
+      {109, "file:///etc/passwd", "確認|続けるにはアプリアップデートが必要です。|キャンセル|アップデート", false},
+      {13, "", "確認|サーバーエラーが発生しました。|タイトルに戻る", true},
+      {106, "点検中", "確認|点検中|タイトルに戻る", true},
+      {107, "https://store.example", "確認|アプリアップデートが必要です。|アップデート", true},
+      {112, "", "確認|データエラーが発生しました。|タイトルに戻る", true},
+      {113, "", "確認|セッションが切断されました。|タイトルに戻る", true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Status);
+    const CancellationToken returned = UntilReturnToTitle();
+    const Task<> call = Call();
+    Fail(each.Status, each.Detail);
+    EXPECT_EQ(Dialogue(), each.Dialogue);
+    if (*each.Dialogue) Press(each.Status == 109 ? 1 : 0);
+    ASSERT_TRUE(call.FailureAs<RpcException>());
+    EXPECT_EQ(call.FailureAs<RpcException>()->StatusCode(), each.Status);
+    EXPECT_EQ(returned.IsCancellationRequested(), each.ReturnsToTitle);
+  }
+  EXPECT_EQ(Outbox::Read("open").Count(), 1);
+}
+
+TEST_F(StartedApp, ADownloadNeedsRoomAndFilesThatTheServerLists) {
+  const auto tooMuch = Array<DownloadFile>::Repeat({"huge", 2'000'000'000}, 100'000);
+  const Task<> refused = DownloadModule::DownloadAsync(tooMuch, 8, true);
+  RunSeconds(0.4f);
+  Press(1);
+  EXPECT_TRUE(Contains(Dialogue(), "空き容量が不足しています"));
+  PopupRoot::DestroyAllPopups();
+  RunFrames(2);
+  EXPECT_TRUE(refused.IsCanceled());
+
+  const Map<std::string, std::pair<int, int>> list = {{RevisionManager::FileName, {1, 0}}};
+  WebServer server;
+  const Bytes enciphered = CryptoManager(_key).Encrypt(MessagePack::Serialize(list));
+  server.Serve(RevisionManager::StoredName(RevisionManager::FileName),
+               WebServer::Message{.Body = std::string(AsText(enciphered))});
+  const Disposable forget([] { RevisionManager::Instance = nullptr; });
+  New<RevisionManager>()->ResourceUrl = server.Url();
+  Await(RevisionManager::Instance->UpdateServerRevisionAsync(1));
+  EXPECT_THROW(Await(DownloadModule::DownloadAsync({{"unlisted", 10}}, 8, true)), IoError);
+  EXPECT_FALSE(Scene::FindComponent<DownloadModule>());
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+}
+
+TEST_F(StartedApp, TheErrorLogKeepsTheNewestTen) {
+  for (int number = 1; number <= 11; ++number) {
+    ErrorLogSaveData::Load()->SaveErrorLog(ErrorLog::Create(std::to_string(number), ""));
+  }
+  Log::SetErrorHook(&ErrorLogGenerator::LogCallback);
+  Log::Warning("not kept");
+  Task<>::Failed(std::make_exception_ptr(IoError("forgotten"))).Forget();
+  RunFrames();
+  const auto logs = ErrorLogSaveData::Load()->Logs();
+  ASSERT_EQ(logs.Count(), 10);
+  EXPECT_EQ(logs.First().Log, "3");
+  EXPECT_TRUE(Contains(logs.Last().Log, "forgotten"));
+  EXPECT_FALSE(logs.Last().Trace.empty());
+
+  Preferences::SetString(ErrorLogSaveData::SaveDataKey(), "damaged");
+  Log::Error("cannot be saved");
+  const int errorCount = Log::ErrorCount();
+  RunFrames(5);
+  EXPECT_EQ(Log::ErrorCount(), errorCount);
+}
+
+TEST_F(StartedApp, ForgettingAnAccountSparesOnlyTheLogin) {
+  Option::Current()->NoteSpeed = 9;
+  Option::Current()->Save();
+  LoginSaveData::Instance()->UpdatePlayerId("kept");
+  LoginSaveData::Instance()->Save();
+
+  SaveDataBase::DeleteAllExcept(LoginSaveData::SaveDataKey());
+  EXPECT_EQ(Option::Current()->NoteSpeed, Option::DefaultNoteSpeed);
+  EXPECT_EQ(LoginSaveData::Load()->PlayerId(), "kept");
+}
+
+TEST_F(StartedApp, DownloadsCanBeSetAsideAndBroughtBack) {
+  const std::string file = Folders::PersistentData() + "/Master/table";
+  WriteFileAtomically(file, ToBytes("rows"));
+  LoginSaveData::Instance()->SaveResources();
+  EXPECT_FALSE(FileExists(file));
+  LoginSaveData::Instance()->RestoreResources();
+  EXPECT_TRUE(FileExists(file));
+}
+
+}  // namespace
+}  // namespace Game
