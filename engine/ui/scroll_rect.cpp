@@ -90,6 +90,8 @@ void ScrollRect::OnEndDrag(const PointerEvent& event) {
 }
 
 void ScrollRect::OnScroll(const PointerEvent& event) {
+  // The wheel may have come for another handler on the same object.
+  if (!_wheel) return;
   Vector2 notches = event.ScrollDelta;
   if (!CanMove(1)) notches = {notches.x - notches.y, 0};
   _velocity = {};

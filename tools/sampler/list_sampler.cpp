@@ -12,22 +12,14 @@
 #include "game/ui/navigation/prerendered_carousel.h"
 #include "game/ui/navigation/sliding_window.h"
 #include "game/ui/navigation/tab.h"
+#include "tools/sampler/sample_list.h"
 
 namespace Game {
-namespace {
 
-/// A numbered cell of a recycling list.
-class SampleCell : public SelectableListItemViewBase<int> {
-  COMPONENT(SampleCell, SelectableListItemViewBase);
-  void UpdateData(const int& number) override { _label->SetText(Format("No.{0}", number)); }
-  Ref<Text> _label;
-};
 REGISTER(SampleCell, _label);
-
-class SampleList : public SelectableVerticalGridListManager<SampleCell, int> {
-  COMPONENT(SampleList, SelectableVerticalGridListManager);
-};
 REGISTER(SampleList);
+
+namespace {
 
 class SampleStrip : public SelectableHorizontalGridListManager<SampleCell, int> {
   COMPONENT(SampleStrip, SelectableHorizontalGridListManager);

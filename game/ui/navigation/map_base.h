@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/reactive/subject.h"
+#include "game/ui/navigation/map_object.h"
+
+namespace Engine {
+class Image;
+class ScrollRect;
+}  // namespace Engine
+
+namespace Game {
+
+class ZoomDetector;
+
+/// The part of `MapBase` that does not depend on the characters' type.
+///
+/// A map's asset is a template named "map01" and so on in a bundle: an `<Image>` with the map's size and ground, whose
+/// children are the decorations. Lower objects are drawn in front, and those named "TopMost" in front of all.
+class MapViewBase : public Component {
+  COMPONENT(MapViewBase, Component);
+
+ public:
+  /// After `ResetZoom`, brings a point of the map to the middle of the view. The player's next gesture stops it.
+  void MoveTo(Vector2 position, float seconds, float delay = 0);
+  void ZoomTo(float rate, float seconds, float delay = 0);
+  void ResetZoom();
+  void UpdateNewBadge();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+  Task<> ShowMapAsync(Array<Ref<IMapObjectData>> characters, Array<Ref<IMapObjectData>> fixedObjects, int mapId);
+  /// Empty when there is no such asset.
+  virtual Task<Ref<GameObject>> LoadMapAssetAsync(std::string name);
+
+  Ref<ZoomDetector> _mapZoomDetector;
+  Ref<RectTransform> _objectRect;
+  Array<Ref<MapObjectBase>> _mapObjects;
+  Subject<Ref<IMapObjectData>> _onPush;
+
+ private:
+  Task<> DrawMapAssetAsync(int mapId);
+  Task<> CreateCharacterAsync(Ref<IMapObjectData> data);
+  Task<> CreateFixedObjectAsync(Ref<MapStaticObjectData> data);
+  void SortObjectOrder();
+
+  Ref<MapObjectBase> _mapObjectBase;
+  Ref<Image> _mapBackImage;
+  Ref<ScrollRect> _mapScrollView;
+  Array<Ref<RectTransform>> _resizeRects;
+  Vector2 _defaultMapPivot{0.5f, 0.5f};
+  float _sortObjectOrderIntervalSeconds = 0.5f;
+
+  int _currentMapId = -1;
+  float _timeElapsed = 0;
+  Tween _move;
+};
+
+/// A large picture that the player pans and zooms, with characters to tap on it. Its layout is `<MapView>`.
+template <class TObject, class TData>
+class MapBase : public MapViewBase {
+  GENERIC_COMPONENT(MapBase, (MapViewBase));
+
+ public:
+  /// The map that is shown already stays as it is, whatever the records are.
+  virtual Task<> ShowAsync(Array<Ref<TData>> characters, Array<Ref<IMapObjectData>> fixedObjects, int mapId) {
+    return ShowMapAsync(characters, std::move(fixedObjects), mapId);
+  }
+  Observable<Ref<TData>> OnPush() const {
+    return _onPush.Select([](const Ref<IMapObjectData>& data) { return data.Cast<TData>(); });
+  }
+  Array<Ref<TObject>> MapObjects() const {
+    return _mapObjects.Select([](const Ref<MapObjectBase>& object) { return object.Cast<TObject>(); });
+  }
+};
+
+}  // namespace Game
