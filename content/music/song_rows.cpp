@@ -95,17 +95,17 @@ Json TrendsOf(const ChartData& chart, const Score& score) {
 void AddLesson(Catalog& catalog, const Song& song) {
   const Json hints = catalog.ReadJson("music/lesson.json");
   const Ref<ChartData>& chart = song.Charts.front();
-  std::map<int, std::string> texts;
+  std::map<int, Json> rows;
   for (const Json& hint : hints) {
     const auto first = std::ranges::find_if(chart->NoteDataList, [&](const Ref<NoteData>& note) {
       return std::ranges::count(hint.at("notes"), Json(Engine::ToString(note->Type))) > 0;
     });
     if (first == chart->NoteDataList.end()) throw ContentError("the lesson lacks " + hint["notes"].dump());
     int measure = static_cast<int>((*first)->Time / song.Score.TimeOf(StepsPerBar) + 0.01) - 1;
-    while (!texts.emplace(measure, hint.at("text")).second) --measure;
+    while (!rows.emplace(measure, hint.at("row")).second) --measure;
   }
-  for (const auto& [measure, text] : texts) {
-    catalog.AddRow("ChartLessonMaster", {{"ChartId", song.ChartId(1)}, {"MeasureIndex", measure}, {"Text", text}});
+  for (const auto& [measure, row] : rows) {
+    catalog.AddRow("ChartLessonMaster", With(row, {{"ChartId", song.ChartId(1)}, {"MeasureIndex", measure}}));
   }
 }
 
