@@ -118,7 +118,7 @@ void CommandServer(Driver& driver, const Step& step) {
   driver.WaitOut([&]() -> std::string {
     const std::string reply = app->Server->Command(command);
     const bool fits = (!exactly || reply == exactly->Text) && (!part || Contains(reply, part->Text));
-    return fits ? "" : "the server answers: " + reply;
+    return fits ? "" : "the server answers: " + Utf16Substring(reply, 0, 500);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "game/app/download/download_module.h"
 
+#include "engine/render/canvas.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/network/return_to_title.h"
 #include "game/screen.h"
@@ -86,6 +87,10 @@ Task<> DownloadModule::ShowProgressAsync(Ref<Batch> batch, Task<> workers, Cance
 }
 
 void DownloadModule::Render(float progress) {
+  // It covers the popup that a download may have started from, but not a dialogue, for which the block is lifted.
+  const int popupOrder = Resources::Constant<int>("popupOrder");
+  GetComponent<Canvas>()->SetSortingOrder(popupOrder + (InputBlockController::IsBlocking() ? 1 : -1));
+
   _text->SetText(Format("{0:0}<size=48>%", progress * 100));
   const int filled = static_cast<int>(progress * static_cast<float>(_gaugeBits.Count()));
   for (const auto& bit : _gaugeBits.Take(filled)) bit->SetFillAmount(1);
