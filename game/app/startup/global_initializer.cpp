@@ -14,6 +14,7 @@
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
+#include "pumice/live2d/live2d_asset_loader.h"
 #include "pumice/save_data/save_data_manager.h"
 
 namespace Game {
@@ -25,6 +26,7 @@ void GlobalInitializer::Initialize() {
   ApiClient::SetRootCertificates(Config::Instance().Network.RootCertificates);
   RevisionManager::RetryConfirm = FileDownloader::RetryConfirm = TransferRetry();
   AssetBundleAssetLoader::Instance = New<AssetBundleAssetLoader>(New<ZVNAssetBundleCache>());
+  Pumice::Addons::Live2D::Live2DAssetLoader::SetLoader(AssetBundleAssetLoader::Instance);
   Time::SetTargetFrameRate(FrameRateUtility::DefaultRate);
 
   DontDestroyOnLoad(Resources::Instantiate("GlobalObjects"));

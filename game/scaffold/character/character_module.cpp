@@ -1,0 +1,226 @@
+#include "game/scaffold/character/character_module.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
+#include "engine/render/hit_test.h"
+#include "engine/render/screen.h"
+#include "engine/text/rich_text.h"
+#include "game/cards/favorite_card_save_data.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/characters/live2d_ui_chat_master.h"
+#include "game/screen.h"
+#include "game/story/adv_user_config_save_data.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/widgets/hold_button.h"
+#include "pumice/live2d/live2d_character_controller.h"
+
+namespace Game {
+namespace {
+
+using Pumice::ADV::ADVPlayParams;
+using Pumice::ADV::ADVTable;
+
+/// How long the window stays once a line has been typed and spoken.
+constexpr float MessageStaySeconds = 3;
+constexpr float MinZoomSize = 0.29f;
+constexpr float MaxZoomSize = 1.16f;
+// Finger distances, in pixels, that move and zoom the camera by a unit.
+constexpr float SwipePixels = 1280;
+constexpr float PinchPixels = 1920;
+constexpr float FacePixelsPerUnit = 1000;
+
+float PanelX(Live2DUIPosition position) {
+  switch (position) {
+    case Live2DUIPosition::Left: return -525;
+    case Live2DUIPosition::Right: return 525;
+    case Live2DUIPosition::MiddleLeft: return -262.5f;
+    case Live2DUIPosition::MiddleRight: return 262.5f;
+    default: return 0;
+  }
+}
+
+DressedCharacter Dress(const Ref<CardMaster>& card, bool useUserCloth) {
+  return {card->Character(), card->GetClothCardId(useUserCloth)};
+}
+
+Array<DressedCharacter> Favorites() {
+  return FavoriteCardSaveData::Load()->GetCandidateCards(false).Select(
+      [](const CandidateCard& candidate) { return Dress(candidate.Card->Master(), candidate.UseUserCloth); });
+}
+
+Array<DressedCharacter> CafePeople() { return {{CharacterMaster::CafeStaff()}, {CharacterMaster::CafeMaster()}}; }
+
+bool SceneShowsWindow() {
+  const auto scene = SceneManager::CurrentScene();
+  return !scene || !scene->GetType().FindMark<CharacterModule::HideMessageWindow>();
+}
+
+bool IsPortrait() { return Screen::Orientation() == ScreenOrientation::Portrait; }
+
+}  // namespace
+
+REGISTER(CharacterModule, _characterPanel, _character, _characterName, _characterNameSpelling, _messageWindow, _message,
+         _canvasScaler);
+
+Task<> CharacterModule::ShowAsync(int characterId, Greeting greeting, Live2DUIPosition position) {
+  const auto candidates = Favorites().Where([&](const DressedCharacter& favorite) {
+    return characterId == 0 || favorite.Character->IsAnyOf({characterId});
+  });
+  return ShowAsync(
+      candidates.Any() ? Random::Pick(candidates) : Dress(CardMaster::GetLatestUnitDefaultCard(characterId), true),
+      greeting, position);
+}
+
+Task<> CharacterModule::ShowAsync(CandidateCard card, Greeting greeting, Live2DUIPosition position) {
+  return ShowAsync(Dress(card.Card->Master(), card.UseUserCloth), greeting, position);
+}
+
+Task<> CharacterModule::ShowRandomAsync(Live2DUIPosition position, bool reloadSpecialCharacter) {
+  const auto isLoaded = [this](const DressedCharacter& person) { return person.Character == _loadedCharacter->Character; };
+  if (_loadedCharacter && !(reloadSpecialCharacter && CafePeople().Any(isLoaded))) return MoveAsync(position);
+  return ShowAsync(0, Live2DUIChatCategory::MenuCommon, position);
+}
+
+Task<> CharacterModule::ShowAsync(DressedCharacter character, Greeting greeting, Live2DUIPosition position) {
+  _loadingCharacter = character;
+  const CancellationToken token = _showCanceller.Token();
+  if (_loadedCharacter != character) co_await RemoveAsync();
+  if (token.IsCancellationRequested()) co_return;
+  co_await MoveAsync(position, token);
+  if (token.IsCancellationRequested() || _loadedCharacter) co_return;
+
+  co_await CreateAsync(character, token);
+  if (token.IsCancellationRequested() || !_character->IsLoaded()) co_return;
+  ConnectDisplay(character.Character);
+  _loadedCharacter = character;
+  if (greeting) TalkAsync(*greeting).Forget();
+}
+
+Task<Task<>> CharacterModule::ShowLoginBonusAsync() {
+  co_await HideAsync();
+  co_await CreateAsync(Random::Pick(Favorites().Concat(CafePeople())));
+  co_return TalkAsync(Live2DUIChatCategory::LoginBonus);
+}
+
+Task<> CharacterModule::MoveAsync(Live2DUIPosition position, CancellationToken token) {
+  Tween::KillAll(_characterPanel);
+  return Tween::LocalMoveX(_characterPanel, PanelX(position), _character->IsLoaded() ? FadeTime : 0).KillOn(token);
+}
+
+Task<> CharacterModule::CreateAsync(DressedCharacter character, CancellationToken token) {
+  _characterName->SetText(character.Character->FirstName);
+  _characterNameSpelling->SetText(ToUpper(character.Character->FirstNameEnglish));
+  co_await _character->ShowAsync(character.Character, character.ClothId, FadeTime, token);
+  if (token.IsCancellationRequested()) co_return;
+  _messageTween.Kill();
+  _message->SetText("");
+  _messageWindow->SetLocalScale(0);
+}
+
+void CharacterModule::ConnectDisplay(const Ref<CharacterMaster>& character) {
+  _live2DCamera = _character->Controller()->CrossFader()->Live2DCharaCamera();
+  _cameraInitPosY = _live2DCamera->GetTransform()->LocalPosition().y;
+  _defaultOrthographicSize = _live2DCamera->OrthographicSize();
+  _holdButton = _character->Controller()->GetComponentInDisplay<HoldButton>();
+  _holdButton->OnClick().Subscribe(this, [this] { TalkAsync(Live2DUIChatCategory::MenuCommon).Forget(); });
+  _holdButton->OnHold().Subscribe(this, [this, character] { OpenCharacterTop(character); });
+}
+
+void CharacterModule::OpenCharacterTop(const Ref<CharacterMaster>& character) {
+  if (!TutorialManager::IsTutorial() && character->HasCard()) NotYetAvailable("character");
+}
+
+Task<> CharacterModule::HideAsync() {
+  _showCanceller.Cancel();
+  return RemoveAsync();
+}
+
+// A model that has begun to fade out cannot be brought back, so nothing cancels this.
+Task<> CharacterModule::RemoveAsync() {
+  _talkCanceller.Cancel();
+  _loadedCharacter.reset();
+  if (_character->IsLoaded()) _removal = WhenAll(_character->RemoveAsync(FadeTime), HideMessageWindowAsync());
+  return _removal;
+}
+
+Task<> CharacterModule::HideMessageWindowAsync(CancellationToken token) {
+  Tween::KillAll(_messageWindow);
+  return Tween::Scale(_messageWindow, 0, FadeTime).KillOn(token);
+}
+
+Task<> CharacterModule::TalkAsync(Live2DUIChatCategory category, bool forcePlayNext, std::optional<bool> showWindow) {
+  if (IsMessagePlaying()) {
+    _messageTween.Complete();
+    if (!forcePlayNext) co_return;
+  }
+  const CancellationToken token = _talkCanceller.Token();
+  const auto speech = _character->Talk(category);
+  if (!speech.Chat || !showWindow.value_or(SceneShowsWindow())) co_return;
+
+  Tween::KillAll(_messageWindow);
+  Tween::Scale(_messageWindow, 1, FadeTime).SetEase(Ease::OutBack);
+  _messageTween = TypeMessage(speech.Chat->Message).CompleteOn(token);
+  co_await _messageTween;
+  co_await WaitUntil([&] { return token.IsCancellationRequested() || speech.Voice.IsRemoved(); });
+  co_await Tween::Sequence(this).AppendInterval(MessageStaySeconds).KillOn(token);
+  if (!token.IsCancellationRequested()) HideMessageWindowAsync().Forget();
+}
+
+Tween CharacterModule::TypeMessage(const std::string& message) {
+  ADVPlayParams& pace = ADVPlayParams::Instance();
+  pace.UserConfig = ADVUserConfigSaveData::Load()->UserConfig;
+  const auto length = static_cast<int>(RichText::Parse(message, 0).Characters.size());
+  _message->SetText(message);
+  _message->SetMaxVisibleCharacters(0);
+  return Tween::Count(this, 0, length, pace.TextSpeed() * static_cast<float>(length) * pace.ViewSpeed(),
+                      [this](int64_t count) { _message->SetMaxVisibleCharacters(static_cast<int>(count)); })
+      .SetEase(Ease::Linear);
+}
+
+void CharacterModule::RescaleCharacterSize() {
+  SwapScreenResolution(_canvasScaler);
+  if (!IsPortrait() || !_character->IsLoaded()) return;
+  RectTransform* display = _character->Controller()->CrossFader()->CharaDisplay()->GetRectTransform();
+  const float canvasHeight = _canvasScaler->ReferenceResolution().x * Screen::Size().y / Screen::Size().x;
+  display->SetLocalPosition({});
+  display->SetLocalScale(std::max(canvasHeight / display->Height(), 1.f));
+}
+
+void CharacterModule::SwipeMove() {
+  if (!_loadedCharacter || Input::TouchCount() == 0) return;
+  const Touch& touch = Input::Touches()[0];
+  const float touchY = ScreenToLocalPoint(*_characterPanel, touch.Position).value_or(Vector2::Zero).y;
+  if (touch.Phase == TouchPhase::Began) _characterSwipeMovePreviousPosY = touchY;
+  if (!_holdButton->IsPressed()) return;
+
+  const Vector2 face = ADVTable::CharacterFacePosition.GetOrDefault(_loadedCharacter->Character->FirstName);
+  const float faceHeight = _cameraInitPosY + face.y / FacePixelsPerUnit;
+  const float highest = faceHeight + (IsPortrait() ? 0.4f : 0.1f);
+  const float lowest = faceHeight - (IsPortrait() ? 0.7f : 0.8f);
+
+  Vector3 position = _live2DCamera->GetTransform()->LocalPosition();
+  const float wanted =
+      position.y - _live2DCamera->OrthographicSize() * (touchY - _characterSwipeMovePreviousPosY) / SwipePixels;
+  position.y = Clamp(wanted, lowest, highest);
+  _live2DCamera->GetTransform()->SetLocalPosition(position);
+  if (position.y == wanted) _characterSwipeMovePreviousPosY = touchY;
+}
+
+void CharacterModule::PinchScaleCharacter() {
+  if (!_loadedCharacter || !_holdButton->IsPressed() || Input::TouchCount() < 2) return;
+  const Touch& first = Input::Touches()[0];
+  const Touch& second = Input::Touches()[1];
+  const float before = Distance(first.Position - first.DeltaPosition, second.Position - second.DeltaPosition);
+  const float closed = before - Distance(first.Position, second.Position);
+  _live2DCamera->SetOrthographicSize(
+      Clamp(_live2DCamera->OrthographicSize() + closed / PinchPixels, MinZoomSize, MaxZoomSize));
+}
+
+void CharacterModule::ResetCamera() {
+  if (!_loadedCharacter) return;
+  Tween::LocalMoveY(_live2DCamera, _cameraInitPosY, FadeTime);
+  Tween::Field(_live2DCamera, "orthographicSize", _defaultOrthographicSize, FadeTime);
+}
+
+}  // namespace Game
