@@ -17,7 +17,7 @@ DEFINE_RECORD(FavoriteCardSaveData);
 
 Array<Ref<Card>> FavoriteCardSaveData::GetSavedCards() const {
   return _cardIds.Select(
-      [](int id) { return id == ProfileCardId() ? nullptr : Player::Data()->Cards().GetOrDefault(id); });
+      [](int id) { return id == ProfileCardId() ? nullptr : Player::Data()->Cards().GetValueOrDefault(id); });
 }
 
 Array<CandidateCard> FavoriteCardSaveData::GetCandidateCards(bool prefersNavigationCards) const {
@@ -25,7 +25,7 @@ Array<CandidateCard> FavoriteCardSaveData::GetCandidateCards(bool prefersNavigat
   Array<CandidateCard> candidates;
   const auto add = [&](const Array<int>& ids, bool isFromDeck) {
     for (const int id : ids) {
-      const Ref<Card> card = user->Cards().GetOrDefault(id);
+      const Ref<Card> card = user->Cards().GetValueOrDefault(id);
       if (card && !candidates.Any([&](const auto& other) { return other.Card == card; })) {
         candidates.Add({card, isFromDeck});
       }

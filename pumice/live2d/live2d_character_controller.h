@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/ease.h"
+#include "engine/scene/rect_transform.h"
 #include "pumice/live2d/live2d_character_cross_fader.h"
 #include "pumice/sound/voice_controller.h"
 

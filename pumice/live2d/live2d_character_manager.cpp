@@ -39,13 +39,13 @@ Task<> Live2DCharacterManager::RemoveCharacterAsync(std::string name, float fade
 }
 
 Task<> Live2DCharacterManager::RemoveAllCharactersAsync(float fadeTime, CancellationToken token) {
-  co_await WhenAll(
-      CharacterControllers().Select([&](const auto& controller) { return controller->HideAsync(fadeTime, true, token); }));
+  co_await WhenAll(CharacterControllers().Select(
+      [&](const auto& controller) { return controller->HideAsync(fadeTime, true, token); }));
   _characterControllerDic.Clear();
 }
 
 Ref<Live2DCharacterController> Live2DCharacterManager::GetCharacter(const std::string& name) const {
-  return _characterControllerDic.GetOrDefault(name);
+  return _characterControllerDic.GetValueOrDefault(name);
 }
 
 Ref<Live2DCharacterController> Live2DCharacterManager::GetCharacterFromPosition(float x) const {

@@ -18,13 +18,13 @@ constexpr float BodyHeight = 1;
 REGISTER(Live2DCharacterTouchDetector);
 
 void Live2DCharacterTouchDetector::Update() {
-  if (Input::PrimaryDown() && TouchDetected()) _touched.OnNext();
+  if (Engine::Input::PrimaryDown() && TouchDetected()) _touched.OnNext();
 }
 
 bool Live2DCharacterTouchDetector::TouchDetected() const {
   const auto fader = GetComponent<Live2DCharacterCrossFader>();
   const RectTransform& display = *fader->CharaDisplay()->GetRectTransform();
-  const std::optional<Vector2> local = ScreenToLocalPoint(display, Input::PointerPosition());
+  const std::optional<Vector2> local = ScreenToLocalPoint(display, Engine::Input::PointerPosition());
   if (!local) return false;
 
   const Camera& camera = *fader->Live2DCharaCamera();

@@ -64,9 +64,8 @@ REGISTER(CharacterModule, _characterPanel, _character, _characterName, _characte
          _canvasScaler);
 
 Task<> CharacterModule::ShowAsync(int characterId, Greeting greeting, Live2DUIPosition position) {
-  const auto candidates = Favorites().Where([&](const DressedCharacter& favorite) {
-    return characterId == 0 || favorite.Character->IsAnyOf({characterId});
-  });
+  const auto candidates = Favorites().Where(
+      [&](const DressedCharacter& favorite) { return characterId == 0 || favorite.Character->IsAnyOf({characterId}); });
   return ShowAsync(
       candidates.Any() ? Random::Pick(candidates) : Dress(CardMaster::GetLatestUnitDefaultCard(characterId), true),
       greeting, position);
@@ -77,7 +76,9 @@ Task<> CharacterModule::ShowAsync(CandidateCard card, Greeting greeting, Live2DU
 }
 
 Task<> CharacterModule::ShowRandomAsync(Live2DUIPosition position, bool reloadSpecialCharacter) {
-  const auto isLoaded = [this](const DressedCharacter& person) { return person.Character == _loadedCharacter->Character; };
+  const auto isLoaded = [this](const DressedCharacter& person) {
+    return person.Character == _loadedCharacter->Character;
+  };
   if (_loadedCharacter && !(reloadSpecialCharacter && CafePeople().Any(isLoaded))) return MoveAsync(position);
   return ShowAsync(0, Live2DUIChatCategory::MenuCommon, position);
 }
@@ -194,7 +195,7 @@ void CharacterModule::SwipeMove() {
   if (touch.Phase == TouchPhase::Began) _characterSwipeMovePreviousPosY = touchY;
   if (!_holdButton->IsPressed()) return;
 
-  const Vector2 face = ADVTable::CharacterFacePosition.GetOrDefault(_loadedCharacter->Character->FirstName);
+  const Vector2 face = ADVTable::CharacterFacePosition.GetValueOrDefault(_loadedCharacter->Character->FirstName);
   const float faceHeight = _cameraInitPosY + face.y / FacePixelsPerUnit;
   const float highest = faceHeight + (IsPortrait() ? 0.4f : 0.1f);
   const float lowest = faceHeight - (IsPortrait() ? 0.7f : 0.8f);

@@ -9,7 +9,7 @@ namespace Game {
 DEFINE_RECORD(Live2DCharacterChatSaveData);
 
 bool Live2DCharacterChatSaveData::IsNewTalkToday(const Ref<Live2DUIChatMaster>& chat) const {
-  return !_playedTalkTodayDictionary.GetOrDefault(chat->Character()->CharacterId()).Contains(chat->Id);
+  return !_playedTalkTodayDictionary.GetValueOrDefault(chat->Character()->CharacterId()).Contains(chat->Id);
 }
 
 void Live2DCharacterChatSaveData::SaveTalk(int characterId, int chatId) {
