@@ -18,8 +18,11 @@ void KeyFingers::SetTable(std::vector<KeyFinger> table) {
 void KeyFingers::SetKey(std::string_view key, bool down) {
   for (size_t index = 0; index < _entries.size(); ++index) {
     Entry& entry = _entries[index];
-    if (entry.Finger.Key != key || entry.KeyDown == down) continue;
-    entry.KeyDown = down;
+    const bool isOpposite = !key.empty() && entry.Finger.OppositeKey == key;
+    if (!isOpposite && entry.Finger.Key != key) continue;
+    if (std::exchange(isOpposite ? entry.OppositeKeyDown : entry.KeyDown, down) == down) continue;
+    entry.Way = isOpposite == down ? -1 : 1;
+    if (isOpposite ? entry.KeyDown : entry.OppositeKeyDown) continue;
     if (down) {
       entry.Position = entry.Finger.Position();
       entry.SecondsMoved = 0;
@@ -41,18 +44,18 @@ void KeyFingers::Advance(float deltaTime) {
     if (!entry.Touching || std::exchange(entry.JustPressed, false)) continue;
     const KeyFinger& finger = entry.Finger;
     if (finger.FlickSeconds > 0 && entry.SecondsMoved >= finger.FlickSeconds) {
-      if (!entry.KeyDown) Lift(index);
+      if (!entry.KeyDown && !entry.OppositeKeyDown) Lift(index);
       continue;
     }
     entry.SecondsMoved += deltaTime;
-    entry.Position =
-        finger.Steer ? finger.Steer(entry.Position, deltaTime) : entry.Position + finger.Velocity * deltaTime;
+    const float seconds = deltaTime * entry.Way;
+    entry.Position = finger.Steer ? finger.Steer(entry.Position, seconds) : entry.Position + finger.Velocity * seconds;
     _tracker.Move(SourceOfEntry(index), entry.Position);
   }
 }
 
 void KeyFingers::Lift(size_t index) {
-  _entries[index].Touching = _entries[index].KeyDown = false;
+  _entries[index].Touching = _entries[index].KeyDown = _entries[index].OppositeKeyDown = false;
   _tracker.Release(SourceOfEntry(index));
 }
 

@@ -23,6 +23,8 @@ struct KeyFinger {
   float FlickSeconds = 0;
   /// Steers the finger instead of `Velocity`: from its position and the frame's seconds to its next position.
   std::function<Vector2(Vector2, float)> Steer;
+  /// A second key for the same finger, which moves it backwards in time. Of two that are down the later counts.
+  std::string OppositeKey;
 };
 
 /// Plays a table of `KeyFinger`s into a touch tracker.
@@ -42,7 +44,10 @@ class KeyFingers {
     KeyFinger Finger;
     Vector2 Position;
     float SecondsMoved = 0;
+    /// -1 while the opposite key counts.
+    float Way = 1;
     bool KeyDown = false;
+    bool OppositeKeyDown = false;
     bool Touching = false;
     bool JustPressed = false;
   };

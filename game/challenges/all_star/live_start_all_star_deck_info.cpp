@@ -5,9 +5,11 @@
 #include "game/app/settings/assist_option.h"
 #include "game/live/mode_deck.h"
 #include "game/masters/challenges/tower_master.h"
+#include "game/masters/common/reward_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/screen.h"
+#include "game/ui/reward/reward_list_popup.h"
 #include "shared/services/event_raid_service.h"
 #include "shared/services/tower_service.h"
 
@@ -77,7 +79,8 @@ Ref<TowerStartRequest> LiveStartTowerInfo::ToRequest(int chartId) const {
 
 void LiveStartTowerInfo::ShowRewardPopup(int score) const {
   if (score < Master->TargetScore || Status == TowerStageStatus::Cleared) return;
-  NotYetAvailable("reward_list");
+  const auto rewards = Master->Rewards().Select([](const auto& reward) { return reward->ToReward(); });
+  RewardListPopup::ShowAsync(GameText::QuestRewardTitleFormat.Format(Master->StageName()), "", rewards).Forget();
 }
 
 Ref<IParameterBonusMaster> LiveStartTowerInfo::OtherBonusMaster() const { return Master->Tower(); }

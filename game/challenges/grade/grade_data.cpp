@@ -24,11 +24,6 @@ void GradeData::SaveDiscovery() {
   saved->Save();
 }
 
-Ref<GradeSaveData> GradeSaveData::Current() {
-  if (!_current) _current = Load();
-  return _current;
-}
-
 void GradeSaveData::Discover(int gradeId, int chartIndex) {
   if (!_ids.Contains(gradeId)) _ids.Add(gradeId);
   _discovery.Resize(_ids.Count());

@@ -41,7 +41,7 @@ class GradeData : public RefCounted {
 /// How far the player has ever come in each grade, so that its secret charts stay hidden until reached.
 class GradeSaveData : public SaveData<GradeSaveData> {
  public:
-  static Ref<GradeSaveData> Current();
+  static Ref<GradeSaveData> Current() { return Cached(); }
 
   /// The index of the furthest chart that has been started.
   int GetDiscovered(int gradeId) const { return _discovery.ElementAtOrDefault(_ids.IndexOf(gradeId)); }
@@ -51,8 +51,6 @@ class GradeSaveData : public SaveData<GradeSaveData> {
   RECORD(GradeSaveData, _ids, _discovery);
 
  private:
-  static inline Ref<GradeSaveData> _current;
-
   Array<int> _ids;
   Array<int> _discovery;
 };

@@ -58,7 +58,7 @@ class StripePainter {
 
 }  // namespace
 
-REGISTER(LiveLaneView, _lane, _laneCover, _main, _leftDisc, _rightDisc, _groundColor, _discGroundColor, _lineColor,
+REGISTER(LiveLaneView, _lane, _laneCover, _main, _leftDeck, _rightDeck, _groundColor, _discGroundColor, _lineColor,
          _leftEdgeColor, _rightEdgeColor, _outerEdgeColor);
 
 float LiveLaneView::VisibleLength() {
@@ -88,8 +88,8 @@ void LiveLaneView::UpdateView(Ref<Option> option, bool isSimpleMode) {
 
   const float scale = option->LaneScale();
   _main->SetLocalScale({scale, 1, 1});
-  PlaceDisc(*_leftDisc, -1, scale);
-  PlaceDisc(*_rightDisc, 1, scale);
+  PlaceDisc(*_leftDeck, -1, scale);
+  PlaceDisc(*_rightDeck, 1, scale);
   GetTransform()->SetLocalPosition({0, option->LanePosition(), 0});
 }
 

@@ -42,8 +42,8 @@ class LiveLaneView : public Component {
   Ref<MeshRenderer> _lane;
   Ref<Transform> _laneCover;
   Ref<Transform> _main;
-  Ref<Transform> _leftDisc;
-  Ref<Transform> _rightDisc;
+  Ref<Transform> _leftDeck;
+  Ref<Transform> _rightDeck;
   Color _groundColor;
   Color _discGroundColor;
   Color _lineColor;

@@ -1,0 +1,94 @@
+#include "devserver/live/live_plays.h"
+
+#include "devserver/accounts/rewards.h"
+#include "devserver/frame/handlers.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "shared/logic/stamina_manager.h"
+#include "shared/services/live_service.h"
+
+namespace DevServer {
+
+DEFINE_RECORD(StartedLive);
+DEFINE_RECORD(LivePlays);
+
+namespace {
+
+void RequirePlayable(int chartId) {
+  const auto chart = ChartMaster::GetOrDefault(chartId);
+  Require(chart && chart->IsValid());
+}
+
+/// Keeps the progress towards the next unit, unless the gauge was full and there is none.
+Ref<Stamina> SpendVoltage(const Account& account, int count) {
+  constexpr auto Voltage = StaminaCategory::Voltage;
+  const DateTime now = account.CurrentCall().Now();
+  const Ref<Stamina> stamina = account.User()->Staminas[Voltage];
+  const int current = StaminaManager::GetCurrentValue(Voltage, stamina, now);
+  Require(count <= current, ApiStatusCode::ValueNotEnough);
+
+  const int recovered = current - stamina->LastModifiedValue;
+  stamina->LastModifiedDateTime =
+      current >= StaminaManager::MaxCount(Voltage)
+          ? now
+          : stamina->LastModifiedDateTime.AddSeconds(recovered * StaminaManager::RecoverySeconds(Voltage));
+  stamina->LastModifiedValue = current - count;
+  return stamina;
+}
+
+void SpendEventItems(const Account& account, const LiveStartRequest& request) {
+  if (request.EventAggregationId() != 0) {
+    const auto aggregation = EventAggregationBaseMaster::GetOrDefault(request.EventAggregationId());
+    Require(aggregation != nullptr);
+    const DateTime now = account.CurrentCall().Now();
+    Require(aggregation->StartDate() <= now && now < aggregation->ReceptionCloseDate(), ApiStatusCode::TermsNotValid);
+    if (request.BoostUseCount == 0) return;
+    const auto cost = aggregation->GetStockInfo();
+    Require(cost != nullptr);
+    SpendStock(account, cost->StockMaster->Id, cost->UseAmount * request.BoostUseCount);
+  } else {
+    Require(request.BoostUseCount == 0);
+  }
+}
+
+}  // namespace
+
+Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request) {
+  constexpr int MostUses = 1000;
+  Require(request && request->ChartIds().Any());
+  for (const int count : {request->VoltageUseCount, request->BoostUseCount}) Require(0 <= count && count <= MostUses);
+  for (const int chartId : request->ChartIds()) RequirePlayable(chartId);
+  const auto deck = account.User()->UserDecks.GetValueOrDefault(request->DeckId);
+  Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
+
+  const auto answer = New<LiveStartResponse>();
+  answer->Staminas.Add(StaminaCategory::Voltage, SpendVoltage(account, request->VoltageUseCount));
+  SpendEventItems(account, *request);
+  answer->AffectedStocks = account.Changes()->Stocks;
+
+  const auto plays = account.Get<LivePlays>();
+  plays->Current = New<StartedLive>();
+  answer->PlayIdx = plays->Current->PlayIdx = ++plays->LastPlayIdx;
+  plays->Current->Request = request;
+  plays->Current->StartedAt = account.CurrentCall().Now();
+  return answer;
+}
+
+Ref<StartedLive> EndLive(const Account& account, std::int64_t playIdx) {
+  const auto plays = account.Get<LivePlays>();
+  Require(plays->Current && plays->Current->PlayIdx == playIdx, ApiStatusCode::LiveAlreadyEnded);
+  return std::exchange(plays->Current, nullptr);
+}
+
+HANDLE(ILiveService, StartSoloLiveAsync, Ref<LiveStartRequest> request) { return StartLive(call.Me(), request); }
+
+HANDLE(ILiveService, StartTrainingLiveAsync, int chartId) {
+  call.Me();
+  RequirePlayable(chartId);
+}
+
+}  // namespace DevServer

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "devserver/frame/account.h"
+#include "shared/services/live_start.h"
+
+namespace DevServer {
+
+/// A live that has been paid for and not finished.
+struct StartedLive : RefCounted {
+  std::int64_t PlayIdx = 0;
+  Ref<LiveStartRequest> Request;
+  DateTime StartedAt;
+  RECORD(StartedLive, PlayIdx, Request, StartedAt);
+};
+
+/// An account plays one live at a time. One that is given up is never reported, and the next replaces it.
+struct LivePlays : RefCounted {
+  std::int64_t LastPlayIdx = 0;
+  Ref<StartedLive> Current;
+  RECORD(LivePlays, LastPlayIdx, Current);
+};
+
+/// Checks a request, takes what it costs and issues a play index.
+Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request);
+/// Closes the live with that index and returns it. Refuses the call unless it is the one that is open.
+Ref<StartedLive> EndLive(const Account& account, std::int64_t playIdx);
+
+}  // namespace DevServer

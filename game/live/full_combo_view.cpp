@@ -1,0 +1,28 @@
+#include "game/live/full_combo_view.h"
+
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(FullComboView, _rankBanners, _groupBadges, _badgeRow);
+
+void FullComboView::ShowClearRank(ClearRank rank, NoteGroup groups) {
+  SoundPlayer::Play(rank == ClearRank::PerfectFullCombo ? OutgameSE::PerfectFullCombo
+                    : rank == ClearRank::GreatFullCombo ? OutgameSE::GreatFullCombo
+                                                        : OutgameSE::FullCombo);
+  _rankBanners[ToInt(rank) - ToInt(ClearRank::AssistFullCombo)]->SetActive(true);
+  ShowGroups(groups);
+}
+
+void FullComboView::ShowPartial(NoteGroup groups) {
+  if (ShowGroups(groups)) SoundPlayer::Play(OutgameSE::FullCombo);
+}
+
+bool FullComboView::ShowGroups(NoteGroup groups) {
+  _hasShown = true;
+  for (int i = 0; i < _groupBadges.Count(); ++i) _groupBadges[i]->SetActive(HasFlag(groups, NoteGroup(1 << i)));
+  _badgeRow->SetActive(groups != NoteGroup{});
+  return _badgeRow->IsActiveSelf();
+}
+
+}  // namespace Game

@@ -1,0 +1,253 @@
+#include "game/live/live_main_presenter.h"
+
+#include "engine/app/application.h"
+#include "engine/device/device.h"
+#include "engine/render/canvas.h"
+#include "game/app/android_back_key.h"
+#include "game/app/display/screen_utility.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/settings/option.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/events/growth/live_start_growth_info.h"
+#include "game/live/fever/fever_manager.h"
+#include "game/live/full_combo_view.h"
+#include "game/live/input/input_manager.h"
+#include "game/live/live_config.h"
+#include "game/live/live_model.h"
+#include "game/live/live_room.h"
+#include "game/live/live_skill_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/notes/note_manager.h"
+#include "game/live/pause/pause_manager.h"
+#include "game/live/show/cutin/cutin_manager_switcher.h"
+#include "game/live/show/cutin/live_cutin_manager_base.h"
+#include "game/live/show/disc.h"
+#include "game/live/show/hp_view.h"
+#include "game/live/show/live_finish_animation.h"
+#include "game/live/show/live_movie_manager.h"
+#include "game/live/show/live_music_info_animation.h"
+#include "game/live/show/medley_song_name_animation.h"
+#include "game/live/show/score_view.h"
+#include "game/live/show/tap_effect_manager.h"
+#include "game/live/skills/skill_manager.h"
+#include "game/live/sound/sound_manager.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/story/adv_live_master.h"
+#include "game/screen.h"
+#include "game/story/adv_live_info.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/widgets/screen_tap_effect_controller.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "shared/logic/live_calculator.h"
+
+namespace Game {
+namespace {
+
+constexpr float OptionTipsSeconds = 5;
+
+Array<Ref<Card>> DeckCardsOf(const LiveStartInfo& info) {
+  if (info.IsGrowth()) return info.GrowthInfo->Cards();
+  const auto user = Player::Data();
+  return user->UserDecks[info.DeckId]->MainCardIds().Select([&](int id) { return user->Cards()[id]; });
+}
+
+bool PlaysMovie(const LiveStartInfo& info) {
+  const bool isPlainSong = !info.IsTraining && !info.IsMulti && !info.IsMedley() && !info.IsQuest();
+  if (isPlainSong && info.Charts.First()->IsMovieMode()) return true;
+  return info.IsADVLive() && info.ADVLiveInfo->Master->IsMVOn;
+}
+
+ChartSectionType SectionOf(const LiveStartInfo& info) {
+  if (info.IsQuest()) return info.QuestBlockMaster->ChartSection;
+  return TutorialManager::IsTutorial() ? ChartSectionType::End : ChartSectionType::Full;
+}
+
+}  // namespace
+
+REGISTER(LiveMainPresenter, _soundManager, _noteManager, _inputManager, _skillManager, _feverManager, _tapEffectManager,
+         _cutinManager, _movieManager, _leftDisc, _rightDisc, _sliderObjects, _scoreView, _hpView, _pauseButton,
+         _fullComboView, _musicInfoAnimation, _songNameBefore, _songNameAfter, _finishAnimation, _optionTips,
+         _optionTipsText);
+
+bool LiveMainPresenter::IsLesson() const { return _startInfo->IsLesson(); }
+
+bool LiveMainPresenter::IsTower() const { return _startInfo->IsTower(); }
+
+std::pair<Ref<ScoreView>, Observable<FeverStatus>> LiveMainPresenter::InitializeMulti(const Ref<ILiveRoom>& room,
+                                                                                      const Ref<Canvas>& canvas) {
+  _room = room;
+  if (!room->IsBattle()) _feverManager->SetHolder(room);
+  canvas->SetEnabled(true);
+  _finishAnimation->RegisterHideObject(canvas->GetGameObject());
+  _pauseButton->SetInteractable(false);
+  const auto status = FrameLoop::Every(Phase::Update).Select([fever = _feverManager](Unit) { return fever->Status(); });
+  return {_scoreView, status.DistinctUntilChanged()};
+}
+
+Task<> LiveMainPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<PauseManagerBase> pauseManager,
+                                          Array<int> clothIds, Array<Ref<LiveSkillModel>> skills) {
+  TakeOverDevice();
+  _startInfo = startInfo;
+  _pauseManager = pauseManager;
+  _isMovieMode = PlaysMovie(*startInfo);
+  if (skills.IsAbsent()) skills = LiveSkillModel::CreateLiveSkillModel(DeckCardsOf(*startInfo));
+  _model = New<LiveModel>(startInfo, skills);
+
+  _soundManager->Initialize();
+  ConnectPause();
+  if (startInfo->IsMedley()) ConnectMedley();
+  InitializeViews();
+  _cutinManager->Prepare(startInfo->IsTower());
+  _listeners = GetComponentsInChildren<IEvaluated>(true);
+
+  const auto cards = skills.Select([](const auto& skill) { return skill->Card; });
+  co_await WhenAll(_noteManager->InitializeAsync(startInfo, SectionOf(*startInfo)),
+                   _cutinManager->Current()->InitializeAsync(cards),
+                   _tapEffectManager->InitializeAsync(std::nullopt, true), SetUpStageAsync(clothIds, cards));
+
+  ScreenUtility::SetResolutionSetting(Option::Current()->ResolutionIndex);
+  FrameRateUtility::SetInGameRate();
+  NoteGroup groups{};
+  for (const auto& note : _noteManager->GetAllNotes()) groups |= note->Data->GetGroup();
+  _model->SetPartialFullComboDefault(groups);
+}
+
+void LiveMainPresenter::TakeOverDevice() {
+  AssetBundleAssetLoader::Instance->ClearCacheAll();
+  ScreenTapEffectController::Disabled = true;
+  _screenAwake = Device::KeepAwake();
+}
+
+void LiveMainPresenter::OnDestroy() {
+  if (!_startInfo) return;
+  ScreenUtility::SetOutGameResolution();
+  FrameRateUtility::SetOutGameRate();
+  // A link can take the player away from a paused live.
+  Time::SetTimeScale(1);
+  AssistOption::Discard();
+  ScreenTapEffectController::Disabled = false;
+  _screenAwake.Dispose();
+}
+
+void LiveMainPresenter::ConnectPause() {
+  _pauseManager->SoundManager = _soundManager;
+  const auto focusLost = Application::OnFocusChanged().Where([](bool isFocused) { return !isFocused; }).AsUnit();
+  AddSE(_pauseButton->OnClick()).Merge(focusLost).Subscribe(this, [this] {
+    return _pauseManager->PauseWithPopupAsync();
+  });
+  AndroidBackKey::RegisterClickCallback(_pauseButton);
+  if (!_startInfo->IsTraining) {
+    _noteManager->OnChartTimeEnded().Subscribe(this, [this] { _pauseButton->SetInteractable(false); });
+  }
+  if (const auto normal = _pauseManager.As<NormalPauseManager>()) {
+    normal->OnReset().Subscribe(this, [this] { return ResetAsync(0, false); });
+    normal->OnSkip().Subscribe(this, [this] { _soundManager->StopForSkip(); });
+  }
+}
+
+void LiveMainPresenter::ConnectMedley() {
+  const auto musics = _startInfo->ChartMasters().Select([](const auto& chart) { return chart->Music(); });
+  // The jackets are to be in the cache before the banners ask for them.
+  for (const auto& music : musics) music->GetTextureAsync(true).Forget();
+  _soundManager->OnChangingMusic().Subscribe(this,
+                                             [this, musics](int i) { return _songNameBefore->PlayAsync(musics[i]); });
+  _soundManager->OnChangedMusic().Subscribe(this,
+                                            [this, musics](int i) { return _songNameAfter->PlayAsync(musics[i]); });
+}
+
+void LiveMainPresenter::InitializeViews() {
+  for (const auto& object : _sliderObjects) object->SetActive(!_startInfo->IsSimpleMode);
+
+  _hpView->SetMaxHP(_startInfo->IsGrade() ? _startInfo->GradeMaster->MaxHP : LiveCalculator::DefaultHP);
+  _hpView->UpdateView(_model->HP(), _model->IsDanger());
+  _hpView->SetActive(!_startInfo->IsChampionship() && !_startInfo->IsADVLive());
+
+  _scoreView->Initialize(_startInfo, _model->ShowTechnicalScore());
+  if (_startInfo->IsGrade()) {
+    const auto run = GradeData::Current();
+    run->LiveModel->RefleshBaseScore(run->MusicCount);
+    ShowState(0);
+    GradeData::SaveDiscovery();
+  }
+}
+
+Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
+  if (_isMovieMode) co_await _movieManager->InitializeAsync(_model->FirstChart()->Master->Music());
+}
+
+Task<> LiveMainPresenter::PlayMusicInfoAnimationAsync() {
+  return _musicInfoAnimation->PlayAsync(_startInfo, _model->Passive().Text);
+}
+
+void LiveMainPresenter::ShowOptionTips(std::string text) {
+  if (!text.empty()) _optionTipsText->SetText(std::move(text));
+  _optionTips->SetActive(true);
+  Tween::Sequence(this).AppendInterval(OptionTipsSeconds).OnComplete([this] { _optionTips->SetActive(false); });
+}
+
+void LiveMainPresenter::EvaluateNote(const Ref<Note>& note, Evaluation evaluation) {
+  if (_model->IsForceStop()) return;
+  evaluation = Adjust(*note, evaluation);
+
+  float multiplier = _skillManager->GetScoreMultiplier(*note, evaluation);
+  if (_feverManager->Status() == FeverStatus::Active) multiplier *= _feverManager->Multiplier();
+  const bool isComboSupported = _skillManager->IsComboSupported(evaluation);
+  const JudgedNote judged{note->Data->Type, note->Data->GetGroup(), note->RemainingTime(), note->IsAssisted()};
+  const int points = _model->AddScore(judged, evaluation, multiplier, isComboSupported);
+  if (_startInfo->IsGrade())
+    GradeData::Current()->LiveModel->AddScore(judged, evaluation, multiplier, isComboSupported);
+
+  _onStateChanged.OnNext(_model->ToScoreData());
+  ShowState(points);
+  for (const auto& listener : _listeners) {
+    if (IsAlive(listener.As<Component>())) listener->OnEvaluated(note, evaluation);
+  }
+
+  if (!_startInfo->IsTraining && IsFullCombo(_model->ClearRank()) && !_fullComboView->HasShown()) {
+    _model->SetPartialFullComboFull();
+    _fullComboView->ShowClearRank(_model->ClearRank(), _model->PartialFullCombo());
+  }
+}
+
+Evaluation LiveMainPresenter::Adjust(const Note& note, Evaluation evaluation) const {
+  const NoteData& data = *note.Data;
+  // What is judged by a release, or by where the slider is, cannot be timed as finely as a tap.
+  const bool isRelease = data.Type == NoteType::LongEnd || data.Type == NoteType::StopEnd;
+  if ((data.IsPerfectOrBadType() && IsConnected(evaluation)) || (isRelease && evaluation == Evaluation::Perfect) ||
+      (data.IsNormalSlide() && _inputManager->IsSlideTargetFormerFrame(note))) {
+    return Evaluation::JustPerfect;
+  }
+  return evaluation == Evaluation::Bad && _startInfo->IsSimpleMode ? Evaluation::Good : evaluation;
+}
+
+void LiveMainPresenter::ShowState(int addedScore) {
+  _scoreView->UpdateView(_startInfo->IsGrade() ? GradeData::Current()->LiveModel : _model, addedScore);
+  _hpView->UpdateView(_model->HP(), _model->IsDanger());
+}
+
+void LiveMainPresenter::Update() {
+  if (!_isPlaying || _fullComboView->HasShown()) return;
+  if (_noteManager->ChartRemainingTime() + LiveConfig::Instance().PartialFullComboDelayTime() < 0) {
+    _fullComboView->ShowPartial(_model->PartialFullCombo());
+  }
+}
+
+Task<> LiveMainPresenter::ResetAsync(float time, bool isImmediate) {
+  if (_isMovieMode) _movieManager->Stop();
+  _inputManager->Reset();
+  _cutinManager->Current()->Reset();
+  _tapEffectManager->Reset();
+  _model->Reset();
+  ShowState(0);
+  co_await _noteManager->ResetAsync(time, isImmediate);
+  _skillManager->Reset();
+  if (_isMovieMode) _movieManager->Play();
+}
+
+}  // namespace Game

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+#include "game/live/notes/note.h"
+#include "shared/services/live_finish.h"
+
+namespace Engine {
+class Button;
+class Canvas;
+class Text;
+}  // namespace Engine
+
+namespace Shared::Objects {
+struct Card;
+}
+
+namespace Game {
+
+class CutinManagerSwitcher;
+class Disc;
+class FeverManager;
+class HPView;
+class ILiveRoom;
+class InputManager;
+class LiveFinishAnimation;
+class LiveModel;
+class LiveMovieManager;
+class LiveMusicInfoAnimation;
+class LiveSkillModel;
+class LiveStartInfo;
+class MedleySongNameAnimation;
+class NoteManager;
+class PauseManagerBase;
+class ScoreView;
+class SkillManager;
+class SoundManager;
+class TapEffectManager;
+class FullComboView;
+enum class FeverStatus : int;
+
+/// The live itself, which the scene of every mode includes as "Live/LiveMain". The scene calls `InitializeAsync` while
+/// it loads, `PlayMusicInfoAnimationAsync` while it opens, and `PlayAsync` once it is open.
+class LiveMainPresenter : public Component {
+  COMPONENT(LiveMainPresenter, Component);
+
+ public:
+  /// Comes before `InitializeAsync`. `canvas` holds the room's own panels.
+  std::pair<Ref<ScoreView>, Observable<FeverStatus>> InitializeMulti(const Ref<ILiveRoom>& room,
+                                                                     const Ref<Canvas>& canvas);
+  /// Without `skills` the live takes those of its deck, and without `clothIds` the stage wears what their cards wear.
+  Task<> InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<PauseManagerBase> pauseManager, Array<int> clothIds = {},
+                         Array<Ref<LiveSkillModel>> skills = {});
+  Task<> PlayMusicInfoAnimationAsync();
+  /// Plays the live and goes on to what follows it. Cancelled when the player gives up, or a story takes over again.
+  Task<> PlayAsync(std::int64_t playIdx);
+  /// Starts again from `time`.
+  Task<> ResetAsync(float time, bool isImmediate);
+
+  /// Scores a judged note and tells the listeners.
+  void EvaluateNote(const Ref<Note>& note, Evaluation evaluation);
+  /// The state of the play after each judgement.
+  Observable<ScoreData> OnStateChanged() const { return _onStateChanged; }
+  /// Points at the pause button for a few seconds; without a text, with the one that it has.
+  void ShowOptionTips(std::string text = {});
+
+  const Ref<LiveStartInfo>& StartInfo() const { return _startInfo; }
+  const Ref<LiveModel>& Model() const { return _model; }
+  bool IsMovieMode() const { return _isMovieMode; }
+  bool IsLesson() const;
+  bool IsTower() const;
+
+  const Ref<SoundManager>& GetSoundManager() const { return _soundManager; }
+  const Ref<NoteManager>& GetNoteManager() const { return _noteManager; }
+  const Ref<InputManager>& GetInputManager() const { return _inputManager; }
+  const Ref<SkillManager>& GetSkillManager() const { return _skillManager; }
+  const Ref<FeverManager>& GetFeverManager() const { return _feverManager; }
+
+ private:
+  void Update() override;
+  void OnDestroy() override;
+
+  void TakeOverDevice();
+  void ConnectPause();
+  void ConnectMedley();
+  void InitializeViews();
+  Task<> SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> cards);
+
+  Evaluation Adjust(const Note& note, Evaluation evaluation) const;
+  void ShowState(int addedScore);
+
+  // The end, in live_main_presenter_play.cpp.
+  Ref<LiveFinishRequest> CreateFinishRequest() const;
+  Task<> ReturnToStoryAsync();
+  Task<> ShowResultsAsync(Ref<LiveFinishRequest> request);
+
+  Ref<SoundManager> _soundManager;
+  Ref<NoteManager> _noteManager;
+  Ref<InputManager> _inputManager;
+  Ref<SkillManager> _skillManager;
+  Ref<FeverManager> _feverManager;
+  Ref<TapEffectManager> _tapEffectManager;
+  Ref<CutinManagerSwitcher> _cutinManager;
+  Ref<LiveMovieManager> _movieManager;
+  Ref<Disc> _leftDisc;
+  Ref<Disc> _rightDisc;
+  Array<Ref<GameObject>> _sliderObjects;
+  Ref<ScoreView> _scoreView;
+  Ref<HPView> _hpView;
+  Ref<Button> _pauseButton;
+  Ref<FullComboView> _fullComboView;
+  Ref<LiveMusicInfoAnimation> _musicInfoAnimation;
+  Ref<MedleySongNameAnimation> _songNameBefore;
+  Ref<MedleySongNameAnimation> _songNameAfter;
+  Ref<LiveFinishAnimation> _finishAnimation;
+  Ref<GameObject> _optionTips;
+  Ref<Text> _optionTipsText;
+
+  Ref<LiveStartInfo> _startInfo;
+  Ref<PauseManagerBase> _pauseManager;
+  Ref<ILiveRoom> _room;
+  Ref<LiveModel> _model;
+  Array<Ref<IEvaluated>> _listeners;
+  Subject<ScoreData> _onStateChanged;
+  Disposable _screenAwake;
+  bool _isMovieMode = false;
+  bool _isPlaying = false;
+  /// The results keep push banners back until they are over.
+  bool _hasHandedOverToResults = false;
+};
+
+}  // namespace Game

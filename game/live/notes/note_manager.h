@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+#include "game/live/notes/live_timeline.h"
+#include "game/live/notes/note_factory.h"
+#include "shared/enums/music_enums.h"
+
+namespace Engine {
+class Animation;
+}
+
+namespace Shared::Objects {
+struct ChartCommonData;
+struct ChartData;
+}  // namespace Shared::Objects
+
+namespace Game {
+
+class AutoEffectManager;
+class BarLine;
+class Disc;
+class DJTransitionBase;
+class FeverManager;
+class InputManager;
+class LiveLaneView;
+class LiveLessonManager;
+class LiveMainPresenter;
+class LiveStartInfo;
+class SkillManager;
+class SoundManager;
+class TapEffectManager;
+
+/// When the charts want the stage to move, on the live's clock.
+struct StageCues {
+  Array<float> RhythmTimes;
+  /// A time, and what the audience changes to.
+  Array<std::pair<float, int>> AudienceData;
+  Array<float> ClubItemTriggers;
+};
+
+/// Owns the notes of a live and runs its frames. All notes are made while it loads; the head of each chain then goes
+/// from waiting to displayed and, if more follows it, to held.
+class NoteManager : public Component, public IEvaluated {
+  COMPONENT(NoteManager, Component);
+
+ public:
+  /// `section` is the part of a single song that is played.
+  Task<> InitializeAsync(Ref<LiveStartInfo> startInfo, ChartSectionType section);
+  /// Plays the live until its music has ended.
+  Task<> MainLoopAsync();
+  /// Starts the music.
+  void Begin();
+  /// One frame's step.
+  void MainLoopCore();
+  /// Starts again from `time`: at once, or after the notes have glided back.
+  Task<> ResetAsync(float time, bool isImmediate);
+
+  /// Passes on the judgement of a displayed note, which then goes or is held.
+  void FireNote(Ref<Note> note, Evaluation evaluation);
+  /// Lets the player pick a broken slide up again.
+  void OnEvaluated(const Ref<Note>& note, Evaluation evaluation) override;
+
+  // The heads of the chains. Waiting and displayed ones are in order of time.
+  Array<Ref<Note>> WaitingNotes() const { return _waitingNotes.Reversed(); }
+  const Array<Ref<Note>>& DisplayNotes() const { return _displayNotes; }
+  const Array<Ref<Note>>& HoldingNotes() const { return _holdingNotes; }
+  /// Every waiting head, each followed by its chain.
+  Array<Ref<Note>> GetAllNotes() const;
+  /// The first slide that has not been judged, if any.
+  Ref<Note> NextSlide() const;
+
+  const Array<Ref<ChartData>>& ChartDataList() const { return _chartDataList; }
+  const Array<float>& TimeCorrectionArray() const { return _timeline.TimeCorrections(); }
+  /// The held note whose sound effect is in force, if any.
+  const Ref<Note>& EffectNote() const { return _effectNote; }
+  /// Only in simple mode.
+  const Ref<AutoEffectManager>& GetAutoEffectManager() const { return _autoEffectManager; }
+  /// Until the last note.
+  float ChartRemainingTime() const;
+  /// The clock's speed, which falls to 0 when a graded run is lost.
+  float SpeedRate() const;
+  Observable<> OnChartTimeEnded() const { return _onChartTimeEnded; }
+
+  /// Once the notes have been built, and again after each reset.
+  Observable<StageCues> OnStageCued() const { return _onStageCued; }
+
+ private:
+  void OnDestroy() override;
+
+  // Setting up, in note_manager_setup.cpp.
+  Task<> LoadAsync();
+  void CreateTimeline(ChartSectionType section);
+  void CreateSpeedMaps();
+  void CreateBarLines();
+  /// Adds the notes that are not waiting already.
+  void CreateNoteList();
+  void CueStage();
+  void InitializeSkills();
+  void InitializeFever();
+  void AddLine(const Ref<BarLine>& original, float time);
+  Array<float> CollectTimes(Array<float> ChartCommonData::* times) const;
+
+  void Display(const Ref<Note>& note);
+  void ShowComingNotes();
+  void CheckHolding();
+  /// Whether the chain is still held afterwards.
+  bool UpdateChain(const Ref<Note>& head);
+  void MissPassedNotes();
+  void WindDown();
+
+  Weak<LiveMainPresenter> _presenter;
+  Weak<SoundManager> _soundManager;
+  Weak<InputManager> _inputManager;
+  Weak<TapEffectManager> _tapEffectManager;
+  Weak<SkillManager> _skillManager;
+  Weak<FeverManager> _feverManager;
+  Weak<LiveLessonManager> _lessonManager;
+  Weak<LiveLaneView> _laneView;
+  Weak<Disc> _leftDisc;
+  Weak<Disc> _rightDisc;
+  Weak<Animation> _deadAnimation;
+  Ref<DoubleLine> _doubleLineBase;
+  Ref<BarLine> _barLineBase;
+  Ref<BarLine> _skillLineBase;
+
+  Ref<LiveStartInfo> _startInfo;
+  Array<Ref<ChartData>> _chartDataList;
+  LiveTimeline _timeline;
+  Array<Ref<DJTransitionBase>> _transitionList;
+  Ref<NotesContainer> _notesContainer;
+  std::optional<NoteFactory> _factory;
+  Ref<AutoEffectManager> _autoEffectManager;
+  Array<Ref<BarLine>> _barLines;
+  float _lastNoteTime = 0;
+
+  /// The next to be shown is the last.
+  Array<Ref<Note>> _waitingNotes;
+  Array<Ref<Note>> _displayNotes;
+  Array<Ref<Note>> _holdingNotes;
+  Ref<Note> _effectNote;
+  /// Seconds since a graded run was lost.
+  float _deadTime = 0;
+  bool _forceStop = false;
+  bool _hasChartTimeEnded = false;
+  Subject<> _onChartTimeEnded;
+  ReplaySubject<StageCues> _onStageCued;
+};
+
+}  // namespace Game

@@ -1,0 +1,123 @@
+#include "game/live/pause/pause_manager.h"
+
+#include "game/app/links/deep_link_manager.h"
+#include "game/home/home_presenter.h"
+#include "game/live/live_start_info.h"
+#include "game/live/sound/sound_manager.h"
+#include "game/masters/events/event_master.h"
+#include "game/screen.h"
+#include "game/story/adv_live_info.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/popup_elements.h"
+#include "game/ui/popup/simple_popup.h"
+
+namespace Game {
+namespace {
+
+/// Later than any live ends, so that a rewind starts from as far as the player has come.
+constexpr float LatestTime = 10000;
+
+Task<> BackOrHomeAsync(SceneManager::SceneCondition condition) {
+  if (!co_await SceneManager::BackToAsync(condition)) co_await SceneManager::LoadSceneAsync<HomePresenter>();
+}
+
+}  // namespace
+
+Task<> BackToOrHomeAsync(const Type* presenter) {
+  return BackOrHomeAsync([presenter](const Type& scene) { return &scene == presenter; });
+}
+
+bool NormalPauseManager::TryPause() {
+  if (_isExit || SoundManager->Time() <= 0 || SoundManager->IsPaused()) return false;
+  if (!_startInfo->IsTraining && SoundManager->IsFinished()) return false;
+  // A song that has ended cannot say that it is paused.
+  if (Time::TimeScale() == 0) return false;
+  Time::SetTimeScale(0);
+  SoundManager->TogglePause();
+  return true;
+}
+
+void NormalPauseManager::Resume() {
+  Time::SetTimeScale(1);
+  SoundManager->RewindAsync(LatestTime).Forget();
+}
+
+Task<> NormalPauseManager::PauseWithPopupAsync() {
+  if (!TryPause()) co_return;
+
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  co_await popup->AddTextAsync(GameText::UnpauseLiveConfirm);
+  co_await AddButtonAsync(popup, _startInfo->IsTraining ? GameText::End : GameText::Retire, false,
+                          &NormalPauseManager::GiveUpAsync);
+  if (_showRetry && !_startInfo->IsLesson()) {
+    co_await AddButtonAsync(popup, GameText::Retry, true, &NormalPauseManager::RetryAsync);
+  }
+  if (_startInfo->IsADVLive() && _startInfo->ADVLiveInfo->IsAlreadyRead) {
+    co_await AddButtonAsync(popup, GameText::Skip, false, &NormalPauseManager::SkipAsync);
+  }
+  if (!_startInfo->IsQuest()) {
+    const auto optionButton = co_await popup->CreateComponentAsync<OptionButtonElement>();
+    optionButton->Initialize();
+    AddSE(optionButton->OnClick()).Subscribe(popup, [] { NotYetAvailable("in_game_option"); });
+  }
+  co_await AddButtonAsync(popup, GameText::Restart, true, &NormalPauseManager::ResumeAsync);
+  popup->ShowAsync().Forget();
+}
+
+Task<> NormalPauseManager::AddButtonAsync(Ref<SimplePopup> popup, std::string caption, bool isPrimary, Flow flow) {
+  const auto button = co_await popup->AddBottomButtonAsync(isPrimary);
+  button->SetText(caption);
+  AddSE(button->OnClick()).Subscribe(popup, [self = Ref(this), flow, owner = Weak(popup.Get())] {
+    return ((*self).*flow)(owner.Lock());
+  });
+}
+
+Task<> NormalPauseManager::ResumeAsync(Ref<SimplePopup> popup) {
+  Resume();
+  return popup->HideAsync();
+}
+
+Task<> NormalPauseManager::RetryAsync(Ref<SimplePopup> popup) {
+  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetryConfirm)) co_return;
+  Time::SetTimeScale(1);
+  _onReset.OnNext();
+  co_await popup->HideAsync();
+}
+
+Task<> NormalPauseManager::SkipAsync(Ref<SimplePopup> popup) {
+  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) co_return;
+  Time::SetTimeScale(1);
+  _onSkip.OnNext();
+  co_await popup->HideAsync();
+}
+
+Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
+  const bool costsNothing =
+      _startInfo->IsLesson() || _startInfo->IsTower() || _startInfo->IsQuest() || _startInfo->IsTraining;
+  if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(_startInfo)) co_return;
+
+  Time::SetTimeScale(1);
+  _isExit = true;
+  // This also ends the note loop.
+  SoundManager->StopForSkip();
+  co_await WhenAll(LeaveAsync(), popup->HideAsync());
+}
+
+Task<> NormalPauseManager::LeaveAsync() {
+  if (TutorialManager::IsTutorial()) co_return co_await BackToOrHomeAsync(Type::Find("SingleMusicSelectPresenter"));
+
+  if (!_startInfo->GoToOthersDjBoothOndemand()) {
+    const Type* backScene = _startInfo->BackSceneType;
+    const auto term = _startInfo->BackSceneAvailableTerm;
+    if (_startInfo->IsADVLive()) {
+      co_await BackToOrHomeAsync(Type::Find("ChapterSelectPresenter"));
+    } else if (backScene && (!term || term->IsOpeningTerm())) {
+      co_await BackToOrHomeAsync(backScene);
+    } else {
+      co_await SceneManager::BackToAsync<HomePresenter>();
+    }
+  }
+  DeepLinkManager::SetEnabled(true);
+}
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Animation;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+/// The life gauge. Life above the maximum lies over it as a second bar.
+class HPView : public Component {
+  COMPONENT(HPView, Component);
+
+ public:
+  void SetMaxHP(int max);
+  void UpdateView(int life, bool isDanger);
+
+ private:
+  /// Pulses for as long as it is switched on.
+  Ref<GameObject> _dangerAnimation;
+  Ref<Image> _gauge;
+  /// In danger, then otherwise.
+  Array<Color> _gaugeColors;
+  Ref<RectTransform> _overflowGauge;
+  Ref<Text> _value;
+  Ref<Text> _max;
+  int _maxValue = 1000;
+};
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/live/show/start/live_start_cutin_module_base.h"
+#include "game/masters/fwd.h"
+#include "shared/objects/card.h"
+
+namespace Engine {
+class RawImage;
+}  // namespace Engine
+
+namespace Game {
+
+/// The start of an ordinary live: the members side by side, with their names.
+class LiveStartCutinModule : public LiveStartCutinModuleBase {
+  COMPONENT(LiveStartCutinModule, LiveStartCutinModuleBase);
+
+ public:
+  /// The caller loads the live's scene once this has ended.
+  static Task<> ShowAsync(Array<Ref<CardMaster>> cards, Ref<ModuleBase> caller);
+
+ private:
+  Array<Ref<RawImage>> _charaImages;
+  Array<Ref<RawImage>> _nameImages;
+};
+
+/// The start of a growth event's battle: the members facing the enemy.
+class GrowthStartCutinModule : public LiveStartCutinModuleBase {
+  COMPONENT(GrowthStartCutinModule, LiveStartCutinModuleBase);
+
+ public:
+  static Task<> ShowAsync(Array<Ref<CardMaster>> cards, Ref<GrowthBattleEnemyMaster> enemy, Ref<ModuleBase> caller);
+
+ private:
+  Array<Ref<RawImage>> _charaImages;
+  Ref<RawImage> _enemyImage;
+  Ref<RawImage> _enemyBackgroundImage;
+};
+
+/// The start of an all-star live: a wall of the deck's cards.
+class TowerStartCutinModule : public LiveStartCutinModuleBase {
+  COMPONENT(TowerStartCutinModule, LiveStartCutinModuleBase);
+
+ public:
+  static Task<> ShowAsync(Array<Ref<Card>> cards, Ref<ModuleBase> caller);
+
+ private:
+  Task<> AddIconsAsync(Array<Ref<Card>> cards);
+
+  Ref<RawImage> _iconOriginal;
+};
+
+}  // namespace Game

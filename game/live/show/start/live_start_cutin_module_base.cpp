@@ -1,0 +1,52 @@
+#include "game/live/show/start/live_start_cutin_module_base.h"
+
+#include "engine/audio/audio_player.h"
+#include "game/live/show/cutin/live_cutin_manager_base.h"
+#include "game/masters/characters/character_master.h"
+#include "game/screen.h"
+#include "pumice/sound/bgm_player.h"
+#include "pumice/sound/cri_utility.h"
+
+namespace Game {
+
+namespace {
+
+void HideWithModules(ModuleBase& scene) {
+  for (const Field& field : scene.GetType().Fields()) {
+    if (!dynamic_cast<const ModuleSlotKind*>(field.Kind)) continue;
+    Ref<ModuleBase> module;
+    module.Assign(static_cast<RefBase*>(field.Address(static_cast<Component*>(&scene)))->Untyped());
+    if (module) module->SetActive(false);
+  }
+  scene.SetActive(false);
+}
+
+}  // namespace
+
+REGISTER(LiveStartCutinModuleBase, _animation);
+
+void LiveStartCutinModuleBase::PlayStartSound(OutgameSE sound) { _sePlayback = SoundPlayer::Play(sound); }
+
+Task<> LiveStartCutinModuleBase::ShowAsync(Ref<ModuleBase> caller, Ref<CharacterMaster> character) {
+  _caller = caller;
+  SoundPlayer::BGM()->Stop();
+  _animation->SetActive(true);
+  const auto opening = _animation->PlayAsync("Show");
+  if (character) {
+    const auto sheet = co_await LoadVoiceSheetAsync(character->LiveVoiceFilePath());
+    _voicePlayer = New<AudioPlayer>();
+    _voicePlayer->SetCue(sheet, ToInt(LiveGeneralCueId::LiveStart));
+    _voicePlayback = _voicePlayer->Start();
+  }
+  co_await opening;
+}
+
+Task<> LiveStartCutinModuleBase::CloseAsync() {
+  if (const auto caller = _caller.Lock()) HideWithModules(*caller);
+  _sePlayback.Stop();
+  if (_animation->IsActiveInHierarchy()) co_await _animation->PlayAsync("Hide");
+  _animation->SetActive(false);
+  co_await CriUtility::WaitFinishedAsync(_voicePlayback);
+}
+
+}  // namespace Game

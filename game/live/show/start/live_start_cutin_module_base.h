@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/playback.h"
+#include "game/app/sound/outgame_se.h"
+#include "game/prelude.h"
+#include "pumice/scene/module_base.h"
+
+namespace Engine {
+class Animation;
+class AudioPlayer;
+}  // namespace Engine
+
+namespace Game {
+
+struct CharacterMaster;
+
+/// Introduces the members, and covers the screen while the live's scene loads. That change of scene closes it.
+class LiveStartCutinModuleBase : public ModuleBase {
+  COMPONENT(LiveStartCutinModuleBase, ModuleBase);
+
+ public:
+  /// Hides the caller, uncovers the live, and lets the voice finish.
+  Task<> CloseAsync() override;
+
+ protected:
+  /// Ends when the screen is covered. `character`, if any, calls out the start.
+  Task<> ShowAsync(Ref<ModuleBase> caller, Ref<CharacterMaster> character);
+  void PlayStartSound(OutgameSE sound);
+
+ private:
+  Ref<Animation> _animation;
+  Ref<AudioPlayer> _voicePlayer;
+  Playback _voicePlayback;
+  Playback _sePlayback;
+  Weak<ModuleBase> _caller;
+};
+
+}  // namespace Game

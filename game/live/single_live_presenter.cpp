@@ -1,0 +1,49 @@
+#include "game/live/single_live_presenter.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/home/home_presenter.h"
+#include "game/live/live_main_presenter.h"
+#include "game/live/live_start_info.h"
+#include "game/live/pause/pause_manager.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/tips/tips_pop_up.h"
+#include "shared/objects/action_codes.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/live_service.h"
+
+namespace Game {
+
+REGISTER(SingleLivePresenter, _main);
+
+Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  const bool canRetry = startInfo->IsRehearsal && !startInfo->IsMedley();
+  co_await _main->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, canRetry));
+
+  const auto start = co_await ApiClient::Create<ILiveService>().StartSoloLiveAsync(startInfo).Settled();
+  if (const auto* refusal = start.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::TermsNotValid)) {
+    co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
+    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  }
+  const auto answer = start.Result();
+  Player::UpdateStocks(answer->AffectedStocks);
+  Player::UpdateStamina(answer);
+  _playIdx = answer->PlayIdx;
+}
+
+Task<> SingleLivePresenter::OpenAsync() { return _main->PlayMusicInfoAnimationAsync(); }
+
+Task<> SingleLivePresenter::FinishOpenAsync() {
+  if (TutorialManager::IsTutorial()) co_await ExplainToBeginnerAsync();
+  co_await _main->PlayAsync(_playIdx);
+}
+
+Task<> SingleLivePresenter::ExplainToBeginnerAsync() {
+  co_await TipsPopUp::ShowAsync(GameText::Help, "ondemand/tips/SingleLive_{0:00}.jpg", true);
+  co_await TutorialActionId::SendTutorialActionAsync(TutorialActionType::StartTutorialLive);
+  _main->ShowOptionTips();
+}
+
+}  // namespace Game

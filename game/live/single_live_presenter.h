@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/app/startup/application_manager.h"
+#include "pumice/scene/module_base.h"
+
+namespace Game {
+
+class LiveMainPresenter;
+class LiveStartInfo;
+
+/// A song or a medley that is played alone.
+class SingleLivePresenter : public ModuleBase {
+  COMPONENT(SingleLivePresenter, ModuleBase);
+
+ public:
+  MARKS(IgnoreBackScene{}, PausesItself{});
+
+  using ModuleBase::InitializeAsync;
+  /// Prepares the live, and only then pays for it.
+  Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
+  Task<> OpenAsync() override;
+  Task<> FinishOpenAsync() override;
+
+ private:
+  Task<> ExplainToBeginnerAsync();
+
+  Ref<LiveMainPresenter> _main;
+  std::int64_t _playIdx = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#include "game/live/training/training_live_presenter.h"
+
+#include "game/app/api_client.h"
+#include "game/live/live_main_presenter.h"
+#include "game/live/live_start_info.h"
+#include "game/live/training/training_live_manager.h"
+#include "game/screen.h"
+#include "shared/services/live_service.h"
+
+namespace Game {
+
+REGISTER(TrainingLivePresenter, _main);
+
+Task<> TrainingLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  co_await ApiClient::Create<ILiveService>().StartTrainingLiveAsync(startInfo->ChartIds().First());
+  _training = _main->GetComponentInChildren<TrainingLiveManager>(true);
+  co_await _training->InitializeAsync(startInfo);
+  _main->ShowOptionTips(GameText::TrainingLiveFinish);
+}
+
+Task<> TrainingLivePresenter::FinishOpenAsync() { return _training->MainLoopAsync(); }
+
+}  // namespace Game
