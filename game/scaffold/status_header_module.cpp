@@ -29,8 +29,14 @@ void VoltageGauge::SetValue(int staminaValue) {
 
 Task<StaminaRecoveryChoices> StatusHeaderModule::ShowVoltageRecoveryPopupAsync(bool showRehearsalButton,
                                                                                bool isMultiLiveNow) {
-  NotYetAvailable("stamina_recovery");
-  co_return StaminaRecoveryChoices::Cancel;
+  const auto onRecovery = [] {
+    const auto header = SceneManager::GetModule<StatusHeaderModule>();
+    if (!header) return;
+    header->UpdateVoltageFreeBadge();
+    header->_onRecoverVoltageByDiamond.OnNext();
+  };
+  return StaminaRecoveryUseCase::ShowStaminaRecoveryPopupAsync(showRehearsalButton, isMultiLiveNow, onRecovery,
+                                                               StaminaCategory::Voltage);
 }
 
 Task<> StatusHeaderModule::InitializeAsync() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scaffold/status_header_module_base.h"
+#include "game/stamina/stamina_recovery_use_case.h"
 
 namespace Engine {
 class Image;
@@ -13,8 +14,6 @@ struct Level;
 namespace Game {
 
 class ExpDiffModel;
-
-ENUM(StaminaRecoveryChoices, int, Cancel, UseItem, UseDiamond, Rehearsal);
 
 /// A row of lamps, one for each point of voltage.
 class VoltageGauge : public Component {

@@ -4,6 +4,7 @@
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/card/card_detail_popup.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/shiny_effect.h"
 #include "game/ui/widgets/hold_button.h"
@@ -79,7 +80,9 @@ void CardIcon::ShowEventSpecialScoreBonus(EventType eventType, std::string text)
 
 Task<> CardIcon::ShowDetailAsync() {
   if (!_card || !_settings.ShowDetailOnHold || TutorialManager::IsTutorial()) co_return;
-  NotYetAvailable("card detail");
+  // Another player's card of the same id is a different object.
+  const bool isOwn = Player::Data()->Cards().GetValueOrDefault(_card->Id) == _card;
+  co_await CardDetailPopup::OpenDetailAsync(_card->Id, isOwn ? _card : nullptr);
 }
 
 }  // namespace Game

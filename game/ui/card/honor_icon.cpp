@@ -2,6 +2,7 @@
 
 #include "game/masters/profile/honor_master.h"
 #include "game/screen.h"
+#include "game/ui/card/honor_popup.h"
 #include "game/ui/card/shiny_effect.h"
 #include "game/ui/widgets/hold_button.h"
 
@@ -17,7 +18,7 @@ REGISTER(HonorIcon, _honorIconImage, _honorNotSet, _button, _shinyEffect);
 
 void HonorIcon::Awake() {
   _button->OnHold().Subscribe(this, [this] {
-    if (_honor) NotYetAvailable("honor detail");
+    if (_honor) ShowPopupAsync<HonorPopup>(_honor).Forget();
   });
 }
 

@@ -9,11 +9,14 @@
 namespace Game {
 
 REGISTER(PrimaryButtonElement);
+REGISTER(BuyButtonElement, _stockImage, _stockCount);
 REGISTER(ConsumeStockElement, _stockItemIcon, _currentItemNumText, _afterItemNumText);
 REGISTER(StockNumElement, _itemIcon, _itemNameText, _itemNumText);
 REGISTER(TextWithAttentionElement, _text, _attention);
 REGISTER(HorizontalLayoutElement, _layoutGroup);
 REGISTER(OptionButtonElement, _button, _defaultPosition);
+
+void BuyButtonElement::SetStockCount(int count) { _stockCount->SetText(ToCommaString(count)); }
 
 void ConsumeStockElement::Render(const Ref<StockMaster>& stock, int consumeNum, std::optional<int> currentNum) {
   BindAsync(stock->GetFramelessIconAsync(), _stockItemIcon).Forget();

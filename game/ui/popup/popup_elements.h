@@ -17,6 +17,20 @@ class PrimaryButtonElement : public ButtonElement {
   COMPONENT(PrimaryButtonElement, ButtonElement);
 };
 
+/// The bottom button of a purchase, which shows what it costs.
+class BuyButtonElement : public ButtonElement {
+  COMPONENT(BuyButtonElement, ButtonElement);
+
+ public:
+  void SetStockCount(int count);
+  /// For the stock's frameless icon.
+  const Ref<Image>& StockImage() const { return _stockImage; }
+
+ private:
+  Ref<Image> _stockImage;
+  Ref<Text> _stockCount;
+};
+
 /// An item with its count before and after some of it is spent.
 class ConsumeStockElement : public BaseElement {
   COMPONENT(ConsumeStockElement, BaseElement);

@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "game/app/android_back_key.h"
 #include "game/app/display/screen_utility.h"
+#include "game/app/modules/zvn_module_base.h"
 #include "game/screen.h"
 #include "game/ui/popup/popup_elements.h"
 #include "pumice/extensions/list_extensions.h"
@@ -58,6 +59,15 @@ Task<Ref<ButtonElement>> ZVNPopupContentBase::AddOKButtonAsync(bool isPrimary) {
 
 Task<Ref<ButtonElement>> ZVNPopupContentBase::AddCancelButtonAsync(bool isPrimary) {
   return AddCloseButtonAsync(GameText::Cancel, isPrimary);
+}
+
+Task<Ref<BuyButtonElement>> ZVNPopupContentBase::AddBuyButtonAsync() {
+  return CreateComponentToBottomAreaAsync<BuyButtonElement>();
+}
+
+bool ZVNPopupContentBase::CanLeaveScene() {
+  const auto scene = SceneManager::CurrentScene();
+  return !scene || !scene->GetType().FindMark<ProhibitMoveSceneFromPopup>();
 }
 
 Task<Ref<ButtonElement>> ZVNPopupContentBase::CreateExchangeButtonAsync(Ref<ExchangeMaster> shop) {

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class BuyButtonElement;
 struct ExchangeMaster;
 
 /// Base of the game's popups. A subclass has a `ShowAsync` of its own that fills the view, sets the title, adds the
@@ -27,6 +28,8 @@ class ZVNPopupContentBase : public PopupContentBase {
   Task<Ref<ButtonElement>> AddCloseButtonAsync(std::string caption = "閉じる", bool isPrimary = false);
   Task<Ref<ButtonElement>> AddOKButtonAsync(bool isPrimary = false);
   Task<Ref<ButtonElement>> AddCancelButtonAsync(bool isPrimary = false);
+  /// A main button with a price. The caller gives it its caption, count, picture and action.
+  Task<Ref<BuyButtonElement>> AddBuyButtonAsync();
   /// A button that leads to that exchange shop, or without one to the list of them.
   Task<Ref<ButtonElement>> CreateExchangeButtonAsync(Ref<ExchangeMaster> shop = nullptr);
 
@@ -36,6 +39,10 @@ class ZVNPopupContentBase : public PopupContentBase {
   void MakeBackgroundTransparent();
   /// Shows or hides the whole popup without closing it.
   void SetActive(bool isActive);
+
+ protected:
+  /// False on a scene that popups must not offer to leave.
+  static bool CanLeaveScene();
 
  private:
   Task<> HideOnOutsideTapAsync(OutgameSE sound);

@@ -10,6 +10,8 @@
 #include "game/masters/profile/honor_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/screen.h"
+#include "game/ui/stock/stock_detail_popup.h"
+#include "game/ui/stock/stock_details.h"
 #include "game/ui/widgets/hold_button.h"
 #include "shared/objects/card.h"
 
@@ -38,7 +40,7 @@ void StockIcon::Awake() {
 Observable<> StockIcon::OnClick() const { return _button->OnClick(); }
 
 Task<> StockIcon::SetIconAsync(int id, bool holdShowDetail, RewardCategory category, CancellationToken token) {
-  _holdAction = nullptr;
+  _holdAction = holdShowDetail ? FindRewardDetail(category, id) : nullptr;
   co_await DrawAsync(id, category, token);
 }
 
@@ -48,6 +50,7 @@ Task<> StockIcon::SetIconAsync(Ref<GachaRouletteMaster> item, int totalSteps, bo
     return SetIconAsync(item->TargetId, holdShowDetail);
   }
   _holdAction = nullptr;
+  if (holdShowDetail) _holdAction = [=] { return ShowPopupAsync<StockDetailPopup>(item, totalSteps); };
   HideNumText();
   return ShowPictureAsync(_iconImage, LoadMasterTexture(Format("ondemand/gacha/roulette/{0}.png", item->Id)));
 }

@@ -1,0 +1,85 @@
+#include "game/ui/card/card_views.h"
+
+#include "game/app/display/color_preset.h"
+#include "game/cards/skill_parameter.h"
+#include "game/masters/cards/card_master.h"
+#include "game/screen.h"
+#include "game/ui/card/card_marks.h"
+#include "game/ui/card/premium_card.h"
+#include "game/ui/widgets/loop_text.h"
+
+namespace Game {
+
+REGISTER(CardParameterView, _beforeParamTexts, _afterParamTexts);
+REGISTER(ParameterElement, _parameterView);
+REGISTER(CardSkillView, _skillNameText, _skillDescriptionText, _passiveSkillDescriptionText, _parameterColor);
+REGISTER(CardIllustView, _cardIllust, _attributeIcon, _rarityIcon, _stackCountIcon, _rarityFrame);
+REGISTER(CardTitleView, _unitLogo, _cardName, _characterName);
+
+void CardParameterView::SetData(const Array<int>& parameters) {
+  for (int index = 0; index < parameters.Count(); ++index) {
+    SetInt(_beforeParamTexts[index], parameters[index]);
+    SetActiveFromParent(_afterParamTexts[index], false);
+  }
+}
+
+void CardParameterView::SetData(const Ref<Card>& card, bool ignoreParameterLevel) {
+  SetData(ignoreParameterLevel ? card->GetParameters({1, 1, 1}) : card->GetParameters());
+}
+
+void CardParameterView::SetData(const Ref<Card>& before, const Ref<Card>& after, bool forceShowDifference) {
+  const auto from = before->GetParameters();
+  const auto to = after->GetParameters();
+  SetData(from);
+  for (int index = 0; index < from.Count(); ++index) {
+    const int gain = to[index] - from[index];
+    const auto& text = _afterParamTexts[index];
+    SetActiveFromParent(text, forceShowDifference || gain > 0);
+    SetInt(text, to[index]);
+    text->SetColor(gain > 0 ? ColorPreset::ParameterUp : gain < 0 ? ColorPreset::ParameterDown : Color::White);
+  }
+}
+
+void CardSkillView::SetData(const Ref<Card>& card, std::optional<int> skillId) {
+  const std::string none = "---";
+  if (_skillNameText) {
+    _skillNameText->SetText(card ? std::string(card->Master()->SkillName) : none);
+    _skillNameText->Play();
+  }
+  if (_skillDescriptionText) _skillDescriptionText->SetText(card ? SkillParameter(card, skillId).Description() : none);
+  if (_passiveSkillDescriptionText) _passiveSkillDescriptionText->SetText(card ? DescribePassiveSkill(*card) : none);
+}
+
+std::string CardSkillView::DescribePassiveSkill(const Card& card) const {
+  const auto skill = card.Master()->PassiveSkill();
+  std::string value = Format("{0}", card.GetPassiveSkillValue() * 100);
+  if (_parameterColor.a > 0) value = Format("<color=#{0}>{1}</color>", ToHtml(_parameterColor), value);
+  const auto character = CharacterMaster::GetOrDefault(skill->BonusCharacterId);
+  return Format(PassiveSkillDescriptionMaster::Get(skill->Type)->Description, value, skill->SubValue * 100,
+                character ? std::string(character->FirstName) : "");
+}
+
+Task<> CardIllustView::SetDataAsync(Ref<Card> card) {
+  _attributeIcon->Show(card);
+  _rarityIcon->Show(card);
+  _rarityFrame->Show(card);
+  _stackCountIcon->Render(card);
+  return BindAsync(LoadIllustAsync(card), _cardIllust);
+}
+
+Task<Ref<Texture>> CardIllustView::LoadIllustAsync(const Ref<Card>& card) {
+  // Held to the end of this call, so that showing the same card again keeps its render.
+  const Disposable formerHold = std::move(_premiumCardHold);
+  if (card->IllustType != CardIllustType::MaxLimitBreak || !card->Master()->Rarity()->HasPremiumIllust()) {
+    return card->LoadCardImageAsync();
+  }
+  return PremiumCardManager::Instance()->GetOrCreate(card, _premiumCardHold)->LoadAsync();
+}
+
+void CardTitleView::SetData(const Ref<Card>& card) {
+  _cardName->SetText(card->Master()->CardName);
+  _characterName->SetText(card->Master()->Character()->FullName);
+  _unitLogo->Show(card);
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#include "game/ui/card/honor_popup.h"
+
+#include "game/masters/profile/honor_master.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(HonorPopup, _icon, _text);
+
+Task<> HonorPopup::ShowAsync(Ref<HonorMaster> honor) {
+  SetTitle(GameText::HonorDetail);
+  BindAsync(honor->GetTextureAsync(), _icon).Forget();
+  _text->SetText(honor->Description);
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/card/card_icon.h"
+#include "shared/objects/user_profile.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Game {
+
+class HonorIcon;
+
+/// `<ProfileView>`: a player in a list. A layout of your own may leave any of the parts out.
+class ProfileView : public Component {
+  COMPONENT(ProfileView, Component);
+
+ public:
+  void SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings = {});
+  /// The taps on the button that opens the player's profile.
+  Observable<> OnLoadUserProfileClick() const;
+
+ private:
+  void Awake() override;
+
+  OptionalRef<CardIcon> _mainCardIcon;
+  Array<Ref<HonorIcon>> _honorIcons;
+  OptionalRef<Text> _nameText;
+  OptionalRef<Text> _levelText;
+  OptionalRef<Text> _ratingText;
+  OptionalRef<Text> _commentText;
+  OptionalRef<Text> _playerIdText;
+  OptionalRef<Button> _infoButton;
+  OptionalRef<GameObject> _ratingPrivateSettingObj;
+
+  int64_t _userId = 0;
+};
+
+}  // namespace Game
