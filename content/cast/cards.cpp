@@ -24,8 +24,12 @@ Json Illustration(const CardDesign& card, const Json& art, const Json& home, int
   for (const char* choice : {"backdrop", "pose", "face"}) values[choice] = InTurn(art[choice], turn);
   if (values["backdrop"] == "home") values["backdrop"] = home;
   const int side = turn % 2 == 0 ? 1 : -1;
-  values.update({{"character", card.Character}, {"outfit", card.Outfit}, {"seed", card.Id % 97}, {"faceY", FaceY},
-                 {"faceX", CanvasWidth / 2 + side * 50}, {"lean", side * (art["overlay"] == "confetti" ? 8 : 3)}});
+  values.update({{"character", card.Character},
+                 {"outfit", card.Outfit},
+                 {"seed", card.Id % 97},
+                 {"faceY", FaceY},
+                 {"faceX", CanvasWidth / 2 + side * 50},
+                 {"lean", side * (art["overlay"] == "confetti" ? 8 : 3)}});
   return values;
 }
 
@@ -55,7 +59,8 @@ void AddIllustration(Catalog& catalog, const CardDesign& card, std::size_t optio
   };
   const auto aroundFace = [&](float figureUnits, float shareAbove) {
     const float side = figureUnits * values["zoom"].get<float>();
-    return fmt::format("{0:.0f} {1:.0f} {2:.0f} {2:.0f}", values["faceX"].get<float>() - side / 2, FaceY - side * shareAbove, side);
+    return fmt::format("{0:.0f} {1:.0f} {2:.0f} {2:.0f}", values["faceX"].get<float>() - side / 2,
+                       FaceY - side * shareAbove, side);
   };
   addView("card_chara", 1600, 1200, fmt::format("0 0 {} {}", CanvasWidth, CanvasHeight));
   addView("card_icon", 256, 256, aroundFace(400, 0.42F));
@@ -65,8 +70,32 @@ void AddIllustration(Catalog& catalog, const CardDesign& card, std::size_t optio
   catalog.AddToBundle("ondemand_" + transparent, transparent + ".png",
                       catalog.Picture(".png", fill("cast/pictures/card_figure.svg")));
   if (option == 1 && card.Row["RarityPrimaryKey"] >= TopRarity) {
-    catalog.AddPicture("ondemand/gacha/top/live2d_bg/card_background_" + name + ".jpg", fill("cast/pictures/card_backdrop.svg"));
+    catalog.AddPicture("ondemand/gacha/top/live2d_bg/card_background_" + name + ".jpg",
+                       fill("cast/pictures/card_backdrop.svg"));
   }
+}
+
+/// The moving version of the upgraded illustration. Those of special cards are outlined too.
+void AddPremiumScene(Catalog& catalog, const CardDesign& card) {
+  constexpr int SpecialRarity = 7;
+  const bool isOutlined = card.Row["RarityPrimaryKey"] == SpecialRarity;
+  Json values = CharacterRow(catalog, card.Character);
+  values.update(card.Illustrations.back());
+  values.update({{"isOutlined", isOutlined ? "true" : "false"}, {"standX", isOutlined ? 60 : 0}});
+
+  const auto fill = [&](const char* source) {
+    return FillPlaceholders(catalog.ReadSource(source), values, Escape::Xml);
+  };
+  const std::string name = fmt::format("premium_card_{:09}", card.Id);
+  const auto addPicture = [&](const std::string& asset, const char* source) {
+    catalog.AddToBundle("ondemand_" + name, name + "/" + asset, catalog.Picture(asset, fill(source)));
+  };
+  addPicture("backdrop.jpg", "cast/pictures/card_backdrop.svg");
+  addPicture("figure.png", "cast/pictures/card_figure.svg");
+  addPicture("autograph.png", "cast/premium/autograph.svg");
+  addPicture("dissolve.png", "cast/premium/dissolve.svg");
+  catalog.AddToBundle("ondemand_" + name, name + "/" + name + ".xml",
+                      Recipe::Of(ToBytes(fill("cast/premium/scene.xml"))));
 }
 
 void AddSmallFigures(Catalog& catalog, const CardDesign& card) {
@@ -129,8 +158,11 @@ CONTENT_MAKER(CardRows, Stage::Rows) {
   for (const CardDesign& card : CardDesign::ReadAll(catalog)) {
     catalog.AddRow("CardMaster", card.Row);
     if (card.Row["RarityPrimaryKey"] != TopRarity) continue;
-    catalog.AddRow("CardDisplayMaster", {{"Id", card.Id}, {"GroupId", TitleDisplayGroup}, {"CardPrimaryKey", card.Id},
-                                         {"CardType", "LimitBreak"}, {"Rate", 1}});
+    catalog.AddRow("CardDisplayMaster", {{"Id", card.Id},
+                                         {"GroupId", TitleDisplayGroup},
+                                         {"CardPrimaryKey", card.Id},
+                                         {"CardType", "LimitBreak"},
+                                         {"Rate", 1}});
   }
 }
 
@@ -138,6 +170,7 @@ CONTENT_MAKER(CardPictures, Stage::Assets) {
   for (const CardDesign& card : CardDesign::ReadAll(catalog)) {
     for (std::size_t option = 0; option < card.Illustrations.size(); ++option) AddIllustration(catalog, card, option);
     AddSmallFigures(catalog, card);
+    if (card.Row["RarityPrimaryKey"] >= TopRarity) AddPremiumScene(catalog, card);
   }
   for (const Json& row : catalog.Rows("CardMaster")) {
     catalog.Require(fmt::format("ondemand/card_chara/card_chara_{:09}_1.jpg", row["Id"].get<int>()), "CardMaster");

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/masters/cards/card_display_masters.h"
 #include "game/screen.h"
+#include "game/ui/card/premium_card.h"
 #include "shared/objects/card.h"
 
 namespace Game {
@@ -46,7 +47,9 @@ Task<> TitleView::EnterAsync(Ref<Animation> animation) {
 Task<> TitleView::ShowCardAsync() {
   if (!_card) co_return;
   co_await ApiClient::EnsureRevisionAsync();
-  const auto illustration = co_await _card->LoadCardImageAsync();
+  const auto illustration = co_await (_card->IllustType == CardIllustType::MaxLimitBreak
+                                          ? PremiumCardManager::Instance()->GetOrCreate(_card, this)->LoadAsync()
+                                          : _card->LoadCardImageAsync());
   if (_isHiding || IsDestroyed() || !illustration) co_return;
 
   // It covers the screen, and what sticks out above and below is room to bring the face into view.

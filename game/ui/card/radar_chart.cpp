@@ -22,7 +22,7 @@ Task<> RadarChart::AnimateAsync(Array<float> newValues, float seconds) {
 
 void RadarChart::FillMesh(Mesh& mesh) {
   const Rect uv = ShownUv();
-  const Color32 color(GetColor());
+  const Color32 color = ToColor32(GetColor());
   const Vector2 reach = Area().Size() / 2;
   const int count = _values.Count();
 
