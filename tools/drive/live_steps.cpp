@@ -6,11 +6,15 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
+#include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live/single_live_presenter.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/live/training/training_live_presenter.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/music_select/movie_mode_save_data.h"
+#include "pumice/asset_management/revision_manager.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/live_performer.h"
@@ -33,6 +37,11 @@ Ref<LiveMainPresenter> RunningLive(Driver& driver) {
   return CurrentLive();
 }
 
+void Finish(Driver& driver, const Task<>& task, const char* complaint) {
+  driver.WaitOut([&] { return task.IsCompleted() ? "" : complaint; }, 30);
+  task.Result();
+}
+
 void StartLive(Driver& driver, const Step& step) {
   const auto info = New<LiveStartInfo>();
   for (int i = 0; i < step.Count(); ++i) {
@@ -46,11 +55,21 @@ void StartLive(Driver& driver, const Step& step) {
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->AssistStatus = AssistOption::Current()->StatusCode();
 
+  if (step.NumberOption("movie", 0) != 0) {
+    const auto music = info->Charts.First()->Master->Music();
+    MovieModeSaveData::Instance()->OnMusicIds.Add(music->Id);
+    Finish(driver, RevisionManager::Instance->DownloadAsync(music->MoviePath()), "the video did not arrive");
+  }
+  if (step.NumberOption("intro", 0) != 0) {
+    const auto cards = CardMaster::Where([](const auto& card) { return card->RarityPrimaryKey == 4; }).Take(4);
+    Finish(driver, LiveStartCutinModule::ShowAsync(cards, SceneManager::CurrentScene()),
+           "the introduction did not end");
+  }
+
   const auto initialize = [info](auto scene) { return scene->InitializeAsync(info); };
   const Task<> change = info->IsTraining ? SceneManager::LoadSceneAsync<TrainingLivePresenter>(initialize)
                                          : SceneManager::LoadSceneAsync<SingleLivePresenter>(initialize);
-  driver.WaitOut([&] { return change.IsCompleted() ? "" : "the live did not open"; }, 30);
-  change.Result();
+  Finish(driver, change, "the live did not open");
 }
 
 void Perform(Driver& driver, const Step& step) {
@@ -72,7 +91,7 @@ void Perform(Driver& driver, const Step& step) {
   if (shot) driver.Shoot(shot->Text);
 }
 
-const StepDefinition live("live CHART... [voltage=COUNT] [training=1]",
+const StepDefinition live("live CHART... [voltage=COUNT] [training=1] [movie=1] [intro=1]",
                           "opens a live of those chart ids with the main deck; without voltage it is a rehearsal",
                           &StartLive);
 const StepDefinition perform("perform [idle] [early=MS] [late=MS] [until=SECONDS] [shot=NAME]",
