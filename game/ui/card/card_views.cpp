@@ -1,5 +1,7 @@
 #include "game/ui/card/card_views.h"
 
+#include <fmt/format.h>
+
 #include "game/app/display/color_preset.h"
 #include "game/cards/skill_parameter.h"
 #include "game/masters/cards/card_master.h"
@@ -9,6 +11,13 @@
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {
+
+namespace {
+
+/// Rounded to the seven digits that a float holds, so that 0.3 reads 30 and not 30.000002.
+double ToPercent(float share) { return std::stod(fmt::format("{:.7g}", share * 100)); }
+
+}  // namespace
 
 REGISTER(CardParameterView, _beforeParamTexts, _afterParamTexts);
 REGISTER(ParameterElement, _parameterView);
@@ -52,10 +61,10 @@ void CardSkillView::SetData(const Ref<Card>& card, std::optional<int> skillId) {
 
 std::string CardSkillView::DescribePassiveSkill(const Card& card) const {
   const auto skill = card.Master()->PassiveSkill();
-  std::string value = Format("{0}", card.GetPassiveSkillValue() * 100);
+  std::string value = Format("{0}", ToPercent(card.GetPassiveSkillValue()));
   if (_parameterColor.a > 0) value = Format("<color=#{0}>{1}</color>", ToHtml(_parameterColor), value);
   const auto character = CharacterMaster::GetOrDefault(skill->BonusCharacterId);
-  return Format(PassiveSkillDescriptionMaster::Get(skill->Type)->Description, value, skill->SubValue * 100,
+  return Format(PassiveSkillDescriptionMaster::Get(skill->Type)->Description, value, ToPercent(skill->SubValue),
                 character ? std::string(character->FirstName) : "");
 }
 

@@ -7,6 +7,12 @@
 
 namespace Game {
 
+namespace {
+
+constexpr float RimWidth = 2;
+
+}  // namespace
+
 REGISTER(RadarChart, _values);
 
 Task<> RadarChart::AnimateAsync(Array<float> newValues, float seconds) {
@@ -35,6 +41,18 @@ void RadarChart::FillMesh(Mesh& mesh) {
                     .Color = color,
                     .Uv = {axis % 2 == 0 ? uv.Min().x : uv.Max().x, uv.Max().y}});
     mesh.AddTriangle(0, static_cast<uint32_t>(axis + 1), static_cast<uint32_t>((axis + 1) % count + 1));
+  }
+
+  // A thin rim that fades out smooths the edges.
+  const auto faded = [](Vertex corner) {
+    corner.Position += corner.Position.Normalized() * RimWidth;
+    corner.Color.a = 0;
+    return corner;
+  };
+  for (int axis = 0; axis < count; ++axis) {
+    const Vertex from = mesh.Vertices[static_cast<size_t>(axis + 1)];
+    const Vertex to = mesh.Vertices[static_cast<size_t>((axis + 1) % count + 1)];
+    mesh.AddQuad(from, faded(from), faded(to), to);
   }
 }
 
