@@ -15,6 +15,9 @@ struct FrameStatistics {
   int Vertices = 0;
 };
 
+/// Since start-up.
+int TexturesMade();
+
 /// Draws the scene.
 class Rendering {
  public:

@@ -2,7 +2,16 @@
 
 #include "engine/render/graphics_device.h"
 
+#include <atomic>
+
+#include "engine/render/rendering.h"
+
 namespace Engine {
+namespace {
+
+std::atomic<int> madeCount = 0;
+
+}  // namespace
 
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.Format()) {
   _pixels = std::move(pixels);
@@ -13,7 +22,10 @@ Texture::Texture(int width, int height, PixelFormat format) : _width(width), _he
   if (width < 1 || height < 1 || width > Bitmap::MaxSide || height > Bitmap::MaxSide) {
     throw ArgumentError("A texture cannot be " + std::to_string(width) + "x" + std::to_string(height) + " pixels.");
   }
+  ++madeCount;
 }
+
+int TexturesMade() { return madeCount; }
 
 Texture::~Texture() {
   if (_handle) GraphicsDevice::ReleaseLater(_handle, _framebuffer);

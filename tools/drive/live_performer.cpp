@@ -18,6 +18,7 @@ namespace {
 using namespace Game;
 
 constexpr int SliderContact = 1000;
+constexpr int GrabFrames = 5;
 constexpr float TapHeight = 0.4f;
 constexpr float SliderHeight = 0.08f;
 constexpr float ScratchInchesPerSecond = 10;
@@ -70,7 +71,7 @@ bool LivePerformer::MoveFinger(const NoteRef& note, int contact) const {
   if (note.Is<ScratchNote>()) {
     InputFeed::Move(
         contact, PointOn(*note->Lane) + Vector2::Up * ScratchInchesPerSecond * ScreenUtility::DPI() * FrameSeconds());
-    return FramesUntil(*note) >= 0;
+    return !note->IsPassedMissTime();
   }
   if (!note->Next) return false;
   InputFeed::Move(contact, PointOn(*note->Next->Lane));
@@ -81,13 +82,13 @@ void LivePerformer::MoveSlider() {
   const auto notes = _live->GetNoteManager();
   const auto input = _live->GetInputManager();
   const auto pointAt = [this](float lane) { return _space.ToScreen({InputManager::TouchXOf(lane), SliderHeight}); };
-  if (_isOnSlider && !input->IsHoldingSlider()) {
-    InputFeed::Release(SliderContact);
-    _isOnSlider = false;
-  } else if (!_isOnSlider) {
-    InputFeed::Press(SliderContact, pointAt(input->SliderPosition()));
-    _isOnSlider = true;
+  if (!input->IsHoldingSlider()) {
+    // A finger that was taken for a tap lifts and tries again.
+    const int phase = _framesWithoutSlider++ % GrabFrames;
+    if (phase == 0) InputFeed::Press(SliderContact, pointAt(input->SliderPosition()));
+    if (phase == GrabFrames - 2) InputFeed::Release(SliderContact);
   } else {
+    _framesWithoutSlider = 0;
     const auto held = notes->HoldingNotes().FirstOrDefault([](const NoteRef& head) { return head->IsSlide(); });
     const NoteRef target = held ? held->Next : notes->NextSlide();
     if (target) InputFeed::Move(SliderContact, pointAt(SliderLaneFor(*target, held)));

@@ -42,7 +42,7 @@ class LivePerformer {
   Engine::Map<NoteRef, int> _fingers;
   Engine::Array<NoteRef> _played;
   int _lastContact;
-  bool _isOnSlider = false;
+  int _framesWithoutSlider = 0;
 };
 
 }  // namespace Tools

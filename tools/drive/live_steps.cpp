@@ -1,4 +1,8 @@
+#include <iostream>
+#include <nlohmann/json.hpp>
+
 #include "engine/async/time.h"
+#include "engine/core/numbers.h"
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
@@ -6,6 +10,7 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
+#include "game/live/notes/note_manager.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live/single_live_presenter.h"
 #include "game/live/sound/sound_manager.h"
@@ -16,8 +21,11 @@
 #include "game/music_select/movie_mode_save_data.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/logic/live_calculator.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/live_key_performer.h"
 #include "tools/drive/live_performer.h"
+#include "tools/drive/running_live.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -30,11 +38,9 @@ Ref<LiveMainPresenter> CurrentLive() {
   return scene ? scene->GetComponentInChildren<LiveMainPresenter>() : nullptr;
 }
 
-/// Waits until the music has begun.
-Ref<LiveMainPresenter> RunningLive(Driver& driver) {
-  driver.WaitOut(
-      [] { return CurrentLive() && CurrentLive()->GetSoundManager()->Time() > 0 ? "" : "no live is running"; }, 30);
-  return CurrentLive();
+Ref<ChartMaster> DensestChart() {
+  return ChartMaster::GetList().MaxBy(
+      [](const auto& chart) { return LiveCalculator::GetTotalNoteCount({chart}, false); });
 }
 
 void Finish(Driver& driver, const Task<>& task, const char* complaint) {
@@ -45,7 +51,7 @@ void Finish(Driver& driver, const Task<>& task, const char* complaint) {
 void StartLive(Driver& driver, const Step& step) {
   const auto info = New<LiveStartInfo>();
   for (int i = 0; i < step.Count(); ++i) {
-    const auto chart = ChartMaster::Get(static_cast<int>(step.Number(i)));
+    const auto chart = step.Text(i) == "densest" ? DensestChart() : ChartMaster::Get(static_cast<int>(step.Number(i)));
     info->Charts.Add(New<ChartModel>(chart, Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id)));
   }
   info->DeckId = Player::Data()->MainDeckId;
@@ -78,24 +84,100 @@ void Perform(Driver& driver, const Step& step) {
   const double until = step.NumberOption("until", std::numeric_limits<double>::infinity());
   const auto shot = step.Option("shot");
   std::optional<LivePerformer> performer;
+  std::optional<LiveKeyPerformer> keyPerformer;
   if (step.Count() == 0) {
     performer.emplace(live, static_cast<float>(step.NumberOption("late", 0) - step.NumberOption("early", 0)) / 1000);
+  } else if (step.Text(0) == "keys") {
+    keyPerformer.emplace(live);
   } else if (step.Text(0) != "idle") {
-    throw StepFailure("perform takes no word but idle");
+    throw StepFailure("perform takes no word but idle or keys");
   }
-  while (IsAlive(live) && !sound->IsFinished() && sound->Time() < until) {
-    if (sound->IsPaused() && Time::TimeScale() == 0) throw StepFailure("the live is paused");
-    if (performer) performer->PlayFrame();
-    driver.RunFrame();
-  }
+  const auto playWhile = [&](const auto& condition) {
+    while (IsAlive(live) && !sound->IsFinished() && condition()) {
+      if (sound->IsPaused() && Time::TimeScale() == 0) throw StepFailure("the live is paused");
+      if (performer) performer->PlayFrame();
+      if (keyPerformer) keyPerformer->PlayFrame();
+      driver.RunFrame();
+    }
+  };
+  playWhile([&] { return sound->Time() < until; });
   if (shot) driver.Shoot(shot->Text);
+  // Lifting the fingers now would break what they hold.
+  playWhile([&] { return (performer || keyPerformer) && live->GetNoteManager()->HoldingNotes().Any(); });
 }
 
+Map<std::string, std::string> StateOf(const LiveMainPresenter& live) {
+  const LiveModel& model = *live.Model();
+  const ScoreData counts = model.ToScoreData();
+  const Map<std::string, int> numbers = {{"time", RoundToInt(live.GetSoundManager()->Time())},
+                                         {"score", counts.Score},
+                                         {"combo", model.Combo()},
+                                         {"life", counts.Hp},
+                                         {"just", counts.JustPerfectCount},
+                                         {"perfect", counts.PerfectCount},
+                                         {"great", counts.GreatCount},
+                                         {"good", counts.GoodCount},
+                                         {"bad", counts.BadCount},
+                                         {"miss", counts.MissCount},
+                                         {"fast", model.FastCounts().Sum()}};
+  Map<std::string, std::string> state = {{"rank", ToString(model.ClearRank())}};
+  for (const auto& [name, number] : numbers) state.Add(name, std::to_string(number));
+  return state;
+}
+
+void ExpectJudged(Driver& driver, const Step& step) {
+  const auto live = RunningLive(driver);
+  const auto state = StateOf(*live);
+  const std::string summary =
+      Join(" ", state.Entries().Select([](const auto& entry) { return entry.Key + "=" + entry.Value; }));
+  if (step.Options().empty()) std::cout << summary << std::endl;
+  for (const auto& [name, word] : step.Options()) {
+    if (!state.ContainsKey(name)) continue;
+    std::string wanted = word.Text;
+    if (wanted == "theory") {
+      const auto info = live->StartInfo();
+      wanted = std::to_string(LiveCalculator::GetDeckTheoryScore(info->ChartMasters(), info->GetDeckPower()));
+    }
+    const bool holds = wanted.ends_with('+') ? std::stoi(state[name]) >= std::stoi(wanted) : state[name] == wanted;
+    if (!holds) throw StepFailure(name + " is not " + wanted + ": " + summary);
+  }
+}
+
+/// False when the record has no such member.
+template <class Settings>
+bool TryChange(const std::string& name, const std::string& value) {
+  auto members = nlohmann::json::parse(JsonSerializer::Serialize(Settings::Current()));
+  if (!members.contains(name)) return false;
+  members[name] = nlohmann::json::parse(value);
+  JsonSerializer::Deserialize<Ref<Settings>>(members.dump())->Save();
+  Settings::Discard();
+  return true;
+}
+
+void ChangeSetting(Driver&, const Step& step) {
+  if (!TryChange<Option>(step.Text(0), step.Text(1)) && !TryChange<AssistOption>(step.Text(0), step.Text(1))) {
+    throw StepFailure("there is no such setting");
+  }
+}
+
+const StepDefinition setting("setting NAME VALUE", "saves a member of Option or AssistOption", &ChangeSetting);
+const StepDefinition judged(
+    "judged [rank=NAME] [time=N] [score=N] [combo=N] [life=N] [just=N] [perfect=N] [great=N] [good=N] [bad=N] [miss=N] "
+    "[fast=N]",
+    "checks or prints how the live stands; N+ is at least N, and a score can be theory", &ExpectJudged);
 const StepDefinition live("live CHART... [voltage=COUNT] [training=1] [movie=1] [intro=1]",
                           "opens a live of those chart ids with the main deck; without voltage it is a rehearsal",
                           &StartLive);
-const StepDefinition perform("perform [idle] [early=MS] [late=MS] [until=SECONDS] [shot=NAME]",
-                             "plays the running live with fingers, or lets it pass, to its end or that time", &Perform);
+const StepDefinition perform("perform [idle|keys] [early=MS] [late=MS] [until=SECONDS] [shot=NAME]",
+                             "plays the running live with fingers or keys, or lets it pass, to its end or that time",
+                             &Perform);
 
 }  // namespace
+
+Ref<LiveMainPresenter> RunningLive(Driver& driver) {
+  driver.WaitOut(
+      [] { return CurrentLive() && CurrentLive()->GetSoundManager()->Time() > 0 ? "" : "no live is running"; }, 30);
+  return CurrentLive();
+}
+
 }  // namespace Tools

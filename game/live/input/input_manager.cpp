@@ -77,6 +77,8 @@ void InputManager::Reset() {
 
 void InputManager::UpdateStatus() {
   _prevSliderPosition = _sliderPosition;
+  // The window can change shape at any moment.
+  _touches.InitializeSafeArea();
   _touches.Update(_soundManager->Time(), Input::Touches());
   if (_soundManager->IsPaused() || _soundManager->IsFinished()) return;
 

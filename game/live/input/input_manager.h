@@ -30,7 +30,6 @@ class InputManager : public Component {
 
   /// Once the notes have been built.
   void Initialize();
-  void InitializeSafeArea() { _touches.InitializeSafeArea(); }
   /// The slider keeps its finger and its place.
   void Reset();
   /// One frame's step.

@@ -10,11 +10,6 @@
 namespace Game {
 namespace {
 
-/// By lane.
-constexpr const char* LaneKeys[] = {"S", "D", "F", "Space", "J", "K", "L"};
-/// Left and right: for the thumbs, or for a hand of its own.
-constexpr std::pair<const char*, const char*> SliderKeys[] = {{"V", "N"}, {"Left", "Right"}};
-
 /// Fingers land this far above or below the border between taps and the slider.
 constexpr float BorderDistance = 0.08f;
 constexpr float ScratchInchesPerSecond = 8;
@@ -28,7 +23,7 @@ Vector2 ScreenPointAt(float x, float aboveBorder) {
 /// On a disc the finger lands, which begins a stop, and then flicks, which is a scratch.
 KeyFinger LaneFinger(int laneId) {
   const Lane& lane = LiveConfig::Instance().Lanes()[laneId];
-  KeyFinger finger{.Key = LaneKeys[laneId],
+  KeyFinger finger{.Key = LiveKeys::LaneKeys[laneId],
                    .Position = [x = lane.CenterX] { return ScreenPointAt(x, BorderDistance); }};
   if (!lane.Soflanable) {
     finger.FlickSeconds = ScratchSeconds;

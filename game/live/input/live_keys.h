@@ -11,6 +11,13 @@ class InputManager;
 class LiveKeys : public Component {
   COMPONENT(LiveKeys, Component);
 
+ public:
+  /// By lane.
+  static constexpr const char* LaneKeys[] = {"S", "D", "F", "Space", "J", "K", "L"};
+  /// Left and right: for the thumbs, or for a hand of its own.
+  static constexpr std::pair<const char*, const char*> SliderKeys[] = {{"V", "N"}, {"Left", "Right"}};
+
+ private:
   void OnEnable() override;
   void OnDisable() override;
 

@@ -46,6 +46,7 @@ Task<> NormalPauseManager::PauseWithPopupAsync() {
   if (!TryPause()) co_return;
 
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  popup->SetTitle("PAUSE");
   co_await popup->AddTextAsync(GameText::UnpauseLiveConfirm);
   co_await AddButtonAsync(popup, _startInfo->IsTraining ? GameText::End : GameText::Retire, false,
                           &NormalPauseManager::GiveUpAsync);

@@ -1,0 +1,192 @@
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/settings/option.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/live/fever/fever_plan.h"
+#include "game/live/live_config.h"
+#include "game/live/live_model.h"
+#include "game/live/live_skill_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/notes/live_timeline.h"
+#include "game/live/notes/note_time_manager.h"
+#include "game/live/skills/skill_timing.h"
+#include "game/live/training/note_density.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/music/music_mix_master.h"
+#include "game/masters/story/adv_live_master.h"
+#include "game/story/adv_live_info.h"
+#include "tests/support/rule_tables.h"
+#include "tests/support/test_device.h"
+
+namespace Game {
+namespace {
+
+using enum Evaluation;
+
+/// A level 5 chart of 100 notes at a deck power of 10000, so that a perfect is worth 300.
+class LiveScoring : public RuleTablesTest {
+ protected:
+  void SetUp() override {
+    RuleTablesTest::SetUp();
+    MusicMaster::Table().LoadJson(R"([{"Id": 2}])");
+    ChartMaster::Table().LoadJson(R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5}])");
+    ChartNoteCountMaster::Table().LoadJson(R"([{"ChartId": 21, "NormalCount": 100, "SimpleCount": 100}])");
+    Player::SetData(New<UserResponse>());
+    Player::Data()->TutorialPhase = TutorialPhase::FinishBeginning;
+    Player::Data()->Inventory = New<Inventory>();
+    _info->Charts = {New<ChartModel>(ChartMaster::Get(21), nullptr)};
+    _info->ADVLiveInfo = New<ADVLiveInfo>();
+    _info->ADVLiveInfo->Master = New<ADVLiveMaster>();
+    _info->ADVLiveInfo->Master->DeckPower = 10000;
+  }
+  void TearDown() override {
+    GradeData::Reset();
+    AssistOption::Discard();
+    Player::SetData(nullptr);
+    RuleTablesTest::TearDown();
+  }
+
+  Ref<LiveModel> Start(const Array<Ref<LiveSkillModel>>& skills = {}) { return New<LiveModel>(_info, skills); }
+
+  TestDevice _device;
+  Ref<LiveStartInfo> _info = New<LiveStartInfo>();
+};
+
+TEST_F(LiveScoring, EachJudgementMovesScoreComboAndLife) {
+  const struct {
+    JudgedNote Note;
+    Evaluation Grade;
+    bool IsSupported;
+    int Points, Combo, Life;
+  } judgements[] = {
+      {{.RemainingTime = 0.01f}, JustPerfect, false, 300, 1, 2000}, {{}, Good, false, 240, 2, 2000},
+      {{.IsAssisted = true}, JustPerfect, false, 255, 2, 2000},     {{}, Miss, true, 0, 2, 1920},
+      {{.Type = NoteType::Slide}, Bad, false, 0, 0, 1880},
+  };
+  const auto model = Start();
+  for (const auto& judgement : judgements) {
+    EXPECT_EQ(model->AddScore(judgement.Note, judgement.Grade, 1, judgement.IsSupported), judgement.Points);
+    EXPECT_EQ(model->Combo(), judgement.Combo);
+    EXPECT_EQ(model->HP(), judgement.Life);
+  }
+  EXPECT_EQ(model->EvaluationCounts(), (Array<int>{1, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(model->FastCounts().Sum(), 1);
+  EXPECT_EQ(model->Gaps().Count(), 3);
+  EXPECT_EQ(model->MaxCombo(), 2);
+}
+
+TEST_F(LiveScoring, ALostLifeStaysLostAndScoresATenthUntilTheRetry) {
+  const auto model = Start();
+  for (int i = 0; i < 26; ++i) model->AddScore({}, Miss, 1, false);
+  model->AddHP(500);
+  EXPECT_EQ(model->HP(), 0);
+  EXPECT_EQ(model->AddScore({}, Perfect, 1, false), 30);
+  EXPECT_EQ(model->ClearRank(), ClearRank::NotClear);
+
+  model->Reset();
+  for (int i = 0; i < 100; ++i) model->AddScore({}, JustPerfect, 1, false);
+  EXPECT_EQ(model->ClearRank(), ClearRank::PerfectFullCombo);
+  EXPECT_EQ(model->TechnicalScore(), 1005000);
+}
+
+TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
+  _info->GradeMaster = New<GradeMusicListMaster>();
+  _info->GradeMaster->MaxHP = 100;
+  _info->GradeMaster->EvaluationRate = {8, 0, -5, -30, -70};
+  GradeData::Current()->Life = 95;
+  const auto model = Start();
+  for (const auto& [grade, life] : {std::pair(JustPerfect, 100), {Good, 95}, {Miss, 25}, {Perfect, 33}, {Miss, 0}}) {
+    EXPECT_FALSE(model->IsForceStop());
+    model->AddScore({}, grade, 1, false);
+    EXPECT_EQ(model->HP(), life);
+  }
+  EXPECT_TRUE(model->IsForceStop());
+}
+
+TEST_F(LiveScoring, EverySkillComesBeforeAnyRepeatsAndTheLeadersIsLast) {
+  const auto skills = LiveSkillModel::CreateLiveSkillModel(Array<Ref<Card>>{MakeCard(1), MakeCard(2), MakeCard(3)});
+  const auto order = Start(skills)->Skills().Select([](const auto& skill) { return skill->Card->Id; });
+  ASSERT_EQ(order.Count(), 5);
+  EXPECT_EQ(order.Take(3).Order(), (Array<int>{1, 2, 3}));
+  EXPECT_EQ(order.Last(), 1);
+}
+
+TEST(LiveRules, TheScrollClockStopsAndReverses) {
+  NoteTimeManager map;
+  for (const auto& [tick, speed] : {std::pair(0.f, 1.f), {10, 0}, {12, -1}, {13, 1}, {20, 2}}) map.Add(tick, speed);
+  for (const auto& [tick, scroll, lastMinus] :
+       {std::tuple(-1.f, 0.f, 0.f), {10, 10, 0}, {11, 10, 10}, {12.5f, 9.5f, 12}, {14, 10, 12}, {21, 18, 12}}) {
+    EXPECT_EQ(map.GetTime(tick), scroll) << tick;
+    EXPECT_EQ(map.GetLastMinus(tick), lastMinus) << tick;
+  }
+  map.Trim();
+  EXPECT_EQ(map.GetTime(21), 17);
+}
+
+TEST(LiveRules, AMedleyLaysItsSongsEndToEnd) {
+  const auto section = [](float start, float end, float bpm) {
+    const auto row = New<MusicMixMaster>();
+    row->StartTime = start;
+    row->EndTime = end;
+    row->StartTimeBpm = row->EndTimeBpm = bpm;
+    return row;
+  };
+  const auto first = section(10, 70, 120);
+  LiveTimeline timeline({first, section(20, 50, 150)});
+  EXPECT_EQ(timeline.ToLiveTime(1, 30), 80);
+  EXPECT_EQ(timeline.ToLiveTime(1, 18), 67.5f);
+  EXPECT_EQ(timeline.TotalLength(), 94);
+  timeline.StartFrom(30);
+  EXPECT_EQ(first->StartTime, 10) << "a seek must not change the master's row";
+  EXPECT_THROW(LiveTimeline({first, nullptr}), KeyNotFoundError);
+}
+
+TEST(LiveRules, SkillsAreSpreadEvenly) {
+  const struct {
+    float Start, End;
+    Array<float> Offered, Chosen;
+  } cases[] = {
+      {0, 120, {20, 40, 60, 80, 100, 110}, {20, 40, 60, 80, 100}},
+      {0, 100, {40, 50}, {20, 40, 50, 66.667f, 83.333f}},
+      {10, 90, {}, {30, 50, 70}},
+      {0, 50, {5, 22, 40}, {22}},
+      {0, 50, {5}, {5}},
+  };
+  for (const auto& [start, end, offered, chosen] : cases) {
+    const auto times = ChooseSkillTimes(start, end, offered, chosen.Count());
+    ASSERT_EQ(times.Count(), chosen.Count());
+    for (int i = 0; i < times.Count(); ++i) EXPECT_NEAR(times[i], chosen[i], 0.001);
+  }
+}
+
+TEST(LiveRules, AFeverAsksMoreOfADenseChartAndPaysMoreForFewNotes) {
+  // One note a second, from 0 to 199.
+  const auto times = Array<float>::Generate(200, [](int second) { return static_cast<float>(second); });
+  const float margin = LiveConfig::Instance().FeverMargin();
+  const auto plan = [&](float preparing, float fever) {
+    const float begin = preparing + 1 + margin;
+    return FeverPlan(times, 0, begin, begin + fever, PassiveSkillData());
+  };
+  EXPECT_EQ(plan(100, 56).NeedCount, 80);
+  EXPECT_EQ(plan(40, 56).NeedCount, 28);
+  for (const auto& [notes, multiplier] : {std::pair(56.f, 2.f), {112, 1.32f}, {10, 5}, {0, 1}}) {
+    EXPECT_NEAR(plan(40, notes).Multiplier, multiplier, 0.01);
+  }
+}
+
+TEST(LiveRules, TheDensityStripTakesANoteAtTheVeryEndAndLeavesGapsClear) {
+  NoteDensity density(100);
+  EXPECT_EQ(density.ToColors().First(), Color::Clear);
+  density.Add(0, NoteGroup::Slider);
+  for (const NoteGroup group : {NoteGroup::Tap, NoteGroup::Tap, NoteGroup::Disc, NoteGroup::Tap})
+    density.Add(100, group);
+  const auto colors = density.ToColors();
+  EXPECT_EQ(colors.First(), (Color{1, 0, 0, 0.25f}));
+  EXPECT_EQ(colors[1], Color::Clear);
+  EXPECT_EQ(colors.Last(), (Color{0, 1.0f / 3, 1, 1}));
+}
+
+}  // namespace
+}  // namespace Game
