@@ -1,5 +1,6 @@
 #include "game/live/live_main_presenter.h"
 
+#include "game/app/notifications/remote_notification_manager.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "engine/render/canvas.h"
@@ -121,6 +122,7 @@ Task<> LiveMainPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<Paus
 void LiveMainPresenter::TakeOverDevice() {
   AssetBundleAssetLoader::Instance->ClearCacheAll();
   ScreenTapEffectController::Disabled = true;
+  RemoteNotificationManager::StopDisplayNotification();
   _screenAwake = Device::KeepAwake();
 }
 
@@ -132,6 +134,7 @@ void LiveMainPresenter::OnDestroy() {
   Time::SetTimeScale(1);
   AssistOption::Discard();
   ScreenTapEffectController::Disabled = false;
+  if (!_hasHandedOverToResults) RemoteNotificationManager::ResumeDisplayNotification();
   _screenAwake.Dispose();
 }
 

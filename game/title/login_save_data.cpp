@@ -1,5 +1,6 @@
 #include "game/title/login_save_data.h"
 
+#include "game/app/notifications/remote_notification_manager.h"
 #include <filesystem>
 
 #include "engine/device/folders.h"
@@ -61,7 +62,7 @@ void LoginSaveData::OnAfterDeserialize() {
 }
 
 Task<> LoginSaveData::LoginAsync() {
-  PushService::Initialize("velk-tessolar", [](const PushNotification&) { return true; });
+  RemoteNotificationManager::Initialize();
   EventTracker::SetPushToken(PushService::DeviceId());
   const auto answer = co_await SignInAsync(PushService::DeviceId());
 

@@ -1,5 +1,6 @@
 #include "game/title/title_presenter.h"
 
+#include "game/ui/movie/movie_player.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "game/app/android_back_key.h"
@@ -164,7 +165,7 @@ Task<> TitlePresenter::OpenMenuAsync() {
 Task<> TitlePresenter::PlayMovieAsync() {
   co_await ConnectAsync();
   co_await ApiClient::EnsureRevisionAsync();
-  NotYetAvailable("movie player");
+  co_await MoviePlayer::ShowAsync(GameText::PlayOpeningMovieConfirm, OPMovie);
 }
 
 Task<> TitlePresenter::ConfirmClearCacheAsync() {

@@ -9,6 +9,7 @@
 namespace Game {
 
 REGISTER(PrimaryButtonElement);
+REGISTER(ShareButtonElement);
 REGISTER(BuyButtonElement, _stockImage, _stockCount);
 REGISTER(ConsumeStockElement, _stockItemIcon, _currentItemNumText, _afterItemNumText);
 REGISTER(StockNumElement, _itemIcon, _itemNameText, _itemNumText);

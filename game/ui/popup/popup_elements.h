@@ -31,6 +31,11 @@ class BuyButtonElement : public ButtonElement {
   Ref<Text> _stockCount;
 };
 
+/// The bottom button that shares what the popup shows.
+class ShareButtonElement : public ButtonElement {
+  COMPONENT(ShareButtonElement, ButtonElement);
+};
+
 /// An item with its count before and after some of it is spent.
 class ConsumeStockElement : public BaseElement {
   COMPONENT(ConsumeStockElement, BaseElement);

@@ -1,5 +1,7 @@
 #include "game/ui/stock/stock_details.h"
 
+#include "game/ui/movie/movie_player.h"
+#include "game/ui/music/music_detail_popup.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/items/stock_master.h"
@@ -28,9 +30,9 @@ std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
     case RewardCategory::ClubItem: return [] { NotYetAvailable("club item detail"); return Task<>(); };
     case RewardCategory::Music:
       if (!MusicMaster::Get(id)->IsValidTerm()) return {};
-      return [] { NotYetAvailable("music detail popup"); return Task<>(); };
+      return [id] { return ShowPopupAsync<MusicDetailPopup>(MusicMaster::Get(id)); };
     case RewardCategory::Honor: return [id] { return ShowPopupAsync<HonorPopup>(HonorMaster::Get(id)); };
-    case RewardCategory::Movie: return [] { NotYetAvailable("movie player"); return Task<>(); };
+    case RewardCategory::Movie: return [id] { return MoviePlayer::ShowAsync(MusicMaster::Get(id)); };
     case RewardCategory::DuplicateCard:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowCardStackAsync, CardMaster::Get(id)); };
     case RewardCategory::LiveSEPack: return [] { NotYetAvailable("live sound pack detail"); return Task<>(); };

@@ -1,0 +1,25 @@
+#include "devserver/frame/handlers.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/music/music_master.h"
+#include "shared/services/music_service.h"
+
+namespace DevServer {
+
+HANDLE(IMusicService, SetMusicFavoriteStatusAsync, int musicId, Array<bool> statuses) {
+  const auto& decks = call.Me().User()->MusicFavoriteDecks;
+  Require(MusicMaster::ContainsKey(musicId) && statuses.Count() == decks.Count());
+  for (const auto& [deckId, deck] : decks) {
+    deck->MusicIds.Remove(musicId);
+    if (statuses[deckId]) deck->MusicIds.Add(musicId);
+  }
+}
+
+HANDLE(IMusicService, SetMusicFavoriteDeckNameAsync, int deckId, String name) {
+  const auto& decks = call.Me().User()->MusicFavoriteDecks;
+  Require(decks.ContainsKey(deckId));
+  Require(!name.empty() && Utf16Length(name) <= GetValue(CommonValueType::MusicFavoriteDeckNameMaxLength),
+          ApiStatusCode::StringLengthNotCorrect);
+  decks[deckId]->Name = name;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,26 @@
+#include "game/app/sharing/social_connector_helper.h"
+
+#include "engine/device/device.h"
+#include "engine/scene/resources.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/sharing/screen_shot_utility.h"
+#include "shared/services/user_service.h"
+
+namespace Game {
+
+Task<std::string> SocialConnectorHelper::GetLinkTextAsync(std::string query) {
+  std::string link = Resources::ConstantText("shareLink");
+  if (!query.empty()) link += "&" + query;
+  const auto hidden = co_await ApiClient::Create<IUserService>().GetProfileConfigsAsync();
+  if (!hidden.Contains(ProfileAccessType::PlayerId)) link += "\n👤" + Player::Data()->Profile->PlayerId;
+  co_return link;
+}
+
+Task<> SocialConnectorHelper::OpenSheetAsync(Task<std::string> text, std::optional<std::string> imagePath) {
+  const std::string message = co_await text;
+  if (imagePath == "") imagePath = co_await ScreenShotUtility::CaptureAsync();
+  Device::Share(message, imagePath.value_or(""));
+}
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// Hands a text that ends with a link into the game to the share sheet.
+///
+/// The template's {0} is the link, which carries `query` (see `DeepLinkManager::CreateQueryString`); the arguments are
+/// its {1}, {2} and so on.
+class SocialConnectorHelper {
+ public:
+  template <class... Arguments>
+  static Task<std::string> GetShareTextAsync(DefinedGameTextType text, std::string query = {}, Arguments... arguments) {
+    const std::string link = co_await GetLinkTextAsync(query);
+    co_return text.Format(link, arguments...);
+  }
+
+  template <class... Arguments>
+  static Task<> ShareAsync(DefinedGameTextType text, std::string query = {}, Arguments... arguments) {
+    return OpenSheetAsync(GetShareTextAsync(text, query, arguments...), std::nullopt);
+  }
+
+  /// With an empty `imagePath` the picture is the screen.
+  template <class... Arguments>
+  static Task<> ShareWithScreenshotAsync(DefinedGameTextType text, std::string query = {}, std::string imagePath = {},
+                                         Arguments... arguments) {
+    return OpenSheetAsync(GetShareTextAsync(text, query, arguments...), imagePath);
+  }
+
+ private:
+  static Task<std::string> GetLinkTextAsync(std::string query);
+  static Task<> OpenSheetAsync(Task<std::string> text, std::optional<std::string> imagePath);
+};
+
+}  // namespace Game

@@ -1,0 +1,85 @@
+#include "game/missions/mission_detail_popup.h"
+
+#include "game/app/links/custom_href_command.h"
+#include "game/masters/common/command_master.h"
+#include "game/masters/common/reward_master.h"
+#include "game/masters/missions/achievement_master.h"
+#include "game/masters/missions/mission_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/reward/reward_icon.h"
+#include "game/ui/stock/use_item_views.h"
+
+namespace Game {
+namespace {
+
+std::string OpenPeriodText(const Ref<IMissionDetail>& detail) {
+  const auto mission = detail.As<MissionDetailMaster>();
+  if (!mission || mission->Panel()->Group()->Category != MissionCategory::TimeLimited) return GameText::None;
+  const auto [start, end] = mission->Panel()->Group()->GetMissionOpenPeriod();
+  return Format("{0:yyyy/MM/dd HH:mm}〜{1:yyyy/MM/dd HH:mm}", start, end);
+}
+
+}  // namespace
+
+REGISTER(MissionDetailPopup, _description, _gauge, _openPeriod, _rewardIcon, _rewardName);
+
+std::string GetMissionDescription(const Ref<IMissionDetail>& detail, const Ref<IMissionData>& data) {
+  if (!detail->IsChallengeMusicMission()) return detail->GetDescription();
+  return Replace(detail->GetDescription(), GameText::ChallengeMusicPlaceholder.ToString(),
+                 MusicMaster::Get(data->GetChallengeMusicId())->Name);
+}
+
+std::string GetMissionCommand(const Ref<IMissionDetail>& detail, const Ref<IMissionData>& data) {
+  const std::string command = detail->GetCommandMaster()->Command;
+  if (command.find("SingleMusicSelect") != std::string::npos) {
+    const auto mission = detail.As<MissionDetailMaster>();
+    if (!mission) return command;
+    if (mission->IsChallengeMusicMission()) return Format("{0},{1},1", command, data->GetChallengeMusicId());
+    if (mission->ConditionValues.Count() > 1) {
+      const int difficulty = mission->ConditionId / 10000 % 10;
+      return Format("{0},{1},{2}", command, mission->ConditionValues[1], difficulty);
+    }
+  }
+  const std::string argument = detail->GetCommandArgument();
+  return argument.empty() ? command : command + "," + argument;
+}
+
+Task<> MissionDetailPopup::ShowAsync(Ref<IMissionDetail> detail, int current, Ref<IMissionData> data,
+                                     std::function<void()> onMoveScene) {
+  SetTitle(detail->GetTitle());
+  _description->SetText(GetMissionDescription(detail, data));
+  _gauge->SetData(current, detail->ConditionValue(), true);
+  _openPeriod->SetText(OpenPeriodText(detail));
+  ShowReward(detail);
+
+  if (!TutorialManager::IsTutorial()) co_await AddCloseButtonAsync();
+  if (const auto command = detail->GetCommandMaster(); command && command->Id != 0) {
+    const auto button = co_await AddBottomButtonAsync(true);
+    button->SetText(command->Title);
+    AddSE(button->OnClick()).Subscribe(this, [=, this] { Go(GetMissionCommand(detail, data), onMoveScene); });
+  }
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+}
+
+void MissionDetailPopup::ShowReward(const Ref<IMissionDetail>& detail) {
+  const auto row = detail->RewardMaster();
+  const auto characterMission = detail.As<CharacterMissionMaster>();
+  const auto reward = row ? row->ToReward() : characterMission ? characterMission->CreateDigRankReward() : nullptr;
+  SetActiveFromParent(_rewardIcon, static_cast<bool>(reward));
+  if (!reward) return;
+  _rewardIcon->SetIconAsync(reward).Forget();
+  _rewardName->SetText(row ? reward->NameAndNum() : reward->Name());
+}
+
+void MissionDetailPopup::Go(const std::string& link, const std::function<void()>& onMoveScene) {
+  const auto command = CustomHrefCommand::Create(link);
+  command.Execute();
+  if (command.HrefType != CustomHrefType::Scene) return;
+  if (onMoveScene) onMoveScene();
+  HideAsync().Forget();
+}
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#include "game/music_select/music_favorite_popup.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/screen.h"
+#include "game/ui/widgets/input_field.h"
+#include "shared/services/music_service.h"
+
+namespace Game {
+namespace {
+
+std::string DeckName(int deckId) { return Player::Data()->MusicFavoriteDecks[deckId]->Name; }
+
+}  // namespace
+
+REGISTER(MusicFavoriteCheck, _toggle, _text);
+REGISTER(MusicFavoritePopup, _checks);
+
+void MusicFavoriteCheck::Show(bool isFavorite, std::string deckName) {
+  _toggle->SetIsOn(isFavorite);
+  SetName(std::move(deckName));
+}
+
+void MusicFavoriteCheck::SetName(std::string deckName) { _text->SetText(std::move(deckName)); }
+
+bool MusicFavoriteCheck::IsOn() const { return _toggle->IsOn(); }
+
+Observable<std::string> MusicFavoriteCheck::OnEndEdit() const { return _text->OnEndEdit(); }
+
+Task<> MusicFavoritePopup::ShowAsync(int musicId, std::function<void()> onOkCallback) {
+  SetTitle(GameText::FavoriteMusicSetting);
+  for (const int deckId : Range(0, _checks.Count())) {
+    _checks[deckId]->Show(Player::IsFavorite(deckId, musicId), DeckName(deckId));
+    _checks[deckId]->OnEndEdit().Subscribe(this, [this, deckId](std::string name) { return RenameAsync(deckId, name); });
+  }
+
+  co_await AddCancelButtonAsync();
+  const auto ok = co_await AddOKButtonAsync(true);
+  ok->OnClick().Subscribe(this, [this, musicId, onOkCallback] {
+    Save(musicId);
+    if (onOkCallback) onOkCallback();
+  });
+  co_await Base::ShowAsync();
+}
+
+Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
+  if (name == DeckName(deckId)) co_return;
+  int status = 0;
+  try {
+    co_await ApiClient::Create<IMusicService>().SetMusicFavoriteDeckNameAsync(deckId, name);
+    co_return Player::UpdateMusicFavoriteDeckName(deckId, name);
+  } catch (const RpcException& failure) {
+    status = failure.StatusCode();
+  }
+  co_await Popup("確認").ShowApiErrorPopupAsync(status);
+  _checks[deckId]->SetName(DeckName(deckId));
+}
+
+void MusicFavoritePopup::Save(int musicId) {
+  const auto statuses = _checks.Select([](const auto& check) { return check->IsOn(); });
+  ApiClient::Create<IMusicService>().SetMusicFavoriteStatusAsync(musicId, statuses).Forget();
+  Player::UpdateMusicFavoriteDeck(musicId, statuses);
+}
+
+}  // namespace Game

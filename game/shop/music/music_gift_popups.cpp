@@ -1,0 +1,72 @@
+#include "game/shop/music/music_gift_popups.h"
+
+#include "game/masters/items/stock_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/profile/stamp_master.h"
+#include "game/screen.h"
+#include "game/stamps/stamp_select_module.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/popup/popup_elements.h"
+#include "game/ui/card/profile_view.h"
+#include "game/ui/widgets/loop_text.h"
+#include "pumice/extensions/string_extensions.h"
+
+namespace Game {
+
+REGISTER(MusicShopGiftConfirmPopup, _confirmText1, _confirmText2, _musicNameText, _musicJacket, _stampImage,
+         _stampDefaultImage, _profileView, _consumeElement);
+REGISTER(MusicShopSendGiftPopup, _senderProfileView, _receiverProfileView);
+REGISTER(MusicShopBoughtPopup, _musicJacket, _musicTitleText);
+
+Task<> MusicShopGiftConfirmPopup::ShowAsync(Ref<MusicMaster> music, Ref<StockMaster> stock, Ref<UserProfile> profile,
+                                            std::function<void(int)> onOkCallback) {
+  SetTitle(GameText::GiftPurchaseConfirm);
+  _confirmText1->SetText(GameText::ConsumeItemsToPresentMusicConfirm1.Format(stock->Name));
+  _musicNameText->SetText(music->Name);
+  _confirmText2->SetText(GameText::ConsumeItemsToPresentMusicConfirm2.Format(UnableRichText(profile->Nickname)));
+  co_await BindAsync(music->GetTextureAsync(), _musicJacket);
+  _profileView->SetData(profile, CardIcon::Settings::NoDetail);
+  _profileView->OnLoadUserProfileClick().Subscribe(this, [this] { return HideAsync(); });
+  _consumeElement->Render(stock, stock->ConsumeAmount);
+  co_await OfferStampsAsync();
+
+  co_await AddCloseButtonAsync(GameText::No);
+  const auto yes = co_await AddCloseButtonAsync(GameText::Yes, true);
+  yes->OnClick().Subscribe(this, [this, onOkCallback] { onOkCallback(_stampId); });
+  co_await Base::ShowAsync();
+  _musicNameText->Play();
+}
+
+Task<> MusicShopGiftConfirmPopup::OfferStampsAsync() {
+  const auto picker = co_await StampSelectModule::LoadAsync(true);
+  picker->Initialize(true);
+  picker->OnSelected().Subscribe(this, [this](const Ref<StampMaster>& stamp) { Attach(stamp); });
+  OnHide = [picker] {
+    if (IsAlive(picker)) SceneManager::UnloadModuleAsync(picker).Forget();
+  };
+}
+
+void MusicShopGiftConfirmPopup::Attach(const Ref<StampMaster>& stamp) {
+  _stampId = stamp->Id;
+  SoundPlayer::PlayStamp(stamp);
+  _stampDefaultImage->SetActive(false);
+  _stampImage->SetActive(true);
+  BindAsync(stamp->GetTextureAsync(), _stampImage).Forget();
+}
+
+Task<> MusicShopSendGiftPopup::ShowAsync(Ref<UserProfile> senderProfile, Ref<UserProfile> receiverProfile) {
+  SetTitle(GameText::SendingGift);
+  _senderProfileView->SetData(senderProfile, CardIcon::Settings::NoDetail);
+  _receiverProfileView->SetData(receiverProfile, CardIcon::Settings::NoDetail);
+  co_await Base::ShowAsync();
+}
+
+Task<> MusicShopBoughtPopup::ShowAsync(Ref<MusicMaster> music) {
+  SetTitle(GameText::PurchaseComplete);
+  co_await BindAsync(music->GetTextureAsync(), _musicJacket);
+  _musicTitleText->SetText(music->Name);
+  co_await AddCloseButtonAsync(GameText::Close);
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/app/modules/fade_module_base.h"
+#include "game/ui/navigation/sliding_window.h"
+
+namespace Game {
+
+class StampCarousel;
+class StampSelectModel;
+class StampTab;
+struct StampMaster;
+
+/// `<StampSelectView>`: the player's stamps under tabs. It remembers the tab and what was picked.
+class StampSelectView : public Component {
+  COMPONENT(StampSelectView, Component);
+
+ public:
+  /// Without a size, a page holds as many stamps as there are favourite slots.
+  void Initialize(int pageCellCount = -1);
+  Observable<Ref<StampMaster>> OnSelected() const;
+
+ private:
+  void ShowPages();
+
+  Ref<StampTab> _stampTab;
+  Ref<StampCarousel> _carousel;
+  Ref<StampSelectModel> _model;
+};
+
+/// `<StampSelectWindow>`: that view in a window at the screen's edge, which shuts when a stamp is picked.
+class StampSelectWindow : public SlidingWindow {
+  COMPONENT(StampSelectWindow, SlidingWindow);
+
+ public:
+  void Initialize();
+  Observable<Ref<StampMaster>> OnSelected() const { return _selectView->OnSelected(); }
+
+ private:
+  Ref<StampSelectView> _selectView;
+};
+
+/// That window over whatever scene is showing.
+class StampSelectModule : public FadeModuleBase {
+  COMPONENT(StampSelectModule, FadeModuleBase);
+
+ public:
+  static Task<Ref<StampSelectModule>> LoadAsync(bool autoUnload);
+
+  /// With the comment, which invites the player to attach a stamp, the picker lies over popups.
+  void Initialize(bool isDisplayComment);
+  void OpenWindow() { _window->Open(); }
+  Observable<Ref<StampMaster>> OnSelected() const { return _window->OnSelected(); }
+
+ private:
+  Ref<StampSelectWindow> _window;
+  Ref<GameObject> _comment;
+};
+
+}  // namespace Game

@@ -1,0 +1,178 @@
+#include "game/ui/music/music_detail_popup.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/home/home_presenter.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/screen.h"
+#include "game/shop/music/music_gift_popups.h"
+#include "game/ui/music/music_buttons.h"
+#include "game/ui/music/music_jacket_and_trend_view.h"
+#include "game/ui/popup/consume_stock_popup.h"
+#include "game/ui/popup/popup_elements.h"
+#include "game/ui/widgets/loop_text.h"
+#include "pumice/extensions/string_extensions.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/friend_service.h"
+#include "shared/services/music_service.h"
+
+namespace Game {
+namespace {
+
+/// The sending popup stays at least this long.
+constexpr float SendingSeconds = 1.5f;
+
+/// Whether the call has failed with that status.
+bool IsRefused(const Task<>& call, ApiStatusCode status) {
+  try {
+    call.Result();
+  } catch (const RpcException& failure) {
+    return failure.Is(status);
+  }
+  return false;
+}
+
+Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stampId, std::function<void()> onDone) {
+  const auto request = New<MusicPresentRequest>();
+  request->TargetUserId = receiver->Id;
+  request->MusicId = music->Id;
+  request->StampId = stampId;
+
+  const auto sending = co_await PopupCreator::CreateAsync<MusicShopSendGiftPopup>();
+  Disposable hiding([sending] { sending->HideAsync().Forget(); });
+  co_await sending->ShowAsync(Player::Data()->Profile, receiver);
+  const auto shortestStay = Delay(SendingSeconds);
+  const auto call = co_await ApiClient::Create<IMusicService>().PresentMusicAsync(request).Settled();
+
+  const std::string nickname = UnableRichText(receiver->Nickname);
+  if (IsRefused(call, ApiStatusCode::LimitExceed) || IsRefused(call, ApiStatusCode::PresentAlreadyExists)) {
+    hiding.Dispose();
+    co_await Popup(GameText::SendGiftError)
+        .ShowOkPopupAsync(GameText::GiftPurchaseCanceledDueToAlreadyOwned.Format(nickname, music->Name));
+  } else {
+    Player::UpdateStocks(call.Result());
+    co_await shortestStay;
+    hiding.Dispose();
+    co_await Popup(GameText::SendGiftComplete).ShowOkPopupAsync(GameText::GiftSentTo.Format(nickname));
+  }
+  if (onDone) onDone();
+}
+
+}  // namespace
+
+REGISTER(MusicDetailPopup, _jacket, _musicName, _unitName, _authors, _favoriteButton, _purchaseBonusButton, _levels);
+
+Task<> MusicDetailPopup::ShowAsync(Ref<MusicMaster> music, MusicDetailOffers offers) {
+  _music = music;
+  _offers = std::move(offers);
+  SetTitle(GameText::MusicDetail);
+  Render();
+
+  co_await AddCloseButtonAsync();
+  if (_offers.ExtraAction) {
+    if (_offers.OnGift) co_await AddExtraButtonAsync();
+  } else if (_offers.OnBuy && !music->IsLesson() && !music->IsHidden) {
+    co_await AddShopButtonsAsync();
+  }
+  co_await Base::ShowAsync();
+}
+
+Observable<> MusicDetailPopup::OnUpdateFavorite() const { return _favoriteButton->OnUpdate(); }
+
+void MusicDetailPopup::Render() {
+  _jacket->SetDataChangeDifficulty(_music->Id);
+  _musicName->SetText(_music->Name);
+  _musicName->Play();
+  _unitName->SetText(_music->UnitName());
+  _unitName->Play();
+  _authors->SetText(_music->GetAuthors("\n"));
+  _favoriteButton->SetData(_music->Id);
+  for (int difficulty = ToInt(ChartDifficulty::Easy); const auto& level : _levels) {
+    const auto chart = ChartMaster::Get(_music->Id, ChartDifficulty(difficulty++));
+    level->SetText(chart ? chart->LevelText() : "-");
+  }
+}
+
+Task<> MusicDetailPopup::AddShopButtonsAsync() {
+  const int64_t myId = Player::Data()->Profile->Id;
+  const int64_t targetId = _offers.BuyTargetUserId.value_or(myId);
+  if (targetId == myId && CanPurchase(_music->Category) && !Player::IsOwnedMusic(_music)) {
+    const auto stock = PurchaseStock();
+    const auto clicks = co_await CreateButtonAsync(GameText::Purchase, stock);
+    clicks.Subscribe(this, [this, stock] { return BuyAsync(stock); });
+  }
+  if (_offers.OnGift && CanPresent(_music->Category)) {
+    const auto clicks = co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
+    if (targetId == myId) {
+      clicks.Subscribe(this, [] { NotYetAvailable("friends: FriendSelectPopup, whose choice goes to ConfirmGiftAsync"); });
+    } else {
+      clicks.Subscribe(this, [this, targetId] { return ConfirmGiftAsync(targetId); });
+    }
+  }
+  _purchaseBonusButton->SetData(_music);
+}
+
+Task<> MusicDetailPopup::AddExtraButtonAsync() {
+  const auto button = co_await AddCloseButtonAsync(_offers.ExtraCaption, true);
+  button->OnClick().Subscribe(this, [this] { _offers.ExtraAction(); });
+}
+
+Task<Observable<>> MusicDetailPopup::CreateButtonAsync(std::string caption, Ref<StockMaster> stock) {
+  const auto button = co_await AddBuyButtonAsync();
+  button->SetText(caption);
+  button->SetStockCount(stock->ConsumeAmount);
+  button->GetButton()->SetInteractable(stock->GetStockNumOnConsume() >= stock->ConsumeAmount);
+  co_await BindAsync(stock->GetFramelessIconAsync(), button->StockImage());
+  co_return AddSE(button->OnClick());
+}
+
+Ref<StockMaster> MusicDetailPopup::PurchaseStock() const {
+  const int ownId = GetPurchaseStockId(_music->Category);
+  const bool usesPresentStock = CanPresent(_music->Category) && Player::GetStockNum(ownId) < 1;
+  return StockMaster::Get(usesPresentStock ? GetPresentStockId(_music->Category) : ownId);
+}
+
+Task<> MusicDetailPopup::BuyAsync(Ref<StockMaster> stock) {
+  const bool isSpentFirst = CanPresent(_music->Category) && stock->Id != GetPresentStockId(_music->Category);
+  const ConsumeStockPopupModel model{
+      .Title = GameText::PurchaseConfirm,
+      .Text = GameText::ConsumItemsToPurchaseMusicConfirm.Format(stock->Name, _music->Name),
+      .AttentionText = isSpentFirst ? GameText::ConsumeSpecifiedItemsFirst.Format(stock->Name) : "",
+      .StockMaster = stock,
+      .ConsumeNum = stock->ConsumeAmount};
+  const auto confirmation = co_await PopupCreator::CreateAsync<ConsumeStockPopup>();
+  if (!(co_await confirmation->ShowAsync(model, GameText::No, GameText::Yes)).IsDecided) co_return;
+
+  const auto call = co_await ApiClient::Create<IMusicService>().PurchaseMusicAsync(_music->Id).Settled();
+  if (IsRefused(call, ApiStatusCode::PresentAlreadyExists)) co_return co_await OfferPresentBoxAsync();
+
+  Player::UpdateInventory(call.Result());
+  ShowPopupAsync<MusicShopBoughtPopup>(_music).Forget();
+  _offers.OnBuy();
+  co_await HideAsync();
+}
+
+Task<> MusicDetailPopup::OfferPresentBoxAsync() {
+  const std::string message = GameText::MusicPurchaseCanceledDueToBeingPresented.Format(_music->Name);
+  if (!co_await Popup(GameText::PurchaseError).ShowOkCancelPopupAsync(message, "閉じる", GameText::Receive)) co_return;
+  SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  HideAsync().Forget();
+}
+
+Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {
+  const auto block = InputBlockController::BlockWithUsing();
+  const auto receiver = (co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId))->Profile;
+  HideAsync().Forget();
+
+  const auto onDone = userId == _offers.BuyTargetUserId ? _offers.OnBuy : _offers.OnGift;
+  const auto send = [music = _music, receiver, onDone](int stampId) {
+    SendGiftAsync(music, receiver, stampId, onDone).Forget();
+  };
+  const auto confirmation = co_await PopupCreator::CreateAsync<MusicShopGiftConfirmPopup>();
+  co_await confirmation->ShowAsync(_music, StockMaster::Get(GetPresentStockId(_music->Category)), receiver, send);
+}
+
+}  // namespace Game

@@ -1,0 +1,80 @@
+#include "engine/device/notifications.h"
+#include "engine/device/outbox.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/sharing/social_connector_helper.h"
+#include "game/masters/music/music_master.h"
+#include "game/missions/mission_detail_popup.h"
+#include "game/missions/mission_selectors.h"
+#include "game/screen.h"
+#include "game/ui/card/limit_break_icon.h"
+#include "game/ui/movie/movie_player.h"
+#include "game/ui/music/music_detail_popup.h"
+#include "shared/services/system_service.h"
+
+namespace Game {
+namespace {
+
+constexpr int VideoSongId = 2;
+constexpr int CoverSongId = 8;
+
+/// Starts the flows and services that any screen may call.
+class ServiceSampler : public Component {
+  COMPONENT(ServiceSampler, Component);
+
+  void Start() override {
+    Offer("購入する", [this] { return ShowSongAsync(Player::Data()->Profile->Id); });
+    // The server's own players sign up just before the first real one.
+    Offer("贈る", [this] { return ShowSongAsync(Player::Data()->Profile->Id - 1); });
+    Offer("ビデオ", [this] { return PlayVideoAsync(); });
+    Offer("通信", [] { return ApiClient::Create<ISystemService>().PingAsync(); });
+    Offer("ミッション詳細", [] { return ShowPopupAsync<MissionDetailPopup>(MissionDetailMaster::Get(2), 1, nullptr); });
+    Offer("シェア", [this] { return ShareAsync(); });
+    Offer("プッシュ", [] {
+      PushService::Receive({"新曲を配信しました", "「アーケード・スターライト」のミュージックビデオを公開中です！"});
+      PushService::Receive({"フレンド申請", "申請が届いています。"});
+    });
+    Offer("予約済み", [this] { _report->SetText(Format("scheduled {0}", Outbox::Read("notification").Count())); });
+
+    _limitBreak->SetIcon(Card::CreateMinimumCard(11003, CardIllustType::Normal));
+    _banners->SetData(Range(0, 5).Select([](int) { return MissionBanner(MissionGroupMaster::Get(1), 1); }));
+    _banners->Select(1);
+    _steps->SetData(MissionPanelMaster::GetList());
+    _steps->Select(0);
+  }
+
+  template <class Action>
+  void Offer(std::string caption, Action action) {
+    const auto button = CloneBeside(_buttonBase);
+    button->SetText(std::move(caption));
+    button->SetActive(true);
+    button->OnClick().Subscribe(this, action);
+  }
+
+  Task<> ShowSongAsync(int64_t shopOwnerId) {
+    const auto report = [text = _report] { text->SetText("settled"); };
+    return ShowPopupAsync<MusicDetailPopup>(
+        MusicMaster::Get(CoverSongId), MusicDetailOffers{.OnBuy = report, .BuyTargetUserId = shopOwnerId, .OnGift = report});
+  }
+
+  Task<> PlayVideoAsync() {
+    _report->SetText("");
+    co_await MoviePlayer::ShowAsync(MusicMaster::Get(VideoSongId));
+    _report->SetText("watched");
+  }
+
+  Task<> ShareAsync() {
+    co_await SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareProfile);
+    _report->SetText(Outbox::Read("share").Last()["text"]);
+  }
+
+  Ref<Text> _report;
+  Ref<Button> _buttonBase;
+  Ref<LimitBreakIcon> _limitBreak;
+  Ref<MissionBannerSelector> _banners;
+  Ref<MissionStepSelector> _steps;
+};
+REGISTER(ServiceSampler, _report, _buttonBase, _limitBreak, _banners, _steps);
+
+}  // namespace
+}  // namespace Game
