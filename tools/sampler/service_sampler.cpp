@@ -16,7 +16,7 @@ namespace Game {
 namespace {
 
 constexpr int VideoSongId = 2;
-constexpr int CoverSongId = 8;
+constexpr int CoverSongId = 10;
 
 /// Starts the flows and services that any screen may call.
 class ServiceSampler : public Component {
@@ -54,7 +54,8 @@ class ServiceSampler : public Component {
   Task<> ShowSongAsync(int64_t shopOwnerId) {
     const auto report = [text = _report] { text->SetText("settled"); };
     return ShowPopupAsync<MusicDetailPopup>(
-        MusicMaster::Get(CoverSongId), MusicDetailOffers{.OnBuy = report, .BuyTargetUserId = shopOwnerId, .OnGift = report});
+        MusicMaster::Get(CoverSongId),
+        MusicDetailOffers{.OnBuy = report, .BuyTargetUserId = shopOwnerId, .OnGift = report});
   }
 
   Task<> PlayVideoAsync() {
