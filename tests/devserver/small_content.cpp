@@ -24,6 +24,7 @@ const std::pair<const char*, const char*> Tables[] = {
                         {"Id": 60, "Category": "Random", TERM}])"},
     {"NextConsumeStockMaster", R"([{"StockPrimaryKey": 1, "NextStocksPrimaryKey": [2]}])"},
     {"RandomStockMaster", R"([{"Id": 1, "OriginalStockId": 60, "StockId": 4, "Amount": 10, "Rate": 1}])"},
+    {"CommonValueMaster", R"([{"Id": "GameLogicHours", "Value": 4}])"},
     {"StaminaMaster", R"([{"Category": "Voltage", "MaxCount": 10, TERM}])"},
     {"ClubItemSpotMaster", R"([{"Id": 22}, {"Id": 23}])"},
     {"ClubItemMaster", R"([{"Id": 7, "SpotPrimaryKey": 22}, {"Id": 8, "SpotPrimaryKey": 22, TERM}])"},
