@@ -47,6 +47,7 @@ ENUM(RaveMemberTrendGroupCategory, int, Unit = 1, Character, Attribute, Paramete
      StackCount);
 
 /// In what a card matches an event's bonus.
-ENUM(SpecificBonusMatchType, int, None, Character, Attribute, All);
+ENUM(SpecificBonusMatchType, int, None, Character = Displayed(1, "キャラ一致"),
+     Attribute = Displayed(2, "スタイル一致"), All);
 
 }  // namespace Shared

@@ -8,7 +8,8 @@
 
 namespace Shared::Objects {
 
-ENUM(EpisodeStatus, int, Locked, Unlocked, ReadCompleted, HasNoEpisode);
+ENUM(EpisodeStatus, int, Locked = Displayed(0, "未解放"), Unlocked = Displayed(1, "未読"),
+     ReadCompleted = Displayed(2, "既読"), HasNoEpisode = Displayed(3, "エピソードなし"));
 
 /// The player's state of one story episode.
 struct Episode : RefCounted {

@@ -1,0 +1,79 @@
+#include "game/cards/deck/deck_card_select_presenter.h"
+
+#include "game/app/player.h"
+#include "game/cards/deck/deck_helper.h"
+#include "game/cards/list/card_icon_and_parameters_view.h"
+#include "game/cards/list/card_list_view.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(DeckCardSelectPresenter, _beforeCardView, _afterCardView, _cardListView, _decideButton);
+
+namespace {
+
+int CharacterIdOf(const Ref<Card>& card) { return card->Master()->Character()->CharacterId(); }
+
+}  // namespace
+
+Task<> DeckCardSelectPresenter::LoadAsync(int deckId, int slotIndex, std::string title,
+                                          BackgroundModule::Mode background) {
+  return SceneManager::LoadSceneAsync<DeckCardSelectPresenter>(
+      [=](auto scene) { return scene->InitializeAsync(deckId, slotIndex, title, background); });
+}
+
+Task<> DeckCardSelectPresenter::InitializeAsync(int deckId, int slotIndex, std::string title,
+                                                BackgroundModule::Mode background) {
+  _deckId = deckId;
+  _slotIndex = slotIndex;
+  _background = background;
+  _scoreBonuses = SpecialScoreBonuses::OfOpenEvent();
+  SetTitle(title, GameText::MemberChangeSelect);
+
+  const auto slotCards = Player::Data()->UserDecks[deckId]->CardIds.Select(
+      [](int cardId) { return Player::Data()->Cards().GetValueOrDefault(cardId); });
+  _beforeCard = slotCards.ElementAtOrDefault(slotIndex);
+  Pick(nullptr);
+  ShowList(slotCards);
+  AddSE(_cardListView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) { Pick(card); });
+  AddSE(_decideButton->OnClick()).Subscribe(this, [this] { return DecideAsync(); });
+  return _beforeCardView->SetDataAsync(_beforeCard, nullptr, false,
+                                       _scoreBonuses.For(_beforeCard ? _beforeCard->Id : 0));
+}
+
+void DeckCardSelectPresenter::ShowList(const Array<Ref<Card>>& slotCards) {
+  const Array<int> takenCharacters =
+      slotCards.Where([this](const Ref<Card>& card) { return card && card != _beforeCard; }).Select(CharacterIdOf);
+
+  const auto context = New<CardListContext>();
+  context->IsSelectable = [takenCharacters](const Ref<Card>& card) {
+    return !takenCharacters.Contains(CharacterIdOf(card));
+  };
+  context->DisplaySpecialScoreBonus = [bonuses = _scoreBonuses](const Ref<Card>& card) {
+    return bonuses.For(card->Id);
+  };
+  if (_slotIndex < Deck::MainCardInDeckCount) {
+    context->EventSpecificBonusMaster = EventSpecificBonusMaster::GetCurrentBonusMaster();
+  }
+  _cardListView->Initialize(Player::Data()->Cards().Values(), context, context->EventSpecificBonusMaster);
+}
+
+void DeckCardSelectPresenter::Pick(const Ref<Card>& card) {
+  _afterCard = card;
+  _afterCardView->SetDataAsync(card, _beforeCard, false, _scoreBonuses.For(card ? card->Id : 0)).Forget();
+}
+
+Task<> DeckCardSelectPresenter::DecideAsync() {
+  co_await DeckHelper::SaveAsync(_deckId, [this](Deck& deck) {
+    if (!deck.CardIds.HasIndex(_slotIndex)) {
+      if (!_afterCard) return;
+      deck.CardIds.Resize(_slotIndex + 1);
+    }
+    deck.CardIds[_slotIndex] = _afterCard ? _afterCard->Id : 0;
+  });
+  co_await SceneManager::BackAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,118 @@
+#include "game/cards/deck/deck_event_view.h"
+
+#include "game/characters/character_cell.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/screen.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/card/card_marks.h"
+#include "game/ui/tips/tips_pop_up.h"
+
+namespace Game {
+
+REGISTER(DeckEventBonusView, _allMatchObjects, _characterBase, _allCharactersMark, _attributeIcon, _attributeName,
+         _parameterObject, _parameterIcons, _infoButton, _cardIconBase, _cautionText);
+REGISTER(DeckEventView, _outOfEventText, _bonusView);
+REGISTER(DeckEventCardBonusView, _infoButton);
+
+namespace {
+
+constexpr int MaxCardIcons = 6;
+
+int PlayableCharacterCount() {
+  return CharacterMaster::Where([](const Ref<CharacterMaster>& row) { return row->HasCard(); })
+      .DistinctBy([](const Ref<CharacterMaster>& row) { return row->CharacterId(); })
+      .Count();
+}
+
+}  // namespace
+
+void DeckEventBonusView::Awake() {
+  AddSE(_infoButton->OnClick()).Subscribe(this, [this] { return ExplainAsync(); });
+}
+
+void DeckEventBonusView::SetData(const Ref<EventSpecificBonusMaster>& bonus) {
+  if (!bonus || bonus->Event()->Type == EventType::Raid) {
+    const auto event = EventMaster::GetWithinAggregationOrDefault();
+    if (event) SetInfoButton(event);
+    if (event && event->Type == EventType::Raid) SetSpecificBonusForRaidBossCard(event);
+    return;
+  }
+
+  SetCharacters(bonus->CharacterIds);
+  SetActiveFromParent(_attributeIcon, bonus->AttributeId > 0);
+  if (bonus->AttributeId > 0) {
+    _attributeIcon->Show(bonus->AttributeId);
+    _attributeName->SetText(AttributeMaster::Get(bonus->AttributeId)->Name);
+  }
+  _parameterObject->SetActive(bonus->EventPointParameterBonusRate != 0 || bonus->EventPointParameterBaseValue != 0);
+  for (int index = 0; const auto& icon : _parameterIcons) icon->SetActive(index++ == bonus->EventPointParameterBonusId);
+  SetInfoButton(bonus->Event());
+
+  const bool rewardsAllMatch = bonus->AllMatchParameterBonus()->Value > 0 || bonus->AllMatchPointBonusValue > 0;
+  for (const auto& object : _allMatchObjects) object->SetActive(rewardsAllMatch);
+}
+
+void DeckEventBonusView::SetData(const Ref<EventMedleySetlistMaster>& setlist) {
+  SetCharacters(setlist->SpecificBonusCharacterIds);
+}
+
+void DeckEventBonusView::SetCharacters(const Array<int>& characterIds) {
+  for (const auto& cell : std::exchange(_characters, {})) cell->DestroyObject();
+  if (_allCharactersMark) {
+    const bool isEveryone = characterIds.Any() && characterIds.Count() == PlayableCharacterCount();
+    _allCharactersMark->SetActive(isEveryone);
+    if (isEveryone) return;
+  }
+  for (const int id : characterIds) {
+    _characters.Add(CloneBeside(_characterBase))->RenderAsync(CharacterMaster::Get(id)).Forget();
+  }
+}
+
+void DeckEventBonusView::SetInfoButton(const Ref<EventMaster>& event) {
+  _event = event;
+  _infoButton->SetActive(event->Type != EventType::Growth);
+}
+
+void DeckEventBonusView::SetSpecificBonusForRaidBossCard(const Ref<EventMaster>& event) {
+  const auto boss =
+      RaidBossMaster::FirstOrDefault([&](const Ref<RaidBossMaster>& row) { return row->EventId == event->Id; });
+  if (!boss) return;
+  SetCharacters(boss->SpecificBonusCharacterIds);
+
+  const bool isTooMany = boss->BonusCardIds.Count() > MaxCardIcons;
+  _cautionText->SetActive(isTooMany);
+  if (isTooMany) return;
+  for (const int cardId : boss->BonusCardIds) {
+    const auto card = New<Card>();
+    card->Id = cardId;
+    const auto icon = CloneBeside(_cardIconBase);
+    icon->SetActive(true);
+    icon->SetDataAsync(card, {.ShowParameter = false, .ShowDetailOnHold = false}).Forget();
+  }
+}
+
+Task<> DeckEventBonusView::ExplainAsync() {
+  if (_event->Type == EventType::Rave) {
+    NotYetAvailable("rave: recording bonus cards");
+    return {};
+  }
+  return TipsPopUp::ShowAsync(GameText::EventSpecificEffect, _event->GetTipsPath(), false,
+                              [](Array<std::string>& paths) { paths = paths.TakeLast(1); });
+}
+
+void DeckEventView::SetData(const Ref<EventSpecificBonusMaster>& bonus) {
+  const bool hasEvent = bonus || EventMaster::GetWithinAggregationOrDefault();
+  _outOfEventText->SetActive(!hasEvent);
+  _bonusView->SetActive(hasEvent);
+  if (hasEvent) _bonusView->SetData(bonus);
+}
+
+void DeckEventView::SetData(const Ref<EventMedleySetlistMaster>& setlist) { _bonusView->SetData(setlist); }
+
+void DeckEventCardBonusView::SetData(const Ref<EventMedleySetlistMaster>& setlist) {
+  _click = AddSE(_infoButton->OnClick()).Subscribe([setlist] { NotYetAvailable("medley event: bonus cards"); });
+}
+
+}  // namespace Game

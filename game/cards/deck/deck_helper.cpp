@@ -1,0 +1,31 @@
+#include "game/cards/deck/deck_helper.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "engine/serialization/message_pack.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/screen.h"
+#include "shared/services/card_service.h"
+
+namespace Game {
+
+Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
+  const Ref<Deck> deck = Clone(Player::Data()->UserDecks[deckId]);
+  convert(*deck);
+  if (deckId == Player::Data()->MainDeckId && !deck->IsFilledMainCards()) {
+    co_await Popup("確認").ShowOkPopupAsync(GameText::CannotRemoveMainUnitMember);
+    throw OperationCanceled();
+  }
+
+  int status = 0;
+  try {
+    co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck);
+    Player::Data()->UserDecks.Set(deckId, deck);
+    co_return;
+  } catch (const RpcException& refusal) {
+    status = refusal.StatusCode();
+  }
+  co_await Popup("確認").ShowApiErrorPopupAsync(status);
+}
+
+}  // namespace Game

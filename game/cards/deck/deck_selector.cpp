@@ -1,0 +1,39 @@
+#include "game/cards/deck/deck_selector.h"
+
+#include "game/app/player.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(DeckSelectButton, _selectedLabel, _unselectedLabel, _mainDeckMarks);
+REGISTER(DeckSelector, _deckView, _leftStepArrow, _rightStepArrow, _clubItemListButton);
+
+void DeckSelectButton::UpdateContent(const int& deckId, bool isSelected) {
+  const std::string label = Format("{0}\n{1}", GameText::Unit.ToString(), deckId);
+  SetActiveFromParent(_selectedLabel, isSelected);
+  _selectedLabel->SetText(label);
+  _unselectedLabel->SetText(label);
+  for (const auto& mark : _mainDeckMarks) mark->SetActive(deckId == Player::Data()->MainDeckId);
+}
+
+void DeckSelector::Initialize(float gaugeMaximum, const Array<DeckPowerGauge::ScaleMark>& marks, Array<int> deckIds,
+                              bool showEventParameterBonus, Ref<IParameterBonusMaster> otherBonus) {
+  SetData(std::move(deckIds));
+  OnSelectChanged().Subscribe(this, [this](int index) {
+    _leftStepArrow->SetInteractable(index > 0);
+    _rightStepArrow->SetInteractable(index < Data().Count() - 1);
+  });
+  AddSE(_leftStepArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Select(CurrentIndex() - 1); });
+  AddSE(_rightStepArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Select(CurrentIndex() + 1); });
+  AddSE(_clubItemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable("club: item list popup"); });
+
+  _deckView->Initialize(true, Player::Data(), showEventParameterBonus, std::move(otherBonus));
+  _deckView->InitializeGauge(gaugeMaximum, marks);
+}
+
+void DeckSelector::ShowDeck(int deckId) {
+  Select(Data().IndexOf(deckId));
+  _deckView->ShowDeck(Player::Data()->UserDecks[deckId]);
+}
+
+}  // namespace Game

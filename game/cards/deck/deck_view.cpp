@@ -1,0 +1,122 @@
+#include "game/cards/deck/deck_view.h"
+
+#include "engine/text/icon.h"
+#include "game/app/player.h"
+#include "game/cards/deck/deck_event_view.h"
+#include "game/cards/deck/event_specific_select_view.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/screen.h"
+#include "game/ui/card/card_icon.h"
+
+namespace Game {
+
+REGISTER(EventSpecificSelectView, _eventType);
+REGISTER(DeckView, _cardIcons, _emptyMarks, _emptySymbol, _lockedSymbol, _eventView, _powerView, _gauge,
+         _showWithoutEvent, _specificSelectViews, _eventBonusObjects, _otherBonusObjects, _otherBonusLabels);
+
+namespace {
+
+/// Says at which rank a support slot opens, if it ever does.
+Task<> ExplainLockedSlotAsync(int slot) {
+  const int supportCount = slot - Deck::MainCardInDeckCount + 1;
+  const auto ranks =
+      UserExpMaster::Where([&](const Ref<UserExpMaster>& rank) { return rank->DeckSupportCardNum >= supportCount; });
+  if (ranks.IsEmpty()) return {};
+  const int level = ranks.Min([](const Ref<UserExpMaster>& rank) { return rank->Level; });
+  return Popup(GameText::SupportMemberLocked).ShowOkPopupAsync(GameText::UnlockWhenPlayerRankAbove.Format(level));
+}
+
+/// Whether the bonus is a `Row` that favours any card.
+template <class Row>
+bool IsBonusOf(const Ref<IParameterBonusMaster>& bonus) {
+  const auto* row = dynamic_cast<const Row*>(bonus.Get());
+  return row && (row->CharacterMatchParameterBonus()->Value > 0 || row->CardMatchParameterBonuses().Any());
+}
+
+}  // namespace
+
+void DeckView::Initialize(bool isEditMode, Ref<IParameterCalculable> source, bool showEventParameterBonus,
+                          Ref<IParameterBonusMaster> otherBonus) {
+  _isEditMode = isEditMode;
+  _source = std::move(source);
+  _showEventParameterBonus = showEventParameterBonus;
+  _otherBonus = std::move(otherBonus);
+  _event = EventMaster::GetWithinAggregationOrDefault();
+  _eventBonus = EventSpecificBonusMaster::GetCurrentBonusMaster();
+  _scoreBonuses = SpecialScoreBonuses::OfOpenEvent();
+
+  _eventView->SetData(_eventBonus);
+  ConnectSpecificSelectView();
+  for (int slot = 0; slot < _cardIcons.Count(); ++slot) {
+    AddSE(_cardIcons[slot]->OnClick()).Subscribe(this, [this, slot] { HandleTap(slot); });
+  }
+}
+
+void DeckView::InitializeGauge(float maximum, const Array<DeckPowerGauge::ScaleMark>& marks) {
+  _gauge->SetScales(maximum, marks);
+}
+
+void DeckView::ShowDeck(Ref<Deck> deck) {
+  _deck = std::move(deck);
+  _usableSlotCount = _isEditMode ? Player::GetMaxDeckCardNum() : _deck->CardIds.Count();
+  for (int slot = 0; slot < _cardIcons.Count(); ++slot) ShowSlot(slot);
+  ShowPower();
+  ShowOtherBonus();
+}
+
+void DeckView::ConnectSpecificSelectView() {
+  for (const auto& view : _specificSelectViews) {
+    view->SetActive(_event && _event->Type == view->GetEventType());
+    if (!view->IsActiveSelf()) continue;
+    view->OnChangeSpecific().Subscribe(this, [this](const Ref<IParameterBonusMaster>& bonus) {
+      _otherBonus = bonus;
+      if (_deck) ShowDeck(_deck);
+    });
+    view->InitializeAsync(_event, _otherBonus).Forget();
+  }
+}
+
+void DeckView::HandleTap(int slot) {
+  if (slot < _usableSlotCount) {
+    _onTapCardIcon.OnNext({_cardIcons[slot], slot});
+  } else {
+    ExplainLockedSlotAsync(slot).Forget();
+  }
+}
+
+void DeckView::ShowSlot(int slot) {
+  const Ref<Card> card = _source->GetCards().GetValueOrDefault(_deck->CardIds.ElementAtOrDefault(slot));
+  CardIcon& icon = *_cardIcons[slot];
+  icon.SetDataAsync(card).Forget();
+  _emptyMarks[slot]->SetActive(!card);
+  _emptyMarks[slot]->SetIcon(slot < _usableSlotCount ? _emptySymbol : _lockedSymbol);
+  if (!card || slot >= Deck::MainCardInDeckCount) return;
+
+  if (_eventBonus) icon.PlayShinyEffect(_eventBonus->GetMatchType(card->Master()));
+  const SpecialScoreBonus bonus = _scoreBonuses.For(card->Id);
+  icon.ShowEventSpecialScoreBonus(bonus.Type, bonus.Text);
+}
+
+void DeckView::ShowPower() {
+  const auto clubItems = _isEditMode ? _deck->GetClubEffectItems().Values() : Array<Ref<ClubItem>>();
+  const DeckParameterDetail detail =
+      _deck->GetParameterDetail(*_source, _showEventParameterBonus ? _eventBonus : nullptr, _otherBonus, clubItems);
+
+  const bool hasEventBonus = (_eventBonus && _eventBonus->HasAnyParameterBonus()) || _scoreBonuses.Any();
+  const bool isRave = _event && _event->Type == EventType::Rave;
+  const bool showsEventBonus = _showEventParameterBonus && hasEventBonus && !isRave;
+  _powerView->SetData(detail, _showWithoutEvent && showsEventBonus);
+  if (_gauge) _gauge->SetData(detail);
+  for (const auto& object : _eventBonusObjects) object->SetActive(showsEventBonus);
+}
+
+void DeckView::ShowOtherBonus() {
+  const bool isRaid = IsBonusOf<RaidBossMaster>(_otherBonus);
+  const bool isMedley = IsBonusOf<EventMedleySetlistMaster>(_otherBonus);
+  for (const auto& object : _otherBonusObjects) object->SetActive(isRaid || isMedley);
+  for (const auto& label : _otherBonusLabels) label->SetText(DisplayName(isRaid ? EventType::Raid : EventType::Medley));
+}
+
+}  // namespace Game

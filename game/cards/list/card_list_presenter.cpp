@@ -1,0 +1,24 @@
+#include "game/cards/list/card_list_presenter.h"
+
+#include "game/cards/list/card_list_view.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Game {
+
+REGISTER(CardListPresenter, _view);
+
+Task<> CardListPresenter::InitializeAsync(Handler onSelected, Array<Ref<Card>> cards, DefinedGameTextType sceneName,
+                                          Ref<CardListContext> context) {
+  SetTitle(GameText::Unit, sceneName);
+  _view->Initialize(cards, context);
+  AddSE(_view->OnSelected()).Subscribe(this, onSelected);
+  return {};
+}
+
+Task<> CardListPresenter::FinishOpenAsync() {
+  if (TutorialManager::IsTutorial()) _view->ShowTutorialNavigator();
+  return Base::FinishOpenAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,123 @@
+#include "game/cards/list/card_top_presenter.h"
+
+#include "game/app/links/custom_href_command.h"
+#include "game/app/player.h"
+#include "game/cards/deck/deck_edit_presenter.h"
+#include "game/cards/list/card_list_cell.h"
+#include "game/cards/list/card_list_presenter.h"
+#include "game/cards/single_card_presenter.h"
+#include "game/characters/character_scene_context.h"
+#include "game/scaffold/character/character_module.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Game {
+
+REGISTER(CardTopPresenter, _characterModule, _deckEditButton, _cardListButton, _upgradeCardButton, _upgradeSkillButton,
+         _limitBreakButton, _stackButton, _parameterUpgradeButton, _clothSelectButton, _startAnimation);
+
+namespace {
+
+constexpr float SlideDistance = 200;
+constexpr float SlideSeconds = 0.3f;
+constexpr float SlideInterval = 0.05f;
+
+/// Something to do with one card, which is first chosen from a list.
+struct CardAction {
+  GameText ListTitle;
+  CardListPresenter::Handler OpenScene;
+  CardListContext::Predicate AppliesTo = [](const Ref<Card>&) { return true; };
+  /// Shared by every opening of the list, which therefore keeps its place.
+  Ref<CardListContext> Context = New<CardListContext>();
+};
+
+/// The cards are picked anew each time the list opens, also on the way back to it.
+Task<> LoadListAsync(CardAction action) {
+  return SceneManager::LoadSceneAsync<CardListPresenter>([action](Ref<CardListPresenter> list) {
+    return list->InitializeAsync(action.OpenScene, Player::Data()->Cards().Values().Where(action.AppliesTo),
+                                 action.ListTitle, action.Context);
+  });
+}
+
+Task<> OpenGrowthSceneAsync(Ref<Card>) {
+  NotYetAvailable("card growth: LoadCardSceneAsync<Presenter>");
+  return {};
+}
+
+CardAction Inspection() { return {GameText::MemberList, OpenGrowthSceneAsync}; }
+
+CardAction Training() { return {GameText::TrainingMemberSelect, OpenGrowthSceneAsync, &Card::CanLevelUp}; }
+
+CardAction SkillUpgrade() { return {GameText::SkillUpMemberSelect, OpenGrowthSceneAsync, &Card::CanSkillLevelUp}; }
+
+CardAction LimitBreak() { return {GameText::LimitBreakMemberSelect, OpenGrowthSceneAsync, &Card::CanLimitBreak}; }
+
+CardAction Stacking() {
+  const CardAction action{GameText::CardStackMemberSelect, OpenGrowthSceneAsync, &Card::CanStack};
+  action.Context->SpecificFilter = [context = action.Context.Get()](const Ref<Card>& card) {
+    return context->SpecificToggle || card->HasDuplicateCard();
+  };
+  return action;
+}
+
+const CustomHrefCommand::Route route("scene:CardList",
+                                     [](CustomHrefCommand::Parameters) { return LoadListAsync(Inspection()); });
+
+}  // namespace
+
+Task<> CardTopPresenter::InitializeAsync() {
+  SetTitle(GameText::Unit, GameText::Select);
+  AddSE(_deckEditButton->OnClick()).Subscribe(this, [] { DeckEditPresenter::Load(); });
+
+  const auto offer = [this](const Ref<Button>& button, CardAction action) {
+    AddSE(button->OnClick()).Subscribe(this, [action] { return LoadListAsync(action); });
+  };
+  offer(_upgradeCardButton, Training());
+  offer(_upgradeSkillButton, SkillUpgrade());
+  offer(_limitBreakButton, LimitBreak());
+  offer(_stackButton, Stacking());
+  offer(_cardListButton, Inspection());
+  return {};
+}
+
+Task<> CardTopPresenter::OpenAsync() {
+  _characterModule->ShowRandomAsync(Live2DUIPosition::Left, true).Forget();
+  if (const auto& shown = _characterModule->LoadingCharacter()) {
+    _characterContext = New<CharacterSceneContext>(shown->Character, true);
+  }
+  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [] { NotYetAvailable("character: parameter upgrade"); });
+  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable("character: clothes"); });
+
+  for (const auto& button : Buttons()) button->GetComponent<CanvasGroup>()->SetAlpha(0);
+  return Base::OpenAsync();
+}
+
+Task<> CardTopPresenter::FinishOpenAsync() {
+  co_await SlideButtonsInAsync();
+  if (TutorialManager::IsTutorial()) ShowTutorialNavigator();
+  co_await Base::FinishOpenAsync();
+}
+
+Array<Ref<Button>> CardTopPresenter::Buttons() const {
+  return {_deckEditButton,   _cardListButton, _upgradeCardButton,      _upgradeSkillButton,
+          _limitBreakButton, _stackButton,    _parameterUpgradeButton, _clothSelectButton};
+}
+
+Task<> CardTopPresenter::SlideButtonsInAsync() {
+  const auto block = InputBlockController::BlockWithUsing();
+  _startAnimation->Play();
+  for (const auto& button : Buttons()) {
+    const float restingX = button->GetRectTransform()->AnchoredPosition().x;
+    Tween::AnchoredMoveX(button, restingX, SlideSeconds).From(restingX + SlideDistance).SetEase(Ease::OutCubic);
+    Tween::Fade(button->GetComponent<CanvasGroup>(), 1, SlideSeconds);
+    co_await Delay(SlideInterval);
+  }
+}
+
+void CardTopPresenter::ShowTutorialNavigator() {
+  const TutorialPhase phase = Player::Data()->TutorialPhase;
+  if (phase == TutorialPhase::FinishAssistOption) NotYetAvailable("tutorial pointer at _upgradeCardButton");
+  if (phase == TutorialPhase::FinishGacha) NotYetAvailable("tutorial pointer at _deckEditButton");
+}
+
+}  // namespace Game
