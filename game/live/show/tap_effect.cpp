@@ -19,6 +19,16 @@ void TapEffect::SetColor(Color color) {
   for (const auto& part : _tinted) part->SetTint(color);
 }
 
+void TapEffect::WarmUp() {
+  SetActive(true);
+  for (const auto& particles : GetComponentsInChildren<ParticleSystem>()) {
+    particles->Emit(1);
+    particles->SetVerticesDirty();
+    particles->CurrentMesh();
+  }
+  SetActive(false);
+}
+
 void SlideFlickEffect::Setup(int direction) { GetTransform()->SetLocalScale({direction > 0 ? -1.0f : 1.0f, 1, 1}); }
 
 }  // namespace Game

@@ -18,6 +18,8 @@ class TapEffect : public Component {
  public:
   /// Colours the parts that follow the note's colour.
   void SetColor(Color color);
+  /// Has its pictures loaded now, without showing anything.
+  void WarmUp();
 
  private:
   void Awake() override;

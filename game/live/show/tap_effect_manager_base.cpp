@@ -29,6 +29,7 @@ Task<> TapEffectManagerBase::InitializeAsync(std::optional<int> effectType, bool
 
   for (const auto& original : _config->GetComponentsInChildren<TapEffect>(true)) {
     for (int slot = 0; slot < PoolSize; ++slot) PoolOf(original).Get()->SetActive(false);
+    PoolOf(original).Get()->WarmUp();
   }
 }
 
