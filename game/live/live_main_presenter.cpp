@@ -31,11 +31,13 @@
 #include "game/live/show/medley_song_name_animation.h"
 #include "game/live/show/score_view.h"
 #include "game/live/show/tap_effect_manager.h"
+#include "game/live/show/stage/live_stage.h"
 #include "game/live/skills/skill_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
+#include "game/masters/club/club_item_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
@@ -72,7 +74,7 @@ ChartSectionType SectionOf(const LiveStartInfo& info) {
 }  // namespace
 
 REGISTER(LiveMainPresenter, _soundManager, _noteManager, _inputManager, _skillManager, _feverManager, _tapEffectManager,
-         _cutinManager, _movieManager, _leftDisc, _rightDisc, _sliderObjects, _scoreView, _hpView, _pauseButton,
+         _cutinManager, _stage, _movieManager, _leftDisc, _rightDisc, _sliderObjects, _scoreView, _hpView, _pauseButton,
          _fullComboView, _musicInfoAnimation, _songNameBefore, _songNameAfter, _finishAnimation, _optionTips,
          _optionTipsText);
 
@@ -181,6 +183,9 @@ void LiveMainPresenter::InitializeViews() {
 }
 
 Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
+  co_await _stage->InitializeAsync(clothIds, cards);
+  _leftDisc->SetSprite(_stage->DiscSprite(ClubItemSpotMaster::LeftDiskId));
+  _rightDisc->SetSprite(_stage->DiscSprite(ClubItemSpotMaster::RightDiskId));
   if (_isMovieMode) co_await _movieManager->InitializeAsync(_model->FirstChart()->Master->Music());
 }
 
@@ -244,6 +249,7 @@ void LiveMainPresenter::Update() {
 Task<> LiveMainPresenter::ResetAsync(float time, bool isImmediate) {
   if (_isMovieMode) _movieManager->Stop();
   _inputManager->Reset();
+  _stage->Reset();
   _cutinManager->Current()->Reset();
   _tapEffectManager->Reset();
   _model->Reset();

@@ -27,6 +27,7 @@ class LiveModel;
 class LiveMovieManager;
 class LiveMusicInfoAnimation;
 class LiveSkillModel;
+class LiveStage;
 class LiveStartInfo;
 class MedleySongNameAnimation;
 class NoteManager;
@@ -100,6 +101,7 @@ class LiveMainPresenter : public Component {
   Ref<FeverManager> _feverManager;
   Ref<TapEffectManager> _tapEffectManager;
   Ref<CutinManagerSwitcher> _cutinManager;
+  Ref<LiveStage> _stage;
   Ref<LiveMovieManager> _movieManager;
   Ref<Disc> _leftDisc;
   Ref<Disc> _rightDisc;

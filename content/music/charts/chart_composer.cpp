@@ -319,7 +319,8 @@ Engine::Ref<Shared::ChartCommonData> ComposeCommonData(const Score& score) {
 
   for (const Section& section : score.Sections) {
     common->AudienceData.Add({timeOf(section.Start), AudienceOf(section.Role)});
-    if (section.Role == Role::Chorus) common->ClubItemTriggers.Add(timeOf(section.Start));
+    // Each trigger switches the effects on or off.
+    if (section.Role == Role::Chorus) common->ClubItemTriggers.AddRange({timeOf(section.Start), timeOf(section.End)});
     const int stride = section.Role == Role::Chorus ? StepsPerBeat : 2 * StepsPerBeat;
     for (int step = section.Start; step < section.End; step += stride) common->SDRhythmTimes.Add(timeOf(step));
   }

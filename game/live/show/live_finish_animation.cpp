@@ -4,6 +4,7 @@
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/cutin/cutin_manager_switcher.h"
+#include "game/live/show/stage/live_stage.h"
 #include "game/screen.h"
 #include "pumice/sound/cri_utility.h"
 
@@ -17,6 +18,8 @@ Task<> LiveFinishAnimation::PlayAsync(Ref<LiveStartInfo> startInfo, Ref<LiveMode
   const auto cutins = GetComponentInParent<LiveMainPresenter>()->GetComponentInChildren<CutinManagerSwitcher>();
   const Playback voice = cutins->Current()->PlayFullComboVoice(model->ClearRank());
   for (const auto& object : _hideObjects) object->SetActive(false);
+  const auto stage = GetComponentInParent<LiveMainPresenter>()->GetComponentInChildren<LiveStage>();
+  stage->PlayFinish(type < Type::Dead ? Card::SDPose::Good : Card::SDPose::Bad, seconds(0));
 
   co_await Delay(seconds(0), DestroyToken());
   Resources::Instantiate(Format("FinishAnimation/{0}", ToString(type)), _container);

@@ -1,0 +1,128 @@
+#include "game/live/show/stage/live_character_manager.h"
+
+#include "engine/scene/transform.h"
+#include "game/live/live_main_presenter.h"
+#include "game/live/live_model.h"
+#include "game/live/sound/sound_manager.h"
+#include "game/scaffold/stage/club_character.h"
+
+namespace Game {
+namespace {
+
+/// A bob starts this early, so that its lowest point falls on the beat.
+constexpr float RhythmDelaySeconds = 1.f / 12;
+constexpr float WaveStepSeconds = 0.05f;
+
+using SDPose = Card::SDPose;
+
+const Note* EndOfHold(const Note& start) {
+  const Note* end = &start;
+  while (end->Next) end = end->Next.Get();
+  return end;
+}
+
+}  // namespace
+
+REGISTER(LiveCharacterManager);
+
+void LiveCharacterManager::Awake() { _presenter = GetComponentInParent<LiveMainPresenter>(); }
+
+void LiveCharacterManager::SetCharacters(const Array<Ref<ClubCharacter>>& characters) {
+  _djCharacter = characters.First();
+  _characters = characters.OrderBy([](const auto& character) { return character->GetTransform()->LocalPosition().x; });
+  _freeCharacterQueue = characters.Skip(1);
+}
+
+void LiveCharacterManager::SetRhythmTimes(const Array<float>& times) {
+  _rhythmTimes = times.Reversed();
+  _isFinished = false;
+}
+
+bool LiveCharacterManager::IsOnStage() const { return _djCharacter && !_presenter->IsMovieMode(); }
+
+void LiveCharacterManager::Update() {
+  if (_isFinished || !IsOnStage()) return;
+  const SoundManager& song = *_presenter->GetSoundManager();
+  if (song.MeasureIndexAndPosition() == 0) return;
+  for (const auto& character : _characters) character->SetAnimationTime(song.MeasurePosition());
+
+  if (_rhythmTimes.IsEmpty() || _rhythmTimes.Last() >= song.Time() + RhythmDelaySeconds) return;
+  _rhythmTimes.RemoveLast();
+  _isFinished = _rhythmTimes.IsEmpty();
+  for (const auto& character : _characters) {
+    character->PlayRhythm();
+    if (_isFinished) character->FadeOutGood();
+  }
+}
+
+void LiveCharacterManager::OnEvaluated(const Ref<Note>& note, Evaluation evaluation) {
+  if (!IsOnStage()) return;
+  const LiveModel& model = *_presenter->Model();
+  const bool isConnected = IsConnected(evaluation);
+  if (!note->IsAssisted() && model.Combo() == model.EffectTriggerComboCount() && !model.IsDanger() && !_isFinished) {
+    for (const auto& character : _characters) character->PlayGood();
+  }
+  if (!isConnected) {
+    for (const auto& character : _characters) character->StopGood(model.IsDanger() ? SDPose::Bad : SDPose::Normal);
+  }
+  const NoteType type = note->Data->Type;
+  if (type == NoteType::LongEnd || (type == NoteType::LongMiddle && !isConnected)) {
+    EndHold(*note, isConnected);
+  } else if (type == NoteType::StopEnd) {
+    _djCharacter->StopLong(isConnected);
+  } else if (isConnected) {
+    React(*note);
+  }
+}
+
+void LiveCharacterManager::EndHold(const Note& note, bool isSuccess) {
+  const int index = _longCharacters.FindIndex([&](const auto& hold) { return hold.first == EndOfHold(note); });
+  if (index >= 0) _freeCharacterQueue.Add(_longCharacters.RemoveAt(index).second)->StopLong(isSuccess);
+}
+
+void LiveCharacterManager::React(const Note& note) {
+  switch (note.Data->Type) {
+    case NoteType::Tap1:
+    case NoteType::Tap2:
+      if (note.DoubleLineId == 0 || note.DoubleLineId == _lastDoubleLineId || _freeCharacterQueue.IsEmpty()) break;
+      _lastDoubleLineId = note.DoubleLineId;
+      _freeCharacterQueue.Add(_freeCharacterQueue.RemoveFirst())->PlayTap();
+      break;
+    case NoteType::ScratchLeft:
+    case NoteType::ScratchRight: _djCharacter->PlayScratch(); break;
+    case NoteType::StopStart: _djCharacter->PlayLong(); break;
+    case NoteType::LongStart:
+      if (_freeCharacterQueue.IsEmpty()) break;
+      _longCharacters.Add({EndOfHold(note), _freeCharacterQueue.RemoveFirst()}).second->PlayLong();
+      break;
+    case NoteType::Slide: PlayWave(note.Data->Direction); break;
+    default: break;
+  }
+}
+
+void LiveCharacterManager::PlayWave(int direction) {
+  if (direction == 0) return;
+  const int count = _characters.Count();
+  for (int index = 0; index < count; ++index) {
+    _characters[index]->PlayFlick(WaveStepSeconds * static_cast<float>(direction > 0 ? index : count - 1 - index));
+  }
+}
+
+void LiveCharacterManager::OnRecover() {
+  if (!IsOnStage() || _characters.First()->CurrentPose() != SDPose::Bad || _presenter->Model()->IsDanger()) return;
+  for (const auto& character : _characters) character->ChangePose(SDPose::Normal);
+}
+
+void LiveCharacterManager::Reset() {
+  for (const auto& character : _characters) {
+    character->StopGood(SDPose::Normal);
+    character->StopLong(false);
+  }
+  while (_longCharacters.Any()) _freeCharacterQueue.Add(_longCharacters.RemoveFirst().second);
+}
+
+void LiveCharacterManager::OnDestroy() {
+  for (const auto& character : _characters) character->StopLoopAnimations();
+}
+
+}  // namespace Game
