@@ -1,5 +1,6 @@
 #include "game/cards/list/character_filter_popup.h"
 
+#include "game/app/links/custom_href_command.h"
 #include "game/cards/list/character_filter_model.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
@@ -79,6 +80,10 @@ class CharacterFilterListView : public VerticalGridListManager<CharacterFilterLi
 REGISTER(CharacterFilterListCell, _generalToggleBoxGroup, _unitName, _characterCells);
 REGISTER(CharacterFilterListView);
 REGISTER(CharacterFilterPopup, _view, _allCheckToggle);
+
+static const CustomHrefCommand::Route route("popup:CharacterFilterPopup", [](CustomHrefCommand::Parameters) {
+  return ShowPopupAsync<CharacterFilterPopup>(New<CharacterFilterModel>());
+});
 
 Task<> CharacterFilterPopup::ShowAsync(Ref<CharacterFilterModel> model) {
   SetTitle(GameText::CharacterFilter);
