@@ -7,6 +7,7 @@
 #include "game/missions/mission_detail_popup.h"
 #include "game/missions/mission_selectors.h"
 #include "game/screen.h"
+#include "game/shop/music/music_present_info_popups.h"
 #include "game/ui/card/limit_break_icon.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/music/music_detail_popup.h"
@@ -26,6 +27,9 @@ class ServiceSampler : public Component {
     Offer("購入する", [this] { return ShowSongAsync(Player::Data()->Profile->Id); });
     // The server's own players sign up just before the first real one.
     Offer("贈る", [this] { return ShowSongAsync(Player::Data()->Profile->Id - 1); });
+    Offer("届いた曲", [] { return ShowPopupAsync<MusicPresentInfoPopup>(VideoSongId, Player::Data()->Profile, 1); });
+    Offer("運営の曲", [] { return ShowPopupAsync<MusicPresentInfoPopup>(VideoSongId, nullptr, 0); });
+    Offer("たくさん", [] { return ShowPopupAsync<MusicsPresentInfoPopup>(Array<int>{2, 3, 4, 9, 12}); });
     Offer("ビデオ", [this] { return PlayVideoAsync(); });
     Offer("通信", [] { return ApiClient::Create<ISystemService>().PingAsync(); });
     Offer("ミッション詳細", [] { return ShowPopupAsync<MissionDetailPopup>(MissionDetailMaster::Get(2), 1, nullptr); });

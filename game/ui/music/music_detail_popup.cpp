@@ -99,15 +99,18 @@ void MusicDetailPopup::Render() {
 Task<> MusicDetailPopup::AddShopButtonsAsync() {
   const int64_t myId = Player::Data()->Profile->Id;
   const int64_t targetId = _offers.BuyTargetUserId.value_or(myId);
-  if (targetId == myId && CanPurchase(_music->Category) && !Player::IsOwnedMusic(_music)) {
+  // A song can be playable without having been bought, so this asks the inventory.
+  if (targetId == myId && CanPurchase(_music->Category) && !Player::Data()->Musics().Contains(_music->Id)) {
     const auto stock = PurchaseStock();
     const auto clicks = co_await CreateButtonAsync(GameText::Purchase, stock);
     clicks.Subscribe(this, [this, stock] { return BuyAsync(stock); });
   }
   if (_offers.OnGift && CanPresent(_music->Category)) {
-    const auto clicks = co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
+    const auto clicks =
+        co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
     if (targetId == myId) {
-      clicks.Subscribe(this, [] { NotYetAvailable("friends: FriendSelectPopup, whose choice goes to ConfirmGiftAsync"); });
+      clicks.Subscribe(this,
+                       [] { NotYetAvailable("friends: FriendSelectPopup, whose choice goes to ConfirmGiftAsync"); });
     } else {
       clicks.Subscribe(this, [this, targetId] { return ConfirmGiftAsync(targetId); });
     }
