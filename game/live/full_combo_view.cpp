@@ -1,10 +1,15 @@
 #include "game/live/full_combo_view.h"
 
+#include "game/live/show/glyph_warm_up.h"
 #include "game/screen.h"
 
 namespace Game {
 
 REGISTER(FullComboView, _rankBanners, _groupBadges, _badgeRow);
+
+void FullComboView::Start() {
+  for (const auto& text : GetComponentsInChildren<Text>(true)) WarmUpGlyphs(*text, text->GetText());
+}
 
 void FullComboView::ShowClearRank(ClearRank rank, NoteGroup groups) {
   SoundPlayer::Play(rank == ClearRank::PerfectFullCombo ? OutgameSE::PerfectFullCombo

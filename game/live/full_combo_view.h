@@ -18,6 +18,7 @@ class FullComboView : public Component {
   void ShowPartial(NoteGroup groups);
 
  private:
+  void Start() override;
   /// Tells whether there was one.
   bool ShowGroups(NoteGroup groups);
 

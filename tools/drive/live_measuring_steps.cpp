@@ -98,6 +98,7 @@ double Percentile(const Array<double>& values, double share) {
 }
 
 void Benchmark(Driver& driver, const Step& step) {
+  constexpr int RasterisedEvery = 10;
   const bool rasterises = step.Count() > 0;
   const auto live = RunningLive(driver);
   if (rasterises) Rendering::Capture();
@@ -115,6 +116,7 @@ void Benchmark(Driver& driver, const Step& step) {
     const auto wallStart = std::chrono::steady_clock::now();
     driver.RunFrame();
     if (rasterises) {
+      if (Time::FrameCount() % RasterisedEvery != 0) continue;
       Rendering::Capture();
       milliseconds.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
     } else {

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
-#include "game/app/api_client.h"
+#include "game/app/action_log.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/date_time_helper.h"
 #include "shared/services/system_service.h"
@@ -47,7 +47,7 @@ void EventGrowthSaveData::SaveSkipADV(bool isSkip) {
   IsSkipAdv = isSkip;
   if (_skipADVDate != GameDay()) {
     _skipADVDate = GameDay();
-    ApiClient::Create<ISystemService>().SendActionLogAsync(ActionLogType::GrowthMapSkipADV, isSkip ? 1 : 0).Forget();
+    ActionLog::SendAsync(ActionLogType::GrowthMapSkipADV, isSkip ? 1 : 0).Forget();
   }
   Save();
 }

@@ -74,7 +74,7 @@ Task<> NoteManager::LoadAsync() {
   for (const auto& master : masters) Audio::RemoveCueSheet(master->Music()->MusicFileName());
 
   const auto option = Option::Current();
-  const auto skin = NotesContainer::LoadAsync(option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(),
+  const auto skin = NotesContainer::LoadAsync(this, option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(),
                                               option->SliderArrowTypeClamped());
   const auto charts = WhenAll(masters.Select([](const auto& master) { return ChartData::LoadAsync(master); }));
   co_await WhenAll(skin, charts, _lessonManager->InitializeAsync(masters.First()->Id));

@@ -23,15 +23,16 @@ Task<Ref<GameObject>> LoadDesignAsync(std::string prefix, int type) {
 
 REGISTER(NotesContainer, _notes);
 
-Task<Ref<NotesContainer>> NotesContainer::LoadAsync(int notesDesignType, int sliderLineType, int sliderArrowType) {
+Task<Ref<NotesContainer>> NotesContainer::LoadAsync(ObjectRef owner, int notesDesignType, int sliderLineType,
+                                                    int sliderArrowType) {
   const auto notes = co_await LoadDesignAsync("live_notes_", notesDesignType);
   const auto line = co_await LoadDesignAsync("slide_line_", sliderLineType);
   const auto arrow = co_await LoadDesignAsync("slide_arrow_", sliderArrowType);
 
   // What was loaded is shared with everyone else who uses those designs.
-  const auto skin = notes->CloneDetached();
+  const auto skin = Instantiate(notes, owner);
+  skin->SetActive(false);
   const auto container = skin->GetComponent<NotesContainer>();
-  container->_skin = skin;
   const auto slide = container->Get(NoteType::Slide).Cast<SlideNote>();
   slide->Line = Instantiate(line->GetComponent<NoteLine>(), skin);
   slide->AttachSlideArrow(arrow);

@@ -9,8 +9,9 @@ class NotesContainer : public Component {
   COMPONENT(NotesContainer, Component);
 
  public:
-  /// Puts a skin together from its three designs, each counted from 0. The result is in no scene.
-  static Task<Ref<NotesContainer>> LoadAsync(int notesDesignType, int sliderLineType, int sliderArrowType);
+  /// Puts a skin together from its three designs, each counted from 0. It is kept, hidden, under `owner`.
+  static Task<Ref<NotesContainer>> LoadAsync(ObjectRef owner, int notesDesignType, int sliderLineType,
+                                             int sliderArrowType);
 
   const Ref<Note>& Get(NoteType type) const { return _notes[ToInt(type)]; }
 
@@ -26,8 +27,6 @@ class NotesContainer : public Component {
  private:
   /// By `NoteType`.
   Array<Ref<Note>> _notes;
-  /// Outside a scene nothing else holds the object.
-  Ref<GameObject> _skin;
   float _preBackGrey = 1;
   float _autoGrey = 1;
   float _emptyGrey = 1;

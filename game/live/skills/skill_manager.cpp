@@ -8,6 +8,7 @@
 #include "game/live/live_start_info.h"
 #include "game/live/show/cutin/cutin_manager_switcher.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
+#include "game/live/show/glyph_warm_up.h"
 #include "game/live/skills/skill_timing.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/screen.h"
@@ -31,6 +32,11 @@ void SkillManager::Initialize(float start, float end, const Array<float>& chartT
   if (info->IsLesson() || info->IsChampionship() || info->IsGrade() || info->IsADVLive() || skillCount == 0) return;
 
   _window->SetActive(Option::Current()->ShowSkillWindow);
+  for (const auto& skill : _presenter->Model()->Skills()) {
+    WarmUpGlyphs(*_invokeText, skill->InvokeText);
+    WarmUpGlyphs(*_skillName, skill->NameAndLevel);
+    WarmUpGlyphs(*_description, skill->Parameter.Description());
+  }
   const int count = info->IsTower() ? skillCount : end - start < ShortLiveSeconds ? 1 : SkillsInALive;
   _invokeTimes = ChooseSkillTimes(start, end, chartTimes, count);
 }
