@@ -1,4 +1,5 @@
 #include "devserver/frame/handlers.h"
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/common_value_master.h"
@@ -32,6 +33,10 @@ HANDLE(ICardService, SetMainDeckIdAsync, int deckId) {
   const Ref<UserResponse> user = call.Me().User();
   Require(user->UserDecks.ContainsKey(deckId) && user->UserDecks[deckId]->IsFilledMainCards());
   user->MainDeckId = deckId;
+}
+
+CONTROL_COMMAND(ShowDeck, "deck ID") {
+  return Join(" ", call.LastSignedIn().User()->UserDecks[ParseInt(arguments[0])]->CardIds);
 }
 
 }  // namespace DevServer

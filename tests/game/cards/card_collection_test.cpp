@@ -4,6 +4,7 @@
 #include "game/cards/list/card_list_model.h"
 #include "game/cards/list/character_filter_model.h"
 #include "game/masters/events/event_bonus_masters.h"
+#include "game/ui/sort_filter/filter_types.h"
 #include "pumice/save_data/save_data_manager.h"
 #include "tests/support/masters.h"
 #include "tests/support/test_device.h"
