@@ -13,7 +13,7 @@ REGISTER(PreviewNoteManager, _laneView);
 
 Task<> PreviewNoteManager::InitializeAsync(Ref<Option> option) {
   const auto skin = co_await NotesContainer::LoadAsync(
-      option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(), option->SliderArrowTypeClamped());
+      this, option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(), option->SliderArrowTypeClamped());
   StopUpdate();
   const Ref<Note> note = Instantiate(skin->Get(NoteType::Tap1), this);
   note->SetActive(true);
