@@ -107,7 +107,7 @@ int StartingAmount(const StockMaster& stock) {
 void GiveSupplies(const Account& account) {
   const Ref<UserResponse> user = account.User();
   for (const auto& stock : StockMaster::GetList())
-    Grant(account, RewardCategory::Stock, stock->Id, StartingAmount(*stock));
+    Grant(account, RewardCategory::Stock, stock->Id, std::min(StartingAmount(*stock), stock->MaxAmount));
   for (const auto& master : StaminaMaster::GetList()) {
     const Ref<Stamina> stamina = user->Staminas.Add(master->Category, New<Stamina>());
     stamina->LastModifiedDateTime = account.CurrentCall().Now();

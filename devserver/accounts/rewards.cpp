@@ -1,6 +1,7 @@
 #include "devserver/accounts/rewards.h"
 
 #include "devserver/frame/handlers.h"
+#include "devserver/home/present_box.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
@@ -53,8 +54,11 @@ void OpenRandomStock(const Account& account, int id, int count) {
 void GrantStock(const Account& account, int id, int amount) {
   const Ref<StockMaster> stock = StockMaster::Get(id);
   if (stock->Category == StockCategory::Random) return OpenRandomStock(account, id, amount);
-  const int held = account.User()->Stocks().GetValueOrDefault(id);
-  SetStock(account, id, held + std::clamp(stock->MaxAmount - held, 0, amount));
+  const int fitting = std::min(amount, RoomForStock(account, id));
+  SetStock(account, id, account.User()->Stocks().GetValueOrDefault(id) + fitting);
+  if (fitting < amount) {
+    SendPresent(account, Reward::Create(RewardCategory::Stock, id, amount - fitting), "所持上限を超えたアイテムです");
+  }
 }
 
 void GrantClubItem(const Account& account, int id) {
@@ -147,6 +151,12 @@ void SpendStock(const Account& account, int stockId, int amount) {
     amount -= taken;
   }
   Require(amount == 0, ApiStatusCode::StockNotEnough);
+}
+
+int RoomForStock(const Account& account, int stockId) {
+  const Ref<StockMaster> stock = StockMaster::Get(stockId);
+  if (stock->Category == StockCategory::Random) return std::numeric_limits<int>::max();
+  return std::max(stock->MaxAmount - account.User()->Stocks().GetValueOrDefault(stockId), 0);
 }
 
 void SetStock(const Account& account, int stockId, int amount) {

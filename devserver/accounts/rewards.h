@@ -17,8 +17,8 @@ struct EventRewards : RefCounted {
   RECORD(EventRewards, Points, CardParameterOverwriters);
 };
 
-/// Throws when the reward names no master row. Stocks stop at their limit, and what can be owned only once is not
-/// added again. `episodeCategory` goes with an episode's id.
+/// Throws when the reward names no master row. What goes beyond a stock's limit waits in the present box, and what
+/// can be owned only once is not added again. `episodeCategory` goes with an episode's id.
 void Grant(const Account& account, RewardCategory category, int id, int amount = 1,
            EpisodeCategory episodeCategory = EpisodeCategory::Card);
 void Grant(const Account& account, const Ref<Reward>& reward);
@@ -29,6 +29,8 @@ GachaCardStatus GrantCard(const Account& account, int cardId);
 
 /// Takes a cost from the stock and then from those that follow it, or refuses the call with `StockNotEnough`.
 void SpendStock(const Account& account, int stockId, int amount);
+/// How much more of it the account can hold.
+int RoomForStock(const Account& account, int stockId);
 void SetStock(const Account& account, int stockId, int amount);
 
 }  // namespace DevServer

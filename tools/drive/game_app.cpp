@@ -7,8 +7,10 @@
 
 #include "devserver/control/private_server.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/links/deep_link_manager.h"
 #include "game/app/startup/global_initializer.h"
 #include "game/title/terms_of_service_agreement_popup.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "pumice/config.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -142,7 +144,7 @@ void SkipOpening(Driver& driver) {
   });
 }
 
-void LogIn(Driver& driver, const Step& step) {
+void LeaveTitle(Driver& driver, const Step& step) {
   const auto tap = [&](Word target) { driver.Tap(driver.Reach({.What = target})); };
   SkipOpening(driver);
   tap({"TitlePresenter/_startButton"});
@@ -160,6 +162,20 @@ void LogIn(Driver& driver, const Step& step) {
       30);
 }
 
+/// Home takes links once it has nothing more to show. The tutorial is left to the script.
+void LogIn(Driver& driver, const Step& step) {
+  LeaveTitle(driver, step);
+  driver.WaitOut(
+      [&]() -> std::string {
+        if (Game::TutorialManager::IsTutorial()) return "";
+        const bool isAtHome = Pumice::SceneManager::CurrentScene()->GetType().Name() == "HomePresenter";
+        if (!Pumice::SceneManager::IsLoading() && (!isAtHome || Game::DeepLinkManager::Enabled())) return "";
+        TapAny(driver, {{"閉じる", true}, {"OK", true}, {"_skipButton"}});
+        return "home did not finish opening";
+      },
+      60);
+}
+
 const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
                             "stop, start, restart or a control command (try help); can wait for a reply",
                             &CommandServer);
@@ -171,7 +187,9 @@ const StepDefinition open("open LINK", "follows an in-text link, such as scene:H
                             Game::CustomHrefCommand::Execute(step.Text(0));
                             driver.RunFrame();
                           });
-const StepDefinition login("login", "from the launch or the title to home, agreeing and downloading on the way",
+const StepDefinition start("start", "from the launch or the title into the game, agreeing and downloading on the way",
+                           &LeaveTitle);
+const StepDefinition login("login", "the same, and on until home is ready, closing whatever it shows on arrival",
                            &LogIn);
 
 }  // namespace

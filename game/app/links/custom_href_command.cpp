@@ -39,7 +39,7 @@ Task<> OpenPopup(const std::string& name, const Parameters& parameters) {
 
 Task<> OpenRouted(const std::string& target, const Parameters& parameters) {
   if (const auto open = Routes().GetValueOrDefault(target)) return open(parameters);
-  NotYetAvailable("link routes: info (news), adv (story)");
+  NotYetAvailable("link routes: adv (story)");
   return {};
 }
 

@@ -1,0 +1,40 @@
+#include "devserver/frame/handlers.h"
+#include "engine/core/strings.h"
+#include "game/masters/common/common_value_master.h"
+#include "shared/services/user_service.h"
+
+namespace DevServer {
+namespace {
+
+/// Nobody may pose as the staff.
+const Array<std::string> ForbiddenWords = {"運営", "公式", "admin"};
+
+void RequireAcceptable(const std::string& text, CommonValueType maxLength) {
+  Require(!text.empty() && Utf16Length(text) <= GetValue(maxLength), ApiStatusCode::StringLengthNotCorrect);
+  Require(!ForbiddenWords.Any([&](const std::string& word) { return Contains(text, word); }),
+          ApiStatusCode::StringNGWordIncluded);
+}
+
+}  // namespace
+
+HANDLE(IUserService, EditNicknameAsync, String nickname) {
+  RequireAcceptable(nickname, CommonValueType::NicknameMaxLength);
+  const Ref<UserResponse> user = call.Me().User();
+  user->Profile->Nickname = nickname;
+  if (user->TutorialPhase == TutorialPhase::Start) user->TutorialPhase = TutorialPhase::FinishNameInput;
+}
+
+HANDLE(IUserService, EditCommentAsync, String comment) {
+  RequireAcceptable(comment, CommonValueType::CommentMaxLength);
+  call.Me().User()->Profile->Comment = comment;
+}
+
+HANDLE(IUserService, ChangeHonorAsync, Array<int> honorIds) {
+  const Ref<UserResponse> user = call.Me().User();
+  Require(honorIds.Count() <= GetValue(CommonValueType::HonorMaxCount) &&
+          honorIds.Distinct().Count() == honorIds.Count());
+  Require(honorIds.All([&](int id) { return user->Inventory->Honors.Contains(id); }), ApiStatusCode::DataError);
+  return user->Profile->Honors = honorIds;
+}
+
+}  // namespace DevServer

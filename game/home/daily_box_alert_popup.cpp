@@ -1,0 +1,25 @@
+#include "game/home/daily_box_alert_popup.h"
+
+#include "game/masters/date_time_helper.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(DailyBoxAlertPopup, _image, _descriptionText);
+
+Task<bool> DailyBoxAlertPopup::ShowAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
+  SetTitle(GameText::Confirm);
+  BindAsync(Format("ondemand/purchase/purchase_{0:000}.jpg", purchaseItemId), _image).Forget();
+  _descriptionText->SetText(
+      box->ExpireAt <= DateTimeHelper::Now()
+          ? GameText::Expired.Format(box->Name)
+          : GameText::SoonExpired.Format(DateTimeHelper::GetRemainString(box->ExpireAt), box->Name));
+  co_await AddCloseButtonAsync();
+  const auto shopButton = co_await AddCloseButtonAsync(GameText::Check, /*isPrimary=*/true);
+  shopButton->OnClick().Subscribe(this, [this] { _opensShop = true; });
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+  co_return _opensShop;
+}
+
+}  // namespace Game

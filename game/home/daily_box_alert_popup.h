@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "shared/services/home_service.h"
+
+namespace Engine {
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+/// Warns that a daily box is about to end, or has ended.
+class DailyBoxAlertPopup : public ZVNPopupContentBase {
+  COMPONENT(DailyBoxAlertPopup, ZVNPopupContentBase);
+
+ public:
+  /// Ends when the popup is gone: true when the player wants to see the shop.
+  Task<bool> ShowAsync(int purchaseItemId, Ref<HomeDailyBoxData> box);
+
+ private:
+  Ref<RawImage> _image;
+  Ref<Text> _descriptionText;
+  bool _opensShop = false;
+};
+
+}  // namespace Game

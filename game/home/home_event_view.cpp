@@ -1,0 +1,57 @@
+#include "game/home/home_event_view.h"
+
+#include "engine/ui/scroller.h"
+#include "game/app/links/custom_href_command.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_master.h"
+#include "game/screen.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float AutoScrollSeconds = 5;
+
+std::string StatusText(const Ref<EventMaster>& event) {
+  if (!event) return GameText::EventComingSoon;
+  const DateTime now = DateTimeHelper::Now();
+  if (now < event->StartDate) return GameText::EventBannerStart.Format(event->StartDate.ToString("MM/dd HH:mm"));
+  if (now < event->ReceptionCloseDate) return event->GetEndDateInfo(event->IsOpenFinalDay());
+  return now < event->ResultAnnouncementDate ? GameText::UnderTallying : GameText::ResultAnnouncement;
+}
+
+}  // namespace
+
+REGISTER(HomeEventCell, _logo, _text);
+
+void HomeEventCell::UpdateContent(const int& eventId) {
+  if (std::exchange(_shownEventId, eventId) != eventId) {
+    BindAsync(EventMaster::GetTitleLogoAsync(eventId), _logo, {}, /*isTransparentLoading=*/true).Forget();
+  }
+  _text->SetText(StatusText(EventMaster::GetOrDefault(eventId)));
+}
+
+REGISTER(HomeEventView);
+
+void HomeEventView::Start() {
+  const Ref<Scroller> scroller = Control().GetScroller();
+  EveryValueChanged([scroller] { return scroller->IsDragging(); }).Subscribe(this, [this](bool isDragging) {
+    isDragging ? _autoScroll.Dispose() : PlayAutoScroll();
+  });
+}
+
+void HomeEventView::Render(Array<std::pair<int, String>> banners) {
+  SetData(banners.Select([](const auto& banner) { return banner.first; }));
+  Control().GetScroller()->SetEnabled(banners.Count() > 1);
+  _click =
+      OnClickedSelectedCell().Subscribe([banners](int index) { CustomHrefCommand::Execute(banners[index].second); });
+  PlayAutoScroll();
+}
+
+void HomeEventView::PlayAutoScroll() {
+  _autoScroll = Interval(AutoScrollSeconds).Subscribe([this] {
+    if (Items().Count() > 1 && !IsDestroyed()) Select((SelectedIndex() + 1) % Items().Count(), /*disableSE=*/true);
+  });
+}
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/reactive/observable.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Game {
+
+class NumberBadge;
+
+/// The buttons to the news and the present box, with the count of what waits in each.
+class HomeNotifyIconsView : public Component {
+  COMPONENT(HomeNotifyIconsView, Component);
+
+ public:
+  Observable<> OnPushInformationIconButton() const;
+  Observable<> OnPushPresentIconButton() const;
+
+  /// The news that is published now.
+  void SetInformationIds(Array<int64_t> ids);
+  void SetBadge();
+
+ private:
+  Ref<Button> _informationIconButton;
+  Ref<Button> _presentIconButton;
+  Ref<NumberBadge> _informationIconBadge;
+  Ref<NumberBadge> _presentIconBadge;
+
+  Array<int64_t> _informationIds;
+};
+
+}  // namespace Game

@@ -1,0 +1,145 @@
+// What home has to show on arrival, one thing at a time.
+
+#include "game/app/player.h"
+#include "game/events/slot/slot_auto_save_data.h"
+#include "game/home/daily_box_alert_popup.h"
+#include "game/home/daily_box_expiration_save_data.h"
+#include "game/home/home_notify_icons_view.h"
+#include "game/home/home_presenter.h"
+#include "game/home/information/information_pop_up.h"
+#include "game/home/information/information_save_data.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/story/episode_master.h"
+#include "game/missions/unlock_notices.h"
+#include "game/screen.h"
+#include "game/ui/reward/converted_rewards_popup.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "shared/services/home_service.h"
+
+namespace Game {
+namespace {
+
+/// More songs than this from the game itself are announced together.
+constexpr int SingleMusicPresentLimit = 4;
+
+/// What lasts from one visit to the next. The first visit only notes what is unlocked.
+struct VisitMemory {
+  Array<std::function<Task<>()>> OpenTasks;
+  int SupportCardNum = std::numeric_limits<int>::max();
+  std::optional<Array<int>> UnlockedUnitEpisodeIds;
+  Map<int, Ref<ParameterLevelMaster>> ParameterLimits;
+};
+
+VisitMemory& Memory() {
+  static auto& memory = *new VisitMemory;
+  return memory;
+}
+
+Task<> ShowDeliveryAsync(std::string title, int effectId, Array<Ref<Reward>> rewards) {
+  auto block = InputBlockController::BlockWithUsing();
+  const Ref<IAssetLoader> loader = AssetBundleAssetLoader::Instance;
+  const auto effect = Instantiate(co_await loader->LoadAsync<GameObject>(Format("delivery_effect_{0}", effectId)));
+  const Disposable removal([effect] { effect->Destroy(); });
+  co_await effect->GetComponent<Animation>()->PlayAsync();
+  block.Dispose();
+  co_await RewardListPopup::ShowAsync(title, GameText::ReceivedPresents, rewards);
+}
+
+void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
+  for (const auto& present : presents) Player::Data()->Musics().Add(present->MusicId);
+  const auto fromTheGame = presents.Where([](const auto& present) { return !present->SentUserProfile; });
+  if (fromTheGame.Count() > SingleMusicPresentLimit) {
+    HomePresenter::AddOpenTask([] { return NotYetAvailable("music presents"), Task<>(); });
+    presents = presents.Except(fromTheGame);
+  }
+  if (presents.Any()) HomePresenter::AddOpenTask([] { return NotYetAvailable("music presents"), Task<>(); });
+}
+
+Task<> PlayEpisodeAsync(Ref<Episode> episode) {
+  NotYetAvailable("story");
+  return {};
+}
+
+Task<> ShowInformationAsync(Ref<Information> information) {
+  InformationSaveData::Load()->MarkAsRead({information});
+  const auto popup = co_await PopupCreator::CreateAsync<InformationPopUp>();
+  bool leavesHome = false;
+  const auto watch = popup->OnLoadScene().Subscribe([&leavesHome] { leavesHome = true; });
+  co_await popup->ShowAsync(information);
+  co_await popup->WaitHideAsync();
+  if (leavesHome) throw OperationCanceled();
+  // The home that queued this may be gone.
+  if (const auto icons = SceneManager::CurrentScene()->GetComponentInChildren<HomeNotifyIconsView>()) icons->SetBadge();
+}
+
+Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
+  const auto leftDay = DailyBoxExpirationSaveData::Load()->DueAlertDay(purchaseItemId, box->ExpireAt);
+  if (!leftDay) co_return;
+  const bool opensShop = co_await ShowPopupAsync<DailyBoxAlertPopup>(purchaseItemId, box);
+  DailyBoxExpirationSaveData::Load()->MarkAsRead(purchaseItemId, *leftDay);
+  if (opensShop) NotYetAvailable("shop");
+}
+
+Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
+  if (SlotAutoSaveData::Load()->CanOfferExtension(event)) NotYetAvailable("slot");
+  return {};
+}
+
+Task<> OpenSurveyAsync(Ref<SurveyData> survey) {
+  NotYetAvailable("survey");
+  return {};
+}
+
+Task<> ShowSupportMemberUnlockPopupAsync() {
+  const int now = Player::GetMaxDeckSupportCardNum();
+  const int before = std::exchange(Memory().SupportCardNum, now);
+  if (before < now) co_await ShowPopupAsync<SupportMemberUnlockPopup>(before, now);
+}
+
+Task<> ShowEpisodeUnlockPopupAsync() {
+  const auto available = EpisodeMaster::Where(
+      [](const auto& row) { return row->Category == EpisodeCategory::Unit && row->IsAvailable(); });
+  const auto known =
+      std::exchange(Memory().UnlockedUnitEpisodeIds, available.Select([](const auto& episode) { return episode->Id; }));
+  if (!known) co_return;
+  const auto unlocked = available.Where([&](const auto& row) { return !known->Contains(row->Id); });
+  if (unlocked.Any()) NotYetAvailable("story");
+}
+
+}  // namespace
+
+void HomePresenter::AddOpenTask(std::function<Task<>()> start) { Memory().OpenTasks.Add(std::move(start)); }
+
+void HomePresenter::ResetTasks() { Memory() = {}; }
+
+void HomePresenter::QueueOpenTasks() {
+  for (const auto& delivery : _data->DeliveryPresents) {
+    AddOpenTask([delivery] { return std::apply(&ShowDeliveryAsync, delivery); });
+  }
+  if (const Ref<Inventory> inventory = _data->Inventory) {
+    Player::UpdateInventory(inventory);
+    AddOpenTask([inventory] { return ConvertedRewardsPopup::ShowAsync(inventory); });
+  }
+  QueueMusicPresents(_data->MusicPresents);
+  for (const auto& episode : _data->ForcePlayEpisodes) AddOpenTask([episode] { return PlayEpisodeAsync(episode); });
+  for (const auto& information :
+       _data->ForceShowInformation.OrderBy([](const auto& item) { return item->StartDate; })) {
+    AddOpenTask([information] { return ShowInformationAsync(information); });
+  }
+  for (const auto& box : _data->DailyBoxes) AddOpenTask([box] { return AlertDailyBoxAsync(box.Key, box.Value); });
+  if (const auto event = EventMaster::GetCurrentOrDefault(); event && event->Type == EventType::Slot) {
+    AddOpenTask([event] { return OfferSlotBonusTimeAsync(event); });
+  }
+  if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return OpenSurveyAsync(survey); });
+}
+
+Task<> HomePresenter::ShowOpenTasksAsync() {
+  while (Memory().OpenTasks.Any()) co_await Memory().OpenTasks.RemoveFirst()();
+  co_await ShowSupportMemberUnlockPopupAsync();
+  co_await ShowEpisodeUnlockPopupAsync();
+  co_await ParameterLimitUnlockPopup::ShowAsync(Memory().ParameterLimits);
+}
+
+}  // namespace Game

@@ -1,0 +1,51 @@
+#include "game/home/home_tab_view.h"
+
+#include "game/app/player.h"
+#include "game/home/home_presenter.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/story/chapter_masters.h"
+#include "game/screen.h"
+#include "game/town_map/map_model.h"
+
+namespace Game {
+namespace {
+
+bool HasClubNews() {
+  return Player::HasNotification(NotificationType::GuestBook) || Player::HasNotification(NotificationType::Like);
+}
+
+bool HasNewStory() {
+  constexpr int AnyEventPoints = std::numeric_limits<int>::max();
+  return MapModel::Instance()->HasNew() || EventMaster::GetStoryUnlocks().Any([](const auto& event) {
+    return HasNewEpisode(event->GetEpisodes(), AnyEventPoints);
+  }) || HasNewEpisode(CharacterEpisodeMaster::GetValidList(), AnyEventPoints) ||
+         HasNewEpisode(UnitEpisodeMaster::GetList(), AnyEventPoints);
+}
+
+}  // namespace
+
+REGISTER(HomeTabView, _homeButton, _homeSelectingImage, _clubButton, _clubNewBadge, _clubSelectingImage, _storyButton,
+         _storyNewBadge, _storySelectingImage);
+
+void HomeTabView::Initialize(const Type& currentScene) {
+  const auto mark = [&](const Ref<Button>& button, const Ref<GameObject>& selectingImage, std::string_view scene) {
+    const bool isCurrent = currentScene.Name() == scene;
+    button->SetInteractable(!isCurrent);
+    selectingImage->SetActive(isCurrent);
+  };
+  mark(_homeButton, _homeSelectingImage, "HomePresenter");
+  mark(_clubButton, _clubSelectingImage, "ClubPresenter");
+  mark(_storyButton, _storySelectingImage, "MapPresenter");
+  _clubNewBadge->SetActive(_clubButton->IsInteractable() && HasClubNews());
+  _storyNewBadge->SetActive(_storyButton->IsInteractable() && HasNewStory());
+
+  SetLoadScene<HomePresenter>(AddSE(_homeButton->OnClick()));
+  AddSE(_clubButton->OnClick()).Subscribe(this, [] { NotYetAvailable("club"); });
+  AddSE(_storyButton->OnClick()).Subscribe(this, [] { NotYetAvailable("town_map"); });
+}
+
+Observable<> HomeTabView::OnClick() const {
+  return _homeButton->OnClick().Merge(_clubButton->OnClick()).Merge(_storyButton->OnClick());
+}
+
+}  // namespace Game

@@ -1,0 +1,42 @@
+#include "game/home/information/information_pop_up.h"
+
+#include "game/app/action_log.h"
+#include "game/app/api_client.h"
+#include "game/app/links/custom_href_command.h"
+#include "game/home/information/information_save_data.h"
+#include "game/screen.h"
+#include "pumice/helpers/enum_helper.h"
+#include "shared/services/home_service.h"
+
+namespace Game {
+
+namespace {
+
+Task<> OpenLinkedItemAsync(CustomHrefCommand::Parameters parameters) {
+  const auto item = co_await ApiClient::Create<IHomeService>().GetInformationAsync(ParseLong(parameters[0]));
+  InformationSaveData::Load()->MarkAsRead({item});
+  co_await ShowPopupAsync<InformationPopUp>(item);
+}
+
+const CustomHrefCommand::Route route("info", &OpenLinkedItemAsync);
+
+}  // namespace
+
+REGISTER(InformationTitleView, _titleText, _categoryText, _dateText);
+
+void InformationTitleView::SetData(const Ref<Information>& item) {
+  _titleText->SetText(item->Title);
+  _categoryText->SetText(EnumHelper::GetName(item->Category));
+  _dateText->SetText(item->StartDate.ToString("yyyy/MM/dd HH:mm"));
+}
+
+REGISTER(InformationPopUp, _titleView);
+
+Task<> InformationPopUp::ShowAsync(Ref<Information> item) {
+  SetTitle(GameText::Information);
+  _titleView->SetData(item);
+  ActionLog::SendAsync(ActionLogType::Information, item->Id).Forget();
+  return Base::ShowAsync(item->Contents, item->Buttons);
+}
+
+}  // namespace Game

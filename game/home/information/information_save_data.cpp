@@ -1,0 +1,20 @@
+#include "game/home/information/information_save_data.h"
+
+#include "engine/serialization/record_definition.h"
+
+namespace Game {
+
+DEFINE_RECORD_AS(InformationSaveData, "InformationSaveData");
+
+void InformationSaveData::MarkAsRead(const Array<Ref<Information>>& items) {
+  ReadInformationIds.AddRange(items.Select([](const auto& item) { return item->Id; }));
+  Save();
+}
+
+void InformationSaveData::RemoveOld(const Array<Ref<Information>>& published) {
+  ReadInformationIds =
+      ReadInformationIds.Items().Intersect(published.Select([](const auto& item) { return item->Id; })).ToSet();
+  Save();
+}
+
+}  // namespace Game

@@ -1,0 +1,94 @@
+#include "game/home/presents/present_list_pop_up.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/home/home_presenter.h"
+#include "game/home/presents/present_list_view.h"
+#include "game/screen.h"
+#include "game/ui/list/scroll_position_memory.h"
+#include "game/ui/navigation/tab.h"
+#include "game/ui/reward/converted_rewards_popup.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "shared/services/api_status_code.h"
+
+namespace Game {
+
+namespace {
+
+using TabType = PresentListViewModel::Type;
+
+std::string NoPresentText(TabType tab) {
+  if (tab == TabType::Presents) return GameText::NoReceivablePresents;
+  return tab == TabType::Deliveries ? GameText::NoDeliveryPresents : GameText::NoReceivedPresentsSinceLastWeek;
+}
+
+}  // namespace
+
+REGISTER(PresentListPopUp, _tab, _view, _noPresentMessage);
+
+Task<> PresentListPopUp::ShowAsync() {
+  SetTitle(GameText::Present);
+  const Toggles tabs = _tab->Create({GameText::NotReceived, GameText::AlreadyReceived, GameText::DeliverySchedule});
+  const auto showTab = ScrollToggleExtensions::Bind(tabs, _view);
+  ResetToggles(tabs, ToInt(FirstTab));
+  const auto request = ApiClient::Create<IPresentService>().GetAllPresentsAsync();
+
+  co_await AddCloseButtonAsync();
+  const auto receiveAll = co_await AddBottomButtonAsync(/*isPrimary=*/true);
+  receiveAll->SetText("一括受け取り");
+  receiveAll->GetButton()->SetInteractable(false);
+  co_await Base::ShowAsync();
+
+  _model = New<PresentListViewModel>(co_await request, FirstTab);
+  if (IsDestroyed()) co_return;
+  _model->SelectedType.Subscribe(this, [this, showTab, receiveAll](TabType tab) {
+    const auto presents = _model->GetPresentData();
+    _noPresentMessage->SetText(NoPresentText(tab));
+    receiveAll->SetActive(tab == TabType::Presents);
+    receiveAll->GetButton()->SetInteractable(presents.Any());
+    showTab(presents, ToInt(tab));
+  });
+  OnSelectChanged(tabs).Subscribe(this, [this](int index) { _model->SelectedType.SetValue(TabType(index)); });
+  AddSE(receiveAll->OnClick()).Subscribe(this, [this] {
+    return ClaimPresents(GameText::ReceiveAllComplete,
+                         _model->GetPresentData().Select([](const auto& present) { return present->Id; }));
+  });
+  AddSE(_view->OnSelected()).Subscribe(this, [this](const Ref<Present>& present) {
+    return ClaimPresents(GameText::ReceiveComplete, {present->Id});
+  });
+}
+
+Task<> PresentListPopUp::ClaimPresents(std::string title, Array<int64_t> ids) {
+  const auto claim = co_await ApiClient::Create<IPresentService>().ClaimAsync(ids).Settled();
+  if (const auto* refusal = claim.FailureAs<RpcException>();
+      refusal && refusal->Is(ApiStatusCode::DeliveryPresentMismatched)) {
+    co_return co_await LeaveForDeliveryAsync();
+  }
+  const Ref<PresentResponse> answer = claim.Result();
+  const Array<int64_t> refused = answer->UnobtainablePresents;
+  if (refused.Any() && ids.Except(refused).IsEmpty()) {
+    co_return co_await Popup("確認").ShowOkPopupAsync("\n" + std::string(GameText::CannotReceivedSinglePresent));
+  }
+
+  // The server has granted these, whatever becomes of the popups.
+  Player::UpdateInventory(answer->Inventory);
+  std::string message = GameText::ReceivedPresents;
+  if (refused.Any()) message += "\n" + std::string(GameText::CannotReceivedSomePresents);
+  const auto received =
+      answer->Presents.Values().Where([&](const auto& present) { return !refused.Contains(present->Id); });
+  co_await RewardListPopup::ShowAsync(title, message,
+                                      received.Select([](const auto& present) { return present->Reward; }));
+  _model->Update(answer);
+  co_await ConvertedRewardsPopup::ShowAsync(answer->Inventory);
+}
+
+Task<> PresentListPopUp::LeaveForDeliveryAsync() {
+  HideAsync().Forget();
+  co_await Popup(GameText::DeliveryConfirmTitle)
+      .ShowApiErrorPopupAsync(ApiStatusCode::DeliveryPresentMismatched, GameText::ToHome);
+  const bool isAtHome = SceneManager::CurrentScene()->GetType().Is<HomePresenter>();
+  co_await (isAtHome ? SceneManager::ReloadActiveSceneAsync() : SceneManager::LoadSceneAsync<HomePresenter>());
+}
+
+}  // namespace Game

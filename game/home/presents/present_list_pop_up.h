@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/home/presents/present_list_view_model.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Game {
+
+class PresentListView;
+class Tab;
+
+/// The present box: what waits, what was received lately, and what is on its way.
+class PresentListPopUp : public ZVNPopupContentBase {
+  COMPONENT(PresentListPopUp, ZVNPopupContentBase);
+
+ public:
+  /// Ends when the list is filled.
+  Task<> ShowAsync() override;
+  /// `title` heads the list of what was received.
+  Task<> ClaimPresents(std::string title, Array<int64_t> ids);
+
+  PresentListViewModel::Type FirstTab = PresentListViewModel::Type::Presents;
+
+ private:
+  Task<> LeaveForDeliveryAsync();
+
+  Ref<Tab> _tab;
+  Ref<PresentListView> _view;
+  Ref<Text> _noPresentMessage;
+  Ref<PresentListViewModel> _model;
+};
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#include "game/missions/beginners_button.h"
+
+#include "game/home/home_presenter.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Game {
+
+REGISTER(BeginnersButton, _beginnersMissionButton);
+
+void BeginnersButton::TryShowBeginner() {
+  _beginnersMissionButton->SetActive(HomePresenter::IsShowBeginnersButton() || TutorialManager::IsTutorial());
+  _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] { NotYetAvailable("beginners' missions"); });
+}
+
+}  // namespace Game

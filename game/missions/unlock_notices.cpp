@@ -1,0 +1,61 @@
+#include "game/missions/unlock_notices.h"
+
+#include "game/app/player.h"
+#include "game/cards/deck/deck_edit_presenter.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_master.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(ParameterLimitUnlockCell, _icon, _text, _prevText, _currentText);
+
+Task<> ParameterLimitUnlockCell::RenderAsync(Change change) {
+  _text->SetText(GameText::CharacterParameterLimit.Format(change.Character->FirstName));
+  _prevText->SetText(change.Prev);
+  _currentText->SetText(change.Current);
+  return BindAsync(change.Character->LoadCharacterRankHeaderAsync(), _icon);
+}
+
+REGISTER(ParameterLimitUnlockPopup, _cellBase);
+
+Task<> ParameterLimitUnlockPopup::ShowAsync(Map<int, Ref<ParameterLevelMaster>>& limits) {
+  Array<ParameterLimitUnlockCell::Change> changes;
+  for (const auto& character :
+       CharacterMaster::Select([](const auto& row) { return row->LatestCharacter(); }).Distinct()) {
+    const auto current = Player::GetLimitParameterLevel(character->Id);
+    const auto previous = std::exchange(limits.GetOrAdd(character->Id), current);
+    if (previous && current && previous->Level != current->Level) {
+      changes.Add({character, previous->EffectValueText(), current->EffectValueText()});
+    }
+  }
+  return changes.Any() ? ShowPopupAsync<ParameterLimitUnlockPopup>(changes) : Task<>();
+}
+
+Task<> ParameterLimitUnlockPopup::ShowAsync(Array<ParameterLimitUnlockCell::Change> changes) {
+  SetTitle(GameText::ParameterLimitUnlock);
+  for (const auto& change : changes) CloneBeside(_cellBase)->RenderAsync(change).Forget();
+  _cellBase->DestroyObject();
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+}
+
+REGISTER(SupportMemberUnlockPopup, _beforeNum, _afterNum);
+
+Task<> SupportMemberUnlockPopup::ShowAsync(int beforeNum, int afterNum) {
+  SetTitle(GameText::SupportMemberUnlock);
+  SetInt(_beforeNum, beforeNum);
+  SetInt(_afterNum, afterNum);
+  co_await AddCloseButtonAsync();
+  const auto editButton = co_await AddCloseButtonAsync(GameText::UnitEdit, /*isPrimary=*/true);
+  editButton->OnClick().Subscribe(this, [this] {
+    _editsDeck = true;
+    DeckEditPresenter::Load();
+  });
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+  if (_editsDeck) throw OperationCanceled();
+}
+
+}  // namespace Game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Engine {
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+/// One character's limit, before and after.
+class ParameterLimitUnlockCell : public Component {
+  COMPONENT(ParameterLimitUnlockCell, Component);
+
+ public:
+  struct Change {
+    Ref<CharacterMaster> Character;
+    std::string Prev;
+    std::string Current;
+  };
+
+  Task<> RenderAsync(Change change);
+
+ private:
+  Ref<RawImage> _icon;
+  Ref<Text> _text;
+  Ref<Text> _prevText;
+  Ref<Text> _currentText;
+};
+
+/// Lists the characters whose parameters can now be raised further.
+class ParameterLimitUnlockPopup : public ZVNPopupContentBase {
+  COMPONENT(ParameterLimitUnlockPopup, ZVNPopupContentBase);
+
+ public:
+  /// Brings `limits`, by character id, up to date at once. Ends when the notice has closed, if anything had changed.
+  static Task<> ShowAsync(Map<int, Ref<ParameterLevelMaster>>& limits);
+  Task<> ShowAsync(Array<ParameterLimitUnlockCell::Change> changes);
+
+ private:
+  Ref<ParameterLimitUnlockCell> _cellBase;
+};
+
+/// Tells that a deck has room for more support members.
+class SupportMemberUnlockPopup : public ZVNPopupContentBase {
+  COMPONENT(SupportMemberUnlockPopup, ZVNPopupContentBase);
+
+ public:
+  /// Ends when the popup has closed; cancelled when the player goes to the deck editor.
+  Task<> ShowAsync(int beforeNum, int afterNum);
+
+ private:
+  Ref<Text> _beforeNum;
+  Ref<Text> _afterNum;
+  bool _editsDeck = false;
+};
+
+}  // namespace Game

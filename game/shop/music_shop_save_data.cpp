@@ -1,0 +1,22 @@
+#include "game/shop/music_shop_save_data.h"
+
+#include "engine/serialization/record_definition.h"
+#include "game/app/player.h"
+#include "game/masters/music/music_master.h"
+
+namespace Game {
+
+DEFINE_RECORD_AS(MusicShopSaveData, "MusicShopSaveData");
+
+bool MusicShopSaveData::AnyUnchecked() const {
+  return MusicMaster::Any([this](const Ref<MusicMaster>& music) {
+    return music->Category != MusicCategory::Original && !music->IsLesson() && music->CanShow() &&
+           !music->HasUnlockInfo() && !CheckedIds.Contains(music->Id) && !Player::IsOwnedMusic(music);
+  });
+}
+
+void MusicShopSaveData::MarkAsChecked(int musicId) {
+  if (CheckedIds.Add(musicId)) Save();
+}
+
+}  // namespace Game
