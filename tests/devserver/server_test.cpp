@@ -12,6 +12,7 @@
 #include "engine/rpc/rpc_client.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
+#include "shared/services/card_service.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
 #include "shared/services/system_service.h"
@@ -155,6 +156,31 @@ TEST_F(PrivateServerTest, AnAccountCanPlayAtOnceAndSurvivesRestartingBothSides) 
   again->Profile->LastLoginAt = user->Profile->LastLoginAt;
   EXPECT_EQ(MessagePack::SerializePlain(again), MessagePack::SerializePlain(user));
   EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 114);
+}
+
+TEST_F(PrivateServerTest, OnlyLegalDecksAreSavedAndOnlyFullOnesBecomeMain) {
+  _phone->SignUp();
+  _server.Command("grant Card 114");
+  const auto save = [this](int deckId, Array<int> cardIds, std::string name = "精鋭") {
+    const auto deck = New<Deck>();
+    deck->DeckId = deckId;
+    deck->Name = name;
+    deck->CardIds = cardIds;
+    return StatusOf(_phone->Open<ICardService>().ModifyDeckContentAsync(deck));
+  };
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  EXPECT_EQ(save(2, {111, 0, 0, 0, 114}), refused) << "a character twice";
+  EXPECT_EQ(save(2, {999}), refused) << "a card that is not the player's";
+  EXPECT_EQ(save(2, {0, 0, 0, 0, 0, 111}), refused) << "a locked slot";
+  EXPECT_EQ(save(2, {111}, "真夜中の精鋭"), refused) << "a long name";
+  EXPECT_EQ(save(11, {111}), refused) << "no such deck";
+  EXPECT_EQ(save(1, {111, 121, 131}), refused) << "a short main deck";
+
+  EXPECT_EQ(save(2, {0, 121, 131, 141, 114}), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<ICardService>().SetMainDeckIdAsync(2)), refused);
+  EXPECT_EQ(save(2, {141, 121, 131, 114}), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<ICardService>().SetMainDeckIdAsync(2)), RpcStatus::Ok);
+  EXPECT_EQ(_phone->User()->MainDeck()->CardIds, (Array<int>{141, 121, 131, 114}));
 }
 
 TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {
