@@ -1,16 +1,25 @@
 #include "game/scaffold/menu_button_module.h"
 
+#include "game/menu/option_menu_popup.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/number_badge.h"
 #include "shared/services/call_bases.h"
 
 namespace Game {
+namespace {
+
+Task<> OpenMenuAsync() {
+  const auto menu = co_await FullScreenPopupCreator::CreateAsync<OptionMenuPopup>();
+  co_await menu->ShowAsync();
+}
+
+}  // namespace
 
 REGISTER(MenuButtonModule, _button, _badge);
 
 void MenuButtonModule::Start() {
-  AddSE(_button->OnClick()).Subscribe(this, [] { NotYetAvailable("option_menu"); });
+  AddSE(_button->OnClick()).Subscribe(this, &OpenMenuAsync);
   UpdateBadgeNumber();
 }
 

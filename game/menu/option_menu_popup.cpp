@@ -1,0 +1,112 @@
+#include "game/menu/option_menu_popup.h"
+
+#include "game/app/action_log.h"
+#include "game/app/player.h"
+#include "game/cards/list/card_top_presenter.h"
+#include "game/home/home_and_menu_buttons.h"
+#include "game/home/home_presenter.h"
+#include "game/home/home_tab_view.h"
+#include "game/home/obtainable_diamond_check_popup.h"
+#include "game/menu/music_present_popup.h"
+#include "game/screen.h"
+#include "game/title/title_presenter.h"
+#include "game/ui/popup/long_text_popup.h"
+#include "game/ui/widgets/number_badge.h"
+
+namespace Game {
+namespace {
+
+/// Changes to the scene unless it is the present one.
+template <class Presenter>
+Task<> GoToAsync() {
+  return SceneManager::CurrentScene().As<Presenter>() ? Task<>() : SceneManager::LoadSceneAsync<Presenter>();
+}
+
+}  // namespace
+
+REGISTER(OptionMenuPopup, _optionButton, _systemOptionButton, _profileButton, _itemListButton, _friendButton,
+         _musicPresentLogButton, _mileageButton, _stampFavoriteButton, _titleButton, _homeButton,
+         _loginBonusConfirmButton, _helpButton, _issueTransferButton, _termsOfServiceButton, _privacyPolicyButton,
+         _obtainableDiamondButton, _djSimulatorMultiButton, _djSimulatorMultiEmptyObj, _friendRequestBadge,
+         _sceneHubButtons, _homeTabView);
+
+Task<> OptionMenuPopup::ShowAsync(bool hasCloseButton, std::optional<float> lineShrink) {
+  SetTitle(GameText::Menu);
+  ConnectHub();
+  ConnectPlayerPages();
+  ConnectSupport();
+  ConnectSimulatorRoom();
+  return Base::ShowAsync(hasCloseButton, lineShrink.value_or(2 * _homeButton->GetRectTransform()->Width()));
+}
+
+void OptionMenuPopup::ConnectHub() {
+  Leave(AddSE(_homeButton->OnClick()), &GoToAsync<HomePresenter>);
+  Leave(AddSE(_titleButton->OnClick()), &GoToAsync<TitlePresenter>);
+  _homeTabView->Initialize(SceneManager::CurrentScene()->GetType());
+  _homeTabView->OnClick().Subscribe(this, [this] { return HideAsync(); });
+
+  _sceneHubButtons->OnPushLiveButton().Subscribe(this, [] { NotYetAvailable("music_select"); });
+
+  Leave(_sceneHubButtons->OnPushUnitButton(), &GoToAsync<CardTopPresenter>);
+
+  _sceneHubButtons->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable("gacha"); });
+
+  _sceneHubButtons->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable("missions"); });
+
+  _sceneHubButtons->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable("exchange shop"); });
+
+  _sceneHubButtons->OnPushDiamondShopButton().Subscribe(this, [] {
+    NotYetAvailable("shop");
+    return ActionLog::SendAsync(EnterDiamondShopSource::Menu);
+  });
+  _sceneHubButtons->SetBadge();
+}
+
+void OptionMenuPopup::ConnectPlayerPages() {
+  AddSE(_profileButton->OnClick()).Subscribe(this, [] { NotYetAvailable("profile"); });
+
+  AddSE(_friendButton->OnClick()).Subscribe(this, [] { NotYetAvailable("friends"); });
+  _friendRequestBadge->SetUp(NotificationType::FriendRequest);
+
+  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable("item list"); });
+
+  AddSE(_stampFavoriteButton->OnClick()).Subscribe(this, [] { NotYetAvailable("favourite stamps"); });
+
+  AddSE(_mileageButton->OnClick()).Subscribe(this, [] { NotYetAvailable("mileage"); });
+
+  AddSE(_loginBonusConfirmButton->OnClick()).Subscribe(this, [] { NotYetAvailable("login bonus"); });
+
+  Leave(AddSE(_musicPresentLogButton->OnClick()), [] { return ShowPopupAsync<MusicPresentPopup>(); });
+  Leave(_obtainableDiamondButton->OnClick(), [] { return ShowPopupAsync<ObtainableDiamondCheckPopup>(); });
+}
+
+void OptionMenuPopup::ConnectSupport() {
+  AddSE(_optionButton->OnClick()).Subscribe(this, [] { NotYetAvailable("settings"); });
+
+  AddSE(_systemOptionButton->OnClick()).Subscribe(this, [] { NotYetAvailable("system settings"); });
+
+  AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable("help"); });
+
+  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { NotYetAvailable("account transfer"); });
+
+  LongTextPopup::SetFileTrigger(_termsOfServiceButton->OnClick(), GameText::TermsOfService, "terms_of_service");
+  LongTextPopup::SetFileTrigger(_privacyPolicyButton->OnClick(), GameText::PrivacyPolicy, "privacy_policy");
+}
+
+void OptionMenuPopup::ConnectSimulatorRoom() {
+  const bool hasRoom = Player::HasNotification(NotificationType::DJSimulatorMulti);
+  _djSimulatorMultiButton->SetActive(hasRoom);
+  _djSimulatorMultiEmptyObj->SetActive(!hasRoom);
+  AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { NotYetAvailable("dj simulator room"); });
+}
+
+void OptionMenuPopup::Leave(const Observable<>& clicks, std::function<Task<>()> action) {
+  clicks.Subscribe(this, [this, action] { return LeaveAsync(action); });
+}
+
+Task<> OptionMenuPopup::LeaveAsync(std::function<Task<>()> action) {
+  co_await HideAsync();
+  co_await action();
+}
+
+}  // namespace Game
