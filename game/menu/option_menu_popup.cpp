@@ -36,7 +36,7 @@ Task<> OptionMenuPopup::ShowAsync(bool hasCloseButton, std::optional<float> line
   ConnectPlayerPages();
   ConnectSupport();
   ConnectSimulatorRoom();
-  return Base::ShowAsync(hasCloseButton, lineShrink.value_or(2 * _homeButton->GetRectTransform()->Width()));
+  return Base::ShowAsync(hasCloseButton, lineShrink.value_or(2 * FullScreenPopup::ShrinkWithCloseButton));
 }
 
 void OptionMenuPopup::ConnectHub() {
