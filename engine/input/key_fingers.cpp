@@ -21,8 +21,9 @@ void KeyFingers::SetKey(std::string_view key, bool down) {
     const bool isOpposite = !key.empty() && entry.Finger.OppositeKey == key;
     if (!isOpposite && entry.Finger.Key != key) continue;
     if (std::exchange(isOpposite ? entry.OppositeKeyDown : entry.KeyDown, down) == down) continue;
-    entry.Way = isOpposite == down ? -1 : 1;
-    if (isOpposite ? entry.KeyDown : entry.OppositeKeyDown) continue;
+    const bool isOtherDown = isOpposite ? entry.KeyDown : entry.OppositeKeyDown;
+    if (down || isOtherDown) entry.Way = isOpposite == down ? -1 : 1;
+    if (isOtherDown) continue;
     if (down) {
       entry.Position = entry.Finger.Position();
       entry.SecondsMoved = 0;

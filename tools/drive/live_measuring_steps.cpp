@@ -78,9 +78,9 @@ void ExpectInSync(Driver& driver, const Step& step) {
   std::cout << finding << std::endl;
 }
 
-double ThreadMilliseconds() {
+double CpuMilliseconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -106,10 +106,11 @@ void Benchmark(Driver& driver, const Step& step) {
 
   // Without a sound card the mixer runs on this thread at the frame's start. In the game it has one of its own.
   double frameStart = 0;
-  const auto mixed = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadMilliseconds(); });
+  const auto mixed = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = CpuMilliseconds(); });
   const int texturesBefore = TexturesMade();
   const long readsBefore = ReadCalls() + 1;
   Array<double> milliseconds;
+  Array<double> rasterWork;
   int drawCalls = 0;
   while (live->GetNoteManager()->ChartRemainingTime() > -1 && !live->GetSoundManager()->IsFinished()) {
     performer.PlayFrame();
@@ -117,18 +118,25 @@ void Benchmark(Driver& driver, const Step& step) {
     driver.RunFrame();
     if (rasterises) {
       if (Time::FrameCount() % RasterisedEvery != 0) continue;
+      const double workStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
       Rendering::Capture();
+      rasterWork.Add(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - workStart);
       milliseconds.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
     } else {
       drawCalls = std::max(drawCalls, Rendering::Measure().DrawCalls);
-      milliseconds.Add(ThreadMilliseconds() - frameStart);
+      milliseconds.Add(CpuMilliseconds() - frameStart);
     }
   }
 
   std::cout << Format("live, {0} frames, {1}: median {2:0.00} ms, 99th percentile {3:0.00} ms, worst {4:0.00} ms\n",
                       milliseconds.Count(), rasterises ? "rasterised and read back" : "CPU",
                       Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.99), milliseconds.Max());
-  if (rasterises) return;
+  if (rasterises) {
+    // Unlike the wall clock, this does not depend on what else the machine is doing.
+    std::cout << Format("live, rasterising over all cores: median {0:0.0} ms of CPU, 99th percentile {1:0.0} ms\n",
+                        Percentile(rasterWork, 0.5), Percentile(rasterWork, 0.99));
+    return;
+  }
   std::cout << Format("live, at most {0} draw calls, {1} textures made, {2} reads of files\n", drawCalls,
                       TexturesMade() - texturesBefore, ReadCalls() - readsBefore);
 }

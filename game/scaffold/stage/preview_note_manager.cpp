@@ -16,6 +16,7 @@ Task<> PreviewNoteManager::InitializeAsync(Ref<Option> option) {
       this, option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(), option->SliderArrowTypeClamped());
   StopUpdate();
   const Ref<Note> note = Instantiate(skin->Get(NoteType::Tap1), this);
+  skin->DestroyObject();
   note->SetActive(true);
   _note = note->GetTransform();
   _scaleObject = note->ScaleObject;
