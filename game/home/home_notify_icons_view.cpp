@@ -8,6 +8,10 @@ namespace Game {
 
 REGISTER(HomeNotifyIconsView, _informationIconButton, _presentIconButton, _informationIconBadge, _presentIconBadge);
 
+void HomeNotifyIconsView::RefreshIfShown() {
+  if (const auto icons = SceneManager::CurrentScene()->GetComponentInChildren<HomeNotifyIconsView>()) icons->SetBadge();
+}
+
 Observable<> HomeNotifyIconsView::OnPushInformationIconButton() const {
   return AddSE(_informationIconButton->OnClick());
 }

@@ -17,6 +17,9 @@ class HomeNotifyIconsView : public Component {
   COMPONENT(HomeNotifyIconsView, Component);
 
  public:
+  /// For whoever changes the counts without knowing whether home is on screen.
+  static void RefreshIfShown();
+
   Observable<> OnPushInformationIconButton() const;
   Observable<> OnPushPresentIconButton() const;
 

@@ -13,6 +13,7 @@
 #include "game/masters/story/episode_master.h"
 #include "game/missions/unlock_notices.h"
 #include "game/screen.h"
+#include "game/shop/music/music_present_info_popups.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
@@ -51,10 +52,13 @@ void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
   for (const auto& present : presents) Player::Data()->Musics().Add(present->MusicId);
   const auto fromTheGame = presents.Where([](const auto& present) { return !present->SentUserProfile; });
   if (fromTheGame.Count() > SingleMusicPresentLimit) {
-    HomePresenter::AddOpenTask([] { return NotYetAvailable("music presents"), Task<>(); });
+    const auto musicIds = fromTheGame.Select([](const auto& present) { return present->MusicId; });
+    HomePresenter::AddOpenTask([musicIds] { return ShowPopupAsync<MusicsPresentInfoPopup>(musicIds); });
     presents = presents.Except(fromTheGame);
   }
-  if (presents.Any()) HomePresenter::AddOpenTask([] { return NotYetAvailable("music presents"), Task<>(); });
+  for (const auto& present : presents) {
+    HomePresenter::AddOpenTask([present] { return ShowPopupAsync<MusicPresentInfoPopup>(present->MusicId, present->SentUserProfile, present->StampId); });
+  }
 }
 
 Task<> PlayEpisodeAsync(Ref<Episode> episode) {
@@ -70,8 +74,7 @@ Task<> ShowInformationAsync(Ref<Information> information) {
   co_await popup->ShowAsync(information);
   co_await popup->WaitHideAsync();
   if (leavesHome) throw OperationCanceled();
-  // The home that queued this may be gone.
-  if (const auto icons = SceneManager::CurrentScene()->GetComponentInChildren<HomeNotifyIconsView>()) icons->SetBadge();
+  HomeNotifyIconsView::RefreshIfShown();
 }
 
 Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {

@@ -5,6 +5,7 @@
 #include "game/app/links/custom_href_command.h"
 #include "game/home/information/information_save_data.h"
 #include "game/screen.h"
+#include "game/home/home_notify_icons_view.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/services/home_service.h"
 
@@ -15,6 +16,7 @@ namespace {
 Task<> OpenLinkedItemAsync(CustomHrefCommand::Parameters parameters) {
   const auto item = co_await ApiClient::Create<IHomeService>().GetInformationAsync(ParseLong(parameters[0]));
   InformationSaveData::Load()->MarkAsRead({item});
+  HomeNotifyIconsView::RefreshIfShown();
   co_await ShowPopupAsync<InformationPopUp>(item);
 }
 

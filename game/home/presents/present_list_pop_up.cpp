@@ -6,6 +6,7 @@
 #include "game/home/home_presenter.h"
 #include "game/home/presents/present_list_view.h"
 #include "game/screen.h"
+#include "game/home/home_notify_icons_view.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -73,6 +74,7 @@ Task<> PresentListPopUp::ClaimPresents(std::string title, Array<int64_t> ids) {
 
   // The server has granted these, whatever becomes of the popups.
   Player::UpdateInventory(answer->Inventory);
+  HomeNotifyIconsView::RefreshIfShown();
   std::string message = GameText::ReceivedPresents;
   if (refused.Any()) message += "\n" + std::string(GameText::CannotReceivedSomePresents);
   const auto received =
