@@ -32,15 +32,13 @@ Task<> MusicFavoritePopup::ShowAsync(int musicId, std::function<void()> onOkCall
   SetTitle(GameText::FavoriteMusicSetting);
   for (const int deckId : Range(0, _checks.Count())) {
     _checks[deckId]->Show(Player::IsFavorite(deckId, musicId), DeckName(deckId));
-    _checks[deckId]->OnEndEdit().Subscribe(this, [this, deckId](std::string name) { return RenameAsync(deckId, name); });
+    _checks[deckId]->OnEndEdit().Subscribe(this,
+                                           [this, deckId](std::string name) { return RenameAsync(deckId, name); });
   }
 
   co_await AddCancelButtonAsync();
   const auto ok = co_await AddOKButtonAsync(true);
-  ok->OnClick().Subscribe(this, [this, musicId, onOkCallback] {
-    Save(musicId);
-    if (onOkCallback) onOkCallback();
-  });
+  ok->OnClick().Subscribe(this, [this, musicId, onOkCallback] { return SaveAsync(musicId, onOkCallback); });
   co_await Base::ShowAsync();
 }
 
@@ -57,10 +55,11 @@ Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
   _checks[deckId]->SetName(DeckName(deckId));
 }
 
-void MusicFavoritePopup::Save(int musicId) {
+Task<> MusicFavoritePopup::SaveAsync(int musicId, std::function<void()> onSaved) {
   const auto statuses = _checks.Select([](const auto& check) { return check->IsOn(); });
-  ApiClient::Create<IMusicService>().SetMusicFavoriteStatusAsync(musicId, statuses).Forget();
+  co_await ApiClient::Create<IMusicService>().SetMusicFavoriteStatusAsync(musicId, statuses);
   Player::UpdateMusicFavoriteDeck(musicId, statuses);
+  if (onSaved) onSaved();
 }
 
 }  // namespace Game

@@ -34,7 +34,7 @@ class MusicFavoritePopup : public ZVNPopupContentBase {
 
  private:
   Task<> RenameAsync(int deckId, std::string name);
-  void Save(int musicId);
+  Task<> SaveAsync(int musicId, std::function<void()> onSaved);
 
   /// By the list's number.
   Array<Ref<MusicFavoriteCheck>> _checks;

@@ -5,6 +5,8 @@
 #include "game/app/event_tracker.h"
 #include "game/app/player.h"
 #include "game/home/home_presenter.h"
+#include "game/masters/music/music_master.h"
+#include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/sound/bgm_player.h"
@@ -58,7 +60,12 @@ Task<> BeginFirstLiveAsync() {
   SoundPlayer::BGM()->Stop();
   co_await TutorialManager::PlayAdvAsync();
   co_await ReportAsync(ReadFirstStory);
-  co_await LoadInPlaceOfAsync("song select for the tutorial's songs");
+  const auto musicIds = TutorialMusicMaster::Where([](const auto& song) {
+                          return song->IsValidTerm();
+                        }).OrderBy([](const auto& song) {
+                            return song->Order;
+                          }).Select([](const auto& song) { return song->Id; });
+  co_await SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = musicIds});
 }
 
 }  // namespace

@@ -33,10 +33,12 @@ void SlidingWindow::Toggle() {
 }
 
 void SlidingWindow::Open() {
+  _sequenceToggle.Complete();
   if (!_isOpen) Toggle();
 }
 
 void SlidingWindow::Close() {
+  _sequenceToggle.Complete();
   if (_isOpen) Toggle();
 }
 

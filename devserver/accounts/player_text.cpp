@@ -1,0 +1,22 @@
+#include "devserver/accounts/player_text.h"
+
+#include "devserver/frame/call.h"
+#include "engine/core/strings.h"
+#include "game/masters/common/common_value_master.h"
+
+namespace DevServer {
+
+namespace {
+
+/// Nobody may pose as the staff.
+const Array<std::string> ForbiddenWords = {"運営", "公式", "admin"};
+
+}  // namespace
+
+void RequireAcceptable(const std::string& text, CommonValueType maxLength) {
+  Require(!text.empty() && Utf16Length(text) <= GetValue(maxLength), ApiStatusCode::StringLengthNotCorrect);
+  Require(!ForbiddenWords.Any([&](const std::string& word) { return Contains(text, word); }),
+          ApiStatusCode::StringNGWordIncluded);
+}
+
+}  // namespace DevServer

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "devserver/prelude.h"
+#include "shared/enums/common_enums.h"
+
+namespace DevServer {
+
+/// Refuses a text that other players would see if it is empty, too long, or has a forbidden word in it.
+void RequireAcceptable(const std::string& text, CommonValueType maxLength);
+
+}  // namespace DevServer

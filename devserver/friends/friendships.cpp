@@ -1,0 +1,38 @@
+#include "devserver/friends/friendships.h"
+
+#include "devserver/accounts/new_account.h"
+#include "devserver/frame/handlers.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/services/live_service.h"
+
+namespace DevServer {
+
+DEFINE_RECORD(Friendships);
+
+void Friendships::OnCreate(const Account& account) {
+  constexpr int FirstFriendCount = 4;
+  const Array<Account> computers = ComputerAccounts(account.CurrentCall());
+  if (computers.Contains(account)) return;
+  for (const Account& computer : computers.Take(FirstFriendCount)) {
+    Statuses.Add(computer.Id(), Statuses.IsEmpty() ? FriendStatus::FavoriteFriend : FriendStatus::Friend);
+    computer.Get<Friendships>()->Statuses.Set(account.Id(), FriendStatus::Friend);
+  }
+}
+
+HANDLE(ILiveService, GetFriendScoreAsync, int chartId) {
+  const Account me = call.Me();
+  Require(ChartMaster::ContainsKey(chartId));
+  auto entries = Array<Ref<UserClearInfo>>::Empty();
+  for (const auto& [accountId, status] : me.Get<Friendships>()->Statuses) {
+    const std::optional<Account> other = call.FindAccount(accountId);
+    if (!other || status < FriendStatus::Friend) continue;
+    const Ref<UserClearInfo> entry = entries.Add(New<UserClearInfo>());
+    entry->Profile = other->User()->Profile;
+    entry->ClearInfo = other->User()->ChartClearInfos.GetValueOrDefault(chartId);
+    entry->Status = status;
+  }
+  return entries;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,121 @@
+#include "game/music_select/detail/music_detail_window_view.h"
+
+#include "game/app/download/download_module.h"
+#include "game/app/player.h"
+#include "game/live/chart_model.h"
+#include "game/masters/items/exchange_master.h"
+#include "game/masters/missions/achievement_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/music_select/difficulty/chart_difficulty_selector.h"
+#include "game/music_select/movie_mode_save_data.h"
+#include "game/music_select/score_widgets.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/card/score_icons.h"
+#include "game/ui/music/music_buttons.h"
+#include "game/ui/music/music_jacket_and_trend_view.h"
+
+namespace Game {
+
+namespace {
+
+constexpr char NoRecord[] = "---";
+
+Task<> OfferMovieExchangeAsync(int musicId) {
+  const Popup popup(GameText::MVLocked);
+  const bool isOnOffer = ExchangeItemMaster::GetList().Any([&](const auto& item) {
+    return item->RewardCategory == RewardCategory::Movie && item->RewardId == musicId && item->IsValidTerm();
+  });
+  if (!isOnOffer) co_return co_await popup.ShowOkPopupAsync(GameText::MVNotUnlocked, GameText::Close);
+  if (co_await popup.ShowOkCancelPopupAsync(GameText::MVNotUnlocked, GameText::Close, GameText::ToExchangeShop)) {
+    NotYetAvailable("shop");
+  }
+}
+
+/// False when the player declines the download.
+Task<bool> EnsureMovieAsync(Ref<MusicMaster> music) {
+  const Array<DownloadFile> files = RevisionManager::Instance->GetNeedsDownloadFiles({music->MoviePath()});
+  if (files.IsEmpty()) co_return true;
+  const std::string question = GameText::MVDownloadConfirm.Format(ToMB(files.First().Size));
+  if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return false;
+  co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, true);
+  co_return true;
+}
+
+void SaveMovieMode(int musicId, bool isOn) {
+  const auto saveData = MovieModeSaveData::Instance();
+  if (isOn ? saveData->OnMusicIds.Add(musicId) : saveData->OnMusicIds.Remove(musicId)) saveData->Save();
+}
+
+}  // namespace
+
+REGISTER(MusicDetailWindowView, _scoreRankIcon, _bestScore, _comboCountPanel, _comboRankIcon, _bestCombo,
+         _clearRankIcon, _partialFullComboIcon, _favoriteButton, _achieveButton, _difficultySelector,
+         _scoreRankingButton, _difficultyLockedText, _lessonHideObject, _movieModeButton, _movieOnObject,
+         _movieOffObject, _disableInFirstTutorial);
+
+void MusicDetailWindowView::Awake() {
+  AddSE(_movieModeButton->OnClick()).Subscribe(this, [this] { return ToggleMovieModeAsync(); });
+}
+
+void MusicDetailWindowView::OnSelectChart(const Ref<ChartModel>& model) {
+  Base::OnSelectChart(model);
+  const Ref<ChartMaster> chart = model->Master;
+  _jacket->SetDataRating(chart);
+  ShowRecords(model);
+  _difficultyLockedText->SetText(chart->LockedText());
+  SetActiveFromParent(_difficultyLockedText, !model->IsUnlocked());
+  _difficultySelector->SetData(chart);
+  _favoriteButton->SetData(chart->MusicPrimaryKey);
+  UpdateMovieMode();
+
+  _lessonHideObject->SetActive(!chart->Music()->IsLesson());
+  _achieveButton->SetInteractable(
+      AchievementMaster::GetList().Any([&](const auto& row) { return row->GroupId == chart->AchieveId; }));
+  for (const auto& object : _disableInFirstTutorial) object->SetActive(!TutorialManager::IsTutorial());
+}
+
+void MusicDetailWindowView::ShowRecords(const Ref<ChartModel>& model) {
+  const Ref<ClearInfo> record = model->ClearInfo;
+  _scoreRankIcon->SetUp(model, ScoreViewType->CurrentType());
+  _bestScore->SetInt(record, ScoreViewType->CurrentType(), NoRecord);
+  _comboRankIcon->SetUp(model->ComboRank(), record->ClearRank);
+  _bestCombo->SetText(record->MaxCombo < 1 ? NoRecord : std::to_string(record->MaxCombo));
+  _comboCountPanel->SetActive(!IsFullCombo(record->ClearRank));
+  _clearRankIcon->SetData(record->ClearRank);
+  _partialFullComboIcon->SetData(record->PartialFullCombo);
+}
+
+void MusicDetailWindowView::UpdateMovieMode() {
+  const Ref<MusicMaster> music = _currentModel->Master->Music();
+  _movieModeButton->SetActive(music->HasMovie);
+  if (music->HasMovie && RevisionManager::Instance->IsNotExistsDownloadedFileAndUpdateList(music->MoviePath())) {
+    SaveMovieMode(music->Id, false);
+  }
+  _movieOnObject->SetActive(_currentModel->IsMovieMode());
+  _movieOffObject->SetActive(!_currentModel->IsMovieMode());
+}
+
+Task<> MusicDetailWindowView::ToggleMovieModeAsync() {
+  const Ref<MusicMaster> music = _currentModel->Master->Music();
+  if (_currentModel->IsMovieMode()) {
+    SaveMovieMode(music->Id, false);
+  } else if (!Player::HasMovie(music->Id)) {
+    co_await OfferMovieExchangeAsync(music->Id);
+  } else if (co_await EnsureMovieAsync(music)) {
+    SaveMovieMode(music->Id, true);
+  }
+  UpdateMovieMode();
+}
+
+Observable<ChartDifficulty> MusicDetailWindowView::OnChangeDifficulty() const {
+  return _difficultySelector->OnChangeDifficulty();
+}
+
+Observable<> MusicDetailWindowView::OnPushAchieveButton() const { return AddSE(_achieveButton->OnClick()); }
+
+Observable<> MusicDetailWindowView::OnPushRankingButton() const { return AddSE(_scoreRankingButton->OnClick()); }
+
+Observable<> MusicDetailWindowView::OnUpdateFavorite() const { return _favoriteButton->OnUpdate(); }
+
+}  // namespace Game

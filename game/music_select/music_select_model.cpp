@@ -1,0 +1,139 @@
+#include "game/music_select/music_select_model.h"
+
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/masters/music/chart_master.h"
+#include "game/ui/sort_filter/chart_filter_item_helper.h"
+#include "shared/services/music_tag_service.h"
+
+namespace Game {
+
+namespace {
+
+/// Another chart of the same song, if there is one of that difficulty.
+Ref<ChartModel> FindSibling(const Array<Ref<ChartModel>>& charts, const Ref<ChartModel>& chart,
+                            ChartDifficulty difficulty) {
+  if (!chart) return nullptr;
+  return charts.FirstOrDefault([&](const auto& other) {
+    return other->Master->MusicPrimaryKey == chart->Master->MusicPrimaryKey && other->Master->Difficulty == difficulty;
+  });
+}
+
+}  // namespace
+
+MusicSelectModel::MusicSelectModel(Ref<MusicSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley,
+                                   bool isRated)
+    : _saveData(std::move(saveData)), _isMedley(isMedley) {
+  using Filters = ChartFilterItemHelper;
+  const Array<Filters::Group> groups = {Filters::CategoryFilterItem(),  Filters::UnitFilterItem(charts),
+                                        Filters::ClearRankFilterItem(), Filters::FavoriteFilterItem(),
+                                        Filters::OwnedFilterItem(),     Filters::RatingFilterItem()};
+  auto overwrites = Choices::OfSize(groups.Count());
+  if (!isRated) overwrites[ToInt(MusicFilterType::HighScoreRating)] = {0};
+  const auto sortItems = SortItem<Ref<ChartModel>>::CreateItems<MusicSortType>(
+      [this](MusicSortType type, const Ref<ChartModel>& chart) { return KeyOf(type, *chart); });
+
+  Initialize(std::move(charts), _saveData, sortItems, groups, overwrites);
+  SelectForcedChart();
+}
+
+SortKey MusicSelectModel::KeyOf(MusicSortType type, const ChartModel& chart) const {
+  const Ref<MusicMaster> music = chart.Master->Music();
+  switch (type) {
+    case MusicSortType::ReleaseDate: return music->DefaultOrder;
+    case MusicSortType::MusicName: return SortKey(music->ReadName);
+    case MusicSortType::Level: return chart.Master->Level;
+    case MusicSortType::BestScore: return chart.ClearInfo->GetScore(_scoreViewType);
+    case MusicSortType::ClearRank: return chart.ClearInfo->ClearRank;
+    case MusicSortType::ArtistName: return music->UnitName();
+    case MusicSortType::BPM: return music->MusicBpm;
+    case MusicSortType::ClearCount: return chart.ClearInfo->ClearCount;
+    case MusicSortType::ScoreRank: return chart.GetScoreRank(_scoreViewType);
+  }
+  return {};
+}
+
+void MusicSelectModel::SelectForcedChart() {
+  const int forcedId = _saveData->ForceSelectChartId;
+  const auto forced = AllData().FirstOrDefault([&](const auto& chart) { return chart->Master->Id == forcedId; });
+  if (forcedId < 1 || !forced) return;
+  _saveData->SelectedChartId = forcedId;
+  _saveData->SetDifficulty(forced->Master->Difficulty, _isMedley);
+  if (!CurrentFilteredData().Contains(forced)) ResetAll();
+}
+
+Array<Ref<ChartModel>> MusicSelectModel::CurrentFilteredData() const {
+  const bool listsEveryDifficulty = SortType() == MusicSortType::Level;
+  const ChartDifficulty chosen = _saveData->GetDifficulty(_isMedley);
+  return SortFilterModel::CurrentFilteredData().Where([&](const auto& chart) {
+    const ChartMaster& master = *chart->Master;
+    if (_filteredMusicIds && !_filteredMusicIds->Contains(master.MusicPrimaryKey)) return false;
+    return listsEveryDifficulty || master.Difficulty == ChartDifficulty::None || master.Difficulty == chosen;
+  });
+}
+
+Ref<ChartModel> MusicSelectModel::GetSelectedChartModel() const {
+  const auto saved =
+      AllData().FirstOrDefault([&](const auto& chart) { return chart->Master->Id == _saveData->SelectedChartId; });
+  const auto sibling = FindSibling(AllData(), saved, _saveData->GetDifficulty(_isMedley));
+  return sibling ? sibling : saved;
+}
+
+void MusicSelectModel::Select(const Ref<ChartModel>& chart) {
+  _saveData->SelectedChartId = chart->Master->Id;
+  _saveData->SetDifficulty(chart->Master->Difficulty, _isMedley);
+  _saveData->Save();
+}
+
+bool MusicSelectModel::SwitchChartDifficulty(ChartDifficulty difficulty) {
+  const auto chart = FindSibling(AllData(), GetSelectedChartModel(), difficulty);
+  if (!chart) return false;
+  const int group = ToInt(MusicFilterType::ClearRank);
+  const Array<int> choices = CurrentSetting()->OuterFilterValues()[group].Items();
+  if (!choices.Any([&](int choice) { return AllFilterItems()[group][choice].IsMatch(chart); })) return false;
+  Select(chart);
+  return true;
+}
+
+void MusicSelectModel::UpdateScoreViewType(ScoreViewType type) {
+  _scoreViewType = type;
+  UpdateSetting(CurrentSetting());
+}
+
+Task<> MusicSelectModel::SearchMusicAsync(std::string keyword) {
+  if (keyword.empty()) co_return ApplySearch(std::nullopt, "", "");
+  const Array<int> musicIds = co_await ApiClient::Create<IMusicTagService>().SearchMusicAsync(keyword);
+  ApplySearch(musicIds, keyword, "");
+}
+
+Task<> MusicSelectModel::SearchMusicByTagAsync(std::string tag) {
+  if (tag.empty() || tag == _selectedTag.Value()) co_return ApplySearch(std::nullopt, "", "");
+  const Array<int> musicIds = co_await ApiClient::Create<IMusicTagService>().SearchMusicByTagAsync(tag);
+  ApplySearch(musicIds, "", tag);
+}
+
+void MusicSelectModel::ApplySearch(std::optional<Array<int>> musicIds, std::string keyword, std::string tag) {
+  _filteredMusicIds = std::move(musicIds);
+  _searchKeyword.SetValue(std::move(keyword));
+  _selectedTag.SetValue(std::move(tag));
+  UpdateSetting(CurrentSetting());
+}
+
+MusicSelectFilteredModel::MusicSelectFilteredModel(const Array<int>& musicIds, ChartDifficulty difficulty) {
+  for (const int musicId : musicIds) _models.AddRange(Player::GetAllDifficultyChartModels(musicId).Values());
+  _currentModel = _models.FirstOrDefault([&](const auto& chart) { return chart->Master->Difficulty == difficulty; });
+  if (!_currentModel) _currentModel = _models.FirstOrDefault();
+}
+
+Array<Ref<ChartModel>> MusicSelectFilteredModel::CurrentFilteredData() const {
+  return _models.Where(
+      [&](const auto& chart) { return chart->Master->Difficulty == _currentModel->Master->Difficulty; });
+}
+
+bool MusicSelectFilteredModel::SwitchChartDifficulty(ChartDifficulty difficulty) {
+  const auto chart = FindSibling(_models, _currentModel, difficulty);
+  if (chart) _currentModel = chart;
+  return chart != nullptr;
+}
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/live/chart_model.h"
+#include "game/music_select/music_select_save_data.h"
+#include "game/ui/sort_filter/filter_types.h"
+#include "game/ui/sort_filter/sort_filter_model.h"
+
+namespace Game {
+
+/// The charts that a song picker lists, and which of them is selected.
+class IMusicSelectModel {
+ public:
+  virtual ~IMusicSelectModel() = default;
+  /// In the order shown.
+  virtual Array<Ref<ChartModel>> CurrentFilteredData() const = 0;
+  /// It may be empty, or one that is not shown.
+  virtual Ref<ChartModel> GetSelectedChartModel() const = 0;
+  virtual void Select(const Ref<ChartModel>& chart) = 0;
+  /// Moves to another chart of the selected song, and tells whether it did.
+  virtual bool SwitchChartDifficulty(ChartDifficulty difficulty) = 0;
+};
+
+/// The full song list: sorted, filtered, searched, and narrowed to the saved difficulty unless it is sorted by level.
+class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicSelectModel {
+ public:
+  /// Only a rated list can be narrowed to the rating's songs.
+  MusicSelectModel(Ref<MusicSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley, bool isRated);
+
+  Array<Ref<ChartModel>> CurrentFilteredData() const override;
+  Ref<ChartModel> GetSelectedChartModel() const override;
+  void Select(const Ref<ChartModel>& chart) override;
+  /// Refuses a chart that the clear-rank filter would hide.
+  bool SwitchChartDifficulty(ChartDifficulty difficulty) override;
+
+  MusicSortType SortType() const { return static_cast<MusicSortType>(CurrentSetting()->SortType()); }
+  MusicSelectDisplayMode DisplayMode() const { return _saveData->DisplayMode; }
+  /// Kept by the next save.
+  void ToggleDisplayMode(int index) { _saveData->DisplayMode = static_cast<MusicSelectDisplayMode>(index); }
+  void UpdateScoreViewType(ScoreViewType type);
+
+  // Either search replaces the other. An empty text ends both, and so does the tag that is being searched for.
+  Task<> SearchMusicAsync(std::string keyword);
+  Task<> SearchMusicByTagAsync(std::string tag);
+  Observable<std::string> SearchKeyword() const { return _searchKeyword; }
+  Observable<std::string> SelectedTag() const { return _selectedTag; }
+
+ private:
+  SortKey KeyOf(MusicSortType type, const ChartModel& chart) const;
+  void SelectForcedChart();
+  void ApplySearch(std::optional<Array<int>> musicIds, std::string keyword, std::string tag);
+
+  Ref<MusicSelectSaveData> _saveData;
+  bool _isMedley;
+  ScoreViewType _scoreViewType{};
+  /// None without a search.
+  std::optional<Array<int>> _filteredMusicIds;
+  ReactiveProperty<std::string> _searchKeyword;
+  ReactiveProperty<std::string> _selectedTag;
+};
+
+/// The charts of a few given songs, at one difficulty. Nothing is saved.
+class MusicSelectFilteredModel : public RefCounted, public IMusicSelectModel {
+ public:
+  MusicSelectFilteredModel(const Array<int>& musicIds, ChartDifficulty difficulty);
+
+  Array<Ref<ChartModel>> CurrentFilteredData() const override;
+  Ref<ChartModel> GetSelectedChartModel() const override { return _currentModel; }
+  void Select(const Ref<ChartModel>& chart) override { _currentModel = chart; }
+  bool SwitchChartDifficulty(ChartDifficulty difficulty) override;
+
+ private:
+  Array<Ref<ChartModel>> _models;
+  Ref<ChartModel> _currentModel;
+};
+
+}  // namespace Game

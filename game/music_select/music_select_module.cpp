@@ -1,0 +1,258 @@
+#include "game/music_select/music_select_module.h"
+
+#include "game/app/player.h"
+#include "game/app/settings/option.h"
+#include "game/masters/music/chart_master.h"
+#include "game/music_select/detail/music_detail_window_view.h"
+#include "game/music_select/friend_scores/friend_score_comparison_popup.h"
+#include "game/music_select/list/music_select_carousel.h"
+#include "game/music_select/list/music_select_grid_view.h"
+#include "game/music_select/music_select_model.h"
+#include "game/music_select/score_widgets.h"
+#include "game/music_select/tags/music_search_window.h"
+#include "game/music_select/tags/music_select_tag_view.h"
+#include "game/screen.h"
+#include "game/shop/music_shop_save_data.h"
+#include "game/ui/music/music_detail_popup.h"
+#include "game/ui/reward/achieve_list_pop_up.h"
+#include "game/ui/sort_filter/sort_filter_view.h"
+
+namespace Game {
+
+namespace {
+
+/// Songs that are passed faster than this cost neither a key request nor a cue sheet.
+constexpr float PreviewDelay = 0.5f;
+
+}  // namespace
+
+REGISTER(MusicSelectModule, _carouselView, _gridView, _oneLineGridView, _viewToggles, _tagView, _sortFilterWindow,
+         _sortFilterView, _openFilterButton, _searchWindow, _openSearchButton, _scoreToggleButton, _multiShowObjects,
+         _multiHideObjects, _fullListObjects);
+
+Array<Ref<ChartModel>> MusicSelectModule::ListCharts(const InitializeParam& param) {
+  const bool isSimulator = param.Mode == Mode::DJSimulator;
+  const bool isFairUseOnly = param.IsForceFairUseOnly || Option::Current()->IsShowOnlyFairUseMusic;
+  const auto songs = MusicMaster::Where([&](const auto& music) {
+    return music->CanShow() && (param.ShowLesson || !music->IsLesson()) && (!isFairUseOnly || music->CanFairUse);
+  });
+  const ChartSectionType section = isSimulator ? ChartSectionType::DJSimulator : ChartSectionType::Middle;
+  const auto playableIds = songs.Where([&](const auto& music) { return music->IsValid(section); })
+                               .Select([](const auto& music) { return music->Id; })
+                               .ToSet();
+  auto charts = ChartMaster::Where(
+      [&](const auto& chart) { return playableIds.Contains(chart->MusicPrimaryKey) && chart->IsValid(); });
+
+  if (isSimulator) {
+    const auto chartedIds =
+        ChartMaster::GetList().Select([](const auto& chart) { return chart->MusicPrimaryKey; }).ToSet();
+    for (const auto& music : songs) {
+      if (!chartedIds.Contains(music->Id)) charts.Add(New<ChartMaster>())->MusicPrimaryKey = music->Id;
+    }
+  }
+  return charts.Select([](const auto& chart) {
+    return New<ChartModel>(chart, Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id));
+  });
+}
+
+Task<> MusicSelectModule::InitializeAsync(Ref<MusicSelectWindowBase> detailWindow, InitializeParam param) {
+  _detailWindow = detailWindow;
+  _mode = param.Mode;
+  for (const auto& object : _multiShowObjects) object->SetActive(_mode != Mode::Solo);
+  for (const auto& object : _multiHideObjects) object->SetActive(_mode == Mode::Solo);
+
+  const auto saveData = MusicSelectSaveData::Load();
+  const auto model = New<MusicSelectModel>(saveData, ListCharts(param), detailWindow->IsMedley(), param.IsRated);
+  _model = model;
+  SetUpLayouts(model);
+  SetUpSortFilter(model);
+  _tagView->Initialize(model->SelectedTag(), saveData);
+  SetUpSearch(model);
+  SetUpSelection(param.IsRated);
+
+  co_await PreviewAsync(GetSelectedFilteredModel(), 0);
+  // The toggle reports its type at once, which fills the list.
+  _scoreToggleButton->Initialize(true, saveData);
+  _scoreToggleButton->OnChange().Subscribe(this, [model](ScoreViewType type) { model->UpdateScoreViewType(type); });
+}
+
+Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> detailWindow, Array<int> musicIds,
+                                                    ChartDifficulty difficulty) {
+  _detailWindow = detailWindow;
+  _model = New<MusicSelectFilteredModel>(musicIds, difficulty);
+  ShowLayout(_carouselView);
+  _tagView->Hide();
+  for (const auto& object : _fullListObjects) object->SetActive(false);
+  SetUpSelection(false);
+
+  co_await PreviewAsync(GetSelectedFilteredModel(), 0);
+  _scoreToggleButton->Initialize(true);
+  _scoreToggleButton->OnChange().Subscribe(this, [this] { OnUpdateChart(false); });
+}
+
+void MusicSelectModule::SetUpLayouts(const Ref<MusicSelectModel>& model) {
+  const int savedIndex = Clamp(ToInt(model->DisplayMode()), 0, _viewToggles.Count() - 1);
+  ShowLayout(Layouts()[savedIndex]);
+  ResetToggles(_viewToggles, savedIndex);
+  OnSelectChanged(_viewToggles).Skip(1).Subscribe(this, [this, model](int index) {
+    model->ToggleDisplayMode(index);
+    ShowLayout(Layouts()[index]);
+    OnUpdateChart(false);
+  });
+}
+
+void MusicSelectModule::SetUpSortFilter(const Ref<MusicSelectModel>& model) {
+  const auto showSetting = [this, model] {
+    _openFilterButton->Render(model->IsFilterEnable() ? 1 : 0, EnumHelper::GetName(model->SortType()));
+  };
+  _sortFilterView->Edit(model);
+  model->OnUpdateSetting().Subscribe(this, showSetting);
+  model->OnUpdateSetting().Subscribe(this, [this] { OnUpdateChart(false); });
+  _openFilterButton->OnClick().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
+  _sortFilterWindow->OnPushOpenButton().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
+}
+
+void MusicSelectModule::SetUpSearch(const Ref<MusicSelectModel>& model) {
+  _searchWindow->Initialize(model->SelectedTag());
+  _openSearchButton->OnClick().Merge(_searchWindow->OnPushOpenButton()).Subscribe(this, [this] {
+    ToggleWindow(_searchWindow);
+  });
+  AddSE(_searchWindow->OnSearchKeyword()).Subscribe(this, [model](const std::string& keyword) {
+    return model->SearchMusicAsync(keyword);
+  });
+  AddSE(_searchWindow->OnSelectTag()).Merge(_tagView->OnSelectTag()).Subscribe(this, [model](const std::string& tag) {
+    return model->SearchMusicByTagAsync(tag);
+  });
+  model->SearchKeyword().Subscribe(
+      this, [this](const std::string& keyword) { _openSearchButton->Render(keyword.empty() ? 0 : 1, keyword); });
+}
+
+void MusicSelectModule::SetUpSelection(bool isRated) {
+  _shopSaveData = MusicShopSaveData::Load();
+  for (const auto& layout : Layouts()) {
+    layout->SetContext({.IsRated = isRated, .ScoreType = _scoreToggleButton});
+    layout->OnSelected().Subscribe(this, [this](const Ref<ChartModel>& chart) { SelectChart(chart, false); });
+    layout->OnHold().Subscribe(
+        this, [this](const Ref<ChartModel>& chart) { return ShowDetailPopupAsync(chart->Master->Music()); });
+  }
+
+  const Ref<MusicSelectWindowBase> window = _detailWindow.Lock();
+  if (const auto detail = window.As<MusicDetailWindowBase>()) {
+    detail->ScoreViewType = _scoreToggleButton;
+    detail->OnPushBuyButton().Subscribe(
+        this, [this](const Ref<ChartModel>& chart) { return BuyAsync(chart->Master->Music()); });
+  }
+  if (const auto view = window.As<MusicDetailWindowView>()) SetUpDetailView(view);
+}
+
+void MusicSelectModule::SetUpDetailView(const Ref<MusicDetailWindowView>& view) {
+  view->OnChangeDifficulty().Subscribe(this, [this](ChartDifficulty difficulty) { SwitchDifficulty(difficulty); });
+  view->OnUpdateFavorite().Subscribe(this, [this] { OnUpdateChart(true); });
+  view->OnPushAchieveButton().Subscribe(this, [this]() -> Task<> {
+    const auto chart = GetSelectedFilteredModel();
+    if (!chart) return {};
+    const Ref<ClearInfo> record = chart->ClearInfo;
+    return ShowPopupAsync<AchieveListPopUp>(chart->Master, chart->Master->GetAchieves(record, record), record);
+  });
+  view->OnPushRankingButton().Subscribe(this, [this] {
+    return ShowPopupAsync<FriendScoreComparisonPopup>(GetSelectedFilteredModel(), _scoreToggleButton->CurrentType());
+  });
+}
+
+Array<Ref<ChartModel>> MusicSelectModule::FilteredCharts() const { return _model->CurrentFilteredData(); }
+
+Ref<ChartModel> MusicSelectModule::GetSelectedFilteredModel() const {
+  const auto shown = FilteredCharts();
+  const auto selected = _model->GetSelectedChartModel();
+  return shown.Contains(selected) ? selected : shown.FirstOrDefault();
+}
+
+void MusicSelectModule::StopScroll() {
+  if (_carouselView->IsActiveSelf() && _carouselView->Items().Any()) _carouselView->StopScroll();
+}
+
+Array<Ref<IMusicSelectView>> MusicSelectModule::Layouts() const { return {_carouselView, _gridView, _oneLineGridView}; }
+
+void MusicSelectModule::ShowLayout(const Ref<IMusicSelectView>& layout) {
+  _currentView = layout;
+  for (const auto& each : Layouts()) each->SetShown(each == layout);
+}
+
+void MusicSelectModule::ShowWindow(const Ref<SlidingWindow>& window) {
+  if (const auto previous = std::exchange(_openWindow, window)) previous->Close();
+  if (window) window->Open();
+  _openingFilterSubject.OnNext(window != nullptr);
+}
+
+void MusicSelectModule::ToggleWindow(const Ref<SlidingWindow>& window) {
+  const bool opens = window != _openWindow;
+  SoundPlayer::Play(opens ? OutgameSE::OK : OutgameSE::Cancel);
+  ShowWindow(opens ? window : nullptr);
+}
+
+void MusicSelectModule::OnUpdateChart(bool needsRestorePosition) {
+  _currentView->SetData(FilteredCharts());
+  const auto chart = GetSelectedFilteredModel();
+  _detailWindow->SetActive(chart != nullptr);
+  if (chart) return SelectChart(chart, needsRestorePosition);
+
+  if (!_openWindow && _openFilterButton->IsActiveSelf()) ShowWindow(_sortFilterWindow);
+  if (_mode == Mode::DJSimulator) return;
+  _previewCanceller.Cancel();
+  SoundPlayer::PlayBGM();
+}
+
+void MusicSelectModule::SelectChart(const Ref<ChartModel>& chart, bool needsRestorePosition) {
+  _currentView->Select(chart, needsRestorePosition);
+  _model->Select(chart);
+  _detailWindow->OnSelectChart(chart);
+  _tagView->UpdateMusic(chart->Master->MusicPrimaryKey);
+  _shopSaveData->MarkAsChecked(chart->Master->MusicPrimaryKey);
+  PreviewAsync(chart, PreviewDelay).Forget();
+}
+
+void MusicSelectModule::SwitchDifficulty(ChartDifficulty difficulty) {
+  if (!_model->SwitchChartDifficulty(difficulty)) {
+    return Popup("確認").ShowOkPopupAsync(GameText::CannotSwitchDueToFilterSettings).Forget();
+  }
+  // A list by level holds every difficulty, so there the new chart lies somewhere else.
+  const auto fullList = _model.As<MusicSelectModel>();
+  OnUpdateChart(!fullList || fullList->SortType() != MusicSortType::Level);
+}
+
+Task<> MusicSelectModule::PreviewAsync(Ref<ChartModel> chart, float delay) {
+  if (!chart || _mode == Mode::DJSimulator) co_return;
+  std::exchange(_previewCanceller, {}).Cancel();
+  const CancellationToken token = _previewCanceller.Token();
+  if (delay > 0) co_await Delay(delay, token);
+  co_await chart->Master->Music()->PlayPreviewAsync(token);
+}
+
+Task<> MusicSelectModule::BuyAsync(Ref<MusicMaster> music) {
+  StopScroll();
+  const MusicUnlockInfo unlock = music->GetUnlockInfo();
+  if (!unlock.Action) return ShowDetailPopupAsync(music);
+  unlock.Action();
+  return {};
+}
+
+Task<> MusicSelectModule::ShowDetailPopupAsync(Ref<MusicMaster> music) {
+  const auto popup = co_await PopupCreator::CreateAsync<MusicDetailPopup>();
+  const auto redraw = [self = Weak(this)] {
+    if (self) self->OnUpdateChart(true);
+  };
+  popup->OnUpdateFavorite().Subscribe(this, redraw);
+  _shopSaveData->MarkAsChecked(music->Id);
+
+  MusicDetailOffers offers{.OnBuy = redraw};
+  if (_mode == Mode::Solo) {
+    // A gift changes nothing here, but the popup offers one only to a caller that listens.
+    offers.OnGift = [] {};
+    const MusicUnlockInfo unlock = Player::IsOwnedMusic(music) ? MusicUnlockInfo() : music->GetUnlockInfo();
+    offers.ExtraCaption = unlock.Text;
+    offers.ExtraAction = unlock.Action;
+  }
+  co_await popup->ShowAsync(music, offers);
+}
+
+}  // namespace Game

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+#include "game/app/modules/fade_module_base.h"
+#include "shared/enums/music_enums.h"
+#include "shared/fwd.h"
+
+namespace Engine {
+class Button;
+class Toggle;
+}  // namespace Engine
+
+namespace Game {
+
+class ChartModel;
+class IMusicSelectModel;
+class IMusicSelectView;
+class MusicDetailWindowView;
+class MusicSearchWindow;
+class MusicSelectCarousel;
+class MusicSelectGridView;
+class MusicSelectModel;
+class MusicSelectTagView;
+class MusicSelectToggleButton;
+class MusicSelectWindowBase;
+class MusicSortFilterView;
+class ScoreToggleButton;
+class SlidingWindow;
+struct MusicShopSaveData;
+
+/// The song picker. It fills the left of a `<SceneBody>`, leaves the right 816 to its host's detail window, and plays
+/// the selected song's preview; what deciding a song does is the host's business. It is initialised once, so hosts
+/// declare it as `Module<MusicSelectModule, SlotPolicy::ForceUnload>`.
+class MusicSelectModule : public FadeModuleBase {
+  COMPONENT(MusicSelectModule, FadeModuleBase);
+
+ public:
+  enum class Mode { Solo, Multi, DJSimulator };
+
+  struct InitializeParam {
+    bool ShowLesson = false;
+    MusicSelectModule::Mode Mode = MusicSelectModule::Mode::Solo;
+    bool IsForceFairUseOnly = false;
+    /// The rating's filter applies, and cells mark its songs.
+    bool IsRated = false;
+  };
+
+  /// The charts that a picker lists, in the table's order. The DJ simulator also gets a placeholder, of no difficulty,
+  /// for each song without charts.
+  static Array<Ref<ChartModel>> ListCharts(const InitializeParam& param);
+
+  using Base::InitializeAsync;
+  Task<> InitializeAsync(Ref<MusicSelectWindowBase> detailWindow, InitializeParam param);
+  Task<> InitializeAsync(Ref<MusicSelectWindowBase> detailWindow) { return InitializeAsync(detailWindow, {}); }
+  /// Lists only those songs, on the wheel and without tags, sorting or search.
+  Task<> InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> detailWindow, Array<int> musicIds,
+                                   ChartDifficulty difficulty);
+
+  Array<Ref<ChartModel>> FilteredCharts() const;
+  /// The selected chart if it is shown, else the first that is; empty for an empty list.
+  Ref<ChartModel> GetSelectedFilteredModel() const;
+  /// True as the filter or search window begins to open, false as it begins to close.
+  Observable<bool> OnOpeningFilter() const { return _openingFilterSubject; }
+  void StopScroll();
+  Task<> ShowDetailPopupAsync(Ref<MusicMaster> music);
+
+ private:
+  void OnDestroy() override { _previewCanceller.Cancel(); }
+
+  void SetUpLayouts(const Ref<MusicSelectModel>& model);
+  void SetUpSortFilter(const Ref<MusicSelectModel>& model);
+  void SetUpSearch(const Ref<MusicSelectModel>& model);
+  void SetUpSelection(bool isRated);
+  void SetUpDetailView(const Ref<MusicDetailWindowView>& view);
+
+  Array<Ref<IMusicSelectView>> Layouts() const;
+  void ShowLayout(const Ref<IMusicSelectView>& layout);
+  /// Opens that window and closes the other; none closes both.
+  void ShowWindow(const Ref<SlidingWindow>& window);
+  void ToggleWindow(const Ref<SlidingWindow>& window);
+
+  void OnUpdateChart(bool needsRestorePosition);
+  void SelectChart(const Ref<ChartModel>& chart, bool needsRestorePosition);
+  void SwitchDifficulty(ChartDifficulty difficulty);
+  Task<> BuyAsync(Ref<MusicMaster> music);
+  /// Cancels the preview that was about to start.
+  Task<> PreviewAsync(Ref<ChartModel> chart, float delay);
+
+  Ref<MusicSelectCarousel> _carouselView;
+  Ref<MusicSelectGridView> _gridView;
+  Ref<MusicSelectGridView> _oneLineGridView;
+  /// By `MusicSelectDisplayMode`.
+  Array<Ref<Toggle>> _viewToggles;
+  Ref<MusicSelectTagView> _tagView;
+  Ref<SlidingWindow> _sortFilterWindow;
+  Ref<MusicSortFilterView> _sortFilterView;
+  Ref<MusicSelectToggleButton> _openFilterButton;
+  Ref<MusicSearchWindow> _searchWindow;
+  Ref<MusicSelectToggleButton> _openSearchButton;
+  Ref<ScoreToggleButton> _scoreToggleButton;
+  /// Shown, and hidden, in every mode but solo.
+  Array<Ref<GameObject>> _multiShowObjects;
+  Array<Ref<GameObject>> _multiHideObjects;
+  /// The controls that a list of given songs does without.
+  Array<Ref<GameObject>> _fullListObjects;
+
+  Mode _mode = Mode::Solo;
+  Ref<IMusicSelectModel> _model;
+  Ref<IMusicSelectView> _currentView;
+  Weak<MusicSelectWindowBase> _detailWindow;
+  Ref<SlidingWindow> _openWindow;
+  Ref<MusicShopSaveData> _shopSaveData;
+  CancellationTokenSource _previewCanceller;
+  Subject<bool> _openingFilterSubject;
+};
+
+}  // namespace Game

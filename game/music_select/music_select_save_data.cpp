@@ -1,0 +1,35 @@
+#include "game/music_select/music_select_save_data.h"
+
+#include "engine/serialization/record_definition.h"
+#include "game/music_select/difficulty/difficulty_select_model.h"
+
+namespace Game {
+
+DEFINE_RECORD_AS(MusicSelectSaveData, "MusicSelectSaveData");
+DEFINE_RECORD_AS(MusicTabSaveData, "MusicTabSaveData");
+
+ChartDifficulty MusicSelectSaveData::GetDifficulty(bool isMedley) const {
+  if (isMedley) return MedleyDifficulty;
+  return SingleDifficulty == ChartDifficulty::None ? ChartDifficulty::Easy : SingleDifficulty;
+}
+
+void MusicSelectSaveData::SetDifficulty(ChartDifficulty difficulty, bool isMedley) {
+  if (difficulty != ChartDifficulty::None) (isMedley ? MedleyDifficulty : SingleDifficulty) = difficulty;
+}
+
+void MusicSelectSaveData::ResetAndSaveRecommend() {
+  ForceSelectChartId = 0;
+  Save();
+}
+
+Array<Ref<DifficultySelectModel>> MusicSelectSaveData::CreateDifficultySelectModels(const Array<int>& musicIds) const {
+  const ChartDifficulty difficulty = GetDifficulty(musicIds.Count() > 1);
+  return musicIds.Select([&](int musicId) { return New<DifficultySelectModel>(musicId, difficulty); });
+}
+
+void MusicTabSaveData::SaveSkipTagTips(bool isSkipTagTips) {
+  _isSkipTagTips = isSkipTagTips;
+  Save();
+}
+
+}  // namespace Game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ui/sort_filter/sort_filter_setting.h"
+#include "shared/enums/live_enums.h"
+#include "shared/enums/music_enums.h"
+
+namespace Game {
+
+class DifficultySelectModel;
+
+ENUM(MusicSelectDisplayMode, int, Carousel, Grid, OneLine);
+
+/// What the tag panel needs of a song list's saved record.
+class IMusicSelectSaveData : public ISortFilterSaveData {
+ public:
+  virtual bool IsOpenTagWindow() const = 0;
+  virtual void SetOpenTagWindow(bool isOpen) = 0;
+};
+
+/// The player's choices in the song picker. Each screen loads its own copy, and the last to save decides.
+class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public IMusicSelectSaveData {
+ public:
+  ChartDifficulty GetDifficulty(bool isMedley) const;
+  /// Ignores `None`, and does not save.
+  void SetDifficulty(ChartDifficulty difficulty, bool isMedley);
+  void ResetAndSaveRecommend();
+  /// A choice for each song, which starts at the medley difficulty when there are several.
+  Array<Ref<DifficultySelectModel>> CreateDifficultySelectModels(const Array<int>& musicIds) const;
+
+  bool IsOpenTagWindow() const override { return _isOpenTagWindow; }
+  void SetOpenTagWindow(bool isOpen) override { _isOpenTagWindow = isOpen; }
+  Ref<SortFilterSetting> GetSortFilterSetting() const override { return _sortFilterSetting; }
+  void SetSortFilterSetting(Ref<SortFilterSetting> setting) override { _sortFilterSetting = std::move(setting); }
+  int DefaultSortId() const override { return 0; }
+  void Save() override { SaveData::Save(); }
+
+  ChartDifficulty SingleDifficulty = ChartDifficulty::Easy;
+  ChartDifficulty MedleyDifficulty = ChartDifficulty::Easy;
+  Shared::ScoreViewType ScoreViewType{};
+  int SelectedChartId = 0;
+  /// A recommended chart, which the picker opens on until the player decides one.
+  int ForceSelectChartId = 0;
+  MusicSelectDisplayMode DisplayMode = MusicSelectDisplayMode::OneLine;
+  RECORD(MusicSelectSaveData, _sortFilterSetting, SingleDifficulty, MedleyDifficulty, ScoreViewType, _isOpenTagWindow,
+         SelectedChartId, ForceSelectChartId, DisplayMode);
+
+ private:
+  Ref<SortFilterSetting> _sortFilterSetting;
+  bool _isOpenTagWindow = true;
+};
+
+/// Whether the player has turned off the notice that tags are public.
+class MusicTabSaveData : public SaveData<MusicTabSaveData> {
+ public:
+  bool IsSkipTagTips() const { return _isSkipTagTips; }
+  void SaveSkipTagTips(bool isSkipTagTips);
+  RECORD(MusicTabSaveData, _isSkipTagTips);
+
+ private:
+  bool _isSkipTagTips = false;
+};
+
+}  // namespace Game

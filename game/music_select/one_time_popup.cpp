@@ -1,0 +1,13 @@
+#include "game/music_select/one_time_popup.h"
+
+#include "game/ui/popup/popup.h"
+
+namespace Game {
+
+Task<bool> OneTimePopup::ShowOkCancelPopupAsync(DefinedGameTextType textType) {
+  if (IsDisplayed(textType)) co_return true;
+  SetDisplayed(textType);
+  co_return co_await Popup("確認").ShowOkCancelPopupAsync(textType);
+}
+
+}  // namespace Game

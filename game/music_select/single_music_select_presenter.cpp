@@ -1,0 +1,96 @@
+#include "game/music_select/single_music_select_presenter.h"
+
+#include "game/app/links/custom_href_command.h"
+#include "game/app/settings/assist_option.h"
+#include "game/events/slot/slot_auto_save_data.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/story/adv_live_master.h"
+#include "game/music_select/detail/music_detail_window_view.h"
+#include "game/music_select/lesson_navigator.h"
+#include "game/music_select/music_select_module.h"
+#include "game/music_select/music_select_save_data.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/screen.h"
+#include "game/story/adv_live_info.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "shared/objects/action_codes.h"
+
+namespace Game {
+
+namespace {
+
+const CustomHrefCommand::Route freeLiveRoute("scene:SingleMusicSelect", [](CustomHrefCommand::Parameters) {
+  return SingleMusicSelectPresenter::LoadAsync();
+});
+
+}  // namespace
+
+REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton);
+
+Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
+  return SceneManager::LoadSceneAsync<SingleMusicSelectPresenter>(
+      [param](auto scene) { return scene->InitializeAsync(param); });
+}
+
+Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {
+  _param = param;
+  const auto boss = param.RaidBossMaster;
+  SetTitle(boss ? std::string(boss->Name) : std::string(GameText::FreeLive), GameText::MusicSelect);
+  _backButtonModule->SetButtonActive(!param.ADVLiveInfo);
+  _movieModeButtonCover->SetActive(ForcesMovie());
+  _liveSkipButton->SetActive(param.ADVLiveInfo && param.ADVLiveInfo->IsAlreadyRead);
+  AddSE(_liveSkipButton->OnClick()).Subscribe(this, [this] { return SkipLiveAsync(); });
+  _detailWindow->OnDecide()
+      .Where([this] { return _deciding.IsCompleted(); })
+      .Subscribe(this, [this](const Ref<ChartModel>& chart) { return _deciding = DecideAsync(chart); });
+
+  if (param.FilteredMusicIds.Any()) {
+    return _musicSelectModule->InitializeAsFilteredAsync(_detailWindow, param.FilteredMusicIds,
+                                                         param.FilteredDifficulty);
+  }
+  return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = !boss, .IsRated = !boss});
+}
+
+Task<> SingleMusicSelectPresenter::FinishOpenAsync() { return Base::FinishOpenAsync(); }
+
+bool SingleMusicSelectPresenter::ForcesMovie() const {
+  if (!_param.ADVLiveInfo || !_param.ADVLiveInfo->Master->IsMVOn) return false;
+  const int musicId = _param.FilteredMusicIds.FirstOrDefault();
+  return MusicMaster::ContainsKey(musicId) && MusicMaster::Get(musicId)->HasMovie;
+}
+
+Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
+  _musicSelectModule->StopScroll();
+  MusicSelectSaveData::Load()->ResetAndSaveRecommend();
+  if (TutorialManager::IsTutorial()) {
+    TutorialActionId::SendTutorialActionAsync(TutorialActionType::SelectTutorialMusic, chart->Master->Id).Forget();
+  } else if (!chart->Master->Music()->IsLesson()) {
+    if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.ADVLiveInfo != nullptr)) co_return;
+  }
+
+  if (_param.ADVLiveInfo) co_return NotYetAvailable("story: the deck select of its lives");
+  if (_param.RaidBossMaster) co_return NotYetAvailable("raid: the boss select to return to");
+  const auto startInfo = CreateStartInfo(chart);
+  NotYetAvailable("live deck select");
+}
+
+Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartModel>& chart) const {
+  const auto info = New<LiveStartInfo>();
+  info->Charts = {chart};
+  info->BackSceneType = &TypeOf<SingleMusicSelectPresenter>();
+  info->RaidBossMaster = _param.RaidBossMaster;
+  info->ADVLiveInfo = _param.ADVLiveInfo;
+  info->RecordTechnicalScore = _param.RecordTechnicalScore;
+  info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
+  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
+  return info;
+}
+
+Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
+  if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveSkipConfirm))
+    NotYetAvailable("story: resuming after a skipped live");
+}
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/scaffold/standard_scene_base.h"
+#include "shared/enums/music_enums.h"
+
+namespace Engine {
+class Button;
+}  // namespace Engine
+
+namespace Game {
+
+class ChartModel;
+class LiveStartInfo;
+class MusicDetailWindowView;
+class MusicSelectModule;
+struct ADVLiveInfo;
+
+/// What a solo live's song is chosen for. The default is a free live.
+struct SingleMusicSelectParam {
+  /// When there are any, only these songs are listed, starting at `FilteredDifficulty`.
+  Array<int> FilteredMusicIds;
+  ChartDifficulty FilteredDifficulty = ChartDifficulty::Easy;
+  Ref<Game::RaidBossMaster> RaidBossMaster;
+  /// A story's live can only be played or, once read, skipped.
+  Ref<Game::ADVLiveInfo> ADVLiveInfo;
+  bool RecordTechnicalScore = false;
+};
+
+/// The screen on which the player chooses the chart of a solo live.
+class SingleMusicSelectPresenter : public StandardSceneBase {
+  COMPONENT(SingleMusicSelectPresenter, StandardSceneBase);
+
+ public:
+  static Task<> LoadAsync(SingleMusicSelectParam param = {});
+
+  using Base::InitializeAsync;
+  Task<> InitializeAsync(SingleMusicSelectParam param);
+  Task<> FinishOpenAsync() override;
+
+ private:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+
+  bool ForcesMovie() const;
+  Task<> DecideAsync(Ref<ChartModel> chart);
+  Ref<LiveStartInfo> CreateStartInfo(const Ref<ChartModel>& chart) const;
+  Task<> SkipLiveAsync();
+
+  Module<MusicSelectModule, SlotPolicy::ForceUnload> _musicSelectModule;
+  Ref<MusicDetailWindowView> _detailWindow;
+  Ref<GameObject> _movieModeButtonCover;
+  Ref<Button> _liveSkipButton;
+
+  SingleMusicSelectParam _param;
+  Task<> _deciding;
+};
+
+}  // namespace Game

@@ -1,0 +1,51 @@
+#include "game/music_select/tags/tag_popups.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/music_select/music_select_save_data.h"
+#include "game/screen.h"
+#include "game/ui/widgets/input_field.h"
+#include "shared/services/music_tag_service.h"
+
+namespace Game {
+
+REGISTER(TagEditPopup, _inputField);
+REGISTER(TagConfirmationPopup, _viewText, _toggle);
+
+Task<std::optional<Array<String>>> TagEditPopup::ShowAsync(int musicId, String tag) {
+  SetTitle("タグ編集");
+  _inputField->SetText(tag);
+  co_await AddCancelButtonAsync();
+  const auto decide = co_await AddBottomButtonAsync(true);
+  decide->SetText(GameText::Decide);
+  decide->GetButton()->SetInteractable(false);
+  AddSE(decide->OnClick()).Subscribe(this, [this, musicId, tag] { return EditAsync(musicId, tag); });
+  _inputField->OnEndEdit().Subscribe(this, [decide, tag](const std::string& text) {
+    decide->GetButton()->SetInteractable(!text.empty() && text != tag);
+  });
+
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+  co_return _editedTags;
+}
+
+Task<> TagEditPopup::EditAsync(int musicId, String oldTag) {
+  const auto block = InputBlockController::BlockWithUsing();
+  const auto edit =
+      co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText()).Settled();
+  if (const auto* error = edit.FailureAs<RpcException>()) {
+    co_return Popup("確認").ShowApiErrorPopupAsync(error->StatusCode()).Forget();
+  }
+  _editedTags = edit.Result();
+  HideAsync().Forget();
+}
+
+Task<> TagConfirmationPopup::ShowAsync() {
+  SetTitle(GameText::Confirm);
+  _viewText->SetText(GameText::TagConfirmation);
+  _toggle->OnChange().Subscribe(this, [](bool isOn) { MusicTabSaveData::Load()->SaveSkipTagTips(isOn); });
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Engine {
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace Game {
+
+class InputField;
+
+/// Writes one tag of a song.
+class TagEditPopup : public ZVNPopupContentBase {
+  COMPONENT(TagEditPopup, ZVNPopupContentBase);
+
+ public:
+  /// The song's tags after the edit, or none when the player gives up. `tag` is absent for an empty slot.
+  Task<std::optional<Array<String>>> ShowAsync(int musicId, String tag);
+
+ private:
+  Task<> EditAsync(int musicId, String oldTag);
+
+  Ref<InputField> _inputField;
+  std::optional<Array<String>> _editedTags;
+};
+
+/// Tells the player that everybody sees the tags.
+class TagConfirmationPopup : public ZVNPopupContentBase {
+  COMPONENT(TagConfirmationPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync() override;
+
+ private:
+  Ref<Text> _viewText;
+  Ref<Toggle> _toggle;
+};
+
+}  // namespace Game
