@@ -14,7 +14,7 @@ void Friendships::OnCreate(const Account& account) {
   constexpr int FirstFriendCount = 4;
   const Array<Account> computers = ComputerAccounts(account.CurrentCall());
   if (computers.Contains(account)) return;
-  for (const Account& computer : computers.Take(FirstFriendCount)) {
+  for (const Account& computer : computers.Skip(1).Take(FirstFriendCount)) {
     Statuses.Add(computer.Id(), Statuses.IsEmpty() ? FriendStatus::FavoriteFriend : FriendStatus::Friend);
     computer.Get<Friendships>()->Statuses.Set(account.Id(), FriendStatus::Friend);
   }
