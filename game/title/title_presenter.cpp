@@ -1,6 +1,5 @@
 #include "game/title/title_presenter.h"
 
-#include "game/ui/movie/movie_player.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "game/app/android_back_key.h"
@@ -13,6 +12,7 @@
 #include "game/home/home_presenter.h"
 #include "game/masters/cards/card_display_masters.h"
 #include "game/music_select/movie_mode_save_data.h"
+#include "game/music_select/music_select_save_data.h"
 #include "game/screen.h"
 #include "game/title/login_save_data.h"
 #include "game/title/opening_movie_player.h"
@@ -22,6 +22,7 @@
 #include "game/title/title_transit_module.h"
 #include "game/title/title_view.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/movie/movie_player.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/helpers/enum_helper.h"
 #include "pumice/sound/bgm_player.h"
@@ -41,6 +42,7 @@ bool IsStoryVoice(const std::string& path, int) {
 
 void ClearCache() {
   RevisionManager::Instance->DeleteResourceList();
+  MusicSelectSaveData::Delete();
   MovieModeSaveData::Delete();
   MovieModeSaveData::DeleteCache();
 }
