@@ -218,7 +218,7 @@ bool Player::IsFavorite(int musicId) {
 }
 
 bool Player::ValidateAvailableLivSEs(Map<LiveSECategory, int>& liveSEs) {
-  const int removed = liveSEs.RemoveAll([](const auto& entry) { return !LiveSEMaster::Get(entry.Value)->LiveSEPackMaster()->IsValidTerm(); });
+  const int removed = liveSEs.RemoveAll([](const auto& entry) { const auto sound = LiveSEMaster::GetOrDefault(entry.Value); return !sound || !sound->LiveSEPackMaster()->IsValidTerm(); });
   LiveSE::AddDefaultSEToEmptyLiveSEs(liveSEs);
   return removed > 0;
 }

@@ -5,6 +5,7 @@
 #include "game/app/display/screen_utility.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/screen.h"
+#include "game/settings/live/latency_adjust_popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "shared/services/mission_service.h"
 
@@ -15,6 +16,15 @@ namespace {
 constexpr int OffBeatLatency = 30;
 
 int WithinCount(int design, CommonValueType count) { return design >= 0 && design < GetValue(count) ? design : 0; }
+
+/// If the player settles on a latency, takes it, words it in `result` and closes `popup`.
+Task<> AdjustLatencyAsync(Ref<Option> option, Ref<SimplePopup> popup, std::shared_ptr<std::string> result) {
+  const auto latency = co_await ShowPopupAsync<LatencyAdjustPopup>(ToShownTiming(option->Latency));
+  if (!latency) co_return;
+  option->Latency = ToStoredTiming(*latency);
+  *result = Format(GameText::OptionMigrationLatencyResult.ToString(), Format("{0:+0.0;-0.0;0.0}", *latency));
+  co_await popup->HideAsync();
+}
 
 }  // namespace
 
@@ -60,7 +70,7 @@ Task<> Option::ConfirmEstimatedLatencyAsync() {
   const auto adjust = co_await popup->AddBottomButtonAsync(true);
   adjust->SetText(GameText::OptionMigrationLatencyButton);
   const auto result = std::make_shared<std::string>();
-  AddSE(adjust->OnClick()).Subscribe(popup, [] { NotYetAvailable("settings"); });
+  AddSE(adjust->OnClick()).Subscribe(popup, [this, owner = popup.Get(), result] { return AdjustLatencyAsync(this, owner, result); });
   co_await popup->ShowAsync();
   co_await popup->WaitHideAsync();
   Save();

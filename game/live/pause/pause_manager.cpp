@@ -6,6 +6,7 @@
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/events/event_master.h"
 #include "game/screen.h"
+#include "game/settings/live/in_game_option_popup.h"
 #include "game/story/adv_live_info.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/popup_elements.h"
@@ -19,6 +20,13 @@ constexpr float LatestTime = 10000;
 
 Task<> BackOrHomeAsync(SceneManager::SceneCondition condition) {
   if (!co_await SceneManager::BackToAsync(condition)) co_await SceneManager::LoadSceneAsync<HomePresenter>();
+}
+
+Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
+  pausePopup->SetActive(false);
+  // Also when reporting the new settings fails: without the popup the live could never go on.
+  const Disposable comeBack([pausePopup] { pausePopup->SetActive(true); });
+  co_await ShowPopupAsync<InGameOptionPopup>();
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ Task<> NormalPauseManager::PauseWithPopupAsync() {
   if (!_startInfo->IsQuest()) {
     const auto optionButton = co_await popup->CreateComponentAsync<OptionButtonElement>();
     optionButton->Initialize();
-    AddSE(optionButton->OnClick()).Subscribe(popup, [] { NotYetAvailable("in_game_option"); });
+    AddSE(optionButton->OnClick()).Subscribe(popup, [owner = popup.Get()] { return ShowOptionsAsync(owner); });
   }
   co_await AddButtonAsync(popup, GameText::Restart, true, &NormalPauseManager::ResumeAsync);
   popup->ShowAsync().Forget();

@@ -8,7 +8,9 @@
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/honor_master.h"
+#include "game/masters/live/live_se_master.h"
 #include "game/screen.h"
+#include "game/settings/live_se/live_se_pack_detail_popup.h"
 #include "game/ui/card/honor_popup.h"
 #include "game/ui/stock/stock_detail_popup.h"
 
@@ -35,7 +37,7 @@ std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
     case RewardCategory::Movie: return [id] { return MoviePlayer::ShowAsync(MusicMaster::Get(id)); };
     case RewardCategory::DuplicateCard:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowCardStackAsync, CardMaster::Get(id)); };
-    case RewardCategory::LiveSEPack: return [] { NotYetAvailable("live sound pack detail"); return Task<>(); };
+    case RewardCategory::LiveSEPack: return [id] { return ShowPopupAsync<LiveSEPackDetailPopup>(LiveSEPackMaster::Get(id)); };
     case RewardCategory::Cloth:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowClothAsync, ClothMaster::Get(id)); };
     case RewardCategory::CardParameterOverwriter:

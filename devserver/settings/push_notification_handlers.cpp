@@ -1,0 +1,20 @@
+#include "devserver/frame/handlers.h"
+#include "engine/serialization/record_definition.h"
+#include "shared/services/user_service.h"
+
+namespace DevServer {
+
+/// The push notifications that a player has switched off.
+struct PushNotificationConfig : RefCounted {
+  Array<PushNotificationType> Disabled;
+  RECORD(PushNotificationConfig, Disabled);
+};
+DEFINE_RECORD(PushNotificationConfig);
+
+HANDLE(IUserService, GetPushNotificationConfigAsync) { return call.Me().Get<PushNotificationConfig>()->Disabled; }
+
+HANDLE(IUserService, SetPushNotificationConfigAsync, Array<PushNotificationType> disabledTypes) {
+  call.Me().Get<PushNotificationConfig>()->Disabled = EnumValues<PushNotificationType>().Intersect(disabledTypes);
+}
+
+}  // namespace DevServer

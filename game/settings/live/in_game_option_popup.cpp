@@ -1,0 +1,45 @@
+#include "game/settings/live/in_game_option_popup.h"
+
+#include "engine/input/input.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/settings/option.h"
+#include "game/screen.h"
+#include "game/settings/option_panel_base.h"
+
+namespace Game {
+
+REGISTER(InGameOptionPopup, _panels);
+
+Task<> InGameOptionPopup::ShowAsync() {
+  SetTitle(GameText::Option);
+  Panel()->SetActive(true);
+  co_await Panel()->InitializeAsync();
+  MakeBackgroundTransparent();
+
+  const auto peek = co_await AddBottomButtonAsync();
+  peek->SetText(GameText::Confirm);
+  AddSE(peek->OnClick()).Subscribe(this, [this] { return PeekAsync(); });
+  const auto decide = co_await AddCloseButtonAsync(GameText::Decide, true);
+  const auto decision = decide->OnClick().FirstAsync();
+  co_await Base::ShowAsync();
+  _initialized = true;
+
+  co_await decision;
+  co_await Option::Current()->ValidateAndSaveAsync();
+}
+
+void InGameOptionPopup::Update() {
+  if (_initialized) Panel()->Save();
+}
+
+const Ref<OptionPanelBase>& InGameOptionPopup::Panel() const { return _panels[AssistOption::Current()->IsSimpleMode ? 0 : 1]; }
+
+Task<> InGameOptionPopup::PeekAsync() {
+  SetActive(false);
+  co_await NextFrame(DestroyToken());
+  co_await WaitUntil(&Input::PrimaryDown, DestroyToken());
+  SoundPlayer::Play(OutgameSE::OK);
+  SetActive(true);
+}
+
+}  // namespace Game

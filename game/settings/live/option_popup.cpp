@@ -1,0 +1,31 @@
+#include "game/settings/live/option_popup.h"
+
+#include "engine/serialization/json.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/settings/option.h"
+#include "game/masters/live/option_preset_masters.h"
+#include "game/screen.h"
+#include "game/settings/live/option_in_game_panel.h"
+#include "game/settings/live/option_preset_panel.h"
+
+namespace Game {
+
+REGISTER(OptionPopup, _preset, _panelSwitch);
+
+Task<> OptionPopup::ShowAsync() {
+  SetTitle(GameText::LiveOption);
+  AddSE(_preset->OnApply()).Subscribe(this, [this](int index) { ApplyPreset(index); });
+  EveryValueChanged([] { return AssistOption::Current()->IsSimpleMode; }).Subscribe(this, [this] { _panelSwitch->SwitchPanel(); });
+  return Base::ShowAsync();
+}
+
+void OptionPopup::ApplyPreset(int index) {
+  const auto option = Option::Current();
+  option->Preset = index;
+  Apply();
+  // Members that the preset does not name keep their values.
+  JsonSerializer::Read(SchemaOf<Option>(), option.Get(), OptionPresetPanel::SelectablePresets()[index]->Data);
+  for (const auto& panel : _panels) panel->UpdateData(false);
+}
+
+}  // namespace Game
