@@ -24,6 +24,13 @@ class JsonSerializer {
     Read(SchemaOf<T>(), &value, text, unknown);
     return value;
   }
+  /// Reads into a record that exists: the members that the text lacks keep their values.
+  template <class T>
+  static void Overwrite(const Ref<T>& record, std::string_view text) {
+    Schema members = SchemaOf<Ref<T>>();
+    members.Kind = Schema::Shape::ValueRecord;
+    Read(members, record.Get(), text);
+  }
 
   static std::string Write(const Schema& type, const void* value, bool indented = false);
   static void Read(const Schema& type, void* value, std::string_view text,

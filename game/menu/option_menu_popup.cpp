@@ -9,6 +9,8 @@
 #include "game/home/obtainable_diamond_check_popup.h"
 #include "game/menu/music_present_popup.h"
 #include "game/screen.h"
+#include "game/settings/live/option_popup.h"
+#include "game/settings/system/system_option_popup.h"
 #include "game/title/title_presenter.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/widgets/number_badge.h"
@@ -81,9 +83,8 @@ void OptionMenuPopup::ConnectPlayerPages() {
 }
 
 void OptionMenuPopup::ConnectSupport() {
-  AddSE(_optionButton->OnClick()).Subscribe(this, [] { NotYetAvailable("settings"); });
-
-  AddSE(_systemOptionButton->OnClick()).Subscribe(this, [] { NotYetAvailable("system settings"); });
+  Leave(AddSE(_optionButton->OnClick()), [] { return ShowPopupAsync<OptionPopup>(); });
+  SetShowPopup<SystemOptionPopup>(AddSE(_systemOptionButton->OnClick()));
 
   AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable("help"); });
 

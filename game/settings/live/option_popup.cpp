@@ -23,8 +23,7 @@ void OptionPopup::ApplyPreset(int index) {
   const auto option = Option::Current();
   option->Preset = index;
   Apply();
-  // Members that the preset does not name keep their values.
-  JsonSerializer::Read(SchemaOf<Option>(), option.Get(), OptionPresetPanel::SelectablePresets()[index]->Data);
+  JsonSerializer::Overwrite(option, OptionPresetPanel::SelectablePresets()[index]->Data);
   for (const auto& panel : _panels) panel->UpdateData(false);
 }
 

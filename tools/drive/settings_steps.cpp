@@ -1,0 +1,70 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/async/time.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/output_analyzer.h"
+#include "engine/core/format.h"
+#include "engine/core/numbers.h"
+#include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/serialization/json.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/settings/option.h"
+#include "game/settings/live/latency_adjust_popup.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+using namespace Game;
+
+void ExpectSetting(Driver& driver, const Step& step) {
+  const auto wanted = nlohmann::json::parse(step.Text(1));
+  driver.WaitOut([&] {
+    auto members = nlohmann::json::parse(JsonSerializer::Serialize(Option::Current()));
+    members.update(nlohmann::json::parse(JsonSerializer::Serialize(AssistOption::Current())));
+    members["fps"] = Time::TargetFrameRate();
+    members["resolution"] = RoundToInt(Screen::RenderScale() * 100);
+    members["music"] = RoundToInt(Audio::CategoryVolume(static_cast<int>(SoundCategory::Music)) * 100);
+    const auto& actual = members[step.Text(0)];
+    return actual == wanted ? std::string() : "it is " + actual.dump();
+  });
+}
+
+void ExpectSheet(Driver& driver, const Step& step) {
+  driver.WaitOut([&] { return Audio::GetCueSheet(step.Text(0)) ? "" : "that sheet is not open"; });
+}
+
+/// Listens to one measure of the latency popup, and compares its loudest attack with the note's passing of the line.
+void ExpectOnBeat(Driver& driver, const Step& step) {
+  constexpr float LineHeight = 0.25f;
+  constexpr int MeasureMilliseconds = static_cast<int>(LatencyAdjustPopup::MeasureTime * 1000);
+  constexpr int AttackMilliseconds = 4;
+  constexpr int Tolerance = 8;
+  const auto note = GameObject::Find("_note");
+  if (!note) throw StepFailure("the latency popup is not open");
+
+  const auto analyzer = New<OutputAnalyzer>();
+  Array<float> energies;
+  while (energies.Count() < MeasureMilliseconds + 2 * AttackMilliseconds) {
+    driver.RunFrame();
+    analyzer->CapturePcm(AudioSampleRate / 1000, [&](auto left, auto) {
+      float& energy = energies.Add(0);
+      for (const float sample : left) energy += std::abs(sample);
+    });
+  }
+  const int attack = Range(AttackMilliseconds, MeasureMilliseconds).MaxBy([&](int at) {
+    return energies.Slice(at, AttackMilliseconds).Sum() - energies.Slice(at - AttackMilliseconds, AttackMilliseconds).Sum();
+  });
+  const int passing = energies.Count() + RoundToInt((note->GetRectTransform()->AnchorMin().y - LineHeight) * MeasureMilliseconds);
+  const double lag = std::remainder(passing - attack, MeasureMilliseconds);
+  if (std::abs(lag - step.Number(0)) > Tolerance) throw StepFailure(Format("the note comes {0} ms after the beat", lag));
+}
+
+const StepDefinition inEffect("in-effect NAME VALUE", "checks a member of Option or AssistOption, or the device's fps, resolution or music (in percent)", &ExpectSetting);
+const StepDefinition sheet("sheet NAME", "checks that a cue sheet is open", &ExpectSheet);
+const StepDefinition onBeat("on-beat MS", "checks that the latency popup's note meets its line that long after the beat", &ExpectOnBeat);
+
+}  // namespace
+}  // namespace Tools
