@@ -85,7 +85,7 @@ CONTENT_MAKER(TapPacks, Stage::Rows) {
       catalog.AddRow("LiveSEMaster", {{"Id", SoundId(pack, index)},
                                       {"LiveSEPackMasterPrimaryKey", pack["Id"]},
                                       {"Category", slot.Category},
-                                      {"Name", fmt::format("{} {}", pack.at("Name").get<std::string>(), slot.Label)},
+                                      {"Name", fmt::format("{}\n{}", pack.at("Name").get<std::string>(), slot.Label)},
                                       {"IsPreset", true}});
       catalog.Add(CueSheetPath(Game::LiveSEMaster::GetAcbPath(SoundId(pack, index))),
                   Inputs(inputs).Text(slot.Category),

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-ENUM(LocalNotificationKind, int, VoltageMax, Retention24h);
+ENUM(LocalNotificationKind, int, VoltageMax = Displayed(0, "ボルテージ全回復"),
+     Retention24h = Displayed(1, "最終ログインから24時間経過"));
 
 /// What the notification of one kind says. Each kind has a channel of its own.
 struct LocalNotificationObject {

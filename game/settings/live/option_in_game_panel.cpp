@@ -9,14 +9,25 @@
 
 namespace Game {
 
-REGISTER(OptionInGamePanel, _laneViewRate, _laneSize, _laneLift, _laneAlpha, _laneLineAlpha, _noteSpeed, _noteSize, _longLineAlpha, _preBackColor, _autoColor, _latency, _tapTiming, _evaluationRange, _evaluationHeight, _scratchSensitivity, _mvBrightness, _evaluationTypeToggles, _laneViewRateInfoButton, _preBackColorInfoButton, _autoColorInfoButton, _latencyInfoButton, _tapTimingInfoButton, _evaluationTypeInfoButton, _autoAdjustButton, _manualOnlyRows, _isSimplePanel, _otherPanel);
+REGISTER(OptionInGamePanel, _laneViewRate, _laneSize, _laneLift, _laneAlpha, _laneLineAlpha, _noteSpeed, _noteSize,
+         _longLineAlpha, _preBackColor, _autoColor, _latency, _tapTiming, _evaluationRange, _evaluationHeight,
+         _scratchSensitivity, _mvBrightness, _evaluationTypeToggles, _laneViewRateInfoButton, _preBackColorInfoButton,
+         _autoColorInfoButton, _latencyInfoButton, _tapTimingInfoButton, _evaluationTypeInfoButton, _autoAdjustButton,
+         _manualOnlyRows, _isSimplePanel);
 REGISTER(LiveOptionPanelSwitch, _optionInGamePanels);
 
 Array<std::pair<Ref<OptionSpinnerItem>, float Option::*>> OptionInGamePanel::PlainRows() const {
-  return {{_laneViewRate, &Option::LaneViewRate}, {_laneSize, &Option::LaneSize}, {_laneAlpha, &Option::LaneAlpha},
-          {_laneLineAlpha, &Option::LaneLineAlpha}, {_noteSpeed, &Option::NoteSpeed}, {_noteSize, &Option::NoteSize},
-          {_longLineAlpha, &Option::LongLineAlpha}, {_preBackColor, &Option::PreBackColor}, {_autoColor, &Option::AutoColor},
-          {_evaluationRange, &Option::EvaluationRange}, {_evaluationHeight, &Option::EvaluationHeight},
+  return {{_laneViewRate, &Option::LaneViewRate},
+          {_laneSize, &Option::LaneSize},
+          {_laneAlpha, &Option::LaneAlpha},
+          {_laneLineAlpha, &Option::LaneLineAlpha},
+          {_noteSpeed, &Option::NoteSpeed},
+          {_noteSize, &Option::NoteSize},
+          {_longLineAlpha, &Option::LongLineAlpha},
+          {_preBackColor, &Option::PreBackColor},
+          {_autoColor, &Option::AutoColor},
+          {_evaluationRange, &Option::EvaluationRange},
+          {_evaluationHeight, &Option::EvaluationHeight},
           {_mvBrightness, &Option::MvBrightness}};
 }
 
@@ -37,7 +48,7 @@ Task<> OptionInGamePanel::InitializeAsync() {
 
   // The player's edits move to the panel that comes into view.
   Observe([this] { return IsCurrent(); }).Skip(1).Where(std::identity()).Subscribe(this, [this] {
-    _otherPanel->Apply();
+    OtherPanel()->Apply();
     UpdateData(true);
   });
   return {};
@@ -68,6 +79,11 @@ void OptionInGamePanel::Apply() {
 }
 
 bool OptionInGamePanel::IsCurrent() const { return AssistOption::Current()->IsSimpleMode == _isSimplePanel; }
+
+Ref<OptionInGamePanel> OptionInGamePanel::OtherPanel() const {
+  const auto panels = GetGameObject()->Parent()->GetComponentsInChildren<OptionInGamePanel>(true);
+  return panels.First([this](const Ref<OptionInGamePanel>& panel) { return panel != this; });
+}
 
 Task<> OptionInGamePanel::AdjustLatencyAsync() {
   if (const auto latency = co_await ShowPopupAsync<LatencyAdjustPopup>(_latency->Value())) _latency->SetValue(*latency);

@@ -23,6 +23,8 @@ class OptionInGamePanel : public OptionPanelBase {
   /// The rows that show a setting as it is stored.
   Array<std::pair<Ref<OptionSpinnerItem>, float Option::*>> PlainRows() const;
   bool IsCurrent() const;
+  /// The other mode's, which stands beside this one.
+  Ref<OptionInGamePanel> OtherPanel() const;
   Task<> AdjustLatencyAsync();
 
   Ref<OptionSpinnerItem> _laneViewRate, _laneSize, _laneLift, _laneAlpha, _laneLineAlpha;
@@ -34,7 +36,6 @@ class OptionInGamePanel : public OptionPanelBase {
   Ref<Button> _autoAdjustButton;
   Array<Ref<GameObject>> _manualOnlyRows;
   bool _isSimplePanel = false;
-  Weak<OptionInGamePanel> _otherPanel;
 };
 
 /// Shows the in-game panel of the present mode.
