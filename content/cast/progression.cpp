@@ -13,6 +13,9 @@ constexpr int MaxSkillLevel = 10;
 constexpr int SupportSlots = 4;
 /// Attribute n is broken with the stock of this id plus n.
 constexpr int AttributeStockBase = 400;
+constexpr int PrismFragmentId = 406;
+constexpr int CrystalId = 451;
+constexpr int CoinId = 9901;
 
 /// The experience at `level` when the first step costs `first` and each later one `growth` more than the last.
 int TotalExp(int level, int first, int growth) {
@@ -30,18 +33,22 @@ CONTENT_MAKER(ExperienceCurves, Stage::Rows) {
     catalog.AddRow("UnitExpMaster", {{"Level", level}, {"TotalExp", TotalExp(level, 200, 100)}});
   }
   for (int level = 1; level <= MaxPlayerLevel; ++level) {
-    catalog.AddRow("UserExpMaster", {{"Level", level}, {"TotalExp", TotalExp(level, 100, 50)},
+    catalog.AddRow("UserExpMaster", {{"Level", level},
+                                     {"TotalExp", TotalExp(level, 100, 50)},
                                      {"RecoveryVoltage", level == 1 ? 0 : 5},
                                      {"MaxFriendCount", std::min(30 + level / 2, 100)},
                                      {"DeckSupportCardNum", SupportSlots}});
   }
   for (int level = 1; level <= MaxParameterLevel; ++level) {
-    catalog.AddRow("ParameterLevelMaster", {{"Level", level}, {"NeedsCharacterRank", std::max(level - 5, 0) * 10},
-                                            {"EffectValue", (level - 1) * 0.5}, {"TotalExp", TotalExp(level, 100, 50)}});
+    catalog.AddRow("ParameterLevelMaster", {{"Level", level},
+                                            {"NeedsCharacterRank", std::max(level - 5, 0) * 10},
+                                            {"EffectValue", (level - 1) * 0.5},
+                                            {"TotalExp", TotalExp(level, 100, 50)}});
   }
   for (const Json& rarity : catalog.Rows("RarityMaster")) {
     for (int level = 1; level <= MaxSkillLevel; ++level) {
-      catalog.AddRow("SkillExpMaster", {{"Level", level}, {"RarityId", rarity["Id"]},
+      catalog.AddRow("SkillExpMaster", {{"Level", level},
+                                        {"RarityId", rarity["Id"]},
                                         {"TotalExp", TotalExp(level, 50, 50) * rarity["StarCount"].get<int>()}});
     }
   }
@@ -53,11 +60,20 @@ CONTENT_MAKER(LimitBreakCosts, Stage::Rows) {
       const int rarityId = rarity["Id"];
       const int attributeId = attribute["Id"];
       for (int count = 1; count <= std::ssize(rarity["LimitBreakBonuses"]); ++count) {
-        catalog.AddRow("LimitBreakItemMaster",
-                       {{"Id", rarityId * 100 + attributeId * 10 + count}, {"RarityPrimaryKey", rarityId},
-                        {"AttributePrimaryKey", attributeId}, {"LimitBreakCount", count},
-                        {"StockPrimaryKey", AttributeStockBase + attributeId},
-                        {"Amount", 5 * count * rarity["StarCount"].get<int>()}});
+        const int weight = count * rarity["StarCount"].get<int>();
+        int id = rarityId * 1000 + attributeId * 100 + count * 10;
+        const auto cost = [&](int stockId, int amount) {
+          catalog.AddRow("LimitBreakItemMaster", {{"Id", ++id},
+                                                  {"RarityPrimaryKey", rarityId},
+                                                  {"AttributePrimaryKey", attributeId},
+                                                  {"LimitBreakCount", count},
+                                                  {"StockPrimaryKey", stockId},
+                                                  {"Amount", amount}});
+        };
+        cost(AttributeStockBase + attributeId, 5 * weight);
+        cost(CoinId, 2000 * weight);
+        if (count > 1) cost(PrismFragmentId, weight);
+        if (weight > 1) cost(CrystalId, weight);
       }
     }
   }

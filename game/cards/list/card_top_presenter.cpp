@@ -3,6 +3,10 @@
 #include "game/app/links/custom_href_command.h"
 #include "game/app/player.h"
 #include "game/cards/deck/deck_edit_presenter.h"
+#include "game/cards/detail/card_detail_presenter.h"
+#include "game/cards/growth/card_stack_presenter.h"
+#include "game/cards/growth/level_upgrade_presenters.h"
+#include "game/cards/growth/limit_break_presenter.h"
 #include "game/cards/list/card_list_cell.h"
 #include "game/cards/list/card_list_presenter.h"
 #include "game/cards/single_card_presenter.h"
@@ -39,21 +43,22 @@ Task<> LoadListAsync(CardAction action) {
   });
 }
 
-Task<> OpenGrowthSceneAsync(Ref<Card>) {
-  NotYetAvailable("card growth: LoadCardSceneAsync<Presenter>");
-  return {};
+CardAction Inspection() { return {GameText::MemberList, LoadCardSceneAsync<CardDetailPresenter>}; }
+
+CardAction Training() {
+  return {GameText::TrainingMemberSelect, LoadCardSceneAsync<CardUpgradePresenter>, &Card::CanLevelUp};
 }
 
-CardAction Inspection() { return {GameText::MemberList, OpenGrowthSceneAsync}; }
+CardAction SkillUpgrade() {
+  return {GameText::SkillUpMemberSelect, LoadCardSceneAsync<SkillUpgradePresenter>, &Card::CanSkillLevelUp};
+}
 
-CardAction Training() { return {GameText::TrainingMemberSelect, OpenGrowthSceneAsync, &Card::CanLevelUp}; }
-
-CardAction SkillUpgrade() { return {GameText::SkillUpMemberSelect, OpenGrowthSceneAsync, &Card::CanSkillLevelUp}; }
-
-CardAction LimitBreak() { return {GameText::LimitBreakMemberSelect, OpenGrowthSceneAsync, &Card::CanLimitBreak}; }
+CardAction LimitBreak() {
+  return {GameText::LimitBreakMemberSelect, LoadCardSceneAsync<LimitBreakPresenter>, &Card::CanLimitBreak};
+}
 
 CardAction Stacking() {
-  const CardAction action{GameText::CardStackMemberSelect, OpenGrowthSceneAsync, &Card::CanStack};
+  const CardAction action{GameText::CardStackMemberSelect, LoadCardSceneAsync<CardStackPresenter>, &Card::CanStack};
   action.Context->SpecificFilter = [context = action.Context.Get()](const Ref<Card>& card) {
     return context->SpecificToggle || card->HasDuplicateCard();
   };

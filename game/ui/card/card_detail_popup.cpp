@@ -1,5 +1,6 @@
 #include "game/ui/card/card_detail_popup.h"
 
+#include "game/cards/detail/card_detail_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/screen.h"
 #include "game/ui/card/card_views.h"
@@ -53,10 +54,10 @@ void CardDetailPopupView::SwitchIllust() {
 }
 
 Task<> CardDetailPopup::OpenDetailAsync(int cardId, Ref<Card> ownedCard) {
-  if (!ownedCard) return ShowPopupAsync<CardDetailPopup>(Card::CreatePerfectCard(cardId, CardIllustType::MaxLimitBreak));
+  if (!ownedCard)
+    return ShowPopupAsync<CardDetailPopup>(Card::CreatePerfectCard(cardId, CardIllustType::MaxLimitBreak));
   PopupRoot::DestroyAllPopups();
-  NotYetAvailable("card detail scene");
-  return {};
+  return LoadCardSceneAsync<CardDetailPresenter>(ownedCard);
 }
 
 Task<> CardDetailPopup::ShowAsync(Ref<Card> card) {

@@ -22,6 +22,8 @@ class UseItemModel : public RefCounted {
   int MaxUsableNum() const { return _maxUsableNum; }
   /// What one unit is worth.
   int EffectValue() const { return _effectValue; }
+  /// Whether it suits the target especially well, which its view points out.
+  virtual bool IsFavored() const { return false; }
   void CalculateMaxUsableNum(int remainingValue);
 
  protected:

@@ -31,8 +31,9 @@ void UseItemView::UpdateView(const UseItemModel& model) {
 }
 
 Observable<int> UseItemView::OnValueChanged() const {
-  return _spinner->OnValueChanged().Skip(1).Where([this] { return !_isUpdating; }).Select(
-      [](float value) { return RoundToInt(value); });
+  return _spinner->OnValueChanged().Skip(1).Where([this] { return !_isUpdating; }).Select([](float value) {
+    return RoundToInt(value);
+  });
 }
 
 void UseItemSelectView::Show(Ref<UseItemSelectModel> selection) {
@@ -42,6 +43,7 @@ void UseItemSelectView::Show(Ref<UseItemSelectModel> selection) {
   for (const auto& item : _selection->ItemModels()) {
     const auto view = CreateUseItemView();
     view->Initialize(*item);
+    if (item->IsFavored()) view->ShowEmphasisFrame();
     _wiring.push_back(view->OnValueChanged().Subscribe([item](int count) { item->UsingNum = count; }));
     _wiring.push_back(_selection->OnRecalculated().Subscribe([view, item] { view->UpdateView(*item); }));
   }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devserver/frame/account.h"
+#include "game/masters/fwd.h"
+
+namespace DevServer {
+
+int CharacterRank(const Account& account, const CharacterMaster& character);
+/// Grants the rewards of the ranks that the character has passed since she stood at `rankBefore`.
+void GrantRankRewards(const Account& account, const CharacterMaster& character, int rankBefore);
+
+}  // namespace DevServer

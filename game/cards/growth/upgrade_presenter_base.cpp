@@ -1,0 +1,81 @@
+#include "game/cards/growth/upgrade_presenter_base.h"
+
+#include "engine/serialization/message_pack.h"
+#include "game/app/player.h"
+#include "game/cards/growth/upgrade_animation.h"
+#include "game/cards/growth/upgrade_item_models.h"
+#include "game/home/home_presenter.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/stock/use_item_views.h"
+#include "shared/services/card_service.h"
+
+namespace Game {
+
+REGISTER(UpgradePresenterBase, _itemListView, _resetButton, _recommendButton, _confirmButton);
+REGISTER(UpgradePresenterForCard, _animation);
+
+void UpgradePresenterBase::ExitUpgradeScenes() {
+  SceneManager::BackToAsync([](const Type& scene) { return !scene.Is<UpgradePresenterBase>(); }).Forget();
+}
+
+void UpgradePresenterBase::Initialize() {
+  OwnedItems items;
+  for (const auto& [stockId, count] : Player::Data()->Stocks()) {
+    if (count > 0 && CanUseItem(*StockMaster::Get(stockId))) items.Add({stockId, count});
+  }
+  _model = CreateModel(items);
+  _itemListView->Show(_model);
+  // The model's first value stands in until its first calculation.
+  _model->OnRecalculated().Skip(1).Subscribe(this, [this](int value) { UpdateView(value); });
+
+  AddSE(_resetButton->OnClick()).Subscribe(this, [this] { _model->Reset(); });
+  AddSE(_recommendButton->OnClick()).Subscribe(this, [this] { _model->SetRecommendedSelections(); });
+  AddSE(_confirmButton->OnClick()).Subscribe(this, [this] { return ExecuteAsync(); });
+  AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [] { ExitUpgradeScenes(); });
+  _resetButton->SetInteractable(items.Any());
+  _recommendButton->SetInteractable(items.Any());
+}
+
+Task<> UpgradePresenterForCard::InitializeAsync(Ref<Card> card) {
+  SetTitle(GameText::Unit, UpgradeName());
+  _card = card;
+  Initialize();
+  return {};
+}
+
+Task<> UpgradePresenterForCard::FinishOpenAsync() {
+  if (TutorialManager::IsTutorial()) NotYetAvailable("tutorial pointer at nothing, with PleaseChooseUsingItems");
+  return Base::FinishOpenAsync();
+}
+
+Task<> UpgradePresenterForCard::ExecuteAsync() {
+  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(UpgradeName()))) {
+    co_return;
+  }
+  const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
+  if (TutorialManager::IsTutorial()) TutorialManager::UpdatePhase(TutorialPhase::FinishCardUpgrade);
+
+  const int rankBefore = Player::GetCharacterRank(_card->Master()->Character()->CharacterId());
+  const auto before = Clone(_card);
+  _card->Level = answer->Card->Level;
+  _card->SkillLevel = answer->Card->SkillLevel;
+  _card->LimitBreakCount = answer->Card->LimitBreakCount;
+  _card->IllustType = answer->Card->IllustType;
+  Player::UpdateStocks(answer->Stocks);
+  co_await _animation->AnimateAsync(before, answer->Card, rankBefore);
+
+  if (TutorialManager::IsTutorial()) {
+    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  } else {
+    co_await OnExecuteAsync(before);
+  }
+}
+
+Task<> UpgradePresenterForCard::OnExecuteAsync(Ref<Card>) {
+  co_await Popup("確認").ShowOkPopupAsync(GameText::MaxUpgraded.Format(UpgradeName()));
+  ExitUpgradeScenes();
+}
+
+}  // namespace Game

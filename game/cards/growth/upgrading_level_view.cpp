@@ -1,0 +1,65 @@
+#include "game/cards/growth/upgrading_level_view.h"
+
+#include "game/app/exp_models.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(UpgradingLevelView, _beforeLevelText, _afterLevelText, _gaugeLevelText, _gainedExpText, _nextExpText,
+         _gaugeBar, _gaugeLight, _levelUpAnimation, _loopAnimation);
+
+namespace {
+
+constexpr float MaxAnimatedLevels = 5;
+
+float StartOfRun(const ExpDiffModel& model) {
+  return std::max(model.Before().LevelAndProgress(), model.After().LevelAndProgress() - MaxAnimatedLevels);
+}
+
+}  // namespace
+
+void UpgradingLevelView::SetData(const ExpDiffModel& model) {
+  const auto [before, after] = model.Levels();
+  SetInt(_gainedExpText, model.GetExp());
+  SetInt(_beforeLevelText, before);
+  SetInt(_afterLevelText, after);
+  SetActiveFromParent(_afterLevelText, model.IsLevelUp());
+  _nextExpText->SetText(model.After().IsMaxLevel ? "--" : std::to_string(model.After().ExpToNextLevel));
+  ShowGauge(after, model.After().Progress);
+}
+
+void UpgradingLevelView::RewindGauge(const ExpDiffModel& model) {
+  const float start = StartOfRun(model);
+  ShowGauge(static_cast<int>(start), std::fmod(start, 1.0f));
+}
+
+Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, float duration) {
+  const auto runAsync = [this](float from, float to, float seconds) {
+    const auto show = [this](float value) { ShowGauge(static_cast<int>(value), std::fmod(value, 1.0f)); };
+    return Tween::Value(this, from, to, seconds, show).SetEase(Ease::Linear).ToTask();
+  };
+  const ExpGaugeModel& after = model->After();
+  const float from = StartOfRun(*model);
+  const float to = after.LevelAndProgress();
+  if (model->IsLevelUp()) {
+    const auto lastLevel = static_cast<float>(after.Level->Value);
+    const float secondsPerLevel = duration / (to - from);
+    co_await runAsync(from, lastLevel, (lastLevel - from) * secondsPerLevel);
+    SoundPlayer::Play(OutgameSE::CardLevelUp);
+    _levelUpAnimation->SetActive(true);
+    _levelUpAnimation->Restart();
+    co_await runAsync(lastLevel, to, (to - lastLevel) * secondsPerLevel);
+    _loopAnimation->SetActive(true);
+  } else {
+    co_await runAsync(from, to, duration);
+  }
+  ShowGauge(after.Level->Value, after.Progress);
+}
+
+void UpgradingLevelView::ShowGauge(int level, float fill) {
+  SetInt(_gaugeLevelText, level);
+  _gaugeBar->SetFillAmount(fill);
+  _gaugeLight->SetLocalEulerAngles({0, 0, fill * -360});
+}
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Animation;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class ExpDiffModel;
+
+/// `<UpgradingLevelView>`: a ring of experience around a level, beside the figures of a gain.
+class UpgradingLevelView : public Component {
+  COMPONENT(UpgradingLevelView, Component);
+
+ public:
+  /// The state after the gain.
+  void SetData(const ExpDiffModel& model);
+  /// Puts the ring where its run begins.
+  void RewindGauge(const ExpDiffModel& model);
+  /// Runs the ring through the gain, or through the last five levels of it.
+  Task<> PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, float duration);
+
+ private:
+  void ShowGauge(int level, float fill);
+
+  Ref<Text> _beforeLevelText;
+  Ref<Text> _afterLevelText;
+  Ref<Text> _gaugeLevelText;
+  Ref<Text> _gainedExpText;
+  Ref<Text> _nextExpText;
+  Ref<Image> _gaugeBar;
+  Ref<Transform> _gaugeLight;
+  Ref<Animation> _levelUpAnimation;
+  Ref<Animation> _loopAnimation;
+};
+
+}  // namespace Game
