@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -28,6 +29,31 @@ bool IsFlat(const Mesh& mesh) {
   return std::ranges::all_of(mesh.Vertices, [](const Vertex& vertex) { return vertex.Position.z == 0; });
 }
 
+/// Whether the mesh is one opaque, plain quad with every corner of the target inside it.
+bool CoversAll(const Mesh& mesh, const Matrix4& toClipSpace) {
+  constexpr float Tolerance = 1e-4f;
+  constexpr std::array<uint32_t, 6> QuadIndices = {0, 1, 2, 2, 3, 0};
+  if (mesh.Vertices.size() != 4 || !std::ranges::equal(mesh.Indices, QuadIndices)) return false;
+  if (mesh.Sections().size() != 1 || mesh.Sections()[0].Shading != Shading::Picture) return false;
+
+  std::array<Vector2, 4> quad;
+  for (size_t index = 0; index < quad.size(); ++index) {
+    const Vector3 point = mesh.Vertices[index].Position;
+    const auto& axes = toClipSpace.columns;
+    const Vector4 clip = axes[0] * point.x + axes[1] * point.y + axes[2] * point.z + axes[3];
+    if (mesh.Vertices[index].Color.a < 255 || !(clip.w > 0) || std::abs(clip.z) > clip.w) return false;
+    quad[index] = Vector2{clip.x, clip.y} / clip.w;
+  }
+  const float winding = Sign(Cross(quad[1] - quad[0], quad[2] - quad[0]));
+  for (size_t edge = 0; edge < quad.size(); ++edge) {
+    const Vector2 along = (quad[(edge + 1) % quad.size()] - quad[edge]).Normalized();
+    for (const Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, 1}, Vector2{1, -1}}) {
+      if (Cross(along, corner - quad[edge]) * winding < -Tolerance) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) {
@@ -44,6 +70,8 @@ Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) 
   return Rect::FromMinMax(min, max);
 }
 
+bool Batch::ReadsBackdrop() const { return Material && Material->GetShader()->ReadsBackdrop(); }
+
 void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, int textureSlots) {
   _textureSlots = textureSlots;
   _viewProjection = viewProjection;
@@ -59,13 +87,16 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
   const Rect scissor = state.Scissor.Intersection(_target);
   if (mesh.Indices.empty() || tint.a == 0 || scissor.IsEmpty()) return;
 
-  const Rect covered = ProjectToPixels(bounds, _viewProjection * state.ToWorld, _target.Size()).Intersection(scissor);
+  const Matrix4 toClipSpace = _viewProjection * state.ToWorld;
+  const Rect covered = ProjectToPixels(bounds, toClipSpace, _target.Size()).Intersection(scissor);
   if (covered.IsEmpty() && IsFlat(mesh)) return;
 
   const BlendMode blend = material && material->Blend != BlendMode::Normal ? material->Blend : state.Blend;
   const float share = covered.width * covered.height / (_target.width * _target.height);
   Batch wanted{.IsLarge = share > LargeShare,
                .FillsTarget = share > FillingShare,
+               .CoversTarget = share > FillingShare && tint.a == 255 && blend == BlendMode::Normal && !state.Mask &&
+                               ToWholePixels(scissor) == ToWholePixels(_target) && CoversAll(mesh, toClipSpace),
                .Multiplies = blend == BlendMode::Multiply,
                .Material = material && material->GetShader() ? material : nullptr,
                .Scissor = ToWholePixels(scissor),
@@ -106,7 +137,7 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
 }
 
 uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
-  if (!_batches.empty()) {
+  if (!_batches.empty() && !wanted.CoversTarget && !_batches.back().CoversTarget) {
     Batch& last = _batches.back();
     const auto used = std::span(last.Textures).first(last.TextureCount);
     const auto slot = static_cast<int>(std::ranges::find(used, texture) - used.begin());

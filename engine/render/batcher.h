@@ -54,6 +54,8 @@ struct Batch {
   bool IsLarge = false;
   /// It covers so much that its picture cannot be much shrunken, and choosing mipmaps would be wasted.
   bool FillsTarget = false;
+  /// It is one quad of opaque colours over all of the target, so that only its texture or shader lets anything through.
+  bool CoversTarget = false;
   bool Multiplies = false;
   int TextureCount = 0;
   std::array<Texture*, TextureSlots> Textures{};
@@ -61,6 +63,8 @@ struct Batch {
   const Engine::Material* Material = nullptr;
   RectInt Scissor;
   const MaskShape* Mask = nullptr;
+
+  bool ReadsBackdrop() const;
 };
 
 /// Merges meshes into few draw calls without changing their order. It borrows the textures, materials and masks
@@ -72,6 +76,7 @@ class Batcher {
   void Add(const Mesh& mesh, Rect bounds, const DrawState& state);
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
+  Vector2 TargetSize() const { return _target.Size(); }
   const std::vector<BatchVertex>& Vertices() const { return _vertices; }
   const std::vector<uint32_t>& Indices() const { return _indices; }
   const std::vector<Batch>& Batches() const { return _batches; }

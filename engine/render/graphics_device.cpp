@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/render/shader.h"
 #include "engine/render/window.h"
 
@@ -19,6 +20,8 @@ constexpr int ScratchUnit = BackdropUnit + 1;
 constexpr int FirstMaterialUnit = ScratchUnit + 1;
 constexpr int SpareTargetFrames = 120;
 constexpr int MaxMipmapLevel = 4;
+/// Keeping the ground's pixels costs a frame a little extra, which a picture that only pauses would not repay.
+constexpr int FramesUntilStill = 3;
 
 const Shader BlurPass("Hidden/BlurPass", R"(
   uniform vec2 _Direction;
@@ -51,6 +54,19 @@ void Premultiply(uint8_t* pixels, size_t size) {
   }
 }
 
+bool IsOpaque(std::span<const uint8_t> pixels) {
+  for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+    if (pixels[alpha] != 255) return false;
+  }
+  return true;
+}
+
+RectInt Scaled(RectInt area, Vector2 scale) {
+  const Vector2Int min{RoundToInt(area.x * scale.x), RoundToInt(area.y * scale.y)};
+  const Vector2Int max{RoundToInt((area.x + area.width) * scale.x), RoundToInt((area.y + area.height) * scale.y)};
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 Vector4 UnitNumber(int unit) { return {static_cast<float>(unit)}; }
 
 }  // namespace
@@ -64,7 +80,8 @@ GraphicsDevice::GraphicsDevice() {
   Window::Get();
   _sceneGeometry = CreateGeometry();
   _quadGeometry = CreateGeometry();
-  if (std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe")) _textureSlots = 1;
+  _isSoftware = std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+  if (_isSoftware) _textureSlots = 1;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -153,7 +170,8 @@ void GraphicsDevice::Upload(Texture& texture) {
 
   _uploadBuffer.resize(stride * rows);
   for (int row = 0; row < rows; ++row) std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row), stride);
-  if (pixels.Format() == PixelFormat::Rgba) Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
+  texture._isOpaque = rows == pixels.Height() && pixels.Format() != PixelFormat::Alpha && IsOpaque(_uploadBuffer);
+  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque) Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.Height() - bottom, pixels.Width(), rows,
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
 }
@@ -166,6 +184,7 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
 
   if (texture._staleTop < texture._staleBottom) {
     Upload(texture);
+    texture._uploadNumber = ++_uploadCount;
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
     texture._hasMipmaps = isNew && texture.Format() != PixelFormat::Alpha;
     if (texture._hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -216,7 +235,45 @@ Bitmap GraphicsDevice::ReadBack(RenderTexture& source) {
   return pixels;
 }
 
-void GraphicsDevice::Draw(const Batcher& batcher, RenderTexture* target) { Submit(batcher, target, _sceneGeometry); }
+void GraphicsDevice::Finish() { glFinish(); }
+
+void GraphicsDevice::Draw(const Batcher& batcher, std::span<const Batch> batches, RenderTexture* target) {
+  if (batches.empty()) return;
+  Load(batcher, _sceneGeometry);
+  for (const Batch& batch : batches) {
+    if (batch.ReadsBackdrop()) Bind(*BlurredCopy(target, *batch.Material), BackdropUnit);
+    Submit(batcher, batch, target, _sceneGeometry);
+  }
+  // The rasteriser's threads start on this while the next pass is being sorted into tiles.
+  if (_isSoftware) glFlush();
+}
+
+void GraphicsDevice::DrawOver(RenderTexture& backdrop, const Batcher& batcher, const Batch& batch,
+                              RenderTexture* target) {
+  Bind(*BlurredCopy(&backdrop, *batch.Material), BackdropUnit);
+  Load(batcher, _sceneGeometry);
+  Submit(batcher, batch, target, _sceneGeometry);
+}
+
+// Filtering a picture over the whole screen is a third of a software rasteriser's frame, and copying is nearly free.
+void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
+  const Texture* picture = batch.Textures[0];
+  if (!_isSoftware || !picture) return Draw(batcher, {&batch, 1}, target);
+
+  const Vector2Int size = SizeOf(target);
+  Ground::Description look{batcher.ViewProjection(), size, picture->_uploadNumber};
+  for (uint32_t corner = 0; corner < 4; ++corner) {
+    const Vertex& vertex = batcher.Vertices()[batcher.Indices()[batch.FirstIndex] + corner].Vertex;
+    look.Corners[corner] = {vertex.Position, vertex.Uv, vertex.Color};
+  }
+  if (look != _ground.Look) _ground = {look};
+  if (!_ground.Pixels) {
+    if (++_ground.StillFrames < FramesUntilStill) return Draw(batcher, {&batch, 1}, target);
+    _ground.Pixels = Borrow(size);
+    Draw(batcher, {&batch, 1}, _ground.Pixels.Get());
+  }
+  Copy(_ground.Pixels.Get(), target);
+}
 
 void GraphicsDevice::DrawFullTarget(Texture& source, RenderTexture* target, const Material* material) {
   Mesh quad;
@@ -225,34 +282,33 @@ void GraphicsDevice::DrawFullTarget(Texture& source, RenderTexture* target, cons
   Batcher batcher;
   batcher.Begin(Matrix4::Identity, SizeOf(target));
   batcher.Add(quad, quad.Bounds(), {.Material = material});
-  Submit(batcher, target, _quadGeometry);
+  Load(batcher, _quadGeometry);
+  for (const Batch& batch : batcher.Batches()) Submit(batcher, batch, target, _quadGeometry);
 }
 
-void GraphicsDevice::Submit(const Batcher& batcher, RenderTexture* target, const Geometry& geometry) {
-  if (batcher.Batches().empty()) return;
+void GraphicsDevice::Load(const Batcher& batcher, const Geometry& geometry) {
   glBindVertexArray(geometry.Layout);
   glBindBuffer(GL_ARRAY_BUFFER, geometry.Vertices);
   glBufferData(GL_ARRAY_BUFFER, std::span(batcher.Vertices()).size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batcher.Indices()).size_bytes(), batcher.Indices().data(),
                GL_STREAM_DRAW);
+}
 
+void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTexture* target,
+                            const Geometry& geometry) {
   const Vector2Int size = SizeOf(target);
-  for (const Batch& batch : batcher.Batches()) {
-    if (batch.Material && batch.Material->GetShader()->ReadsBackdrop() && &geometry == &_sceneGeometry) {
-      Bind(*BlurredCopy(target, *batch.Material), BackdropUnit);
-      glBindVertexArray(geometry.Layout);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
-    glViewport(0, 0, size.x, size.y);
-    Prepare(batch, batcher.ViewProjection(), size);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
-  }
+  const RectInt scissor = Scaled(batch.Scissor, ToVector2(size) / batcher.TargetSize());
+  glBindVertexArray(geometry.Layout);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+  Prepare(batch, batcher.ViewProjection(), size);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
 }
 
 void GraphicsDevice::Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize) {
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(batch.Scissor.x, batch.Scissor.y, batch.Scissor.width, batch.Scissor.height);
   glBlendFuncSeparate(batch.Multiplies ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA,
                       batch.Multiplies ? GL_ZERO : GL_ONE, batch.Multiplies ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 
@@ -321,27 +377,34 @@ const Program& GraphicsDevice::ProgramFor(uint8_t features, const Material* mate
 
 void GraphicsDevice::Validate(const Material& material) { Program(Batch::OneTexture, &material); }
 
-Ref<RenderTexture> GraphicsDevice::BlurredCopy(RenderTexture* source, const Material& material) {
-  // The blur spans about the same share of the screen at every quality: more passes over a finer copy.
-  const bool isLow = material.IsKeywordEnabled("_QUALITY_LOW");
-  const bool isMiddle = material.IsKeywordEnabled("_QUALITY_MID");
-  const int longerSide = isLow ? 200 : isMiddle ? 280 : 400;
-  const int passes = isLow ? 1 : isMiddle ? 2 : 4;
+int GraphicsDevice::BlurPasses(const Material& material) const {
+  if (material.IsKeywordEnabled("_QUALITY_LOW")) return 1;
+  return _isSoftware || material.IsKeywordEnabled("_QUALITY_MID") ? 2 : 4;
+}
 
+Vector2Int GraphicsDevice::BackdropSize(Vector2Int targetSize, const Material& material) const {
+  // The blur spans about the same share of the screen at every quality: more passes over a finer copy.
+  const float longerSide = 200 * std::sqrt(static_cast<float>(BlurPasses(material)));
+  const float rate = std::min(longerSide / static_cast<float>(std::max(targetSize.x, targetSize.y)), 1.0f);
+  return {std::max(1, RoundToInt(targetSize.x * rate)), std::max(1, RoundToInt(targetSize.y * rate))};
+}
+
+Ref<RenderTexture> GraphicsDevice::BlurredCopy(RenderTexture* source, const Material& material) {
+  // A copy that shrinks by more than this skips so many pixels that the blur would flicker.
+  constexpr int LargestStep = 3;
+  const Vector2Int finalSize = BackdropSize(SizeOf(source), material);
   Vector2Int size = SizeOf(source);
   Ref<RenderTexture> blurred;
   do {
-    const float rate =
-        Clamp(static_cast<float>(longerSide) / static_cast<float>(std::max(size.x, size.y)), 0.33f, 1.0f);
-    size = {std::max(1, static_cast<int>(size.x * rate)), std::max(1, static_cast<int>(size.y * rate))};
+    size = {std::max(size.x / LargestStep, finalSize.x), std::max(size.y / LargestStep, finalSize.y)};
     const Ref<RenderTexture> smaller = Borrow(size);
     Copy(blurred ? blurred.Get() : source, smaller.Get());
     blurred = smaller;
-  } while (std::max(size.x, size.y) > longerSide);
+  } while (size != finalSize);
 
   Ref<RenderTexture> other = Borrow(size);
   Material pass(BlurPass.Name());
-  for (int step = 0; step < passes * 2; ++step) {
+  for (int step = 0; step < BlurPasses(material) * 2; ++step) {
     pass.SetVector("_Direction", step % 2 ? Vector4{0, 1} : Vector4{1, 0});
     DrawFullTarget(*blurred, other.Get(), &pass);
     std::swap(blurred, other);

@@ -19,6 +19,8 @@ class GraphicsDevice {
   /// May be called from any thread.
   static void ReleaseLater(unsigned texture, unsigned framebuffer);
 
+  /// Whether the processor does the drawing, at a price for every pixel of every layer.
+  bool IsSoftware() const { return _isSoftware; }
   /// How many textures a batch should hold. A software rasteriser samples every slot for every pixel but starts a draw
   /// call almost for free, so it gets one.
   int TextureSlots() const { return _textureSlots; }
@@ -27,12 +29,21 @@ class GraphicsDevice {
   /// Sets the time that shaders see, and frees what was released.
   void BeginFrame(float time);
   void Clear(RenderTexture* target, Color color);
-  void Draw(const Batcher& batcher, RenderTexture* target);
+  /// Draws some of the batches, stretched if the target is not of the size that they were made for.
+  void Draw(const Batcher& batcher, std::span<const Batch> batches, RenderTexture* target);
+  /// Draws an opaque batch without a shader that covers the target.
+  void DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  /// Draws a batch whose shader reads the backdrop, taking that from `backdrop` and not from the target.
+  void DrawOver(RenderTexture& backdrop, const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  /// The size at which the material's blur works. A finer backdrop is wasted on it.
+  Vector2Int BackdropSize(Vector2Int targetSize, const Material& material) const;
   /// Draws `source` over all of the target.
   void DrawFullTarget(Texture& source, RenderTexture* target, const Material* material);
   /// Replaces the target by `source`, stretched to fit.
   void Copy(RenderTexture* source, RenderTexture* target);
   Bitmap ReadBack(RenderTexture& source);
+  /// Waits until everything asked for so far has been drawn.
+  void Finish();
 
   /// A texture of that size that nothing else holds, with whatever it last held.
   Ref<RenderTexture> Borrow(Vector2Int size);
@@ -47,15 +58,34 @@ class GraphicsDevice {
     unsigned Indices = 0;
   };
 
+  /// The picture that lay at the bottom of the last frame.
+  struct Ground {
+    /// Everything that decides its pixels.
+    struct Description {
+      Matrix4 ViewProjection;
+      Vector2Int Size;
+      int UploadNumber = 0;
+      std::array<std::tuple<Vector3, Vector2, Color32>, 4> Corners;
+      bool operator==(const Description&) const = default;
+    };
+
+    Description Look;
+    /// Its pixels, once it has stayed as it is for a while.
+    Ref<RenderTexture> Pixels;
+    int StillFrames = 0;
+  };
+
   GraphicsDevice();
 
   static Geometry CreateGeometry();
   static Vector2Int SizeOf(const RenderTexture* target);
-  void Submit(const Batcher& batcher, RenderTexture* target, const Geometry& geometry);
+  static void Load(const Batcher& batcher, const Geometry& geometry);
+  void Submit(const Batcher& batcher, const Batch& batch, RenderTexture* target, const Geometry& geometry);
   void Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize);
   void ApplyMaterial(const Program& program, const Material& material);
   void ApplyMask(const Program& program, const MaskShape& mask);
   const Program& ProgramFor(uint8_t features, const Material* material);
+  int BlurPasses(const Material& material) const;
   Ref<RenderTexture> BlurredCopy(RenderTexture* source, const Material& material);
 
   void Bind(Texture& texture, int unit, bool mayShrink = true);
@@ -72,6 +102,9 @@ class GraphicsDevice {
   std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
   std::vector<uint8_t> _uploadBuffer;
   Ref<Texture> _white;
+  Ground _ground;
+  bool _isSoftware = false;
+  int _uploadCount = 0;
   int _textureSlots = Batch::TextureSlots;
   float _time = 0;
   int _frame = 0;

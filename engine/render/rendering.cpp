@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/app/application.h"
 #include "engine/async/time.h"
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
@@ -89,32 +90,90 @@ class PassBatcher {
   std::unordered_map<const ClipRegion*, ResolvedClip> _clips;
 };
 
+/// A pass with those of its batches that are still to be drawn.
+struct Layer {
+  const DrawPass* Pass;
+  const Batcher* Source;
+  std::span<const Batch> Batches;
+
+  bool Clears() const { return Pass->Camera && (Pass->Camera->TargetTexture() || Pass->Camera->Background().a > 0); }
+  bool HasPostEffect() const { return Pass->Camera && Pass->Camera->HasPostEffect(); }
+};
+
 // Kept between frames for their memory.
 DrawList drawList;
-PassBatcher passBatcher;
+std::deque<PassBatcher> passBatchers(1);
 
-void DrawPassInto(const DrawPass& pass, RenderTexture* target) {
+Layer BatchPass(const DrawPass& pass, size_t slot) {
+  if (slot >= passBatchers.size()) passBatchers.resize(slot + 1);
+  const Batcher& batcher = passBatchers[slot].Run(pass, GraphicsDevice::Get().TextureSlots());
+  return {&pass, &batcher, batcher.Batches()};
+}
+
+void FinishLayer(const Layer& layer, RenderTexture* target) {
   GraphicsDevice& device = GraphicsDevice::Get();
-  const Camera* camera = pass.Camera;
-  if (camera && (camera->TargetTexture() || camera->Background().a > 0)) device.Clear(target, camera->Background());
-  device.Draw(passBatcher.Run(pass, device.TextureSlots()), target);
-  if (!camera || !camera->HasPostEffect()) return;
+  device.Draw(*layer.Source, layer.Batches, target);
+  if (!layer.HasPostEffect()) return;
 
-  const Ref<RenderTexture> source = device.Borrow(pass.TargetSize);
-  const Ref<RenderTexture> result = device.Borrow(pass.TargetSize);
+  const Ref<RenderTexture> source = device.Borrow(layer.Pass->TargetSize);
+  const Ref<RenderTexture> result = device.Borrow(layer.Pass->TargetSize);
   device.Copy(target, source.Get());
-  camera->ApplyPostEffect(source, result);
+  layer.Pass->Camera->ApplyPostEffect(source, result);
   device.Copy(result.Get(), target);
 }
 
-void DrawScene(RenderTexture* screen) {
+void DrawLayer(const Layer& layer, RenderTexture* target) {
+  if (layer.Clears()) GraphicsDevice::Get().Clear(target, layer.Pass->Camera->Background());
+  FinishLayer(layer, target);
+}
+
+bool HidesAllBelow(const Batch& batch) {
+  const Texture* picture = batch.Textures[0];
+  return batch.CoversTarget && (!picture || picture->IsKnownOpaque()) && (!batch.Material || batch.ReadsBackdrop());
+}
+
+/// Draws from the topmost batch that hides everything below it. What lies below a blur is drawn only as finely as the
+/// blur needs.
+void DrawStack(std::span<Layer> layers, RenderTexture* target, bool isBackdrop = false) {
   GraphicsDevice& device = GraphicsDevice::Get();
-  device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
-  device.Clear(screen, Color::Black);
-  drawList.Build();
-  for (const DrawPass& pass : drawList.Passes()) {
-    DrawPassInto(pass, pass.Camera && pass.Camera->TargetTexture() ? pass.Camera->TargetTexture().Get() : screen);
+  for (size_t count = layers.size(); count > 0; --count) {
+    Layer& layer = layers[count - 1];
+    const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelow);
+    if (found == layer.Batches.rend()) continue;
+
+    const Batch& cover = *found;
+    const Layer above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
+    if (cover.ReadsBackdrop()) {
+      const auto backdrop = device.Borrow(device.BackdropSize(layer.Pass->TargetSize, *cover.Material));
+      layer.Batches = {layer.Batches.data(), &cover};
+      DrawStack(layers.first(count), backdrop.Get(), true);
+      device.DrawOver(*backdrop, *layer.Source, cover, target);
+    } else if (isBackdrop) {
+      device.Draw(*layer.Source, {&cover, 1}, target);
+    } else {
+      device.DrawGround(*layer.Source, cover, target);
+    }
+    FinishLayer(above, target);
+    for (const Layer& higher : layers.subspan(count)) DrawLayer(higher, target);
+    return;
   }
+  device.Clear(target, Color::Black);
+  for (const Layer& layer : layers) DrawLayer(layer, target);
+}
+
+void DrawScene(RenderTexture* screen) {
+  GraphicsDevice::Get().BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
+  drawList.Build();
+  std::vector<Layer> layers;
+  for (const DrawPass& pass : drawList.Passes()) {
+    const Layer layer = BatchPass(pass, layers.size());
+    if (pass.Camera && pass.Camera->TargetTexture()) {
+      DrawLayer(layer, pass.Camera->TargetTexture().Get());
+    } else {
+      layers.push_back(layer);
+    }
+  }
+  DrawStack(layers, screen);
 }
 
 }  // namespace
@@ -131,6 +190,8 @@ void Rendering::DrawToWindow() {
   window.Present();
 }
 
+bool Rendering::IsSoftware() { return !Application::HasWindow() || GraphicsDevice::Get().IsSoftware(); }
+
 Bitmap Rendering::Capture() {
   const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
   DrawScene(screen.Get());
@@ -146,14 +207,19 @@ void Rendering::DrawCamera(Camera& camera) {
   DrawList list;
   list.Build();
   list.AddPass(&camera);
-  DrawPassInto(list.Passes().back(), &*camera.TargetTexture());
+  DrawLayer(BatchPass(list.Passes().back(), 0), &*camera.TargetTexture());
+}
+
+void Rendering::Rasterize() {
+  DrawScene(TemporaryTexture(Screen::Width(), Screen::Height()).Get());
+  GraphicsDevice::Get().Finish();
 }
 
 FrameStatistics Rendering::Measure() {
   FrameStatistics statistics;
   drawList.Build();
   for (const DrawPass& pass : drawList.Passes()) {
-    const Batcher& batcher = passBatcher.Run(pass, Batch::TextureSlots);
+    const Batcher& batcher = passBatchers.front().Run(pass, Batch::TextureSlots);
     statistics.DrawCalls += static_cast<int>(batcher.Batches().size());
     statistics.Vertices += static_cast<int>(batcher.Vertices().size());
   }

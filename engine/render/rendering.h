@@ -24,6 +24,9 @@ class Rendering {
   /// The application shell calls this once a frame when it has a window.
   static void DrawToWindow();
 
+  /// Whether there is no graphics card to draw with, so that every pixel of every layer costs the processor time.
+  static bool IsSoftware();
+
   /// Draws the scene as it stands, at the screen's resolution. Needs no display.
   static Bitmap Capture();
   static Ref<Texture> CaptureAsTexture() { return New<Texture>(Capture()); }
@@ -34,6 +37,8 @@ class Rendering {
   /// window draws no frames of its own accord.
   static void DrawCamera(Camera& camera);
 
+  /// Draws a frame that nobody sees and waits until it is done, for benchmarks.
+  static void Rasterize();
   /// Does all of a frame's work short of rasterising, batched as for a graphics card.
   static FrameStatistics Measure();
 

@@ -33,6 +33,9 @@ class Texture : public RefCounted {
   bool Repeats() const { return _repeats; }
   void SetRepeats(bool repeats) { _repeats = repeats; }
 
+  /// True only once the graphics card has the current pixels and none of them lets anything through.
+  bool IsKnownOpaque() const { return _isOpaque && _staleTop >= _staleBottom; }
+
   /// The texture coordinates that cover an area of pixels.
   Rect UvOf(RectInt area) const;
 
@@ -62,6 +65,9 @@ class Texture : public RefCounted {
   unsigned _handle = 0;
   unsigned _framebuffer = 0;
   bool _hasMipmaps = false;
+  bool _isOpaque = false;
+  /// Tells apart all contents that any texture has had on the card.
+  int _uploadNumber = 0;
 };
 
 /// A texture that cameras and `Blit` draw into. It starts transparent.

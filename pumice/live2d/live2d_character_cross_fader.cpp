@@ -4,6 +4,7 @@
 #include "engine/core/map.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "pumice/helpers/task_helper.h"
@@ -53,7 +54,8 @@ REGISTER(Live2DCharacterCrossFader, _yOffset);
 
 void Live2DCharacterCrossFader::CreateRenderTexture(const Ref<RawImage>& display, const ObjectRef& parent) {
   const std::string& name = GetGameObject()->Name();
-  const int side = std::min(2 * Screen::Height(), MaxTextureSide);
+  // Drawing at twice the screen's fineness would take most of a frame without a graphics card.
+  const int side = std::min((Rendering::IsSoftware() ? 1 : 2) * Screen::Height(), MaxTextureSide);
   const auto texture = New<RenderTexture>(side, side);
   texture->Name = name + "_RT";
   _charaDisplay = display;

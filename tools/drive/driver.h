@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +19,7 @@ class Driver {
   Driver(App& app, std::filesystem::path shotFolder);
 
   App& GetApp() const { return _app; }
+  std::chrono::steady_clock::time_point LaunchTime() const { return _launchTime; }
 
   void RunFrame();
   void RunFor(double seconds);
@@ -40,6 +42,7 @@ class Driver {
  private:
   App& _app;
   std::filesystem::path _shotFolder;
+  std::chrono::steady_clock::time_point _launchTime = std::chrono::steady_clock::now();
   int _knownErrors = 0;
 };
 

@@ -1,19 +1,13 @@
-#include <chrono>
-#include <ctime>
-#include <fstream>
 #include <iostream>
 
 #include "engine/async/frame_loop.h"
-#include "engine/async/time.h"
 #include "engine/audio/audio_format.h"
 #include "engine/audio/output_analyzer.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
-#include "engine/render/rendering.h"
 #include "game/live/notes/note_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/live_performer.h"
 #include "tools/drive/running_live.h"
 #include "tools/drive/steps.h"
 
@@ -78,74 +72,9 @@ void ExpectInSync(Driver& driver, const Step& step) {
   std::cout << finding << std::endl;
 }
 
-double CpuMilliseconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-/// The read calls that this thread has made, including one for each call of this.
-long ReadCalls() {
-  std::ifstream counters("/proc/thread-self/io");
-  long count = 0;
-  for (std::string name; counters >> name >> count && name != "syscr:";) {
-  }
-  return count;
-}
-
-double Percentile(const Array<double>& values, double share) {
-  return values.Order()[FloorToInt(share * (values.Count() - 1))];
-}
-
-void Benchmark(Driver& driver, const Step& step) {
-  constexpr int RasterisedEvery = 10;
-  const bool rasterises = step.Count() > 0;
-  const auto live = RunningLive(driver);
-  if (rasterises) Rendering::Capture();
-  LivePerformer performer(live, 0);
-
-  // Without a sound card the mixer runs on this thread at the frame's start. In the game it has one of its own.
-  double frameStart = 0;
-  const auto mixed = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = CpuMilliseconds(); });
-  const int texturesBefore = TexturesMade();
-  const long readsBefore = ReadCalls() + 1;
-  Array<double> milliseconds;
-  Array<double> rasterWork;
-  int drawCalls = 0;
-  while (live->GetNoteManager()->ChartRemainingTime() > -1 && !live->GetSoundManager()->IsFinished()) {
-    performer.PlayFrame();
-    const auto wallStart = std::chrono::steady_clock::now();
-    driver.RunFrame();
-    if (rasterises) {
-      if (Time::FrameCount() % RasterisedEvery != 0) continue;
-      const double workStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-      Rendering::Capture();
-      rasterWork.Add(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - workStart);
-      milliseconds.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
-    } else {
-      drawCalls = std::max(drawCalls, Rendering::Measure().DrawCalls);
-      milliseconds.Add(CpuMilliseconds() - frameStart);
-    }
-  }
-
-  std::cout << Format("live, {0} frames, {1}: median {2:0.00} ms, 99th percentile {3:0.00} ms, worst {4:0.00} ms\n",
-                      milliseconds.Count(), rasterises ? "rasterised and read back" : "CPU",
-                      Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.99), milliseconds.Max());
-  if (rasterises) {
-    // Unlike the wall clock, this does not depend on what else the machine is doing.
-    std::cout << Format("live, rasterising over all cores: median {0:0.0} ms of CPU, 99th percentile {1:0.0} ms\n",
-                        Percentile(rasterWork, 0.5), Percentile(rasterWork, 0.99));
-    return;
-  }
-  std::cout << Format("live, at most {0} draw calls, {1} textures made, {2} reads of files\n", drawCalls,
-                      TexturesMade() - texturesBefore, ReadCalls() - readsBefore);
-}
-
 const StepDefinition inSync("in-sync SECONDS [stall=MS] [within=MS]",
                             "after a stalled frame, if any, the live's notes arrive as its sound is heard",
                             &ExpectInSync);
-const StepDefinition benchLive("bench-live [rasterise]", "performs the running live and prints what its frames cost",
-                               &Benchmark);
 
 }  // namespace
 }  // namespace Tools

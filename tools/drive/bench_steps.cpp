@@ -1,0 +1,191 @@
+#include <ctime>
+#include <fstream>
+
+#include "engine/async/frame_loop.h"
+#include "engine/async/time.h"
+#include "engine/core/numbers.h"
+#include "engine/render/rendering.h"
+#include "game/live/notes/note_manager.h"
+#include "game/live/sound/sound_manager.h"
+#include "pumice/scene/scene_manager.h"
+#include "tools/bench/figure.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/live_performer.h"
+#include "tools/drive/running_live.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+using namespace Game;
+
+constexpr double FrameBudget = 1000.0 / 60;
+
+double Milliseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double WallTime() { return Milliseconds(CLOCK_MONOTONIC); }
+double ThreadTime() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessTime() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+/// What it took to load the program and its libraries. A launch by the driver is a fork, which skips that.
+const double LoadingTime = ProcessTime();
+
+/// The number after `name` in one of the kernel's reports.
+double KernelCounter(const char* file, std::string_view name) {
+  std::ifstream report(file);
+  for (std::string word; report >> word && word != name;) {
+  }
+  double value = 0;
+  report >> value;
+  return value;
+}
+
+/// Includes one for each call of this.
+double ReadCalls() { return KernelCounter("/proc/thread-self/io", "syscr:"); }
+
+double Percentile(const Array<double>& values, double share) {
+  return values.Order()[FloorToInt(share * (values.Count() - 1))];
+}
+
+/// Times frames that are rasterised. Unlike the wall clock, CPU time hardly depends on what else the machine does.
+class RasterTimer {
+ public:
+  RasterTimer() { Rendering::Rasterize(); }
+
+  void RunFrame(Driver& driver) {
+    const double wallStart = WallTime();
+    const double workStart = ProcessTime();
+    driver.RunFrame();
+    Rendering::Rasterize();
+    _wall.Add(WallTime() - wallStart);
+    _work.Add(ProcessTime() - workStart);
+  }
+
+  void Print(const std::string& subject) const {
+    Figure{subject + ": rasterised frame, median", Percentile(_wall, 0.5), "ms", FrameBudget}.Print();
+    Figure{"  99th percentile", Percentile(_wall, 0.99), "ms", FrameBudget}.Print();
+    Figure{"  CPU over all cores, median", Percentile(_work, 0.5), "ms"}.Print();
+  }
+
+ private:
+  Array<double> _wall;
+  Array<double> _work;
+};
+
+void BenchScreen(Driver& driver, const Step& step) {
+  constexpr int Frames = 120;
+  RasterTimer timer;
+  for (int frame = 0; frame < Frames; ++frame) timer.RunFrame(driver);
+  timer.Print(step.Text(0));
+}
+
+bool IsPlaying(LiveMainPresenter& live) {
+  return live.GetNoteManager()->ChartRemainingTime() > -1 && !live.GetSoundManager()->IsFinished();
+}
+
+void BenchLive(Driver& driver, const Step&) {
+  const auto live = RunningLive(driver);
+  LivePerformer performer(live, 0);
+  // Without a sound card the mixer runs on this thread at the frame's start. In the game it has one of its own.
+  double frameStart = 0;
+  const auto mixed = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadTime(); });
+  const int texturesBefore = TexturesMade();
+  const double readsBefore = ReadCalls() + 1;
+  Array<double> milliseconds;
+  int drawCalls = 0;
+  while (IsPlaying(*live)) {
+    performer.PlayFrame();
+    driver.RunFrame();
+    drawCalls = std::max(drawCalls, Rendering::Measure().DrawCalls);
+    milliseconds.Add(ThreadTime() - frameStart);
+  }
+  const double reads = ReadCalls() - readsBefore;
+  Figure{"Live: CPU a frame short of rasterising, 99th percentile", Percentile(milliseconds, 0.99), "ms", 2}.Print();
+  Figure{"  most draw calls", static_cast<double>(drawCalls), "", 60}.Print();
+  Figure{"  textures made during the song", static_cast<double>(TexturesMade() - texturesBefore), "", 0}.Print();
+  Figure{"  reads of files during the song", reads, "", 0}.Print();
+}
+
+void BenchRasterisedLive(Driver& driver, const Step&) {
+  constexpr int RasterisedEvery = 5;
+  const auto live = RunningLive(driver);
+  LivePerformer performer(live, 0);
+  RasterTimer timer;
+  while (IsPlaying(*live)) {
+    performer.PlayFrame();
+    if (Time::FrameCount() % RasterisedEvery == 0) {
+      timer.RunFrame(driver);
+    } else {
+      driver.RunFrame();
+    }
+  }
+  timer.Print("Live");
+  Figure{"  peak memory", KernelCounter("/proc/self/status", "VmHWM:") / 1024, "MB", 500}.Print();
+}
+
+void BenchStart(Driver& driver, const Step&) {
+  Rendering::Rasterize();
+  const Step title = *Step::Parse("title");
+  StepDefinition::Of(title).Run(driver, title);
+  Rendering::Rasterize();
+  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - driver.LaunchTime();
+  Figure{"Start to title, less its animations", LoadingTime + taken.count(), "ms", 1000}.Print();
+}
+
+/// Times every scene change, up to the first picture of the new scene. On virtual time animations take next to none.
+class SceneChangeTimer {
+ public:
+  void Print() const {
+    if (_changes.IsEmpty()) throw StepFailure("no scene has changed");
+    const auto [milliseconds, scene] = _changes.MaxBy([](const auto& change) { return change.first; });
+    Figure{Format("Slowest of {0} scene changes, to {1}", _changes.Count(), scene), milliseconds, "ms", 100}.Print();
+  }
+
+ private:
+  void EndFrame() {
+    if (SceneManager::IsLoading()) {
+      _isChanging = true;
+      return;
+    }
+    if (std::exchange(_isChanging, false)) {
+      Rendering::Rasterize();
+      _changes.Add({WallTime() - _lastCalmFrame, SceneManager::CurrentScene()->GetType().Name()});
+    }
+    _lastCalmFrame = WallTime();
+  }
+
+  const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
+  double _lastCalmFrame = WallTime();
+  bool _isChanging = false;
+  Array<std::pair<double, std::string>> _changes;
+};
+
+void BenchChanges(Driver&, const Step& step) {
+  static std::optional<SceneChangeTimer> timer;
+  if (step.Text(0) == "begin") {
+    Rendering::Rasterize();
+    timer.emplace();
+    return;
+  }
+  if (!timer) throw StepFailure("the timing has not begun");
+  timer->Print();
+  timer.reset();
+}
+
+const StepDefinition benchStart("bench-start", "as the first step of a launch, prints how long the title takes",
+                                &BenchStart);
+const StepDefinition benchScreen("bench-screen NAME", "rasterises two seconds and prints what a frame costs",
+                                 &BenchScreen);
+const StepDefinition benchChanges("bench-changes begin|end", "prints the slowest scene change between the two",
+                                  &BenchChanges);
+const StepDefinition benchLive("bench-live [rasterise]", "performs the running live and prints what its frames cost",
+                               [](Driver& driver, const Step& step) {
+                                 (step.Count() > 0 ? BenchRasterisedLive : BenchLive)(driver, step);
+                               });
+
+}  // namespace
+}  // namespace Tools
