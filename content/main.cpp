@@ -11,6 +11,7 @@
 #include "content/generator/master_files.h"
 #include "content/generator/publisher.h"
 #include "content/generator/source_files.h"
+#include "engine/core/date_time.h"
 
 namespace Content {
 namespace {
@@ -18,6 +19,8 @@ namespace {
 struct Options {
   std::string Output = VELK_SOURCE_DIR "/build/content";
   std::string Cache;
+  /// The day that dates such as "today+7" count from; empty for the real one.
+  std::string Today;
   unsigned Workers = std::thread::hardware_concurrency();
   /// An SVG file and the picture to make of it.
   std::vector<std::string> Draw;
@@ -31,6 +34,11 @@ void RunMakers(Catalog& catalog, Stage stage) {
       throw ContentError(fmt::format("{}: {}", maker->Name, error.what()));
     }
   }
+}
+
+std::chrono::system_clock::time_point Now(const Options& options) {
+  if (options.Today.empty()) return std::chrono::system_clock::now();
+  return std::chrono::system_clock::from_time_t(Engine::DateTime::Parse(options.Today).ToUnixSeconds());
 }
 
 int Generate(const Options& options) {
@@ -49,7 +57,7 @@ int Generate(const Options& options) {
 
   const AssetCache cache(options.Cache.empty() ? AssetCache::DefaultFolder() : std::filesystem::path(options.Cache));
   PackBundles(catalog, cache);
-  std::vector<std::string> faults = AddMasterFiles(catalog, std::chrono::system_clock::now());
+  std::vector<std::string> faults = AddMasterFiles(catalog, Now(options));
   for (std::string& fault : catalog.MissingAssets()) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) fmt::print(stderr, "content: {}\n", fault);
   if (!faults.empty()) return 1;
@@ -68,6 +76,7 @@ int main(int argc, char** argv) {
   CLI::App app("Generates the sample content from the sources in content/.");
   app.add_option("--out", options.Output, "The folder to fill")->capture_default_str();
   app.add_option("--cache", options.Cache, "Where made assets are kept, if not in the user's cache folder");
+  app.add_option("--today", options.Today, "The day, as 2030-01-31, that dates in the sources count from");
   app.add_option("--jobs", options.Workers, "How many assets to make at once")->capture_default_str();
   app.add_option("--draw", options.Draw, "Only draw one SVG file, to a .png or .jpg")->expected(2);
   CLI11_PARSE(app, argc, argv);

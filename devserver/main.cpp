@@ -8,6 +8,7 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace DevServer {
 namespace {
@@ -30,6 +31,15 @@ void Serve(const ServerOptions& options) {
   sigwait(&stopSignals, &received);
 }
 
+void ShiftClock(std::int64_t seconds) {
+  static std::int64_t shift;
+  shift = seconds;
+  DateTime::SetUtcClock([] {
+    const std::chrono::nanoseconds sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::FromUnixSeconds(shift).AddTicks(sinceEpoch.count() / 100);
+  });
+}
+
 int Run(int argumentCount, char** arguments) {
   const std::filesystem::path build = std::filesystem::path(VELK_SOURCE_DIR) / "build";
   ServerOptions options{build / "server", build / "content"};
@@ -40,6 +50,8 @@ int Run(int argumentCount, char** arguments) {
   app.add_option("--data", options.DataFolder, "Folder of the keys, the client's settings and the accounts");
   app.add_option("--content", options.ContentFolder, "Folder that the content generator wrote");
   app.add_option("--tutorial-phase", phase, "Where new accounts start");
+  app.add_option_function<std::uint64_t>("--seed", &Random::Seed, "Of all chance, for a run that can be repeated");
+  app.add_option_function<std::int64_t>("--clock-shift", &ShiftClock, "Seconds to add to the machine's time");
   app.add_option("command", command, "Starts nothing, but gives the running server a control command; try help");
   app.positionals_at_end();
   CLI11_PARSE(app, argumentCount, arguments);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/format.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/steps.h"
@@ -12,9 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool RunMonkey(const fs::path& opening, int touches, const RunOptions& options) {
-  Script script = opening.empty() ? Script() : ReadScript(opening);
-  std::istringstream step("monkey " + std::to_string(touches) + " seed=" + std::to_string(options.Seed));
+bool RunMonkey(const fs::path& opening, int touches, int failingPercent, const RunOptions& options) {
+  Script script = ReadScript(opening.empty() ? fs::path(VELK_SOURCE_DIR) / "tests/journeys/well_off.steps" : opening);
+  std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2}", touches, options.Seed, failingPercent));
   script.push_back(ReadScript(step, "monkey").front());
   return RunScript(script, options);
 }
@@ -50,6 +51,7 @@ int Main(int argumentCount, char** arguments) {
   RunOptions options{.ShotFolder = fs::path(VELK_SOURCE_DIR) / "build/shots"};
   std::string file;
   int touches = 500;
+  int failingPercent = 0;
 
   CLI::App tool("Plays the game from scripts.");
   tool.require_subcommand(1);
@@ -57,7 +59,8 @@ int Main(int argumentCount, char** arguments) {
   drive->add_option("file", file, "The script, or - for the standard input")->required();
   drive->footer("Steps (docs/driving.md explains TARGET):\n" + StepDefinition::Reference());
   auto* monkey = tool.add_subcommand("monkey", "Touch at random");
-  monkey->add_option("file", file, "A script that leads to where the monkey starts");
+  monkey->add_option("file", file, "A script that leads to where the monkey starts, if not a well-off home");
+  monkey->add_option("--failing", failingPercent, "The percentage of server calls that fail");
   monkey->add_option("--touches", touches, "How many");
   for (auto* command : {drive, monkey}) {
     command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
@@ -72,7 +75,7 @@ int Main(int argumentCount, char** arguments) {
 
   try {
     const bool passed = *drive    ? RunScript(ReadScript(file), options)
-                        : *monkey ? RunMonkey(file, touches, options)
+                        : *monkey ? RunMonkey(file, touches, failingPercent, options)
                                   : MakeGallery(options);
     if (passed) std::cout << "passed\n";
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -172,6 +172,18 @@ CONTROL_COMMAND(GrantReward, "grant CATEGORY ID [AMOUNT]") {
   return "";
 }
 
+CONTROL_COMMAND(GrantPlenty, "grant-plenty") {
+  constexpr int Amount = 3000;
+  const Account account = call.LastSignedIn();
+  for (const auto& stock : StockMaster::GetList()) {
+    if (stock->Category != StockCategory::Random) GrantStock(account, stock->Id, std::min(Amount, RoomForStock(account, stock->Id) / 2));
+  }
+  // Some of every rarity, and twice over so that they can be stacked.
+  const auto cards = CardMaster::GetList();
+  for (int index = 0; index < cards.Count(); index += 3) Grant(account, RewardCategory::Card, cards[index]->Id, 2);
+  return "";
+}
+
 CONTROL_COMMAND(ReadOrSetStock, "stock ID [AMOUNT]") {
   const Account account = call.LastSignedIn();
   const int id = StockMaster::Get(ParseInt(arguments[0]))->Id;

@@ -54,8 +54,14 @@ std::string SendControlCommand(const std::string& settingsPath, const std::strin
 
 PrivateServer::PrivateServer(std::string contentFolder)
     : _contentFolder(std::move(contentFolder)),
-      _dataFolder((std::filesystem::temp_directory_path() / ("velk-server-" + NewGuid())).string()) {
+      _dataFolder((std::filesystem::temp_directory_path() / ("velk-server-" + NewGuid())).string()),
+      _clockShift(std::to_string(StartUtc().ToUnixSeconds() - DateTime::UtcNow().ToUnixSeconds())) {
   Start();
+}
+
+DateTime PrivateServer::StartUtc() {
+  static const DateTime start = DateTime::Parse(VELK_TEST_DAY "T03:00");
+  return start;
 }
 
 PrivateServer::~PrivateServer() {
@@ -76,6 +82,7 @@ void PrivateServer::Start() {
   if (_process != 0) return;
   const std::string program = Folders::Data() + "/velk_server";
   std::vector<const char*> arguments = {program.c_str(), "--data", _dataFolder.c_str()};
+  arguments.insert(arguments.end(), {"--seed", "1", "--clock-shift", _clockShift.c_str()});
   if (!_contentFolder.empty()) arguments.insert(arguments.end(), {"--content", _contentFolder.c_str()});
   arguments.push_back(nullptr);
 

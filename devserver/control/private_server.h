@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/date_time.h"
+
 namespace DevServer {
 
 /// The file in a server's data folder that a client takes as $VELK_SETTINGS.
@@ -15,7 +17,8 @@ inline constexpr char ReadyLine[] = "ready\n";
 /// Gives a command to the running server that wrote these settings. Returns its reply; throws when it refuses.
 std::string SendControlCommand(const std::string& settingsPath, const std::string& command);
 
-/// A dev server in a process of its own, with its own ports and data, for one test or one run of the driver.
+/// A dev server in a process of its own, with its own ports and data, for one test or one run of the driver. Its clock
+/// and its chance start alike every time.
 ///
 ///   PrivateServer server;
 ///   Pumice::Config::SetSourcePath(server.SettingsPath());
@@ -29,6 +32,9 @@ class PrivateServer {
   /// Stops it and deletes its data.
   ~PrivateServer();
 
+  /// Noon in Japan on the day for which the build generates the content.
+  static Engine::DateTime StartUtc();
+
   std::string SettingsPath() const { return SettingsPathIn(_dataFolder); }
   /// A command of the control port, or "stop", "start" or "restart", across which accounts and ports are kept.
   std::string Command(const std::string& command);
@@ -39,6 +45,8 @@ class PrivateServer {
 
   std::string _contentFolder;
   std::string _dataFolder;
+  /// Seconds ahead of the real time.
+  std::string _clockShift;
   pid_t _process = 0;
 };
 

@@ -55,6 +55,12 @@ CONTROL_COMMAND(FailCall, "fail STATUS [OPERATION [DETAIL]]") {
   return "";
 }
 
+CONTROL_COMMAND(FailAtRandom, "fail-at-random PERCENT [SEED]") {
+  call.Host.RandomFailureRate = static_cast<float>(ParseInt(arguments[0])) / 100;
+  call.Host.FailureChance = RandomSource(arguments.Count() > 1 ? ParseInt(arguments[1]) : 1);
+  return "";
+}
+
 CONTROL_COMMAND(LoseAnswer, "lose-answer [OPERATION]") {
   call.Host.PlannedFailures.Add({arguments.FirstOrDefault(), RpcStatus::Unavailable, true});
   return "";
@@ -65,7 +71,8 @@ CONTROL_COMMAND(FailDownloads, "fail-downloads COUNT") {
   return "";
 }
 
-CONTROL_COMMAND(CountCalls, "calls OPERATION") {
+CONTROL_COMMAND(CountCalls, "calls [OPERATION]") {
+  if (arguments.IsEmpty()) return Join(" ", call.Host.CallLog);
   return ToString(call.Host.CallLog.Count([&](const std::string& path) { return Contains(path, arguments[0]); }));
 }
 

@@ -120,13 +120,26 @@ void Server::ListenForCalls(int port) {
 RpcMessage Server::Answer(const std::string& methodPath, const RpcMessage& request) {
   if (_filesUrl.empty()) throw RpcException(RpcStatus::Unavailable, "The server is starting.");
   CallLog.Add(methodPath);
+  const auto failure = TakeFailure(methodPath);
+  if (!failure) return Handle(methodPath, request);
+  if (failure->AfterHandling) Handle(methodPath, request);
+  if (!failure->Detail.empty()) throw RpcException(failure->Status, failure->Detail);
+  Refuse(static_cast<ApiStatusCode>(failure->Status));
+}
+
+std::optional<PlannedFailure> Server::TakeFailure(const std::string& methodPath) {
   const int planned =
       PlannedFailures.FindIndex([&](const PlannedFailure& failure) { return Contains(methodPath, failure.Operation); });
-  if (planned < 0) return Handle(methodPath, request);
-  const PlannedFailure failure = PlannedFailures.RemoveAt(planned);
-  if (failure.AfterHandling) Handle(methodPath, request);
-  if (!failure.Detail.empty()) throw RpcException(failure.Status, failure.Detail);
-  Refuse(static_cast<ApiStatusCode>(failure.Status));
+  if (planned >= 0) return PlannedFailures.RemoveAt(planned);
+  if (FailureChance.Value() >= RandomFailureRate) return std::nullopt;
+
+  using enum ApiStatusCode;
+  static const Array<int> refusals = {ToInt(ApiAlreadyProcessing), ToInt(ReplayUnavailable),
+                                      ToInt(TemporaryUnavailable), ToInt(ApiNeedsClientUpdate), ToInt(Maintenance)};
+  const bool isRefused = FailureChance.Value() < 0.6f;
+  return PlannedFailure{.Status = isRefused ? FailureChance.Pick(refusals) : RpcStatus::Unavailable,
+                        .AfterHandling = !isRefused && FailureChance.Value() < 0.5f,
+                        .Detail = "This call was ordered to fail."};
 }
 
 RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& request) {

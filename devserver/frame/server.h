@@ -6,6 +6,7 @@
 #include "devserver/frame/http_port.h"
 #include "devserver/frame/identity.h"
 #include "devserver/frame/published_files.h"
+#include "engine/core/random.h"
 #include "engine/rpc/rpc_server.h"
 #include "shared/objects/tutorial_phase.h"
 
@@ -45,6 +46,9 @@ class Server {
 
   ServerOptions Options;
   Array<PlannedFailure> PlannedFailures;
+  /// The share of all other calls that fail, each in one of the ways in which any call can.
+  float RandomFailureRate = 0;
+  RandomSource FailureChance{0};
   std::atomic<int> DownloadsToFail = 0;
   /// The method path of every unary call since the start.
   Array<std::string> CallLog;
@@ -53,6 +57,7 @@ class Server {
   void ListenForCalls(int port);
   void FinishStarting();
   RpcMessage Answer(const std::string& methodPath, const RpcMessage& request);
+  std::optional<PlannedFailure> TakeFailure(const std::string& methodPath);
   RpcMessage Handle(const std::string& methodPath, const RpcMessage& request);
   Bytes Decipher(const Bytes& bytes) const;
   std::optional<Bytes> Download(const std::string& name);

@@ -15,6 +15,8 @@ struct Mailbox {
   std::condition_variable Changed;
   std::vector<std::function<void()>> Posted;
   int Expected = 0;
+  /// Only the main thread touches this.
+  int Holds = 0;
 };
 
 // Never freed: other threads may still post while the process ends.
@@ -72,6 +74,7 @@ void MainThread::Post(std::function<void()> action) {
 
 void MainThread::RunPosted() {
   auto& mailbox = TheMailbox();
+  if (mailbox.Holds > 0) return;
   std::unique_lock lock(mailbox.Mutex);
   const auto posted = std::exchange(mailbox.Posted, {});
   lock.unlock();
@@ -89,10 +92,17 @@ bool MainThread::IsExpectingPost() {
   return mailbox.Expected > 0;
 }
 
-void MainThread::WaitForPost(std::chrono::milliseconds limit) {
+bool MainThread::WaitForPost(std::chrono::milliseconds limit) {
   auto& mailbox = TheMailbox();
+  if (mailbox.Holds > 0) return false;
   std::unique_lock lock(mailbox.Mutex);
   mailbox.Changed.wait_for(lock, limit, [&] { return !mailbox.Posted.empty() || mailbox.Expected == 0; });
+  return !mailbox.Posted.empty();
+}
+
+Disposable MainThread::HoldPosts() {
+  ++TheMailbox().Holds;
+  return Disposable([] { --TheMailbox().Holds; });
 }
 
 void Detail::RunOnWorker(Ref<Callback> work, Ref<TaskState> state) {

@@ -19,8 +19,10 @@ void RunPosted();
 /// virtual time uses this to avoid racing through time-outs while a real transfer is under way.
 Disposable ExpectPost();
 bool IsExpectingPost();
-/// Blocks until something has been posted, nothing is expected any more, or the time is up.
-void WaitForPost(std::chrono::milliseconds limit);
+/// Blocks until something has been posted, nothing is expected any more, or the time is up. True in the first case.
+bool WaitForPost(std::chrono::milliseconds limit);
+/// Keeps posts waiting until the result is disposed, as a slow network or disk would.
+Disposable HoldPosts();
 
 }  // namespace MainThread
 

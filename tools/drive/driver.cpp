@@ -15,7 +15,7 @@ namespace Tools {
 namespace {
 
 constexpr int Finger = 0;
-/// How much real time a wait forgives to the network and the disk.
+/// How much real time a frame gives the network and the disk.
 constexpr std::chrono::seconds LongestOutsideWait(60);
 /// Something that never comes to rest, like a bobbing arrow, is touched after this long.
 constexpr double LongestSettle = 0.7;
@@ -33,6 +33,8 @@ bool ScrollTo(const GameObject& object) {
 Driver::Driver(App& app, std::filesystem::path shotFolder) : _app(app), _shotFolder(std::move(shotFolder)) {}
 
 void Driver::RunFrame() {
+  // They take no game time, so that a run is the same on a busy machine as on an idle one.
+  while (!Application::HasWindow() && MainThread::WaitForPost(LongestOutsideWait)) MainThread::RunPosted();
   Application::Step();
   if (Log::ErrorCount() > _knownErrors) throw StepFailure("an error was logged; it is printed above");
 }
@@ -43,13 +45,11 @@ void Driver::RunFor(double seconds) {
 }
 
 void Driver::WaitOut(const std::function<std::string()>& obstacle, double timeout) {
-  const auto patienceEnd = std::chrono::steady_clock::now() + LongestOutsideWait;
   double waited = 0;
   for (std::string reason; !(reason = obstacle()).empty();) {
     if (waited >= timeout) throw StepFailure(reason);
     RunFrame();
-    if (!MainThread::IsExpectingPost() || std::chrono::steady_clock::now() > patienceEnd)
-      waited += Time::UnscaledDeltaTime();
+    waited += Time::UnscaledDeltaTime();
   }
 }
 

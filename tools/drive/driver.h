@@ -13,7 +13,7 @@ namespace Tools {
 /// throws a `StepFailure` when it cannot be done, and so does any frame in which an error is logged.
 class Driver {
  public:
-  /// Seconds of game time. Time that passes while the app waits for the network or the disk does not count.
+  /// Seconds of game time, in which the network and the disk take none.
   static constexpr double DefaultTimeout = 10;
 
   Driver(App& app, std::filesystem::path shotFolder);

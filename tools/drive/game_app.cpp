@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "devserver/control/private_server.h"
+#include "engine/async/time.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/startup/global_initializer.h"
@@ -100,7 +101,13 @@ class GameApp : public App {
   void Prepare(const std::filesystem::path&) override {
     Pumice::Config::SetSourcePath(Server.emplace().SettingsPath());
   }
-  void Launch() override { Game::GlobalInitializer::StartGame(); }
+  void Launch() override {
+    // The phone is in Japan on the server's day, and its clock follows the frames.
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    DateTime::SetUtcClock([] { return DevServer::PrivateServer::StartUtc().AddSeconds(Time::UnscaledNow()); });
+    Game::GlobalInitializer::StartGame();
+  }
 
   std::optional<KeptServer> Server;
 };

@@ -33,11 +33,6 @@ namespace {
 
 using namespace Game;
 
-Ref<LiveMainPresenter> CurrentLive() {
-  const auto scene = SceneManager::CurrentScene();
-  return scene ? scene->GetComponentInChildren<LiveMainPresenter>() : nullptr;
-}
-
 Ref<ChartMaster> DensestChart() {
   return ChartMaster::GetList().MaxBy(
       [](const auto& chart) { return LiveCalculator::GetTotalNoteCount({chart}, false); });
@@ -160,6 +155,18 @@ void ChangeSetting(Driver&, const Step& step) {
   }
 }
 
+template <class Settings>
+nlohmann::json ValueOf(const std::string& name) {
+  return nlohmann::json::parse(JsonSerializer::Serialize(Settings::Current()))[name];
+}
+
+void ExpectSetting(Driver&, const Step& step) {
+  auto value = ValueOf<Option>(step.Text(0));
+  if (value.is_null()) value = ValueOf<AssistOption>(step.Text(0));
+  if (value != nlohmann::json::parse(step.Text(1))) throw StepFailure("it is " + value.dump());
+}
+
+const StepDefinition settingIs("setting-is NAME VALUE", "checks a member of Option or AssistOption", &ExpectSetting);
 const StepDefinition setting("setting NAME VALUE", "saves a member of Option or AssistOption", &ChangeSetting);
 const StepDefinition judged(
     "judged [rank=NAME] [time=N] [score=N] [combo=N] [life=N] [just=N] [perfect=N] [great=N] [good=N] [bad=N] [miss=N] "
@@ -173,6 +180,11 @@ const StepDefinition perform("perform [idle|keys] [early=MS] [late=MS] [until=SE
                              &Perform);
 
 }  // namespace
+
+Ref<LiveMainPresenter> CurrentLive() {
+  const auto scene = SceneManager::CurrentScene();
+  return scene ? scene->GetComponentInChildren<LiveMainPresenter>() : nullptr;
+}
 
 Ref<LiveMainPresenter> RunningLive(Driver& driver) {
   driver.WaitOut(

@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "engine/async/main_thread.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -64,11 +63,7 @@ const StepDefinition shot("shot FILE [after=SECONDS] [check=no]",
                           [](Driver& driver, const Step& step) {
                             driver.RunFor(step.NumberOption("after", 0.5));
                             const bool checks = !step.Option("check");
-                            if (checks && ScreenView().Flaws().Any()) {
-                              driver.WaitOut(
-                                  [] { return MainThread::IsExpectingPost() ? "something is still loading" : ""; });
-                              driver.RunFor(0.5);
-                            }
+                            if (checks && ScreenView().Flaws().Any()) driver.RunFor(0.5);
                             std::cout << "shot " << driver.Shoot(step.Text(0)).string() << std::endl;
                             if (const auto flaws = ScreenView().Flaws(); checks && flaws.Any()) {
                               throw StepFailure("the shot has flaws:\n  " + Join("\n  ", flaws));

@@ -1,77 +1,199 @@
+#include <deque>
 #include <iostream>
 
-#include "engine/core/random.h"
+#include "engine/app/application.h"
+#include "engine/async/main_thread.h"
+#include "engine/core/failures.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
+#include "engine/rpc/rpc_exception.h"
+#include "game/live/sound/sound_manager.h"
+#include "pumice/input/input_block_controller.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/explorer.h"
+#include "tools/drive/live_performer.h"
+#include "tools/drive/running_live.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
 namespace {
 
-/// A screen that offers nothing to touch for this long is a dead end.
+/// A screen that offers nothing to touch for this many seconds is a dead end.
 constexpr double LongestWithoutControls = 60;
+/// So is one that this many touches do not leave.
+constexpr int MostTouchesInOnePlace = 400;
+/// Nothing is drawn otherwise.
+constexpr int TouchesBetweenDrawings = 40;
+constexpr size_t TrailLength = 14;
+
+/// The game tells the player of a failed call and then lets it end the flow, which logs it.
+Disposable ExcuseFailedCalls() {
+  Failures::SetHook([](std::exception_ptr failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const RpcException& error) {
+      if (!error.Is(RpcStatus::Unimplemented) && !error.Is(RpcStatus::Internal)) return;
+    } catch (...) {
+    }
+    Log::Error(Failures::Describe(failure));
+  });
+  return Disposable([] { Failures::SetHook({}); });
+}
 
 /// Touches at random, mostly where something can be touched. The same seed repeats a run.
 class Monkey {
  public:
   Monkey(Driver& driver, uint64_t seed) : _driver(driver), _random(seed) {}
 
-  void Act() {
-    if (const auto field = Keyboard::Receiver()) field->OnTextTyped(_random.Pick(_words));
-    const int roll = _random.Range(0, 100);
-    if (roll < 60) {
-      _driver.Tap(AnyControl(), roll < 4 ? 0.8 : 0);
-    } else if (roll < 70) {
-      TapTwoAtOnce();
-    } else if (roll < 80) {
-      _driver.Tap(AnyPoint());
-    } else if (roll < 94) {
-      const Vector2 from = AnyPoint();
-      _driver.Drag(from, AnyPoint(), 0.15, roll % 2 == 0);
-    } else {
-      InputFeed::PressBackKey();
+  void Play(int touches) {
+    for (int touch = 1; touch <= touches; ++touch) {
+      try {
+        Look();
+        if (touch % TouchesBetweenDrawings == 0) Rendering::Capture();
+        if (Happens(8)) PerformLive();
+        Act();
+      } catch (const StepFailure& failure) {
+        std::string message = Format("at touch {0}: {1}", touch, failure.what());
+        for (const std::string& deed : _trail) message += "\n  " + deed;
+        throw StepFailure(message);
+      }
     }
-    // Mostly too soon for what the touch started to have finished.
-    _driver.RunFor(_random.Pick(Array<double>{0.02, 0.1, 0.3, 1}));
+    _lag.Dispose();
+    std::cout << _explorer.Report();
   }
 
  private:
+  bool Happens(int percent) { return _random.Range(0, 100) < percent; }
+
+  void Note(const std::string& deed) {
+    _trail.push_back(_explorer.Place() + ": " + deed);
+    if (_trail.size() > TrailLength) _trail.pop_front();
+  }
+
+  void Look() {
+    const std::string before = _explorer.Place();
+    _explorer.Look();
+    if (_explorer.Place() != before) _touchesHere = 0;
+  }
+
+  void Act() {
+    if (++_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
+    if (const auto field = Keyboard::Receiver()) Type(*field);
+    const int roll = _random.Range(0, 100);
+    if (roll < 74) {
+      const Vector2 point = AnyControl();
+      _driver.Tap(point, roll < 5 ? 0.8 : 0);
+    } else if (roll < 80) {
+      TapTwoAtOnce();
+    } else if (roll < 86) {
+      const Vector2 point = AnyPoint();
+      Note(Format("tap {0:0},{1:0}", point.x, point.y));
+      _driver.Tap(point);
+    } else if (roll < 95) {
+      const Vector2 from = AnyPoint();
+      Note(Format("drag from {0:0},{1:0}", from.x, from.y));
+      _driver.Drag(from, AnyPoint(), 0.15, roll % 2 == 0);
+    } else if (roll < 99) {
+      Note("back");
+      InputFeed::PressBackKey();
+    } else {
+      LeaveAndReturn();
+    }
+    // Often too soon for what the touch started to have finished.
+    _driver.RunFor(_random.Pick(Array<double>{0.02, 0.1, 0.3, 0.6}));
+    // Answers and files come late now and then, perhaps after the screen that asked has gone.
+    _lag = Happens(25) ? MainThread::HoldPosts() : Disposable();
+  }
+
+  void Type(ITextReceiver& field) {
+    static const Array<std::string> words = {
+        "テスト", "12345", "<size=200>", "𠮷野", "abc", " ", "{0}", "とてもながいなまえをいれてみるとどうなるのかな"};
+    const std::string word = _random.Pick(words);
+    Note("type " + word);
+    field.OnTextTyped(word);
+  }
+
   Vector2 AnyPoint() { return Vector2{_random.Value(), _random.Value()} * Screen::Size(); }
 
   Vector2 AnyControl() {
     Array<Ref<GameObject>> controls;
     _driver.WaitOut(
-        [&] { return (controls = ScreenView().Controls()).Any() ? "" : "a dead end: nothing can be touched"; },
+        [&] {
+          const bool isBlocked = Pumice::InputBlockController::IsBlocking();
+          if (!isBlocked && (controls = ScreenView().Controls()).Any()) return "";
+          _lag.Dispose();
+          PerformLive();
+          return isBlocked ? "a dead end: input stays blocked" : "a dead end: nothing can be touched";
+        },
         LongestWithoutControls);
-    return ScreenView().PointOf(*_random.Pick(controls));
+    Look();
+    const auto control = _explorer.Choose(controls, _random);
+    const ScreenView view;
+    Note("tap " + control->Path() + " " + Utf16Substring(view.TextOf(*control), 0, 20));
+    return view.PointOf(*control);
   }
 
   void TapTwoAtOnce() {
     const Vector2 first = AnyControl();
     InputFeed::Press(1, AnyControl());
     InputFeed::Release(1);
+    Note("(both at once)");
     _driver.Tap(first);
+  }
+
+  void LeaveAndReturn() {
+    Note("leave the app and return");
+    Application::SetFocused(false);
+    _driver.RunFor(0.5);
+    Application::SetFocused(true);
+  }
+
+  /// Plays a running live to its end, well or badly.
+  void PerformLive() {
+    const auto live = CurrentLive();
+    if (!live) return;
+    const auto sound = live->GetSoundManager();
+    const auto isRunning = [&] {
+      return IsAlive(live) && sound->Time() > 0 && !sound->IsPaused() && !sound->IsFinished();
+    };
+    if (!isRunning()) return;
+    Note("perform");
+    _lag.Dispose();
+    LivePerformer performer(live, _random.Pick(Array<float>{0, 0, 0.06f, 0.4f}));
+    while (isRunning()) {
+      performer.PlayFrame();
+      _driver.RunFrame();
+    }
   }
 
   Driver& _driver;
   RandomSource _random;
-  const Array<std::string> _words{
-      "テスト", "12345", "<size=200>", "𠮷野", "abc", " ", "とてもながいなまえをいれてみるとどうなるのかな"};
+  Explorer _explorer;
+  Disposable _lag;
+  int _touchesHere = 0;
+  /// The latest deeds, for a failure's message.
+  std::deque<std::string> _trail;
 };
 
-const StepDefinition monkey("monkey TOUCHES [seed=N]", "random touches; fails on a logged error or a dead end",
-                            [](Driver& driver, const Step& step) {
-                              Monkey player(driver, static_cast<uint64_t>(step.NumberOption("seed", 1)));
-                              for (int touch = 1; touch <= step.Number(0); ++touch) {
-                                try {
-                                  player.Act();
-                                } catch (const StepFailure& failure) {
-                                  throw StepFailure("at touch " + std::to_string(touch) + ": " + failure.what());
-                                }
-                              }
-                            });
+void RunMonkey(Driver& driver, const Step& step) {
+  const int seed = static_cast<int>(step.NumberOption("seed", 1));
+  const int failing = static_cast<int>(step.NumberOption("failing", 0));
+  Disposable excuse;
+  if (failing > 0) {
+    const Step order = *Step::Parse(Format("server fail-at-random {0} {1}", failing, seed));
+    StepDefinition::Of(order).Run(driver, order);
+    excuse = ExcuseFailedCalls();
+  }
+  Monkey(driver, seed).Play(static_cast<int>(step.Number(0)));
+}
+
+const StepDefinition monkey("monkey TOUCHES [seed=N] [failing=PERCENT]",
+                            "random touches, with some server calls failing; fails on a logged error or a dead end",
+                            &RunMonkey);
 
 }  // namespace
 }  // namespace Tools

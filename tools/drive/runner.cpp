@@ -1,6 +1,7 @@
 #include "tools/drive/runner.h"
 
 #include <sys/prctl.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,22 @@ const StepDefinition boot("boot APP", "as the first step: game (the default), or
 const StepDefinition restart("restart", "quits and launches again on the same data", nullptr);
 const StepDefinition include("include FILE", "the steps of another file, from this one's folder or tests/journeys",
                              nullptr);
+const StepDefinition repeat("repeat COUNT FILE", "includes a file that many times", nullptr);
+
+/// Ends the process wherever it is, as the system does to an app.
+constexpr int KillSignal = SIGALRM;
+/// Launches so far, this one included.
+int launchCount = 0;
+
+void KillWithin(Driver&, const Step& step) {
+  const auto delay = 1 + static_cast<long>(RandomSource(launchCount).NextDouble() * step.Number(0) * 1e6);
+  const itimerval timer{.it_value = {delay / 1'000'000, delay % 1'000'000}};
+  setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+const StepDefinition killWithin("kill-within SECONDS",
+                                "kills the app at a random moment of real time; goes on after the next restart",
+                                &KillWithin);
 
 /// The step under way, for the crash handler.
 const char* volatile currentSource = "launching";
@@ -43,15 +60,19 @@ void Append(Script& script, std::istream& text, const std::filesystem::path& fil
     try {
       const auto step = Step::Parse(line);
       if (!step) continue;
-      if (&StepDefinition::Of(*step) != &include) {
+      const StepDefinition* definition = &StepDefinition::Of(*step);
+      if (definition != &include && definition != &repeat) {
         script.push_back({*step, source});
         continue;
       }
-      auto path = file.parent_path() / step->Text(0);
-      if (!exists(path)) path = std::filesystem::path(VELK_SOURCE_DIR) / "tests/journeys" / step->Text(0);
-      std::ifstream included(path);
-      if (!included || depth == DeepestInclusion) throw StepFailure("cannot include " + path.string());
-      Append(script, included, path, depth + 1);
+      const std::string& name = step->Text(step->Count() - 1);
+      auto path = file.parent_path() / name;
+      if (!exists(path)) path = std::filesystem::path(VELK_SOURCE_DIR) / "tests/journeys" / name;
+      for (double left = definition == &repeat ? step->Number(0) : 1; left > 0; --left) {
+        std::ifstream included(path);
+        if (!included || depth == DeepestInclusion) throw StepFailure("cannot include " + path.string());
+        Append(script, included, path, depth + 1);
+      }
     } catch (const StepFailure& failure) {
       throw StepFailure(source + "\n" + failure.what());
     }
@@ -109,6 +130,7 @@ Disposable EndOnInterrupt(pid_t child) {
 
 bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
   std::cout.flush();
+  ++launchCount;
   const pid_t child = fork();
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -122,6 +144,7 @@ bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
   const Disposable interrupts = EndOnInterrupt(child);
   int status = 0;
   if (waitpid(child, &status, 0) != child) throw StepFailure("lost the app's process");
+  if (WIFSIGNALED(status) && WTERMSIG(status) == KillSignal) return true;
   if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
   return status == 0;
 }

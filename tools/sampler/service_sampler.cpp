@@ -32,6 +32,11 @@ class ServiceSampler : public Component {
     Offer("たくさん", [] { return ShowPopupAsync<MusicsPresentInfoPopup>(Array<int>{2, 3, 4, 9, 12}); });
     Offer("ビデオ", [this] { return PlayVideoAsync(); });
     Offer("通信", [] { return ApiClient::Create<ISystemService>().PingAsync(); });
+    Offer("同時に通信", [] {
+      auto service = ApiClient::Create<ISystemService>();
+      service.PingAsync().Forget();
+      service.SendActionLogAsync({}, 0).Forget();
+    });
     Offer("ミッション詳細", [] { return ShowPopupAsync<MissionDetailPopup>(MissionDetailMaster::Get(2), 1, nullptr); });
     Offer("シェア", [this] { return ShareAsync(); });
     Offer("プッシュ", [] {

@@ -1,0 +1,50 @@
+#include <iostream>
+#include <map>
+
+#include "engine/core/format.h"
+#include "engine/core/object.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+using Census = std::map<std::string, int>;
+
+/// Long enough for what was closing to have gone.
+constexpr double SettleSeconds = 3;
+
+Census marked;
+
+Census CountByClass() {
+  Census census;
+  for (const std::string& name : Object::LiveNames()) ++census[name];
+  return census;
+}
+
+/// Empty when no class has more objects than at the mark.
+std::string Growth() {
+  std::string growth;
+  for (const auto& [name, count] : CountByClass()) {
+    if (count > marked[name]) growth += Format("\n  +{0} {1}", count - marked[name], name);
+  }
+  return growth.empty() ? "" : "there are more objects than at the mark:" + growth;
+}
+
+void CountObjects(Driver& driver, const Step& step) {
+  driver.RunFor(SettleSeconds);
+  if (step.Text(0) == "mark") {
+    marked = CountByClass();
+  } else if (step.Text(0) == "unchanged") {
+    driver.WaitOut(&Growth);
+  } else {
+    throw StepFailure("objects takes mark or unchanged");
+  }
+  std::cout << Object::LiveCount() << " objects" << std::endl;
+}
+
+const StepDefinition objects("objects mark|unchanged", "counts the live objects; no class may outgrow the mark",
+                             &CountObjects);
+
+}  // namespace
+}  // namespace Tools
