@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/device/asset_bundle.h"
+#include "engine/render/background_decoding.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 
@@ -31,7 +32,7 @@ Ref<RefCounted> ImportTexture(const AssetSource& source) {
   // In a bundle the extension says what an asset is; a loose file is whatever the caller takes it for.
   const std::string name = ToLower(source.Name);
   if (source.Bundle && !name.ends_with(".png") && !name.ends_with(".jpg")) return nullptr;
-  const auto texture = Texture::Decode(source.Data);
+  const auto texture = source.Bundle ? DecodeInBackground(source.Data) : Texture::Decode(source.Data);
   texture->Name = source.Name;
   return texture;
 }

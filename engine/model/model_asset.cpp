@@ -1,5 +1,6 @@
 #include "engine/model/model_asset.h"
 
+#include "engine/render/background_decoding.h"
 #include "engine/core/binary_io.h"
 #include "engine/device/asset.h"
 #include "engine/serialization/message_pack.h"
@@ -21,7 +22,7 @@ const AssetType::Registration modelFiles(AssetType::Of<ModelAsset>(), &ImportMod
 ModelAsset::ModelAsset(std::span<const uint8_t> file) {
   BinaryReader reader(file, Signature);
   _rig = MessagePack::Deserialize<ModelRig>(reader.ReadBlock());
-  _atlas = Texture::Decode(reader.ReadBlock());
+  _atlas = DecodeInBackground(reader.ReadBlock());
 }
 
 std::vector<uint8_t> ModelAsset::Write(const ModelRig& rig, std::span<const uint8_t> atlasPng) {

@@ -61,6 +61,40 @@ bool IsOpaque(std::span<const uint8_t> pixels) {
   return true;
 }
 
+/// The mean of four pixels, worked out for two channels at a time.
+uint32_t MeanOf(std::array<const uint8_t*, 4> pixels) {
+  constexpr uint32_t EvenBytes = 0x00FF00FF;
+  uint32_t even = 0x00020002;
+  uint32_t odd = even;
+  for (const uint8_t* pixel : pixels) {
+    uint32_t channels;
+    std::memcpy(&channels, pixel, sizeof channels);
+    even += channels & EvenBytes;
+    odd += channels >> 8 & EvenBytes;
+  }
+  return (even >> 2 & EvenBytes) | (odd >> 2 & EvenBytes) << 8;
+}
+
+/// Gives the bound texture its mipmaps, using up `pixels`. The driver would wait for a whole drawing pass on each.
+void UploadMipmaps(uint8_t* pixels, int width, int height) {
+  for (int level = 1; level <= MaxMipmapLevel && (width > 1 || height > 1); ++level) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    const size_t right = width > 1 ? 4 : 0;
+    const size_t above = height > 1 ? stride : 0;
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    uint8_t* to = pixels;
+    for (int row = 0; row < height; ++row) {
+      const uint8_t* from = pixels + stride * 2 * row;
+      for (int column = 0; column < width; ++column, from += 8, to += 4) {
+        const uint32_t mean = MeanOf({from, from + right, from + above, from + above + right});
+        std::memcpy(to, &mean, sizeof mean);
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
+}
+
 RectInt Scaled(RectInt area, Vector2 scale) {
   const Vector2Int min{RoundToInt(area.x * scale.x), RoundToInt(area.y * scale.y)};
   const Vector2Int max{RoundToInt((area.x + area.width) * scale.x), RoundToInt((area.y + area.height) * scale.y)};
@@ -152,9 +186,11 @@ void GraphicsDevice::Allocate(Texture& texture) {
   const bool isAlpha = texture.Format() == PixelFormat::Alpha;
   glGenTextures(1, &texture._handle);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
-  const std::vector<uint8_t> zeros(static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4));
+  const bool isAboutToBeFilled = texture._staleBottom - texture._staleTop == texture.Height();
+  const size_t size = static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4);
+  const std::vector<uint8_t> zeros(isAboutToBeFilled ? 0 : size);
   glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-               isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+               isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, isAboutToBeFilled ? nullptr : zeros.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MaxMipmapLevel);
   if (!isAlpha) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -183,11 +219,12 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   glBindTexture(GL_TEXTURE_2D, texture._handle);
 
   if (texture._staleTop < texture._staleBottom) {
+    const bool isWhole = texture._staleBottom - texture._staleTop == texture.Height();
     Upload(texture);
     texture._uploadNumber = ++_uploadCount;
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
-    texture._hasMipmaps = isNew && texture.Format() != PixelFormat::Alpha;
-    if (texture._hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture._hasMipmaps = isNew && isWhole && texture.Format() != PixelFormat::Alpha;
+    if (texture._hasMipmaps) UploadMipmaps(_uploadBuffer.data(), texture.Width(), texture.Height());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -11,6 +11,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/render/window.h"
 
 namespace Engine {
@@ -181,9 +182,11 @@ void DrawScene(RenderTexture* screen) {
 void Rendering::DrawToWindow() {
   Window& window = Window::Get();
   if (Screen::Resolution() == window.SurfaceSize()) {
+    WarmUpNextShader(nullptr);
     DrawScene(nullptr);
   } else {
     const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
+    WarmUpNextShader(screen.Get());
     DrawScene(screen.Get());
     GraphicsDevice::Get().Copy(screen.Get(), nullptr);
   }
@@ -211,7 +214,9 @@ void Rendering::DrawCamera(Camera& camera) {
 }
 
 void Rendering::Rasterize() {
-  DrawScene(TemporaryTexture(Screen::Width(), Screen::Height()).Get());
+  const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
+  WarmUpNextShader(screen.Get());
+  DrawScene(screen.Get());
   GraphicsDevice::Get().Finish();
 }
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/async/frame_loop.h"
+#include "engine/async/main_thread.h"
 #include "engine/async/time.h"
 #include "engine/core/numbers.h"
 #include "engine/render/rendering.h"
@@ -136,38 +137,45 @@ void BenchStart(Driver& driver, const Step&) {
   Figure{"Start to title, less its animations", LoadingTime + taken.count(), "ms", 1000}.Print();
 }
 
-/// Times every scene change, up to the first picture of the new scene. On virtual time animations take next to none.
+/// Times every scene change, up to the first picture of the new scene.
 class SceneChangeTimer {
  public:
   void Print() const {
     if (_changes.IsEmpty()) throw StepFailure("no scene has changed");
-    const auto [milliseconds, scene] = _changes.MaxBy([](const auto& change) { return change.first; });
-    Figure{Format("Slowest of {0} scene changes, to {1}", _changes.Count(), scene), milliseconds, "ms", 100}.Print();
+    const auto slowestFirst = _changes.OrderBy([](const auto& change) { return -change.first; });
+    for (const char* lead = "Slowest scene change less its animations, to "; const auto& [taken, scene] : slowestFirst) {
+      Figure{std::exchange(lead, "  to ") + scene, taken, "ms", 100}.Print();
+    }
   }
 
  private:
+  /// A frame that awaits nothing and is over this soon has only moved an animation on.
+  static constexpr double LongestAnimationFrame = 2;
+
   void EndFrame() {
-    if (SceneManager::IsLoading()) {
-      _isChanging = true;
-      return;
-    }
-    if (std::exchange(_isChanging, false)) {
-      Rendering::Rasterize();
-      _changes.Add({WallTime() - _lastCalmFrame, SceneManager::CurrentScene()->GetType().Name()});
-    }
-    _lastCalmFrame = WallTime();
+    const bool wasChanging = std::exchange(_isChanging, SceneManager::IsLoading());
+    if (wasChanging && !_isChanging) Rendering::Rasterize();
+    const double frame = WallTime() - _frameStart;
+    if (!wasChanging) _taken = 0;
+    if (_awaitsOutside || frame > LongestAnimationFrame) _taken += frame;
+    if (wasChanging && !_isChanging) _changes.Add({_taken, SceneManager::CurrentScene()->GetType().Name()});
+    _awaitsOutside = MainThread::IsExpectingPost();
+    _frameStart = WallTime();
   }
 
   const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
-  double _lastCalmFrame = WallTime();
+  double _frameStart = WallTime();
+  double _taken = 0;
   bool _isChanging = false;
+  bool _awaitsOutside = false;
   Array<std::pair<double, std::string>> _changes;
 };
 
 void BenchChanges(Driver&, const Step& step) {
   static std::optional<SceneChangeTimer> timer;
   if (step.Text(0) == "begin") {
-    Rendering::Rasterize();
+    // As many frames as a window shows of the logos, which is when the shaders are compiled.
+    for (int frame = 0; frame < 120; ++frame) Rendering::Rasterize();
     timer.emplace();
     return;
   }
@@ -180,7 +188,7 @@ const StepDefinition benchStart("bench-start", "as the first step of a launch, p
                                 &BenchStart);
 const StepDefinition benchScreen("bench-screen NAME", "rasterises two seconds and prints what a frame costs",
                                  &BenchScreen);
-const StepDefinition benchChanges("bench-changes begin|end", "prints the slowest scene change between the two",
+const StepDefinition benchChanges("bench-changes begin|end", "prints how long the scene changes between the two took",
                                   &BenchChanges);
 const StepDefinition benchLive("bench-live [rasterise]", "performs the running live and prints what its frames cost",
                                [](Driver& driver, const Step& step) {

@@ -100,6 +100,31 @@ TEST_F(Drawing, ShapesMasksAndBlending) {
   }
 }
 
+TEST_F(Drawing, AStillGroundFollowsEveryChangeAndHidesOnlyWhatItCovers) {
+  ShowOnCanvas("<Image color='lime'/><RawImage name='Ground'/><Image name='Blur' material='UI/Blur'/>");
+  const auto blur = GameObject::Find("Blur");
+  blur->SetActive(false);
+  const auto ground = Find<RawImage>("Ground");
+  const auto picture = Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>");
+  const auto expectForSomeFrames = [](const std::vector<Probe>& probes) {
+    for (int frame = 0; frame < 6; ++frame) ExpectColors(probes);
+  };
+
+  ground->SetTexture(picture);
+  expectForSomeFrames({{-90, 90, "red"}, {90, 90, "blue"}});
+  blur->SetActive(true);
+  expectForSomeFrames({{-90, 90, "red"}, {90, 90, "blue"}});
+  blur->SetActive(false);
+  ground->SetColor(Color::Red);
+  expectForSomeFrames({{-90, 90, "red"}, {90, 90, "black"}});
+  ground->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+  expectForSomeFrames({{-60, 0, "red"}, {90, 90, "lime"}});
+  ground->GetTransform()->SetLocalEulerAngles({});
+  expectForSomeFrames({{-90, 90, "red"}});
+  picture->Repaint([](Bitmap& pixels) { pixels = Bitmap(pixels.Width(), pixels.Height(), pixels.Format()); });
+  expectForSomeFrames({{-90, 90, "lime"}});
+}
+
 TEST_F(Drawing, SpritesAreSlicedFittedFilledAndUsedAsMasks) {
   ShowOnCanvas("<Image name='A' size='160 80'><Image name='B' color='lime' active='false'/></Image>");
   const auto image = Find<Image>("A");

@@ -5,6 +5,7 @@
 // Needs <cstdio> before it.
 #include <jpeglib.h>
 
+#include "engine/render/background_decoding.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/shader.h"
 
@@ -32,6 +33,18 @@ std::vector<uint8_t> GrayJpeg(int side, uint8_t level) {
   const std::vector<uint8_t> file(buffer, buffer + size);
   std::free(buffer);
   return file;
+}
+
+TEST(Picture, KnowsItsSizeWhileItIsDecodedInTheBackground) {
+  Bitmap original(300, 200);
+  original.SetPixel(299, 0, {10, 20, 30, 40});
+  const auto png = DecodeInBackground(original.EncodePng());
+  const auto jpeg = DecodeInBackground(GrayJpeg(260, 128));
+  EXPECT_EQ(png->Size(), Vector2(300, 200));
+  EXPECT_EQ(jpeg->Size(), Vector2(260, 260));
+  EXPECT_EQ(png->ReadPixels().Pixel(299, 0), (Color32{10, 20, 30, 40}));
+  EXPECT_EQ(jpeg->ReadPixels().Pixel(259, 259), (Color32{128, 128, 128, 255}));
+  EXPECT_THROW(DecodeInBackground(std::vector<uint8_t>{0xFF, 0xD8, 0xFF}), FormatError);
 }
 
 TEST(Picture, DecodesWholeFilesAndRefusesDamagedOnes) {

@@ -1,0 +1,52 @@
+#include "engine/render/background_decoding.h"
+
+#include <future>
+
+#include "engine/core/failures.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+/// Smaller pictures are unpacked sooner than a thread starts.
+constexpr int FewestPixels = 128 * 128;
+
+/// The size that a PNG or JPEG file states, or zero.
+Vector2Int StatedSize(std::span<const uint8_t> file) {
+  const auto numberAt = [file](size_t at) { return at + 1 < file.size() ? file[at] << 8 | file[at + 1] : 0; };
+  constexpr int PngStart = 0x8950, JpegStart = 0xFFD8, BaselineFrame = 0xFFC0, ProgressiveFrame = 0xFFC2;
+  if (numberAt(0) == PngStart && numberAt(16) == 0 && numberAt(20) == 0) return {numberAt(18), numberAt(22)};
+  if (numberAt(0) != JpegStart) return {};
+  for (size_t segment = 2; segment < file.size(); segment += 2 + numberAt(segment + 2)) {
+    const int marker = numberAt(segment);
+    if (marker == BaselineFrame || marker == ProgressiveFrame) return {numberAt(segment + 7), numberAt(segment + 5)};
+  }
+  return {};
+}
+
+/// Takes over the pixels that another thread has unpacked.
+class ArrivingTexture : public Texture {
+ public:
+  ArrivingTexture(Vector2Int size, std::future<Bitmap> pixels) : Texture(size.x, size.y), _arriving(std::move(pixels)) {
+    // Keeps a blank of the full size from being made only to be replaced.
+    _pixels = Bitmap(1, 1);
+    Repaint([this](Bitmap& bitmap) {
+      Failures::Contain([&] { bitmap = _arriving.get(); });
+      if (bitmap.Width() != Width() || bitmap.Height() != Height()) bitmap = Bitmap(Width(), Height());
+    });
+  }
+
+ private:
+  std::future<Bitmap> _arriving;
+};
+
+}  // namespace
+
+Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
+  const Vector2Int size = StatedSize(file);
+  if (std::max(size.x, size.y) > Bitmap::MaxSide || size.x * size.y < FewestPixels) return Texture::Decode(file);
+  auto decode = [copy = std::vector(file.begin(), file.end())] { return Bitmap::Decode(copy); };
+  return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
+}
+
+}  // namespace Engine

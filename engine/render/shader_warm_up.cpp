@@ -1,0 +1,66 @@
+#include "engine/render/shader_warm_up.h"
+
+#include "engine/render/graphics_device.h"
+#include "engine/render/screen.h"
+
+namespace Engine {
+namespace {
+
+/// One pairing of a shader's features with a kind of texture and of target.
+struct Pairing {
+  std::vector<Shading> Shadings;
+  /// Makes the texture, if there is one.
+  std::function<Ref<Texture>()> MakeTexture;
+  bool IsMasked = false;
+  bool IsOffScreen = false;
+  const char* ShaderName = nullptr;
+};
+
+std::vector<Pairing> UsualPairings() {
+  using enum Shading;
+  const auto atlas = [] { return New<Texture>(Bitmap(8, 8, PixelFormat::Alpha)); };
+  std::vector<Pairing> plain{{{Picture}}, {{Shape}}, {{Glyph}, atlas}, {{Glyph, Shape}, atlas}};
+  for (const Shading shading : {Picture, Shape}) {
+    plain.push_back({{shading}, [] { return New<RenderTexture>(24, 24); }});
+    // The rasteriser has a shortcut for each side that is a power of two.
+    for (const Vector2Int size : {Vector2Int{24, 24}, {32, 32}, {24, 32}, {32, 24}}) {
+      plain.push_back({{shading}, [size] { return New<Texture>(Bitmap(size.x, size.y)); }});
+    }
+  }
+
+  std::vector<Pairing> all;
+  for (const bool isOffScreen : {false, true}) {
+    for (const bool isMasked : {false, true}) {
+      for (const Pairing& pairing : plain) all.push_back({pairing.Shadings, pairing.MakeTexture, isMasked, isOffScreen});
+    }
+    all.push_back({.Shadings = {Picture}, .IsOffScreen = isOffScreen, .ShaderName = "UI/Blur"});
+  }
+  return all;
+}
+
+void DrawSpeck(const Pairing& pairing, RenderTexture* screen) {
+  const Ref<Texture> texture = pairing.MakeTexture ? pairing.MakeTexture() : nullptr;
+  Mesh speck;
+  for (const Shading shading : pairing.Shadings) {
+    speck.Begin(shading, texture);
+    speck.AddQuad({0, 0, 0.01f, 0.01f});
+  }
+  const MaskShape mask;
+  const Ref<Material> material = pairing.ShaderName ? New<Material>(pairing.ShaderName) : nullptr;
+  Batcher batcher;
+  batcher.Begin(Matrix4::Identity, Screen::Resolution(), 1);
+  batcher.Add(speck, speck.Bounds(), {.Material = material.Get(), .Mask = pairing.IsMasked ? &mask : nullptr});
+
+  GraphicsDevice& device = GraphicsDevice::Get();
+  device.Draw(batcher, batcher.Batches(), pairing.IsOffScreen ? device.Borrow({320, 180}).Get() : screen);
+}
+
+}  // namespace
+
+void WarmUpNextShader(RenderTexture* screen) {
+  static const std::vector<Pairing> pairings = UsualPairings();
+  static size_t next = 0;
+  if (next < pairings.size() && GraphicsDevice::Get().IsSoftware()) DrawSpeck(pairings[next++], screen);
+}
+
+}  // namespace Engine
