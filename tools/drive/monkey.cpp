@@ -26,6 +26,7 @@ namespace {
 constexpr double LongestWithoutControls = 60;
 /// So is one that this many touches do not leave.
 constexpr int MostTouchesInOnePlace = 400;
+constexpr double PatienceSeconds = 1.5;
 /// Nothing is drawn otherwise.
 constexpr int TouchesBetweenDrawings = 40;
 constexpr size_t TrailLength = 14;
@@ -121,19 +122,25 @@ class Monkey {
 
   Vector2 AnyControl() {
     Array<Ref<GameObject>> controls;
+    double lastTry = Time::UnscaledNow();
     _driver.WaitOut(
         [&] {
           const bool isBlocked = Pumice::InputBlockController::IsBlocking();
           if (!isBlocked && (controls = ScreenView().Controls()).Any()) return "";
           _lag.Dispose();
           PerformLive();
+          // Some screens show nothing and wait for a tap anywhere.
+          if (Time::UnscaledNow() > lastTry + PatienceSeconds) {
+            _driver.Tap(AnyPoint());
+            lastTry = Time::UnscaledNow();
+          }
           return isBlocked ? "a dead end: input stays blocked" : "a dead end: nothing can be touched";
         },
         LongestWithoutControls);
     Look();
     const auto control = _explorer.Choose(controls, _random);
     const ScreenView view;
-    Note("tap " + control->Path() + " " + Utf16Substring(view.TextOf(*control), 0, 20));
+    Note("tap " + control->Name() + " " + Replace(Utf16Substring(view.TextOf(*control), 0, 20), "\n", ""));
     return view.PointOf(*control);
   }
 
@@ -182,6 +189,7 @@ class Monkey {
 void RunMonkey(Driver& driver, const Step& step) {
   const int seed = static_cast<int>(step.NumberOption("seed", 1));
   const int failing = static_cast<int>(step.NumberOption("failing", 0));
+  Log::SetLevel(LogLevel::Warning);
   Disposable excuse;
   if (failing > 0) {
     const Step order = *Step::Parse(Format("server fail-at-random {0} {1}", failing, seed));

@@ -20,11 +20,15 @@ Task<> TellAndReturnToTitleAsync(std::string message) {
   ReturnToTitle();
 }
 
-/// True to retry.
+/// True to retry, with input blocked again by those who still hold a block.
 Task<bool> OfferRetryAsync(std::string methodPath) {
-  if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
-  const bool losesLive = methodPath == "ILiveService/FinishAsync";
-  if (losesLive && !co_await Popup::ConfirmLiveRetireAsync(nullptr)) co_return true;
+  {
+    const auto lifted = InputBlockController::ForceReleaseTemporary();
+    if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
+    const bool losesLive = methodPath == "ILiveService/FinishAsync";
+    if (losesLive && !co_await Popup::ConfirmLiveRetireAsync(nullptr)) co_return true;
+  }
+  InputBlockController::ForceRelease();
   ReturnToTitle();
   co_return false;
 }
@@ -61,13 +65,6 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
   co_return co_await next(context);
 }
 
-/// Returns how many blocks there were.
-int LiftInputBlocks() {
-  int count = 0;
-  for (; InputBlockController::IsBlocking(); ++count) InputBlockController::Release();
-  return count;
-}
-
 }  // namespace
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
@@ -79,10 +76,12 @@ Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context
     const bool isUnreachable = error->Is(RpcStatus::Unavailable);
     if (isUnreachable && error->Detail() == "Connection reset by peer" && ++resets <= SilentResetRetries) continue;
 
-    const int blockCount = LiftInputBlocks();
-    if (!isUnreachable) co_await ExplainAsync(*error);
+    if (!isUnreachable) {
+      // For good: the caller may have a dialogue of its own to show.
+      InputBlockController::ForceRelease();
+      co_await ExplainAsync(*error);
+    }
     if (!isUnreachable || !co_await OfferRetryAsync(context->MethodPath)) co_return attempt.Result();
-    for (int block = 0; block < blockCount; ++block) InputBlockController::Block();
     resets = 0;
   }
 }
