@@ -3,6 +3,7 @@
 
 #include "engine/app/application.h"
 #include "engine/async/main_thread.h"
+#include "engine/async/time.h"
 #include "engine/core/failures.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -190,13 +191,16 @@ void RunMonkey(Driver& driver, const Step& step) {
   const int seed = static_cast<int>(step.NumberOption("seed", 1));
   const int failing = static_cast<int>(step.NumberOption("failing", 0));
   Log::SetLevel(LogLevel::Warning);
-  Disposable excuse;
-  if (failing > 0) {
-    const Step order = *Step::Parse(Format("server fail-at-random {0} {1}", failing, seed));
+  const Disposable excuse = failing > 0 ? ExcuseFailedCalls() : Disposable();
+  const auto failCalls = [&](int percent) {
+    if (failing == 0) return;
+    const Step order = *Step::Parse(Format("server fail-at-random {0} {1}", percent, seed));
     StepDefinition::Of(order).Run(driver, order);
-    excuse = ExcuseFailedCalls();
-  }
+  };
+  failCalls(failing);
   Monkey(driver, seed).Play(static_cast<int>(step.Number(0)));
+  // This also notices a server that has crashed, which would pass for one more failed call.
+  failCalls(0);
 }
 
 const StepDefinition monkey("monkey TOUCHES [seed=N] [failing=PERCENT]",
