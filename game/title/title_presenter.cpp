@@ -113,6 +113,11 @@ Task<> TitlePresenter::ConnectAsync() {
   return *_connection;
 }
 
+Task<> TitlePresenter::ConnectUnlessStartingAsync() {
+  co_await ConnectAsync();
+  if (!_startButton->Interactable()) throw OperationCanceled();
+}
+
 Task<> TitlePresenter::PrepareAsync() {
   co_await ApiClient::InitializeAsync();
   RevisionManager::Instance->DeleteFiles(&IsStoryVoice);
@@ -158,20 +163,20 @@ Task<> TitlePresenter::StartAsync() {
 }
 
 Task<> TitlePresenter::OpenMenuAsync() {
-  co_await ConnectAsync();
+  co_await ConnectUnlessStartingAsync();
   const auto menu = co_await PopupCreator::CreateAsync<TitleMenuPopup>();
   menu->OnDeleteAccount = [self = Ref(this)] { self->ForgetAccount(); };
   co_await menu->ShowAsync();
 }
 
 Task<> TitlePresenter::PlayMovieAsync() {
-  co_await ConnectAsync();
+  co_await ConnectUnlessStartingAsync();
   co_await ApiClient::EnsureRevisionAsync();
   co_await MoviePlayer::ShowAsync(GameText::PlayOpeningMovieConfirm, OPMovie);
 }
 
 Task<> TitlePresenter::ConfirmClearCacheAsync() {
-  co_await ConnectAsync();
+  co_await ConnectUnlessStartingAsync();
   if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ClearCacheConfirm)) ClearCache();
 }
 

@@ -39,6 +39,8 @@ class TitlePresenter : public ModuleBase {
   Task<> PlayTitleSoundsAsync();
   /// Joins the connection that is made or under way, or else tries anew.
   Task<> ConnectAsync();
+  /// Cancels a flow that would otherwise follow the player into the game, where it could delete what is in use.
+  Task<> ConnectUnlessStartingAsync();
   Task<> PrepareAsync();
   Task<> ResumeTransferAsync();
 

@@ -16,6 +16,13 @@ Task<> Popup::OnClickOutSideAsync() const { return _outSideButton->OnClick().Fir
 void Popup::SetContent(const Ref<PopupContentBase>& content) {
   content->Initialize(this);
   content->GetGameObject()->SetParent(_contentContainer);
+  _content = content;
+}
+
+// A flow that fails before it shows its popup would leave an invisible frame that swallows every touch. Such a popup
+// is held by nothing but its own object, so nobody can show it any more.
+void Popup::Update() {
+  if (_content && !_popupAnimation->IsActive() && _content.Untyped()->ReferenceCount() == 1) DestroyObject();
 }
 
 }  // namespace Pumice::Popup

@@ -26,11 +26,15 @@ class Popup : public Component {
   void SetContent(const Ref<PopupContentBase>& content);
 
  private:
+  void Update() override;
+
   Ref<RectTransform> _headerArea;
   Ref<RectTransform> _contentContainer;
   Ref<PopupAnimationBase> _popupAnimation;
   Ref<Button> _outSideButton;
   Ref<RectTransform> _bottomButtonContainer;
+
+  Weak<PopupContentBase> _content;
 };
 
 }  // namespace Pumice::Popup

@@ -2,11 +2,13 @@
 
 #include "engine/async/waits.h"
 #include "engine/render/canvas.h"
+#include "game/app/network/return_to_title.h"
 
 namespace Game {
 
 Task<ResponseContext> SequentialFilter::SendAsync(Ref<RequestContext> context, Next next) {
-  co_await WaitWhile([this] { return _connecting; });
+  // A call that is still waiting when the game returns to the title belongs to a screen that has gone.
+  co_await WaitWhile([this] { return _connecting; }, UntilReturnToTitle());
   _connecting = true;
   const Disposable busy([this] { _connecting = false; });
   co_return co_await next(context);

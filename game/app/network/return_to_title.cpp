@@ -12,13 +12,21 @@ CancellationTokenSource& Visit() {
   return visit;
 }
 
+Task<>& Return() {
+  static auto& change = *new Task<>;
+  return change;
+}
+
 }  // namespace
 
 void ReturnToTitle() {
   std::exchange(Visit(), {}).Cancel();
   PopupRoot::DestroyAllPopups();
-  SceneManager::LoadSceneAsync<TitlePresenter>().Forget();
+  Return() = SceneManager::LoadSceneAsync<TitlePresenter>();
+  Return().Forget();
 }
+
+bool IsReturningToTitle() { return !Return().IsCompleted(); }
 
 CancellationToken UntilReturnToTitle() { return Visit().Token(); }
 

@@ -9,6 +9,8 @@ namespace Game {
 
 /// Closes every popup and starts loading the title.
 void ReturnToTitle();
+/// From then until the title has opened.
+bool IsReturningToTitle();
 /// Cancelled by the next `ReturnToTitle`, for work that would otherwise go on asking questions there.
 CancellationToken UntilReturnToTitle();
 

@@ -1,6 +1,7 @@
 #include "game/ui/popup/popup.h"
 
 #include "engine/core/log.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/live/live_start_info.h"
 #include "game/screen.h"
@@ -45,6 +46,8 @@ Task<bool> Popup::ShowOkCancelPopupAsync(std::string message, std::string cancel
 }
 
 Task<> Popup::ShowStatusAsync(int status, std::string button) const {
+  // The failure has been explained, and the flow that met it must not go on over the title.
+  if (IsReturningToTitle()) return Task<>::Canceled();
   return ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(button));
 }
 

@@ -117,13 +117,15 @@ TEST_F(StartedApp, CallsGoOneAtATimeAndEchoTheSession) {
 }
 
 TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
-  const auto block = InputBlockController::BlockWithUsing();
+  auto block = InputBlockController::BlockWithUsing();
+  auto brief = InputBlockController::BlockWithUsing();
   const Task<> call = Call("FinishAsync");
   for (int reset = 0; reset <= ErrorHandlingFilter::SilentResetRetries; ++reset) {
     EXPECT_EQ(Dialogue(), "");
     Fail(RpcStatus::Unavailable, "Connection reset by peer");
   }
   EXPECT_EQ(Dialogue(), "確認|サーバー接続に失敗しました。|タイトルに戻る|リトライ");
+  brief.Dispose();
   Press(0);
   EXPECT_TRUE(Contains(Dialogue(), "今回のプレイデータは破棄され"));
   Press(0);
@@ -131,6 +133,8 @@ TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
   Answer(New<ResponseBase>());
   EXPECT_TRUE(call.IsSucceeded());
   EXPECT_TRUE(InputBlockController::IsBlocking());
+  block.Dispose();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
   EXPECT_EQ(_wire->Sent.Count(), 5);
   EXPECT_EQ(_wire->Sent.First()[HeaderKeys::RequestToken], _wire->Sent.Last()[HeaderKeys::RequestToken]);
 }
@@ -159,9 +163,9 @@ TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
     Fail(each.Status, each.Detail);
     EXPECT_EQ(Dialogue(), each.Dialogue);
     if (*each.Dialogue) Press(each.Status == 109 ? 1 : 0);
+    EXPECT_EQ(returned.IsCancellationRequested(), each.ReturnsToTitle);
     ASSERT_TRUE(call.FailureAs<RpcException>());
     EXPECT_EQ(call.FailureAs<RpcException>()->StatusCode(), each.Status);
-    EXPECT_EQ(returned.IsCancellationRequested(), each.ReturnsToTitle);
   }
   EXPECT_EQ(Outbox::Read("open").Count(), 1);
 }
