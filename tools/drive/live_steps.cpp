@@ -70,6 +70,7 @@ void StartLive(Driver& driver, const Step& step) {
   const auto initialize = [info](auto scene) { return scene->InitializeAsync(info); };
   const Task<> change = info->IsTraining ? SceneManager::LoadSceneAsync<TrainingLivePresenter>(initialize)
                                          : SceneManager::LoadSceneAsync<SingleLivePresenter>(initialize);
+  if (step.NumberOption("wait", 1) == 0) return change.Forget();
   Finish(driver, change, "the live did not open");
 }
 
@@ -172,7 +173,7 @@ const StepDefinition judged(
     "judged [rank=NAME] [time=N] [score=N] [combo=N] [life=N] [just=N] [perfect=N] [great=N] [good=N] [bad=N] [miss=N] "
     "[fast=N]",
     "checks or prints how the live stands; N+ is at least N, and a score can be theory", &ExpectJudged);
-const StepDefinition live("live CHART... [voltage=COUNT] [training=1] [movie=1] [intro=1]",
+const StepDefinition live("live CHART... [voltage=COUNT] [training=1] [movie=1] [intro=1] [wait=0]",
                           "opens a live of those chart ids with the main deck; without voltage it is a rehearsal",
                           &StartLive);
 const StepDefinition perform("perform [idle|keys] [early=MS] [late=MS] [until=SECONDS] [shot=NAME]",
