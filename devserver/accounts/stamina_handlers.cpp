@@ -1,4 +1,5 @@
 #include "devserver/accounts/rewards.h"
+#include "devserver/accounts/stamina.h"
 #include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/items/stamina_master.h"
@@ -47,6 +48,20 @@ int64_t UseItems(const Account& account, StaminaCategory category, const Map<int
 
 }  // namespace
 
+Ref<Stamina> RestoreStamina(const Account& account, StaminaCategory category, int gain) {
+  const DateTime now = account.CurrentCall().Now();
+  const Ref<Stamina> stamina = account.User()->Staminas[category];
+  const int total = StaminaManager::GetCurrentValue(category, stamina, now) + gain;
+  if (total < StaminaManager::MaxCount(category)) {
+    // Time goes on recovering it, and the part of a point that it has already earned is kept.
+    stamina->LastModifiedValue += gain;
+  } else {
+    stamina->LastModifiedValue = std::min(total, StaminaManager::GetStaminaMaxAllowCount(category));
+    stamina->LastModifiedDateTime = now;
+  }
+  return stamina;
+}
+
 HANDLE(IUserService, GetTodayVoltageDiamondCountAsync, StaminaCategory category) {
   return TodaysCount(call.Me(), category);
 }
@@ -62,17 +77,9 @@ HANDLE(IUserService, RecoveryVoltageAsync, StaminaCategory category, Map<int, in
   const int64_t total = StaminaManager::GetCurrentValue(category, stamina, call.Now()) + gain;
   Require(total <= StaminaManager::GetStaminaMaxAllowCount(category), ApiStatusCode::LimitExceed);
 
-  if (total < StaminaManager::MaxCount(category)) {
-    // Time goes on recovering it, and the part of a point that it has already earned is kept.
-    stamina->LastModifiedValue += static_cast<int>(gain);
-  } else {
-    stamina->LastModifiedValue = static_cast<int>(total);
-    stamina->LastModifiedDateTime = call.Now();
-  }
-
   const auto answer = New<RecoveryStaminaResponse>();
   answer->Stocks = me.Changes()->Stocks;
-  answer->Staminas.Add(category, stamina);
+  answer->Staminas.Add(category, RestoreStamina(me, category, static_cast<int>(gain)));
   return answer;
 }
 

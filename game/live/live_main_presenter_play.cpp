@@ -12,6 +12,9 @@
 #include "game/live/pause/pause_manager.h"
 #include "game/live/show/live_finish_animation.h"
 #include "game/live/show/live_movie_manager.h"
+#include "game/live/show/score_view.h"
+#include "game/live_result/gauge/live_result_score_gauge_presenter.h"
+#include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend_save_data.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/challenges/tower_master.h"
@@ -89,8 +92,9 @@ Task<> LiveMainPresenter::ReturnToStoryAsync() {
 
 Task<> LiveMainPresenter::ShowResultsAsync(Ref<LiveFinishRequest> request) {
   if (_startInfo->IsGrade()) GradeData::Current()->Life = _model->HP();
-  co_await SceneManager::BackToAsync<HomePresenter>();
-  NotYetAvailable("live_result");
+  const auto data = co_await LiveResultData::CreateAsync(_startInfo, _model, _scoreView->MultiData, request);
+  _hasHandedOverToResults = true;
+  co_await LiveResultPresenterBase::LoadAsync<LiveResultScoreGaugePresenter>(data);
 }
 
 }  // namespace Game

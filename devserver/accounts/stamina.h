@@ -1,0 +1,11 @@
+#pragma once
+
+#include "devserver/frame/account.h"
+#include "shared/objects/stamina.h"
+
+namespace DevServer {
+
+/// Adds to a stamina, up to the most that it can hold, and returns its new state.
+Ref<Stamina> RestoreStamina(const Account& account, StaminaCategory category, int gain);
+
+}  // namespace DevServer

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devserver/frame/account.h"
+#include "shared/services/live_result.h"
+
+namespace DevServer {
+
+/// Pays what any live earns besides its records (experience, affection and drops, each `multiplier` times) and notes it
+/// in `result`. The cards are in `result.Cards` alone, since the client compares them with those that it still has.
+void GrantLiveEarnings(const Account& account, int deckId, ScoreRank rank, int multiplier, LiveResult& result);
+
+}  // namespace DevServer

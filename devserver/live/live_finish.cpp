@@ -1,0 +1,62 @@
+#include "devserver/frame/handlers.h"
+#include "devserver/live/live_earnings.h"
+#include "devserver/live/live_plays.h"
+#include "devserver/live/live_records.h"
+#include "engine/core/random.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "shared/logic/music_recommend_handler.h"
+#include "shared/services/live_service.h"
+#include "shared/services/user_response.h"
+
+namespace DevServer {
+namespace {
+
+constexpr int UnplayedSongReasonId = 1;
+
+/// One song that the account has never played, if there is any. The client fills up the list.
+Array<Ref<RecommendMusicInfo>> Recommend(const Account& account, const JudgedPlay& play) {
+  const auto reason = MusicRecommendMaster::GetOrDefault(UnplayedSongReasonId);
+  if (!reason || play.Report->DisableMusicRecommend || play.Charts.Count() > 1) return {};
+
+  Set<int> passedOver = {MusicMaster::LessonId};
+  for (const int chartId : account.User()->ChartClearInfos.Keys())
+    passedOver.Add(ChartMaster::Get(chartId)->MusicPrimaryKey);
+  const auto charts = MusicRecommendHandler::GetTargetCharts(play.Charts.First(), passedOver,
+                                                             account.CurrentCall().Now(), play.Report->IsFairUse);
+  if (charts.IsEmpty()) return {};
+
+  const Ref<MusicMaster> music = Random::Pick(charts)->Music();
+  const auto info = New<RecommendMusicInfo>();
+  info->MusicId = music->Id;
+  info->Reason = Format(reason->Description, music->UnitName());
+  info->ReasonId = reason->Id;
+  return {info};
+}
+
+}  // namespace
+
+HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
+  const Account me = call.Me();
+  Require(request != nullptr);
+  const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
+  const JudgedPlay play(*start, request);
+
+  const auto result = New<LiveResult>();
+  result->ClearInfos = RecordPlay(me, play);
+  me.User()->Profile->HighScoreRating = result->HighScoreRating = TotalRating(me);
+  result->HighScoreRatingRewards = GrantRatingRewards(me);
+
+  // A rehearsal has cost nothing, and earns the least.
+  const int spent = std::max(start->VoltageUseCount, start->BoostUseCount);
+  GrantLiveEarnings(me, start->DeckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
+
+  TutorialPhase& phase = me.User()->TutorialPhase;
+  if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);
+  result->EventAggregationId = start->EventAggregationId();
+  result->RecommendMusics = Recommend(me, play);
+  result->Inventory = me.Changes();
+  return result;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "devserver/frame/account.h"
+#include "game/masters/fwd.h"
+#include "shared/objects/clear_info.h"
+#include "shared/objects/reward.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_start.h"
+
+namespace DevServer {
+
+/// A finished play, as the shared rules judge it.
+struct JudgedPlay {
+  /// Refuses the call when the report cannot have come from those charts.
+  JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report);
+
+  bool IsCleared() const { return ClearRank != Objects::ClearRank::NotClear; }
+
+  Ref<LiveFinishRequest> Report;
+  Array<Ref<ChartMaster>> Charts;
+  Objects::ClearRank ClearRank{};
+  Shared::ScoreRank ScoreRank{};
+  Shared::ComboRank ComboRank{};
+  int TechnicalScore = 0;
+};
+
+/// Merges a play into the account's best records, pays the achievements that it completes, and returns the records by
+/// chart id. A medley only counts as one clear of each of its charts.
+Map<int, Ref<ClearInfo>> RecordPlay(const Account& account, const JudgedPlay& play);
+
+/// The rating on the profile: the sum over the account's best songs.
+int TotalRating(const Account& account);
+/// What the account's records are worth in that rating.
+int RatingValue(const Account& account, const Ref<RatingMaster>& rating);
+/// Pays, once each, the steps that the account has reached in the open ratings.
+Array<Ref<Reward>> GrantRatingRewards(const Account& account);
+
+}  // namespace DevServer

@@ -1,0 +1,22 @@
+#include "game/live_prep/medley_chart_view.h"
+
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/music_select/difficulty/difficulty_views.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(MedleyChartView, _button, _selectedFrame, _jacket, _jacketFrame, _difficultyLabel, _levelText);
+
+Observable<> MedleyChartView::OnClick() const { return AddSE(_button->OnClick()); }
+
+Task<> MedleyChartView::SetDataAsync(Ref<ChartMaster> chart, bool isSelected, bool isForceShow, bool isSecret) {
+  _jacketFrame->SetColor(DifficultyColor(chart->Difficulty));
+  if (_difficultyLabel) _difficultyLabel->SetData(chart->Difficulty);
+  if (_levelText) _levelText->SetText(chart->LevelText());
+  if (_selectedFrame) _selectedFrame->SetActive(isSelected);
+  return BindAsync(isSecret ? MusicMaster::HiddenJacketPath : chart->Music()->GetJacketPath(isForceShow), _jacket);
+}
+
+}  // namespace Game

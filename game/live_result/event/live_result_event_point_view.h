@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "game/live_result/frame/live_result_animation_panel_base.h"
+#include "game/masters/fwd.h"
+#include "shared/services/live_result.h"
+
+namespace Engine {
+class CanvasGroup;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class AttributeIcon;
+class RankIcon;
+
+/// `<EventPointLine>`: a label and a number that counts up.
+class LiveResultEventPointDetailView : public Component {
+  COMPONENT(LiveResultEventPointDetailView, Component);
+
+ public:
+  void Render(std::string name, std::optional<ScoreRank> rank = std::nullopt);
+  Tween ShowAsync(float duration);
+  Task<> AnimatePointAsync(int point, int beforePoint, std::string prefix, std::string postfix, float duration);
+
+ private:
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<Text> _label;
+  Ref<Text> _point;
+  Ref<RankIcon> _rankIcon;
+};
+
+/// `<EventPointPanel>`: adds up the event points of a live, line by line. Each bonus applies to the total before it.
+class LiveResultEventPointView : public LiveResultAnimationPanelBase {
+  COMPONENT(LiveResultEventPointView, LiveResultAnimationPanelBase);
+
+ public:
+  /// `duration` is that of each line.
+  Task<> AnimateAsync(Ref<EventResponse> response, Ref<LiveResult> result, bool showBonus, float duration,
+                      bool isActiveSlotBonus);
+  Task<> ShowAndAnimateAsync(Ref<LiveResultEventPointDetailView> line, int point, float duration);
+  Task<> AnimateTotalPointAsync(std::int64_t addedPoint, float duration);
+
+ private:
+  Task<> ShowMembersAsync(const EventSpecificBonusMaster& bonus, const Array<Ref<Card>>& members);
+  Task<> AddCardBonusesAsync(Ref<EventSpecificBonusMaster> bonus, Array<Ref<Card>> members, int parameterBonusPoint,
+                             float duration);
+  Task<> AddBoostAsync(int multiplier, float duration);
+  Task<> AddSlotBonusAsync(int eventId, float duration);
+
+  Ref<LiveResultEventPointDetailView> _totalPointView;
+  Array<Ref<LiveResultEventPointDetailView>> _detailViews;
+  Ref<LiveResultEventPointDetailView> _detailBonusView;
+  Ref<LiveResultEventPointDetailView> _parameterBonusView;
+  Ref<LiveResultEventPointDetailView> _cardBonusView;
+  /// By `CardParameter`.
+  Array<std::string> _parameterBonusLabels;
+  /// Each is shown by its parent.
+  Array<Ref<RawImage>> _cardIcons;
+  Array<Ref<AttributeIcon>> _attributeIcons;
+  /// The badges that pulse while the boost is added.
+  Array<Ref<Transform>> _boostMultipliers;
+  int _currentTotalPoint = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#include "game/live_result/event/live_result_recording_music_view.h"
+
+#include "game/live_result/event/live_result_event_point_view.h"
+#include "game/masters/events/rave_masters.h"
+#include "game/masters/music/music_master.h"
+#include "game/screen.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/widgets/loop_text.h"
+#include "pumice/extensions/animation_extensions.h"
+
+namespace Game {
+namespace {
+
+constexpr float SecondsBeforeBonus = 0.5f;
+constexpr float SecondsBeforeNewRecord = 0.1f;
+
+}  // namespace
+
+REGISTER(LiveResultRecordingMusicView, _jacketImage, _musicName, _liveScoreView, _recordingScoreView, _memberBonusRate,
+         _recordingScoreNewRecordAnim, _cardIcons, _memberButton);
+
+Task<> LiveResultRecordingMusicView::InitializeAsync(Ref<MusicMaster> music, Array<Ref<Card>> cards) {
+  _members = cards.Take(_cardIcons.Count());
+  _musicName->SetText(music->Name);
+  AddSE(_memberButton->OnClick()).Subscribe(this, [] { NotYetAvailable("rave"); });
+
+  auto loads = _cardIcons.SelectIndexed([this](const auto& icon, int index) {
+    return icon->SetDataAsync(_members.ElementAtOrDefault(index), CardIcon::Settings::NoDetail);
+  });
+  loads.Add(BindAsync(music->GetTextureAsync(), _jacketImage));
+  return WhenAll(loads);
+}
+
+Task<> LiveResultRecordingMusicView::AnimateAsync(int liveScore, bool isNewRecord, float duration) {
+  const auto cardIds = _members.Select([](const auto& card) { return card->Id; });
+  co_await ShowAsync(duration > 0);
+  _musicName->Play();
+  _memberBonusRate->SetText(Format("+{0:F1}%", EventRaveRecordingBonusCardMaster::GetTotalEffectValue(cardIds, true)));
+
+  _liveScoreView->AnimatePointAsync(liveScore, 0, "", "", duration).Forget();
+  if (duration > 0) co_await Delay(SecondsBeforeBonus, DestroyToken());
+  const int recordingScore = EventRaveRecordingBonusCardMaster::GetRecordingBonusTotalEffectValue(liveScore, cardIds);
+  co_await _recordingScoreView->AnimatePointAsync(recordingScore, 0, "", "", duration);
+  if (duration > 0) co_await Delay(SecondsBeforeNewRecord, DestroyToken());
+  if (isNewRecord) co_await PlayAndWaitFinishedAsync(_recordingScoreNewRecordAnim, DestroyToken());
+}
+
+}  // namespace Game

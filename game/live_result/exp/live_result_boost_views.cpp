@@ -1,0 +1,57 @@
+#include "game/live_result/exp/live_result_boost_views.h"
+
+#include "game/live_result/live_result_data.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/screen.h"
+#include "pumice/extensions/animation_extensions.h"
+
+namespace Game {
+
+REGISTER(LiveResultRewardEventBoostView, _multiplier, _text, _icon);
+REGISTER(LiveResultRewardVoltageBoostView, _count, _multiplier, _raveBoostCount);
+REGISTER(LiveResultBoostRewardCutIn, _voltageCountText, _boostMultiplierText, _boostAnimation);
+
+void LiveResultRewardEventBoostView::SetData(const LiveResultData& data) {
+  const int multiplier = data.LiveResult->BoostMultiplier;
+  SetActive(multiplier > 1 && data.StockUseInfo && !data.LiveStartInfo->IsGrowth());
+  if (!IsActiveSelf()) return;
+
+  const Ref<StockMaster> stock = data.StockUseInfo->StockMaster;
+  _multiplier->SetText(GameText::XTimesWithExclamation.Format(multiplier));
+  _text->SetText(GameText::EventStockUseNum.Format(stock->Name, multiplier * data.StockUseInfo->UseAmount));
+  BindAsync(stock->GetFramelessIconAsync(), _icon).Forget();
+}
+
+void LiveResultRewardVoltageBoostView::SetData(const LiveResultData& data) {
+  const int multiplier = data.LiveResult->BoostMultiplier;
+  SetActive(multiplier > 1 && !data.StockUseInfo);
+  SetInt(_count, multiplier);
+  _multiplier->SetText(GameText::XTimesWithExclamation.Format(multiplier));
+}
+
+void LiveResultRewardVoltageBoostView::SetRaveData(int ravePointUseCount, int boostBonusUseCount) {
+  if (ravePointUseCount < 1) return SetActive(false);
+
+  constexpr float Thousandth = 0.001f;
+  const int bonus = boostBonusUseCount * GetValue(CommonValueType::EventRaveFlyerBonusRate);
+  const int bonusPerPoint = bonus / ravePointUseCount;
+  const float multiplier = static_cast<float>(bonus) * Thousandth + static_cast<float>(ravePointUseCount);
+  SetActive(multiplier > 1);
+  SetInt(_count, ravePointUseCount);
+  SetActiveFromParent(_raveBoostCount, true);
+  _raveBoostCount->SetText(ToString(1 + static_cast<float>(bonusPerPoint) * Thousandth, "0.0#"));
+  _multiplier->SetText(GameText::XTimesWithExclamation.Format(ToString(multiplier, "0.0#")));
+}
+
+Task<> LiveResultBoostRewardCutIn::ShowAsync(int multiplier) {
+  if (multiplier < 2) co_return;
+  SetInt(_voltageCountText, multiplier);
+  SetInt(_boostMultiplierText, multiplier);
+  SoundPlayer::Play(OutgameSE::CutinIn);
+  co_await PlayAndWaitFinishedAsync(_boostAnimation, DestroyToken());
+  SetActive(false);
+}
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Animation;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class LiveResultData;
+
+/// `<EventBoostBanner>`: the event items that a live has used, and by how much they multiply its rewards.
+class LiveResultRewardEventBoostView : public Component {
+  COMPONENT(LiveResultRewardEventBoostView, Component);
+
+ public:
+  void SetData(const LiveResultData& data);
+
+ private:
+  Ref<Text> _multiplier;
+  Ref<Text> _text;
+  Ref<RawImage> _icon;
+};
+
+/// `<VoltageBoostBanner>`: the same for voltage, or for a rave's points.
+class LiveResultRewardVoltageBoostView : public Component {
+  COMPONENT(LiveResultRewardVoltageBoostView, Component);
+
+ public:
+  void SetData(const LiveResultData& data);
+  /// `boostBonusUseCount` of the points spent had the flyer's bonus.
+  void SetRaveData(int ravePointUseCount, int boostBonusUseCount);
+
+ private:
+  Ref<Text> _count;
+  Ref<Text> _multiplier;
+  /// Shown and hidden by its parent.
+  Ref<Text> _raveBoostCount;
+};
+
+/// Sweeps across the screen to announce a multiplier of two or more.
+class LiveResultBoostRewardCutIn : public Component {
+  COMPONENT(LiveResultBoostRewardCutIn, Component);
+
+ public:
+  Task<> ShowAsync(int multiplier);
+
+ private:
+  Ref<Text> _voltageCountText;
+  Ref<Text> _boostMultiplierText;
+  Ref<Animation> _boostAnimation;
+};
+
+}  // namespace Game

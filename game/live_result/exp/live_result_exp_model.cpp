@@ -1,0 +1,58 @@
+#include "game/live_result/exp/live_result_exp_model.h"
+
+#include "game/app/player.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/character_rank_reward_master.h"
+#include "game/masters/characters/unit_master.h"
+
+namespace Game {
+
+LiveResultExpModel::LiveResultExpModel(const LiveStartInfo& startInfo, const LiveResult& result) {
+  const Ref<Level> level = Player::Data()->Profile->Level;
+  UserModel =
+      New<ExpDiffModel>(level, result.ModifiedUserLevel ? result.ModifiedUserLevel : level, &UserExpMaster::LevelToExp);
+  Player::UpdateUserLevel(result.ModifiedUserLevel);
+
+  for (const auto& card : result.Cards) AddCard(card, startInfo.HasQuestDeck());
+
+  for (const int unitId : Player::Data()->UnitLevels.Keys().Order()) {
+    const auto unit = UnitMaster::GetOrDefault(unitId);
+    if (!unit || !unit->CanTraining) continue;
+    const Ref<Level> before = Player::Data()->UnitLevels[unitId];
+    const Ref<Level> after = result.ModifiedUnits.GetValueOrDefault(unitId);
+    UnitModels.Add(unitId, New<ExpDiffModel>(before, after ? after : before, &UnitExpMaster::LevelToExp));
+    Player::UpdateUnitLevel(unitId, after);
+  }
+}
+
+void LiveResultExpModel::AddCard(const Ref<Card>& card, bool isBorrowed) {
+  const auto steps = card->Master()->GetAffectionRewardMasters();
+  const auto levelToExp = [steps](int level) { return std::optional(GetAffectionFromLevel(steps, level)); };
+  const Ref<Card> stored = Player::Data()->Cards().GetValueOrDefault(card->Id);
+  if (isBorrowed || !stored) {
+    CardAffectionModels.Add(New<ExpDiffModel>(Level::Create(0), Level::Create(0), levelToExp));
+    return;
+  }
+
+  const auto levelOf = [&](const Card& of) {
+    return Level::Create(GetLevelFromAffection(steps, of.Affection), of.Affection);
+  };
+  const auto [before, after] =
+      CardAffectionModels.Add(New<ExpDiffModel>(levelOf(*stored), levelOf(*card), levelToExp))->Levels();
+  for (const auto& reached : GetLevelUpRewards(steps, before, after)) {
+    const Ref<Reward> reward = AffectionRewards.Add(reached.Reward->ToReward());
+    if (reward->Category == RewardCategory::Episode) reward->Id = card->Id;
+    reward->EpisodeCategory = EpisodeCategory::Card;
+  }
+
+  const Ref<CharacterMaster> character = card->Master()->Character();
+  const int rankBefore = Player::GetCharacterRank(character->CharacterId());
+  Player::Data()->Cards().Set(card->Id, card);
+  CharacterRankUpRewards.AddRange(CharacterRankRewardMaster::GetRankUpRewards(character->IdHistories, rankBefore));
+}
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#include "game/live_result/exp/live_result_exp_presenter.h"
+
+#include "game/live_result/exp/live_result_boost_views.h"
+#include "game/live_result/exp/live_result_exp_model.h"
+#include "game/live_result/exp/live_result_exp_panels.h"
+#include "game/live_result/exp/live_result_exp_view.h"
+#include "game/live_result/exp/rankup_popups.h"
+#include "game/live_result/frame/live_result_common_module.h"
+#include "game/live_result/live_result_data.h"
+#include "game/screen.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "shared/services/event_rave_service.h"
+
+namespace Game {
+
+REGISTER(LiveResultExpPresenter, _view, _userExpView, _cardAffectionView, _unitExpView, _itemView, _boostCutIn);
+
+Task<> LiveResultExpPresenter::InitializeInternalAsync() {
+  _model = New<LiveResultExpModel>(*_data->LiveStartInfo, *_data->LiveResult);
+  _userExpView->SetData({_model->UserModel});
+  const auto cardCells = _cardAffectionView->SetData(_model->CardAffectionModels);
+  const auto unitCells = _unitExpView->SetData(_model->UnitModels.Values());
+  _view->SetDataAsync(*_data, cardCells, _model->UnitModels.Keys(), unitCells).Forget();
+  _itemView->SetData(*_data);
+
+  _commonModule->ToggleChartInfoView(false);
+  _commonModule->ShowMiniScoreRank(*_data);
+  _commonModule->OnTapNext([isGrowth = _data->LiveStartInfo->IsGrowth()] {
+    NotYetAvailable(isGrowth ? "growth_event" : "event");
+    return Task<>();
+  });
+  return {};
+}
+
+Task<> LiveResultExpPresenter::PresentAsync() {
+  co_await ShowAmountsAsync();
+  co_await RaiseGaugesAsync();
+  co_await _itemView->AnimateAsync();
+  if (_data->LiveStartInfo->IsDJSimulator) co_await LiveResultCommonModule::ShowDJSimulatorAchievePopupAsync(*_data);
+}
+
+void LiveResultExpPresenter::ShowButtons() {
+  // Of a rave's lives, only a recording has an event result.
+  const auto event = _data->LiveResult->EventData.FirstOrDefault();
+  if (!event || (event->EventData.As<EventRaveData>() && _data->LiveStartInfo->PlayType == SinglePlayType::Normal)) {
+    _commonModule->ShowBackButtons(_data);
+  }
+}
+
+Task<> LiveResultExpPresenter::ShowAmountsAsync() {
+  const Ref<LiveResult> result = _data->LiveResult;
+  const int multiplier = result->BoostMultiplier;
+  const auto baseOf = [multiplier](int amount) { return multiplier == 0 ? 0 : amount / multiplier; };
+  co_await WhenAll(_userExpView->ShowExpAsync(baseOf(result->UserExp)),
+                   _cardAffectionView->ShowExpAsync(baseOf(result->CardAffectionExp)),
+                   _unitExpView->ShowExpAsync(baseOf(result->UnitExp)));
+  if (!_data->StockUseInfo) co_await _boostCutIn->ShowAsync(multiplier);
+  co_await WhenAll(_userExpView->BoostAnimateAsync(multiplier, result->UserExp),
+                   _cardAffectionView->BoostAnimateAsync(multiplier, result->CardAffectionExp),
+                   _unitExpView->BoostAnimateAsync(multiplier, result->UnitExp));
+}
+
+Task<> LiveResultExpPresenter::RaiseGaugesAsync() {
+  co_await _userExpView->GaugeAnimateAsync();
+  if (_model->UserModel->IsLevelUp()) co_await ShowPopupAsync<PlayerRankupPopup>(_model->UserModel);
+
+  co_await _cardAffectionView->GaugeAnimateAsync();
+  co_await RewardListPopup::ShowAsync(GameText::AffectionReachRewards, "", _model->AffectionRewards);
+  co_await RewardListPopup::ShowAsync(GameText::CharacterRankUpRewards, "", _model->CharacterRankUpRewards);
+
+  co_await _unitExpView->GaugeAnimateAsync();
+  for (const auto& [unitId, unit] : _model->UnitModels) {
+    if (unit->IsLevelUp())
+      co_await ShowPopupAsync<UnitRankupPopup>(unitId, unit->Levels().first, unit->Levels().second);
+  }
+}
+
+}  // namespace Game

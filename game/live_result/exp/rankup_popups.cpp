@@ -1,0 +1,39 @@
+#include "game/live_result/exp/rankup_popups.h"
+
+#include "game/app/exp_models.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/screen.h"
+#include "game/ui/card/card_marks.h"
+#include "pumice/popup/popup.h"
+
+namespace Game {
+
+REGISTER(RankupPopupBase, _rankupAnimation, _beforeRank, _afterRank);
+REGISTER(PlayerRankupPopup, _description);
+REGISTER(UnitRankupPopup, _unitLogo);
+
+Task<> RankupPopupBase::ShowRanksAsync(int before, int after) {
+  Frame()->HeaderArea()->SetActive(false);
+  SetInt(_beforeRank, before);
+  SetInt(_afterRank, after);
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+  _rankupAnimation->Play();
+  SoundPlayer::Play(OutgameSE::RankUp);
+  co_await WaitHideAsync();
+}
+
+Task<> PlayerRankupPopup::ShowAsync(Ref<ExpDiffModel> model) {
+  const auto [before, after] = model->Levels();
+  _description->SetText(GameText::VoltageRecoveryDescription.Format(UserExpMaster::GetRecoveryVoltage(before, after),
+                                                                    GetValue(CommonValueType::VoltageMaxAllowCount)));
+  return ShowRanksAsync(before, after);
+}
+
+Task<> UnitRankupPopup::ShowAsync(int unitId, int before, int after) {
+  _unitLogo->Show(unitId);
+  return ShowRanksAsync(before, after);
+}
+
+}  // namespace Game

@@ -1,0 +1,20 @@
+#include "game/live_result/frame/live_result_animation_panel_base.h"
+
+#include "game/screen.h"
+#include "pumice/extensions/animation_extensions.h"
+
+namespace Game {
+
+REGISTER(LiveResultAnimationPanelBase, TextAnimationDuration, _animation);
+
+Task<> LiveResultAnimationPanelBase::ShowAsync(bool isPlayAnimation) {
+  if (isPlayAnimation) {
+    SoundPlayer::Play(OutgameSE::Scroll);
+    return PlayAndWaitFinishedAsync(_animation, DestroyToken());
+  }
+  _animation->SetActive(true);
+  _animation->JumpToEnd();
+  return {};
+}
+
+}  // namespace Game

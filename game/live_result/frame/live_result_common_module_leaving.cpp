@@ -1,0 +1,165 @@
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/player.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/events/growth/live_start_growth_info.h"
+#include "game/events/term_filter.h"
+#include "game/home/home_presenter.h"
+#include "game/live_result/frame/live_result_common_module.h"
+#include "game/live_result/live_result_data.h"
+#include "game/live_result/recommend/live_result_recommend_presenter.h"
+#include "game/live_result/recommend_save_data.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/live/live_cutin_master.h"
+#include "game/masters/story/episode_master.h"
+#include "game/screen.h"
+#include "game/town_map/map_model.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "pumice/extensions/list_extensions.h"
+#include "shared/services/event_growth_service.h"
+
+namespace Game {
+namespace {
+
+// Scenes of other features go by name here, so that the results depend on none of them.
+constexpr std::string_view PrivateRoomScene = "PrivateMultiMatchingPresenter";
+constexpr std::string_view RaidBossSelectScene = "RaidBossSelectPresenter";
+constexpr std::string_view ClubScene = "ClubPresenter";
+constexpr std::string_view GradeSelectScene = "MissionTopPresenter";
+
+std::string BackSceneName(const LiveStartInfo& info) {
+  if (info.IsDJSimulator) return std::string(ClubScene);
+  return info.BackSceneType ? std::string(info.BackSceneType->Name()) : "";
+}
+
+std::string GetBackButtonText(const LiveStartInfo& info) {
+  const std::string scene = BackSceneName(info);
+  if (scene == "MultiRoomSelectPresenter") return GameText::ToRoomSelect;
+  if (scene == ClubScene) return GameText::ToClub;
+  if (scene == RaidBossSelectScene) return GameText::ToRaidBossSelect;
+  if (scene == PrivateRoomScene) return GameText::Room;
+  if (scene == "RaidSpecialBossSelectPresenter") return GameText::AgainChallenge;
+  if (scene == "EventGrowthMapPresenter") return GameText::EventGrowthBackToMap;
+  if (scene == GradeSelectScene) return GameText::ToGradeSelect;
+  if (scene == "SingleMusicSelectPresenter" && info.PlayType == SinglePlayType::Recording)
+    return GameText::ToRecordingMusicSelect;
+  return GameText::ToMusicSelect;
+}
+
+bool OffersRecommendations(const LiveStartInfo& info) {
+  const bool isOrdinary = !info.IsDJSimulator && !info.IsMedley() && !info.IsTower() && !info.IsChampionship() &&
+                          !info.IsQuest() && !info.IsGrade() && !info.IsGrowth() && !info.IsRaidAllStar();
+  return isOrdinary && !TutorialManager::IsTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
+         !SceneManager::CurrentScene()->GetType().Is(TypeOf<LiveResultRecommendPresenter>());
+}
+
+bool CanReturnToGrowthBoard(const LiveResultData& data) {
+  const auto event = data.LiveResult->EventData.FirstOrDefault();
+  const auto growth = event ? event->EventData.As<EventGrowthData>() : nullptr;
+  return growth && growth->IsStarted && data.LiveStartInfo->GrowthInfo->IsCleared(data.LiveModel->Score());
+}
+
+/// The last block of a quest map may award a song.
+bool HasUnlockedSong(const LiveResultData& data) {
+  const Ref<QuestBlockMaster> block = data.LiveStartInfo->QuestBlockMaster;
+  const Ref<Inventory> gains = data.LiveResult->Inventory;
+  return block && gains && !gains->Musics.IsEmpty() && !QuestBlockMaster::Any([&](const auto& other) {
+           return other->MapPrimaryKey == block->MapPrimaryKey && other->Order > block->Order;
+         });
+}
+
+/// A short story, in its term, all of whose characters are in the deck.
+Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
+  const auto members = Player::Data()->UserDecks[deckId]->MainCardIds().Select(
+      [](int cardId) { return CardMaster::Get(cardId)->Character()->CharacterId(); });
+  return RandomOrDefault(LiveResultEpisodeMaster::Where([&](const auto& row) {
+    return row->Characters().All([&](const auto& character) { return members.Contains(character->CharacterId()); }) &&
+           EpisodeMaster::Get({EpisodeCategory::LiveResult, row->Id})->IsValidTerm();
+  }));
+}
+
+/// Cancels the caller when a story leads on by itself.
+Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
+  if (TutorialManager::IsTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
+  if (info->IsRehearsal || info->IsGrowth()) co_return;
+  if (DrawEpisode(info->DeckId)) NotYetAvailable("story");
+}
+
+Task<> GoToEventAsync() {
+  if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable("event");
+  co_await Popup("確認").ShowOkPopupAsync(GameText::NoEventAvailableNow);
+  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+}
+
+}  // namespace
+
+void LiveResultCommonModule::ShowBackButtons(const Ref<LiveResultData>& data) {
+  const LiveStartInfo& info = *data->LiveStartInfo;
+  if (OffersRecommendations(info)) {
+    IsPlayDefaultBGM = true;
+    return OnTapNext([data] { return LiveResultPresenterBase::LoadAsync<LiveResultRecommendPresenter>(data); });
+  }
+  if (info.IsQuest() || info.IsTower()) {
+    if (info.IsTower()) info.TowerInfo->ShowRewardPopup(data->LiveModel->Score());
+    return OnTapNext([data] {
+      if (HasUnlockedSong(*data)) NotYetAvailable("music_unlock");
+      return BackSceneAsync(data);
+    });
+  }
+  _nextButton->SetActive(false);
+  SetBackButtonListener(data);
+  SetHomeButtonListener(data);
+  SetEventButtonListener(data);
+}
+
+void LiveResultCommonModule::SetBackButtonListener(const Ref<LiveResultData>& data) {
+  const LiveStartInfo& info = *data->LiveStartInfo;
+  if (TutorialManager::IsTutorial() || (info.IsGrowth() && !CanReturnToGrowthBoard(*data))) return;
+
+  _backButton->SetActive(true);
+  _backButton->SetText(GetBackButtonText(info));
+  PointAggregateTermFilter(AddSE(_backButton->OnClick()), info.BackSceneAvailableTerm).Subscribe(this, [data] {
+    BackSceneAsync(data).Forget();
+    DeepLinkManager::SetEnabled(true);
+  });
+}
+
+void LiveResultCommonModule::SetHomeButtonListener(const Ref<LiveResultData>& data) {
+  if (data->LiveStartInfo->IsGrade()) return;
+
+  _homeButton->SetActive(true);
+  AddSE(_homeButton->OnClick()).Subscribe(this, [this, data] { return GoHomeAsync(data); });
+  if (TutorialManager::IsTutorial()) return _homeButton->SetText(GameText::Next);
+  _homeNewBadge->SetActive(MapModel::Instance()->HasNew());
+}
+
+void LiveResultCommonModule::SetEventButtonListener(const Ref<LiveResultData>& data) {
+  _eventButton->SetActive(data->LiveResult->EventData.Any());
+  AddSE(_eventButton->OnClick()).Subscribe(this, &GoToEventAsync);
+}
+
+Task<> LiveResultCommonModule::GoHomeAsync(Ref<LiveResultData> data) {
+  if (IsPlayDefaultBGM) SoundPlayer::PlayBGM();
+  if (!data->LiveStartInfo->IsRaidAllStar()) co_await PlayLiveResultAdvAsync(data->LiveStartInfo);
+  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+}
+
+Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
+  const Ref<LiveStartInfo> info = data->LiveStartInfo;
+  std::string scene = BackSceneName(*info);
+  if (scene == PrivateRoomScene && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
+    co_await Popup("確認").ShowOkPopupAsync(GameText::RaidBossFinished);
+    scene = RaidBossSelectScene;
+  }
+  if (info->GoToOthersDjBoothOndemand()) co_return;
+  if (co_await SceneManager::BackToAsync([scene](const Type& entry) { return entry.Name() == scene; })) co_return;
+
+  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+  // These two are opened afresh when the way back has been lost.
+  if (scene == ClubScene) NotYetAvailable("club");
+  if (scene == GradeSelectScene) NotYetAvailable("missions");
+}
+
+}  // namespace Game

@@ -1,0 +1,68 @@
+#include "game/live_result/gauge/live_result_multi_view.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/hit_test.h"
+#include "game/app/player.h"
+#include "game/multi/multi_connection_holder_module.h"
+#include "game/multi/multi_live_consts.h"
+#include "game/scaffold/stage/club_background_module.h"
+#include "game/scaffold/stage/club_character.h"
+#include "game/screen.h"
+#include "game/ui/card/score_icons.h"
+#include "pumice/extensions/list_extensions.h"
+
+namespace Game {
+
+REGISTER(LiveResultMultiViewCell, _framePositions, _scoreFrame, _rankIcon, _rankText, _rankColors, _score, _nameBar,
+         _name, _clearRank, _friendRequestButton, _friendCaptions);
+REGISTER(LiveResultMultiView, _cells);
+
+void LiveResultMultiViewCell::SetData(const RoomUser& user, int score, ClearRank clearRank, Color color,
+                                      LiveFriendStatus friendStatus) {
+  SetActive(true);
+  SetInt(_score, score);
+  _nameBar->SetColor(color);
+  _name->SetColor(color);
+  _name->SetText(user.Name);
+  _clearRank->SetData(clearRank);
+
+  const FriendStatus status = friendStatus.Status;
+  _friendRequestButton->SetActive(friendStatus.Available);
+  _friendRequestButton->SetInteractable(status == FriendStatus::None || status == FriendStatus::Pending);
+  _friendRequestButton->SetText(_friendCaptions[ToInt(status)]);
+  AddSE(_friendRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable("friends"); });
+}
+
+void LiveResultMultiViewCell::SetScoreFramePosition(int formation) {
+  _scoreFrame->SetLocalPosition(_framePositions.ElementAtOrDefault(formation));
+}
+
+void LiveResultMultiViewCell::RenderRank(int placing) {
+  _rankIcon->SetActive(true);
+  _rankIcon->SetColor(_rankColors[placing]);
+  SetInt(_rankText, placing + 1);
+}
+
+Task<> LiveResultMultiView::InitializeAsync(Ref<MultiConnectionHolderModule> holder, Ref<Camera> clubCamera,
+                                            Map<std::int64_t, LiveFriendStatus> friendStatuses) {
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  ZipExecute(_cells, stage->Characters(), [&](const auto& cell, const auto& figure) {
+    const Vector2 onScreen = clubCamera->WorldToScreenPoint(figure->GetTransform()->Position()).XY();
+    if (const auto point = ScreenToLocalPoint(*GetRectTransform(), onScreen)) {
+      cell->GetTransform()->SetLocalPosition(ToVector3(*point));
+    }
+    cell->SetScoreFramePosition(Player::Data()->ClubFormationId);
+  });
+
+  const auto users = holder->Users().Take(_cells.Count());
+  const auto plays = users.Select([&](const auto& user) { return holder->PlayData().GetValueOrDefault(user->Id); });
+  for (int seat = 0; seat < users.Count(); ++seat) {
+    const int score = plays[seat].ScoreData.Score;
+    _cells[seat]->SetData(*users[seat], score, plays[seat].ClearRank, MultiLiveConsts::PlayerTextColor(seat),
+                          friendStatuses.GetValueOrDefault(users[seat]->Id));
+    if (!holder->IsBattle()) continue;
+    _cells[seat]->RenderRank(plays.Count([score](const auto& other) { return other.ScoreData.Score > score; }));
+  }
+}
+
+}  // namespace Game

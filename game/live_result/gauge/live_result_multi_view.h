@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+#include "shared/objects/room.h"
+#include "shared/services/live_result.h"
+
+namespace Engine {
+class Button;
+class Camera;
+class Graphic;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class ClearRankIcon;
+class MultiConnectionHolderModule;
+
+/// One room member's outcome, beside their figure.
+class LiveResultMultiViewCell : public Component {
+  COMPONENT(LiveResultMultiViewCell, Component);
+
+ public:
+  void SetData(const RoomUser& user, int score, ClearRank clearRank, Color color, LiveFriendStatus friendStatus);
+  void SetScoreFramePosition(int formation);
+  /// 0 is first place.
+  void RenderRank(int placing);
+
+ private:
+  /// By the club's formation, relative to the figure's feet.
+  Array<Vector3> _framePositions;
+  Ref<Transform> _scoreFrame;
+  Ref<Graphic> _rankIcon;
+  Ref<Text> _rankText;
+  /// By placing.
+  Array<Color> _rankColors;
+  Ref<Text> _score;
+  Ref<Graphic> _nameBar;
+  Ref<Text> _name;
+  Ref<ClearRankIcon> _clearRank;
+  Ref<Button> _friendRequestButton;
+  /// By `FriendStatus`.
+  Array<std::string> _friendCaptions;
+};
+
+/// The outcomes of a room's members, over the stage.
+class LiveResultMultiView : public Component {
+  COMPONENT(LiveResultMultiView, Component);
+
+ public:
+  Task<> InitializeAsync(Ref<MultiConnectionHolderModule> holder, Ref<Camera> clubCamera,
+                         Map<std::int64_t, LiveFriendStatus> friendStatuses);
+  /// By seat.
+  const Array<Ref<LiveResultMultiViewCell>>& StampAreas() const { return _cells; }
+
+ private:
+  Array<Ref<LiveResultMultiViewCell>> _cells;
+};
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#include "game/live_result/gauge/live_result_score_gauge_presenter.h"
+
+#include "game/live_result/frame/live_result_common_module.h"
+#include "game/live_result/gauge/live_result_multi_view.h"
+#include "game/live_result/gauge/live_result_score_gauge_view.h"
+#include "game/live_result/live_result_data.h"
+#include "game/live_result/score/live_result_score_presenter.h"
+#include "game/multi/multi_connection_holder_module.h"
+#include "game/scaffold/stage/club_background_module.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(LiveResultScoreGaugePresenter, _scoreGauge, _waitingMessage, _view);
+
+Task<> LiveResultScoreGaugePresenter::InitializeInternalAsync() {
+  _commonModule->OnTapNext([data = _data] { return LoadAsync<LiveResultScorePresenter>(data); });
+  _scoreGauge->Initialize(*_data->LiveStartInfo);
+  return IsInRoom() ? ReportToRoomAsync() : Task<>();
+}
+
+Task<> LiveResultScoreGaugePresenter::OpenAsync() {
+  const Task<> fade = Base::OpenAsync();
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  co_await WhenAll(fade, stage->FadeCharactersAsync(1, FadeTime));
+}
+
+Task<> LiveResultScoreGaugePresenter::PresentAsync() {
+  const Ref<LiveModel> model = _data->LiveModel;
+  const Ref<MultiScoreData> room = _data->MultiScore;
+  co_await _scoreGauge->AnimateAsync(
+      room ? room->Scores.Sum() : model->Score(), room ? room->TargetScore : model->TargetScore(),
+      model->ShowTechnicalScore() ? std::optional(model->TechnicalScore()) : std::nullopt);
+
+  const auto viewType = _data->LiveStartInfo->IsChampionship() ? ScoreViewType::TechnicalScore : ScoreViewType::Score;
+  SoundPlayer::Play(OutgameSE::LiveResultAchieved);
+  _commonModule->ShowScoreRank(*_data, viewType, room != nullptr, _data->IsGradeEnd());
+}
+
+Task<> LiveResultScoreGaugePresenter::ReportToRoomAsync() {
+  _waitingMessage->SetActive(true);
+  _holder->Receiver()->OnAllUserLiveEndedAsObservable().First().Subscribe(this, [this] { return ShowRoomAsync(); });
+
+  const auto result = New<MultiLiveResult>();
+  result->LiveFinishRequest = _data->LiveFinishRequest;
+  result->ClearRank = _data->LiveModel->ClearRank();
+  return _holder->Client().SendResultAsync(result);
+}
+
+Task<> LiveResultScoreGaugePresenter::ShowRoomAsync() {
+  _waitingMessage->SetActive(false);
+  co_await _view->InitializeAsync(_holder, _commonModule->ClubCamera(), _data->LiveResult->FriendStatuses);
+  _view->SetActive(true);
+}
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#include "game/live_result/gauge/live_result_score_gauge_view.h"
+
+#include "game/screen.h"
+#include "game/ui/widgets/gauge.h"
+#include "pumice/helpers/task_helper.h"
+#include "shared/logic/live_calculator.h"
+
+namespace Game {
+
+REGISTER(LiveResultScoreGaugeView, _animationDuration, _scoreObject, _scoreText, _technicalScoreObject,
+         _technicalScoreText, _gauge);
+
+void LiveResultScoreGaugeView::Initialize(const LiveStartInfo& startInfo) {
+  Base::Initialize(startInfo, _scoreObject, _technicalScoreObject);
+}
+
+Task<> LiveResultScoreGaugeView::AnimateAsync(int score, int targetScore, std::optional<int> technicalScore) {
+  const int technical = technicalScore.value_or(0);
+  const float fill =
+      _isChampionship ? GetTechnicalGaugeValue(technical) : LiveCalculator::GetGaugeValue(score, targetScore);
+  _technicalScoreObject->SetActive(technicalScore.has_value());
+
+  auto ticking = SoundPlayer::Play(OutgameSE::ValueChange);
+  const auto draw = [=, this](double share) {
+    _gauge->SetFillAmount(static_cast<float>(fill * share));
+    SetInt(_scoreText, static_cast<int>(score * share));
+    SetInt(_technicalScoreText, static_cast<int>(technical * share));
+  };
+  co_await SetIntervalAsync(_animationDuration, draw, DestroyToken());
+  ticking.Stop();
+}
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/live/show/score_view_base.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class Gauge;
+
+/// The gauge and the scores, which rise together from nothing.
+class LiveResultScoreGaugeView : public ScoreViewBase {
+  COMPONENT(LiveResultScoreGaugeView, ScoreViewBase);
+
+ public:
+  void Initialize(const LiveStartInfo& startInfo);
+  Task<> AnimateAsync(int score, int targetScore, std::optional<int> technicalScore);
+
+ private:
+  float _animationDuration = 1;
+  Ref<GameObject> _scoreObject;
+  Ref<Text> _scoreText;
+  Ref<GameObject> _technicalScoreObject;
+  Ref<Text> _technicalScoreText;
+  Ref<Gauge> _gauge;
+};
+
+}  // namespace Game

@@ -1,0 +1,147 @@
+#include "game/live_result/live_result_data.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/events/growth/live_start_growth_info.h"
+#include "game/events/slot/slot_auto_save_data.h"
+#include "game/home/home_presenter.h"
+#include "game/live_prep/live_deck_select_save_data.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/championship_service.h"
+#include "shared/services/event_raid_service.h"
+#include "shared/services/grade_service.h"
+#include "shared/services/live_service.h"
+#include "shared/services/quest_service.h"
+#include "shared/services/tower_service.h"
+
+namespace Game {
+namespace {
+
+Array<Ref<Card>> DeckCards(const LiveStartInfo& info) {
+  return Player::Data()->UserDecks[info.DeckId]->MainCardIds().Select(
+      [](int id) { return Player::Data()->Cards()[id]; });
+}
+
+/// For the modes whose answer has little more than the chart's record.
+Ref<LiveResult> ResultOf(const LiveStartInfo& info, Array<Ref<Card>> cards, Ref<ClearInfo> record,
+                         Ref<Inventory> inventory = nullptr) {
+  const auto result = New<LiveResult>();
+  result->Cards = std::move(cards);
+  result->ClearInfos.Add(info.ChartIds().First(), record);
+  result->Inventory = inventory;
+  return result;
+}
+
+Task<Ref<LiveResult>> FinishQuestAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
+  const int chartId = info->QuestBlockMaster->Map()->HasReset() ? info->ChartIds().First() : 0;
+  const int deckId = info->HasQuestDeck() ? 0 : info->DeckId;
+  const auto result = co_await ApiClient::Create<IQuestService>().FinishAsync(request, chartId, deckId);
+  result->Cards = info->HasQuestDeck() ? info->QuestBlockMaster->GetCards() : DeckCards(*info);
+  co_return result;
+}
+
+Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
+  if (info->IsTower()) {
+    const auto [inventory, record] = co_await ApiClient::Create<ITowerService>().FinishAsync(request);
+    co_return ResultOf(*info, info->TowerInfo->ValidCards(), record, inventory);
+  }
+  if (info->IsRaidAllStar()) {
+    const auto answer = co_await ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync(request);
+    const auto result = ResultOf(*info, info->RaidAllStarInfo->ValidCards(), answer->ClearInfo, answer->Inventory);
+    result->EventData = answer->EventData;
+    co_return result;
+  }
+  if (info->IsChampionship()) {
+    co_await ApiClient::Create<IChampionshipService>().FinishAsync(request);
+    const auto result = New<LiveResult>();
+    result->Cards = DeckCards(*info);
+    co_return result;
+  }
+  if (info->IsGrade()) {
+    Ref<ClearInfo> record = Player::Data()->ChartClearInfos.GetValueOrDefault(info->ChartIds().First());
+    if (request->ScoreData.Hp > 0) record = co_await ApiClient::Create<IGradeService>().FinishAsync(request);
+    co_return ResultOf(*info, DeckCards(*info), record);
+  }
+  if (info->IsQuest()) co_return co_await FinishQuestAsync(info, request);
+
+  const auto result = co_await ApiClient::Create<ILiveService>().FinishAsync(request);
+  if (info->IsGrowth() && result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
+  co_return result;
+}
+
+}  // namespace
+
+Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
+                                                      Ref<MultiScoreData> multiScore,
+                                                      Ref<Services::LiveFinishRequest> request) {
+  const auto finish = co_await FinishAsync(startInfo, request).Settled();
+  if (const auto* refusal = finish.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::TermsNotValid)) {
+    co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
+    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  }
+
+  const auto data = New<LiveResultData>();
+  data->LiveResult = finish.Result();
+  data->LiveStartInfo = startInfo;
+  data->LiveModel = model;
+  data->LiveFinishRequest = request;
+  data->MultiScore = multiScore;
+  if (const auto aggregation = EventAggregationBaseMaster::GetOrDefault(data->LiveResult->EventAggregationId)) {
+    data->StockUseInfo = aggregation->GetStockInfo();
+  }
+  data->RememberPlayer();
+  data->ApplyToPlayer();
+  co_return data;
+}
+
+Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<Services::LiveResult> result, bool isRehearsal,
+                                                          DateTime startDate) {
+  const auto info = New<Game::LiveStartInfo>();
+  info->IsRehearsal = isRehearsal;
+  info->IsDJSimulator = true;
+  info->DeckId = LiveDeckSelectSaveData::Load()->DeckId;
+  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > startDate;
+
+  const auto data = New<LiveResultData>();
+  data->LiveStartInfo = info;
+  data->LiveResult = result;
+  data->LiveModel = New<Game::LiveModel>();
+  data->PrevStocks = Player::Data()->Stocks();
+  return data;
+}
+
+bool LiveResultData::IsMyDJBoothMedley() const {
+  return LiveStartInfo->DJBoothData && LiveStartInfo->DJBoothData->UserIdx == Player::Data()->Profile->Id;
+}
+
+bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->IsGrade() && GradeData::IsEnd(); }
+
+void LiveResultData::RememberPlayer() {
+  const Ref<ChartMaster> chart = LiveModel->FirstChart()->Master;
+  const Ref<ClearInfo> record = Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id);
+  if (record && !LiveStartInfo->IsMedley()) PrevClearRank = record->ClearRank;
+  PrevMusicRating = Player::GetLegacyMusicHighScoreRating(chart->MusicPrimaryKey);
+  PrevTotalRating = Player::Data()->Profile->HighScoreRating.value_or(0);
+  PrevStocks = Player::Data()->Stocks();
+}
+
+void LiveResultData::ApplyToPlayer() const {
+  Player::UpdateStamina(LiveResult);
+  if (LiveResult->HighScoreRating > 0) Player::Data()->Profile->HighScoreRating = LiveResult->HighScoreRating;
+  Player::UpdateInventory(LiveResult->Inventory);
+  TutorialManager::UpdatePhase(TutorialPhase::FinishLive);
+  // Records are replaced and never edited, because the scenes compare with the old ones.
+  for (const auto& [chartId, record] : LiveResult->ClearInfos) {
+    if (record) Player::Data()->ChartClearInfos.Set(chartId, record);
+  }
+}
+
+}  // namespace Game

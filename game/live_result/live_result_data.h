@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/live/live_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/show/multi_score_data.h"
+#include "game/prelude.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+
+namespace Game {
+
+struct LiveStartStockInfo;
+
+/// The outcome of one live, which every result scene is given. The chart models of its start information and its live
+/// model still hold the records from before the live.
+class LiveResultData : public RefCounted {
+ public:
+  /// Reports the finish to the service of the live's mode, and applies the answer to the player. The levels and cards
+  /// are left to the experience scene. A failure changes nothing.
+  static Task<Ref<LiveResultData>> CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
+                                               Ref<MultiScoreData> multiScore,
+                                               Ref<Services::LiveFinishRequest> request);
+  /// The caller has applied the answer's stamina and inventory.
+  static Ref<LiveResultData> CreateFromDJSimulator(Ref<Services::LiveResult> result, bool isRehearsal,
+                                                   DateTime startDate);
+
+  bool IsMedley() const { return LiveModel->Charts().Count() > 1; }
+  bool IsMyDJBoothMedley() const;
+  /// The live was the last of a graded run.
+  bool IsGradeEnd() const;
+
+  Ref<Game::LiveStartInfo> LiveStartInfo;
+  Ref<Game::LiveModel> LiveModel;
+  Ref<Services::LiveFinishRequest> LiveFinishRequest;
+  Ref<Services::LiveResult> LiveResult;
+  /// Only in a room.
+  Ref<MultiScoreData> MultiScore;
+  /// What the live's event consumes, if anything.
+  Ref<LiveStartStockInfo> StockUseInfo;
+
+  int PrevMusicRating = 0;
+  int PrevTotalRating = 0;
+  /// `NotClear` for a medley.
+  ClearRank PrevClearRank{};
+  Map<int, int> PrevStocks;
+
+ private:
+  void RememberPlayer();
+  void ApplyToPlayer() const;
+};
+
+}  // namespace Game

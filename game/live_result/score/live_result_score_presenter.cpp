@@ -1,0 +1,187 @@
+#include "game/live_result/score/live_result_score_presenter.h"
+
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/sharing/social_connector_helper.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/live_result/exp/live_result_exp_presenter.h"
+#include "game/live_result/frame/live_result_common_module.h"
+#include "game/live_result/live_result_data.h"
+#include "game/live_result/score/live_result_multi_score_popup.h"
+#include "game/live_result/score/live_result_prompts.h"
+#include "game/live_result/score/live_result_score_view.h"
+#include "game/live_result/score/live_result_side_views.h"
+#include "game/masters/cards/parameter_bonus_master.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/music_select/score_widgets.h"
+#include "game/scaffold/stage/club_background_module.h"
+#include "game/scaffold/stage/club_item_object.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/reward/achieve_list_pop_up.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "shared/services/friend_service.h"
+
+namespace Game {
+namespace {
+
+/// A chart's goals as a live has left them.
+struct ChartAchieves {
+  Ref<ChartMaster> Chart;
+  Ref<ClearInfo> Record;
+  Array<AchieveInfo> Achieves;
+
+  Array<Ref<Reward>> NewRewards() const {
+    return Achieves.Where([](const AchieveInfo& achieve) { return achieve.State == AchieveState::JustComplete; })
+        .Select([](const AchieveInfo& achieve) {
+          return Reward::Create(RewardCategory::Stock, achieve.Master->RewardStockPrimaryKey,
+                                achieve.Master->RewardAmount);
+        });
+  }
+};
+
+/// Hands the new records to the chart models, after which nothing counts as just completed any more.
+Array<ChartAchieves> TakeAchieves(const LiveResultData& data) {
+  Array<ChartAchieves> charts;
+  for (const auto& model : data.LiveModel->Charts()) {
+    const Ref<ClearInfo> record = data.LiveResult->ClearInfos.GetValueOrDefault(model->Master->Id);
+    if (!record) continue;
+    charts.Add({model->Master, record, model->Master->GetAchieves(model->ClearInfo, record)});
+    model->ClearInfo = record;
+  }
+  return charts.DistinctBy([](const ChartAchieves& entry) { return entry.Chart->Id; });
+}
+
+}  // namespace
+
+REGISTER(LiveResultScorePresenter, _characterImage, _scoreView, _ratingView, _medleyView, _buttonsView, _scoreViewType,
+         _grays);
+
+Task<> LiveResultScorePresenter::InitializeInternalAsync() {
+  _commonModule->OnTapNext([self = Ref(this)] { return self->GoOnAsync(); });
+  ConnectButtons();
+  if (_data->IsGradeEnd()) {
+    for (const auto& gray : _grays.Skip(GradeData::Current()->MusicCount + 1)) gray->SetActive(true);
+  }
+
+  const Ref<Card> leader = _data->LiveResult->Cards.FirstOrDefault();
+  _characterImage->SetActive(leader != nullptr);
+  return leader ? BindAsync(leader->LoadTransparentImageAsync(), _characterImage) : Task<>();
+}
+
+void LiveResultScorePresenter::ConnectButtons() {
+  _buttonsView->Initialize(IsInRoom(), *_data);
+  AddSE(_buttonsView->OnShare()).Subscribe(this, [this] { return ShareAsync(); });
+  AddSE(_buttonsView->OnClickAchieveButton()).Subscribe(this, [this] { return ShowAchievePopupAsync(false); });
+  AddSE(_buttonsView->OnMultiScore()).Subscribe(this, [this] {
+    return ShowPopupAsync<LiveResultMultiScorePopup>(Ref<MultiConnectionHolderModule>(_holder), _data,
+                                                     _scoreViewType->CurrentType());
+  });
+  AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [] { NotYetAvailable("grade"); });
+  AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [] { NotYetAvailable("dj_booth"); });
+}
+
+Task<> LiveResultScorePresenter::OpenAsync() {
+  const Task<> fade = Base::OpenAsync();
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  stage->Remove([](const ClubItemObject& item) { return item.HasTransferObjects(); }, false);
+  co_await WhenAll(fade, stage->FadeCharactersAsync(0, FadeTime));
+}
+
+Task<> LiveResultScorePresenter::PresentAsync() {
+  co_await ShowPanelsAsync();
+  co_await ShowAchievePopupAsync(true);
+  if (!_data->LiveResult->ClearInfos.IsEmpty()) co_await LiveResultCommonModule::ShowMedleyAchievePopupAsync(*_data);
+  co_await ShowDJBoothScoreLogPopupAsync();
+
+  if (TutorialManager::IsTutorial()) co_return;
+  if (IsFullCombo(_data->LiveModel->ClearRank())) co_await ReviewPopup::OpenAsync();
+  if (_data->LiveStartInfo->IsSimpleMode && !AssistOption::Current()->IsFullAuto)
+    co_await ManualModeRecommendPopup::OpenAsync();
+}
+
+void LiveResultScorePresenter::ShowButtons() {
+  _buttonsView->ShowAsync();
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  const bool isLastScene =
+      info.IsGrade() ? GradeData::IsEnd() : !info.IsRaidAllStar() && !_data->LiveResult->ModifiedUserLevel;
+  if (isLastScene) _commonModule->ShowBackButtons(_data);
+}
+
+bool LiveResultScorePresenter::ShowsHighScore() const {
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  const bool isBoosted = info.IsRaid() && info.RaidBossMaster->CharacterMatchParameterBonus()->Value != 0;
+  return !_data->LiveResult->ClearInfos.IsEmpty() && !IsInRoom() && !isBoosted && !info.IsTower() && !info.IsGrade() &&
+         !info.IsMedley() && !info.IsRaidAllStar();
+}
+
+Task<> LiveResultScorePresenter::ShowPanelsAsync() {
+  const Ref<LiveStartInfo> info = _data->LiveStartInfo;
+  _scoreViewType->OnChange().Subscribe(
+      this, [this](ScoreViewType type) { _commonModule->ShowScoreRank(*_data, type, false, _data->IsGradeEnd()); });
+  co_await _scoreView->AnimateAsync(_data, ShowsHighScore());
+
+  if (!IsFullCombo(_data->PrevClearRank) && IsFullCombo(_data->LiveModel->ClearRank())) {
+    co_await _commonModule->PlayFullComboAnimationAsync();
+  }
+  if (ShowsHighScore() && !info->IsLesson()) co_await _ratingView->AnimateAsync(*_data);
+
+  if (_data->IsMedley() && !info->IsChampionship()) {
+    co_await _medleyView->AnimateAsync(*_data);
+  } else if (_data->IsGradeEnd()) {
+    co_await _medleyView->AnimateAsync(*info->GradeMaster,
+                                       GradeSaveData::Current()->GetDiscovered(info->GradeMaster->Id));
+  }
+}
+
+Task<> LiveResultScorePresenter::ShowAchievePopupAsync(bool isSkip) {
+  const Array<ChartAchieves> charts = TakeAchieves(*_data);
+  const auto rewards = charts.SelectMany([](const ChartAchieves& entry) { return entry.NewRewards(); });
+  if (charts.IsEmpty() || (isSkip && rewards.IsEmpty())) co_return;
+
+  for (const ChartAchieves& entry : charts) {
+    if (isSkip && entry.NewRewards().IsEmpty()) continue;
+    const auto popup = co_await PopupCreator::CreateAsync<AchieveListPopUp>();
+    co_await popup->ShowAsync(entry.Chart, entry.Achieves, entry.Record);
+    if (rewards.Any()) SoundPlayer::Play(OutgameSE::LiveResultAchieved);
+    co_await popup->WaitHideAsync();
+  }
+  co_await RewardListPopup::ShowAsync(GameText::AchievedRewards, "", rewards);
+  co_await RewardListPopup::ShowAsync(GameText::RatingReward, "", _data->LiveResult->HighScoreRatingRewards);
+}
+
+Task<> LiveResultScorePresenter::ShowDJBoothScoreLogPopupAsync() {
+  const Ref<DJBoothLiveData> booth = _data->LiveStartInfo->DJBoothData;
+  if (!booth) co_return;
+  const auto friends = ApiClient::Create<IFriendService>();
+  if (!co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment))
+    NotYetAvailable("dj_booth");
+}
+
+Task<> LiveResultScorePresenter::ShareAsync() const {
+  const ChartMaster& chart = *_data->LiveModel->FirstChart()->Master;
+  const std::string subject = _data->IsMedley() ? _data->LiveStartInfo->GetMusicInfo().first
+                              : _data->IsGradeEnd()
+                                  ? "[GRADE]" + GradeData::Current()->GradeMaster->Name
+                                  : Format("[{0}]{1}", ToUpper(ToString(chart.Difficulty)), chart.Music()->Name);
+  return SocialConnectorHelper::ShareWithScreenshotAsync(
+      _data->IsGradeEnd() ? GameText::ShareGradeResult : GameText::ShareLiveResult, "", "", subject);
+}
+
+Task<> LiveResultScorePresenter::GoOnAsync() {
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  if (info.IsGrade() && !GradeData::IsLastChart()) {
+    NotYetAvailable("grade");
+  } else if (info.IsRaidAllStar()) {
+    NotYetAvailable("event");
+  } else {
+    return LoadAsync<LiveResultExpPresenter>(_data);
+  }
+  return {};
+}
+
+}  // namespace Game

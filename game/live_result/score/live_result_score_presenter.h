@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/live_result/frame/live_result_presenter_base.h"
+
+namespace Engine {
+class RawImage;
+}  // namespace Engine
+
+namespace Game {
+
+class LiveResultMedleyView;
+class LiveResultRatingView;
+class LiveResultScoreButtonsView;
+class LiveResultScoreView;
+class ScoreToggleButton;
+
+/// The second of the results: the play in detail, and what it has achieved.
+class LiveResultScorePresenter : public LiveResultPresenterBase {
+  COMPONENT(LiveResultScorePresenter, LiveResultPresenterBase);
+
+ public:
+  Task<> OpenAsync() override;
+
+ private:
+  Task<> InitializeInternalAsync() override;
+  Task<> PresentAsync() override;
+  void ShowButtons() override;
+
+  void ConnectButtons();
+  bool ShowsHighScore() const;
+  Task<> ShowPanelsAsync();
+  /// With `isSkip`, only when something has just been achieved.
+  Task<> ShowAchievePopupAsync(bool isSkip);
+  Task<> ShowDJBoothScoreLogPopupAsync();
+  Task<> ShareAsync() const;
+  Task<> GoOnAsync();
+
+  Ref<RawImage> _characterImage;
+  Ref<LiveResultScoreView> _scoreView;
+  Ref<LiveResultRatingView> _ratingView;
+  Ref<LiveResultMedleyView> _medleyView;
+  Ref<LiveResultScoreButtonsView> _buttonsView;
+  Ref<ScoreToggleButton> _scoreViewType;
+  /// Cover the charts that a graded run did not reach.
+  Array<Ref<GameObject>> _grays;
+};
+
+}  // namespace Game

@@ -1,0 +1,135 @@
+#include "game/live_result/score/live_result_score_view.h"
+
+#include "game/app/settings/option.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/live_result/live_result_data.h"
+#include "game/live_result/score/live_result_tap_timing_view.h"
+#include "game/music_select/score_widgets.h"
+#include "game/screen.h"
+#include "game/ui/card/score_icons.h"
+#include "pumice/extensions/animation_extensions.h"
+#include "shared/services/championship_service.h"
+
+namespace Game {
+namespace {
+
+constexpr int FramesBetweenRows = 3;
+constexpr int JustPerfect = ToInt(Evaluation::JustPerfect);
+constexpr int Perfect = ToInt(Evaluation::Perfect);
+
+void Land(const Ref<Component>& mark) {
+  mark->SetActive(true);
+  Tween::Scale(mark, 1, 0.25f).From(1.8f).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _newRecord, _toggleButton, _evaluations,
+         _fastEvaluations, _slowEvaluations, _justPerfectRowObjects, _tapTimingView, _toggleDetailButton, _detail,
+         _tapTimingDetailView, _maxCombo, _clearRank, _comboRankIcon, _partialFullComboIcon);
+
+Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHighScore) {
+  const Ref<LiveModel> model = data->LiveModel;
+  const Ref<LiveModel> scored = data->LiveStartInfo->IsGrade() ? GradeData::Current()->LiveModel : model;
+  _judged = data->IsGradeEnd() ? scored : model;
+  _showsHighScore = showHighScore || data->LiveStartInfo->IsChampionship();
+  _showsJustPerfect = model->ShowJustPerfect() && Option::Current()->JustPerfectViewType != JustPerfectViewType::Off;
+
+  for (const auto& row : _justPerfectRowObjects) row->SetActive(_showsJustPerfect);
+  _toggleDetailButton->SetActive(model->ShowJustPerfect());
+  AddSE(_toggleDetailButton->OnClick()).Subscribe(this, [this] { ToggleDetail(); });
+  PrepareScores(*data, *scored);
+
+  co_await ShowAsync();
+  co_await CountScoresAsync();
+  _tapTimingView->AnimateAsync(_judged->Gaps()).Forget();
+  co_await WhenAll(Range(0, _evaluations.Count()).Select([this](int index) { return CountEvaluationAsync(index); }));
+  co_await CountAsync(_maxCombo, scored->MaxCombo());
+  ShowRanks(*data, *scored);
+}
+
+void LiveResultScoreView::PrepareScores(const LiveResultData& data, const LiveModel& scored) {
+  const LiveStartInfo& info = *data.LiveStartInfo;
+  const ClearInfo& record = *info.Charts.First()->ClearInfo;
+  const int bestTechnical =
+      info.IsChampionship() ? info.ChampionshipInfo->HighScore : record.GetScore(ScoreViewType::TechnicalScore);
+  _scores = {{scored.Score(), record.GetScore(ScoreViewType::Score)}, {scored.TechnicalScore(), bestTechnical}};
+
+  if (info.IsChampionship()) {
+    _toggleButton->SetForce(ScoreViewType::TechnicalScore);
+  } else {
+    _toggleButton->Initialize(data.LiveModel->ShowTechnicalScore());
+    _toggleButton->OnChange().Skip(1).Subscribe(this, [this](ScoreViewType type) { ShowScores(type); });
+  }
+  const ScoreViewType type = _toggleButton->CurrentType();
+  _highScoreObject->SetActive(_showsHighScore);
+  _score->SetInt(0, type);
+  _highScore->SetInt(_scores[ToInt(type)].Best, type);
+  _scoreGap->SetInt(0, type, true);
+}
+
+void LiveResultScoreView::ShowScores(ScoreViewType type) {
+  const auto [current, best] = _scores[ToInt(type)];
+  _score->SetInt(current, type);
+  _newRecord->SetActive(_showsHighScore && best < current);
+  _highScore->SetInt(std::max(best, current), type);
+  _scoreGap->SetInt(current - best, type, true);
+}
+
+Task<> LiveResultScoreView::CountScoresAsync() {
+  const ScoreViewType type = _toggleButton->CurrentType();
+  const auto [current, best] = _scores[ToInt(type)];
+  co_await CountAsync(_score->Toggle(type), current);
+  if (_showsHighScore && best < current) {
+    SoundPlayer::Play(OutgameSE::NewRecord);
+    co_await PlayAndWaitFinishedAsync(_newRecord, DestroyToken());
+    co_await CountAsync(_highScore->Toggle(type), current, best);
+    co_await CountAsync(_scoreGap->Toggle(type), current - best, 0, "+");
+  }
+  // The player may have switched the type meanwhile.
+  ShowScores(_toggleButton->CurrentType());
+}
+
+Task<> LiveResultScoreView::CountEvaluationAsync(int index) {
+  co_await DelayFrames(FramesBetweenRows * index, DestroyToken());
+  const Array<int>& counts = _judged->EvaluationCounts();
+  co_await CountAsync(_evaluations[index],
+                      counts[index] + (index == Perfect && !_showsJustPerfect ? counts[JustPerfect] : 0));
+}
+
+void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel& scored) {
+  const LiveModel& model = *data.LiveModel;
+  const LiveStartInfo& info = *data.LiveStartInfo;
+  _clearRank->SetData(model.ClearRank());
+  Land(_clearRank);
+  if (info.IsQuest()) return _comboRankIcon->SetActive(true);
+
+  const ComboRank rank =
+      data.IsMedley() ? LiveCalculator::GetComboRank(model.MaxCombo(), info.ChartMasters(), info.IsSimpleMode)
+                      : LiveCalculator::GetComboRank(model.MaxCombo(), model.FirstChart()->Master, info.IsSimpleMode);
+  _comboRankIcon->SetUp(rank, model.ClearRank());
+  if (!data.IsGradeEnd()) Land(_comboRankIcon);
+  _partialFullComboIcon->SetData(scored.PartialFullCombo());
+}
+
+void LiveResultScoreView::ToggleDetail() {
+  const bool opens = !_detail->IsActiveSelf();
+  _detail->SetActive(opens);
+  _tapTimingView->SetActive(!opens);
+  if (std::exchange(_isDetailFilled, true)) return;
+
+  // A row that holds just-perfect judgements has no early or late, and keeps its dash.
+  for (int index = _showsJustPerfect ? Perfect : Perfect + 1; index < _fastEvaluations.Count(); ++index) {
+    const int fast = _judged->FastCounts()[index];
+    SetInt(_fastEvaluations[index], fast);
+    SetInt(_slowEvaluations[index], _judged->EvaluationCounts()[index] - fast);
+  }
+  _tapTimingDetailView->AnimateAsync(_judged->Gaps()).Forget();
+}
+
+Task<> LiveResultScoreView::CountAsync(const Ref<Text>& text, int to, int from, std::string prefix) const {
+  return PlayRaiseDurationTimeAsync(text, to,
+                                    {.Start = from, .Duration = TextAnimationDuration, .Prefix = std::move(prefix)});
+}
+
+}  // namespace Game

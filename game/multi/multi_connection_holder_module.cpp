@@ -1,0 +1,217 @@
+#include "game/multi/multi_connection_holder_module.h"
+
+#include "engine/rpc/rpc_channel.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/home/home_presenter.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/live/multi_room_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/multi/mock_multi_live_hub.h"
+#include "game/multi/streaming_logging_interceptor.h"
+#include "game/screen.h"
+
+namespace Game {
+namespace {
+
+constexpr float PingSeconds = 1;
+
+/// A chart for each song in turn; nothing when the ids do not cover the songs.
+Array<Ref<ChartMaster>> InOrderOfSongs(const Array<int>& chartIds, const Array<int>& musicIds) {
+  auto charts = chartIds.Select([](int id) { return ChartMaster::GetOrDefault(id); });
+  if (charts.Contains(nullptr)) return {};
+
+  Array<Ref<ChartMaster>> ordered;
+  for (const int musicId : musicIds) {
+    const int index = charts.FindIndex([musicId](const auto& chart) { return chart->MusicPrimaryKey == musicId; });
+    if (index < 0) return {};
+    ordered.Add(charts.RemoveAt(index));
+  }
+  return ordered;
+}
+
+}  // namespace
+
+REGISTER(MultiConnectionHolderModule);
+
+bool IsMe(const RoomUser& user) { return user.Id == Player::Data()->Profile->Id; }
+
+void MultiConnectionHolderModule::Awake() {
+  _receiver->OnJoinAsObservable().Subscribe(this, [this](const Ref<RoomUser>& user) { AddOrUpdateUser(user); });
+  _receiver->OnLeaveAsObservable().Subscribe(this, [this](UserId userId) { RemoveUser(userId); });
+  _receiver->OnBeginMusicSelectAsObservable().Subscribe(this, [this] {
+    _liveState = IsBattle() ? MultiLiveState::MusicSelectBattle : MultiLiveState::MusicSelect;
+    SetPlaying(false);
+    _playData.Clear();
+  });
+  _receiver->OnBeginLiveAsObservable().Subscribe(this, [this](const Ref<MultiLiveStartResponse>& start) {
+    SetPlaying(true);
+    _liveState = MultiLiveState::Live;
+    AssistStatuses = start->AssistStatuses;
+  });
+  _receiver->OnAllUserDifficultySelectedAsObservable().Subscribe(
+      this, [this](const Array<int>& musicIds) { CollectCharts(musicIds); });
+  _receiver->OnReceiveLiveInfoAsObservable().Subscribe(this, [this](const std::pair<UserId, ScoreData>& info) {
+    _playData.Set(info.first, {info.second, ClearRank::NotClear});
+  });
+  _receiver->OnFinishLiveAsObservable().Subscribe(this, [this](const std::pair<UserId, Ref<MultiLiveResult>>& finish) {
+    const auto& [userId, result] = finish;
+    _playData.Set(userId, {result->LiveFinishRequest->ScoreData, result->ClearRank});
+    if (userId == Player::Data()->Profile->Id) _liveState = MultiLiveState::FinishLive;
+  });
+}
+
+void MultiConnectionHolderModule::OnDestroy() {
+  _isConnecting = false;
+  if (_connection) _connection->Dispose();
+  if (_channel) _channel->Shutdown();
+}
+
+Task<> MultiConnectionHolderModule::ConnectAsync(int roomId, Ref<Game::EventMaster> event) {
+  Master = MultiRoomMaster::Get(roomId);
+  EventMaster = event;
+  const auto matching =
+      co_await ApiClient::Create<IMatchingService>().PublicMatchingAsync(roomId, event ? event->Id : 0);
+  co_await EnterRoomServerAsync(matching);
+  SetInitialUsers(co_await Client().JoinPublicRoomAsync(matching->Token));
+}
+
+Task<> MultiConnectionHolderModule::ConnectAsync(std::string key) {
+  const auto room = co_await ApiClient::Create<IMatchingService>().JoinPrivateRoomAsync(key);
+  SetRoomInfo(room->Info);
+  if (room->Info->IsFairUse) Popup("確認").ShowOkPopupAsync(GameText::FairUseMusicOnlyNotice).Forget();
+  co_await EnterRoomServerAsync(room->Matching);
+  SetInitialUsers(co_await Client().JoinPrivateRoomAsync(key, room->Matching->Token));
+}
+
+Task<> MultiConnectionHolderModule::CreatePrivateRoomAsync(Ref<PrivateRoomRequest> request) {
+  const auto room = co_await ApiClient::Create<IMatchingService>().CreatePrivateRoomAsync(request);
+  SetRoomInfo(room->Info);
+  co_await EnterRoomServerAsync(room->Matching);
+  SetInitialUsers(co_await Client().CreatePrivateRoomAsync(room->Info->Key, room->Matching->Token));
+}
+
+Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
+  if (!Client().IsConnected()) co_await CreateClientAsync();
+  SetInitialUsers(co_await Client().ReJoinPrivateRoomAsync());
+  _isConnecting = true;
+  _liveState = MultiLiveState::Joined;
+  _receiver->Reset();
+}
+
+Task<> MultiConnectionHolderModule::BackSceneAsync() {
+  if (co_await SceneManager::BackToAsync([](const Type& scene) { return scene.Name() == "MultiRoomSelectPresenter"; }))
+    co_return;
+  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+  NotYetAvailable("multi");
+}
+
+int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {
+  return _users.FindIndex([userId](const auto& user) { return user->Id == userId; });
+}
+
+bool MultiConnectionHolderModule::IsRoomOwner() const {
+  return IsMe(*_users.MinBy([](const auto& user) { return user->JoinAt; }));
+}
+
+Observable<int> MultiConnectionHolderModule::OnUserChanged() const {
+  return EveryValueChanged([self = Ref(this)] { return self->_users.Count(); }).Merge(_onUserChanged);
+}
+
+Ref<RaidBossMaster> MultiConnectionHolderModule::GetRaidBossMaster() const {
+  if (!EventMaster) return nullptr;
+  return RaidBossMaster::FirstOrDefault(
+      [this](const auto& boss) { return boss->RoomId == Master->Id && boss->EventId == EventMaster->Id; });
+}
+
+bool MultiConnectionHolderModule::IsBattle() const { return Master && Master->Type == LiveType::SingleBattle; }
+
+void MultiConnectionHolderModule::SetClient(const IMultiLiveHub& client) {
+  _connection = client.Invoker;
+  _isConnecting = true;
+  WaitDisconnectAsync(client).Forget();
+  PingAsync(client).Forget();
+}
+
+void MultiConnectionHolderModule::SetRoomInfo(const Ref<Services::PrivateRoomInfo>& info) {
+  Master = MultiRoomMaster::Get(info->RoomId);
+  PrivateRoomInfo = info;
+  EventMaster = Game::EventMaster::GetOrDefault(info->EventId);
+}
+
+Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> matching) {
+  const auto bonus = IsBattle() && EventMaster ? EventSpecificBonusMaster::GetOrDefault(EventMaster->Id) : nullptr;
+  if (!Master->CanJoin(Player::GetMainDeckParameterDetail(bonus).Total)) {
+    Popup("確認").ShowOkPopupAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
+    throw OperationCanceled();
+  }
+  _channel = ApiClient::CreateChannel(matching->RoomServerUrl, false);
+  co_await CreateClientAsync();
+  _liveState = MultiLiveState::Joined;
+}
+
+Task<> MultiConnectionHolderModule::CreateClientAsync() {
+  const auto client = co_await StreamingLoggingInterceptor::ConnectAsync<IMultiLiveHub>(_channel, _receiver, {});
+  if (IsDestroyed()) throw OperationCanceled();
+  SetClient(client);
+}
+
+Task<> MultiConnectionHolderModule::PingAsync(IMultiLiveHub client) {
+  for (;;) {
+    co_await Delay(PingSeconds, DestroyToken());
+    if (!_isConnecting || _connection != client.Invoker) co_return;
+    // What a lost connection means is for the watcher to say.
+    if (!(co_await client.PingAsync().Settled()).IsSucceeded()) co_return;
+  }
+}
+
+Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
+  co_await WithCancellation(client.WaitForDisconnect(), DestroyToken());
+  if (IsDestroyed() || _connection != client.Invoker) co_return;
+  _isConnecting = false;
+
+  if (_liveState >= MultiLiveState::Live) {
+    _connection = New<MockMultiLiveHub>(Player::Data()->Profile->Id, _receiver);
+    if (_liveState == MultiLiveState::Live) _onInterruptLive.OnNext();
+    co_return;
+  }
+  InputBlockController::ForceRelease();
+  co_await Popup("確認").ShowOkPopupAsync(GameText::NetworkDisconnected);
+  co_await BackSceneAsync();
+}
+
+void MultiConnectionHolderModule::SetInitialUsers(Array<Ref<RoomUser>> users) {
+  _users = users.OrderBy([](const auto& user) { return !IsMe(*user); });
+}
+
+void MultiConnectionHolderModule::AddOrUpdateUser(const Ref<RoomUser>& user) {
+  const int index = GetUserIndex(user->Id);
+  if (index < 0) return SetInitialUsers(_users.Concat({user}));
+  _users[index] = user;
+  _onUserChanged.OnNext(_users.Count());
+}
+
+void MultiConnectionHolderModule::RemoveUser(UserId userId) {
+  if (_liveState == MultiLiveState::Joined) _users.Remove(GetUser(userId));
+  // Outside battles, the song pick cannot go on with an empty seat.
+  if (_liveState == MultiLiveState::MusicSelect || userId == Player::Data()->Profile->Id) _connection->Dispose();
+}
+
+void MultiConnectionHolderModule::SetPlaying(bool isPlaying) {
+  for (const auto& user : _users) user->IsPlaying = isPlaying;
+  _onUserChanged.OnNext(_users.Count());
+}
+
+void MultiConnectionHolderModule::CollectCharts(const Array<int>& musicIds) {
+  using Choices = Array<MultiLiveHubReceiver::DifficultyChoice>;
+  BatchFrame(_receiver->OnSelectDifficultyAsObservable()).Subscribe(this, [this, musicIds](const Choices& choices) {
+    Charts.Clear();
+    for (const auto& [userId, chartIds] : choices) {
+      if (const auto charts = InOrderOfSongs(chartIds, musicIds); charts.Any()) Charts.TryAdd(userId, charts);
+    }
+  });
+}
+
+}  // namespace Game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/live/live_room.h"
+#include "game/masters/fwd.h"
+#include "pumice/scene/module_base.h"
+#include "shared/services/matching_service.h"
+#include "shared/streaming_hub/multi_live_hub_receiver.h"
+
+namespace Game {
+
+/// Whether that member of a room is the player.
+bool IsMe(const RoomUser& user);
+
+/// How far a stay in a room has come. From the song pick on the seats are fixed, and whoever leaves stays listed.
+enum class MultiLiveState { Joined, MusicSelect, MusicSelectBattle, Live, FinishLive };
+
+/// One stay in a multiplayer room, from the matching to the end of the results: the connection, and all that the room's
+/// screens know of its members. The results of a solo live have one too, which never gets a client.
+class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
+  COMPONENT(MultiConnectionHolderModule, ModuleBase);
+
+ public:
+  using UserId = std::int64_t;
+
+  /// A member's latest score. The rank comes with their result.
+  struct Play {
+    Services::ScoreData ScoreData;
+    Objects::ClearRank ClearRank{};
+  };
+
+  // Joining. A main deck that is too weak for the room is told so, and cancels the caller.
+  /// A public room. `event` may be none.
+  Task<> ConnectAsync(int roomId, Ref<Game::EventMaster> event);
+  /// The private room with that key.
+  Task<> ConnectAsync(std::string key);
+  Task<> CreatePrivateRoomAsync(Ref<PrivateRoomRequest> request);
+  /// After a live; connects again if the room was lost.
+  Task<> ReJoinPrivateRoomAsync();
+  /// Returns to the room select.
+  Task<> BackSceneAsync();
+
+  /// By seat; the player comes first.
+  const Array<Ref<RoomUser>>& Users() const { return _users; }
+  Ref<RoomUser> GetUser(UserId userId) const { return _users.ElementAtOrDefault(GetUserIndex(userId)); }
+  int GetUserIndex(UserId userId) const override;
+  /// The member who joined first owns the room.
+  bool IsRoomOwner() const;
+  /// The number of members: now, and whenever anything about them changes.
+  Observable<int> OnUserChanged() const;
+  const Map<UserId, Play>& PlayData() const { return _playData; }
+  Ref<RaidBossMaster> GetRaidBossMaster() const;
+  /// The connection was lost during the live, which can go on alone.
+  Observable<> OnInterruptLive() const { return _onInterruptLive; }
+
+  bool IsBattle() const override;
+  bool IsConnecting() const override { return _isConnecting; }
+  void SetConnecting(bool isConnecting) { _isConnecting = isConnecting; }
+  Ref<MultiLiveHubReceiver> Receiver() const override { return _receiver; }
+  Task<> SendFeverAvailableAsync() override { return Client().SendFeverAvailableAsync(); }
+
+  /// Tests false before a join. Once the room is lost during or after the live, it is a `MockMultiLiveHub`.
+  IMultiLiveHub Client() const { return IMultiLiveHub{{_connection}}; }
+  /// Takes over an open connection whose broadcasts go to `Receiver`, and watches it.
+  void SetClient(const IMultiLiveHub& client);
+
+  Ref<MultiRoomMaster> Master;
+  Ref<Game::EventMaster> EventMaster;
+  /// None in a public room.
+  Ref<Services::PrivateRoomInfo> PrivateRoomInfo;
+  /// Each member's charts for the coming live, in the order of its songs.
+  Map<UserId, Array<Ref<ChartMaster>>> Charts;
+  Map<UserId, int> AssistStatuses;
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+
+  void SetRoomInfo(const Ref<Services::PrivateRoomInfo>& info);
+  Task<> EnterRoomServerAsync(Ref<MatchingResponse> matching);
+  Task<> CreateClientAsync();
+  Task<> PingAsync(IMultiLiveHub client);
+  Task<> WaitDisconnectAsync(IMultiLiveHub client);
+
+  void SetInitialUsers(Array<Ref<RoomUser>> users);
+  void AddOrUpdateUser(const Ref<RoomUser>& user);
+  void RemoveUser(UserId userId);
+  void SetPlaying(bool isPlaying);
+  void CollectCharts(const Array<int>& musicIds);
+
+  Ref<MultiLiveHubReceiver> _receiver = New<MultiLiveHubReceiver>();
+  Ref<RpcChannel> _channel;
+  Ref<HubConnection> _connection;
+  bool _isConnecting = false;
+  MultiLiveState _liveState = MultiLiveState::Joined;
+  Array<Ref<RoomUser>> _users;
+  Map<UserId, Play> _playData;
+  Subject<int> _onUserChanged;
+  Subject<> _onInterruptLive;
+};
+
+}  // namespace Game
