@@ -20,8 +20,16 @@ inline void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::ceil(sec
 
 /// Steps virtual time until the task has ended, and gives its result.
 template <class T>
-T Await(const Task<T>& task, int mostFrames = 3600) {
+T Await(const Task<T>& task, int mostFrames) {
   while (!task.IsCompleted() && mostFrames-- > 0) RunFrames();
+  return task.Result();
+}
+
+/// Its limit is in real time: on a busy machine any number of frames can pass before a peer's own message comes.
+template <class T>
+T Await(const Task<T>& task) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!task.IsCompleted() && std::chrono::steady_clock::now() < giveUp) RunFrames();
   return task.Result();
 }
 

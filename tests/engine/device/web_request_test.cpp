@@ -43,6 +43,8 @@ TEST_F(WebRequestTest, PostsAndTellsAnswersFromSilence) {
     const auto response = Await(SendAsync({.Url = url}));
     EXPECT_FALSE(response.IsAnswered || response.IsSuccess()) << url;
   }
+  // The transfer thread gives up its claim just after it has posted.
+  MainThread::WaitForPost(std::chrono::seconds(60));
   EXPECT_FALSE(MainThread::IsExpectingPost());
 }
 
