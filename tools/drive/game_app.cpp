@@ -183,6 +183,19 @@ void LogIn(Driver& driver, const Step& step) {
       60);
 }
 
+void Advance(Driver& driver, const Step& step) {
+  const auto targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
+  driver.WaitOut(
+      [&]() -> std::string {
+        if (Pumice::SceneManager::CurrentScene()->GetType().Name() == step.Text(0)) return "";
+        TapAny(driver, targets);
+        return step.Text(0) + " did not open";
+      },
+      120);
+}
+
+const StepDefinition advance("advance SCENE WHAT...", "taps the first of them that shows, until that scene is open",
+                             &Advance);
 const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
                             "stop, start, restart or a control command (try help); can wait for a reply",
                             &CommandServer);
