@@ -3,6 +3,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/object.h"
+#include "engine/scene/resources.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
 
@@ -34,6 +35,8 @@ std::string Growth() {
 void CountObjects(Driver& driver, const Step& step) {
   driver.RunFor(SettleSeconds);
   if (step.Text(0) == "mark") {
+    // A template stays from its first use on, which would look like a leak.
+    for (const std::string& path : Resources::TemplatePaths()) Resources::Load(path);
     marked = CountByClass();
   } else if (step.Text(0) == "unchanged") {
     driver.WaitOut(&Growth);
