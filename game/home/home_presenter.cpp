@@ -17,6 +17,7 @@
 #include "game/home/information/information_save_data.h"
 #include "game/home/presents/present_list_pop_up.h"
 #include "game/missions/beginners_button.h"
+#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/screen.h"
@@ -84,7 +85,7 @@ void HomePresenter::ShowForcedMap() {
 }
 
 void HomePresenter::ConnectButtons() {
-  _buttonsView->OnPushLiveButton().Subscribe(this, [] { NotYetAvailable("music_select"); });
+  SetLoadScene<LiveModeSelectPresenter>(_buttonsView->OnPushLiveButton());
 
   SetLoadScene<CardTopPresenter>(_buttonsView->OnPushUnitButton());
 

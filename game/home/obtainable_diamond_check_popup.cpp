@@ -5,6 +5,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 
 namespace Game {
@@ -45,7 +46,7 @@ Task<> ObtainableDiamondCheckPopup::ShowAsync() {
   SetTitle(GameText::ObtainableDiamondCheck);
   co_await AddCloseButtonAsync();
   const auto liveButton = co_await AddCloseButtonAsync(GameText::Live, /*isPrimary=*/true);
-  liveButton->OnClick().Subscribe(this, [] { NotYetAvailable("music_select"); });
+  SetLoadScene<LiveModeSelectPresenter>(liveButton->OnClick());
 
   const auto charts =
       ChartMaster::Where([](const auto& chart) { return chart->Music()->IsValidTerm(); }).Select([](const auto& chart) {

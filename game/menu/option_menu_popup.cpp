@@ -8,6 +8,7 @@
 #include "game/home/home_tab_view.h"
 #include "game/home/obtainable_diamond_check_popup.h"
 #include "game/menu/music_present_popup.h"
+#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 #include "game/settings/live/option_popup.h"
 #include "game/settings/system/system_option_popup.h"
@@ -47,7 +48,7 @@ void OptionMenuPopup::ConnectHub() {
   _homeTabView->Initialize(SceneManager::CurrentScene()->GetType());
   _homeTabView->OnClick().Subscribe(this, [this] { return HideAsync(); });
 
-  _sceneHubButtons->OnPushLiveButton().Subscribe(this, [] { NotYetAvailable("music_select"); });
+  Leave(_sceneHubButtons->OnPushLiveButton(), &GoToAsync<LiveModeSelectPresenter>);
 
   Leave(_sceneHubButtons->OnPushUnitButton(), &GoToAsync<CardTopPresenter>);
 

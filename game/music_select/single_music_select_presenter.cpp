@@ -7,6 +7,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/story/adv_live_master.h"
+#include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/lesson_navigator.h"
 #include "game/music_select/music_select_module.h"
@@ -72,8 +73,7 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
 
   if (_param.ADVLiveInfo) co_return NotYetAvailable("story: the deck select of its lives");
   if (_param.RaidBossMaster) co_return NotYetAvailable("raid: the boss select to return to");
-  const auto startInfo = CreateStartInfo(chart);
-  NotYetAvailable("live deck select");
+  co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }
 
 Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartModel>& chart) const {

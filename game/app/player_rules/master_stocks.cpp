@@ -1,5 +1,6 @@
 #include "game/app/player.h"
 #include "game/masters/common/reward_master.h"
+#include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/events/slot_masters.h"
@@ -28,6 +29,8 @@ Ref<Reward> ExchangeItemMaster::ToReward() const {
 }
 
 bool EventMaster::HasResource() const { return Player::GetStockNum(StockId) >= StockAmountPerUse; }
+
+bool LiveStartStockInfo::HasResource() const { return Player::GetStockNum(StockMaster->Id) >= UseAmount; }
 
 int RaidSpecialBossMaster::ChallengeCount() const {
   const int cost = Event()->StockAmountPerUse;

@@ -13,6 +13,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/music_select_save_data.h"
 #include "game/screen.h"
 #include "shared/objects/action_codes.h"
@@ -113,7 +114,8 @@ Task<> LiveResultRecommendPresenter::DecideAsync() {
   if (info->IsMulti) co_return co_await LiveResultCommonModule::BackSceneAsync(_data);
   // The deck select on the back stack starts from this same start information.
   info->Charts = {GetChartModel()};
-  NotYetAvailable("live deck select");
+  co_await SceneManager::BackToAsync<LiveDeckSelectPresenter>(
+      [info](auto scene) { return scene->InitializeAsync(info); });
 }
 
 }  // namespace Game

@@ -19,6 +19,9 @@ struct LiveStartStockInfo : RefCounted {
   Ref<Game::StockMaster> StockMaster;
   int UseAmount = 0;
   bool CanUseBoost = false;  ///< The player may spend a multiple at once.
+
+  /// Whether the player can pay for one play.
+  bool HasResource() const;
 };
 
 /// One tally of an event's points, with its rewards. Set lists and raid bosses share its id.

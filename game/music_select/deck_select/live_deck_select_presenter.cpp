@@ -1,0 +1,197 @@
+#include "game/music_select/deck_select/live_deck_select_presenter.h"
+
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/cards/deck/deck_card_select_presenter.h"
+#include "game/cards/deck/deck_selector.h"
+#include "game/events/rave/event_rave_save_data.h"
+#include "game/events/slot/slot_auto_save_data.h"
+#include "game/live/show/start/live_start_cutin_module.h"
+#include "game/live/single_live_presenter.h"
+#include "game/live/training/training_live_presenter.h"
+#include "game/live_prep/chart_info_view.h"
+#include "game/live_prep/live_deck_select_save_data.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/music_select/deck_select/pre_live_module.h"
+#include "game/scaffold/status_header_module.h"
+#include "game/scaffold/title_header_module.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/tips/tips_pop_up.h"
+#include "shared/logic/live_calculator.h"
+#include "shared/logic/stamina_manager.h"
+
+namespace Game {
+
+REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _deckName, _startTrainingButton);
+
+namespace {
+
+constexpr char RaveTipsName[] = "EventRaveDeckSelect_Info";
+constexpr float GaugeMaximum = 210000;
+constexpr int TutorialDeckId = 1;
+
+/// The power with which each score rank comes within reach.
+Array<DeckPowerGauge::ScaleMark> ScoreRankMarks() {
+  Array<DeckPowerGauge::ScaleMark> marks;
+  for (const float multiplier : LiveCalculator::ScoreRankMultipliers()) {
+    const auto rank = static_cast<ScoreRank>(marks.Count());
+    marks.Add({multiplier * LiveCalculator::GaugeMultiplier, std::string(ToString(rank))});
+  }
+  return marks;
+}
+
+void ShowRaveTipsOnce() {
+  const auto rave = EventRaveSaveData::Load();
+  const auto event = EventMaster::GetCurrentOrDefault();
+  if (!event || rave->IsDisplayed(RaveTipsName)) return;
+  TipsPopUp::ShowMultiGroupAsync(GameText::Help, event->GetMultiGroupTipsPath(), RaveTipsName, /*forceRead=*/true)
+      .Forget();
+  rave->SetDisplayed(RaveTipsName);
+}
+
+}  // namespace
+
+Task<> LiveDeckSelectPresenter::LoadAsync(Ref<LiveStartInfo> startInfo) {
+  return SceneManager::LoadSceneAsync<LiveDeckSelectPresenter>(
+      [startInfo](auto scene) { return scene->InitializeAsync(startInfo); });
+}
+
+Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  _startInfo = startInfo;
+  const auto aggregation = EventAggregationBaseMaster::GetOrDefault(startInfo->EventAggregationId());
+  if (aggregation) _stockUseInfo = aggregation->GetStockInfo();
+  ShowTitle();
+  _chartInfoView->SetData(*startInfo);
+
+  const Array<int> deckIds = Player::Data()->UserDecks.Keys();
+  const bool isForHighScore = aggregation && aggregation->AggregationType == EventAggregationType::Highscore;
+  _deckView->Initialize(GaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore, startInfo->ParameterBonusMaster());
+  _saveData = LiveDeckSelectSaveData::Load();
+  const int deckId = TutorialManager::IsTutorial() ? TutorialDeckId : _saveData->DeckId;
+  ChooseDeck(deckIds.Contains(deckId) ? deckId : deckIds.First());
+
+  _preLiveModule->Initialize({.StockUseInfo = _stockUseInfo,
+                              .ForceAssistOff = ForcesAssistOff(),
+                              .IsLesson = startInfo->IsLesson(),
+                              .IsQuest = startInfo->IsQuest(),
+                              .PlayType = startInfo->PlayType});
+  ConnectControls();
+  _startTrainingButton->SetActive(!startInfo->IsQuest() && !startInfo->IsLesson() && !startInfo->IsMedley() &&
+                                  !_stockUseInfo && startInfo->PlayType == SinglePlayType::Normal);
+  co_return;
+}
+
+Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
+  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
+  if (TutorialManager::IsTutorial()) {
+    NotYetAvailable("tutorial pointer at _preLiveModule->StartButton()");
+  } else if (_startInfo->EventAggregationId() == 0) {
+    ShowTipsOnce();
+  }
+  if (_startInfo->PlayType == SinglePlayType::TutorialRecording) ShowRaveTipsOnce();
+  return {};
+}
+
+std::string LiveDeckSelectPresenter::SceneTitle() const {
+  if (_startInfo->IsRaid()) return _startInfo->RaidBossMaster->Name;
+  if (_startInfo->IsMedley()) return GameText::MedleyLive;
+  if (_startInfo->PlayType == SinglePlayType::Normal) return GameText::FreeLive;
+  return GameText::RecordingLive;
+}
+
+bool LiveDeckSelectPresenter::ForcesAssistOff() const {
+  return _startInfo->IsLesson() || _startInfo->IsQuest() || _startInfo->RecordTechnicalScore;
+}
+
+void LiveDeckSelectPresenter::ShowTitle() {
+  SetTitle(SceneTitle(), GameText::UnitConfirm);
+  const auto event = EventMaster::GetCurrentOrDefault();
+  if (event && _startInfo->PlayType != SinglePlayType::Normal) {
+    _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, event->GetMultiGroupTipsPath(), RaveTipsName);
+  }
+}
+
+void LiveDeckSelectPresenter::ChooseDeck(int deckId) {
+  _saveData->DeckId = deckId;
+  _saveData->Save();
+  const Ref<Deck> deck = Player::Data()->UserDecks[deckId];
+  _deckView->ShowDeck(deckId);
+  _deckName->SetText(deck->Name);
+  const bool canPay = !_stockUseInfo || _stockUseInfo->HasResource();
+  _preLiveModule->StartButton()->SetInteractable(canPay && deck->IsFilledMainCards());
+  _startTrainingButton->SetInteractable(deck->IsFilledMainCards());
+}
+
+void LiveDeckSelectPresenter::ConnectControls() {
+  _preLiveModule->OnRecovery().Subscribe(this, [this] { return RecoverVoltageAsync(); });
+  _deckView->OnSelectChanged().Subscribe(this, [this](int index) { ChooseDeck(_deckView->Data()[index]); });
+  _deckView->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
+    return DeckCardSelectPresenter::LoadAsync(_saveData->DeckId, slot.Index, SceneTitle(), BackgroundMode());
+  });
+  _preLiveModule->StartButton()->OnClick().Subscribe(this, [this] { return StartAsync(); });
+  AddSE(_startTrainingButton->OnClick()).Subscribe(this, [this] { return StartTrainingAsync(); });
+}
+
+Task<> LiveDeckSelectPresenter::RecoverVoltageAsync() {
+  co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync();
+  _preLiveModule->UpdateRecovery();
+}
+
+Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
+  if (!_startInfo->IsLesson()) co_return co_await _preLiveModule->ConfirmStartAsync();
+  SoundPlayer::Play(OutgameSE::OK);
+  co_return co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, "キャンセル",
+                                                          GameText::LiveStart);
+}
+
+Task<> LiveDeckSelectPresenter::StartAsync() {
+  const auto info = _startInfo;
+  const bool isRecordingTutorial = info->PlayType == SinglePlayType::TutorialRecording;
+  if (!isRecordingTutorial && !co_await ConfirmStartAsync()) co_return;
+
+  if (ForcesAssistOff()) AssistOption::Current()->SetOffAll();
+  const bool spendsVoltage =
+      !TutorialManager::IsTutorial() && StaminaManager::GetCurrentValue(StaminaCategory::Voltage) > 0;
+  info->VoltageUseCount = spendsVoltage ? _preLiveModule->VoltageUseCount() : 0;
+  info->BoostUseCount = _preLiveModule->BoostUseCount();
+  info->IsRehearsal = info->IsLesson() || (info->VoltageUseCount == 0 && info->BoostUseCount == 0);
+  // A practice may have been started with this same info before.
+  info->IsTraining = false;
+  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
+  if (isRecordingTutorial) info->PlayType = SinglePlayType::Recording;
+  if (info->IsQuest()) co_return NotYetAvailable("quest: its live scene, after PrepareLiveAsync");
+
+  co_await PrepareLiveAsync();
+  SceneManager::LoadSceneAsync<SingleLivePresenter>([info](auto scene) {
+    return scene->InitializeAsync(info);
+  }).Forget();
+}
+
+Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
+  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::TrainingLiveConfirm)) co_return;
+  const auto info = _startInfo;
+  info->IsRehearsal = true;
+  info->IsTraining = true;
+  co_await PrepareLiveAsync();
+  SceneManager::LoadSceneAsync<TrainingLivePresenter>([info](auto scene) {
+    return scene->InitializeAsync(info);
+  }).Forget();
+}
+
+Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {
+  const auto block = InputBlockController::BlockWithUsing();
+  DeepLinkManager::SetEnabled(false);
+  const Ref<Deck> deck = Player::Data()->UserDecks[_saveData->DeckId];
+  const auto cards = deck->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });
+  co_await LiveStartCutinModule::ShowAsync(cards, this);
+
+  _startInfo->DeckId = _saveData->DeckId;
+  _startInfo->AssistStatus = AssistOption::Current()->StatusCode();
+  _startInfo->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
+}
+
+}  // namespace Game

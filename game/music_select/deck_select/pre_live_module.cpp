@@ -1,0 +1,110 @@
+#include "game/music_select/deck_select/pre_live_module.h"
+
+#include "game/app/settings/assist_option.h"
+#include "game/music_select/deck_select/event_stock_select.h"
+#include "game/music_select/deck_select/voltage_multiplier.h"
+#include "game/scaffold/status_header_module.h"
+#include "game/screen.h"
+#include "game/settings/live/option_popup.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "shared/logic/stamina_manager.h"
+
+namespace Game {
+
+REGISTER(PreLiveModule, _voltageMultiplierSelect, _eventStockSelect, _optionButton, _startButton, _autoToggle,
+         _autoButton, _autoCover);
+
+namespace {
+
+Task<> SaveFullAutoAsync(bool isFullAuto) {
+  const auto assists = AssistOption::Current();
+  assists->IsFullAuto = isFullAuto;
+  assists->SetStatusCode(0);
+  return assists->SaveAndProcessMissionAsync();
+}
+
+}  // namespace
+
+void PreLiveModule::Initialize(const PreLiveModuleInfo& info) {
+  if (TutorialManager::IsTutorial()) {
+    AssistOption::Current()->IsSimpleMode = true;
+    AssistOption::Current()->Save();
+  }
+  _isQuest = info.IsQuest;
+  _isRequireVoltage = info.IsGrowth || info.PlayType == SinglePlayType::Recording;
+
+  const bool isStockUse = !info.UseVoltage || info.StockUseInfo || info.IsQuest;
+  if (isStockUse || info.PlayType == SinglePlayType::TutorialRecording) {
+    _voltageMultiplierSelect->InitializeStockUse();
+  } else {
+    _voltageMultiplierSelect->Initialize(
+        {.IsLesson = info.IsLesson, .IsBattle = info.IsBattle, .RequiresVoltage = _isRequireVoltage});
+  }
+  if (info.StockUseInfo) _eventStockSelect->Initialize(info.StockUseInfo);
+  ConnectAssists(info.ForceAssistOff);
+}
+
+void PreLiveModule::InitializeAsDJSimulator() {
+  _voltageMultiplierSelect->Initialize({.IsDJSimulator = true});
+  _optionButton->SetActive(false);
+  _autoButton->SetActive(false);
+}
+
+void PreLiveModule::ConnectAssists(bool forceAssistOff) {
+  AddSE(_optionButton->OnClick()).Subscribe(this, [this] { return EditOptionsAsync(); });
+
+  _autoCover->SetActive(forceAssistOff);
+  _autoToggle->SetInteractable(!forceAssistOff);
+  _autoButton->SetInteractable(!forceAssistOff);
+  ShowFullAuto();
+  _autoToggle->OnChange().Subscribe(this, [](bool isOn) { return SaveFullAutoAsync(isOn); });
+  AddSE(_autoButton->OnClick()).Subscribe(this, [this] { _autoToggle->SetIsOn(!_autoToggle->IsOn()); });
+}
+
+// Without notifying, which would clear the single assists that the player has just chosen.
+void PreLiveModule::ShowFullAuto() { _autoToggle->SetIsOnWithoutNotify(AssistOption::Current()->IsFullAuto); }
+
+Task<> PreLiveModule::EditOptionsAsync() {
+  const auto popup = co_await PopupCreator::CreateAsync<OptionPopup>();
+  co_await popup->ShowAsync();
+  co_await popup->WaitHideAsync();
+  ShowFullAuto();
+}
+
+void PreLiveModule::Disable() {
+  _startButton->SetInteractable(false);
+  SetNotUseVoltage();
+}
+
+void PreLiveModule::SetNotUseVoltage() {
+  _optionButton->SetInteractable(false);
+  _voltageMultiplierSelect->Disable();
+}
+
+void PreLiveModule::UpdateRecovery() { _voltageMultiplierSelect->UpdateView(); }
+
+int PreLiveModule::VoltageUseCount() const { return _voltageMultiplierSelect->UseCount().Value(); }
+
+int PreLiveModule::BoostUseCount() const { return _eventStockSelect->UseAmount(); }
+
+Observable<int> PreLiveModule::OnChangeVoltageUseCount() const { return _voltageMultiplierSelect->UseCount(); }
+
+Observable<> PreLiveModule::OnRecovery() const { return _voltageMultiplierSelect->OnRecovery(); }
+
+Task<bool> PreLiveModule::ConfirmStartAsync(bool isMultiLiveNow) {
+  // The count may be a moment old, and must not outrun a voltage that has just come back from empty.
+  UpdateRecovery();
+  const bool spendsNothing = VoltageUseCount() == 0 && BoostUseCount() == 0;
+  const bool lacksVoltage = VoltageUseCount() > 0 && StaminaManager::GetCurrentValue(StaminaCategory::Voltage) == 0;
+  if (!spendsNothing && !lacksVoltage) co_return true;
+
+  if (!isMultiLiveNow) SoundPlayer::Play(OutgameSE::OK);
+  if (spendsNothing) co_return _isQuest || co_await Popup::ConfirmRehearsalAsync();
+
+  const auto choice = co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync(!_isRequireVoltage, isMultiLiveNow);
+  if (choice == StaminaRecoveryChoices::Rehearsal && co_await Popup::ConfirmRehearsalAsync()) co_return true;
+  UpdateRecovery();
+  co_return false;
+}
+
+}  // namespace Game

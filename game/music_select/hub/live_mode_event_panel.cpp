@@ -1,0 +1,77 @@
+#include "game/music_select/hub/live_mode_event_panel.h"
+
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/events/term_filter.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/screen.h"
+#include "shared/services/event_rave_service.h"
+
+namespace Game {
+
+REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
+         _eventPlayButtons, _eventNewBadge, _eventExpUpBalloon, _eventRaidSoloTextImage, _eventRaidMultiTextImage);
+
+namespace {
+
+/// The one event that raises the experience of its lives.
+constexpr int ExpUpEventId = 40;
+
+void Play(const Ref<EventMaster>& event, int buttonIndex) {
+  switch (event->Type) {
+    case EventType::Bingo: return NotYetAvailable("multi: the room select, for a battle of this event");
+    case EventType::Medley: return NotYetAvailable("medley event: EventMedleyButtons");
+    case EventType::Raid:
+      return NotYetAvailable(buttonIndex == 0 ? "raid: solo boss select" : "raid: multi boss select");
+    case EventType::Growth: return NotYetAvailable("growth: EventGrowthMapButton, with the event's info");
+    case EventType::Rave: return NotYetAvailable("rave: EventRaveButtons");
+    default: return;
+  }
+}
+
+}  // namespace
+
+Task<> LiveModeEventPanel::RenderAsync(Ref<EventMaster> event) {
+  _eventNewBadge->SetActive(Player::HasNotification(NotificationType::Event));
+  co_await ConnectTopButtonAsync(event);
+  co_await BindAsync(event->GetTitleLogoAsync(), _eventLogo);
+  _eventOpeningPeriodText->SetText(event->GetEndDateInfo(/*isFinalDay=*/false));
+  if (event->IsOpeningTerm()) co_return co_await OfferLivesAsync(event);
+
+  _eventAggregationOrResultText->SetText(event->IsResultTerm() ? GameText::ResultAnnouncement
+                                                               : GameText::UnderTallying);
+  SetActiveFromParent(_eventAggregationOrResultText, true);
+}
+
+Task<> LiveModeEventPanel::ConnectTopButtonAsync(Ref<EventMaster> event) {
+  const bool isInRaveTutorial =
+      event->Type == EventType::Rave &&
+      co_await ApiClient::Create<IEventRaveService>().GetTutorialPhaseAsync() != RaveTutorialPhase::Completed;
+  AddSE(_eventTopButton->OnClick()).Subscribe(this, [event, isInRaveTutorial] {
+    if (isInRaveTutorial) return NotYetAvailable("rave: the club map");
+    event->LoadTopSceneAsync().Forget();
+  });
+}
+
+Task<> LiveModeEventPanel::OfferLivesAsync(Ref<EventMaster> event) {
+  if (event->Type == EventType::Raid) {
+    const auto rows =
+        EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == event->Id; });
+    co_await OverwriteResourceImageAsync(rows, _eventRaidSoloTextImage, RaidResourceType::SoloRaidButton);
+    co_await OverwriteResourceImageAsync(rows, _eventRaidMultiTextImage, RaidResourceType::MultiRaidButton);
+    for (const auto& image : {_eventRaidSoloTextImage, _eventRaidMultiTextImage}) {
+      SetActiveFromParent(image, image->GetTexture() != nullptr);
+    }
+  }
+  _eventExpUpBalloon->SetActive(event->Id == ExpUpEventId);
+
+  const auto buttons = _eventPlayButtons.ElementAtOrDefault(ToInt(event->Type)).Buttons;
+  for (int index = 0; index < buttons.Count(); ++index) {
+    buttons[index]->SetActive(true);
+    PointAggregateTermFilter(AddSE(buttons[index]->OnClick()), event).Subscribe(this, [event, index] {
+      Play(event, index);
+    });
+  }
+}
+
+}  // namespace Game

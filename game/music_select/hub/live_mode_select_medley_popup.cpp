@@ -1,0 +1,28 @@
+#include "game/music_select/hub/live_mode_select_medley_popup.h"
+
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(LiveModeSelectMedleyPopup, _medleyLiveButton, _randomVisitButton, _friendVisitButton);
+
+Task<> LiveModeSelectMedleyPopup::ShowAsync() {
+  SetTitle(GameText::Medley);
+  AddSE(_medleyLiveButton->OnClick()).Subscribe(this, [this] { return BuildMedleyAsync(); });
+  AddSE(_randomVisitButton->OnClick()).Subscribe(this, [this] { return VisitAsync(/*isFriend=*/false); });
+  AddSE(_friendVisitButton->OnClick()).Subscribe(this, [this] { return VisitAsync(/*isFriend=*/true); });
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+Task<> LiveModeSelectMedleyPopup::BuildMedleyAsync() {
+  co_await HideAsync();
+  NotYetAvailable("medley");
+}
+
+Task<> LiveModeSelectMedleyPopup::VisitAsync(bool isFriend) {
+  co_await HideAsync();
+  NotYetAvailable(isFriend ? "friends: ClubVisitModel, a friend's medley" : "friends: ClubVisitModel, a random medley");
+}
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+#include "game/music_select/hub/live_mode_select_presenter.h"
+
+#include "game/app/links/custom_href_command.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/challenges/tower/tower_select_save_data.h"
+#include "game/masters/events/event_master.h"
+#include "game/music_select/hub/live_mode_event_panel.h"
+#include "game/music_select/hub/live_mode_select_medley_popup.h"
+#include "game/music_select/single_music_select_presenter.h"
+#include "game/scaffold/character/character_module.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(LiveModeSelectPresenter, _characterModule, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton,
+         _towerNewBadge, _questButton, _questNewBadge, _ratingButton, _eventPanel, _eventClose, _animationTargets);
+
+namespace {
+
+constexpr int RevealFrames = 6;
+
+const CustomHrefCommand::Route route("scene:LiveModeSelect", [](CustomHrefCommand::Parameters) {
+  return SceneManager::LoadSceneAsync<LiveModeSelectPresenter>();
+});
+
+Task<> OpenQuestAsync() {
+  if (AssistOption::Current()->IsSimpleMode) {
+    co_await Popup().ShowOkPopupAsync(GameText::ToursIsManualAttensionText, GameText::Close);
+  }
+  NotYetAvailable("quest");
+}
+
+Task<> OpenRatingAsync() { return Popup(GameText::Confirm).ShowOkPopupAsync(GameText::RatingClosed, GameText::Close); }
+
+}  // namespace
+
+Task<> LiveModeSelectPresenter::InitializeAsync() {
+  SetTitle(GameText::Live, GameText::LiveSelect);
+  ConnectModes();
+  _towerNewBadge->SetActive(TowerSelectSaveData::Load()->AnyUnchecked());
+  _questNewBadge->SetActive(Player::HasNotification(NotificationType::Quest));
+
+  const auto event = EventMaster::GetCurrentOrDefault();
+  _animationTargets.Add(event ? Ref<GameObject>(_eventPanel->GetGameObject()) : _eventClose);
+  for (const auto& target : _animationTargets) target->SetActive(false);
+  if (event) co_await _eventPanel->RenderAsync(event);
+}
+
+void LiveModeSelectPresenter::ConnectModes() {
+  AddSE(_freeLiveButton->OnClick()).Subscribe(this, [] { return SingleMusicSelectPresenter::LoadAsync(); });
+  AddSE(_multiLiveButton->OnClick()).Subscribe(this, [] { NotYetAvailable("multi: the room select"); });
+  SetShowPopup<LiveModeSelectMedleyPopup>(AddSE(_medleyButton->OnClick()));
+  AddSE(_towerButton->OnClick()).Subscribe(this, [] { NotYetAvailable("tower"); });
+  AddSE(_questButton->OnClick()).Subscribe(this, [] { return OpenQuestAsync(); });
+  AddSE(_ratingButton->OnClick()).Subscribe(this, [] { return OpenRatingAsync(); });
+}
+
+Task<> LiveModeSelectPresenter::OpenAsync() {
+  _characterModule->ShowRandomAsync(Live2DUIPosition::Center, /*reloadSpecialCharacter=*/true).Forget();
+  return Base::OpenAsync();
+}
+
+Task<> LiveModeSelectPresenter::FinishOpenAsync() {
+  RevealAsync().Forget();
+  return Base::FinishOpenAsync();
+}
+
+Task<> LiveModeSelectPresenter::RevealAsync() {
+  for (const auto& target : _animationTargets) {
+    co_await DelayFrames(RevealFrames, DestroyToken());
+    target->SetActive(true);
+  }
+}
+
+}  // namespace Game
