@@ -3,6 +3,7 @@
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/events/rave/event_rave_save_data.h"
 #include "game/home/home_presenter.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
@@ -29,6 +30,7 @@ Task<> NoteRaveRecordingAsync() {
   const auto rave = ApiClient::Create<IEventRaveService>();
   if (co_await rave.GetTutorialPhaseAsync() != RaveTutorialPhase::Start) co_return;
   co_await rave.UpdateTutorialPhaseAsync(RaveTutorialPhase::IsRecording);
+  EventRaveSaveData::Load()->SaveTutorialPhase(RaveTutorialPhase::IsRecording);
 }
 
 }  // namespace
