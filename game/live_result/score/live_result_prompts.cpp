@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
+#include "game/music_select/deck_select/assist_option_popup.h"
 #include "game/screen.h"
 #include "game/title/title_menu_popup.h"
 #include "pumice/save_data/save_data.h"
@@ -55,7 +56,9 @@ Task<> ManualModeRecommendPopup::OpenAsync() {
   ++saved->NormalPlayCount;
   saved->Save();
   if (saved->NormalPlayCount != PlayCountToSuggestAt) co_return;
-  if (co_await AskAsync("確認", GameText::ManualModeRecommendText)) NotYetAvailable("assist_option");
+  if (co_await AskAsync("確認", GameText::ManualModeRecommendText)) {
+    co_await ShowPopupAsync<AssistOptionPopup>();
+  }
 }
 
 }  // namespace Game

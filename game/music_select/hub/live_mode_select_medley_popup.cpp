@@ -1,5 +1,6 @@
 #include "game/music_select/hub/live_mode_select_medley_popup.h"
 
+#include "game/music_select/medley/medley_music_select_presenter.h"
 #include "game/screen.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ Task<> LiveModeSelectMedleyPopup::ShowAsync() {
 
 Task<> LiveModeSelectMedleyPopup::BuildMedleyAsync() {
   co_await HideAsync();
-  NotYetAvailable("medley");
+  co_await MedleyMusicSelectPresenter::LoadAsync();
 }
 
 Task<> LiveModeSelectMedleyPopup::VisitAsync(bool isFriend) {

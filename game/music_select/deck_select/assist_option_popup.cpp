@@ -1,0 +1,20 @@
+#include "game/music_select/deck_select/assist_option_popup.h"
+
+#include "game/app/settings/assist_option.h"
+#include "game/screen.h"
+#include "game/settings/live/option_live_assist_panel.h"
+
+namespace Game {
+
+REGISTER(AssistOptionPopup, _panel);
+
+Task<> AssistOptionPopup::ShowAsync() {
+  SetTitle(GameText::ModeSetting);
+  co_await _panel->InitializeAsync();
+  (co_await AddCancelButtonAsync())->OnClick().Subscribe(this, [] { AssistOption::Discard(); });
+  (co_await AddCloseButtonAsync(GameText::Apply, true))->OnClick().Subscribe(this, [this] { _panel->Save(); });
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+}
+
+}  // namespace Game

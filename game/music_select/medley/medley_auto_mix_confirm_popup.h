@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Engine {
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+/// Shows the order that the automatic mix proposes.
+class MedleyAutoMixConfirmPopup : public ZVNPopupContentBase {
+  COMPONENT(MedleyAutoMixConfirmPopup, ZVNPopupContentBase);
+
+ public:
+  /// True when the player takes it.
+  Task<bool> ShowAsync(Array<Ref<MusicMaster>> musics);
+
+ private:
+  Array<Ref<RawImage>> _jackets;
+  Array<Ref<Text>> _texts;
+};
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#include "game/music_select/medley/medley_difficulty_select_club_info.h"
+
+#include "engine/render/camera.h"
+#include "game/app/player.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/cards/card_master.h"
+#include "game/scaffold/stage/club_background_module.h"
+#include "game/screen.h"
+#include "game/ui/card/profile_view.h"
+
+namespace Game {
+
+REGISTER(MedleyDifficultySelectClubInfo, _profile, _liveViewButton, _itemListButton, _clubCamera);
+
+Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo) {
+  const auto owner = startInfo->DJBoothOwnerProfile;
+  if (!owner) co_return;
+  const bool isMe = owner->Id == Player::Data()->Profile->Id;
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  const auto clothIds =
+      startInfo->ClubCards.Select([isMe](const auto& card) { return card->Master()->GetClothCardId(isMe); });
+  co_await stage->SetAsync(clothIds, startInfo->Club());
+  stage->ToggleEffectAll(
+      [isMe](const ClubItemObject& item) { return !isMe || ClubBackgroundModule::AlwaysAnimates(item); });
+  _clubCamera->SetActive(true);
+  if (isMe) co_return;
+
+  SetActive(true);
+  _profile->SetData(owner);
+  AddSE(_liveViewButton->OnClick()).Subscribe(this, [this, stage] {
+    return stage->CheckClubAsync(_clubCamera->GetTransform());
+  });
+  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable("club"); });
+}
+
+}  // namespace Game

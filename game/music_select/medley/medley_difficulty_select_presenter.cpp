@@ -1,0 +1,52 @@
+#include "game/music_select/medley/medley_difficulty_select_presenter.h"
+
+#include "game/live/chart_model.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/music_select/deck_select/live_deck_select_presenter.h"
+#include "game/music_select/difficulty/difficulty_select_model.h"
+#include "game/music_select/lesson_navigator.h"
+#include "game/music_select/medley/medley_chart_difficulty_selector.h"
+#include "game/music_select/medley/medley_difficulty_select_club_info.h"
+#include "game/music_select/music_select_save_data.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(MedleyDifficultySelectPresenter, _selector, _decideButton, _clubView);
+
+void MedleyDifficultySelectPresenter::Load(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
+  if (!startInfo) startInfo = New<LiveStartInfo>();
+  const auto models = MusicSelectSaveData::Load()->CreateDifficultySelectModels(musicIds);
+  const auto initialize = [startInfo, models](Ref<Self> scene) { return scene->InitializeAsync(startInfo, models); };
+  SceneManager::LoadSceneAsync<Self>(initialize).Forget();
+}
+
+Task<> MedleyDifficultySelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo,
+                                                        Array<Ref<DifficultySelectModel>> models) {
+  const bool isEventMedley = startInfo->SetlistMaster != nullptr;
+  if (startInfo->DJBoothOwnerProfile) _backgroundMode = BackgroundModule::Mode::None;
+  co_await _clubView->SetDataAsync(startInfo);
+  SetTitle(GameText::MedleyLive, GameText::DifficultySelect);
+  co_await _selector->InitializeAsync(models, isEventMedley);
+
+  _decideButton->SetInteractable(_selector->CurrentSelectModels().All(
+      [&](const auto& chart) { return chart->Master->Music()->IsValidTermForceShow(isEventMedley); }));
+  AddSE(_decideButton->OnClick()).Subscribe(this, [this, startInfo] { return DecideAsync(startInfo); });
+}
+
+Task<> MedleyDifficultySelectPresenter::FinishOpenAsync() {
+  _selector->CurrentSelectModels().First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
+  return Base::FinishOpenAsync();
+}
+
+Task<> MedleyDifficultySelectPresenter::DecideAsync(Ref<LiveStartInfo> startInfo) {
+  const auto charts = _selector->CurrentSelectModels();
+  const auto hardest = charts.Max([](const auto& chart) { return chart->Master->Difficulty; });
+  if (co_await LessonNavigator::NavigateAsync(hardest, startInfo->IsADVLive())) co_return;
+  startInfo->Charts = charts;
+  co_await LiveDeckSelectPresenter::LoadAsync(startInfo);
+}
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/scaffold/standard_scene_base.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Game {
+
+class DifficultySelectModel;
+class LiveStartInfo;
+class MedleyChartDifficultySelector;
+class MedleyDifficultySelectClubInfo;
+
+/// The screen on which the player chooses a medley's difficulties, whoever put its songs together.
+class MedleyDifficultySelectPresenter : public StandardSceneBase {
+  COMPONENT(MedleyDifficultySelectPresenter, StandardSceneBase);
+
+ public:
+  /// The start info goes on to the deck select with its charts filled in.
+  static void Load(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo = nullptr);
+
+  using Base::InitializeAsync;
+  Task<> FinishOpenAsync() override;
+
+ private:
+  Task<> InitializeAsync(Ref<LiveStartInfo> startInfo, Array<Ref<DifficultySelectModel>> models);
+  BackgroundModule::Mode BackgroundMode() const override { return _backgroundMode; }
+  Task<> DecideAsync(Ref<LiveStartInfo> startInfo);
+
+  Ref<MedleyChartDifficultySelector> _selector;
+  Ref<Button> _decideButton;
+  Ref<MedleyDifficultySelectClubInfo> _clubView;
+
+  BackgroundModule::Mode _backgroundMode = BackgroundModule::Mode::Live;
+};
+
+}  // namespace Game
