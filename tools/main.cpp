@@ -27,7 +27,7 @@ bool MakeGallery(RunOptions options) {
   }
   fs::create_directories(options.GalleryFolder);
   const auto classes = Gallery::ScreenClasses();
-  const auto pictureOf = [&](const std::string& name) { return options.GalleryFolder / (name + ".png"); };
+  const auto pictureOf = [&](const std::string& name) { return Gallery::PictureOf(options.GalleryFolder, name); };
   for (const std::string& name : classes) fs::remove(pictureOf(name));
 
   bool passed = true;
@@ -68,9 +68,14 @@ int Main(int argumentCount, char** arguments) {
     command->add_flag("--window", options.Window, "Play in a window, and leave it open");
     command->add_flag("-v,--verbose", options.Verbose, "Print each step");
   }
-  tool.add_subcommand("gallery", "Picture every scene and popup that the journeys reach")
-      ->add_option("folder", options.GalleryFolder)
-      ->required();
+  drive->add_option("--gallery", options.GalleryFolder, "Picture the scenes and popups that this folder lacks");
+  auto* gallery = tool.add_subcommand("gallery", "Picture every scene and popup that the journeys reach");
+  gallery->add_option("folder", options.GalleryFolder)->required();
+  for (auto* command : {drive, monkey, gallery}) {
+    command->add_option_function<std::pair<int, int>>(
+        "--screen", [&](const auto& size) { options.ScreenSize = Engine::Vector2Int{size.first, size.second}; },
+        "The width and height to start with");
+  }
   CLI11_PARSE(tool, argumentCount, arguments);
 
   try {

@@ -82,6 +82,7 @@ Vector2 Driver::Reach(const Target& target, double timeout) {
 }
 
 void Driver::Tap(Vector2 point, double holdSeconds) {
+  if (_linger) _linger();
   InputFeed::Press(Finger, point);
   RunFrame();
   RunFor(holdSeconds);

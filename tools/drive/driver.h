@@ -29,6 +29,8 @@ class Driver {
   void WaitForInput();
   /// The next `count` logged errors do not fail the script.
   void AllowErrors(int count) { _knownErrors += count; }
+  /// From now on every tap first calls `linger`, which may let time pass.
+  void LingerBeforeTaps(std::function<void()> linger) { _linger = std::move(linger); }
 
   /// Waits until the target can be touched and has come to rest, scrolling it into view if need be.
   Vector2 Reach(const Target& target, double timeout = DefaultTimeout);
@@ -44,6 +46,7 @@ class Driver {
   std::filesystem::path _shotFolder;
   std::chrono::steady_clock::time_point _launchTime = std::chrono::steady_clock::now();
   int _knownErrors = 0;
+  std::function<void()> _linger;
 };
 
 /// The step's `timeout=`, or the default.

@@ -12,14 +12,17 @@ namespace {
 using namespace Engine;
 
 constexpr int FramesBetweenLooks = 6;
-// A screen is taken as soon as it has opened, and again, once it has filled in, if the journey stays that long.
-constexpr int FirstLook = 2;
-constexpr int LastLook = 8;
+/// By this many looks in a row a screen has opened and filled in.
+constexpr int SettledLook = 14;
 
-bool IsScreen(const Type& type) {
-  if (type.Name() == "ModuleBase" || type.Name() == "PopupContentBase") return true;
-  return type.BaseType() && IsScreen(*type.BaseType());
+constexpr std::string_view SceneBase = "ModuleBase";
+constexpr std::string_view PopupBase = "PopupContentBase";
+
+bool DerivesFrom(const Type& type, std::string_view base) {
+  return type.Name() == base || (type.BaseType() && DerivesFrom(*type.BaseType(), base));
 }
+
+bool IsScreen(const Type& type) { return DerivesFrom(type, SceneBase) || DerivesFrom(type, PopupBase); }
 
 bool IsFading(const GameObject& object) {
   return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
@@ -28,8 +31,14 @@ bool IsFading(const GameObject& object) {
 }  // namespace
 
 Gallery::Gallery(std::filesystem::path folder) : _folder(std::move(folder)) {
-  for (const std::string& name : ScreenClasses()) _wanted[name] = 0;
+  for (const std::string& name : ScreenClasses()) {
+    if (!exists(PictureOf(_folder, name))) _wanted[name] = 0;
+  }
   _frames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { Watch(); });
+}
+
+std::filesystem::path Gallery::PictureOf(const std::filesystem::path& folder, const std::string& screenClass) {
+  return folder / (screenClass + ".png");
 }
 
 std::set<std::string> Gallery::ScreenClasses() {
@@ -43,19 +52,33 @@ std::set<std::string> Gallery::ScreenClasses() {
   return classes;
 }
 
+bool Gallery::IsWaitingForPicture() const { return !Showing().empty(); }
+
+std::set<std::string> Gallery::Showing() const {
+  std::set<std::string> scenes;
+  Ref<Component> topPopup;
+  for (const auto& component : Scene::FindComponents<Component>()) {
+    const Type& type = component->GetType();
+    if (DerivesFrom(type, PopupBase)) {
+      topPopup = component;
+    } else if (_wanted.contains(type.Name()) && !IsFading(*component->GetGameObject())) {
+      scenes.insert(type.Name());
+    }
+  }
+  if (!topPopup) return scenes;
+  const std::string& name = topPopup->GetType().Name();
+  if (!_wanted.contains(name) || IsFading(*topPopup->GetGameObject())) return {};
+  return {name};
+}
+
 void Gallery::Watch() {
   if (Time::FrameCount() % FramesBetweenLooks != 0) return;
-  std::set<std::string> active;
-  for (const auto& component : Scene::FindComponents<Component>()) {
-    const std::string& name = component->GetType().Name();
-    if (_wanted.contains(name) && !IsFading(*component->GetGameObject())) active.insert(name);
-  }
+  const auto showing = Showing();
   for (auto& [name, looks] : _wanted) {
-    looks = active.contains(name) ? looks + 1 : 0;
-    const auto file = _folder / (name + ".png");
-    if (looks == LastLook || (looks == FirstLook && !exists(file))) Rendering::CaptureToFile(file);
+    looks = showing.contains(name) ? looks + 1 : 0;
+    if (looks == SettledLook) Rendering::CaptureToFile(PictureOf(_folder, name));
   }
-  std::erase_if(_wanted, [](const auto& entry) { return entry.second >= LastLook; });
+  std::erase_if(_wanted, [](const auto& entry) { return entry.second == SettledLook; });
 }
 
 }  // namespace Tools

@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
+#include "engine/render/screen.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/steps.h"
@@ -98,8 +99,15 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
   try {
     Random::Seed(options.Seed);
     if (options.Window) Application::OpenWindow("Velk Tessolar");
+    if (options.ScreenSize) Screen::SetNativeSize(*options.ScreenSize);
     std::optional<Gallery> gallery;
-    if (!options.GalleryFolder.empty()) gallery.emplace(options.GalleryFolder);
+    const auto linger = [&] {
+      while (gallery && gallery->IsWaitingForPicture()) driver.RunFrame();
+    };
+    if (!options.GalleryFolder.empty()) {
+      gallery.emplace(options.GalleryFolder);
+      driver.LingerBeforeTaps(linger);
+    }
     app.Launch();
     driver.RunFrame();
     for (const ScriptLine& line : lines) {
@@ -107,6 +115,7 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
       if (options.Verbose) std::cout << line.Source << std::endl;
       StepDefinition::Of(line.Command).Run(driver, line.Command);
     }
+    linger();
     if (!options.Window) Application::Quit();
     Application::Run();
     return true;

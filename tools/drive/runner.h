@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 
+#include "engine/math/vector.h"
 #include "tools/drive/script.h"
 
 namespace Tools {
@@ -26,6 +28,7 @@ struct RunOptions {
   std::filesystem::path ShotFolder;
   /// Where the gallery's pictures go; none are taken when it is empty.
   std::filesystem::path GalleryFolder;
+  std::optional<Engine::Vector2Int> ScreenSize;
   /// In a window on real time, which stays open when the script has ended.
   bool Window = false;
   bool Verbose = false;
