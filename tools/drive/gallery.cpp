@@ -1,5 +1,7 @@
 #include "tools/drive/gallery.h"
 
+#include <algorithm>
+
 #include "engine/async/frame_loop.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/rendering.h"
@@ -12,17 +14,18 @@ namespace {
 using namespace Engine;
 
 constexpr int FramesBetweenLooks = 6;
-/// By this many looks in a row a screen has opened and filled in.
+/// By this many looks in a row a screen has opened and filled in. It gets a picture then, in case nobody touches it.
 constexpr int SettledLook = 14;
-
-constexpr std::string_view SceneBase = "ModuleBase";
-constexpr std::string_view PopupBase = "PopupContentBase";
 
 bool DerivesFrom(const Type& type, std::string_view base) {
   return type.Name() == base || (type.BaseType() && DerivesFrom(*type.BaseType(), base));
 }
 
-bool IsScreen(const Type& type) { return DerivesFrom(type, SceneBase) || DerivesFrom(type, PopupBase); }
+bool IsPopup(const Type& type) {
+  return DerivesFrom(type, "PopupContentBase") || DerivesFrom(type, "FullScreenPopupContentBase");
+}
+
+bool IsScreen(const Type& type) { return DerivesFrom(type, "ModuleBase") || IsPopup(type); }
 
 bool IsFading(const GameObject& object) {
   return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
@@ -52,14 +55,25 @@ std::set<std::string> Gallery::ScreenClasses() {
   return classes;
 }
 
-bool Gallery::IsWaitingForPicture() const { return !Showing().empty(); }
+bool Gallery::IsSettling() const {
+  return std::ranges::any_of(Showing(), [this](const std::string& name) { return _wanted.at(name) < SettledLook; });
+}
+
+void Gallery::Retake() {
+  for (const std::string& name : Showing()) Take(name);
+}
+
+void Gallery::Take(const std::string& name) {
+  Rendering::CaptureToFile(PictureOf(_folder, name));
+  _pictured.insert(name);
+}
 
 std::set<std::string> Gallery::Showing() const {
   std::set<std::string> scenes;
   Ref<Component> topPopup;
   for (const auto& component : Scene::FindComponents<Component>()) {
     const Type& type = component->GetType();
-    if (DerivesFrom(type, PopupBase)) {
+    if (IsPopup(type)) {
       topPopup = component;
     } else if (_wanted.contains(type.Name()) && !IsFading(*component->GetGameObject())) {
       scenes.insert(type.Name());
@@ -76,9 +90,9 @@ void Gallery::Watch() {
   const auto showing = Showing();
   for (auto& [name, looks] : _wanted) {
     looks = showing.contains(name) ? looks + 1 : 0;
-    if (looks == SettledLook) Rendering::CaptureToFile(PictureOf(_folder, name));
+    if (looks == SettledLook) Take(name);
   }
-  std::erase_if(_wanted, [](const auto& entry) { return entry.second == SettledLook; });
+  std::erase_if(_wanted, [this](const auto& entry) { return entry.second == 0 && _pictured.contains(entry.first); });
 }
 
 }  // namespace Tools

@@ -18,17 +18,22 @@ class Gallery {
   static std::filesystem::path PictureOf(const std::filesystem::path& folder, const std::string& screenClass);
   /// The classes at the roots of the scene and popup templates.
   static std::set<std::string> ScreenClasses();
-  /// Whether a screen is showing that has yet to settle for its picture.
-  bool IsWaitingForPicture() const;
+  /// Whether a wanted screen is showing that has yet to settle.
+  bool IsSettling() const;
+  /// Call it before a touch. A screen keeps the picture from before the touch that left it, when its show was over.
+  void Retake();
 
  private:
   void Watch();
+  void Take(const std::string& name);
   /// The wanted classes that are in full view: the top popup, or the scenes when there is none.
   std::set<std::string> Showing() const;
 
   std::filesystem::path _folder;
   /// The classes that still want a picture, and for how many looks in a row each has been on the screen.
   std::map<std::string, int> _wanted;
+  /// These are wanted no longer once they leave the screen.
+  std::set<std::string> _pictured;
   Engine::Subscription _frames;
 };
 

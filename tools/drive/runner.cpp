@@ -101,8 +101,12 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
     if (options.Window) Application::OpenWindow("Velk Tessolar");
     if (options.ScreenSize) Screen::SetNativeSize(*options.ScreenSize);
     std::optional<Gallery> gallery;
+    const auto settle = [&] {
+      while (gallery && gallery->IsSettling()) driver.RunFrame();
+    };
     const auto linger = [&] {
-      while (gallery && gallery->IsWaitingForPicture()) driver.RunFrame();
+      settle();
+      gallery->Retake();
     };
     if (!options.GalleryFolder.empty()) {
       gallery.emplace(options.GalleryFolder);
@@ -113,9 +117,13 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
     for (const ScriptLine& line : lines) {
       currentSource = line.Source.c_str();
       if (options.Verbose) std::cout << line.Source << std::endl;
+      if (gallery && line.Command.Name() == "back") {
+        driver.WaitForInput();
+        linger();
+      }
       StepDefinition::Of(line.Command).Run(driver, line.Command);
     }
-    linger();
+    settle();
     if (!options.Window) Application::Quit();
     Application::Run();
     return true;
