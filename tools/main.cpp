@@ -23,6 +23,8 @@ bool RunMonkey(const fs::path& opening, int touches, int failingPercent, const R
 bool MakeGallery(RunOptions options) {
   std::set<fs::path> journeys;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(VELK_SOURCE_DIR) / "tests/journeys")) {
+    // Those of robustness are long and reach nothing new.
+    if (entry.path().parent_path().filename() == "robustness") continue;
     if (entry.path().extension() == ".drive") journeys.insert(entry.path());
   }
   fs::create_directories(options.GalleryFolder);

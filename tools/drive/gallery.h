@@ -18,6 +18,7 @@ class Gallery {
   static std::filesystem::path PictureOf(const std::filesystem::path& folder, const std::string& screenClass);
   /// The classes at the roots of the scene and popup templates.
   static std::set<std::string> ScreenClasses();
+  bool WantsWhatShows() const { return !Showing().empty(); }
   /// Whether a wanted screen is showing that has yet to settle.
   bool IsSettling() const;
   /// Call it before a touch. A screen keeps the picture from before the touch that left it, when its show was over.

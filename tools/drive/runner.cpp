@@ -27,6 +27,8 @@ namespace {
 using Lines = std::span<const ScriptLine>;
 
 constexpr int DeepestInclusion = 16;
+/// Seconds for what came in with a button, and the sparkle of the last touch, to end before a picture.
+constexpr double GalleryPause = 0.8;
 
 // The runner itself carries these out.
 const StepDefinition boot("boot APP", "as the first step: game (the default), or stage for templates alone",
@@ -105,6 +107,7 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
       while (gallery && gallery->IsSettling()) driver.RunFrame();
     };
     const auto linger = [&] {
+      if (gallery->WantsWhatShows()) driver.RunFor(GalleryPause);
       settle();
       gallery->Retake();
     };
