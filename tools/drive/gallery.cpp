@@ -60,13 +60,13 @@ bool Gallery::IsSettling() const {
 }
 
 void Gallery::Retake() {
-  for (const std::string& name : Showing()) Take(name);
+  for (const std::string& name : Showing()) {
+    Take(name);
+    _touched.insert(name);
+  }
 }
 
-void Gallery::Take(const std::string& name) {
-  Rendering::CaptureToFile(PictureOf(_folder, name));
-  _pictured.insert(name);
-}
+void Gallery::Take(const std::string& name) const { Rendering::CaptureToFile(PictureOf(_folder, name)); }
 
 std::set<std::string> Gallery::Showing() const {
   std::set<std::string> scenes;
@@ -92,7 +92,7 @@ void Gallery::Watch() {
     looks = showing.contains(name) ? looks + 1 : 0;
     if (looks == SettledLook) Take(name);
   }
-  std::erase_if(_wanted, [this](const auto& entry) { return entry.second == 0 && _pictured.contains(entry.first); });
+  std::erase_if(_wanted, [this](const auto& entry) { return entry.second == 0 && _touched.contains(entry.first); });
 }
 
 }  // namespace Tools

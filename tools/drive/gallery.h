@@ -26,7 +26,7 @@ class Gallery {
 
  private:
   void Watch();
-  void Take(const std::string& name);
+  void Take(const std::string& name) const;
   /// The wanted classes that are in full view: the top popup, or the scenes when there is none.
   std::set<std::string> Showing() const;
 
@@ -34,7 +34,7 @@ class Gallery {
   /// The classes that still want a picture, and for how many looks in a row each has been on the screen.
   std::map<std::string, int> _wanted;
   /// These are wanted no longer once they leave the screen.
-  std::set<std::string> _pictured;
+  std::set<std::string> _touched;
   Engine::Subscription _frames;
 };
 
