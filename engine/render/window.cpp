@@ -42,6 +42,9 @@ Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::Nat
   if (!visible) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // The software rasteriser's shortcut for a window's pixel format paints whole tiles of a tinted fill white.
+    SDL_setenv("LP_PERF", "no_rast_linear", 0);
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
