@@ -1,5 +1,6 @@
 #include "devserver/accounts/rewards.h"
 
+#include "devserver/accounts/mileage.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/home/present_box.h"
 #include "engine/core/random.h"
@@ -148,6 +149,7 @@ void SpendStock(const Account& account, int stockId, int amount) {
     const int held = account.User()->Stocks().GetValueOrDefault(id);
     const int taken = std::min(held, amount);
     if (taken > 0) SetStock(account, id, held - taken);
+    if (taken > 0 && StockMaster::DiamondIds.Contains(id)) AddMileage(account, taken);
     amount -= taken;
   }
   Require(amount == 0, ApiStatusCode::StockNotEnough);

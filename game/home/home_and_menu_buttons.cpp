@@ -5,6 +5,7 @@
 #include "game/gacha/gacha_save_data.h"
 #include "game/missions/beginners_button.h"
 #include "game/screen.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/shop/music_shop_save_data.h"
 #include "game/shop/shop_save_data.h"
 #include "game/ui/widgets/number_badge.h"
@@ -46,7 +47,7 @@ void HomeAndMenuButtons::PointAt(const Ref<Button>& target) {
   for (const auto& button : {_liveButton, _missionButton, _unitButton, _gachaButton, _exchangeShopButton}) {
     button->SetInteractable(button == target);
   }
-  NotYetAvailable("tutorial navigator");
+  TutorialNavigator::Show(target);
 }
 
 }  // namespace Game

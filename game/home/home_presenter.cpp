@@ -21,6 +21,16 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/screen.h"
+#include "game/app/event_tracker.h"
+#include "game/home/announcements/new_member_animation_module.h"
+#include "game/home/announcements/new_release_animation_module.h"
+#include "game/home/login_bonus/login_bonus_presenter.h"
+#include "game/home/login_bonus/login_campaign_bonus_presenter.h"
+#include "game/home/next_mileage_check_save_data.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/profile/login_bonus_master.h"
+#include "game/mileage/mileage_helper.h"
+#include "game/mileage/mileage_popups.h"
 #include "game/shop/shop_save_data.h"
 #include "game/title/title_presenter.h"
 #include "game/town_map/map_model.h"
@@ -44,9 +54,12 @@ Task<> HomePresenter::InitializeAsync() {
   ShowForcedMap();
   DeepLinkManager::SetEnabled(false);
   AssetBundleAssetLoader::Instance->ClearCacheAll();
+  Disposable abandon([this] { UnloadLoginModuleAsync().Forget(); });
   co_await WhenAll(_background->InitializeAsync(_characterModule), GetHomeDataAsync());
+  abandon.Detach();
 
   ConnectButtons();
+  _statusHeaderModule->OnRecoverVoltageByDiamond().Subscribe(this, [this] { return NotifyNextMileageRankAsync(); });
   _campaignButtonBase->Create(CampaignButtonDisplayLocation::Home);
   AndroidBackKey::RegisterCallback(this, [this] {
     ConfirmReturnToTitleAsync().Forget();
@@ -71,6 +84,7 @@ Task<> HomePresenter::FinishOpenAsync() {
   if (IsDestroyed()) co_return;
   _buttonsView->ShowTutorialNavigator();
   _background->OnHomeFinishOpen();
+  co_await ShowMileageRanksAsync();
   DeepLinkManager::SetEnabled(true);
 }
 
@@ -146,8 +160,56 @@ void HomePresenter::ShowHomeData() {
 
 Task<> HomePresenter::PlayLoginPerformancesAsync() {
   const auto unblocked = InputBlockController::ForceReleaseTemporary();
-  if (!_data->LoginBonuses.IsEmpty()) NotYetAvailable("login bonus");
-  co_return;
+  Map<int, int> campaigns;
+  Map<int, Ref<LoginBonus>> dailies;
+  for (const auto& [id, bonus] : _data->LoginBonuses) {
+    if (!LoginBonusMaster::Get(id)->IsCampaign()) {
+      dailies.Add(id, bonus);
+    } else if (bonus->TodaySequence > 0) {
+      campaigns.Add(id, bonus->TodaySequence);
+    }
+  }
+
+  if (!campaigns.IsEmpty()) {
+    const auto screen = co_await LoadLoginModuleAsync<LoginCampaignBonusPresenter>(
+        [first = campaigns.Keys().First()](auto loaded) { return loaded->InitializeAsync(first); });
+    co_await screen->ShowAsync(campaigns, /*isShowOnly=*/false);
+  }
+  if (!dailies.IsEmpty()) {
+    const auto screen = co_await LoadLoginModuleAsync<LoginBonusPresenter>(
+        [dailies](auto loaded) { return loaded->InitializeAsync(dailies); });
+    co_await screen->ShowAsync();
+    EventTracker::SendEvent("LOGIN_BONUS");
+  }
+  if (TutorialManager::IsTutorial()) co_return;
+  if (NewMemberAnimationModule::HasPerformance()) {
+    co_await (co_await LoadLoginModuleAsync<NewMemberAnimationModule>())->PlayAnimationAsync();
+  }
+  if (NewReleaseAnimationModule::HasPerformance()) {
+    co_await (co_await LoadLoginModuleAsync<NewReleaseAnimationModule>())->PlayAnimationAsync();
+  }
+}
+
+Task<> HomePresenter::ShowMileageRanksAsync() {
+  if (!TutorialManager::IsTutorial() && _data->MileageRank) {
+    const auto popup = co_await PopupCreator::CreateAsync<MileageRankPopup>();
+    co_await popup->ShowCurrentMonthRankAsync(*_data->MileageRank);
+    co_await popup->WaitHideAsync();
+  }
+  co_await NotifyNextMileageRankAsync();
+}
+
+Task<> HomePresenter::NotifyNextMileageRankAsync() {
+  const auto saved = NextMileageCheckSaveData::Load();
+  if (!saved->HasUseDiamondRecord()) co_return;
+  const int point = (co_await MileageHelper::GetMileageStatusAsync())->Point;
+  const std::string updateDay = DateTimeHelper::ToStringJP(MileageHelper::GetUpdateDay(), "yyyy/MM/dd");
+  if (saved->IsRankedup(updateDay, point)) {
+    const auto popup = co_await PopupCreator::CreateAsync<MileageRankPopup>();
+    co_await popup->ShowNextMonthRankAsync(point);
+    co_await popup->WaitHideAsync();
+  }
+  saved->Save(updateDay, point);
 }
 
 Task<> HomePresenter::UnloadLoginModuleAsync() {

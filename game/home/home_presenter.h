@@ -51,6 +51,8 @@ class HomePresenter : public FadeModuleBase {
   Task<> GetHomeDataAsync();
   void ShowHomeData();
   Task<> PlayLoginPerformancesAsync();
+  Task<> ShowMileageRanksAsync();
+  Task<> NotifyNextMileageRankAsync();
   /// A performance stays loaded until the next one, or home, has covered it.
   template <class T, class Initializer = std::nullptr_t>
   Task<Ref<T>> LoadLoginModuleAsync(Initializer initializer = nullptr) {

@@ -10,6 +10,8 @@
 #include "game/menu/music_present_popup.h"
 #include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
+#include "game/mileage/mileage_popups.h"
+#include "game/home/login_bonus/login_campaign_bonus_presenter.h"
 #include "game/settings/live/option_popup.h"
 #include "game/settings/system/system_option_popup.h"
 #include "game/title/title_presenter.h"
@@ -75,9 +77,9 @@ void OptionMenuPopup::ConnectPlayerPages() {
 
   AddSE(_stampFavoriteButton->OnClick()).Subscribe(this, [] { NotYetAvailable("favourite stamps"); });
 
-  AddSE(_mileageButton->OnClick()).Subscribe(this, [] { NotYetAvailable("mileage"); });
+  SetShowPopup<MileageTopPopup>(AddSE(_mileageButton->OnClick()));
 
-  AddSE(_loginBonusConfirmButton->OnClick()).Subscribe(this, [] { NotYetAvailable("login bonus"); });
+  Leave(AddSE(_loginBonusConfirmButton->OnClick()), &LoginCampaignBonusPresenter::ShowLoginCampaignAsync);
 
   Leave(AddSE(_musicPresentLogButton->OnClick()), [] { return ShowPopupAsync<MusicPresentPopup>(); });
   Leave(_obtainableDiamondButton->OnClick(), [] { return ShowPopupAsync<ObtainableDiamondCheckPopup>(); });

@@ -14,6 +14,7 @@
 #include "game/music_select/music_select_save_data.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/screen.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/story/adv_live_info.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "shared/objects/action_codes.h"
@@ -54,7 +55,11 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
   return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = !boss, .IsRated = !boss});
 }
 
-Task<> SingleMusicSelectPresenter::FinishOpenAsync() { return Base::FinishOpenAsync(); }
+Task<> SingleMusicSelectPresenter::FinishOpenAsync() {
+  // The hint goes with the scene.
+  if (TutorialManager::IsTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseMusicAndDifficulty);
+  return Base::FinishOpenAsync();
+}
 
 bool SingleMusicSelectPresenter::ForcesMovie() const {
   if (!_param.ADVLiveInfo || !_param.ADVLiveInfo->Master->IsMVOn) return false;

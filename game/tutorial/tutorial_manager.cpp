@@ -8,6 +8,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
+#include "game/tutorial/name_input_popup.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/action_codes.h"
@@ -94,7 +95,7 @@ Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
 Task<> TutorialManager::StartGameAsync() {
   if (CurrentPhase() < TutorialPhase::FinishBeginning) co_await OfferDownloadAsync();
   switch (CurrentPhase()) {
-    case TutorialPhase::Start: co_return co_await LoadInPlaceOfAsync("name input");
+    case TutorialPhase::Start: co_await ShowPopupAsync<NameInputPopup>(); [[fallthrough]];
     case TutorialPhase::FinishNameInput: co_return co_await BeginFirstLiveAsync();
     case TutorialPhase::FinishLive: co_return co_await OnFinishLiveAsync();
     case TutorialPhase::FinishGacha:

@@ -151,6 +151,14 @@ void SkipOpening(Driver& driver) {
   });
 }
 
+/// These wait for the player before the first scene after the title has opened.
+bool IsShowingArrival() {
+  const ScreenView view;
+  const Array<std::string> shows = {"LoginCampaignBonusPresenter", "LoginBonusPresenter", "NewMemberAnimationModule",
+                                    "NewReleaseAnimationModule", "NameInputPopup"};
+  return shows.Any([&](const std::string& show) { return view.Find({.What = {show}}).Any(); });
+}
+
 void LeaveTitle(Driver& driver, const Step& step) {
   const auto tap = [&](Word target) { driver.Tap(driver.Reach({.What = target})); };
   SkipOpening(driver);
@@ -162,7 +170,7 @@ void LeaveTitle(Driver& driver, const Step& step) {
   driver.WaitOut(
       [&]() -> std::string {
         const auto scene = Pumice::SceneManager::CurrentScene();
-        if (scene->GetType().Name() != "TitlePresenter") return "";
+        if (scene->GetType().Name() != "TitlePresenter" || IsShowingArrival()) return "";
         TapAny(driver, {{"ダウンロード", true}});
         return "the game did not leave the title";
       },
@@ -177,7 +185,7 @@ void LogIn(Driver& driver, const Step& step) {
         if (Game::TutorialManager::IsTutorial()) return "";
         const bool isAtHome = Pumice::SceneManager::CurrentScene()->GetType().Name() == "HomePresenter";
         if (!Pumice::SceneManager::IsLoading() && (!isAtHome || Game::DeepLinkManager::Enabled())) return "";
-        TapAny(driver, {{"閉じる", true}, {"OK", true}, {"_skipButton"}});
+        TapAny(driver, {{"閉じる", true}, {"OK", true}, {"LoginBonusPresenter/_nextButton"}, {"_skipButton"}});
         return "home did not finish opening";
       },
       60);

@@ -8,6 +8,7 @@
 #include "game/cards/deck/deck_recommend_popup.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/screen.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/list/swapper.h"
@@ -59,7 +60,7 @@ Task<> DeckEditPresenter::AdvanceTutorialAsync() {
     NotYetAvailable("beginners' missions");
   }
   if (Player::Data()->TutorialPhase == TutorialPhase::FinishGacha) {
-    NotYetAvailable("tutorial pointer at _deckSelector->View()->CardIcons().First()->GetComponent<Button>()");
+    TutorialNavigator::Show(_deckSelector->View()->CardIcons().First()->GetComponent<Button>());
   }
 }
 

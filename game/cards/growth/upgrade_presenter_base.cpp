@@ -8,6 +8,8 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_navigator.h"
+#include "engine/scene/scene.h"
 #include "game/ui/stock/use_item_views.h"
 #include "shared/services/card_service.h"
 
@@ -46,7 +48,7 @@ Task<> UpgradePresenterForCard::InitializeAsync(Ref<Card> card) {
 }
 
 Task<> UpgradePresenterForCard::FinishOpenAsync() {
-  if (TutorialManager::IsTutorial()) NotYetAvailable("tutorial pointer at nothing, with PleaseChooseUsingItems");
+  if (TutorialManager::IsTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseUsingItems);
   return Base::FinishOpenAsync();
 }
 
@@ -55,7 +57,10 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
     co_return;
   }
   const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
-  if (TutorialManager::IsTutorial()) TutorialManager::UpdatePhase(TutorialPhase::FinishCardUpgrade);
+  if (const auto hint = Scene::FindComponent<TutorialNavigator>()) {
+    hint->DestroyObject();
+    TutorialManager::UpdatePhase(TutorialPhase::FinishCardUpgrade);
+  }
 
   const int rankBefore = Player::GetCharacterRank(_card->Master()->Character()->CharacterId());
   const auto before = Clone(_card);

@@ -5,6 +5,7 @@
 #include "game/cards/list/card_list_model.h"
 #include "game/masters/cards/card_master.h"
 #include "game/screen.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/sort_filter/check_box_panel.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
@@ -43,7 +44,7 @@ void CardListView::Initialize(const Array<Ref<Card>>& cards, Ref<CardListContext
 
 void CardListView::ShowTutorialNavigator() {
   GetScrollRect()->SetEnabled(false);
-  if (const auto first = FindView(0)) NotYetAvailable("tutorial pointer at first->GetComponentInChildren<Button>()");
+  if (const auto first = FindView(0)) TutorialNavigator::Show(first->GetComponentInChildren<Button>());
 }
 
 void CardListView::ConnectSpecificToggle() {

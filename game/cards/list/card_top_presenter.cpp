@@ -13,6 +13,7 @@
 #include "game/characters/character_scene_context.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Game {
@@ -121,8 +122,8 @@ Task<> CardTopPresenter::SlideButtonsInAsync() {
 
 void CardTopPresenter::ShowTutorialNavigator() {
   const TutorialPhase phase = Player::Data()->TutorialPhase;
-  if (phase == TutorialPhase::FinishAssistOption) NotYetAvailable("tutorial pointer at _upgradeCardButton");
-  if (phase == TutorialPhase::FinishGacha) NotYetAvailable("tutorial pointer at _deckEditButton");
+  if (phase == TutorialPhase::FinishAssistOption) TutorialNavigator::Show(_upgradeCardButton);
+  if (phase == TutorialPhase::FinishGacha) TutorialNavigator::Show(_deckEditButton);
 }
 
 }  // namespace Game

@@ -15,6 +15,8 @@
 #include "game/masters/live/live_cutin_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/screen.h"
+#include "game/home/announcements/music_unlock_animation_module.h"
+#include "game/masters/music/music_master.h"
 #include "game/town_map/map_model.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "pumice/extensions/list_extensions.h"
@@ -70,6 +72,15 @@ bool HasUnlockedSong(const LiveResultData& data) {
          });
 }
 
+Task<> ShowUnlockAndLeaveAsync(Ref<LiveResultData> data) {
+  if (HasUnlockedSong(*data)) {
+    const auto block = InputBlockController::BlockWithUsing();
+    const auto module = co_await SceneManager::LoadModuleAsync<MusicUnlockAnimationModule>();
+    co_await module->PlayAsync(MusicMaster::Get(*data->LiveResult->Inventory->Musics.begin()));
+  }
+  co_await LiveResultCommonModule::BackSceneAsync(data);
+}
+
 /// A short story, in its term, all of whose characters are in the deck.
 Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
   const auto members = Player::Data()->UserDecks[deckId]->MainCardIds().Select(
@@ -103,10 +114,7 @@ void LiveResultCommonModule::ShowBackButtons(const Ref<LiveResultData>& data) {
   }
   if (info.IsQuest() || info.IsTower()) {
     if (info.IsTower()) info.TowerInfo->ShowRewardPopup(data->LiveModel->Score());
-    return OnTapNext([data] {
-      if (HasUnlockedSong(*data)) NotYetAvailable("music_unlock");
-      return BackSceneAsync(data);
-    });
+    return OnTapNext([data] { return ShowUnlockAndLeaveAsync(data); });
   }
   _nextButton->SetActive(false);
   SetBackButtonListener(data);

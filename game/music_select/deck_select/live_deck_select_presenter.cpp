@@ -19,6 +19,7 @@
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/screen.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "shared/logic/live_calculator.h"
@@ -88,7 +89,7 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
   _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
   if (TutorialManager::IsTutorial()) {
-    NotYetAvailable("tutorial pointer at _preLiveModule->StartButton()");
+    TutorialNavigator::Show(_preLiveModule->StartButton());
   } else if (_startInfo->EventAggregationId() == 0) {
     ShowTipsOnce();
   }

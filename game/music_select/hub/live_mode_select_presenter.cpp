@@ -7,6 +7,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/music_select/hub/live_mode_event_panel.h"
 #include "game/music_select/hub/live_mode_select_medley_popup.h"
+#include "game/music_select/rating/live_rating_presenter.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
@@ -31,7 +32,10 @@ Task<> OpenQuestAsync() {
   NotYetAvailable("quest");
 }
 
-Task<> OpenRatingAsync() { return Popup(GameText::Confirm).ShowOkPopupAsync(GameText::RatingClosed, GameText::Close); }
+Task<> OpenRatingAsync() {
+  if (LiveRatingPresenter::CanShow()) return SceneManager::LoadSceneAsync<LiveRatingPresenter>();
+  return Popup(GameText::Confirm).ShowOkPopupAsync(GameText::RatingClosed, GameText::Close);
+}
 
 }  // namespace
 

@@ -1,0 +1,109 @@
+#include "game/home/login_bonus/login_campaign_bonus_presenter.h"
+
+#include "engine/input/input.h"
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/home/home_presenter.h"
+#include "game/home/skippable.h"
+#include "game/masters/common/reward_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/profile/login_bonus_master.h"
+#include "game/screen.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "shared/extensions/event_type_extensions.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/home_service.h"
+
+namespace Game {
+
+namespace {
+
+constexpr char PictureFolder[] = "ondemand/loginBonus/";
+constexpr float PromptFadeTime = 0.4f;
+
+Vector3 ToPosition(const Array<int>& pair) { return {static_cast<float>(pair[0]), static_cast<float>(pair[1]), 0}; }
+
+std::string ToPeriodText(DateTime time) { return time.AddSeconds(0.5).ToString("MM/dd HH:mm"); }
+
+/// The open event whose days replace the bonus's own, or 0. Of several, the last counts.
+int EventIdFor(const Ref<LoginBonusMaster>& bonus) {
+  const auto events = EventMaster::Where([&](const auto& event) {
+    return event->Type != EventType::None && event->IsValidTerm() && ToLoginBonusType(event->Type) == bonus->Type;
+  });
+  return events.Any() ? events.Last()->Id : 0;
+}
+
+}  // namespace
+
+REGISTER(LoginCampaignBonusView, _background, _foreground, _period, _getStampBase);
+REGISTER(LoginCampaignBonusPresenter, _view, _skipButton, _tapToNextCanvasGroup);
+
+Task<> LoginCampaignBonusView::ShowBackgroundAsync(Ref<LoginBonusMaster> bonus) {
+  std::string background = bonus->BackgroundImage;
+  if (background.empty()) background = Format("loginBonus_{0:0000}.jpg", bonus->Id);
+  co_await BindAsync(PictureFolder + background, _background);
+
+  const std::string foreground = bonus->ForegroundImage;
+  _foreground->SetActive(!foreground.empty());
+  if (!foreground.empty()) co_await BindAsync(PictureFolder + foreground, _foreground, {}, /*isTransparentLoading=*/true);
+
+  _period->SetActive(bonus->DatePositions.Any());
+  if (bonus->DatePositions.IsEmpty()) co_return;
+  _period->GetTransform()->SetLocalPosition(ToPosition(bonus->DatePositions));
+  _period->SetText(GameText::DateTimeFromXToY.Format(ToPeriodText(bonus->StartDate), ToPeriodText(bonus->EndDate)));
+}
+
+Task<> LoginCampaignBonusView::UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Ref<LoginBonusItemMaster>> reached,
+                                           CancellationToken skip, bool isSkipAnimation) {
+  co_await ShowBackgroundAsync(bonus);
+  GetGameObject()->DestroyChildren();
+  Ref<Animation> stamp;
+  for (const auto& day : reached) {
+    stamp = Instantiate(_getStampBase, this);
+    stamp->GetTransform()->SetLocalPosition(ToPosition(day->GetPositions()));
+  }
+  if (stamp && !isSkipAnimation) co_await SkippableAsync(stamp->PlayAsync("Await"), skip);
+}
+
+Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
+  const auto answer = co_await ApiClient::Create<IHomeService>().GetLoginBonusProgressAsync().Settled();
+  const Popup notice(GameText::LoginCampaign);
+  if (const auto* refusal = answer.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::DateHasChanged)) {
+    co_await notice.ShowOkPopupAsync(GameText::DateHasChanged, GameText::Close);
+    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+    co_return;
+  }
+  const Map<int, int> progress = answer.Result();
+  if (progress.IsEmpty()) co_return co_await notice.ShowOkPopupAsync(GameText::NoLoginCampaigns, GameText::Close);
+
+  const auto module = co_await SceneManager::LoadModuleAsync<LoginCampaignBonusPresenter>(
+      [first = progress.begin()->Key](auto screen) { return screen->InitializeAsync(first); });
+  co_await module->ShowAsync(progress, /*isShowOnly=*/true);
+  co_await SceneManager::UnloadModuleAsync(module);
+}
+
+Task<> LoginCampaignBonusPresenter::InitializeAsync(int loginBonusId) {
+  _skipButton->OnClick().Subscribe(this, [this] { _skip.Cancel(); });
+  return _view->ShowBackgroundAsync(LoginBonusMaster::Get(loginBonusId));
+}
+
+Task<> LoginCampaignBonusPresenter::ShowAsync(Map<int, int> progress, bool isShowOnly) {
+  for (const auto& [id, lastDay] : progress) {
+    const Ref<LoginBonusMaster> bonus = LoginBonusMaster::Get(id);
+    const auto reached = bonus->GetItems(EventIdFor(bonus)).Where([&](const auto& day) { return day->Sequence <= lastDay; });
+    co_await _view->UpdateAsync(bonus, reached, _skip.Token(), isShowOnly);
+    if (!isShowOnly) {
+      const auto rewards = reached.Last()->Rewards().Select([](const auto& reward) { return reward->ToReward(); });
+      co_await RewardListPopup::ShowAsync(GameText::ReceiveComplete, GameText::ReceivedPresents, rewards);
+    }
+    co_await WaitForTapAsync();
+  }
+}
+
+Task<> LoginCampaignBonusPresenter::WaitForTapAsync() {
+  co_await Tween::Fade(_tapToNextCanvasGroup, 1, PromptFadeTime);
+  co_await WaitUntil(&Input::PrimaryUp);
+  _tapToNextCanvasGroup->SetAlpha(0);
+}
+
+}  // namespace Game

@@ -1,0 +1,53 @@
+#include "game/honors/honor_presenter.h"
+
+#include "game/friends/profile_helper.h"
+#include "game/honors/honor_views.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/screen.h"
+#include "game/app/links/custom_href_command.h"
+#include "game/ui/navigation/tab.h"
+
+namespace Game {
+
+namespace {
+
+const CustomHrefCommand::Route route("scene:Honor", [](CustomHrefCommand::Parameters) {
+  return SceneManager::LoadSceneAsync<HonorPresenter>();
+});
+
+}  // namespace
+
+REGISTER(HonorPresenter, _equipmentTab, _typeTab, _scrollView, _okButton);
+
+Task<> HonorPresenter::InitializeAsync() {
+  _model = New<HonorModel>();
+  SetTitle(GameText::Honor, GameText::Select);
+  _scrollView->Initialize(_model);
+
+  AddSE(_equipmentTab->OnSelect()).Subscribe(this, [this](int slot) { _model->SelectEquip(slot); });
+  AddSE(_equipmentTab->OnRemove()).Subscribe(this, [this] { _model->Equip(nullptr); });
+  AddSE(_scrollView->OnSelected()).Subscribe(this, [this](const Ref<HonorMaster>& honor) { _model->SelectList(honor); });
+  AddSE(_okButton->OnClick()).Subscribe(this, [this] { return SaveAsync(); });
+  _model->OnUpdate().Subscribe(this, [this] { Refresh(); });
+  OnSelectChanged(_typeTab->Create<HonorType>()).Subscribe(this, [this](int tab) {
+    _model->SelectType(EnumHelper::GetValues<HonorType>()[tab]);
+    _scrollView->SetList(_model->List());
+  });
+  return Base::InitializeAsync();
+}
+
+bool HonorPresenter::IsChanged() const { return _model->HasChangeEquip(); }
+
+void HonorPresenter::Refresh() {
+  _equipmentTab->UpdateView(_model->Equipped(), _model->SelectedEquipIndex());
+  _scrollView->UpdateViews();
+  _okButton->SetInteractable(_model->Worn().Any() && _model->HasChangeEquip());
+}
+
+Task<> HonorPresenter::SaveAsync() {
+  _model->SelectList(nullptr);
+  _model->SelectEquip(std::nullopt);
+  if (co_await ProfileHelper::ChangeHonorAsync(_model->Worn())) BackButtonModule::CheckAndBack();
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/scaffold/standard_scene_base.h"
+
+namespace Engine {
+class Button;
+}  // namespace Engine
+
+namespace Game {
+
+class HonorEquipmentTab;
+class HonorListScrollView;
+class HonorModel;
+class Tab;
+
+/// The screen on which the player chooses the honors that the profile shows.
+class HonorPresenter : public DisableTransitionSceneBase {
+  COMPONENT(HonorPresenter, DisableTransitionSceneBase);
+
+ public:
+  MARKS(BGM{"bgm_0001"});
+
+  Task<> InitializeAsync() override;
+
+ private:
+  bool IsChanged() const override;
+  void Refresh();
+  Task<> SaveAsync();
+
+  Ref<HonorEquipmentTab> _equipmentTab;
+  Ref<Tab> _typeTab;
+  Ref<HonorListScrollView> _scrollView;
+  Ref<Button> _okButton;
+  Ref<HonorModel> _model;
+};
+
+}  // namespace Game

@@ -1,0 +1,35 @@
+#include "game/tutorial/name_input_popup.h"
+
+#include "game/app/player.h"
+#include "game/friends/profile_helper.h"
+#include "game/screen.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/widgets/input_field.h"
+
+namespace Game {
+
+REGISTER(NameInputPopup, _inputField);
+
+Task<> NameInputPopup::ShowAsync() {
+  SetTitle("プレイヤー名入力");
+  _inputField->SetText(Player::Data()->Profile->Nickname);
+  const auto confirm = co_await AddBottomButtonAsync(/*isPrimary=*/true);
+  confirm->SetText(GameText::Confirm);
+  AddSE(confirm->OnClick()).Subscribe(this, [this] { return ConfirmAsync(); });
+  co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+}
+
+Task<> NameInputPopup::ConfirmAsync() {
+  if (std::exchange(_isConfirming, true)) co_return;
+  const Disposable done([this] { _isConfirming = false; });
+
+  if (!co_await ProfileHelper::EditNicknameAsync(_inputField->GetText())) {
+    _inputField->ActivateInputField();
+    co_return;
+  }
+  TutorialManager::UpdatePhase(TutorialPhase::FinishNameInput);
+  co_await HideAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Button;
+class RectTransform;
+}  // namespace Engine
+
+namespace Game {
+
+class MultiTicker;
+
+/// The tutorial's pointer: it darkens and blocks everything but one button, and goes when that button is tapped. While
+/// it exists the back key does nothing.
+class TutorialNavigator : public Component {
+  COMPONENT(TutorialNavigator, Component);
+
+ public:
+  static constexpr float DefaultMargin = 10;
+
+  /// Without a button it only shows the message, and stays until it is destroyed or the scene ends.
+  static Ref<TutorialNavigator> Show(const Ref<Button>& button, const std::string& message = {},
+                                     float margin = DefaultMargin, bool showCover = true);
+
+  /// Marks this button in place of any earlier one.
+  void SetButton(const Ref<Button>& button, float margin = DefaultMargin, bool showCover = true);
+  void ShowTicker(std::string message);
+
+ private:
+  void LateUpdate() override { Follow(); }
+  void Follow();
+
+  Ref<RectTransform> _unmask;
+  Ref<GameObject> _cover;
+  Ref<RectTransform> _arrow;
+  Ref<MultiTicker> _ticker;
+
+  Ref<RectTransform> _target;
+  float _margin = 0;
+};
+
+}  // namespace Game
