@@ -91,6 +91,8 @@ HANDLE(ICardService, UpgradeCardAsync, int cardId, Amounts usedStocks) {
     const int64_t gain = SpendExpItems(me, usedStocks, card, StockCategory::Exp, StockMaster::BuffExpMultiplier);
     const int exp = AddUpTo(MaxCardExp(card), card.Level->Exp, gain);
     card.Level = Level::Create(CardLevelAt(exp), exp);
+    TutorialPhase& phase = me.User()->TutorialPhase;
+    if (phase == TutorialPhase::FinishAssistOption) phase = TutorialPhase::FinishCardUpgrade;
   });
 }
 

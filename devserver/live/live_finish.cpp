@@ -45,6 +45,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const auto result = New<LiveResult>();
   result->ClearInfos = RecordPlay(me, play);
   me.User()->Profile->HighScoreRating = result->HighScoreRating = TotalRating(me);
+  KeepRatingScores(me);
   result->HighScoreRatingRewards = GrantRatingRewards(me);
 
   // A rehearsal has cost nothing, and earns the least.

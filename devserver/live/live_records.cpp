@@ -1,12 +1,15 @@
 #include "devserver/live/live_records.h"
 
+#include "devserver/accounts/mileage.h"
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/call.h"
+#include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/rating_master.h"
 #include "shared/logic/live_calculator.h"
+#include "shared/services/live_service.h"
 #include "shared/services/user_response.h"
 
 namespace DevServer {
@@ -20,6 +23,17 @@ struct PaidRatingRewards : RefCounted {
   RECORD(PaidRatingRewards, Ids);
 };
 DEFINE_RECORD(PaidRatingRewards);
+
+/// The scores that counted in each single rating while it was open, by rating id and chart id.
+struct RatingScores : RefCounted {
+  Map<int, Map<int, int>> ByRating;
+  RECORD(RatingScores, ByRating);
+};
+DEFINE_RECORD(RatingScores);
+
+HANDLE(ILiveService, GetRatingAsync, int ratingId) {
+  return Map<int, Map<int, int>>{{ratingId, call.Me().Get<RatingScores>()->ByRating.GetValueOrDefault(ratingId)}};
+}
 
 template <class T>
 void KeepBest(T& best, const std::type_identity_t<T>& value) {
@@ -96,13 +110,23 @@ int RatingValue(const Account& account, const Ref<RatingMaster>& rating) {
   return values.OrderDescending().Take(rating->MusicNumber).Sum();
 }
 
+void KeepRatingScores(const Account& account) {
+  const auto& records = account.User()->ChartClearInfos;
+  for (const auto& rating : RatingMaster::GetOpenRating()) {
+    if (!rating->IsSingle()) continue;
+    Map<int, int> scores;
+    for (const int chartId : rating->GetChartValues(records).Keys())
+      scores.Add(chartId, records.GetValueOrDefault(chartId)->SoloScore);
+    account.Get<RatingScores>()->ByRating.Set(rating->Id, scores);
+  }
+}
+
 Array<Ref<Reward>> GrantRatingRewards(const Account& account) {
   Array<Ref<Reward>> rewards;
   for (const auto& rating : RatingMaster::GetOpenRating()) {
     const int value = RatingValue(account, rating);
     for (const auto& step : rating->GetRewards()) {
-      // Nothing is ever bought here, so every account has the lowest mileage rank.
-      if (rating->VaryByMileage && step->MileageRank != MileageRank::Normal) continue;
+      if (rating->VaryByMileage && step->MileageRank != CurrentMileageRank(account)) continue;
       if (value < step->RequireRating || !account.Get<PaidRatingRewards>()->Ids.Add(step->Id)) continue;
       if (const auto reward = RewardMaster::GetOrDefault(step->RewardPrimaryKey))
         Grant(account, rewards.Add(reward->ToReward()));

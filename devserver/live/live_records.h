@@ -32,6 +32,8 @@ Map<int, Ref<ClearInfo>> RecordPlay(const Account& account, const JudgedPlay& pl
 int TotalRating(const Account& account);
 /// What the account's records are worth in that rating.
 int RatingValue(const Account& account, const Ref<RatingMaster>& rating);
+/// Notes the scores that count in the open ratings, which stand once a rating has closed.
+void KeepRatingScores(const Account& account);
 /// Pays, once each, the steps that the account has reached in the open ratings.
 Array<Ref<Reward>> GrantRatingRewards(const Account& account);
 

@@ -23,7 +23,7 @@ struct DJSimulatorFinishRequest : RefCounted {
   std::int64_t PlayIdx = 0;
   Array<int> MusicIds;
   Map<int, int> ClubItemIds;  // Spot id to club item id.
-  bool IsEnded = false;  // False when the player stopped the mix.
+  bool IsEnded = false;       // False when the player stopped the mix.
   RECORD(DJSimulatorFinishRequest, PlayIdx, MusicIds, ClubItemIds, IsEnded);
 };
 
@@ -31,14 +31,15 @@ struct DJSimulatorFinishRequest : RefCounted {
 struct ILiveService : Service<ILiveService> {
   MARKED_OPERATION(UseRequestToken, StartSoloLiveAsync, Ref<LiveStartResponse>(Ref<LiveStartRequest> request));
   MARKED_OPERATION(UseRequestToken, FinishAsync, Ref<LiveResult>(Ref<LiveFinishRequest> request));
-  MARKED_OPERATION(UseRequestToken, StartDJSimulatorAsync, Ref<LiveStartResponse>(int voltageUseCount, int deckId, int setlistId));
+  MARKED_OPERATION(UseRequestToken, StartDJSimulatorAsync,
+                   Ref<LiveStartResponse>(int voltageUseCount, int deckId, int setlistId));
   MARKED_OPERATION(UseRequestToken, FinishDJSimulatorAsync, Ref<LiveResult>(Ref<DJSimulatorFinishRequest> request));
   /// Records a run that ended without rewards.
   MARKED_OPERATION(UseRequestToken, SaveDJSimulatorMusicAsync, void(std::int64_t playIdx, Array<int> musicIds));
   OPERATION(GetFriendScoreAsync, Array<Ref<UserClearInfo>>(int chartId));
   OPERATION(GetScoreRankingInFriendAsync, int(int chartId, bool isTechnical));
   OPERATION(StartTrainingLiveAsync, void(int chartId));
-  /// Rating id to song id to the value stored when the period closed.
+  /// Rating id to chart id to the score stored when the period closed.
   OPERATION(GetRatingAsync, Map<int, Map<int, int>>(int ratingId));
 };
 

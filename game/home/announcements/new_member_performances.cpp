@@ -45,7 +45,7 @@ Task<> NewMemberCardPerformance::SetDataAsync(Ref<NewMemberAnimationModel> model
   _face->SetNativeSize();
   const Ref<RectTransform> face = _face->GetRectTransform();
   const float head = model->Card->GetCardIllustFocusDistance(Card::IllustFocusType::HeadY, /*isHome=*/false);
-  face->SetAnchoredPosition({0, -face->Height() * head});
+  face->SetAnchoredPosition({0, -face->Height() * 0.5f * head});
   _card->SetTexture(model->CardMaxLimitBreakTexture ? model->CardMaxLimitBreakTexture : model->CardLimitBreakTexture);
 }
 
@@ -77,7 +77,8 @@ Task<> NewMemberCardPerformance::PlayCardAnimationAsync(CancellationToken skip) 
   if (_premiumCard) _premiumCard->SetActive(false);
 }
 
-Ref<RectTransform> NewMemberLogoCard::Render(int index, const Ref<NewMemberAnimationModel>& model, bool enableMaskAnimation) {
+Ref<RectTransform> NewMemberLogoCard::Render(int index, const Ref<NewMemberAnimationModel>& model,
+                                             bool enableMaskAnimation) {
   _card->SetTexture(model->CardLimitBreakTexture);
   _veil->SetActive(enableMaskAnimation);
   if (enableMaskAnimation) Tween::AnchoredMoveY(_veil, (index % 2 == 0 ? -1 : 1) * _veil->Height(), UnveilTime);
@@ -105,8 +106,8 @@ Task<> NewMemberLogoPerformance::PlayAsync(Ref<GachaMaster> gacha, Array<Ref<New
 
 void NewMemberLogoPerformance::FaceCentering(const Ref<Card>& card, const Ref<RectTransform>& picture, int cardCount) {
   const Vector2 reach{_container->Width() / static_cast<float>(cardCount) * 0.5f, _container->Height() * 0.5f};
-  const float x = card->GetCardIllustFocusDistance(Card::IllustFocusType::CenterX, /*isHome=*/false);
-  const float y = card->GetCardIllustFocusDistance(Card::IllustFocusType::HeadY, /*isHome=*/false);
+  const float x = card->GetCardIllustFocusDistance(Card::IllustFocusType::CenterX, /*isHome=*/false) * 0.5f;
+  const float y = card->GetCardIllustFocusDistance(Card::IllustFocusType::HeadY, /*isHome=*/false) * 0.5f;
   picture->SetPivot(picture->Pivot() + Vector2{GetLimitedDistance(x, reach.x, picture->Width()),
                                                GetLimitedDistance(y, reach.y, picture->Height())});
   picture->SetAnchoredPosition({});
