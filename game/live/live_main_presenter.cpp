@@ -1,11 +1,11 @@
 #include "game/live/live_main_presenter.h"
 
-#include "game/app/notifications/remote_notification_manager.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "engine/render/canvas.h"
 #include "game/app/android_back_key.h"
 #include "game/app/display/screen_utility.h"
+#include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
@@ -30,8 +30,8 @@
 #include "game/live/show/live_music_info_animation.h"
 #include "game/live/show/medley_song_name_animation.h"
 #include "game/live/show/score_view.h"
-#include "game/live/show/tap_effect_manager.h"
 #include "game/live/show/stage/live_stage.h"
+#include "game/live/show/tap_effect_manager.h"
 #include "game/live/skills/skill_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/cards/card_master.h"
@@ -132,7 +132,6 @@ void LiveMainPresenter::OnDestroy() {
   if (!_startInfo) return;
   ScreenUtility::SetOutGameResolution();
   FrameRateUtility::SetOutGameRate();
-  // A link can take the player away from a paused live.
   Time::SetTimeScale(1);
   AssistOption::Discard();
   ScreenTapEffectController::Disabled = false;
@@ -151,6 +150,10 @@ void LiveMainPresenter::ConnectPause() {
     _noteManager->OnChartTimeEnded().Subscribe(this, [this] { _pauseButton->SetInteractable(false); });
   }
   if (const auto normal = _pauseManager.As<NormalPauseManager>()) {
+    // A link can take the player away from a paused live, and the next scene cannot fade in while time stands still.
+    EveryValueChanged(&SceneManager::IsLoading).Subscribe(this, [this, normal](bool isLoading) {
+      if (isLoading && Time::TimeScale() == 0 && _soundManager->IsPaused()) normal->Exit();
+    });
     normal->OnReset().Subscribe(this, [this] { return ResetAsync(0, false); });
     normal->OnSkip().Subscribe(this, [this] { _soundManager->StopForSkip(); });
   }

@@ -50,6 +50,13 @@ void NormalPauseManager::Resume() {
   SoundManager->RewindAsync(LatestTime).Forget();
 }
 
+void NormalPauseManager::Exit() {
+  Time::SetTimeScale(1);
+  _isExit = true;
+  // This also ends the note loop.
+  SoundManager->StopForSkip();
+}
+
 Task<> NormalPauseManager::PauseWithPopupAsync() {
   if (!TryPause()) co_return;
 
@@ -105,10 +112,7 @@ Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
       _startInfo->IsLesson() || _startInfo->IsTower() || _startInfo->IsQuest() || _startInfo->IsTraining;
   if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(_startInfo)) co_return;
 
-  Time::SetTimeScale(1);
-  _isExit = true;
-  // This also ends the note loop.
-  SoundManager->StopForSkip();
+  Exit();
   co_await WhenAll(LeaveAsync(), popup->HideAsync());
 }
 

@@ -43,6 +43,8 @@ class NormalPauseManager : public PauseManagerBase {
   bool TryPause();
   /// Goes back a second, so that the player can find the rhythm again.
   void Resume();
+  /// Ends the live for good, and lets time run for the change of scene.
+  void Exit();
 
   Observable<> OnReset() const { return _onReset; }
   Observable<> OnSkip() const { return _onSkip; }
