@@ -23,8 +23,15 @@ namespace Game {
 
 namespace {
 
-const CustomHrefCommand::Route freeLiveRoute("scene:SingleMusicSelect", [](CustomHrefCommand::Parameters) {
-  return SingleMusicSelectPresenter::LoadAsync();
+/// Optionally song ids joined by "_", then a difficulty, then "true" to record the technical score.
+const CustomHrefCommand::Route route("scene:SingleMusicSelect", [](CustomHrefCommand::Parameters parameters) {
+  SingleMusicSelectParam param;
+  if (parameters.HasIndex(0)) {
+    param.FilteredMusicIds = Split(parameters[0], '_').Select([](const std::string& id) { return ParseInt(id); });
+  }
+  if (parameters.HasIndex(1)) param.FilteredDifficulty = static_cast<ChartDifficulty>(ParseInt(parameters[1]));
+  param.RecordTechnicalScore = parameters.HasIndex(2) && ToLower(parameters[2]) == "true";
+  return SingleMusicSelectPresenter::LoadAsync(param);
 });
 
 }  // namespace
