@@ -2,6 +2,7 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "devserver/home/generic_popups.h"
+#include "devserver/live/live_plays.h"
 #include "engine/serialization/json.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
@@ -18,6 +19,7 @@ Account AccountOfToken(Call& call, const std::string& token) {
 
 Ref<LoginResponse> LogIn(Call& call, const Account& account, const std::string& newToken) {
   call.SignIn(account);
+  AbandonLive(account);
   const Ref<UserResponse> user = account.User();
   user->Profile->LastLoginAt = call.Now();
   const auto answer = New<LoginResponse>();

@@ -62,6 +62,15 @@ Ref<Stamina> RestoreStamina(const Account& account, StaminaCategory category, in
   return stamina;
 }
 
+CONTROL_COMMAND(ReadOrSetVoltage, "voltage [AMOUNT]") {
+  const Ref<Stamina> stamina = call.LastSignedIn().User()->Staminas[StaminaCategory::Voltage];
+  if (arguments.Any()) {
+    stamina->LastModifiedValue = ParseInt(arguments[0]);
+    stamina->LastModifiedDateTime = call.Now();
+  }
+  return ToString(StaminaManager::GetCurrentValue(StaminaCategory::Voltage, stamina, call.Now()));
+}
+
 HANDLE(IUserService, GetTodayVoltageDiamondCountAsync, StaminaCategory category) {
   return TodaysCount(call.Me(), category);
 }

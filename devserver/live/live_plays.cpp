@@ -1,6 +1,7 @@
 #include "devserver/live/live_plays.h"
 
 #include "devserver/accounts/rewards.h"
+#include "devserver/accounts/stamina.h"
 #include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -65,6 +66,7 @@ Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequ
   const auto deck = account.User()->UserDecks.GetValueOrDefault(request->DeckId);
   Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
 
+  AbandonLive(account);
   const auto answer = New<LiveStartResponse>();
   answer->Staminas.Add(StaminaCategory::Voltage, SpendVoltage(account, request->VoltageUseCount));
   SpendEventItems(account, *request);
@@ -76,6 +78,11 @@ Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequ
   plays->Current->Request = request;
   plays->Current->StartedAt = account.CurrentCall().Now();
   return answer;
+}
+
+void AbandonLive(const Account& account) {
+  const Ref<StartedLive> live = std::exchange(account.Get<LivePlays>()->Current, nullptr);
+  if (live) RestoreStamina(account, StaminaCategory::Voltage, live->Request->VoltageUseCount);
 }
 
 Ref<StartedLive> EndLive(const Account& account, std::int64_t playIdx) {

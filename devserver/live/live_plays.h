@@ -13,7 +13,7 @@ struct StartedLive : RefCounted {
   RECORD(StartedLive, PlayIdx, Request, StartedAt);
 };
 
-/// An account plays one live at a time. One that is given up is never reported, and the next replaces it.
+/// An account plays one live at a time. One that is given up is never reported.
 struct LivePlays : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<StartedLive> Current;
@@ -22,6 +22,8 @@ struct LivePlays : RefCounted {
 
 /// Checks a request, takes what it costs and issues a play index.
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request);
+/// Drops the open live, if any. As the player was promised on giving up, its voltage comes back and its items do not.
+void AbandonLive(const Account& account);
 /// Closes the live with that index and returns it. Refuses the call unless it is the one that is open.
 Ref<StartedLive> EndLive(const Account& account, std::int64_t playIdx);
 
