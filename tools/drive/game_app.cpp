@@ -9,6 +9,7 @@
 #include "engine/async/time.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/modules/tips_save_data.h"
 #include "game/app/startup/global_initializer.h"
 #include "game/title/terms_of_service_agreement_popup.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -159,9 +160,18 @@ bool IsShowingArrival() {
   return shows.Any([&](const std::string& show) { return view.Find({.What = {show}}).Any(); });
 }
 
+/// The scenes that have tips in the sample content, which would cover them on a first visit.
+void MarkTipsAsSeen() {
+  const auto tips = Game::TipsSaveData::Instance();
+  for (const char* scene : {"LiveModeSelect", "DeckEdit", "CardTop"}) {
+    if (!tips->IsDisplayed(scene)) tips->SetDisplayed(scene);
+  }
+}
+
 void LeaveTitle(Driver& driver, const Step& step) {
   const auto tap = [&](Word target) { driver.Tap(driver.Reach({.What = target})); };
   SkipOpening(driver);
+  if (!step.Option("tips")) MarkTipsAsSeen();
   tap({"TitlePresenter/_startButton"});
   if (!Game::TermsOfServiceAgreementSaveData::Load()->IsAgree) {
     tap({"TermsOfServiceAgreementPopup/_toggle"});
@@ -215,10 +225,11 @@ const StepDefinition open("open LINK", "follows an in-text link, such as scene:H
                             Game::CustomHrefCommand::Execute(step.Text(0));
                             driver.RunFrame();
                           });
-const StepDefinition start("start", "from the launch or the title into the game, agreeing and downloading on the way",
+const StepDefinition start("start [tips=1]",
+                           "from the launch or the title into the game, agreeing and downloading on the way",
                            &LeaveTitle);
-const StepDefinition login("login", "the same, and on until home is ready, closing whatever it shows on arrival",
-                           &LogIn);
+const StepDefinition login("login [tips=1]",
+                           "the same, and on until home is ready, closing whatever it shows on arrival", &LogIn);
 
 }  // namespace
 }  // namespace Tools
