@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/generator/catalog.h"
+#include "game/masters/items/stock_master.h"
 
 namespace Content {
 namespace {
@@ -15,7 +16,6 @@ constexpr int SupportSlots = 4;
 constexpr int AttributeStockBase = 400;
 constexpr int PrismFragmentId = 406;
 constexpr int CrystalId = 451;
-constexpr int CoinId = 9901;
 
 /// The experience at `level` when the first step costs `first` and each later one `growth` more than the last.
 int TotalExp(int level, int first, int growth) {
@@ -71,7 +71,7 @@ CONTENT_MAKER(LimitBreakCosts, Stage::Rows) {
                                                   {"Amount", amount}});
         };
         cost(AttributeStockBase + attributeId, 5 * weight);
-        cost(CoinId, 2000 * weight);
+        cost(Game::StockMaster::CoinId, 2000 * weight);
         if (count > 1) cost(PrismFragmentId, weight);
         if (weight > 1) cost(CrystalId, weight);
       }

@@ -2,13 +2,13 @@
 
 #include "content/generator/catalog.h"
 #include "content/generator/placeholders.h"
+#include "game/masters/items/stock_master.h"
 
 namespace Content {
 namespace {
 
 constexpr int BasicCategory = 1;
 constexpr int UnitCategory = 2;
-constexpr int CoinId = 9901;
 /// The last level brings the second variant of an item's effect.
 constexpr int UnitItemLevels = 5;
 constexpr int IconSize = 160;
@@ -64,7 +64,7 @@ CONTENT_MAKER(ClubItemRows, Stage::Rows) {
                                               {"TargetType", "Unit"},
                                               {"TargetId", series["unit"]},
                                               {"EffectValue", 0.5 * (level + 1)},
-                                              {"RequiredStockId1", CoinId},
+                                              {"RequiredStockId1", Game::StockMaster::CoinId},
                                               {"RequiredAmount1", 3000 * level * level}});
     }
   }

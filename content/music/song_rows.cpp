@@ -2,12 +2,14 @@
 
 #include "content/music/song.h"
 #include "engine/serialization/message_pack.h"
+#include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_mix_master.h"
 
 namespace Content {
 namespace {
 
 using Engine::Ref;
+using Game::StockMaster;
 using Shared::ChartData;
 using Shared::ChartSectionType;
 using Shared::NoteData;
@@ -146,8 +148,6 @@ void AddSong(Catalog& catalog, const Song& song) {
 
 /// The goals of a difficulty's charts pay coins, and diamonds for the last steps; harder charts pay more.
 void AddGoals(Catalog& catalog, int difficulty) {
-  constexpr int DiamondStockId = 1;
-  constexpr int CoinStockId = 9901;
   constexpr int CoinSteps = 3;
   constexpr std::array ClearCounts{1, 5, 10, 30, 50};
   for (const std::string_view type : {"Score", "Combo", "ClearCount"}) {
@@ -157,7 +157,7 @@ void AddGoals(Catalog& catalog, int difficulty) {
                      {{"Id", difficulty},
                       {"Type", type},
                       {"Value", type == "ClearCount" ? ClearCounts[step - 1] : step},
-                      {"RewardStockPrimaryKey", paysCoins ? CoinStockId : DiamondStockId},
+                      {"RewardStockPrimaryKey", paysCoins ? StockMaster::CoinId : StockMaster::FreeDiamondId},
                       {"RewardAmount", difficulty * (paysCoins ? 250 * step : 5 * (step - CoinSteps))}});
     }
   }
