@@ -1,6 +1,7 @@
 #include "content/song_keys.h"
 #include "devserver/frame/handlers.h"
 #include "game/masters/music/music_master.h"
+#include "shared/services/music_service.h"
 
 namespace DevServer {
 
