@@ -1,12 +1,9 @@
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "engine/async/time.h"
 #include "engine/core/numbers.h"
-#include "engine/serialization/json.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
-#include "game/app/settings/option.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
@@ -139,36 +136,6 @@ void ExpectJudged(Driver& driver, const Step& step) {
   }
 }
 
-/// False when the record has no such member.
-template <class Settings>
-bool TryChange(const std::string& name, const std::string& value) {
-  auto members = nlohmann::json::parse(JsonSerializer::Serialize(Settings::Current()));
-  if (!members.contains(name)) return false;
-  members[name] = nlohmann::json::parse(value);
-  JsonSerializer::Deserialize<Ref<Settings>>(members.dump())->Save();
-  Settings::Discard();
-  return true;
-}
-
-void ChangeSetting(Driver&, const Step& step) {
-  if (!TryChange<Option>(step.Text(0), step.Text(1)) && !TryChange<AssistOption>(step.Text(0), step.Text(1))) {
-    throw StepFailure("there is no such setting");
-  }
-}
-
-template <class Settings>
-nlohmann::json ValueOf(const std::string& name) {
-  return nlohmann::json::parse(JsonSerializer::Serialize(Settings::Current()))[name];
-}
-
-void ExpectSetting(Driver&, const Step& step) {
-  auto value = ValueOf<Option>(step.Text(0));
-  if (value.is_null()) value = ValueOf<AssistOption>(step.Text(0));
-  if (value != nlohmann::json::parse(step.Text(1))) throw StepFailure("it is " + value.dump());
-}
-
-const StepDefinition settingIs("setting-is NAME VALUE", "checks a member of Option or AssistOption", &ExpectSetting);
-const StepDefinition setting("setting NAME VALUE", "saves a member of Option or AssistOption", &ChangeSetting);
 const StepDefinition judged(
     "judged [rank=NAME] [time=N] [score=N] [combo=N] [life=N] [just=N] [perfect=N] [great=N] [good=N] [bad=N] [miss=N] "
     "[fast=N]",

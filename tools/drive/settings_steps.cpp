@@ -19,11 +19,33 @@ namespace {
 
 using namespace Game;
 
+template <class Settings>
+nlohmann::json MembersOf() {
+  return nlohmann::json::parse(JsonSerializer::Serialize(Settings::Current()));
+}
+
+/// False when the record has no such member.
+template <class Settings>
+bool TryChange(const std::string& name, const std::string& value) {
+  auto members = MembersOf<Settings>();
+  if (!members.contains(name)) return false;
+  members[name] = nlohmann::json::parse(value);
+  JsonSerializer::Deserialize<Ref<Settings>>(members.dump())->Save();
+  Settings::Discard();
+  return true;
+}
+
+void ChangeSetting(Driver&, const Step& step) {
+  if (!TryChange<Option>(step.Text(0), step.Text(1)) && !TryChange<AssistOption>(step.Text(0), step.Text(1))) {
+    throw StepFailure("there is no such setting");
+  }
+}
+
 void ExpectSetting(Driver& driver, const Step& step) {
   const auto wanted = nlohmann::json::parse(step.Text(1));
   driver.WaitOut([&] {
-    auto members = nlohmann::json::parse(JsonSerializer::Serialize(Option::Current()));
-    members.update(nlohmann::json::parse(JsonSerializer::Serialize(AssistOption::Current())));
+    auto members = MembersOf<Option>();
+    members.update(MembersOf<AssistOption>());
     members["fps"] = Time::TargetFrameRate();
     members["resolution"] = RoundToInt(Screen::RenderScale() * 100);
     members["music"] = RoundToInt(Audio::CategoryVolume(static_cast<int>(SoundCategory::Music)) * 100);
@@ -55,16 +77,24 @@ void ExpectOnBeat(Driver& driver, const Step& step) {
     });
   }
   const int attack = Range(AttackMilliseconds, MeasureMilliseconds).MaxBy([&](int at) {
-    return energies.Slice(at, AttackMilliseconds).Sum() - energies.Slice(at - AttackMilliseconds, AttackMilliseconds).Sum();
+    return energies.Slice(at, AttackMilliseconds).Sum() -
+           energies.Slice(at - AttackMilliseconds, AttackMilliseconds).Sum();
   });
-  const int passing = energies.Count() + RoundToInt((note->GetRectTransform()->AnchorMin().y - LineHeight) * MeasureMilliseconds);
+  const int passing =
+      energies.Count() + RoundToInt((note->GetRectTransform()->AnchorMin().y - LineHeight) * MeasureMilliseconds);
   const double lag = std::remainder(passing - attack, MeasureMilliseconds);
-  if (std::abs(lag - step.Number(0)) > Tolerance) throw StepFailure(Format("the note comes {0} ms after the beat", lag));
+  if (std::abs(lag - step.Number(0)) > Tolerance)
+    throw StepFailure(Format("the note comes {0} ms after the beat", lag));
 }
 
-const StepDefinition inEffect("in-effect NAME VALUE", "checks a member of Option or AssistOption, or the device's fps, resolution or music (in percent)", &ExpectSetting);
+const StepDefinition setting("setting NAME VALUE", "saves a member of Option or AssistOption", &ChangeSetting);
+const StepDefinition inEffect(
+    "in-effect NAME VALUE",
+    "checks a member of Option or AssistOption, or the device's fps, resolution or music (in percent)", &ExpectSetting);
 const StepDefinition sheet("sheet NAME", "checks that a cue sheet is open", &ExpectSheet);
-const StepDefinition onBeat("on-beat MS", "checks that the latency popup's note meets its line that long after the beat", &ExpectOnBeat);
+const StepDefinition onBeat("on-beat MS",
+                            "checks that the latency popup's note meets its line that long after the beat",
+                            &ExpectOnBeat);
 
 }  // namespace
 }  // namespace Tools
