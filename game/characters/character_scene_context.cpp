@@ -2,6 +2,7 @@
 
 #include "game/masters/characters/character_master.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ void CharacterSceneContext::UpdateCharacter(Ref<CharacterMaster> character) {
 }
 
 void CharacterSceneContext::ShowCharacterSelectPopup(Confirmer loadSceneConfirmer) {
-  NotYetAvailable("character: select popup");
+  NotYetAvailable(Upcoming::Character);
 }
 
 void CharacterSceneContext::OnLoad() {

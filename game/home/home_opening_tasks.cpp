@@ -14,6 +14,7 @@
 #include "game/missions/unlock_notices.h"
 #include "game/screen.h"
 #include "game/shop/music/music_present_info_popups.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
@@ -62,7 +63,7 @@ void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
 }
 
 Task<> PlayEpisodeAsync(Ref<Episode> episode) {
-  NotYetAvailable("story");
+  NotYetAvailable(Upcoming::Story);
   return {};
 }
 
@@ -82,16 +83,16 @@ Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
   if (!leftDay) co_return;
   const bool opensShop = co_await ShowPopupAsync<DailyBoxAlertPopup>(purchaseItemId, box);
   DailyBoxExpirationSaveData::Load()->MarkAsRead(purchaseItemId, *leftDay);
-  if (opensShop) NotYetAvailable("shop");
+  if (opensShop) NotYetAvailable(Upcoming::Shop);
 }
 
 Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
-  if (SlotAutoSaveData::Load()->CanOfferExtension(event)) NotYetAvailable("slot");
+  if (SlotAutoSaveData::Load()->CanOfferExtension(event)) NotYetAvailable(Upcoming::Slot);
   return {};
 }
 
 Task<> OpenSurveyAsync(Ref<SurveyData> survey) {
-  NotYetAvailable("survey");
+  NotYetAvailable(Upcoming::Survey);
   return {};
 }
 
@@ -108,7 +109,7 @@ Task<> ShowEpisodeUnlockPopupAsync() {
       std::exchange(Memory().UnlockedUnitEpisodeIds, available.Select([](const auto& episode) { return episode->Id; }));
   if (!known) co_return;
   const auto unlocked = available.Where([&](const auto& row) { return !known->Contains(row->Id); });
-  if (unlocked.Any()) NotYetAvailable("story");
+  if (unlocked.Any()) NotYetAvailable(Upcoming::Story);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "game/town_map/map_model.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/in_scene_loading.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "shared/services/home_service.h"
 
@@ -95,7 +96,7 @@ void HomePresenter::ShowForcedMap() {
   }
   if (TutorialManager::IsTutorial() || _alreadyShowForceMap || !MapModel::Instance()->HasForceDisplayMap()) return;
   _alreadyShowForceMap = true;
-  NotYetAvailable("town_map");
+  NotYetAvailable(Upcoming::TownMap);
 }
 
 void HomePresenter::ConnectButtons() {
@@ -103,14 +104,14 @@ void HomePresenter::ConnectButtons() {
 
   SetLoadScene<CardTopPresenter>(_buttonsView->OnPushUnitButton());
 
-  _buttonsView->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable("gacha"); });
+  _buttonsView->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Gacha); });
 
-  _buttonsView->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable("missions"); });
+  _buttonsView->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Missions); });
 
-  _buttonsView->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable("exchange shop"); });
+  _buttonsView->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
 
   _buttonsView->OnPushDiamondShopButton().Subscribe(this, [] {
-    NotYetAvailable("shop");
+    NotYetAvailable(Upcoming::Shop);
     ActionLog::SendAsync(EnterDiamondShopSource::Home).Forget();
   });
 

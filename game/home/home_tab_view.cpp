@@ -6,6 +6,7 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/screen.h"
 #include "game/town_map/map_model.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 namespace {
@@ -40,8 +41,8 @@ void HomeTabView::Initialize(const Type& currentScene) {
   _storyNewBadge->SetActive(_storyButton->IsInteractable() && HasNewStory());
 
   SetLoadScene<HomePresenter>(AddSE(_homeButton->OnClick()));
-  AddSE(_clubButton->OnClick()).Subscribe(this, [] { NotYetAvailable("club"); });
-  AddSE(_storyButton->OnClick()).Subscribe(this, [] { NotYetAvailable("town_map"); });
+  AddSE(_clubButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
+  AddSE(_storyButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::TownMap); });
 }
 
 Observable<> HomeTabView::OnClick() const {

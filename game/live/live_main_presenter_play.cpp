@@ -21,6 +21,7 @@
 #include "game/masters/story/adv_live_master.h"
 #include "game/screen.h"
 #include "game/story/adv_live_info.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/reward_list_popup.h"
 
 namespace Game {
@@ -86,7 +87,7 @@ Ref<LiveFinishRequest> LiveMainPresenter::CreateFinishRequest() const {
 
 Task<> LiveMainPresenter::ReturnToStoryAsync() {
   co_await SceneManager::BackToAsync<HomePresenter>();
-  NotYetAvailable("story");
+  NotYetAvailable(Upcoming::Story);
   throw OperationCanceled();
 }
 

@@ -21,6 +21,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/screen.h"
 #include "game/story/adv_live_info.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/dj_booth_service.h"
@@ -145,7 +146,7 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
 bool LiveStartInfo::GoToOthersDjBoothOndemand() const {
   if (!IsDirectOtherMedley) return false;
   SceneManager::DropSceneStack([](const Type& scene) { return scene.Name() == "LiveModeSelectPresenter"; });
-  NotYetAvailable("club");
+  NotYetAvailable(Upcoming::Club);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "game/settings/system/system_option_popup.h"
 #include "game/title/title_presenter.h"
 #include "game/ui/popup/long_text_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
 
 namespace Game {
@@ -54,28 +55,28 @@ void OptionMenuPopup::ConnectHub() {
 
   Leave(_sceneHubButtons->OnPushUnitButton(), &GoToAsync<CardTopPresenter>);
 
-  _sceneHubButtons->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable("gacha"); });
+  _sceneHubButtons->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Gacha); });
 
-  _sceneHubButtons->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable("missions"); });
+  _sceneHubButtons->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Missions); });
 
-  _sceneHubButtons->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable("exchange shop"); });
+  _sceneHubButtons->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
 
   _sceneHubButtons->OnPushDiamondShopButton().Subscribe(this, [] {
-    NotYetAvailable("shop");
+    NotYetAvailable(Upcoming::Shop);
     return ActionLog::SendAsync(EnterDiamondShopSource::Menu);
   });
   _sceneHubButtons->SetBadge();
 }
 
 void OptionMenuPopup::ConnectPlayerPages() {
-  AddSE(_profileButton->OnClick()).Subscribe(this, [] { NotYetAvailable("profile"); });
+  AddSE(_profileButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Profile); });
 
-  AddSE(_friendButton->OnClick()).Subscribe(this, [] { NotYetAvailable("friends"); });
+  AddSE(_friendButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Friends); });
   _friendRequestBadge->SetUp(NotificationType::FriendRequest);
 
-  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable("item list"); });
+  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::ItemList); });
 
-  AddSE(_stampFavoriteButton->OnClick()).Subscribe(this, [] { NotYetAvailable("favourite stamps"); });
+  AddSE(_stampFavoriteButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::FavoriteStamps); });
 
   SetShowPopup<MileageTopPopup>(AddSE(_mileageButton->OnClick()));
 
@@ -89,9 +90,9 @@ void OptionMenuPopup::ConnectSupport() {
   Leave(AddSE(_optionButton->OnClick()), [] { return ShowPopupAsync<OptionPopup>(); });
   SetShowPopup<SystemOptionPopup>(AddSE(_systemOptionButton->OnClick()));
 
-  AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable("help"); });
+  AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
 
-  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { NotYetAvailable("account transfer"); });
+  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountTransfer); });
 
   LongTextPopup::SetFileTrigger(_termsOfServiceButton->OnClick(), GameText::TermsOfService, "terms_of_service");
   LongTextPopup::SetFileTrigger(_privacyPolicyButton->OnClick(), GameText::PrivacyPolicy, "privacy_policy");
@@ -101,7 +102,7 @@ void OptionMenuPopup::ConnectSimulatorRoom() {
   const bool hasRoom = Player::HasNotification(NotificationType::DJSimulatorMulti);
   _djSimulatorMultiButton->SetActive(hasRoom);
   _djSimulatorMultiEmptyObj->SetActive(!hasRoom);
-  AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { NotYetAvailable("dj simulator room"); });
+  AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjSimulatorRoom); });
 }
 
 void OptionMenuPopup::Leave(const Observable<>& clicks, std::function<Task<>()> action) {

@@ -3,6 +3,7 @@
 #include "game/home/home_presenter.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -10,7 +11,7 @@ REGISTER(BeginnersButton, _beginnersMissionButton);
 
 void BeginnersButton::TryShowBeginner() {
   _beginnersMissionButton->SetActive(HomePresenter::IsShowBeginnersButton() || TutorialManager::IsTutorial());
-  _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] { NotYetAvailable("beginners' missions"); });
+  _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] { NotYetAvailable(Upcoming::Missions); });
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "game/multi/mock_multi_live_hub.h"
 #include "game/multi/streaming_logging_interceptor.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 namespace {
@@ -105,7 +106,7 @@ Task<> MultiConnectionHolderModule::BackSceneAsync() {
   if (co_await SceneManager::BackToAsync([](const Type& scene) { return scene.Name() == "MultiRoomSelectPresenter"; }))
     co_return;
   co_await SceneManager::LoadSceneAsync<HomePresenter>();
-  NotYetAvailable("multi");
+  NotYetAvailable(Upcoming::Multi);
 }
 
 int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {

@@ -17,6 +17,7 @@
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/story/adv_live_info.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "shared/objects/action_codes.h"
 
 namespace Game {
@@ -83,8 +84,8 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
     if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.ADVLiveInfo != nullptr)) co_return;
   }
 
-  if (_param.ADVLiveInfo) co_return NotYetAvailable("story: the deck select of its lives");
-  if (_param.RaidBossMaster) co_return NotYetAvailable("raid: the boss select to return to");
+  if (_param.ADVLiveInfo) co_return NotYetAvailable(Upcoming::Story);
+  if (_param.RaidBossMaster) co_return NotYetAvailable(Upcoming::RaidEvent);
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }
 
@@ -102,7 +103,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
 
 Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
   if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveSkipConfirm))
-    NotYetAvailable("story: resuming after a skipped live");
+    NotYetAvailable(Upcoming::Story);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -10,7 +11,7 @@ REGISTER(StatusHeaderModuleBase, _diamondText, _diamondPurchaseButton);
 
 void StatusHeaderModuleBase::Start() {
   Timer(0, UpdateIntervalMilliseconds / 1000.0f).Subscribe(this, [this] { UpdateInterval(); });
-  AddSE(_diamondPurchaseButton->OnClick()).Subscribe(this, [] { NotYetAvailable("shop"); });
+  AddSE(_diamondPurchaseButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Shop); });
 }
 
 Task<> StatusHeaderModuleBase::InitializeAsync() {

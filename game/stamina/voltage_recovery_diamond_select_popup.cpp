@@ -7,6 +7,7 @@
 #include "game/screen.h"
 #include "game/stamina/stamina_change_view.h"
 #include "game/ui/popup/consume_stock_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/stock/shortage_stock_popup.h"
 #include "shared/logic/stamina_manager.h"
@@ -63,7 +64,7 @@ Task<> VoltageRecoveryDiamondSelectPopup::BuyAsync(int price, bool isMultiLiveNo
   if (Player::GetDiamondNum() < price) {
     if (!co_await ShortageStockPopup::ShowAsync(diamond, price, isMultiLiveNow)) co_return;
     co_await HideAsync();
-    co_return NotYetAvailable("shop");
+    co_return NotYetAvailable(Upcoming::Shop);
   }
 
   const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(ConsumeStockPopupModel{

@@ -6,6 +6,7 @@
 #include "game/screen.h"
 #include "game/title/login_save_data.h"
 #include "game/ui/popup/long_text_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/popup/popup.h"
 #include "shared/services/system_service.h"
 
@@ -27,10 +28,10 @@ Task<> TitleMenuPopup::ShowAsync() {
 
   _surveyButton->SetActive(!surveyUrl.empty());
   AddSE(_surveyButton->OnClick()).Subscribe(this, [surveyUrl] { Device::OpenUrl(surveyUrl); });
-  AddSE(_contactButton->OnClick()).Subscribe(this, [] { NotYetAvailable("help"); });
+  AddSE(_contactButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
   LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
-  AddSE(_transferButton->OnClick()).Subscribe(this, [] { NotYetAvailable("account transfer"); });
-  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable("account recovery"); });
+  AddSE(_transferButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountTransfer); });
+  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountRecovery); });
   AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();

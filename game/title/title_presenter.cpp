@@ -23,6 +23,7 @@
 #include "game/title/title_view.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/movie/movie_player.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/helpers/enum_helper.h"
 #include "pumice/sound/bgm_player.h"
@@ -136,7 +137,7 @@ Task<> TitlePresenter::ResumeTransferAsync() {
   } else if (link->StatusCode != 0) {
     co_await failure.ShowApiErrorPopupAsync(link->StatusCode);
   } else {
-    NotYetAvailable("account transfer");
+    NotYetAvailable(Upcoming::AccountTransfer);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
 #include "game/tutorial/name_input_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/action_codes.h"
@@ -38,12 +39,12 @@ Task<> ReportAsync(TutorialActionType action, int property = 0) {
 
 Task<> LoadHomeAsync() { return SceneManager::LoadSceneAsync<HomePresenter>(); }
 
-Task<> LoadInPlaceOfAsync(std::string feature) {
+Task<> LoadInPlaceOfAsync(Upcoming feature) {
   co_await LoadHomeAsync();
   NotYetAvailable(feature);
 }
 
-Task<> LoadOwnClubAsync() { return LoadInPlaceOfAsync("club"); }
+Task<> LoadOwnClubAsync() { return LoadInPlaceOfAsync(Upcoming::Club); }
 
 Task<> OfferDownloadAsync() {
   co_await TutorialManager::CancelDownloadAsync();
@@ -87,8 +88,8 @@ Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
 
 Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
   if (!IsTutorial() && !forcePlay) return {};
-  const int episodeId = ToInt(CurrentPhase()) * 10'000 + static_cast<int>(subId);
-  NotYetAvailable(Format("story player, for the tutorial's episode {0}", episodeId));
+  // The story player opens episode ToInt(CurrentPhase()) * 10'000 + subId.
+  NotYetAvailable(Upcoming::Story);
   return {};
 }
 
@@ -99,7 +100,7 @@ Task<> TutorialManager::StartGameAsync() {
     case TutorialPhase::FinishNameInput: co_return co_await BeginFirstLiveAsync();
     case TutorialPhase::FinishLive: co_return co_await OnFinishLiveAsync();
     case TutorialPhase::FinishGacha:
-    case TutorialPhase::FinishChangeDeck: co_return co_await LoadInPlaceOfAsync("beginners' missions");
+    case TutorialPhase::FinishChangeDeck: co_return co_await LoadInPlaceOfAsync(Upcoming::Missions);
     case TutorialPhase::StartClub:
     case TutorialPhase::FinishCustomize:
     case TutorialPhase::FinishSetlist: co_return co_await LoadOwnClubAsync();

@@ -6,6 +6,7 @@
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/ui/popup/full_screen_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/simple_popup.h"
 #include "shared/services/system_service.h"
 
@@ -39,7 +40,7 @@ Task<> OpenPopup(const std::string& name, const Parameters& parameters) {
 
 Task<> OpenRouted(const std::string& target, const Parameters& parameters) {
   if (const auto open = Routes().GetValueOrDefault(target)) return open(parameters);
-  NotYetAvailable("link routes: adv (story)");
+  NotYetAvailable(Upcoming::Story);
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/popup_root.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/objects/sns_deep_link_data.h"
 
@@ -36,6 +37,16 @@ Ref<T> Decode(const std::string& code) {
   return link;
 }
 
+Upcoming FeatureOf(DeepLinkTarget target) {
+  switch (target) {
+    case DeepLinkTarget::UserProfile: return Upcoming::Profile;
+    case DeepLinkTarget::Club: return Upcoming::Club;
+    case DeepLinkTarget::PrivateRoom: return Upcoming::Multi;
+    case DeepLinkTarget::Comic: return Upcoming::Comic;
+  }
+  return Upcoming::Profile;  // Decode lets no other target through
+}
+
 Task<> OfferAsync(Ref<DeepLinkData> link) {
   const std::string question =
       link->Target == DeepLinkTarget::Comic
@@ -44,7 +55,7 @@ Task<> OfferAsync(Ref<DeepLinkData> link) {
   if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return;
 
   const auto open = State().Routes.GetValueOrDefault(link->Target);
-  if (!open) co_return NotYetAvailable("deep link routes: profile, club, private room, comic");
+  if (!open) co_return NotYetAvailable(FeatureOf(link->Target));
   SceneManager::ClearBackSceneStack();
   PopupRoot::DestroyAllPopups();
   co_await open(link);

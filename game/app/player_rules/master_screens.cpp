@@ -14,6 +14,7 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/generic_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
@@ -29,9 +30,9 @@ using Pumice::Popup::PopupCreator;
 void OpenEventStory(const Ref<EventMaster>& event) {
   const DateTime now = DateTimeHelper::Now();
   if (now > event->StoryUnlockDate) {
-    NotYetAvailable("story");
+    NotYetAvailable(Upcoming::Story);
   } else if (now < event->EndDate) {
-    NotYetAvailable("events");
+    NotYetAvailable(Upcoming::Event);
   } else {
     Popup(DefinedGameTextType::Confirm).ShowOkPopupAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
   }
@@ -40,11 +41,11 @@ void OpenEventStory(const Ref<EventMaster>& event) {
 void OpenUnlockSource(const Ref<RefCounted>& source) {
   const auto episode = source.As<EpisodeMaster>();
   if (!episode) {
-    NotYetAvailable("quest");
+    NotYetAvailable(Upcoming::Quest);
   } else if (episode->Category == EpisodeCategory::Event) {
     OpenEventStory(EventEpisodeMaster::Get(episode->Id)->Event());
   } else {
-    NotYetAvailable("story");
+    NotYetAvailable(Upcoming::Story);
   }
 }
 
@@ -90,7 +91,7 @@ Task<Ref<SimplePopup>> GachaMaster::CreateCampaignPopupAsync() const {
 }
 
 Task<> EventMaster::LoadTopSceneAsync() const {
-  NotYetAvailable(Type == EventType::Rave ? "rave" : "events");
+  NotYetAvailable(Type == EventType::Rave ? Upcoming::RaveEvent : Upcoming::Event);
   return {};
 }
 

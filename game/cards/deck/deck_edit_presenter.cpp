@@ -12,6 +12,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/list/swapper.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/input_field.h"
 #include "shared/services/card_service.h"
 
@@ -57,7 +58,7 @@ Task<> DeckEditPresenter::AdvanceTutorialAsync() {
   if (SceneManager::CurrentScene().As<DeckCardSelectPresenter>()) {
     AndroidBackKey::RegisterCallback([] { return false; }, [] { return TutorialManager::IsTutorial(); });
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishChangeDeck);
-    NotYetAvailable("beginners' missions");
+    NotYetAvailable(Upcoming::Missions);
   }
   if (Player::Data()->TutorialPhase == TutorialPhase::FinishGacha) {
     TutorialNavigator::Show(_deckSelector->View()->CardIcons().First()->GetComponent<Button>());

@@ -7,6 +7,7 @@
 #include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_marks.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 
 namespace Game {
@@ -95,7 +96,7 @@ void DeckEventBonusView::SetSpecificBonusForRaidBossCard(const Ref<EventMaster>&
 
 Task<> DeckEventBonusView::ExplainAsync() {
   if (_event->Type == EventType::Rave) {
-    NotYetAvailable("rave: recording bonus cards");
+    NotYetAvailable(Upcoming::RaveEvent);
     return {};
   }
   return TipsPopUp::ShowAsync(GameText::EventSpecificEffect, _event->GetTipsPath(), false,
@@ -112,7 +113,7 @@ void DeckEventView::SetData(const Ref<EventSpecificBonusMaster>& bonus) {
 void DeckEventView::SetData(const Ref<EventMedleySetlistMaster>& setlist) { _bonusView->SetData(setlist); }
 
 void DeckEventCardBonusView::SetData(const Ref<EventMedleySetlistMaster>& setlist) {
-  _click = AddSE(_infoButton->OnClick()).Subscribe([setlist] { NotYetAvailable("medley event: bonus cards"); });
+  _click = AddSE(_infoButton->OnClick()).Subscribe([] { NotYetAvailable(Upcoming::MedleyEvent); });
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "game/app/player.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -25,7 +26,7 @@ void DeckSelector::Initialize(float gaugeMaximum, const Array<DeckPowerGauge::Sc
   });
   AddSE(_leftStepArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Select(CurrentIndex() - 1); });
   AddSE(_rightStepArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Select(CurrentIndex() + 1); });
-  AddSE(_clubItemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable("club: item list popup"); });
+  AddSE(_clubItemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
 
   _deckView->Initialize(true, Player::Data(), showEventParameterBonus, std::move(otherBonus));
   _deckView->InitializeGauge(gaugeMaximum, marks);

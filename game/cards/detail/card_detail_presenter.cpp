@@ -10,6 +10,7 @@
 #include "game/screen.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/simple_popup.h"
 #include "shared/services/card_service.h"
 
@@ -43,7 +44,7 @@ Task<> CardDetailPresenter::InitializeAsync(Ref<Card> card) {
   AddSE(_unsetProfileCardButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] {
     return SetProfileCardAsync(nullptr);
   });
-  AddSE(_characterTopButton->OnClick()).Subscribe(this, [] { NotYetAvailable("character: top"); });
+  AddSE(_characterTopButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
 
   _detailView->SetData(card);
   _affectionView->SetData(card);
@@ -78,7 +79,8 @@ void CardDetailPresenter::SetUpEpisode() {
                                        _card->GetEpisodeStatus() < EpisodeStatus::ReadCompleted);
   AddSE(_episodeButton->OnClick()).Subscribe(this, [isLocked, neededAffection]() -> Task<> {
     if (isLocked) return ExplainLockAsync(neededAffection);
-    NotYetAvailable("story: the card's episode; once read, SetAchieveIconActive(false) and UpdateDiamondText()");
+    // Once the episode is read: SetAchieveIconActive(false) and UpdateDiamondText().
+    NotYetAvailable(Upcoming::Story);
     return {};
   });
 }

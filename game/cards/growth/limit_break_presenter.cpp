@@ -7,6 +7,7 @@
 #include "game/masters/items/exchange_master.h"
 #include "game/screen.h"
 #include "game/ui/card/limit_break_icon.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "game/ui/stock/use_item_views.h"
 #include "shared/services/card_service.h"
@@ -71,9 +72,8 @@ void LimitBreakPresenter::OfferExchange() {
   if (!offer) return;
   _confirmButton->SetActive(false);
   _exchangeShopButton->SetActive(true);
-  AddSE(_exchangeShopButton->OnClick()).Subscribe(this, [offer] {
-    NotYetAvailable(Format("exchange shop {0}", offer->Exchange()->Id));
-  });
+  // The shop opens at offer->Exchange().
+  AddSE(_exchangeShopButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
 }
 
 }  // namespace Game

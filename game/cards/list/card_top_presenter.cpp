@@ -15,6 +15,7 @@
 #include "game/screen.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -91,8 +92,8 @@ Task<> CardTopPresenter::OpenAsync() {
   if (const auto& shown = _characterModule->LoadingCharacter()) {
     _characterContext = New<CharacterSceneContext>(shown->Character, true);
   }
-  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [] { NotYetAvailable("character: parameter upgrade"); });
-  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable("character: clothes"); });
+  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
 
   for (const auto& button : Buttons()) button->GetComponent<CanvasGroup>()->SetAlpha(0);
   return Base::OpenAsync();

@@ -5,6 +5,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/screen.h"
 #include "game/ui/card/card_icon.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/animation_extensions.h"
 
@@ -22,7 +23,7 @@ REGISTER(LiveResultRecordingMusicView, _jacketImage, _musicName, _liveScoreView,
 Task<> LiveResultRecordingMusicView::InitializeAsync(Ref<MusicMaster> music, Array<Ref<Card>> cards) {
   _members = cards.Take(_cardIcons.Count());
   _musicName->SetText(music->Name);
-  AddSE(_memberButton->OnClick()).Subscribe(this, [] { NotYetAvailable("rave"); });
+  AddSE(_memberButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::RaveEvent); });
 
   auto loads = _cardIcons.SelectIndexed([this](const auto& icon, int index) {
     return icon->SetDataAsync(_members.ElementAtOrDefault(index), CardIcon::Settings::NoDetail);

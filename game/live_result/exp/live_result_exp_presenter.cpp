@@ -8,6 +8,7 @@
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "shared/services/event_rave_service.h"
 
@@ -26,7 +27,7 @@ Task<> LiveResultExpPresenter::InitializeInternalAsync() {
   _commonModule->ToggleChartInfoView(false);
   _commonModule->ShowMiniScoreRank(*_data);
   _commonModule->OnTapNext([isGrowth = _data->LiveStartInfo->IsGrowth()] {
-    NotYetAvailable(isGrowth ? "growth_event" : "event");
+    NotYetAvailable(isGrowth ? Upcoming::GrowthEvent : Upcoming::Event);
     return Task<>();
   });
   return {};

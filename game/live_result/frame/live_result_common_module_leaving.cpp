@@ -19,6 +19,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/town_map/map_model.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/extensions/list_extensions.h"
 #include "shared/services/event_growth_service.h"
 
@@ -95,11 +96,11 @@ Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
 Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
   if (TutorialManager::IsTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
   if (info->IsRehearsal || info->IsGrowth()) co_return;
-  if (DrawEpisode(info->DeckId)) NotYetAvailable("story");
+  if (DrawEpisode(info->DeckId)) NotYetAvailable(Upcoming::Story);
 }
 
 Task<> GoToEventAsync() {
-  if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable("event");
+  if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable(Upcoming::Event);
   co_await Popup("確認").ShowOkPopupAsync(GameText::NoEventAvailableNow);
   co_await SceneManager::LoadSceneAsync<HomePresenter>();
 }
@@ -166,8 +167,8 @@ Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
 
   co_await SceneManager::LoadSceneAsync<HomePresenter>();
   // These two are opened afresh when the way back has been lost.
-  if (scene == ClubScene) NotYetAvailable("club");
-  if (scene == GradeSelectScene) NotYetAvailable("missions");
+  if (scene == ClubScene) NotYetAvailable(Upcoming::Club);
+  if (scene == GradeSelectScene) NotYetAvailable(Upcoming::Missions);
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/scaffold/stage/club_character.h"
 #include "game/screen.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/extensions/list_extensions.h"
 
 namespace Game {
@@ -30,7 +31,7 @@ void LiveResultMultiViewCell::SetData(const RoomUser& user, int score, ClearRank
   _friendRequestButton->SetActive(friendStatus.Available);
   _friendRequestButton->SetInteractable(status == FriendStatus::None || status == FriendStatus::Pending);
   _friendRequestButton->SetText(_friendCaptions[ToInt(status)]);
-  AddSE(_friendRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable("friends"); });
+  AddSE(_friendRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Friends); });
 }
 
 void LiveResultMultiViewCell::SetScoreFramePosition(int formation) {

@@ -22,6 +22,7 @@
 #include "game/scaffold/stage/club_item_object.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "shared/services/friend_service.h"
@@ -81,8 +82,8 @@ void LiveResultScorePresenter::ConnectButtons() {
     return ShowPopupAsync<LiveResultMultiScorePopup>(Ref<MultiConnectionHolderModule>(_holder), _data,
                                                      _scoreViewType->CurrentType());
   });
-  AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [] { NotYetAvailable("grade"); });
-  AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [] { NotYetAvailable("dj_booth"); });
+  AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [] { NotYetAvailable(Upcoming::Grade); });
+  AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
 }
 
 Task<> LiveResultScorePresenter::OpenAsync() {
@@ -159,7 +160,7 @@ Task<> LiveResultScorePresenter::ShowDJBoothScoreLogPopupAsync() {
   if (!booth) co_return;
   const auto friends = ApiClient::Create<IFriendService>();
   if (!co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment))
-    NotYetAvailable("dj_booth");
+    NotYetAvailable(Upcoming::DjBooth);
 }
 
 Task<> LiveResultScorePresenter::ShareAsync() const {
@@ -175,9 +176,9 @@ Task<> LiveResultScorePresenter::ShareAsync() const {
 Task<> LiveResultScorePresenter::GoOnAsync() {
   const LiveStartInfo& info = *_data->LiveStartInfo;
   if (info.IsGrade() && !GradeData::IsLastChart()) {
-    NotYetAvailable("grade");
+    NotYetAvailable(Upcoming::Grade);
   } else if (info.IsRaidAllStar()) {
-    NotYetAvailable("event");
+    NotYetAvailable(Upcoming::Event);
   } else {
     return LoadAsync<LiveResultExpPresenter>(_data);
   }

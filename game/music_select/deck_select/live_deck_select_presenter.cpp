@@ -21,6 +21,7 @@
 #include "game/screen.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/logic/stamina_manager.h"
@@ -164,7 +165,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->IsTraining = false;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   if (isRecordingTutorial) info->PlayType = SinglePlayType::Recording;
-  if (info->IsQuest()) co_return NotYetAvailable("quest: its live scene, after PrepareLiveAsync");
+  if (info->IsQuest()) co_return NotYetAvailable(Upcoming::Quest);  // its live scene, after PrepareLiveAsync
 
   co_await PrepareLiveAsync();
   SceneManager::LoadSceneAsync<SingleLivePresenter>([info](auto scene) {

@@ -14,6 +14,7 @@
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -28,7 +29,7 @@ Task<> OfferMovieExchangeAsync(int musicId) {
   });
   if (!isOnOffer) co_return co_await popup.ShowOkPopupAsync(GameText::MVNotUnlocked, GameText::Close);
   if (co_await popup.ShowOkCancelPopupAsync(GameText::MVNotUnlocked, GameText::Close, GameText::ToExchangeShop)) {
-    NotYetAvailable("shop");
+    NotYetAvailable(Upcoming::Shop);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/events/term_filter.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
@@ -19,12 +20,12 @@ constexpr int ExpUpEventId = 40;
 
 void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
-    case EventType::Bingo: return NotYetAvailable("multi: the room select, for a battle of this event");
-    case EventType::Medley: return NotYetAvailable("medley event: EventMedleyButtons");
+    case EventType::Bingo: return NotYetAvailable(Upcoming::Multi);
+    case EventType::Medley: return NotYetAvailable(Upcoming::MedleyEvent);
     case EventType::Raid:
-      return NotYetAvailable(buttonIndex == 0 ? "raid: solo boss select" : "raid: multi boss select");
-    case EventType::Growth: return NotYetAvailable("growth: EventGrowthMapButton, with the event's info");
-    case EventType::Rave: return NotYetAvailable("rave: EventRaveButtons");
+      return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
+    case EventType::Growth: return NotYetAvailable(Upcoming::GrowthEvent);
+    case EventType::Rave: return NotYetAvailable(Upcoming::RaveEvent);
     default: return;
   }
 }
@@ -48,7 +49,7 @@ Task<> LiveModeEventPanel::ConnectTopButtonAsync(Ref<EventMaster> event) {
       event->Type == EventType::Rave &&
       co_await ApiClient::Create<IEventRaveService>().GetTutorialPhaseAsync() != RaveTutorialPhase::Completed;
   AddSE(_eventTopButton->OnClick()).Subscribe(this, [event, isInRaveTutorial] {
-    if (isInRaveTutorial) return NotYetAvailable("rave: the club map");
+    if (isInRaveTutorial) return NotYetAvailable(Upcoming::RaveEvent);
     event->LoadTopSceneAsync().Forget();
   });
 }

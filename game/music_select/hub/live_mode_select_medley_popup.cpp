@@ -2,6 +2,7 @@
 
 #include "game/music_select/medley/medley_music_select_presenter.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -23,7 +24,7 @@ Task<> LiveModeSelectMedleyPopup::BuildMedleyAsync() {
 
 Task<> LiveModeSelectMedleyPopup::VisitAsync(bool isFriend) {
   co_await HideAsync();
-  NotYetAvailable(isFriend ? "friends: ClubVisitModel, a friend's medley" : "friends: ClubVisitModel, a random medley");
+  NotYetAvailable(Upcoming::Friends);  // a visit to a friend's medley, or to a random one
 }
 
 }  // namespace Game

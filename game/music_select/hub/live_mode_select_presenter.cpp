@@ -11,6 +11,7 @@
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -29,7 +30,7 @@ Task<> OpenQuestAsync() {
   if (AssistOption::Current()->IsSimpleMode) {
     co_await Popup().ShowOkPopupAsync(GameText::ToursIsManualAttensionText, GameText::Close);
   }
-  NotYetAvailable("quest");
+  NotYetAvailable(Upcoming::Quest);
 }
 
 Task<> OpenRatingAsync() {
@@ -53,9 +54,9 @@ Task<> LiveModeSelectPresenter::InitializeAsync() {
 
 void LiveModeSelectPresenter::ConnectModes() {
   AddSE(_freeLiveButton->OnClick()).Subscribe(this, [] { return SingleMusicSelectPresenter::LoadAsync(); });
-  AddSE(_multiLiveButton->OnClick()).Subscribe(this, [] { NotYetAvailable("multi: the room select"); });
+  AddSE(_multiLiveButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Multi); });
   SetShowPopup<LiveModeSelectMedleyPopup>(AddSE(_medleyButton->OnClick()));
-  AddSE(_towerButton->OnClick()).Subscribe(this, [] { NotYetAvailable("tower"); });
+  AddSE(_towerButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Tower); });
   AddSE(_questButton->OnClick()).Subscribe(this, [] { return OpenQuestAsync(); });
   AddSE(_ratingButton->OnClick()).Subscribe(this, [] { return OpenRatingAsync(); });
 }

@@ -7,6 +7,7 @@
 #include "game/scaffold/stage/club_background_module.h"
 #include "game/screen.h"
 #include "game/ui/card/profile_view.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo
   AddSE(_liveViewButton->OnClick()).Subscribe(this, [this, stage] {
     return stage->CheckClubAsync(_clubCamera->GetTransform());
   });
-  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable("club"); });
+  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
 }
 
 }  // namespace Game

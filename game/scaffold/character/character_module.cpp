@@ -12,6 +12,7 @@
 #include "game/screen.h"
 #include "game/story/adv_user_config_save_data.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/live2d/live2d_character_controller.h"
 
@@ -129,7 +130,7 @@ void CharacterModule::ConnectDisplay(const Ref<CharacterMaster>& character) {
 }
 
 void CharacterModule::OpenCharacterTop(const Ref<CharacterMaster>& character) {
-  if (!TutorialManager::IsTutorial() && character->HasCard()) NotYetAvailable("character");
+  if (!TutorialManager::IsTutorial() && character->HasCard()) NotYetAvailable(Upcoming::Character);
 }
 
 Task<> CharacterModule::HideAsync() {

@@ -13,6 +13,7 @@
 #include "game/settings/live_se/live_se_requests.h"
 #include "game/settings/preview/notes_design_preview.h"
 #include "game/ui/popup/consume_stock_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "game/ui/sort_filter/sort_filter_popup.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
@@ -183,7 +184,7 @@ Task<bool> LiveSESettingPresenter::ConfirmPurchaseAsync(Ref<LiveSEPackModel> pac
   if (!pack->CanPurchase(true)) {
     if (!co_await ShortageStockPopup::ShowAsync(stock, sale->RequiredAmount)) co_return false;
     if (IsChanged() && !co_await Popup("確認").ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm)) co_return false;
-    NotYetAvailable("shop");
+    NotYetAvailable(Upcoming::Shop);
     co_return false;
   }
 

@@ -3,6 +3,7 @@
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/ui/card/honor_icon.h"
+#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ REGISTER(ProfileView, _mainCardIcon, _honorIcons, _nameText, _levelText, _rating
 
 void ProfileView::Awake() {
   if (!_infoButton) return;
-  AddSE(_infoButton->OnClick()).Subscribe(this, [this] { NotYetAvailable(Format("profile of user {0}", _userId)); });
+  AddSE(_infoButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Profile); });
 }
 
 Observable<> ProfileView::OnLoadUserProfileClick() const { return _infoButton->OnClick(); }

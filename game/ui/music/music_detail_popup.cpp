@@ -12,6 +12,7 @@
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/popup/consume_stock_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/string_extensions.h"
@@ -109,8 +110,8 @@ Task<> MusicDetailPopup::AddShopButtonsAsync() {
     const auto clicks =
         co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
     if (targetId == myId) {
-      clicks.Subscribe(this,
-                       [] { NotYetAvailable("friends: FriendSelectPopup, whose choice goes to ConfirmGiftAsync"); });
+      // A friend select, whose choice goes to ConfirmGiftAsync.
+      clicks.Subscribe(this, [] { NotYetAvailable(Upcoming::Friends); });
     } else {
       clicks.Subscribe(this, [this, targetId] { return ConfirmGiftAsync(targetId); });
     }

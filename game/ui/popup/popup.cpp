@@ -1,6 +1,5 @@
 #include "game/ui/popup/popup.h"
 
-#include "engine/core/log.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/live/live_start_info.h"
@@ -63,11 +62,6 @@ Task<bool> Popup::ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo) {
 
 Task<bool> Popup::ConfirmRehearsalAsync() {
   return Popup(GameText::Rehearsal).ShowOkCancelPopupAsync(GameText::RehearsalConfirm, "キャンセル", GameText::Start);
-}
-
-void NotYetAvailable(std::string_view feature) {
-  Log::Info(Format("The feature {0} is not available yet", feature));
-  Popup("確認").ShowOkPopupAsync("準備中です。").Forget();
 }
 
 }  // namespace Game

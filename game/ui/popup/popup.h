@@ -36,7 +36,4 @@ class Popup {
   std::string _title;
 };
 
-/// Stands in for a screen of a feature that does not exist yet.
-void NotYetAvailable(std::string_view feature);
-
 }  // namespace Game

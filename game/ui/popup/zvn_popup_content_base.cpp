@@ -5,6 +5,7 @@
 #include "game/app/display/screen_utility.h"
 #include "game/app/modules/zvn_module_base.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_elements.h"
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/popup/popup.h"
@@ -72,7 +73,7 @@ bool ZVNPopupContentBase::CanLeaveScene() {
 
 Task<Ref<ButtonElement>> ZVNPopupContentBase::CreateExchangeButtonAsync(Ref<ExchangeMaster> shop) {
   const auto button = co_await AddCloseButtonAsync(GameText::ExchangeShop, true);
-  button->OnClick().Subscribe(this, [] { NotYetAvailable("shop"); });
+  button->OnClick().Subscribe(this, [] { NotYetAvailable(Upcoming::Shop); });
   co_return button;
 }
 

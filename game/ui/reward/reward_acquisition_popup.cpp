@@ -11,6 +11,7 @@
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_root.h"
 
 namespace Game {
@@ -94,17 +95,17 @@ Task<> RewardAcquisitionPopup::OpenEventAsync() { return _areas.Events[0]->LoadT
 Task<> RewardAcquisitionPopup::OpenGachaAsync() {
   if (_areas.Gachas.Count() == 1) GachaSaveData::Load()->UpdateFirstGachaId(_areas.Gachas[0]->Id);
   co_await ClosePopupsAsync();
-  NotYetAvailable("gacha");
+  NotYetAvailable(Upcoming::Gacha);
 }
 
 Task<> RewardAcquisitionPopup::OpenExchangeAsync() {
   co_await ClosePopupsAsync();
-  NotYetAvailable(_areas.Exchanges.Count() > 1 ? "shop: the list of exchanges" : "shop: the one exchange");
+  NotYetAvailable(Upcoming::ExchangeShop);  // the list of exchanges, or the one exchange
 }
 
 Task<> RewardAcquisitionPopup::OpenQuestAsync() {
   co_await ClosePopupsAsync();
-  NotYetAvailable("quest: the first map");
+  NotYetAvailable(Upcoming::Quest);
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "game/screen.h"
 #include "game/settings/live_se/live_se_pack_detail_popup.h"
 #include "game/ui/card/honor_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/stock_detail_popup.h"
 
 namespace Game {
@@ -29,7 +30,7 @@ Task<> ShowStockDetailAsync(Task<> (StockDetailPopup::*show)(Ref<Master>), Ref<M
 std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
   switch (category) {
     case RewardCategory::Stock: return [id] { return ShowPopupAsync<StockDetailPopup>(StockMaster::Get(id)); };
-    case RewardCategory::ClubItem: return [] { NotYetAvailable("club item detail"); return Task<>(); };
+    case RewardCategory::ClubItem: return [] { NotYetAvailable(Upcoming::Club); return Task<>(); };
     case RewardCategory::Music:
       if (!MusicMaster::Get(id)->IsValidTerm()) return {};
       return [id] { return ShowPopupAsync<MusicDetailPopup>(MusicMaster::Get(id)); };

@@ -1,0 +1,13 @@
+#include "game/ui/popup/not_yet_available.h"
+
+#include "engine/core/log.h"
+#include "game/screen.h"
+
+namespace Game {
+
+void NotYetAvailable(Upcoming feature) {
+  Log::Info(Format("{0} is not available yet", ToString(feature)));
+  Popup("確認").ShowOkPopupAsync("準備中です。").Forget();
+}
+
+}  // namespace Game
