@@ -1,5 +1,6 @@
 #include "game/home/home_tab_view.h"
 
+#include "game/app/later_scenes.h"
 #include "game/app/player.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/events/event_master.h"
@@ -29,14 +30,13 @@ REGISTER(HomeTabView, _homeButton, _homeSelectingImage, _clubButton, _clubNewBad
          _storyNewBadge, _storySelectingImage);
 
 void HomeTabView::Initialize(const Type& currentScene) {
-  const auto mark = [&](const Ref<Button>& button, const Ref<GameObject>& selectingImage, std::string_view scene) {
-    const bool isCurrent = currentScene.Name() == scene;
+  const auto mark = [](const Ref<Button>& button, const Ref<GameObject>& selectingImage, bool isCurrent) {
     button->SetInteractable(!isCurrent);
     selectingImage->SetActive(isCurrent);
   };
-  mark(_homeButton, _homeSelectingImage, "HomePresenter");
-  mark(_clubButton, _clubSelectingImage, "ClubPresenter");
-  mark(_storyButton, _storySelectingImage, "MapPresenter");
+  mark(_homeButton, _homeSelectingImage, currentScene.Is<HomePresenter>());
+  mark(_clubButton, _clubSelectingImage, LaterScenes::Club.IsOf(currentScene));
+  mark(_storyButton, _storySelectingImage, LaterScenes::TownMap.IsOf(currentScene));
   _clubNewBadge->SetActive(_clubButton->IsInteractable() && HasClubNews());
   _storyNewBadge->SetActive(_storyButton->IsInteractable() && HasNewStory());
 

@@ -1,6 +1,7 @@
 #include "game/live/live_start_info.h"
 
 #include "engine/scene/type.h"
+#include "game/app/later_scenes.h"
 #include "game/app/player.h"
 #include "game/cards/passive_skill_data.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -19,6 +20,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 #include "game/story/adv_live_info.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -137,7 +139,7 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
     card->Id = id;
     return card;
   });
-  BackSceneType = Type::Find("ClubPresenter");
+  BackSceneType = LaterScenes::Club.Find();
   IsSharedSetList = isSharedSetList;
   IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   return this;
@@ -145,7 +147,7 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
 
 bool LiveStartInfo::GoToOthersDjBoothOndemand() const {
   if (!IsDirectOtherMedley) return false;
-  SceneManager::DropSceneStack([](const Type& scene) { return scene.Name() == "LiveModeSelectPresenter"; });
+  SceneManager::DropSceneStack([](const Type& scene) { return scene.Is<LiveModeSelectPresenter>(); });
   NotYetAvailable(Upcoming::Club);
   return true;
 }

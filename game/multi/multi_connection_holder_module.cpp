@@ -2,6 +2,7 @@
 
 #include "engine/rpc/rpc_channel.h"
 #include "game/app/api_client.h"
+#include "game/app/later_scenes.h"
 #include "game/app/player.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/events/event_bonus_masters.h"
@@ -103,7 +104,7 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
 }
 
 Task<> MultiConnectionHolderModule::BackSceneAsync() {
-  if (co_await SceneManager::BackToAsync([](const Type& scene) { return scene.Name() == "MultiRoomSelectPresenter"; }))
+  if (co_await SceneManager::BackToAsync([](const Type& scene) { return LaterScenes::MultiRoomSelect.IsOf(scene); }))
     co_return;
   co_await SceneManager::LoadSceneAsync<HomePresenter>();
   NotYetAvailable(Upcoming::Multi);

@@ -1,10 +1,12 @@
 #include "game/live/pause/pause_manager.h"
 
+#include "game/app/later_scenes.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/home/home_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/events/event_master.h"
+#include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
 #include "game/settings/live/in_game_option_popup.h"
 #include "game/story/adv_live_info.h"
@@ -117,13 +119,13 @@ Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
 }
 
 Task<> NormalPauseManager::LeaveAsync() {
-  if (TutorialManager::IsTutorial()) co_return co_await BackToOrHomeAsync(Type::Find("SingleMusicSelectPresenter"));
+  if (TutorialManager::IsTutorial()) co_return co_await BackToOrHomeAsync(&TypeOf<SingleMusicSelectPresenter>());
 
   if (!_startInfo->GoToOthersDjBoothOndemand()) {
     const Type* backScene = _startInfo->BackSceneType;
     const auto term = _startInfo->BackSceneAvailableTerm;
     if (_startInfo->IsADVLive()) {
-      co_await BackToOrHomeAsync(Type::Find("ChapterSelectPresenter"));
+      co_await BackToOrHomeAsync(LaterScenes::ChapterSelect.Find());
     } else if (backScene && (!term || term->IsOpeningTerm())) {
       co_await BackToOrHomeAsync(backScene);
     } else {

@@ -1,4 +1,5 @@
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/later_scenes.h"
 #include "game/app/player.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/growth/live_start_growth_info.h"
@@ -14,6 +15,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/live_cutin_master.h"
 #include "game/masters/story/episode_master.h"
+#include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/masters/music/music_master.h"
@@ -26,27 +28,22 @@
 namespace Game {
 namespace {
 
-// Scenes of other features go by name here, so that the results depend on none of them.
-constexpr std::string_view PrivateRoomScene = "PrivateMultiMatchingPresenter";
-constexpr std::string_view RaidBossSelectScene = "RaidBossSelectPresenter";
-constexpr std::string_view ClubScene = "ClubPresenter";
-constexpr std::string_view GradeSelectScene = "MissionTopPresenter";
-
-std::string BackSceneName(const LiveStartInfo& info) {
-  if (info.IsDJSimulator) return std::string(ClubScene);
-  return info.BackSceneType ? std::string(info.BackSceneType->Name()) : "";
+// The scene to go back to goes by name, because most candidates belong to features that are not there yet.
+std::string_view BackSceneName(const LiveStartInfo& info) {
+  if (info.IsDJSimulator) return LaterScenes::Club.Name;
+  return info.BackSceneType ? std::string_view(info.BackSceneType->Name()) : "";
 }
 
 std::string GetBackButtonText(const LiveStartInfo& info) {
-  const std::string scene = BackSceneName(info);
-  if (scene == "MultiRoomSelectPresenter") return GameText::ToRoomSelect;
-  if (scene == ClubScene) return GameText::ToClub;
-  if (scene == RaidBossSelectScene) return GameText::ToRaidBossSelect;
-  if (scene == PrivateRoomScene) return GameText::Room;
-  if (scene == "RaidSpecialBossSelectPresenter") return GameText::AgainChallenge;
-  if (scene == "EventGrowthMapPresenter") return GameText::EventGrowthBackToMap;
-  if (scene == GradeSelectScene) return GameText::ToGradeSelect;
-  if (scene == "SingleMusicSelectPresenter" && info.PlayType == SinglePlayType::Recording)
+  const std::string_view scene = BackSceneName(info);
+  if (scene == LaterScenes::MultiRoomSelect.Name) return GameText::ToRoomSelect;
+  if (scene == LaterScenes::Club.Name) return GameText::ToClub;
+  if (scene == LaterScenes::RaidBossSelect.Name) return GameText::ToRaidBossSelect;
+  if (scene == LaterScenes::PrivateRoom.Name) return GameText::Room;
+  if (scene == LaterScenes::RaidSpecialBossSelect.Name) return GameText::AgainChallenge;
+  if (scene == LaterScenes::GrowthMap.Name) return GameText::EventGrowthBackToMap;
+  if (scene == LaterScenes::MissionTop.Name) return GameText::ToGradeSelect;
+  if (info.BackSceneType == &TypeOf<SingleMusicSelectPresenter>() && info.PlayType == SinglePlayType::Recording)
     return GameText::ToRecordingMusicSelect;
   return GameText::ToMusicSelect;
 }
@@ -157,18 +154,18 @@ Task<> LiveResultCommonModule::GoHomeAsync(Ref<LiveResultData> data) {
 
 Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Ref<LiveStartInfo> info = data->LiveStartInfo;
-  std::string scene = BackSceneName(*info);
-  if (scene == PrivateRoomScene && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
+  std::string_view scene = BackSceneName(*info);
+  if (scene == LaterScenes::PrivateRoom.Name && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
     co_await Popup("確認").ShowOkPopupAsync(GameText::RaidBossFinished);
-    scene = RaidBossSelectScene;
+    scene = LaterScenes::RaidBossSelect.Name;
   }
   if (info->GoToOthersDjBoothOndemand()) co_return;
   if (co_await SceneManager::BackToAsync([scene](const Type& entry) { return entry.Name() == scene; })) co_return;
 
   co_await SceneManager::LoadSceneAsync<HomePresenter>();
   // These two are opened afresh when the way back has been lost.
-  if (scene == ClubScene) NotYetAvailable(Upcoming::Club);
-  if (scene == GradeSelectScene) NotYetAvailable(Upcoming::Missions);
+  if (scene == LaterScenes::Club.Name) NotYetAvailable(Upcoming::Club);
+  if (scene == LaterScenes::MissionTop.Name) NotYetAvailable(Upcoming::Missions);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/settings/live_se/live_se_preset_list_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/later_scenes.h"
 #include "game/app/player.h"
 #include "engine/text/rich_text.h"
 #include "game/screen.h"
@@ -18,9 +19,8 @@ namespace {
 
 /// The other players wait there, so the scene cannot be left.
 bool IsChoosingMultiDifficulty() {
-  const Type* select = Type::Find("MultiDifficultySelectPresenterBase");
   const auto scene = SceneManager::CurrentScene();
-  return select && scene && scene->GetGameObject()->GetComponent(*select);
+  return scene && LaterScenes::MultiDifficultySelect.IsOf(scene->GetType());
 }
 
 /// Forgets the packs whose term is over. True when the player was using a sound of one.

@@ -1,6 +1,7 @@
 #include "game/ui/popup/generic_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/later_scenes.h"
 #include "game/screen.h"
 #include "game/ui/text/information_contents_view.h"
 #include "pumice/popup/popup.h"
@@ -10,9 +11,8 @@ namespace Game {
 namespace {
 
 bool LeadsToTheOpenEventTop(const Ref<PopupButtonData>& button) {
-  const Type* eventTop = Type::Find("EventTopPresenter");
   const auto scene = SceneManager::CurrentScene();
-  return Contains(button->CustomHref, "scene:EventTop") && eventTop && scene && scene->GetType().Is(*eventTop);
+  return Contains(button->CustomHref, "scene:EventTop") && scene && LaterScenes::EventTop.IsOf(scene->GetType());
 }
 
 const CustomHrefCommand::Route route("popup:GenericPopup", [](CustomHrefCommand::Parameters parameters) {
