@@ -5,7 +5,7 @@
 #include "content/generator/placeholders.h"
 #include "content/music/charts/chart_composer.h"
 #include "content/music/score/band.h"
-#include "content/song_keys.h"
+#include "content/music/song_keys.h"
 #include "content/sound/sheets.h"
 #include "engine/audio/cue_sheet_writer.h"
 #include "engine/serialization/message_pack.h"

@@ -1,4 +1,4 @@
-#include "content/song_keys.h"
+#include "content/music/song_keys.h"
 #include "devserver/frame/handlers.h"
 #include "game/masters/music/music_master.h"
 #include "shared/services/music_service.h"

@@ -7,7 +7,7 @@
 #include "content/generator/files.h"
 #include "content/music/score/band.h"
 #include "content/music/song.h"
-#include "content/song_keys.h"
+#include "content/music/song_keys.h"
 #include "content/sound/sheets.h"
 #include "content/sound/voice/speech.h"
 #include "content/sound/voice/syllables.h"

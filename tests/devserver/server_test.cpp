@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "content/song_keys.h"
+#include "content/music/song_keys.h"
 #include "devserver/accounts/new_account.h"
 #include "devserver/accounts/rewards.h"
 #include "devserver/club/medleys.h"
