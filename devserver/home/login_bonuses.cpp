@@ -4,10 +4,8 @@
 #include "devserver/home/home_data.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/reward_master.h"
-#include "game/masters/events/event_master.h"
 #include "game/masters/items/mileage_master.h"
 #include "game/masters/profile/login_bonus_master.h"
-#include "shared/extensions/event_type_extensions.h"
 
 namespace DevServer {
 
@@ -24,22 +22,13 @@ struct LoginStamps : RefCounted {
 };
 DEFINE_RECORD(LoginStamps);
 
-/// The open event that the bonus belongs to, or 0.
-int EventIdFor(const Ref<LoginBonusMaster>& bonus, DateTime now) {
-  int id = 0;
-  for (const auto& event : EventMaster::GetList()) {
-    if (event->Type != EventType::None && event->IsValidTerm(now) && ToLoginBonusType(event->Type) == bonus->Type) id = event->Id;
-  }
-  return id;
-}
-
 Array<Ref<LoginBonusMaster>> BonusesOpenTo(const Account& account) {
   const DateTime now = account.CurrentCall().Now();
   const auto mileageType = ToLoginBonusType(CurrentMileageRank(account));
   return LoginBonusMaster::Where([&](const auto& bonus) {
            if (!bonus->IsValidTerm(now)) return false;
            return bonus->Type == LoginBonusType::Common || bonus->Type == LoginBonusType::Campaign ||
-                  bonus->Type == mileageType || EventIdFor(bonus, now) != 0;
+                  bonus->Type == mileageType || bonus->GetEventId(now) != 0;
          })
       .OrderBy([](const auto& bonus) { return bonus->Order; });
 }
@@ -52,7 +41,7 @@ ON_HOME_DATA(StampLoginBonuses) {
   stamps->LastDay = call.Today();
 
   for (const auto& bonus : BonusesOpenTo(account)) {
-    const auto days = bonus->GetItems(EventIdFor(bonus, call.Now()));
+    const auto days = bonus->GetItems(bonus->GetEventId(call.Now()));
     const int before = stamps->Sequences.GetValueOrDefault(bonus->Id);
     auto today = days.FirstOrDefault([&](const auto& day) { return day->Sequence > before; });
     if (!today && bonus->Loop) today = days.FirstOrDefault();

@@ -6,11 +6,9 @@
 #include "game/home/home_presenter.h"
 #include "game/home/skippable.h"
 #include "game/masters/common/reward_master.h"
-#include "game/masters/events/event_master.h"
 #include "game/masters/profile/login_bonus_master.h"
 #include "game/screen.h"
 #include "game/ui/reward/reward_list_popup.h"
-#include "shared/extensions/event_type_extensions.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/home_service.h"
 
@@ -25,14 +23,6 @@ Vector3 ToPosition(const Array<int>& pair) { return {static_cast<float>(pair[0])
 
 std::string ToPeriodText(DateTime time) { return time.AddSeconds(0.5).ToString("MM/dd HH:mm"); }
 
-/// The open event whose days replace the bonus's own, or 0. Of several, the last counts.
-int EventIdFor(const Ref<LoginBonusMaster>& bonus) {
-  const auto events = EventMaster::Where([&](const auto& event) {
-    return event->Type != EventType::None && event->IsValidTerm() && ToLoginBonusType(event->Type) == bonus->Type;
-  });
-  return events.Any() ? events.Last()->Id : 0;
-}
-
 }  // namespace
 
 REGISTER(LoginCampaignBonusView, _background, _foreground, _period, _getStampBase);
@@ -45,7 +35,8 @@ Task<> LoginCampaignBonusView::ShowBackgroundAsync(Ref<LoginBonusMaster> bonus) 
 
   const std::string foreground = bonus->ForegroundImage;
   _foreground->SetActive(!foreground.empty());
-  if (!foreground.empty()) co_await BindAsync(PictureFolder + foreground, _foreground, {}, /*isTransparentLoading=*/true);
+  if (!foreground.empty())
+    co_await BindAsync(PictureFolder + foreground, _foreground, {}, /*isTransparentLoading=*/true);
 
   _period->SetActive(bonus->DatePositions.Any());
   if (bonus->DatePositions.IsEmpty()) co_return;
@@ -90,7 +81,8 @@ Task<> LoginCampaignBonusPresenter::InitializeAsync(int loginBonusId) {
 Task<> LoginCampaignBonusPresenter::ShowAsync(Map<int, int> progress, bool isShowOnly) {
   for (const auto& [id, lastDay] : progress) {
     const Ref<LoginBonusMaster> bonus = LoginBonusMaster::Get(id);
-    const auto reached = bonus->GetItems(EventIdFor(bonus)).Where([&](const auto& day) { return day->Sequence <= lastDay; });
+    const auto reached =
+        bonus->GetItems(bonus->GetEventId()).Where([&](const auto& day) { return day->Sequence <= lastDay; });
     co_await _view->UpdateAsync(bonus, reached, _skip.Token(), isShowOnly);
     if (!isShowOnly) {
       const auto rewards = reached.Last()->Rewards().Select([](const auto& reward) { return reward->ToReward(); });

@@ -1,6 +1,16 @@
 #include "game/masters/profile/login_bonus_master.h"
 
+#include "game/masters/events/event_master.h"
+#include "shared/extensions/event_type_extensions.h"
+
 namespace Game {
+
+int LoginBonusMaster::GetEventId(std::optional<DateTime> now) const {
+  const auto events = EventMaster::Where([&](const auto& event) {
+    return event->Type != EventType::None && event->IsValidTerm(now) && ToLoginBonusType(event->Type) == Type;
+  });
+  return events.Any() ? events.Last()->Id : 0;
+}
 
 Array<Ref<LoginBonusItemMaster>> LoginBonusMaster::GetItems(int eventId) const {
   auto days = LoginBonusItemMaster::Where([&](const auto& day) { return day->LoginBonusPrimaryKey == Id; });

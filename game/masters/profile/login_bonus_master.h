@@ -26,6 +26,8 @@ struct LoginBonusMaster : MasterBase<int, LoginBonusMaster>, ITermMaster<LoginBo
          BackgroundImage, ForegroundImage, DatePositions, LimitDays, ComebackDays);
 
   bool IsCampaign() const { return Type == LoginBonusType::Campaign || Type >= LoginBonusType::EventBingo; }
+  /// The open event whose days replace the bonus's own, or 0. Of several, the last counts.
+  int GetEventId(std::optional<DateTime> now = std::nullopt) const;
   /// The days in order. An event replaces the days that it defines; 0 asks for no event.
   Array<Ref<LoginBonusItemMaster>> GetItems(int eventId) const;
 };

@@ -1,5 +1,6 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/common_value_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/gacha/box_gacha_master.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
@@ -151,6 +152,23 @@ TEST_F(ShopMasters, AnEventReplacesOnlyTheLoginDaysThatItDefines) {
   };
   EXPECT_EQ(rewardsFor(0), (Array<int>{1, 2, 3}));
   EXPECT_EQ(rewardsFor(5), (Array<int>{1, 52, 3}));
+}
+
+TEST_F(ShopMasters, ALoginBonusTakesTheDaysOfTheLastOpenEventOfItsKind) {
+  Fill<LoginBonusMaster>("Id Type", R"([1, "EventPoker"], [2, "EventRaid"], [3, "Common"])");
+  Fill<EventMaster>("Id Type StartDate EndDate", R"([4, "Poker", "2030-01-01", "2030-01-20"],
+      [5, "Poker", "2030-01-05", "2030-01-20"], [6, "Raid", "2030-01-15", "2030-01-20"], [7, "Bingo", "2030-01-01"])");
+  const struct {
+    int Bonus;
+    const char* Now;
+    int Event;
+  } cases[] = {{1, "2030-01-10", 5}, {1, "2030-01-03", 4}, {1, "2030-01-21", 0},
+               {2, "2030-01-10", 0}, {2, "2030-01-16", 6}, {3, "2030-01-10", 0}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(LoginBonusMaster::Get(each.Bonus)->GetEventId(At(each.Now)), each.Event) << each.Bonus << " " << each.Now;
+  }
+  SetNow("2030-01-16");
+  EXPECT_EQ(LoginBonusMaster::Get(2)->GetEventId(), 6);
 }
 
 }  // namespace
