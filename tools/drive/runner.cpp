@@ -12,6 +12,7 @@
 #include <span>
 
 #include "engine/app/application.h"
+#include "engine/async/time.h"
 #include "engine/core/failures.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -19,6 +20,7 @@
 #include "engine/render/screen.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/screen_view.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -29,6 +31,10 @@ using Lines = std::span<const ScriptLine>;
 constexpr int DeepestInclusion = 16;
 /// Seconds for what came in with a button, and the sparkle of the last touch, to end before a picture.
 constexpr double GalleryPause = 0.8;
+/// After that, the texts must stand still this long, so that no picture catches a number counting up. A screen
+/// whose texts never rest, such as a live's, gets its picture when the longest wait is over.
+constexpr double StillTexts = 0.2;
+constexpr double LongestTextWait = 2;
 
 // The runner itself carries these out.
 const StepDefinition boot("boot APP", "as the first step: game (the default), or stage for templates alone",
@@ -96,6 +102,20 @@ void ReportCrashes() {
   }
 }
 
+void WaitForStillTexts(Driver& driver) {
+  const double giveUpAt = Time::UnscaledNow() + LongestTextWait;
+  std::string texts = ScreenView().Summary();
+  double stillSince = Time::UnscaledNow();
+  while (Time::UnscaledNow() < std::min(stillSince + StillTexts, giveUpAt)) {
+    driver.RunFrame();
+    std::string now = ScreenView().Summary();
+    if (now != texts) {
+      texts = std::move(now);
+      stillSince = Time::UnscaledNow();
+    }
+  }
+}
+
 bool Play(App& app, Lines lines, const RunOptions& options) {
   Driver driver(app, options.ShotFolder);
   try {
@@ -107,7 +127,10 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
       while (gallery && gallery->IsSettling()) driver.RunFrame();
     };
     const auto linger = [&] {
-      if (gallery->WantsWhatShows()) driver.RunFor(GalleryPause);
+      if (gallery->WantsWhatShows()) {
+        driver.RunFor(GalleryPause);
+        WaitForStillTexts(driver);
+      }
       settle();
       gallery->Retake();
     };
