@@ -30,7 +30,7 @@ class MapSampler : public MapBase<SamplePin, SampleSpot> {
   COMPONENT(MapSampler, MapBase);
 
   void Start() override {
-    ShowAsync({New<SampleSpot>("広場", Vector2(1200, 520)), New<SampleSpot>("レコード店", Vector2(600, 1000))}, {}, 1)
+    ShowAsync({New<SampleSpot>("広場", Vector2(1500, 420)), New<SampleSpot>("レコード店", Vector2(600, 1000))}, {}, 1)
         .Forget();
     OnPush().Subscribe(this, [this](const Ref<SampleSpot>& spot) {
       ResetZoom();
