@@ -89,7 +89,7 @@ int SkillUpgradePresenter::GetLevelValue(int exp) const { return SkillLevelAt(*_
 void SkillUpgradePresenter::Preview(Ref<Level> level) {
   const auto after = Clone(_card);
   after->SkillLevel = level;
-  _skillView->SetData(after);
+  _skillView->SetChange(_card, after);
 }
 
 Task<Ref<UpgradeCardResponse>> SkillUpgradePresenter::ConnectAsync(Map<int, int> usedStocks) const {

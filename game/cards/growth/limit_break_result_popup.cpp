@@ -10,19 +10,31 @@ namespace Game {
 
 REGISTER(LimitBreakResultPopup, _cardIcon, _message, _beforeMaxLevelText, _afterMaxLevelText, _parameterView);
 
+namespace {
+
+/// The new maximum level and parameters count up once the popup stands.
+constexpr float CountUpSeconds = 0.6f;
+
+}  // namespace
+
 Task<> LimitBreakResultPopup::ShowAsync(Ref<Card> before, Ref<Card> after, std::function<void()> onClose) {
   SetTitle(GameText::LimitBreakResult);
   _cardIcon->SetDataAsync(after, CardIcon::Settings::NoDetail).Forget();
   _message->SetText(GameText::ParameterUp.Format(after->Master()->GetCardAndCharacterName()));
   SetInt(_beforeMaxLevelText, before->MaxLevel());
-  SetInt(_afterMaxLevelText, after->MaxLevel());
   _parameterView->SetData(before, after);
+  const auto countUp = [this, from = before->MaxLevel(), to = after->MaxLevel()](float progress) {
+    SetInt(_afterMaxLevelText, from + std::lround(progress * static_cast<float>(to - from)));
+    _parameterView->SetProgress(progress);
+  };
+  countUp(0);
 
   const auto close = co_await AddCloseButtonAsync();
   close->OnClick().Subscribe(this, onClose);
   const auto train = co_await AddCloseButtonAsync(GameText::Training, true);
   train->OnClick().Subscribe(this, [after] { LoadCardSceneAsync<CardUpgradePresenter>(after).Forget(); });
   co_await Base::ShowAsync();
+  Tween::Value(this, 0, 1, CountUpSeconds, countUp).SetEase(Ease::OutCubic);
   co_await WaitHideAsync();
 }
 

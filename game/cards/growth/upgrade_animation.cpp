@@ -50,15 +50,22 @@ Task<> LevelUpgradeAnimation::PerformAsync(Ref<Card> after, int rankBefore) {
 
 void LevelUpgradeAnimation::PlayGaugeAnimation(float duration) {
   _levelView->PlayGaugeAnimationAsync(_expDiff, duration).Forget();
+  OnGaugeRun(duration);
 }
 
 Ref<ExpDiffModel> CardUpgradeAnimation::Initialize(const Ref<Card>& before, const Ref<Card>& after) {
   _parameterView->SetData(before, after);
+  _parameterView->SetProgress(0);
   return New<ExpDiffModel>(before->Level, after->Level, after->LevelToExp());
 }
 
+void CardUpgradeAnimation::OnGaugeRun(float duration) {
+  Tween::Value(this, 0, 1, duration, [this](float progress) { _parameterView->SetProgress(progress); })
+      .SetEase(Ease::OutCubic);
+}
+
 Ref<ExpDiffModel> SkillUpgradeAnimation::Initialize(const Ref<Card>& before, const Ref<Card>& after) {
-  _skillView->SetData(after);
+  _skillView->SetChange(before, after);
   return New<ExpDiffModel>(before->SkillLevel, after->SkillLevel, after->SkillLevelToExp());
 }
 

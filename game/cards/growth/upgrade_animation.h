@@ -40,6 +40,8 @@ class LevelUpgradeAnimation : public UpgradeAnimation {
  protected:
   /// Shows the outcome, and tells the gain.
   virtual Ref<ExpDiffModel> Initialize(const Ref<Card>& before, const Ref<Card>& after) = 0;
+  /// While the ring runs, for as long.
+  virtual void OnGaugeRun(float duration) {}
 
  private:
   Task<> PerformAsync(Ref<Card> after, int rankBefore);
@@ -58,6 +60,8 @@ class CardUpgradeAnimation : public LevelUpgradeAnimation {
   COMPONENT(CardUpgradeAnimation, LevelUpgradeAnimation);
 
   Ref<ExpDiffModel> Initialize(const Ref<Card>& before, const Ref<Card>& after) override;
+  /// The parameters count up to what the new level gives.
+  void OnGaugeRun(float duration) override;
 
   Ref<CardParameterView> _parameterView;
 };

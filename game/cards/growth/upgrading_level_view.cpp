@@ -31,16 +31,27 @@ void UpgradingLevelView::SetData(const ExpDiffModel& model) {
 void UpgradingLevelView::RewindGauge(const ExpDiffModel& model) {
   const float start = StartOfRun(model);
   ShowGauge(static_cast<int>(start), std::fmod(start, 1.0f));
+  SetActiveFromParent(_afterLevelText, false);
+  SetInt(_gainedExpText, 0);
 }
 
 Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, float duration) {
-  const auto runAsync = [this](float from, float to, float seconds) {
-    const auto show = [this](float value) { ShowGauge(static_cast<int>(value), std::fmod(value, 1.0f)); };
+  const int levelBefore = model->Levels().first;
+  // The new level beside the ring counts up with it, from the first level that the card gains.
+  const auto runAsync = [this, levelBefore](float from, float to, float seconds) {
+    const auto show = [this, levelBefore](float value) {
+      const int level = static_cast<int>(value);
+      ShowGauge(level, std::fmod(value, 1.0f));
+      SetInt(_afterLevelText, level);
+      SetActiveFromParent(_afterLevelText, level > levelBefore);
+    };
     return Tween::Value(this, from, to, seconds, show).SetEase(Ease::Linear).ToTask();
   };
   const ExpGaugeModel& after = model->After();
   const float from = StartOfRun(*model);
   const float to = after.LevelAndProgress();
+  Tween::Count(this, 0, model->GetExp(), duration, [this](int64_t exp) { SetInt(_gainedExpText, exp); })
+      .SetEase(Ease::OutCubic);
   if (model->IsLevelUp()) {
     const auto lastLevel = static_cast<float>(after.Level->Value);
     const float secondsPerLevel = duration / (to - from);
@@ -54,6 +65,9 @@ Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, floa
     co_await runAsync(from, to, duration);
   }
   ShowGauge(after.Level->Value, after.Progress);
+  SetInt(_afterLevelText, after.Level->Value);
+  SetActiveFromParent(_afterLevelText, model->IsLevelUp());
+  SetInt(_gainedExpText, model->GetExp());
 }
 
 void UpgradingLevelView::ShowGauge(int level, float fill) {

@@ -21,9 +21,9 @@ class UpgradingLevelView : public Component {
  public:
   /// The state after the gain.
   void SetData(const ExpDiffModel& model);
-  /// Puts the ring where its run begins.
+  /// Puts the ring, the level and the gain where their run begins.
   void RewindGauge(const ExpDiffModel& model);
-  /// Runs the ring through the gain, or through the last five levels of it.
+  /// Runs the ring through the gain, or through the last five levels of it, and counts the figures up with it.
   Task<> PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, float duration);
 
  private:

@@ -21,7 +21,8 @@ double ToPercent(float share) { return std::stod(fmt::format("{:.7g}", share * 1
 
 REGISTER(CardParameterView, _beforeParamTexts, _afterParamTexts);
 REGISTER(ParameterElement, _parameterView);
-REGISTER(CardSkillView, _skillNameText, _skillDescriptionText, _passiveSkillDescriptionText, _parameterColor);
+REGISTER(CardSkillView, _skillNameText, _skillDescriptionText, _passiveSkillDescriptionText, _skillChangeText,
+         _parameterColor);
 REGISTER(CardIllustView, _cardIllust, _attributeIcon, _rarityIcon, _stackCountIcon, _rarityFrame);
 REGISTER(CardTitleView, _unitLogo, _cardName, _characterName);
 
@@ -37,15 +38,22 @@ void CardParameterView::SetData(const Ref<Card>& card, bool ignoreParameterLevel
 }
 
 void CardParameterView::SetData(const Ref<Card>& before, const Ref<Card>& after, bool forceShowDifference) {
-  const auto from = before->GetParameters();
-  const auto to = after->GetParameters();
-  SetData(from);
-  for (int index = 0; index < from.Count(); ++index) {
-    const int gain = to[index] - from[index];
+  _from = before->GetParameters();
+  _to = after->GetParameters();
+  SetData(_from);
+  for (int index = 0; index < _from.Count(); ++index) {
+    const int gain = _to[index] - _from[index];
     const auto& text = _afterParamTexts[index];
     SetActiveFromParent(text, forceShowDifference || gain > 0);
-    SetInt(text, to[index]);
+    SetInt(text, _to[index]);
     text->SetColor(gain > 0 ? ColorPreset::ParameterUp : gain < 0 ? ColorPreset::ParameterDown : Color::White);
+  }
+}
+
+void CardParameterView::SetProgress(float progress) {
+  const float share = Clamp01(progress);
+  for (int index = 0; index < _to.Count(); ++index) {
+    SetInt(_afterParamTexts[index], _from[index] + std::lround(share * static_cast<float>(_to[index] - _from[index])));
   }
 }
 
@@ -57,6 +65,25 @@ void CardSkillView::SetData(const Ref<Card>& card, std::optional<int> skillId) {
   }
   if (_skillDescriptionText) _skillDescriptionText->SetText(card ? SkillParameter(card, skillId).Description() : none);
   if (_passiveSkillDescriptionText) _passiveSkillDescriptionText->SetText(card ? DescribePassiveSkill(*card) : none);
+  if (_skillChangeText) SetActiveFromParent(_skillChangeText, false);
+}
+
+void CardSkillView::SetChange(const Ref<Card>& before, const Ref<Card>& after) {
+  SetData(after);
+  if (!_skillChangeText) return;
+  const SkillParameter from(before);
+  const SkillParameter to(after);
+  Array<std::string> lines;
+  for (const SkillType type : to.GetSkillTypes()) {
+    const std::string was = from.GetParameterUnitText(type);
+    const std::string is = to.GetParameterUnitText(type);
+    if (was == is) continue;
+    std::string name = DisplayName(type);
+    std::erase(name, '\n');
+    lines.Add(Format("{0}  {1} <sprite=arrow_forward> <color=#{2}>{3}</color>", name, was, ToHtml(_parameterColor), is));
+  }
+  _skillChangeText->SetText(Join("\n", lines));
+  SetActiveFromParent(_skillChangeText, lines.Any());
 }
 
 std::string CardSkillView::DescribePassiveSkill(const Card& card) const {

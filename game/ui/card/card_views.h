@@ -30,10 +30,15 @@ class CardParameterView : public Component {
   void SetData(const Ref<Card>& card, bool ignoreParameterLevel = false);
   /// Shows the later value where it is greater, or with `forceShowDifference` everywhere.
   void SetData(const Ref<Card>& before, const Ref<Card>& after, bool forceShowDifference = false);
+  /// Shows the later values of the last pair on their way up, from the earlier ones at 0 to themselves at 1.
+  void SetProgress(float progress);
 
  private:
   Array<Ref<Text>> _beforeParamTexts;
   Array<Ref<Text>> _afterParamTexts;
+
+  Array<int> _from;
+  Array<int> _to;
 };
 
 /// That view as a part of a popup.
@@ -54,6 +59,8 @@ class CardSkillView : public Component {
  public:
   /// Dashes without a card. `skillId` replaces the card's skill.
   void SetData(const Ref<Card>& card, std::optional<int> skillId = {});
+  /// The later skill, and beneath it each effect that differs from the earlier one.
+  void SetChange(const Ref<Card>& before, const Ref<Card>& after);
 
  private:
   std::string DescribePassiveSkill(const Card& card) const;
@@ -61,6 +68,7 @@ class CardSkillView : public Component {
   OptionalRef<LoopText> _skillNameText;
   OptionalRef<Text> _skillDescriptionText;
   OptionalRef<Text> _passiveSkillDescriptionText;
+  OptionalRef<Text> _skillChangeText;
   Color _parameterColor = Color::Clear;
 };
 
