@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/async/frame_loop.h"
+#include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
@@ -29,6 +30,13 @@ bool IsScreen(const Type& type) { return DerivesFrom(type, "ModuleBase") || IsPo
 
 bool IsFading(const GameObject& object) {
   return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
+}
+
+/// The highest order of the canvases that the object is drawn in.
+int DrawingOrderOf(const GameObject& object) {
+  int order = 0;
+  for (const auto& canvas : object.GetComponentsInParent<Canvas>()) order = std::max(order, canvas->SortingOrder());
+  return order;
 }
 
 }  // namespace
@@ -70,6 +78,7 @@ void Gallery::Take(const std::string& name) const { Rendering::CaptureToFile(Pic
 
 std::set<std::string> Gallery::Showing() const {
   std::set<std::string> scenes;
+  Array<Ref<Component>> others;
   Ref<Component> topPopup;
   for (const auto& component : Scene::FindComponents<Component>()) {
     const Type& type = component->GetType();
@@ -77,12 +86,19 @@ std::set<std::string> Gallery::Showing() const {
       topPopup = component;
     } else if (_wanted.contains(type.Name()) && !IsFading(*component->GetGameObject())) {
       scenes.insert(type.Name());
+      others.Add(component);
     }
   }
   if (!topPopup) return scenes;
   const std::string& name = topPopup->GetType().Name();
   if (!_wanted.contains(name) || IsFading(*topPopup->GetGameObject())) return {};
-  return {name};
+  // A module that is drawn over the popup, such as a picker for it, shows with it.
+  std::set<std::string> showing = {name};
+  const int popupOrder = DrawingOrderOf(*topPopup->GetGameObject());
+  for (const auto& other : others) {
+    if (DrawingOrderOf(*other->GetGameObject()) > popupOrder) showing.insert(other->GetType().Name());
+  }
+  return showing;
 }
 
 void Gallery::Watch() {
