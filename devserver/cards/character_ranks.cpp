@@ -10,7 +10,7 @@ int CharacterRank(const Account& account, const CharacterMaster& character) {
   const Ref<UserResponse> user = account.User();
   int rank = user->Inventory->BonusDigRankLevel.GetValueOrDefault(character.CharacterId());
   for (const auto& card : user->Cards().Values()) {
-    if (card->Master()->Character()->CharacterId() == character.CharacterId()) rank += card->GetCharacterRankValue();
+    if (card->CharacterId() == character.CharacterId()) rank += card->GetCharacterRankValue();
   }
   return rank;
 }

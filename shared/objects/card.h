@@ -34,7 +34,8 @@ struct Card : RefCounted {
   DateTime AcquisitionDate;
   int StackCount = 0;  // Duplicates merged into the card.
   Ref<CardOverwriteParameter> OverwriteParameter;
-  RECORD(Card, Id, Level, LimitBreakCount, SkillLevel, IllustType, Affection, AcquisitionDate, StackCount, OverwriteParameter);
+  RECORD(Card, Id, Level, LimitBreakCount, SkillLevel, IllustType, Affection, AcquisitionDate, StackCount,
+         OverwriteParameter);
 
   /// A made-up card at its highest level, for previews.
   static Ref<Card> CreatePerfectCard(int id, bool isMaxStackCount, CardIllustType illustType);
@@ -54,6 +55,8 @@ struct Card : RefCounted {
   bool CanLevelUp() const;
   bool CanLimitBreak() const;
   bool CanSkillLevelUp() const;
+  /// The current id of its character, which is what tells whether two cards are of one character.
+  int CharacterId() const;
   bool IsCharacterRankTarget() const;
   int GetCharacterRankValue() const;
 
@@ -85,7 +88,9 @@ struct Card : RefCounted {
   /// One sprite for each `SDPose`, standing on its pivot.
   static Task<Array<Ref<Sprite>>> LoadSDSpriteAllAsync(int clothId, bool isDj);
   /// Shifts a full-screen illustration toward the head, by no more than half of what overhangs the screen.
-  void AdjustCardIllustFullScreenPosition(RectTransform& transform, std::optional<Vector2> overrideSizeDelta = std::nullopt, bool isHome = false) const;
+  void AdjustCardIllustFullScreenPosition(RectTransform& transform,
+                                          std::optional<Vector2> overrideSizeDelta = std::nullopt,
+                                          bool isHome = false) const;
 
   // These read the signed-in player.
 

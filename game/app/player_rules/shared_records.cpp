@@ -3,22 +3,20 @@
 #include "engine/core/format.h"
 #include "game/app/player.h"
 #include "game/club/club_item_recommender.h"
-#include "shared/logic/stamina_manager.h"
-#include "shared/services/growth_pieces.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/story/episode_master.h"
+#include "shared/logic/stamina_manager.h"
+#include "shared/services/growth_pieces.h"
 
 namespace Shared {
 
 using namespace Game;
 
-Array<int> Card::GetParameters() const {
-  return GetParameters(Player::Data()->GetParameterRawLevels(Master()->Character()->CharacterId()));
-}
+Array<int> Card::GetParameters() const { return GetParameters(Player::Data()->GetParameterRawLevels(CharacterId())); }
 
 std::variant<int, DateTime, std::string> Card::GetParameter(CardParameterType type) const {
   switch (type) {
@@ -32,7 +30,7 @@ std::variant<int, DateTime, std::string> Card::GetParameter(CardParameterType ty
     case CardParameterType::Param2: return GetParameters()[2];
     case CardParameterType::SkillLevel: return SkillLevel->Value;
     case CardParameterType::SkillName: return Master()->SkillName;
-    case CardParameterType::CharacterId: return Master()->Character()->CharacterId();
+    case CardParameterType::CharacterId: return CharacterId();
     case CardParameterType::StackCount: return StackCount;
   }
   throw ArgumentError(Format("Unsupported type: {0}", type));

@@ -14,7 +14,7 @@ REGISTER(DeckCardSelectPresenter, _beforeCardView, _afterCardView, _cardListView
 
 namespace {
 
-int CharacterIdOf(const Ref<Card>& card) { return card->Master()->Character()->CharacterId(); }
+int CharacterIdOf(const Ref<Card>& card) { return card->CharacterId(); }
 
 }  // namespace
 

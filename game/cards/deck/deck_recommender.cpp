@@ -13,7 +13,7 @@ using Cards = Array<Ref<Card>>;
 
 int NumberOf(const Ref<Card>& card, CardParameterType type) { return std::get<int>(card->GetParameter(type)); }
 
-int CharacterIdOf(const Ref<Card>& card) { return card->Master()->Character()->CharacterId(); }
+int CharacterIdOf(const Ref<Card>& card) { return card->CharacterId(); }
 
 Cards WithLeaderFirst(Cards members) {
   if (members.IsEmpty()) return members;

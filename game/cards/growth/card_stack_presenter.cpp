@@ -54,7 +54,7 @@ Task<> CardStackPresenter::StackAsync() {
   if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return;
 
   const auto answer = co_await ApiClient::Create<ICardService>().StackAsync(_card->Id, usedStocks);
-  const int rankBefore = Player::GetCharacterRank(_card->Master()->Character()->CharacterId());
+  const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
   _card->StackCount = answer->Card->StackCount;
   Player::UpdateStocks(answer->Stocks);
   Player::UpdateDuplicateCards(answer->DuplicateCards);

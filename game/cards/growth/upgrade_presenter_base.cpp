@@ -1,5 +1,6 @@
 #include "game/cards/growth/upgrade_presenter_base.h"
 
+#include "engine/scene/scene.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/player.h"
 #include "game/cards/growth/upgrade_animation.h"
@@ -9,7 +10,6 @@
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_navigator.h"
-#include "engine/scene/scene.h"
 #include "game/ui/stock/use_item_views.h"
 #include "shared/services/card_service.h"
 
@@ -62,7 +62,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
     TutorialManager::UpdatePhase(TutorialPhase::FinishCardUpgrade);
   }
 
-  const int rankBefore = Player::GetCharacterRank(_card->Master()->Character()->CharacterId());
+  const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
   const auto before = Clone(_card);
   _card->Level = answer->Card->Level;
   _card->SkillLevel = answer->Card->SkillLevel;

@@ -1,10 +1,10 @@
 #include "shared/objects/card.h"
 
 #include "engine/core/format.h"
-#include "shared/consts/consts.h"
 #include "game/masters/cards/card_display_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
+#include "shared/consts/consts.h"
 
 namespace Shared::Objects {
 
@@ -21,7 +21,8 @@ Ref<Card> Card::CreatePerfectCard(int id, bool isMaxStackCount, CardIllustType i
   if (master->MaxLimitBreakCount() == 0) {
     card->IllustType = CardIllustType::Normal;
   } else {
-    card->IllustType = master->Rarity()->Value < SpecialIllustMinimumRareValue ? CardIllustType::LimitBreak : illustType;
+    card->IllustType =
+        master->Rarity()->Value < SpecialIllustMinimumRareValue ? CardIllustType::LimitBreak : illustType;
   }
   return card;
 }
@@ -89,6 +90,8 @@ bool Card::CanLimitBreak() const {
 
 bool Card::CanSkillLevelUp() const { return SkillLevel->Value < Master()->MaxSkillExpMaster()->Level; }
 
+int Card::CharacterId() const { return Master()->Character()->CharacterId(); }
+
 bool Card::IsCharacterRankTarget() const { return CharacterRankConsts::IsCharacterRankTarget(Affection); }
 
 int Card::GetCharacterRankValue() const {
@@ -128,7 +131,8 @@ CardIllustType Card::GetNextIllustType() const {
     return LimitBreakCount > 0 ? CardIllustType::LimitBreak : CardIllustType::Normal;
   }
   const bool hasSpecial = rarity->Value >= SpecialIllustMinimumRareValue && LimitBreakCount == maxLimitBreakCount;
-  return IllustType == CardIllustType::LimitBreak && hasSpecial ? CardIllustType::MaxLimitBreak : CardIllustType::Normal;
+  return IllustType == CardIllustType::LimitBreak && hasSpecial ? CardIllustType::MaxLimitBreak
+                                                                : CardIllustType::Normal;
 }
 
 bool Card::HasMultipleIllustType(bool isDifferentLimitedAndMaxLimited) const {

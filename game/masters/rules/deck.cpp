@@ -74,7 +74,7 @@ DeckParameterDetail Deck::GetParameterDetail(IParameterCalculable& data, Ref<Eve
   for (int slot = 0; slot < CardIds.Count(); ++slot) {
     const Ref<Card> card = data.GetCards().GetValueOrDefault(CardIds[slot]);
     if (!card) continue;
-    const auto levels = data.GetParameterRawLevels(card->Master()->Character()->CharacterId());
+    const auto levels = data.GetParameterRawLevels(card->CharacterId());
     members.Add({card->Master(), card->GetParameters(levels), slot >= MainCardInDeckCount});
   }
   const auto clubItems = clubEffectItems.Select([](const Ref<ClubItem>& item) { return item->GetDetail(); });

@@ -19,7 +19,7 @@ REGISTER(LiveNormalCutinManagerBase);
 
 Task<> LiveNormalCutinManagerBase::InitializeAsync(Array<Ref<Card>> cards) {
   _cardIds = cards.Select([](const Ref<Card>& card) { return card->Id; });
-  _characterIds = cards.Select([](const Ref<Card>& card) { return card->Master()->Character()->CharacterId(); });
+  _characterIds = cards.Select([](const Ref<Card>& card) { return card->CharacterId(); });
   _casting = CutinCasting(_characterIds);
   co_await WhenAll(_casting.Scripts().Select([this](const auto& script) { return LoadScriptAsync(script->Id); }));
   co_await LoadGeneralAsync(_characterIds);
