@@ -11,6 +11,8 @@ REGISTER(UpgradingLevelView, _beforeLevelText, _afterLevelText, _gaugeLevelText,
 namespace {
 
 constexpr float MaxAnimatedLevels = 5;
+/// A change of the chosen items moves the ring this long, through one level at most.
+constexpr float GlideSeconds = 0.25f;
 
 float StartOfRun(const ExpDiffModel& model) {
   return std::max(model.Before().LevelAndProgress(), model.After().LevelAndProgress() - MaxAnimatedLevels);
@@ -20,15 +22,34 @@ float StartOfRun(const ExpDiffModel& model) {
 
 void UpgradingLevelView::SetData(const ExpDiffModel& model) {
   const auto [before, after] = model.Levels();
-  SetInt(_gainedExpText, model.GetExp());
   SetInt(_beforeLevelText, before);
   SetInt(_afterLevelText, after);
   SetActiveFromParent(_afterLevelText, model.IsLevelUp());
   _nextExpText->SetText(model.After().IsMaxLevel ? "--" : std::to_string(model.After().ExpToNextLevel));
-  ShowGauge(after, model.After().Progress);
+
+  _glide.Kill();
+  const int exp = model.GetExp();
+  const float to = model.After().LevelAndProgress();
+  const auto settle = [this, after, fill = model.After().Progress, exp, to] {
+    ShowGauge(after, fill);
+    SetInt(_gainedExpText, exp);
+    _shownValue = to;
+    _shownExp = exp;
+  };
+  if (!_shownExp) return settle();
+  const float from = std::clamp(_shownValue, to - 1, to + 1);
+  const int expFrom = *_shownExp;
+  const auto glide = [this, from, to, expFrom, exp](float progress) {
+    _shownValue = from + progress * (to - from);
+    _shownExp = expFrom + static_cast<int>(std::lround(progress * static_cast<float>(exp - expFrom)));
+    ShowGauge(static_cast<int>(_shownValue), std::fmod(_shownValue, 1.0f));
+    SetInt(_gainedExpText, *_shownExp);
+  };
+  _glide = Tween::Value(this, 0, 1, GlideSeconds, glide).SetEase(Ease::OutCubic).OnComplete(settle);
 }
 
 void UpgradingLevelView::RewindGauge(const ExpDiffModel& model) {
+  _glide.Kill();
   const float start = StartOfRun(model);
   ShowGauge(static_cast<int>(start), std::fmod(start, 1.0f));
   SetActiveFromParent(_afterLevelText, false);

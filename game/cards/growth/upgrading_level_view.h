@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/animation/tween.h"
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
@@ -19,7 +22,7 @@ class UpgradingLevelView : public Component {
   COMPONENT(UpgradingLevelView, Component);
 
  public:
-  /// The state after the gain.
+  /// The state after the gain. After the first time the ring and the gain glide there.
   void SetData(const ExpDiffModel& model);
   /// Puts the ring, the level and the gain where their run begins.
   void RewindGauge(const ExpDiffModel& model);
@@ -38,6 +41,11 @@ class UpgradingLevelView : public Component {
   Ref<Transform> _gaugeLight;
   Ref<Animation> _levelUpAnimation;
   Ref<Animation> _loopAnimation;
+
+  Tween _glide;
+  /// What the ring and the gain show, as a level with its progress and as experience; no gain before the first.
+  float _shownValue = 0;
+  std::optional<int> _shownExp;
 };
 
 }  // namespace Game
