@@ -31,6 +31,8 @@ class Input {
   static Vector2 WheelDelta();
   /// The back key (Escape) was pressed this frame, and no text field took it.
   static bool BackKeyDown();
+  /// The back key as its keycap reads.
+  static constexpr std::string_view BackKeyName = "Esc";
 
   /// Keys stand in for fingers until the table is replaced or emptied.
   static void SetKeyFingers(std::vector<KeyFinger> table);

@@ -14,6 +14,7 @@
 #include "game/live/fever/fever_manager.h"
 #include "game/live/full_combo_view.h"
 #include "game/live/input/input_manager.h"
+#include "game/live/input/live_key_hint.h"
 #include "game/live/live_config.h"
 #include "game/live/live_model.h"
 #include "game/live/live_room.h"
@@ -75,7 +76,7 @@ ChartSectionType SectionOf(const LiveStartInfo& info) {
 
 REGISTER(LiveMainPresenter, _soundManager, _noteManager, _inputManager, _skillManager, _feverManager, _tapEffectManager,
          _cutinManager, _stage, _movieManager, _leftDisc, _rightDisc, _sliderObjects, _scoreView, _hpView, _pauseButton,
-         _fullComboView, _musicInfoAnimation, _songNameBefore, _songNameAfter, _finishAnimation, _optionTips,
+         _fullComboView, _musicInfoAnimation, _keyHint, _songNameBefore, _songNameAfter, _finishAnimation, _optionTips,
          _optionTipsText);
 
 bool LiveMainPresenter::IsLesson() const { return _startInfo->IsLesson(); }
@@ -193,6 +194,7 @@ Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> 
 }
 
 Task<> LiveMainPresenter::PlayMusicInfoAnimationAsync() {
+  _keyHint->Play();
   return _musicInfoAnimation->PlayAsync(_startInfo, _model->Passive().Text);
 }
 

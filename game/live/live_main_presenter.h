@@ -25,6 +25,7 @@ class InputManager;
 class LiveFinishAnimation;
 class LiveModel;
 class LiveMovieManager;
+class LiveKeyHint;
 class LiveMusicInfoAnimation;
 class LiveSkillModel;
 class LiveStage;
@@ -111,6 +112,7 @@ class LiveMainPresenter : public Component {
   Ref<Button> _pauseButton;
   Ref<FullComboView> _fullComboView;
   Ref<LiveMusicInfoAnimation> _musicInfoAnimation;
+  Ref<LiveKeyHint> _keyHint;
   Ref<MedleySongNameAnimation> _songNameBefore;
   Ref<MedleySongNameAnimation> _songNameAfter;
   Ref<LiveFinishAnimation> _finishAnimation;
