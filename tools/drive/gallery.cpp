@@ -89,7 +89,7 @@ std::set<std::string> Gallery::Showing() const {
       others.Add(component);
     }
   }
-  if (!topPopup) return scenes;
+  if (!topPopup) return GameObject::Find(ShownTemplateName) ? std::set<std::string>{} : scenes;
   const std::string& name = topPopup->GetType().Name();
   if (!_wanted.contains(name) || IsFading(*topPopup->GetGameObject())) return {};
   // A module that is drawn over the popup, such as a picker for it, shows with it.

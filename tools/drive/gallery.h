@@ -9,6 +9,9 @@
 
 namespace Tools {
 
+/// The name of what the step `show` put over the game. The scenes behind it are not in view.
+constexpr std::string_view ShownTemplateName = "ShownTemplate";
+
 /// While it exists, saves a screenshot of each scene and popup that shows, named after its class.
 /// Those that the folder already holds are left alone.
 class Gallery {

@@ -3,6 +3,7 @@
 #include "engine/scene/resources.h"
 #include "pumice/config.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gallery.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -32,6 +33,7 @@ void Show(Driver& driver, const Step& step) {
   const auto original = Resources::Load(path);
   const bool bringsCanvas = !original->RectTransformOrNull() || original->GetComponent<Canvas>();
   shown = Resources::Instantiate(bringsCanvas ? path : StagePath);
+  shown->SetName(std::string(ShownTemplateName));
   if (!bringsCanvas) Instantiate(original, shown->FindChild("Place"))->SetActive(true);
   driver.RunFrame();
 }
