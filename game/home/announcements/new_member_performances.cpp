@@ -19,6 +19,9 @@ namespace {
 constexpr float VoiceDelayMilliseconds = 1150;
 constexpr float UnveilTime = 0.3f;
 constexpr float SummaryHoldTime = 3;
+/// The head point that the master gives is the top of the face; the eyes, which the slit frames,
+/// lie this share of the picture's height below it.
+constexpr float FaceBelowHead = 0.07f;
 
 }  // namespace
 
@@ -45,7 +48,7 @@ Task<> NewMemberCardPerformance::SetDataAsync(Ref<NewMemberAnimationModel> model
   _face->SetNativeSize();
   const Ref<RectTransform> face = _face->GetRectTransform();
   const float head = model->Card->GetCardIllustFocusDistance(Card::IllustFocusType::HeadY, /*isHome=*/false);
-  face->SetAnchoredPosition({0, -face->Height() * 0.5f * head});
+  face->SetAnchoredPosition({0, face->Height() * (FaceBelowHead - 0.5f * head)});
   _card->SetTexture(model->CardMaxLimitBreakTexture ? model->CardMaxLimitBreakTexture : model->CardLimitBreakTexture);
 }
 
