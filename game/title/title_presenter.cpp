@@ -195,8 +195,11 @@ void TitlePresenter::ForgetAccount() {
   ClearCache();
 }
 
+/// A device that has never logged in has no ID to show.
 void TitlePresenter::ShowPlayerId() {
-  _playerIdText->SetText(GameText::PlayerID.Format(LoginSaveData::Instance()->PlayerId()));
+  const auto& id = LoginSaveData::Instance()->PlayerId();
+  _playerIdText->SetActive(!id.empty());
+  _playerIdText->SetText(GameText::PlayerID.Format(id));
 }
 
 }  // namespace Game
