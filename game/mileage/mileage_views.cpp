@@ -14,7 +14,7 @@ namespace Game {
 REGISTER(MileageRankIcon, _emblemImage, _rankName, _emblemColors);
 REGISTER(MileageRewardView, _iconBase, _notFoundText);
 REGISTER(MileageCommonView, _icon, _period, _reward);
-REGISTER(MileageNextRankGauge, _nextRank, _gauge, _remainNextPoint, _rankGauge, _rankMax, _increaseAmountText,
+REGISTER(MileageNextRankGauge, _nextRank, _nextRankName, _gauge, _remainNextPoint, _rankGauge, _rankMax, _increaseAmountText,
          _pointIncreaseAnimation);
 
 void MileageRankIcon::SetRank(MileageRank rank) {
@@ -50,6 +50,7 @@ void MileageNextRankGauge::SetData(int point) {
 
   const Ref<MileageMaster> next = MileageMaster::Get(static_cast<MileageRank>(ToInt(current->Rank) + 1));
   _nextRank->SetRank(next->Rank);
+  _nextRankName->SetText(EnumHelper::GetName(next->Rank));
   _gauge->SetFillAmount(point - current->NeedMilePoint, next->NeedMilePoint - current->NeedMilePoint);
   SetInt(_remainNextPoint, next->NeedMilePoint - point);
 }

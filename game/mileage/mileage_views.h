@@ -67,6 +67,7 @@ class MileageNextRankGauge : public Component {
 
  private:
   Ref<MileageRankIcon> _nextRank;
+  Ref<Text> _nextRankName;
   Ref<Gauge> _gauge;
   Ref<Text> _remainNextPoint;
   Ref<GameObject> _rankGauge;
