@@ -109,8 +109,9 @@ Task<> MultiReleaseAnimationView::PlayAnimationAsync(Array<ReleasedSong> songs) 
   _listView->SetList(rows);
   const int visibleRows = _listView->VisibleLineCount();
   const int hiddenRows = std::max(0, rows.Count() - visibleRows);
+  // The list scrolls a row a turn, keeping half a row ahead of the songs that slide in.
   _listView->ScrollTo(rows.Count() - 1, {.SnapDuration = hiddenRows * SecondsPerRow,
-                                         .DelayTime = visibleRows * SecondsPerRow * 0.5f, .EaseType = Ease::Linear});
+                                         .DelayTime = (visibleRows - 0.5f) * SecondsPerRow, .EaseType = Ease::Linear});
   co_await songs.First().Music->PlayPreviewAsync();
 
   _skipButton->OnClick().Subscribe(this, [this, skip, last = rows.Count() - 1] {
