@@ -39,6 +39,11 @@ int DrawingOrderOf(const GameObject& object) {
   return order;
 }
 
+/// Whether what the step `show` put on the screen lies over this scene.
+bool IsUnder(const Ref<GameObject>& shown, const GameObject& scene) {
+  return shown && DrawingOrderOf(scene) <= DrawingOrderOf(*shown);
+}
+
 }  // namespace
 
 Gallery::Gallery(std::filesystem::path folder) : _folder(std::move(folder)) {
@@ -80,16 +85,18 @@ std::set<std::string> Gallery::Showing() const {
   std::set<std::string> scenes;
   Array<Ref<Component>> others;
   Ref<Component> topPopup;
+  const Ref<GameObject> shown = GameObject::Find(ShownTemplateName);
   for (const auto& component : Scene::FindComponents<Component>()) {
     const Type& type = component->GetType();
     if (IsPopup(type)) {
       topPopup = component;
-    } else if (_wanted.contains(type.Name()) && !IsFading(*component->GetGameObject())) {
+    } else if (_wanted.contains(type.Name()) && !IsFading(*component->GetGameObject()) &&
+               !IsUnder(shown, *component->GetGameObject())) {
       scenes.insert(type.Name());
       others.Add(component);
     }
   }
-  if (!topPopup) return GameObject::Find(ShownTemplateName) ? std::set<std::string>{} : scenes;
+  if (!topPopup) return scenes;
   const std::string& name = topPopup->GetType().Name();
   if (!_wanted.contains(name) || IsFading(*topPopup->GetGameObject())) return {};
   // A module that is drawn over the popup, such as a picker for it, shows with it.
