@@ -19,6 +19,7 @@ namespace {
 
 constexpr float JumpHeight = 120;
 constexpr float JumpSeconds = 0.5f;
+constexpr float CountUpSeconds = 0.5f;
 
 /// Stacks go to the strongest parameter.
 int StackedParameterIndex(const Card& card) {
@@ -57,7 +58,16 @@ Vector3 CardStackSteps::FigurePlace(const Card& card) const {
 
 void CardStackCardView::Render(const Ref<Card>& card, int parameterIndex) {
   _stackCountIcon->Render(card);
-  SetInt(_parameterText, card->GetParameters()[parameterIndex]);
+  const int parameter = card->GetParameters()[parameterIndex];
+  Tween::KillAll(_parameterText);
+  if (_shownParameter && *_shownParameter < parameter) {
+    Tween::Count(_parameterText, *_shownParameter, parameter, CountUpSeconds,
+                 [this](int64_t shown) { SetInt(_parameterText, shown); })
+        .SetEase(Ease::OutCubic);
+  } else {
+    SetInt(_parameterText, parameter);
+  }
+  _shownParameter = parameter;
   SetInt(_passiveSkillLevelText, card->PassiveSkillLevel());
   _passiveSkillView->SetData(card);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 #include "shared/objects/card.h"
@@ -40,6 +42,7 @@ class CardStackCardView : public Component {
   COMPONENT(CardStackCardView, Component);
 
  public:
+  /// After the first time, a parameter that has grown counts up to its new value.
   void Render(const Ref<Card>& card, int parameterIndex);
 
  private:
@@ -47,6 +50,8 @@ class CardStackCardView : public Component {
   Ref<Text> _parameterText;
   Ref<Text> _passiveSkillLevelText;
   Ref<CardSkillView> _passiveSkillView;
+
+  std::optional<int> _shownParameter;
 };
 
 /// A card as it is beside the card one stack further.
