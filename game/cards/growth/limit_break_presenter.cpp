@@ -1,11 +1,13 @@
 #include "game/cards/growth/limit_break_presenter.h"
 
+#include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/cards/growth/limit_break_result_popup.h"
 #include "game/cards/growth/upgrade_item_models.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/screen.h"
+#include "game/ui/card/card_views.h"
 #include "game/ui/card/limit_break_icon.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/stock_amount_views.h"
@@ -14,7 +16,8 @@
 
 namespace Game {
 
-REGISTER(LimitBreakPresenter, _limitBreakIcon, _requiredStockList, _usingNumberGauge, _exchangeShopButton);
+REGISTER(LimitBreakPresenter, _limitBreakIcon, _beforeMaxLevelText, _afterMaxLevelText, _parameterView,
+         _requiredStockList, _usingNumberGauge, _exchangeShopButton);
 
 namespace {
 
@@ -25,6 +28,11 @@ constexpr int ShownFixedItemCount = 4;
 Task<> LimitBreakPresenter::InitializeAsync(Ref<Card> card) {
   _cost = LimitBreakCost(*card);
   _limitBreakIcon->SetIcon(card);
+  const auto broken = Clone(card);
+  ++broken->LimitBreakCount;
+  SetInt(_beforeMaxLevelText, card->MaxLevel());
+  SetInt(_afterMaxLevelText, broken->MaxLevel());
+  _parameterView->SetData(card, broken);
   for (const auto& row : _cost.FixedItems.Take(ShownFixedItemCount)) {
     if (!_requiredStockList->Add(row->StockPrimaryKey, row->Amount)->IsEnough()) _enoughItems = false;
   }

@@ -5,6 +5,7 @@
 
 namespace Game {
 
+class CardParameterView;
 class LimitBreakIcon;
 class RequiredStockList;
 class UsingNumberGauge;
@@ -29,6 +30,9 @@ class LimitBreakPresenter : public UpgradePresenterForCard {
   void OfferExchange();
 
   Ref<LimitBreakIcon> _limitBreakIcon;
+  Ref<Text> _beforeMaxLevelText;
+  Ref<Text> _afterMaxLevelText;
+  Ref<CardParameterView> _parameterView;
   Ref<RequiredStockList> _requiredStockList;
   Ref<UsingNumberGauge> _usingNumberGauge;
   Ref<Button> _exchangeShopButton;
