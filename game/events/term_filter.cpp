@@ -8,7 +8,7 @@ namespace Game {
 bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const std::optional<std::string>& message) {
   if (isOpen) return true;
 
-  Popup("確認").ShowOkPopupAsync(message.value_or(DefinedGameTextType::EventEnded)).Forget();
+  Popup().ShowOkPopupAsync(message.value_or(DefinedGameTextType::EventEnded)).Forget();
   if (onInvalid) onInvalid();
   return false;
 }

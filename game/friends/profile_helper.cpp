@@ -18,11 +18,11 @@ Task<bool> IsAcceptedAsync(Task<> edit, std::string lengthLimitText, CommonValue
   const auto outcome = co_await edit.Settled();
   const auto* refusal = outcome.FailureAs<RpcException>();
   if (refusal && refusal->Is(ApiStatusCode::StringLengthNotCorrect)) {
-    co_await Popup("確認").ShowOkPopupAsync(Format(lengthLimitText, GetValue(maxLength)));
+    co_await Popup().ShowOkPopupAsync(Format(lengthLimitText, GetValue(maxLength)));
     co_return false;
   }
   if (refusal && refusal->Is(ApiStatusCode::StringNGWordIncluded)) {
-    co_await Popup("確認").ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
+    co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
     co_return false;
   }
   outcome.Result();
@@ -54,7 +54,7 @@ Task<bool> ProfileHelper::ChangeHonorAsync(Array<Ref<HonorMaster>> honors) {
                           .ChangeHonorAsync(honors.Select([](const auto& honor) { return honor->Id; }))
                           .Settled();
   if (const auto* refusal = change.FailureAs<RpcException>())
-    co_await Popup("確認").ShowApiErrorPopupAsync(refusal->StatusCode());
+    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
   Player::Data()->Profile->Honors = change.Result();
   co_return true;
 }

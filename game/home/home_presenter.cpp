@@ -132,7 +132,7 @@ void HomePresenter::ConnectButtons() {
 }
 
 Task<> HomePresenter::ConfirmReturnToTitleAsync() {
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_return;
   co_await SceneManager::LoadSceneAsync<TitlePresenter>();
 }
 

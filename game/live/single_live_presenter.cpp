@@ -24,7 +24,7 @@ Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 
   const auto start = co_await ApiClient::Create<ILiveService>().StartSoloLiveAsync(startInfo).Settled();
   if (const auto* refusal = start.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::TermsNotValid)) {
-    co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
+    co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();
   }
   const auto answer = start.Result();

@@ -84,7 +84,7 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
                                                       Ref<Services::LiveFinishRequest> request) {
   const auto finish = co_await FinishAsync(startInfo, request).Settled();
   if (const auto* refusal = finish.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::TermsNotValid)) {
-    co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
+    co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();
   }
 

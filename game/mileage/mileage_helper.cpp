@@ -11,7 +11,7 @@ namespace Game {
 Task<Ref<MileageStatus>> MileageHelper::GetMileageStatusAsync() {
   const auto answer = co_await ApiClient::Create<IUserService>().GetMileageStatusAsync().Settled();
   if (const auto* refusal = answer.FailureAs<RpcException>()) {
-    co_await Popup("確認").ShowApiErrorPopupAsync(refusal->StatusCode());
+    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
   }
   co_return answer.Result();
 }

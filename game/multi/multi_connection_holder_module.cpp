@@ -83,7 +83,7 @@ Task<> MultiConnectionHolderModule::ConnectAsync(int roomId, Ref<Game::EventMast
 Task<> MultiConnectionHolderModule::ConnectAsync(std::string key) {
   const auto room = co_await ApiClient::Create<IMatchingService>().JoinPrivateRoomAsync(key);
   SetRoomInfo(room->Info);
-  if (room->Info->IsFairUse) Popup("確認").ShowOkPopupAsync(GameText::FairUseMusicOnlyNotice).Forget();
+  if (room->Info->IsFairUse) Popup().ShowOkPopupAsync(GameText::FairUseMusicOnlyNotice).Forget();
   co_await EnterRoomServerAsync(room->Matching);
   SetInitialUsers(co_await Client().JoinPrivateRoomAsync(key, room->Matching->Token));
 }
@@ -146,7 +146,7 @@ void MultiConnectionHolderModule::SetRoomInfo(const Ref<Services::PrivateRoomInf
 Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> matching) {
   const auto bonus = IsBattle() && EventMaster ? EventSpecificBonusMaster::GetOrDefault(EventMaster->Id) : nullptr;
   if (!Master->CanJoin(Player::GetMainDeckParameterDetail(bonus).Total)) {
-    Popup("確認").ShowOkPopupAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
+    Popup().ShowOkPopupAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
     throw OperationCanceled();
   }
   _channel = ApiClient::CreateChannel(matching->RoomServerUrl, false);
@@ -180,7 +180,7 @@ Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
     co_return;
   }
   InputBlockController::ForceRelease();
-  co_await Popup("確認").ShowOkPopupAsync(GameText::NetworkDisconnected);
+  co_await Popup().ShowOkPopupAsync(GameText::NetworkDisconnected);
   co_await BackSceneAsync();
 }
 

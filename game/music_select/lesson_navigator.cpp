@@ -30,7 +30,7 @@ Task<bool> LessonNavigator::NavigateAsync(ChartDifficulty difficulty, bool isADV
   const std::string lesson = MusicMaster::Get(MusicMaster::LessonId)->Name;
   const std::string question =
       GameText::LessionLearnTechniqueConfirm.Format(lesson, EnumHelper::GetName(difficulty), lesson);
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(question, GameText::No, GameText::Yes)) co_return false;
+  if (!co_await Popup().ShowOkCancelPopupAsync(question, GameText::No, GameText::Yes)) co_return false;
   SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = {MusicMaster::LessonId}, .FilteredDifficulty = difficulty})
       .Forget();
   co_return true;

@@ -51,7 +51,7 @@ Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
   } catch (const RpcException& failure) {
     status = failure.StatusCode();
   }
-  co_await Popup("確認").ShowApiErrorPopupAsync(status);
+  co_await Popup().ShowApiErrorPopupAsync(status);
   _checks[deckId]->SetName(DeckName(deckId));
 }
 

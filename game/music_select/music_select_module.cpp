@@ -213,7 +213,7 @@ void MusicSelectModule::SelectChart(const Ref<ChartModel>& chart, bool needsRest
 
 void MusicSelectModule::SwitchDifficulty(ChartDifficulty difficulty) {
   if (!_model->SwitchChartDifficulty(difficulty)) {
-    return Popup("確認").ShowOkPopupAsync(GameText::CannotSwitchDueToFilterSettings).Forget();
+    return Popup().ShowOkPopupAsync(GameText::CannotSwitchDueToFilterSettings).Forget();
   }
   // A list by level holds every difficulty, so there the new chart lies somewhere else.
   const auto fullList = _model.As<MusicSelectModel>();

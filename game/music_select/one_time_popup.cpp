@@ -7,7 +7,7 @@ namespace Game {
 Task<bool> OneTimePopup::ShowOkCancelPopupAsync(DefinedGameTextType textType) {
   if (IsDisplayed(textType)) co_return true;
   SetDisplayed(textType);
-  co_return co_await Popup("確認").ShowOkCancelPopupAsync(textType);
+  co_return co_await Popup().ShowOkCancelPopupAsync(textType);
 }
 
 }  // namespace Game

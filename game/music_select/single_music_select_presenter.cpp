@@ -102,7 +102,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
 }
 
 Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
-  if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveSkipConfirm))
+  if (co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm))
     NotYetAvailable(Upcoming::Story);
 }
 

@@ -51,7 +51,7 @@ Task<> TitleMenuPopup::ConfirmDeletionAsync() {
   // A failure's own dialogue may have gone there already.
   if (returned.IsCancellationRequested()) co_return;
   if (const auto* error = deletion.FailureAs<RpcException>()) {
-    co_await Popup("確認").ShowApiErrorPopupAsync(error->StatusCode());
+    co_await Popup().ShowApiErrorPopupAsync(error->StatusCode());
   } else {
     deletion.Forget();
   }

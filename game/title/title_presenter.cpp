@@ -49,7 +49,7 @@ void ClearCache() {
 }
 
 Task<> ConfirmQuitAsync() {
-  if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::QuitAppConfirm)) Application::Quit();
+  if (co_await Popup().ShowOkCancelPopupAsync(GameText::QuitAppConfirm)) Application::Quit();
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ Task<> TitlePresenter::PrepareAsync() {
 Task<> TitlePresenter::ResumeTransferAsync() {
   const auto link = DeepLinkManager::SNSDeepLinkData();
   if (!link) co_return;
-  co_await Popup("確認").ShowOkPopupAsync(GameText::ContinueSNSTransferConfirm);
+  co_await Popup().ShowOkPopupAsync(GameText::ContinueSNSTransferConfirm);
   if (link->Target != TransferType::Apple && link->Target != TransferType::Twitter) co_return;
 
   const Popup failure(GameText::Error);
@@ -178,7 +178,7 @@ Task<> TitlePresenter::PlayMovieAsync() {
 
 Task<> TitlePresenter::ConfirmClearCacheAsync() {
   co_await ConnectUnlessStartingAsync();
-  if (co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ClearCacheConfirm)) ClearCache();
+  if (co_await Popup().ShowOkCancelPopupAsync(GameText::ClearCacheConfirm)) ClearCache();
 }
 
 void TitlePresenter::ForgetAccount() {

@@ -53,7 +53,7 @@ Task<> OfferDownloadAsync() {
   if (size == 0) co_return;
 
   const std::string question = GameText::DownloadDataDuringTutorial.Format(ToMB(size));
-  const bool agrees = co_await Popup("確認").ShowOkCancelPopupAsync(question, GameText::Later);
+  const bool agrees = co_await Popup().ShowOkCancelPopupAsync(question, GameText::Later);
   co_await ReportAsync(PlayTutorialWithDownload, agrees ? 0 : 1);
   if (agrees) Download().Work = DownloadModule::DownloadAsync(files, 1, false, Download().Canceller.Token());
 }

@@ -18,8 +18,8 @@ class PopupSampler : public Component {
     Time::SetTimeScale(0);
     const Disposable resume([] { Time::SetTimeScale(1); });
     const auto first = Popup::ConfirmRehearsalAsync();
-    const auto second = Popup("確認").ShowPopupAsync("どれにしますか？", {"やめる", "ひとつ", "ぜんぶ"});
-    const auto third = Popup("確認").ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm);
+    const auto second = Popup().ShowPopupAsync("どれにしますか？", {"やめる", "ひとつ", "ぜんぶ"});
+    const auto third = Popup().ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm);
     co_await WhenAll(first, second, third);
     _outcome->SetText(Format("{0} {1} {2}", first.Result(), second.Result(), third.Result()));
   }

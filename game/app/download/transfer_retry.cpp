@@ -8,7 +8,7 @@ namespace {
 
 Task<bool> AskAsync() {
   auto lifted = InputBlockController::ForceReleaseTemporary();
-  const bool retries = co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ServerConnectionFailed,
+  const bool retries = co_await Popup().ShowOkCancelPopupAsync(GameText::ServerConnectionFailed,
                                                                      GameText::ReturnToTitle, GameText::Retry);
   lifted.Dispose();
   if (retries) co_return true;

@@ -52,7 +52,7 @@ Task<> OfferAsync(Ref<DeepLinkData> link) {
       link->Target == DeepLinkTarget::Comic
           ? GameText::ConfirmReadComic.ToString()
           : GameText::DeepLinkConfirm.Format(RichText::Escape(link->OptionalText), EnumHelper::GetName(link->Target));
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
 
   const auto open = State().Routes.GetValueOrDefault(link->Target);
   if (!open) co_return NotYetAvailable(FeatureOf(link->Target));

@@ -9,10 +9,10 @@
 namespace Game {
 namespace {
 
-Task<> TellAsync(std::string message, std::string caption) { return Popup("確認").ShowOkPopupAsync(message, caption); }
+Task<> TellAsync(std::string message, std::string caption) { return Popup().ShowOkPopupAsync(message, caption); }
 
 Task<bool> AskAsync(std::string message, std::string cancelCaption, std::string okCaption) {
-  return Popup("確認").ShowOkCancelPopupAsync(message, cancelCaption, okCaption);
+  return Popup().ShowOkCancelPopupAsync(message, cancelCaption, okCaption);
 }
 
 Task<> TellAndReturnToTitleAsync(std::string message) {

@@ -35,7 +35,7 @@ Task<> ContinueOrReturnToTitleAsync(std::string title, std::string message, std:
     const auto lifted = InputBlockController::ForceReleaseTemporary();
     do {
       if (co_await Popup(title).ShowOkCancelPopupAsync(message, GameText::ReturnToTitle, continueCaption)) co_return;
-    } while (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirmLong));
+    } while (!co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirmLong));
   }
   ReturnToTitle();
   throw OperationCanceled();

@@ -34,7 +34,7 @@ void OpenEventStory(const Ref<EventMaster>& event) {
   } else if (now < event->EndDate) {
     NotYetAvailable(Upcoming::Event);
   } else {
-    Popup(DefinedGameTextType::Confirm).ShowOkPopupAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
+    Popup().ShowOkPopupAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
   }
 }
 

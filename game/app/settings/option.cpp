@@ -46,7 +46,7 @@ void Option::OnAfterDeserialize() {
 
 Task<> Option::ValidateAndSaveAsync() {
   if (SoundEffectType == Game::SoundEffectType::On && std::abs(Latency) >= OffBeatLatency &&
-      co_await Popup("確認").ShowOkCancelPopupAsync(GameText::SliderEffectPartialOffConfirm, GameText::No,
+      co_await Popup().ShowOkCancelPopupAsync(GameText::SliderEffectPartialOffConfirm, GameText::No,
                                                     GameText::Yes)) {
     SoundEffectType = Game::SoundEffectType::NonRhythmicOnly;
   }
@@ -74,7 +74,7 @@ Task<> Option::ConfirmEstimatedLatencyAsync() {
   co_await popup->ShowAsync();
   co_await popup->WaitHideAsync();
   Save();
-  co_await Popup("確認").ShowOkPopupAsync(*result + GameText::OptionMigrationLatencyAttention.ToString());
+  co_await Popup().ShowOkPopupAsync(*result + GameText::OptionMigrationLatencyAttention.ToString());
 }
 
 void Option::ApplyVolumes() const {

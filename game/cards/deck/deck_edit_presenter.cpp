@@ -119,7 +119,7 @@ Task<> DeckEditPresenter::RecommendAsync() {
 }
 
 Task<> DeckEditPresenter::ResetAsync() {
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ResetConfirm)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ResetConfirm)) co_return;
   co_await SaveAsync([](Deck& deck) { deck.CardIds.Clear(); });
 }
 

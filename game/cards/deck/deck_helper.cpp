@@ -13,7 +13,7 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
   const Ref<Deck> deck = Clone(Player::Data()->UserDecks[deckId]);
   convert(*deck);
   if (deckId == Player::Data()->MainDeckId && !deck->IsFilledMainCards()) {
-    co_await Popup("確認").ShowOkPopupAsync(GameText::CannotRemoveMainUnitMember);
+    co_await Popup().ShowOkPopupAsync(GameText::CannotRemoveMainUnitMember);
     throw OperationCanceled();
   }
 
@@ -25,7 +25,7 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
   } catch (const RpcException& refusal) {
     status = refusal.StatusCode();
   }
-  co_await Popup("確認").ShowApiErrorPopupAsync(status);
+  co_await Popup().ShowApiErrorPopupAsync(status);
 }
 
 }  // namespace Game

@@ -51,7 +51,7 @@ Task<> CardStackPresenter::StackAsync() {
     question += GameText::CardStackCommonStockConfirm.Format(_commonStock->Name);
     usedStocks.Add(_commonStock->Id, _commonStock->ConsumeAmount);
   }
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
 
   const auto answer = co_await ApiClient::Create<ICardService>().StackAsync(_card->Id, usedStocks);
   const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
@@ -64,7 +64,7 @@ Task<> CardStackPresenter::StackAsync() {
   if (_card->StackCount < _card->Master()->MaxStackCount()) {
     Render();
   } else {
-    co_await Popup("確認").ShowOkPopupAsync(GameText::MaxUpgraded.Format(std::string(GameText::CardStack)),
+    co_await Popup().ShowOkPopupAsync(GameText::MaxUpgraded.Format(std::string(GameText::CardStack)),
                                             GameText::Close);
     co_await SceneManager::BackAsync();
   }

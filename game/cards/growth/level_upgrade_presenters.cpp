@@ -63,7 +63,7 @@ Task<> CardUpgradePresenter::OnExecuteAsync(Ref<Card> before) {
 
 Task<> CardUpgradePresenter::OfferLimitBreakAsync() {
   const std::string message = GameText::MaxUpgraded.Format(UpgradeName());
-  if (co_await Popup("確認").ShowOkCancelPopupAsync(message, GameText::Close, GameText::LimitBreak)) {
+  if (co_await Popup().ShowOkCancelPopupAsync(message, GameText::Close, GameText::LimitBreak)) {
     LoadCardSceneAsync<LimitBreakPresenter>(_card).Forget();
   } else {
     ExitUpgradeScenes();

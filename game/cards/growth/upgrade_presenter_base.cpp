@@ -53,7 +53,7 @@ Task<> UpgradePresenterForCard::FinishOpenAsync() {
 }
 
 Task<> UpgradePresenterForCard::ExecuteAsync() {
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(UpgradeName()))) {
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(UpgradeName()))) {
     co_return;
   }
   const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
@@ -79,7 +79,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
 }
 
 Task<> UpgradePresenterForCard::OnExecuteAsync(Ref<Card>) {
-  co_await Popup("確認").ShowOkPopupAsync(GameText::MaxUpgraded.Format(UpgradeName()));
+  co_await Popup().ShowOkPopupAsync(GameText::MaxUpgraded.Format(UpgradeName()));
   ExitUpgradeScenes();
 }
 

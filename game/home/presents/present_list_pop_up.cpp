@@ -69,7 +69,7 @@ Task<> PresentListPopUp::ClaimPresents(std::string title, Array<int64_t> ids) {
   const Ref<PresentResponse> answer = claim.Result();
   const Array<int64_t> refused = answer->UnobtainablePresents;
   if (refused.Any() && ids.Except(refused).IsEmpty()) {
-    co_return co_await Popup("確認").ShowOkPopupAsync("\n" + std::string(GameText::CannotReceivedSinglePresent));
+    co_return co_await Popup().ShowOkPopupAsync("\n" + std::string(GameText::CannotReceivedSinglePresent));
   }
 
   // The server has granted these, whatever becomes of the popups.

@@ -96,14 +96,14 @@ Task<> NormalPauseManager::ResumeAsync(Ref<SimplePopup> popup) {
 }
 
 Task<> NormalPauseManager::RetryAsync(Ref<SimplePopup> popup) {
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetryConfirm)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveRetryConfirm)) co_return;
   Time::SetTimeScale(1);
   _onReset.OnNext();
   co_await popup->HideAsync();
 }
 
 Task<> NormalPauseManager::SkipAsync(Ref<SimplePopup> popup) {
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) co_return;
   Time::SetTimeScale(1);
   _onSkip.OnNext();
   co_await popup->HideAsync();

@@ -98,7 +98,7 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
 
 Task<> GoToEventAsync() {
   if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable(Upcoming::Event);
-  co_await Popup("確認").ShowOkPopupAsync(GameText::NoEventAvailableNow);
+  co_await Popup().ShowOkPopupAsync(GameText::NoEventAvailableNow);
   co_await SceneManager::LoadSceneAsync<HomePresenter>();
 }
 
@@ -156,7 +156,7 @@ Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Ref<LiveStartInfo> info = data->LiveStartInfo;
   std::string_view scene = BackSceneName(*info);
   if (scene == LaterScenes::PrivateRoom.Name && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
-    co_await Popup("確認").ShowOkPopupAsync(GameText::RaidBossFinished);
+    co_await Popup().ShowOkPopupAsync(GameText::RaidBossFinished);
     scene = LaterScenes::RaidBossSelect.Name;
   }
   if (info->GoToOthersDjBoothOndemand()) co_return;

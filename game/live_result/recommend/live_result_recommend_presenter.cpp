@@ -100,7 +100,7 @@ Ref<ChartModel> LiveResultRecommendPresenter::GetChartModel() const {
 Task<> LiveResultRecommendPresenter::DecideAsync() {
   const Ref<LiveStartInfo> info = _data->LiveStartInfo;
   if (info->BackSceneAvailableTerm && !info->BackSceneAvailableTerm->IsOpeningTerm()) {
-    co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
+    co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
     co_return co_await SceneManager::BackToAsync<HomePresenter>();
   }
 

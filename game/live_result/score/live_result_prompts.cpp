@@ -41,7 +41,7 @@ Task<> ReviewPopup::OpenAsync() {
   saved->HasShowedBefore = true;
   saved->Save();
 
-  if (co_await AskAsync("確認", GameText::CongratulateFullCombo)) {
+  if (co_await AskAsync(GameText::Confirm, GameText::CongratulateFullCombo)) {
     if (co_await AskAsync(GameText::Review, GameText::ReviewRequest, GameText::WriteReview))
       Device::OpenUrl(server->AppStoreUrl);
     co_return;
@@ -56,7 +56,7 @@ Task<> ManualModeRecommendPopup::OpenAsync() {
   ++saved->NormalPlayCount;
   saved->Save();
   if (saved->NormalPlayCount != PlayCountToSuggestAt) co_return;
-  if (co_await AskAsync("確認", GameText::ManualModeRecommendText)) {
+  if (co_await AskAsync(GameText::Confirm, GameText::ManualModeRecommendText)) {
     co_await ShowPopupAsync<AssistOptionPopup>();
   }
 }

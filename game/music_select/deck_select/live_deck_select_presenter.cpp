@@ -146,7 +146,7 @@ Task<> LiveDeckSelectPresenter::RecoverVoltageAsync() {
 Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
   if (!_startInfo->IsLesson()) co_return co_await _preLiveModule->ConfirmStartAsync();
   SoundPlayer::Play(OutgameSE::OK);
-  co_return co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, "キャンセル",
+  co_return co_await Popup().ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, "キャンセル",
                                                           GameText::LiveStart);
 }
 
@@ -174,7 +174,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
 }
 
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::TrainingLiveConfirm)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::TrainingLiveConfirm)) co_return;
   const auto info = _startInfo;
   info->IsRehearsal = true;
   info->IsTraining = true;

@@ -38,7 +38,7 @@ Task<bool> EnsureMovieAsync(Ref<MusicMaster> music) {
   const Array<DownloadFile> files = RevisionManager::Instance->GetNeedsDownloadFiles({music->MoviePath()});
   if (files.IsEmpty()) co_return true;
   const std::string question = GameText::MVDownloadConfirm.Format(ToMB(files.First().Size));
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return false;
+  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return false;
   co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, true);
   co_return true;
 }

@@ -28,14 +28,14 @@ const CustomHrefCommand::Route route("scene:LiveModeSelect", [](CustomHrefComman
 
 Task<> OpenQuestAsync() {
   if (AssistOption::Current()->IsSimpleMode) {
-    co_await Popup().ShowOkPopupAsync(GameText::ToursIsManualAttensionText, GameText::Close);
+    co_await Popup("").ShowOkPopupAsync(GameText::ToursIsManualAttensionText, GameText::Close);
   }
   NotYetAvailable(Upcoming::Quest);
 }
 
 Task<> OpenRatingAsync() {
   if (LiveRatingPresenter::CanShow()) return SceneManager::LoadSceneAsync<LiveRatingPresenter>();
-  return Popup(GameText::Confirm).ShowOkPopupAsync(GameText::RatingClosed, GameText::Close);
+  return Popup().ShowOkPopupAsync(GameText::RatingClosed, GameText::Close);
 }
 
 }  // namespace

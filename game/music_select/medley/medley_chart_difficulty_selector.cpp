@@ -70,7 +70,7 @@ void MedleyChartDifficultySelector::ChangeFocused(ChartDifficulty difficulty) {
   const auto model = _models[_focus];
   if (!model->ChangeChartDifficulty(difficulty)) {
     const auto locked = ChartMaster::Get(model->ChartModel()->Master->Music()->Id, difficulty);
-    Popup("確認").ShowOkPopupAsync(locked->LockedTextForPopup()).Forget();
+    Popup().ShowOkPopupAsync(locked->LockedTextForPopup()).Forget();
   } else if (!IsMedley()) {
     Remember(difficulty);
   }

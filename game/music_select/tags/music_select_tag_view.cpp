@@ -88,7 +88,7 @@ Task<> MusicSelectTagView::BeginEditAsync() {
   const auto allowed = co_await ApiClient::Create<IMusicTagService>().ConfirmEditTagAsync().Settled();
   if (const auto* error = allowed.FailureAs<RpcException>(); error && error->Is(ApiStatusCode::DailyLimitExceed)) {
     const int resetHour = GetValue(CommonValueType::GameLogicHours);
-    co_return co_await Popup("確認").ShowOkPopupAsync(GameText::TagEditDailyLimitError.Format(resetHour));
+    co_return co_await Popup().ShowOkPopupAsync(GameText::TagEditDailyLimitError.Format(resetHour));
   }
   allowed.Result();
 

@@ -34,7 +34,7 @@ Task<> TagEditPopup::EditAsync(int musicId, String oldTag) {
   const auto edit =
       co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText()).Settled();
   if (const auto* error = edit.FailureAs<RpcException>()) {
-    co_return Popup("確認").ShowApiErrorPopupAsync(error->StatusCode()).Forget();
+    co_return Popup().ShowApiErrorPopupAsync(error->StatusCode()).Forget();
   }
   _editedTags = edit.Result();
   HideAsync().Forget();

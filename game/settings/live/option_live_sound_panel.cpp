@@ -39,7 +39,7 @@ Task<> OptionLiveSoundPanel::OpenPresetsAsync() {
   const auto settings = GetComponentInParent<MultiTabOptionPopup>();
   settings->Apply();
   if (settings->IsChangeSettingValue()) {
-    if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::IsApplySESetting, GameText::Cancel, GameText::ApplyAndMove)) co_return;
+    if (!co_await Popup().ShowOkCancelPopupAsync(GameText::IsApplySESetting, GameText::Cancel, GameText::ApplyAndMove)) co_return;
     Option::Current()->ValidateAndSaveAsync().Forget();
     AssistOption::Current()->SaveAndProcessMissionAsync().Forget();
   }

@@ -94,7 +94,7 @@ Task<> LiveSEPresetListPopup::ShowAsync() {
   _listView->SetList(presets);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  if (hasLostSounds) co_await Popup("確認").ShowOkPopupAsync(GameText::LiveSEPackEndAvailableTime);
+  if (hasLostSounds) co_await Popup().ShowOkPopupAsync(GameText::LiveSEPackEndAvailableTime);
 }
 
 Task<> LiveSEPresetListPopup::RenameAsync(Ref<LiveSE> preset, std::string name) {
@@ -106,7 +106,7 @@ Task<> LiveSEPresetListPopup::RenameAsync(Ref<LiveSE> preset, std::string name) 
 
 Task<> LiveSEPresetListPopup::ResetAsync(Ref<LiveSE> preset) {
   const auto question = Format(GameText::LiveSEPresetResetConfirm.ToString(), RichText::Escape(preset->Name));
-  if (!co_await Popup("確認").ShowOkCancelPopupAsync(question)) co_return;
+  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
   const auto edited = Clone(preset);
   edited->LiveSEIds.Clear();
   if (co_await StoreAsync(preset, edited) && preset->IsActive) co_await ApplyAsync(preset);

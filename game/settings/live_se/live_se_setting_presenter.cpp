@@ -148,7 +148,7 @@ void LiveSESettingPresenter::PlaceSound(const LiveSEModel& slot) {
 
 Task<> LiveSESettingPresenter::RecommendAsync() {
   const auto question = Format(GameText::LiveSEPackRecommendConfirm.ToString(), _model->SelectedPack.Value()->Master->Name);
-  if (co_await Popup("確認").ShowOkCancelPopupAsync(question)) _model->SetRecommendSEs();
+  if (co_await Popup().ShowOkCancelPopupAsync(question)) _model->SetRecommendSEs();
 }
 
 Task<> LiveSESettingPresenter::SaveAsync() {
@@ -183,13 +183,13 @@ Task<bool> LiveSESettingPresenter::ConfirmPurchaseAsync(Ref<LiveSEPackModel> pac
   const auto stock = StockMaster::Get(sale->RequiredStockId);
   if (!pack->CanPurchase(true)) {
     if (!co_await ShortageStockPopup::ShowAsync(stock, sale->RequiredAmount)) co_return false;
-    if (IsChanged() && !co_await Popup("確認").ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm)) co_return false;
+    if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm)) co_return false;
     NotYetAvailable(Upcoming::Shop);
     co_return false;
   }
 
   const std::string price = (StockMaster::DiamondIds.Contains(stock->Id) ? std::to_string(sale->RequiredAmount) : "") + stock->Name;
-  const ConsumeStockPopupModel question{.Title = "確認",
+  const ConsumeStockPopupModel question{.Title = GameText::Confirm,
       .Text = Format(GameText::ConsumItemsToPurchaseLiveSEPackConfirm.ToString(), price, pack->Master->Name),
       .StockMaster = stock, .ConsumeNum = sale->RequiredAmount};
   co_return (co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), GameText::Purchase.ToString())).IsDecided;

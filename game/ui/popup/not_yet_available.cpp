@@ -7,7 +7,7 @@ namespace Game {
 
 void NotYetAvailable(Upcoming feature) {
   Log::Info(Format("{0} is not available yet", ToString(feature)));
-  Popup("確認").ShowOkPopupAsync("準備中です。").Forget();
+  Popup().ShowOkPopupAsync("準備中です。").Forget();
 }
 
 }  // namespace Game

@@ -32,6 +32,8 @@ Task<bool> IsSecondAsync(Task<int> answer) { co_return co_await answer == 1; }
 
 }  // namespace
 
+Popup::Popup() : _title(GameText::Confirm) {}
+
 Task<int> Popup::ShowPopupAsync(std::string message, Array<std::string> buttons) const {
   return AskAsync(_title, std::move(message), std::move(buttons));
 }
@@ -57,7 +59,7 @@ Task<bool> Popup::ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo) {
   } else if (startInfo && startInfo->IsGrowth()) {
     message = GameText::LiveGrowthRetireConfirm.ToString();
   }
-  return Popup("確認").ShowOkCancelPopupAsync(message);
+  return Popup().ShowOkCancelPopupAsync(message);
 }
 
 Task<bool> Popup::ConfirmRehearsalAsync() {

@@ -9,10 +9,13 @@ class LiveStartInfo;
 
 /// A message with buttons. Each operation ends once the popup has closed, and is cancelled if it is destroyed instead.
 ///
-///   if (!co_await Popup("確認").ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return;
+///   if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return;
 class Popup {
  public:
-  explicit Popup(std::string title = {}) : _title(std::move(title)) {}
+  /// Titled 確認, as most are.
+  Popup();
+  /// An empty title leaves the popup without one.
+  explicit Popup(std::string title) : _title(std::move(title)) {}
 
   /// The index of the button that was pressed. The first is the plain one, which the back key presses.
   Task<int> ShowPopupAsync(std::string message, Array<std::string> buttons) const;

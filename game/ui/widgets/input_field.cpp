@@ -55,7 +55,7 @@ void InputField::ApplyLengthRule() {
 Task<> InputField::EndEditAsync() {
   if (!Font::HasCharacters(GetText())) {
     _hasCleanup = true;
-    co_await Popup("確認").ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
+    co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
     SetText(_startText);
   }
   if (!_ignoreSameTextNotify || GetText() != _startText) _onEndEdit.OnNext(GetText());

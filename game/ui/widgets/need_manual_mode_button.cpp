@@ -20,7 +20,7 @@ void NeedManualModeButton::ChangeValue(bool isLocked) {
 
 Task<> NeedManualModeButton::AnswerAsync(std::string message) {
   if (AssistOption::Current()->IsSimpleMode) {
-    co_await Popup("確認").ShowOkPopupAsync(message);
+    co_await Popup().ShowOkPopupAsync(message);
   } else {
     _onClickManualButton.OnNext();
   }
