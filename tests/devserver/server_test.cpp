@@ -8,7 +8,6 @@
 #include "devserver/control/private_server.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
-#include "engine/async/main_thread.h"
 #include "engine/rpc/rpc_client.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
@@ -18,6 +17,7 @@
 #include "shared/services/system_service.h"
 #include "shared/services/user_service.h"
 #include "tests/devserver/small_content.h"
+#include "tests/support/calls.h"
 
 namespace DevServer {
 namespace {
@@ -60,25 +60,6 @@ HANDLE(ITrialHub, JoinAsync, std::int64_t userId) {
   const std::optional<Account> account = call.FindAccount(userId);
   Require(account.has_value(), ApiStatusCode::PlayerDataNotFound);
   call.Client->Peer->Send(BROADCAST(ITrialReceiver, OnJoin, account->User()->Profile->Nickname));
-}
-
-template <class T>
-Task<T> Ended(Task<T> task) {
-  while (!task.IsCompleted()) {
-    MainThread::WaitForPost(std::chrono::milliseconds(100));
-    MainThread::RunPosted();
-  }
-  return task;
-}
-
-template <class T>
-T ResultOf(Task<T> task) {
-  return Ended(task).Result();
-}
-
-int StatusOf(const Task<>& task) {
-  const auto* failure = Ended(task).FailureAs<RpcException>();
-  return failure ? failure->StatusCode() : RpcStatus::Ok;
 }
 
 /// A client's half of the call frame, with one retry after a lost answer.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/async/main_thread.h"
 #include "engine/rpc/hub.h"
 #include "engine/rpc/hub_message.h"
 #include "engine/rpc/localhost_certificate.h"
 #include "engine/rpc/rpc_client.h"
 #include "engine/rpc/rpc_server.h"
+#include "tests/support/calls.h"
 
 namespace Engine {
 namespace {
@@ -106,21 +106,6 @@ class RpcTest : public testing::Test {
     int context = 0;
     return {{{"base-bin", request.Headers.GetValueOrDefault("base-bin") + "!"}},
             decltype(IEchoService::RepeatAsync)::Serve(+repeat, context, request.Body.Reversed()).Reversed()};
-  }
-
-  template <class T>
-  static Task<T> Ended(Task<T> task) {
-    while (!task.IsCompleted()) {
-      MainThread::WaitForPost(std::chrono::milliseconds(100));
-      MainThread::RunPosted();
-    }
-    return task;
-  }
-
-  template <class T>
-  static int StatusOf(Task<T> task) {
-    const auto* failure = Ended(task).template FailureAs<RpcException>();
-    return failure ? failure->StatusCode() : RpcStatus::Ok;
   }
 
   IRoomHub Connect() { return Ended(ConnectHubAsync<IRoomHub>(_channel, _listener)).Result(); }
