@@ -1,6 +1,8 @@
 #include "engine/render/canvas.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/home/announcements/new_release_save_data.h"
+#include "game/home/daily_box_alert_popup.h"
+#include "game/masters/date_time_helper.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/music/music_master.h"
 #include "game/scaffold/status_header_billing_module.h"
@@ -10,6 +12,9 @@ namespace Game {
 
 namespace {
 
+/// The purchase whose picture the sample content has.
+constexpr int SampleDailyBox = 1;
+
 /// Reaches what only shops, gachas, quests or a large update would show.
 class WelcomeSampler : public Component {
   COMPONENT(WelcomeSampler, Component);
@@ -18,6 +23,14 @@ class WelcomeSampler : public Component {
     _headerButton->OnClick().Subscribe(this, [this] { return ShowHeaderAsync(); });
     _unlockButton->OnClick().Subscribe(this, [this] { return UnlockAsync(); });
     _songsButton->OnClick().Subscribe(this, [this] { return AnnounceAllSongsAsync(); });
+    _dailyBoxButton->OnClick().Subscribe(this, [] { return AlertDailyBoxAsync(); });
+  }
+
+  static Task<> AlertDailyBoxAsync() {
+    const auto box = New<HomeDailyBoxData>();
+    box->Name = "まいにちダイヤパック";
+    box->ExpireAt = DateTimeHelper::Now() + TimeSpan::FromDays(2);
+    co_await ShowPopupAsync<DailyBoxAlertPopup>(SampleDailyBox, box);
   }
 
   Task<> ShowHeaderAsync() {
@@ -41,8 +54,9 @@ class WelcomeSampler : public Component {
   Ref<Button> _headerButton;
   Ref<Button> _unlockButton;
   Ref<Button> _songsButton;
+  Ref<Button> _dailyBoxButton;
 };
-REGISTER(WelcomeSampler, _headerButton, _unlockButton, _songsButton);
+REGISTER(WelcomeSampler, _headerButton, _unlockButton, _songsButton, _dailyBoxButton);
 
 }  // namespace
 
