@@ -28,7 +28,7 @@ void RefreshProfileCard(const Account& account, const Ref<Card>& card) {
 Ref<UpgradeCardResponse> Grow(const Account& account, int cardId, const std::function<void(Card&)>& grow) {
   const Ref<Card> card = OwnedCard(account, cardId);
   const Ref<CharacterMaster> character = card->Master()->Character();
-  const int rankBefore = CharacterRank(account, *character);
+  const int rankBefore = account.User()->GetCharacterRank(character->CharacterId());
   grow(*card);
   GrantRankRewards(account, *character, rankBefore);
   RefreshProfileCard(account, card);

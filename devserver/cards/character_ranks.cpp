@@ -6,17 +6,8 @@
 
 namespace DevServer {
 
-int CharacterRank(const Account& account, const CharacterMaster& character) {
-  const Ref<UserResponse> user = account.User();
-  int rank = user->Inventory->BonusDigRankLevel.GetValueOrDefault(character.CharacterId());
-  for (const auto& card : user->Cards().Values()) {
-    if (card->CharacterId() == character.CharacterId()) rank += card->GetCharacterRankValue();
-  }
-  return rank;
-}
-
 void GrantRankRewards(const Account& account, const CharacterMaster& character, int rankBefore) {
-  const int rank = CharacterRank(account, character);
+  const int rank = account.User()->GetCharacterRank(character.CharacterId());
   for (const RankReward& entry : CharacterRankRewardMaster::GetList(character.IdHistories)) {
     if (rankBefore < entry.Rank && entry.Rank <= rank) Grant(account, entry.Reward);
   }

@@ -5,7 +5,6 @@
 
 namespace DevServer {
 
-int CharacterRank(const Account& account, const CharacterMaster& character);
 /// Grants the rewards of the ranks that the character has passed since she stood at `rankBefore`.
 void GrantRankRewards(const Account& account, const CharacterMaster& character, int rankBefore);
 

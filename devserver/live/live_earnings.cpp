@@ -54,7 +54,7 @@ void RaiseAffection(const Account& account, Card& card, int gain) {
   const Ref<CharacterMaster> character = card.Master()->Character();
   const auto steps = card.Master()->GetAffectionRewardMasters();
   const int levelBefore = GetLevelFromAffection(steps, card.Affection);
-  const int rankBefore = CharacterRank(account, *character);
+  const int rankBefore = account.User()->GetCharacterRank(character->CharacterId());
   card.Affection += gain;
 
   for (const auto& reached : GetLevelUpRewards(steps, levelBefore, GetLevelFromAffection(steps, card.Affection))) {

@@ -263,8 +263,7 @@ int Player::GetTotalAffection(int characterId) {
 }
 
 int Player::GetCharacterRank(int characterId) {
-  return CardsOf(characterId).Sum([](const Ref<Card>& card) { return card->GetCharacterRankValue(); }) +
-         record->Inventory->BonusDigRankLevel.GetValueOrDefault(characterId);
+  return record->GetCharacterRank(characterId);
 }
 
 Ref<ParameterLevelMaster> Player::GetLimitParameterLevel(int characterId) {

@@ -6,6 +6,8 @@
 #include "shared/services/championship_service.h"
 #include "shared/services/dj_booth_service.h"
 #include "shared/services/quest_service.h"
+#include "shared/services/user_response.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/live/live_se_master.h"
@@ -18,6 +20,14 @@ namespace Shared {
 using namespace Game;
 
 std::string MusicShopConsts::AllPresentNickname() { return DefinedGameTextType::AllPresentNickname; }
+
+int Services::UserResponse::GetCharacterRank(int characterId) const {
+  int rank = Inventory->BonusDigRankLevel.GetValueOrDefault(characterId);
+  for (const auto& card : Cards().Values()) {
+    if (card->Master()->Character()->IdHistories.Contains(characterId)) rank += card->GetCharacterRankValue();
+  }
+  return rank;
+}
 
 Ref<EpisodeMaster> Episode::Master() const { return EpisodeMaster::GetOrDefault({Category, Id}); }
 
