@@ -55,6 +55,11 @@ void KillWithin(Driver&, const Step& step) {
   setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
+void CancelKill() {
+  const itimerval never{};
+  setitimer(ITIMER_REAL, &never, nullptr);
+}
+
 const StepDefinition killWithin("kill-within SECONDS",
                                 "kills the app at a random moment of real time; goes on after the next restart",
                                 &KillWithin);
@@ -154,6 +159,8 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
     Application::Run();
     return true;
   } catch (const std::exception& failure) {
+    // A kill that came during the report would pass for the planned end of this launch.
+    CancelKill();
     std::cerr << "FAILED at " << currentSource << "\n" << failure.what() << "\n";
     Failures::Contain(
         [&] { std::cerr << ScreenView().Summary() << "  shot:     " << driver.Shoot("failure").string() << "\n"; });
