@@ -56,7 +56,8 @@ class Monkey {
       try {
         Look();
         if (touch % TouchesBetweenDrawings == 0) Rendering::Capture();
-        if (Happens(8)) PerformLive();
+        // The pause button is a live's one control, so a monkey that only touched would hardly ever see the end.
+        if (Happens(80)) PerformLive();
         Act();
       } catch (const StepFailure& failure) {
         std::string message = Format("at touch {0}: {1}", touch, failure.what());
@@ -160,7 +161,7 @@ class Monkey {
     Application::SetFocused(true);
   }
 
-  /// Plays a running live to its end, well or badly.
+  /// Plays a running live, well or badly, to its end or now and then only for a while.
   void PerformLive() {
     const auto live = CurrentLive();
     if (!live) return;
@@ -172,7 +173,8 @@ class Monkey {
     Note("perform");
     _lag.Dispose();
     LivePerformer performer(live, _random.Pick(Array<float>{0, 0, 0.06f, 0.4f}));
-    while (isRunning()) {
+    const float until = Happens(20) ? sound->Time() + _random.Range(1.0f, 60.0f) : sound->Length() + 1;
+    while (isRunning() && sound->Time() < until) {
       performer.PlayFrame();
       _driver.RunFrame();
     }
