@@ -4,6 +4,7 @@
 #include "game/app/player.h"
 #include "game/home/login_bonus/login_bonus_cell.h"
 #include "game/home/skippable.h"
+#include "game/masters/items/mileage_master.h"
 #include "game/mileage/mileage_views.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
@@ -18,10 +19,6 @@ constexpr float VoiceEndInterval = 0.4f;
 constexpr float GetRewardInterval = 0.2f;
 /// Between this screen and its buttons.
 constexpr int CharacterOrder = 104;
-
-MileageRank RankOf(LoginBonusType type) {
-  return static_cast<MileageRank>(ToInt(type) - ToInt(LoginBonusType::VipBronze) + ToInt(MileageRank::Bronze));
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ Task<> LoginBonusView::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {
     const auto items = bonus->GetItems(0);
     const bool isDaily = bonus->Type == LoginBonusType::Common;
     (isDaily ? _loginBonusCell : _mileageBonusCell)->Initialize(items, progress);
-    if (!isDaily) rank = RankOf(bonus->Type);
+    if (!isDaily) rank = ToMileageRank(bonus->Type);
     if (progress->IsGetNow()) {
       _rewardGetIcons.Add(Instantiate(_rewardGetIconBase, _rewardGetIconParent))
           ->SetData(RewardOfDay(items, progress->TodaySequence));

@@ -16,4 +16,8 @@ std::optional<LoginBonusType> ToLoginBonusType(MileageRank rank) {
   }
 }
 
+MileageRank ToMileageRank(LoginBonusType type) {
+  return EnumValues<MileageRank>().FirstOrDefault([&](MileageRank rank) { return ToLoginBonusType(rank) == type; });
+}
+
 }  // namespace Game

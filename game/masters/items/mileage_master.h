@@ -18,5 +18,7 @@ struct MileageMaster : MasterBase<MileageRank, MileageMaster> {
 
 /// The login bonus that a rank brings; Normal has none.
 std::optional<LoginBonusType> ToLoginBonusType(MileageRank rank);
+/// The rank whose login bonus that is; Normal for any other bonus.
+MileageRank ToMileageRank(LoginBonusType type);
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/masters/items/campaign_master.h"
 #include "game/masters/items/charge_limit_master.h"
 #include "game/masters/items/exchange_master.h"
+#include "game/masters/items/mileage_master.h"
 #include "game/masters/items/stamina_master.h"
 #include "game/masters/profile/login_bonus_master.h"
 #include "tests/support/masters.h"
@@ -152,6 +153,13 @@ TEST_F(ShopMasters, AnEventReplacesOnlyTheLoginDaysThatItDefines) {
   };
   EXPECT_EQ(rewardsFor(0), (Array<int>{1, 2, 3}));
   EXPECT_EQ(rewardsFor(5), (Array<int>{1, 52, 3}));
+}
+
+TEST(MileageRanks, EachRankIsKnownAgainByItsLoginBonus) {
+  for (const MileageRank rank : EnumValues<MileageRank>()) {
+    EXPECT_EQ(ToMileageRank(ToLoginBonusType(rank).value_or(LoginBonusType::Common)), rank) << ToString(rank);
+  }
+  EXPECT_EQ(ToMileageRank(LoginBonusType::Campaign), MileageRank::Normal);
 }
 
 TEST_F(ShopMasters, ALoginBonusTakesTheDaysOfTheLastOpenEventOfItsKind) {
