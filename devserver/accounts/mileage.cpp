@@ -9,7 +9,6 @@
 #include "shared/services/user_service.h"
 
 namespace DevServer {
-
 namespace {
 
 struct Mileage : RefCounted {

@@ -5,7 +5,6 @@
 #include "game/masters/common/common_value_master.h"
 
 namespace DevServer {
-
 namespace {
 
 /// Nobody may pose as the staff.

@@ -8,6 +8,7 @@
 #include "shared/services/user_service.h"
 
 namespace DevServer {
+namespace {
 
 /// How often each stamina has been recovered with diamonds on one game day.
 struct DiamondRecoveries : RefCounted {
@@ -16,8 +17,6 @@ struct DiamondRecoveries : RefCounted {
   RECORD(DiamondRecoveries, Day, Counts);
 };
 DEFINE_RECORD(DiamondRecoveries);
-
-namespace {
 
 int& TodaysCount(const Account& account, StaminaCategory category) {
   const auto recoveries = account.Get<DiamondRecoveries>();

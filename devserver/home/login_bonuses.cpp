@@ -8,7 +8,6 @@
 #include "game/masters/profile/login_bonus_master.h"
 
 namespace DevServer {
-
 namespace {
 
 struct LoginStamps : RefCounted {

@@ -7,7 +7,6 @@
 #include "shared/services/music_tag_service.h"
 
 namespace DevServer {
-
 namespace {
 
 constexpr int DailyEditLimit = 5;

@@ -8,6 +8,7 @@
 #include "shared/services/live_se_service.h"
 
 namespace DevServer {
+namespace {
 
 /// An account's presets of tap sounds. The user record holds a copy of the active one's.
 struct LiveSEPresets : RefCounted {
@@ -15,8 +16,6 @@ struct LiveSEPresets : RefCounted {
   RECORD(LiveSEPresets, Presets);
 };
 DEFINE_RECORD(LiveSEPresets);
-
-namespace {
 
 /// They start empty, which stands for the default sounds.
 const Array<Ref<LiveSE>>& PresetsOf(const Account& account) {

@@ -3,6 +3,7 @@
 #include "shared/services/user_service.h"
 
 namespace DevServer {
+namespace {
 
 /// The push notifications that a player has switched off.
 struct PushNotificationConfig : RefCounted {
@@ -10,6 +11,8 @@ struct PushNotificationConfig : RefCounted {
   RECORD(PushNotificationConfig, Disabled);
 };
 DEFINE_RECORD(PushNotificationConfig);
+
+}  // namespace
 
 HANDLE(IUserService, GetPushNotificationConfigAsync) { return call.Me().Get<PushNotificationConfig>()->Disabled; }
 
