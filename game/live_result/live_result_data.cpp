@@ -8,7 +8,7 @@
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/home_presenter.h"
-#include "game/live_prep/live_deck_select_save_data.h"
+#include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/music/chart_master.h"

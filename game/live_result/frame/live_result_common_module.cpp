@@ -6,7 +6,7 @@
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
 #include "game/challenges/grade/grade_data.h"
-#include "game/live_prep/chart_info_view.h"
+#include "game/ui/music/chart_info_view.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"

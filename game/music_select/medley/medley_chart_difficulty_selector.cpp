@@ -1,7 +1,7 @@
 #include "game/music_select/medley/medley_chart_difficulty_selector.h"
 
 #include "game/live/chart_model.h"
-#include "game/live_prep/medley_chart_view.h"
+#include "game/ui/music/medley_chart_view.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/difficulty/chart_difficulty_selector.h"

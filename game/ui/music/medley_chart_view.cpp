@@ -1,4 +1,4 @@
-#include "game/live_prep/medley_chart_view.h"
+#include "game/ui/music/medley_chart_view.h"
 
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"

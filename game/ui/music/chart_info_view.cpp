@@ -1,4 +1,4 @@
-#include "game/live_prep/chart_info_view.h"
+#include "game/ui/music/chart_info_view.h"
 
 #include "game/challenges/grade/grade_data.h"
 #include "game/live/live_start_info.h"
