@@ -6,6 +6,7 @@
 #include "game/app/download/download_module.h"
 #include "game/app/network/call_filters.h"
 #include "game/app/network/common_filter.h"
+#include "game/app/network/connecting_indicator.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/settings/option.h"
@@ -88,6 +89,10 @@ class StartedApp : public SceneTest {
     RunSeconds(0.6f);
   }
   static bool ShowsConnecting() { return GameObject::Find("ConnectingCanvas")->GetComponent<Canvas>()->IsEnabled(); }
+  /// Whether the overlay's words can be seen, which they cannot while a dialogue waits for an answer.
+  static bool SaysConnecting() {
+    return GameObject::Find("ConnectingCanvas")->GetComponent<ConnectingIndicator>()->IsShowing();
+  }
 
   const TestDevice _device;
   const std::string _key = ToBase64(Bytes::Repeat(7, 16));
@@ -99,7 +104,7 @@ TEST_F(StartedApp, CallsGoOneAtATimeAndEchoTheSession) {
   EXPECT_FALSE(ShowsConnecting());
   const Task<> first = Call(), second = Call();
   EXPECT_EQ(_wire->Sent.Count(), 1);
-  EXPECT_TRUE(ShowsConnecting());
+  EXPECT_TRUE(SaysConnecting());
 
   const auto base = New<ResponseBase>();
   base->Session = {1, 2, 3};
@@ -125,10 +130,13 @@ TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
     Fail(RpcStatus::Unavailable, "Connection reset by peer");
   }
   EXPECT_EQ(Dialogue(), "確認|サーバー接続に失敗しました。|タイトルに戻る|リトライ");
+  EXPECT_TRUE(ShowsConnecting());
+  EXPECT_FALSE(SaysConnecting());
   brief.Dispose();
   Press(0);
   EXPECT_TRUE(Contains(Dialogue(), "今回のプレイデータは破棄され"));
   Press(0);
+  EXPECT_TRUE(SaysConnecting());
 
   Answer(New<ResponseBase>());
   EXPECT_TRUE(call.IsSucceeded());
