@@ -41,5 +41,8 @@ build_targets() {
     cmake -S "$root" --preset "$preset" >/dev/null
   fi
   announce "Building ${*:-everything}"
-  ninja -C "$build" --quiet ${BUILD_FLAGS:-} "$@" >&2
+  # A terminal shows Ninja's one line of progress; a log gets only what the compiler says.
+  local quiet=--quiet
+  [ -t 2 ] && quiet=
+  ninja -C "$build" $quiet ${BUILD_FLAGS:-} "$@" >&2
 }
