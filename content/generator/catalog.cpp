@@ -55,6 +55,23 @@ const std::vector<Json>& Catalog::Rows(const std::string& table) const {
   return found == _tables.end() ? none : found->second;
 }
 
+std::vector<Json> Catalog::ValuesOf(const Json& entry) const {
+  std::vector<Json> sets = entry.contains("table") ? Rows(entry["table"]) : entry.value("each", std::vector{Json::object()});
+  const Json where = entry.value("where", Json::object());
+  for (const auto& condition : where.items()) {
+    const Json allowed = condition.value().is_array() ? condition.value() : Json::array({condition.value()});
+    std::erase_if(sets, [&](const Json& values) {
+      return std::find(allowed.begin(), allowed.end(), values.value(condition.key(), Json())) == allowed.end();
+    });
+  }
+  for (Json& values : sets) {
+    Json merged = entry.value("values", Json::object());
+    merged.update(values);
+    values = std::move(merged);
+  }
+  return sets;
+}
+
 void Catalog::Add(const std::string& path, Recipe recipe, Delivery delivery) {
   Insert(delivery == Delivery::Download ? _downloads : _builtIns, path, std::move(recipe));
 }

@@ -45,6 +45,9 @@ class Catalog {
   void AddRow(const std::string& table, Json row);
   /// The rows of a table so far; all of them from `Stage::Assets` on.
   const std::vector<Json>& Rows(const std::string& table) const;
+  /// The sets of values that an entry of an *.assets.json or *.sounds.json is filled in with: those of its "each", or
+  /// the rows of its "table", kept by its "where" and laid over its "values".
+  std::vector<Json> ValuesOf(const Json& entry) const;
 
   void Add(const std::string& path, Recipe recipe, Delivery delivery = Delivery::Download);
   void Add(const std::string& path, const Inputs& inputs, std::function<Bytes()> make,

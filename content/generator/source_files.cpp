@@ -78,28 +78,9 @@ void AddFile(Catalog& catalog, const std::string& source) {
   if (const auto path = PathBelow(source, "bundles")) AddBundleFile(catalog, source, *path);
 }
 
-/// The sets of values that one entry of an *.assets.json is filled in with.
-std::vector<Json> ValuesOf(const Catalog& catalog, const Json& entry) {
-  std::vector<Json> sets =
-      entry.contains("table") ? catalog.Rows(entry["table"]) : entry.value("each", std::vector{Json::object()});
-  const Json where = entry.value("where", Json::object());
-  for (const auto& condition : where.items()) {
-    const Json allowed = condition.value().is_array() ? condition.value() : Json::array({condition.value()});
-    std::erase_if(sets, [&](const Json& values) {
-      return std::find(allowed.begin(), allowed.end(), values.value(condition.key(), Json())) == allowed.end();
-    });
-  }
-  for (Json& values : sets) {
-    Json merged = entry.value("values", Json::object());
-    merged.update(values);
-    values = std::move(merged);
-  }
-  return sets;
-}
-
 void AddDescribedAssets(Catalog& catalog, const std::string& source, const Json& entry) {
   const std::string folder = source.substr(0, source.rfind('/') + 1);
-  for (const Json& values : ValuesOf(catalog, entry)) {
+  for (const Json& values : catalog.ValuesOf(entry)) {
     const std::string path = FillPlaceholders(entry.at("path").get<std::string>(), values);
     if (!entry.contains("template")) {
       catalog.Require(path, fmt::format("{} ({})", entry.value("table", "an entry"), source));

@@ -37,7 +37,7 @@ class SheetCollector {
         _timbres(catalog.ReadJson("sound/voice/timbres.json")) {}
 
   void AddEntry(const Json& entry) {
-    for (const Json& values : ValuesOf(entry)) {
+    for (const Json& values : _catalog.ValuesOf(entry)) {
       Sheet& sheet = _sheets[FillPlaceholders(entry.at("sheet").get<std::string>(), values)];
       if (entry.value("builtIn", false)) sheet.Destination = Delivery::BuiltIn;
       for (Json cue : entry.at("cues")) {
@@ -76,19 +76,6 @@ class SheetCollector {
 
   static int NumberOf(const Json& value) {
     return value.is_string() ? std::stoi(value.get<std::string>()) : value.get<int>();
-  }
-
-  std::vector<Json> ValuesOf(const Json& entry) const {
-    if (!entry.contains("table")) return entry.value("each", std::vector{Json::object()});
-    std::vector<Json> rows = _catalog.Rows(entry["table"]);
-    const Json conditions = entry.value("where", Json::object());
-    for (const auto& condition : conditions.items()) {
-      const Json allowed = condition.value().is_array() ? condition.value() : Json::array({condition.value()});
-      std::erase_if(rows, [&](const Json& row) {
-        return std::find(allowed.begin(), allowed.end(), row.value(condition.key(), Json())) == allowed.end();
-      });
-    }
-    return rows;
   }
 
   void AddCue(Sheet& sheet, const Json& cue) const {
