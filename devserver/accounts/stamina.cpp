@@ -61,15 +61,6 @@ Ref<Stamina> RestoreStamina(const Account& account, StaminaCategory category, in
   return stamina;
 }
 
-CONTROL_COMMAND(ReadOrSetVoltage, "voltage [AMOUNT]") {
-  const Ref<Stamina> stamina = call.LastSignedIn().User()->Staminas[StaminaCategory::Voltage];
-  if (arguments.Any()) {
-    stamina->LastModifiedValue = ParseInt(arguments[0]);
-    stamina->LastModifiedDateTime = call.Now();
-  }
-  return ToString(StaminaManager::GetCurrentValue(StaminaCategory::Voltage, stamina, call.Now()));
-}
-
 HANDLE(IUserService, GetTodayVoltageDiamondCountAsync, StaminaCategory category) {
   return TodaysCount(call.Me(), category);
 }
@@ -96,6 +87,15 @@ ON_EVERY_ANSWER(AnnounceFreeVoltage) {
   const auto step = VoltageRecoverMaster::LastOrDefault(
       [next](const auto& row) { return row->Category == StaminaCategory::Voltage && row->MinRecoveredCount <= next; });
   call.Response->Notifications.GetOrAdd(NotificationType::FreeVoltage) = step && step->DiamondAmount == 0 ? 1 : 0;
+}
+
+CONTROL_COMMAND(ReadOrSetVoltage, "voltage [AMOUNT]") {
+  const Ref<Stamina> stamina = call.LastSignedIn().User()->Staminas[StaminaCategory::Voltage];
+  if (arguments.Any()) {
+    stamina->LastModifiedValue = ParseInt(arguments[0]);
+    stamina->LastModifiedDateTime = call.Now();
+  }
+  return ToString(StaminaManager::GetCurrentValue(StaminaCategory::Voltage, stamina, call.Now()));
 }
 
 }  // namespace DevServer

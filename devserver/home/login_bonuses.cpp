@@ -34,6 +34,17 @@ Array<Ref<LoginBonusMaster>> BonusesOpenTo(const Account& account) {
 
 }  // namespace
 
+HANDLE(IHomeService, GetLoginBonusProgressAsync) {
+  const Account me = call.Me();
+  const auto stamps = me.Get<LoginStamps>();
+  Require(call.Today() <= stamps->LastDay, ApiStatusCode::DateHasChanged);
+  auto progress = Map<int, int>::Empty();
+  for (const auto& bonus : BonusesOpenTo(me)) {
+    if (bonus->IsCampaign()) progress.Set(bonus->Id, stamps->Sequences.GetValueOrDefault(bonus->Id));
+  }
+  return progress;
+}
+
 ON_HOME_DATA(StampLoginBonuses) {
   const auto stamps = account.Get<LoginStamps>();
   if (call.Today() <= stamps->LastDay) return;
@@ -53,17 +64,6 @@ ON_HOME_DATA(StampLoginBonuses) {
     // A bonus of one day would otherwise read as received already.
     progress->BeforeSequence = before == today->Sequence ? 0 : before;
   }
-}
-
-HANDLE(IHomeService, GetLoginBonusProgressAsync) {
-  const Account me = call.Me();
-  const auto stamps = me.Get<LoginStamps>();
-  Require(call.Today() <= stamps->LastDay, ApiStatusCode::DateHasChanged);
-  auto progress = Map<int, int>::Empty();
-  for (const auto& bonus : BonusesOpenTo(me)) {
-    if (bonus->IsCampaign()) progress.Set(bonus->Id, stamps->Sequences.GetValueOrDefault(bonus->Id));
-  }
-  return progress;
 }
 
 }  // namespace DevServer

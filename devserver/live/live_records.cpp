@@ -31,10 +31,6 @@ struct RatingScores : RefCounted {
 };
 DEFINE_RECORD(RatingScores);
 
-HANDLE(ILiveService, GetRatingAsync, int ratingId) {
-  return Map<int, Map<int, int>>{{ratingId, call.Me().Get<RatingScores>()->ByRating.GetValueOrDefault(ratingId)}};
-}
-
 template <class T>
 void KeepBest(T& best, const std::type_identity_t<T>& value) {
   best = std::max(best, value);
@@ -133,6 +129,10 @@ Array<Ref<Reward>> GrantRatingRewards(const Account& account) {
     }
   }
   return rewards;
+}
+
+HANDLE(ILiveService, GetRatingAsync, int ratingId) {
+  return Map<int, Map<int, int>>{{ratingId, call.Me().Get<RatingScores>()->ByRating.GetValueOrDefault(ratingId)}};
 }
 
 }  // namespace DevServer
