@@ -7,18 +7,10 @@
 
 #include "devserver/control/private_server.h"
 #include "engine/async/time.h"
-#include "game/app/links/custom_href_command.h"
-#include "game/app/links/deep_link_manager.h"
-#include "game/app/modules/tips_save_data.h"
 #include "game/app/startup/global_initializer.h"
-#include "game/title/terms_of_service_agreement_popup.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "pumice/config.h"
-#include "pumice/input/input_block_controller.h"
-#include "pumice/scene/scene_manager.h"
 #include "tools/drive/app.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/screen_view.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -132,104 +124,9 @@ void CommandServer(Driver& driver, const Step& step) {
   });
 }
 
-/// Taps the first of the targets that can be touched, if any can.
-void TapAny(Driver& driver, const Array<Word>& targets) {
-  if (Pumice::InputBlockController::IsBlocking()) return;
-  const ScreenView view;
-  for (const Word& target : targets) {
-    for (const auto& object : view.Find({.What = target})) {
-      if (view.Obstacle(*object).empty()) return driver.Tap(view.PointOf(*object));
-    }
-  }
-}
-
-void SkipOpening(Driver& driver) {
-  driver.WaitOut([&]() -> std::string {
-    TapAny(driver, {{"SplashScreen/_skipButton"}, {"OpeningMoviePlayer/_skipButton"}});
-    const ScreenView view;
-    const auto start = view.Find({.What = {"TitlePresenter/_startButton"}});
-    return start.Any() && view.Obstacle(*start.First()).empty() ? "" : "the title did not open";
-  });
-}
-
-/// These wait for the player before the first scene after the title has opened.
-bool IsShowingArrival() {
-  const ScreenView view;
-  const Array<std::string> shows = {"LoginCampaignBonusPresenter", "LoginBonusPresenter", "NewMemberAnimationModule",
-                                    "NewReleaseAnimationModule", "NameInputPopup"};
-  return shows.Any([&](const std::string& show) { return view.Find({.What = {show}}).Any(); });
-}
-
-/// The scenes that have tips in the sample content, which would cover them on a first visit.
-void MarkTipsAsSeen() {
-  const auto tips = Game::TipsSaveData::Instance();
-  for (const char* scene : {"LiveModeSelect", "DeckEdit", "CardTop"}) {
-    if (!tips->IsDisplayed(scene)) tips->SetDisplayed(scene);
-  }
-}
-
-void LeaveTitle(Driver& driver, const Step& step) {
-  const auto tap = [&](Word target) { driver.Tap(driver.Reach({.What = target})); };
-  SkipOpening(driver);
-  if (!step.Option("tips")) MarkTipsAsSeen();
-  tap({"TitlePresenter/_startButton"});
-  if (!Game::TermsOfServiceAgreementSaveData::Load()->IsAgree) {
-    tap({"TermsOfServiceAgreementPopup/_toggle"});
-    tap({"同意する", true});
-  }
-  driver.WaitOut(
-      [&]() -> std::string {
-        const auto scene = Pumice::SceneManager::CurrentScene();
-        if (scene->GetType().Name() != "TitlePresenter" || IsShowingArrival()) return "";
-        TapAny(driver, {{"ダウンロード", true}});
-        return "the game did not leave the title";
-      },
-      30);
-}
-
-/// Home takes links once it has nothing more to show. The tutorial is left to the script.
-void LogIn(Driver& driver, const Step& step) {
-  LeaveTitle(driver, step);
-  driver.WaitOut(
-      [&]() -> std::string {
-        if (Game::TutorialManager::IsTutorial()) return "";
-        const bool isAtHome = Pumice::SceneManager::CurrentScene()->GetType().Name() == "HomePresenter";
-        if (!Pumice::SceneManager::IsLoading() && (!isAtHome || Game::DeepLinkManager::Enabled())) return "";
-        TapAny(driver, {{"閉じる", true}, {"OK", true}, {"LoginBonusPresenter/_nextButton"}, {"_skipButton"}});
-        return "home did not finish opening";
-      },
-      60);
-}
-
-void Advance(Driver& driver, const Step& step) {
-  const auto targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
-  driver.WaitOut(
-      [&]() -> std::string {
-        if (Pumice::SceneManager::CurrentScene()->GetType().Name() == step.Text(0)) return "";
-        TapAny(driver, targets);
-        return step.Text(0) + " did not open";
-      },
-      120);
-}
-
-const StepDefinition advance("advance SCENE WHAT...", "taps the first of them that shows, until that scene is open",
-                             &Advance);
 const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
                             "stop, start, restart or a control command (try help); can wait for a reply",
                             &CommandServer);
-const StepDefinition title("title", "skips the logos and the opening movie",
-                           [](Driver& driver, const Step&) { SkipOpening(driver); });
-const StepDefinition open("open LINK", "follows an in-text link, such as scene:Home or popup:GenericPopup,1",
-                          [](Driver& driver, const Step& step) {
-                            driver.WaitForInput();
-                            Game::CustomHrefCommand::Execute(step.Text(0));
-                            driver.RunFrame();
-                          });
-const StepDefinition start("start [tips=1]",
-                           "from the launch or the title into the game, agreeing and downloading on the way",
-                           &LeaveTitle);
-const StepDefinition login("login [tips=1]",
-                           "the same, and on until home is ready, closing whatever it shows on arrival", &LogIn);
 
 }  // namespace
 }  // namespace Tools
