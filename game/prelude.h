@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/controls.h"
 #include "pumice/prelude.h"
 #include "shared/prelude.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/ui/controls.h"
 
 namespace Pumice {
 

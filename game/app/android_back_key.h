@@ -5,10 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// Gives the back key to the newest handler whose owner is still there, and shows a toast when that declines or there

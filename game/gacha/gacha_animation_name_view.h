@@ -4,13 +4,7 @@
 #include "game/prelude.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class AttributeIcon;
 
 /// One star of a name plate, in one of four looks.
 class GachaAnimationRarityStar : public Component {

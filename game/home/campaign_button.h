@@ -4,12 +4,6 @@
 #include "game/masters/items/campaign_master.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// `<CampaignButton>`: a picture that advertises a campaign. The one in a layout is a hidden original.

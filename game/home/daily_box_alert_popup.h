@@ -3,11 +3,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/services/home_service.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// Warns that a daily box is about to end, or has ended.

@@ -4,13 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
-
-class NumberBadge;
 
 /// The buttons to the main features, with their marks. Home and the menu each lay them out in their own way.
 class HomeAndMenuButtons : public Component {

@@ -6,13 +6,6 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class RawImage;
-class Texture;
-}  // namespace Engine
-
 namespace Pumice::Sound {
 class VoicePlayer;
 }

@@ -2,11 +2,6 @@
 
 #include "game/ui/navigation/carousel.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// An event's logo and where the event stands.

@@ -5,14 +5,7 @@
 #include "game/prelude.h"
 #include "shared/services/home_service.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class LoopText;
 
 /// The balloon with the mission that the server suggests next.
 class HomeMissionView : public Component {

@@ -4,13 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
-
-class NumberBadge;
 
 /// The buttons to the news and the present box, with the count of what waits in each.
 class HomeNotifyIconsView : public Component {

@@ -3,10 +3,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/enums/music_enums.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 class ChartModel;

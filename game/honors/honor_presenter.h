@@ -2,16 +2,11 @@
 
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-}  // namespace Engine
-
 namespace Game {
 
 class HonorEquipmentTab;
 class HonorListScrollView;
 class HonorModel;
-class Tab;
 
 /// The screen on which the player chooses the honors that the profile shows.
 class HonorPresenter : public DisableTransitionSceneBase {

@@ -4,12 +4,6 @@
 #include "game/live/notes/note.h"
 #include "shared/services/live_finish.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Text;
-}  // namespace Engine
-
 namespace Shared::Objects {
 struct Card;
 }

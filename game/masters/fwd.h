@@ -4,11 +4,6 @@
 
 // Every master table, and the types from elsewhere that their members name.
 
-namespace Engine {
-class PictureGraphic;
-class Texture;
-}  // namespace Engine
-
 namespace Shared::Objects {
 enum class EpisodeStatus : int;
 struct Card;

@@ -4,15 +4,7 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/services/music_service.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class LoopText;
-class ProfileView;
 
 /// One song that the player has received, and from whom.
 class MusicPresentCell : public SelectableListItemViewBase<Ref<MusicPresent>> {

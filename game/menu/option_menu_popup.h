@@ -6,7 +6,6 @@ namespace Game {
 
 class HomeAndMenuButtons;
 class HomeTabView;
-class NumberBadge;
 
 /// The menu of every screen outside a live: the main features, the player's own pages, settings and documents.
 class OptionMenuPopup : public FullScreenPopupContentBase {

@@ -3,12 +3,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/enums/user_enums.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class MileageCommonView;

@@ -5,16 +5,7 @@
 #include "game/prelude.h"
 #include "shared/enums/user_enums.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class Gauge;
-class RewardIcon;
 
 /// `<MileageRankIcon size="160"/>`: a rank's medal, with its name.
 class MileageRankIcon : public Component {

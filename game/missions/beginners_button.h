@@ -5,10 +5,6 @@
 #include "game/prelude.h"
 #include "shared/objects/tutorial_phase.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// `<BeginnersButton>`: leads to the beginners' missions for as long as they run.

@@ -4,14 +4,7 @@
 #include "game/ui/list/horizontal_sliding_view.h"
 #include "pumice/scene/module_base.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class RewardIcon;
 
 /// The notice of one cleared mission.
 class MissionCompletedCell : public HorizontalSlidingCell<Ref<IMissionDetail>> {

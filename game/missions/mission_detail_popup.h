@@ -4,13 +4,8 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/services/mission_data.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
-class RewardIcon;
 class UsingNumberGauge;
 
 /// With the challenge song's name filled in. `data` is read only for that mission, here and below.

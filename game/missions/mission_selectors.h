@@ -3,11 +3,6 @@
 #include "game/masters/missions/mission_master.h"
 #include "game/ui/navigation/multi_page_selector.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// A group and the number of one of its banners.

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 ENUM(MultiTickerForm, int, Square, RightArrow, LeftArrow);

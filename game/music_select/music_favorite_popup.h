@@ -2,13 +2,7 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
-
-class InputField;
 
 /// One favourite list: whether the song is in it, and its name.
 class MusicFavoriteCheck : public Component {

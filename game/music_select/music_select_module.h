@@ -5,11 +5,6 @@
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
 
-namespace Engine {
-class Button;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartModel;

@@ -7,11 +7,6 @@
 #include "shared/enums/live_enums.h"
 #include "shared/objects/clear_info.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class MusicSelectSaveData;

@@ -4,10 +4,6 @@
 #include "game/scaffold/standard_scene_base.h"
 #include "shared/enums/music_enums.h"
 
-namespace Engine {
-class Button;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartModel;

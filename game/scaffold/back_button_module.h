@@ -2,10 +2,6 @@
 
 #include "game/app/modules/fade_module_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// The back button, which the back key presses too. Every scene change gives it its usual action again.

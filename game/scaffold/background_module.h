@@ -2,10 +2,6 @@
 
 #include "game/app/modules/fade_module_base.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
 /// What lies behind the screens.

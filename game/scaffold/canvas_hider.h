@@ -3,10 +3,6 @@
 #include "engine/async/task.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class CanvasGroup;
-}
-
 namespace Game {
 
 /// Clears the view of a background or a stage.

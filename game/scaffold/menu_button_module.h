@@ -2,13 +2,7 @@
 
 #include "game/app/modules/fade_module_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
-
-class NumberBadge;
 
 /// The button that opens the menu, with the count of friend requests.
 class MenuButtonModule : public FadeModuleBase {

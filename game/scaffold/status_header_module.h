@@ -3,10 +3,6 @@
 #include "game/scaffold/status_header_module_base.h"
 #include "game/stamina/stamina_recovery_use_case.h"
 
-namespace Engine {
-class Image;
-}
-
 namespace Shared::Objects {
 struct Level;
 }

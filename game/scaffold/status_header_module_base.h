@@ -2,11 +2,6 @@
 
 #include "game/app/modules/fade_module_base.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// A header that keeps the player's diamonds on show, with a button to the shop.

@@ -2,11 +2,6 @@
 
 #include "game/app/modules/fade_module_base.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// The name of the screen, and a help button when the server has tips for it.

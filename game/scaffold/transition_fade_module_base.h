@@ -2,10 +2,6 @@
 
 #include "game/app/modules/fade_module_base.h"
 
-namespace Engine {
-class Image;
-}
-
 namespace Game {
 
 /// A scene that can cover the screen with a `<Wipe>` while it prepares, and uncovers it once it has opened.

@@ -2,14 +2,9 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class ScrollRect;
-}
-
 namespace Game {
 
 class OptionPanelBase;
-class Tab;
 
 /// Settings panels on tabs. Their edits stay in memory until the player applies them or cancels.
 class MultiTabOptionPopup : public ZVNPopupContentBase {

@@ -5,10 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// A group of controls in a settings popup. It edits `Option::Current` or `AssistOption::Current` in memory.

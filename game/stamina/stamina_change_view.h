@@ -4,12 +4,6 @@
 #include "game/prelude.h"
 #include "shared/enums/item_enums.h"
 
-namespace Engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// `<StaminaChangeView>`: a stamina before and after a recovery, over a note on its limit.

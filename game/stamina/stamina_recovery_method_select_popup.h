@@ -3,13 +3,6 @@
 #include "game/stamina/stamina_recovery_use_case.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// Asks whether to recover with items or with diamonds, or to rehearse without stamina.

@@ -4,12 +4,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/enums/item_enums.h"
 
-namespace Engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class StaminaChangeView;

@@ -4,14 +4,7 @@
 #include "game/ui/list/favorite_grid_view.h"
 #include "game/ui/navigation/arrow_attached_carousel.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class Tab;
 
 /// `<StampIcon>`: a stamp, or an empty slot.
 class StampIcon : public FavoriteGridCell<Ref<StampMaster>> {

@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class MovieView;
-}  // namespace Engine
-
 namespace Game {
 
 /// The short movie before the title. It removes itself when it is over.

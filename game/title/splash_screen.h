@@ -4,12 +4,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class Image;
-}  // namespace Engine
-
 namespace Pumice::Sound {
 class VoicePlayer;
 }

@@ -3,10 +3,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/save_data/save_data.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 class TextLinkNotifier;

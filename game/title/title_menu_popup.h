@@ -2,10 +2,6 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// What a player may need before logging in: help, licences, and moving, recovering or deleting the account.

@@ -3,12 +3,6 @@
 #include "game/prelude.h"
 #include "pumice/scene/module_base.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class Text;
-}  // namespace Engine
-
 namespace Pumice::Sound {
 class VoicePlayer;
 }

@@ -3,10 +3,6 @@
 #include "game/prelude.h"
 #include "pumice/scene/module_base.h"
 
-namespace Engine {
-class Animation;
-}
-
 namespace Game {
 
 /// Covers the screen from the end of the title until the next scene is ready, and then parts like a curtain.

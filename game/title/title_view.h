@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-class CanvasGroup;
-class RawImage;
-}  // namespace Engine
-
 namespace Shared::Objects {
 struct Card;
 }

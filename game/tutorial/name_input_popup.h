@@ -4,8 +4,6 @@
 
 namespace Game {
 
-class InputField;
-
 /// The tutorial's first step. It stays open until the server has accepted a name.
 class NameInputPopup : public ZVNPopupContentBase {
   COMPONENT(NameInputPopup, ZVNPopupContentBase);

@@ -3,11 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class RectTransform;
-}  // namespace Engine
-
 namespace Game {
 
 class MultiTicker;

@@ -3,11 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Canvas;
-class CanvasGroup;
-}  // namespace Engine
-
 namespace Game {
 
 /// The overlay that a screen shows over itself while it waits. There is one at a time.

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Engine {
-class Image;
-}
-
 namespace Pumice::Input {
 
 /// Swallows every touch while input is blocked. Its image covers the screen, above everything else.

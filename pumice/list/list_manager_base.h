@@ -4,10 +4,6 @@
 #include "pumice/list/list_item_view_base.h"
 #include "pumice/list/scroll_snap_options.h"
 
-namespace Engine {
-class ScrollRect;
-}
-
 namespace Pumice::List {
 
 /// The part of a recycling list that does not depend on its items' type: the grid, the scrolling and the pool.

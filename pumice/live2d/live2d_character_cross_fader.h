@@ -5,9 +5,7 @@
 #include "pumice/prelude.h"
 
 namespace Engine {
-class Camera;
 class Material;
-class RawImage;
 }  // namespace Engine
 
 namespace Pumice::Addons::Live2D {

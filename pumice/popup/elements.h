@@ -4,11 +4,7 @@
 #include "pumice/prelude.h"
 
 namespace Engine {
-class Button;
 class Column;
-class Image;
-class Sprite;
-class Text;
 }  // namespace Engine
 
 // The ready-made parts of popups. Each has a template, "Popup/Element/" + its name.

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Pumice::Popup {
 
 class PopupAnimationBase;

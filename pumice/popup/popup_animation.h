@@ -4,10 +4,6 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Engine {
-class CanvasGroup;
-}
-
 namespace Pumice::Popup {
 
 /// Opens and closes a popup's window, which takes no taps meanwhile.

@@ -2,11 +2,6 @@
 
 #include "pumice/scene/module_base.h"
 
-namespace Engine {
-class Animation;
-class AnimationState;
-}  // namespace Engine
-
 namespace Pumice::Scene {
 
 /// A module that opens by playing the first clip of its object, which starts by itself, and closes by playing it back.

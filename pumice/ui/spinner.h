@@ -4,11 +4,6 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Pumice::UI {
 
 /// A number between two bounds, with buttons that step it and that jump to either bound. `<Stepper>` is the usual one.

@@ -3,11 +3,6 @@
 #include "game/app/modules/fade_module_base.h"
 #include "pumice/asset_management/revision_manager.h"
 
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 int64_t TotalSize(const Array<DownloadFile>& files);

@@ -4,10 +4,7 @@
 #include "game/prelude.h"
 
 namespace Engine {
-class Graphic;
 class Material;
-class PictureGraphic;
-class Texture;
 }  // namespace Engine
 
 namespace Game {

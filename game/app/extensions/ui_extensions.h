@@ -6,13 +6,6 @@
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 
-namespace Engine {
-class CanvasScaler;
-class ScrollRect;
-class Text;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 // Texts.

@@ -2,10 +2,6 @@
 
 #include "game/app/modules/zvn_module_base.h"
 
-namespace Engine {
-class CanvasGroup;
-}
-
 namespace Game {
 
 /// A module that starts invisible, fades in when it opens and fades out when it closes.

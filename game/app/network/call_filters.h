@@ -3,10 +3,6 @@
 #include "engine/rpc/rpc_client.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Game {
 
 /// Lets one call through at a time, from its start until its downloads and dialogues are over.

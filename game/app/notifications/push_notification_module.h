@@ -4,13 +4,7 @@
 #include "game/ui/list/horizontal_sliding_view.h"
 #include "pumice/scene/module_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
-
-class LoopText;
 
 /// A banner, which stays until its texts have scrolled by or it is tapped.
 class PushNotificationCell : public HorizontalSlidingCell<PushNotification> {

@@ -3,10 +3,6 @@
 #include "engine/async/task.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Texture;
-}
-
 namespace Game {
 
 /// Pictures of the screen.

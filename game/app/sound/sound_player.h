@@ -5,10 +5,6 @@
 #include "game/app/sound/outgame_se.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class AudioPlayer;
-}
-
 namespace Pumice::Sound {
 class BGMPlayer;
 template <class Cue>

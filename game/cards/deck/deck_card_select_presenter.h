@@ -4,10 +4,6 @@
 #include "game/scaffold/standard_scene_base.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class CardIconAndParametersView;

@@ -3,14 +3,9 @@
 #include "game/cards/deck/deck_helper.h"
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class DeckSelector;
-class InputField;
 class Swapper;
 struct DeckSlotTap;
 

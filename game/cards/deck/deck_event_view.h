@@ -4,15 +4,8 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class AttributeIcon;
-class CardIcon;
 class CharacterCell;
 
 /// `<DeckEventBonus>`: the characters, attribute, parameter or cards that an event favours. One layout serves every

@@ -4,14 +4,7 @@
 #include "game/prelude.h"
 #include "shared/logic/deck_parameter_detail.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class ShinyEffect;
 
 /// `<DeckPower>`: a deck's total and its three parameters, with a window that says where they come from.
 class DeckPowerView : public Component {

@@ -4,10 +4,6 @@
 #include "game/cards/deck/deck_recommender.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 /// Asks what a deck should be good at, and proposes one. Saving it is the listener's business.

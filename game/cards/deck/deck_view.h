@@ -11,7 +11,6 @@ class Icon;
 
 namespace Game {
 
-class CardIcon;
 class DeckEventView;
 class EventSpecificSelectView;
 

@@ -4,10 +4,6 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class CardDetailAffectionView;
@@ -17,7 +13,6 @@ class CardIllustExpandView;
 class CardIllustView;
 class CardTitleView;
 class EpisodeButton;
-class Tab;
 
 /// One of the player's cards at length, from which every kind of growth starts.
 class CardDetailPresenter : public StandardSceneBase, public ISingleCardPresenter {

@@ -6,19 +6,10 @@
 #include "game/prelude.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 // The panels of the card detail. Each is filled once, and its buttons lead to the growth that it is about.
 namespace Game {
 
-class CardSkillView;
 class CardStackSteps;
-class Gauge;
-class StockIcon;
 class UsingNumberGauge;
 
 /// The level, the parameters and the skill, with a figure that changes her pose when tapped.

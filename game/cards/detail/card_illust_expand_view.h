@@ -8,10 +8,6 @@
 
 namespace Engine {
 class AspectFitter;
-class Button;
-class Image;
-class RawImage;
-class ScrollRect;
 }  // namespace Engine
 
 namespace Game {

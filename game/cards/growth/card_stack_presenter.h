@@ -4,13 +4,6 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Animation;
-class Button;
-class Image;
-class RawImage;
-}  // namespace Engine
-
 namespace Game {
 
 class CardStackSteps;

@@ -6,14 +6,8 @@
 #include "game/prelude.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
-class CardIcon;
-class CardSkillView;
 class CardStackCountIcon;
 class CardTitleView;
 class DiffObjectContainer;

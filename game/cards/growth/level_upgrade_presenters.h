@@ -4,9 +4,7 @@
 
 namespace Game {
 
-class CardIcon;
 class CardParameterView;
-class CardSkillView;
 class CardTitleView;
 class ExpDiffModel;
 class UpgradingLevelView;

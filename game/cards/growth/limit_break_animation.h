@@ -3,17 +3,9 @@
 #include "engine/math/color.h"
 #include "game/cards/growth/upgrade_animation.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class RawImage;
-class Sprite;
-}  // namespace Engine
-
 namespace Game {
 
 class PremiumCard;
-class RarityStarIcon;
 
 /// `<LimitBreakStage>`: crystals break over the illustration, the new one appears, and a star joins the card's.
 class LimitBreakAnimation : public UpgradeAnimation {

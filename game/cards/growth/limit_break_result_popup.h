@@ -3,13 +3,8 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
-class CardIcon;
 class CardParameterView;
 
 /// What a limit break has brought, with the way on to training.

@@ -4,15 +4,10 @@
 #include "game/prelude.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class AnimationSequencer;
 class CardParameterView;
-class CardSkillView;
 class ExpDiffModel;
 class Live2DCharacter;
 class UpgradingLevelView;

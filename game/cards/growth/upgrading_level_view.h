@@ -7,12 +7,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ExpDiffModel;

@@ -4,13 +4,7 @@
 #include "game/cards/special_score_bonus.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
-
-class CardIcon;
 
 /// `<CardIconAndParameters>`: a card with its numbers, each coloured by how it compares with another card's.
 class CardIconAndParametersView : public Component {

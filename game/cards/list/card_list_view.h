@@ -2,10 +2,6 @@
 
 #include "game/cards/list/card_list_cell.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 class CardListModel;

@@ -4,11 +4,6 @@
 #include "game/masters/fwd.h"
 #include "pumice/auto_cancellation_token_source.h"
 
-namespace Engine {
-class Animation;
-class Button;
-}  // namespace Engine
-
 namespace Game {
 
 class NewMemberAnimationModel;

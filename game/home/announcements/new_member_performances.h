@@ -4,17 +4,9 @@
 #include "game/home/announcements/new_member_animation_model.h"
 #include "game/masters/fwd.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class GachaAnimationNameView;
-class UnitLogo;
 
 /// Introduces one card: her unit, a glimpse of her face, and then the whole illustration.
 class NewMemberCardPerformance : public Component {

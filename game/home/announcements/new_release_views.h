@@ -5,17 +5,9 @@
 #include "game/prelude.h"
 #include "game/ui/list/selectable_list.h"
 
-namespace Engine {
-class Animation;
-class RawImage;
-class Texture;
-}  // namespace Engine
-
 namespace Game {
 
-class LoopText;
 class MusicCategoryLabel;
-class UnitLogo;
 
 /// A song with its jacket loaded.
 struct ReleasedSong {

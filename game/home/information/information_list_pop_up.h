@@ -6,7 +6,6 @@
 namespace Game {
 
 class InformationListView;
-class Tab;
 
 ENUM(InformationListMode, int, Information = Displayed(0, "お知らせ"), Bug = Displayed(1, "不具合"),
      Contents = Displayed(2, "コンテンツ一覧"));

@@ -3,10 +3,6 @@
 #include "game/ui/popup/generic_popup.h"
 #include "shared/objects/information.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 /// A news item's category, date and title.

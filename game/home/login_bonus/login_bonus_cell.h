@@ -5,13 +5,7 @@
 #include "game/prelude.h"
 #include "shared/objects/login_bonus.h"
 
-namespace Engine {
-class Animation;
-}  // namespace Engine
-
 namespace Game {
-
-class RewardIcon;
 
 /// The reward of a day, counting on past the last day from the first again.
 Ref<Reward> RewardOfDay(const Array<Ref<LoginBonusItemMaster>>& items, int day);

@@ -4,11 +4,6 @@
 #include "game/app/modules/fade_module_base.h"
 #include "shared/objects/login_bonus.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-}  // namespace Engine
-
 namespace Game {
 
 class CharacterModule;

@@ -5,13 +5,6 @@
 #include "game/masters/fwd.h"
 #include "pumice/auto_cancellation_token_source.h"
 
-namespace Engine {
-class Animation;
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// A campaign's stamp card. The stamps are its children, placed as on the picture.

@@ -3,14 +3,9 @@
 #include "game/home/presents/present_list_view_model.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 class PresentListView;
-class Tab;
 
 /// The present box: what waits, what was received lately, and what is on its way.
 class PresentListPopUp : public ZVNPopupContentBase {

@@ -3,13 +3,7 @@
 #include "game/ui/list/selectable_list.h"
 #include "shared/objects/present.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
-
-class RewardIcon;
 
 /// One present; its button receives it.
 class PresentListCell : public SelectableListItemViewBase<Ref<Present>> {

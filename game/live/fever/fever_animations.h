@@ -3,13 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class ProgressBar;
-class Sprite;
-}  // namespace Engine
-
 namespace Game {
 
 /// A piece of the fever's show, with the clips "Show", "Finish" and "Fail". Each showing ends at most once.

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace Game {
 
 /// Frames the lanes as `TouchSpace` frames the fingers, so that each lane is drawn under the finger that hits it on a

@@ -4,7 +4,6 @@
 
 namespace Engine {
 class MeshRenderer;
-class Texture;
 }  // namespace Engine
 
 namespace Game {

@@ -5,10 +5,6 @@
 #include "game/live/notes/note_factory.h"
 #include "shared/enums/music_enums.h"
 
-namespace Engine {
-class Animation;
-}
-
 namespace Shared::Objects {
 struct ChartCommonData;
 struct ChartData;

@@ -4,8 +4,6 @@
 #include "game/live/notes/note_time_manager.h"
 
 namespace Engine {
-class Animation;
-class Sprite;
 class SpriteRenderer;
 }  // namespace Engine
 

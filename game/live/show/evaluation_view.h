@@ -3,10 +3,6 @@
 #include "game/app/display/ring_buffer.h"
 #include "game/live/notes/note.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// A word and the colours of its head and foot.

@@ -3,10 +3,6 @@
 #include <string>
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// Has the glyphs of `characters` made now in the text's font, so that their first use does not stall a frame of play.

@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// The life gauge. Life above the maximum lies over it as a second bar.

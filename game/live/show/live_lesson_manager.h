@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-class Texture;
-}  // namespace Engine
-
 namespace Game {
 
 struct ChartLessonMaster;

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class MovieView;
-}  // namespace Engine
-
 namespace Game {
 
 struct MusicMaster;

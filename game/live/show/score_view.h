@@ -5,11 +5,6 @@
 #include "game/live/show/multi_score_data.h"
 #include "game/live/show/score_view_base.h"
 
-namespace Engine {
-class Animation;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveModel;

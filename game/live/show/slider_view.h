@@ -4,7 +4,6 @@
 #include "game/prelude.h"
 
 namespace Engine {
-class ParticleSystem;
 class Renderer;
 }  // namespace Engine
 

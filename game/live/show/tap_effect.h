@@ -5,7 +5,6 @@
 #include "shared/objects/note_data.h"
 
 namespace Engine {
-class ParticleSystem;
 class Renderer;
 }  // namespace Engine
 

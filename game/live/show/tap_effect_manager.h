@@ -3,10 +3,6 @@
 #include "game/live/notes/note.h"
 #include "game/live/show/tap_effect_manager_base.h"
 
-namespace Engine {
-class Animation;
-}  // namespace Engine
-
 namespace Game {
 
 /// The sparks of a live: for judgements, empty taps, flicks and holds.

@@ -5,12 +5,6 @@
 #include "game/cards/skill_parameter.h"
 #include "shared/logic/evaluation.h"
 
-namespace Engine {
-class Animation;
-class ProgressBar;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class CutinManagerSwitcher;

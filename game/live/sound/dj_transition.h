@@ -3,10 +3,6 @@
 #include "engine/core/ref.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class AudioPlayer;
-}
-
 namespace Game {
 
 struct MusicMixMaster;

@@ -5,10 +5,6 @@
 #include "shared/logic/evaluation.h"
 #include "shared/objects/note_data.h"
 
-namespace Engine {
-class AudioPlayer;
-}
-
 namespace Game {
 
 class Note;

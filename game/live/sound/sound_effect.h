@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class AudioPlayer;
-}
-
 namespace Game {
 
 class SoundEffect;

@@ -4,10 +4,6 @@
 #include "engine/reactive/subject.h"
 #include "game/live/notes/soflan_time_container.h"
 
-namespace Engine {
-class AudioPlayer;
-}
-
 namespace Game {
 
 class DJTransitionBase;

@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveMainPresenter;

@@ -5,16 +5,7 @@
 #include "game/masters/fwd.h"
 #include "shared/services/live_result.h"
 
-namespace Engine {
-class CanvasGroup;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class AttributeIcon;
-class RankIcon;
 
 /// `<EventPointLine>`: a label and a number that counts up.
 class LiveResultEventPointDetailView : public Component {

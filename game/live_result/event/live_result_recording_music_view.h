@@ -4,17 +4,9 @@
 #include "game/masters/fwd.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class CardIcon;
 class LiveResultEventPointDetailView;
-class LoopText;
 
 /// `<RecordingMusicPanel>`: the score that a live has recorded for a rave, with its members' bonus.
 class LiveResultRecordingMusicView : public LiveResultAnimationPanelBase {

@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveResultData;

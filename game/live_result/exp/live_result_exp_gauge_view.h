@@ -3,15 +3,9 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ExpDiffModel;
-class Gauge;
 
 /// One level with its bar, at any point of a gain.
 class LiveResultExpGaugeView : public Component {

@@ -6,20 +6,11 @@
 #include "shared/enums/live_enums.h"
 #include "shared/services/live_result.h"
 
-namespace Engine {
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ExpDiffModel;
 class LiveResultData;
 class LiveResultExpGaugeView;
-class RankIcon;
-class StockIcon;
 
 /// A panel whose body waits off to the right until it slides in.
 class LiveResultExpSlideInPanelBase : public Component {

@@ -4,11 +4,6 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Graphic;
-class RawImage;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveResultData;

@@ -2,15 +2,9 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Animation;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ExpDiffModel;
-class UnitLogo;
 
 /// Celebrates a new level. Each of these popups ends when it has been closed.
 class RankupPopupBase : public ZVNPopupContentBase {

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-}  // namespace Engine
-
 namespace Game {
 
 /// A panel of the results that is hidden until it comes in with its clip.

@@ -3,19 +3,10 @@
 #include "game/app/modules/fade_module_base.h"
 #include "shared/enums/live_enums.h"
 
-namespace Engine {
-class Animation;
-class Button;
-class Camera;
-class ParticleSystem;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartInfoView;
 class LiveResultData;
-class RankIcon;
 
 /// What all result scenes show around their own content: the chart, the rank, and the buttons that go on or leave.
 class LiveResultCommonModule : public FadeModuleBase {

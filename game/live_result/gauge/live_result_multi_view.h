@@ -5,16 +5,8 @@
 #include "shared/objects/room.h"
 #include "shared/services/live_result.h"
 
-namespace Engine {
-class Button;
-class Camera;
-class Graphic;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class ClearRankIcon;
 class MultiConnectionHolderModule;
 
 /// One room member's outcome, beside their figure.

@@ -2,13 +2,7 @@
 
 #include "game/live/show/score_view_base.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
-
-class Gauge;
 
 /// The gauge and the scores, which rise together from nothing.
 class LiveResultScoreGaugeView : public ScoreViewBase {

@@ -4,12 +4,6 @@
 #include "game/masters/fwd.h"
 #include "pumice/auto_cancellation_token_source.h"
 
-namespace Engine {
-class Button;
-class Text;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartModel;

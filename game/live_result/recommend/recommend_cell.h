@@ -6,15 +6,9 @@
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/services/live_result.h"
 
-namespace Engine {
-class Button;
-class Graphic;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartDifficultySelector;
-class LoopText;
 class MusicSelectCell;
 
 /// A recommended song with its reason, and its difficulties or the way to buy it.

@@ -6,15 +6,8 @@
 #include "shared/objects/room.h"
 #include "shared/services/live_finish.h"
 
-namespace Engine {
-class Graphic;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class CardIcon;
-class ClearRankIcon;
 class DifficultyLabel;
 class LiveResultData;
 class MultiConnectionHolderModule;

@@ -2,10 +2,6 @@
 
 #include "game/live_result/frame/live_result_presenter_base.h"
 
-namespace Engine {
-class RawImage;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveResultMedleyView;

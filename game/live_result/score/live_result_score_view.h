@@ -3,19 +3,12 @@
 #include "game/live_result/frame/live_result_animation_panel_base.h"
 #include "shared/enums/live_enums.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class ClearRankIcon;
 class LiveModel;
 class LiveResultData;
 class LiveResultTapTimingView;
 class PartialFullComboIcon;
-class RankIcon;
 class ScoreText;
 class ScoreToggleButton;
 

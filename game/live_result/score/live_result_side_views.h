@@ -4,12 +4,6 @@
 #include "game/live_result/frame/live_result_animation_panel_base.h"
 #include "game/masters/fwd.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveResultData;

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// How early or late the taps were, as bars and as percentages.

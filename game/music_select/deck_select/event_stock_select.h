@@ -4,12 +4,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/save_data/save_data.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 struct LiveStartStockInfo;

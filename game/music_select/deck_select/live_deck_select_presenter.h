@@ -2,11 +2,6 @@
 
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartInfoView;

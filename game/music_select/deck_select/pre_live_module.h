@@ -5,11 +5,6 @@
 #include "game/live/live_start_info.h"
 #include "game/masters/events/event_aggregation_master.h"
 
-namespace Engine {
-class Button;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 class EventStockSelectButton;

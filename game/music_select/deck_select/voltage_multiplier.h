@@ -6,12 +6,6 @@
 #include "game/prelude.h"
 #include "pumice/save_data/save_data.h"
 
-namespace Engine {
-class Button;
-class Slider;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ScaleSlider;

@@ -3,14 +3,8 @@
 #include "engine/reactive/observable.h"
 #include "game/music_select/detail/music_select_window_base.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class LoopText;
 class MusicCategoryLabel;
 class MusicJacketAndTrendView;
 class ScoreViewTypeContainer;

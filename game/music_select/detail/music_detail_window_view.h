@@ -7,10 +7,8 @@
 namespace Game {
 
 class ChartDifficultySelector;
-class ClearRankIcon;
 class MusicDetailFavoriteButton;
 class PartialFullComboIcon;
-class RankIcon;
 class ScoreText;
 
 /// `<MusicDetailWindow>`: the selected chart with the player's records, its difficulties and its movie mode.

@@ -6,11 +6,6 @@
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// One difficulty of a `ChartDifficultySelector`.

@@ -7,15 +7,9 @@
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
 
-namespace Engine {
-class Graphic;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartModel;
-class RankIcon;
 
 inline constexpr ChartDifficulty PlayableDifficulties[] = {ChartDifficulty::Easy, ChartDifficulty::Normal,
                                                            ChartDifficulty::Hard, ChartDifficulty::Expert};

@@ -4,19 +4,10 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 
-namespace Engine {
-class Graphic;
-class Text;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 class ChartModel;
-class ClearRankIcon;
 class DifficultyLabel;
-class LoopText;
-class ProfileView;
 
 struct FriendScoreRankingListCellContext {
   /// Runs when a profile is opened.

@@ -4,12 +4,6 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// The current event on the live hub: its logo, how long it runs, and the lives that only it offers.

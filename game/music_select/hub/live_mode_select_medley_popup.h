@@ -2,10 +2,6 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// Offers a medley of the player's own, or the one that plays in somebody's club.

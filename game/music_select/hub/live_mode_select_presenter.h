@@ -3,10 +3,6 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class CharacterModule;

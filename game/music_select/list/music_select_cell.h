@@ -7,21 +7,12 @@
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
 
-namespace Engine {
-class Animation;
-class Graphic;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class AllDifficultyView;
 class ChartModel;
 class ClearInfoView;
 class ClearRankStarsIcon;
-class HoldButton;
-class LoopText;
 class ScoreViewTypeContainer;
 
 /// What the cells of one song list have in common.

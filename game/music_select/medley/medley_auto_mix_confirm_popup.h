@@ -3,11 +3,6 @@
 #include "game/masters/fwd.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// Shows the order that the automatic mix proposes.

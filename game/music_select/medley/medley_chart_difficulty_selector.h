@@ -5,10 +5,6 @@
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/enums/music_enums.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class ChartDifficultySelector;
@@ -16,7 +12,6 @@ class ChartModel;
 class ClearInfoView;
 class ClearRankStarsIcon;
 class DifficultySelectModel;
-class LoopText;
 class MedleyChartView;
 class MusicSelectSaveData;
 

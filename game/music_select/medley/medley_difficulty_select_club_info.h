@@ -3,15 +3,9 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class Camera;
-}  // namespace Engine
-
 namespace Game {
 
 class LiveStartInfo;
-class ProfileView;
 
 /// For a medley of a club's DJ booth: that club's stage behind the screen, and its owner if that is another player.
 class MedleyDifficultySelectClubInfo : public Component {

@@ -2,10 +2,6 @@
 
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class DifficultySelectModel;

@@ -4,15 +4,9 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-}  // namespace Engine
-
 namespace Game {
 
 class AllDifficultyView;
-class LoopText;
 
 /// One slot of a medley. Both of its events come with their sound.
 class MedleyMusicSelectCell : public Component {

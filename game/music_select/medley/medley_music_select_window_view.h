@@ -3,10 +3,6 @@
 #include "game/masters/fwd.h"
 #include "game/music_select/detail/music_select_window_base.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class MedleyMusicSelectCell;

@@ -3,11 +3,6 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class MileageRankIcon;

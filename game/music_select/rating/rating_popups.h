@@ -3,10 +3,6 @@
 #include "game/masters/fwd.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 class RatingAssignedMusicGridView;

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-class RewardIcon;
-
 /// The songs that count towards a rating, best first, each by its best chart.
 Array<UserRatingModel> CountedSongs(const RatingDetail& details, int count);
 

@@ -4,11 +4,6 @@
 #include "game/prelude.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Shared::Objects {
 struct ClearInfo;
 }
@@ -16,7 +11,6 @@ struct ClearInfo;
 namespace Game {
 
 class DifficultyLabel;
-class LoopText;
 class MusicCategoryLabel;
 
 /// A chart and what the player's best score on it is worth.

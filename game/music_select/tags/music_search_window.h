@@ -4,7 +4,6 @@
 
 namespace Game {
 
-class InputField;
 class MusicSelectTagCell;
 
 /// Takes a keyword to search the songs for, and lists the tags that match a text.

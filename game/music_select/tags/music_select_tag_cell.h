@@ -5,11 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// `<MusicTagCell>`: one tag, or an empty slot for one.

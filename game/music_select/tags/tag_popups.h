@@ -2,14 +2,7 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Text;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
-
-class InputField;
 
 /// Writes one tag of a song.
 class TagEditPopup : public ZVNPopupContentBase {

@@ -7,15 +7,8 @@
 #include "game/scaffold/character/live2d_character.h"
 #include "pumice/auto_cancellation_token_source.h"
 
-namespace Engine {
-class Camera;
-class CanvasScaler;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class HoldButton;
 struct CandidateCard;
 
 ENUM(Live2DUIPosition, int, Center, Left, Right, MiddleLeft, MiddleRight);

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-}
-
 namespace Game {
 
 /// Sorts an animation's clips into layers, so that those of different layers can play together.

@@ -12,8 +12,6 @@
 #include "shared/objects/club.h"
 
 namespace Engine {
-class Camera;
-class RawImage;
 class RenderTexture;
 }  // namespace Engine
 

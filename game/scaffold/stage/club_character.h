@@ -5,8 +5,6 @@
 #include "shared/objects/card.h"
 
 namespace Engine {
-class Animation;
-class Sprite;
 class SpriteRenderer;
 }  // namespace Engine
 

@@ -4,11 +4,6 @@
 #include "game/prelude.h"
 #include "shared/objects/club.h"
 
-namespace Engine {
-class Animation;
-class AnimationState;
-}  // namespace Engine
-
 namespace Game {
 
 /// An item on the club stage. Its first child is the item itself, and each further child is one variant of its effect.

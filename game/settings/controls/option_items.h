@@ -5,12 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class Slider;
-class Text;
-}
-
 namespace Pumice::UI {
 class Spinner;
 }

@@ -3,10 +3,6 @@
 #include "game/settings/option_panel_base.h"
 #include "pumice/auto_cancellation_token_source.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 class AssistOption;

@@ -2,10 +2,6 @@
 
 #include "game/settings/option_panel_base.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 class OptionChoices;

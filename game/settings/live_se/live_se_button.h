@@ -6,10 +6,6 @@
 #include "pumice/sound/single_acb_player.h"
 #include "shared/logic/evaluation.h"
 
-namespace Engine {
-class Animation;
-}
-
 namespace Game {
 
 struct LiveSEMaster;

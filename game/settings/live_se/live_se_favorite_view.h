@@ -3,13 +3,8 @@
 #include "game/settings/live_se/live_se_setting_model.h"
 #include "game/ui/list/favorite_grid_view.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
-class InputField;
 class LiveSEButton;
 class NeedManualModeButton;
 

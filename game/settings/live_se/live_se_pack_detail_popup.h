@@ -2,14 +2,8 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}
-
 namespace Game {
 
-class LoopText;
 struct LiveSEPackMaster;
 struct LiveSEPackModel;
 

@@ -3,10 +3,6 @@
 #include "game/settings/live_se/live_se_pack_models.h"
 #include "game/ui/list/selectable_list.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
 class ExchangeItemRequiredView;

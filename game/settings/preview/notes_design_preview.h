@@ -5,10 +5,6 @@
 #include "game/prelude.h"
 #include "shared/objects/note_data.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class Note;

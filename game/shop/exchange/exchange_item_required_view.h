@@ -3,11 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Image;
-class Text;
-}
-
 namespace Game {
 
 /// `<RequiredStock>`: an item and how many of it something costs, in the warning colour when the player has fewer.

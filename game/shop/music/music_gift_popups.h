@@ -3,16 +3,9 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/user_profile.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class ConsumeStockElement;
-class LoopText;
-class ProfileView;
 struct MusicMaster;
 struct StampMaster;
 struct StockMaster;

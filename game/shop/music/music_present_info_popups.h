@@ -4,17 +4,9 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/user_profile.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class LoopText;
 class MusicPurchaseBonusButton;
-class ProfileView;
-class UnitLogo;
 
 /// A song that has arrived, with its credits and the logo of its unit or else of the game.
 class MusicPresentInfoCell : public SelectableListItemViewBase<int> {

@@ -4,16 +4,10 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class CardIllustView;
 class CardParameterView;
-class CardSkillView;
 
 /// `<CardDetailPopupView>`: a card's illustration beside its parameters and skills.
 class CardDetailPopupView : public Component {

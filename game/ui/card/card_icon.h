@@ -5,21 +5,10 @@
 #include "shared/enums/event_enums.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Animation;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class AttributeIcon;
 class CardStackCountIcon;
-class HoldButton;
 class RarityFrame;
-class RarityStarIcon;
-class ShinyEffect;
-class UnitLogo;
 
 struct CardIconSettings {
   CardParameterType ParameterType = CardParameterType::CardLevel;

@@ -7,9 +7,6 @@
 
 namespace Engine {
 class Icon;
-class Image;
-class Sprite;
-class Text;
 }  // namespace Engine
 
 // The small marks that card icons and illustrations are made of. Their looks are lists in card_marks.xml.

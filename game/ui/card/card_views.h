@@ -5,20 +5,12 @@
 #include "pumice/popup/elements.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class RawImage;
-}
-
 // The views that every screen which inspects a card is made of.
 namespace Game {
 
-class AttributeIcon;
 class CardStackCountIcon;
-class LoopText;
 class PremiumCard;
 class RarityFrame;
-class RarityStarIcon;
-class UnitLogo;
 
 /// `<CardParameterView>`: the three parameters, optionally with what they will become.
 class CardParameterView : public Component {

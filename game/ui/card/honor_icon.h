@@ -3,14 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
-class HoldButton;
-class ShinyEffect;
 struct HonorMaster;
 
 /// `<HonorIcon>`: an honor's plate, or an empty slot. Holding it explains the honor.

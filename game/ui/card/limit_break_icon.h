@@ -6,8 +6,6 @@
 
 namespace Game {
 
-class CardIcon;
-
 /// `<LimitBreakIcon>`: a card beside what it becomes by one more limit break.
 class LimitBreakIcon : public Component {
   COMPONENT(LimitBreakIcon, Component);

@@ -5,10 +5,6 @@
 #include "pumice/singleton_mono_behaviour.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace Game {
 
 /// A card's moving illustration: a scene of its own, drawn off the screen into a texture.

@@ -3,10 +3,6 @@
 #include "game/ui/card/card_icon.h"
 #include "shared/objects/user_profile.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class HonorIcon;

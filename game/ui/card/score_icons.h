@@ -5,16 +5,10 @@
 #include "game/prelude.h"
 #include "shared/objects/clear_info.h"
 
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
-
 // The marks of a chart's record.
 namespace Game {
 
 class ChartModel;
-class ShinyEffect;
 
 /// `<RankIcon>`: a score or combo rank as its letters, which shine from S upwards.
 class RankIcon : public Component {

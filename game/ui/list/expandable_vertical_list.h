@@ -4,11 +4,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class ScrollRect;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 /// A row that opens like an accordion, whatever it shows. Its layout is `<ExpandableRow>`.

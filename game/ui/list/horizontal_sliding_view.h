@@ -3,10 +3,6 @@
 #include "engine/async/waits.h"
 #include "game/ui/list/reusable_list.h"
 
-namespace Engine {
-class CanvasGroup;
-}
-
 namespace Game {
 
 /// A notice that slides in from the right, stays a while and leaves, whatever it says. It starts with alpha="0".

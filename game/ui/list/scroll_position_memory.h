@@ -6,11 +6,6 @@
 #include "engine/reactive/observable.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class ScrollRect;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 /// Notes where a shared content stood whenever one of its tabs is left.

@@ -6,10 +6,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// A mode in which two taps exchange two slots. It is on while the swapper's own object is.

@@ -7,10 +7,7 @@
 
 namespace Engine {
 class AspectFitter;
-class Button;
-class CanvasGroup;
 class Movie;
-class MovieView;
 }  // namespace Engine
 
 namespace Game {

@@ -4,15 +4,10 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class DifficultyLabel;
 class LiveStartInfo;
-class LoopText;
 
 /// `<ChartInfoView>`: names what a live plays: a chart, a medley, or a whole graded run once that is over.
 class ChartInfoView : public Component {

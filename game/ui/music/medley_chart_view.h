@@ -4,13 +4,6 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class Graphic;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class DifficultyLabel;

@@ -4,10 +4,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 struct MusicMaster;

@@ -2,13 +2,8 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
-class LoopText;
 class MusicDetailFavoriteButton;
 class MusicJacketAndTrendView;
 class MusicPurchaseBonusButton;

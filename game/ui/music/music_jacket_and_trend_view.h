@@ -3,15 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class LoopText;
 class RadarChart;
 struct ChartMaster;
 

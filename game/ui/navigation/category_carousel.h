@@ -5,10 +5,6 @@
 #include "engine/core/map.h"
 #include "game/ui/navigation/carousel.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 class ICheckableSaveData;

@@ -5,10 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 /// Check boxes under a parent box that switches them all, and is on exactly when they all are.

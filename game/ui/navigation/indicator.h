@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 /// `<Indicator>`: a dot for each page, of which one is lit. It hides itself unless there are several.

@@ -4,11 +4,6 @@
 #include "engine/reactive/subject.h"
 #include "game/ui/navigation/map_object.h"
 
-namespace Engine {
-class Image;
-class ScrollRect;
-}  // namespace Engine
-
 namespace Game {
 
 class ZoomDetector;

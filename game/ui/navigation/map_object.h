@@ -4,10 +4,6 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// Anything that stands on a map.

@@ -4,10 +4,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// What a selector needs of a cell, whatever it shows.

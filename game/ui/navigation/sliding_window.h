@@ -5,12 +5,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class Graphic;
-}  // namespace Engine
-
 namespace Game {
 
 /// Left and Right are the way the window opens; Upper and Down are the edge that it opens from.

@@ -4,13 +4,7 @@
 #include "game/prelude.h"
 #include "pumice/helpers/enum_helper.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
-
-class NumberBadge;
 
 /// One tab of a `Tab`.
 class TabItem : public Component {

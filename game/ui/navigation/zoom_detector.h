@@ -6,10 +6,6 @@
 #include "engine/ui/pointer.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class ScrollRect;
-}
-
 namespace Game {
 
 /// Zooms a scroll view's content by pinch and wheel, about the point under the fingers, and keeps it covering the view.

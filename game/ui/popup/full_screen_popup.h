@@ -3,13 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class CanvasScaler;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class FullScreenPopupContentBase;

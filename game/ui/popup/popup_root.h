@@ -3,11 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class CanvasGroup;
-class Image;
-}  // namespace Engine
-
 namespace Game {
 
 /// On every popup's frame: the image that blurs the screen behind it.

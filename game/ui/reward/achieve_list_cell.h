@@ -4,16 +4,8 @@
 #include "game/prelude.h"
 #include "shared/enums/mission_enums.h"
 
-namespace Engine {
-class Animation;
-class Button;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
-class RankIcon;
-class StockIcon;
 struct ChartAchieveMaster;
 
 /// `<AchieveListRow>`: one kind of goal with the player's standing. The cells go into its `Context`.

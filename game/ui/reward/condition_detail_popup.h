@@ -2,10 +2,6 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 struct ConditionMaster;

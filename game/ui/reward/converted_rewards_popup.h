@@ -4,10 +4,6 @@
 
 #include "shared/objects/inventory.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 class ConvertedRewardListView;

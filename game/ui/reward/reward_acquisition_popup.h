@@ -6,10 +6,6 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/reward.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 /// The places that hand a reward out now.

@@ -7,9 +7,6 @@
 
 namespace Game {
 
-class CardIcon;
-class StockIcon;
-
 /// `<RewardIcon size="160"/>`: any reward as a square. Holding it opens the detail, and tapping a stamp plays its voice.
 class RewardIcon : public Component {
   COMPONENT(RewardIcon, Component);

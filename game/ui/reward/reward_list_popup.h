@@ -5,14 +5,9 @@
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/reward.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 class HonorIcon;
-class RewardIcon;
 class RewardListView;
 
 /// Shows what the player has received: one reward large, several as a grid.

@@ -3,13 +3,7 @@
 #include "game/ui/list/selectable_list.h"
 #include "shared/objects/reward.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
-
-class RewardIcon;
 
 /// "Reward/RewardListCell": a reward's icon in a grid.
 class RewardListCell : public SelectableListItemViewBase<Ref<Reward>> {

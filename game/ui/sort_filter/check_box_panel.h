@@ -6,16 +6,10 @@
 #include "game/ui/sort_filter/filter_types.h"
 
 namespace Engine {
-class Text;
-class Toggle;
 class ToggleGroup;
 }  // namespace Engine
 
 namespace Game {
-
-class AttributeIcon;
-class RarityStarIcon;
-class UnitLogo;
 
 ENUM(CheckBoxSelectionMode, int, None, One, Multi);
 

@@ -5,11 +5,6 @@
 #include "game/prelude.h"
 #include "shared/consts/sort_direction.h"
 
-namespace Engine {
-class Button;
-class Graphic;
-}  // namespace Engine
-
 namespace Game {
 
 class SortFilterModelBase;

@@ -6,11 +6,6 @@
 #include "pumice/helpers/enum_helper.h"
 #include "shared/enums/card_enums.h"
 
-namespace Engine {
-class Button;
-class Toggle;
-}  // namespace Engine
-
 namespace Game {
 
 class CheckBoxPanel;

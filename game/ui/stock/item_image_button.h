@@ -3,10 +3,6 @@
 #include "game/prelude.h"
 #include "pumice/popup/elements.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
 struct StockMaster;

@@ -6,13 +6,8 @@
 #include "pumice/popup/elements.h"
 #include "shared/enums/item_enums.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
-class StockIcon;
 struct StockMaster;
 
 /// `<RequiredStockCell>`: an item that an action needs, with how many the player has and how many it takes.

@@ -3,13 +3,7 @@
 #include "game/masters/fwd.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
-
-class StockIcon;
 
 /// Explains a reward that has no popup of its own. Each operation ends when the popup has opened.
 class StockDetailPopup : public ZVNPopupContentBase {

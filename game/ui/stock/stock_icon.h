@@ -7,15 +7,8 @@
 #include "game/prelude.h"
 #include "shared/enums/item_enums.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-class Texture;
-}  // namespace Engine
-
 namespace Game {
 
-class HoldButton;
 struct FesGachaBuffLotteryMaster;
 struct GachaRouletteMaster;
 

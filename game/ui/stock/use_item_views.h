@@ -4,19 +4,13 @@
 
 #include "game/ui/list/reusable_list.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Pumice::UI {
 class Spinner;
 }
 
 namespace Game {
 
-class Gauge;
 class NotFoundMessage;
-class StockIcon;
 class UseItemModel;
 class UseItemSelectModel;
 

@@ -5,11 +5,6 @@
 #include "game/app/links/custom_href_command.h"
 #include "shared/objects/information.h"
 
-namespace Engine {
-class RawImage;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 /// The body of a notice, texts with links and pictures in a column: `<Include path="UI/InformationContentsView"/>`.

@@ -3,10 +3,6 @@
 #include "engine/ui/slider.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Shared::Services {
 struct RaidBossInfo;
 }

@@ -4,10 +4,6 @@
 #include "pumice/list/horizontal_grid_list_manager.h"
 #include "pumice/list/list_item_view_base.h"
 
-namespace Engine {
-class RawImage;
-}
-
 namespace Game {
 
 /// A picture, by its asset path.

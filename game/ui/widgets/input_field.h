@@ -6,7 +6,6 @@
 #include "shared/enums/common_enums.h"
 
 namespace Engine {
-class Text;
 class TextField;
 }  // namespace Engine
 

@@ -4,10 +4,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 /// `<LoopText>`: a line that can scroll round and round when it is wider than its box. It needs a width (or `grow`).

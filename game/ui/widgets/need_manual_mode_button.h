@@ -4,10 +4,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Game {
 
 /// `<NeedManualModeButton>`: covers its parent, a setting of the manual mode, with a lock.

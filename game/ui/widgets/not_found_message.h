@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 /// `<NotFoundMessage>`: stands in for a list's contents when there are none. It starts hidden.

@@ -4,10 +4,6 @@
 #include "game/prelude.h"
 #include "shared/services/call_bases.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 /// `<NumberBadge>`: a count on the corner of its parent, hidden at zero.

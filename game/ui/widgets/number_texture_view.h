@@ -3,12 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class Sprite;
-}  // namespace Engine
-
 namespace Game {
 
 /// `<NumberTextureView>`: a number in digit pictures, one image to a place.

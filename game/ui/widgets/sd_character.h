@@ -4,12 +4,6 @@
 #include "game/prelude.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class Sprite;
-}  // namespace Engine
-
 namespace Game {
 
 /// `<SDCharacter>`: a member's small figure, which bobs on the spot and can spin. Size it with `scale`.

@@ -4,10 +4,6 @@
 #include "engine/ui/toggle.h"
 #include "game/ui/widgets/tap_scale_animation.h"
 
-namespace Engine {
-class Graphic;
-}
-
 namespace Game {
 
 /// What every button of a layout is: it answers one finger only and pops while pressed (`enableScaleAnimation`).

@@ -3,10 +3,6 @@
 #include "engine/ui/slider.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Text;
-}
-
 namespace Game {
 
 /// `<ScaleSlider>`: a slider of whole numbers from 0 over a numbered scale, which stays at or above a minimum.

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Toggle;
-}
-
 namespace Game {
 
 /// `<UnitListView>`: a toggle for each unit, in the order of their image indexes.

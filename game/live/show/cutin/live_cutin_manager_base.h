@@ -9,10 +9,6 @@
 #include "shared/objects/card.h"
 #include "shared/objects/clear_info.h"
 
-namespace Engine {
-class AudioPlayer;
-}  // namespace Engine
-
 namespace Game {
 
 /// The cues that every character's general voice sheet has.

@@ -3,12 +3,6 @@
 #include "game/live/notes/note.h"
 #include "game/live/show/cutin/live_normal_cutin_manager_base.h"
 
-namespace Engine {
-class Animation;
-class Image;
-class Sprite;
-}  // namespace Engine
-
 namespace Game {
 
 /// How one member appears in a cut-in. Any of the pictures may be missing.

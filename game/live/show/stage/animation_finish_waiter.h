@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-}
-
 namespace Game {
 
 /// Switches an effect's object off once its animation has ended.

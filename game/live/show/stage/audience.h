@@ -3,10 +3,6 @@
 #include "engine/render/renderer.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-}
-
 namespace Game {
 
 /// One group of the crowd, with penlights in two colours.

@@ -4,10 +4,6 @@
 #include "engine/scene/component.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Game {
 
 class AudienceManager;

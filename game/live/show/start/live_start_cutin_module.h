@@ -4,10 +4,6 @@
 #include "game/masters/fwd.h"
 #include "shared/objects/card.h"
 
-namespace Engine {
-class RawImage;
-}  // namespace Engine
-
 namespace Game {
 
 /// The start of an ordinary live: the members side by side, with their names.

@@ -5,11 +5,6 @@
 #include "game/prelude.h"
 #include "pumice/scene/module_base.h"
 
-namespace Engine {
-class Animation;
-class AudioPlayer;
-}  // namespace Engine
-
 namespace Game {
 
 struct CharacterMaster;
