@@ -1,13 +1,19 @@
 #include "game/home/home_and_menu_buttons.h"
 
+#include <variant>
+
+#include "game/app/action_log.h"
 #include "game/app/player.h"
+#include "game/cards/list/card_top_presenter.h"
 #include "game/challenges/tower/tower_select_save_data.h"
 #include "game/gacha/gacha_save_data.h"
 #include "game/missions/beginners_button.h"
+#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_navigator.h"
 #include "game/shop/music_shop_save_data.h"
 #include "game/shop/shop_save_data.h"
+#include "game/tutorial/tutorial_navigator.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
 
 namespace Game {
@@ -16,12 +22,26 @@ REGISTER(HomeAndMenuButtons, _liveButton, _missionButton, _unitButton, _gachaBut
          _diamondShopButton, _liveNewBadge, _missionBadge, _gachaNewBadge, _gachaFreeIcon, _exchangeShopNewBadge,
          _exchangeShowNewMusicIcon, _diamondShopNewBadge);
 
-Observable<> HomeAndMenuButtons::OnPushLiveButton() const { return AddSE(_liveButton->OnClick()); }
-Observable<> HomeAndMenuButtons::OnPushMissionButton() const { return AddSE(_missionButton->OnClick()); }
-Observable<> HomeAndMenuButtons::OnPushUnitButton() const { return AddSE(_unitButton->OnClick()); }
-Observable<> HomeAndMenuButtons::OnPushGachaButton() const { return AddSE(_gachaButton->OnClick()); }
-Observable<> HomeAndMenuButtons::OnPushExchangeShopButton() const { return AddSE(_exchangeShopButton->OnClick()); }
-Observable<> HomeAndMenuButtons::OnPushDiamondShopButton() const { return AddSE(_diamondShopButton->OnClick()); }
+void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamondShopSource source) {
+  // Where each button leads. When a feature arrives, its row names its scene instead.
+  using Destination = std::variant<const Type*, Upcoming>;
+  const std::pair<Ref<Button>, Destination> destinations[] = {
+      {_liveButton, &TypeOf<LiveModeSelectPresenter>()},
+      {_unitButton, &TypeOf<CardTopPresenter>()},
+      {_gachaButton, Upcoming::Gacha},
+      {_missionButton, Upcoming::Missions},
+      {_exchangeShopButton, Upcoming::ExchangeShop},
+      {_diamondShopButton, Upcoming::Shop},
+  };
+  for (const auto& [button, destination] : destinations) {
+    AddSE(button->OnClick()).Subscribe(owner, [goTo, destination] {
+      if (const auto* scene = std::get_if<const Type*>(&destination)) return goTo(**scene);
+      NotYetAvailable(std::get<Upcoming>(destination));
+      return Task<>();
+    });
+  }
+  _diamondShopButton->OnClick().Subscribe(owner, [source] { return ActionLog::SendAsync(source); });
+}
 
 void HomeAndMenuButtons::SetBadge() {
   _liveNewBadge->SetActive(Player::HasNotification(NotificationType::Event) ||

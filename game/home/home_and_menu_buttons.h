@@ -1,23 +1,29 @@
 #pragma once
 
-#include "engine/reactive/observable.h"
+#include <functional>
+
+#include "engine/async/task.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
+namespace Shared::Services {
+enum class EnterDiamondShopSource;
+}  // namespace Shared::Services
+
 namespace Game {
 
-/// The buttons to the main features, with their marks. Home and the menu each lay them out in their own way.
+/// The buttons to the main features, with their marks. Home and the menu each lay them out in their own way, and both
+/// send them to the same places.
 class HomeAndMenuButtons : public Component {
   COMPONENT(HomeAndMenuButtons, Component);
 
  public:
-  // Each comes with its sound.
-  Observable<> OnPushLiveButton() const;
-  Observable<> OnPushMissionButton() const;
-  Observable<> OnPushUnitButton() const;
-  Observable<> OnPushGachaButton() const;
-  Observable<> OnPushExchangeShopButton() const;
-  Observable<> OnPushDiamondShopButton() const;
+  /// How the holder changes to a scene; the menu closes itself first.
+  using GoTo = std::function<Task<>(const Type& scene)>;
+
+  /// Sends each button, with its sound, to its scene or says that its feature is not there yet, for as long as
+  /// `owner` lives. The way into the diamond shop is logged as `source`.
+  void Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamondShopSource source);
 
   /// The marks change only when this is called.
   void SetBadge();

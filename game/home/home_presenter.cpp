@@ -1,10 +1,8 @@
 #include "game/home/home_presenter.h"
 
-#include "game/app/action_log.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/cards/list/card_top_presenter.h"
 #include "game/gacha/gacha_save_data.h"
 #include "game/home/campaign_button.h"
 #include "game/home/home_and_menu_buttons.h"
@@ -17,7 +15,6 @@
 #include "game/home/information/information_save_data.h"
 #include "game/home/presents/present_list_pop_up.h"
 #include "game/missions/beginners_button.h"
-#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/screen.h"
@@ -39,6 +36,7 @@
 #include "game/ui/popup/not_yet_available.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "shared/services/home_service.h"
+#include "shared/services/system_service.h"
 
 namespace Game {
 namespace {
@@ -100,20 +98,8 @@ void HomePresenter::ShowForcedMap() {
 }
 
 void HomePresenter::ConnectButtons() {
-  SetLoadScene<LiveModeSelectPresenter>(_buttonsView->OnPushLiveButton());
-
-  SetLoadScene<CardTopPresenter>(_buttonsView->OnPushUnitButton());
-
-  _buttonsView->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Gacha); });
-
-  _buttonsView->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Missions); });
-
-  _buttonsView->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
-
-  _buttonsView->OnPushDiamondShopButton().Subscribe(this, [] {
-    NotYetAvailable(Upcoming::Shop);
-    ActionLog::SendAsync(EnterDiamondShopSource::Home).Forget();
-  });
+  _buttonsView->Connect(
+      this, [](const Type& scene) { return SceneManager::LoadSceneAsync(scene); }, EnterDiamondShopSource::Home);
 
   const Ref<HomeNotifyIconsView> icons = _notifyView;
   const Ref<StatusHeaderModule> header = _statusHeaderModule;

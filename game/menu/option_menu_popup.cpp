@@ -1,14 +1,11 @@
 #include "game/menu/option_menu_popup.h"
 
-#include "game/app/action_log.h"
 #include "game/app/player.h"
-#include "game/cards/list/card_top_presenter.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_presenter.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/obtainable_diamond_check_popup.h"
 #include "game/menu/music_present_popup.h"
-#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 #include "game/mileage/mileage_popups.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
@@ -18,14 +15,20 @@
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
+#include "shared/services/system_service.h"
 
 namespace Game {
 namespace {
 
 /// Changes to the scene unless it is the present one.
+Task<> GoToAsync(const Type& presenter) {
+  const auto current = SceneManager::CurrentScene();
+  return current && current->GetType().Is(presenter) ? Task<>() : SceneManager::LoadSceneAsync(presenter);
+}
+
 template <class Presenter>
 Task<> GoToAsync() {
-  return SceneManager::CurrentScene().As<Presenter>() ? Task<>() : SceneManager::LoadSceneAsync<Presenter>();
+  return GoToAsync(TypeOf<Presenter>());
 }
 
 }  // namespace
@@ -51,20 +54,8 @@ void OptionMenuPopup::ConnectHub() {
   _homeTabView->Initialize(SceneManager::CurrentScene()->GetType());
   _homeTabView->OnClick().Subscribe(this, [this] { return HideAsync(); });
 
-  Leave(_sceneHubButtons->OnPushLiveButton(), &GoToAsync<LiveModeSelectPresenter>);
-
-  Leave(_sceneHubButtons->OnPushUnitButton(), &GoToAsync<CardTopPresenter>);
-
-  _sceneHubButtons->OnPushGachaButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Gacha); });
-
-  _sceneHubButtons->OnPushMissionButton().Subscribe(this, [] { NotYetAvailable(Upcoming::Missions); });
-
-  _sceneHubButtons->OnPushExchangeShopButton().Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
-
-  _sceneHubButtons->OnPushDiamondShopButton().Subscribe(this, [] {
-    NotYetAvailable(Upcoming::Shop);
-    return ActionLog::SendAsync(EnterDiamondShopSource::Menu);
-  });
+  const auto goTo = [this](const Type& scene) { return LeaveAsync([scene = &scene] { return GoToAsync(*scene); }); };
+  _sceneHubButtons->Connect(this, goTo, EnterDiamondShopSource::Menu);
   _sceneHubButtons->SetBadge();
 }
 
