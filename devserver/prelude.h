@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/masters/fwd.h"
 
 namespace DevServer {
 using namespace Game;

@@ -1,6 +1,6 @@
 #include "game/ui/card/card_views.h"
 
-#include <fmt/format.h>
+#include <cstdio>
 
 #include "game/app/display/color_preset.h"
 #include "game/cards/skill_parameter.h"
@@ -15,7 +15,11 @@ namespace Game {
 namespace {
 
 /// Rounded to the seven digits that a float holds, so that 0.3 reads 30 and not 30.000002.
-double ToPercent(float share) { return std::stod(fmt::format("{:.7g}", share * 100)); }
+double ToPercent(float share) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.7g", share * 100);
+  return std::stod(digits);
+}
 
 }  // namespace
 

@@ -1,0 +1,1 @@
+#include "engine/rpc/wire.h"

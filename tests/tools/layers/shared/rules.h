@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "pumice/prelude.h"
