@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "pumice/config.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/scene/module_slots.h"
 
 namespace Pumice::Scene {
 namespace {
@@ -50,19 +51,17 @@ Task<> WaitForRunningChangeAsync() {
 struct Preparation : RefCounted {
   /// Fills the presenter's slots one after the other, reusing what is open.
   Task<> LoadModulesAsync(Ref<ModuleBase> scene) {
-    for (const Field& field : scene->GetType().Fields()) {
-      const auto* slot = dynamic_cast<const ModuleSlotKind*>(field.Kind);
-      if (!slot) continue;
-      const Type& type = slot->ModuleType();
+    for (const ModuleSlot& slot : ModuleSlotsOf(*scene)) {
+      const Type& type = slot.Kind->ModuleType();
       auto module = State().LoadedModules.FirstOrDefault([&](const auto& open) { return open->GetType() == type; });
-      if (!module || slot->Policy == SlotPolicy::ForceUnload) {
+      if (!module || slot.Kind->Policy == SlotPolicy::ForceUnload) {
         module = co_await LoadSceneFileAsync(type);
         Fresh.Add(module);
         co_await module->InitializeAsync();
       }
       co_await module->OnChangeSceneAsync();
       Used.Add(module);
-      static_cast<RefBase*>(field.Address(static_cast<Component*>(scene.Get())))->Assign(module.Untyped());
+      slot.Module->Assign(module.Untyped());
     }
   }
 

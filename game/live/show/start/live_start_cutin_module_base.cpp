@@ -4,6 +4,7 @@
 #include "game/live/show/cutin/live_cutin_manager_base.h"
 #include "game/masters/characters/character_master.h"
 #include "game/screen.h"
+#include "pumice/scene/module_slots.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/cri_utility.h"
 
@@ -12,12 +13,7 @@ namespace Game {
 namespace {
 
 void HideWithModules(ModuleBase& scene) {
-  for (const Field& field : scene.GetType().Fields()) {
-    if (!dynamic_cast<const ModuleSlotKind*>(field.Kind)) continue;
-    Ref<ModuleBase> module;
-    module.Assign(static_cast<RefBase*>(field.Address(static_cast<Component*>(&scene)))->Untyped());
-    if (module) module->SetActive(false);
-  }
+  for (const auto& module : ModulesOf(scene)) module->SetActive(false);
   scene.SetActive(false);
 }
 
