@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Animation;
-}  // namespace Engine
-
 namespace Game {
 
 /// The keys that stand in for fingers, as keycaps by what they play. It reads them from `LiveKeys`, and shows for a
