@@ -143,7 +143,9 @@ TEST_F(ShopMasters, AShopsTermAndCurrenciesComeFromItsItems) {
   EXPECT_EQ(ExchangeMaster::Get(1)->GetRequiredStocks(), Array<int>{9});
 }
 
-TEST_F(ShopMasters, AnEventReplacesOnlyTheLoginDaysThatItDefines) {
+using LoginBonusMasters = MasterTest;
+
+TEST_F(LoginBonusMasters, AnEventReplacesOnlyTheDaysThatItDefines) {
   Fill<LoginBonusMaster>("Id", "[1]");
   Fill<LoginBonusItemMaster>("LoginBonus Sequence Rewards", "[1, 3, [3]], [1, 1, [1]], [1, 2, [2]], [2, 4, [4]]");
   Fill<EventLoginBonusItemMaster>("LoginBonus EventId Sequence Rewards", "[1, 5, 2, [52]], [1, 0, 1, [9]]");
@@ -155,14 +157,14 @@ TEST_F(ShopMasters, AnEventReplacesOnlyTheLoginDaysThatItDefines) {
   EXPECT_EQ(rewardsFor(5), (Array<int>{1, 52, 3}));
 }
 
-TEST(MileageRanks, EachRankIsKnownAgainByItsLoginBonus) {
+TEST_F(LoginBonusMasters, EachMileageRankIsKnownAgainByItsBonus) {
   for (const MileageRank rank : EnumValues<MileageRank>()) {
     EXPECT_EQ(ToMileageRank(ToLoginBonusType(rank).value_or(LoginBonusType::Common)), rank) << ToString(rank);
   }
   EXPECT_EQ(ToMileageRank(LoginBonusType::Campaign), MileageRank::Normal);
 }
 
-TEST_F(ShopMasters, ALoginBonusTakesTheDaysOfTheLastOpenEventOfItsKind) {
+TEST_F(LoginBonusMasters, ABonusTakesTheDaysOfTheLastOpenEventOfItsKind) {
   Fill<LoginBonusMaster>("Id Type", R"([1, "EventPoker"], [2, "EventRaid"], [3, "Common"])");
   Fill<EventMaster>("Id Type StartDate EndDate", R"([4, "Poker", "2030-01-01", "2030-01-20"],
       [5, "Poker", "2030-01-05", "2030-01-20"], [6, "Raid", "2030-01-15", "2030-01-20"], [7, "Bingo", "2030-01-01"])");
