@@ -194,9 +194,11 @@ Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> 
 }
 
 Task<> LiveMainPresenter::PlayMusicInfoAnimationAsync() {
-  _keyHint->Play();
+  ShowKeyHint();
   return _musicInfoAnimation->PlayAsync(_startInfo, _model->Passive().Text);
 }
+
+void LiveMainPresenter::ShowKeyHint() { _keyHint->Play(); }
 
 void LiveMainPresenter::ShowOptionTips(std::string text) {
   if (!text.empty()) _optionTipsText->SetText(std::move(text));

@@ -46,7 +46,10 @@ class LiveMainPresenter : public Component {
   /// Without `skills` the live takes those of its deck, and without `clothIds` the stage wears what their cards wear.
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<PauseManagerBase> pauseManager, Array<int> clothIds = {},
                          Array<Ref<LiveSkillModel>> skills = {});
+  /// Also shows the keys, as `ShowKeyHint` does.
   Task<> PlayMusicInfoAnimationAsync();
+  /// Shows for a few seconds the keys that stand in for fingers.
+  void ShowKeyHint();
   /// Plays the live and goes on to what follows it. Cancelled when the player gives up, or a story takes over again.
   Task<> PlayAsync(std::int64_t playIdx);
   /// Starts again from `time`.

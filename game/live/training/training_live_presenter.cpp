@@ -18,6 +18,9 @@ Task<> TrainingLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _main->ShowOptionTips(GameText::TrainingLiveFinish);
 }
 
-Task<> TrainingLivePresenter::FinishOpenAsync() { return _training->MainLoopAsync(); }
+Task<> TrainingLivePresenter::FinishOpenAsync() {
+  _main->ShowKeyHint();
+  return _training->MainLoopAsync();
+}
 
 }  // namespace Game
