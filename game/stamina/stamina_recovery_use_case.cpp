@@ -18,7 +18,7 @@ namespace {
 
 /// The request pipeline has already explained any other failure.
 Task<> ExplainAsync(RpcException error, std::string staminaName) {
-  const Popup popup(GameText::Confirm);
+  const Popup popup;
   if (error.Is(ApiStatusCode::LimitExceed)) {
     const int limit = GetValue(CommonValueType::VoltageMaxAllowCount);
     co_await popup.ShowOkPopupAsync(GameText::StaminaCanBeRecoveredUpTo.Format(staminaName, limit));
