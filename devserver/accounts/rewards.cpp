@@ -71,11 +71,9 @@ void GrantClubItem(const Account& account, int id) {
 
 void UnlockEpisode(const Account& account, EpisodeCategory category, int id) {
   EpisodeMaster::Get({category, id});
-  Array<Ref<Episode>>& episodes = account.User()->Episodes;
-  const auto known =
-      episodes.FirstOrDefault([&](const auto& episode) { return episode->Category == category && episode->Id == id; });
+  const auto known = account.User()->FindEpisode(category, id);
   if (!known) {
-    episodes.Add(Episode::Create(category, id, EpisodeStatus::Unlocked));
+    account.User()->Episodes.Add(Episode::Create(category, id, EpisodeStatus::Unlocked));
   } else if (known->Status == EpisodeStatus::Locked) {
     known->Status = EpisodeStatus::Unlocked;
   }

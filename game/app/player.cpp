@@ -50,11 +50,6 @@ Array<Ref<Card>> CardsOf(int characterId) {
       [&](const Ref<Card>& card) { return card->Master()->Character()->IdHistories.Contains(characterId); });
 }
 
-Ref<Episode> FindEpisode(EpisodeCategory category, int id) {
-  return record->Episodes.FirstOrDefault(
-      [&](const Ref<Episode>& episode) { return episode->Category == category && episode->Id == id; });
-}
-
 int BestSoloScore(int musicId) {
   int best = 0;
   for (const auto& [chartId, info] : record->ChartClearInfos) {
@@ -124,7 +119,7 @@ void Player::UpdateStamina(StaminaCategory category, Ref<Stamina> stamina) {
 
 void Player::UpdateEpisodes(const Array<Ref<Episode>>& episodes) {
   for (const Ref<Episode>& episode : episodes) {
-    if (const auto known = FindEpisode(episode->Category, episode->Id)) {
+    if (const auto known = record->FindEpisode(episode->Category, episode->Id)) {
       known->Status = episode->Status;
     } else {
       record->Episodes.Add(episode);
@@ -272,12 +267,12 @@ Ref<ParameterLevelMaster> Player::GetLimitParameterLevel(int characterId) {
 }
 
 Ref<Episode> Player::GetOrCreateEpisode(EpisodeCategory category, int id, EpisodeStatus status) {
-  const auto known = FindEpisode(category, id);
+  const auto known = record->FindEpisode(category, id);
   return known ? known : Episode::Create(category, id, status);
 }
 
 bool Player::IsEpisodeRead(EpisodeCategory category, int id) {
-  const auto episode = FindEpisode(category, id);
+  const auto episode = record->FindEpisode(category, id);
   return episode && episode->Status == EpisodeStatus::ReadCompleted;
 }
 

@@ -32,6 +32,11 @@ Ref<UserDetailProfile> UserResponse::ToUserDetailProfile() const {
   return detail;
 }
 
+Ref<Episode> UserResponse::FindEpisode(EpisodeCategory category, int id) const {
+  return Episodes.FirstOrDefault(
+      [&](const Ref<Episode>& episode) { return episode->Category == category && episode->Id == id; });
+}
+
 std::string PurchaseItemBase::PriceWithCurrencyCode() const {
   if (LocalizedPriceWithCurrencyCode.IsAbsent()) return Format("¥{0}", Price);
   return LocalizedPriceWithCurrencyCode;

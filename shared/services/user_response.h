@@ -56,6 +56,8 @@ struct UserResponse : RefCounted, IParameterCalculable {
   /// The stage of a club deck; by default of the one on show.
   Ref<Club> GetClub(std::optional<int> deckId = std::nullopt) const;
   Ref<UserDetailProfile> ToUserDetailProfile() const;
+  /// The player's record of an episode, or none.
+  Ref<Episode> FindEpisode(EpisodeCategory category, int id) const;
   /// What the character's cards bring to her rank, and the ranks that have been bought for her.
   int GetCharacterRank(int characterId) const;
 

@@ -18,9 +18,7 @@ bool IsUnread(const Chapter& chapter) {
 }
 
 EpisodeStatus StatusOf(const Chapter& chapter, int eventPoints) {
-  const auto record = Player::Data()->Episodes.FirstOrDefault([&](const auto& episode) {
-    return episode->Id == chapter->GetId() && episode->Category == chapter->GetCategory();
-  });
+  const auto record = Player::Data()->FindEpisode(chapter->GetCategory(), chapter->GetId());
   if (record) return record->Status;
   return chapter->IsAvailable(eventPoints) ? EpisodeStatus::Unlocked : EpisodeStatus::Locked;
 }
