@@ -1,6 +1,7 @@
 #include "game/app/later_scenes.h"
 
 #include "engine/scene/type.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
@@ -11,6 +12,11 @@ bool LaterScene::IsOf(const Type& type) const {
     if (each->Name() == Name) return true;
   }
   return false;
+}
+
+bool LaterScene::IsCurrent() const {
+  const Type* scene = SceneManager::CurrentSceneType();
+  return scene && IsOf(*scene);
 }
 
 }  // namespace Game

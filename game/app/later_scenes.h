@@ -23,6 +23,8 @@ struct LaterScene {
   const Type* Find() const;
   /// Whether `type` is this scene or derives from it.
   bool IsOf(const Type& type) const;
+  /// Whether the presenter on screen is this scene.
+  bool IsCurrent() const;
 };
 
 namespace LaterScenes {

@@ -22,8 +22,7 @@ namespace {
 
 /// Changes to the scene unless it is the present one.
 Task<> GoToAsync(const Type& presenter) {
-  const auto current = SceneManager::CurrentScene();
-  return current && current->GetType().Is(presenter) ? Task<>() : SceneManager::LoadSceneAsync(presenter);
+  return SceneManager::IsCurrentScene(presenter) ? Task<>() : SceneManager::LoadSceneAsync(presenter);
 }
 
 template <class Presenter>

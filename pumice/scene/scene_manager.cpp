@@ -79,6 +79,16 @@ struct Preparation : RefCounted {
 
 Ref<ModuleBase> SceneManager::CurrentScene() { return State().CurrentScene; }
 
+const Type* SceneManager::CurrentSceneType() {
+  const auto& scene = State().CurrentScene;
+  return scene ? &scene->GetType() : nullptr;
+}
+
+bool SceneManager::IsCurrentScene(const Type& presenter) {
+  const Type* current = CurrentSceneType();
+  return current && current->Is(presenter);
+}
+
 bool SceneManager::IsLoading() { return State().IsLoading; }
 
 std::string SceneManager::ToSceneName(const Type& module) {

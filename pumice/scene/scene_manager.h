@@ -23,6 +23,15 @@ class SceneManager {
 
   /// The presenter on screen; empty until the first change.
   static Ref<ModuleBase> CurrentScene();
+  /// Its class; none until the first change.
+  static const Type* CurrentSceneType();
+  /// Whether the presenter on screen is a `presenter` or derives from one. While a change is being prepared, it is
+  /// still the one that is being left.
+  static bool IsCurrentScene(const Type& presenter);
+  template <class T>
+  static bool IsCurrentScene() {
+    return IsCurrentScene(TypeOf<T>());
+  }
   static bool IsLoading();
   static std::string ToSceneName(const Type& module);
 

@@ -55,7 +55,7 @@ Task<> DeckEditPresenter::InitializeAsync(Ref<Context> context) {
 
 Task<> DeckEditPresenter::AdvanceTutorialAsync() {
   // While a scene is being initialised, the current one is still the one that is being left.
-  if (SceneManager::CurrentScene().As<DeckCardSelectPresenter>()) {
+  if (SceneManager::IsCurrentScene<DeckCardSelectPresenter>()) {
     AndroidBackKey::RegisterCallback([] { return false; }, [] { return TutorialManager::IsTutorial(); });
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishChangeDeck);
     NotYetAvailable(Upcoming::Missions);

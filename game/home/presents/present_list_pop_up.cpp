@@ -89,8 +89,8 @@ Task<> PresentListPopUp::LeaveForDeliveryAsync() {
   HideAsync().Forget();
   co_await Popup(GameText::DeliveryConfirmTitle)
       .ShowApiErrorPopupAsync(ApiStatusCode::DeliveryPresentMismatched, GameText::ToHome);
-  const bool isAtHome = SceneManager::CurrentScene()->GetType().Is<HomePresenter>();
-  co_await (isAtHome ? SceneManager::ReloadActiveSceneAsync() : SceneManager::LoadSceneAsync<HomePresenter>());
+  co_await (SceneManager::IsCurrentScene<HomePresenter>() ? SceneManager::ReloadActiveSceneAsync()
+                                                          : SceneManager::LoadSceneAsync<HomePresenter>());
 }
 
 }  // namespace Game

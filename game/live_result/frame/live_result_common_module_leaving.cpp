@@ -52,7 +52,7 @@ bool OffersRecommendations(const LiveStartInfo& info) {
   const bool isOrdinary = !info.IsDJSimulator && !info.IsMedley() && !info.IsTower() && !info.IsChampionship() &&
                           !info.IsQuest() && !info.IsGrade() && !info.IsGrowth() && !info.IsRaidAllStar();
   return isOrdinary && !TutorialManager::IsTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
-         !SceneManager::CurrentScene()->GetType().Is(TypeOf<LiveResultRecommendPresenter>());
+         !SceneManager::IsCurrentScene<LiveResultRecommendPresenter>();
 }
 
 bool CanReturnToGrowthBoard(const LiveResultData& data) {

@@ -53,8 +53,8 @@ Array<DressedCharacter> Favorites() {
 Array<DressedCharacter> CafePeople() { return {{CharacterMaster::CafeStaff()}, {CharacterMaster::CafeMaster()}}; }
 
 bool SceneShowsWindow() {
-  const auto scene = SceneManager::CurrentScene();
-  return !scene || !scene->GetType().FindMark<CharacterModule::HideMessageWindow>();
+  const Type* scene = SceneManager::CurrentSceneType();
+  return !scene || !scene->FindMark<CharacterModule::HideMessageWindow>();
 }
 
 bool IsPortrait() { return Screen::Orientation() == ScreenOrientation::Portrait; }

@@ -18,10 +18,7 @@ namespace Game {
 namespace {
 
 /// The other players wait there, so the scene cannot be left.
-bool IsChoosingMultiDifficulty() {
-  const auto scene = SceneManager::CurrentScene();
-  return scene && LaterScenes::MultiDifficultySelect.IsOf(scene->GetType());
-}
+bool IsChoosingMultiDifficulty() { return LaterScenes::MultiDifficultySelect.IsCurrent(); }
 
 /// Forgets the packs whose term is over. True when the player was using a sound of one.
 bool DropExpiredPacks() {

@@ -11,8 +11,7 @@ namespace Game {
 namespace {
 
 bool LeadsToTheOpenEventTop(const Ref<PopupButtonData>& button) {
-  const auto scene = SceneManager::CurrentScene();
-  return Contains(button->CustomHref, "scene:EventTop") && scene && LaterScenes::EventTop.IsOf(scene->GetType());
+  return Contains(button->CustomHref, "scene:EventTop") && LaterScenes::EventTop.IsCurrent();
 }
 
 const CustomHrefCommand::Route route("popup:GenericPopup", [](CustomHrefCommand::Parameters parameters) {

@@ -67,8 +67,8 @@ Task<Ref<BuyButtonElement>> ZVNPopupContentBase::AddBuyButtonAsync() {
 }
 
 bool ZVNPopupContentBase::CanLeaveScene() {
-  const auto scene = SceneManager::CurrentScene();
-  return !scene || !scene->GetType().FindMark<ProhibitMoveSceneFromPopup>();
+  const Type* scene = SceneManager::CurrentSceneType();
+  return !scene || !scene->FindMark<ProhibitMoveSceneFromPopup>();
 }
 
 Task<Ref<ButtonElement>> ZVNPopupContentBase::CreateExchangeButtonAsync(Ref<ExchangeMaster> shop) {
