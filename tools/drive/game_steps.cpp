@@ -1,7 +1,9 @@
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/modules/tips_save_data.h"
+#include "game/home/home_presenter.h"
 #include "game/title/terms_of_service_agreement_popup.h"
+#include "game/title/title_presenter.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -59,8 +61,7 @@ void LeaveTitle(Driver& driver, const Step& step) {
   }
   driver.WaitOut(
       [&]() -> std::string {
-        const auto scene = Pumice::SceneManager::CurrentScene();
-        if (scene->GetType().Name() != "TitlePresenter" || IsShowingArrival()) return "";
+        if (!Pumice::SceneManager::IsCurrentScene<Game::TitlePresenter>() || IsShowingArrival()) return "";
         TapAny(driver, {{"ダウンロード", true}});
         return "the game did not leave the title";
       },
@@ -73,7 +74,7 @@ void LogIn(Driver& driver, const Step& step) {
   driver.WaitOut(
       [&]() -> std::string {
         if (Game::TutorialManager::IsTutorial()) return "";
-        const bool isAtHome = Pumice::SceneManager::CurrentScene()->GetType().Name() == "HomePresenter";
+        const bool isAtHome = Pumice::SceneManager::IsCurrentScene<Game::HomePresenter>();
         if (!Pumice::SceneManager::IsLoading() && (!isAtHome || Game::DeepLinkManager::Enabled())) return "";
         TapAny(driver, {{"閉じる", true}, {"OK", true}, {"LoginBonusPresenter/_nextButton"}, {"_skipButton"}});
         return "home did not finish opening";
@@ -82,10 +83,12 @@ void LogIn(Driver& driver, const Step& step) {
 }
 
 void Advance(Driver& driver, const Step& step) {
+  const Engine::Type* scene = Engine::Type::Find(step.Text(0));
+  if (!scene || !scene->Is<Pumice::ModuleBase>()) throw StepFailure("there is no scene called " + step.Text(0));
   const auto targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
   driver.WaitOut(
       [&]() -> std::string {
-        if (Pumice::SceneManager::CurrentScene()->GetType().Name() == step.Text(0)) return "";
+        if (Pumice::SceneManager::IsCurrentScene(*scene)) return "";
         TapAny(driver, targets);
         return step.Text(0) + " did not open";
       },
