@@ -45,11 +45,6 @@ int CountTopRarityCards() {
   return record->Cards().Values().Count([](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
 }
 
-Array<Ref<Card>> CardsOf(int characterId) {
-  return record->Cards().Values().Where(
-      [&](const Ref<Card>& card) { return card->Master()->Character()->IdHistories.Contains(characterId); });
-}
-
 int BestSoloScore(int musicId) {
   int best = 0;
   for (const auto& [chartId, info] : record->ChartClearInfos) {
@@ -254,7 +249,7 @@ bool Player::CanGetReward(RewardCategory category, int id) {
 }
 
 int Player::GetTotalAffection(int characterId) {
-  return CardsOf(characterId).Sum([](const Ref<Card>& card) { return card->Affection; });
+  return record->CardsOf(characterId).Sum([](const Ref<Card>& card) { return card->Affection; });
 }
 
 int Player::GetCharacterRank(int characterId) {

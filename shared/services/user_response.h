@@ -58,6 +58,8 @@ struct UserResponse : RefCounted, IParameterCalculable {
   Ref<UserDetailProfile> ToUserDetailProfile() const;
   /// The player's record of an episode, or none.
   Ref<Episode> FindEpisode(EpisodeCategory category, int id) const;
+  /// The cards of the character that has, or once had, this id.
+  Array<Ref<Card>> CardsOf(int characterId) const;
   /// What the character's cards bring to her rank, and the ranks that have been bought for her.
   int GetCharacterRank(int characterId) const;
 

@@ -21,12 +21,14 @@ using namespace Game;
 
 std::string MusicShopConsts::AllPresentNickname() { return DefinedGameTextType::AllPresentNickname; }
 
+Array<Ref<Card>> Services::UserResponse::CardsOf(int characterId) const {
+  return Cards().Values().Where(
+      [&](const Ref<Card>& card) { return card->Master()->Character()->IdHistories.Contains(characterId); });
+}
+
 int Services::UserResponse::GetCharacterRank(int characterId) const {
-  int rank = Inventory->BonusDigRankLevel.GetValueOrDefault(characterId);
-  for (const auto& card : Cards().Values()) {
-    if (card->Master()->Character()->IdHistories.Contains(characterId)) rank += card->GetCharacterRankValue();
-  }
-  return rank;
+  return CardsOf(characterId).Sum([](const Ref<Card>& card) { return card->GetCharacterRankValue(); }) +
+         Inventory->BonusDigRankLevel.GetValueOrDefault(characterId);
 }
 
 Ref<EpisodeMaster> Episode::Master() const { return EpisodeMaster::GetOrDefault({Category, Id}); }
