@@ -20,10 +20,7 @@ Task<> MultiTabOptionPopup::ShowAsync(int firstSightTab) {
   SetTabContent(tabs, _tabContents);
   Keep(ScrollToggleExtensions::Bind(tabs, _scrollRect));
 
-  // A popup that cannot open must not stay behind unseen, with its panels watching the records.
-  Disposable abandon([frame = Frame()] { frame->DestroyObject(); });
   co_await WhenAll(_panels.Select([](const Ref<OptionPanelBase>& panel) { return panel->InitializeAsync(); }));
-  abandon.Detach();
 
   const auto cancel = co_await AddCancelButtonAsync();
   cancel->OnClick().Subscribe(this, [this] { Discard(); });

@@ -22,9 +22,7 @@ Task<std::string> TitleMenuPopup::GetSurveyUrlAsync() {
 
 Task<> TitleMenuPopup::ShowAsync() {
   SetTitle(GameText::Menu);
-  Disposable discard([frame = Frame()] { frame->DestroyObject(); });
   const std::string surveyUrl = co_await GetSurveyUrlAsync();
-  discard.Detach();
 
   _surveyButton->SetActive(!surveyUrl.empty());
   AddSE(_surveyButton->OnClick()).Subscribe(this, [surveyUrl] { Device::OpenUrl(surveyUrl); });

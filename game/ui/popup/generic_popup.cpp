@@ -25,9 +25,7 @@ const CustomHrefCommand::Route route("popup:GenericPopup", [](CustomHrefCommand:
 REGISTER(GenericPopup, _content);
 
 Task<> GenericPopup::ShowAsync(int64_t id, GenericPopupDataCategory category) {
-  Disposable discard([frame = Frame()] { frame->DestroyObject(); });
   const auto data = co_await ApiClient::Create<IHomeService>().GetGenericPopupDataAsync2(id, category);
-  discard.Detach();
   co_await ShowAsync(data);
 }
 
