@@ -1,9 +1,16 @@
 #include "engine/scene/scene.h"
 #include "game/app/player.h"
+#include "game/live/live_model.h"
+#include "game/live/live_start_info.h"
 #include "game/live/show/start/live_start_cutin_module.h"
+#include "game/live_result/live_result_data.h"
+#include "game/live_result/score/live_result_multi_score_popup.h"
+#include "game/masters/date_time_helper.h"
 #include "game/masters/items/stock_master.h"
+#include "game/masters/music/chart_master.h"
 #include "game/masters/music/rating_master.h"
 #include "game/missions/unlock_notices.h"
+#include "game/multi/multi_connection_holder_module.h"
 #include "game/music_select/deck_select/event_stock_select.h"
 #include "game/music_select/rating/rating_popups.h"
 #include "game/screen.h"
@@ -15,28 +22,120 @@ namespace {
 /// The sample content's event item, and what one play of an event's live would cost of it.
 constexpr int SampleEventStock = 801;
 constexpr int SampleEventPrice = 30;
+/// The room's song, on Hard, and how its other three members played it.
+constexpr int SampleRoomMusic = 2;
+struct RoomMate {
+  const char* Name;
+  ChartDifficulty Difficulty;
+  ScoreData Score;
+  ClearRank Rank;
+};
+const RoomMate RoomMates[] = {
+    {"ミナト",
+     ChartDifficulty::Expert,
+     {.Score = 948210,
+      .MaxCombo = 311,
+      .JustPerfectCount = 240,
+      .PerfectCount = 61,
+      .GreatCount = 12,
+      .GoodCount = 3,
+      .MissCount = 2},
+     ClearRank::Normal},
+    {"ユズハ",
+     ChartDifficulty::Normal,
+     {.Score = 702455,
+      .MaxCombo = 96,
+      .JustPerfectCount = 88,
+      .PerfectCount = 70,
+      .GreatCount = 31,
+      .GoodCount = 9,
+      .BadCount = 4,
+      .MissCount = 6},
+     ClearRank::Normal},
+    {"コトネ",
+     ChartDifficulty::Hard,
+     {.Score = 511300,
+      .MaxCombo = 44,
+      .JustPerfectCount = 60,
+      .PerfectCount = 58,
+      .GreatCount = 40,
+      .GoodCount = 22,
+      .BadCount = 15,
+      .MissCount = 41},
+     ClearRank::NotClear},
+};
 /// How long an opening cut-in stays up before the sampler takes it down again.
 constexpr float CutinSeconds = 3;
 
-/// Opens, with the signed-in player's own data, what only events, all-star lives and rank-ups would show.
+/// Opens, with the signed-in player's own data, what only events, all-star lives, rooms and rank-ups would show.
 class UpcomingSampler : public Component {
   COMPONENT(UpcomingSampler, Component);
 
   void Start() override {
-    _eventStockButton->OnClick().Subscribe(
-        this, [] { return ShowPopupAsync<EventStockSelectPopup>(StockMaster::Get(SampleEventStock), SampleEventPrice); });
+    _eventStockButton->OnClick().Subscribe(this, [] {
+      return ShowPopupAsync<EventStockSelectPopup>(StockMaster::Get(SampleEventStock), SampleEventPrice);
+    });
     _ratingButton->OnClick().Subscribe(this, [] { return ShowRatingAsync(); });
     _supportButton->OnClick().Subscribe(this, [] {
       const int now = Player::GetMaxDeckSupportCardNum();
       return ShowPopupAsync<SupportMemberUnlockPopup>(now - 1, now);
     });
     _towerButton->OnClick().Subscribe(this, [] { return ShowTowerStartAsync(); });
+    _roomButton->OnClick().Subscribe(this, [this] { return ShowRoomScoresAsync(); });
+  }
+
+  /// The player and three others have played the sample song in a room, each on a chart of their own.
+  Task<> ShowRoomScoresAsync() {
+    if (!_room) _room = co_await SceneManager::LoadModuleAsync<MultiConnectionHolderModule>();
+    const auto receiver = _room->Receiver();
+    const auto ownCards = Player::Data()->Cards().Values();
+    const auto chartOf = [](ChartDifficulty difficulty) { return ChartMaster::Get(SampleRoomMusic, difficulty); };
+    const auto join = [&](std::int64_t id, std::string name, int seat, ChartDifficulty difficulty, ScoreData score,
+                          ClearRank rank) {
+      const auto user = New<RoomUser>();
+      user->Id = id;
+      user->Name = std::move(name);
+      user->Card = ownCards[seat % ownCards.Count()];
+      user->JoinAt = DateTimeHelper::Now() + TimeSpan::FromSeconds(seat);
+      receiver->OnJoin(user);
+      _room->Charts.Set(id, {chartOf(difficulty)});
+      const auto result = New<MultiLiveResult>();
+      result->LiveFinishRequest = New<LiveFinishRequest>();
+      result->LiveFinishRequest->ScoreData = score;
+      result->ClearRank = rank;
+      receiver->OnFinishLive(id, result);
+    };
+    const auto me = Player::Data()->Profile;
+    join(me->Id, me->Nickname, 0, ChartDifficulty::Hard,
+         {.Score = 871540,
+          .MaxCombo = 204,
+          .JustPerfectCount = 190,
+          .PerfectCount = 80,
+          .GreatCount = 21,
+          .GoodCount = 4,
+          .BadCount = 1,
+          .MissCount = 3},
+         ClearRank::Normal);
+    for (int seat = 1; const RoomMate& mate : RoomMates) {
+      join(me->Id + seat, mate.Name, seat, mate.Difficulty, mate.Score, mate.Rank);
+      ++seat;
+    }
+
+    const auto start = New<LiveStartInfo>();
+    start->Charts = {New<ChartModel>(chartOf(ChartDifficulty::Hard), nullptr)};
+    start->DeckId = Player::Data()->MainDeckId;
+    start->IsMulti = true;
+    const auto data = New<LiveResultData>();
+    data->LiveStartInfo = start;
+    data->LiveModel = New<LiveModel>(start, Array<Ref<LiveSkillModel>>());
+    co_await ShowPopupAsync<LiveResultMultiScorePopup>(_room, data, ScoreViewType::Score);
   }
 
   /// The rating that counts the most of the player's charts.
   static Task<> ShowRatingAsync() {
     const auto details = RatingMaster::GetCurrentRatingDetails().Values();
-    const auto fullest = details.Any() ? details.MaxBy([](const auto& charts) { return charts.Count(); }) : Map<int, int>();
+    const auto fullest =
+        details.Any() ? details.MaxBy([](const auto& charts) { return charts.Count(); }) : Map<int, int>();
     return ShowPopupAsync<RatingDetailPopup>(fullest);
   }
 
@@ -54,8 +153,10 @@ class UpcomingSampler : public Component {
   Ref<Button> _ratingButton;
   Ref<Button> _supportButton;
   Ref<Button> _towerButton;
+  Ref<Button> _roomButton;
+  Ref<MultiConnectionHolderModule> _room;
 };
-REGISTER(UpcomingSampler, _eventStockButton, _ratingButton, _supportButton, _towerButton);
+REGISTER(UpcomingSampler, _eventStockButton, _ratingButton, _supportButton, _towerButton, _roomButton);
 
 }  // namespace
 
