@@ -10,17 +10,17 @@
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live/single_live_presenter.h"
 #include "game/live/training/training_live_presenter.h"
-#include "game/ui/music/chart_info_view.h"
-#include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "game/music_select/deck_select/pre_live_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_navigator.h"
+#include "game/ui/music/chart_info_view.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "shared/logic/live_calculator.h"
@@ -33,6 +33,7 @@ REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _de
 namespace {
 
 constexpr char RaveTipsName[] = "EventRaveDeckSelect_Info";
+
 constexpr float GaugeMaximum = 210000;
 constexpr int TutorialDeckId = 1;
 
@@ -53,6 +54,18 @@ void ShowRaveTipsOnce() {
   TipsPopUp::ShowMultiGroupAsync(GameText::Help, event->GetMultiGroupTipsPath(), RaveTipsName, /*forceRead=*/true)
       .Forget();
   rave->SetDisplayed(RaveTipsName);
+}
+
+/// A live whose scene does not open, say for a refused call, leaves the deck select usable again.
+template <class Live>
+Task<> OpenLiveAsync(Ref<LiveStartInfo> info) {
+  const auto opening = co_await SceneManager::LoadSceneAsync<Live>([info](auto scene) {
+                         return scene->InitializeAsync(info);
+                       }).Settled();
+  if (opening.IsSucceeded()) co_return;
+  if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
+  DeepLinkManager::SetEnabled(true);
+  opening.Result();
 }
 
 }  // namespace
@@ -147,7 +160,7 @@ Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
   if (!_startInfo->IsLesson()) co_return co_await _preLiveModule->ConfirmStartAsync();
   SoundPlayer::Play(OutgameSE::OK);
   co_return co_await Popup().ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, "キャンセル",
-                                                          GameText::LiveStart);
+                                                    GameText::LiveStart);
 }
 
 Task<> LiveDeckSelectPresenter::StartAsync() {
@@ -168,9 +181,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   if (info->IsQuest()) co_return NotYetAvailable(Upcoming::Quest);  // its live scene, after PrepareLiveAsync
 
   co_await PrepareLiveAsync();
-  SceneManager::LoadSceneAsync<SingleLivePresenter>([info](auto scene) {
-    return scene->InitializeAsync(info);
-  }).Forget();
+  OpenLiveAsync<SingleLivePresenter>(info).Forget();
 }
 
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
@@ -179,9 +190,7 @@ Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
   info->IsRehearsal = true;
   info->IsTraining = true;
   co_await PrepareLiveAsync();
-  SceneManager::LoadSceneAsync<TrainingLivePresenter>([info](auto scene) {
-    return scene->InitializeAsync(info);
-  }).Forget();
+  OpenLiveAsync<TrainingLivePresenter>(info).Forget();
 }
 
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {

@@ -37,6 +37,11 @@ Task<> LiveStartCutinModuleBase::ShowAsync(Ref<ModuleBase> caller, Ref<Character
   co_await opening;
 }
 
+Task<> LiveStartCutinModuleBase::WithdrawAsync() {
+  _caller = nullptr;
+  co_await SceneManager::UnloadModuleAsync(Ref(this));
+}
+
 Task<> LiveStartCutinModuleBase::CloseAsync() {
   if (const auto caller = _caller.Lock()) HideWithModules(*caller);
   _sePlayback.Stop();

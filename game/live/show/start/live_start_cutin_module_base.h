@@ -16,6 +16,8 @@ class LiveStartCutinModuleBase : public ModuleBase {
  public:
   /// Hides the caller, uncovers the live, and lets the voice finish.
   Task<> CloseAsync() override;
+  /// For a live whose scene did not open: takes the cover away from the caller, which stays as it was.
+  Task<> WithdrawAsync();
 
  protected:
   /// Ends when the screen is covered. `character`, if any, calls out the start.
