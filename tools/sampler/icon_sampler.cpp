@@ -132,7 +132,7 @@ class IconSampler : public Component {
     const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
     popup->SetTitle("パーツ");
     (co_await popup->AddComponentAsync<ParameterElement>())->UpdateParameter(Fresh(11003), Grown(11003));
-    co_await (co_await popup->AddComponentAsync<StockListElement>())->SetStocks({{1, 50}, {9901, 1200}, {503, 2}});
+    co_await (co_await popup->AddComponentAsync<StockListElement>())->SetStocksAsync({{1, 50}, {9901, 1200}, {503, 2}});
     const auto button = co_await popup->AddComponentAsync<ItemImageButton>();
     button->AddImage(StockMaster::Get(502));
     button->SetText("ドリンクを使う");

@@ -26,19 +26,19 @@ const Type& ClassNamed(const std::string& name, const Type& base) {
   return *type;
 }
 
-Task<> OpenScene(const std::string& name, const Parameters& parameters) {
+Task<> OpenSceneAsync(const std::string& name, const Parameters& parameters) {
   if (const auto open = Routes().GetValueOrDefault("scene:" + name)) return open(parameters);
   return SceneManager::LoadSceneAsync(ClassNamed(name + "Presenter", TypeOf<ModuleBase>()));
 }
 
-Task<> OpenPopup(const std::string& name, const Parameters& parameters) {
+Task<> OpenPopupAsync(const std::string& name, const Parameters& parameters) {
   if (const auto open = Routes().GetValueOrDefault("popup:" + name)) return open(parameters);
   const Type* type = Type::Find(name);
   if (type && type->Is<PopupContentBase>()) return PopupCreator::Create(*type)->ShowAsync();
   return FullScreenPopupCreator::Create(ClassNamed(name, TypeOf<FullScreenPopupContentBase>()))->ShowAsync();
 }
 
-Task<> OpenRouted(const std::string& target, const Parameters& parameters) {
+Task<> OpenRoutedAsync(const std::string& target, const Parameters& parameters) {
   if (const auto open = Routes().GetValueOrDefault(target)) return open(parameters);
   NotYetAvailable(Upcoming::Story);
   return {};
@@ -86,11 +86,11 @@ void CustomHrefCommand::Execute() const {
   const Parameters words = Split(Value, ',');
   switch (HrefType) {
     case CustomHrefType::Internal: return;
-    case CustomHrefType::Scene: return OpenScene(words[0], words.Skip(1)).Forget();
+    case CustomHrefType::Scene: return OpenSceneAsync(words[0], words.Skip(1)).Forget();
     case CustomHrefType::External: return OpenExternalAsync(Value).Forget();
-    case CustomHrefType::Popup: return OpenPopup(words[0], words.Skip(1)).Forget();
-    case CustomHrefType::Information: return OpenRouted("info", words).Forget();
-    case CustomHrefType::Adv: return OpenRouted("adv", words).Forget();
+    case CustomHrefType::Popup: return OpenPopupAsync(words[0], words.Skip(1)).Forget();
+    case CustomHrefType::Information: return OpenRoutedAsync("info", words).Forget();
+    case CustomHrefType::Adv: return OpenRoutedAsync("adv", words).Forget();
   }
 }
 

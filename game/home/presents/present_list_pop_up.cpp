@@ -52,15 +52,15 @@ Task<> PresentListPopUp::ShowAsync() {
   });
   OnSelectChanged(tabs).Subscribe(this, [this](int index) { _model->SelectedType.SetValue(TabType(index)); });
   AddSE(receiveAll->OnClick()).Subscribe(this, [this] {
-    return ClaimPresents(GameText::ReceiveAllComplete,
+    return ClaimPresentsAsync(GameText::ReceiveAllComplete,
                          _model->GetPresentData().Select([](const auto& present) { return present->Id; }));
   });
   AddSE(_view->OnSelected()).Subscribe(this, [this](const Ref<Present>& present) {
-    return ClaimPresents(GameText::ReceiveComplete, {present->Id});
+    return ClaimPresentsAsync(GameText::ReceiveComplete, {present->Id});
   });
 }
 
-Task<> PresentListPopUp::ClaimPresents(std::string title, Array<int64_t> ids) {
+Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> ids) {
   const auto claim = co_await ApiClient::Create<IPresentService>().ClaimAsync(ids).Settled();
   if (const auto* refusal = claim.FailureAs<RpcException>();
       refusal && refusal->Is(ApiStatusCode::DeliveryPresentMismatched)) {

@@ -15,7 +15,7 @@ class PresentListPopUp : public ZVNPopupContentBase {
   /// Ends when the list is filled.
   Task<> ShowAsync() override;
   /// `title` heads the list of what was received.
-  Task<> ClaimPresents(std::string title, Array<int64_t> ids);
+  Task<> ClaimPresentsAsync(std::string title, Array<int64_t> ids);
 
   PresentListViewModel::Type FirstTab = PresentListViewModel::Type::Presents;
 

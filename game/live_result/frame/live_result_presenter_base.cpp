@@ -31,7 +31,7 @@ Task<> LiveResultPresenterBase::FinishOpenAsync() {
   co_await _commonModule->ShowNextAsync();
 }
 
-Task<> LiveResultPresenterBase::ShowConvertedRewardsPopup() const {
+Task<> LiveResultPresenterBase::ShowConvertedRewardsPopupAsync() const {
   return ConvertedRewardsPopup::ShowAsync(_data->LiveResult->Inventory);
 }
 

@@ -24,7 +24,8 @@ class LiveResultPresenterBase : public FadeModuleBase {
   Task<> InitializeAsync(Ref<LiveResultData> data);
   /// Presents the scene, and then offers the way on even if that has failed.
   Task<> FinishOpenAsync() final;
-  Task<> ShowConvertedRewardsPopup() const;
+  /// What the live's rewards were converted into, for a scene that follows the results to show.
+  Task<> ShowConvertedRewardsPopupAsync() const;
 
  protected:
   virtual Task<> InitializeInternalAsync() = 0;

@@ -14,7 +14,7 @@ Task<> RewardListPopup::ShowAsync(std::string title, std::string message, Array<
                                   std::function<void(Ref<RewardListPopup>)> onShow) {
   if (receivedItems.IsEmpty()) co_return;
   const auto popup = co_await PopupCreator::CreateAsync<RewardListPopup>();
-  co_await popup->ShowAsyncInternal(title, message, Merge(receivedItems));
+  co_await popup->ShowInternalAsync(title, message, Merge(receivedItems));
   if (onShow) onShow(popup);
   co_await popup->WaitHideAsync();
 }
@@ -36,7 +36,7 @@ Array<Ref<Reward>> RewardListPopup::Merge(const Array<Ref<Reward>>& rewards) {
   return merged;
 }
 
-Task<> RewardListPopup::ShowAsyncInternal(std::string title, std::string message, Array<Ref<Reward>> rewards) {
+Task<> RewardListPopup::ShowInternalAsync(std::string title, std::string message, Array<Ref<Reward>> rewards) {
   SetTitle(title);
   _message->SetActive(!message.empty());
   _message->SetText(message);

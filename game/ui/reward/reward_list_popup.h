@@ -22,7 +22,7 @@ class RewardListPopup : public ZVNPopupContentBase {
   static Array<Ref<Reward>> Merge(const Array<Ref<Reward>>& rewards);
 
  private:
-  Task<> ShowAsyncInternal(std::string title, std::string message, Array<Ref<Reward>> rewards);
+  Task<> ShowInternalAsync(std::string title, std::string message, Array<Ref<Reward>> rewards);
   void ShowSingle(const Ref<Reward>& reward);
   void ShowGrid(const Array<Ref<Reward>>& rewards);
 

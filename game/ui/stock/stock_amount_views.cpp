@@ -77,7 +77,7 @@ void StockItemAmountChangeView::Render(const Ref<StockMaster>& stock, int before
   _after->SetColor(afterValue == stock->MaxAmount ? ColorPreset::MaxAmount : Color::White);
 }
 
-Task<> StockListElement::SetStocks(Array<std::pair<int, int>> stocks) {
+Task<> StockListElement::SetStocksAsync(Array<std::pair<int, int>> stocks) {
   for (const auto& [stockId, count] : stocks) {
     const auto icon = CloneBeside(_stockIconBase);
     icon->SetActive(true);

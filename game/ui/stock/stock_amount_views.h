@@ -91,7 +91,7 @@ class StockListElement : public BaseElement {
 
  public:
   /// Pairs of stock id and count. It can be filled once.
-  Task<> SetStocks(Array<std::pair<int, int>> stocks);
+  Task<> SetStocksAsync(Array<std::pair<int, int>> stocks);
 
  private:
   Ref<StockIcon> _stockIconBase;
