@@ -1,11 +1,10 @@
 #include "game/settings/multi_tab_option_popup.h"
 
 #include "engine/serialization/json.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "engine/ui/scroll_rect.h"
 #include "game/screen.h"
-#include "pumice/popup/popup.h"
 #include "game/settings/option_panel_base.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"

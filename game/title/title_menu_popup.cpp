@@ -7,7 +7,6 @@
 #include "game/title/login_save_data.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "pumice/popup/popup.h"
 #include "shared/services/system_service.h"
 
 namespace Game {

@@ -4,7 +4,6 @@
 #include "game/app/later_scenes.h"
 #include "game/screen.h"
 #include "game/ui/text/information_contents_view.h"
-#include "pumice/popup/popup.h"
 #include "shared/services/home_service.h"
 
 namespace Game {
