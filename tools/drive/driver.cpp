@@ -105,9 +105,14 @@ void Driver::Drag(Vector2 from, Vector2 to, double seconds, bool flicks) {
   RunFrame();
 }
 
-std::filesystem::path Driver::Shoot(const std::string& name) const {
+std::filesystem::path Driver::OutputPath(const std::string& name, const std::string& extension) const {
   auto path = _shotFolder / name;
-  if (path.extension() != ".png") path += ".png";
+  if (path.extension() != extension) path += extension;
+  return path;
+}
+
+std::filesystem::path Driver::Shoot(const std::string& name) const {
+  const auto path = OutputPath(name, ".png");
   Rendering::CaptureToFile(path);
   return path;
 }

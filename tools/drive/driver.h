@@ -40,6 +40,8 @@ class Driver {
 
   /// Writes a PNG file, by a path from the shot folder, and returns its full path.
   std::filesystem::path Shoot(const std::string& name) const;
+  /// Where a file that a step writes goes: in the shot folder, with that extension unless it has it.
+  std::filesystem::path OutputPath(const std::string& name, const std::string& extension) const;
 
  private:
   App& _app;
