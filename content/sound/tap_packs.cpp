@@ -16,13 +16,17 @@ struct Slot {
   float Level;
 };
 
-constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.12f},
-                                     {"Tap2", "タップ2", 0.12f},
-                                     {"SliderFlick", "フリック", 0.13f},
-                                     {"Scratch", "スクラッチ", 0.13f},
-                                     {"TapEmpty", "空タップ", 0.04f},
-                                     {"ScratchEmpty", "空スクラッチ", 0.05f},
-                                     {"LongLoop", "ロング", 0.11f}}};
+constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.085f},
+                                     {"Tap2", "タップ2", 0.085f},
+                                     {"SliderFlick", "フリック", 0.09f},
+                                     {"Scratch", "スクラッチ", 0.09f},
+                                     {"TapEmpty", "空タップ", 0.03f},
+                                     {"ScratchEmpty", "空スクラッチ", 0.035f},
+                                     {"LongLoop", "ロング", 0.08f}}};
+
+/// The highest peak of a tap before its judgement's gain. At the default volumes two taps at once over a song's usual
+/// peaks stay below full scale, where the mixer's limiter would duck the song under every chord.
+constexpr float TapCeiling = 0.45f;
 
 /// A worse judgement sounds quieter, lower and duller. Its cue id is its place here.
 struct Judgement {
@@ -58,7 +62,7 @@ Bytes WriteSheet(const PatchBank& patches, const Json& sounds, const Slot& slot)
       layer.Transpose += judgement.Semitones;
       for (float* cutOff : {&layer.Low, &layer.Band, &layer.High}) *cutOff *= std::exp2(judgement.Semitones / 12);
     }
-    Signal tap = RenderEffect(layers, slot.Level);
+    Signal tap = RenderEffect(layers, slot.Level, TapCeiling);
     tap.Scale(judgement.Gain);
     sheet.Add(TapCue(id, judgement.Name), tap.Samples);
   }

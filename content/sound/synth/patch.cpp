@@ -12,7 +12,6 @@ namespace {
 /// Pitch, envelope and filter move once in this many frames.
 constexpr int ControlFrames = 8;
 constexpr float RoomSeconds = 1.1f;
-constexpr float EffectCeiling = 0.8f;
 
 const std::map<std::string, float Patch::*> Settings{
     {"sine", &Patch::Sine},       {"saw", &Patch::Saw},         {"square", &Patch::Square},
@@ -128,10 +127,10 @@ Signal RenderLayers(const std::vector<Patch>& layers) {
   return sound;
 }
 
-Signal RenderEffect(const std::vector<Patch>& layers, float level) {
+Signal RenderEffect(const std::vector<Patch>& layers, float level, float ceiling) {
   Signal sound = RenderLayers(layers);
   if (sound.Peak() == 0) throw ContentError("a sound is silent");
-  sound.Scale(std::min(level / sound.Loudness(0), EffectCeiling / sound.Peak()));
+  sound.Scale(std::min(level / sound.Loudness(0), ceiling / sound.Peak()));
   sound.TrimSilentEnd();
   return sound;
 }

@@ -78,8 +78,11 @@ class PatchBank {
 
 Signal RenderLayers(const std::vector<Patch>& layers);
 
-/// Renders a short sound whose loudest moment has the RMS `level`, or less where it would clip.
-Signal RenderEffect(const std::vector<Patch>& layers, float level);
+/// The highest peak of an effect, unless it asks for less.
+inline constexpr float EffectCeiling = 0.8f;
+
+/// Renders a short sound whose loudest moment has the RMS `level`, or less where it would peak above `ceiling`.
+Signal RenderEffect(const std::vector<Patch>& layers, float level, float ceiling = EffectCeiling);
 
 /// The first `frames` of a steady sound, with what follows blended into their start so that they repeat seamlessly.
 Signal CloseLoop(const Signal& sound, int frames);
