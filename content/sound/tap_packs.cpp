@@ -1,5 +1,8 @@
+#include "content/sound/tap_packs.h"
+
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "content/sound/sheets.h"
@@ -76,6 +79,12 @@ Bytes WriteSheet(const PatchBank& patches, const Json& sounds, const Slot& slot)
 }
 
 }  // namespace
+
+Bytes TapSheet(const PatchBank& patches, const Json& sounds, std::string_view slot) {
+  const auto found = std::ranges::find(Slots, slot, &Slot::Category);
+  if (found == Slots.end()) throw ContentError("there is no tap slot " + std::string(slot));
+  return WriteSheet(patches, sounds, *found);
+}
 
 CONTENT_MAKER(TapPacks, Stage::Rows) {
   const PatchBank patches = ReadPatches(catalog);
