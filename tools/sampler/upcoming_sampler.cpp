@@ -6,6 +6,7 @@
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/score/live_result_multi_score_popup.h"
 #include "game/masters/date_time_helper.h"
+#include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/rating_master.h"
@@ -82,6 +83,14 @@ class UpcomingSampler : public Component {
     });
     _towerButton->OnClick().Subscribe(this, [] { return ShowTowerStartAsync(); });
     _roomButton->OnClick().Subscribe(this, [this] { return ShowRoomScoresAsync(); });
+    _growthButton->OnClick().Subscribe(this, [] { return ShowGrowthStartAsync(); });
+  }
+
+  /// The main deck's members facing the first enemy of the growth event that the sample content remembers.
+  static Task<> ShowGrowthStartAsync() {
+    const auto members = Player::Data()->MainDeckMainCards().Select([](const auto& card) { return card->Master(); });
+    co_await GrowthStartCutinModule::ShowAsync(members, GrowthBattleEnemyMaster::GetList().First(), nullptr);
+    co_await TakeDownAsync<GrowthStartCutinModule>();
   }
 
   /// The player and three others have played the sample song in a room, each on a chart of their own.
@@ -142,8 +151,14 @@ class UpcomingSampler : public Component {
   /// A wall of every card that the player holds.
   static Task<> ShowTowerStartAsync() {
     co_await TowerStartCutinModule::ShowAsync(Player::Data()->Cards().Values(), nullptr);
+    co_await TakeDownAsync<TowerStartCutinModule>();
+  }
+
+  /// A live's scene would close the cut-in; here it goes after a while.
+  template <class Cutin>
+  static Task<> TakeDownAsync() {
     co_await Delay(CutinSeconds);
-    for (const auto& cutin : Scene::FindComponents<TowerStartCutinModule>()) {
+    for (const auto& cutin : Scene::FindComponents<Cutin>()) {
       co_await cutin->CloseAsync();
       co_await SceneManager::UnloadModuleAsync(cutin);
     }
@@ -154,9 +169,10 @@ class UpcomingSampler : public Component {
   Ref<Button> _supportButton;
   Ref<Button> _towerButton;
   Ref<Button> _roomButton;
+  Ref<Button> _growthButton;
   Ref<MultiConnectionHolderModule> _room;
 };
-REGISTER(UpcomingSampler, _eventStockButton, _ratingButton, _supportButton, _towerButton, _roomButton);
+REGISTER(UpcomingSampler, _eventStockButton, _ratingButton, _supportButton, _towerButton, _roomButton, _growthButton);
 
 }  // namespace
 
