@@ -8,11 +8,13 @@ REGISTER(RectTransform, _anchorMin, _anchorMax, _pivot, _sizeDelta, _margin, _au
 
 namespace {
 
-void (*resizeListener)(RectTransform&) = nullptr;
+void (*resizeListener)(RectTransform&, Vector2) = nullptr;
 
 }  // namespace
 
-RectTransform::ResizeListener::ResizeListener(void (*listener)(RectTransform&)) { resizeListener = listener; }
+RectTransform::ResizeListener::ResizeListener(void (*listener)(RectTransform&, Vector2 formerSize)) {
+  resizeListener = listener;
+}
 
 struct RectTransform::Wishes {
   struct Axis {
@@ -122,7 +124,7 @@ void RectTransform::Reattach() {
 
   const Rect former = std::exchange(_rect, rect);
   if (former == rect) return;
-  if (resizeListener && former.Size() != size) resizeListener(*this);
+  if (resizeListener && former.Size() != size) resizeListener(*this, former.Size());
   for (int index = 0; index < object.Children().Count(); ++index) {
     if (auto* child = object.Children()[index]->RectTransformOrNull()) child->Reattach();
   }

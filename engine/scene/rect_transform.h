@@ -63,7 +63,7 @@ class RectTransform : public Transform {
 
   /// Makes `listener` the one function that hears of every rectangle that changes size.
   struct ResizeListener {
-    explicit ResizeListener(void (*listener)(RectTransform&));
+    explicit ResizeListener(void (*listener)(RectTransform&, Vector2 formerSize));
   };
 
   Placement WorldPlacement() const override;

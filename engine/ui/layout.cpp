@@ -76,19 +76,26 @@ bool IsMeasured(const RectTransform& rect, int axis) {
   return !rect.HasOwnAnchor() && ParentRect(rect) && IsMeasured(*ParentRect(rect), axis);
 }
 
-void InvalidateUpwards(const RectTransform& rect) {
+/// Lays the rectangle out again, and whatever above it takes its size from it. A preferred width follows the widths
+/// of the content alone, so content that has only grown taller leaves the widths above alone, and with them all that
+/// has a height of its own.
+void InvalidateUpwards(const RectTransform& rect, bool contentWidthChanged = true) {
   Pending().Add(*rect.GetGameObject());
   if (rect.HasOwnAnchor() || !ParentRect(rect)) return;
-  if (IsMeasured(rect, 0) || IsMeasured(rect, 1)) InvalidateUpwards(*ParentRect(rect));
+  const bool widthChanges = contentWidthChanged && IsMeasured(rect, 0);
+  if (widthChanges || IsMeasured(rect, 1)) InvalidateUpwards(*ParentRect(rect), widthChanges);
 }
 
-void OnResized(RectTransform& rect) {
+void OnResized(RectTransform& rect, Vector2 formerSize) {
   GameObject& object = *rect.GetGameObject();
   if (!object.IsActiveInHierarchy() || &object == arranging) return;
   if (FindEnabled<LayoutGroup>(&object) || Hugs(rect, 0) || Hugs(rect, 1)) Pending().Add(object);
   const bool hasOwnSize = !rect.IsAutoSize(0) || !rect.IsAutoSize(1);
   if (hasOwnSize && !rect.HasOwnAnchor() && object.ParentOrNull() != arranging && ParentRect(rect)) {
-    InvalidateUpwards(*ParentRect(rect));
+    // A source without a width of its own, such as a picture that keeps its aspect, may take it from the height.
+    const bool widthChanged =
+        formerSize.x != rect.Width() || (rect.IsAutoSize(0) && FindEnabled<ILayoutSource>(&object));
+    InvalidateUpwards(*ParentRect(rect), widthChanged);
   }
 }
 

@@ -1,11 +1,27 @@
 #include "engine/ui/layout.h"
 #include "engine/text/text.h"
+#include "engine/ui/line_layout.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace Engine {
 namespace {
 
 using LayoutTest = UiTest;
+
+/// A column that counts its turns.
+class CountedColumn : public Column {
+  COMPONENT(CountedColumn, Column);
+
+ public:
+  void Arrange() override {
+    ++Turns;
+    Column::Arrange();
+  }
+
+  int Turns = 0;
+};
+
+REGISTER(CountedColumn);
 
 TEST_F(LayoutTest, PlacesAnElementAsItsTemplateSays) {
   const struct {
@@ -59,6 +75,27 @@ TEST_F(LayoutTest, FollowsTextActivityAndSizesSetByCode) {
   Get("box")->SetActive(false);
   RunFrames();
   EXPECT_EQ(Box("last"), "0 5 200 10");
+}
+
+// Bars that dance to the music change their heights every frame, under a screenful of layout.
+TEST_F(LayoutTest, LaysOutAgainOnlyWhatAChangeOfHeightReaches) {
+  Show(R"(<Node id="column" component="CountedColumn" anchor="top-left" width="400">
+            <Row height="64" align="end"><Node id="bar" width="10" height="64"/><Node width="10" height="64"/></Row>
+            <Row id="free"><Node id="grows" width="10" height="30"/></Row>
+            <Node id="last" height="10"/>
+          </Node>)");
+  const auto column = Get<CountedColumn>("column");
+  const int turns = column->Turns;
+
+  Get("bar")->SetHeight(20);
+  RunFrames();
+  EXPECT_EQ(Box("bar"), "0 44 10 20");
+  EXPECT_EQ(column->Turns, turns);
+
+  Get("grows")->SetHeight(50);
+  RunFrames();
+  EXPECT_EQ(Box("last"), "0 114 400 10");
+  EXPECT_GT(column->Turns, turns);
 }
 
 }  // namespace
