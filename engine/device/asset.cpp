@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/async/main_thread.h"
 #include "engine/core/strings.h"
 #include "engine/device/asset_bundle.h"
 #include "engine/render/background_decoding.h"
@@ -37,12 +38,15 @@ Ref<RefCounted> ImportTexture(const AssetSource& source) {
   return texture;
 }
 
+Ref<Sprite> SpriteOf(const Ref<Texture>& texture) {
+  const auto sprite = New<Sprite>(texture);
+  sprite->Name = texture->Name;
+  return sprite;
+}
+
 Ref<RefCounted> ImportSprite(const AssetSource& source) {
   const auto texture = ImportTexture(source).Cast<Texture>();
-  if (!texture) return nullptr;
-  const auto sprite = New<Sprite>(texture);
-  sprite->Name = source.Name;
-  return sprite;
+  return texture ? SpriteOf(texture) : nullptr;
 }
 
 Ref<RefCounted> ImportTemplate(const AssetSource& source) {
@@ -66,6 +70,16 @@ Ref<RefCounted> AssetType::Import(const AssetSource& source) const {
   if (!IsImportable()) return nullptr;
   const Disposable restore([outer = std::exchange(importing, &source)] { importing = outer; });
   return Importers().at(*_type)(source);
+}
+
+Task<Ref<RefCounted>> AssetType::ImportAsync(AssetType type, std::string name, Bytes data) {
+  const bool isPicture = type == Of<Texture>() || type == Of<Sprite>();
+  if (!isPicture) co_return type.Import({.Name = name, .Data = data});
+  Bitmap pixels = co_await RunOnWorker([data = std::move(data)] { return Bitmap::Decode(data); });
+  const auto texture = New<Texture>(std::move(pixels));
+  texture->Name = std::move(name);
+  if (type == Of<Sprite>()) co_return SpriteOf(texture);
+  co_return texture;
 }
 
 Ref<RefCounted> AssetType::LoadReferenced(std::string_view path) const {

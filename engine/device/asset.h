@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/async/task.h"
 #include "engine/core/array.h"
 #include "engine/core/ref.h"
 
@@ -54,6 +55,9 @@ class AssetType {
   bool IsImportable() const;
   /// Empty for a kind that no file gives.
   Ref<RefCounted> Import(const AssetSource& source) const;
+  /// `Import` of a loose file, with a picture unpacked on a worker thread: pictures then come in side by side, and the
+  /// frames go on meanwhile. A damaged one still throws.
+  static Task<Ref<RefCounted>> ImportAsync(AssetType type, std::string name, Bytes data);
   /// While a file out of a bundle is being imported, the asset that it names by `path` (see
   /// `AssetBundle::LoadReferenced`); otherwise empty.
   Ref<RefCounted> LoadReferenced(std::string_view path) const;

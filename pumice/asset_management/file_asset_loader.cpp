@@ -19,7 +19,7 @@ Task<Ref<RefCounted>> FileAssetLoader::LoadAssetAsync(std::string path, AssetTyp
   Bytes contents = co_await ReadAsync(path);
   if (contents.IsAbsent()) co_return nullptr;
   if (type == AssetType::Of<BytesAsset>()) co_return New<BytesAsset>(std::move(contents));
-  co_return type.Import({.Name = path, .Data = contents});
+  co_return co_await AssetType::ImportAsync(type, std::move(path), std::move(contents));
 }
 
 Task<Bytes> FileAssetLoader::ReadAsync(std::string path) {

@@ -41,6 +41,21 @@ TEST_F(AssetLoaderTest, LargeAndSmallFilesDecipherOrFail) {
   }
 }
 
+TEST_F(AssetLoaderTest, PicturesUnpackTogetherAndADamagedOneThrows) {
+  const auto loader = New<EncryptedFileAssetLoader>("file://" + Downloaded(""));
+  const Bytes picture = Bytes::From(Bitmap(6, 3).EncodePng());
+  WriteFileAtomically(Downloaded("wide.png.enc"), Enciphered(picture));
+  WriteFileAtomically(Downloaded("cut.png.enc"), Enciphered(picture.Take(picture.Count() - 20)));
+
+  const auto texture = loader->LoadAsync<Texture>("wide.png");
+  const auto sprite = loader->LoadAsync<Sprite>("wide.png");
+  const auto damaged = loader->LoadAsync<Texture>("cut.png");
+  EXPECT_EQ(Await(texture)->Size(), Vector2(6, 3));
+  EXPECT_EQ(Await(texture)->Name, "wide.png");
+  EXPECT_EQ(Await(sprite)->Texture->Width(), 6);
+  EXPECT_THROW(Await(damaged), FormatError);
+}
+
 TEST_F(AssetLoaderTest, ObjectLoadersGiveOnlyTheKindAskedFor) {
   const auto raw = New<RawAssetLoader>("script", New<TextAsset>("text"));
   EXPECT_EQ(raw->LoadAsync<String>("script").Result(), "text");
