@@ -22,7 +22,8 @@ constexpr float LeastAlpha = 0.05f;
 std::string Quote(const std::string& text) { return '"' + Replace(text, "\n", "\\n") + '"'; }
 
 bool IsCalled(const GameObject& object, const std::string& name) {
-  if (object.Name() == name || object.Name() == name + "(Clone)") return true;
+  const std::string_view own = object.Name();
+  if (own.starts_with(name) && (own.size() == name.size() || own.substr(name.size()) == "(Clone)")) return true;
   for (const auto& component : object.Components()) {
     for (const Type* type = &component->GetType(); type; type = type->BaseType()) {
       if (type->Name() == name) return true;
@@ -36,9 +37,12 @@ bool IsBelowAny(const GameObject& object, const Objects& ancestors) {
 }
 
 Objects Called(const std::string& path, const Objects& candidates) {
-  Objects found = Scene::AllRoots();
-  for (const std::string& name : Split(path, '/')) {
-    found = candidates.Where([&](const auto& object) { return IsCalled(*object, name) && IsBelowAny(*object, found); });
+  Objects found = candidates;
+  for (bool isFirst = true; const std::string& name : Split(path, '/')) {
+    const Objects above = std::exchange(found, {});
+    found = candidates.Where(
+        [&](const auto& object) { return IsCalled(*object, name) && (isFirst || IsBelowAny(*object, above)); });
+    isFirst = false;
   }
   return found;
 }
@@ -91,8 +95,11 @@ ScreenView::ScreenView() {
 }
 
 Objects ScreenView::Search(const Target& target, bool mustShow) const {
-  Objects candidates =
-      Scene::FindComponents<Transform>().Select([](const auto& each) { return Ref(each->GetGameObject()); });
+  // A script asks for several things in one frame, and a step asks again every frame that it waits.
+  if (!_objects) {
+    _objects = Scene::FindComponents<Transform>().Select([](const auto& each) { return Ref(each->GetGameObject()); });
+  }
+  Objects candidates = *_objects;
   if (target.Within) {
     // A text stands for the nearest thing around it that also holds the target, such as its row of a list.
     Objects scopes = Search({*target.Within}, mustShow);

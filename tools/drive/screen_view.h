@@ -58,6 +58,8 @@ class ScreenView {
   int DepthOf(const GameObject& object) const;
 
   Array<VisibleGraphic> _graphics;
+  /// The active objects, once a search has gathered them.
+  mutable std::optional<Array<Ref<GameObject>>> _objects;
 };
 
 }  // namespace Tools
