@@ -1,5 +1,7 @@
 #include "game/music_select/detail/music_detail_window_view.h"
 
+#include "engine/ui/layout_group.h"
+#include "engine/ui/line_layout.h"
 #include "game/app/download/download_module.h"
 #include "game/app/player.h"
 #include "game/live/chart_model.h"
@@ -53,10 +55,23 @@ void SaveMovieMode(int musicId, bool isOn) {
 REGISTER(MusicDetailWindowView, _scoreRankIcon, _bestScore, _comboCountPanel, _comboRankIcon, _bestCombo,
          _clearRankIcon, _partialFullComboIcon, _favoriteButton, _achieveButton, _difficultySelector,
          _scoreRankingButton, _difficultyLockedText, _lessonHideObject, _movieModeButton, _movieOnObject,
-         _movieOffObject, _disableInFirstTutorial);
+         _movieOffObject, _disableInFirstTutorial, _jacketAndRecords, _jacketBox, _records);
 
 void MusicDetailWindowView::Awake() {
   AddSE(_movieModeButton->OnClick()).Subscribe(this, [this] { return ToggleMovieModeAsync(); });
+}
+
+void MusicDetailWindowView::OnRectChanged() {
+  // Side by side the jacket keeps its least size; over the records it takes what they leave, which from this height
+  // is clearly more.
+  constexpr float StackFrom = 1100;
+  const bool stacks = GetRectTransform()->Height() >= StackFrom;
+  using Direction = LineLayout::Direction;
+  _jacketAndRecords->SetDirection(stacks ? Direction::Column : Direction::Row);
+  _records->SetDirection(stacks ? Direction::Row : Direction::Column);
+  _records->SetGap(stacks ? 32 : 0);
+  _jacketBox->SetGrow(stacks ? 1 : 0);
+  _records->GetComponent<LayoutElement>()->SetGrow(stacks ? 0 : 1);
 }
 
 void MusicDetailWindowView::OnSelectChart(const Ref<ChartModel>& model) {

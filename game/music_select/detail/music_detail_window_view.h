@@ -4,6 +4,11 @@
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
 
+namespace Engine {
+class LayoutElement;
+class LineLayout;
+}  // namespace Engine
+
 namespace Game {
 
 class ChartDifficultySelector;
@@ -25,6 +30,9 @@ class MusicDetailWindowView : public MusicDetailWindowBase {
 
  private:
   void Awake() override;
+  /// Stacks the jacket over the records once the window is tall enough for that to enlarge it.
+  void OnRectChanged() override;
+  void OnEnable() override { OnRectChanged(); }
   void ShowRecords(const Ref<ChartModel>& model);
   void UpdateMovieMode();
   Task<> ToggleMovieModeAsync();
@@ -47,6 +55,9 @@ class MusicDetailWindowView : public MusicDetailWindowBase {
   Ref<GameObject> _movieOnObject;
   Ref<GameObject> _movieOffObject;
   Array<Ref<GameObject>> _disableInFirstTutorial;
+  Ref<LineLayout> _jacketAndRecords;
+  Ref<LayoutElement> _jacketBox;
+  Ref<LineLayout> _records;
 };
 
 }  // namespace Game
