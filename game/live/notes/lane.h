@@ -6,7 +6,6 @@
 
 namespace Game {
 
-class Option;
 class SoflanTimeContainer;
 
 /// A power curve from (0, 0) to (1, 1) that starts `offset` into the bend, and is flat from there backwards.

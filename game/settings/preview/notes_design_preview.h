@@ -7,7 +7,6 @@
 
 namespace Game {
 
-class Note;
 class NotesContainer;
 class TapEffectManagerBase;
 

@@ -9,7 +9,6 @@
 namespace Game {
 
 class CardStackCountIcon;
-class PremiumCard;
 class RarityFrame;
 
 /// `<CardParameterView>`: the three parameters, optionally with what they will become.
