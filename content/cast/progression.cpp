@@ -11,7 +11,9 @@ constexpr int MaxUnitLevel = 50;
 constexpr int MaxPlayerLevel = 200;
 constexpr int MaxParameterLevel = 20;
 constexpr int MaxSkillLevel = 10;
-constexpr int SupportSlots = 4;
+/// A deck's support slots: three at first, and the fourth from this player rank on.
+constexpr int FirstSupportSlots = 3;
+constexpr int FourthSupportSlotRank = 10;
 /// Attribute n is broken with the stock of this id plus n.
 constexpr int AttributeStockBase = 400;
 constexpr int PrismFragmentId = 406;
@@ -37,7 +39,7 @@ CONTENT_MAKER(ExperienceCurves, Stage::Rows) {
                                      {"TotalExp", TotalExp(level, 100, 50)},
                                      {"RecoveryVoltage", level == 1 ? 0 : 5},
                                      {"MaxFriendCount", std::min(30 + level / 2, 100)},
-                                     {"DeckSupportCardNum", SupportSlots}});
+                                     {"DeckSupportCardNum", FirstSupportSlots + (level >= FourthSupportSlotRank ? 1 : 0)}});
   }
   for (int level = 1; level <= MaxParameterLevel; ++level) {
     catalog.AddRow("ParameterLevelMaster", {{"Level", level},

@@ -10,7 +10,6 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/rating_master.h"
-#include "game/missions/unlock_notices.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/music_select/deck_select/event_stock_select.h"
 #include "game/music_select/rating/rating_popups.h"
@@ -68,7 +67,7 @@ const RoomMate RoomMates[] = {
 /// How long an opening cut-in stays up before the sampler takes it down again.
 constexpr float CutinSeconds = 3;
 
-/// Opens, with the signed-in player's own data, what only events, all-star lives, rooms and rank-ups would show.
+/// Opens, with the signed-in player's own data, what only events, all-star lives and rooms would show.
 class UpcomingSampler : public Component {
   COMPONENT(UpcomingSampler, Component);
 
@@ -77,10 +76,6 @@ class UpcomingSampler : public Component {
       return ShowPopupAsync<EventStockSelectPopup>(StockMaster::Get(SampleEventStock), SampleEventPrice);
     });
     _ratingButton->OnClick().Subscribe(this, [] { return ShowRatingAsync(); });
-    _supportButton->OnClick().Subscribe(this, [] {
-      const int now = Player::GetMaxDeckSupportCardNum();
-      return ShowPopupAsync<SupportMemberUnlockPopup>(now - 1, now);
-    });
     _towerButton->OnClick().Subscribe(this, [] { return ShowTowerStartAsync(); });
     _roomButton->OnClick().Subscribe(this, [this] { return ShowRoomScoresAsync(); });
     _growthButton->OnClick().Subscribe(this, [] { return ShowGrowthStartAsync(); });
@@ -166,13 +161,12 @@ class UpcomingSampler : public Component {
 
   Ref<Button> _eventStockButton;
   Ref<Button> _ratingButton;
-  Ref<Button> _supportButton;
   Ref<Button> _towerButton;
   Ref<Button> _roomButton;
   Ref<Button> _growthButton;
   Ref<MultiConnectionHolderModule> _room;
 };
-REGISTER(UpcomingSampler, _eventStockButton, _ratingButton, _supportButton, _towerButton, _roomButton, _growthButton);
+REGISTER(UpcomingSampler, _eventStockButton, _ratingButton, _towerButton, _roomButton, _growthButton);
 
 }  // namespace
 
