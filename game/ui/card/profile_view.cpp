@@ -29,7 +29,6 @@ void ProfileView::Awake() {
 Observable<> ProfileView::OnLoadUserProfileClick() const { return _infoButton->OnClick(); }
 
 void ProfileView::SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings) {
-  _userId = profile->Id;
   if (_mainCardIcon) {
     const bool isMe = profile->Id == Player::Data()->Profile->Id;
     _mainCardIcon->SetDataAsync(isMe ? Player::GetProfileDisplayCard() : profile->ProfileCard, settings).Forget();

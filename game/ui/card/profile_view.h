@@ -28,8 +28,6 @@ class ProfileView : public Component {
   OptionalRef<Text> _playerIdText;
   OptionalRef<Button> _infoButton;
   OptionalRef<GameObject> _ratingPrivateSettingObj;
-
-  int64_t _userId = 0;
 };
 
 }  // namespace Game
