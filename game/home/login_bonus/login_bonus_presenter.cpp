@@ -78,7 +78,7 @@ Task<> LoginBonusView::UpdateGetRewardAsync(CancellationToken skip) {
   _nextButton->SetActive(true);
 }
 
-Task<> LoginBonusView::OnNextClickAsync() { return AddSE(_nextButton->OnClick()).FirstAsync(); }
+Task<> LoginBonusView::WaitForNextTapAsync() { return AddSE(_nextButton->OnClick()).FirstAsync(); }
 
 void LoginBonusView::HideGetReward() {
   _rewardGetBackpanel->SetActive(false);
@@ -96,7 +96,7 @@ Task<> LoginBonusPresenter::ShowAsync() {
   _skipButton->OnClick().Subscribe(this, [skip] { skip.Cancel(); });
   co_await _view->UpdateAsync(_characterModule, skip.Token());
   co_await _view->UpdateGetRewardAsync(skip.Token());
-  co_await _view->OnNextClickAsync();
+  co_await _view->WaitForNextTapAsync();
   _view->HideGetReward();
   if (!_characterModule->IsDestroyed()) co_await SceneManager::UnloadModuleAsync(_characterModule);
 }

@@ -20,7 +20,8 @@ class LoginBonusView : public Component {
   /// Stamps today while a character greets the player.
   Task<> UpdateAsync(Ref<CharacterModule> character, CancellationToken skip);
   Task<> UpdateGetRewardAsync(CancellationToken skip);
-  Task<> OnNextClickAsync();
+  /// Ends when the player taps next.
+  Task<> WaitForNextTapAsync();
   void HideGetReward();
 
  private:
