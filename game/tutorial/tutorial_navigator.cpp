@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_navigator.h"
 
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "game/app/android_back_key.h"
 #include "game/multi/multi_ticker.h"
 #include "game/screen.h"
@@ -34,19 +35,73 @@ void TutorialNavigator::ShowTicker(std::string message) {
   _ticker->ShowAsync().Forget();
 }
 
+namespace {
+
+/// How far the arrow reaches out from the edge that it points at, its bobbing included, and how wide it is.
+constexpr float ArrowReach = 180;
+constexpr float ArrowWidth = 112;
+
+Rect LocalRect(const Transform& space, const RectTransform& rect) {
+  const auto corners = rect.WorldCorners();
+  const Vector2 low = space.InverseTransformPoint(corners[0]).XY();
+  const Vector2 high = space.InverseTransformPoint(corners[2]).XY();
+  return Rect::FromMinMax(Min(low, high), Max(low, high));
+}
+
+/// Outwards from the target, and the arrow's turn for that side; it is drawn above its target, pointing down.
+struct Side {
+  Vector2 Outwards;
+  float Degrees;
+};
+constexpr Side Above{{0, 1}, 0};
+constexpr Side Below{{0, -1}, 180};
+constexpr Side Left{{-1, 0}, 90};
+constexpr Side Right{{1, 0}, -90};
+
+Vector2 EdgeOf(const Rect& target, const Side& side) { return target.Center() + side.Outwards * target.Size() * 0.5f; }
+
+Rect ArrowRect(const Rect& target, const Side& side) {
+  const Vector2 tip = EdgeOf(target, side);
+  const Vector2 far = tip + side.Outwards * ArrowReach;
+  const Vector2 across = Vector2{std::abs(side.Outwards.y), std::abs(side.Outwards.x)} * (ArrowWidth / 2);
+  return Rect::FromMinMax(Min(tip, far) - across, Max(tip, far) + across);
+}
+
+/// The arrow comes from the side that has more room above or below, unless it would lie over a label there and some
+/// other side is clear; then from that.
+const Side& ChooseSide(const Rect& target, const RectTransform& space, const GameObject& targetObject) {
+  const Side* upright = target.Center().y >= 0 ? &Below : &Above;
+  const Side* other = upright == &Below ? &Above : &Below;
+  const Side* nearer = target.Center().x >= 0 ? &Left : &Right;
+  const Side* farther = nearer == &Left ? &Right : &Left;
+
+  Array<Rect> labels;
+  for (const auto& text : Scene::FindComponents<Text>()) {
+    if (text->GetText().empty() || text->GetGameObject()->IsChildOf(targetObject)) continue;
+    labels.Add(LocalRect(space, *text->GetRectTransform()));
+  }
+  const Rect& screen = space.GetRect();
+  for (const Side* side : {upright, other, nearer, farther}) {
+    const Rect arrow = ArrowRect(target, *side);
+    const bool isOnScreen = screen.Contains(arrow.Min()) && screen.Contains(arrow.Max() - Vector2{0.5f, 0.5f});
+    if (isOnScreen && !labels.Any([&](const Rect& label) { return label.Overlaps(arrow); })) return *side;
+  }
+  return *upright;
+}
+
+}  // namespace
+
 void TutorialNavigator::Follow() {
   if (!_target) return;
-  const auto corners = _target->WorldCorners();
-  const Vector2 low = GetTransform()->InverseTransformPoint(corners[0]).XY();
-  const Vector2 high = GetTransform()->InverseTransformPoint(corners[2]).XY();
-  const Vector2 center = (low + high) * 0.5f;
-  _unmask->SetSize(high - low + Vector2{_margin, _margin});
-  _unmask->SetLocalPosition(ToVector3(center));
+  const Rect target = LocalRect(*GetTransform(), *_target).Expanded(_margin / 2);
+  _unmask->SetSize(target.Size());
+  _unmask->SetLocalPosition(ToVector3(target.Center()));
+  if (target == _placedFor) return;
+  _placedFor = target;
 
-  // The arrow comes from the side that has more room.
-  const float side = center.y >= 0 ? -1 : 1;
-  _arrow->SetLocalPosition({center.x, center.y + side * _unmask->Height() * 0.5f, 0});
-  _arrow->SetLocalScale({1, side, 1});
+  const Side& side = ChooseSide(target, *GetRectTransform(), *_target->GetGameObject());
+  _arrow->SetLocalPosition(ToVector3(EdgeOf(target, side)));
+  _arrow->SetLocalEulerAngles({0, 0, side.Degrees});
 }
 
 }  // namespace Game

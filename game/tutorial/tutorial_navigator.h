@@ -34,6 +34,8 @@ class TutorialNavigator : public Component {
 
   Ref<RectTransform> _target;
   float _margin = 0;
+  /// The target's place when the arrow's side was last chosen.
+  Rect _placedFor;
 };
 
 }  // namespace Game
