@@ -207,7 +207,7 @@ bool Player::IsFavorite(int musicId) {
   return record->MusicFavoriteDecks.Entries().Any([&](const auto& deck) { return deck.Value->MusicIds.Contains(musicId); });
 }
 
-bool Player::ValidateAvailableLivSEs(Map<LiveSECategory, int>& liveSEs) {
+bool Player::ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs) {
   const int removed = liveSEs.RemoveAll([](const auto& entry) { const auto sound = LiveSEMaster::GetOrDefault(entry.Value); return !sound || !sound->LiveSEPackMaster()->IsValidTerm(); });
   LiveSE::AddDefaultSEToEmptyLiveSEs(liveSEs);
   return removed > 0;

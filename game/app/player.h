@@ -70,7 +70,7 @@ class Player {
   static bool IsFavorite(int musicId);
 
   /// Replaces the sounds of packs whose term is over with the defaults, and tells whether there were any.
-  static bool ValidateAvailableLivSEs(Map<LiveSECategory, int>& liveSEs);
+  static bool ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs);
 
   static int GetMaxDeckSupportCardNum();
   static int GetMaxDeckCardNum();

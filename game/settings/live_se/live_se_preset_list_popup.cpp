@@ -26,7 +26,7 @@ bool DropExpiredPacks() {
   for (const auto& pack : LiveSEPackMaster::GetList()) {
     if (!pack->IsValidTerm()) owned.Remove(pack->Id);
   }
-  return Player::ValidateAvailableLivSEs(Player::Data()->LiveSEs);
+  return Player::ValidateAvailableLiveSEs(Player::Data()->LiveSEs);
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
   EXPECT_EQ(Player::GetProfileDisplayCard(), Player::Data()->Cards()[1]);
   EXPECT_EQ(sounds.Values(), (Array{21, 2, 3, 4, 5, 6, 7}));
 
-  EXPECT_TRUE(Player::ValidateAvailableLivSEs(sounds));
+  EXPECT_TRUE(Player::ValidateAvailableLiveSEs(sounds));
   EXPECT_EQ(sounds[LiveSECategory::Tap1], 1);
-  EXPECT_FALSE(Player::ValidateAvailableLivSEs(sounds));
+  EXPECT_FALSE(Player::ValidateAvailableLiveSEs(sounds));
 }
 
 TEST_F(PlayerTest, AnInventoryReplacesAmountsAndAddsToSets) {
