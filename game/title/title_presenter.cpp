@@ -34,6 +34,8 @@
 namespace Game {
 namespace {
 
+constexpr char CueSheetName[] = "bgm/bgm_title";
+constexpr char OPMovie[] = "plain/movie/ondemand/opening.usm";
 constexpr char DefaultVoiceCue[] = "title_tessolar";
 constexpr float SecondVoiceDelay = 0.5f;
 

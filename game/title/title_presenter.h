@@ -21,9 +21,6 @@ class TitlePresenter : public ModuleBase {
  public:
   MARKS(IgnoreBackScene{});
 
-  static constexpr char CueSheetName[] = "bgm/bgm_title";
-  static constexpr char OPMovie[] = "plain/movie/ondemand/opening.usm";
-
   Task<> InitializeAsync() override;
   Task<> FinishOpenAsync() override;
 
