@@ -5,12 +5,22 @@
 
 namespace Game {
 
-REGISTER(MusicSelectCarousel);
+REGISTER(MusicSelectCarousel, _oneSongRecord);
 REGISTER(MusicSelectCarouselCell, _cell);
+
+void MusicSelectCarousel::SetShown(bool isShown) {
+  SetActive(isShown);
+  ShowRecord();
+}
 
 void MusicSelectCarousel::SetData(Array<Ref<ChartModel>> charts) {
   _isPlacing = true;
   Base::SetData(std::move(charts));
+  ShowRecord();
+}
+
+void MusicSelectCarousel::ShowRecord() {
+  if (_oneSongRecord) _oneSongRecord->SetActive(GetGameObject()->IsActiveInHierarchy() && Items().Count() == 1);
 }
 
 void MusicSelectCarousel::Select(const Ref<ChartModel>& chart, bool needsRestorePosition) {

@@ -10,7 +10,7 @@ class MusicSelectCarousel : public Carousel<Ref<ChartModel>>, public IMusicSelec
   COMPONENT(MusicSelectCarousel, Carousel);
 
  public:
-  void SetShown(bool isShown) override { SetActive(isShown); }
+  void SetShown(bool isShown) override;
   void SetContext(MusicSelectContext context) override { _cellContext = std::move(context); }
   void SetData(Array<Ref<ChartModel>> charts) override;
   /// Does nothing for the chart in the middle, so that a turning wheel turns on.
@@ -21,6 +21,10 @@ class MusicSelectCarousel : public Carousel<Ref<ChartModel>>, public IMusicSelec
  private:
   friend class MusicSelectCarouselCell;
 
+  void ShowRecord();
+
+  /// Shown while the wheel holds a single song.
+  OptionalRef<GameObject> _oneSongRecord;
   MusicSelectContext _cellContext;
   /// From `SetData` until the next `Select` has placed the wheel, its moves are not the player's.
   bool _isPlacing = false;
