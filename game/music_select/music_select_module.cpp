@@ -70,10 +70,12 @@ Task<> MusicSelectModule::InitializeAsync(Ref<MusicSelectWindowBase> detailWindo
   SetUpSearch(model);
   SetUpSelection(param.IsRated);
 
-  co_await PreviewAsync(GetSelectedFilteredModel(), 0);
+  // The song's key comes from the server: the preview starts as the screen slides in, instead of holding it back.
+  PreviewAsync(GetSelectedFilteredModel(), 0).Forget();
   // The toggle reports its type at once, which fills the list.
   _scoreToggleButton->Initialize(true, saveData);
   _scoreToggleButton->OnChange().Subscribe(this, [model](ScoreViewType type) { model->UpdateScoreViewType(type); });
+  return {};
 }
 
 Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> detailWindow, Array<int> musicIds,
