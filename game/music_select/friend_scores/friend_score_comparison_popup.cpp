@@ -46,9 +46,7 @@ void FriendScoreComparisonListManager::ScrollToMySelf() {
 Task<> FriendScoreComparisonPopup::ShowAsync(Ref<ChartModel> model, ScoreViewType type) {
   SetTitle(type == ScoreViewType::TechnicalScore ? GameText::TechnicalScoreRankingInFriend
                                                  : GameText::ScoreRankingInFriend);
-  const auto answer = co_await ApiClient::Create<ILiveService>().GetFriendScoreAsync(model->Master->Id).Settled();
-  if (!answer.IsSucceeded()) co_await HideAsync();
-  const Array<Ref<UserClearInfo>> friends = answer.Result();
+  const Array<Ref<UserClearInfo>> friends = co_await ApiClient::Create<ILiveService>().GetFriendScoreAsync(model->Master->Id);
 
   _musicTitle->SetText(model->Master->Music()->Name);
   _musicTitle->Play();
