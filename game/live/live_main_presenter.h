@@ -13,13 +13,14 @@ namespace Game {
 class CutinManagerSwitcher;
 class Disc;
 class FeverManager;
+class FullComboView;
 class HPView;
 class ILiveRoom;
 class InputManager;
 class LiveFinishAnimation;
+class LiveKeyHint;
 class LiveModel;
 class LiveMovieManager;
-class LiveKeyHint;
 class LiveMusicInfoAnimation;
 class LiveSkillModel;
 class LiveStage;
@@ -31,7 +32,6 @@ class ScoreView;
 class SkillManager;
 class SoundManager;
 class TapEffectManager;
-class FullComboView;
 enum class FeverStatus : int;
 
 /// The live itself, which the scene of every mode includes as "Live/LiveMain". The scene calls `InitializeAsync` while

@@ -46,7 +46,8 @@ void FriendScoreComparisonListManager::ScrollToMySelf() {
 Task<> FriendScoreComparisonPopup::ShowAsync(Ref<ChartModel> model, ScoreViewType type) {
   SetTitle(type == ScoreViewType::TechnicalScore ? GameText::TechnicalScoreRankingInFriend
                                                  : GameText::ScoreRankingInFriend);
-  const Array<Ref<UserClearInfo>> friends = co_await ApiClient::Create<ILiveService>().GetFriendScoreAsync(model->Master->Id);
+  const Array<Ref<UserClearInfo>> friends =
+      co_await ApiClient::Create<ILiveService>().GetFriendScoreAsync(model->Master->Id);
 
   _musicTitle->SetText(model->Master->Music()->Name);
   _musicTitle->Play();
