@@ -1,6 +1,7 @@
 #include "engine/ui/fitters.h"
 
 #include "engine/core/strings.h"
+#include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 
@@ -8,11 +9,13 @@ namespace Engine {
 
 REGISTER(ContentSizeFitter, _horizontalFit, _verticalFit);
 REGISTER(AspectFitter, _aspect, _aspectMode);
+REGISTER(TallScreenStretch, _tallScreenShare);
 REGISTER(SafeArea);
 
 namespace {
 
 const ImpliedComponent impliedAspect(&TypeOf<AspectFitter>, {"aspect", "aspectMode"});
+const ImpliedComponent impliedTallScreen(&TypeOf<TallScreenStretch>, {"tallScreenShare"});
 
 }  // namespace
 
@@ -55,6 +58,16 @@ void AspectFitter::Fit() {
       _aspectMode == Mode::Contain ? std::min(room.x, room.y * _aspect) : std::max(room.x, room.y * _aspect);
   const Vector2 size{width, width / _aspect};
   if (Distance(size, GetRectTransform()->Size()) > 0.01f) GetRectTransform()->SetSize(size);
+}
+
+void TallScreenStretch::LateUpdate() {
+  RectTransform& rect = *GetRectTransform();
+  if (!_madeHeight) _madeHeight = rect.Height();
+  const Ref<Canvas> canvas = Canvas::RootAbove(*this);
+  if (!canvas) return;
+  const float spare = std::max(0.0f, canvas->GetRectTransform()->Height() - CanvasScaler::StandardResolution.y);
+  const float height = *_madeHeight + spare * _tallScreenShare;
+  if (std::abs(rect.Height() - height) > 0.01f) rect.SetHeight(height);
 }
 
 void SafeArea::LateUpdate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/layout.h"
 
@@ -47,6 +49,19 @@ class AspectFitter : public Component, public ILayoutSource {
 
   float _aspect = 1;
   Mode _aspectMode = Mode::Derive;
+};
+
+/// Lengthens its rectangle by a share of what a screen taller than 16:9 has to spare, so that a list in a popup shows
+/// more rows there instead of leaving the room empty. A template adds it with `tallScreenShare="1"`.
+class TallScreenStretch : public Component {
+  COMPONENT(TallScreenStretch, Component);
+
+  void OnEnable() override { LateUpdate(); }
+  void LateUpdate() override;
+
+  float _tallScreenShare = 1;
+  /// The height that it was made with, which it keeps on a screen of 16:9 or wider.
+  std::optional<float> _madeHeight;
 };
 
 /// `<SafeArea>`: the part of a parent that fills the screen which no notch or rounded corner covers.

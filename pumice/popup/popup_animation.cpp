@@ -1,6 +1,7 @@
 #include "pumice/popup/popup_animation.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/layout_group.h"
@@ -36,8 +37,11 @@ Task<> ScalePopupAnimation::PlayMotionAsync(bool isOpen) {
       .SetUnscaled();
 }
 
-void PopupSizeAdjuster::Awake() {
-  _contentFrame->GetGameObject()->GetOrAddComponent<LayoutElement>()->SetMaxHeight(_maxWindowSize.y);
+void PopupSizeAdjuster::LateUpdate() {
+  const Ref<Canvas> canvas = Canvas::RootAbove(*this);
+  const float screen = canvas ? canvas->GetRectTransform()->Height() : CanvasScaler::StandardResolution.y;
+  const float spare = std::max(0.0f, screen - CanvasScaler::StandardResolution.y);
+  _contentFrame->GetGameObject()->GetOrAddComponent<LayoutElement>()->SetMaxHeight(_maxWindowSize.y + spare);
 }
 
 }  // namespace Pumice::Popup

@@ -45,11 +45,13 @@ class ScalePopupAnimation : public PopupAnimationBase {
   float _smallScale = 0.85f;
 };
 
-/// Stops a window that grows with its content at the largest height; what scrolls inside it gives way.
+/// Stops a window that grows with its content at the largest height, which a screen taller than 16:9 raises by what it
+/// has to spare; what scrolls inside it gives way.
 class PopupSizeAdjuster : public Component {
   COMPONENT(PopupSizeAdjuster, Component);
 
-  void Awake() override;
+  void OnEnable() override { LateUpdate(); }
+  void LateUpdate() override;
 
   Ref<RectTransform> _contentFrame;
   Vector2 _maxWindowSize{1824, 1000};

@@ -55,6 +55,22 @@ TEST_F(LayoutTest, PlacesAnElementAsItsTemplateSays) {
   }
 }
 
+TEST_F(LayoutTest, StretchesByAShareOfWhatATallerScreenSpares) {
+  Show(R"(<Column id="column" anchor="top-left" width="300">
+            <Node id="it" height="200" tallScreenShare="0.5"/>
+          </Column>)");
+  const auto heights = [this] { return std::pair{Get("it")->Height(), Get("column")->Height()}; };
+  EXPECT_EQ(heights(), std::pair(200.0f, 200.0f));
+
+  Screen::SetNativeSize({1920, 1440});
+  RunFrames();
+  EXPECT_EQ(heights(), std::pair(380.0f, 380.0f));
+
+  Screen::SetNativeSize({2380, 1080});
+  RunFrames();
+  EXPECT_EQ(heights(), std::pair(200.0f, 200.0f));
+}
+
 TEST_F(LayoutTest, FollowsTextActivityAndSizesSetByCode) {
   Show(R"(<Column anchor="top-left" width="200">
             <Node id="frame"><Row><Text id="text" fontSize="20" lineHeight="1" text="あ"/></Row></Node>
