@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/core/map.h"
 #include "engine/render/renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <optional>
+
 #include "engine/core/array.h"
 #include "engine/core/ref.h"
 #include "game/prelude.h"
