@@ -39,7 +39,7 @@ void SaveDataBase::DeleteAllExcept(const std::string& keptKey) {
   for (const RecordInfo* record : RecordInfo::All()) {
     const std::string key = StoreKeyOf(*record);
     if (key == keptKey) continue;
-    Caches().erase(record);
+    if (const auto cached = Caches().find(record); cached != Caches().end()) cached->second = nullptr;
     if (Preferences::HasKey(key)) Preferences::DeleteKey(key);
   }
 }

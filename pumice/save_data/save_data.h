@@ -33,7 +33,7 @@ class SaveDataBase : public RefCounted {
   static Ref<RefCounted> Read(Describer describe);
   static void Remove(Describer describe);
   void Write(Describer describe);
-  /// Where the record of that class stays in memory.
+  /// Where the record of that class stays in memory. The place never moves.
   static Ref<RefCounted>& CacheOf(Describer describe);
 };
 
@@ -58,8 +58,10 @@ class SaveData : public SaveDataBase {
   /// The one record that stays in memory, loaded on first use. Keep none in a static of your own, which would bring it
   /// back after the account has been deleted.
   static Ref<T> Cached() {
-    if (!CacheOf(&T::Describe)) CacheOf(&T::Describe) = Load();
-    return CacheOf(&T::Describe).template Cast<T>();
+    // Settings are read by whatever moves in every frame of a live.
+    static Ref<RefCounted>& cache = CacheOf(&T::Describe);
+    if (!cache) cache = Load();
+    return cache.template Cast<T>();
   }
   /// Drops unsaved edits: the next `Cached` is read from the store.
   static void DropCached() { CacheOf(&T::Describe) = nullptr; }
