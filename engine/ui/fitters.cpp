@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace Engine {
 
@@ -66,7 +67,10 @@ void TallScreenStretch::LateUpdate() {
   const Ref<Canvas> canvas = Canvas::RootAbove(*this);
   if (!canvas) return;
   const float spare = std::max(0.0f, canvas->GetRectTransform()->Height() - CanvasScaler::StandardResolution.y);
-  const float height = *_madeHeight + spare * _tallScreenShare;
+  float height = *_madeHeight + spare * _tallScreenShare;
+  if (const auto scroll = GetComponentInChildren<ScrollRect>(); scroll && scroll->Content()) {
+    height = std::max(*_madeHeight, std::min(height, scroll->Content()->Height()));
+  }
   if (std::abs(rect.Height() - height) > 0.01f) rect.SetHeight(height);
 }
 

@@ -69,6 +69,13 @@ TEST_F(LayoutTest, StretchesByAShareOfWhatATallerScreenSpares) {
   Screen::SetNativeSize({2380, 1080});
   RunFrames();
   EXPECT_EQ(heights(), std::pair(200.0f, 200.0f));
+
+  // A list grows no longer than what it holds.
+  Screen::SetNativeSize({1920, 1440});
+  Show(R"(<Scroll id="it" anchor="top-left" size="300 200" tallScreenShare="1">
+            <Column><Node height="320"/></Column>
+          </Scroll>)");
+  EXPECT_EQ(Get("it")->Height(), 320);
 }
 
 TEST_F(LayoutTest, FollowsTextActivityAndSizesSetByCode) {
