@@ -40,8 +40,7 @@ const CustomHrefCommand::Route route("scene:SingleMusicSelect", [](CustomHrefCom
 REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton);
 
 Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
-  return SceneManager::LoadSceneAsync<SingleMusicSelectPresenter>(
-      [param](auto scene) { return scene->InitializeAsync(param); });
+  return SceneManager::LoadSceneAsync<SingleMusicSelectPresenter>(param);
 }
 
 Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {

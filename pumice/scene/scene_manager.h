@@ -6,13 +6,25 @@
 
 namespace Pumice::Scene {
 
+/// Nothing, or what prepares a new presenter of class `T`.
+template <class Function, class T>
+concept SceneInitializer = std::is_null_pointer_v<Function> || std::invocable<const Function&, Ref<T>>;
+/// Arguments, not one initializer, that a presenter of class `T` takes as its context, kept as copies.
+template <class T, class... Arguments>
+concept InitializeArguments =
+    (sizeof...(Arguments) > 0) &&
+    !(sizeof...(Arguments) == 1 && (SceneInitializer<std::decay_t<Arguments>, T> && ...)) &&
+    requires(Ref<T> scene, const std::decay_t<Arguments>&... arguments) { scene->InitializeAsync(arguments...); };
+
 /// Changes from one screen to the next, one change at a time and with input blocked, and remembers the way back.
 ///
 /// A module lives in the template "Scene/" + `ToSceneName` of its class. An initializer hands a new presenter its
 /// context; it takes a `Ref<T>` and may return a task. The back stack keeps it and runs it again on the way back, so it
-/// should capture data and not the screen that it came from.
+/// should capture data and not the screen that it came from. Other arguments are copied and handed to the presenter's
+/// `InitializeAsync`; an initializer is for what has to be worked out anew each time.
 ///
-///   SceneManager::LoadSceneAsync<CardDetailPresenter>([card](auto scene) { return scene->InitializeAsync(card); });
+///   SceneManager::LoadSceneAsync<CardDetailPresenter>(card);
+///   SceneManager::LoadSceneAsync<CardListPresenter>([](auto scene) { return scene->InitializeAsync(OwnedCards()); });
 class SceneManager {
  public:
   using Initializer = std::function<Task<>(Ref<ModuleBase>)>;
@@ -36,9 +48,15 @@ class SceneManager {
   static std::string ToSceneName(const Type& module);
 
   static Task<> LoadSceneAsync(const Type& presenter, Initializer initializer = {});
-  template <class T, class Function = std::nullptr_t>
+  template <class T, SceneInitializer<T> Function = std::nullptr_t>
   static Task<> LoadSceneAsync(Function initializer = nullptr) {
     return LoadSceneAsync(TypeOf<T>(), Erase<T>(std::move(initializer)));
+  }
+  template <class T, class... Arguments>
+    requires InitializeArguments<T, Arguments...>
+  static Task<> LoadSceneAsync(Arguments&&... arguments) {
+    return LoadSceneAsync<T>([... arguments = std::decay_t<Arguments>(std::forward<Arguments>(arguments))](
+                                 Ref<T> scene) { return scene->InitializeAsync(arguments...); });
   }
 
   /// Opens one module outside any change. With `autoUnload` the next change treats it as a resident module.

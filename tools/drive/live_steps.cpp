@@ -64,9 +64,8 @@ void StartLive(Driver& driver, const Step& step) {
            "the introduction did not end");
   }
 
-  const auto initialize = [info](auto scene) { return scene->InitializeAsync(info); };
-  const Task<> change = info->IsTraining ? SceneManager::LoadSceneAsync<TrainingLivePresenter>(initialize)
-                                         : SceneManager::LoadSceneAsync<SingleLivePresenter>(initialize);
+  const Task<> change = info->IsTraining ? SceneManager::LoadSceneAsync<TrainingLivePresenter>(info)
+                                         : SceneManager::LoadSceneAsync<SingleLivePresenter>(info);
   if (step.NumberOption("wait", 1) == 0) return change.Forget();
   Finish(driver, change, "the live did not open");
 }

@@ -20,8 +20,7 @@ int CharacterIdOf(const Ref<Card>& card) { return card->CharacterId(); }
 
 Task<> DeckCardSelectPresenter::LoadAsync(int deckId, int slotIndex, std::string title,
                                           BackgroundModule::Mode background) {
-  return SceneManager::LoadSceneAsync<DeckCardSelectPresenter>(
-      [=](auto scene) { return scene->InitializeAsync(deckId, slotIndex, title, background); });
+  return SceneManager::LoadSceneAsync<DeckCardSelectPresenter>(deckId, slotIndex, title, background);
 }
 
 Task<> DeckCardSelectPresenter::InitializeAsync(int deckId, int slotIndex, std::string title,

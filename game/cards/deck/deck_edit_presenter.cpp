@@ -23,8 +23,7 @@ REGISTER(DeckEditPresenter, _recommendButton, _resetButton, _setMainButton, _dec
 namespace {
 
 Task<> LoadOnMainDeckAsync() {
-  return SceneManager::LoadSceneAsync<DeckEditPresenter>(
-      [context = New<DeckEditPresenter::Context>()](auto scene) { return scene->InitializeAsync(context); });
+  return SceneManager::LoadSceneAsync<DeckEditPresenter>(New<DeckEditPresenter::Context>());
 }
 
 const CustomHrefCommand::Route route("scene:DeckEdit",

@@ -59,9 +59,7 @@ void ShowRaveTipsOnce() {
 /// A live whose scene does not open, say for a refused call, leaves the deck select usable again.
 template <class Live>
 Task<> OpenLiveAsync(Ref<LiveStartInfo> info) {
-  const auto opening = co_await SceneManager::LoadSceneAsync<Live>([info](auto scene) {
-                         return scene->InitializeAsync(info);
-                       }).Settled();
+  const auto opening = co_await SceneManager::LoadSceneAsync<Live>(info).Settled();
   if (opening.IsSucceeded()) co_return;
   if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
   DeepLinkManager::SetEnabled(true);
@@ -71,8 +69,7 @@ Task<> OpenLiveAsync(Ref<LiveStartInfo> info) {
 }  // namespace
 
 Task<> LiveDeckSelectPresenter::LoadAsync(Ref<LiveStartInfo> startInfo) {
-  return SceneManager::LoadSceneAsync<LiveDeckSelectPresenter>(
-      [startInfo](auto scene) { return scene->InitializeAsync(startInfo); });
+  return SceneManager::LoadSceneAsync<LiveDeckSelectPresenter>(startInfo);
 }
 
 Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {

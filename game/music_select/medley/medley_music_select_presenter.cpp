@@ -32,8 +32,7 @@ Task<> PlayDiscoveryVoiceAsync() {
 REGISTER(MedleyMusicSelectPresenter, _musicSelectModule, _musicSelectWindow);
 
 Task<> MedleyMusicSelectPresenter::LoadAsync() {
-  return SceneManager::LoadSceneAsync<MedleyMusicSelectPresenter>(
-      [slots = New<MedleySlots>()](auto scene) { return scene->InitializeAsync(slots); });
+  return SceneManager::LoadSceneAsync<MedleyMusicSelectPresenter>(New<MedleySlots>());
 }
 
 Task<> MedleyMusicSelectPresenter::InitializeAsync(Ref<MedleySlots> slots) {

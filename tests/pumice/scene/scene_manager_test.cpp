@@ -33,6 +33,13 @@ class LobbyPresenter : public ModuleBase {
   Module<ClockModule> Clock;
   Module<JukeboxModule, SlotPolicy::ForceUnload> Jukebox;
   int Context = 0;
+  std::string Guest;
+
+  Task<> InitializeAsync(int context, std::string guest) {
+    Context = context;
+    Guest = std::move(guest);
+    return {};
+  }
 };
 REGISTER(LobbyPresenter, Clock, Jukebox);
 
@@ -87,6 +94,19 @@ TEST_F(SceneChanges, ShareModulesAndRebuildOnTheWayBack) {
   EXPECT_FALSE(SceneManager::CanBack());
   EXPECT_EQ(Engine::Scene::Loaded().Count(), 1);
   EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+}
+
+TEST_F(SceneChanges, ArgumentsAreKeptAsCopiesForTheWayBack) {
+  std::string guest = "Orrin";
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>(7, guest));
+  guest = "nobody";
+  EXPECT_EQ(Current()->Guest, "Orrin");
+  Await(SceneManager::LoadSceneAsync<FloorPresenter>(8, std::move(guest)));
+
+  Await(SceneManager::BackAsync());
+  EXPECT_EQ(Current()->GetType(), TypeOf<LobbyPresenter>());
+  EXPECT_EQ(Current()->Context, 7);
+  EXPECT_EQ(Current()->Guest, "Orrin");
 }
 
 TEST_F(SceneChanges, AFailedLoadLeavesTheScreenAndTheStackAsTheyWere) {
