@@ -11,7 +11,8 @@ class ButtonElement;
 class Popup;
 
 /// What a popup shows. `PopupCreator` makes one in a frame; it is filled, shown once, and destroyed when hidden. Its
-/// fields can still be read afterwards, so that is where it leaves its outcome.
+/// fields can still be read afterwards, so that is where it leaves its outcome. One whose `ShowAsync` fails before it
+/// has opened is taken away by its frame as soon as nothing holds it, so a subclass needs no guard of its own.
 class PopupContentBase : public Component {
   COMPONENT(PopupContentBase, Component);
 
