@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/input/key_fingers.h"
 #include "engine/input/text_editor.h"
 #include "engine/input/touch_tracker.h"
@@ -49,6 +51,43 @@ TEST(TouchTracker, FingersKeepTheirIdsAndAlwaysEnd) {
   tracker.Release(Thumb);
   EXPECT_EQ(NextFrame(tracker), "1C9 0C3");
   EXPECT_EQ(NextFrame(tracker), "");
+}
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 mouse = 0) {
+  SDL_Event event{};
+  event.button = {.type = type,
+                  .which = mouse,
+                  .button = button,
+                  .state = type == SDL_MOUSEBUTTONDOWN ? Uint8(SDL_PRESSED) : Uint8(SDL_RELEASED),
+                  .x = x,
+                  .y = y};
+  return event;
+}
+
+// What a window delivers between two frames, from a real mouse.
+TEST(InputFeed, AWindowClickIsOneFingerWhereThePointerWasOnTheScreen) {
+  const Vector2 window{1280, 720};
+  const Vector2 screen{1920, 1080};
+  for (const SDL_Event& event : {
+           MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 180),
+           MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 640, 180),
+           // Neither the right button nor the mouse that the system makes up from a touch is a finger.
+           MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10),
+           MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID),
+       }) {
+    InputFeed::HandleEvent(event, window, screen);
+  }
+
+  InputFeed::BeginFrame(Frame);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::Touches()[0].Phase, TouchPhase::Began);
+  EXPECT_EQ(Input::Touches()[0].Position, (Vector2{960, 810}));
+  EXPECT_TRUE(Input::IsMouse(0));
+  InputFeed::BeginFrame(Frame);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::Touches()[0].Phase, TouchPhase::Ended);
+  InputFeed::BeginFrame(Frame);
+  EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST(KeyFingers, AFlickOutlastsItsKeyAndADragFollowsIt) {
