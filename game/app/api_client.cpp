@@ -44,11 +44,7 @@ Task<> ApiClient::InitializeAsync(std::function<void()> onAnswered) {
   pipeline.Addresses =
       co_await CreateClient<IInitService>(initChannel, pipeline.Filters).InitializeAsync(DeviceRequest());
 
-  if (const auto notice = pipeline.Addresses->GenericPopup) {
-    const auto popup = co_await PopupCreator::CreateAsync<GenericPopup>();
-    co_await popup->ShowAsync(notice);
-    co_await popup->WaitHideAsync();
-  }
+  if (const auto notice = pipeline.Addresses->GenericPopup) co_await ShowPopupUntilHiddenAsync<GenericPopup>(notice);
   if (onAnswered) onAnswered();
 
   SetMainChannel(CreateChannel(pipeline.Addresses->MainServerBaseUrl, true), pipeline.Filters);

@@ -61,6 +61,13 @@ auto ShowPopupAsync(Arguments... arguments) -> decltype(std::declval<Content&>()
   const auto popup = co_await PopupCreator::CreateAsync<Content>();
   co_return co_await popup->ShowAsync(arguments...);
 }
+/// The same for a popup whose `ShowAsync` ends once it is open: this one ends when it has closed again.
+template <class Content, class... Arguments>
+Task<> ShowPopupUntilHiddenAsync(Arguments... arguments) {
+  const auto popup = co_await PopupCreator::CreateAsync<Content>();
+  co_await popup->ShowAsync(arguments...);
+  co_await popup->WaitHideAsync();
+}
 
 template <class Content>
 void SetShowPopup(const Observable<>& event) {

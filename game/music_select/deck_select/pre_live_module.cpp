@@ -65,9 +65,7 @@ void PreLiveModule::ConnectAssists(bool forceAssistOff) {
 void PreLiveModule::ShowFullAuto() { _autoToggle->SetIsOnWithoutNotify(AssistOption::Current()->IsFullAuto); }
 
 Task<> PreLiveModule::EditOptionsAsync() {
-  const auto popup = co_await PopupCreator::CreateAsync<OptionPopup>();
-  co_await popup->ShowAsync();
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupUntilHiddenAsync<OptionPopup>();
   ShowFullAuto();
 }
 

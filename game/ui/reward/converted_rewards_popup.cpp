@@ -51,9 +51,7 @@ Task<> ConvertedRewardsPopup::ShowAsync(Ref<Inventory> inventory, bool ignoreCar
   }
   if (rows.IsEmpty()) co_return;
 
-  const auto popup = co_await PopupCreator::CreateAsync<ConvertedRewardsPopup>();
-  co_await popup->ShowAsync(rows);
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupUntilHiddenAsync<ConvertedRewardsPopup>(rows);
 }
 
 Task<> ConvertedRewardsPopup::ShowAsync(Array<Conversion> rows) {
