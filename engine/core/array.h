@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <new>
@@ -27,7 +28,7 @@ namespace Detail {
 void SortPositions(int* order, int count, bool (*less)(void* context, int left, int right), void* context);
 
 template <class Function, class... Arguments>
-using ResultOf = std::remove_cvref_t<decltype(std::declval<Function&>()(std::declval<const Arguments&>()...))>;
+using ResultOf = std::remove_cvref_t<std::invoke_result_t<Function&, const Arguments&...>>;
 
 /// Numbers that lie side by side. Whole files are held as `Bytes`, also by code that is compiled without optimisation,
 /// so arrays of numbers are copied as blocks.
@@ -89,8 +90,10 @@ struct Descending {
 /// A growable list that is copied by value and throws on any access out of range.
 ///
 /// A default-constructed array is *absent*: it reads as empty but travels as nil. `Array<T>::Empty()`, the result of
-/// any query and any array that has held an element are present. Queries are eager and return new arrays. `GroupBy`,
-/// `ToMap` need map.h; `Distinct`, `Except`, `Intersect`, `Union` and `ToSet` need set.h.
+/// any query and any array that has held an element are present. Queries are eager and return new arrays. A selector
+/// or key is a function of one element, or a member or member function of it, also through a `Ref`:
+/// `cards.DistinctBy(&Card::CharacterId)`. `GroupBy`, `ToMap` need map.h; `Distinct`, `Except`, `Intersect`, `Union`
+/// and `ToSet` need set.h.
 template <class T>
 class Array {
  public:
@@ -374,14 +377,14 @@ class Array {
   template <class Selector>
   auto Sum(Selector select) const {
     Detail::ResultOf<Selector, T> total{};
-    for (int i = 0; i < _count; ++i) total += select((*this)[i]);
+    for (int i = 0; i < _count; ++i) total += std::invoke(select, (*this)[i]);
     return total;
   }
   T Sum() const { return Sum(Itself); }
   template <class Selector>
   double Average(Selector select) const {
     if (IsEmpty()) Detail::ThrowNoElement();
-    return Sum([&](const T& item) { return static_cast<double>(select(item)); }) / _count;
+    return Sum([&](const T& item) { return static_cast<double>(std::invoke(select, item)); }) / _count;
   }
   double Average() const { return Average(Itself); }
   T Min() const { return Found(BestIndex<false>(Itself)); }
@@ -417,7 +420,7 @@ class Array {
   auto Select(Selector select) const {
     Array<Detail::ResultOf<Selector, T>> result;
     result.Reserve(_count);
-    for (int i = 0; i < _count; ++i) result.Add(select((*this)[i]));
+    for (int i = 0; i < _count; ++i) result.Add(std::invoke(select, (*this)[i]));
     return result;
   }
   /// `Select` whose function also receives the position.
@@ -428,7 +431,7 @@ class Array {
   template <class Selector>
   auto SelectMany(Selector select) const {
     auto result = Array<typename Detail::ResultOf<Selector, T>::value_type>::Empty();
-    for (int i = 0; i < _count; ++i) result.AddRange(select((*this)[i]));
+    for (int i = 0; i < _count; ++i) result.AddRange(std::invoke(select, (*this)[i]));
     return result;
   }
   /// Sorts stably by a key. For several keys return a tuple, with `Descending` around those that run backwards.
@@ -483,7 +486,7 @@ class Array {
   template <class Selector>
   Array DistinctBy(Selector key) const {
     Set<Detail::ResultOf<Selector, T>> seen;
-    return Where([&](const T& item) { return seen.Add(key(item)); });
+    return Where([&](const T& item) { return seen.Add(std::invoke(key, item)); });
   }
   Array Distinct() const { return DistinctBy(Itself); }
   /// The distinct elements that `other` lacks.
@@ -501,14 +504,14 @@ class Array {
   template <class Selector>
   auto GroupBy(Selector key) const {
     auto groups = Map<Detail::ResultOf<Selector, T>, Array>::Empty();
-    for (const T& item : *this) groups.GetOrAdd(key(item)).Add(item);
+    for (const T& item : *this) groups.GetOrAdd(std::invoke(key, item)).Add(item);
     return groups;
   }
   /// Throws when two elements have the same key.
   template <class KeySelector, class ValueSelector>
   auto ToMap(KeySelector key, ValueSelector value) const {
     auto map = Map<Detail::ResultOf<KeySelector, T>, Detail::ResultOf<ValueSelector, T>>::Empty();
-    for (const T& item : *this) map.Add(key(item), value(item));
+    for (const T& item : *this) map.Add(std::invoke(key, item), std::invoke(value, item));
     return map;
   }
   template <class KeySelector>
@@ -543,9 +546,9 @@ class Array {
   int BestIndex(Selector key) const {
     if (IsEmpty()) return -1;
     int best = 0;
-    Detail::ResultOf<Selector, T> bestKey = key((*this)[0]);
+    Detail::ResultOf<Selector, T> bestKey = std::invoke(key, (*this)[0]);
     for (int i = 1; i < _count; ++i) {
-      Detail::ResultOf<Selector, T> candidate = key((*this)[i]);
+      Detail::ResultOf<Selector, T> candidate = std::invoke(key, (*this)[i]);
       if (Largest ? bestKey < candidate : candidate < bestKey) {
         best = i;
         bestKey = std::move(candidate);

@@ -12,12 +12,6 @@ namespace Game {
 
 REGISTER(DeckCardSelectPresenter, _beforeCardView, _afterCardView, _cardListView, _decideButton);
 
-namespace {
-
-int CharacterIdOf(const Ref<Card>& card) { return card->CharacterId(); }
-
-}  // namespace
-
 Task<> DeckCardSelectPresenter::LoadAsync(int deckId, int slotIndex, std::string title,
                                           BackgroundModule::Mode background) {
   return SceneManager::LoadSceneAsync<DeckCardSelectPresenter>(deckId, slotIndex, title, background);
@@ -44,11 +38,11 @@ Task<> DeckCardSelectPresenter::InitializeAsync(int deckId, int slotIndex, std::
 
 void DeckCardSelectPresenter::ShowList(const Array<Ref<Card>>& slotCards) {
   const Array<int> takenCharacters =
-      slotCards.Where([this](const Ref<Card>& card) { return card && card != _beforeCard; }).Select(CharacterIdOf);
+      slotCards.Where([this](const Ref<Card>& card) { return card && card != _beforeCard; }).Select(&Card::CharacterId);
 
   const auto context = New<CardListContext>();
   context->IsSelectable = [takenCharacters](const Ref<Card>& card) {
-    return !takenCharacters.Contains(CharacterIdOf(card));
+    return !takenCharacters.Contains(card->CharacterId());
   };
   context->DisplaySpecialScoreBonus = [bonuses = _scoreBonuses](const Ref<Card>& card) {
     return bonuses.For(card->Id);

@@ -13,8 +13,6 @@ using Cards = Array<Ref<Card>>;
 
 int NumberOf(const Ref<Card>& card, CardParameterType type) { return std::get<int>(card->GetParameter(type)); }
 
-int CharacterIdOf(const Ref<Card>& card) { return card->CharacterId(); }
-
 Cards WithLeaderFirst(Cards members) {
   if (members.IsEmpty()) return members;
   const Ref<Card> leader = members.MaxBy([](const Ref<Card>& card) {
@@ -45,10 +43,10 @@ Array<int> DeckRecommender::Recommend(const Wishes& wishes) const {
   const Cards ranking = cards.OrderByDescending([&](const Ref<Card>& card) {
     return std::tuple(MatchScore(card, wishes), bonusBreaksTies ? WeightedByBonus(card, key) : 0, NumberOf(card, key));
   });
-  const Cards mainCards = WithLeaderFirst(ranking.DistinctBy(CharacterIdOf).Take(Deck::MainCardInDeckCount));
+  const Cards mainCards = WithLeaderFirst(ranking.DistinctBy(&Card::CharacterId).Take(Deck::MainCardInDeckCount));
   const Cards strongest = cards.OrderByDescending([key](const Ref<Card>& card) { return NumberOf(card, key); });
   return mainCards.Concat(strongest)
-      .DistinctBy(CharacterIdOf)
+      .DistinctBy(&Card::CharacterId)
       .Take(Player::GetMaxDeckCardNum())
       .Select([](const Ref<Card>& card) { return card->Id; });
 }
@@ -75,7 +73,7 @@ int DeckRecommender::GetEventBonus(const Ref<Card>& card) const {
   if (IsRaid()) return GetSpecificBonusForRaidBoss(card->Master());
   if (!_bonus) return 0;
   return _bonus->GetPointBonusPercent(card->Master()) +
-         _bonus->GetEventPointParameterBonusPercent(card, Player::Data()->GetParameterRawLevels(CharacterIdOf(card)));
+         _bonus->GetEventPointParameterBonusPercent(card, Player::Data()->GetParameterRawLevels(card->CharacterId()));
 }
 
 int DeckRecommender::WeightedByBonus(const Ref<Card>& card, CardParameterType type) const {

@@ -21,6 +21,32 @@ struct Holder : RefCounted {
   NESTED_ENUM(Side, int, Left = -1, Middle, Right);
 };
 
+struct Ticket {
+  int Row = 0;
+  std::string Guest;
+};
+
+struct Badge : RefCounted {
+  explicit Badge(int level) : _level(level) {}
+  int Level() const { return _level; }
+
+ private:
+  int _level;
+};
+
+TEST(ArrayTest, SelectorsMayBeMembersAndMemberFunctionsAlsoThroughARef) {
+  const Array<Ticket> tickets = {{2, "Ilse"}, {1, "Tamsin"}, {2, "Oda"}};
+  EXPECT_EQ(tickets.Select(&Ticket::Row), (Array<int>{2, 1, 2}));
+  EXPECT_EQ(Join(" ", tickets.DistinctBy(&Ticket::Row).Select(&Ticket::Guest)), "Ilse Tamsin");
+  EXPECT_EQ(tickets.Sum(&Ticket::Row), 5);
+  EXPECT_EQ(tickets.GroupBy(&Ticket::Row).Keys(), (Array<int>{2, 1}));
+
+  const Array<Ref<Badge>> badges = {New<Badge>(3), New<Badge>(1), New<Badge>(3)};
+  EXPECT_EQ(badges.Select(&Badge::Level), (Array<int>{3, 1, 3}));
+  EXPECT_EQ(badges.DistinctBy(&Badge::Level), (Array<Ref<Badge>>{badges[0], badges[1]}));
+  EXPECT_EQ(badges.MinBy(&Badge::Level), badges[1]);
+}
+
 TEST(ArrayTest, AccessOutOfRangeThrowsEvenInsideALoop) {
   Array<int> numbers = {1, 2, 3};
   EXPECT_THROW(numbers[3], OutOfRangeError);
