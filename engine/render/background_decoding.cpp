@@ -27,25 +27,17 @@ Vector2Int StatedSize(std::span<const uint8_t> file) {
 /// Takes over the pixels that another thread has unpacked.
 class ArrivingTexture : public Texture {
  public:
-  ArrivingTexture(Vector2Int size, std::future<DecodedPicture> pixels)
-      : Texture(size.x, size.y), _arriving(std::move(pixels)) {
+  ArrivingTexture(Vector2Int size, std::future<Bitmap> pixels) : Texture(size.x, size.y), _arriving(std::move(pixels)) {
     // Keeps a blank of the full size from being made only to be replaced.
     _pixels = Bitmap(1, 1);
     Repaint([this](Bitmap& bitmap) {
-      Failures::Contain([&] {
-        DecodedPicture picture = _arriving.get();
-        bitmap = std::move(picture.Pixels);
-        _levels = std::move(picture.Levels);
-      });
-      if (bitmap.Width() != Width() || bitmap.Height() != Height()) {
-        bitmap = Bitmap(Width(), Height());
-        _levels = nullptr;
-      }
+      Failures::Contain([&] { bitmap = _arriving.get(); });
+      if (bitmap.Width() != Width() || bitmap.Height() != Height()) bitmap = Bitmap(Width(), Height());
     });
   }
 
  private:
-  std::future<DecodedPicture> _arriving;
+  std::future<Bitmap> _arriving;
 };
 
 }  // namespace
@@ -53,7 +45,7 @@ class ArrivingTexture : public Texture {
 Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
   const Vector2Int size = StatedSize(file);
   if (std::max(size.x, size.y) > Bitmap::MaxSide || size.x * size.y < FewestPixels) return Texture::Decode(file);
-  auto decode = [copy = std::vector(file.begin(), file.end())] { return DecodedPicture::Decode(copy); };
+  auto decode = [copy = std::vector(file.begin(), file.end())] { return Bitmap::Decode(copy); };
   return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
 }
 

@@ -75,30 +75,23 @@ uint32_t MeanOf(std::array<const uint8_t*, 4> pixels) {
   return (even >> 2 & EvenBytes) | (odd >> 2 & EvenBytes) << 8;
 }
 
-/// Shrinks a picture to half its size in each direction, which may be written over the picture itself.
-Vector2Int Halve(const uint8_t* from, Vector2Int size, uint8_t* to) {
-  const size_t stride = static_cast<size_t>(size.x) * 4;
-  const size_t right = size.x > 1 ? 4 : 0;
-  const size_t above = size.y > 1 ? stride : 0;
-  const Vector2Int half{std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
-  for (int row = 0; row < half.y; ++row) {
-    const uint8_t* pixel = from + stride * 2 * row;
-    for (int column = 0; column < half.x; ++column, pixel += 8, to += 4) {
-      const uint32_t mean = MeanOf({pixel, pixel + right, pixel + above, pixel + above + right});
-      std::memcpy(to, &mean, sizeof mean);
-    }
-  }
-  return half;
-}
-
-bool HasAnotherLevel(int level, Vector2Int size) { return level <= MaxMipmapLevel && (size.x > 1 || size.y > 1); }
-
 /// Gives the bound texture its mipmaps, using up `pixels`. The driver would wait for a whole drawing pass on each.
 void UploadMipmaps(uint8_t* pixels, int width, int height) {
-  Vector2Int size{width, height};
-  for (int level = 1; HasAnotherLevel(level, size); ++level) {
-    size = Halve(pixels, size, pixels);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (int level = 1; level <= MaxMipmapLevel && (width > 1 || height > 1); ++level) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    const size_t right = width > 1 ? 4 : 0;
+    const size_t above = height > 1 ? stride : 0;
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    uint8_t* to = pixels;
+    for (int row = 0; row < height; ++row) {
+      const uint8_t* from = pixels + stride * 2 * row;
+      for (int column = 0; column < width; ++column, from += 8, to += 4) {
+        const uint32_t mean = MeanOf({from, from + right, from + above, from + above + right});
+        std::memcpy(to, &mean, sizeof mean);
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   }
 }
 
@@ -111,33 +104,6 @@ RectInt Scaled(RectInt area, Vector2 scale) {
 Vector4 UnitNumber(int unit) { return {static_cast<float>(unit)}; }
 
 }  // namespace
-
-std::shared_ptr<const TextureLevels> TextureLevels::Of(const Bitmap& pixels) {
-  if (pixels.Format() == PixelFormat::Alpha || pixels.IsEmpty()) return nullptr;
-  auto levels = std::make_shared<TextureLevels>();
-  Vector2Int size{pixels.Width(), pixels.Height()};
-  size_t total = 0;
-  for (int level = 0; level == 0 || HasAnotherLevel(level, size); ++level) {
-    if (level > 0) size = {std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
-    levels->Levels.push_back({size, total});
-    total += static_cast<size_t>(size.x) * size.y * 4;
-  }
-
-  std::vector<uint8_t>& bytes = levels->Bytes;
-  bytes.resize(total);
-  const auto stride = static_cast<size_t>(pixels.Stride());
-  for (int row = 0; row < pixels.Height(); ++row) {
-    std::memcpy(&bytes[stride * row], pixels.Row(pixels.Height() - 1 - row), stride);
-  }
-  const std::span<uint8_t> base(bytes.data(), stride * pixels.Height());
-  levels->IsOpaque = Engine::IsOpaque(base);
-  if (pixels.Format() == PixelFormat::Rgba && !levels->IsOpaque) Premultiply(base.data(), base.size());
-  for (size_t level = 1; level < levels->Levels.size(); ++level) {
-    const Level& larger = levels->Levels[level - 1];
-    Halve(&bytes[larger.Offset], larger.Size, &bytes[levels->Levels[level].Offset]);
-  }
-  return levels;
-}
 
 GraphicsDevice& GraphicsDevice::Get() {
   static auto* instance = new GraphicsDevice;
@@ -241,25 +207,9 @@ void GraphicsDevice::Upload(Texture& texture) {
   _uploadBuffer.resize(stride * rows);
   for (int row = 0; row < rows; ++row) std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row), stride);
   texture._isOpaque = rows == pixels.Height() && pixels.Format() != PixelFormat::Alpha && IsOpaque(_uploadBuffer);
-  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque)
-    Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
+  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque) Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.Height() - bottom, pixels.Width(), rows,
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
-}
-
-void GraphicsDevice::UploadLevels(Texture& texture, const TextureLevels& levels) {
-  texture._staleTop = texture._staleBottom = 0;
-  texture._isOpaque = levels.IsOpaque;
-  for (size_t level = 0; level < levels.Levels.size(); ++level) {
-    const auto [size, offset] = levels.Levels[level];
-    const uint8_t* bytes = &levels.Bytes[offset];
-    if (level == 0) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   bytes);
-    }
-  }
 }
 
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
@@ -270,19 +220,11 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
 
   if (texture._staleTop < texture._staleBottom) {
     const bool isWhole = texture._staleBottom - texture._staleTop == texture.Height();
-    // Pictures that arrive in the background bring their levels only once their pixels are read.
-    texture.Texture::ReadPixels();
-    const auto levels = std::exchange(texture._levels, nullptr);
-    const bool isReady = isNew && isWhole && levels;
-    if (isReady) {
-      UploadLevels(texture, *levels);
-    } else {
-      Upload(texture);
-    }
+    Upload(texture);
     texture._uploadNumber = ++_uploadCount;
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
     texture._hasMipmaps = isNew && isWhole && texture.Format() != PixelFormat::Alpha;
-    if (texture._hasMipmaps && !isReady) UploadMipmaps(_uploadBuffer.data(), texture.Width(), texture.Height());
+    if (texture._hasMipmaps) UploadMipmaps(_uploadBuffer.data(), texture.Width(), texture.Height());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -91,7 +91,6 @@ class GraphicsDevice {
   void Bind(Texture& texture, int unit, bool mayShrink = true);
   void Allocate(Texture& texture);
   void Upload(Texture& texture);
-  void UploadLevels(Texture& texture, const TextureLevels& levels);
   unsigned FramebufferOf(RenderTexture* target);
 
   Geometry _sceneGeometry;

@@ -18,14 +18,6 @@ Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixel
   _staleBottom = _height;
 }
 
-Texture::Texture(DecodedPicture picture) : Texture(std::move(picture.Pixels)) { _levels = std::move(picture.Levels); }
-
-DecodedPicture DecodedPicture::Decode(std::span<const uint8_t> file) {
-  Bitmap pixels = Bitmap::Decode(file);
-  auto levels = TextureLevels::Of(pixels);
-  return {std::move(pixels), std::move(levels)};
-}
-
 Texture::Texture(int width, int height, PixelFormat format) : _width(width), _height(height), _format(format) {
   if (width < 1 || height < 1 || width > Bitmap::MaxSide || height > Bitmap::MaxSide) {
     throw ArgumentError("A texture cannot be " + std::to_string(width) + "x" + std::to_string(height) + " pixels.");
@@ -49,7 +41,6 @@ Rect Texture::UvOf(RectInt area) const {
 
 void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
   Texture::ReadPixels();
-  _levels = nullptr;
   _pixels.Write(area, pixels, stride);
   _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, area.y) : area.y;
   _staleBottom = std::max(_staleBottom, area.y + area.height);
@@ -57,7 +48,6 @@ void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
 
 void Texture::Repaint(std::function<void(Bitmap&)> paint) {
   _pendingPaint = std::move(paint);
-  _levels = nullptr;
   _staleTop = 0;
   _staleBottom = _height;
 }

@@ -1,47 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/bitmap.h"
 
 namespace Engine {
 
-/// A whole picture as the graphics card takes it: rows from the bottom up, alpha multiplied in, and its smaller
-/// copies for drawing it shrunk. Working it out is slow, so pictures that arrive on a worker thread get it there.
-struct TextureLevels {
-  struct Level {
-    Vector2Int Size;
-    size_t Offset = 0;
-  };
-
-  std::vector<uint8_t> Bytes;
-  std::vector<Level> Levels;
-  bool IsOpaque = false;
-
-  /// Empty for pictures of one channel, which are never shrunk.
-  static std::shared_ptr<const TextureLevels> Of(const Bitmap& pixels);
-};
-
-/// Pixels decoded away from the main thread, with what the graphics card will need of them.
-struct DecodedPicture {
-  Bitmap Pixels;
-  std::shared_ptr<const TextureLevels> Levels;
-
-  /// Decodes a PNG or JPEG file; throws FormatError.
-  static DecodedPicture Decode(std::span<const uint8_t> file);
-};
-
 /// A picture that can be drawn. It reaches the graphics card only when a frame that shows it is rasterised.
 /// Texture coordinates run from (0, 0) at the lower left to (1, 1); pixel areas count from the top left, as in Bitmap.
 class Texture : public RefCounted {
  public:
   explicit Texture(Bitmap pixels);
-  /// `levels` must have been worked out from `pixels`.
-  explicit Texture(DecodedPicture picture);
   Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
   Texture(const Texture&) = delete;
   ~Texture() override;
@@ -78,8 +49,6 @@ class Texture : public RefCounted {
 
  protected:
   Bitmap _pixels;
-  /// What the first upload hands over as it is, as long as the pixels have not changed since.
-  std::shared_ptr<const TextureLevels> _levels;
 
  private:
   friend class GraphicsDevice;

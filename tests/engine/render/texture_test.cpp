@@ -79,37 +79,6 @@ TEST(Picture, KeepsItsWayUpThroughUploadUpdateAndReadBack) {
   EXPECT_EQ(drawn.Pixel(0, 3).a, 0);
 }
 
-TEST(Picture, PreparedAwayFromTheMainThreadDrawsLikeOneUploadedThere) {
-  Bitmap original(256, 160);
-  for (int y = 0; y < original.Height(); ++y) {
-    for (int x = 0; x < original.Width(); ++x) {
-      original.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x ^ y)});
-    }
-  }
-  const auto png = original.EncodePng();
-  const auto drawn = [](Texture& texture) {
-    const auto target = New<RenderTexture>(texture.Width(), texture.Height());
-    GraphicsDevice::Get().DrawFullTarget(texture, target.Get(), nullptr);
-    const Bitmap& pixels = target->ReadPixels();
-    return std::vector(pixels.Row(0), pixels.Row(0) + static_cast<size_t>(pixels.Stride()) * pixels.Height());
-  };
-  const auto expected = drawn(*New<Texture>(Bitmap::Decode(png)));
-
-  for (const auto& texture : {DecodeInBackground(png), New<Texture>(DecodedPicture::Decode(png))}) {
-    EXPECT_EQ(drawn(*texture), expected);
-    EXPECT_FALSE(texture->IsKnownOpaque());
-  }
-
-  // A change before the first picture must not be covered up by what was prepared before it.
-  const uint8_t blue[] = {0, 0, 255, 255};
-  for (const auto& texture : {DecodeInBackground(png), New<Texture>(DecodedPicture::Decode(png))}) {
-    texture->Update({5, 7, 1, 1}, blue, 4);
-    const auto pixels = drawn(*texture);
-    EXPECT_EQ(std::vector(pixels.begin() + (7 * 256 + 5) * 4, pixels.begin() + (7 * 256 + 6) * 4),
-              std::vector(blue, blue + 4));
-  }
-}
-
 TEST(Material, ParsesAndClonesIndependently) {
   const auto blur = Material::Parse("UI/Blur; _Tint=#ff000080; _Color = 1, 0.5, 0, 1; _QUALITY_LOW; additive");
   const auto copy = blur->Clone();
