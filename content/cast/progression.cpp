@@ -35,11 +35,12 @@ CONTENT_MAKER(ExperienceCurves, Stage::Rows) {
     catalog.AddRow("UnitExpMaster", {{"Level", level}, {"TotalExp", TotalExp(level, 200, 100)}});
   }
   for (int level = 1; level <= MaxPlayerLevel; ++level) {
-    catalog.AddRow("UserExpMaster", {{"Level", level},
-                                     {"TotalExp", TotalExp(level, 100, 50)},
-                                     {"RecoveryVoltage", level == 1 ? 0 : 5},
-                                     {"MaxFriendCount", std::min(30 + level / 2, 100)},
-                                     {"DeckSupportCardNum", FirstSupportSlots + (level >= FourthSupportSlotRank ? 1 : 0)}});
+    catalog.AddRow("UserExpMaster",
+                   {{"Level", level},
+                    {"TotalExp", TotalExp(level, 100, 50)},
+                    {"RecoveryVoltage", level == 1 ? 0 : 5},
+                    {"MaxFriendCount", std::min(30 + level / 2, 100)},
+                    {"DeckSupportCardNum", FirstSupportSlots + (level >= FourthSupportSlotRank ? 1 : 0)}});
   }
   for (int level = 1; level <= MaxParameterLevel; ++level) {
     catalog.AddRow("ParameterLevelMaster", {{"Level", level},

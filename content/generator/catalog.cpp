@@ -56,7 +56,8 @@ const std::vector<Json>& Catalog::Rows(const std::string& table) const {
 }
 
 std::vector<Json> Catalog::ValuesOf(const Json& entry) const {
-  std::vector<Json> sets = entry.contains("table") ? Rows(entry["table"]) : entry.value("each", std::vector{Json::object()});
+  std::vector<Json> sets =
+      entry.contains("table") ? Rows(entry["table"]) : entry.value("each", std::vector{Json::object()});
   const Json where = entry.value("where", Json::object());
   for (const auto& condition : where.items()) {
     const Json allowed = condition.value().is_array() ? condition.value() : Json::array({condition.value()});

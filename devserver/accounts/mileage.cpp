@@ -53,7 +53,8 @@ HANDLE(IUserService, GetMileageStatusAsync) {
 
 ON_HOME_DATA(TellMileageRank) {
   const auto mileage = MileageOf(account);
-  if (mileage->Rank != MileageRank::Normal && !std::exchange(mileage->HasToldRank, true)) data.MileageRank = mileage->Rank;
+  if (mileage->Rank != MileageRank::Normal && !std::exchange(mileage->HasToldRank, true))
+    data.MileageRank = mileage->Rank;
 }
 
 CONTROL_COMMAND(SetMileage, "mileage POINTS") {

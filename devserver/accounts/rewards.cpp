@@ -176,7 +176,8 @@ CONTROL_COMMAND(GrantPlenty, "grant-plenty") {
   constexpr int Amount = 3000;
   const Account account = call.LastSignedIn();
   for (const auto& stock : StockMaster::GetList()) {
-    if (stock->Category != StockCategory::Random) GrantStock(account, stock->Id, std::min(Amount, RoomForStock(account, stock->Id) / 2));
+    if (stock->Category != StockCategory::Random)
+      GrantStock(account, stock->Id, std::min(Amount, RoomForStock(account, stock->Id) / 2));
   }
   // Some of every rarity, and twice over so that they can be stacked.
   const auto cards = CardMaster::GetList();

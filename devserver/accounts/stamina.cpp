@@ -1,5 +1,5 @@
-#include "devserver/accounts/rewards.h"
 #include "devserver/accounts/stamina.h"
+#include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/items/stamina_master.h"

@@ -57,7 +57,8 @@ void SpendPrice(const Account& account, int stockId) {
 }  // namespace
 
 Array<Ref<MusicPresent>> ReceiveMusicPresents(const Account& account) {
-  const auto waiting = account.Get<MusicPresents>()->Items.Where([](const auto& item) { return !item->ReceivedDateTime; });
+  const auto waiting =
+      account.Get<MusicPresents>()->Items.Where([](const auto& item) { return !item->ReceivedDateTime; });
   for (const auto& present : waiting) {
     present->ReceivedDateTime = account.CurrentCall().Now();
     GrantSong(account, present->MusicId);
@@ -91,15 +92,16 @@ HANDLE(IMusicService, PresentMusicAsync, Ref<MusicPresentRequest> request) {
 }
 
 HANDLE(IMusicService, GetMusicPresentInfoAsync) {
-  return call.Me().Get<MusicPresents>()->Items.Where([](const auto& item) { return item->ReceivedDateTime.has_value(); });
+  return call.Me().Get<MusicPresents>()->Items.Where(
+      [](const auto& item) { return item->ReceivedDateTime.has_value(); });
 }
 
 // With a stamp (0 for none) it is from another player, and otherwise from the game.
 CONTROL_COMMAND(PresentSong, "present-song MUSIC [STAMP]") {
   const bool isFromPlayer = arguments.Count() > 1;
   SendSong(call.LastSignedIn(), MusicMaster::Get(ParseInt(arguments[0]))->Id,
-              isFromPlayer ? ComputerAccounts(call).Last().User()->Profile : nullptr,
-              isFromPlayer ? ParseInt(arguments[1]) : 0);
+           isFromPlayer ? ComputerAccounts(call).Last().User()->Profile : nullptr,
+           isFromPlayer ? ParseInt(arguments[1]) : 0);
   return "sent";
 }
 

@@ -52,10 +52,12 @@ HANDLE(ILiveSEService, SetPresetAsync, Ref<LiveSE> edited) {
   const Account me = call.Me();
   const auto preset = FindPreset(me, edited->PresetId);
   const int length = Utf16Length(edited->Name);
-  Require(length >= 1 && length <= GetValue(CommonValueType::LiveSEPresetNameMaxLength), ApiStatusCode::StringLengthNotCorrect);
+  Require(length >= 1 && length <= GetValue(CommonValueType::LiveSEPresetNameMaxLength),
+          ApiStatusCode::StringLengthNotCorrect);
   for (const auto& [slot, soundId] : edited->LiveSEIds) {
     const auto sound = LiveSEMaster::GetOrDefault(soundId);
-    Require(sound && CanSet(slot) && sound->CanSet(slot) && me.User()->OwnedLiveSEPacks().Contains(sound->LiveSEPackMasterPrimaryKey));
+    Require(sound && CanSet(slot) && sound->CanSet(slot) &&
+            me.User()->OwnedLiveSEPacks().Contains(sound->LiveSEPackMasterPrimaryKey));
   }
   preset->Name = edited->Name;
   preset->LiveSEIds = edited->LiveSEIds;

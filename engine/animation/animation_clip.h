@@ -21,7 +21,9 @@ struct TrackSpan {
   std::string Label;
 
   /// 0 at the start and 1 at the end; it runs on outside the span.
-  float ProgressAt(double time) const { return static_cast<float>((time - Start) / (static_cast<double>(End) - Start)); }
+  float ProgressAt(double time) const {
+    return static_cast<float>((time - Start) / (static_cast<double>(End) - Start));
+  }
 };
 
 /// Adds a kind of track. A template names it as an element: `<BlinkTrack target="Lamp" spans="0 1 Fast; 3 4"/>`.

@@ -31,7 +31,8 @@ Vector4 AnimationCurve::EvaluateAll(float time) const {
   if (next == _keys.begin()) return next->Value;
   const Keyframe& last = *(next - 1);
   if (next == _keys.end() || next->IsStep) return last.Value;
-  return LerpUnclamped(last.Value, next->Value, Engine::Evaluate(next->Easing, InverseLerp(last.Time, next->Time, time)));
+  return LerpUnclamped(last.Value, next->Value,
+                       Engine::Evaluate(next->Easing, InverseLerp(last.Time, next->Time, time)));
 }
 
 }  // namespace Engine

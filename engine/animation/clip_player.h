@@ -30,7 +30,8 @@ class ClipPlayer : public Component {
   /// Called in every frame in which the component is running.
   virtual void Advance(float seconds) = 0;
 
-  /// Moves a clip's time on. True when the clip ends there: on every such step if it plays once, on arrival if it holds.
+  /// Moves a clip's time on. True when the clip ends there: on every such step if it plays once, on arrival if it
+  /// holds.
   static bool Move(double& time, double step, float length, WrapMode wrap);
   /// Looks up everything that the clip names, once for all copies of a template; throws TemplateError.
   void Check(AnimationClip& clip);

@@ -22,28 +22,20 @@ float BounceOut(float t) {
 /// being squeezed.
 float EaseIn(Family family, float t, bool isHalf) {
   switch (family) {
-    case Family::Sine:
-      return 1 - std::cos(t * Pi / 2);
-    case Family::Quad:
-      return t * t;
-    case Family::Cubic:
-      return t * t * t;
-    case Family::Quart:
-      return t * t * t * t;
-    case Family::Quint:
-      return t * t * t * t * t;
-    case Family::Expo:
-      return std::exp2(10 * (t - 1));
-    case Family::Circ:
-      return 1 - std::sqrt(1 - t * t);
+    case Family::Sine: return 1 - std::cos(t * Pi / 2);
+    case Family::Quad: return t * t;
+    case Family::Cubic: return t * t * t;
+    case Family::Quart: return t * t * t * t;
+    case Family::Quint: return t * t * t * t * t;
+    case Family::Expo: return std::exp2(10 * (t - 1));
+    case Family::Circ: return 1 - std::sqrt(1 - t * t);
     case Family::Elastic:
       return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / (ElasticPeriod * (isHalf ? 1.5f : 1)));
     case Family::Back: {
       const float overshoot = BackOvershoot * (isHalf ? 1.525f : 1);
       return t * t * ((overshoot + 1) * t - overshoot);
     }
-    case Family::Bounce:
-      return 1 - BounceOut(1 - t);
+    case Family::Bounce: return 1 - BounceOut(1 - t);
   }
   return t;
 }

@@ -27,7 +27,8 @@ Ref<RefCounted> AssetBundle::LoadAsset(const std::string& name, const AssetType&
 
 void AssetBundle::AddDependency(const Ref<AssetBundle>& bundle) {
   const Weak<AssetBundle> dependency = bundle;
-  if (bundle && std::ranges::find(_dependencies, dependency) == _dependencies.end()) _dependencies.push_back(dependency);
+  if (bundle && std::ranges::find(_dependencies, dependency) == _dependencies.end())
+    _dependencies.push_back(dependency);
 }
 
 Ref<RefCounted> AssetBundle::LoadReferenced(std::string_view from, std::string_view path, const AssetType& type) {

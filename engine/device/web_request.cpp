@@ -91,14 +91,16 @@ CURL* Transfer::Begin() {
   curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
 
   curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* self) {
-    return static_cast<Transfer*>(self)->Receive({reinterpret_cast<uint8_t*>(data), size}) ? size : 0;
-  });
+  curl_easy_setopt(
+      _easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* self) {
+        return static_cast<Transfer*>(self)->Receive({reinterpret_cast<uint8_t*>(data), size}) ? size : 0;
+      });
   curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, void* self) {
-    static_cast<Transfer*>(self)->ReceiveHeader({data, size});
-    return size;
-  });
+  curl_easy_setopt(
+      _easy, CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, void* self) {
+        static_cast<Transfer*>(self)->ReceiveHeader({data, size});
+        return size;
+      });
   return _easy;
 }
 

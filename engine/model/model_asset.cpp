@@ -1,8 +1,8 @@
 #include "engine/model/model_asset.h"
 
-#include "engine/render/background_decoding.h"
 #include "engine/core/binary_io.h"
 #include "engine/device/asset.h"
+#include "engine/render/background_decoding.h"
 #include "engine/serialization/message_pack.h"
 
 namespace Engine {

@@ -47,7 +47,8 @@ float OpacityOf(const ModelLayer& layer, const Array<float>& values) {
 
 void AddModelMesh(Mesh& mesh, const ModelAsset& model, const Array<float>& values, Color color) {
   const ModelRig& rig = model.Rig();
-  const auto deformations = rig.Deformers.Select([&](const ModelDeformer& deformer) { return Deformation(deformer, values); });
+  const auto deformations =
+      rig.Deformers.Select([&](const ModelDeformer& deformer) { return Deformation(deformer, values); });
   const Vector2 atlasSize = model.Atlas()->Size();
 
   mesh.Begin(Shading::Picture, model.Atlas());

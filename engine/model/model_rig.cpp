@@ -75,8 +75,9 @@ void ModelRig::OnAfterDeserialize() {
   for (ModelExpression& expression : Expressions) resolve(expression.Offsets);
   for (const ModelWave& wave : Waves) Require(wave.Period > 0, "has a wave without a period");
   for (ModelPendulum& pendulum : Pendulums) {
-    Require(pendulum.Frequency > 0 && pendulum.Frequency <= MaxFrequency && pendulum.Damping > 0 && pendulum.Damping <= 1,
-            "has an unstable pendulum");
+    Require(
+        pendulum.Frequency > 0 && pendulum.Frequency <= MaxFrequency && pendulum.Damping > 0 && pendulum.Damping <= 1,
+        "has an unstable pendulum");
     resolve(pendulum.Inputs);
   }
   resolve(Waves);

@@ -36,7 +36,8 @@ Color32 Bitmap::Pixel(int x, int y) const {
 
 void Bitmap::SetPixel(int x, int y, Color32 color) {
   if (_format == PixelFormat::PremultipliedRgba) {
-    color = {MultiplyBytes(color.r, color.a), MultiplyBytes(color.g, color.a), MultiplyBytes(color.b, color.a), color.a};
+    color = {MultiplyBytes(color.r, color.a), MultiplyBytes(color.g, color.a), MultiplyBytes(color.b, color.a),
+             color.a};
   }
   const uint8_t bytes[] = {color.r, color.g, color.b, color.a};
   Write({x, y, 1, 1}, _format == PixelFormat::Alpha ? &color.a : bytes, 0);

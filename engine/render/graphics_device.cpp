@@ -207,7 +207,8 @@ void GraphicsDevice::Upload(Texture& texture) {
   _uploadBuffer.resize(stride * rows);
   for (int row = 0; row < rows; ++row) std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row), stride);
   texture._isOpaque = rows == pixels.Height() && pixels.Format() != PixelFormat::Alpha && IsOpaque(_uploadBuffer);
-  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque) Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
+  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque)
+    Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.Height() - bottom, pixels.Width(), rows,
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
 }

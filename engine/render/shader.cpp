@@ -12,7 +12,8 @@ std::vector<const Shader*>& Registry() {
 const Shader Blur("UI/Blur", R"(
   uniform vec4 _Tint;
   vec4 Shade() { return vec4(mix(Backdrop().rgb, _Tint.rgb, _Tint.a), 1.0) * Standard(); }
-)", "_Tint=#0000");
+)",
+                  "_Tint=#0000");
 
 const Shader Grayscale("UI/Grayscale", R"(
   uniform float _Amount;
@@ -20,7 +21,8 @@ const Shader Grayscale("UI/Grayscale", R"(
     vec4 color = Standard();
     return vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), _Amount), color.a);
   }
-)", "_Amount=1");
+)",
+                       "_Amount=1");
 
 }  // namespace
 

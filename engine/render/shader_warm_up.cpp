@@ -31,7 +31,8 @@ std::vector<Pairing> UsualPairings() {
   std::vector<Pairing> all;
   for (const bool isOffScreen : {false, true}) {
     for (const bool isMasked : {false, true}) {
-      for (const Pairing& pairing : plain) all.push_back({pairing.Shadings, pairing.MakeTexture, isMasked, isOffScreen});
+      for (const Pairing& pairing : plain)
+        all.push_back({pairing.Shadings, pairing.MakeTexture, isMasked, isOffScreen});
     }
     all.push_back({.Shadings = {Picture}, .IsOffScreen = isOffScreen, .ShaderName = "UI/Blur"});
   }

@@ -26,8 +26,8 @@ void Rasterize(RsvgHandle* drawing, Bitmap& bitmap) {
 
 Ref<Texture> Texture::FromSvg(std::string_view document, float scale) {
   GError* error = nullptr;
-  RsvgHandle* parsed =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.empty() ? "" : document.data()), document.size(), &error);
+  RsvgHandle* parsed = rsvg_handle_new_from_data(
+      reinterpret_cast<const guint8*>(document.empty() ? "" : document.data()), document.size(), &error);
   if (!parsed) {
     const std::string reason = error ? error->message : "it is not SVG";
     g_clear_error(&error);

@@ -44,11 +44,13 @@ LocalhostCertificate LocalhostCertificate::Generate() {
   Check(X509_set_version(certificate, X509_VERSION_3) && ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1) &&
         X509_gmtime_adj(X509_getm_notBefore(certificate), -SecondsPerDay) &&
         X509_gmtime_adj(X509_getm_notAfter(certificate), ValidDays * SecondsPerDay) &&
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0) &&
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
+                                   -1, 0) &&
         X509_set_issuer_name(certificate, name) && X509_set_pubkey(certificate, key.get()) &&
         X509_add_ext(certificate, hosts.get(), -1) && X509_sign(certificate, key.get(), EVP_sha256()));
-  return {PemText([&](BIO* out) { return PEM_write_bio_X509(out, certificate); }),
-          PemText([&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); })};
+  return {PemText([&](BIO* out) { return PEM_write_bio_X509(out, certificate); }), PemText([&](BIO* out) {
+            return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+          })};
 }
 
 }  // namespace Engine

@@ -69,7 +69,11 @@ std::optional<RpcException> FailureOf(const std::string& path, Work work) {
 class Exchange final : public HubPeer, public grpc::ServerGenericBidiReactor {
  public:
   Exchange(grpc::GenericCallbackServerContext& context, const RpcServer::Settings& settings, SerialQueue& queue)
-      : _context(context), _settings(settings), _queue(queue), _self(this), _path(context.method().substr(1)),
+      : _context(context),
+        _settings(settings),
+        _queue(queue),
+        _self(this),
+        _path(context.method().substr(1)),
         _headers(Detail::FromMetadata(context.client_metadata())),
         _isHub(_path.ends_with(std::string("/") + HubStreamMethod)) {
     if (_isHub) Post([this] { OpenHub(); });

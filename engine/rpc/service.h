@@ -14,8 +14,12 @@
 ///
 ///   const auto info = co_await CreateClient<IGachaService>(channel, filters).GetInfoAsync();  // rpc_client.h
 #define OPERATION(Name, ...) MARKED_OPERATION(None, Name, __VA_ARGS__)
-#define MARKED_OPERATION(Mark, Name, ...) \
-  ::Engine::Operation<__VA_ARGS__> Name { { Invoker, #Name, ::Engine::OperationMark::Mark } }
+#define MARKED_OPERATION(Mark, Name, ...)           \
+  ::Engine::Operation<__VA_ARGS__> Name {           \
+    {                                               \
+      Invoker, #Name, ::Engine::OperationMark::Mark \
+    }                                               \
+  }
 
 namespace Engine {
 
@@ -87,7 +91,8 @@ struct Operation<R(Arguments...)> {
   using Result = R;
 
   Task<R> operator()(Arguments... arguments) const {
-    return Detail::DecodeAnswerAsync<R>(Target.Invoker->InvokeAsync(Target.Name, Target.Mark, PackArguments(arguments...)));
+    return Detail::DecodeAnswerAsync<R>(
+        Target.Invoker->InvokeAsync(Target.Name, Target.Mark, PackArguments(arguments...)));
   }
 
   /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.

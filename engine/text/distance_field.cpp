@@ -75,7 +75,8 @@ GlyphBitmap ToDistanceField(const GlyphBitmap& glyph, int spread) {
   GlyphBitmap field{glyph.Left - spread, glyph.Top + spread, glyph.Width + 2 * spread, glyph.Height + 2 * spread, {}};
   field.Coverage.resize(static_cast<size_t>(field.Width) * field.Height);
   for (int row = 0; row < glyph.Height; ++row) {
-    std::copy_n(&glyph.Coverage[row * glyph.Width], glyph.Width, &field.Coverage[(row + spread) * field.Width + spread]);
+    std::copy_n(&glyph.Coverage[row * glyph.Width], glyph.Width,
+                &field.Coverage[(row + spread) * field.Width + spread]);
   }
 
   std::vector<EdgeOffset> offsets = FindEdge(field);

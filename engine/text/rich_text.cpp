@@ -32,8 +32,8 @@ struct Measure {
 std::optional<Measure> ParseMeasure(std::string_view value) {
   Measure measure{.IsSigned = value.starts_with('+') || value.starts_with('-')};
   if (value.starts_with('+')) value.remove_prefix(1);
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), measure.Value,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(value.data(), value.data() + value.size(), measure.Value, std::chars_format::fixed);
   if (error != std::errc() || !(std::abs(measure.Value) <= MaxLength)) return std::nullopt;
 
   const std::string_view unit(end, value.data() + value.size());

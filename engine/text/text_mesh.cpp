@@ -62,7 +62,8 @@ Text::Piece Text::PieceOf(const PlacedCharacter& character) const {
     const std::string& name = Parsed().Sprites[character.Sprite];
     if (const auto sprite = SpriteNumbered(name, _sprites)) {
       const Vector2 extent = sprite->Size() / std::max(sprite->Size().x, sprite->Size().y);
-      piece.Bounds = Rect::FromCenter(origin + Vector2{0.5f, Font::Ascent - 0.5f} * character.Size, extent * character.Size);
+      piece.Bounds =
+          Rect::FromCenter(origin + Vector2{0.5f, Font::Ascent - 0.5f} * character.Size, extent * character.Size);
       piece.Texture = sprite->Texture;
       piece.Uv = sprite->Uv();
       piece.IsPicture = true;

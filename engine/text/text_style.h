@@ -9,7 +9,8 @@ ENUM(FontWeight, int, Regular, Medium, Bold, ExtraBold, Black);
 /// Where the text sits in its box, row by row.
 ENUM(TextAlignment, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
-/// What becomes of text that does not fit its box: it sticks out, ends in "…", or is cut after the last whole character.
+/// What becomes of text that does not fit its box: it sticks out, ends in "…", or is cut after the last whole
+/// character.
 ENUM(TextOverflow, int, Visible, Ellipsis, Truncate);
 
 /// Everything besides the text and the box that decides where characters go. Lengths are in canvas units.

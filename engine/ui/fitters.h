@@ -52,8 +52,8 @@ class AspectFitter : public Component, public ILayoutSource {
 };
 
 /// Lengthens its rectangle by a share of what a screen taller than 16:9 has to spare, so that a list in a popup shows
-/// more rows there instead of leaving the room empty. Something that scrolls inside it grows no longer than its content.
-/// A template adds it with `tallScreenShare="1"`.
+/// more rows there instead of leaving the room empty. Something that scrolls inside it grows no longer than its
+/// content. A template adds it with `tallScreenShare="1"`.
 class TallScreenStretch : public Component {
   COMPONENT(TallScreenStretch, Component);
 

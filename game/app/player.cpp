@@ -6,9 +6,6 @@
 #include "game/app/event_tracker.h"
 #include "game/home/next_mileage_check_save_data.h"
 #include "game/live/chart_model.h"
-#include "shared/logic/live_calculator.h"
-#include "shared/objects/live_se.h"
-#include "shared/services/user_service.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/parameter_bonus_master.h"
@@ -18,6 +15,9 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
+#include "shared/logic/live_calculator.h"
+#include "shared/objects/live_se.h"
+#include "shared/services/user_service.h"
 
 namespace Game {
 namespace {
@@ -42,7 +42,8 @@ void Overwrite(Map<Key, Value>& target, const Map<Key, Value>& changes) {
 }
 
 int CountTopRarityCards() {
-  return record->Cards().Values().Count([](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
+  return record->Cards().Values().Count(
+      [](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
 }
 
 int BestSoloScore(int musicId) {
@@ -83,9 +84,8 @@ void Player::UpdateInventory(Ref<Inventory> changes) {
 
 void Player::UpdateStocks(const Map<int, int>& stocks) {
   if (stocks.IsEmpty()) return;
-  const bool spentDiamonds = std::ranges::any_of(StockMaster::DiamondIds, [&](int id) {
-    return stocks.ContainsKey(id) && stocks[id] < GetStockNum(id);
-  });
+  const bool spentDiamonds = std::ranges::any_of(
+      StockMaster::DiamondIds, [&](int id) { return stocks.ContainsKey(id) && stocks[id] < GetStockNum(id); });
   if (spentDiamonds) NextMileageCheckSaveData::Load()->RecordUseDiamond();
   Overwrite(record->Stocks(), stocks);
 }
@@ -127,7 +127,8 @@ void Player::UpdateUserLevel(Ref<Level> level) {
   const int before = std::exchange(record->Profile->Level, level)->Value;
   for (int reached = before + 1; reached <= level->Value; ++reached) {
     const auto row = UserExpMaster::Get(reached);
-    if (!row->AttributionEventToken.empty()) EventTracker::SendEvent(row->AttributionEventToken, row->AnalyticsEventName);
+    if (!row->AttributionEventToken.empty())
+      EventTracker::SendEvent(row->AttributionEventToken, row->AnalyticsEventName);
   }
 }
 
@@ -147,7 +148,8 @@ int Player::GetStockNum(int stockId, bool sumOSDiamond) {
 int Player::GetFreeDiamondNum() { return GetStockNum(StockMaster::FreeDiamondId); }
 
 int Player::GetPaidDiamondNum() {
-  return GetStockNum(StockMaster::MasterPaidDiamondId, false) + GetStockNum(StockMaster::GetPaidDiamondId(GetOS()), false);
+  return GetStockNum(StockMaster::MasterPaidDiamondId, false) +
+         GetStockNum(StockMaster::GetPaidDiamondId(GetOS()), false);
 }
 
 int Player::GetDiamondNum() {
@@ -162,7 +164,8 @@ int Player::GetSoundShellNum() { return GetStockNum(StockMaster::SoundShellId); 
 
 bool Player::IsOwnedMusic(Ref<MusicMaster> music) {
   if (record->Musics().Contains(music->Id) || music->IsLesson() || music->IsHidden) return true;
-  return music->Category >= MusicCategory::Original && music->Category <= MusicCategory::Collabo && !music->HasUnlockInfo();
+  return music->Category >= MusicCategory::Original && music->Category <= MusicCategory::Collabo &&
+         !music->HasUnlockInfo();
 }
 
 bool Player::HasMovie(int musicId) { return record->Movies().Contains(musicId) || MusicMaster::Get(musicId)->IsHidden; }
@@ -204,11 +207,15 @@ bool Player::IsFavorite(int deckId, int musicId) {
 }
 
 bool Player::IsFavorite(int musicId) {
-  return record->MusicFavoriteDecks.Entries().Any([&](const auto& deck) { return deck.Value->MusicIds.Contains(musicId); });
+  return record->MusicFavoriteDecks.Entries().Any(
+      [&](const auto& deck) { return deck.Value->MusicIds.Contains(musicId); });
 }
 
 bool Player::ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs) {
-  const int removed = liveSEs.RemoveAll([](const auto& entry) { const auto sound = LiveSEMaster::GetOrDefault(entry.Value); return !sound || !sound->LiveSEPackMaster()->IsValidTerm(); });
+  const int removed = liveSEs.RemoveAll([](const auto& entry) {
+    const auto sound = LiveSEMaster::GetOrDefault(entry.Value);
+    return !sound || !sound->LiveSEPackMaster()->IsValidTerm();
+  });
   LiveSE::AddDefaultSEToEmptyLiveSEs(liveSEs);
   return removed > 0;
 }
@@ -252,9 +259,7 @@ int Player::GetTotalAffection(int characterId) {
   return record->CardsOf(characterId).Sum([](const Ref<Card>& card) { return card->Affection; });
 }
 
-int Player::GetCharacterRank(int characterId) {
-  return record->GetCharacterRank(characterId);
-}
+int Player::GetCharacterRank(int characterId) { return record->GetCharacterRank(characterId); }
 
 Ref<ParameterLevelMaster> Player::GetLimitParameterLevel(int characterId) {
   const int rank = GetCharacterRank(characterId);

@@ -18,7 +18,8 @@ struct Pick {
 
 PassiveSkillData::PassiveSkillData(const Array<Member>& members) {
   const auto hasCharacter = [&](int characterId) {
-    return members.Any([&](const Member& member) { return member.Card->Master()->Character()->IdHistories.Contains(characterId); });
+    return members.Any(
+        [&](const Member& member) { return member.Card->Master()->Character()->IdHistories.Contains(characterId); });
   };
   Map<PassiveSkillType, Pick> picks;
   for (const auto& [card, isSupport] : members) {
@@ -41,7 +42,8 @@ PassiveSkillData::PassiveSkillData(const Array<Member>& members) {
 
   const auto lines = picks.Keys().Order().Select([&](PassiveSkillType type) {
     const Ref<Card> card = picks[type].Card;
-    return Format("{0}{1}　Lv.{2}", DisplayName(type), card->Master()->Rarity()->GetContinuousStarsText(), card->PassiveSkillLevel());
+    return Format("{0}{1}　Lv.{2}", DisplayName(type), card->Master()->Rarity()->GetContinuousStarsText(),
+                  card->PassiveSkillLevel());
   });
   Text = lines.IsEmpty() ? DefinedGameTextType::None.ToString() : Join("\n", lines);
 }

@@ -39,7 +39,8 @@ int SkillParameterValues::Get(SkillType type) const {
 
 Array<SkillChangedData> GetParameterDifference(const SkillParameterValues& newValues,
                                                const SkillParameterValues& oldValues) {
-  const Array<SkillType> types = {SkillType::Recovery, SkillType::ComboSupport, SkillType::ScoreUp, SkillType::PerfectScoreUp};
+  const Array<SkillType> types = {SkillType::Recovery, SkillType::ComboSupport, SkillType::ScoreUp,
+                                  SkillType::PerfectScoreUp};
   return types.Select([&](SkillType type) {
     const int oldValue = oldValues.Get(type);
     const int newValue = newValues.Get(type);
@@ -61,7 +62,8 @@ SkillParameter::SkillParameter(Ref<Card> card, const Array<int>& mainCardIds, st
 
 std::string SkillParameter::Description() const {
   Array<std::string> lines;
-  if (_values.RecoveryValue > 0) lines.Add(DefinedGameTextType::RecoverTensionDescription.Format(_values.RecoveryValue));
+  if (_values.RecoveryValue > 0)
+    lines.Add(DefinedGameTextType::RecoverTensionDescription.Format(_values.RecoveryValue));
   if (_values.ComboSupportCount > 0) {
     lines.Add(DefinedGameTextType::ComboSupportCountDescription.Format(_values.ComboSupportCount));
   }
@@ -76,7 +78,8 @@ std::string SkillParameter::Description() const {
 }
 
 Array<SkillType> SkillParameter::GetSkillTypes() const {
-  return EnumValues<SkillType>().Reversed().Where([this](SkillType type) { return _master && _master->ContainsType(type); });
+  return EnumValues<SkillType>().Reversed().Where(
+      [this](SkillType type) { return _master && _master->ContainsType(type); });
 }
 
 std::string SkillParameter::GetParameterUnitText(SkillType type) const {
@@ -100,10 +103,12 @@ std::string SkillParameter::SecondsText() const {
 std::string SkillParameter::GroupBonusText() const {
   Set<std::string> unitNames;
   for (const Ref<CharacterMaster>& character : CharacterMaster::GetList()) {
-    if (_master->GroupBonusCharacterIds.Contains(character->CharacterId())) unitNames.Add(character->LatestUnit()->ShortName);
+    if (_master->GroupBonusCharacterIds.Contains(character->CharacterId()))
+      unitNames.Add(character->LatestUnit()->ShortName);
   }
   const std::string comma = DefinedGameTextType::CommaSymbol;
-  return DefinedGameTextType::ScoreUpBonusDescription.Format(Join(comma, unitNames) + comma, _master->GroupBonusRates.Sum());
+  return DefinedGameTextType::ScoreUpBonusDescription.Format(Join(comma, unitNames) + comma,
+                                                             _master->GroupBonusRates.Sum());
 }
 
 }  // namespace Game

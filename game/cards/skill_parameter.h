@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "game/masters/cards/skill_master.h"
 #include "game/prelude.h"
 #include "shared/objects/card.h"
-#include "game/masters/cards/skill_master.h"
 
 namespace Game {
 

@@ -15,8 +15,8 @@ void ClubItemRecommender::Calculate(const Array<Ref<Card>>& cards, Map<int, int>
     const int preferred = preferredTargets.GetValueOrDefault(detail->TargetType);
     return std::pair(preferred > 0 && preferred == detail->TargetId, detail->GetEffectTotalDiff(cards));
   };
-  const auto itemsBySpot =
-      Player::Data()->ClubItems().Values().GroupBy([](const Ref<ClubItem>& item) { return item->Master()->SpotPrimaryKey; });
+  const auto itemsBySpot = Player::Data()->ClubItems().Values().GroupBy(
+      [](const Ref<ClubItem>& item) { return item->Master()->SpotPrimaryKey; });
 
   Map<int, int> chosenPerSeries;
   for (const auto& [spotId, items] : itemsBySpot) {
@@ -30,7 +30,9 @@ void ClubItemRecommender::Calculate(const Array<Ref<Card>>& cards, Map<int, int>
   // The background is there for the look: it follows the series that most of the chosen items belong to.
   const auto* backgrounds = itemsBySpot.Find(ClubItemSpotMaster::BackgroundId);
   if (!backgrounds) return;
-  const auto matches = [&](const Ref<ClubItem>& item) { return chosenPerSeries.GetValueOrDefault(item->Master()->GroupId); };
+  const auto matches = [&](const Ref<ClubItem>& item) {
+    return chosenPerSeries.GetValueOrDefault(item->Master()->GroupId);
+  };
   const Ref<ClubItem> background = backgrounds->MaxBy(matches);
   if (matches(background) > 0) result.Set(ClubItemSpotMaster::BackgroundId, background->Id);
 }

@@ -20,7 +20,8 @@ void DJSimulatorSaveData::Reset() {
 }
 
 void DJSimulatorSaveData::ApplyVolumes() const {
-  for (int category = 0; const float volume : Volumes.Take(SoundCategoryCount)) Audio::SetCategoryVolume(category++, volume);
+  for (int category = 0; const float volume : Volumes.Take(SoundCategoryCount))
+    Audio::SetCategoryVolume(category++, volume);
 }
 
 }  // namespace Game

@@ -28,7 +28,8 @@ class DJSimulatorSaveData : public SaveData<DJSimulatorSaveData> {
   ChartSectionType MixSection = ChartSectionType::DJSimulator;
   bool IsShowCutinTopMost = false;
 
-  RECORD(DJSimulatorSaveData, _playMusicIds, PlayId, ButtonIndices, IsRehearsal, Volumes, MixSection, IsShowCutinTopMost);
+  RECORD(DJSimulatorSaveData, _playMusicIds, PlayId, ButtonIndices, IsRehearsal, Volumes, MixSection,
+         IsShowCutinTopMost);
 
  private:
   Array<int> _playMusicIds;

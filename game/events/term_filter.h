@@ -13,13 +13,17 @@ bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const s
 ///
 ///   TermFilter(_playButton->OnClick(), event).Subscribe(this, [this] { return PlayAsync(); });
 template <class T>
-[[nodiscard]] Observable<T> TermFilter(const Observable<T>& source, Ref<EventMaster> event, std::function<void()> onInvalid = {}, std::optional<std::string> message = std::nullopt) {
+[[nodiscard]] Observable<T> TermFilter(const Observable<T>& source, Ref<EventMaster> event,
+                                       std::function<void()> onInvalid = {},
+                                       std::optional<std::string> message = std::nullopt) {
   return source.Where([=] { return AdmitOrExplain(!event || event->IsValidTerm(), onInvalid, message); });
 }
 
 /// The same, but only while the event is open for play.
 template <class T>
-[[nodiscard]] Observable<T> PointAggregateTermFilter(const Observable<T>& source, Ref<EventMaster> event, std::function<void()> onInvalid = {}, std::optional<std::string> message = std::nullopt) {
+[[nodiscard]] Observable<T> PointAggregateTermFilter(const Observable<T>& source, Ref<EventMaster> event,
+                                                     std::function<void()> onInvalid = {},
+                                                     std::optional<std::string> message = std::nullopt) {
   return source.Where([=] { return AdmitOrExplain(!event || event->IsOpeningTerm(), onInvalid, message); });
 }
 

@@ -22,8 +22,8 @@ StarType StarTypeOf(int rarityId) {
 }  // namespace
 
 REGISTER(GachaAnimationRarityStar, _normalStars, _specialStars, _navigationStars, _navigationBreakStars);
-REGISTER(GachaAnimationNameView, _charaName, _cardName, _attributeIcon, _newIcon, _rarityStars, _pickupImage, _limitedMark,
-         ShowStar);
+REGISTER(GachaAnimationNameView, _charaName, _cardName, _attributeIcon, _newIcon, _rarityStars, _pickupImage,
+         _limitedMark, ShowStar);
 
 void GachaAnimationRarityStar::Setup(StarType type, bool isLimitBroken) {
   SetActive(false);

@@ -58,7 +58,9 @@ void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
     presents = presents.Except(fromTheGame);
   }
   for (const auto& present : presents) {
-    HomePresenter::AddOpenTask([present] { return ShowPopupAsync<MusicPresentInfoPopup>(present->MusicId, present->SentUserProfile, present->StampId); });
+    HomePresenter::AddOpenTask([present] {
+      return ShowPopupAsync<MusicPresentInfoPopup>(present->MusicId, present->SentUserProfile, present->StampId);
+    });
   }
 }
 

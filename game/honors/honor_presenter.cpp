@@ -1,10 +1,10 @@
 #include "game/honors/honor_presenter.h"
 
+#include "game/app/links/custom_href_command.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/screen.h"
-#include "game/app/links/custom_href_command.h"
 #include "game/ui/navigation/tab.h"
 
 namespace Game {
@@ -26,7 +26,9 @@ Task<> HonorPresenter::InitializeAsync() {
 
   AddSE(_equipmentTab->OnSelect()).Subscribe(this, [this](int slot) { _model->SelectEquip(slot); });
   AddSE(_equipmentTab->OnRemove()).Subscribe(this, [this] { _model->Equip(nullptr); });
-  AddSE(_scrollView->OnSelected()).Subscribe(this, [this](const Ref<HonorMaster>& honor) { _model->SelectList(honor); });
+  AddSE(_scrollView->OnSelected()).Subscribe(this, [this](const Ref<HonorMaster>& honor) {
+    _model->SelectList(honor);
+  });
   AddSE(_okButton->OnClick()).Subscribe(this, [this] { return SaveAsync(); });
   _model->OnUpdate().Subscribe(this, [this] { Refresh(); });
   OnSelectChanged(_typeTab->Create<HonorType>()).Subscribe(this, [this](int tab) {

@@ -1,9 +1,9 @@
 #include "game/live/chart_model.h"
 
 #include "game/app/player.h"
+#include "game/masters/music/chart_master.h"
 #include "game/music_select/movie_mode_save_data.h"
 #include "shared/logic/live_calculator.h"
-#include "game/masters/music/chart_master.h"
 
 namespace Game {
 

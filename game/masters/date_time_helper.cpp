@@ -50,7 +50,8 @@ std::string DateTimeHelper::GetResetItemDetailString(DateSelectCategory category
   static constexpr const char* Weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
   switch (category) {
     case DateSelectCategory::Daily:
-      return value <= 1 ? DefinedGameTextType::ResetEveryDay.ToString() : DefinedGameTextType::ResetEveryXDay.Format(value);
+      return value <= 1 ? DefinedGameTextType::ResetEveryDay.ToString()
+                        : DefinedGameTextType::ResetEveryXDay.Format(value);
     case DateSelectCategory::Weekly:
       return DefinedGameTextType::ResetOnDayOfWeekEveryWeek.Format(Weekdays[(value % 7 + 7) % 7]);
     case DateSelectCategory::Monthly: return DefinedGameTextType::ResetAtDateEveryMonth.Format(value);
@@ -58,7 +59,8 @@ std::string DateTimeHelper::GetResetItemDetailString(DateSelectCategory category
   }
 }
 
-Task<> DateTimeHelper::SetTimerAsync(DateTime endTime, std::function<void(TimeSpan)> onUpdate, CancellationToken token) {
+Task<> DateTimeHelper::SetTimerAsync(DateTime endTime, std::function<void(TimeSpan)> onUpdate,
+                                     CancellationToken token) {
   for (TimeSpan remain = endTime - Now(); remain > TimeSpan::Zero(); remain = endTime - Now()) {
     if (token.IsCancellationRequested()) co_return;
     onUpdate(remain);

@@ -5,22 +5,24 @@
 #include "game/mileage/mileage_helper.h"
 #include "game/mileage/mileage_views.h"
 #include "game/screen.h"
-#include "pumice/helpers/enum_helper.h"
 #include "game/ui/tips/tips_pop_up.h"
+#include "pumice/helpers/enum_helper.h"
 
 namespace Game {
 
 namespace {
 
 void OpenRewardTableOnClick(const Ref<Button>& button, MileageRank rank) {
-  SetShowPopup<MileageRewardConfirmPopup>(AddSE(button->OnClick()), [rank](auto popup) { return popup->ShowAsync(rank); });
+  SetShowPopup<MileageRewardConfirmPopup>(AddSE(button->OnClick()),
+                                          [rank](auto popup) { return popup->ShowAsync(rank); });
 }
 
 }  // namespace
 
 REGISTER(MileageRankPopup, _message, _commonView, _headerText, _rewardConfirmButton);
 REGISTER(MileageRewardConfirmPopup, _viewBase);
-REGISTER(MileageTopPopup, _mileageTips, _sdChara, _userName, _point, _thisMonth, _nextMonth, _rewardConfirmButton, _gauge);
+REGISTER(MileageTopPopup, _mileageTips, _sdChara, _userName, _point, _thisMonth, _nextMonth, _rewardConfirmButton,
+         _gauge);
 
 Task<> MileageRankPopup::ShowCurrentMonthRankAsync(MileageRank rank) {
   SetTitle(GameText::MileageRank);

@@ -5,17 +5,17 @@
 #include "game/masters/profile/login_bonus_master.h"
 #include "game/mileage/mileage_helper.h"
 #include "game/screen.h"
-#include "pumice/helpers/enum_helper.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/gauge.h"
+#include "pumice/helpers/enum_helper.h"
 
 namespace Game {
 
 REGISTER(MileageRankIcon, _emblemImage, _rankName, _emblemColors);
 REGISTER(MileageRewardView, _iconBase, _notFoundText);
 REGISTER(MileageCommonView, _icon, _period, _reward);
-REGISTER(MileageNextRankGauge, _nextRank, _nextRankName, _gauge, _remainNextPoint, _rankGauge, _rankMax, _increaseAmountText,
-         _pointIncreaseAnimation);
+REGISTER(MileageNextRankGauge, _nextRank, _nextRankName, _gauge, _remainNextPoint, _rankGauge, _rankMax,
+         _increaseAmountText, _pointIncreaseAnimation);
 
 void MileageRankIcon::SetRank(MileageRank rank) {
   _emblemImage->SetColor(_emblemColors[ToInt(rank)]);

@@ -59,7 +59,8 @@ void MissionCompletedCell::Initialize(const Ref<IMissionDetail>& detail) {
   _icon->SetActive(static_cast<bool>(reward));
   if (reward) _icon->SetIconAsync(reward->ToReward()).Forget();
   if (characterMission) {
-    BindAsync(Format("adv/ondemand/chara_icon/adv_icon_{0:000}.png", characterMission->CharacterId), _faceIcon).Forget();
+    BindAsync(Format("adv/ondemand/chara_icon/adv_icon_{0:000}.png", characterMission->CharacterId), _faceIcon)
+        .Forget();
   }
 }
 

@@ -14,9 +14,9 @@
 #include "game/music_select/music_select_save_data.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_navigator.h"
 #include "game/story/adv_live_info.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "shared/objects/action_codes.h"
 
@@ -101,8 +101,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
 }
 
 Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm))
-    NotYetAvailable(Upcoming::Story);
+  if (co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) NotYetAvailable(Upcoming::Story);
 }
 
 }  // namespace Game

@@ -29,8 +29,7 @@ Task<> DisableTransitionSceneBase::InitializeAsync() {
 
 Task<> DisableTransitionSceneBase::BackAsync() {
   SoundPlayer::Play(IsChanged() ? OutgameSE::OK : OutgameSE::Cancel);
-  if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm))
-    co_return;
+  if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm)) co_return;
   BackButtonModule::CheckAndBack();
 }
 

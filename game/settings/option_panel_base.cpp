@@ -8,14 +8,17 @@ namespace Game {
 REGISTER(OptionPanelBase);
 
 void OptionPanelBase::SetInfoButton(const Ref<Button>& button, std::string help) {
-  AddSE(button->OnClick()).Subscribe(this, [help] { return Popup(GameText::Help).ShowOkPopupAsync(help, GameText::Close); });
+  AddSE(button->OnClick()).Subscribe(this, [help] {
+    return Popup(GameText::Help).ShowOkPopupAsync(help, GameText::Close);
+  });
 }
 
 Observable<> OptionPanelBase::ObserveAssists() const {
   return Observe([] {
-    const auto assist = AssistOption::Current();
-    return std::pair(assist->StatusCode(), assist->IsSimpleMode);
-  }).AsUnit();
+           const auto assist = AssistOption::Current();
+           return std::pair(assist->StatusCode(), assist->IsSimpleMode);
+         })
+      .AsUnit();
 }
 
 }  // namespace Game

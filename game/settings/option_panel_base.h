@@ -19,7 +19,8 @@ class OptionPanelBase : public Component {
   /// Copies the controls into the records.
   virtual void Save() = 0;
 
-  /// Ends every `Observe`, so that a closing panel does not answer the return of the stored records with its own values.
+  /// Ends every `Observe`, so that a closing panel does not answer the return of the stored records with its own
+  /// values.
   void StopObserving() { _stopped.OnNext(); }
 
  protected:

@@ -41,7 +41,8 @@ Task<bool> RecoverAsync(StaminaCategory category, Map<int, int> cost) {
   Player::UpdateStamina(answer);
   Player::UpdateStocks(answer->Stocks);
   const int gain = StaminaManager::GetCurrentValue(category) - before;
-  co_await Popup(GameText::StaminaRecovery.Format(name)).ShowOkPopupAsync(GameText::VoltageRecovered.Format(name, gain));
+  co_await Popup(GameText::StaminaRecovery.Format(name))
+      .ShowOkPopupAsync(GameText::VoltageRecovered.Format(name, gain));
   co_return true;
 }
 

@@ -32,7 +32,8 @@ Task<Map<int, int>> VoltageRecoveryItemSelectPopUp::ShowAsync(StaminaCategory ca
 }
 
 Task<> VoltageRecoveryItemSelectPopUp::ConfirmAsync(StaminaCategory category) {
-  const auto question = GameText::UseSelectedItemsToRecoverStaminaConfirm.Format(StaminaManager::GetStaminaName(category));
+  const auto question =
+      GameText::UseSelectedItemsToRecoverStaminaConfirm.Format(StaminaManager::GetStaminaName(category));
   _isConfirmed = co_await Game::Popup().ShowOkCancelPopupAsync(question);
   if (_isConfirmed) co_await HideAsync();
 }

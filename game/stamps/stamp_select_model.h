@@ -8,8 +8,8 @@
 namespace Game {
 
 /// The first three are the values of `StampCategory`.
-ENUM(StampTabCategory, int, Common = Displayed(0, "基本"), Rare = Displayed(1, "レア"), Collabo = Displayed(2, "コラボ"),
-     Favorites = Displayed(3, "お気に入り"), History = Displayed(4, "履歴"));
+ENUM(StampTabCategory, int, Common = Displayed(0, "基本"), Rare = Displayed(1, "レア"),
+     Collabo = Displayed(2, "コラボ"), Favorites = Displayed(3, "お気に入り"), History = Displayed(4, "履歴"));
 
 using StampPage = Array<Ref<StampMaster>>;
 

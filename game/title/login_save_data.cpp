@@ -1,7 +1,7 @@
 #include "game/title/login_save_data.h"
 
-#include "game/app/notifications/remote_notification_manager.h"
 #include <filesystem>
+#include "game/app/notifications/remote_notification_manager.h"
 
 #include "engine/device/folders.h"
 #include "engine/device/notifications.h"

@@ -84,7 +84,8 @@ Task<> Live2DCharacterCrossFader::FadeAsync(float to, float fadeTime) {
   const float from = Opacity();
   const float total = fadeTime * std::abs(to - from);
   if (total == 0) co_return;
-  co_await Helpers::SetIntervalAsync(total, [this, from, to](float share) { SetOpacity(Lerp(from, to, share)); }, token);
+  co_await Helpers::SetIntervalAsync(
+      total, [this, from, to](float share) { SetOpacity(Lerp(from, to, share)); }, token);
 }
 
 Ref<Material> Live2DCharacterCrossFader::FilterMaterial() const {

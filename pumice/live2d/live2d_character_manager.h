@@ -13,7 +13,8 @@ class Live2DCharacterManager : public Component {
   /// The character is not seen until she is shown. Empty when the name is taken, the template is missing or the token
   /// has been cancelled.
   Task<Ref<Live2DCharacterController>> CreateCharacterAsync(std::string name, std::string templateName,
-                                                            std::string voiceCueSheetName, CancellationToken token = {});
+                                                            std::string voiceCueSheetName,
+                                                            CancellationToken token = {});
   Task<> RemoveCharacterAsync(std::string name, float fadeTime);
   Task<> RemoveAllCharactersAsync(float fadeTime, CancellationToken token = {});
 

@@ -5,8 +5,8 @@
 #include "engine/core/map.h"
 #include "shared/enums/live_enums.h"
 #include "shared/enums/music_enums.h"
-#include "shared/logic/evaluation.h"
 #include "shared/fwd.h"
+#include "shared/logic/evaluation.h"
 #include "shared/objects/clear_info.h"
 
 namespace Shared::Logic {

@@ -16,8 +16,8 @@ struct ChartData : RefCounted {
   static constexpr float SimpleModeSkipAreaInterval = 0.14999f;
 
   Array<std::tuple<float, float, int>> SoflanDataList;  // Time, scroll speed, discs (1 left, 2 right).
-  Array<float> BarLineList;  // Seconds, ascending.
-  Array<Ref<NoteData>> NoteDataList;  // In time order.
+  Array<float> BarLineList;                             // Seconds, ascending.
+  Array<Ref<NoteData>> NoteDataList;                    // In time order.
   RECORD(ChartData, Gap, SoflanDataList, BarLineList, NoteDataList);
 
   Ref<ChartCommonData> CommonData;

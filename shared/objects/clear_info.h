@@ -6,7 +6,10 @@
 
 namespace Shared::Objects {
 
-ENUM(ClearRank, int, NotClear = Displayed(0, "未クリア"), Normal = Displayed(1, "クリア"), AssistFullCombo = Displayed(2, "アシスト\nフルコンボ"), FullCombo = Displayed(3, "フルコンボ"), GreatFullCombo = Displayed(4, "グレート\nフルコンボ"), PerfectFullCombo = Displayed(5, "パーフェクト\nフルコンボ"), ObtainableDiamond = Displayed(6, "ダイヤ\n獲得可能"));
+ENUM(ClearRank, int, NotClear = Displayed(0, "未クリア"), Normal = Displayed(1, "クリア"),
+     AssistFullCombo = Displayed(2, "アシスト\nフルコンボ"), FullCombo = Displayed(3, "フルコンボ"),
+     GreatFullCombo = Displayed(4, "グレート\nフルコンボ"), PerfectFullCombo = Displayed(5, "パーフェクト\nフルコンボ"),
+     ObtainableDiamond = Displayed(6, "ダイヤ\n獲得可能"));
 
 constexpr bool IsFullCombo(ClearRank rank) { return rank > ClearRank::Normal; }
 
@@ -23,7 +26,8 @@ struct ClearInfo : RefCounted {
   std::optional<Shared::ComboRank> ComboRank;
   bool SimpleFullCombo = false;
   int EventRaveRecordingLivePrevScore = 0;
-  RECORD(ClearInfo, Score, MaxCombo, ClearCount, SoloScore, ClearRank, TechnicalScore, PartialFullCombo, ScoreRank, ComboRank, SimpleFullCombo, EventRaveRecordingLivePrevScore);
+  RECORD(ClearInfo, Score, MaxCombo, ClearCount, SoloScore, ClearRank, TechnicalScore, PartialFullCombo, ScoreRank,
+         ComboRank, SimpleFullCombo, EventRaveRecordingLivePrevScore);
 
   int GetScore(ScoreViewType type) const { return type == ScoreViewType::Score ? SoloScore : TechnicalScore; }
   Objects::ClearRank GetRankIgnoreAssist() const {

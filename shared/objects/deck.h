@@ -29,9 +29,11 @@ struct Deck : RefCounted {
 
   /// The deck's power with the cards of `data`. Either bonus may be none.
   DeckParameterDetail GetParameterDetail(IParameterCalculable& data, Ref<Game::EventSpecificBonusMaster> bonusMaster,
-      Ref<Game::IParameterBonusMaster> otherBonusMaster, const Array<Ref<ClubItem>>& clubEffectItems) const;
+                                         Ref<Game::IParameterBonusMaster> otherBonusMaster,
+                                         const Array<Ref<ClubItem>>& clubEffectItems) const;
   DeckParameterDetail GetParameterDetailForEvent(IParameterCalculable& data, Ref<Game::EventMaster> event,
-      Ref<Game::IParameterBonusMaster> otherBonusMaster, const Array<Ref<ClubItem>>& clubEffectItems) const;
+                                                 Ref<Game::IParameterBonusMaster> otherBonusMaster,
+                                                 const Array<Ref<ClubItem>>& clubEffectItems) const;
 
   /// The signed-in player's club items that help the main members most, by spot id.
   Map<int, int> GetClubEffectItemIds() const;

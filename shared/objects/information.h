@@ -5,7 +5,9 @@
 
 namespace Shared::Objects {
 
-ENUM(InformationCategory, int, Information = Displayed(0, "お知らせ"), Campaign = Displayed(1, "キャンペーン"), Gacha = Displayed(2, "ガチャ"), Bug = Displayed(3, "不具合"), Maintenance = Displayed(4, "メンテナンス"), Important = Displayed(5, "重要"), Contents = Displayed(6, "コンテンツ"), Event = Displayed(7, "イベント"));
+ENUM(InformationCategory, int, Information = Displayed(0, "お知らせ"), Campaign = Displayed(1, "キャンペーン"),
+     Gacha = Displayed(2, "ガチャ"), Bug = Displayed(3, "不具合"), Maintenance = Displayed(4, "メンテナンス"),
+     Important = Displayed(5, "重要"), Contents = Displayed(6, "コンテンツ"), Event = Displayed(7, "イベント"));
 
 ENUM(InformationContentType, int, Text, Image);
 

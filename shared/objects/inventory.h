@@ -23,7 +23,8 @@ struct Inventory : RefCounted {
   Set<int> LiveSEPacks;
   Set<int> BirthdayFlowers;
   Map<int, int> BonusDigRankLevel;  // By character id.
-  RECORD(Inventory, Cards, Stocks, ClubItems, Stamps, Honors, Musics, Movies, DuplicateCards, ConvertedRewards, Clothes, LiveSEPacks, BirthdayFlowers, BonusDigRankLevel);
+  RECORD(Inventory, Cards, Stocks, ClubItems, Stamps, Honors, Musics, Movies, DuplicateCards, ConvertedRewards, Clothes,
+         LiveSEPacks, BirthdayFlowers, BonusDigRankLevel);
 };
 
 }  // namespace Shared::Objects

@@ -7,7 +7,7 @@ namespace Shared::Objects {
 
 /// How far a login bonus has come.
 struct LoginBonus : RefCounted {
-  int TodaySequence = 0;  // 0 while locked.
+  int TodaySequence = 0;   // 0 while locked.
   int BeforeSequence = 0;  // The step before today's visit.
   RECORD(LoginBonus, TodaySequence, BeforeSequence);
 

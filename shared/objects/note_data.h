@@ -16,9 +16,9 @@ ENUM_FLAGS(NoteGroup);
 struct NoteData : RefCounted {
   int LaneId = 0;  // From the left; lane 3 is the centre.
   NoteType Type{};
-  float Time = 0;  // Seconds.
-  int NextId = 0;  // Index of the next note of its chain; 0 or less for none.
-  int Direction = 0;  // Lanes that a slider flick crosses, negative to the left; 0 for a held slide.
+  float Time = 0;      // Seconds.
+  int NextId = 0;      // Index of the next note of its chain; 0 or less for none.
+  int Direction = 0;   // Lanes that a slider flick crosses, negative to the left; 0 for a held slide.
   int EffectType = 0;  // Audio effect while the chain is held; 0 or less for none.
   float EffectParameter = 0;
   RECORD(NoteData, LaneId, Type, Time, NextId, Direction, EffectType, EffectParameter);

@@ -31,9 +31,9 @@ struct RoomUser : RefCounted {
 struct MultiLiveStartResponse : RefCounted {
   std::int64_t PlayIdx = 0;
   Map<std::int64_t, Ref<Stamina>> Voltages;  // By user id.
-  Map<std::int64_t, Map<int, int>> Stocks;  // By user id.
-  int DelayMilliseconds = 0;  // Between two score samples.
-  Map<std::int64_t, int> AssistStatuses;  // By user id.
+  Map<std::int64_t, Map<int, int>> Stocks;   // By user id.
+  int DelayMilliseconds = 0;                 // Between two score samples.
+  Map<std::int64_t, int> AssistStatuses;     // By user id.
   RECORD(MultiLiveStartResponse, PlayIdx, Voltages, Stocks, DelayMilliseconds, Gap, AssistStatuses);
 };
 

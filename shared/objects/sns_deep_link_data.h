@@ -9,8 +9,8 @@ namespace Shared::Objects {
 struct SNSDeepLinkData : RefCounted {
   TransferType Target{};
   Ref<TransferUserInfo> RegisterOverwriteUserInfo;  // The account whose link would be replaced.
-  std::pair<String, String> SNSTransferData;  // Transaction key, user information.
-  int StatusCode = 0;  // 0 for success.
+  std::pair<String, String> SNSTransferData;        // Transaction key, user information.
+  int StatusCode = 0;                               // 0 for success.
   RECORD(SNSDeepLinkData, Target, RegisterOverwriteUserInfo, SNSTransferData, StatusCode);
 
   /// Whether the sign-in was linked to this account, as opposed to bringing another one.

@@ -6,7 +6,9 @@
 namespace Shared::Objects {
 
 /// How far the tutorial has come, in playing order. `None` means that it is over.
-ENUM(TutorialPhase, int, None = 0, Start = 1010, FinishNameInput = 1020, FinishLive = 1030, FinishAssistOption = 1040, FinishCardUpgrade = 1050, FinishGacha = 1060, FinishChangeDeck = 1070, FinishBeginning = 1080, StartClub = 2010, FinishCustomize = 2020, FinishSetlist = 2030);
+ENUM(TutorialPhase, int, None = 0, Start = 1010, FinishNameInput = 1020, FinishLive = 1030, FinishAssistOption = 1040,
+     FinishCardUpgrade = 1050, FinishGacha = 1060, FinishChangeDeck = 1070, FinishBeginning = 1080, StartClub = 2010,
+     FinishCustomize = 2020, FinishSetlist = 2030);
 
 constexpr bool IsNeedUpdate(TutorialPhase current, TutorialPhase newPhase) {
   return current != TutorialPhase::None && (newPhase == TutorialPhase::None || current < newPhase);
@@ -22,7 +24,9 @@ constexpr TutorialPhase Update(TutorialPhase current, TutorialPhase newPhase) {
 }
 
 /// The tutorial steps that are reported to the action log.
-ENUM(TutorialActionType, int, PlayTutorialWithDownload = 1, ReadFirstStory, SelectInitializeAssistMode, SelectTutorialMusic, StartTutorialLive, ReadStoryAssistConfig, SelectAssistMode, CloseMissionHelp, ReadUnitTeaser, CloseTeaser, ReadUnitStory, PlayTeaserMovie, BackUnitStory, ReadStoryAfterGacha, GoToBeginnersMission);
+ENUM(TutorialActionType, int, PlayTutorialWithDownload = 1, ReadFirstStory, SelectInitializeAssistMode,
+     SelectTutorialMusic, StartTutorialLive, ReadStoryAssistConfig, SelectAssistMode, CloseMissionHelp, ReadUnitTeaser,
+     CloseTeaser, ReadUnitStory, PlayTeaserMovie, BackUnitStory, ReadStoryAfterGacha, GoToBeginnersMission);
 
 ENUM(TutorialBeginnersMissionProgress, int, None = 0, NextGacha = 10, NextChangeDeck = 20);
 

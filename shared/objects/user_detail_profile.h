@@ -18,9 +18,10 @@ struct UserDetailProfile : RefCounted, IParameterCalculable {
   Map<int, Ref<ClearInfo>> ChartClearInfos;  // By chart id.
   Objects::FriendStatus FriendStatus{};
   Array<int> MusicWishlists;
-  Array<ProfileAccessType> ProfileDisables;  // What the owner hides.
+  Array<ProfileAccessType> ProfileDisables;     // What the owner hides.
   Map<int, Array<Ref<Level>>> ParameterLevels;  // By character id.
-  RECORD(UserDetailProfile, Profile, MainDeck, Cards, ChartClearInfos, FriendStatus, MusicWishlists, ProfileDisables, ParameterLevels);
+  RECORD(UserDetailProfile, Profile, MainDeck, Cards, ChartClearInfos, FriendStatus, MusicWishlists, ProfileDisables,
+         ParameterLevels);
 
   const Map<int, Ref<Card>>& GetCards() const override { return Cards; }
 

@@ -8,7 +8,7 @@ namespace Shared::Services {
 
 /// What is left in the player's current box.
 struct BoxGachaStatus : RefCounted {
-  int StepNumber = 0;  // From 1.
+  int StepNumber = 0;         // From 1.
   Map<int, int> LeftRewards;  // Prize id to count.
   int SelectedJackpotId = 0;
   RECORD(BoxGachaStatus, StepNumber, LeftRewards, SelectedJackpotId);

@@ -16,7 +16,8 @@ struct HeaderKeys {
 ENUM(OS, int, iOS = 0, Android = 1, Other = 2, Unclassified = 99);
 
 /// The kinds of pending items that put a badge on a button.
-ENUM(NotificationType, int, Present = 0, Like = 1, Mission = 2, FriendRequest = 3, GuestBook = 4, FreeGacha = 6, FreeVoltage = 7, Event = 8, Quest = 9, DJSimulatorMulti = 99);
+ENUM(NotificationType, int, Present = 0, Like = 1, Mission = 2, FriendRequest = 3, GuestBook = 4, FreeGacha = 6,
+     FreeVoltage = 7, Event = 8, Quest = 9, DJSimulatorMulti = 99);
 
 /// Sent in a header with every call.
 struct RequestBase : RefCounted {
@@ -35,10 +36,11 @@ struct ResponseBase : RefCounted {
   Array<int> ClearedMissions;
   Array<int> ClearedAchievements;
   Array<int> ClearedCharacterMissions;
-  Bytes Session;  // Absent keeps the old one.
-  Map<int, int> ResetStocks;  // Stock id to new amount.
+  Bytes Session;                             // Absent keeps the old one.
+  Map<int, int> ResetStocks;                 // Stock id to new amount.
   Map<NotificationType, int> Notifications;  // Kinds not named keep their count.
-  RECORD(ResponseBase, Revision, NowServerTime, Hash, ClearedMissions, ClearedAchievements, ClearedCharacterMissions, Session, ResetStocks, Notifications);
+  RECORD(ResponseBase, Revision, NowServerTime, Hash, ClearedMissions, ClearedAchievements, ClearedCharacterMissions,
+         Session, ResetStocks, Notifications);
 };
 
 }  // namespace Shared::Services

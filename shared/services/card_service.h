@@ -11,7 +11,7 @@ namespace Shared::Services {
 /// A card after it has grown, with what that cost.
 struct UpgradeCardResponse : RefCounted {
   Ref<Objects::Card> Card;
-  Map<int, int> Stocks;  // Stock id to new amount.
+  Map<int, int> Stocks;          // Stock id to new amount.
   Map<int, int> DuplicateCards;  // Card id to count.
   RECORD(UpgradeCardResponse, Card, Stocks, DuplicateCards);
 };

@@ -16,7 +16,7 @@ ENUM(LikeAvailable, int, None, Available, IsAlreadyLike);
 /// A set list that visitors of a DJ booth can play.
 struct DJBoothMedley : RefCounted {
   String Title;
-  Array<int> MusicIds;  // 0 for an empty place.
+  Array<int> MusicIds;    // 0 for an empty place.
   bool IsActive = false;  // Open to visitors.
   int SetlistId = 0;
   RECORD(DJBoothMedley, Title, MusicIds, IsActive, SetlistId);

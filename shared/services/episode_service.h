@@ -14,11 +14,17 @@
 
 namespace Shared::Services {
 
-ENUM(EpisodeCommentCategory, int, UnitEpisode = Displayed(1, "ユニットエピソード"), EventEpisode = Displayed(2, "イベントエピソード"), CharacterEpisode = Displayed(3, "キャラクターエピソード"), CardEpisode = Displayed(4, "カードエピソード"));
+ENUM(EpisodeCommentCategory, int, UnitEpisode = Displayed(1, "ユニットエピソード"),
+     EventEpisode = Displayed(2, "イベントエピソード"), CharacterEpisode = Displayed(3, "キャラクターエピソード"),
+     CardEpisode = Displayed(4, "カードエピソード"));
 
-ENUM(EpisodeCommentSortType, int, DateTime = Displayed(1, "日付順"), LikeCount = Displayed(2, "いいね数順"), Rating = Displayed(3, "評価順"));
+ENUM(EpisodeCommentSortType, int, DateTime = Displayed(1, "日付順"), LikeCount = Displayed(2, "いいね数順"),
+     Rating = Displayed(3, "評価順"));
 
-ENUM(EpisodeCommentReportCategory, int, Inappropriate = Displayed(1, "不適切な内容"), Violent = Displayed(2, "暴力的な内容"), NeedIsSpoiler = Displayed(3, "ネタバレを含む内容だが、ネタバレタグがついていない"), Other = Displayed(100, "その他"));
+ENUM(EpisodeCommentReportCategory, int, Inappropriate = Displayed(1, "不適切な内容"),
+     Violent = Displayed(2, "暴力的な内容"),
+     NeedIsSpoiler = Displayed(3, "ネタバレを含む内容だが、ネタバレタグがついていない"),
+     Other = Displayed(100, "その他"));
 
 /// What reading an episode changed.
 struct EpisodeResponse : RefCounted {
@@ -35,7 +41,7 @@ struct EpisodeResponse : RefCounted {
 struct EpisodeCommentCommonRequest : RefCounted {
   EpisodeCommentCategory Category{};
   int SubCategory = 0;  // A unit story's season, or an event's episode type.
-  int TargetId = 0;  // The unit, event, character or card.
+  int TargetId = 0;     // The unit, event, character or card.
   RECORD(EpisodeCommentCommonRequest, Category, SubCategory, TargetId);
 };
 
@@ -57,7 +63,8 @@ struct EpisodeComment : RefCounted {
   bool ReportAvailable = false;
   bool IsSpoiler = false;
   DateTime CreatedAt;
-  RECORD(EpisodeComment, CommentId, Profile, Comment, Rating, LikeCount, LikeAvailable, ReportAvailable, IsSpoiler, CreatedAt);
+  RECORD(EpisodeComment, CommentId, Profile, Comment, Rating, LikeCount, LikeAvailable, ReportAvailable, IsSpoiler,
+         CreatedAt);
 };
 
 /// One page of a comment board.

@@ -14,7 +14,7 @@ struct BingoModel : RefCounted {
   int CardNumber = 0;
   int RemainingBingoBallNum = 0;
   Map<int, int> GotRewards;  // Reward id to count.
-  int RestPoint = 0;  // Gathered toward the next ball.
+  int RestPoint = 0;         // Gathered toward the next ball.
   BingoCardType CardType{};
   RECORD(BingoModel, Numbers, CardNumber, RemainingBingoBallNum, GotRewards, RestPoint, CardType);
 };
@@ -27,7 +27,8 @@ struct BingoCardTypeData : RefCounted {
 
   /// None when there is no card of the current type.
   Ref<BingoModel> CurrentBingoModel() const {
-    return BingoModels.FirstOrDefault([this](const Ref<BingoModel>& card) { return card->CardType == CurrentCardType; });
+    return BingoModels.FirstOrDefault(
+        [this](const Ref<BingoModel>& card) { return card->CardType == CurrentCardType; });
   }
 };
 

@@ -35,7 +35,9 @@ struct EventGrowthData : EventDataBase {
   Array<int> ClearedAchievementIds;
   bool IsStarted = false;
   int AllSequenceTotalScore = 0;
-  DERIVED_RECORD(EventGrowthData, EventDataBase, MemberIds, ActionCardIds, UnlockedCardIds, FixedCardOverwriteParameters, UnfixedCardOverwriteParameters, ClearedAchievementIds, IsStarted, AllSequenceTotalScore);
+  DERIVED_RECORD(EventGrowthData, EventDataBase, MemberIds, ActionCardIds, UnlockedCardIds,
+                 FixedCardOverwriteParameters, UnfixedCardOverwriteParameters, ClearedAchievementIds, IsStarted,
+                 AllSequenceTotalScore);
 };
 
 /// What starting a run cost.
@@ -56,7 +58,7 @@ struct GrowthBlock : RefCounted {
 /// An effect that lasts for some turns.
 struct GrowthFieldEffect : RefCounted {
   Ref<GrowthBlockEffect> Detail;
-  int Remain = 0;  // Turns.
+  int Remain = 0;              // Turns.
   std::int64_t Timestamp = 0;  // Tells the effect apart across moves.
   RECORD(GrowthFieldEffect, Detail, Remain, Timestamp);
 };
@@ -94,7 +96,8 @@ struct GrowthMapStatus : RefCounted {
   int RemainResetCount = 0;
   Ref<GrowthTreasureCandidate> UnselectedTreasureCandidate;
   GrowthCheckFlag CheckFlag{};
-  RECORD(GrowthMapStatus, Blocks, FieldEffects, CurrentBlockIndex, Members, Hands, RemainResetCount, UnselectedTreasureCandidate, CheckFlag);
+  RECORD(GrowthMapStatus, Blocks, FieldEffects, CurrentBlockIndex, Members, Hands, RemainResetCount,
+         UnselectedTreasureCandidate, CheckFlag);
 };
 
 /// The board after one move.
@@ -106,7 +109,8 @@ struct GrowthMoveResult : RefCounted {
   Array<Ref<GrowthActionCard>> Hands;
   int CurrentBlockIndex = 0;
   Ref<GrowthTreasureCandidate> TreasureCandidate;
-  RECORD(GrowthMoveResult, AffectedBlocks, FieldEffects, TriggeredEffects, Members, Hands, CurrentBlockIndex, TreasureCandidate);
+  RECORD(GrowthMoveResult, AffectedBlocks, FieldEffects, TriggeredEffects, Members, Hands, CurrentBlockIndex,
+         TreasureCandidate);
 };
 
 /// A redrawn hand, with what it cost.

@@ -103,8 +103,10 @@ struct IEventRaidService : Service<IEventRaidService> {
   OPERATION(GetRankingAsync, Ref<RaidRankingData>(int bossId, int number));
   /// By boss id.
   OPERATION(GetBossLocalPointsAsync, Map<int, int>(int eventId));
-  MARKED_OPERATION(UseRequestToken, StartRaidAllStarSoloLiveAsync, Ref<LiveStartResponse>(Ref<RaidAllStarSoloLiveStartRequest> request));
-  MARKED_OPERATION(UseRequestToken, FinishRaidAllStarLiveAsync, Ref<RaidAllStarLiveResult>(Ref<LiveFinishRequest> request));
+  MARKED_OPERATION(UseRequestToken, StartRaidAllStarSoloLiveAsync,
+                   Ref<LiveStartResponse>(Ref<RaidAllStarSoloLiveStartRequest> request));
+  MARKED_OPERATION(UseRequestToken, FinishRaidAllStarLiveAsync,
+                   Ref<RaidAllStarLiveResult>(Ref<LiveFinishRequest> request));
   OPERATION(GetRaidAllStarDeckContentAsync, Array<int>(int eventId));
   OPERATION(ModifyRaidAllStarDeckContentAsync, void(int eventId, Array<int> cardIds));
 };

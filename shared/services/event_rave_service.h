@@ -62,7 +62,8 @@ struct EventRaveShift : RefCounted {
   Array<int> CurrentMemberTrendIds;
   Array<int> NextMemberTrendIds;
   int TierRank = 0;
-  RECORD(EventRaveShift, AudienceCount, CurrentMusicIds, NextMusicIds, CurrentMemberTrendIds, NextMemberTrendIds, TierRank);
+  RECORD(EventRaveShift, AudienceCount, CurrentMusicIds, NextMusicIds, CurrentMemberTrendIds, NextMemberTrendIds,
+         TierRank);
 };
 
 /// An opponent to choose.
@@ -98,7 +99,8 @@ struct EventRavePlayTurn : RefCounted {
   Map<int, Array<int>> MemberTrendIds;  // By deck slot.
   int RecordingScore = 0;
   int DeckPowerScore = 0;
-  RECORD(EventRavePlayTurn, MusicId, MusicTrendGroupIds, PlayerSameSelectPenalty, AllSameSelectPenalty, RepeatPenalty, MemberTrendIds, RecordingScore, DeckPowerScore);
+  RECORD(EventRavePlayTurn, MusicId, MusicTrendGroupIds, PlayerSameSelectPenalty, AllSameSelectPenalty, RepeatPenalty,
+         MemberTrendIds, RecordingScore, DeckPowerScore);
 };
 
 /// The audience that a rave won, and what for.
@@ -110,7 +112,8 @@ struct EventRaveAudience : RefCounted {
   int JudgementScore = 0;
   int CurrentCount = 0;
   int Rank = 0;
-  RECORD(EventRaveAudience, AddCount, BaseScore, VictoryOrDefeatScore, MatchingScore, JudgementScore, CurrentCount, Rank);
+  RECORD(EventRaveAudience, AddCount, BaseScore, VictoryOrDefeatScore, MatchingScore, JudgementScore, CurrentCount,
+         Rank);
 };
 
 /// A rave as the server has played it out.
@@ -125,15 +128,16 @@ struct EventRavePlayResult : RefCounted {
   Ref<EventRaveAudience> Audience;
   Array<Ref<Reward>> DropRewards;
   Map<std::pair<int, int>, Ref<EventRank>> Ranks;  // By aggregation id and number.
-  Map<int, int> LastRewardRequiredPoints;  // Aggregation id to the points already rewarded.
-  RECORD(EventRavePlayResult, Staminas, UserTurns, NPCTurns, Inventory, RavePointUseCount, BoostBonusUseCount, RemainBoostBonusCount, Audience, DropRewards, Ranks, LastRewardRequiredPoints);
+  Map<int, int> LastRewardRequiredPoints;          // Aggregation id to the points already rewarded.
+  RECORD(EventRavePlayResult, Staminas, UserTurns, NPCTurns, Inventory, RavePointUseCount, BoostBonusUseCount,
+         RemainBoostBonusCount, Audience, DropRewards, Ranks, LastRewardRequiredPoints);
 };
 
 /// The rankings of a rave event.
 struct EventRaveRanking : RefCounted {
-  std::pair<int, Ref<EventRankingInfo>> SplitRanking;  // With its aggregation id.
+  std::pair<int, Ref<EventRankingInfo>> SplitRanking;                 // With its aggregation id.
   Map<std::pair<int, int>, Ref<EventRankingInfo>> ChallengerRanking;  // By aggregation id and club id.
-  std::pair<int, Ref<EventRankingInfo>> ShiftRanking;  // With its aggregation id.
+  std::pair<int, Ref<EventRankingInfo>> ShiftRanking;                 // With its aggregation id.
   RECORD(EventRaveRanking, SplitRanking, ChallengerRanking, ShiftRanking);
 };
 

@@ -64,6 +64,8 @@ DEFINE_RECORD(TreasureSelectResult);
 
 namespace Shared::Objects {
 
-DEFINE_UNION(EventDataBase, {1, EventBingoData::Describe}, {2, EventMedleyData::Describe}, {3, EventPokerData::Describe}, {4, EventRaidData::Describe}, {5, EventSlotData::Describe}, {6, EventGrowthData::Describe}, {7, EventRaveData::Describe});
+DEFINE_UNION(EventDataBase, {1, EventBingoData::Describe}, {2, EventMedleyData::Describe},
+             {3, EventPokerData::Describe}, {4, EventRaidData::Describe}, {5, EventSlotData::Describe},
+             {6, EventGrowthData::Describe}, {7, EventRaveData::Describe});
 
 }  // namespace Shared::Objects

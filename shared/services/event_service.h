@@ -10,7 +10,7 @@ namespace Shared::Services {
 /// What an event's screens open with.
 struct EventInfo : RefCounted {
   Ref<EventDataBase> EventData;
-  Map<int, int> AffectedStocks;  // Stock id to new amount.
+  Map<int, int> AffectedStocks;            // Stock id to new amount.
   Map<int, int> LastRewardRequiredPoints;  // Aggregation id to the points already rewarded.
   int MissionRewardCount = 0;
   Ref<Objects::Information> Information;

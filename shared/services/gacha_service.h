@@ -13,7 +13,7 @@ ENUM(GachaCardStatus, int, NewCard, AddDuplicate, RoyalStock, DuplicateNone);
 
 /// The player's progress in an audition gacha.
 struct GachaAuditionCount : RefCounted {
-  int LimitCount = 0;  // Cycles completed.
+  int LimitCount = 0;     // Cycles completed.
   int AuditionCount = 0;  // Draws in this cycle.
   RECORD(GachaAuditionCount, LimitCount, AuditionCount);
 };
@@ -28,7 +28,8 @@ struct GachaStatus : RefCounted {
   Map<int, Ref<GachaAuditionCount>> AuditionCounts;
   Map<int, int> RandomBonusCounts;
   Map<int, int> FesGachaGaugeAmounts;
-  RECORD(GachaStatus, BonusCounts, LimitCounts, OverrideEndDate, SelectBonusCounts, RouletteIds, AuditionCounts, RandomBonusCounts, FesGachaGaugeAmounts);
+  RECORD(GachaStatus, BonusCounts, LimitCounts, OverrideEndDate, SelectBonusCounts, RouletteIds, AuditionCounts,
+         RandomBonusCounts, FesGachaGaugeAmounts);
 };
 
 /// A drawn card and what became of it.
@@ -42,21 +43,23 @@ struct GachaCard : RefCounted {
 struct GachaResponse : RefCounted {
   Array<Ref<GachaCard>> DrawCards;
   Array<Ref<Card>> Cards;  // Created or changed.
-  Map<int, int> Stocks;  // Stock id to new amount.
+  Map<int, int> Stocks;    // Stock id to new amount.
   int LimitCount = 0;
   int BonusCount = 0;
   int SelectBonusCount = 0;
   Array<Ref<Reward>> PickupMemberDuplicateBonuses;
   int RouletteId = 0;
   Array<Array<Ref<GachaCard>>> AuditionCards;  // The candidate groups.
-  Map<int, int> DuplicateCards;  // Card id to count.
-  std::int64_t LogId = 0;  // The key of the share cash-back.
+  Map<int, int> DuplicateCards;                // Card id to count.
+  std::int64_t LogId = 0;                      // The key of the share cash-back.
   int RandomBonusCount = 0;
   int RandomBonusId = 0;
   int FesTriggerId = 0;
   int FesLotteryId = 0;
   int FesGachaGaugeAmount = 0;
-  RECORD(GachaResponse, DrawCards, Cards, Stocks, LimitCount, BonusCount, SelectBonusCount, PickupMemberDuplicateBonuses, RouletteId, AuditionCards, DuplicateCards, LogId, RandomBonusCount, RandomBonusId, FesTriggerId, FesLotteryId, FesGachaGaugeAmount);
+  RECORD(GachaResponse, DrawCards, Cards, Stocks, LimitCount, BonusCount, SelectBonusCount,
+         PickupMemberDuplicateBonuses, RouletteId, AuditionCards, DuplicateCards, LogId, RandomBonusCount,
+         RandomBonusId, FesTriggerId, FesLotteryId, FesGachaGaugeAmount);
 };
 
 /// The outcome of taking a select bonus.
@@ -78,7 +81,9 @@ struct IGachaService : Service<IGachaService> {
   OPERATION(GetStatusAsync, Ref<GachaStatus>());
   MARKED_OPERATION(UseRequestToken, DrawGachaAsync, Ref<GachaResponse>(int gachaDrawId, int drawCount));
   /// Takes either a card or a reward.
-  MARKED_OPERATION(UseRequestToken, SelectBonusAsync, Ref<GachaSelectBonusResponse>(int gachaId, std::optional<int> selectedCardId, std::optional<int> selectedRewardId));
+  MARKED_OPERATION(UseRequestToken, SelectBonusAsync,
+                   Ref<GachaSelectBonusResponse>(int gachaId, std::optional<int> selectedCardId,
+                                                 std::optional<int> selectedRewardId));
   OPERATION(GetAuditionCardsAsync, Array<Array<Ref<GachaCard>>>(int gachaDrawId));
   MARKED_OPERATION(UseRequestToken, SelectAuditionAsync, Ref<GachaResponse>(int gachaDrawId, int sequence));
   MARKED_OPERATION(UseRequestToken, ResetAuditionAsync, Ref<Inventory>(int gachaDrawId));

@@ -39,7 +39,7 @@ struct GrowthActionCard : RefCounted {
                      double growthTrainingBonus) const;
   /// `Character` when the card is featured by the event or shares its character with a member.
   SpecificBonusMatchType ConvertSpecificBonusToMatchType(const Array<Ref<GrowthMember>>& members,
-                     Ref<Game::GrowthSpecificBonusMaster> bonusMaster) const;
+                                                         Ref<Game::GrowthSpecificBonusMaster> bonusMaster) const;
 
   // These read the signed-in player.
 
@@ -69,7 +69,8 @@ struct GrowthBlockEffect : RefCounted {
   }
   /// The factor by which this effect multiplies training.
   double ToTrainingBonusValue() const;
-  /// `extraValue` is the card that a picked or random target chose; `enableTurn` is 0 for an effect that is over at once.
+  /// `extraValue` is the card that a picked or random target chose; `enableTurn` is 0 for an effect that is over at
+  /// once.
   std::string GetEffectDescription(int extraValue, int enableTurn) const;
 };
 

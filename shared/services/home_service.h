@@ -43,14 +43,16 @@ struct HomeDataResponse : RefCounted {
   Ref<HomeMissionData> DisplayMission;
   Ref<Objects::Inventory> Inventory;  // Gained since the last visit.
   Map<int, Ref<HomeDailyBoxData>> DailyBoxes;
-  Array<int> PurchaseIds;  // The products on sale.
+  Array<int> PurchaseIds;                                               // The products on sale.
   Array<std::tuple<String, int, Array<Ref<Reward>>>> DeliveryPresents;  // Title, effect id, rewards.
   Array<Ref<Episode>> ForcePlayEpisodes;
   Ref<SurveyData> DisplaySurvey;
   Array<std::pair<int, String>> Events;  // Event id, the banner's link.
   Array<std::int64_t> InformationIds;
   bool BeginnerMissionAvailable = false;
-  RECORD(HomeDataResponse, LoginBonuses, MusicPresents, MileageRank, GachaOverrideEndDate, ForceShowInformation, DisplayMission, Inventory, DailyBoxes, PurchaseIds, DeliveryPresents, ForcePlayEpisodes, DisplaySurvey, Events, InformationIds, BeginnerMissionAvailable);
+  RECORD(HomeDataResponse, LoginBonuses, MusicPresents, MileageRank, GachaOverrideEndDate, ForceShowInformation,
+         DisplayMission, Inventory, DailyBoxes, PurchaseIds, DeliveryPresents, ForcePlayEpisodes, DisplaySurvey, Events,
+         InformationIds, BeginnerMissionAvailable);
 };
 
 /// A like that was sent or received.

@@ -29,7 +29,7 @@ struct LiveFinishRequest : RefCounted {
   std::int64_t PlayIdx = 0;
   Services::ScoreData ScoreData;
   bool IsConnecting = false;  // The room was still connected at the end.
-  Bytes Logs;  // See `TapLog`.
+  Bytes Logs;                 // See `TapLog`.
   bool IsSharedSetList = false;
   Map<int, int> ClubItemIds;  // Spot id to club item id.
   bool RecordTechnicalScore = false;
@@ -38,7 +38,8 @@ struct LiveFinishRequest : RefCounted {
   NoteGroup PartialFullCombo{};  // The groups played without a break.
   bool IsSimpleMode = false;
   bool IsRaveRecording = false;
-  RECORD(LiveFinishRequest, PlayIdx, ScoreData, IsConnecting, Logs, IsSharedSetList, ClubItemIds, RecordTechnicalScore, IsFairUse, DisableMusicRecommend, PartialFullCombo, IsSimpleMode, IsRaveRecording);
+  RECORD(LiveFinishRequest, PlayIdx, ScoreData, IsConnecting, Logs, IsSharedSetList, ClubItemIds, RecordTechnicalScore,
+         IsFairUse, DisableMusicRecommend, PartialFullCombo, IsSimpleMode, IsRaveRecording);
 };
 
 }  // namespace Shared::Services

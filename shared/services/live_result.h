@@ -42,7 +42,7 @@ struct LiveResult : RefCounted {
   int BoostMultiplier = 0;  // Already applied to the experience and the event points.
   Ref<Level> ModifiedUserLevel;
   Array<Ref<Card>> Cards;
-  Map<int, Ref<Level>> ModifiedUnits;  // By unit id.
+  Map<int, Ref<Level>> ModifiedUnits;   // By unit id.
   Map<int, Ref<ClearInfo>> ClearInfos;  // By chart id.
   Map<StaminaCategory, Ref<Stamina>> Staminas;
   int HighScoreRating = 0;  // 0 leaves it unchanged.
@@ -55,7 +55,9 @@ struct LiveResult : RefCounted {
   Ref<Objects::Inventory> Inventory;
   Array<Ref<RecommendMusicInfo>> RecommendMusics;
   Array<Ref<Reward>> HighScoreRatingRewards;
-  RECORD(LiveResult, Rewards, BoostMultiplier, ModifiedUserLevel, Cards, ModifiedUnits, ClearInfos, Staminas, HighScoreRating, EventData, FriendStatuses, EventAggregationId, UserExp, CardAffectionExp, UnitExp, Inventory, RecommendMusics, HighScoreRatingRewards);
+  RECORD(LiveResult, Rewards, BoostMultiplier, ModifiedUserLevel, Cards, ModifiedUnits, ClearInfos, Staminas,
+         HighScoreRating, EventData, FriendStatuses, EventAggregationId, UserExp, CardAffectionExp, UnitExp, Inventory,
+         RecommendMusics, HighScoreRatingRewards);
 };
 
 }  // namespace Shared::Services

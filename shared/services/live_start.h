@@ -20,7 +20,8 @@ struct LiveStartRequest : RefCounted {
   int BoostUseCount = 0;  // Event stock spent instead of voltage.
   Ref<DJBoothLiveData> DJBoothData;
   int AssistStatus = 0;  // 8 taps, 4 scratches, 2 slider, 1 no speed changes.
-  RECORD(LiveStartRequest, Getter(_chartIds, &LiveStartRequest::ChartIds), VoltageUseCount, DeckId, BoostUseCount, Getter(_eventAggregationId, &LiveStartRequest::EventAggregationId), DJBoothData, AssistStatus);
+  RECORD(LiveStartRequest, Getter(_chartIds, &LiveStartRequest::ChartIds), VoltageUseCount, DeckId, BoostUseCount,
+         Getter(_eventAggregationId, &LiveStartRequest::EventAggregationId), DJBoothData, AssistStatus);
 
   // A live's start information derives these two from its other choices.
   virtual Array<int> ChartIds() const { return _chartIds; }

@@ -36,7 +36,8 @@ struct ConsumablePurchaseItem : PurchaseItemBase {
   int ResetValue = 0;
   PurchaseType Type{};
   std::optional<DateTime> ExpireAt;
-  DERIVED_RECORD(ConsumablePurchaseItem, PurchaseItemBase, Description, EndAt, IsCampaign, PurchaseCount, LimitCount, SpecialCategory, Rewards, ResetType, ResetValue, Type, ExpireAt);
+  DERIVED_RECORD(ConsumablePurchaseItem, PurchaseItemBase, Description, EndAt, IsCampaign, PurchaseCount, LimitCount,
+                 SpecialCategory, Rewards, ResetType, ResetValue, Type, ExpireAt);
 };
 
 /// What the monthly spending limit is decided on.

@@ -11,7 +11,7 @@ namespace Shared::Services {
 struct QuestMapStatus : RefCounted {
   int Id = 0;
   int PlayableCount = 0;  // Lives left today.
-  int ClearedOrder = 0;  // Of the furthest block; 0 for none.
+  int ClearedOrder = 0;   // Of the furthest block; 0 for none.
   RECORD(QuestMapStatus, Id, PlayableCount, ClearedOrder);
 
   /// Whether a block that has not been cleared can be played today.
@@ -25,7 +25,8 @@ struct IQuestService : Service<IQuestService> {
   OPERATION(RecoveryAsync, Map<int, int>(int mapId));
   /// Answers the play index.
   MARKED_OPERATION(UseRequestToken, StartAsync, std::int64_t(int blockId, bool afterRecovery));
-  MARKED_OPERATION(UseRequestToken, FinishAsync, Ref<LiveResult>(Ref<LiveFinishRequest> request, int chartId, int deckId));
+  MARKED_OPERATION(UseRequestToken, FinishAsync,
+                   Ref<LiveResult>(Ref<LiveFinishRequest> request, int chartId, int deckId));
 };
 
 }  // namespace Shared::Services

@@ -7,7 +7,8 @@
 namespace Shared::Services {
 
 /// The kinds of entries in the server's action log.
-ENUM(ActionLogType, int, Information, HomeBanner, MapMoviePlay, MapMoviePopup, MapMovieNavigate, TutorialActions, EnterNormalMap, EnterDiamondShop, EnterRecommendMusic, UseRecommendMusic, GrowthMapSkipADV, ComicAction);
+ENUM(ActionLogType, int, Information, HomeBanner, MapMoviePlay, MapMoviePopup, MapMovieNavigate, TutorialActions,
+     EnterNormalMap, EnterDiamondShop, EnterRecommendMusic, UseRecommendMusic, GrowthMapSkipADV, ComicAction);
 
 /// Where the diamond shop was opened from.
 ENUM(EnterDiamondShopSource, int, StatusHeader, Home, Menu, ShortageInGacha);

@@ -15,7 +15,7 @@ struct TowerStartRequest : RefCounted {
   int TowerId = 0;
   int Order = 0;
   int ChartId = 0;
-  Array<int> CardIds;  // One per slot, 0 for an empty one.
+  Array<int> CardIds;    // One per slot, 0 for an empty one.
   int AssistStatus = 0;  // 8 taps, 4 scratches, 2 slider, 1 no speed changes.
   RECORD(TowerStartRequest, TowerId, Order, ChartId, CardIds, AssistStatus);
 };
@@ -28,7 +28,8 @@ struct ITowerService : Service<ITowerService> {
   OPERATION(GetHighScoresAsync, Map<int, int>(int towerId));
   /// Answers the play index.
   MARKED_OPERATION(UseRequestToken, StartAsync, std::int64_t(Ref<TowerStartRequest> request));
-  MARKED_OPERATION(UseRequestToken, FinishAsync, std::pair<Ref<Inventory>, Ref<ClearInfo>>(Ref<LiveFinishRequest> request));
+  MARKED_OPERATION(UseRequestToken, FinishAsync,
+                   std::pair<Ref<Inventory>, Ref<ClearInfo>>(Ref<LiveFinishRequest> request));
   OPERATION(GetDeckContentAsync, Array<int>(int towerId));
   OPERATION(ModifyDeckContentAsync, void(int towerId, Array<int> cardIds));
 };

@@ -39,8 +39,10 @@ struct ITransferService : Service<ITransferService> {
   OPERATION(GetRegisterRequestUrlAsync, String(TransferType transferType));
   OPERATION(DeregisterTransferAsync, void(TransferType transferType));
   OPERATION(GetTransferRequestUrlAsync, String(TransferType transferType));
-  OPERATION(GetTransferUserInfoByCodeAsync, Ref<TransferUserInfo>(String transferCode, String password, String userToken));
-  OPERATION(GetTransferUserInfoByAppleAuthServiceAsync, Ref<TransferUserInfo>(String nonce, String idToken, String userToken));
+  OPERATION(GetTransferUserInfoByCodeAsync,
+            Ref<TransferUserInfo>(String transferCode, String password, String userToken));
+  OPERATION(GetTransferUserInfoByAppleAuthServiceAsync,
+            Ref<TransferUserInfo>(String nonce, String idToken, String userToken));
   OPERATION(GetTransferUserInfoByTokenAsync, Ref<TransferUserInfo>(String transactionKey, String userToken));
   /// Answers the login token of the account taken over.
   OPERATION(TransferAsync, String(String transactionKey));

@@ -6,7 +6,8 @@
 namespace Shared::Services {
 
 /// The ways in which an account moves to another device.
-ENUM(TransferType, int, Code = Displayed(0, "引き継ぎコード"), Apple = Displayed(1, "Apple"), Twitter = Displayed(2, "Twitter"), EnglishCode = Displayed(3, "英語版引き継ぎコード"));
+ENUM(TransferType, int, Code = Displayed(0, "引き継ぎコード"), Apple = Displayed(1, "Apple"),
+     Twitter = Displayed(2, "Twitter"), EnglishCode = Displayed(3, "英語版引き継ぎコード"));
 
 /// The account that a transfer or a link has found, for the player to confirm.
 struct TransferUserInfo : RefCounted {

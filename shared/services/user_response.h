@@ -31,12 +31,14 @@ struct UserResponse : RefCounted, IParameterCalculable {
   Array<Ref<Episode>> Episodes;
   Map<int, int> CharacterClothes;  // Character id to cloth id.
   Array<int> FavoriteStamps;
-  Map<int, Ref<ClearInfo>> ChartClearInfos;  // By chart id.
+  Map<int, Ref<ClearInfo>> ChartClearInfos;             // By chart id.
   Map<int, Ref<MusicFavoriteDeck>> MusicFavoriteDecks;  // By list number.
   Objects::TutorialPhase TutorialPhase{};
   Map<int, Array<Ref<Level>>> ParameterLevels;  // By character id.
   Map<LiveSECategory, int> LiveSEs;
-  RECORD(UserResponse, Profile, Inventory, Staminas, MainDeckId, UserDecks, UnitLevels, ClubDecks, ClubVisualDeckId, ClubFormationId, Episodes, CharacterClothes, FavoriteStamps, ChartClearInfos, MusicFavoriteDecks, TutorialPhase, ParameterLevels, LiveSEs);
+  RECORD(UserResponse, Profile, Inventory, Staminas, MainDeckId, UserDecks, UnitLevels, ClubDecks, ClubVisualDeckId,
+         ClubFormationId, Episodes, CharacterClothes, FavoriteStamps, ChartClearInfos, MusicFavoriteDecks,
+         TutorialPhase, ParameterLevels, LiveSEs);
 
   // Views of the inventory.
   Map<int, Ref<Card>>& Cards() const { return Inventory->Cards; }

@@ -29,7 +29,8 @@ struct IUserService : Service<IUserService> {
   OPERATION(GetFullUserInfoAsync, Ref<UserResponse>());
   /// How many recoveries were bought with diamonds today.
   OPERATION(GetTodayVoltageDiamondCountAsync, int(StaminaCategory staminaCategory));
-  OPERATION(RecoveryVoltageAsync, Ref<RecoveryStaminaResponse>(StaminaCategory staminaCategory, Map<int, int> useStocks));
+  OPERATION(RecoveryVoltageAsync,
+            Ref<RecoveryStaminaResponse>(StaminaCategory staminaCategory, Map<int, int> useStocks));
   OPERATION(EditNicknameAsync, void(String nickname));
   OPERATION(EditCommentAsync, void(String comment));
   OPERATION(ChangeHonorAsync, Array<int>(Array<int> honorIds));

@@ -21,7 +21,9 @@ struct IDJSimulatorHubReceiver {
   virtual void OnRoomDestroy() = 0;
   virtual void OnPing() = 0;
 
-  HUB_RECEIVER(IDJSimulatorHubReceiver, OnJoin, OnLeave, OnReceiveData, OnReceiveStamp, OnReceiveLightStickData, OnReceiveStampChargeData, OnReceiveStartSpecialAnimation, OnReceiveFinishSpecialAnimation, OnReceiveClubPreset, OnRoomDestroy, OnPing);
+  HUB_RECEIVER(IDJSimulatorHubReceiver, OnJoin, OnLeave, OnReceiveData, OnReceiveStamp, OnReceiveLightStickData,
+               OnReceiveStampChargeData, OnReceiveStartSpecialAnimation, OnReceiveFinishSpecialAnimation,
+               OnReceiveClubPreset, OnRoomDestroy, OnPing);
 };
 
 /// A room in which one host mixes and the guests cheer.

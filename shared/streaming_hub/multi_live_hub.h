@@ -36,7 +36,8 @@ struct IMultiLiveHubReceiver {
   virtual void OnPrivateRoomOpened() = 0;
   virtual void OnBeginMusicSelect(DateTime finishTime, Map<std::int64_t, Ref<Stamina>> voltages) = 0;
   virtual void OnSelectMusic(std::int64_t userId, int musicId, bool isDelegation) = 0;
-  virtual void OnBeginDifficultySelect(Array<MultiLiveSelectMusicInfo> musicInfos, DateTime finishTime, Array<MultiLiveSelectMusicInfo> candidates) = 0;
+  virtual void OnBeginDifficultySelect(Array<MultiLiveSelectMusicInfo> musicInfos, DateTime finishTime,
+                                       Array<MultiLiveSelectMusicInfo> candidates) = 0;
   virtual void OnSelectDifficulty(std::int64_t userId, Array<int> chartIds) = 0;
   virtual void OnAllUserDifficultySelected(Array<int> sortedMusicIds) = 0;
   virtual void OnBeginLive(Ref<MultiLiveStartResponse> liveStartResponse) = 0;
@@ -47,7 +48,10 @@ struct IMultiLiveHubReceiver {
   virtual void OnAllUserLiveEnded() = 0;
   virtual void OnHandleError(ApiStatusCode statusCode) = 0;
 
-  HUB_RECEIVER(IMultiLiveHubReceiver, OnJoin, OnLeave, OnReceiveStamp, OnPrivateRoomOpened, OnBeginMusicSelect, OnSelectMusic, OnBeginDifficultySelect, OnSelectDifficulty, OnAllUserDifficultySelected, OnBeginLive, OnReceiveLiveInfo, OnReceiveFeverAvailable, OnAllUserFeverAvailable, OnFinishLive, OnAllUserLiveEnded, OnHandleError);
+  HUB_RECEIVER(IMultiLiveHubReceiver, OnJoin, OnLeave, OnReceiveStamp, OnPrivateRoomOpened, OnBeginMusicSelect,
+               OnSelectMusic, OnBeginDifficultySelect, OnSelectDifficulty, OnAllUserDifficultySelected, OnBeginLive,
+               OnReceiveLiveInfo, OnReceiveFeverAvailable, OnAllUserFeverAvailable, OnFinishLive, OnAllUserLiveEnded,
+               OnHandleError);
 };
 
 /// A multiplayer room, from joining it to the results.

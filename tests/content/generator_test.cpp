@@ -67,16 +67,19 @@ TEST_F(Generator, RemakesAndRevisesOnlyWhatChanged) {
 TEST_F(Generator, AFailedRecipeNamesItsAssetAndPublishesNothing) {
   Catalog catalog(Root);
   catalog.AddPicture("broken.png", "<svg");
-  EXPECT_THAT([&] { Publish(catalog, Cache, Root / "out", 2); }, testing::ThrowsMessage<ContentError>(HasSubstr("broken.png")));
+  EXPECT_THAT([&] { Publish(catalog, Cache, Root / "out", 2); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("broken.png")));
   EXPECT_FALSE(fs::exists(Root / "out/manifest.json"));
   EXPECT_THROW(catalog.AddPicture("broken.png", ""), ContentError);
 }
 
 TEST_F(Generator, FillsTemplatesFromRowsAndReportsWhatNothingMakes) {
-  Source("a/a.rows.json", R"({"StockMaster": {"defaults": {"Name": "A&B"}, "rows": [{"Id": 3}, {"Id": 4, "Exp": 1}]}})");
+  Source("a/a.rows.json",
+         R"({"StockMaster": {"defaults": {"Name": "A&B"}, "rows": [{"Id": 3}, {"Id": 4, "Exp": 1}]}})");
   Source("a/icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="{{Id}}" height="1"><title>{{Name}}</title>
                           <rect width="9" height="9" fill="#FF8000" fill-opacity=".5"/></svg>)");
-  Source("a/a.assets.json", R"([{"table": "StockMaster", "where": {"Exp": 1}, "template": "icon.svg", "path": "{{Id:D2}}.png"},
+  Source("a/a.assets.json",
+         R"([{"table": "StockMaster", "where": {"Exp": 1}, "template": "icon.svg", "path": "{{Id:D2}}.png"},
                                 {"table": "StockMaster", "path": "{{Id:D2}}.png"}])");
   Source("b/builtin/terms/text.txt", "terms");
   const Catalog catalog = Read();

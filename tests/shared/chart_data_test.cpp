@@ -35,10 +35,21 @@ Ref<ChartData> Load(const Array<Note>& notes) {
 }
 
 Ref<ChartData> LoadEveryNoteType() {
-  return Load({{0.5f, Tap1, 1},          {1.0f, LongStart, 2, 3}, {1.5f, Tap2, 4},      {2.0f, LongMiddle, 2, 4},
-               {3.0f, LongEnd, 2},       {4.0f, ScratchLeft, 0},  {4.05f, ScratchLeft, 0}, {4.5f, ScratchRight, 6},
-               {5.0f, StopStart, 6, 9},  {5.5f, StopEnd, 6},      {6.0f, Slide, 1, 11}, {6.3f, Slide, 2, 12},
-               {6.5f, Slide, 3, 13},     {8.0f, Slide, 5},        {9.0f, Slide, 3, 0, 2}});
+  return Load({{0.5f, Tap1, 1},
+               {1.0f, LongStart, 2, 3},
+               {1.5f, Tap2, 4},
+               {2.0f, LongMiddle, 2, 4},
+               {3.0f, LongEnd, 2},
+               {4.0f, ScratchLeft, 0},
+               {4.05f, ScratchLeft, 0},
+               {4.5f, ScratchRight, 6},
+               {5.0f, StopStart, 6, 9},
+               {5.5f, StopEnd, 6},
+               {6.0f, Slide, 1, 11},
+               {6.3f, Slide, 2, 12},
+               {6.5f, Slide, 3, 13},
+               {8.0f, Slide, 5},
+               {9.0f, Slide, 3, 0, 2}});
 }
 
 std::string Ids(const Array<Ref<NoteData>>& notes) {

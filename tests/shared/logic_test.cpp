@@ -83,9 +83,15 @@ TEST(EventBingo, FindsCompleteLinesAndThoseOneShort) {
 
 TEST(LiveCalculator, ANoteScoresByComboAndJudgement) {
   using enum Evaluation;
-  const std::tuple<int, Evaluation, int> cases[] = {{20, Perfect, 10000},  {21, Perfect, 10100}, {700, JustPerfect, 11000},
-                                                    {701, Perfect, 11100}, {9999, Perfect, 11100}, {1, Great, 9000},
-                                                    {1, Good, 8000},       {0, Bad, 0},          {0, Miss, 0}};
+  const std::tuple<int, Evaluation, int> cases[] = {{20, Perfect, 10000},
+                                                    {21, Perfect, 10100},
+                                                    {700, JustPerfect, 11000},
+                                                    {701, Perfect, 11100},
+                                                    {9999, Perfect, 11100},
+                                                    {1, Great, 9000},
+                                                    {1, Good, 8000},
+                                                    {0, Bad, 0},
+                                                    {0, Miss, 0}};
   for (const auto& [combo, evaluation, score] : cases) {
     EXPECT_EQ(LiveCalculator::GetSingleTapScore(10000, combo, evaluation, 1, 1), score) << combo;
   }

@@ -7,10 +7,10 @@
 #include "shared/services/api_status_code.h"
 #include "shared/services/episode_service.h"
 #include "shared/services/event_bingo_service.h"
+#include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_start.h"
 #include "shared/services/tap_log.h"
-#include "shared/services/live_finish.h"
 #include "shared/services/user_response.h"
 
 namespace Shared {
@@ -202,9 +202,8 @@ TEST(TapLog, PacksTimePositionAndPhase) {
     float X;
     bool Began;
     const char* Hex;
-  } cases[] = {{1.0f, 0.5f, true, "02 1c d4"},     {0, 1.5f, false, "03 03 03"},
-               {0, -0.2f, false, "00 00 00"},      {600.0f, 0, false, "24 3c 80"},
-               {-0.01f, 0, false, "fc fc f0"},     {INFINITY, NAN, true, "00 00 04"}};
+  } cases[] = {{1.0f, 0.5f, true, "02 1c d4"}, {0, 1.5f, false, "03 03 03"},   {0, -0.2f, false, "00 00 00"},
+               {600.0f, 0, false, "24 3c 80"}, {-0.01f, 0, false, "fc fc f0"}, {INFINITY, NAN, true, "00 00 04"}};
   for (const auto& each : cases) {
     TapLog log;
     log.Add(each.Seconds, each.X, each.Began);

@@ -143,7 +143,8 @@ class SceneChangeTimer {
   void Print() const {
     if (_changes.IsEmpty()) throw StepFailure("no scene has changed");
     const auto slowestFirst = _changes.OrderBy([](const auto& change) { return -change.first; });
-    for (const char* lead = "Slowest scene change less its animations, to "; const auto& [taken, scene] : slowestFirst) {
+    for (const char* lead = "Slowest scene change less its animations, to ";
+         const auto& [taken, scene] : slowestFirst) {
       Figure{std::exchange(lead, "  to ") + scene, taken, "ms", 100}.Print();
     }
   }

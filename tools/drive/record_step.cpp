@@ -11,8 +11,8 @@
 namespace Tools {
 namespace {
 
-/// What the game plays, written to a WAV file of 32-bit floats as it is mixed, so that a file cut short by a crash still
-/// holds everything before it. The mixer renders the sound only while something listens to it.
+/// What the game plays, written to a WAV file of 32-bit floats as it is mixed, so that a file cut short by a crash
+/// still holds everything before it. The mixer renders the sound only while something listens to it.
 class Recording {
  public:
   static constexpr int Channels = 2;

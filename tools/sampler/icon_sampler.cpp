@@ -1,4 +1,5 @@
 #include "game/app/player.h"
+#include "game/masters/club/club_item_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/screen.h"
@@ -16,7 +17,6 @@
 #include "game/ui/stock/item_image_button.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "game/ui/stock/use_item_views.h"
-#include "game/masters/club/club_item_master.h"
 
 namespace Game {
 
@@ -30,10 +30,20 @@ Ref<Objects::Card> Fresh(int id) { return Objects::Card::CreateMinimumCard(id, C
 
 /// One of each kind whose name the sample content can give.
 Array<Ref<Reward>> NamedRewards() {
-  return {Of(Stock, 9901, 100), Of(Card, 11004),     Of(Stock, 1001),   Of(DuplicateCard, 21003),
-          Of(Honor, 5),         Of(Stamp, 1),        Of(Cloth, 11003),  Of(BirthdayFlower, 1),
-          Of(Music, 2),         Of(Movie, 3),        Of(EventPoint, 1), Of(LiveSEPack, 2),
-          Of(ClubItem, ClubItemMaster::First()->Id), Of(CardParameterOverwriter, 31004)};
+  return {Of(Stock, 9901, 100),
+          Of(Card, 11004),
+          Of(Stock, 1001),
+          Of(DuplicateCard, 21003),
+          Of(Honor, 5),
+          Of(Stamp, 1),
+          Of(Cloth, 11003),
+          Of(BirthdayFlower, 1),
+          Of(Music, 2),
+          Of(Movie, 3),
+          Of(EventPoint, 1),
+          Of(LiveSEPack, 2),
+          Of(ClubItem, ClubItemMaster::First()->Id),
+          Of(CardParameterOverwriter, 31004)};
 }
 
 /// Every icon, and buttons for the popups of rewards. It needs a signed-in player.
@@ -50,13 +60,17 @@ class IconSampler : public Component {
     ShowRecords();
     ShowAmounts();
 
-    On("Many", [] { return RewardListPopup::ShowAsync("報酬", "報酬を受け取りました", NamedRewards().Concat({Of(Stock, 9901, 50)})); });
-    On("Few", [] { return RewardListPopup::ShowAsync("報酬", "", {Of(Stock, 1, 50), Of(Stock, 502, 2), Of(Card, 52002)}); });
+    On("Many", [] {
+      return RewardListPopup::ShowAsync("報酬", "報酬を受け取りました", NamedRewards().Concat({Of(Stock, 9901, 50)}));
+    });
+    On("Few",
+       [] { return RewardListPopup::ShowAsync("報酬", "", {Of(Stock, 1, 50), Of(Stock, 502, 2), Of(Card, 52002)}); });
     On("One", [] { return RewardListPopup::ShowAsync("報酬", "称号を獲得しました", {Of(Honor, 6)}); });
     On("Converted", &ShowConvertedAsync);
     On("Goals", &ShowGoalsAsync);
     On("Conditions", [] {
-      return ShowPopupAsync<ConditionDetailPopup>(std::string("参加条件"), Array<std::string>{"レベル10以上", "EXPERTをクリア"});
+      return ShowPopupAsync<ConditionDetailPopup>(std::string("参加条件"),
+                                                  Array<std::string>{"レベル10以上", "EXPERTをクリア"});
     });
     On("Elements", &ShowElementsAsync);
   }
@@ -123,7 +137,9 @@ class IconSampler : public Component {
     const auto chart = ChartMaster::Get(34);
     Array<AchieveInfo> goals;
     for (const auto& goal : ChartAchieveMaster::Where([&](const auto& row) { return row->Id == chart->AchieveId; })) {
-      goals.Add({goal, goal->Value == 1 ? AchieveState::Completed : goal->Value == 2 ? AchieveState::JustComplete : AchieveState::None});
+      goals.Add({goal, goal->Value == 1   ? AchieveState::Completed
+                       : goal->Value == 2 ? AchieveState::JustComplete
+                                          : AchieveState::None});
     }
     return ShowPopupAsync<AchieveListPopUp>(chart, goals, Ref<ClearInfo>());
   }
@@ -154,8 +170,8 @@ class IconSampler : public Component {
   Ref<UsingNumberGauge> _gauge;
   Ref<GameObject> _buttons;
 };
-REGISTER(IconSampler, _reward, _cards, _title, _profile, _rank, _clearRank, _partial, _review, _required, _line, _change,
-         _gauge, _buttons);
+REGISTER(IconSampler, _reward, _cards, _title, _profile, _rank, _clearRank, _partial, _review, _required, _line,
+         _change, _gauge, _buttons);
 
 }  // namespace
 

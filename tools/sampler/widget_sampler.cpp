@@ -56,8 +56,8 @@ class WidgetSampler : public Component {
   Ref<SDCharacter> _figure;
   Ref<ImageListView> _pictures;
 };
-REGISTER(WidgetSampler, _report, _marquee, _input, _hold, _milestones, _number, _scale, _seekBar, _lock, _units, _figure,
-         _pictures);
+REGISTER(WidgetSampler, _report, _marquee, _input, _hold, _milestones, _number, _scale, _seekBar, _lock, _units,
+         _figure, _pictures);
 
 }  // namespace
 }  // namespace Game

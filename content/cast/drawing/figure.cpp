@@ -62,7 +62,8 @@ Figure::Figure(const Studio& studio, const std::string& character, const std::st
   _palette.SetValue("hairEnd", look.value("hairEnd", 150));
 
   const Json& wardrobe = look.contains(outfit) ? look : unit;
-  if (!wardrobe.contains(outfit)) throw ContentError(fmt::format("character {} has no outfit \"{}\"", character, outfit));
+  if (!wardrobe.contains(outfit))
+    throw ContentError(fmt::format("character {} has no outfit \"{}\"", character, outfit));
   Wear("base");
   Wear(look.at("head"));
   Wear(wardrobe[outfit]);
@@ -133,7 +134,8 @@ std::string Figure::Legs(const std::string& poseName, const std::string& buildNa
   const Json& build = _studio.Find("builds", buildName);
   std::string svg;
   for (const Side side : Sides) {
-    const std::string leg = Scaled(build["leg"], Layers({"leg", "legwear"}, side)) +
+    const std::string leg =
+        Scaled(build["leg"], Layers({"leg", "legwear"}, side)) +
         Shifted(0, LegLength * build["leg"][1].get<float>(), Scaled(build["foot"], Layers({"foot"}, side)));
     svg += OnSide(side, Jointed(build, HipX, HipY, pose[NameOf(side)].value("leg", -1.F), leg));
   }
@@ -160,12 +162,14 @@ std::string Figure::Draw(const std::string& poseName, const std::string& faceNam
 
   // What is nearer to the viewer moves further when the head turns.
   const auto onHead = [&](float depth, const std::string& shapes) {
-    return AboutNeck(fmt::format("rotate({}) scale({})", tilt, build["head"].get<float>()), Shifted(depth * turn, HeadDrop, shapes));
+    return AboutNeck(fmt::format("rotate({}) scale({})", tilt, build["head"].get<float>()),
+                     Shifted(depth * turn, HeadDrop, shapes));
   };
   // Hanging hair keeps pointing down when the head tilts, and streams in the wind.
   const auto hanging = [&](float share, const std::string& shapes) {
     return Transformed(fmt::format("translate(0 -40) scale(1 {}) skewX({}) translate(0 40)", build["hair"].get<float>(),
-                                   share * (tilt * 0.8F + wind)), shapes);
+                                   share * (tilt * 0.8F + wind)),
+                       shapes);
   };
   const auto onTorso = [&](const std::string& shapes) {
     return Shifted(0, NeckY, Scaled(build["torso"], Shifted(0, -NeckY, shapes)));
@@ -177,8 +181,9 @@ std::string Figure::Draw(const std::string& poseName, const std::string& faceNam
     const Json& arm = build["arm"];
     tails += OnSide(side, Layers({"tail"}, side));
     sideLocks += OnSide(side, Layers({"sideLock"}, side));
-    brows += OnSide(side, Transformed(fmt::format("translate({} {}) rotate({})", EyeX, BrowY - face.value("browLift", 0.F),
-                                                  face.value("browTilt", 0.F)), Layers({"brow"}, side)));
+    brows += OnSide(side, Transformed(fmt::format("translate({} {}) rotate({})", EyeX,
+                                                  BrowY - face.value("browLift", 0.F), face.value("browTilt", 0.F)),
+                                      Layers({"brow"}, side)));
 
     const auto onArm = [&](const std::string& shapes) {
       return OnSide(side, Jointed(build, ShoulderX, ShoulderY, limbs["shoulder"], shapes));

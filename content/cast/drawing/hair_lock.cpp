@@ -26,7 +26,8 @@ Vector2 CenterAt(const HairLock& lock, float along) {
   const float done = position - static_cast<float>(curve);
   const float left = 1 - done;
   const auto point = [&](std::size_t index) {
-    return Vector2{lock.Spine[curve * NumbersPerCurve + index * 2], lock.Spine[curve * NumbersPerCurve + index * 2 + 1]};
+    return Vector2{lock.Spine[curve * NumbersPerCurve + index * 2],
+                   lock.Spine[curve * NumbersPerCurve + index * 2 + 1]};
   };
   return point(0) * (left * left * left) + point(1) * (3 * left * left * done) + point(2) * (3 * left * done * done) +
          point(3) * (done * done * done);
@@ -42,7 +43,8 @@ float WidthAt(const HairLock& lock, float along) {
   const float rise = width(1) - width(0);
   const float slopeIn = index > 0 ? (width(1) - width(-1)) / 2 : rise * 1.3F;
   const float slopeOut = index + 1 < last ? (width(2) - width(0)) / 2 : rise * 1.3F;
-  return width(0) + done * (slopeIn + done * (3 * rise - 2 * slopeIn - slopeOut + done * (slopeIn + slopeOut - 2 * rise)));
+  return width(0) +
+         done * (slopeIn + done * (3 * rise - 2 * slopeIn - slopeOut + done * (slopeIn + slopeOut - 2 * rise)));
 }
 
 /// The points of a line along the lock. `across` gives its place, from -1 to 1, for each fraction of its own length.
@@ -81,14 +83,14 @@ std::string HairLock::Draw(const Palette& palette, float lineWidth) const {
     throw ContentError("a lock needs a start point, whole cubic curves and at least two widths");
   }
   const std::string line = fmt::format(R"(stroke="{}" stroke-width="{}")", palette.Get("hairLine"), lineWidth * 0.8F);
-  if (palette.IsFlat()) return fmt::format(R"(<path d="M{}Z" fill="{}" {}/>)", Outline(*this, 0), palette.Get("hair"), line);
+  if (palette.IsFlat())
+    return fmt::format(R"(<path d="M{}Z" fill="{}" {}/>)", Outline(*this, 0), palette.Get("hair"), line);
 
   std::string svg = fmt::format(R"svg(<path d="M{}" fill="url(#{}{})"/>)svg", Outline(*this, 0), palette.Get("id"),
                                 IsBehind ? "hairBehind" : "hair");
-  svg += fmt::format(R"(<path d="M{}{}" fill="{}" fill-opacity=".3"/>)",
-                     Trace(*this, 0.2F, 1, [](float) { return 1.F; }),
-                     Trace(*this, 1, 0.2F, [](float done) { return done * done * 1.1F - 0.1F; }),
-                     palette.Get("hairDeep"));
+  svg +=
+      fmt::format(R"(<path d="M{}{}" fill="{}" fill-opacity=".3"/>)", Trace(*this, 0.2F, 1, [](float) { return 1.F; }),
+                  Trace(*this, 1, 0.2F, [](float done) { return done * done * 1.1F - 0.1F; }), palette.Get("hairDeep"));
   svg += Streak(*this, 0.45F, 0.94F, -0.25F, 0.045F, palette.Get("hairDeep"), 0.6F);
   if (ShineAt > 0) {
     svg += Streak(*this, ShineAt - 0.09F, ShineAt + 0.1F, -0.42F, 0.17F, palette.Get("hairLight"), 0.9F);

@@ -102,14 +102,16 @@ struct LayerPainter {
     const float turn = node.attribute("turn").as_float();
     // The standard fixes this engine's output, but not that of its distributions.
     std::mt19937 random(node.attribute("seed").as_uint() * 1000 + Colors.Values().value("seed", 0U));
-    const auto between = [&](float low, float high) { return std::lerp(low, high, static_cast<float>(random() % 4096) / 4096); };
+    const auto between = [&](float low, float high) {
+      return std::lerp(low, high, static_cast<float>(random() % 4096) / 4096);
+    };
     std::string svg;
     for (std::size_t copy = 0; copy < node.attribute("count").as_uint(); ++copy) {
       const float left = box.at(0) + between(0, box.at(2));
       const float top = box.at(1) + between(0, box.at(3));
       const float angle = between(-turn, turn);
-      svg += fmt::format(R"svg(<g transform="translate({:.0f} {:.0f}) rotate({:.0f}) scale({:.2f})">{}</g>)svg", left, top,
-                         angle, between(size.at(0), size.at(1)), shapes.at(copy % shapes.size()));
+      svg += fmt::format(R"svg(<g transform="translate({:.0f} {:.0f}) rotate({:.0f}) scale({:.2f})">{}</g>)svg", left,
+                         top, angle, between(size.at(0), size.at(1)), shapes.at(copy % shapes.size()));
     }
     return svg;
   }
@@ -125,7 +127,8 @@ void PartLibrary::Load(const std::string& source, const std::string& xml) {
   }
   for (const pugi::xml_node part : document.child("Parts").children("Part")) {
     const char* name = part.attribute("name").value();
-    if (!_parts.emplace(name, part).second) throw ContentError(fmt::format("{}: the part {} exists already", source, name));
+    if (!_parts.emplace(name, part).second)
+      throw ContentError(fmt::format("{}: the part {} exists already", source, name));
   }
 }
 

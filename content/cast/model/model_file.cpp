@@ -20,19 +20,18 @@ constexpr Engine::RectInt FigureArea{-360, -300, 720, 1500};
 /// Every drawing that a rig may name, at rest: the head upright and the arms hanging straight down.
 std::map<std::string, std::string> DrawLayers(const Figure& figure) {
   const auto onHead = [](const std::string& shapes) { return Shifted(0, HeadDrop, shapes); };
-  std::map<std::string, std::string> layers = {
-      {"BackHair", onHead(figure.Layers({"backHair"}))},
-      {"Crown", onHead(figure.Layers({"crown"}))},
-      {"CoatBack", figure.Layers({"coatBack"})},
-      {"Legs", figure.Legs("stand", "tall")},
-      {"Torso", figure.Torso()},
-      {"Face", onHead(figure.Face())},
-      {"Cheeks", onHead(figure.Layers({"cheeks"}))},
-      {"Flush", onHead(figure.Extra("flush", "cheeks"))},
-      {"Tears", onHead(figure.Extra("tears", "cheeks"))},
-      {"Glasses", onHead(figure.Layers({"glasses"}))},
-      {"Fringe", onHead(figure.Layers({"scalp", "fringe", "shine"}))},
-      {"Headwear", onHead(figure.Layers({"cowlick", "headwear"}))}};
+  std::map<std::string, std::string> layers = {{"BackHair", onHead(figure.Layers({"backHair"}))},
+                                               {"Crown", onHead(figure.Layers({"crown"}))},
+                                               {"CoatBack", figure.Layers({"coatBack"})},
+                                               {"Legs", figure.Legs("stand", "tall")},
+                                               {"Torso", figure.Torso()},
+                                               {"Face", onHead(figure.Face())},
+                                               {"Cheeks", onHead(figure.Layers({"cheeks"}))},
+                                               {"Flush", onHead(figure.Extra("flush", "cheeks"))},
+                                               {"Tears", onHead(figure.Extra("tears", "cheeks"))},
+                                               {"Glasses", onHead(figure.Layers({"glasses"}))},
+                                               {"Fringe", onHead(figure.Layers({"scalp", "fringe", "shine"}))},
+                                               {"Headwear", onHead(figure.Layers({"cowlick", "headwear"}))}};
   for (const std::string shape : {"smile", "frown", "open", "round"}) {
     layers["Mouth." + shape] = onHead(Shifted(0, MouthY, figure.Extra("mouth-" + shape, "mouth")));
   }
@@ -49,7 +48,8 @@ std::map<std::string, std::string> DrawLayers(const Figure& figure) {
       add("Eye." + shape, EyeX, EyeY + HeadDrop, figure.Eye(shape, side));
     }
     for (const std::string shape : {"loose", "open", "peace", "fist"}) {
-      add("Hand." + shape, ShoulderX, ShoulderY + UpperArmLength + ForearmLength, figure.Extra("hand-" + shape, "hand", side));
+      add("Hand." + shape, ShoulderX, ShoulderY + UpperArmLength + ForearmLength,
+          figure.Extra("hand-" + shape, "hand", side));
     }
   }
   return layers;
@@ -58,7 +58,8 @@ std::map<std::string, std::string> DrawLayers(const Figure& figure) {
 /// Gives a layer its place on the figure and its size in the atlas, with a transparent margin; none when it is blank.
 void Measure(ModelLayer& layer, const std::string& shapes, float atlasScale) {
   const std::string view = fmt::format("scale({}) translate({} {})", 1.0 / Coarseness, -FigureArea.x, -FigureArea.y);
-  const Raster raster = Rasterize(SvgDocument(FigureArea.width / Coarseness, FigureArea.height / Coarseness, Inked(view, shapes)));
+  const Raster raster =
+      Rasterize(SvgDocument(FigureArea.width / Coarseness, FigureArea.height / Coarseness, Inked(view, shapes)));
   int left = raster.Width, top = raster.Height, right = -1, bottom = -1;
   for (int pixel = 0; pixel < raster.Width * raster.Height; ++pixel) {
     if (raster.Pixels[static_cast<std::size_t>(pixel) * 4 + 3] == 0) continue;
@@ -106,8 +107,9 @@ Bytes MakeModelFile(const Figure& figure, Engine::ModelRig rig) {
 
   std::string atlas = definitions;
   for (const ModelLayer& layer : rig.Layers) {
-    atlas += Inked(fmt::format("translate({} {}) scale({}) translate({} {})", layer.AtlasX, layer.AtlasY, rig.AtlasScale,
-                               -layer.X, -layer.Y), drawings.at(layer.Name));
+    atlas += Inked(fmt::format("translate({} {}) scale({}) translate({} {})", layer.AtlasX, layer.AtlasY,
+                               rig.AtlasScale, -layer.X, -layer.Y),
+                   drawings.at(layer.Name));
   }
   return Engine::ModelAsset::Write(rig, Encode(Rasterize(SvgDocument(AtlasWidth, height, atlas)), PictureFormat::Png));
 }

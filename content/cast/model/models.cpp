@@ -47,12 +47,15 @@ void AddMotions(Json& rig, const std::string& name, const Json& gesture, const J
   const float duration = gesture["duration"];
   Json tracks = gesture["tracks"];
   const auto add = [&](const std::string& motion) {
-    rig["Motions"].push_back({{"Name", motion}, {"Duration", duration}, {"Loops", gesture.value("loops", false)},
+    rig["Motions"].push_back({{"Name", motion},
+                              {"Duration", duration},
+                              {"Loops", gesture.value("loops", false)},
                               {"Tracks", ByParameter(tracks, "Keys")}});
   };
   add(name + "_E");
   for (const auto& offset : expressions.at(gesture.value("expression", "E_normal")).items()) {
-    tracks[offset.key()] = {{0, 0}, {ExpressionSeconds, offset.value()}, {duration - ExpressionSeconds, offset.value()}, {duration, 0}};
+    tracks[offset.key()] = {
+        {0, 0}, {ExpressionSeconds, offset.value()}, {duration - ExpressionSeconds, offset.value()}, {duration, 0}};
   }
   add(name);
 }
@@ -64,7 +67,8 @@ std::string ReadRig(const Catalog& catalog) {
   for (const auto& expression : acting["expressions"].items()) {
     rig["Expressions"].push_back({{"Name", expression.key()}, {"Offsets", ByParameter(expression.value(), "Value")}});
   }
-  for (const auto& gesture : acting["gestures"].items()) AddMotions(rig, gesture.key(), gesture.value(), acting["expressions"]);
+  for (const auto& gesture : acting["gestures"].items())
+    AddMotions(rig, gesture.key(), gesture.value(), acting["expressions"]);
   return rig.dump();
 }
 
@@ -76,17 +80,23 @@ CONTENT_MAKER(CharacterModels, Stage::Assets) {
   const std::string rigText = ReadRig(catalog);
   const auto rig = std::make_shared<const Engine::ModelRig>(
       JsonSerializer::Deserialize<Engine::ModelRig>(rigText, JsonSerializer::UnknownMembers::Reject));
-  const std::string sources = Inputs(studio->Sources).Text(rigText).Code("cast/model/model_file.cpp").Code("generator/picture.cpp")
-      .Code("../engine/model/model_rig.h").Code("../engine/model/model_asset.cpp").Digest();
+  const std::string sources = Inputs(studio->Sources)
+                                  .Text(rigText)
+                                  .Code("cast/model/model_file.cpp")
+                                  .Code("generator/picture.cpp")
+                                  .Code("../engine/model/model_rig.h")
+                                  .Code("../engine/model/model_asset.cpp")
+                                  .Digest();
 
   const auto add = [&](const std::string& name, int character, const std::string& outfit) {
     const std::string bundle = "ondemand_" + name;
     const std::string file = name + "_rig.model";
-    const std::string root = fmt::format(R"(<Template><Object name="{}" component="CharacterModel" model="{}"/></Template>)", name, file);
+    const std::string root =
+        fmt::format(R"(<Template><Object name="{}" component="CharacterModel" model="{}"/></Template>)", name, file);
     catalog.AddToBundle(bundle, name + ".xml", Recipe::Of(ToBytes(root)));
     catalog.AddToBundle(bundle, file, Recipe(Inputs().Text(sources).Number(character).Text(outfit), [=] {
-      return MakeModelFile(Figure(*studio, std::to_string(character), outfit), *rig);
-    }));
+                          return MakeModelFile(Figure(*studio, std::to_string(character), outfit), *rig);
+                        }));
   };
   for (const Json& row : catalog.Rows("CharacterMaster")) {
     add(fmt::format("live2d_chara_{:03}0001", row["Id"].get<int>()), row["Id"], "casual");

@@ -9,7 +9,7 @@ namespace {
 Task<bool> AskAsync() {
   auto lifted = InputBlockController::ForceReleaseTemporary();
   const bool retries = co_await Popup().ShowOkCancelPopupAsync(GameText::ServerConnectionFailed,
-                                                                     GameText::ReturnToTitle, GameText::Retry);
+                                                               GameText::ReturnToTitle, GameText::Retry);
   lifted.Dispose();
   if (retries) co_return true;
   ReturnToTitle();

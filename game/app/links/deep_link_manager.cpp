@@ -9,8 +9,8 @@
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/popup/popup_root.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup_root.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/objects/sns_deep_link_data.h"
 

@@ -32,7 +32,8 @@ Task<> LocalNotificationManager::InitializeAsync() {
 void LocalNotificationManager::RegisterNotifications() {
   const auto wishes = LocalNotificationSaveData::Load();
   const auto schedule = [&](LocalNotificationKind kind, int seconds) {
-    if (seconds > 0 && wishes->Allows(kind, DateTime::Now().AddSeconds(seconds))) _localNotification->Add(kind, seconds);
+    if (seconds > 0 && wishes->Allows(kind, DateTime::Now().AddSeconds(seconds)))
+      _localNotification->Add(kind, seconds);
   };
   schedule(LocalNotificationKind::VoltageMax, GetVoltageHealElapsedTime());
   schedule(LocalNotificationKind::Retention24h, GetLoginRemindTime());

@@ -7,6 +7,8 @@
 #include "engine/scene/rect_transform.h"
 #include "game/app/zvn_asset_loader.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/file_asset_loader.h"
 #include "pumice/sound/bgm_player.h"
@@ -14,8 +16,6 @@
 #include "shared/objects/card.h"
 #include "shared/objects/chart_data.h"
 #include "shared/objects/club.h"
-#include "game/masters/music/chart_master.h"
-#include "game/masters/music/music_master.h"
 
 namespace Shared::Objects {
 
@@ -77,7 +77,8 @@ Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
   }
   chart->Acb = song;
   chart->_acbName = music->MusicFileName();
-  chart->CommonData = co_await LoadMessagePackAsync<ChartCommonData>(ZVNAssetLoader::Default(), GetCommonDataPath(master->Id));
+  chart->CommonData =
+      co_await LoadMessagePackAsync<ChartCommonData>(ZVNAssetLoader::Default(), GetCommonDataPath(master->Id));
 
   const auto cue = song ? song->FindCue(0) : std::nullopt;
   chart->FillEmptyCommonData(cue ? std::optional(cue->Length) : std::nullopt);

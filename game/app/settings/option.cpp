@@ -46,8 +46,7 @@ void Option::OnAfterDeserialize() {
 
 Task<> Option::ValidateAndSaveAsync() {
   if (SoundEffectType == Game::SoundEffectType::On && std::abs(Latency) >= OffBeatLatency &&
-      co_await Popup().ShowOkCancelPopupAsync(GameText::SliderEffectPartialOffConfirm, GameText::No,
-                                                    GameText::Yes)) {
+      co_await Popup().ShowOkCancelPopupAsync(GameText::SliderEffectPartialOffConfirm, GameText::No, GameText::Yes)) {
     SoundEffectType = Game::SoundEffectType::NonRhythmicOnly;
   }
   co_await SaveAndProcessMissionAsync();
@@ -70,7 +69,9 @@ Task<> Option::ConfirmEstimatedLatencyAsync() {
   const auto adjust = co_await popup->AddBottomButtonAsync(true);
   adjust->SetText(GameText::OptionMigrationLatencyButton);
   const auto result = std::make_shared<std::string>();
-  AddSE(adjust->OnClick()).Subscribe(popup, [this, owner = popup.Get(), result] { return AdjustLatencyAsync(this, owner, result); });
+  AddSE(adjust->OnClick()).Subscribe(popup, [this, owner = popup.Get(), result] {
+    return AdjustLatencyAsync(this, owner, result);
+  });
   co_await popup->ShowAsync();
   co_await popup->WaitHideAsync();
   Save();

@@ -7,8 +7,10 @@ namespace Game {
 
 /// Whether the slider can also be moved on the judgement line.
 ENUM(EvaluationType, int, Unified, Separated);
-ENUM(ComboViewType, int, Center = Displayed(0, "中央"), EachLane = Displayed(1, "判定文字の下"), None = Displayed(2, "非表示"));
-ENUM(EvaluationViewType, int, EachLane = Displayed(0, "各レーン"), Center = Displayed(1, "中央"), None = Displayed(2, "非表示"));
+ENUM(ComboViewType, int, Center = Displayed(0, "中央"), EachLane = Displayed(1, "判定文字の下"),
+     None = Displayed(2, "非表示"));
+ENUM(EvaluationViewType, int, EachLane = Displayed(0, "各レーン"), Center = Displayed(1, "中央"),
+     None = Displayed(2, "非表示"));
 /// Which of the effects that the slider lays over the song are heard.
 ENUM(SoundEffectType, int, On, NonRhythmicOnly, Off);
 /// How much a just-perfect is told apart from a perfect: by picture and sound, by picture, or not at all.

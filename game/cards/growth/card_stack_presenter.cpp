@@ -64,8 +64,7 @@ Task<> CardStackPresenter::StackAsync() {
   if (_card->StackCount < _card->Master()->MaxStackCount()) {
     Render();
   } else {
-    co_await Popup().ShowOkPopupAsync(GameText::MaxUpgraded.Format(std::string(GameText::CardStack)),
-                                            GameText::Close);
+    co_await Popup().ShowOkPopupAsync(GameText::MaxUpgraded.Format(std::string(GameText::CardStack)), GameText::Close);
     co_await SceneManager::BackAsync();
   }
 }

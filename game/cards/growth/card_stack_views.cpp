@@ -61,9 +61,9 @@ void CardStackCardView::Render(const Ref<Card>& card, int parameterIndex) {
   const int parameter = card->GetParameters()[parameterIndex];
   Tween::KillAll(_parameterText);
   if (_shownParameter && *_shownParameter < parameter) {
-    Tween::Count(_parameterText, *_shownParameter, parameter, CountUpSeconds,
-                 [this](int64_t shown) { SetInt(_parameterText, shown); })
-        .SetEase(Ease::OutCubic);
+    Tween::Count(_parameterText, *_shownParameter, parameter, CountUpSeconds, [this](int64_t shown) {
+      SetInt(_parameterText, shown);
+    }).SetEase(Ease::OutCubic);
   } else {
     SetInt(_parameterText, parameter);
   }

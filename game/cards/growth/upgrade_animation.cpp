@@ -60,8 +60,9 @@ Ref<ExpDiffModel> CardUpgradeAnimation::Initialize(const Ref<Card>& before, cons
 }
 
 void CardUpgradeAnimation::OnGaugeRun(float duration) {
-  Tween::Value(this, 0, 1, duration, [this](float progress) { _parameterView->SetProgress(progress); })
-      .SetEase(Ease::OutCubic);
+  Tween::Value(this, 0, 1, duration, [this](float progress) {
+    _parameterView->SetProgress(progress);
+  }).SetEase(Ease::OutCubic);
 }
 
 Ref<ExpDiffModel> SkillUpgradeAnimation::Initialize(const Ref<Card>& before, const Ref<Card>& after) {

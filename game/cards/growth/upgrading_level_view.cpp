@@ -71,8 +71,9 @@ Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, floa
   const ExpGaugeModel& after = model->After();
   const float from = StartOfRun(*model);
   const float to = after.LevelAndProgress();
-  Tween::Count(this, 0, model->GetExp(), duration, [this](int64_t exp) { SetInt(_gainedExpText, exp); })
-      .SetEase(Ease::OutCubic);
+  Tween::Count(this, 0, model->GetExp(), duration, [this](int64_t exp) {
+    SetInt(_gainedExpText, exp);
+  }).SetEase(Ease::OutCubic);
   if (model->IsLevelUp()) {
     const auto lastLevel = static_cast<float>(after.Level->Value);
     const float secondsPerLevel = duration / (to - from);

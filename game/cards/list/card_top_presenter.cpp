@@ -13,8 +13,8 @@
 #include "game/characters/character_scene_context.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_navigator.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {

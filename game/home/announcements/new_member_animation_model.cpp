@@ -19,7 +19,8 @@ std::string NewMemberAnimationModel::AcbName() const { return Format("voice/onde
 
 Array<std::string> NewMemberAnimationModel::GetDownloadPaths() const {
   Array<std::string> paths;
-  if (HasPremiumCard()) paths = AssetBundleAssetLoader::Instance->GetDownloadPaths(Format("premium_card_{0:D9}", Card->Id));
+  if (HasPremiumCard())
+    paths = AssetBundleAssetLoader::Instance->GetDownloadPaths(Format("premium_card_{0:D9}", Card->Id));
   paths.Add(Card->GetCardImagePath());
   if (HasVoice()) paths.Add(Config::Instance().SoundFilePath + "/" + AcbName() + ".acb");
   return paths;

@@ -13,9 +13,13 @@ namespace Game {
 
 REGISTER(NewMemberAnimationModule, _introAnimations, _memberAnimation, _gachaSummeryAnimation, _skipButton);
 
-int NewMemberAnimationModule::Announcement::IntroIndex() const { return Gacha->Category == GachaCategory::Revival ? 1 : 0; }
+int NewMemberAnimationModule::Announcement::IntroIndex() const {
+  return Gacha->Category == GachaCategory::Revival ? 1 : 0;
+}
 
-bool NewMemberAnimationModule::HasPerformance() { return GachaSaveData::Load()->GetNeedLoginPerformanceGachaList().Any(); }
+bool NewMemberAnimationModule::HasPerformance() {
+  return GachaSaveData::Load()->GetNeedLoginPerformanceGachaList().Any();
+}
 
 Task<> NewMemberAnimationModule::InitializeAsync() {
   SoundPlayer::PlayBGM("bgm_gachatop");

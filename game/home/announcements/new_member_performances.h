@@ -53,7 +53,8 @@ class NewMemberLogoPerformance : public Component {
   COMPONENT(NewMemberLogoPerformance, Component);
 
  public:
-  /// How far a picture's pivot may move towards its focus while the picture still reaches `pivotBoundLength` to both sides.
+  /// How far a picture's pivot may move towards its focus while the picture still reaches `pivotBoundLength` to both
+  /// sides.
   static float GetLimitedDistance(float distance, float pivotBoundLength, float imageLength);
 
   Task<> PlayAsync(Ref<GachaMaster> gacha, Array<Ref<NewMemberAnimationModel>> models, CancellationToken skip);

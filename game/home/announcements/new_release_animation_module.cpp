@@ -21,11 +21,14 @@ Task<ReleasedSong> LoadJacketAsync(Ref<MusicMaster> music) {
 
 REGISTER(NewReleaseAnimationModule, _oneEachView, _multiView);
 
-bool NewReleaseAnimationModule::HasPerformance() { return NewReleaseSaveData::Load()->GetNeedLoginPerformanceList().Any(); }
+bool NewReleaseAnimationModule::HasPerformance() {
+  return NewReleaseSaveData::Load()->GetNeedLoginPerformanceList().Any();
+}
 
 Task<> NewReleaseAnimationModule::PlayAnimationAsync() {
   const auto seen = NewReleaseSaveData::Load();
-  const auto musics = seen->GetNeedLoginPerformanceList().OrderBy([](const auto& music) { return music->DefaultOrder; });
+  const auto musics =
+      seen->GetNeedLoginPerformanceList().OrderBy([](const auto& music) { return music->DefaultOrder; });
   const Array<ReleasedSong> songs = co_await WhenAll(musics.Select(&LoadJacketAsync));
   seen->MarkAsChecked(musics);
 

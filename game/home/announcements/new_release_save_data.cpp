@@ -12,7 +12,8 @@ Array<Ref<MusicMaster>> NewReleaseSaveData::ValidMusicMasters() {
 }
 
 Array<Ref<MusicMaster>> NewReleaseSaveData::GetNeedLoginPerformanceList() {
-  const auto unseen = ValidMusicMasters().Where([&](const auto& song) { return !CheckedLoginMusicIDs.Contains(song->Id); });
+  const auto unseen =
+      ValidMusicMasters().Where([&](const auto& song) { return !CheckedLoginMusicIDs.Contains(song->Id); });
   if (!CheckedLoginMusicIDs.IsEmpty()) return unseen;
   MarkAsChecked(unseen);
   return {};

@@ -32,8 +32,8 @@ Task<> WaitForNextAsync(Ref<Button> button) {
 }  // namespace
 
 REGISTER(NewReleaseJacketCell, _jacket, _title, _authors, _categoryLabel);
-REGISTER(OneEachReleaseAnimationView, _introAnimation, _musicJacketAnimation, _musicInfoCell, _jacketBackground, _unitLogo,
-         _nextButton);
+REGISTER(OneEachReleaseAnimationView, _introAnimation, _musicJacketAnimation, _musicInfoCell, _jacketBackground,
+         _unitLogo, _nextButton);
 REGISTER(MultiReleaseCell, _jacket, _animation);
 REGISTER(MultiReleaseListView);
 REGISTER(MultiReleaseAnimationView, _introAnimation, _page, _listView, _skipButton, _nextButton);
@@ -111,7 +111,8 @@ Task<> MultiReleaseAnimationView::PlayAnimationAsync(Array<ReleasedSong> songs) 
   const int hiddenRows = std::max(0, rows.Count() - visibleRows);
   // The list scrolls a row a turn, keeping half a row ahead of the songs that slide in.
   _listView->ScrollTo(rows.Count() - 1, {.SnapDuration = hiddenRows * SecondsPerRow,
-                                         .DelayTime = (visibleRows - 0.5f) * SecondsPerRow, .EaseType = Ease::Linear});
+                                         .DelayTime = (visibleRows - 0.5f) * SecondsPerRow,
+                                         .EaseType = Ease::Linear});
   co_await songs.First().Music->PlayPreviewAsync();
 
   _skipButton->OnClick().Subscribe(this, [this, skip, last = rows.Count() - 1] {

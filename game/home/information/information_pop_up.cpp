@@ -3,9 +3,9 @@
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/home/home_notify_icons_view.h"
 #include "game/home/information/information_save_data.h"
 #include "game/screen.h"
-#include "game/home/home_notify_icons_view.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/services/home_service.h"
 

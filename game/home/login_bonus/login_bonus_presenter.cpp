@@ -23,7 +23,8 @@ constexpr int CharacterOrder = 104;
 }  // namespace
 
 REGISTER(LoginBonusView, _background, _loginBonusCell, _mileageBonusCell, _mileageRankIcon, _mileageCharacterImage,
-         _mileageOtherUI, _noMileageOtherUI, _rewardGetBackpanel, _rewardGetIconParent, _rewardGetIconBase, _nextButton);
+         _mileageOtherUI, _noMileageOtherUI, _rewardGetBackpanel, _rewardGetIconParent, _rewardGetIconBase,
+         _nextButton);
 REGISTER(LoginBonusPresenter, _view, _skipButton);
 
 Task<> LoginBonusView::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {

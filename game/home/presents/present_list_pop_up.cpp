@@ -3,10 +3,10 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/home/home_notify_icons_view.h"
 #include "game/home/home_presenter.h"
 #include "game/home/presents/present_list_view.h"
 #include "game/screen.h"
-#include "game/home/home_notify_icons_view.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -53,7 +53,7 @@ Task<> PresentListPopUp::ShowAsync() {
   OnSelectChanged(tabs).Subscribe(this, [this](int index) { _model->SelectedType.SetValue(TabType(index)); });
   AddSE(receiveAll->OnClick()).Subscribe(this, [this] {
     return ClaimPresentsAsync(GameText::ReceiveAllComplete,
-                         _model->GetPresentData().Select([](const auto& present) { return present->Id; }));
+                              _model->GetPresentData().Select([](const auto& present) { return present->Id; }));
   });
   AddSE(_view->OnSelected()).Subscribe(this, [this](const Ref<Present>& present) {
     return ClaimPresentsAsync(GameText::ReceiveComplete, {present->Id});

@@ -6,7 +6,6 @@
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
 #include "game/challenges/grade/grade_data.h"
-#include "game/ui/music/chart_info_view.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
@@ -14,6 +13,7 @@
 #include "game/screen.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/music/chart_info_view.h"
 
 namespace Game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "game/app/modules/fade_module_base.h"
 #include "game/app/player.h"
-#include "game/ui/music/medley_chart_view.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/screen.h"
+#include "game/ui/music/medley_chart_view.h"
 
 namespace Game {
 namespace {

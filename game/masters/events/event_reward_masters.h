@@ -32,7 +32,8 @@ struct EventPointRewardMaster : MasterBase<int, EventPointRewardMaster>, IReward
   /// What a tally grants on the way from `previousPoint` to `currentPoint`.
   static Array<Ref<Reward>> GetReachedRewards(int aggregationId, int previousPoint, int currentPoint);
   /// Shows those rewards until the player closes the list.
-  static Task<> ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint, std::optional<std::string> title = std::nullopt);
+  static Task<> ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint,
+                                     std::optional<std::string> title = std::nullopt);
 };
 
 /// A point reward of every tally that names its template.

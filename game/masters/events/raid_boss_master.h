@@ -105,6 +105,7 @@ struct EventRaidResourceOverwriteMaster : MasterBase<int, EventRaidResourceOverw
 };
 
 /// Shows the replacement of that kind in `image`, if `rows` hold one.
-Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image, RaidResourceType type);
+Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image,
+                                   RaidResourceType type);
 
 }  // namespace Game

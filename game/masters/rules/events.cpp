@@ -1,13 +1,13 @@
-#include "shared/logic/event_bingo.h"
-#include "shared/logic/event_poker.h"
-#include "shared/logic/event_slot.h"
-#include "shared/services/event_raid_service.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/bingo_masters.h"
 #include "game/masters/events/poker_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "shared/logic/event_bingo.h"
+#include "shared/logic/event_poker.h"
+#include "shared/logic/event_slot.h"
+#include "shared/services/event_raid_service.h"
 
 namespace Shared {
 
@@ -30,8 +30,9 @@ Array<Ref<PokerCharacterHandMaster>> EventPoker::CalculateCharacterHands(const A
 }
 
 Ref<BingoCardMaster> EventBingo::GetBingoCardMaster(int cardNumber, BingoCardType cardType) {
-  return BingoCardMaster::GetList().Last(
-      [&](const Ref<BingoCardMaster>& card) { return card->CardType == cardType && card->MinCardNumber <= cardNumber; });
+  return BingoCardMaster::GetList().Last([&](const Ref<BingoCardMaster>& card) {
+    return card->CardType == cardType && card->MinCardNumber <= cardNumber;
+  });
 }
 
 bool EventBingo::ExistBingoCard(BingoCardType type) {

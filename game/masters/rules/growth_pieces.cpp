@@ -75,7 +75,8 @@ std::string TargetText(const GrowthBlockEffect& effect, int cardId) {
 
 std::string ValueText(const GrowthBlockEffect& effect) {
   // A rate has four decimals at most; any more would be rounding noise.
-  if (effect.EffectType == GrowthBlockEffectType::TrainingBonus) return ToString(effect.ToTrainingBonusValue(), "0.####");
+  if (effect.EffectType == GrowthBlockEffectType::TrainingBonus)
+    return ToString(effect.ToTrainingBonusValue(), "0.####");
   if (effect.EffectTypeOperator != GrowthEffectTypeOperator::Rate) return ToString(std::llabs(effect.EffectTypeValue));
   return ToString(std::abs(effect.EffectTypeValue / 100.0f)) + "%";
 }
@@ -105,7 +106,8 @@ int GrowthMember::GetParameter(CardParameterType type) const {
 bool GrowthMember::CanConvertOverwriteParameter() const {
   if (CardId < 1) return false;
   const auto card = CardMaster::Get(CardId);
-  const auto untrained = card->GetParameters(card->Rarity()->MaxLevels.Max(), card->MaxLimitBreakCount(), 0, {1, 1, 1}, {});
+  const auto untrained =
+      card->GetParameters(card->Rarity()->MaxLevels.Max(), card->MaxLimitBreakCount(), 0, {1, 1, 1}, {});
   return untrained.Sum() < Parameters.Sum();
 }
 
@@ -138,8 +140,10 @@ double GrowthBlockEffect::ToTrainingBonusValue() const {
 std::string GrowthBlockEffect::GetEffectDescription(int extraValue, int enableTurn) const {
   const DefinedGameTextType* format = DescriptionFormat(EffectType);
   if (!format) return "";
-  const std::string turns = enableTurn < 1 ? "" : DefinedGameTextType::EventGrowthMapFieldEffectFormat.Format(enableTurn);
-  const auto& direction = IsBuff() ? DefinedGameTextType::EventGrowthMapBuff : DefinedGameTextType::EventGrowthMapDebuff;
+  const std::string turns =
+      enableTurn < 1 ? "" : DefinedGameTextType::EventGrowthMapFieldEffectFormat.Format(enableTurn);
+  const auto& direction =
+      IsBuff() ? DefinedGameTextType::EventGrowthMapBuff : DefinedGameTextType::EventGrowthMapDebuff;
   return format->Format(TargetText(*this, extraValue), turns + ValueText(*this), direction.ToString());
 }
 

@@ -122,13 +122,15 @@ LiveCalculator::RatingTable LiveCalculator::CalcMusicHighScoreRatingsFromRatings
   }
 
   auto table = RatingTable::Empty();
-  for (const Sample& sample : samples.OrderByDescending([](const Sample& each) { return each.Value; }).Take(sampleCount)) {
+  for (const Sample& sample :
+       samples.OrderByDescending([](const Sample& each) { return each.Value; }).Take(sampleCount)) {
     table.GetOrAdd(sample.RatingId).Add(sample.ChartId, sample.Value);
   }
   return table;
 }
 
-LiveCalculator::RatingTable LiveCalculator::CalcMusicHighScoreRatings(const RatingTable& ratingScores, int sampleCount) {
+LiveCalculator::RatingTable LiveCalculator::CalcMusicHighScoreRatings(const RatingTable& ratingScores,
+                                                                      int sampleCount) {
   RatingTable table = CalcMusicHighScoreRatingsFromRatings(ratingScores, sampleCount);
   for (auto& rating : table) {
     for (auto& chart : rating.Value) chart.Value = CalcNewMusicHighScoreRating(chart.Value);

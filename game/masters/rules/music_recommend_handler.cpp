@@ -7,8 +7,9 @@ namespace Shared::Logic {
 
 using namespace Game;
 
-Array<Ref<ChartMaster>> MusicRecommendHandler::GetTargetCharts(Ref<ChartMaster> original, const Set<int>& exceptMusicIds,
-                                                               DateTime now, bool fairUseOnly) {
+Array<Ref<ChartMaster>> MusicRecommendHandler::GetTargetCharts(Ref<ChartMaster> original,
+                                                               const Set<int>& exceptMusicIds, DateTime now,
+                                                               bool fairUseOnly) {
   const auto isCandidate = [&](const Ref<MusicMaster>& music) {
     return music->Id != original->MusicPrimaryKey && !exceptMusicIds.Contains(music->Id) && music->IsValidTerm(now) &&
            music->UnlockDate <= now && !music->ExcludeChallenge && !music->IsHidden &&

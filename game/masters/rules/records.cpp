@@ -1,12 +1,5 @@
 // The records that have only a lookup or two in the master tables.
 
-#include "shared/consts/consts.h"
-#include "shared/objects/episode.h"
-#include "shared/objects/live_se.h"
-#include "shared/services/championship_service.h"
-#include "shared/services/dj_booth_service.h"
-#include "shared/services/quest_service.h"
-#include "shared/services/user_response.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -14,6 +7,13 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "shared/consts/consts.h"
+#include "shared/objects/episode.h"
+#include "shared/objects/live_se.h"
+#include "shared/services/championship_service.h"
+#include "shared/services/dj_booth_service.h"
+#include "shared/services/quest_service.h"
+#include "shared/services/user_response.h"
 
 namespace Shared {
 
@@ -36,15 +36,17 @@ Ref<EpisodeMaster> Episode::Master() const { return EpisodeMaster::GetOrDefault(
 void LiveSE::AddDefaultSEToEmptyLiveSEs(Map<LiveSECategory, int>& liveSEs) {
   for (const LiveSECategory category : EnumValues<LiveSECategory>()) {
     if (category == LiveSECategory::None || liveSEs.ContainsKey(category)) continue;
-    const auto isDefault = [&](const Ref<LiveSEMaster>& row) { return row->Category == category && row->LiveSEPackMaster()->IsDefault(); };
+    const auto isDefault = [&](const Ref<LiveSEMaster>& row) {
+      return row->Category == category && row->LiveSEPackMaster()->IsDefault();
+    };
     liveSEs.Add(category, LiveSEMaster::First(isDefault)->Id);
   }
 }
 
 bool QuestMapStatus::IsNew() const {
   return PlayableCount > 0 && QuestBlockMaster::Any([this](const Ref<QuestBlockMaster>& block) {
-    return block->MapPrimaryKey == Id && block->Order > ClearedOrder;
-  });
+           return block->MapPrimaryKey == Id && block->Order > ClearedOrder;
+         });
 }
 
 Ref<ChampionshipSetlistMaster> ChampionshipSetlistStatus::Master() const {

@@ -19,7 +19,8 @@ int StaminaManager::MaxCount(StaminaCategory category) { return StaminaMaster::G
 int StaminaManager::RecoverySeconds(StaminaCategory category) { return StaminaMaster::Get(category)->RecoverySeconds; }
 
 Array<Ref<StockMaster>> StaminaManager::GetRecoveryItemMasters(StaminaCategory category) {
-  return StockMaster::Where([&](const Ref<StockMaster>& stock) { return stock->Category == GetRecoveryCategory(category); });
+  return StockMaster::Where(
+      [&](const Ref<StockMaster>& stock) { return stock->Category == GetRecoveryCategory(category); });
 }
 
 std::string StaminaManager::GetRecoverStaminaConfirm(StaminaCategory category) {

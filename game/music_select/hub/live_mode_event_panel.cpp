@@ -22,8 +22,7 @@ void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
     case EventType::Bingo: return NotYetAvailable(Upcoming::Multi);
     case EventType::Medley: return NotYetAvailable(Upcoming::MedleyEvent);
-    case EventType::Raid:
-      return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
+    case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
     case EventType::Growth: return NotYetAvailable(Upcoming::GrowthEvent);
     case EventType::Rave: return NotYetAvailable(Upcoming::RaveEvent);
     default: return;

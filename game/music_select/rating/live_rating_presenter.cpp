@@ -57,7 +57,9 @@ Task<> LiveRatingPresenter::InitializeAsync() {
   _ratingListView->UpdateSelection(ratings.Count() - 1, {.Mode = ScrollSnapMode::Center});
 
   AddSE(_totalRatingButton->OnClick()).Subscribe(this, [this] { return UpdateDataAsync(_totalRating); });
-  AddSE(_ratingListView->OnSelected()).Subscribe(this, [this](const TotalRatingListCellModel& model) { return UpdateDataAsync(model.Master); });
+  AddSE(_ratingListView->OnSelected()).Subscribe(this, [this](const TotalRatingListCellModel& model) {
+    return UpdateDataAsync(model.Master);
+  });
   AddSE(_rewardTableButton->OnClick()).Subscribe(this, [this] {
     return ShowPopupAsync<RatingRewardTablePopup>(_context->SelectedRatingMaster);
   });
@@ -70,9 +72,10 @@ Task<> LiveRatingPresenter::UpdateDataAsync(Ref<RatingMaster> master) {
   const int value = co_await _musicView->UpdateAsync(master, mileage);
   if (IsDestroyed()) co_return;
 
-  const auto steps = master->GetRewards()
-                         .Where([&](const auto& step) { return !master->VaryByMileage || step->MileageRank == mileage; })
-                         .OrderBy([](const auto& step) { return step->RankPrimaryKey; });
+  const auto steps =
+      master->GetRewards()
+          .Where([&](const auto& step) { return !master->VaryByMileage || step->MileageRank == mileage; })
+          .OrderBy([](const auto& step) { return step->RankPrimaryKey; });
   const auto rewards = steps.Select([value](const auto& step) {
     return RatingRewardListCellModel{value, step->RequireRating, step->Reward()->ToReward(), step->RankPrimaryKey};
   });
@@ -82,7 +85,8 @@ Task<> LiveRatingPresenter::UpdateDataAsync(Ref<RatingMaster> master) {
   }
 
   _ratingName->SetText(master->Name);
-  _endDate->SetText(master->IsAllTotal() ? "" : GameText::EventEndDateInfo.Format(master->EndDate.ToString("yyyy/MM/dd HH:mm")));
+  _endDate->SetText(
+      master->IsAllTotal() ? "" : GameText::EventEndDateInfo.Format(master->EndDate.ToString("yyyy/MM/dd HH:mm")));
   SetActiveFromParent(_rewardTableButton, master->VaryByMileage);
   _ratingListView->UpdateViews();
   _totalRatingCellHighlight->SetActive(master == _totalRating);

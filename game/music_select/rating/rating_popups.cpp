@@ -51,7 +51,8 @@ class RatingAssignedMusicListCell : public SelectableListItemViewBase<AssignedMu
   Ref<Button> _challengeButton;
 };
 
-class RatingAssignedMusicGridView : public SelectableVerticalGridListManager<RatingAssignedMusicListCell, AssignedMusic> {
+class RatingAssignedMusicGridView
+    : public SelectableVerticalGridListManager<RatingAssignedMusicListCell, AssignedMusic> {
   COMPONENT(RatingAssignedMusicGridView, SelectableVerticalGridListManager);
 };
 
@@ -68,7 +69,8 @@ class RatingRewardTableItemView : public ListItemViewBase<RatingRewardCellModel>
   void UpdateData(const RatingRewardCellModel& model) override {
     for (int index = 0; index < _stockIcons.Count(); ++index) {
       _stockIcons[index]->SetActive(model.RewardMasters.HasIndex(index));
-      if (model.RewardMasters.HasIndex(index)) _stockIcons[index]->SetIconAsync(model.RewardMasters[index]->ToReward()).Forget();
+      if (model.RewardMasters.HasIndex(index))
+        _stockIcons[index]->SetIconAsync(model.RewardMasters[index]->ToReward()).Forget();
     }
     _rankIcon->SetIconAsync(model.RatingRank).Forget();
   }
@@ -82,7 +84,8 @@ class RatingRewardTableView : public HorizontalGridListManager<RatingRewardTable
   COMPONENT(RatingRewardTableView, HorizontalGridListManager);
 };
 
-REGISTER(RatingAssignedMusicListCell, _jacketImage, _musicName, _levels, _categoryLabel, _userRating, _newIcon, _challengeButton);
+REGISTER(RatingAssignedMusicListCell, _jacketImage, _musicName, _levels, _categoryLabel, _userRating, _newIcon,
+         _challengeButton);
 REGISTER(RatingAssignedMusicGridView);
 REGISTER(RatingRewardTableItemView, _rankIcon, _stockIcons);
 REGISTER(RatingRewardTableView);

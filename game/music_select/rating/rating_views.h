@@ -51,7 +51,8 @@ struct TotalRatingListCellContext : RefCounted {
   Ref<RatingMaster> SelectedRatingMaster;
 };
 
-class TotalRatingListCell : public SelectableListItemViewBase<TotalRatingListCellModel, Ref<TotalRatingListCellContext>> {
+class TotalRatingListCell
+    : public SelectableListItemViewBase<TotalRatingListCellModel, Ref<TotalRatingListCellContext>> {
   COMPONENT(TotalRatingListCell, SelectableListItemViewBase);
 
  public:
@@ -65,7 +66,8 @@ class TotalRatingListCell : public SelectableListItemViewBase<TotalRatingListCel
 };
 
 /// The ratings that the total is made of.
-class TotalRatingListView : public SelectableVerticalGridListManager<TotalRatingListCell, TotalRatingListCellModel, Ref<TotalRatingListCellContext>> {
+class TotalRatingListView : public SelectableVerticalGridListManager<TotalRatingListCell, TotalRatingListCellModel,
+                                                                     Ref<TotalRatingListCellContext>> {
   COMPONENT(TotalRatingListView, SelectableVerticalGridListManager);
 };
 

@@ -15,7 +15,9 @@ REGISTER(UserRatingGridCell, _jacketImage, _musicName, _level, _difficultyLabel,
 REGISTER(UserRatingGridView);
 
 UserRatingModel::UserRatingModel(int chartId, const Ref<Objects::ClearInfo>& clearInfo)
-    : Chart(ChartMaster::Get(chartId)), ClearInfo(clearInfo), Rating(LiveCalculator::CalcLegacyMusicHighScoreRating(clearInfo->SoloScore)) {}
+    : Chart(ChartMaster::Get(chartId)),
+      ClearInfo(clearInfo),
+      Rating(LiveCalculator::CalcLegacyMusicHighScoreRating(clearInfo->SoloScore)) {}
 
 UserRatingModel::UserRatingModel(int chartId, int rating)
     : Chart(ChartMaster::Get(chartId)), ClearInfo(New<Objects::ClearInfo>()), Rating(rating) {}

@@ -20,7 +20,8 @@ Task<Ref<Live2DCharacterController>> Live2DCharacter::CreateAsync(Ref<CharacterM
 
   const std::string modelName = clothId < 1 ? Format("live2d_chara_{0:D3}0001", character->CharacterId())
                                             : Format("live2d_card_chara_{0:D9}", clothId);
-  const auto created = co_await _characterManager->CreateCharacterAsync("chara", modelName, character->VoiceFilePath(), token);
+  const auto created =
+      co_await _characterManager->CreateCharacterAsync("chara", modelName, character->VoiceFilePath(), token);
   if (!created) co_return nullptr;
   _controller = created;
   _chatMasters = Live2DUIChatMaster::Where([&](const Ref<Live2DUIChatMaster>& chat) {
@@ -30,7 +31,8 @@ Task<Ref<Live2DCharacterController>> Live2DCharacter::CreateAsync(Ref<CharacterM
   co_return created;
 }
 
-Task<> Live2DCharacter::ShowAsync(Ref<CharacterMaster> character, int clothId, float fadeTime, CancellationToken token) {
+Task<> Live2DCharacter::ShowAsync(Ref<CharacterMaster> character, int clothId, float fadeTime,
+                                  CancellationToken token) {
   const auto controller = co_await CreateAsync(character, clothId, token);
   if (!controller) co_return;
   controller->ShowAsync(fadeTime).Forget();

@@ -18,7 +18,8 @@ void CameraAdjuster::Awake() {
   const float screenHeight = Screen::Size().y;
   _scale = screenHeight / safe.height * std::max(1.f, safe.height * StageAspect / safe.width);
   const Vector3 position = GetTransform()->LocalPosition();
-  GetTransform()->SetLocalPosition({position.x, position.y - StageHalfHeight * safe.y / screenHeight, position.z * _scale});
+  GetTransform()->SetLocalPosition(
+      {position.x, position.y - StageHalfHeight * safe.y / screenHeight, position.z * _scale});
 }
 
 }  // namespace Game

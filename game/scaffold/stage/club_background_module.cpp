@@ -29,7 +29,8 @@ Task<Ref<GameObject>> LoadObjectAsync(std::string name) {
 }
 
 Array<int> MainDeckClothIds() {
-  return Player::Data()->MainDeckMainCards().Select([](const auto& card) { return card->Master()->GetClothCardId(true); });
+  return Player::Data()->MainDeckMainCards().Select(
+      [](const auto& card) { return card->Master()->GetClothCardId(true); });
 }
 
 Array<Ref<CanvasGroup>> ShownCanvases() {
@@ -40,8 +41,8 @@ Array<Ref<CanvasGroup>> ShownCanvases() {
 
 }  // namespace
 
-REGISTER(ClubBackgroundModule, _characters, _configs, _formations, _orderSettings, _liveViewObject, _laneView, _leftDisc,
-         _rightDisc, _previewCamera, _previewNoteManager);
+REGISTER(ClubBackgroundModule, _characters, _configs, _formations, _orderSettings, _liveViewObject, _laneView,
+         _leftDisc, _rightDisc, _previewCamera, _previewNoteManager);
 
 Task<Ref<ClubBackgroundModule>> ClubBackgroundModule::GetInstanceAsync() {
   // Callers that come during the load share it; a load that failed is tried again.

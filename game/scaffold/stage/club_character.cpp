@@ -115,7 +115,9 @@ void ClubCharacter::StopGood(Card::SDPose pose) {
   ChangePose(pose);
 }
 
-void ClubCharacter::SetAnimationTime(float normalizedTime) { _animation->State("Good")->SetNormalizedTime(normalizedTime); }
+void ClubCharacter::SetAnimationTime(float normalizedTime) {
+  _animation->State("Good")->SetNormalizedTime(normalizedTime);
+}
 
 void ClubCharacter::FadeOutGood() {
   Unschedule(&ClubCharacter::StartDance);

@@ -54,7 +54,7 @@ void ClubItemObject::ToggleEffect(bool isOn) {
   }
   for (int index = 0; index < _syncChartTriggerParticles.Count(); ++index) {
     for (const auto& particles : _syncChartTriggerParticles[index].List) {
-      if (particles->IsActiveInHierarchy()) isOn && index == _item->EffectIndex ? particles->Play() : particles->Stop();
+      if (particles->IsActiveInHierarchy()) isOn&& index == _item->EffectIndex ? particles->Play() : particles->Stop();
     }
   }
 }
@@ -67,7 +67,8 @@ float ClubItemObject::BeatPhase(float position, float measureLength, float clipL
 }
 
 void ClubItemObject::SetTime(float position, float measureLength) {
-  for (const auto& state : _animationStates) state->SetNormalizedTime(BeatPhase(position, measureLength, state->Length()));
+  for (const auto& state : _animationStates)
+    state->SetNormalizedTime(BeatPhase(position, measureLength, state->Length()));
 }
 
 void ClubItemObject::OnDestroy() {

@@ -44,7 +44,8 @@ void OptionVolumeItem::Start() {
   UpdateData();
   _slider->OnValueChanged().Subscribe(this, [this](float volume) { ChangeVolume(volume); });
   _slider->OnRelease().Subscribe(this, [this] { PlaySample(); });
-  if (_resetButton) AddSE(_resetButton->OnClick()).Subscribe(this, [this] { _slider->SetValue(Option::DefaultVolume); });
+  if (_resetButton)
+    AddSE(_resetButton->OnClick()).Subscribe(this, [this] { _slider->SetValue(Option::DefaultVolume); });
 }
 
 void OptionVolumeItem::UpdateData() { _slider->SetValue(Volume()); }

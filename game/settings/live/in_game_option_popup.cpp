@@ -32,7 +32,9 @@ void InGameOptionPopup::Update() {
   if (_initialized) Panel()->Save();
 }
 
-const Ref<OptionPanelBase>& InGameOptionPopup::Panel() const { return _panels[AssistOption::Current()->IsSimpleMode ? 0 : 1]; }
+const Ref<OptionPanelBase>& InGameOptionPopup::Panel() const {
+  return _panels[AssistOption::Current()->IsSimpleMode ? 0 : 1];
+}
 
 Task<> InGameOptionPopup::PeekAsync() {
   SetActive(false);

@@ -18,7 +18,8 @@ constexpr char TrackSheet[] = "bgm/bgm_taptiming";
 REGISTER(LatencyAdjustPopup, _latency, _note, _tapPosition, _tapEventTrigger);
 
 float LatencyAdjustPopup::NoteHeight(int64_t playbackMilliseconds, float latency) {
-  const float milliseconds = static_cast<float>(playbackMilliseconds - SoundPlayer::TimeStretchLatencyMs) - 10 * latency;
+  const float milliseconds =
+      static_cast<float>(playbackMilliseconds - SoundPlayer::TimeStretchLatencyMs) - 10 * latency;
   return 1 - std::fmod(milliseconds / 1000 / MeasureTime, 1.0f);
 }
 

@@ -6,14 +6,23 @@
 
 namespace Game {
 
-REGISTER(OptionLiveDisplayPanel, _mirror, _barLine, _doubleLine, _skillWindow, _skillLine, _skillCutin, _comboCutin, _tapEffect, _clubEffect, _feverEffect, _shaking, _resolutions, _frameRates, _mirrorInfoButton, _effectInfoButton);
+REGISTER(OptionLiveDisplayPanel, _mirror, _barLine, _doubleLine, _skillWindow, _skillLine, _skillCutin, _comboCutin,
+         _tapEffect, _clubEffect, _feverEffect, _shaking, _resolutions, _frameRates, _mirrorInfoButton,
+         _effectInfoButton);
 REGISTER(OptionLiveJudgeViewPanel, _showFastSlowBorderToggles, _justPerfectViewTypeToggles);
 
 Array<std::pair<Ref<Toggle>, bool Option::*>> OptionLiveDisplayPanel::Switches() const {
-  return {{_mirror, &Option::Mirror}, {_barLine, &Option::ShowBarLine}, {_doubleLine, &Option::ShowDoubleLine},
-          {_skillWindow, &Option::ShowSkillWindow}, {_skillLine, &Option::ShowSkillLine}, {_skillCutin, &Option::ShowSkillCutin},
-          {_comboCutin, &Option::ShowComboCutin}, {_tapEffect, &Option::ShowTapEffect}, {_clubEffect, &Option::ShowClubEffect},
-          {_feverEffect, &Option::ShowFeverEffect}, {_shaking, &Option::Shaking}};
+  return {{_mirror, &Option::Mirror},
+          {_barLine, &Option::ShowBarLine},
+          {_doubleLine, &Option::ShowDoubleLine},
+          {_skillWindow, &Option::ShowSkillWindow},
+          {_skillLine, &Option::ShowSkillLine},
+          {_skillCutin, &Option::ShowSkillCutin},
+          {_comboCutin, &Option::ShowComboCutin},
+          {_tapEffect, &Option::ShowTapEffect},
+          {_clubEffect, &Option::ShowClubEffect},
+          {_feverEffect, &Option::ShowFeverEffect},
+          {_shaking, &Option::Shaking}};
 }
 
 Task<> OptionLiveDisplayPanel::InitializeAsync() {

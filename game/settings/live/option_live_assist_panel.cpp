@@ -9,11 +9,15 @@
 
 namespace Game {
 
-REGISTER(OptionLiveAssistPanel, _preview, _simpleMode, _manualMode, _tap, _scratch, _slider, _fullAutoToggle, _disableSoflanToggles, _infoButtons, _infoTexts, _lock);
+REGISTER(OptionLiveAssistPanel, _preview, _simpleMode, _manualMode, _tap, _scratch, _slider, _fullAutoToggle,
+         _disableSoflanToggles, _infoButtons, _infoTexts, _lock);
 
 Array<std::pair<Ref<Toggle>, bool AssistOption::*>> OptionLiveAssistPanel::Switches() const {
-  return {{_simpleMode, &AssistOption::IsSimpleMode}, {_tap, &AssistOption::Tap}, {_scratch, &AssistOption::Scratch},
-          {_slider, &AssistOption::Slider}, {_fullAutoToggle, &AssistOption::IsFullAuto}};
+  return {{_simpleMode, &AssistOption::IsSimpleMode},
+          {_tap, &AssistOption::Tap},
+          {_scratch, &AssistOption::Scratch},
+          {_slider, &AssistOption::Slider},
+          {_fullAutoToggle, &AssistOption::IsFullAuto}};
 }
 
 Task<> OptionLiveAssistPanel::InitializeAsync() {
@@ -23,9 +27,12 @@ Task<> OptionLiveAssistPanel::InitializeAsync() {
     toggle->OnChange().Subscribe(this, [setting](bool isOn) { (*AssistOption::Current()).*setting = isOn; });
   }
   _fullAutoToggle->OnChange().Where(std::identity()).Subscribe(this, [this] { ClearSingleAssists(); });
-  _disableSoflanToggles->OnSelected().Subscribe(this, [](int index) { AssistOption::Current()->DisableSoflan = index == 0; });
+  _disableSoflanToggles->OnSelected().Subscribe(this,
+                                                [](int index) { AssistOption::Current()->DisableSoflan = index == 0; });
   for (int index = 0; index < std::min(_infoButtons.Count(), _infoTexts.Count()); ++index) {
-    AddSE(_infoButtons[index]->OnClick()).Subscribe(this, [help = _infoTexts[index]] { return Popup(GameText::Help).ShowOkPopupAsync(help); });
+    AddSE(_infoButtons[index]->OnClick()).Subscribe(this, [help = _infoTexts[index]] {
+      return Popup(GameText::Help).ShowOkPopupAsync(help);
+    });
   }
 
   ObserveAssists().Subscribe(this, [this] {
@@ -57,7 +64,8 @@ void OptionLiveAssistPanel::ClearSingleAssists() {
 
 Task<> OptionLiveAssistPanel::RefreshPreviewAsync() {
   const auto option = Option::Current();
-  return _preview->UpdateNotesAsync(option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(), option->SliderArrowTypeClamped(), _refresh.Token());
+  return _preview->UpdateNotesAsync(option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(),
+                                    option->SliderArrowTypeClamped(), _refresh.Token());
 }
 
 }  // namespace Game

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-REGISTER(OptionLiveSkinPanel, _noteType, _tapEffectType, _sliderLineType, _sliderArrowType, _comboViewType, _evaluationViewType, _notePreview, _lock);
+REGISTER(OptionLiveSkinPanel, _noteType, _tapEffectType, _sliderLineType, _sliderArrowType, _comboViewType,
+         _evaluationViewType, _notePreview, _lock);
 
 Task<> OptionLiveSkinPanel::InitializeAsync() {
   const auto option = Option::Current();
@@ -23,7 +24,9 @@ Task<> OptionLiveSkinPanel::InitializeAsync() {
   _evaluationViewType->Initialize(option->EvaluationViewType);
 
   // The designs go into the record at once, for the assist panel's preview to follow.
-  for (const auto& [row, design] : {std::pair(_noteType, &Option::NotesDesignType), std::pair(_sliderLineType, &Option::SliderLineType), std::pair(_sliderArrowType, &Option::SliderArrowType)}) {
+  for (const auto& [row, design] :
+       {std::pair(_noteType, &Option::NotesDesignType), std::pair(_sliderLineType, &Option::SliderLineType),
+        std::pair(_sliderArrowType, &Option::SliderArrowType)}) {
     row->OnValueChanged().Subscribe(this, [design](int value) { (*Option::Current()).*design = value; });
     row->OnValueChanged().Skip(1).Subscribe(this, [this] { return RefreshPreviewAsync(); });
   }
@@ -31,7 +34,8 @@ Task<> OptionLiveSkinPanel::InitializeAsync() {
     _lock->ChangeValue(AssistOption::Current()->IsSimpleMode);
     return RefreshPreviewAsync();
   });
-  _tapEffectType->OnValueChanged().Subscribe(this, [this](int design) { return _notePreview->UpdateEffectAsync(design, _isInitialized); });
+  _tapEffectType->OnValueChanged().Subscribe(
+      this, [this](int design) { return _notePreview->UpdateEffectAsync(design, _isInitialized); });
   _isInitialized = true;
   return {};
 }
@@ -57,7 +61,8 @@ void OptionLiveSkinPanel::Save() {
 }
 
 Task<> OptionLiveSkinPanel::RefreshPreviewAsync() {
-  return _notePreview->UpdateNotesAsync(_noteType->Value(), _sliderLineType->Value(), _sliderArrowType->Value(), _refresh.Token());
+  return _notePreview->UpdateNotesAsync(_noteType->Value(), _sliderLineType->Value(), _sliderArrowType->Value(),
+                                        _refresh.Token());
 }
 
 }  // namespace Game

@@ -13,7 +13,8 @@
 
 namespace Game {
 
-REGISTER(OptionLiveSoundPanel, _liveSeVolumeSlider, _sliderEffectToggles, _sliderEffectInfoButton, _stereoToggle, _monauralToggle, _seSettingButton);
+REGISTER(OptionLiveSoundPanel, _liveSeVolumeSlider, _sliderEffectToggles, _sliderEffectInfoButton, _stereoToggle,
+         _monauralToggle, _seSettingButton);
 
 Task<> OptionLiveSoundPanel::InitializeAsync() {
   _liveSeVolumeSlider->UpdateCue(LiveSEMaster::GetAcbPath(Player::Data()->LiveSEs[LiveSECategory::Tap1]));
@@ -39,7 +40,8 @@ Task<> OptionLiveSoundPanel::OpenPresetsAsync() {
   const auto settings = GetComponentInParent<MultiTabOptionPopup>();
   settings->Apply();
   if (settings->IsChangeSettingValue()) {
-    if (!co_await Popup().ShowOkCancelPopupAsync(GameText::IsApplySESetting, GameText::Cancel, GameText::ApplyAndMove)) co_return;
+    if (!co_await Popup().ShowOkCancelPopupAsync(GameText::IsApplySESetting, GameText::Cancel, GameText::ApplyAndMove))
+      co_return;
     Option::Current()->ValidateAndSaveAsync().Forget();
     AssistOption::Current()->SaveAndProcessMissionAsync().Forget();
   }

@@ -15,7 +15,9 @@ REGISTER(OptionPopup, _preset, _panelSwitch);
 Task<> OptionPopup::ShowAsync() {
   SetTitle(GameText::LiveOption);
   AddSE(_preset->OnApply()).Subscribe(this, [this](int index) { ApplyPreset(index); });
-  EveryValueChanged([] { return AssistOption::Current()->IsSimpleMode; }).Subscribe(this, [this] { _panelSwitch->SwitchPanel(); });
+  EveryValueChanged([] { return AssistOption::Current()->IsSimpleMode; }).Subscribe(this, [this] {
+    _panelSwitch->SwitchPanel();
+  });
   return Base::ShowAsync();
 }
 

@@ -7,7 +7,8 @@
 
 namespace Game {
 
-REGISTER(OptionPresetPanel, _infoButton, _spinner, _name, _description, _applyButton, _toggleDetailButton, _detailWindow, _openIcon, _detailWindowSwitchText);
+REGISTER(OptionPresetPanel, _infoButton, _spinner, _name, _description, _applyButton, _toggleDetailButton,
+         _detailWindow, _openIcon, _detailWindowSwitchText);
 
 Array<Ref<OptionPresetMaster>> OptionPresetPanel::SelectablePresets() {
   return OptionPresetMaster::GetList().Where([](const Ref<OptionPresetMaster>& row) { return row->IsSelectable; });

@@ -20,7 +20,8 @@ void LiveSEFavoriteCell::SetData(LiveSEModel model) {
   BindAsync(model.Master->LiveSEPackMaster()->GetTextureAsync(), _packImage).Forget();
   _seButton->SetData(model.Master);
   _categoryName->SetText(DisplayName(model.Slot));
-  _lock->ChangeValue(AssistOption::Current()->IsSimpleMode && Array{Tap1, Scratch, ScratchEmpty}.Contains(model.Master->Category));
+  _lock->ChangeValue(AssistOption::Current()->IsSimpleMode &&
+                     Array{Tap1, Scratch, ScratchEmpty}.Contains(model.Master->Category));
 }
 
 void LiveSEFavoriteCell::SetButtonInteractable(const Ref<LiveSEMaster>& waiting) {

@@ -8,7 +8,8 @@
 
 namespace Game {
 
-REGISTER(LiveSEPackDetailPopup, _jacketImage, _packName, _categoryName, _summary, _purchaseLimitText, _availableLimitText);
+REGISTER(LiveSEPackDetailPopup, _jacketImage, _packName, _categoryName, _summary, _purchaseLimitText,
+         _availableLimitText);
 
 Task<> LiveSEPackDetailPopup::ShowAsync(Ref<LiveSEPackModel> pack) {
   SetTitle(GameText::LiveSEPackDetail);
@@ -24,7 +25,8 @@ Task<> LiveSEPackDetailPopup::ShowAsync(Ref<LiveSEPackModel> pack) {
 }
 
 Task<> LiveSEPackDetailPopup::ShowAsync(Ref<LiveSEPackMaster> pack) {
-  return ShowAsync(New<LiveSEPackModel>(pack, Player::Data()->OwnedLiveSEPacks().Contains(pack->Id), LiveSEPackSaveData::Load()->HasNewLiveSEPack(pack->Id)));
+  return ShowAsync(New<LiveSEPackModel>(pack, Player::Data()->OwnedLiveSEPacks().Contains(pack->Id),
+                                        LiveSEPackSaveData::Load()->HasNewLiveSEPack(pack->Id)));
 }
 
 }  // namespace Game

@@ -16,10 +16,13 @@ FilterGroup<Pack> SupportFilter(Array<LiveSECategory> categories) {
   const auto supports = [categories](const Pack& pack) {
     return pack->Contents().Any([&](const Ref<LiveSEMaster>& sound) { return categories.Contains(sound->Category); });
   };
-  return {{DefinedGameTextType::LiveSEPackCategorySupport, supports}, {DefinedGameTextType::LiveSEPackCategoryNotSupport, std::not_fn(supports)}};
+  return {{DefinedGameTextType::LiveSEPackCategorySupport, supports},
+          {DefinedGameTextType::LiveSEPackCategoryNotSupport, std::not_fn(supports)}};
 }
 
-std::optional<DateTime> IfNear(DateTime limit) { return DateTimeHelper::NeedsRemainString(limit) ? std::optional(limit) : std::nullopt; }
+std::optional<DateTime> IfNear(DateTime limit) {
+  return DateTimeHelper::NeedsRemainString(limit) ? std::optional(limit) : std::nullopt;
+}
 
 }  // namespace
 
@@ -31,7 +34,8 @@ void LiveSEPackSaveData::MarkAsRead(int packId) {
 }
 
 Array<Ref<LiveSEMaster>> LiveSEPackModel::Contents() const {
-  return LiveSEMaster::GetList().Where([this](const Ref<LiveSEMaster>& sound) { return sound->LiveSEPackMasterPrimaryKey == Id(); });
+  return LiveSEMaster::GetList().Where(
+      [this](const Ref<LiveSEMaster>& sound) { return sound->LiveSEPackMasterPrimaryKey == Id(); });
 }
 
 bool LiveSEPackModel::CanPurchase(bool checksStock) const {
@@ -40,7 +44,9 @@ bool LiveSEPackModel::CanPurchase(bool checksStock) const {
   return !checksStock || StockMaster::Get(sale->RequiredStockId)->GetStockNumOnConsume() >= sale->RequiredAmount;
 }
 
-std::optional<DateTime> LiveSEPackModel::AvailableLimit() const { return IsOwned ? IfNear(Master->EndDate) : std::nullopt; }
+std::optional<DateTime> LiveSEPackModel::AvailableLimit() const {
+  return IsOwned ? IfNear(Master->EndDate) : std::nullopt;
+}
 
 std::optional<DateTime> LiveSEPackModel::PurchaseLimit() const {
   return CanPurchase(false) ? IfNear(Master->PurchaseMaster()->EndDate) : std::nullopt;
@@ -48,17 +54,22 @@ std::optional<DateTime> LiveSEPackModel::PurchaseLimit() const {
 
 LiveSEPackListModel::LiveSEPackListModel(Array<Pack> packs, Ref<LiveSEPackSaveData> saveData) {
   const SortItem<Pack>::SortFunction byDebut = [this](const Array<Pack>& kept) { return ByDebut(kept); };
-  const auto isOfType = [](const Pack& pack, LiveSEPackCategory category) { return pack->Master->Category == category; };
+  const auto isOfType = [](const Pack& pack, LiveSEPackCategory category) {
+    return pack->Master->Category == category;
+  };
   const auto isOwned = [](const Pack& pack) { return pack->IsOwned; };
-  const FilterGroup<Pack> ownership = {{DefinedGameTextType::LiveSEPackNotOwned, std::not_fn(isOwned)}, {DefinedGameTextType::LiveSEPackOwned, isOwned}};
+  const FilterGroup<Pack> ownership = {{DefinedGameTextType::LiveSEPackNotOwned, std::not_fn(isOwned)},
+                                       {DefinedGameTextType::LiveSEPackOwned, isOwned}};
   Initialize(std::move(packs), saveData, {SortItem<Pack>::CreateItem(LiveSEPackSortType::DebutOrder, byDebut)},
              {CreateFilterItems<Pack>(EnumHelper::GetValues<LiveSEPackCategory>(), isOfType), ownership,
-              SupportFilter({LiveSECategory::TapEmpty, LiveSECategory::ScratchEmpty}), SupportFilter({LiveSECategory::LongLoop})});
+              SupportFilter({LiveSECategory::TapEmpty, LiveSECategory::ScratchEmpty}),
+              SupportFilter({LiveSECategory::LongLoop})});
 }
 
 Array<Pack> LiveSEPackListModel::ByDebut(const Array<Pack>& packs) const {
   const auto debut = [](const Pack& pack) { return std::pair(pack->Master->StartDate, pack->Id()); };
-  return CurrentSetting()->SortDirection() == SortDirection::Ascending ? packs.OrderBy(debut) : packs.OrderByDescending(debut);
+  return CurrentSetting()->SortDirection() == SortDirection::Ascending ? packs.OrderBy(debut)
+                                                                       : packs.OrderByDescending(debut);
 }
 
 }  // namespace Game

@@ -6,7 +6,8 @@
 namespace Game {
 
 ENUM(LiveSEPackSortType, int, DebutOrder = Displayed(0, "登場順"));
-ENUM(LiveSEPackFilterType, int, Type = Displayed(0, "タップSE種類"), OwnStatus = Displayed(1, "所持状態"), EmptySE = Displayed(2, "空打ち"), LongLoop = Displayed(3, "ロングループ"));
+ENUM(LiveSEPackFilterType, int, Type = Displayed(0, "タップSE種類"), OwnStatus = Displayed(1, "所持状態"),
+     EmptySE = Displayed(2, "空打ち"), LongLoop = Displayed(3, "ロングループ"));
 
 /// How the pack list was left, and which packs have been opened.
 class LiveSEPackSaveData : public SortFilterSaveData<LiveSEPackSaveData> {
@@ -27,7 +28,8 @@ class LiveSEPackSaveData : public SortFilterSaveData<LiveSEPackSaveData> {
 
 /// A pack of tap sounds as the player sees it.
 struct LiveSEPackModel : RefCounted {
-  LiveSEPackModel(Ref<LiveSEPackMaster> master, bool isOwned, bool isNew) : Master(std::move(master)), IsOwned(isOwned), IsNew(isNew) {}
+  LiveSEPackModel(Ref<LiveSEPackMaster> master, bool isOwned, bool isNew)
+      : Master(std::move(master)), IsOwned(isOwned), IsNew(isNew) {}
 
   int Id() const { return Master->Id; }
   Array<Ref<LiveSEMaster>> Contents() const;

@@ -33,7 +33,9 @@ void ShowPackLimit(const Ref<Text>& text, std::optional<DateTime> limit) {
 }
 
 void LiveSEPackCell::Start() {
-  AddSE(GetComponent<HoldButton>()->OnHold()).Subscribe(this, [this] { return ShowPopupAsync<LiveSEPackDetailPopup>(_model); });
+  AddSE(GetComponent<HoldButton>()->OnHold()).Subscribe(this, [this] {
+    return ShowPopupAsync<LiveSEPackDetailPopup>(_model);
+  });
 }
 
 void LiveSEPackCell::UpdateData(const Ref<LiveSEPackModel>& model) {

@@ -1,9 +1,9 @@
 #include "game/settings/live_se/live_se_preset_list_popup.h"
 
+#include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/later_scenes.h"
 #include "game/app/player.h"
-#include "engine/text/rich_text.h"
 #include "game/screen.h"
 #include "game/settings/live_se/live_se_favorite_view.h"
 #include "game/settings/live_se/live_se_requests.h"
@@ -38,7 +38,8 @@ class LiveSEPresetListCell : public ListItemViewBase<Ref<LiveSE>> {
  public:
   void UpdateData(const Ref<LiveSE>& preset) override {
     _presetName->SetText(preset->Name);
-    for (int index = 0; const auto& slot : LiveSEModel::SlotsOf(*preset).Take(_contents.Count())) _contents[index++]->SetData(slot);
+    for (int index = 0; const auto& slot : LiveSEModel::SlotsOf(*preset).Take(_contents.Count()))
+      _contents[index++]->SetData(slot);
     _applyButton->SetInteractable(!preset->IsActive);
     _applyButton->SetText(preset->IsActive ? GameText::LiveSEPresetApplied : GameText::LiveSEPresetApply);
     _activeFrame->SetActive(preset->IsActive);
@@ -68,7 +69,8 @@ class LiveSEPresetListView : public VerticalGridListManager<LiveSEPresetListCell
     AddSE(view->_editButton->OnClick()).Subscribe(this, [this, preset] { OnClickEdit.OnNext(preset()); });
     AddSE(view->_resetButton->OnClick()).Subscribe(this, [this, preset] { OnClickReset.OnNext(preset()); });
     AddSE(view->_applyButton->OnClick()).Subscribe(this, [this, preset] { OnClickApply.OnNext(preset()); });
-    view->_presetName->OnEndEdit().Subscribe(this, [this, preset](const std::string& name) { OnEditPresetName.OnNext({preset(), name}); });
+    view->_presetName->OnEndEdit().Subscribe(
+        this, [this, preset](const std::string& name) { OnEditPresetName.OnNext({preset(), name}); });
   }
 };
 
@@ -85,7 +87,8 @@ Task<> LiveSEPresetListPopup::ShowAsync() {
   const bool hasLostSounds = DropExpiredPacks();
 
   _listView->OnClickReset.Subscribe(this, [this](const Ref<LiveSE>& preset) { return ResetAsync(preset); });
-  _listView->OnEditPresetName.Subscribe(this, [this](const auto& edit) { return RenameAsync(edit.first, edit.second); });
+  _listView->OnEditPresetName.Subscribe(this,
+                                        [this](const auto& edit) { return RenameAsync(edit.first, edit.second); });
   _listView->OnClickApply.Subscribe(this, [this](const Ref<LiveSE>& preset) { return ApplyAsync(preset); });
   _listView->OnClickEdit.Subscribe(this, [this](const Ref<LiveSE>& preset) { Edit(preset); });
   _listView->SetList(presets);
@@ -127,7 +130,9 @@ Task<> LiveSEPresetListPopup::ApplyAsync(Ref<LiveSE> preset) {
 }
 
 void LiveSEPresetListPopup::Edit(const Ref<LiveSE>& preset) {
-  SceneManager::LoadSceneAsync<LiveSESettingPresenter>([preset](auto scene) { return scene->InitializeAsync(preset, LiveSEPackSaveData::Load()); }).Forget();
+  SceneManager::LoadSceneAsync<LiveSESettingPresenter>([preset](auto scene) {
+    return scene->InitializeAsync(preset, LiveSEPackSaveData::Load());
+  }).Forget();
   HideAsync().Forget();
   _onLoadScene.OnNext(preset->PresetId);
 }

@@ -16,7 +16,8 @@ Task<bool> TryLiveSERequestAsync(Task<> request) {
     status = refusal.StatusCode();
   }
   if (status == ToInt(ApiStatusCode::StringLengthNotCorrect)) {
-    co_await Popup().ShowOkPopupAsync(Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));
+    co_await Popup().ShowOkPopupAsync(
+        Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));
   } else {
     co_await Popup().ShowApiErrorPopupAsync(status);
   }

@@ -6,9 +6,9 @@ Array<LiveSEModel> LiveSEModel::SlotsOf(const LiveSE& preset) {
   Map<LiveSECategory, int> ids = preset.LiveSEIds;
   ids.RemoveAll([](const auto& entry) { return !LiveSEMaster::ContainsKey(entry.Value); });
   LiveSE::AddDefaultSEToEmptyLiveSEs(ids);
-  return EnumHelper::GetValues<LiveSECategory>().Where([](LiveSECategory slot) { return CanSet(slot); }).Select([&](LiveSECategory slot) {
-    return LiveSEModel{slot, LiveSEMaster::Get(ids[slot])};
-  });
+  return EnumHelper::GetValues<LiveSECategory>()
+      .Where([](LiveSECategory slot) { return CanSet(slot); })
+      .Select([&](LiveSECategory slot) { return LiveSEModel{slot, LiveSEMaster::Get(ids[slot])}; });
 }
 
 Map<LiveSECategory, int> LiveSEModel::ToIds(const Array<LiveSEModel>& slots) {
@@ -17,13 +17,15 @@ Map<LiveSECategory, int> LiveSEModel::ToIds(const Array<LiveSEModel>& slots) {
   return ids;
 }
 
-LiveSESettingModel::LiveSESettingModel(const Set<int>& ownedPackIds, Ref<LiveSE> preset, const Ref<LiveSEPackSaveData>& saveData)
+LiveSESettingModel::LiveSESettingModel(const Set<int>& ownedPackIds, Ref<LiveSE> preset,
+                                       const Ref<LiveSEPackSaveData>& saveData)
     : FavoriteSEs(LiveSEModel::SlotsOf(*preset)), CurrentPreset(std::move(preset)) {
   Array<Ref<LiveSEPackModel>> packs;
   for (const auto& row : LiveSEPackMaster::GetList()) {
     const bool isOwned = ownedPackIds.Contains(row->Id);
     const auto sale = row->PurchaseMaster();
-    if ((isOwned && row->IsValidTerm()) || (sale && sale->IsValidTerm())) packs.Add(New<LiveSEPackModel>(row, isOwned, saveData->HasNewLiveSEPack(row->Id)));
+    if ((isOwned && row->IsValidTerm()) || (sale && sale->IsValidTerm()))
+      packs.Add(New<LiveSEPackModel>(row, isOwned, saveData->HasNewLiveSEPack(row->Id)));
   }
   PackListModel = New<LiveSEPackListModel>(packs, saveData);
   SelectListedPack(saveData->SelectedPackId);
@@ -31,7 +33,8 @@ LiveSESettingModel::LiveSESettingModel(const Set<int>& ownedPackIds, Ref<LiveSE>
 
 void LiveSESettingModel::SelectListedPack(int packId) {
   const auto listed = PackListModel->CurrentFilteredData();
-  const auto wanted = listed.FirstOrDefault([packId](const Ref<LiveSEPackModel>& pack) { return pack->Id() == packId; });
+  const auto wanted =
+      listed.FirstOrDefault([packId](const Ref<LiveSEPackModel>& pack) { return pack->Id() == packId; });
   SelectSEPack(wanted ? wanted : listed.FirstOrDefault());
 }
 

@@ -33,7 +33,9 @@ constexpr float MusicRampSeconds = 0.5f;
 void RampMusic(float from, float to) {
   constexpr int music = static_cast<int>(SoundCategory::Music);
   const float volume = Option::Current()->Volumes[music];
-  SetIntervalAsync(MusicRampSeconds, [=](float progress) { Audio::SetCategoryVolume(music, volume * Lerp(from, to, Clamp01(progress))); }).Forget();
+  SetIntervalAsync(MusicRampSeconds, [=](float progress) {
+    Audio::SetCategoryVolume(music, volume * Lerp(from, to, Clamp01(progress)));
+  }).Forget();
 }
 
 }  // namespace
@@ -52,7 +54,8 @@ class LiveSEPackSortFilterPopup : public SortFilterPopup {
 
 REGISTER(LiveSEPackSortFilterView);
 REGISTER(LiveSEPackSortFilterPopup);
-REGISTER(LiveSESettingPresenter, _sePackListView, _sortFilterButtonView, _packName, _packContentView, _favoriteView, _purchaseView, _notePreview, _evaluationView);
+REGISTER(LiveSESettingPresenter, _sePackListView, _sortFilterButtonView, _packName, _packContentView, _favoriteView,
+         _purchaseView, _notePreview, _evaluationView);
 
 Task<> LiveSESettingPresenter::InitializeAsync(Ref<LiveSE> preset, Ref<LiveSEPackSaveData> saveData) {
   _saveData = saveData;
@@ -89,8 +92,11 @@ void LiveSESettingPresenter::ConnectPacks() {
   _model->SelectedPack.Changes().Subscribe(this, [this](const Ref<LiveSEPackModel>& pack) { ShowPack(pack); });
   packs->OnUpdateSetting().Subscribe(this, [this] { RefreshPackList(); });
   AddSE(_sortFilterButtonView->OnClickSortDirectionButton()).Subscribe(this, [packs] { packs->ToggleSortDirection(); });
-  AddSE(_sortFilterButtonView->OnClickSortTypeButton()).Subscribe(this, [packs] { return ShowPopupAsync<LiveSEPackSortFilterPopup>(packs); });
-  _purchaseView->OnPurchase().Subscribe(this, [this](const Ref<LiveSEPackModel>& pack) { return PurchaseLiveSEPackAsync(pack); });
+  AddSE(_sortFilterButtonView->OnClickSortTypeButton()).Subscribe(this, [packs] {
+    return ShowPopupAsync<LiveSEPackSortFilterPopup>(packs);
+  });
+  _purchaseView->OnPurchase().Subscribe(
+      this, [this](const Ref<LiveSEPackModel>& pack) { return PurchaseLiveSEPackAsync(pack); });
 }
 
 void LiveSESettingPresenter::ConnectSlots() {
@@ -103,7 +109,8 @@ void LiveSESettingPresenter::ConnectSlots() {
     _packContentView->Select(sound);
     _favoriteView->List()->RenderSettable(sound);
   });
-  _packContentView->OnSelected().Subscribe(this, [this](const Ref<LiveSEMaster>& sound) { _model->SelectedSE.SetValue(sound); });
+  _packContentView->OnSelected().Subscribe(
+      this, [this](const Ref<LiveSEMaster>& sound) { _model->SelectedSE.SetValue(sound); });
   _favoriteView->List()->OnSelect().Subscribe(this, [this](const LiveSEModel& slot) { PlaceSound(slot); });
   _favoriteView->OnRecommend().Subscribe(this, [this] { return RecommendAsync(); });
   _favoriteView->OnSave().Subscribe(this, [this] { return SaveAsync(); });
@@ -135,7 +142,8 @@ void LiveSESettingPresenter::UpdateSettingViews(const Ref<LiveSEPackModel>& pack
   _purchaseView->SetActive(isForSale);
   _favoriteView->SetActive(!isForSale);
   if (isForSale) _purchaseView->SetData(pack);
-  _favoriteView->SetInteractableRecommendButton(_model->SelectedContents().Any([](const Ref<LiveSEMaster>& sound) { return sound->IsPreset; }));
+  _favoriteView->SetInteractableRecommendButton(
+      _model->SelectedContents().Any([](const Ref<LiveSEMaster>& sound) { return sound->IsPreset; }));
   _sePackListView->UpdateViews();
 }
 
@@ -147,7 +155,8 @@ void LiveSESettingPresenter::PlaceSound(const LiveSEModel& slot) {
 }
 
 Task<> LiveSESettingPresenter::RecommendAsync() {
-  const auto question = Format(GameText::LiveSEPackRecommendConfirm.ToString(), _model->SelectedPack.Value()->Master->Name);
+  const auto question =
+      Format(GameText::LiveSEPackRecommendConfirm.ToString(), _model->SelectedPack.Value()->Master->Name);
   if (co_await Popup().ShowOkCancelPopupAsync(question)) _model->SetRecommendSEs();
 }
 
@@ -174,7 +183,8 @@ Task<> LiveSESettingPresenter::PurchaseLiveSEPackAsync(Ref<LiveSEPackModel> pack
   Player::UpdateInventory(purchase.Result());
   Player::Data()->OwnedLiveSEPacks().Add(pack->Id());
   pack->IsOwned = true;
-  co_await Popup(GameText::PurchaseComplete).ShowOkPopupAsync(Format(GameText::LiveSEPackPurchased.ToString(), pack->Master->Name));
+  co_await Popup(GameText::PurchaseComplete)
+      .ShowOkPopupAsync(Format(GameText::LiveSEPackPurchased.ToString(), pack->Master->Name));
   UpdateSettingViews(pack);
 }
 
@@ -183,16 +193,21 @@ Task<bool> LiveSESettingPresenter::ConfirmPurchaseAsync(Ref<LiveSEPackModel> pac
   const auto stock = StockMaster::Get(sale->RequiredStockId);
   if (!pack->CanPurchase(true)) {
     if (!co_await ShortageStockPopup::ShowAsync(stock, sale->RequiredAmount)) co_return false;
-    if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm)) co_return false;
+    if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm))
+      co_return false;
     NotYetAvailable(Upcoming::Shop);
     co_return false;
   }
 
-  const std::string price = (StockMaster::DiamondIds.Contains(stock->Id) ? std::to_string(sale->RequiredAmount) : "") + stock->Name;
-  const ConsumeStockPopupModel question{.Title = GameText::Confirm,
+  const std::string price =
+      (StockMaster::DiamondIds.Contains(stock->Id) ? std::to_string(sale->RequiredAmount) : "") + stock->Name;
+  const ConsumeStockPopupModel question{
+      .Title = GameText::Confirm,
       .Text = Format(GameText::ConsumItemsToPurchaseLiveSEPackConfirm.ToString(), price, pack->Master->Name),
-      .StockMaster = stock, .ConsumeNum = sale->RequiredAmount};
-  co_return (co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), GameText::Purchase.ToString())).IsDecided;
+      .StockMaster = stock,
+      .ConsumeNum = sale->RequiredAmount};
+  co_return (co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), GameText::Purchase.ToString()))
+      .IsDecided;
 }
 
 }  // namespace Game

@@ -118,9 +118,11 @@ const Ref<GameObject>& NotesDesignPreview::Stage() {
 
 void NotesDesignPreview::OnDisable() { _stage->SetActive(false); }
 
-Task<> OptionLiveAssistPreview::UpdateNotesAsync(int notesDesign, int sliderLine, int sliderArrow, CancellationToken token) {
+Task<> OptionLiveAssistPreview::UpdateNotesAsync(int notesDesign, int sliderLine, int sliderArrow,
+                                                 CancellationToken token) {
   using enum NoteType;
-  _previewNoteTypes = IsSimpleMode() ? Array{Tap2, LongStart, Slide} : Array{ScratchLeft, StopStart, Tap1, Tap2, LongStart, Slide};
+  _previewNoteTypes =
+      IsSimpleMode() ? Array{Tap2, LongStart, Slide} : Array{ScratchLeft, StopStart, Tap1, Tap2, LongStart, Slide};
   return Base::UpdateNotesAsync(notesDesign, sliderLine, sliderArrow, token);
 }
 
@@ -133,7 +135,9 @@ void OptionLiveSkinPreview::OnDisable() {
   Base::OnDisable();
 }
 
-Ref<TapEffectManagerBase> OptionLiveSkinPreview::EffectManager() { return Stage()->GetComponentInChildren<TapEffectManagerBase>(true); }
+Ref<TapEffectManagerBase> OptionLiveSkinPreview::EffectManager() {
+  return Stage()->GetComponentInChildren<TapEffectManagerBase>(true);
+}
 
 Task<> OptionLiveSkinPreview::UpdateEffectAsync(int tapEffect, bool play) {
   co_await EffectManager()->InitializeAsync(tapEffect, false);
@@ -147,7 +151,8 @@ void OptionLiveSkinPreview::PlayEffect() {
   }
 }
 
-Task<> LiveSESettingNotesDesignPreview::UpdateNotesAsync(int notesDesign, int sliderLine, int sliderArrow, CancellationToken token) {
+Task<> LiveSESettingNotesDesignPreview::UpdateNotesAsync(int notesDesign, int sliderLine, int sliderArrow,
+                                                         CancellationToken token) {
   using enum NoteType;
   _previewNoteTypes = {Tap1, Tap2, Slide, ScratchLeft, IsSimpleMode() ? Tap2 : Tap1, ScratchLeft, LongStart};
   return Base::UpdateNotesAsync(notesDesign, sliderLine, sliderArrow, token);

@@ -1,7 +1,7 @@
 #include "game/settings/system/system_option_popup.h"
 
-#include "game/app/display/screen_utility.h"
 #include "game/app/api_client.h"
+#include "game/app/display/screen_utility.h"
 #include "game/app/notifications/local_notification_manager.h"
 #include "game/app/settings/option.h"
 #include "game/screen.h"
@@ -40,7 +40,9 @@ class SystemOptionPushNotificationPanel : public OptionPanelBase {
     AddSE(_resetButton->OnClick()).Subscribe(this, [this] {
       for (const auto& toggle : _remoteToggles.Skip(1).Concat(_localToggles)) toggle->SetIsOnWithoutNotify(true);
     });
-    AddSE(_midnightInfoButton->OnClick()).Subscribe(this, [] { return Popup(GameText::Nighttime).ShowOkPopupAsync(GameText::NIghttimeMessage); });
+    AddSE(_midnightInfoButton->OnClick()).Subscribe(this, [] {
+      return Popup(GameText::Nighttime).ShowOkPopupAsync(GameText::NIghttimeMessage);
+    });
   }
 
   void Save() override {

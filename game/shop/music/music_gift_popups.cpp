@@ -6,8 +6,8 @@
 #include "game/screen.h"
 #include "game/stamps/stamp_select_module.h"
 #include "game/ui/card/card_icon.h"
-#include "game/ui/popup/popup_elements.h"
 #include "game/ui/card/profile_view.h"
+#include "game/ui/popup/popup_elements.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/string_extensions.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "game/prelude.h"
 #include "game/masters/fwd.h"
+#include "game/prelude.h"
 
 namespace Engine {
 class Icon;

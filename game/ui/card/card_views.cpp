@@ -84,7 +84,8 @@ void CardSkillView::SetChange(const Ref<Card>& before, const Ref<Card>& after) {
     if (was == is) continue;
     std::string name = DisplayName(type);
     std::erase(name, '\n');
-    lines.Add(Format("{0}  {1} <sprite=arrow_forward> <color=#{2}>{3}</color>", name, was, ToHtml(_parameterColor), is));
+    lines.Add(
+        Format("{0}  {1} <sprite=arrow_forward> <color=#{2}>{3}</color>", name, was, ToHtml(_parameterColor), is));
   }
   _skillChangeText->SetText(Join("\n", lines));
   SetActiveFromParent(_skillChangeText, lines.Any());

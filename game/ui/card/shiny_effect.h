@@ -5,8 +5,8 @@
 
 namespace Game {
 
-/// Sweeps a highlight over the graphic on its object while it is enabled. All sweeps follow one clock, so icons shine in
-/// step however late their pictures arrive.
+/// Sweeps a highlight over the graphic on its object while it is enabled. All sweeps follow one clock, so icons shine
+/// in step however late their pictures arrive.
 class ShinyEffect : public GraphicEffect {
   COMPONENT(ShinyEffect, GraphicEffect);
 

@@ -1,12 +1,11 @@
 #include "game/ui/movie/movie_player.h"
 
-#include "engine/scene/scene.h"
-#include "game/ui/popup/popup_root.h"
-#include "engine/audio/audio_player.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_player.h"
 #include "engine/core/files.h"
 #include "engine/device/folders.h"
 #include "engine/movie/movie_view.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/fitters.h"
 #include "game/app/android_back_key.h"
 #include "game/app/download/download_module.h"
@@ -15,6 +14,7 @@
 #include "game/app/settings/option.h"
 #include "game/masters/music/music_master.h"
 #include "game/screen.h"
+#include "game/ui/popup/popup_root.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/cri_utility.h"
@@ -62,7 +62,8 @@ Task<> MoviePlayer::ShowAsync(std::string message, std::string path, MovieDriver
   const auto links = DeepLinkManager::Hold();
   co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, true);
   // Among the popups, it covers those that are open and lies under its own.
-  co_await Resources::Instantiate<MoviePlayer>("MoviePlayer", Scene::FindComponent<PopupRoot>())->PlayAsync(path, driver);
+  co_await Resources::Instantiate<MoviePlayer>("MoviePlayer", Scene::FindComponent<PopupRoot>())
+      ->PlayAsync(path, driver);
 }
 
 Task<> MoviePlayer::ShowAsync(Ref<MusicMaster> music) {
@@ -120,6 +121,8 @@ Task<> MoviePlayer::PauseAsync() {
   if (answer == Resume) pause(false);
 }
 
-void MovieSetter::Awake() { GetComponent<MovieView>()->SetData(ReadFile(Folders::StreamingAssets() + "/" + _movieData)); }
+void MovieSetter::Awake() {
+  GetComponent<MovieView>()->SetData(ReadFile(Folders::StreamingAssets() + "/" + _movieData));
+}
 
 }  // namespace Game

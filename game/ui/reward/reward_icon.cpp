@@ -27,7 +27,8 @@ Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, Cancel
   _cardIcon->SetActive(isCard);
   _stockIcon->SetActive(!isCard);
   if (isCard) {
-    const auto card = showPerfectCard ? Card::CreatePerfectCard(reward->Id, CardIllustType::MaxLimitBreak) : New<Card>();
+    const auto card =
+        showPerfectCard ? Card::CreatePerfectCard(reward->Id, CardIllustType::MaxLimitBreak) : New<Card>();
     card->Id = reward->Id;
     return _cardIcon->SetDataAsync(card, {.ShowParameter = false}, token);
   }

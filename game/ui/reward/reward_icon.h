@@ -7,7 +7,8 @@
 
 namespace Game {
 
-/// `<RewardIcon size="160"/>`: any reward as a square. Holding it opens the detail, and tapping a stamp plays its voice.
+/// `<RewardIcon size="160"/>`: any reward as a square. Holding it opens the detail, and tapping a stamp plays its
+/// voice.
 class RewardIcon : public Component {
   COMPONENT(RewardIcon, Component);
 

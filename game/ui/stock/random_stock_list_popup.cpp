@@ -35,7 +35,8 @@ REGISTER(RandomStockListPopup, _itemList);
 
 Task<> RandomStockListPopup::ShowAsync(Ref<StockMaster> originalStock) {
   SetTitle(GameText::ProvidingRate.Format(originalStock->Name));
-  const auto rows = RandomStockMaster::Where([&](const auto& row) { return row->OriginalStockId == originalStock->Id; });
+  const auto rows =
+      RandomStockMaster::Where([&](const auto& row) { return row->OriginalStockId == originalStock->Id; });
   _itemList->Initialize(rows.Sum([](const auto& row) { return row->Rate; }));
   _itemList->SetList(rows);
   co_await AddCloseButtonAsync();

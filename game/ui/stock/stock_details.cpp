@@ -1,17 +1,17 @@
 #include "game/ui/stock/stock_details.h"
 
-#include "game/ui/movie/movie_player.h"
-#include "game/ui/music/music_detail_popup.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/items/stock_master.h"
+#include "game/masters/live/live_se_master.h"
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/honor_master.h"
-#include "game/masters/live/live_se_master.h"
 #include "game/screen.h"
 #include "game/settings/live_se/live_se_pack_detail_popup.h"
 #include "game/ui/card/honor_popup.h"
+#include "game/ui/movie/movie_player.h"
+#include "game/ui/music/music_detail_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/stock_detail_popup.h"
 
@@ -30,7 +30,11 @@ Task<> ShowStockDetailAsync(Task<> (StockDetailPopup::*show)(Ref<Master>), Ref<M
 std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
   switch (category) {
     case RewardCategory::Stock: return [id] { return ShowPopupAsync<StockDetailPopup>(StockMaster::Get(id)); };
-    case RewardCategory::ClubItem: return [] { NotYetAvailable(Upcoming::Club); return Task<>(); };
+    case RewardCategory::ClubItem:
+      return [] {
+        NotYetAvailable(Upcoming::Club);
+        return Task<>();
+      };
     case RewardCategory::Music:
       if (!MusicMaster::Get(id)->IsValidTerm()) return {};
       return [id] { return ShowPopupAsync<MusicDetailPopup>(MusicMaster::Get(id)); };
@@ -38,7 +42,8 @@ std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
     case RewardCategory::Movie: return [id] { return MoviePlayer::ShowAsync(MusicMaster::Get(id)); };
     case RewardCategory::DuplicateCard:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowCardStackAsync, CardMaster::Get(id)); };
-    case RewardCategory::LiveSEPack: return [id] { return ShowPopupAsync<LiveSEPackDetailPopup>(LiveSEPackMaster::Get(id)); };
+    case RewardCategory::LiveSEPack:
+      return [id] { return ShowPopupAsync<LiveSEPackDetailPopup>(LiveSEPackMaster::Get(id)); };
     case RewardCategory::Cloth:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowClothAsync, ClothMaster::Get(id)); };
     case RewardCategory::CardParameterOverwriter:

@@ -24,7 +24,8 @@ void GaugeMilestone::Initialize(const Array<float>& rates) {
 
 void GaugeMilestone::Initialize(const Ref<RaidBossInfo>& boss) {
   const auto master = boss->Master();
-  const auto bonuses = RaidBossHpBonusMaster::Where([&](const auto& row) { return row->AggregationId == boss->BossId; });
+  const auto bonuses =
+      RaidBossHpBonusMaster::Where([&](const auto& row) { return row->AggregationId == boss->BossId; });
   Initialize(bonuses.Select([&](const auto& bonus) {
     const float rate = master->GetHpRate(static_cast<float>(bonus->Hp));
     return master->IsIncreaseHpMode() ? 1 - rate : rate;

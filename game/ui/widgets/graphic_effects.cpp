@@ -25,7 +25,8 @@ const Shader Triangle("UI/Triangle", R"(
     float edge = max(abs(point.x) * 0.866 + point.y * 0.5, -point.y) - _Radius * 0.5;
     return Standard() * clamp(0.5 + (_Thickness - abs(edge)) / PixelSize(point), 0.0, 1.0);
   }
-)", "_Radius=0.75; _Thickness=0.01");
+)",
+                      "_Radius=0.75; _Thickness=0.01");
 
 }  // namespace
 

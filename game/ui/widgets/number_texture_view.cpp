@@ -11,7 +11,8 @@ Array<Ref<Sprite>> CutDigits(const Sprite& strip) {
   const float width = area.width / 10;
   Array<Ref<Sprite>> digits;
   for (int digit = 0; digit < 10; ++digit) {
-    digits.Add(New<Sprite>(strip.Texture, Rect{area.x + width * static_cast<float>(digit), area.y, width, area.height}));
+    digits.Add(
+        New<Sprite>(strip.Texture, Rect{area.x + width * static_cast<float>(digit), area.y, width, area.height}));
   }
   return digits;
 }

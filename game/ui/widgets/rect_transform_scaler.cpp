@@ -30,7 +30,8 @@ void RectTransformScaler::Apply() {
                       : _scaleMode == ScaleMode::Min      ? std::min(fit.x, fit.y)
                                                           : std::max(fit.x, fit.y);
   const Vector2 side{
-      static_cast<float>((_horizontalAnchor == HorizontalAnchor::Right) - (_horizontalAnchor == HorizontalAnchor::Left)),
+      static_cast<float>((_horizontalAnchor == HorizontalAnchor::Right) -
+                         (_horizontalAnchor == HorizontalAnchor::Left)),
       static_cast<float>((_verticalAnchor == VerticalAnchor::Top) - (_verticalAnchor == VerticalAnchor::Bottom))};
 
   rect->SetAnchors(Vector2::Half, Vector2::Half);

@@ -28,7 +28,8 @@ void UnitListView::Select(int imageIndex) { ResetToggles(_unitToggles, imageInde
 void UnitListView::SetNewBadges() {
   const auto news = CharacterMaster::Where([](const auto& character) { return HasNewEpisode(*character); });
   for (int index = 0; index < _newBadges.Count(); ++index) {
-    _newBadges[index]->SetActive(news.Any([index](const auto& row) { return row->LatestUnit()->ImageIndex() == index; }));
+    _newBadges[index]->SetActive(
+        news.Any([index](const auto& row) { return row->LatestUnit()->ImageIndex() == index; }));
   }
 }
 

@@ -28,8 +28,9 @@ const CustomTrack probeTrack("ProbeTrack", [](GameObject& target, const std::vec
 class ClipTest : public SceneTest {
  protected:
   void Load(const std::string& clips) {
-    _root = Instantiate(Resources::Build(
-        "<Template><Node component='ClipProbe'><Node name='Star' size='10' x='100'/>\n" + clips + "</Node></Template>"));
+    _root =
+        Instantiate(Resources::Build("<Template><Node component='ClipProbe'><Node name='Star' size='10' x='100'/>\n" +
+                                     clips + "</Node></Template>"));
     _probe = _root->GetComponent<ClipProbe>();
     _animation = _root->GetComponent<Animation>();
   }
@@ -74,9 +75,12 @@ TEST_F(ClipTest, FiresEachEventOnceInEitherDirectionAndInEveryLoop) {
     float Speed;
     const char* Notes;
   };
-  for (const auto& [wrap, speed, notes] :
-       {Case{WrapMode::Once, 1, "abc"}, {WrapMode::Once, -1, "cba"}, {WrapMode::Once, 0, ""},
-        {WrapMode::Hold, 1, "abc"}, {WrapMode::Loop, 1, "abcabca"}, {WrapMode::PingPong, 1, "abcba"}}) {
+  for (const auto& [wrap, speed, notes] : {Case{WrapMode::Once, 1, "abc"},
+                                           {WrapMode::Once, -1, "cba"},
+                                           {WrapMode::Once, 0, ""},
+                                           {WrapMode::Hold, 1, "abc"},
+                                           {WrapMode::Loop, 1, "abcabca"},
+                                           {WrapMode::PingPong, 1, "abcba"}}) {
     _probe->Notes.clear();
     _animation->State()->Wrap = wrap;
     _animation->State()->Speed = speed;

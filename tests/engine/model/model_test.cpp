@@ -87,12 +87,13 @@ TEST(ModelAnimator, EyesAndMouthMoveByThemselvesOnlyWhenAsked) {
 
 TEST(ModelAsset, RejectsDamagedFiles) {
   const std::vector<uint8_t> file = FileOf(TestRig());
-  for (size_t size = 0; size < file.size(); size += 7) EXPECT_THROW(New<ModelAsset>(std::span(file).first(size)), FormatError);
+  for (size_t size = 0; size < file.size(); size += 7)
+    EXPECT_THROW(New<ModelAsset>(std::span(file).first(size)), FormatError);
 
-  const std::function<void(ModelRig&)> faults[] = {
-      [](ModelRig& rig) { rig.Deformers[0].Parent = "Arm"; }, [](ModelRig& rig) { rig.Layers[0].Rows = 1 << 30; },
-      [](ModelRig& rig) { rig.Motions[0].Tracks[0].Parameter = "Tail"; },
-      [](ModelRig& rig) { rig.Motions[0].Duration = std::nanf(""); }};
+  const std::function<void(ModelRig&)> faults[] = {[](ModelRig& rig) { rig.Deformers[0].Parent = "Arm"; },
+                                                   [](ModelRig& rig) { rig.Layers[0].Rows = 1 << 30; },
+                                                   [](ModelRig& rig) { rig.Motions[0].Tracks[0].Parameter = "Tail"; },
+                                                   [](ModelRig& rig) { rig.Motions[0].Duration = std::nanf(""); }};
   for (const auto& spoil : faults) {
     ModelRig rig = TestRig();
     spoil(rig);
@@ -112,7 +113,8 @@ TEST_F(CharacterModelTest, ComesOutOfABundleAndDeformsItsMesh) {
   ASSERT_EQ(model->CurrentMesh().Vertices.size(), 4u);
   EXPECT_FLOAT_EQ(model->CurrentMesh().Vertices[2].Position.y, -1);
 
-  const auto subscription = model->OnMotionEnded().Subscribe([&](const std::string& name) { model->Animator().PlayMotion("hold"); });
+  const auto subscription =
+      model->OnMotionEnded().Subscribe([&](const std::string& name) { model->Animator().PlayMotion("hold"); });
   model->Animator().PlayMotion("raise");
   model->Animator().SetExpression("cry");
   RunFrames(150);

@@ -22,7 +22,8 @@ std::string Shown(const TextLayout& layout) {
   RichText shown;
   for (const TextLine& line : layout.Lines) {
     if (&line != &layout.Lines.front()) shown.Characters.push_back({U'|'});
-    for (const PlacedCharacter& character : std::span(layout.Characters).subspan(line.FirstCharacter, line.CharacterCount)) {
+    for (const PlacedCharacter& character :
+         std::span(layout.Characters).subspan(line.FirstCharacter, line.CharacterCount)) {
       if (character.Code != U'\n') shown.Characters.push_back(character);
     }
   }

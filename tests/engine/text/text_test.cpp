@@ -31,9 +31,8 @@ TEST_F(TextTest, TakesItsSizeFromItsContentInAColumn) {
 TEST_F(TextTest, KeyIsReadAgainWhenShownUntilCodeSetsAText) {
   static std::string greeting;
   greeting = "やあ";
-  const auto former = Text::SetKeyResolver([](std::string_view key) {
-    return key == "Hello" ? std::optional(greeting) : std::nullopt;
-  });
+  const auto former = Text::SetKeyResolver(
+      [](std::string_view key) { return key == "Hello" ? std::optional(greeting) : std::nullopt; });
   const Disposable restore([former] { Text::SetKeyResolver(former); });
   const auto text = Make("<Text textKey='Hello'/>");
   const auto shownAgain = [&] {

@@ -47,7 +47,8 @@ TEST_F(LiveSESettingModelTest, ASoundThatNoLongerExistsGivesWayToTheDefault) {
 
 TEST_F(LiveSESettingModelTest, LoopsAndTapsKeepToTheirSlots) {
   const auto model = Open();
-  for (const auto& [sound, slot, fits] : {std::tuple(27, Tap1, false), {21, LongLoop, false}, {21, SliderFlick, true}}) {
+  for (const auto& [sound, slot, fits] :
+       {std::tuple(27, Tap1, false), {21, LongLoop, false}, {21, SliderFlick, true}}) {
     model->SelectedSE.SetValue(LiveSEMaster::Get(sound));
     EXPECT_EQ(model->PlaceSelectedSE(slot), fits);
   }

@@ -12,7 +12,9 @@ class TownMap : public MasterTest {
  protected:
   TownMap() {
     Player::SetData(New<UserResponse>());
-    Fill<CharacterMaster>("Id IdHistories", "[1, [1]], [2, [2]], [3, [3]], [4, [4]], [5, [5]], [6, [6]], [7, [7]], [8, [8]], [9, [1, 9]]");
+    Fill<CharacterMaster>(
+        "Id IdHistories",
+        "[1, [1]], [2, [2]], [3, [3]], [4, [4]], [5, [5]], [6, [6]], [7, [7]], [8, [8]], [9, [1, 9]]");
     Fill<MapMaster>("Id HideMapId EndDate", R"([0, 0], [1, 0], [2, 0], [3, 2], [61, 0, "2029-01-01"])");
   }
   ~TownMap() override { Player::SetData(nullptr); }
@@ -20,28 +22,32 @@ class TownMap : public MasterTest {
   /// Scenes with ids from 1, each "map, type, characters".
   static void FillScenes(const Array<std::string>& scenes) {
     const auto rows = [&](const char* format) {
-      return Join(",", scenes.SelectIndexed([&](const std::string& scene, int index) { return Format(format, index + 1, scene); }));
+      return Join(",", scenes.SelectIndexed(
+                           [&](const std::string& scene, int index) { return Format(format, index + 1, scene); }));
     };
     Fill<EpisodeMaster>("Id Category", rows(R"([{0}, "Map"])"));
-    Fill<MapEventMaster>("Id Map EventType Characters Motions Directions Skins", rows("[{0}, {1}, [0,0,0], [0,0,0], [0,0,0]]"));
+    Fill<MapEventMaster>("Id Map EventType Characters Motions Directions Skins",
+                         rows("[{0}, {1}, [0,0,0], [0,0,0], [0,0,0]]"));
   }
 
   /// Each is "map, spot", with three positions around (200, 10).
   static void FillSpots(const Array<std::string>& spots) {
-    Fill<MapSpotMaster>("Map SpotId Position1X Position2X Position3X Position3Y",
-                        Join(",", spots.Select([](const std::string& spot) { return "[" + spot + ", 100, 200, 300, 30]"; })));
+    Fill<MapSpotMaster>(
+        "Map SpotId Position1X Position2X Position3X Position3Y",
+        Join(",", spots.Select([](const std::string& spot) { return "[" + spot + ", 100, 200, 300, 30]"; })));
   }
 };
 
 TEST_F(TownMap, ScenesShareNoCharacterAndAnAreaHoldsSix) {
   FillSpots({"1, 1", "1, 2", "1, 3", "1, 4", "2, 1"});
-  FillScenes({R"(1, "Special", [1, 2, 3])", R"(1, "Special", [9])", R"(0, "Special", [4, 5])", R"(1, "Special", [6, 7])",
-              R"(2, "Special", [7])", R"(1, "Normal", [8])"});
+  FillScenes({R"(1, "Special", [1, 2, 3])", R"(1, "Special", [9])", R"(0, "Special", [4, 5])",
+              R"(1, "Special", [6, 7])", R"(2, "Special", [7])", R"(1, "Normal", [8])"});
   MapModel model;
 
   const auto placed = model.GetNormalCharacterData();
   EXPECT_EQ(placed.Select([](const auto& who) { return who->Event->Id; }), (Array<int>{1, 1, 1, 3, 3, 6}));
-  EXPECT_EQ(placed.Select([](const auto& who) { return who->IsNew() ? who->Master->Id : 0; }), (Array<int>{0, 0, 3, 0, 5, 8}));
+  EXPECT_EQ(placed.Select([](const auto& who) { return who->IsNew() ? who->Master->Id : 0; }),
+            (Array<int>{0, 0, 3, 0, 5, 8}));
   EXPECT_EQ(model.GetSymbolData().Select([](const auto& area) { return area->MapId(); }), (Array<int>{1, 3}));
   EXPECT_EQ(model.StartAxis, Vector2(200, 290));
   model.SetReadInSpot(placed[0]->SpotId);

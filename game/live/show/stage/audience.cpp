@@ -59,8 +59,10 @@ void Audience::SetLightColors(Color first, Color second) {
 }
 
 void Penlights::FillMesh(Mesh& mesh) {
-  const ShapeStyle glow{.Color = ToColor32(_color.WithAlpha(_color.a * 0.45f)), .Radii = Vector4::One * 16, .Softness = 2 * GlowReach};
-  const ShapeStyle core{.Color = ToColor32(Lerp(_color, Color::White.WithAlpha(_color.a), 0.3f)), .Radii = Vector4::One * 4};
+  const ShapeStyle glow{
+      .Color = ToColor32(_color.WithAlpha(_color.a * 0.45f)), .Radii = Vector4::One * 16, .Softness = 2 * GlowReach};
+  const ShapeStyle core{.Color = ToColor32(Lerp(_color, Color::White.WithAlpha(_color.a), 0.3f)),
+                        .Radii = Vector4::One * 4};
   for (const Vector2 hand : _hands) {
     const size_t first = mesh.Vertices.size();
     mesh.AddShape(StickArea.Expanded(GlowReach), glow);

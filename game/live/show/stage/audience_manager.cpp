@@ -17,7 +17,8 @@ void AudienceManager::Start() {
 void AudienceManager::SetData(const Array<std::pair<float, int>>& cues) { _dataQueue = cues.Reversed(); }
 
 void AudienceManager::Paint(Audience& group, int colorIndex) const {
-  if (IsActiveInHierarchy()) group.SetColor((_isStrong ? _strongColors : _weakColors)[colorIndex], _subColors[colorIndex]);
+  if (IsActiveInHierarchy())
+    group.SetColor((_isStrong ? _strongColors : _weakColors)[colorIndex], _subColors[colorIndex]);
 }
 
 void AudienceManager::SetColorAll(int unitImageIndex) {

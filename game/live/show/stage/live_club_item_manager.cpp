@@ -10,7 +10,8 @@ LiveClubItemManager::LiveClubItemManager(const ClubBackgroundModule& stage, cons
                                          const Array<float>& triggers)
     : _beatObjects(stage.Objects().Where([](const auto& item) { return item->IsSyncBeat; })),
       _triggerObjects(stage.Objects().Where([](const auto& item) { return item->IsSyncChartTrigger; })),
-      _soundManager(song), _triggers(triggers.Reversed()) {
+      _soundManager(song),
+      _triggers(triggers.Reversed()) {
   SetTriggered(false);
 }
 

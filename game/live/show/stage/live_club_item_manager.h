@@ -14,7 +14,8 @@ class SoundManagerBase;
 class LiveClubItemManager : public RefCounted {
  public:
   /// `triggers` are ascending times. Each switches the effects of the trigger items, which start off, on or off.
-  LiveClubItemManager(const ClubBackgroundModule& stage, const Ref<SoundManagerBase>& song, const Array<float>& triggers);
+  LiveClubItemManager(const ClubBackgroundModule& stage, const Ref<SoundManagerBase>& song,
+                      const Array<float>& triggers);
 
   /// To be called in every frame.
   void Update();

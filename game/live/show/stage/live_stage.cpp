@@ -47,12 +47,14 @@ Task<> LiveStage::InitializeAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
   const Ref<LiveStartInfo> info = _presenter->StartInfo();
   _stage = co_await ClubBackgroundModule::GetInstanceAsync();
   if (TutorialManager::IsTutorial()) info->Club()->Items = StarterItems();
-  if (clothIds.IsAbsent()) clothIds = cards.Select([](const auto& card) { return card->Master()->GetClothCardId(true); });
+  if (clothIds.IsAbsent())
+    clothIds = cards.Select([](const auto& card) { return card->Master()->GetClothCardId(true); });
   co_await _stage->SetAsync(clothIds, info->Club());
   TakeFormation(cards);
 
   const bool showsEffects = Option::Current()->ShowClubEffect && !info->IsLesson();
-  _stage->ToggleEffectAll([showsEffects](const ClubItemObject& item) { return showsEffects && !item.IsSyncChartTrigger; });
+  _stage->ToggleEffectAll(
+      [showsEffects](const ClubItemObject& item) { return showsEffects && !item.IsSyncChartTrigger; });
   _characterManager->SetCharacters(_stage->Characters());
   _stage->SetActiveTemp({.BG = !_presenter->IsMovieMode()});
   _audienceManager->SetActive(!_presenter->IsMovieMode() && !info->IsRehearsal);
@@ -65,7 +67,8 @@ Task<> LiveStage::InitializeAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
 void LiveStage::TakeFormation(const Array<Ref<Card>>& cards) {
   const LiveStartInfo& info = *_presenter->StartInfo();
   const bool isOwnRaid = info.IsRaid() && !info.IsRaidAllStar();
-  if (isOwnRaid || info.IsGrowth()) _stage->ApplyFormation(ClubBackgroundModule::RaidFormationIndex, BossFormationSeconds);
+  if (isOwnRaid || info.IsGrowth())
+    _stage->ApplyFormation(ClubBackgroundModule::RaidFormationIndex, BossFormationSeconds);
   if (isOwnRaid) info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
 }
 
