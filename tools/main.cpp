@@ -14,15 +14,17 @@ namespace {
 namespace fs = std::filesystem;
 
 bool RunMonkey(const fs::path& opening, int touches, int failingPercent, const RunOptions& options) {
-  Script script = ReadScript(opening.empty() ? fs::path(VELK_SOURCE_DIR) / "tests/journeys/well_off.steps" : opening);
+  Script script =
+      ReadScript(opening.empty() ? fs::path(VELK_SOURCE_DIR) / "tests/journeys/robustness/well_off.steps" : opening);
   std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2}", touches, options.Seed, failingPercent));
   script.push_back(ReadScript(step, "monkey").front());
   return RunScript(script, options);
 }
 
 bool MakeGallery(RunOptions options) {
+  const fs::path folder = fs::path(VELK_SOURCE_DIR) / "tests/journeys";
   std::set<fs::path> journeys;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(VELK_SOURCE_DIR) / "tests/journeys")) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     // Those of robustness are long and reach nothing new.
     if (entry.path().parent_path().filename() == "robustness") continue;
     if (entry.path().extension() == ".drive") journeys.insert(entry.path());
@@ -34,7 +36,8 @@ bool MakeGallery(RunOptions options) {
 
   bool passed = true;
   for (const fs::path& journey : journeys) {
-    options.ShotFolder = options.GalleryFolder / "journeys" / journey.stem();
+    // Named as its test is, since two folders may hold journeys of one name.
+    options.ShotFolder = options.GalleryFolder / "journeys" / journey.lexically_relative(folder).replace_extension();
     passed &= RunScript(ReadScript(journey), options);
   }
   size_t reached = 0;
