@@ -31,7 +31,7 @@ Task<> OfferMovieExchangeAsync(int musicId) {
   });
   if (!isOnOffer) co_return co_await popup.ShowOkPopupAsync(GameText::MVNotUnlocked, GameText::Close);
   if (co_await popup.ShowOkCancelPopupAsync(GameText::MVNotUnlocked, GameText::Close, GameText::ToExchangeShop)) {
-    NotYetAvailable(Upcoming::Shop);
+    NotYetAvailable(Upcoming::ExchangeShop);  // its top, at the exchange of that item
   }
 }
 

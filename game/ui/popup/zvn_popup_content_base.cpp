@@ -73,7 +73,8 @@ bool ZVNPopupContentBase::CanLeaveScene() {
 
 Task<Ref<ButtonElement>> ZVNPopupContentBase::CreateExchangeButtonAsync(Ref<ExchangeMaster> shop) {
   const auto button = co_await AddCloseButtonAsync(GameText::ExchangeShop, true);
-  button->OnClick().Subscribe(this, [] { NotYetAvailable(Upcoming::Shop); });
+  // The exchange's own shop, or the list of exchanges without one.
+  button->OnClick().Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
   co_return button;
 }
 
