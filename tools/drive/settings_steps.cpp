@@ -5,12 +5,15 @@
 #include "engine/audio/output_analyzer.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/serialization/json.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/settings/live/latency_adjust_popup.h"
+#include "pumice/sound/bgm_player.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
 
@@ -58,6 +61,20 @@ void ExpectSheet(Driver& driver, const Step& step) {
   driver.WaitOut([&] { return Audio::GetCueSheet(step.Text(0)) ? "" : "that sheet is not open"; });
 }
 
+/// `none` while no music plays; otherwise a part of the name of the sheet that plays.
+void ExpectMusic(Driver& driver, const Step& step) {
+  const std::string wanted = step.Text(0);
+  driver.WaitOut([&]() -> std::string {
+    const auto music = SoundPlayer::BGM();
+    const auto status = music->GetStatus();
+    const bool isPlaying = status == AudioPlayerStatus::Playing || status == AudioPlayerStatus::Preparing;
+    const std::string& sheet = music->CurrentCue().SheetName;
+    if (!isPlaying) return wanted == "none" ? "" : "no music plays";
+    if (wanted != "none" && Contains(sheet, wanted)) return "";
+    return "the music is " + sheet;
+  });
+}
+
 /// Listens to one measure of the latency popup, and compares its loudest attack with the note's passing of the line.
 void ExpectOnBeat(Driver& driver, const Step& step) {
   constexpr float LineHeight = 0.25f;
@@ -92,6 +109,8 @@ const StepDefinition inEffect(
     "in-effect NAME VALUE",
     "checks a member of Option or AssistOption, or the device's fps, resolution or music (in percent)", &ExpectSetting);
 const StepDefinition sheet("sheet NAME", "checks that a cue sheet is open", &ExpectSheet);
+const StepDefinition music("music SHEET|none", "checks that the background music plays from that sheet, or is silent",
+                           &ExpectMusic);
 const StepDefinition onBeat("on-beat MS",
                             "checks that the latency popup's note meets its line that long after the beat",
                             &ExpectOnBeat);

@@ -56,17 +56,20 @@ void ShowRaveTipsOnce() {
   rave->SetDisplayed(RaveTipsName);
 }
 
-/// A live whose scene does not open, say for a refused call, leaves the deck select usable again.
+}  // namespace
+
+/// A live whose scene does not open, say for a refused call, leaves the deck select usable again, with its song.
 template <class Live>
-Task<> OpenLiveAsync(Ref<LiveStartInfo> info) {
-  const auto opening = co_await SceneManager::LoadSceneAsync<Live>(info).Settled();
+Task<> LiveDeckSelectPresenter::OpenLiveAsync() {
+  const Ref self(this);
+  const auto opening = co_await SceneManager::LoadSceneAsync<Live>(_startInfo).Settled();
   if (opening.IsSucceeded()) co_return;
   if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
   DeepLinkManager::SetEnabled(true);
+  // Unless the refusal has sent the player elsewhere, as an ended event does.
+  if (!IsDestroyed() && !SceneManager::IsLoading()) PlayPreview();
   opening.Result();
 }
-
-}  // namespace
 
 Task<> LiveDeckSelectPresenter::LoadAsync(Ref<LiveStartInfo> startInfo) {
   return SceneManager::LoadSceneAsync<LiveDeckSelectPresenter>(startInfo);
@@ -98,7 +101,7 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 }
 
 Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
-  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
+  PlayPreview();
   if (TutorialManager::IsTutorial()) {
     TutorialNavigator::Show(_preLiveModule->StartButton());
   } else if (_startInfo->EventAggregationId() == 0) {
@@ -106,6 +109,10 @@ Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
   }
   if (_startInfo->PlayType == SinglePlayType::TutorialRecording) ShowRaveTipsOnce();
   return {};
+}
+
+void LiveDeckSelectPresenter::PlayPreview() {
+  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
 }
 
 std::string LiveDeckSelectPresenter::SceneTitle() const {
@@ -178,7 +185,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   if (info->IsQuest()) co_return NotYetAvailable(Upcoming::Quest);  // its live scene, after PrepareLiveAsync
 
   co_await PrepareLiveAsync();
-  OpenLiveAsync<SingleLivePresenter>(info).Forget();
+  OpenLiveAsync<SingleLivePresenter>().Forget();
 }
 
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
@@ -187,7 +194,7 @@ Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
   info->IsRehearsal = true;
   info->IsTraining = true;
   co_await PrepareLiveAsync();
-  OpenLiveAsync<TrainingLivePresenter>(info).Forget();
+  OpenLiveAsync<TrainingLivePresenter>().Forget();
 }
 
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {

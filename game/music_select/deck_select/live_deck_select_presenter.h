@@ -30,6 +30,8 @@ class LiveDeckSelectPresenter : public StandardSceneBase {
   bool ForcesAssistOff() const;
   void ShowTitle();
   void ChooseDeck(int deckId);
+  /// The song of the live, in place of the scene's music.
+  void PlayPreview();
   void ConnectControls();
 
   Task<> RecoverVoltageAsync();
@@ -37,6 +39,8 @@ class LiveDeckSelectPresenter : public StandardSceneBase {
   Task<> StartAsync();
   Task<> StartTrainingAsync();
   Task<> PrepareLiveAsync();
+  template <class Live>
+  Task<> OpenLiveAsync();
 
   Module<PreLiveModule, SlotPolicy::ForceUnload> _preLiveModule;
   Ref<ChartInfoView> _chartInfoView;
