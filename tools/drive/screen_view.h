@@ -35,6 +35,8 @@ class ScreenView {
   /// The same among all active objects, such as those that are scrolled out of sight.
   Array<Ref<GameObject>> FindActive(const Target& target) const { return Search(target, false); }
 
+  /// What is drawn and not faded out, in drawing order.
+  const Array<VisibleGraphic>& Graphics() const { return _graphics; }
   /// The middle of what shows of an object.
   Vector2 PointOf(const GameObject& object) const;
   /// Why a touch on the object would not work it; empty when it would.

@@ -20,6 +20,8 @@ const AppRegistration stage("stage", [] { return std::make_unique<Stage>(); });
 
 void Show(Driver& driver, const Step& step) {
   Resources::AddFolder(Resources::FilePath("tools"));
+  // The tests' own, such as screens with faults planted in them.
+  Resources::AddFolder(Resources::FilePath("tests/tools"));
   const std::string& path = step.Text(0);
   if (!Resources::Exists(path)) {
     const std::string name = path.substr(path.rfind('/') + 1);
