@@ -1,8 +1,11 @@
 #include "game/app/links/custom_href_command.h"
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/replace_async.h"
+#include "game/app/later_scenes.h"
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/ui/popup/full_screen_popup.h"
@@ -28,7 +31,14 @@ const Type& ClassNamed(const std::string& name, const Type& base) {
 
 Task<> OpenSceneAsync(const std::string& name, const Parameters& parameters) {
   if (const auto open = Routes().GetValueOrDefault("scene:" + name)) return open(parameters);
-  return SceneManager::LoadSceneAsync(ClassNamed(name + "Presenter", TypeOf<ModuleBase>()));
+  // A running event's banner and the server's texts may already lead to scenes that are still to come.
+  const std::string className = name + "Presenter";
+  const auto later = std::ranges::find(LaterScenes::All, className, &LaterScene::Name);
+  if (later != LaterScenes::All.end() && !later->Find()) {
+    NotYetAvailable(later->Feature);
+    return {};
+  }
+  return SceneManager::LoadSceneAsync(ClassNamed(className, TypeOf<ModuleBase>()));
 }
 
 Task<> OpenPopupAsync(const std::string& name, const Parameters& parameters) {
