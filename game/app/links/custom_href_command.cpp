@@ -34,7 +34,7 @@ Task<> OpenSceneAsync(const std::string& name, const Parameters& parameters) {
   // A running event's banner and the server's texts may already lead to scenes that are still to come.
   const std::string className = name + "Presenter";
   const auto later = std::ranges::find(LaterScenes::All, className, &LaterScene::Name);
-  if (later != LaterScenes::All.end() && !later->Find()) {
+  if (later != LaterScenes::All.end()) {
     NotYetAvailable(later->Feature);
     return {};
   }

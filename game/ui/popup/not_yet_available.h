@@ -8,14 +8,15 @@ namespace Game {
 /// The features that buttons and links already lead to but that are not there yet. A feature is finished when its
 /// name is gone from here, and `git grep Upcoming::Gacha` lists every place that waits for it.
 ENUM(Upcoming, int, AccountRecovery = Displayed(1, "アカウント復旧"), AccountTransfer = Displayed(2, "データ引き継ぎ"),
-     Character = Displayed(3, "キャラクター"), Club = Displayed(4, "クラブ"), Comic = Displayed(5, "コミック"),
-     DjBooth = Displayed(6, "DJブース"), DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"),
-     Event = Displayed(8, "イベント"), ExchangeShop = Displayed(9, "交換所"),
-     FavoriteStamps = Displayed(10, "お気に入りスタンプ"), Friends = Displayed(11, "フレンド"),
-     Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"), GrowthEvent = Displayed(14, "育成イベント"),
-     Help = Displayed(15, "ヘルプ"), ItemList = Displayed(16, "アイテム一覧"),
-     MedleyEvent = Displayed(17, "メドレーイベント"), Missions = Displayed(18, "ミッション"),
-     Multi = Displayed(19, "マルチライブ"), Profile = Displayed(20, "プロフィール"), Quest = Displayed(21, "クエスト"),
+     Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
+     Club = Displayed(4, "クラブ"), Comic = Displayed(5, "コミック"), DjBooth = Displayed(6, "DJブース"),
+     DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
+     ExchangeShop = Displayed(9, "交換所"), FavoriteStamps = Displayed(10, "お気に入りスタンプ"),
+     Friends = Displayed(11, "フレンド"), Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"),
+     GrowthEvent = Displayed(14, "育成イベント"), Help = Displayed(15, "ヘルプ"),
+     ItemList = Displayed(16, "アイテム一覧"), MedleyEvent = Displayed(17, "メドレーイベント"),
+     Missions = Displayed(18, "ミッション"), Multi = Displayed(19, "マルチライブ"),
+     Profile = Displayed(20, "プロフィール"), Quest = Displayed(21, "クエスト"),
      RaidEvent = Displayed(22, "レイドイベント"), RaveEvent = Displayed(23, "レイブイベント"),
      Shop = Displayed(24, "ショップ"), Slot = Displayed(25, "スロット"), Story = Displayed(26, "ストーリー"),
      Survey = Displayed(27, "アンケート"), Tower = Displayed(28, "タワー"), TownMap = Displayed(29, "マップ"));
