@@ -76,6 +76,18 @@ Task<> ShowMessageAsync(Parameters parameters) {
 
 const CustomHrefCommand::Route messageRoute("popup:SimplePopup", &ShowMessageAsync);
 
+template <Upcoming Feature>
+Task<> SayNotReady(Parameters) {
+  NotYetAvailable(Feature);
+  return {};
+}
+
+// The popups that a link may name but that are still to come.
+const CustomHrefCommand::Route laterPopups[] = {{"popup:ClubVisitPopup", &SayNotReady<Upcoming::Friends>},
+                                                {"popup:ClubSharePopup", &SayNotReady<Upcoming::Club>},
+                                                {"popup:HelpPopup", &SayNotReady<Upcoming::Help>},
+                                                {"popup:SupportPopup", &SayNotReady<Upcoming::Help>}};
+
 }  // namespace
 
 CustomHrefCommand::Route::Route(std::string target, Opener open) { Routes().Add(std::move(target), open); }
