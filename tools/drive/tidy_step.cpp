@@ -97,14 +97,17 @@ bool IsCovered(const Array<VisibleGraphic>& graphics, int index, Vector2 point) 
          !(control && control->Parent() && object.IsChildOf(*control->Parent()));
 }
 
-/// The nearest thing above a text that is drawn, such as the button, the badge or the panel that it is written on.
-Ref<Graphic> SurfaceUnder(const Array<VisibleGraphic>& graphics, const GameObject& object) {
+/// The nearest thing above a text that is drawn, larger than its letters and under their middle, such as the button,
+/// the badge or the panel that it is written on. A smaller one, or one beside it, such as a scale, is what it labels.
+std::optional<Rect> SurfaceUnder(const Array<VisibleGraphic>& graphics, const GameObject& object, const Rect& ink) {
   for (const GameObject* above = object.ParentOrNull(); above; above = above->ParentOrNull()) {
     const auto graphic = above->GetComponent<Graphic>();
     if (!graphic || graphic.Is<Text>() || graphic->Alpha() < LeastAlpha) continue;
-    if (graphics.Any([&](const VisibleGraphic& shown) { return shown.Graphic == graphic; })) return graphic;
+    if (!graphics.Any([&](const VisibleGraphic& shown) { return shown.Graphic == graphic; })) continue;
+    const Rect box = OnScreen(*above, graphic->Area());
+    if (box.Contains(ink.Center()) && box.width * box.height >= ink.width * ink.height) return box;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 /// A control as it shows: clear, it is a place to touch laid over a figure or a whole cell.
@@ -150,9 +153,8 @@ Untidiness Check(float leastFontSize) {
       if (const float off = Overhang(ink, screen); off > 0) {
         faults.Add(Quote(*text) + Format(" lies {0:0} px off the screen", off) + where);
       }
-      if (const auto surface = SurfaceUnder(graphics, object)) {
-        const Rect box = OnScreen(*surface->GetGameObject(), surface->Area());
-        if (const float off = Overhang(ink, box.Expanded(Slack)); off > 0) {
+      if (const auto surface = SurfaceUnder(graphics, object, ink)) {
+        if (const float off = Overhang(ink, surface->Expanded(Slack)); off > 0) {
           faults.Add(Quote(*text) + Format(" runs {0:0} px out of what it is on: ", off) + object.Path());
         }
       }
