@@ -49,7 +49,7 @@ Task<> StatusHeaderModule::InitializeAsync() {
 }
 
 Task<> StatusHeaderModule::OnChangeSceneAsync() {
-  _voltagePurchaseButton->SetInteractable(!TutorialManager::IsTutorial());
+  SetPurchasable(*_voltagePurchaseButton, !TutorialManager::IsTutorial());
   return Base::OnChangeSceneAsync();
 }
 
@@ -101,8 +101,8 @@ void StatusHeaderModule::UpdateVoltageFreeBadge() {
 }
 
 void StatusHeaderModule::DisableButtons() {
-  _voltagePurchaseButton->SetInteractable(false);
-  _diamondPurchaseButton->SetInteractable(false);
+  SetPurchasable(*_voltagePurchaseButton, false);
+  SetPurchasable(*_diamondPurchaseButton, false);
 }
 
 }  // namespace Game

@@ -20,8 +20,16 @@ Task<> StatusHeaderModuleBase::InitializeAsync() {
 }
 
 Task<> StatusHeaderModuleBase::OnChangeSceneAsync() {
-  _diamondPurchaseButton->SetInteractable(!TutorialManager::IsTutorial());
+  SetPurchasable(*_diamondPurchaseButton, !TutorialManager::IsTutorial());
   return {};
+}
+
+void StatusHeaderModuleBase::SetPurchasable(Button& button, bool purchasable) {
+  constexpr float FadedPlusAlpha = 0.3f;
+  button.SetInteractable(purchasable);
+  if (const auto plus = button.GetGameObject()->FindDescendant("Plus")) {
+    plus->GetOrAddComponent<CanvasGroup>()->SetAlpha(purchasable ? 1 : FadedPlusAlpha);
+  }
 }
 
 void StatusHeaderModuleBase::UpdateDiamondText() { _diamondText->SetText(ToCommaString(Player::GetDiamondNum())); }

@@ -20,6 +20,8 @@ class StatusHeaderModuleBase : public FadeModuleBase {
   void Start() override;
   /// The periodic refresh.
   virtual void UpdateInterval() { UpdateDiamondText(); }
+  /// Lets a purchase button answer or not; one that does not keeps its amount and fades its plus.
+  static void SetPurchasable(Button& button, bool purchasable);
 
   Ref<Text> _diamondText;
   Ref<Button> _diamondPurchaseButton;
