@@ -203,10 +203,8 @@ void ExpectTidy(Driver& driver, const Step& step) {
   }
   const float leastFontSize = static_cast<float>(step.NumberOption("floor", LeastFontSize));
   for (const Vector2Int shape : shapes) {
-    if (shape != Screen::NativeSize()) {
-      Screen::SetNativeSize(shape);
-      driver.RunFor(SettleSeconds);
-    }
+    Screen::SetNativeSize(shape);
+    driver.RunFor(SettleSeconds);
     driver.WaitForInput();
     Untidiness found;
     driver.WaitOut(
