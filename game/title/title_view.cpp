@@ -15,7 +15,8 @@ constexpr float LogoScaleOverCard = 0.43f;
 
 }  // namespace
 
-REGISTER(TitleView, _defaultAnimation, _startAnimation, _cardImage, _cardLayer, _cardLogo, _cardLogoContainer);
+REGISTER(TitleView, _defaultAnimation, _startAnimation, _cardImage, _cardLayer, _cardLogo, _cardLogoContainer,
+         _cardLogoReading);
 
 Ref<TitleDisplayMaster> TitleView::CurrentDisplay() {
   try {
@@ -64,6 +65,8 @@ Task<> TitleView::ShowCardAsync() {
   Tween::Scale(_cardLogo, LogoScaleOverCard, LogoMoveSeconds).SetEase(Ease::InOutBack);
   Tween::LocalMove(_cardLogo, {}, LogoMoveSeconds).SetEase(Ease::InOutBack);
   Tween::Fade(_cardLayer, 1, CardFadeSeconds).SetEase(Ease::Linear);
+  co_await Tween::Fade(_cardLogoReading, 0, LogoMoveSeconds / 2).ToTask();
+  _cardLogoReading->SetActive(false);
 }
 
 Task<> TitleView::HideAsync() {

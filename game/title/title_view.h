@@ -35,6 +35,8 @@ class TitleView : public Component {
   Ref<CanvasGroup> _cardLayer;
   Ref<GameObject> _cardLogo;
   Ref<GameObject> _cardLogoContainer;
+  /// Too small to read once the logo sits in the corner over a card.
+  Ref<GameObject> _cardLogoReading;
 
   Ref<Objects::Card> _card;
   bool _isHiding = false;
