@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -32,7 +33,10 @@ bool MakeGallery(RunOptions options) {
   fs::create_directories(options.GalleryFolder);
   const auto classes = Gallery::ScreenClasses();
   const auto pictureOf = [&](const std::string& name) { return Gallery::PictureOf(options.GalleryFolder, name); };
-  for (const std::string& name : classes) fs::remove(pictureOf(name));
+  for (const std::string& name : classes) {
+    fs::remove(pictureOf(name));
+    fs::remove(Gallery::FaultsOf(options.GalleryFolder, name));
+  }
 
   bool passed = true;
   for (const fs::path& journey : journeys) {
@@ -40,14 +44,20 @@ bool MakeGallery(RunOptions options) {
     options.ShotFolder = options.GalleryFolder / "journeys" / journey.lexically_relative(folder).replace_extension();
     passed &= RunScript(ReadScript(journey), options);
   }
-  size_t reached = 0;
+  size_t reached = 0, untidy = 0;
   for (const std::string& name : classes) {
     if (fs::exists(pictureOf(name))) {
       ++reached;
     } else {
       std::cout << "missed " << name << "\n";
     }
+    if (std::ifstream faults(Gallery::FaultsOf(options.GalleryFolder, name)); faults) {
+      ++untidy;
+      std::cout << "untidy " << name << ":\n";
+      for (std::string line; std::getline(faults, line);) std::cout << "  " << line << "\n";
+    }
   }
+  if (untidy > 0) std::cout << untidy << " pictures have an untidy layout, as expect-tidy sees it.\n";
   std::cout << "The journeys reach " << reached << " of " << classes.size() << " scenes and popups.\n";
   return passed;
 }

@@ -1,13 +1,16 @@
 #include "tools/drive/gallery.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/async/frame_loop.h"
+#include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "tools/drive/layout_check.h"
 
 namespace Tools {
 namespace {
@@ -57,6 +60,10 @@ std::filesystem::path Gallery::PictureOf(const std::filesystem::path& folder, co
   return folder / (screenClass + ".png");
 }
 
+std::filesystem::path Gallery::FaultsOf(const std::filesystem::path& folder, const std::string& screenClass) {
+  return folder / (screenClass + ".untidy.txt");
+}
+
 std::set<std::string> Gallery::ScreenClasses() {
   std::set<std::string> classes;
   for (const std::string& path : Resources::TemplatePaths()) {
@@ -79,7 +86,16 @@ void Gallery::Retake() {
   }
 }
 
-void Gallery::Take(const std::string& name) const { Rendering::CaptureToFile(PictureOf(_folder, name)); }
+void Gallery::Take(const std::string& name) const {
+  Rendering::CaptureToFile(PictureOf(_folder, name));
+  const auto faults = CheckLayout().Faults;
+  const auto notes = FaultsOf(_folder, name);
+  if (faults.IsEmpty()) {
+    std::filesystem::remove(notes);
+  } else {
+    std::ofstream(notes) << Join("\n", faults) << "\n";
+  }
+}
 
 std::set<std::string> Gallery::Showing() const {
   std::set<std::string> scenes;

@@ -19,6 +19,8 @@ class Gallery {
   explicit Gallery(std::filesystem::path folder);
 
   static std::filesystem::path PictureOf(const std::filesystem::path& folder, const std::string& screenClass);
+  /// Beside a picture whose layout is untidy: what is wrong with it, a line each.
+  static std::filesystem::path FaultsOf(const std::filesystem::path& folder, const std::string& screenClass);
   /// The classes at the roots of the scene and popup templates.
   static std::set<std::string> ScreenClasses();
   bool WantsWhatShows() const { return !Showing().empty(); }

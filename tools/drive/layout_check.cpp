@@ -1,0 +1,183 @@
+#include "tools/drive/layout_check.h"
+
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/render/canvas.h"
+#include "engine/render/mask.h"
+#include "engine/render/screen.h"
+#include "engine/text/text.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/pointer.h"
+#include "tools/drive/screen_view.h"
+
+namespace Tools {
+namespace {
+
+/// On the 1920x1080 canvas nothing reads well below this size.
+constexpr float LeastFontSize = 22;
+/// Screen pixels that a place may be off by, so that rounding is no fault.
+constexpr float Slack = 2;
+/// A line's box is this many times its font's size, and its letters fill this much of the size in its middle, as a
+/// capital does; a lower part is only a gap between lines.
+constexpr float LineBoxHeight = 1.35f;
+constexpr float LetterHeight = 0.7f;
+/// Fainter than this is no ground to write on.
+constexpr float LeastAlpha = 0.05f;
+
+std::string Quote(const Text& text) {
+  return '"' + Replace(Utf16Substring(text.PlainText(), 0, 24), "\n", "\\n") + '"';
+}
+
+Rect Between(Vector2 a, Vector2 b) { return Rect::FromMinMax(Min(a, b), Max(a, b)); }
+
+/// How far `inner` reaches out of `outer`, in the worst direction; 0 when it lies within.
+float Overhang(const Rect& inner, const Rect& outer) {
+  return std::max({outer.XMin() - inner.XMin(), inner.XMax() - outer.XMax(), outer.YMin() - inner.YMin(),
+                   inner.YMax() - outer.YMax(), 0.0f});
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.width > Slack && both.height > Slack;
+}
+
+/// A rectangle of the object's own space on the screen, cut by the masks above it but not by the screen's edge.
+Rect OnScreen(const GameObject& object, const Rect& local) {
+  const RectTransform& rect = *object.GetRectTransform();
+  Rect box = Between(LocalToScreenPoint(rect, local.Min()), LocalToScreenPoint(rect, local.Max()));
+  for (const GameObject* above = object.ParentOrNull(); above; above = above->ParentOrNull()) {
+    if (const auto mask = above->GetComponent<Mask>(); mask && mask->IsEnabled()) {
+      box = box.Intersection(ScreenRectOf(*above->GetRectTransform()));
+    }
+    // A canvas with an order of its own escapes the masks above it.
+    if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->OverridesSorting()) break;
+  }
+  return box;
+}
+
+/// What the letters of a text cover: its lines, without the room above and below the letters.
+Rect InkOf(const Text& text) {
+  std::optional<Rect> ink;
+  for (const TextLine& line : text.Typeset().Lines) {
+    if (line.Bounds.IsEmpty()) continue;
+    const float room = line.Bounds.height * (1 - LetterHeight / LineBoxHeight) / 2;
+    const Rect letters{line.Bounds.x + text.TopLeft().x, line.Bounds.y + room + text.TopLeft().y, line.Bounds.width,
+                       line.Bounds.height - 2 * room};
+    ink = ink ? ink->Union(letters) : letters;
+  }
+  return OnScreen(*text.GetGameObject(), ink.value_or(Rect{}));
+}
+
+/// The size that a text is drawn at, in units of its canvas, after it has shrunk to fit.
+float DrawnSizeOf(const Text& text) {
+  const RectTransform& rect = *text.GetGameObject()->GetRectTransform();
+  const float pixels = Distance(LocalToScreenPoint(rect, {0, 0}), LocalToScreenPoint(rect, {0, 1}));
+  const auto canvas = Canvas::RootAbove(text);
+  return text.FontSize() * text.Typeset().Scale * pixels / (canvas ? canvas->ScaleFactor() : 1);
+}
+
+/// Whether something drawn later lies over the middle of the graphic and takes its touches, as a popup's shade does.
+bool IsCovered(const Array<VisibleGraphic>& graphics, int index, Vector2 point) {
+  const auto hit = HitTest(point).FirstOrDefault();
+  if (!hit || graphics.FindIndex([&](const VisibleGraphic& shown) { return shown.Graphic == hit; }) <= index) {
+    return false;
+  }
+  // A cell often lays one clear button over all its parts.
+  const GameObject& object = *graphics[index].Graphic->GetGameObject();
+  const auto control = EventSystem::PressTargetAt(point);
+  return !object.IsChildOf(*hit->GetGameObject()) &&
+         !(control && control->Parent() && object.IsChildOf(*control->Parent()));
+}
+
+/// The nearest thing above a text that is drawn, larger than its letters and under their middle, such as the button,
+/// the badge or the panel that it is written on. A smaller one, or one beside it, such as a scale, is what it labels.
+std::optional<Rect> SurfaceUnder(const Array<VisibleGraphic>& graphics, const GameObject& object, const Rect& ink) {
+  for (const GameObject* above = object.ParentOrNull(); above; above = above->ParentOrNull()) {
+    const auto graphic = above->GetComponent<Graphic>();
+    if (!graphic || graphic.Is<Text>() || graphic->Alpha() < LeastAlpha) continue;
+    if (!graphics.Any([&](const VisibleGraphic& shown) { return shown.Graphic == graphic; })) continue;
+    const Rect box = OnScreen(*above, graphic->Area());
+    if (box.Contains(ink.Center()) && box.width * box.height >= ink.width * ink.height) return box;
+  }
+  return std::nullopt;
+}
+
+/// A control as it shows: clear, it is a place to touch laid over a figure or a whole cell.
+struct Shown {
+  const GameObject* Object;
+  Rect Box;
+  bool IsClear;
+
+  float Area() const { return Box.width * Box.height; }
+  /// A small button in a cell that is a button too, or on a figure that takes touches, is meant.
+  bool Holds(const Shown& other) const {
+    return Overhang(other.Box, Box) <= Slack || (IsClear && Area() >= 4 * other.Area());
+  }
+};
+
+}  // namespace
+
+Untidiness CheckLayout() {
+  const ScreenView view;
+  const Array<VisibleGraphic>& graphics = view.Graphics();
+  const Rect screen = Rect{0, 0, Screen::Size().x, Screen::Size().y}.Expanded(Slack);
+  Array<std::string> faults = view.Flaws().Where([](const std::string& flaw) { return !Contains(flaw, "picture"); });
+
+  Array<std::pair<const Text*, Rect>> texts;
+  Array<Shown> controls;
+  for (int index = 0; index < graphics.Count(); ++index) {
+    const VisibleGraphic& shown = graphics[index];
+    const GameObject& object = *shown.Graphic->GetGameObject();
+    if (const auto text = shown.Graphic.As<Text>()) {
+      if (Trim(text->PlainText()).empty()) continue;
+      const Rect ink = InkOf(*text);
+      if (ink.IsEmpty() || IsCovered(graphics, index, ink.Intersection(screen).Center())) continue;
+      texts.Add({text.Get(), ink});
+      const std::string where = ": " + object.Path();
+      if (const float size = DrawnSizeOf(*text); size < LeastFontSize - 0.5f) {
+        faults.Add(Quote(*text) + Format(" is drawn at {0:0}, under {1:0}", size, LeastFontSize) + where);
+      }
+      if (const float off = Overhang(ink, screen); off > 0) {
+        faults.Add(Quote(*text) + Format(" lies {0:0} px off the screen", off) + where);
+      }
+      if (const auto surface = SurfaceUnder(graphics, object, ink)) {
+        if (const float off = Overhang(ink, surface->Expanded(Slack)); off > 0) {
+          faults.Add(Quote(*text) + Format(" runs {0:0} px out of what it is on: ", off) + object.Path());
+        }
+      }
+    } else if (object.GetComponent<IPressHandler>() &&
+               EventSystem::PressTargetAt(shown.ScreenRect.Center()) == &object) {
+      const bool isClear = shown.Graphic.Is<HitArea>() || shown.Graphic->Alpha() < LeastAlpha;
+      // What is clear may run off the screen with the figure that it lies over.
+      const float off = Overhang(OnScreen(object, shown.Graphic->Area()), screen);
+      if (off > 0 && !isClear) faults.Add(Format("a control lies {0:0} px off the screen: ", off) + object.Path());
+      controls.Add({&object, shown.ScreenRect, isClear});
+    }
+  }
+
+  for (int i = 0; i < controls.Count(); ++i) {
+    for (int j = i + 1; j < controls.Count(); ++j) {
+      const Shown& a = controls[i];
+      const Shown& b = controls[j];
+      if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a)) {
+        faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
+      }
+    }
+  }
+  for (int i = 0; i < texts.Count(); ++i) {
+    for (int j = i + 1; j < texts.Count(); ++j) {
+      const auto& [a, aInk] = texts[i];
+      const auto& [b, bInk] = texts[j];
+      // The same words twice in one place are one text drawn in layers, such as a glow under its letters.
+      const bool isLayered = a->PlainText() == b->PlainText() && Overhang(aInk, bInk.Expanded(Slack)) == 0;
+      if (Overlap(aInk, bInk) && !isLayered) {
+        faults.Add("two texts overlap: " + Quote(*a) + " and " + Quote(*b) + ": " + a->GetGameObject()->Path() +
+                   " and " + b->GetGameObject()->Path());
+      }
+    }
+  }
+  return {faults.Distinct(), texts.Count(), controls.Count()};
+}
+
+}  // namespace Tools

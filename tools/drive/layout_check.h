@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/array.h"
+
+namespace Tools {
+
+/// Everything that is out of place on the screen as it is now, a line each, and how much was looked at.
+struct Untidiness {
+  Engine::Array<std::string> Faults;
+  int Texts = 0;
+  int Controls = 0;
+};
+
+/// Texts that do not fit their box or what they are written on, that are drawn under the least size or lie off the
+/// screen, and texts or controls that overlap. What something drawn later covers, such as a popup's shade, is left out.
+Untidiness CheckLayout();
+
+}  // namespace Tools
