@@ -23,11 +23,12 @@ const Array<CardParameterType> SortTypeToShowLevel = {
 const CardIconSettings CardIconSettings::Default;
 const CardIconSettings CardIconSettings::NoDetail{.ShowDetailOnHold = false};
 
-REGISTER(CardIcon, _button, _icon, _rarityFrame, _attributeIcon, _unitLogo, _rarityIcon, _stackCountIcons, _parameter,
-         _parameterDisplay, _levelLabel, _shinyEffect, _attributeHighlightEffect, _selectedNotation, _bonusValue,
-         _textureSize);
+REGISTER(CardIcon, _button, _design, _icon, _rarityFrame, _attributeIcon, _unitLogo, _rarityIcon, _stackCountIcons,
+         _parameter, _parameterDisplay, _levelLabel, _shinyEffect, _attributeHighlightEffect, _selectedNotation,
+         _bonusValue, _textureSize);
 
 void CardIcon::Awake() {
+  _parameterFontSize = _parameter->FontSize();
   _button->OnHold().Subscribe(this, [this] { return ShowDetailAsync(); });
 }
 
@@ -59,12 +60,22 @@ void CardIcon::ShowParameter(CardParameterType type) {
   if (SortTypeToShowLevel.Contains(type)) type = CardParameterType::CardLevel;
   const bool isLevel = type == CardParameterType::CardLevel;
   SetInt(_parameter, isLevel ? _card->Level->Value : std::get<int>(_card->GetParameter(type)));
-  _levelLabel->SetActive(isLevel || type == CardParameterType::SkillLevel);
+  _showsLevelLabel = isLevel || type == CardParameterType::SkillLevel;
   _levelLabel->SetText(isLevel ? GameText::Level : GameText::SkillLevel);
+  FitParameterToSize();
 
   const Color color = _card->IsMaxParameter(type) ? ColorPreset::MaxParameter : Color::White;
   _parameter->SetColor(color);
   _levelLabel->SetColor(color);
+}
+
+void CardIcon::FitParameterToSize() {
+  constexpr float SmallestDrawnSize = 22;
+  const Vector2 ratio = GetRectTransform()->Size() / _design->Size();
+  const float scale = std::min(ratio.x, ratio.y);
+  if (scale <= 0) return;
+  _levelLabel->SetActive(_showsLevelLabel && scale >= 1);
+  _parameter->SetFontSize(std::max(_parameterFontSize, std::ceil(SmallestDrawnSize / scale)));
 }
 
 void CardIcon::PlayShinyEffect(SpecificBonusMatchType matchType) {

@@ -41,10 +41,15 @@ class CardIcon : public Component {
 
  private:
   void Awake() override;
+  void OnRectChanged() override { FitParameterToSize(); }
   void ShowParameter(CardParameterType type);
+  /// Drawn under its design size, the icon keeps its number readable: the label gives way, and the number grows
+  /// against the shrinking.
+  void FitParameterToSize();
   Task<> ShowDetailAsync();
 
   Ref<HoldButton> _button;
+  Ref<RectTransform> _design;
   Ref<RawImage> _icon;
   Ref<RarityFrame> _rarityFrame;
   Ref<AttributeIcon> _attributeIcon;
@@ -62,6 +67,8 @@ class CardIcon : public Component {
 
   Ref<Card> _card;
   Settings _settings;
+  float _parameterFontSize = 0;
+  bool _showsLevelLabel = false;
 };
 
 }  // namespace Game
