@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/core/errors.h"
 
 namespace Engine {
@@ -35,5 +36,16 @@ class RpcException : public Error {
   int _statusCode;
   std::string _detail;
 };
+
+/// Whether a settled call was refused with `code`. Any other outcome is left to `Result()`:
+///
+///   const auto claim = co_await client.ClaimAsync(ids).Settled();
+///   if (IsRefused(claim, ApiStatusCode::DeliveryPresentMismatched)) co_return co_await LeaveForDeliveryAsync();
+///   Show(claim.Result());
+template <class Code>
+bool IsRefused(const Task<>& call, Code code) {
+  const auto* refusal = call.FailureAs<RpcException>();
+  return refusal && refusal->Is(code);
+}
 
 }  // namespace Engine

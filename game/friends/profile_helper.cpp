@@ -16,12 +16,11 @@ namespace {
 
 Task<bool> IsAcceptedAsync(Task<> edit, std::string lengthLimitText, CommonValueType maxLength) {
   const auto outcome = co_await edit.Settled();
-  const auto* refusal = outcome.FailureAs<RpcException>();
-  if (refusal && refusal->Is(ApiStatusCode::StringLengthNotCorrect)) {
+  if (IsRefused(outcome, ApiStatusCode::StringLengthNotCorrect)) {
     co_await Popup().ShowOkPopupAsync(Format(lengthLimitText, GetValue(maxLength)));
     co_return false;
   }
-  if (refusal && refusal->Is(ApiStatusCode::StringNGWordIncluded)) {
+  if (IsRefused(outcome, ApiStatusCode::StringNGWordIncluded)) {
     co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
     co_return false;
   }

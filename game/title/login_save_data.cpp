@@ -76,8 +76,7 @@ Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) cons
   auto service = ApiClient::Create<ILoginService>();
   if (!Token().empty()) {
     const auto login = co_await service.LoginAsync(ApiClient::DeviceRequest(), Token(), pushUserId).Settled();
-    const auto* error = login.FailureAs<RpcException>();
-    if (!error || !error->Is(ApiStatusCode::LoginTokenNotFound)) co_return login.Result();
+    if (!IsRefused(login, ApiStatusCode::LoginTokenNotFound)) co_return login.Result();
     if (!co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm))
       co_return login.Result();
   }

@@ -59,7 +59,7 @@ Task<> LoginCampaignBonusView::UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Re
 Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
   const auto answer = co_await ApiClient::Create<IHomeService>().GetLoginBonusProgressAsync().Settled();
   const Popup notice(GameText::LoginCampaign);
-  if (const auto* refusal = answer.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::DateHasChanged)) {
+  if (IsRefused(answer, ApiStatusCode::DateHasChanged)) {
     co_await notice.ShowOkPopupAsync(GameText::DateHasChanged, GameText::Close);
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();
     co_return;

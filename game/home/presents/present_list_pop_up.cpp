@@ -62,10 +62,7 @@ Task<> PresentListPopUp::ShowAsync() {
 
 Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> ids) {
   const auto claim = co_await ApiClient::Create<IPresentService>().ClaimAsync(ids).Settled();
-  if (const auto* refusal = claim.FailureAs<RpcException>();
-      refusal && refusal->Is(ApiStatusCode::DeliveryPresentMismatched)) {
-    co_return co_await LeaveForDeliveryAsync();
-  }
+  if (IsRefused(claim, ApiStatusCode::DeliveryPresentMismatched)) co_return co_await LeaveForDeliveryAsync();
   const Ref<PresentResponse> answer = claim.Result();
   const Array<int64_t> refused = answer->UnobtainablePresents;
   if (refused.Any() && ids.Except(refused).IsEmpty()) {

@@ -86,7 +86,7 @@ Task<> MusicSelectTagView::BeginEditAsync() {
   }
 
   const auto allowed = co_await ApiClient::Create<IMusicTagService>().ConfirmEditTagAsync().Settled();
-  if (const auto* error = allowed.FailureAs<RpcException>(); error && error->Is(ApiStatusCode::DailyLimitExceed)) {
+  if (IsRefused(allowed, ApiStatusCode::DailyLimitExceed)) {
     const int resetHour = GetValue(CommonValueType::GameLogicHours);
     co_return co_await Popup().ShowOkPopupAsync(GameText::TagEditDailyLimitError.Format(resetHour));
   }

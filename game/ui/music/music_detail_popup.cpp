@@ -27,15 +27,6 @@ namespace {
 constexpr float SendingSeconds = 1.5f;
 
 /// Whether the call has failed with that status.
-bool IsRefused(const Task<>& call, ApiStatusCode status) {
-  try {
-    call.Result();
-  } catch (const RpcException& failure) {
-    return failure.Is(status);
-  }
-  return false;
-}
-
 Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stampId, std::function<void()> onDone) {
   const auto request = New<MusicPresentRequest>();
   request->TargetUserId = receiver->Id;

@@ -188,5 +188,14 @@ TEST_F(RpcTest, NoHubCallWaitsForEver) {
   EXPECT_EQ(_listener->Heard, "");
 }
 
+TEST(Refusals, CountOnlyWhenTheServerRefusedWithThatStatus) {
+  const auto refused = Task<>::Failed(std::make_exception_ptr(RpcException(201, "taken")));
+  EXPECT_TRUE(IsRefused(refused, 201));
+  EXPECT_FALSE(IsRefused(refused, 202));
+  EXPECT_FALSE(IsRefused(Task<>::Completed(), RpcStatus::Ok));
+  EXPECT_FALSE(IsRefused(Task<>::Canceled(), RpcStatus::Cancelled));
+  EXPECT_FALSE(IsRefused(Task<>::Failed(std::make_exception_ptr(ArgumentError("no such card"))), RpcStatus::Unknown));
+}
+
 }  // namespace
 }  // namespace Engine
