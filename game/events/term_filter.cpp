@@ -1,5 +1,6 @@
 #include "game/events/term_filter.h"
 
+#include "game/home/home_presenter.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
 
@@ -11,6 +12,11 @@ bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const s
   Popup().ShowOkPopupAsync(message.value_or(DefinedGameTextType::EventEnded)).Forget();
   if (onInvalid) onInvalid();
   return false;
+}
+
+Task<> LeaveEndedEventAsync() {
+  co_await Popup().ShowOkPopupAsync(DefinedGameTextType::EventEnded);
+  SceneManager::LoadSceneAsync<HomePresenter>().Forget();
 }
 
 }  // namespace Game

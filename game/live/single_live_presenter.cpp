@@ -3,7 +3,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
-#include "game/home/home_presenter.h"
+#include "game/events/term_filter.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
@@ -23,10 +23,7 @@ Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   co_await _main->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, canRetry));
 
   const auto start = co_await ApiClient::Create<ILiveService>().StartSoloLiveAsync(startInfo).Settled();
-  if (const auto* refusal = start.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::TermsNotValid)) {
-    co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
-    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
-  }
+  if (IsRefused(start, ApiStatusCode::TermsNotValid)) co_await LeaveEndedEventAsync();
   const auto answer = start.Result();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);

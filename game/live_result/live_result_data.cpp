@@ -7,7 +7,7 @@
 #include "game/challenges/grade/grade_data.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/slot/slot_auto_save_data.h"
-#include "game/home/home_presenter.h"
+#include "game/events/term_filter.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/music/chart_master.h"
@@ -83,10 +83,7 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
                                                       Ref<MultiScoreData> multiScore,
                                                       Ref<Services::LiveFinishRequest> request) {
   const auto finish = co_await FinishAsync(startInfo, request).Settled();
-  if (const auto* refusal = finish.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::TermsNotValid)) {
-    co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
-    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
-  }
+  if (IsRefused(finish, ApiStatusCode::TermsNotValid)) co_await LeaveEndedEventAsync();
 
   const auto data = New<LiveResultData>();
   data->LiveResult = finish.Result();
