@@ -44,15 +44,13 @@ Task<> MusicFavoritePopup::ShowAsync(int musicId, std::function<void()> onOkCall
 
 Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
   if (name == DeckName(deckId)) co_return;
-  int status = 0;
-  try {
-    co_await ApiClient::Create<IMusicService>().SetMusicFavoriteDeckNameAsync(deckId, name);
-    co_return Player::UpdateMusicFavoriteDeckName(deckId, name);
-  } catch (const RpcException& failure) {
-    status = failure.StatusCode();
+  const auto rename = co_await ApiClient::Create<IMusicService>().SetMusicFavoriteDeckNameAsync(deckId, name).Settled();
+  if (const auto* refusal = rename.FailureAs<RpcException>()) {
+    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
+    co_return _checks[deckId]->SetName(DeckName(deckId));
   }
-  co_await Popup().ShowApiErrorPopupAsync(status);
-  _checks[deckId]->SetName(DeckName(deckId));
+  rename.Result();
+  Player::UpdateMusicFavoriteDeckName(deckId, name);
 }
 
 Task<> MusicFavoritePopup::SaveAsync(int musicId, std::function<void()> onSaved) {

@@ -17,15 +17,12 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
     throw OperationCanceled();
   }
 
-  int status = 0;
-  try {
-    co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck);
-    Player::Data()->UserDecks.Set(deckId, deck);
-    co_return;
-  } catch (const RpcException& refusal) {
-    status = refusal.StatusCode();
+  const auto save = co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck).Settled();
+  if (const auto* refusal = save.FailureAs<RpcException>()) {
+    co_return co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
   }
-  co_await Popup().ShowApiErrorPopupAsync(status);
+  save.Result();
+  Player::Data()->UserDecks.Set(deckId, deck);
 }
 
 }  // namespace Game

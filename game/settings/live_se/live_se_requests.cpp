@@ -8,18 +8,17 @@
 namespace Game {
 
 Task<bool> TryLiveSERequestAsync(Task<> request) {
-  int status = 0;
-  try {
-    co_await request;
+  const auto outcome = co_await request.Settled();
+  const auto* refusal = outcome.FailureAs<RpcException>();
+  if (!refusal) {
+    outcome.Result();
     co_return true;
-  } catch (const RpcException& refusal) {
-    status = refusal.StatusCode();
   }
-  if (status == ToInt(ApiStatusCode::StringLengthNotCorrect)) {
+  if (refusal->Is(ApiStatusCode::StringLengthNotCorrect)) {
     co_await Popup().ShowOkPopupAsync(
         Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));
   } else {
-    co_await Popup().ShowApiErrorPopupAsync(status);
+    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
   }
   co_return false;
 }
