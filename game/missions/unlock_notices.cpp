@@ -51,7 +51,7 @@ Task<> SupportMemberUnlockPopup::ShowAsync(int beforeNum, int afterNum) {
   const auto editButton = co_await AddCloseButtonAsync(GameText::UnitEdit, /*isPrimary=*/true);
   editButton->OnClick().Subscribe(this, [this] {
     _editsDeck = true;
-    DeckEditPresenter::Load();
+    DeckEditPresenter::LoadAsync().Forget();
   });
   co_await Base::ShowAsync();
   co_await WaitHideAsync();

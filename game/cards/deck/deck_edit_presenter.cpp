@@ -35,7 +35,7 @@ DeckEditPresenter::Context::Context() : CurrentDeckId(Player::Data()->MainDeckId
 
 Ref<Deck> DeckEditPresenter::Context::CurrentDeck() const { return Player::Data()->UserDecks[CurrentDeckId]; }
 
-void DeckEditPresenter::Load() { LoadOnMainDeckAsync().Forget(); }
+Task<> DeckEditPresenter::LoadAsync() { return LoadOnMainDeckAsync(); }
 
 Task<> DeckEditPresenter::InitializeAsync(Ref<Context> context) {
   _context = context;

@@ -23,8 +23,8 @@ class DeckEditPresenter : public StandardSceneBase {
     int CurrentDeckId;
   };
 
-  /// Starts changing to this scene, on the main deck.
-  static void Load();
+  /// Changes to this scene, on the main deck.
+  static Task<> LoadAsync();
 
   using Base::InitializeAsync;
   Task<> InitializeAsync(Ref<Context> context);

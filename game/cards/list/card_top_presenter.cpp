@@ -74,7 +74,7 @@ const CustomHrefCommand::Route route("scene:CardList",
 
 Task<> CardTopPresenter::InitializeAsync() {
   SetTitle(GameText::Unit, GameText::Select);
-  AddSE(_deckEditButton->OnClick()).Subscribe(this, [] { DeckEditPresenter::Load(); });
+  AddSE(_deckEditButton->OnClick()).Subscribe(this, [] { return DeckEditPresenter::LoadAsync(); });
 
   const auto offer = [this](const Ref<Button>& button, CardAction action) {
     AddSE(button->OnClick()).Subscribe(this, [action] { return LoadListAsync(action); });

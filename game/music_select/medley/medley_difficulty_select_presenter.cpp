@@ -16,11 +16,11 @@ namespace Game {
 
 REGISTER(MedleyDifficultySelectPresenter, _selector, _decideButton, _clubView);
 
-void MedleyDifficultySelectPresenter::Load(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
+Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
   if (!startInfo) startInfo = New<LiveStartInfo>();
   const auto models = MusicSelectSaveData::Load()->CreateDifficultySelectModels(musicIds);
   const auto initialize = [startInfo, models](Ref<Self> scene) { return scene->InitializeAsync(startInfo, models); };
-  SceneManager::LoadSceneAsync<Self>(initialize).Forget();
+  return SceneManager::LoadSceneAsync<Self>(initialize);
 }
 
 Task<> MedleyDifficultySelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo,

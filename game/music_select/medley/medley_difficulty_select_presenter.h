@@ -15,7 +15,7 @@ class MedleyDifficultySelectPresenter : public StandardSceneBase {
 
  public:
   /// The start info goes on to the deck select with its charts filled in.
-  static void Load(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo = nullptr);
+  static Task<> LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo = nullptr);
 
   using Base::InitializeAsync;
   Task<> FinishOpenAsync() override;

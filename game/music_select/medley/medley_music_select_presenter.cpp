@@ -50,7 +50,7 @@ Task<> MedleyMusicSelectPresenter::DecideAsync(Array<int> musicIds) {
   }
   const auto startInfo = New<LiveStartInfo>();
   startInfo->BackSceneType = &GetType();
-  MedleyDifficultySelectPresenter::Load(musicIds, startInfo);
+  MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo).Forget();
 }
 
 Task<> MedleyMusicSelectPresenter::RevealAsync(Ref<HiddenMusicInfo> hidden) {
