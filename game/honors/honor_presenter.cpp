@@ -1,6 +1,5 @@
 #include "game/honors/honor_presenter.h"
 
-#include "game/app/links/custom_href_command.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"
 #include "game/scaffold/back_button_module.h"
@@ -8,14 +7,6 @@
 #include "game/ui/navigation/tab.h"
 
 namespace Game {
-
-namespace {
-
-const CustomHrefCommand::Route route("scene:Honor", [](CustomHrefCommand::Parameters) {
-  return SceneManager::LoadSceneAsync<HonorPresenter>();
-});
-
-}  // namespace
 
 REGISTER(HonorPresenter, _equipmentTab, _typeTab, _scrollView, _okButton);
 

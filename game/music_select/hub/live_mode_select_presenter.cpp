@@ -1,6 +1,5 @@
 #include "game/music_select/hub/live_mode_select_presenter.h"
 
-#include "game/app/links/custom_href_command.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/challenges/tower/tower_select_save_data.h"
@@ -21,10 +20,6 @@ REGISTER(LiveModeSelectPresenter, _characterModule, _freeLiveButton, _multiLiveB
 namespace {
 
 constexpr int RevealFrames = 6;
-
-const CustomHrefCommand::Route route("scene:LiveModeSelect", [](CustomHrefCommand::Parameters) {
-  return SceneManager::LoadSceneAsync<LiveModeSelectPresenter>();
-});
 
 Task<> OpenQuestAsync() {
   if (AssistOption::Current()->IsSimpleMode) {
