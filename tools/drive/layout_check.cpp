@@ -5,10 +5,12 @@
 #include "engine/render/canvas.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroll_rect.h"
 #include "tools/drive/screen_view.h"
 
 namespace Tools {
@@ -108,6 +110,8 @@ struct Shown {
   const GameObject* Object;
   Rect Box;
   bool IsClear;
+  /// In drawing order.
+  int Index;
 
   float Area() const { return Box.width * Box.height; }
   /// A small button in a cell that is a button too, or on a figure that takes touches, is meant.
@@ -152,7 +156,7 @@ Untidiness CheckLayout() {
       // What is clear may run off the screen with the figure that it lies over.
       const float off = Overhang(OnScreen(object, shown.Graphic->Area()), screen);
       if (off > 0 && !isClear) faults.Add(Format("a control lies {0:0} px off the screen: ", off) + object.Path());
-      controls.Add({&object, shown.ScreenRect, isClear});
+      controls.Add({&object, shown.ScreenRect, isClear, index});
     }
   }
 
@@ -163,6 +167,24 @@ Untidiness CheckLayout() {
       if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a)) {
         faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
       }
+    }
+  }
+  // A list whose cells show under a control that is not its own, such as a footer's button, is cut short by it.
+  for (const auto& scroll : Scene::FindComponents<ScrollRect>()) {
+    const GameObject& list = *scroll->GetGameObject();
+    if (!scroll->IsActiveAndEnabled()) continue;
+    const auto runsUnder = [&](const Shown& control) {
+      if (control.IsClear || control.Object->IsChildOf(list) || list.IsChildOf(*control.Object)) return false;
+      for (int index = 0; index < control.Index; ++index) {
+        const VisibleGraphic& cell = graphics[index];
+        if (!cell.Graphic->GetGameObject()->IsChildOf(list) || !Overlap(cell.ScreenRect, control.Box)) continue;
+        if (!IsCovered(graphics, index, cell.ScreenRect.Center())) return true;
+      }
+      return false;
+    };
+    for (const Shown& control : controls) {
+      if (runsUnder(control))
+        faults.Add("a list runs under a control: " + list.Path() + " under " + control.Object->Path());
     }
   }
   for (int i = 0; i < texts.Count(); ++i) {

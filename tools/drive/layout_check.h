@@ -14,7 +14,8 @@ struct Untidiness {
 };
 
 /// Texts that do not fit their box or what they are written on, that are drawn under the least size or lie off the
-/// screen, and texts or controls that overlap. What something drawn later covers, such as a popup's shade, is left out.
+/// screen, texts or controls that overlap, and lists that run under a control. What something drawn later covers, such
+/// as a popup's shade, is left out.
 Untidiness CheckLayout();
 
 }  // namespace Tools

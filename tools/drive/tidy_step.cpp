@@ -51,8 +51,8 @@ void ExpectTidy(Driver& driver, const Step& step) {
 
 const StepDefinition expectTidy(
     "expect-tidy [here] [timeout=SECONDS]",
-    "soon every text fits its box and its control, none is under 22 or off the screen, and no two texts or controls "
-    "overlap; at 1280x720, 1024x768 and 2380x1080 unless 'here'",
+    "soon every text fits its box and what it is on, none is under 22 or off the screen, no two texts or controls "
+    "overlap and no list runs under a control; at 1280x720, 1024x768 and 2380x1080 unless 'here'",
     &ExpectTidy);
 
 }  // namespace
