@@ -84,6 +84,8 @@ Task<> CardTopPresenter::InitializeAsync() {
   offer(_limitBreakButton, LimitBreak());
   offer(_stackButton, Stacking());
   offer(_cardListButton, Inspection());
+  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
   return {};
 }
 
@@ -92,8 +94,6 @@ Task<> CardTopPresenter::OpenAsync() {
   if (const auto& shown = _characterModule->LoadingCharacter()) {
     _characterContext = New<CharacterSceneContext>(shown->Character, true);
   }
-  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
-  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
 
   for (const auto& button : Buttons()) button->GetComponent<CanvasGroup>()->SetAlpha(0);
   return Base::OpenAsync();
