@@ -11,7 +11,6 @@
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/simple_popup.h"
 #include "shared/services/card_service.h"
 
 namespace Game {
@@ -19,18 +18,6 @@ namespace Game {
 REGISTER(CardDetailPresenter, _titleView, _illustView, _illustExpandView, _tab, _detailView, _affectionView, _stackView,
          _illustChangeButton, _illustExpandButton, _setProfileCardButton, _unsetProfileCardButton, _characterTopButton,
          _episodeButton);
-
-namespace {
-
-Task<> ExplainLockAsync(int neededAffection) {
-  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
-  popup->SetTitle(GameText::UnlockCondition);
-  co_await popup->AddTextAsync(GameText::UnlockWhenAffectionAbove.Format(neededAffection));
-  co_await popup->AddCloseButtonAsync();
-  co_await popup->ShowAsync();
-}
-
-}  // namespace
 
 Task<> CardDetailPresenter::InitializeAsync(Ref<Card> card) {
   SetTitle(GameText::Unit, GameText::MemberDetail);
@@ -78,7 +65,10 @@ void CardDetailPresenter::SetUpEpisode() {
   _episodeButton->SetAchieveIconActive(episode->Rewards().Any() &&
                                        _card->GetEpisodeStatus() < EpisodeStatus::ReadCompleted);
   AddSE(_episodeButton->OnClick()).Subscribe(this, [isLocked, neededAffection]() -> Task<> {
-    if (isLocked) return ExplainLockAsync(neededAffection);
+    if (isLocked) {
+      return Popup(GameText::UnlockCondition)
+          .ShowOkPopupAsync(GameText::UnlockWhenAffectionAbove.Format(neededAffection), GameText::Close);
+    }
     // Once the episode is read: SetAchieveIconActive(false) and UpdateDiamondText().
     NotYetAvailable(Upcoming::Story);
     return {};
