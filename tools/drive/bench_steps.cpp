@@ -52,6 +52,9 @@ double Percentile(const Array<double>& values, double share) {
   return values.Order()[FloorToInt(share * (values.Count() - 1))];
 }
 
+/// Called after a benchmark rasterises outside a frame, which no scene change that follows is to be charged for.
+void ExcludeFromSceneChange();
+
 /// Times frames that are rasterised. Unlike the wall clock, CPU time hardly depends on what else the machine does.
 class RasterTimer {
  public:
@@ -64,6 +67,7 @@ class RasterTimer {
     Rendering::Rasterize();
     _wall.Add(WallTime() - wallStart);
     _work.Add(ProcessTime() - workStart);
+    ExcludeFromSceneChange();
   }
 
   void Print(const std::string& subject) const {
@@ -140,6 +144,9 @@ void BenchStart(Driver& driver, const Step&) {
 /// Times every scene change, up to the first picture of the new scene.
 class SceneChangeTimer {
  public:
+  /// What happened since the last frame is none of the next change's.
+  void Restart() { _frameStart = WallTime(); }
+
   void Print() const {
     if (_changes.IsEmpty()) throw StepFailure("no scene has changed");
     const auto slowestFirst = _changes.OrderBy([](const auto& change) { return -change.first; });
@@ -172,17 +179,22 @@ class SceneChangeTimer {
   Array<std::pair<double, std::string>> _changes;
 };
 
+std::optional<SceneChangeTimer> changeTimer;
+
+void ExcludeFromSceneChange() {
+  if (changeTimer) changeTimer->Restart();
+}
+
 void BenchChanges(Driver&, const Step& step) {
-  static std::optional<SceneChangeTimer> timer;
   if (step.Text(0) == "begin") {
     // As many frames as a window shows of the logos, which is when the shaders are compiled.
     for (int frame = 0; frame < 120; ++frame) Rendering::Rasterize();
-    timer.emplace();
+    changeTimer.emplace();
     return;
   }
-  if (!timer) throw StepFailure("the timing has not begun");
-  timer->Print();
-  timer.reset();
+  if (!changeTimer) throw StepFailure("the timing has not begun");
+  changeTimer->Print();
+  changeTimer.reset();
 }
 
 const StepDefinition benchStart("bench-start", "as the first step of a launch, prints how long the title takes",
