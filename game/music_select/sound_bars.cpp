@@ -7,10 +7,17 @@
 #include "engine/audio/output_analyzer.h"
 #include "engine/core/random.h"
 #include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
 namespace {
+
+/// Whether the player is moving on from the scene that holds `object`.
+bool IsLeaving(const GameObject& object) {
+  const auto current = SceneManager::CurrentScene();
+  return SceneManager::IsLoading() && current && current->GetGameObject()->GetScene() == object.GetScene();
+}
 
 /// Gradient noise from 0 to 1 along one line.
 float SmoothNoise(double position) {
@@ -49,12 +56,18 @@ Array<float> MusicSpectrumView::FoldLogarithmically(std::span<const float> bands
 }
 
 void MusicSpectrumView::Awake() {
-  _analyzer = New<OutputAnalyzer>();
   _maxSize = _lines.First()->Height();
   while (_lines.Count() < _lineCount) _lines.Add(CloneBeside(_lines.First()));
 }
 
 void MusicSpectrumView::Update() {
+  // While it listens, the mixer keeps a copy of what it plays for the analysis, which the next scene can do without
+  // while it loads.
+  if (IsLeaving(*GetGameObject())) {
+    _analyzer = nullptr;
+    return;
+  }
+  if (!_analyzer) _analyzer = New<OutputAnalyzer>();
   std::array<float, OutputAnalyzer::SpectrumBands> bands;
   _analyzer->GetSpectrumLevels(bands);
   const auto levels = FoldLogarithmically(bands, _lines.Count()).Select([](float level) { return std::log10(level); });
