@@ -27,9 +27,16 @@ void Audio::Advance(double seconds, std::vector<AudioFrame>* output) { System().
 void Audio::Reset() { System().Reset(); }
 
 Ref<CueSheet> Audio::AddCueSheet(const std::string& name, const std::string& path) {
-  auto sheet = New<CueSheet>(ReadFile(path.starts_with('/') ? path : Folders::StreamingAssets() + "/" + path));
+  return AddCueSheet(name, ReadCueSheet(path));
+}
+
+Ref<CueSheet> Audio::AddCueSheet(const std::string& name, Ref<CueSheet> sheet) {
   RemoveCueSheet(name);
-  return System().Sheets[name] = sheet;
+  return System().Sheets[name] = std::move(sheet);
+}
+
+Ref<CueSheet> Audio::ReadCueSheet(const std::string& path) {
+  return New<CueSheet>(ReadFile(path.starts_with('/') ? path : Folders::StreamingAssets() + "/" + path));
 }
 
 Ref<CueSheet> Audio::GetCueSheet(std::string_view name) {

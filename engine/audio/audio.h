@@ -43,6 +43,11 @@ class Audio {
   /// Opens a file and registers it, in place of any sheet of that name. A relative path lies in the streaming assets.
   /// Throws `IoError` or `FormatError`.
   static Ref<CueSheet> AddCueSheet(const std::string& name, const std::string& path);
+  /// Registers a sheet that was read with `ReadCueSheet`, in place of any sheet of that name.
+  static Ref<CueSheet> AddCueSheet(const std::string& name, Ref<CueSheet> sheet);
+  /// Opens a file without registering it, on any thread. A relative path lies in the streaming assets. Throws `IoError`
+  /// or `FormatError`.
+  static Ref<CueSheet> ReadCueSheet(const std::string& path);
   /// Empty when no sheet has that name.
   static Ref<CueSheet> GetCueSheet(std::string_view name);
   /// Stops the sheet's playbacks. An unknown name is no error.

@@ -1,5 +1,6 @@
 #include "pumice/sound/cri_utility.h"
 
+#include "engine/async/main_thread.h"
 #include "engine/async/waits.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
@@ -9,23 +10,55 @@
 
 namespace Pumice::Sound {
 
-Ref<CueSheet> CriUtility::GetOrAddAcb(const std::string& name, uint64_t key) {
-  if (auto registered = Audio::GetCueSheet(name)) return registered;
+namespace {
+
+/// The downloaded file of the sheet, or else the built-in one. Empty for a name that would lead out of their folder.
+std::optional<std::string> PathOf(const std::string& name) {
   if (!IsSafeRelativePath(name)) {
     Log::Warning("Refused the cue sheet name " + name);
-    return nullptr;
+    return std::nullopt;
   }
-
   const std::string relativePath = Config::Instance().SoundFilePath + "/" + name + ".acb";
   const std::string downloadedPath = Folders::PersistentData() + "/" + relativePath;
+  return FileExists(downloadedPath) ? downloadedPath : relativePath;
+}
+
+Ref<CueSheet> Read(const std::string& path, uint64_t key) {
+  const auto sheet = Audio::ReadCueSheet(path);
+  if (key != 0) sheet->SetKey(key);
+  return sheet;
+}
+
+void WarnUnreadable(const std::string& name, const Error& error) {
+  Log::Warning("Cannot open the cue sheet " + name + ": " + error.what());
+}
+
+}  // namespace
+
+Ref<CueSheet> CriUtility::GetOrAddAcb(const std::string& name, uint64_t key) {
+  if (auto registered = Audio::GetCueSheet(name)) return registered;
+  const auto path = PathOf(name);
+  if (!path) return nullptr;
   try {
-    const auto sheet = Audio::AddCueSheet(name, FileExists(downloadedPath) ? downloadedPath : relativePath);
-    if (key != 0) sheet->SetKey(key);
-    return sheet;
+    return Audio::AddCueSheet(name, Read(*path, key));
   } catch (const Error& error) {
-    Log::Warning("Cannot open the cue sheet " + name + ": " + error.what());
+    WarnUnreadable(name, error);
     return nullptr;
   }
+}
+
+Task<Ref<CueSheet>> CriUtility::GetOrAddAcbAsync(std::string name, uint64_t key) {
+  if (auto registered = Audio::GetCueSheet(name)) co_return registered;
+  const auto path = PathOf(name);
+  if (!path) co_return nullptr;
+  const auto read = co_await RunOnWorker([path = *path, key] { return Read(path, key); }).Settled();
+  if (const auto* error = read.FailureAs<Error>()) {
+    WarnUnreadable(name, *error);
+    co_return nullptr;
+  }
+  // Whoever registered the sheet meanwhile may already be playing it.
+  if (auto registered = Audio::GetCueSheet(name); registered && registered->IsPlayable()) co_return registered;
+  co_return Audio::AddCueSheet(name, read.Result());
 }
 
 Task<> CriUtility::WaitFinishedAsync(Playback playback, CancellationToken token) {

@@ -38,6 +38,23 @@ TEST_F(SoundTest, ADownloadedSheetReplacesTheBuiltInOneOnReload) {
   EXPECT_FALSE(CriUtility::GetOrAddAcb("missing"));
 }
 
+TEST_F(SoundTest, ASheetReadOnAWorkerGivesWayOnlyToOneThatCanPlay) {
+  Install("song", 1, 7);
+  auto reading = CriUtility::GetOrAddAcbAsync("song", 7);
+  const auto locked = CriUtility::GetOrAddAcb("song");
+  const auto read = Await(reading);
+  EXPECT_TRUE(read->IsPlayable());
+  EXPECT_EQ(Audio::GetCueSheet("song"), read);
+  EXPECT_NE(read, locked);
+
+  Audio::RemoveCueSheet("song");
+  reading = CriUtility::GetOrAddAcbAsync("song", 7);
+  const auto playing = CriUtility::GetOrAddAcb("song", 7);
+  EXPECT_EQ(Await(reading), playing);
+  EXPECT_FALSE(Await(CriUtility::GetOrAddAcbAsync("missing")));
+  EXPECT_FALSE(Await(CriUtility::GetOrAddAcbAsync("../song")));
+}
+
 TEST_F(SoundTest, MusicKeepsTwoSheetsAndIgnoresTheCueThatPlays) {
   for (const char* name : {"A", "B", "C"}) Install(name, 1);
   BGMPlayer bgm;

@@ -66,7 +66,7 @@ Task<Ref<Texture>> ClubDeck::LoadThumbnailAsync(Ref<ClubDeck> deck) {
 Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
   const Ref<MusicMaster> music = master->Music();
   const std::uint64_t key = co_await music->GetEncryptKeyAsync();
-  const Ref<CueSheet> song = CriUtility::GetOrAddAcb(music->MusicFileName(), key);
+  const auto reading = CriUtility::GetOrAddAcbAsync(music->MusicFileName(), key);
 
   auto chart = co_await LoadMessagePackAsync<ChartData>(ZVNAssetLoader::Default(), GetPath(master->Id));
   if (!chart) {
@@ -75,6 +75,7 @@ Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
     chart->BarLineList.Clear();
     chart->NoteDataList.Clear();
   }
+  const Ref<CueSheet> song = co_await reading;
   chart->Acb = song;
   chart->_acbName = music->MusicFileName();
   chart->CommonData =
