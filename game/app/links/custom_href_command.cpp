@@ -70,7 +70,7 @@ Task<> ShowMessageAsync(Parameters parameters) {
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
   co_await popup->AddTextAsync(text);
   if (parameters.HasIndex(1)) popup->SetTitle(parameters[1]);
-  co_await popup->AddCloseButtonAsync(parameters.HasIndex(2) ? parameters[2] : "閉じる", false);
+  co_await popup->AddCloseButtonAsync(parameters.HasIndex(2) ? parameters[2] : std::string(GameText::Close), false);
   co_await popup->ShowAsync();
 }
 

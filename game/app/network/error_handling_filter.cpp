@@ -54,7 +54,7 @@ Task<> ExplainAsync(RpcException error) {
       Device::OpenUrl(error.Detail());
       co_return ReturnToTitle();
     case ApiNeedsClientUpdate:
-      if (co_await AskAsync(ownText, "キャンセル", GameText::Update)) Device::OpenUrl(error.Detail());
+      if (co_await AskAsync(ownText, GameText::Cancel, GameText::Update)) Device::OpenUrl(error.Detail());
       co_return;
     default: co_return;
   }

@@ -163,7 +163,7 @@ Task<> LiveDeckSelectPresenter::RecoverVoltageAsync() {
 Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
   if (!_startInfo->IsLesson()) co_return co_await _preLiveModule->ConfirmStartAsync();
   SoundPlayer::Play(OutgameSE::OK);
-  co_return co_await Popup().ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, "キャンセル",
+  co_return co_await Popup().ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, GameText::Cancel,
                                                     GameText::LiveStart);
 }
 

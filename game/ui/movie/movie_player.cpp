@@ -55,7 +55,8 @@ REGISTER(MovieSetter, _movieData);
 Task<> MoviePlayer::ShowAsync(std::string message, std::string path, MovieDriver driver) {
   const auto files = RevisionManager::Instance->GetNeedsDownloadFiles({path});
   if (files.Any()) message += GameText::MovieDownloadSize.Format(ToMB(TotalSize(files)));
-  if (!co_await Popup(GameText::PlayMovieConfirm).ShowOkCancelPopupAsync(message, "キャンセル", GameText::Playback)) {
+  if (!co_await Popup(GameText::PlayMovieConfirm)
+           .ShowOkCancelPopupAsync(message, GameText::Cancel, GameText::Playback)) {
     co_return;
   }
 

@@ -152,7 +152,8 @@ Task<> MusicDetailPopup::BuyAsync(Ref<StockMaster> stock) {
 
 Task<> MusicDetailPopup::OfferPresentBoxAsync() {
   const std::string message = GameText::MusicPurchaseCanceledDueToBeingPresented.Format(_music->Name);
-  if (!co_await Popup(GameText::PurchaseError).ShowOkCancelPopupAsync(message, "閉じる", GameText::Receive)) co_return;
+  if (!co_await Popup(GameText::PurchaseError).ShowOkCancelPopupAsync(message, GameText::Close, GameText::Receive))
+    co_return;
   SceneManager::LoadSceneAsync<HomePresenter>().Forget();
   HideAsync().Forget();
 }

@@ -63,7 +63,8 @@ Task<bool> Popup::ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo) {
 }
 
 Task<bool> Popup::ConfirmRehearsalAsync() {
-  return Popup(GameText::Rehearsal).ShowOkCancelPopupAsync(GameText::RehearsalConfirm, "キャンセル", GameText::Start);
+  return Popup(GameText::Rehearsal)
+      .ShowOkCancelPopupAsync(GameText::RehearsalConfirm, GameText::Cancel, GameText::Start);
 }
 
 }  // namespace Game
