@@ -73,9 +73,11 @@ void CardIcon::FitParameterToSize() {
   constexpr float SmallestDrawnSize = 22;
   const Vector2 ratio = GetRectTransform()->Size() / _design->Size();
   const float scale = std::min(ratio.x, ratio.y);
-  if (scale <= 0) return;
-  _levelLabel->SetActive(_showsLevelLabel && scale >= 1);
-  _parameter->SetFontSize(std::max(_parameterFontSize, std::ceil(SmallestDrawnSize / scale)));
+  // Before its first layout the icon has no size yet, and shows as designed.
+  const bool isShrunk = scale > 0 && scale < 1;
+  _levelLabel->SetActive(_showsLevelLabel && !isShrunk);
+  _parameter->SetFontSize(isShrunk ? std::max(_parameterFontSize, std::ceil(SmallestDrawnSize / scale))
+                                   : _parameterFontSize);
 }
 
 void CardIcon::PlayShinyEffect(SpecificBonusMatchType matchType) {
