@@ -1,10 +1,12 @@
 #include "game/settings/live/in_game_option_popup.h"
 
 #include "engine/input/input.h"
+#include "game/app/android_back_key.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/screen.h"
 #include "game/settings/option_panel_base.h"
+#include "pumice/popup/popup.h"
 
 namespace Game {
 
@@ -38,8 +40,13 @@ const Ref<OptionPanelBase>& InGameOptionPopup::Panel() const {
 
 Task<> InGameOptionPopup::PeekAsync() {
   SetActive(false);
+  // The back key, which may have begun the look, also ends it: a player at a keyboard is not left before a still live.
+  auto isBack = std::make_shared<bool>(false);
+  AndroidBackKey::RegisterCallback(
+      [isBack] { return *isBack = true; },
+      [frame = Weak<Pumice::Popup::Popup>(Frame())] { return !frame || frame->IsActiveSelf(); });
   co_await NextFrame(DestroyToken());
-  co_await WaitUntil(&Input::PrimaryDown, DestroyToken());
+  co_await WaitUntil([isBack] { return *isBack || Input::PrimaryDown(); }, DestroyToken());
   SoundPlayer::Play(OutgameSE::OK);
   SetActive(true);
 }

@@ -17,7 +17,7 @@ class InGameOptionPopup : public ZVNPopupContentBase {
  private:
   void Update() override;
   const Ref<OptionPanelBase>& Panel() const;
-  /// Steps aside until the next touch.
+  /// Steps aside until the next touch or the back key.
   Task<> PeekAsync();
 
   /// For simple mode, and for manual mode.
