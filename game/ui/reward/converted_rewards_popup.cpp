@@ -1,5 +1,6 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 
+#include "engine/text/icon.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/common/help_master.h"
 #include "game/screen.h"
@@ -17,6 +18,8 @@ class ConvertedRewardListCell : public ListItemViewBase<ConvertedRewardsPopup::C
     const auto& [before, after] = row;
     SetActiveFromParent(_beforeIcon, before != nullptr);
     if (before) Show(before, *_beforeIcon, *_beforeText);
+    // A row without its own reward adds to the one above, which became several items.
+    _arrow->SetIcon(before ? "arrow_forward" : "add");
     Show(after, *_afterIcon, *_afterText);
   }
 
@@ -28,6 +31,7 @@ class ConvertedRewardListCell : public ListItemViewBase<ConvertedRewardsPopup::C
 
   Ref<RewardIcon> _beforeIcon;
   Ref<Text> _beforeText;
+  Ref<Icon> _arrow;
   Ref<RewardIcon> _afterIcon;
   Ref<Text> _afterText;
 };
@@ -37,7 +41,7 @@ class ConvertedRewardListView
   COMPONENT(ConvertedRewardListView, VerticalGridListManager);
 };
 
-REGISTER(ConvertedRewardListCell, _beforeIcon, _beforeText, _afterIcon, _afterText);
+REGISTER(ConvertedRewardListCell, _beforeIcon, _beforeText, _arrow, _afterIcon, _afterText);
 REGISTER(ConvertedRewardListView);
 REGISTER(ConvertedRewardsPopup, _helpButton, _listView);
 
