@@ -27,17 +27,22 @@ Vector2Int StatedSize(std::span<const uint8_t> file) {
 /// Takes over the pixels that another thread has unpacked.
 class ArrivingTexture : public Texture {
  public:
-  ArrivingTexture(Vector2Int size, std::future<Bitmap> pixels) : Texture(size.x, size.y), _arriving(std::move(pixels)) {
+  ArrivingTexture(Vector2Int size, std::future<PreparedPicture> picture)
+      : Texture(size.x, size.y), _arriving(std::move(picture)) {
     // Keeps a blank of the full size from being made only to be replaced.
     _pixels = Bitmap(1, 1);
     Repaint([this](Bitmap& bitmap) {
-      Failures::Contain([&] { bitmap = _arriving.get(); });
-      if (bitmap.Width() != Width() || bitmap.Height() != Height()) bitmap = Bitmap(Width(), Height());
+      bool hasArrived = false;
+      Failures::Contain([&] {
+        Adopt(_arriving.get());
+        hasArrived = true;
+      });
+      if (!hasArrived) bitmap = Bitmap(Width(), Height());
     });
   }
 
  private:
-  std::future<Bitmap> _arriving;
+  std::future<PreparedPicture> _arriving;
 };
 
 }  // namespace
@@ -45,7 +50,7 @@ class ArrivingTexture : public Texture {
 Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
   const Vector2Int size = StatedSize(file);
   if (std::max(size.x, size.y) > Bitmap::MaxSide || size.x * size.y < FewestPixels) return Texture::Decode(file);
-  auto decode = [copy = std::vector(file.begin(), file.end())] { return Bitmap::Decode(copy); };
+  auto decode = [copy = std::vector(file.begin(), file.end())] { return PreparedPicture::Decode(copy); };
   return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
 }
 

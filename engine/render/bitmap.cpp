@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,20 @@ void Bitmap::Write(RectInt area, const uint8_t* pixels, int stride) {
   for (int y = 0; y < area.height; ++y, pixels += stride) {
     std::memcpy(Row(area.y + y) + area.x * BytesPerPixel(), pixels, static_cast<size_t>(area.width) * BytesPerPixel());
   }
+}
+
+void Bitmap::Flip() {
+  for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(Row(top), Row(top + 1), Row(bottom));
+  }
+}
+
+bool Bitmap::IsOpaque() const {
+  if (_format == PixelFormat::Alpha) return false;
+  for (size_t alpha = 3; alpha < _bytes.size(); alpha += 4) {
+    if (_bytes[alpha] != 255) return false;
+  }
+  return !_bytes.empty();
 }
 
 }  // namespace Engine

@@ -29,6 +29,8 @@ class Bitmap {
 
   /// Reads a PNG or JPEG file; throws FormatError for anything else or a damaged file.
   static Bitmap Decode(std::span<const uint8_t> file);
+  /// Like Decode, but with the bottom row first, as the graphics card takes it. `Flip` turns it the right way up.
+  static Bitmap DecodeUpsideDown(std::span<const uint8_t> file);
   std::vector<uint8_t> EncodePng() const;
 
   int Width() const { return _width; }
@@ -48,6 +50,10 @@ class Bitmap {
   Bitmap Crop(RectInt area) const;
   /// Overwrites an area with rows of this bitmap's format that lie `stride` bytes apart.
   void Write(RectInt area, const uint8_t* pixels, int stride);
+  /// Swaps the top row with the bottom one, and so on inwards.
+  void Flip();
+  /// Whether no pixel lets anything through. Pictures of one channel count as not opaque.
+  bool IsOpaque() const;
 
  private:
   void RequireInside(RectInt area) const;

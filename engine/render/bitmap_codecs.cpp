@@ -21,14 +21,17 @@ Bitmap AllocateDecoded(uint32_t width, uint32_t height) {
   return Bitmap(static_cast<int>(width), static_cast<int>(height));
 }
 
-Bitmap DecodePng(std::span<const uint8_t> file) {
+/// Row by row in the file's order, top first, unless it is `upsideDown`.
+Bitmap DecodePng(std::span<const uint8_t> file, bool upsideDown) {
   png_image image{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> guard(&image, png_image_free);
   if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) ThrowUnreadable(image.message);
 
   image.format = PNG_FORMAT_RGBA;
   Bitmap bitmap = AllocateDecoded(image.width, image.height);
-  if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), 0, nullptr)) ThrowUnreadable(image.message);
+  // A negative stride has the library start from the end of the buffer.
+  const int stride = static_cast<int>(PNG_IMAGE_ROW_STRIDE(image)) * (upsideDown ? -1 : 1);
+  if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), stride, nullptr)) ThrowUnreadable(image.message);
   return bitmap;
 }
 
@@ -46,7 +49,7 @@ class JpegReader {
   }
   ~JpegReader() { jpeg_destroy_decompress(&_decoder); }
 
-  Bitmap Read(std::span<const uint8_t> file) {
+  Bitmap Read(std::span<const uint8_t> file, bool upsideDown) {
     if (setjmp(_escape)) ThrowUnreadable(_message);
     jpeg_create_decompress(&_decoder);
     jpeg_mem_src(&_decoder, file.data(), file.size());
@@ -55,7 +58,8 @@ class JpegReader {
     _decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&_decoder);
     while (_decoder.output_scanline < _decoder.output_height) {
-      JSAMPROW row = _bitmap.Row(static_cast<int>(_decoder.output_scanline));
+      const auto line = static_cast<int>(_decoder.output_scanline);
+      JSAMPROW row = _bitmap.Row(upsideDown ? _bitmap.Height() - 1 - line : line);
       jpeg_read_scanlines(&_decoder, &row, 1);
     }
     return std::move(_bitmap);
@@ -75,13 +79,17 @@ class JpegReader {
   Bitmap _bitmap;
 };
 
-}  // namespace
-
-Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
-  if (file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) == 0) return DecodePng(file);
-  if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8) return JpegReader().Read(file);
+Bitmap DecodeEither(std::span<const uint8_t> file, bool upsideDown) {
+  if (file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) == 0) return DecodePng(file, upsideDown);
+  if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8) return JpegReader().Read(file, upsideDown);
   ThrowUnreadable("it is neither PNG nor JPEG");
 }
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::span<const uint8_t> file) { return DecodeEither(file, false); }
+
+Bitmap Bitmap::DecodeUpsideDown(std::span<const uint8_t> file) { return DecodeEither(file, true); }
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
   std::vector<Color32> straight;

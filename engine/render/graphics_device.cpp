@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/render/prepared_picture.h"
 #include "engine/render/shader.h"
 #include "engine/render/window.h"
 
@@ -19,7 +20,8 @@ constexpr int BackdropUnit = MaskUnit + 1;
 constexpr int ScratchUnit = BackdropUnit + 1;
 constexpr int FirstMaterialUnit = ScratchUnit + 1;
 constexpr int SpareTargetFrames = 120;
-constexpr int MaxMipmapLevel = 4;
+/// How much of a picture is made ready for the card at a time.
+constexpr int BandBytes = 256 * 1024;
 /// Keeping the ground's pixels costs a frame a little extra, which a picture that only pauses would not repay.
 constexpr int FramesUntilStill = 3;
 
@@ -47,51 +49,13 @@ struct Graveyard {
   }
 };
 
-void Premultiply(uint8_t* pixels, size_t size) {
-  for (uint8_t* pixel = pixels; pixel != pixels + size; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = MultiplyBytes(pixel[channel], pixel[3]);
-  }
-}
-
-bool IsOpaque(std::span<const uint8_t> pixels) {
-  for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
-    if (pixels[alpha] != 255) return false;
-  }
-  return true;
-}
-
-/// The mean of four pixels, worked out for two channels at a time.
-uint32_t MeanOf(std::array<const uint8_t*, 4> pixels) {
-  constexpr uint32_t EvenBytes = 0x00FF00FF;
-  uint32_t even = 0x00020002;
-  uint32_t odd = even;
-  for (const uint8_t* pixel : pixels) {
-    uint32_t channels;
-    std::memcpy(&channels, pixel, sizeof channels);
-    even += channels & EvenBytes;
-    odd += channels >> 8 & EvenBytes;
-  }
-  return (even >> 2 & EvenBytes) | (odd >> 2 & EvenBytes) << 8;
-}
-
-/// Gives the bound texture its mipmaps, using up `pixels`. The driver would wait for a whole drawing pass on each.
-void UploadMipmaps(uint8_t* pixels, int width, int height) {
-  for (int level = 1; level <= MaxMipmapLevel && (width > 1 || height > 1); ++level) {
-    const size_t stride = static_cast<size_t>(width) * 4;
-    const size_t right = width > 1 ? 4 : 0;
-    const size_t above = height > 1 ? stride : 0;
-    width = std::max(width / 2, 1);
-    height = std::max(height / 2, 1);
-    uint8_t* to = pixels;
-    for (int row = 0; row < height; ++row) {
-      const uint8_t* from = pixels + stride * 2 * row;
-      for (int column = 0; column < width; ++column, from += 8, to += 4) {
-        const uint32_t mean = MeanOf({from, from + right, from + above, from + above + right});
-        std::memcpy(to, &mean, sizeof mean);
-      }
-    }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+/// Gives the bound texture its smaller copies, for which it has room. The driver would make them in a way that waits
+/// for a whole drawing pass.
+void UploadMipmaps(const std::vector<uint8_t>& mipmaps, Vector2Int size) {
+  const uint8_t* level = mipmaps.data();
+  for (int number = 1; const Vector2Int levelSize : MipmapSizes(size)) {
+    glTexSubImage2D(GL_TEXTURE_2D, number++, 0, 0, levelSize.x, levelSize.y, GL_RGBA, GL_UNSIGNED_BYTE, level);
+    level += static_cast<size_t>(levelSize.x) * levelSize.y * 4;
   }
 }
 
@@ -186,12 +150,18 @@ void GraphicsDevice::Allocate(Texture& texture) {
   const bool isAlpha = texture.Format() == PixelFormat::Alpha;
   glGenTextures(1, &texture._handle);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipmapLevels);
   const bool isAboutToBeFilled = texture._staleBottom - texture._staleTop == texture.Height();
+  if (isAboutToBeFilled && !isAlpha) {
+    // Room for its smaller copies too: adding a level later has the driver copy the whole picture anew.
+    const auto levels = static_cast<GLsizei>(MipmapSizes({texture.Width(), texture.Height()}).size() + 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    return;
+  }
   const size_t size = static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4);
   const std::vector<uint8_t> zeros(isAboutToBeFilled ? 0 : size);
   glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
                isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, isAboutToBeFilled ? nullptr : zeros.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MaxMipmapLevel);
   if (!isAlpha) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -206,11 +176,32 @@ void GraphicsDevice::Upload(Texture& texture) {
 
   _uploadBuffer.resize(stride * rows);
   for (int row = 0; row < rows; ++row) std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row), stride);
-  texture._isOpaque = rows == pixels.Height() && pixels.Format() != PixelFormat::Alpha && IsOpaque(_uploadBuffer);
-  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque)
-    Premultiply(_uploadBuffer.data(), _uploadBuffer.size());
+  texture._isOpaque = rows == pixels.Height() && pixels.IsOpaque();
+  if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque) {
+    Premultiply(_uploadBuffer.data(), _uploadBuffer.data(), _uploadBuffer.size());
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.Height() - bottom, pixels.Width(), rows,
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
+}
+
+void GraphicsDevice::UploadPrepared(Texture& texture) {
+  const Bitmap& pixels = texture._pixels;
+  const uint8_t* rows = pixels.Row(0);
+  if (texture._isOpaque) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows);
+  } else {
+    // A few rows at a time stay in the processor's cache on their way to the driver.
+    const int band = std::max(1, BandBytes / pixels.Stride());
+    _uploadBuffer.resize(static_cast<size_t>(pixels.Stride()) * std::min(band, pixels.Height()));
+    for (int row = 0; row < pixels.Height(); row += band) {
+      const int count = std::min(band, pixels.Height() - row);
+      Premultiply(pixels.Row(row), _uploadBuffer.data(), static_cast<size_t>(pixels.Stride()) * count);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
+    }
+  }
+  UploadMipmaps(texture._mipmaps, {pixels.Width(), pixels.Height()});
+  texture._mipmaps = {};
+  texture._staleTop = texture._staleBottom = 0;
 }
 
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
@@ -221,11 +212,19 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
 
   if (texture._staleTop < texture._staleBottom) {
     const bool isWhole = texture._staleBottom - texture._staleTop == texture.Height();
-    Upload(texture);
-    texture._uploadNumber = ++_uploadCount;
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
     texture._hasMipmaps = isNew && isWhole && texture.Format() != PixelFormat::Alpha;
-    if (texture._hasMipmaps) UploadMipmaps(_uploadBuffer.data(), texture.Width(), texture.Height());
+    texture.Settle();
+    if (texture._isUpsideDown && texture._hasMipmaps) {
+      UploadPrepared(texture);
+    } else {
+      Upload(texture);
+      if (texture._hasMipmaps) {
+        const Vector2Int size{texture.Width(), texture.Height()};
+        UploadMipmaps(MakeMipmaps(_uploadBuffer.data(), size, false), size);
+      }
+    }
+    texture._uploadNumber = ++_uploadCount;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

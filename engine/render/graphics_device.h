@@ -91,6 +91,7 @@ class GraphicsDevice {
   void Bind(Texture& texture, int unit, bool mayShrink = true);
   void Allocate(Texture& texture);
   void Upload(Texture& texture);
+  void UploadPrepared(Texture& texture);
   unsigned FramebufferOf(RenderTexture* target);
 
   Geometry _sceneGeometry;

@@ -18,6 +18,11 @@ Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixel
   _staleBottom = _height;
 }
 
+Texture::Texture(PreparedPicture picture) : Texture(picture.UpsideDown.Width(), picture.UpsideDown.Height()) {
+  Adopt(std::move(picture));
+  _staleBottom = _height;
+}
+
 Texture::Texture(int width, int height, PixelFormat format) : _width(width), _height(height), _format(format) {
   if (width < 1 || height < 1 || width > Bitmap::MaxSide || height > Bitmap::MaxSide) {
     throw ArgumentError("A texture cannot be " + std::to_string(width) + "x" + std::to_string(height) + " pixels.");
@@ -48,13 +53,34 @@ void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
 
 void Texture::Repaint(std::function<void(Bitmap&)> paint) {
   _pendingPaint = std::move(paint);
+  _isUpsideDown = false;
+  _mipmaps = {};
   _staleTop = 0;
   _staleBottom = _height;
 }
 
-const Bitmap& Texture::ReadPixels() {
+void Texture::Adopt(PreparedPicture picture) {
+  if (picture.UpsideDown.Width() != _width || picture.UpsideDown.Height() != _height ||
+      picture.UpsideDown.Format() != _format) {
+    throw ArgumentError("A prepared picture must be of its texture's size and format.");
+  }
+  _pixels = std::move(picture.UpsideDown);
+  _isUpsideDown = true;
+  _isOpaque = picture.IsOpaque;
+  _mipmaps = std::move(picture.Mipmaps);
+}
+
+void Texture::Settle() {
   if (_pixels.IsEmpty()) _pixels = Bitmap(_width, _height, _format);
   if (const auto paint = std::exchange(_pendingPaint, nullptr)) paint(_pixels);
+}
+
+const Bitmap& Texture::ReadPixels() {
+  Settle();
+  if (std::exchange(_isUpsideDown, false)) {
+    _pixels.Flip();
+    _mipmaps = {};
+  }
   return _pixels;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/prepared_picture.h"
 
 namespace Engine {
 
@@ -13,6 +14,8 @@ namespace Engine {
 class Texture : public RefCounted {
  public:
   explicit Texture(Bitmap pixels);
+  /// Its first upload hands the prepared pixels over as they are.
+  explicit Texture(PreparedPicture picture);
   Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
   Texture(const Texture&) = delete;
   ~Texture() override;
@@ -48,16 +51,26 @@ class Texture : public RefCounted {
   std::vector<uint8_t> EncodePng() { return ReadPixels().EncodePng(); }
 
  protected:
+  /// Takes over pixels prepared for the graphics card, which must be of the texture's size.
+  void Adopt(PreparedPicture picture);
+
   Bitmap _pixels;
 
  private:
   friend class GraphicsDevice;
+
+  /// Runs what was put off until the pixels are needed. They may then still be upside down.
+  void Settle();
 
   int _width;
   int _height;
   PixelFormat _format;
   bool _repeats = false;
   std::function<void(Bitmap&)> _pendingPaint;
+  /// While the pixels lie as they were prepared for the card, with their smaller copies beside them until they are on
+  /// it.
+  bool _isUpsideDown = false;
+  std::vector<uint8_t> _mipmaps;
 
   /// Rows that the graphics card has not seen yet.
   int _staleTop = 0;

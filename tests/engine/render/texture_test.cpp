@@ -6,7 +6,9 @@
 #include <jpeglib.h>
 
 #include "engine/render/background_decoding.h"
+#include "engine/render/batcher.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 
 namespace Engine {
@@ -77,6 +79,68 @@ TEST(Picture, KeepsItsWayUpThroughUploadUpdateAndReadBack) {
   EXPECT_EQ(drawn.Pixel(0, 0), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(drawn.Pixel(3, 2), (Color32{0, 0, 255, 255}));
   EXPECT_EQ(drawn.Pixel(0, 3).a, 0);
+}
+
+TEST(Picture, PremultiplyingRoundsEveryColourAndAlphaLikeMultiplyingBytes) {
+  std::vector<uint8_t> pixels;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int channel = 0; channel < 256; ++channel) {
+      pixels.insert(pixels.end(), {static_cast<uint8_t>(channel), static_cast<uint8_t>(255 - channel),
+                                   static_cast<uint8_t>(channel ^ alpha), static_cast<uint8_t>(alpha)});
+    }
+  }
+  std::vector<uint8_t> multiplied(pixels.size());
+  Premultiply(pixels.data(), multiplied.data(), pixels.size());
+  for (size_t at = 0; at < pixels.size(); ++at) {
+    const uint8_t alpha = pixels[at | 3];
+    ASSERT_EQ(multiplied[at], at % 4 == 3 ? alpha : MultiplyBytes(pixels[at], alpha)) << at;
+  }
+}
+
+/// The pixels of a picture drawn over a target of its own size: whole, and shrunk to a quarter in the lower left
+/// corner, where its smaller copies are used.
+std::vector<uint8_t> Drawn(Texture& texture) {
+  const auto target = New<RenderTexture>(texture.Width(), texture.Height());
+  GraphicsDevice::Get().DrawFullTarget(texture, target.Get(), nullptr);
+  Mesh quad;
+  quad.Begin(Shading::Picture, &texture);
+  quad.AddQuad({-1, -1, 0.5f, 0.5f});
+  Batcher batcher;
+  batcher.Begin(Matrix4::Identity, {texture.Width(), texture.Height()});
+  batcher.Add(quad, quad.Bounds(), {});
+  GraphicsDevice::Get().Draw(batcher, batcher.Batches(), target.Get());
+  const Bitmap& pixels = target->ReadPixels();
+  return {pixels.Row(0), pixels.Row(pixels.Height())};
+}
+
+TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
+  // Odd sides leave a row and a column out of each smaller copy; the alpha runs through every value.
+  Bitmap translucent(257, 163);
+  for (int y = 0; y < translucent.Height(); ++y) {
+    for (int x = 0; x < translucent.Width(); ++x) {
+      translucent.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x ^ y)});
+    }
+  }
+  const std::vector<uint8_t> files[] = {translucent.EncodePng(), GrayJpeg(300, 77)};
+  for (const auto& file : files) {
+    const Bitmap decoded = Bitmap::Decode(file);
+    const auto expected = Drawn(*New<Texture>(Bitmap(decoded)));
+    for (const auto& texture : {DecodeInBackground(file), New<Texture>(PreparedPicture::Decode(file))}) {
+      EXPECT_EQ(Drawn(*texture), expected);
+      EXPECT_EQ(texture->IsKnownOpaque(), decoded.IsOpaque());
+      const Bitmap& read = texture->ReadPixels();
+      EXPECT_TRUE(std::equal(read.Row(0), read.Row(read.Height()), decoded.Row(0)));
+    }
+
+    // A change before the first picture is not covered up by what was prepared before it.
+    const uint8_t blue[] = {0, 0, 255, 255};
+    for (const auto& texture : {DecodeInBackground(file), New<Texture>(PreparedPicture::Decode(file))}) {
+      texture->Update({5, 7, 1, 1}, blue, 4);
+      const auto target = New<RenderTexture>(texture->Width(), texture->Height());
+      GraphicsDevice::Get().DrawFullTarget(*texture, target.Get(), nullptr);
+      EXPECT_EQ(target->ReadPixels().Pixel(5, 7), (Color32{0, 0, 255, 255}));
+    }
+  }
 }
 
 TEST(Material, ParsesAndClonesIndependently) {
