@@ -75,7 +75,8 @@ Ref<RefCounted> AssetType::Import(const AssetSource& source) const {
 Task<Ref<RefCounted>> AssetType::ImportAsync(AssetType type, std::string name, Bytes data) {
   const bool isPicture = type == Of<Texture>() || type == Of<Sprite>();
   if (!isPicture) co_return type.Import({.Name = name, .Data = data});
-  PreparedPicture picture = co_await RunOnWorker([data = std::move(data)] { return PreparedPicture::Decode(data); });
+  PreparedPicture picture = co_await RunOnWorker(
+      [data = std::move(data)] { return PreparedPicture::Decode(std::vector<uint8_t>(data.begin(), data.end())); });
   const auto texture = New<Texture>(std::move(picture));
   texture->Name = std::move(name);
   if (type == Of<Sprite>()) co_return SpriteOf(texture);

@@ -50,7 +50,9 @@ class ArrivingTexture : public Texture {
 Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
   const Vector2Int size = StatedSize(file);
   if (std::max(size.x, size.y) > Bitmap::MaxSide || size.x * size.y < FewestPixels) return Texture::Decode(file);
-  auto decode = [copy = std::vector(file.begin(), file.end())] { return PreparedPicture::Decode(copy); };
+  auto decode = [copy = std::vector(file.begin(), file.end())]() mutable {
+    return PreparedPicture::Decode(std::move(copy));
+  };
   return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
 }
 

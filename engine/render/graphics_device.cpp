@@ -202,6 +202,10 @@ void GraphicsDevice::UploadPrepared(Texture& texture) {
   UploadMipmaps(texture._mipmaps, {pixels.Width(), pixels.Height()});
   texture._mipmaps = {};
   texture._staleTop = texture._staleBottom = 0;
+  if (!texture._file.empty()) {
+    texture._pixels = Bitmap();
+    texture._isUpsideDown = false;
+  }
 }
 
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {

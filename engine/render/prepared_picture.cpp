@@ -97,8 +97,9 @@ void Premultiply(const uint8_t* from, uint8_t* to, size_t size) {
   }
 }
 
-PreparedPicture PreparedPicture::Decode(std::span<const uint8_t> file) {
+PreparedPicture PreparedPicture::Decode(std::vector<uint8_t> file) {
   PreparedPicture picture{Bitmap::DecodeUpsideDown(file)};
+  picture.File = std::move(file);
   const Bitmap& pixels = picture.UpsideDown;
   picture.IsOpaque = pixels.IsOpaque();
   picture.Mipmaps = MakeMipmaps(pixels.Row(0), {pixels.Width(), pixels.Height()}, !picture.IsOpaque);

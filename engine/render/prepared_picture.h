@@ -26,9 +26,12 @@ struct PreparedPicture {
   Bitmap UpsideDown;
   bool IsOpaque = false;
   std::vector<uint8_t> Mipmaps;
+  /// What it was decoded from: far smaller than its pixels, which are decoded again from it if they are wanted after
+  /// the card has them.
+  std::vector<uint8_t> File;
 
   /// Decodes a PNG or JPEG file; throws FormatError.
-  static PreparedPicture Decode(std::span<const uint8_t> file);
+  static PreparedPicture Decode(std::vector<uint8_t> file);
 };
 
 }  // namespace Engine

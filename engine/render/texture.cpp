@@ -46,6 +46,7 @@ Rect Texture::UvOf(RectInt area) const {
 
 void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
   Texture::ReadPixels();
+  _file = {};
   _pixels.Write(area, pixels, stride);
   _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, area.y) : area.y;
   _staleBottom = std::max(_staleBottom, area.y + area.height);
@@ -55,6 +56,7 @@ void Texture::Repaint(std::function<void(Bitmap&)> paint) {
   _pendingPaint = std::move(paint);
   _isUpsideDown = false;
   _mipmaps = {};
+  _file = {};
   _staleTop = 0;
   _staleBottom = _height;
 }
@@ -68,10 +70,11 @@ void Texture::Adopt(PreparedPicture picture) {
   _isUpsideDown = true;
   _isOpaque = picture.IsOpaque;
   _mipmaps = std::move(picture.Mipmaps);
+  _file = std::move(picture.File);
 }
 
 void Texture::Settle() {
-  if (_pixels.IsEmpty()) _pixels = Bitmap(_width, _height, _format);
+  if (_pixels.IsEmpty()) _pixels = _file.empty() ? Bitmap(_width, _height, _format) : Bitmap::Decode(_file);
   if (const auto paint = std::exchange(_pendingPaint, nullptr)) paint(_pixels);
 }
 

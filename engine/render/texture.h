@@ -71,6 +71,8 @@ class Texture : public RefCounted {
   /// it.
   bool _isUpsideDown = false;
   std::vector<uint8_t> _mipmaps;
+  /// The file that the pixels came from, which takes their place once the card has them.
+  std::vector<uint8_t> _file;
 
   /// Rows that the graphics card has not seen yet.
   int _staleTop = 0;

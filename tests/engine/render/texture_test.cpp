@@ -132,13 +132,17 @@ TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
       EXPECT_TRUE(std::equal(read.Row(0), read.Row(read.Height()), decoded.Row(0)));
     }
 
-    // A change before the first picture is not covered up by what was prepared before it.
+    // A change is not covered up by what was prepared before it, nor loses the rest, before or after the card has it.
     const uint8_t blue[] = {0, 0, 255, 255};
-    for (const auto& texture : {DecodeInBackground(file), New<Texture>(PreparedPicture::Decode(file))}) {
-      texture->Update({5, 7, 1, 1}, blue, 4);
-      const auto target = New<RenderTexture>(texture->Width(), texture->Height());
-      GraphicsDevice::Get().DrawFullTarget(*texture, target.Get(), nullptr);
-      EXPECT_EQ(target->ReadPixels().Pixel(5, 7), (Color32{0, 0, 255, 255}));
+    for (const bool isDrawnFirst : {false, true}) {
+      for (const auto& texture : {DecodeInBackground(file), New<Texture>(PreparedPicture::Decode(file))}) {
+        if (isDrawnFirst) Drawn(*texture);
+        texture->Update({5, 7, 1, 1}, blue, 4);
+        const auto target = New<RenderTexture>(texture->Width(), texture->Height());
+        GraphicsDevice::Get().DrawFullTarget(*texture, target.Get(), nullptr);
+        EXPECT_EQ(target->ReadPixels().Pixel(5, 7), (Color32{0, 0, 255, 255})) << isDrawnFirst;
+        EXPECT_EQ(texture->ReadPixels().Pixel(6, 7), decoded.Pixel(6, 7)) << isDrawnFirst;
+      }
     }
   }
 }
