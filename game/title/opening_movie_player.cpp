@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/movie/movie_view.h"
+#include "game/app/android_back_key.h"
 #include "game/app/settings/option.h"
 #include "game/screen.h"
 
@@ -12,6 +13,14 @@ REGISTER(OpeningMoviePlayer, _image, _canvasGroup, _skipButton);
 Task<> OpeningMoviePlayer::PlayAndWaitFinishedAsync() {
   _image->SetActive(true);
   _skipButton->SetActive(true);
+  // The back key skips too, and once the movie is over it is the title's again.
+  const Weak<Button> skip = _skipButton;
+  AndroidBackKey::RegisterCallback(
+      [skip] {
+        skip->Click();
+        return true;
+      },
+      [skip] { return !skip || !skip->IsActiveSelf(); });
   const Ref<Movie> movie = _image->GetMovie();
   movie->SetVolume(Option::Current()->Volumes[0]);
   {

@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/input/key_fingers.h"
 #include "engine/render/hit_test.h"
-#include "game/app/android_back_key.h"
 #include "game/screen.h"
 
 namespace Game {
@@ -27,18 +26,6 @@ void SkipKeys::OnEnable() {
   }
   Input::SetKeyFingers(std::move(table));
   holder = this;
-  // Until it is switched off, which it is as soon as what it skips is over; then the back key is the scene's again.
-  AndroidBackKey::RegisterCallback(
-      [button = Weak<Button>(GetComponent<Button>())] {
-        const auto alive = button.Lock();
-        if (!alive || !alive->IsInteractable()) return false;
-        alive->Click();
-        return true;
-      },
-      [self = Weak<SkipKeys>(this)] {
-        const auto alive = self.Lock();
-        return !alive || !alive->IsActiveAndEnabled();
-      });
 }
 
 void SkipKeys::OnDisable() {

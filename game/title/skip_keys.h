@@ -5,8 +5,8 @@
 
 namespace Game {
 
-/// While it is enabled, Space and Return tap its button, and the back key clicks it, so that a player at a keyboard
-/// skips the logos and the opening movie as one with a mouse does.
+/// While it is enabled, Space and Return tap its button, so that a player at a keyboard skips the logos and the opening
+/// movie as one with a mouse does.
 class SkipKeys : public Component {
   COMPONENT(SkipKeys, Component);
 

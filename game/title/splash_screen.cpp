@@ -1,6 +1,7 @@
 #include "game/title/splash_screen.h"
 
 #include "engine/scene/scene.h"
+#include "game/app/android_back_key.h"
 #include "game/app/startup/application_manager.h"
 #include "game/screen.h"
 #include "pumice/sound/single_acb_player.h"
@@ -18,6 +19,7 @@ REGISTER(SplashScreen, _canvasGroup, _logos, _image, _skipButton);
 Task<Ref<VoicePlayer>> SplashScreen::PlayAsync(std::string cueSheetName) {
   Scene::FindComponent<ApplicationManager>()->InitializeCri();
   const auto voices = New<VoicePlayer>(cueSheetName);
+  AndroidBackKey::RegisterClickCallback(_skipButton);
   for (const CompanyLogo& logo : _logos) co_await ShowLogoAsync(logo, voices);
   co_await Tween::Fade(_canvasGroup, 0, FadeSeconds);
   co_return voices;

@@ -16,7 +16,7 @@ struct CompanyLogo {
   GROUP_FIELDS(CompanyLogo, Logo, CallCueName);
 };
 
-/// The makers' logos, each with its spoken call. A tap skips one.
+/// The makers' logos, each with its spoken call. A tap, Space, Return or the back key skips one.
 class SplashScreen : public Component {
   COMPONENT(SplashScreen, Component);
 

@@ -71,6 +71,11 @@ Task<> TitlePresenter::InitializeAsync() {
   AddSE(_movieButton->OnClick()).Subscribe(this, [this] { return PlayMovieAsync(); });
   AddSE(_deleteAssetsButton->OnClick()).Subscribe(this, [this] { return ConfirmClearCacheAsync(); });
   AddSE(_menuButton->OnClick()).Subscribe(this, [this] { return OpenMenuAsync(); });
+  // The logos and the movie take the key for themselves while they play.
+  AndroidBackKey::RegisterCallback(this, [] {
+    ConfirmQuitAsync().Forget();
+    return true;
+  });
   return {};
 }
 
@@ -79,11 +84,6 @@ Task<> TitlePresenter::FinishOpenAsync() {
   _voicePlayer = co_await _splashScreen->PlayAsync(CueSheetName);
   _splashScreen->DestroyObject();
   co_await _openingMovie->PlayAndWaitFinishedAsync();
-  // Until now the back key has skipped the logos and the movie.
-  AndroidBackKey::RegisterCallback(this, [] {
-    ConfirmQuitAsync().Forget();
-    return true;
-  });
 
   PlayTitleSoundsAsync().Forget();
   _view->ShowAsync().Forget();
