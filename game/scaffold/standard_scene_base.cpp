@@ -13,10 +13,16 @@ REGISTER(StandardSceneBase, _backgroundModule, _backButtonModule, _titleHeaderMo
 REGISTER(DisableTransitionSceneBase);
 
 Task<> StandardSceneBase::OpenAsync() {
+  _isOpen = true;
+  if (const auto title = std::exchange(_pendingTitle, std::nullopt)) SetTitle(title->first, title->second);
   return WhenAll(Base::OpenAsync(), _backgroundModule->ShowAsync(BackgroundMode(), BackgroundTexturePath()));
 }
 
 void StandardSceneBase::SetTitle(const std::string& categoryName, const std::string& sceneName) {
+  if (!_isOpen) {
+    _pendingTitle.emplace(categoryName, sceneName);
+    return;
+  }
   _titleHeaderModule->UpdateData(categoryName, sceneName);
 }
 

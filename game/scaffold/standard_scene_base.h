@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "game/app/modules/fade_module_base.h"
 #include "game/scaffold/background_module.h"
 
@@ -23,7 +27,8 @@ class StandardSceneBase : public FadeModuleBase {
   /// A picture, which takes the place of the mode's background.
   virtual std::string BackgroundTexturePath() const { return {}; }
 
-  /// Shows the screen's name, under its category.
+  /// Shows the screen's name, under its category. Set while the screen loads, it waits until the screen opens, so
+  /// the screen being left keeps its own name meanwhile, and for good if the new one fails to load.
   void SetTitle(const std::string& categoryName, const std::string& sceneName = {});
 
   Module<BackgroundModule> _backgroundModule;
@@ -31,6 +36,10 @@ class StandardSceneBase : public FadeModuleBase {
   Module<TitleHeaderModule> _titleHeaderModule;
   Module<StatusHeaderModule> _statusHeaderModule;
   Module<MenuButtonModule> _menuButtonModule;
+
+ private:
+  std::optional<std::pair<std::string, std::string>> _pendingTitle;
+  bool _isOpen = false;
 };
 
 /// An editing screen: it can be left only by the back button, which asks first when there are unsaved changes.
