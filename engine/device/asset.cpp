@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/asset_bundle.h"
 #include "engine/render/background_decoding.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 
@@ -75,9 +76,22 @@ Ref<RefCounted> AssetType::Import(const AssetSource& source) const {
 Task<Ref<RefCounted>> AssetType::ImportAsync(AssetType type, std::string name, Bytes data) {
   const bool isPicture = type == Of<Texture>() || type == Of<Sprite>();
   if (!isPicture) co_return type.Import({.Name = name, .Data = data});
+  // The card makes room for the picture while it is decoded.
+  const Vector2Int size = StatedPictureSize(data);
+  Ref<Texture> texture;
+  if (size.x > 0 && size.y > 0 && std::max(size.x, size.y) <= Bitmap::MaxSide) {
+    texture = New<Texture>(size.x, size.y);
+    // All of its pixels are still to come.
+    texture->Repaint(nullptr);
+    GraphicsDevice::Reserve(*texture);
+  }
   PreparedPicture picture = co_await RunOnWorker(
       [data = std::move(data)] { return PreparedPicture::Decode(std::vector<uint8_t>(data.begin(), data.end())); });
-  const auto texture = New<Texture>(std::move(picture));
+  if (texture && texture->Size() == ToVector2({picture.UpsideDown.Width(), picture.UpsideDown.Height()})) {
+    texture->Adopt(std::move(picture));
+  } else {
+    texture = New<Texture>(std::move(picture));
+  }
   texture->Name = std::move(name);
   if (type == Of<Sprite>()) co_return SpriteOf(texture);
   co_return texture;

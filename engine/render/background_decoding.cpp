@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/core/failures.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -10,19 +11,6 @@ namespace {
 
 /// Smaller pictures are unpacked sooner than a thread starts.
 constexpr int FewestPixels = 128 * 128;
-
-/// The size that a PNG or JPEG file states, or zero.
-Vector2Int StatedSize(std::span<const uint8_t> file) {
-  const auto numberAt = [file](size_t at) { return at + 1 < file.size() ? file[at] << 8 | file[at + 1] : 0; };
-  constexpr int PngStart = 0x8950, JpegStart = 0xFFD8, BaselineFrame = 0xFFC0, ProgressiveFrame = 0xFFC2;
-  if (numberAt(0) == PngStart && numberAt(16) == 0 && numberAt(20) == 0) return {numberAt(18), numberAt(22)};
-  if (numberAt(0) != JpegStart) return {};
-  for (size_t segment = 2; segment < file.size(); segment += 2 + numberAt(segment + 2)) {
-    const int marker = numberAt(segment);
-    if (marker == BaselineFrame || marker == ProgressiveFrame) return {numberAt(segment + 7), numberAt(segment + 5)};
-  }
-  return {};
-}
 
 /// Takes over the pixels that another thread has unpacked.
 class ArrivingTexture : public Texture {
@@ -47,13 +35,27 @@ class ArrivingTexture : public Texture {
 
 }  // namespace
 
+Vector2Int StatedPictureSize(std::span<const uint8_t> file) {
+  const auto numberAt = [file](size_t at) { return at + 1 < file.size() ? file[at] << 8 | file[at + 1] : 0; };
+  constexpr int PngStart = 0x8950, JpegStart = 0xFFD8, BaselineFrame = 0xFFC0, ProgressiveFrame = 0xFFC2;
+  if (numberAt(0) == PngStart && numberAt(16) == 0 && numberAt(20) == 0) return {numberAt(18), numberAt(22)};
+  if (numberAt(0) != JpegStart) return {};
+  for (size_t segment = 2; segment < file.size(); segment += 2 + numberAt(segment + 2)) {
+    const int marker = numberAt(segment);
+    if (marker == BaselineFrame || marker == ProgressiveFrame) return {numberAt(segment + 7), numberAt(segment + 5)};
+  }
+  return {};
+}
+
 Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
-  const Vector2Int size = StatedSize(file);
+  const Vector2Int size = StatedPictureSize(file);
   if (std::max(size.x, size.y) > Bitmap::MaxSide || size.x * size.y < FewestPixels) return Texture::Decode(file);
   auto decode = [copy = std::vector(file.begin(), file.end())]() mutable {
     return PreparedPicture::Decode(std::move(copy));
   };
-  return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
+  const auto texture = New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
+  GraphicsDevice::Reserve(*texture);
+  return texture;
 }
 
 }  // namespace Engine

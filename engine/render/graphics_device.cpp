@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
@@ -36,6 +38,9 @@ const Shader BlurPass("Hidden/BlurPass", R"(
     return vec4(sum.rgb, 1.0);
   }
 )");
+
+/// The device once it has started.
+std::atomic<GraphicsDevice*> started = nullptr;
 
 /// Handles of dead textures. It is never destroyed, because textures in static storage may die after it would.
 struct Graveyard {
@@ -70,11 +75,11 @@ Vector4 UnitNumber(int unit) { return {static_cast<float>(unit)}; }
 }  // namespace
 
 GraphicsDevice& GraphicsDevice::Get() {
-  static auto* instance = new GraphicsDevice;
-  return *instance;
+  static auto* device = started = new GraphicsDevice;
+  return *device;
 }
 
-GraphicsDevice::GraphicsDevice() {
+GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   Window::Get();
   _sceneGeometry = CreateGeometry();
   _quadGeometry = CreateGeometry();
@@ -146,6 +151,13 @@ Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
   return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;
 }
 
+void GraphicsDevice::Reserve(Texture& texture) {
+  GraphicsDevice* device = started.load();
+  if (!device || texture._handle || std::this_thread::get_id() != device->_thread) return;
+  glActiveTexture(GL_TEXTURE0 + ScratchUnit);
+  device->Allocate(texture);
+}
+
 void GraphicsDevice::Allocate(Texture& texture) {
   const bool isAlpha = texture.Format() == PixelFormat::Alpha;
   glGenTextures(1, &texture._handle);
@@ -156,6 +168,7 @@ void GraphicsDevice::Allocate(Texture& texture) {
     // Room for its smaller copies too: adding a level later has the driver copy the whole picture anew.
     const auto levels = static_cast<GLsizei>(MipmapSizes({texture.Width(), texture.Height()}).size() + 1);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    texture._hasMipmapRoom = true;
     return;
   }
   const size_t size = static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4);
@@ -210,14 +223,13 @@ void GraphicsDevice::UploadPrepared(Texture& texture) {
 
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  const bool isNew = texture._handle == 0;
-  if (isNew) Allocate(texture);
+  if (!texture._handle) Allocate(texture);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
 
   if (texture._staleTop < texture._staleBottom) {
     const bool isWhole = texture._staleBottom - texture._staleTop == texture.Height();
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
-    texture._hasMipmaps = isNew && isWhole && texture.Format() != PixelFormat::Alpha;
+    texture._hasMipmaps = texture._hasMipmapRoom && texture._uploadNumber == 0 && isWhole;
     texture.Settle();
     if (texture._isUpsideDown && texture._hasMipmaps) {
       UploadPrepared(texture);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "engine/render/batcher.h"
@@ -18,6 +19,9 @@ class GraphicsDevice {
   static GraphicsDevice& Get();
   /// May be called from any thread.
   static void ReleaseLater(unsigned texture, unsigned framebuffer);
+  /// Makes room on the card for a texture ahead of its first picture, as the driver takes a while to clear it. Does
+  /// nothing before OpenGL has started or away from its thread.
+  static void Reserve(Texture& texture);
 
   /// Whether the processor does the drawing, at a price for every pixel of every layer.
   bool IsSoftware() const { return _isSoftware; }
@@ -106,6 +110,7 @@ class GraphicsDevice {
   Ground _ground;
   bool _isSoftware = false;
   int _uploadCount = 0;
+  std::thread::id _thread;
   int _textureSlots = Batch::TextureSlots;
   float _time = 0;
   int _frame = 0;

@@ -20,7 +20,6 @@ Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixel
 
 Texture::Texture(PreparedPicture picture) : Texture(picture.UpsideDown.Width(), picture.UpsideDown.Height()) {
   Adopt(std::move(picture));
-  _staleBottom = _height;
 }
 
 Texture::Texture(int width, int height, PixelFormat format) : _width(width), _height(height), _format(format) {
@@ -66,11 +65,14 @@ void Texture::Adopt(PreparedPicture picture) {
       picture.UpsideDown.Format() != _format) {
     throw ArgumentError("A prepared picture must be of its texture's size and format.");
   }
+  _pendingPaint = nullptr;
   _pixels = std::move(picture.UpsideDown);
   _isUpsideDown = true;
   _isOpaque = picture.IsOpaque;
   _mipmaps = std::move(picture.Mipmaps);
   _file = std::move(picture.File);
+  _staleTop = 0;
+  _staleBottom = _height;
 }
 
 void Texture::Settle() {

@@ -50,10 +50,10 @@ class Texture : public RefCounted {
   virtual const Bitmap& ReadPixels();
   std::vector<uint8_t> EncodePng() { return ReadPixels().EncodePng(); }
 
- protected:
-  /// Takes over pixels prepared for the graphics card, which must be of the texture's size.
+  /// Replaces all pixels by ones prepared for the graphics card, which must be of the texture's size and format.
   void Adopt(PreparedPicture picture);
 
+ protected:
   Bitmap _pixels;
 
  private:
@@ -79,6 +79,7 @@ class Texture : public RefCounted {
   int _staleBottom = 0;
   unsigned _handle = 0;
   unsigned _framebuffer = 0;
+  bool _hasMipmapRoom = false;
   bool _hasMipmaps = false;
   bool _isOpaque = false;
   /// Tells apart all contents that any texture has had on the card.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/graphics_device.h"
 #include "engine/render/texture.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/font.h"
@@ -21,6 +22,8 @@ constexpr int ShelfStep = 8;
 /// One texture, filled shelf by shelf.
 class AtlasPage {
  public:
+  AtlasPage() { GraphicsDevice::Reserve(*_texture); }
+
   const AtlasEntry* Find(const Glyph& glyph, int resolution) const {
     const auto found = _entries.find({&glyph, resolution});
     return found == _entries.end() ? nullptr : &found->second;
