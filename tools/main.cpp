@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 bool RunMonkey(const fs::path& opening, int touches, int failingPercent, const RunOptions& options) {
   Script script =
       ReadScript(opening.empty() ? fs::path(VELK_SOURCE_DIR) / "tests/journeys/robustness/well_off.steps" : opening);
-  std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2}", touches, options.Seed, failingPercent));
+  std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2} verbose={3}", touches, options.Seed,
+                                         failingPercent, options.Verbose ? 1 : 0));
   script.push_back(ReadScript(step, "monkey").front());
   return RunScript(script, options);
 }

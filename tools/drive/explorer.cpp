@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
-#include "pumice/popup/popup_content_base.h"
+#include "game/ui/widgets/hold_button.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/gallery.h"
 
@@ -12,44 +12,97 @@ namespace {
 
 /// How much of a place's appeal rubs off on a control that leads there.
 constexpr float Foresight = 0.7f;
+/// The ways are followed this far.
+constexpr int Sweeps = 6;
+/// While a place has controls that were never touched, the others are worth this share of their appeal, so that a
+/// screen is tried out before the monkey wanders off.
+constexpr float Leaving = 0.25f;
+
+float NoveltyOf(int tries) { return 1.0f / static_cast<float>((1 + tries) * (1 + tries)); }
+
+/// A place that has never been chosen in has everything still to try.
+float ProspectIn(const std::map<std::string, float>& prospects, const std::string& place) {
+  const auto found = prospects.find(place);
+  return found != prospects.end() ? found->second : 1.0f;
+}
 
 }  // namespace
 
-void Explorer::Look() {
-  const auto scene = Pumice::SceneManager::CurrentScene();
-  const auto popups = Scene::FindComponents<Pumice::Popup::PopupContentBase>();
-  for (const auto& module : Scene::FindComponents<Pumice::ModuleBase>()) _reached.insert(module->GetType().Name());
-  for (const auto& popup : popups) _reached.insert(popup->GetType().Name());
+Explorer::Explorer() : _screens(Gallery::ScreenClasses()) {}
 
+void Explorer::Look() {
+  std::string popup;
+  for (const auto& component : Scene::FindComponents<Component>()) {
+    const Type& type = component->GetType();
+    if (!_screens.contains(type.Name())) continue;
+    _reached.insert(type.Name());
+    if (Gallery::IsPopup(type)) popup = type.Name();
+  }
+  const auto scene = Pumice::SceneManager::CurrentScene();
   std::string place = scene ? scene->GetType().Name() : "";
-  if (popups.Any()) place += "/" + popups.Last()->GetType().Name();
+  if (!popup.empty()) place += "/" + popup;
   if (place == _place) return;
   _place = place;
   if (_lastChosen) std::exchange(_lastChosen, nullptr)->LeadsTo = place;
 }
 
-Ref<GameObject> Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomSource& random) {
-  const auto memories = controls.Select([this](const auto& object) { return &_controls[_place + object->Path()]; });
-  const auto appeals = memories.Select([this](const Control* control) { return AppealOf(*control); });
-  _appeals[_place] = appeals.Max();
+std::map<std::string, float> Explorer::Prospects() const {
+  std::map<std::string, float> prospects;
+  const auto prospectOf = [&](const std::string& place) {
+    return place == _place ? 0.0f : ProspectIn(prospects, place);
+  };
+  for (int sweep = 0; sweep < Sweeps; ++sweep) {
+    for (const auto& [place, controls] : _controls) {
+      if (place == _place) continue;
+      float best = 0;
+      for (const auto& [path, control] : controls) {
+        best = std::max(best, NoveltyOf(control.Tries));
+        if (!control.LeadsTo.empty()) best = std::max(best, Foresight * prospectOf(control.LeadsTo));
+      }
+      prospects[place] = best;
+    }
+  }
+  return prospects;
+}
+
+Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomSource& random) {
+  Array<Touch> touches;
+  for (const auto& control : controls) {
+    touches.Add({control});
+    if (control->GetComponent<Game::HoldButton>()) touches.Add({control, true});
+  }
+  auto& known = _controls[_place];
+  const auto memories = touches.Select(
+      [&](const Touch& touch) { return &known[touch.Control->Path() + (touch.Holds ? " (held)" : "")]; });
+  _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
+
+  const auto prospects = Prospects();
+  // The cells of a list, tapped or held, together weigh as much as one button: otherwise a list of twenty icons
+  // would be touched forty times as often as the button that closes it.
+  std::map<std::string, int> sharers;
+  for (const Touch& touch : touches) ++sharers[touch.Control->Path()];
+  Array<float> appeals;
+  for (int index = 0; index < touches.Count(); ++index) {
+    const Control& control = *memories[index];
+    float appeal = NoveltyOf(control.Tries);
+    if (!control.LeadsTo.empty() && control.LeadsTo != _place)
+      appeal = std::max(appeal, Foresight * ProspectIn(prospects, control.LeadsTo));
+    if (_hasUntried && control.Tries > 0) appeal *= Leaving;
+    appeals.Add(appeal / static_cast<float>(sharers[touches[index].Control->Path()]));
+  }
 
   int index = 0;
-  for (float left = random.Value() * appeals.Sum(); index + 1 < controls.Count() && (left -= appeals[index]) > 0;) {
+  for (float left = random.Value() * appeals.Sum(); index + 1 < touches.Count() && (left -= appeals[index]) > 0;) {
     ++index;
   }
   _lastChosen = memories[index];
   ++_lastChosen->Tries;
-  return controls[index];
-}
-
-float Explorer::AppealOf(const Control& control) {
-  const float novelty = 1.0f / static_cast<float>((1 + control.Tries) * (1 + control.Tries));
-  return control.LeadsTo.empty() ? novelty : std::max(novelty, Foresight * _appeals[control.LeadsTo]);
+  return touches[index];
 }
 
 std::string Explorer::Report() const {
   Array<std::string> reached, missed;
-  for (const std::string& name : Gallery::ScreenClasses()) (_reached.contains(name) ? reached : missed).Add(name);
+  for (const std::string& name : _screens) (_reached.contains(name) ? reached : missed).Add(name);
   return Format("reached {0}: {1}\nmissed {2}: {3}\n", reached.Count(), Join(" ", reached), missed.Count(),
                 Join(" ", missed));
 }

@@ -12,12 +12,24 @@ namespace Tools {
 using namespace Engine;
 
 /// The monkey's memory of the game: which controls it has tried, and where they led. It favours what it has tried
-/// least, and the ways to places that still have something new.
+/// least, tries out a screen before it leaves, and then takes the ways to places that still have something new.
 class Explorer {
  public:
+  Explorer();
+
   /// Notes where the player is now.
   void Look();
-  Ref<GameObject> Choose(const Array<Ref<GameObject>>& controls, RandomSource& random);
+
+  /// A control, and whether to hold it rather than tap it.
+  struct Touch {
+    Ref<GameObject> Control;
+    bool Holds = false;
+  };
+  /// A button that does something else when held offers both touches, which are remembered apart.
+  Touch Choose(const Array<Ref<GameObject>>& controls, RandomSource& random);
+
+  /// Whether the place had controls that were never touched, when it was last chosen in.
+  bool HasUntried() const { return _hasUntried; }
 
   /// The scene and the top popup.
   const std::string& Place() const { return _place; }
@@ -27,17 +39,22 @@ class Explorer {
  private:
   struct Control {
     int Tries = 0;
+    /// The place that it last led to, if it led away.
     std::string LeadsTo;
   };
 
-  float AppealOf(const Control& control);
+  /// How much new each place still offers, nearby or down the ways from it, seen from here. The ways back to
+  /// here count for nothing, or a button that only opens a notice would borrow the appeal of the screen that it
+  /// returns to.
+  std::map<std::string, float> Prospects() const;
 
   std::string _place;
   /// By place and path, so that the cells of a list count as one.
-  std::map<std::string, Control> _controls;
+  std::map<std::string, std::map<std::string, Control>> _controls;
   Control* _lastChosen = nullptr;
-  /// Of the best control of each place, when it was last seen.
-  std::map<std::string, float> _appeals;
+  bool _hasUntried = false;
+  /// The classes of all scenes and popups, and of those seen so far.
+  std::set<std::string> _screens;
   std::set<std::string> _reached;
 };
 

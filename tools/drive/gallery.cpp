@@ -25,11 +25,7 @@ bool DerivesFrom(const Type& type, std::string_view base) {
   return type.Name() == base || (type.BaseType() && DerivesFrom(*type.BaseType(), base));
 }
 
-bool IsPopup(const Type& type) {
-  return DerivesFrom(type, "PopupContentBase") || DerivesFrom(type, "FullScreenPopupContentBase");
-}
-
-bool IsScreen(const Type& type) { return DerivesFrom(type, "ModuleBase") || IsPopup(type); }
+bool IsScreen(const Type& type) { return DerivesFrom(type, "ModuleBase") || Gallery::IsPopup(type); }
 
 bool IsFading(const GameObject& object) {
   return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
@@ -54,6 +50,10 @@ Gallery::Gallery(std::filesystem::path folder) : _folder(std::move(folder)) {
     if (!exists(PictureOf(_folder, name))) _wanted[name] = 0;
   }
   _frames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { Watch(); });
+}
+
+bool Gallery::IsPopup(const Type& type) {
+  return DerivesFrom(type, "PopupContentBase") || DerivesFrom(type, "FullScreenPopupContentBase");
 }
 
 std::filesystem::path Gallery::PictureOf(const std::filesystem::path& folder, const std::string& screenClass) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/reactive/observable.h"
+#include "engine/scene/type.h"
 
 namespace Tools {
 
@@ -23,6 +24,8 @@ class Gallery {
   static std::filesystem::path FaultsOf(const std::filesystem::path& folder, const std::string& screenClass);
   /// The classes at the roots of the scene and popup templates.
   static std::set<std::string> ScreenClasses();
+  /// Whether the class is a popup's content, which lies over the scene and over the popups before it.
+  static bool IsPopup(const Engine::Type& type);
   bool WantsWhatShows() const { return !Showing().empty(); }
   /// Whether a wanted screen is showing that has yet to settle.
   bool IsSettling() const;

@@ -28,6 +28,8 @@ constexpr double LongestWithoutControls = 60;
 /// So is one that this many touches do not leave.
 constexpr int MostTouchesInOnePlace = 400;
 constexpr double PatienceSeconds = 1.5;
+/// Long enough for a button that does something else when held.
+constexpr double HoldSeconds = 0.8;
 /// Nothing is drawn otherwise.
 constexpr int TouchesBetweenDrawings = 40;
 constexpr size_t TrailLength = 14;
@@ -49,7 +51,7 @@ Disposable ExcuseFailedCalls() {
 /// Touches at random, mostly where something can be touched. The same seed repeats a run.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed) : _driver(driver), _random(seed) {}
+  Monkey(Driver& driver, uint64_t seed, bool tells) : _driver(driver), _random(seed), _tells(tells) {}
 
   void Play(int touches) {
     for (int touch = 1; touch <= touches; ++touch) {
@@ -74,6 +76,7 @@ class Monkey {
 
   void Note(const std::string& deed) {
     _trail.push_back(_explorer.Place() + ": " + deed);
+    if (_tells) std::cout << _trail.back() << std::endl;
     if (_trail.size() > TrailLength) _trail.pop_front();
   }
 
@@ -87,9 +90,11 @@ class Monkey {
     if (++_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
     if (const auto field = Keyboard::Receiver()) Type(*field);
     const int roll = _random.Range(0, 100);
-    if (roll < 74) {
-      const Vector2 point = AnyControl();
-      _driver.Tap(point, roll < 5 ? 0.8 : 0);
+    // The back key would leave before everything here has been tried.
+    const bool isBackTooSoon = roll >= 95 && roll < 99 && _explorer.HasUntried();
+    if (roll < 74 || isBackTooSoon) {
+      const auto [point, holds] = AnyControl();
+      _driver.Tap(point, holds || roll < 5 ? HoldSeconds : 0);
     } else if (roll < 80) {
       TapTwoAtOnce();
     } else if (roll < 86) {
@@ -122,7 +127,8 @@ class Monkey {
 
   Vector2 AnyPoint() { return Vector2{_random.Value(), _random.Value()} * Screen::Size(); }
 
-  Vector2 AnyControl() {
+  /// Where to touch, and whether to hold.
+  std::pair<Vector2, bool> AnyControl() {
     Array<Ref<GameObject>> controls;
     double lastTry = Time::UnscaledNow();
     _driver.WaitOut(
@@ -140,15 +146,16 @@ class Monkey {
         },
         LongestWithoutControls);
     Look();
-    const auto control = _explorer.Choose(controls, _random);
+    const auto [control, holds] = _explorer.Choose(controls, _random);
     const ScreenView view;
-    Note("tap " + control->Name() + " " + Replace(Utf16Substring(view.TextOf(*control), 0, 20), "\n", ""));
-    return view.PointOf(*control);
+    Note(Format("{0} {1} {2}", holds ? "hold" : "tap", control->Name(),
+                Replace(Utf16Substring(view.TextOf(*control), 0, 20), "\n", "")));
+    return {view.PointOf(*control), holds};
   }
 
   void TapTwoAtOnce() {
-    const Vector2 first = AnyControl();
-    InputFeed::Press(1, AnyControl());
+    const Vector2 first = AnyControl().first;
+    InputFeed::Press(1, AnyControl().first);
     InputFeed::Release(1);
     Note("(both at once)");
     _driver.Tap(first);
@@ -184,6 +191,8 @@ class Monkey {
   RandomSource _random;
   Explorer _explorer;
   Disposable _lag;
+  /// Whether each deed is printed as it is done.
+  bool _tells;
   int _touchesHere = 0;
   /// The latest deeds, for a failure's message.
   std::deque<std::string> _trail;
@@ -192,6 +201,7 @@ class Monkey {
 void RunMonkey(Driver& driver, const Step& step) {
   const int seed = static_cast<int>(step.NumberOption("seed", 1));
   const int failing = static_cast<int>(step.NumberOption("failing", 0));
+  const bool tells = step.NumberOption("verbose", 0) != 0;
   Log::SetLevel(LogLevel::Warning);
   const Disposable excuse = failing > 0 ? ExcuseFailedCalls() : Disposable();
   const auto failCalls = [&](int percent) {
@@ -200,14 +210,15 @@ void RunMonkey(Driver& driver, const Step& step) {
     StepDefinition::Of(order).Run(driver, order);
   };
   failCalls(failing);
-  Monkey(driver, seed).Play(static_cast<int>(step.Number(0)));
+  Monkey(driver, seed, tells).Play(static_cast<int>(step.Number(0)));
   // This also notices a server that has crashed, which would pass for one more failed call.
   failCalls(0);
 }
 
-const StepDefinition monkey("monkey TOUCHES [seed=N] [failing=PERCENT]",
-                            "random touches, with some server calls failing; fails on a logged error or a dead end",
-                            &RunMonkey);
+const StepDefinition monkey(
+    "monkey TOUCHES [seed=N] [failing=PERCENT] [verbose=1]",
+    "random touches, with some server calls failing, each printed if verbose; fails on a logged error or a dead end",
+    &RunMonkey);
 
 }  // namespace
 }  // namespace Tools
