@@ -97,7 +97,7 @@ bool MusicSelectModel::SwitchChartDifficulty(ChartDifficulty difficulty) {
 
 void MusicSelectModel::UpdateScoreViewType(ScoreViewType type) {
   _scoreViewType = type;
-  UpdateSetting(CurrentSetting());
+  Refresh();
 }
 
 Task<> MusicSelectModel::SearchMusicAsync(std::string keyword) {
@@ -116,7 +116,7 @@ void MusicSelectModel::ApplySearch(std::optional<Array<int>> musicIds, std::stri
   _filteredMusicIds = std::move(musicIds);
   _searchKeyword.SetValue(std::move(keyword));
   _selectedTag.SetValue(std::move(tag));
-  UpdateSetting(CurrentSetting());
+  Refresh();
 }
 
 MusicSelectFilteredModel::MusicSelectFilteredModel(const Array<int>& musicIds, ChartDifficulty difficulty) {

@@ -17,6 +17,8 @@ class SortFilterModelBase : public RefCounted {
   void UpdateSetting(Ref<SortFilterSetting> setting);
   void ToggleSortDirection();
   void ResetAll() { UpdateSetting(_defaultSetting); }
+  /// Publishes the setting again, unchanged and without saving, for a change in what it is applied to.
+  void Refresh() { _onUpdateSetting.OnNext(CurrentSetting()); }
   Observable<Ref<SortFilterSetting>> OnUpdateSetting() const { return _onUpdateSetting; }
 
   /// Whether a group that has an "all" entry is narrowed.

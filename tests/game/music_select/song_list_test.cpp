@@ -1,3 +1,4 @@
+#include "engine/device/preferences.h"
 #include "game/app/player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/difficulty/difficulty_select_model.h"
@@ -66,6 +67,16 @@ TEST_F(SongListTest, ARecommendedChartClearsTheFiltersThatHideIt) {
   const auto list = OpenList();
   EXPECT_EQ(list->GetSelectedChartModel()->Master->Id, 22);
   EXPECT_EQ(Shown(*list), (Array<int>{42, 22}));
+}
+
+TEST_F(SongListTest, RefreshingTheListWritesNothing) {
+  SaveSetting(MusicSortType::BPM, SortDirection::Ascending);
+  const auto list = OpenList();
+  int published = 0;
+  const Disposable listening = list->OnUpdateSetting().Subscribe([&] { ++published; });
+  list->UpdateScoreViewType(ScoreViewType::TechnicalScore);
+  EXPECT_EQ(published, 1);
+  EXPECT_FALSE(Preferences::HasKey(MusicSelectSaveData::SaveDataKey()));
 }
 
 TEST_F(SongListTest, ASongThatLacksTheDifficultyKeepsItsChart) {
