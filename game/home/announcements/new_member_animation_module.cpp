@@ -1,5 +1,6 @@
 #include "game/home/announcements/new_member_animation_module.h"
 
+#include "game/app/android_back_key.h"
 #include "game/app/download/download_module.h"
 #include "game/gacha/gacha_save_data.h"
 #include "game/home/announcements/new_member_performances.h"
@@ -39,6 +40,7 @@ Task<> NewMemberAnimationModule::InitializeAsync() {
 
 Task<> NewMemberAnimationModule::PlayAnimationAsync() {
   _skipButton->OnClick().Subscribe(this, [this] { _skip.Cancel(); });
+  AndroidBackKey::RegisterClickCallback(_skipButton);
   const auto intros = _performanceDataList.Select([](const auto& data) { return data.IntroIndex(); }).Distinct();
   for (const int intro : intros) {
     SoundPlayer::Play(OutgameSE::NewMemberNotice);

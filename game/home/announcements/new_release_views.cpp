@@ -1,5 +1,7 @@
 #include "game/home/announcements/new_release_views.h"
 
+#include "game/app/android_back_key.h"
+
 #include "game/home/skippable.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"
@@ -25,6 +27,7 @@ Task<> PlayIntroAsync(Ref<Animation> intro) {
 
 Task<> WaitForNextAsync(Ref<Button> button) {
   button->SetActive(true);
+  AndroidBackKey::RegisterClickCallback(button);
   co_await AddSE(button->OnClick()).FirstAsync();
   button->SetActive(false);
 }
@@ -119,6 +122,7 @@ Task<> MultiReleaseAnimationView::PlayAnimationAsync(Array<ReleasedSong> songs) 
     skip.Cancel();
     _listView->UpdateSelection(last);
   });
+  AndroidBackKey::RegisterClickCallback(_skipButton);
   co_await afterRows(rows.Count());
   _skipButton->SetActive(false);
   co_await WaitForNextAsync(_nextButton);

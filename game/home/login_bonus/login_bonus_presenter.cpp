@@ -1,6 +1,7 @@
 #include "game/home/login_bonus/login_bonus_presenter.h"
 
 #include "engine/render/canvas.h"
+#include "game/app/android_back_key.h"
 #include "game/app/player.h"
 #include "game/home/login_bonus/login_bonus_cell.h"
 #include "game/home/skippable.h"
@@ -77,6 +78,7 @@ Task<> LoginBonusView::UpdateGetRewardAsync(CancellationToken skip) {
     co_await SkippableAsync(Delay(GetRewardInterval), skip);
   }
   _nextButton->SetActive(true);
+  AndroidBackKey::RegisterClickCallback(_nextButton);
 }
 
 Task<> LoginBonusView::WaitForNextTapAsync() { return AddSE(_nextButton->OnClick()).FirstAsync(); }
@@ -95,6 +97,8 @@ Task<> LoginBonusPresenter::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {
 Task<> LoginBonusPresenter::ShowAsync() {
   const CancellationTokenSource skip;
   _skipButton->OnClick().Subscribe(this, [skip] { skip.Cancel(); });
+  // The title is still the current scene, and would otherwise take the key to ask about quitting.
+  AndroidBackKey::RegisterClickCallback(_skipButton);
   co_await _view->UpdateAsync(_characterModule, skip.Token());
   co_await _view->UpdateGetRewardAsync(skip.Token());
   co_await _view->WaitForNextTapAsync();

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/rpc/rpc_exception.h"
+#include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/home/home_presenter.h"
 #include "game/home/skippable.h"
@@ -75,6 +76,9 @@ Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
 
 Task<> LoginCampaignBonusPresenter::InitializeAsync(int loginBonusId) {
   _skipButton->OnClick().Subscribe(this, [this] { _skip.Cancel(); });
+  // Over the home's loading the title is still the current scene, and would otherwise take the key to ask about
+  // quitting.
+  AndroidBackKey::RegisterClickCallback(_skipButton);
   return _view->ShowBackgroundAsync(LoginBonusMaster::Get(loginBonusId));
 }
 
@@ -94,7 +98,7 @@ Task<> LoginCampaignBonusPresenter::ShowAsync(Map<int, int> progress, bool isSho
 
 Task<> LoginCampaignBonusPresenter::WaitForTapAsync() {
   co_await Tween::Fade(_tapToNextCanvasGroup, 1, PromptFadeTime);
-  co_await WaitUntil(&Input::PrimaryUp);
+  co_await WaitUntil([] { return Input::PrimaryUp() || Input::BackKeyDown(); });
   _tapToNextCanvasGroup->SetAlpha(0);
 }
 
