@@ -89,6 +89,8 @@ Task<Ref<RefCounted>> AssetType::ImportAsync(AssetType type, std::string name, B
       [data = std::move(data)] { return PreparedPicture::Decode(std::vector<uint8_t>(data.begin(), data.end())); });
   if (texture && texture->Size() == ToVector2({picture.UpsideDown.Width(), picture.UpsideDown.Height()})) {
     texture->Adopt(std::move(picture));
+    // Waiting for its first picture would keep both its pixels and its room on the card.
+    GraphicsDevice::Preload(*texture);
   } else {
     texture = New<Texture>(std::move(picture));
   }

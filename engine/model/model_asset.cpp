@@ -3,6 +3,7 @@
 #include "engine/core/binary_io.h"
 #include "engine/device/asset.h"
 #include "engine/render/background_decoding.h"
+#include "engine/render/graphics_device.h"
 #include "engine/serialization/message_pack.h"
 
 namespace Engine {
@@ -23,6 +24,8 @@ ModelAsset::ModelAsset(std::span<const uint8_t> file) {
   BinaryReader reader(file, Signature);
   _rig = MessagePack::Deserialize<ModelRig>(reader.ReadBlock());
   _atlas = DecodeInBackground(reader.ReadBlock());
+  // A model is loaded to be shown, so the card makes room for its pictures while they are decoded.
+  GraphicsDevice::Reserve(*_atlas);
 }
 
 std::vector<uint8_t> ModelAsset::Write(const ModelRig& rig, std::span<const uint8_t> atlasPng) {

@@ -3,7 +3,6 @@
 #include <future>
 
 #include "engine/core/failures.h"
-#include "engine/render/graphics_device.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -53,9 +52,7 @@ Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
   auto decode = [copy = std::vector(file.begin(), file.end())]() mutable {
     return PreparedPicture::Decode(std::move(copy));
   };
-  const auto texture = New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
-  GraphicsDevice::Reserve(*texture);
-  return texture;
+  return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
 }
 
 }  // namespace Engine

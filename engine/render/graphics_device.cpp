@@ -221,8 +221,24 @@ void GraphicsDevice::UploadPrepared(Texture& texture) {
   }
 }
 
+void GraphicsDevice::Preload(Texture& texture) {
+  GraphicsDevice* device = started.load();
+  if (!device || std::this_thread::get_id() != device->_thread) return;
+  glActiveTexture(GL_TEXTURE0 + ScratchUnit);
+  device->Ready(texture);
+}
+
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   glActiveTexture(GL_TEXTURE0 + unit);
+  Ready(texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void GraphicsDevice::Ready(Texture& texture) {
   if (!texture._handle) Allocate(texture);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
 
@@ -241,11 +257,6 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
       }
     }
     texture._uploadNumber = ++_uploadCount;
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
 }
 

@@ -22,6 +22,8 @@ class GraphicsDevice {
   /// Makes room on the card for a texture ahead of its first picture, as the driver takes a while to clear it. Does
   /// nothing before OpenGL has started or away from its thread.
   static void Reserve(Texture& texture);
+  /// Hands a texture's pixels to the card now instead of in the first frame that shows it, under the same conditions.
+  static void Preload(Texture& texture);
 
   /// Whether the processor does the drawing, at a price for every pixel of every layer.
   bool IsSoftware() const { return _isSoftware; }
@@ -93,6 +95,8 @@ class GraphicsDevice {
   Ref<RenderTexture> BlurredCopy(RenderTexture* source, const Material& material);
 
   void Bind(Texture& texture, int unit, bool mayShrink = true);
+  /// Gives the texture on the active unit its room and its current pixels.
+  void Ready(Texture& texture);
   void Allocate(Texture& texture);
   void Upload(Texture& texture);
   void UploadPrepared(Texture& texture);
