@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_player.h"
@@ -124,6 +126,64 @@ TEST_F(AudioPlayerTest, TheFaderCrossFadesAndFadesOut) {
   second.Pause();
   Listen(0.05);
   EXPECT_TRUE(second.IsRemoved()) << "a paused fade-out would never end";
+}
+
+// A sound that is cut short, paused, turned or entered in the middle glides there over a block, never in one sample.
+TEST_F(AudioPlayerTest, NoChangeOfASoundClicks) {
+  struct Case {
+    const char* Name;
+    std::function<void(AudioPlayer&, const Ref<CueSheet>&, const Playback&)> Change;
+  };
+  std::vector<AudioFrame> heard;
+  const auto Hear = [&](double seconds) { Audio::Advance(seconds, &heard); };
+  const Case cases[] = {
+      {"stopped without a fade", [](auto& player, auto&, auto&) { player.Stop(); }},
+      {"stopped at once", [](auto& player, auto&, auto&) { player.StopImmediately(); }},
+      {"its sheet released", [](auto&, auto& sheet, auto&) { sheet->Release(); }},
+      {"paused and resumed",
+       [&](auto&, auto&, auto& playback) {
+         playback.Pause();
+         Hear(0.1);
+         playback.Resume();
+       }},
+      {"turned down",
+       [](auto& player, auto&, auto&) {
+         player.SetVolume(0.1f);
+         player.UpdateAll();
+       }},
+      {"panned aside",
+       [](auto& player, auto&, auto&) {
+         player.SetPanAngle(-90);
+         player.UpdateAll();
+       }},
+      {"its category muted",
+       [](auto&, auto&, auto&) { Audio::SetCategoryVolume(static_cast<int>(SoundCategory::Music), 0); }},
+      {"another entered in the middle",
+       [](auto& player, auto&, auto&) {
+         player.SetStartTime(500);
+         player.Start();
+       }},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.Name);
+    heard.clear();
+    Audio::Reset();
+    AudioPlayer player;
+    const auto sheet = New<CueSheet>(SheetFile(std::vector(FramesIn(2), 0.5f)));
+    player.SetCue(sheet, 0);
+    const Playback playback = player.Start();
+    Hear(0.1);
+    change.Change(player, sheet, playback);
+    Hear(0.2);
+
+    float steepest = 0;
+    for (size_t frame = FramesIn(0.01); frame < heard.size(); ++frame) {
+      for (const auto side : {&AudioFrame::Left, &AudioFrame::Right}) {
+        steepest = std::max(steepest, std::abs(heard[frame].*side - heard[frame - 1].*side));
+      }
+    }
+    EXPECT_LT(steepest, 0.01f);
+  }
 }
 
 TEST_F(AudioPlayerTest, ACueLoopsBetweenItsPoints) {
