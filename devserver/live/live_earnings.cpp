@@ -19,15 +19,15 @@ namespace {
 struct Earnings {
   int UserExp;
   int Affection;
-  /// For each member of the unit in the deck.
+  /// For each unit with a member in the deck, however many members it has there.
   int UnitExp;
   int Coins;
   /// How many kinds of item drop besides coins.
   int ItemCount;
 };
 
-const Array<Earnings> EarningsByScoreRank = {{20, 2, 10, 200, 1}, {50, 5, 20, 500, 2},   {60, 6, 25, 700, 3},
-                                             {70, 8, 30, 900, 4}, {80, 10, 35, 1200, 5}, {100, 12, 40, 1500, 6}};
+const Array<Earnings> EarningsByScoreRank = {{20, 2, 40, 200, 1},  {50, 5, 80, 500, 2},    {60, 6, 100, 700, 3},
+                                             {70, 8, 120, 900, 4}, {80, 10, 140, 1200, 5}, {100, 12, 160, 1500, 6}};
 constexpr int DropViewCategoryId = 4;
 constexpr int MostOfOneItem = 3;
 
@@ -93,7 +93,8 @@ void GrantLiveEarnings(const Account& account, int deckId, ScoreRank rank, int m
     if (!card) continue;
     RaiseAffection(account, *result.Cards.Add(card), result.CardAffectionExp);
     const Ref<UnitMaster> unit = card->Master()->Character()->LatestUnit();
-    if (unit->CanTraining) RaiseUnitLevel(account, *unit, result);
+    // The result shows one gain for every unit, so a unit rises once.
+    if (unit->CanTraining && !result.ModifiedUnits.ContainsKey(unit->Id)) RaiseUnitLevel(account, *unit, result);
   }
 
   Drop(account, StockMaster::CoinId, base.Coins * multiplier, result);
