@@ -1,5 +1,7 @@
 #include "game/app/exp_models.h"
 
+#include <cmath>
+
 #include "engine/core/numbers.h"
 #include "engine/math/scalar.h"
 
@@ -32,6 +34,21 @@ int ExpDiffModel::LerpExpToNextLevel(float t) const {
     if (const auto border = _levelToExp(level); border > exp) return *border - exp;
   }
   return 0;
+}
+
+int ExpDiffModel::ExpAt(float levelAndProgress) const {
+  const int level = TruncateToInt(levelAndProgress);
+  const int current = _levelToExp(level).value_or(0);
+  const auto next = _levelToExp(level + 1);
+  if (!next) return current;
+  const float progress = levelAndProgress - static_cast<float>(level);
+  return current + static_cast<int>(std::lround(progress * static_cast<float>(*next - current)));
+}
+
+std::optional<int> ExpDiffModel::ExpToNextLevelAt(float levelAndProgress) const {
+  const auto next = _levelToExp(TruncateToInt(levelAndProgress) + 1);
+  if (!next) return std::nullopt;
+  return *next - ExpAt(levelAndProgress);
 }
 
 }  // namespace Game

@@ -42,6 +42,10 @@ class ExpDiffModel : public RefCounted {
     return from + std::clamp(t, 0.0f, 1.0f) * (static_cast<float>(std::invoke(get, _after)) - from);
   }
   int LerpExpToNextLevel(float t) const;
+  /// The experience where a gauge that runs across levels stands, so that figures beside it can count with it.
+  int ExpAt(float levelAndProgress) const;
+  /// What is left from there to the next level; nothing at the highest level.
+  std::optional<int> ExpToNextLevelAt(float levelAndProgress) const;
 
  private:
   LevelToExp _levelToExp;

@@ -25,7 +25,7 @@ void UpgradingLevelView::SetData(const ExpDiffModel& model) {
   SetInt(_beforeLevelText, before);
   SetInt(_afterLevelText, after);
   SetActiveFromParent(_afterLevelText, model.IsLevelUp());
-  _nextExpText->SetText(model.After().IsMaxLevel ? "--" : std::to_string(model.After().ExpToNextLevel));
+  ShowNextExp(model.After().IsMaxLevel ? std::nullopt : std::optional(model.After().ExpToNextLevel));
 
   _glide.Kill();
   const int exp = model.GetExp();
@@ -53,16 +53,17 @@ void UpgradingLevelView::RewindGauge(const ExpDiffModel& model) {
   const float start = StartOfRun(model);
   ShowGauge(static_cast<int>(start), std::fmod(start, 1.0f));
   SetActiveFromParent(_afterLevelText, false);
-  SetInt(_gainedExpText, 0);
+  ShowFiguresAt(model, start);
 }
 
 Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, float duration) {
   const int levelBefore = model->Levels().first;
   // The new level beside the ring counts up with it, from the first level that the card gains.
-  const auto runAsync = [this, levelBefore](float from, float to, float seconds) {
-    const auto show = [this, levelBefore](float value) {
+  const auto runAsync = [this, model, levelBefore](float from, float to, float seconds) {
+    const auto show = [this, model, levelBefore](float value) {
       const int level = static_cast<int>(value);
       ShowGauge(level, std::fmod(value, 1.0f));
+      ShowFiguresAt(*model, value);
       SetInt(_afterLevelText, level);
       SetActiveFromParent(_afterLevelText, level > levelBefore);
     };
@@ -71,9 +72,6 @@ Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, floa
   const ExpGaugeModel& after = model->After();
   const float from = StartOfRun(*model);
   const float to = after.LevelAndProgress();
-  Tween::Count(this, 0, model->GetExp(), duration, [this](int64_t exp) {
-    SetInt(_gainedExpText, exp);
-  }).SetEase(Ease::OutCubic);
   if (model->IsLevelUp()) {
     const auto lastLevel = static_cast<float>(after.Level->Value);
     const float secondsPerLevel = duration / (to - from);
@@ -87,9 +85,19 @@ Task<> UpgradingLevelView::PlayGaugeAnimationAsync(Ref<ExpDiffModel> model, floa
     co_await runAsync(from, to, duration);
   }
   ShowGauge(after.Level->Value, after.Progress);
+  ShowNextExp(after.IsMaxLevel ? std::nullopt : std::optional(after.ExpToNextLevel));
   SetInt(_afterLevelText, after.Level->Value);
   SetActiveFromParent(_afterLevelText, model->IsLevelUp());
   SetInt(_gainedExpText, model->GetExp());
+}
+
+void UpgradingLevelView::ShowFiguresAt(const ExpDiffModel& model, float levelAndProgress) {
+  SetInt(_gainedExpText, std::clamp(model.ExpAt(levelAndProgress) - model.Before().Level->Exp, 0, model.GetExp()));
+  ShowNextExp(model.ExpToNextLevelAt(levelAndProgress));
+}
+
+void UpgradingLevelView::ShowNextExp(std::optional<int> exp) {
+  _nextExpText->SetText(exp ? std::to_string(*exp) : "--");
 }
 
 void UpgradingLevelView::ShowGauge(int level, float fill) {

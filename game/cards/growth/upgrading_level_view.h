@@ -25,6 +25,10 @@ class UpgradingLevelView : public Component {
 
  private:
   void ShowGauge(int level, float fill);
+  /// The gain and what is left to the next level, where the ring stands.
+  void ShowFiguresAt(const ExpDiffModel& model, float levelAndProgress);
+  /// None at the highest level.
+  void ShowNextExp(std::optional<int> exp);
 
   Ref<Text> _beforeLevelText;
   Ref<Text> _afterLevelText;
