@@ -21,6 +21,7 @@ struct Impulses {
 
 TouchTracker tracker;
 KeyFingers keyFingers(tracker);
+int keyTable = 0;
 Impulses fed;
 Impulses current;
 Vector2 pointerPosition;
@@ -102,7 +103,14 @@ Vector2 Input::WheelDelta() { return current.Wheel; }
 
 bool Input::BackKeyDown() { return current.BackKey; }
 
-void Input::SetKeyFingers(std::vector<KeyFinger> table) { keyFingers.SetTable(std::move(table)); }
+int Input::SetKeyFingers(std::vector<KeyFinger> table) {
+  keyFingers.SetTable(std::move(table));
+  return ++keyTable;
+}
+
+void Input::ClearKeyFingers(int table) {
+  if (table == keyTable) keyFingers.SetTable({});
+}
 
 void InputFeed::HandleEvent(const SDL_Event& event, Vector2 windowSize, Vector2 screenSize) {
   if (const auto receiver = Keyboard::Receiver(); receiver && HandleTyping(event, *receiver)) return;

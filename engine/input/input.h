@@ -34,8 +34,10 @@ class Input {
   /// The back key as its keycap reads.
   static constexpr std::string_view BackKeyName = "Esc";
 
-  /// Keys stand in for fingers until the table is replaced or emptied.
-  static void SetKeyFingers(std::vector<KeyFinger> table);
+  /// Keys stand in for fingers until the table is replaced or emptied. Answers the table's number.
+  static int SetKeyFingers(std::vector<KeyFinger> table);
+  /// Empties the table if it is still that one, so that a screen that leaves after the next came keeps the newcomer's.
+  static void ClearKeyFingers(int table);
 };
 
 /// Where input comes in, from the window or from a script. What is fed shows in `Input` from the next frame.

@@ -7,13 +7,6 @@
 
 namespace Game {
 
-namespace {
-
-/// The one whose keys are in effect; another that goes later, say the logos' after the movie's came, leaves them.
-Weak<SkipKeys> holder;
-
-}  // namespace
-
 REGISTER(SkipKeys);
 
 void SkipKeys::OnEnable() {
@@ -24,14 +17,9 @@ void SkipKeys::OnEnable() {
                        return alive ? ScreenRectOf(*alive).Center() : Vector2{};
                      }});
   }
-  Input::SetKeyFingers(std::move(table));
-  holder = this;
+  _keyTable = Input::SetKeyFingers(std::move(table));
 }
 
-void SkipKeys::OnDisable() {
-  if (holder.Get() != this) return;
-  Input::SetKeyFingers({});
-  holder = nullptr;
-}
+void SkipKeys::OnDisable() { Input::ClearKeyFingers(_keyTable); }
 
 }  // namespace Game

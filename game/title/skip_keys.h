@@ -16,6 +16,8 @@ class SkipKeys : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  int _keyTable = 0;
 };
 
 }  // namespace Game

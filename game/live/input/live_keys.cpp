@@ -54,9 +54,9 @@ void LiveKeys::OnEnable() {
                      .Steer = &PushSlider,
                      .OppositeKey = left});
   }
-  Input::SetKeyFingers(std::move(table));
+  _keyTable = Input::SetKeyFingers(std::move(table));
 }
 
-void LiveKeys::OnDisable() { Input::SetKeyFingers({}); }
+void LiveKeys::OnDisable() { Input::ClearKeyFingers(_keyTable); }
 
 }  // namespace Game

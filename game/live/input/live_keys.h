@@ -22,6 +22,7 @@ class LiveKeys : public Component {
   void OnDisable() override;
 
   Weak<InputManager> _inputManager;
+  int _keyTable = 0;
 };
 
 }  // namespace Game
