@@ -1,5 +1,7 @@
 #include "game/music_select/music_select_model.h"
 
+#include <tuple>
+
 #include "game/app/api_client.h"
 #include "game/app/player.h"
 #include "game/masters/music/chart_master.h"
@@ -80,9 +82,14 @@ Ref<ChartModel> MusicSelectModel::GetSelectedChartModel() const {
 }
 
 void MusicSelectModel::Select(const Ref<ChartModel>& chart) {
+  const auto selection = [this] {
+    return std::tuple(_saveData->SelectedChartId, _saveData->SingleDifficulty, _saveData->MedleyDifficulty);
+  };
+  const auto before = selection();
   _saveData->SelectedChartId = chart->Master->Id;
   _saveData->SetDifficulty(chart->Master->Difficulty, _isMedley);
-  _saveData->Save();
+  // The screen opens on the chart that was chosen last, and writing it again would hold up its first frame.
+  if (selection() != before) _saveData->Save();
 }
 
 bool MusicSelectModel::SwitchChartDifficulty(ChartDifficulty difficulty) {

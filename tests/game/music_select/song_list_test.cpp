@@ -69,14 +69,19 @@ TEST_F(SongListTest, ARecommendedChartClearsTheFiltersThatHideIt) {
   EXPECT_EQ(Shown(*list), (Array<int>{42, 22}));
 }
 
-TEST_F(SongListTest, RefreshingTheListWritesNothing) {
+TEST_F(SongListTest, RefreshingTheListOrChoosingTheSameChartWritesNothing) {
   SaveSetting(MusicSortType::BPM, SortDirection::Ascending);
   const auto list = OpenList();
   int published = 0;
   const Disposable listening = list->OnUpdateSetting().Subscribe([&] { ++published; });
   list->UpdateScoreViewType(ScoreViewType::TechnicalScore);
   EXPECT_EQ(published, 1);
+  _saveData->SelectedChartId = 22;
+  _saveData->SingleDifficulty = Normal;
+  EXPECT_TRUE(list->SwitchChartDifficulty(Normal));
   EXPECT_FALSE(Preferences::HasKey(MusicSelectSaveData::SaveDataKey()));
+  EXPECT_TRUE(list->SwitchChartDifficulty(Hard));
+  EXPECT_TRUE(Preferences::HasKey(MusicSelectSaveData::SaveDataKey()));
 }
 
 TEST_F(SongListTest, ASongThatLacksTheDifficultyKeepsItsChart) {
