@@ -27,10 +27,12 @@ void Voice::Start(const VoiceSource& source, const VoiceControl& control) {
   _source = source;
   _stretcher.Seek(static_cast<double>(source.Timeline.Start - source.DelayFrames));
   _lowCut = _highCut = _filter = {};
-  _fade = source.FadeInFrames > 0 ? 0 : 1;
+  // A sound played from its top keeps its attack; one entered in the middle rises from silence once it is reached,
+  // which after a delay is blocks after the voice began.
+  const bool isEnteredMidway = source.Timeline.Start > 0;
+  _fade = source.FadeInFrames > 0 || isEnteredMidway ? 0 : 1;
   _isPaused = control.IsPaused;
-  // A sound played from its top keeps its attack; one entered in the middle rises from silence.
-  _gain = source.Timeline.Start > 0 ? std::optional(AudioFrame{}) : std::nullopt;
+  _gain = isEnteredMidway ? std::optional(AudioFrame{}) : std::nullopt;
   _sends = control.Settings.Sends;
   _rms = 0;
   _firstBoundary = _lastBoundary = -1;

@@ -163,6 +163,12 @@ TEST_F(AudioPlayerTest, NoChangeOfASoundClicks) {
          player.SetStartTime(500);
          player.Start();
        }},
+      {"another entered in the middle after a delay",
+       [](auto& player, auto&, auto&) {
+         player.SetStartTime(500);
+         player.SetPreDelayTime(50);
+         player.Start();
+       }},
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.Name);
