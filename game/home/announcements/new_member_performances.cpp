@@ -17,7 +17,7 @@ namespace {
 
 /// She speaks as her face comes into view.
 constexpr float VoiceDelayMilliseconds = 1150;
-constexpr float UnveilTime = 0.3f;
+constexpr float SlideInSeconds = 0.3f;
 constexpr float SummaryHoldTime = 3;
 /// The head point that the master gives is the top of the face; the eyes, which the slit frames,
 /// lie this share of the picture's height below it.
@@ -27,7 +27,7 @@ constexpr float FaceBelowHead = 0.07f;
 
 REGISTER(NewMemberCardPerformance, _animationFace, _animationCard, _background, _logos, _lights, _face, _card, _message,
          _nameView);
-REGISTER(NewMemberLogoCard, _card, _veil);
+REGISTER(NewMemberLogoCard, _card, _slide);
 REGISTER(NewMemberLogoPerformance, _characterBase, _container, _logo, _logoAnimation);
 
 Task<> NewMemberCardPerformance::SetDataAsync(Ref<NewMemberAnimationModel> model) {
@@ -83,8 +83,11 @@ Task<> NewMemberCardPerformance::PlayCardAnimationAsync(CancellationToken skip) 
 Ref<RectTransform> NewMemberLogoCard::Render(int index, const Ref<NewMemberAnimationModel>& model,
                                              bool enableMaskAnimation) {
   _card->SetTexture(model->CardLimitBreakTexture);
-  _veil->SetActive(enableMaskAnimation);
-  if (enableMaskAnimation) Tween::AnchoredMoveY(_veil, (index % 2 == 0 ? -1 : 1) * _veil->Height(), UnveilTime);
+  if (enableMaskAnimation) {
+    // What shows behind a card still on its way is the strip under the row, never a plate.
+    _slide->SetAnchoredPosition({0, (index % 2 == 0 ? 1 : -1) * _slide->Height()});
+    Tween::AnchoredMoveY(_slide, 0, SlideInSeconds);
+  }
   return _card->GetRectTransform();
 }
 

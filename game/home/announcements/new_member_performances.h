@@ -40,12 +40,13 @@ class NewMemberLogoCard : public Component {
   COMPONENT(NewMemberLogoCard, Component);
 
  public:
-  /// Gives the illustration's rectangle. With the animation, neighbours are unveiled in opposite directions.
+  /// Gives the illustration's rectangle. With the animation, neighbours slide into their shares from opposite sides.
   Ref<RectTransform> Render(int index, const Ref<NewMemberAnimationModel>& model, bool enableMaskAnimation);
 
  private:
   Ref<RawImage> _card;
-  Ref<RectTransform> _veil;
+  /// Holds the illustration, which its share clips.
+  Ref<RectTransform> _slide;
 };
 
 /// A gacha's cards side by side, over its banner.
