@@ -13,7 +13,7 @@ class SingleLivePresenter : public ModuleBase {
   COMPONENT(SingleLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
   using ModuleBase::InitializeAsync;
   /// Prepares the live, and only then pays for it.

@@ -33,6 +33,9 @@ class ModuleBase : public Component {
 
 /// Marks a presenter that is never pushed on the back stack: `MARKS(IgnoreBackScene{})`.
 struct IgnoreBackScene {};
+/// Marks a presenter that cannot open without what its caller hands it, such as the chosen song and deck or the result
+/// of a live: `MARKS(NeedsContext{})`. `SceneManager` refuses to load it bare, and a link that names it is turned away.
+struct NeedsContext {};
 
 enum class SlotPolicy { Share, ForceUnload };
 

@@ -98,6 +98,9 @@ std::string SceneManager::ToSceneName(const Type& module) {
 }
 
 Task<> SceneManager::LoadSceneAsync(const Type& presenter, Initializer initializer) {
+  if (!initializer && presenter.FindMark<NeedsContext>())
+    return Task<>::Failed(
+        std::make_exception_ptr(ArgumentError(presenter.Name() + " opens only with what its caller hands it")));
   return ChangeAndPushAsync(presenter, std::move(initializer));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/replace_async.h"
@@ -38,7 +39,14 @@ Task<> OpenSceneAsync(const std::string& name, const Parameters& parameters) {
     NotYetAvailable(later->Feature);
     return {};
   }
-  return SceneManager::LoadSceneAsync(ClassNamed(className, TypeOf<ModuleBase>()));
+  const Type& presenter = ClassNamed(className, TypeOf<ModuleBase>());
+  // Such a scene is only ever reached from the one before it, which hands it the song, the card or the live that it
+  // shows; a link has none of that to give, so the player stays where they are.
+  if (presenter.FindMark<NeedsContext>()) {
+    Log::Warning("A link names " + name + ", which opens only from the screen before it");
+    return {};
+  }
+  return SceneManager::LoadSceneAsync(presenter);
 }
 
 Task<> OpenPopupAsync(const std::string& name, const Parameters& parameters) {

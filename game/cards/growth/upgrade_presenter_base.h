@@ -46,6 +46,8 @@ class UpgradePresenterForCard : public UpgradePresenterBase, public ISingleCardP
   COMPONENT(UpgradePresenterForCard, UpgradePresenterBase);
 
  public:
+  MARKS(NeedsContext{});
+
   using Base::InitializeAsync;
   Task<> InitializeAsync(Ref<Card> card) override;
   Task<> FinishOpenAsync() override;

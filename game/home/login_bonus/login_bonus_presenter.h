@@ -46,6 +46,8 @@ class LoginBonusPresenter : public FadeModuleBase {
   COMPONENT(LoginBonusPresenter, FadeModuleBase);
 
  public:
+  MARKS(NeedsContext{});
+
   using Base::InitializeAsync;
   /// By the bonus's id.
   Task<> InitializeAsync(Map<int, Ref<LoginBonus>> bonuses);

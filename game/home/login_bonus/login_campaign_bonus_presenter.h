@@ -29,6 +29,8 @@ class LoginCampaignBonusPresenter : public FadeModuleBase {
   COMPONENT(LoginCampaignBonusPresenter, FadeModuleBase);
 
  public:
+  MARKS(NeedsContext{});
+
   /// The menu's entry.
   static Task<> ShowLoginCampaignAsync();
 

@@ -14,7 +14,7 @@ class TrainingLivePresenter : public ModuleBase {
   COMPONENT(TrainingLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
   using ModuleBase::InitializeAsync;
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);

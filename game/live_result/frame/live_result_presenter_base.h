@@ -13,7 +13,7 @@ class LiveResultPresenterBase : public FadeModuleBase {
   COMPONENT(LiveResultPresenterBase, FadeModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{});
+  MARKS(IgnoreBackScene{}, NeedsContext{});
 
   template <class Presenter>
   static Task<> LoadAsync(const Ref<LiveResultData>& data) {

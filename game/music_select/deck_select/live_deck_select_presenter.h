@@ -16,6 +16,8 @@ class LiveDeckSelectPresenter : public StandardSceneBase {
   COMPONENT(LiveDeckSelectPresenter, StandardSceneBase);
 
  public:
+  MARKS(NeedsContext{});
+
   /// The start info has its charts and its mode.
   static Task<> LoadAsync(Ref<LiveStartInfo> startInfo);
 

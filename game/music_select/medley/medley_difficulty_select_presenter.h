@@ -14,6 +14,8 @@ class MedleyDifficultySelectPresenter : public StandardSceneBase {
   COMPONENT(MedleyDifficultySelectPresenter, StandardSceneBase);
 
  public:
+  MARKS(NeedsContext{});
+
   /// The start info goes on to the deck select with its charts filled in.
   static Task<> LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo = nullptr);
 

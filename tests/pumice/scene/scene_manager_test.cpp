@@ -48,6 +48,14 @@ class FloorPresenter : public LobbyPresenter {
 };
 REGISTER(FloorPresenter);
 
+class BackstagePresenter : public LobbyPresenter {
+  COMPONENT(BackstagePresenter, LobbyPresenter);
+
+ public:
+  MARKS(NeedsContext{});
+};
+REGISTER(BackstagePresenter);
+
 class CurtainPresenter : public ModuleBase {
   COMPONENT(CurtainPresenter, ModuleBase);
   MARKS(IgnoreBackScene{});
@@ -62,6 +70,7 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Jukebox"><JukeboxModule/></Template>
       <Template path="Scene/Lobby"><LobbyPresenter/></Template>
       <Template path="Scene/Floor"><FloorPresenter/></Template>
+      <Template path="Scene/Backstage"><BackstagePresenter/></Template>
       <Template path="Scene/Curtain"><CurtainPresenter/></Template>
     </Templates>)",
                          "scenes.xml");
@@ -127,6 +136,19 @@ TEST_F(SceneChanges, AFailedLoadLeavesTheScreenAndTheStackAsTheyWere) {
   Await(SceneManager::BackToAsync<LobbyPresenter>());
   EXPECT_EQ(Current()->GetType(), TypeOf<LobbyPresenter>());
   EXPECT_FALSE(SceneManager::CanBack());
+}
+
+TEST_F(SceneChanges, OneThatNeedsItsContextIsNotOpenedWithout) {
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>(7, "Orrin"));
+  const auto lobby = Current();
+  EXPECT_THROW(Await(SceneManager::LoadSceneAsync(TypeOf<BackstagePresenter>())), ArgumentError);
+  EXPECT_EQ(Current(), lobby);
+  EXPECT_FALSE(SceneManager::CanBack());
+  EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+
+  Await(SceneManager::LoadSceneAsync<BackstagePresenter>(8, "Tamsin"));
+  EXPECT_EQ(Current()->Guest, "Tamsin");
+  EXPECT_TRUE(SceneManager::CanBack());
 }
 
 }  // namespace
