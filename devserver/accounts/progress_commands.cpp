@@ -1,6 +1,7 @@
 #include "devserver/frame/handlers.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/music/chart_master.h"
+#include "shared/logic/live_calculator.h"
 
 namespace DevServer {
 
@@ -11,11 +12,15 @@ CONTROL_COMMAND(SetPlayerRank, "player-rank RANK") {
 }
 
 CONTROL_COMMAND(MarkChartCleared, "clear-chart CHART SCORE") {
+  const auto chart = ChartMaster::Get(ParseInt(arguments[0]));
   const auto record = New<ClearInfo>();
   record->Score = record->SoloScore = ParseInt(arguments[1]);
   record->ClearCount = 1;
   record->ClearRank = ClearRank::Normal;
-  call.LastSignedIn().User()->ChartClearInfos.Set(ChartMaster::Get(ParseInt(arguments[0]))->Id, record);
+  // As a live would have left it: a clear also holds the best ranks, which the goals are judged by.
+  record->ScoreRank = LiveCalculator::GetScoreRank(record->Score, {chart});
+  record->ComboRank = ComboRank::D;
+  call.LastSignedIn().User()->ChartClearInfos.Set(chart->Id, record);
   return "ok";
 }
 
