@@ -46,8 +46,7 @@ std::string GetMissionCommand(const Ref<IMissionDetail>& detail, const Ref<IMiss
   return argument.empty() ? command : command + "," + argument;
 }
 
-Task<> MissionDetailPopup::ShowAsync(Ref<IMissionDetail> detail, int current, Ref<IMissionData> data,
-                                     std::function<void()> onMoveScene) {
+Task<> MissionDetailPopup::ShowAsync(Ref<IMissionDetail> detail, int current, Ref<IMissionData> data) {
   SetTitle(detail->GetTitle());
   _description->SetText(GetMissionDescription(detail, data));
   _gauge->SetData(current, detail->ConditionValue(), true);
@@ -58,7 +57,7 @@ Task<> MissionDetailPopup::ShowAsync(Ref<IMissionDetail> detail, int current, Re
   if (const auto command = detail->GetCommandMaster(); command && command->Id != 0) {
     const auto button = co_await AddBottomButtonAsync(true);
     button->SetText(command->Title);
-    AddSE(button->OnClick()).Subscribe(this, [=, this] { Go(GetMissionCommand(detail, data), onMoveScene); });
+    AddSE(button->OnClick()).Subscribe(this, [=, this] { Go(GetMissionCommand(detail, data)); });
   }
   co_await Base::ShowAsync();
   co_await WaitHideAsync();
@@ -74,11 +73,10 @@ void MissionDetailPopup::ShowReward(const Ref<IMissionDetail>& detail) {
   _rewardName->SetText(row ? reward->NameAndNum() : reward->Name());
 }
 
-void MissionDetailPopup::Go(const std::string& link, const std::function<void()>& onMoveScene) {
+void MissionDetailPopup::Go(const std::string& link) {
   const auto command = CustomHrefCommand::Create(link);
   command.Execute();
   if (command.HrefType != CustomHrefType::Scene) return;
-  if (onMoveScene) onMoveScene();
   HideAsync().Forget();
 }
 

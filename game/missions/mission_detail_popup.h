@@ -18,13 +18,12 @@ class MissionDetailPopup : public ZVNPopupContentBase {
   COMPONENT(MissionDetailPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends when the popup has closed. `onMoveScene` runs when its button leads to another scene.
-  Task<> ShowAsync(Ref<IMissionDetail> detail, int current, Ref<IMissionData> data,
-                   std::function<void()> onMoveScene = {});
+  /// Ends when the popup has closed. Its button goes where the mission is done, closing it for another scene.
+  Task<> ShowAsync(Ref<IMissionDetail> detail, int current, Ref<IMissionData> data);
 
  private:
   void ShowReward(const Ref<IMissionDetail>& detail);
-  void Go(const std::string& link, const std::function<void()>& onMoveScene);
+  void Go(const std::string& link);
 
   Ref<Text> _description;
   Ref<UsingNumberGauge> _gauge;

@@ -28,7 +28,7 @@ bool MusicFavoriteCheck::IsOn() const { return _toggle->IsOn(); }
 
 Observable<std::string> MusicFavoriteCheck::OnEndEdit() const { return _text->OnEndEdit(); }
 
-Task<> MusicFavoritePopup::ShowAsync(int musicId, std::function<void()> onOkCallback) {
+Task<bool> MusicFavoritePopup::ShowAsync(int musicId) {
   SetTitle(GameText::FavoriteMusicSetting);
   for (const int deckId : Range(0, _checks.Count())) {
     _checks[deckId]->Show(Player::IsFavorite(deckId, musicId), DeckName(deckId));
@@ -36,10 +36,13 @@ Task<> MusicFavoritePopup::ShowAsync(int musicId, std::function<void()> onOkCall
                                            [this, deckId](std::string name) { return RenameAsync(deckId, name); });
   }
 
-  co_await AddCancelButtonAsync();
+  const auto cancel = co_await AddCancelButtonAsync();
   const auto ok = co_await AddOKButtonAsync(true);
-  ok->OnClick().Subscribe(this, [this, musicId, onOkCallback] { return SaveAsync(musicId, onOkCallback); });
+  const auto answer = WhenAny(cancel->OnClick().FirstAsync(), ok->OnClick().FirstAsync());
   co_await Base::ShowAsync();
+  if (co_await answer != 1) co_return false;
+  co_await SaveAsync(musicId);
+  co_return true;
 }
 
 Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
@@ -53,11 +56,10 @@ Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
   Player::UpdateMusicFavoriteDeckName(deckId, name);
 }
 
-Task<> MusicFavoritePopup::SaveAsync(int musicId, std::function<void()> onSaved) {
+Task<> MusicFavoritePopup::SaveAsync(int musicId) {
   const auto statuses = _checks.Select([](const auto& check) { return check->IsOn(); });
   co_await ApiClient::Create<IMusicService>().SetMusicFavoriteStatusAsync(musicId, statuses);
   Player::UpdateMusicFavoriteDeck(musicId, statuses);
-  if (onSaved) onSaved();
 }
 
 }  // namespace Game

@@ -24,11 +24,12 @@ class MusicFavoritePopup : public ZVNPopupContentBase {
   COMPONENT(MusicFavoritePopup, ZVNPopupContentBase);
 
  public:
-  Task<> ShowAsync(int musicId, std::function<void()> onOkCallback = {});
+  /// Ends when the popup has closed: true once the choice has been saved.
+  Task<bool> ShowAsync(int musicId);
 
  private:
   Task<> RenameAsync(int deckId, std::string name);
-  Task<> SaveAsync(int musicId, std::function<void()> onSaved);
+  Task<> SaveAsync(int musicId);
 
   /// By the list's number.
   Array<Ref<MusicFavoriteCheck>> _checks;

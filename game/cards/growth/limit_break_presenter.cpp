@@ -2,6 +2,7 @@
 
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
+#include "game/cards/growth/level_upgrade_presenters.h"
 #include "game/cards/growth/limit_break_result_popup.h"
 #include "game/cards/growth/upgrade_item_models.h"
 #include "game/masters/cards/card_growth_masters.h"
@@ -60,7 +61,11 @@ Task<Ref<UpgradeCardResponse>> LimitBreakPresenter::ConnectAsync(Map<int, int> u
 }
 
 Task<> LimitBreakPresenter::OnExecuteAsync(Ref<Card> before) {
-  return ShowPopupAsync<LimitBreakResultPopup>(before, _card, [] { ExitUpgradeScenes(); });
+  if (co_await ShowPopupAsync<LimitBreakResultPopup>(before, _card)) {
+    LoadCardSceneAsync<CardUpgradePresenter>(_card).Forget();
+  } else {
+    ExitUpgradeScenes();
+  }
 }
 
 void LimitBreakPresenter::HideItemChoice() {

@@ -1,6 +1,5 @@
 #include "game/cards/growth/limit_break_result_popup.h"
 
-#include "game/cards/growth/level_upgrade_presenters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/screen.h"
 #include "game/ui/card/card_icon.h"
@@ -17,7 +16,7 @@ constexpr float CountUpSeconds = 0.6f;
 
 }  // namespace
 
-Task<> LimitBreakResultPopup::ShowAsync(Ref<Card> before, Ref<Card> after, std::function<void()> onClose) {
+Task<bool> LimitBreakResultPopup::ShowAsync(Ref<Card> before, Ref<Card> after) {
   SetTitle(GameText::LimitBreakResult);
   _cardIcon->SetDataAsync(after, CardIcon::Settings::NoDetail).Forget();
   _message->SetText(GameText::ParameterUp.Format(after->Master()->GetCardAndCharacterName()));
@@ -30,12 +29,13 @@ Task<> LimitBreakResultPopup::ShowAsync(Ref<Card> before, Ref<Card> after, std::
   countUp(0);
 
   const auto close = co_await AddCloseButtonAsync();
-  close->OnClick().Subscribe(this, onClose);
   const auto train = co_await AddCloseButtonAsync(GameText::Training, true);
-  train->OnClick().Subscribe(this, [after] { LoadCardSceneAsync<CardUpgradePresenter>(after).Forget(); });
+  const auto answer = WhenAny(close->OnClick().FirstAsync(), train->OnClick().FirstAsync());
   co_await Base::ShowAsync();
   Tween::Value(this, 0, 1, CountUpSeconds, countUp).SetEase(Ease::OutCubic);
+  const bool isTraining = co_await answer == 1;
   co_await WaitHideAsync();
+  co_return isTraining;
 }
 
 }  // namespace Game

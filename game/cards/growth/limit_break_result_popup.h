@@ -12,8 +12,8 @@ class LimitBreakResultPopup : public ZVNPopupContentBase {
   COMPONENT(LimitBreakResultPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends when the popup is gone. `onClose` runs unless the player goes on to train.
-  Task<> ShowAsync(Ref<Card> before, Ref<Card> after, std::function<void()> onClose);
+  /// Ends when the popup has closed: true when the player goes on to train the card.
+  Task<bool> ShowAsync(Ref<Card> before, Ref<Card> after);
 
  private:
   using Base::ShowAsync;

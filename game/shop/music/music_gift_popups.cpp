@@ -18,8 +18,8 @@ REGISTER(MusicShopGiftConfirmPopup, _confirmText1, _confirmText2, _musicNameText
 REGISTER(MusicShopSendGiftPopup, _senderProfileView, _receiverProfileView);
 REGISTER(MusicShopBoughtPopup, _musicJacket, _musicTitleText);
 
-Task<> MusicShopGiftConfirmPopup::ShowAsync(Ref<MusicMaster> music, Ref<StockMaster> stock, Ref<UserProfile> profile,
-                                            std::function<void(int)> onOkCallback) {
+Task<std::optional<int>> MusicShopGiftConfirmPopup::ShowAsync(Ref<MusicMaster> music, Ref<StockMaster> stock,
+                                                              Ref<UserProfile> profile) {
   SetTitle(GameText::GiftPurchaseConfirm);
   _confirmText1->SetText(GameText::ConsumeItemsToPresentMusicConfirm1.Format(stock->Name));
   _musicNameText->SetText(music->Name);
@@ -30,11 +30,16 @@ Task<> MusicShopGiftConfirmPopup::ShowAsync(Ref<MusicMaster> music, Ref<StockMas
   _consumeElement->Render(stock, stock->ConsumeAmount);
   co_await OfferStampsAsync();
 
-  co_await AddCloseButtonAsync(GameText::No);
+  const auto no = co_await AddCloseButtonAsync(GameText::No);
   const auto yes = co_await AddCloseButtonAsync(GameText::Yes, true);
-  yes->OnClick().Subscribe(this, [this, onOkCallback] { onOkCallback(_stampId); });
+  const auto answer = WhenAny(no->OnClick().FirstAsync(), yes->OnClick().FirstAsync());
   co_await Base::ShowAsync();
   _musicNameText->Play();
+  const bool isYes = co_await answer == 1;
+  const int stampId = _stampId;
+  co_await WaitHideAsync();
+  if (!isYes) co_return std::nullopt;
+  co_return stampId;
 }
 
 Task<> MusicShopGiftConfirmPopup::OfferStampsAsync() {

@@ -15,9 +15,8 @@ class MusicShopGiftConfirmPopup : public ZVNPopupContentBase {
   COMPONENT(MusicShopGiftConfirmPopup, ZVNPopupContentBase);
 
  public:
-  /// `onOkCallback` gets the stamp's id, or 0.
-  Task<> ShowAsync(Ref<MusicMaster> music, Ref<StockMaster> stock, Ref<UserProfile> profile,
-                   std::function<void(int)> onOkCallback);
+  /// Ends when the popup has closed. Once the player has said yes, the attached stamp's id, or 0.
+  Task<std::optional<int>> ShowAsync(Ref<MusicMaster> music, Ref<StockMaster> stock, Ref<UserProfile> profile);
 
  private:
   Task<> OfferStampsAsync();

@@ -24,11 +24,9 @@ void MusicDetailFavoriteButton::SetData(int musicId) {
 }
 
 Task<> MusicDetailFavoriteButton::ChooseListsAsync() {
-  const auto popup = co_await PopupCreator::CreateAsync<MusicFavoritePopup>();
-  co_await popup->ShowAsync(_musicId, [self = Ref(this)] {
-    self->SetData(self->_musicId);
-    self->_onUpdate.OnNext();
-  });
+  if (!co_await ShowPopupAsync<MusicFavoritePopup>(_musicId)) co_return;
+  SetData(_musicId);
+  _onUpdate.OnNext();
 }
 
 void MusicPurchaseBonusButton::Awake() {

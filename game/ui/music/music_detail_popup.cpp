@@ -159,16 +159,18 @@ Task<> MusicDetailPopup::OfferPresentBoxAsync() {
 }
 
 Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {
-  const auto block = InputBlockController::BlockWithUsing();
-  const auto receiver = (co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId))->Profile;
+  Ref<UserProfile> receiver;
+  {
+    const auto block = InputBlockController::BlockWithUsing();
+    receiver = (co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId))->Profile;
+  }
   HideAsync().Forget();
 
+  const auto music = _music;
   const auto onDone = userId == _offers.BuyTargetUserId ? _offers.OnBuy : _offers.OnGift;
-  const auto send = [music = _music, receiver, onDone](int stampId) {
-    SendGiftAsync(music, receiver, stampId, onDone).Forget();
-  };
-  const auto confirmation = co_await PopupCreator::CreateAsync<MusicShopGiftConfirmPopup>();
-  co_await confirmation->ShowAsync(_music, StockMaster::Get(GetPresentStockId(_music->Category)), receiver, send);
+  const auto stampId = co_await ShowPopupAsync<MusicShopGiftConfirmPopup>(
+      music, StockMaster::Get(GetPresentStockId(music->Category)), receiver);
+  if (stampId) SendGiftAsync(music, receiver, *stampId, onDone).Forget();
 }
 
 }  // namespace Game
