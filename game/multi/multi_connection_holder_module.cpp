@@ -104,10 +104,8 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
 }
 
 Task<> MultiConnectionHolderModule::BackSceneAsync() {
-  if (co_await SceneManager::BackToAsync([](const Type& scene) { return LaterScenes::MultiRoomSelect.IsOf(scene); }))
-    co_return;
-  co_await SceneManager::LoadSceneAsync<HomePresenter>();
-  NotYetAvailable(Upcoming::Multi);
+  const auto isRoomSelect = [](const Type& scene) { return LaterScenes::MultiRoomSelect.IsOf(scene); };
+  if (!co_await SceneManager::BackToOrLoadAsync<HomePresenter>(isRoomSelect)) NotYetAvailable(Upcoming::Multi);
 }
 
 int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {

@@ -197,12 +197,13 @@ Task<bool> SceneManager::BackToAsync(SceneCondition condition) {
   co_return true;
 }
 
-Task<> SceneManager::BackToOrLoadAsync(TypeRef presenter, Initializer initializer) {
+Task<bool> SceneManager::BackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer) {
   co_await WaitForRunningChangeAsync();
   Disposable restore([before = State().SceneLoaderStack] { State().SceneLoaderStack = before; });
-  const bool returned = co_await BackToAsync([presenter](const Type& type) { return type == presenter.get(); });
-  if (!returned) co_await ChangeAndPushAsync(presenter, initializer);
+  const bool returned = co_await BackToAsync(std::move(condition));
+  if (!returned) co_await ChangeAndPushAsync(fallback, initializer);
   restore.Detach();
+  co_return returned;
 }
 
 Task<> SceneManager::ReloadActiveSceneAsync() {

@@ -80,7 +80,13 @@ class SceneManager {
   /// Returns to the newest entry of `T`, or else changes to `T` with `initializer`.
   template <class T, class Function = std::nullptr_t>
   static Task<> BackToAsync(Function initializer = nullptr) {
-    return BackToOrLoadAsync(TypeOf<T>(), Erase<T>(std::move(initializer)));
+    return BackToOrLoadAsync([](const Type& scene) { return scene == TypeOf<T>(); }, TypeOf<T>(),
+                             Erase<T>(std::move(initializer)));
+  }
+  /// Returns to the newest entry that fits, or else changes to `T`, which is mostly home. True when it went back.
+  template <class T>
+  static Task<bool> BackToOrLoadAsync(SceneCondition condition) {
+    return BackToOrLoadAsync(std::move(condition), TypeOf<T>(), {});
   }
   /// Does nothing while a change runs.
   static Task<> ReloadActiveSceneAsync();
@@ -118,7 +124,7 @@ class SceneManager {
   }
 
   static Task<> ChangeAndPushAsync(TypeRef presenter, Initializer initializer);
-  static Task<> BackToOrLoadAsync(TypeRef presenter, Initializer initializer);
+  static Task<bool> BackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer);
   static Task<> LoadAsync(TypeRef presenter, Initializer initializer);
   static Task<> OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer);
   static Task<Ref<ModuleBase>> OpenModuleAsync(TypeRef type, Initializer initializer, bool autoUnload);

@@ -20,10 +20,6 @@ namespace {
 /// Later than any live ends, so that a rewind starts from as far as the player has come.
 constexpr float LatestTime = 10000;
 
-Task<> BackOrHomeAsync(SceneManager::SceneCondition condition) {
-  if (!co_await SceneManager::BackToAsync(condition)) co_await SceneManager::LoadSceneAsync<HomePresenter>();
-}
-
 Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
   pausePopup->SetActive(false);
   // Also when reporting the new settings fails: without the popup the live could never go on.
@@ -34,7 +30,7 @@ Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
 }  // namespace
 
 Task<> BackToOrHomeAsync(const Type* presenter) {
-  return BackOrHomeAsync([presenter](const Type& scene) { return &scene == presenter; });
+  return SceneManager::BackToOrLoadAsync<HomePresenter>([presenter](const Type& scene) { return &scene == presenter; });
 }
 
 bool NormalPauseManager::TryPause() {

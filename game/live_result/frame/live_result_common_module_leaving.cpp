@@ -160,9 +160,10 @@ Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
     scene = LaterScenes::RaidBossSelect.Name;
   }
   if (info->GoToOthersDjBoothOndemand()) co_return;
-  if (co_await SceneManager::BackToAsync([scene](const Type& entry) { return entry.Name() == scene; })) co_return;
-
-  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+  if (co_await SceneManager::BackToOrLoadAsync<HomePresenter>(
+          [scene](const Type& entry) { return entry.Name() == scene; })) {
+    co_return;
+  }
   // These two are opened afresh when the way back has been lost.
   if (scene == LaterScenes::Club.Name) NotYetAvailable(Upcoming::Club);
   if (scene == LaterScenes::MissionTop.Name) NotYetAvailable(Upcoming::Missions);

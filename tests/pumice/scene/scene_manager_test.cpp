@@ -151,5 +151,19 @@ TEST_F(SceneChanges, OneThatNeedsItsContextIsNotOpenedWithout) {
   EXPECT_TRUE(SceneManager::CanBack());
 }
 
+TEST_F(SceneChanges, BackToOrLoadReturnsToAFittingEntryOrElseChanges) {
+  const auto isLobby = [](const Type& scene) { return scene == TypeOf<LobbyPresenter>(); };
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>([](auto lobby) { lobby->Context = 7; }));
+  Await(SceneManager::LoadSceneAsync<FloorPresenter>());
+  EXPECT_TRUE(Await(SceneManager::BackToOrLoadAsync<FloorPresenter>(isLobby)));
+  EXPECT_EQ(Current()->GetType(), TypeOf<LobbyPresenter>());
+  EXPECT_EQ(Current()->Context, 7);
+
+  const auto isCurtain = [](const Type& scene) { return scene == TypeOf<CurtainPresenter>(); };
+  EXPECT_FALSE(Await(SceneManager::BackToOrLoadAsync<FloorPresenter>(isCurtain)));
+  EXPECT_EQ(Current()->GetType(), TypeOf<FloorPresenter>());
+  EXPECT_FALSE(SceneManager::CanBack());
+}
+
 }  // namespace
 }  // namespace Pumice::Scene
