@@ -40,7 +40,7 @@ VisitMemory& Memory() {
 }
 
 Task<> ShowDeliveryAsync(std::string title, int effectId, Array<Ref<Reward>> rewards) {
-  auto block = InputBlockController::BlockWithUsing();
+  auto block = InputBlockController::BlockWhileHeld();
   const Ref<IAssetLoader> loader = AssetBundleAssetLoader::Instance;
   const auto effect = Instantiate(co_await loader->LoadAsync<GameObject>(Format("delivery_effect_{0}", effectId)));
   const Disposable removal([effect] { effect->Destroy(); });

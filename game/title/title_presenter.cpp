@@ -154,7 +154,7 @@ Task<> TitlePresenter::StartAsync() {
   co_await Player::InitializeAsync();
   retry.Detach();
   {
-    const auto block = InputBlockController::BlockWithUsing();
+    const auto block = InputBlockController::BlockWhileHeld();
     co_await _view->HideAsync();
     co_await SceneManager::LoadModuleAsync<TitleTransitModule>([this](auto) { _canvasGroup->SetAlpha(0); });
   }

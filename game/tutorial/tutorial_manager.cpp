@@ -128,7 +128,7 @@ Task<> TutorialManager::FinishBeginningAsync() {
   co_await PlayAdvAsync(TutorialAdvSubId::Default, /*forcePlay=*/true);
   co_await TipsPopUp::ShowAsync(GameText::Help, "ondemand/tips/FinishBeginningTutorial_{0:00}.jpg", /*forceRead=*/true);
   {
-    const auto block = InputBlockController::BlockWithUsing();
+    const auto block = InputBlockController::BlockWhileHeld();
     co_await CancelDownloadAsync();
   }
   // The next answer's revision check now fetches whatever is still missing.

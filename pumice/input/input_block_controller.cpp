@@ -28,7 +28,7 @@ Observable<> InputBlockController::OnRelease() { return State().OnRelease; }
 
 bool InputBlockController::IsBlocking() { return State().BlockCount > 0; }
 
-Disposable InputBlockController::BlockWithUsing() {
+Disposable InputBlockController::BlockWhileHeld() {
   Block();
   return Disposable([] { Release(); });
 }

@@ -13,8 +13,9 @@ class InputBlockController {
   static Observable<> OnRelease();
   static bool IsBlocking();
 
-  /// Blocks until the result is disposed. Prefer it to `Block` and `Release`.
-  static Disposable BlockWithUsing();
+  /// Blocks for as long as the result is held: `const auto block = InputBlockController::BlockWhileHeld();`.
+  /// Prefer it to `Block` and `Release`.
+  static Disposable BlockWhileHeld();
   static void Block();
   static void Release();
   /// Drops every block.

@@ -15,7 +15,7 @@ REGISTER(PopupContentBase);
 void PopupContentBase::Initialize(const Ref<Popup>& frame) { _popup = frame; }
 
 Task<> PopupContentBase::ShowAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   PopupObserver::Instance().OnShowPopup.OnNext(Frame());
   co_await Frame()->PopupAnimation()->PlayPopupMotionAsync(true);
 }
@@ -27,7 +27,7 @@ Task<> PopupContentBase::HideAsync() {
 
 Task<> PopupContentBase::CloseAsync() {
   const auto frame = Frame();
-  auto block = InputBlockController::BlockWithUsing();
+  auto block = InputBlockController::BlockWhileHeld();
   co_await frame->PopupAnimation()->PlayPopupMotionAsync(false);
   PopupObserver::Instance().OnHidePopup.OnNext(frame);
   frame->DestroyObject();

@@ -115,7 +115,7 @@ Task<> SceneManager::ChangeAndPushAsync(TypeRef presenter, Initializer initializ
 Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer) {
   State().IsLoading = true;
   const Disposable loading([] { State().IsLoading = false; });
-  const auto block = Input::InputBlockController::BlockWithUsing();
+  const auto block = Input::InputBlockController::BlockWhileHeld();
   co_await OnLoadSceneAsync(co_await LoadSceneFileAsync(presenter), initializer);
 }
 

@@ -76,7 +76,7 @@ Task<> DownloadModule::DownloadAsync(Array<DownloadFile> targetFiles, int worker
 }
 
 Task<> DownloadModule::ShowProgressAsync(Ref<Batch> batch, Task<> workers, CancellationToken token) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<DownloadModule>(nullptr, /*autoUnload=*/false);
   while (true) {
     module->Render(batch->Progress());

@@ -68,7 +68,7 @@ Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next 
   Seal(*context);
   const ResponseContext response = co_await next(context);
 
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const Bytes base = _cryptoManager.Decrypt(ToBytes(response.Headers[HeaderKeys::Base]));
   co_await ApplyAsync(MessagePack::Deserialize<Ref<ResponseBase>>(base), context->Mark == OperationMark::SkipRevision);
   co_return response;

@@ -61,7 +61,7 @@ Task<> ExplainAsync(RpcException error) {
 }
 
 Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Next next) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   co_return co_await next(context);
 }
 

@@ -55,7 +55,7 @@ void CardIllustExpandView::PlaceExpandedImage() {
 }
 
 Task<> CardIllustExpandView::AnimateAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const State current = _state.Value();
   const State next = current == State::Small ? State::Fit : current == State::Fit ? State::Expand : State::Small;
   if (next == State::Expand) PlaceExpandedImage();

@@ -70,7 +70,7 @@ Task<> CardStackPresenter::StackAsync() {
 }
 
 Task<> CardStackPresenter::AnimateAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const Ref<Texture> illust = co_await *_illust;
   for (const auto& image : _cardImages) image->SetTexture(illust);
   const auto character = _card->Master()->Character()->LatestCharacter();

@@ -31,7 +31,7 @@ Performance ChoosePerformance(const Card& before, const Card& after) {
 }  // namespace
 
 Task<> LimitBreakAnimation::AnimateAsync(Ref<Card> before, Ref<Card> after, int) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   if (before->LimitBreakCount > 0) before->IllustType = CardIllustType::LimitBreak;
   co_await LoadIllustsAsync(before, after);
 

@@ -39,7 +39,7 @@ Task<> LevelUpgradeAnimation::AnimateAsync(Ref<Card> before, Ref<Card> after, in
 }
 
 Task<> LevelUpgradeAnimation::PerformAsync(Ref<Card> after, int rankBefore) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   co_await _character->ShowAsync(after->Master(), 0);
   _character->Talk(Live2DUIChatCategory::Training);
   SoundPlayer::Play(OutgameSE::CardUpgrade);

@@ -111,7 +111,7 @@ Array<Ref<Button>> CardTopPresenter::Buttons() const {
 }
 
 Task<> CardTopPresenter::SlideButtonsInAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   _startAnimation->Play();
   for (const auto& button : Buttons()) {
     const float restingX = button->GetRectTransform()->AnchoredPosition().x;

@@ -110,7 +110,7 @@ void SoundManager::Rewind(float time) {
 }
 
 Task<> SoundManager::RewindAsync(float time) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   _isRewind = true;
   _prevRewindTime = std::min(time, std::max(_prevRewindTime, Time()));
   float target = std::max(_prevRewindTime - RewindSeconds, 0.0f);

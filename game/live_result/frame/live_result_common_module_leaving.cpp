@@ -72,7 +72,7 @@ bool HasUnlockedSong(const LiveResultData& data) {
 
 Task<> ShowUnlockAndLeaveAsync(Ref<LiveResultData> data) {
   if (HasUnlockedSong(*data)) {
-    const auto block = InputBlockController::BlockWithUsing();
+    const auto block = InputBlockController::BlockWhileHeld();
     const auto module = co_await SceneManager::LoadModuleAsync<MusicUnlockAnimationModule>();
     co_await module->PlayAsync(MusicMaster::Get(*data->LiveResult->Inventory->Musics.begin()));
   }

@@ -198,7 +198,7 @@ Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
 }
 
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   DeepLinkManager::SetEnabled(false);
   const Ref<Deck> deck = Player::Data()->UserDecks[_saveData->DeckId];
   const auto cards = deck->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });

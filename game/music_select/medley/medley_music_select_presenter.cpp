@@ -20,7 +20,7 @@ namespace Game {
 namespace {
 
 Task<> PlayDiscoveryVoiceAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const std::string sheet = CharacterMaster::CafeStaff()->VoiceFilePath();
   co_await RevisionManager::Instance->DownloadAsync(Config::Instance().SoundFilePath + "/" + sheet + ".acb");
   const auto player = New<SingleAcbPlayer>(sheet);

@@ -30,7 +30,7 @@ Task<std::optional<Array<String>>> TagEditPopup::ShowAsync(int musicId, String t
 }
 
 Task<> TagEditPopup::EditAsync(int musicId, String oldTag) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const auto edit =
       co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText()).Settled();
   if (const auto* error = edit.FailureAs<RpcException>()) {

@@ -34,7 +34,7 @@ Observable<int> OptionPresetPanel::OnApply() const {
 }
 
 Task<> OptionPresetPanel::ToggleDetailAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const bool opens = !_detailWindow->IsActiveSelf();
   _detailWindowSwitchText->SetText(opens ? GameText::CloseDetailSettings : GameText::Open);
   _detailWindow->SetActive(true);

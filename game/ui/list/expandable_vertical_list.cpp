@@ -21,7 +21,7 @@ void ExpandableItemView::Awake() {
 }
 
 Task<> ExpandableItemView::ToggleAsync(bool opens) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   SoundPlayer::Play(opens ? OutgameSE::OK : OutgameSE::Cancel);
   if (opens && !_dataAlreadySet) {
     // A row that could not be filled stays closed, so that the next tap tries again.

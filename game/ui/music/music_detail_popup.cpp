@@ -161,7 +161,7 @@ Task<> MusicDetailPopup::OfferPresentBoxAsync() {
 Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {
   Ref<UserProfile> receiver;
   {
-    const auto block = InputBlockController::BlockWithUsing();
+    const auto block = InputBlockController::BlockWhileHeld();
     receiver = (co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId))->Profile;
   }
   HideAsync().Forget();

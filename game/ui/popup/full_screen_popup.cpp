@@ -32,7 +32,7 @@ Task<> FullScreenPopup::ShowAsync(bool hasCloseButton, std::optional<float> line
 }
 
 Task<> FullScreenPopup::HideAsync() {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   Tween::KillAll(_canvasGroup);
   co_await Tween::Fade(_canvasGroup, 0, FadeSeconds).SetUnscaled();
   PopupObserver::Instance().OnHidePopup.OnNext(this);

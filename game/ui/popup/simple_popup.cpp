@@ -14,7 +14,7 @@ Task<> SimplePopup::AddTextAsync(std::string message) {
 Task<> SimplePopup::AddScrollImageAsync(std::string path) {
   const auto scroll = co_await AddComponentAsync<ScrollElement>();
   const auto image = (co_await CreateComponentAsync<ImageElement>(scroll->GetScrollLayout()))->GetImage();
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   co_await BindAsync(path, image);
   if (const auto& sprite = image->GetSprite()) {
     image->GetComponent<AspectFitter>()->SetAspect(sprite->Size().x / sprite->Size().y);

@@ -122,8 +122,8 @@ TEST_F(StartedApp, CallsGoOneAtATimeAndEchoTheSession) {
 }
 
 TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
-  auto block = InputBlockController::BlockWithUsing();
-  auto brief = InputBlockController::BlockWithUsing();
+  auto block = InputBlockController::BlockWhileHeld();
+  auto brief = InputBlockController::BlockWhileHeld();
   const Task<> call = Call("FinishAsync");
   for (int reset = 0; reset <= ErrorHandlingFilter::SilentResetRetries; ++reset) {
     EXPECT_EQ(Dialogue(), "");

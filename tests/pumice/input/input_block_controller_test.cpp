@@ -6,19 +6,19 @@ namespace Pumice::Input {
 namespace {
 
 TEST(InputBlock, BlocksGivenBackWhileLiftedDoNotReturn) {
-  auto first = InputBlockController::BlockWithUsing();
-  auto second = InputBlockController::BlockWithUsing();
+  auto first = InputBlockController::BlockWhileHeld();
+  auto second = InputBlockController::BlockWhileHeld();
   auto lift = InputBlockController::ForceReleaseTemporary();
   EXPECT_FALSE(InputBlockController::IsBlocking());
 
   first.Dispose();
-  InputBlockController::BlockWithUsing().Dispose();
+  InputBlockController::BlockWhileHeld().Dispose();
   lift.Dispose();
   EXPECT_TRUE(InputBlockController::IsBlocking());
   second.Dispose();
   EXPECT_FALSE(InputBlockController::IsBlocking());
 
-  first = InputBlockController::BlockWithUsing();
+  first = InputBlockController::BlockWhileHeld();
   lift = InputBlockController::ForceReleaseTemporary();
   first.Dispose();
   lift.Dispose();

@@ -37,7 +37,7 @@ REGISTER(GrowthStartCutinModule, _charaImages, _enemyImage, _enemyBackgroundImag
 REGISTER(TowerStartCutinModule, _iconOriginal);
 
 Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<LiveStartCutinModule>();
   co_await WhenAll(
       BindSlotsAsync(module->_charaImages, cards, [](const auto& who) { return LiveStartPicturePath(who, "Chara"); }),
@@ -47,7 +47,7 @@ Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller) {
 }
 
 Task<> GrowthStartCutinModule::ShowAsync(Cards cards, Ref<GrowthBattleEnemyMaster> enemy, Ref<ModuleBase> caller) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<GrowthStartCutinModule>();
   const auto figurePath = [](const CharacterMaster& who) {
     return Format("ondemand/event/growth_start_cutin/LiveStartChara{0:000}.png", who.CharacterId());
@@ -60,7 +60,7 @@ Task<> GrowthStartCutinModule::ShowAsync(Cards cards, Ref<GrowthBattleEnemyMaste
 }
 
 Task<> TowerStartCutinModule::ShowAsync(Array<Ref<Card>> cards, Ref<ModuleBase> caller) {
-  const auto block = InputBlockController::BlockWithUsing();
+  const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<TowerStartCutinModule>();
   co_await module->AddIconsAsync(cards);
   module->PlayStartSound(OutgameSE::LiveStart);
