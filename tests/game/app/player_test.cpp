@@ -10,10 +10,10 @@
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/live/live_se_master.h"
-#include "pumice/save_data/save_data_manager.h"
 #include "shared/services/live_start.h"
 #include "tests/support/canned_server.h"
 #include "tests/support/rule_tables.h"
+#include "tests/support/save_data.h"
 #include "tests/support/test_device.h"
 
 namespace Game {
@@ -29,8 +29,7 @@ class PlayerTest : public RuleTablesTest {
  protected:
   void SetUp() override {
     RuleTablesTest::SetUp();
-    SaveDataManager::SetCipher(ToBase64(Bytes::Repeat(1, 16)), {});
-    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+    SetUpSaveData();
     Player::SetData(Parse<UserResponse>(R"({
         "Profile": {"Id": 5, "Level": {"Value": 3}, "ProfileCard": {"Id": 1}},
         "Inventory": {"Stocks": {"1": 50, "2": 10, "3": 20, "4": 40}, "Stamps": [1]},

@@ -5,8 +5,8 @@
 #include "game/cards/list/character_filter_model.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/ui/sort_filter/filter_types.h"
-#include "pumice/save_data/save_data_manager.h"
 #include "tests/support/masters.h"
+#include "tests/support/save_data.h"
 #include "tests/support/test_device.h"
 
 namespace Game {
@@ -16,8 +16,7 @@ namespace {
 class CardCollectionTest : public MasterTest {
  protected:
   CardCollectionTest() {
-    SaveDataManager::SetCipher(ToBase64(Bytes::Repeat(1, 16)), {});
-    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+    SetUpSaveData();
     FillCards();
     Fill<CharacterMaster>("Id Unit IdHistories", R"([11, 1, [11]], [12, 1, [12]], [13, 1, [13]], [14, 1, [14]],
         [21, 2, [21]], [22, 2, [22]])");

@@ -5,8 +5,8 @@
 #include "game/music_select/friend_scores/friend_score_ranking.h"
 #include "game/music_select/music_select_model.h"
 #include "game/music_select/sound_bars.h"
-#include "pumice/save_data/save_data_manager.h"
 #include "tests/support/masters.h"
+#include "tests/support/save_data.h"
 #include "tests/support/test_device.h"
 
 namespace Game {
@@ -19,8 +19,7 @@ using enum ChartDifficulty;
 class SongListTest : public MasterTest {
  protected:
   SongListTest() {
-    SaveDataManager::SetCipher(ToBase64(Bytes::Repeat(1, 16)), {});
-    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+    SetUpSaveData();
     FillCards();
     Fill<MusicMaster>("Id DefaultOrder Category Unit", "[2, 1, 1, 1], [3, 1, 2, 1], [4, 2, 1, 2], [5, 3, 1, 2]");
     Fill<ChartMaster>("Id Music Difficulty Level", R"([21, 2, 1, 3], [22, 2, 2, 6], [23, 2, 3, 9], [24, 2, 4, 12],

@@ -7,9 +7,9 @@
 #include "game/scaffold/character/live2d_character_chat_save_data.h"
 #include "pumice/live2d/live2d_asset_loader.h"
 #include "pumice/live2d/live2d_character_manager.h"
-#include "pumice/save_data/save_data_manager.h"
 #include "tests/pumice/configured_test.h"
 #include "tests/support/masters.h"
+#include "tests/support/save_data.h"
 
 namespace Game {
 namespace {
@@ -19,8 +19,7 @@ using Pumice::Addons::Live2D::Live2DAssetLoader;
 class ChatTest : public MasterTest {
  protected:
   ChatTest() {
-    SaveDataManager::SetCipher(ToBase64(Bytes::Repeat(1, 16)), {});
-    SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+    SetUpSaveData();
     FillCards();
     Fill<Live2DUIChatMaster>("Id Character EndDate", R"([1, 11], [2, 11, "2030-02-01"], [3, 11], [4, 12])");
   }
