@@ -163,12 +163,18 @@ void GraphicsDevice::Allocate(Texture& texture) {
   glGenTextures(1, &texture._handle);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipmapLevels);
-  const bool isAboutToBeFilled = texture._staleBottom - texture._staleTop == texture.Height();
+  const bool isAboutToBeFilled = texture.IsAllStale();
   if (isAboutToBeFilled && !isAlpha) {
     // Room for its smaller copies too: adding a level later has the driver copy the whole picture anew.
     const auto levels = static_cast<GLsizei>(MipmapSizes({texture.Width(), texture.Height()}).size() + 1);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
     texture._hasMipmapRoom = true;
+    return;
+  }
+  if (auto* target = dynamic_cast<RenderTexture*>(&texture)) {
+    // The card clears a target far faster than it takes in a picture's worth of zeros.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ClearNew(*target);
     return;
   }
   const size_t size = static_cast<size_t>(texture.Width()) * texture.Height() * (isAlpha ? 1 : 4);
@@ -181,19 +187,45 @@ void GraphicsDevice::Allocate(Texture& texture) {
   }
 }
 
+void GraphicsDevice::ClearNew(RenderTexture& target) {
+  // A target may first be met as a picture in the middle of drawing into another, whose state must stay as it is.
+  GLint framebuffer = 0;
+  GLfloat color[4] = {};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+  const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+
+  glGenFramebuffers(1, &target._framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._handle, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  glClearColor(color[0], color[1], color[2], color[3]);
+  if (isScissored) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+}
+
 void GraphicsDevice::Upload(Texture& texture) {
   const Bitmap& pixels = texture.Texture::ReadPixels();
+  const bool isWhole = texture.IsAllStale();
   const int bottom = std::exchange(texture._staleBottom, 0);
   const int rows = bottom - std::exchange(texture._staleTop, 0);
-  const auto stride = static_cast<size_t>(pixels.Stride());
+  const int left = std::exchange(texture._staleLeft, 0);
+  const int columns = std::exchange(texture._staleRight, 0) - left;
+  const auto stride = static_cast<size_t>(columns) * pixels.BytesPerPixel();
+  const size_t offset = static_cast<size_t>(left) * pixels.BytesPerPixel();
 
   _uploadBuffer.resize(stride * rows);
-  for (int row = 0; row < rows; ++row) std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row), stride);
-  texture._isOpaque = rows == pixels.Height() && pixels.IsOpaque();
+  for (int row = 0; row < rows; ++row) {
+    std::memcpy(&_uploadBuffer[stride * row], pixels.Row(bottom - 1 - row) + offset, stride);
+  }
+  texture._isOpaque = isWhole && pixels.IsOpaque();
   if (pixels.Format() == PixelFormat::Rgba && !texture._isOpaque) {
     Premultiply(_uploadBuffer.data(), _uploadBuffer.data(), _uploadBuffer.size());
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.Height() - bottom, pixels.Width(), rows,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left, pixels.Height() - bottom, columns, rows,
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
 }
 
@@ -214,7 +246,7 @@ void GraphicsDevice::UploadPrepared(Texture& texture) {
   }
   UploadMipmaps(texture._mipmaps, {pixels.Width(), pixels.Height()});
   texture._mipmaps = {};
-  texture._staleTop = texture._staleBottom = 0;
+  texture._staleTop = texture._staleBottom = texture._staleLeft = texture._staleRight = 0;
   if (!texture._file.empty()) {
     texture._pixels = Bitmap();
     texture._isUpsideDown = false;
@@ -243,7 +275,7 @@ void GraphicsDevice::Ready(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, texture._handle);
 
   if (texture._staleTop < texture._staleBottom) {
-    const bool isWhole = texture._staleBottom - texture._staleTop == texture.Height();
+    const bool isWhole = texture.IsAllStale();
     // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
     texture._hasMipmaps = texture._hasMipmapRoom && texture._uploadNumber == 0 && isWhole;
     texture.Settle();
@@ -262,8 +294,9 @@ void GraphicsDevice::Ready(Texture& texture) {
 
 unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
   if (!target) return 0;
+  // A new target gets its framebuffer with its room, unless pixels were put into it before.
+  if (!target->_framebuffer) Bind(*target, ScratchUnit);
   if (!target->_framebuffer) {
-    Bind(*target, ScratchUnit);
     glGenFramebuffers(1, &target->_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->_handle, 0);

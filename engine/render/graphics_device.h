@@ -98,6 +98,8 @@ class GraphicsDevice {
   /// Gives the texture on the active unit its room and its current pixels.
   void Ready(Texture& texture);
   void Allocate(Texture& texture);
+  /// Gives a new target its framebuffer and makes it transparent.
+  void ClearNew(RenderTexture& target);
   void Upload(Texture& texture);
   void UploadPrepared(Texture& texture);
   unsigned FramebufferOf(RenderTexture* target);

@@ -15,7 +15,7 @@ std::atomic<int> madeCount = 0;
 
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.Format()) {
   _pixels = std::move(pixels);
-  _staleBottom = _height;
+  MarkAllStale();
 }
 
 Texture::Texture(PreparedPicture picture) : Texture(picture.UpsideDown.Width(), picture.UpsideDown.Height()) {
@@ -47,8 +47,27 @@ void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
   Texture::ReadPixels();
   _file = {};
   _pixels.Write(area, pixels, stride);
-  _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, area.y) : area.y;
-  _staleBottom = std::max(_staleBottom, area.y + area.height);
+  if (_staleTop < _staleBottom) {
+    _staleTop = std::min(_staleTop, area.y);
+    _staleBottom = std::max(_staleBottom, area.y + area.height);
+    _staleLeft = std::min(_staleLeft, area.x);
+    _staleRight = std::max(_staleRight, area.x + area.width);
+  } else {
+    _staleTop = area.y;
+    _staleBottom = area.y + area.height;
+    _staleLeft = area.x;
+    _staleRight = area.x + area.width;
+  }
+}
+
+void Texture::MarkAllStale() {
+  _staleTop = _staleLeft = 0;
+  _staleBottom = _height;
+  _staleRight = _width;
+}
+
+bool Texture::IsAllStale() const {
+  return _staleTop == 0 && _staleBottom == _height && _staleLeft == 0 && _staleRight == _width;
 }
 
 void Texture::Repaint(std::function<void(Bitmap&)> paint) {
@@ -56,8 +75,7 @@ void Texture::Repaint(std::function<void(Bitmap&)> paint) {
   _isUpsideDown = false;
   _mipmaps = {};
   _file = {};
-  _staleTop = 0;
-  _staleBottom = _height;
+  MarkAllStale();
 }
 
 void Texture::Adopt(PreparedPicture picture) {
@@ -71,8 +89,7 @@ void Texture::Adopt(PreparedPicture picture) {
   _isOpaque = picture.IsOpaque;
   _mipmaps = std::move(picture.Mipmaps);
   _file = std::move(picture.File);
-  _staleTop = 0;
-  _staleBottom = _height;
+  MarkAllStale();
 }
 
 void Texture::Settle() {

@@ -61,6 +61,8 @@ class Texture : public RefCounted {
 
   /// Runs what was put off until the pixels are needed. They may then still be upside down.
   void Settle();
+  void MarkAllStale();
+  bool IsAllStale() const;
 
   int _width;
   int _height;
@@ -74,9 +76,11 @@ class Texture : public RefCounted {
   /// The file that the pixels came from, which takes their place once the card has them.
   std::vector<uint8_t> _file;
 
-  /// Rows that the graphics card has not seen yet.
+  /// The area that the graphics card has not seen yet, empty while top is not above bottom.
   int _staleTop = 0;
   int _staleBottom = 0;
+  int _staleLeft = 0;
+  int _staleRight = 0;
   unsigned _handle = 0;
   unsigned _framebuffer = 0;
   bool _hasMipmapRoom = false;

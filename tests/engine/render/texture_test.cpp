@@ -147,6 +147,52 @@ TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
   }
 }
 
+TEST(Picture, UpdatesReachTheCardWhereverTheyLieOnIt) {
+  for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::Alpha}) {
+    // Half transparent, so that colours are premultiplied on their way; an odd width, so rows do not line up.
+    Bitmap pixels(7, 5, format);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < 7; ++x) pixels.SetPixel(x, y, {200, 100, 50, 128});
+    }
+    const auto whole = [](Texture& texture) {
+      const auto target = New<RenderTexture>(texture.Width(), texture.Height());
+      GraphicsDevice::Get().DrawFullTarget(texture, target.Get(), nullptr);
+      const Bitmap& drawn = target->ReadPixels();
+      return std::vector<uint8_t>(drawn.Row(0), drawn.Row(drawn.Height()));
+    };
+    const auto texture = New<Texture>(Bitmap(pixels));
+    whole(*texture);
+    // Two areas far apart, with pixels between them that stay as they were.
+    for (const RectInt area : {RectInt{1, 0, 2, 1}, RectInt{5, 3, 2, 2}}) {
+      std::vector<uint8_t> bytes(static_cast<size_t>(area.width) * area.height * pixels.BytesPerPixel(), 255);
+      texture->Update(area, bytes.data(), area.width * pixels.BytesPerPixel());
+      pixels.Write(area, bytes.data(), area.width * pixels.BytesPerPixel());
+    }
+    EXPECT_EQ(whole(*texture), whole(*New<Texture>(std::move(pixels)))) << static_cast<int>(format);
+  }
+}
+
+TEST(Picture, ANewTargetMetWhileDrawingIntoAnotherStartsTransparentAndLeavesThatDrawingAlone) {
+  const Shader plus("Test/Plus", R"(
+    uniform sampler2D _Extra;
+    vec4 Shade() { return MainTexture(vUv) + texture(_Extra, vUv); }
+  )");
+  Bitmap red(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) red.SetPixel(x, y, {255, 0, 0, 255});
+  }
+  const auto picture = New<Texture>(std::move(red));
+  const auto target = New<RenderTexture>(4, 4);
+  GraphicsDevice::Get().Clear(target.Get(), Color::Clear);
+  const auto fresh = New<RenderTexture>(4, 4);
+  Material material(plus.Name());
+  material.SetTexture("_Extra", fresh);
+  GraphicsDevice::Get().DrawFullTarget(*picture, target.Get(), &material);
+
+  EXPECT_EQ(target->ReadPixels().Pixel(2, 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(fresh->ReadPixels().Pixel(2, 2), (Color32{0, 0, 0, 0}));
+}
+
 TEST(Material, ParsesAndClonesIndependently) {
   const auto blur = Material::Parse("UI/Blur; _Tint=#ff000080; _Color = 1, 0.5, 0, 1; _QUALITY_LOW; additive");
   const auto copy = blur->Clone();
