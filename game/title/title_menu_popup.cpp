@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
-#include "game/app/network/return_to_title.h"
 #include "game/screen.h"
 #include "game/title/login_save_data.h"
 #include "game/ui/popup/long_text_popup.h"
@@ -19,7 +18,7 @@ Task<std::string> TitleMenuPopup::GetSurveyUrlAsync() {
   co_return Format(format, LoginSaveData::Instance()->PlayerId());
 }
 
-Task<> TitleMenuPopup::ShowAsync() {
+Task<bool> TitleMenuPopup::ShowAsync(Ref<LoginSaveData> login) {
   SetTitle(GameText::Menu);
   const std::string surveyUrl = co_await GetSurveyUrlAsync();
 
@@ -29,36 +28,23 @@ Task<> TitleMenuPopup::ShowAsync() {
   LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
   AddSE(_transferButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountTransfer); });
   AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountRecovery); });
-  AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
+  AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this, login] { return ConfirmDeletionAsync(login); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
+  co_await WaitHideAsync();
+  co_return _isDeletionConfirmed;
 }
 
-Task<> TitleMenuPopup::ConfirmDeletionAsync() {
-  if (LoginSaveData::Instance()->Token().empty()) {
+Task<> TitleMenuPopup::ConfirmDeletionAsync(Ref<LoginSaveData> login) {
+  if (login->Token().empty()) {
     co_return co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AccountNotFoundError);
   }
   if (!co_await Popup(GameText::DeleteAccountHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountConfirm) ||
       !co_await Popup(GameText::DeleteAccountFinalHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountFinalConfirm)) {
     co_return;
   }
-  HideAsync().Forget();
-  const CancellationToken returned = UntilReturnToTitle();
-  const auto deletion = co_await DeleteAccountAsync().Settled();
-  // A failure's own dialogue may have gone there already.
-  if (returned.IsCancellationRequested()) co_return;
-  if (const auto* error = deletion.FailureAs<RpcException>()) {
-    co_await Popup().ShowApiErrorPopupAsync(error->StatusCode());
-  } else {
-    deletion.Forget();
-  }
-  ReturnToTitle();
-}
-
-Task<> TitleMenuPopup::DeleteAccountAsync() {
-  co_await LoginSaveData::Instance()->DeleteUserAccountAsync();
-  if (OnDeleteAccount) OnDeleteAccount();
-  co_await Popup(GameText::DeleteAccountFinishHeader).ShowOkPopupAsync(GameText::DeleteAccountFinish);
+  _isDeletionConfirmed = true;
+  co_await HideAsync();
 }
 
 }  // namespace Game

@@ -168,9 +168,23 @@ Task<> TitlePresenter::StartAsync() {
 
 Task<> TitlePresenter::OpenMenuAsync() {
   co_await ConnectUnlessStartingAsync();
-  const auto menu = co_await PopupCreator::CreateAsync<TitleMenuPopup>();
-  menu->OnDeleteAccount = [self = Ref(this)] { self->ForgetAccount(); };
-  co_await menu->ShowAsync();
+  if (!co_await ShowPopupAsync<TitleMenuPopup>(LoginSaveData::Instance())) co_return;
+  const CancellationToken returned = UntilReturnToTitle();
+  const auto deletion = co_await DeleteAccountAsync().Settled();
+  // A failure's own dialogue may have gone there already.
+  if (returned.IsCancellationRequested()) co_return;
+  // The request pipeline has explained the other refusals.
+  if (IsRefused(deletion, ApiStatusCode::LoginTokenNotFound)) {
+    co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::LoginTokenNotFound);
+  }
+  deletion.Forget();
+  ReturnToTitle();
+}
+
+Task<> TitlePresenter::DeleteAccountAsync() {
+  co_await LoginSaveData::Instance()->DeleteUserAccountAsync();
+  ForgetAccount();
+  co_await Popup(GameText::DeleteAccountFinishHeader).ShowOkPopupAsync(GameText::DeleteAccountFinish);
 }
 
 Task<> TitlePresenter::PlayMovieAsync() {

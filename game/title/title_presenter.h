@@ -37,6 +37,8 @@ class TitlePresenter : public ModuleBase {
 
   Task<> StartAsync();
   Task<> OpenMenuAsync();
+  /// On the server, then on the device; says so once both are done.
+  Task<> DeleteAccountAsync();
   Task<> PlayMovieAsync();
   Task<> ConfirmClearCacheAsync();
   void ForgetAccount();
