@@ -1,4 +1,6 @@
 #include "engine/app/application.h"
+#include "engine/async/main_thread.h"
+#include "engine/async/time.h"
 #include "engine/core/strings.h"
 #include "engine/device/incoming_links.h"
 #include "engine/input/input.h"
@@ -109,12 +111,25 @@ const StepDefinition key("key NAME [SECONDS]", "presses a key that stands in for
                            driver.RunFrame();
                          });
 
-const StepDefinition back("back", "presses the back key, once input is not blocked", [](Driver& driver, const Step&) {
-  driver.WaitForInput();
-  InputFeed::PressBackKey();
-  driver.RunFrame();
-  driver.RunFrame();
-});
+const StepDefinition back("back [SECONDS]",
+                          "presses the back key, once input is not blocked; given seconds, at every frame for that "
+                          "long, blocked or not, while answers and files are held back, as an impatient player on a "
+                          "slow network does",
+                          [](Driver& driver, const Step& step) {
+                            if (step.Count() > 0) {
+                              const Disposable lag = MainThread::HoldPosts();
+                              const double end = Time::UnscaledNow() + step.Number(0);
+                              while (!Time::HasReached(end, Clock::Unscaled)) {
+                                InputFeed::PressBackKey();
+                                driver.RunFrame();
+                              }
+                              return;
+                            }
+                            driver.WaitForInput();
+                            InputFeed::PressBackKey();
+                            driver.RunFrame();
+                            driver.RunFrame();
+                          });
 
 const StepDefinition background("background [SECONDS]", "leaves the app and comes back",
                                 [](Driver& driver, const Step& step) {
