@@ -1,0 +1,85 @@
+#include <iostream>
+
+#include "engine/core/strings.h"
+#include "engine/scene/resources.h"
+#include "engine/text/text.h"
+#include "game/app/links/custom_href_command.h"
+#include "game/home/home_presenter.h"
+#include "game/scaffold/standard_scene_base.h"
+#include "game/title/title_presenter.h"
+#include "pumice/scene/module_base.h"
+#include "pumice/scene/scene_manager.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/screen_view.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+using namespace Game;
+
+/// The scenes that a link may name: presenters with a template of their own. The title is where the game starts
+/// again, and is left rather than opened.
+Array<const Type*> ScenesThatOpenAlone() {
+  Array<const Type*> scenes;
+  for (const Type* type : Type::All()) {
+    if (!type->Is<ModuleBase>() || !type->CanCreate() || *type == TypeOf<TitlePresenter>()) continue;
+    if (!type->Name().ends_with("Presenter") || type->FindMark<NeedsContext>()) continue;
+    if (Resources::Exists("Scene/" + SceneManager::ToSceneName(*type))) scenes.Add(type);
+  }
+  return scenes;
+}
+
+/// Half built, a scene shows empty pictures where the caller's card or song should be, or has no name in its header.
+Array<std::string> FlawsOf(const Type& scene, const ScreenView& view) {
+  Array<std::string> flaws = view.Flaws();
+  if (scene.Is<StandardSceneBase>()) {
+    const auto named = view.FindActive({.What = {"TitleHeaderModule"}}).Any([](const Ref<GameObject>& header) {
+      return header->GetComponentsInChildren<Text>().Any(
+          [](const auto& text) { return !Trim(text->PlainText()).empty(); });
+    });
+    if (!named) flaws.Add("the header names no screen");
+  }
+  return flaws;
+}
+
+/// Opens each scene by a link to it, which hands it nothing unless a route says what, and waits for it to come to rest.
+/// One that needs what the screen before it hands over fails here, is left half built or crashes, until it is marked
+/// `NeedsContext`.
+void OpenEveryScene(Driver& driver, const Step& step) {
+  const std::string advice = ". Mark it MARKS(NeedsContext{}), or give it a route or a way to open alone";
+  Array<std::string> opened;
+  for (const Type* scene : ScenesThatOpenAlone()) {
+    const std::string name = SceneManager::ToSceneName(*scene);
+    std::cout << "opening scene:" << name << std::endl;
+    driver.WaitForInput();
+    CustomHrefCommand::Execute("scene:" + name);
+    driver.WaitOut(
+        [&] {
+          const bool isOpen = SceneManager::IsCurrentScene(*scene) && !SceneManager::IsLoading();
+          return isOpen ? "" : "a link did not open " + name + advice;
+        },
+        TimeoutOf(step));
+    driver.WaitForInput();
+    driver.WaitOut(
+        [&]() -> std::string {
+          const auto flaws = FlawsOf(*scene, ScreenView());
+          return flaws.IsEmpty() ? "" : name + " opened from a link but is not whole: " + Join("; ", flaws) + advice;
+        },
+        TimeoutOf(step));
+    opened.Add(name);
+  }
+  CustomHrefCommand::Execute("scene:Home");
+  driver.WaitOut([&] { return SceneManager::IsCurrentScene<HomePresenter>() ? "" : "home did not open again"; },
+                 TimeoutOf(step));
+  std::cout << "opened from links: " << Join(" ", opened) << std::endl;
+}
+
+const StepDefinition openEveryScene(
+    "open-every-scene [timeout=SECONDS]",
+    "follows a link to every scene that is not marked as needing its caller's context, and then to home; each must "
+    "open whole",
+    &OpenEveryScene);
+
+}  // namespace
+}  // namespace Tools
