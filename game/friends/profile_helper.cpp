@@ -52,8 +52,7 @@ Task<bool> ProfileHelper::ChangeHonorAsync(Array<Ref<HonorMaster>> honors) {
   const auto change = co_await ApiClient::Create<IUserService>()
                           .ChangeHonorAsync(honors.Select([](const auto& honor) { return honor->Id; }))
                           .Settled();
-  if (const auto* refusal = change.FailureAs<RpcException>())
-    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
+  co_await Popup().ExplainRefusalAsync(change);
   Player::Data()->Profile->Honors = change.Result();
   co_return true;
 }

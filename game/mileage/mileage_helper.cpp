@@ -1,6 +1,5 @@
 #include "game/mileage/mileage_helper.h"
 
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
@@ -10,9 +9,7 @@ namespace Game {
 
 Task<Ref<MileageStatus>> MileageHelper::GetMileageStatusAsync() {
   const auto answer = co_await ApiClient::Create<IUserService>().GetMileageStatusAsync().Settled();
-  if (const auto* refusal = answer.FailureAs<RpcException>()) {
-    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
-  }
+  co_await Popup().ExplainRefusalAsync(answer);
   co_return answer.Result();
 }
 

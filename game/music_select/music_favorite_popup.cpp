@@ -1,6 +1,5 @@
 #include "game/music_select/music_favorite_popup.h"
 
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
 #include "game/screen.h"
@@ -48,10 +47,7 @@ Task<bool> MusicFavoritePopup::ShowAsync(int musicId) {
 Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
   if (name == DeckName(deckId)) co_return;
   const auto rename = co_await ApiClient::Create<IMusicService>().SetMusicFavoriteDeckNameAsync(deckId, name).Settled();
-  if (const auto* refusal = rename.FailureAs<RpcException>()) {
-    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
-    co_return _checks[deckId]->SetName(DeckName(deckId));
-  }
+  if (co_await Popup().ExplainRefusalAsync(rename)) co_return _checks[deckId]->SetName(DeckName(deckId));
   rename.Result();
   Player::UpdateMusicFavoriteDeckName(deckId, name);
 }

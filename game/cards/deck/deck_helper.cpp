@@ -1,6 +1,5 @@
 #include "game/cards/deck/deck_helper.h"
 
-#include "engine/rpc/rpc_exception.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
@@ -18,9 +17,7 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
   }
 
   const auto save = co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck).Settled();
-  if (const auto* refusal = save.FailureAs<RpcException>()) {
-    co_return co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
-  }
+  if (co_await Popup().ExplainRefusalAsync(save)) co_return;
   save.Result();
   Player::Data()->UserDecks.Set(deckId, deck);
 }

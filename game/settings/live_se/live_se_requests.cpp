@@ -9,18 +9,14 @@ namespace Game {
 
 Task<bool> TryLiveSERequestAsync(Task<> request) {
   const auto outcome = co_await request.Settled();
-  const auto* refusal = outcome.FailureAs<RpcException>();
-  if (!refusal) {
-    outcome.Result();
-    co_return true;
-  }
-  if (refusal->Is(ApiStatusCode::StringLengthNotCorrect)) {
+  if (IsRefused(outcome, ApiStatusCode::StringLengthNotCorrect)) {
     co_await Popup().ShowOkPopupAsync(
         Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));
-  } else {
-    co_await Popup().ShowApiErrorPopupAsync(refusal->StatusCode());
+    co_return false;
   }
-  co_return false;
+  if (co_await Popup().ExplainRefusalAsync(outcome)) co_return false;
+  outcome.Result();
+  co_return true;
 }
 
 }  // namespace Game

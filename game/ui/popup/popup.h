@@ -28,6 +28,12 @@ class Popup {
   Task<> ShowApiErrorPopupAsync(Status status, std::string button = "OK") const {
     return ShowStatusAsync(static_cast<int>(status), std::move(button));
   }
+  /// Whether the settled `call` was refused; if so, its status has been explained. Any other outcome is left to
+  /// `Result()`:
+  ///
+  ///   if (co_await Popup().ExplainRefusalAsync(save)) co_return;
+  ///   Show(save.Result());
+  Task<bool> ExplainRefusalAsync(Task<> call) const;
 
   /// Says what giving up that live costs. `startInfo` may be none.
   static Task<bool> ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo);
