@@ -12,8 +12,12 @@ const Array<std::string> ForbiddenWords = {"運営", "公式", "admin"};
 
 }  // namespace
 
-void RequireAcceptable(const std::string& text, CommonValueType maxLength) {
+void RequireLength(const std::string& text, CommonValueType maxLength) {
   Require(!text.empty() && Utf16Length(text) <= GetValue(maxLength), ApiStatusCode::StringLengthNotCorrect);
+}
+
+void RequireAcceptable(const std::string& text, CommonValueType maxLength) {
+  RequireLength(text, maxLength);
   Require(!ForbiddenWords.Any([&](const std::string& word) { return Contains(text, word); }),
           ApiStatusCode::StringNGWordIncluded);
 }

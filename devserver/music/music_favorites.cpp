@@ -1,5 +1,5 @@
+#include "devserver/accounts/player_text.h"
 #include "devserver/frame/handlers.h"
-#include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
 #include "shared/services/music_service.h"
 
@@ -17,8 +17,7 @@ HANDLE(IMusicService, SetMusicFavoriteStatusAsync, int musicId, Array<bool> stat
 HANDLE(IMusicService, SetMusicFavoriteDeckNameAsync, int deckId, String name) {
   const auto& decks = call.Me().User()->MusicFavoriteDecks;
   Require(decks.ContainsKey(deckId));
-  Require(!name.empty() && Utf16Length(name) <= GetValue(CommonValueType::MusicFavoriteDeckNameMaxLength),
-          ApiStatusCode::StringLengthNotCorrect);
+  RequireLength(name, CommonValueType::MusicFavoriteDeckNameMaxLength);
   decks[deckId]->Name = name;
 }
 

@@ -1,9 +1,8 @@
+#include "devserver/accounts/player_text.h"
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
 #include "engine/core/format.h"
-#include "engine/core/strings.h"
 #include "engine/serialization/record_definition.h"
-#include "game/masters/common/common_value_master.h"
 #include "game/masters/live/live_se_master.h"
 #include "shared/services/live_se_service.h"
 
@@ -51,9 +50,7 @@ HANDLE(ILiveSEService, SetAsync, int presetId) {
 HANDLE(ILiveSEService, SetPresetAsync, Ref<LiveSE> edited) {
   const Account me = call.Me();
   const auto preset = FindPreset(me, edited->PresetId);
-  const int length = Utf16Length(edited->Name);
-  Require(length >= 1 && length <= GetValue(CommonValueType::LiveSEPresetNameMaxLength),
-          ApiStatusCode::StringLengthNotCorrect);
+  RequireLength(edited->Name, CommonValueType::LiveSEPresetNameMaxLength);
   for (const auto& [slot, soundId] : edited->LiveSEIds) {
     const auto sound = LiveSEMaster::GetOrDefault(soundId);
     Require(sound && CanSet(slot) && sound->CanSet(slot) &&
