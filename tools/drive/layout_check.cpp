@@ -120,86 +120,113 @@ struct Shown {
   }
 };
 
-}  // namespace
+/// What one picture of the screen shows, and what is wrong with it so far.
+struct Findings {
+  const Array<VisibleGraphic>& Graphics;
+  Rect Screen;
+  Array<std::string> Faults;
+  Array<std::pair<const Text*, Rect>> Texts;
+  Array<Shown> Controls;
+};
 
-Untidiness CheckLayout() {
-  const ScreenView view;
-  const Array<VisibleGraphic>& graphics = view.Graphics();
-  const Rect screen = Rect{0, 0, Screen::Size().x, Screen::Size().y}.Expanded(Slack);
-  Array<std::string> faults = view.Flaws().Where([](const std::string& flaw) { return !Contains(flaw, "picture"); });
-
-  Array<std::pair<const Text*, Rect>> texts;
-  Array<Shown> controls;
-  for (int index = 0; index < graphics.Count(); ++index) {
-    const VisibleGraphic& shown = graphics[index];
-    const GameObject& object = *shown.Graphic->GetGameObject();
-    if (const auto text = shown.Graphic.As<Text>()) {
-      if (Trim(text->PlainText()).empty()) continue;
-      const Rect ink = InkOf(*text);
-      if (ink.IsEmpty() || IsCovered(graphics, index, ink.Intersection(screen).Center())) continue;
-      texts.Add({text.Get(), ink});
-      const std::string where = ": " + object.Path();
-      if (const float size = DrawnSizeOf(*text); size < LeastFontSize - 0.5f) {
-        faults.Add(Quote(*text) + Format(" is drawn at {0:0}, under {1:0}", size, LeastFontSize) + where);
-      }
-      if (const float off = Overhang(ink, screen); off > 0) {
-        faults.Add(Quote(*text) + Format(" lies {0:0} px off the screen", off) + where);
-      }
-      if (const auto surface = SurfaceUnder(graphics, object, ink)) {
-        if (const float off = Overhang(ink, surface->Expanded(Slack)); off > 0) {
-          faults.Add(Quote(*text) + Format(" runs {0:0} px out of what it is on: ", off) + object.Path());
-        }
-      }
-    } else if (object.GetComponent<IPressHandler>() &&
-               EventSystem::PressTargetAt(shown.ScreenRect.Center()) == &object) {
-      const bool isClear = shown.Graphic.Is<HitArea>() || shown.Graphic->Alpha() < LeastAlpha;
-      // What is clear may run off the screen with the figure that it lies over.
-      const float off = Overhang(OnScreen(object, shown.Graphic->Area()), screen);
-      if (off > 0 && !isClear) faults.Add(Format("a control lies {0:0} px off the screen: ", off) + object.Path());
-      controls.Add({&object, shown.ScreenRect, isClear, index});
+/// A text that shows: drawn under the least size, off the screen, or out of what it is written on.
+void LookAtText(Findings& found, int index, const Text& text) {
+  if (Trim(text.PlainText()).empty()) return;
+  const Rect ink = InkOf(text);
+  if (ink.IsEmpty() || IsCovered(found.Graphics, index, ink.Intersection(found.Screen).Center())) return;
+  found.Texts.Add({&text, ink});
+  const GameObject& object = *text.GetGameObject();
+  const std::string where = ": " + object.Path();
+  if (const float size = DrawnSizeOf(text); size < LeastFontSize - 0.5f) {
+    found.Faults.Add(Quote(text) + Format(" is drawn at {0:0}, under {1:0}", size, LeastFontSize) + where);
+  }
+  if (const float off = Overhang(ink, found.Screen); off > 0) {
+    found.Faults.Add(Quote(text) + Format(" lies {0:0} px off the screen", off) + where);
+  }
+  if (const auto surface = SurfaceUnder(found.Graphics, object, ink)) {
+    if (const float off = Overhang(ink, surface->Expanded(Slack)); off > 0) {
+      found.Faults.Add(Quote(text) + Format(" runs {0:0} px out of what it is on: ", off) + object.Path());
     }
   }
+}
 
-  for (int i = 0; i < controls.Count(); ++i) {
-    for (int j = i + 1; j < controls.Count(); ++j) {
-      const Shown& a = controls[i];
-      const Shown& b = controls[j];
+/// A control that takes the touches at its middle; it may not lie off the screen unless it is clear.
+void LookAtControl(Findings& found, int index, const VisibleGraphic& shown) {
+  const GameObject& object = *shown.Graphic->GetGameObject();
+  if (!object.GetComponent<IPressHandler>() || EventSystem::PressTargetAt(shown.ScreenRect.Center()) != &object) return;
+  const bool isClear = shown.Graphic.Is<HitArea>() || shown.Graphic->Alpha() < LeastAlpha;
+  // What is clear may run off the screen with the figure that it lies over.
+  const float off = Overhang(OnScreen(object, shown.Graphic->Area()), found.Screen);
+  if (off > 0 && !isClear) found.Faults.Add(Format("a control lies {0:0} px off the screen: ", off) + object.Path());
+  found.Controls.Add({&object, shown.ScreenRect, isClear, index});
+}
+
+void FindOverlappingControls(Findings& found) {
+  for (int i = 0; i < found.Controls.Count(); ++i) {
+    for (int j = i + 1; j < found.Controls.Count(); ++j) {
+      const Shown& a = found.Controls[i];
+      const Shown& b = found.Controls[j];
       if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a)) {
-        faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
+        found.Faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
       }
     }
   }
-  // A list whose cells show under a control that is not its own, such as a footer's button, is cut short by it.
+}
+
+/// A list whose cells show under a control that is not its own, such as a footer's button, is cut short by it.
+void FindListsUnderControls(Findings& found) {
   for (const auto& scroll : Scene::FindComponents<ScrollRect>()) {
     const GameObject& list = *scroll->GetGameObject();
     if (!scroll->IsActiveAndEnabled()) continue;
     const auto runsUnder = [&](const Shown& control) {
       if (control.IsClear || control.Object->IsChildOf(list) || list.IsChildOf(*control.Object)) return false;
       for (int index = 0; index < control.Index; ++index) {
-        const VisibleGraphic& cell = graphics[index];
+        const VisibleGraphic& cell = found.Graphics[index];
         if (!cell.Graphic->GetGameObject()->IsChildOf(list) || !Overlap(cell.ScreenRect, control.Box)) continue;
-        if (!IsCovered(graphics, index, cell.ScreenRect.Center())) return true;
+        if (!IsCovered(found.Graphics, index, cell.ScreenRect.Center())) return true;
       }
       return false;
     };
-    for (const Shown& control : controls) {
+    for (const Shown& control : found.Controls) {
       if (runsUnder(control))
-        faults.Add("a list runs under a control: " + list.Path() + " under " + control.Object->Path());
+        found.Faults.Add("a list runs under a control: " + list.Path() + " under " + control.Object->Path());
     }
   }
-  for (int i = 0; i < texts.Count(); ++i) {
-    for (int j = i + 1; j < texts.Count(); ++j) {
-      const auto& [a, aInk] = texts[i];
-      const auto& [b, bInk] = texts[j];
+}
+
+void FindOverlappingTexts(Findings& found) {
+  for (int i = 0; i < found.Texts.Count(); ++i) {
+    for (int j = i + 1; j < found.Texts.Count(); ++j) {
+      const auto& [a, aInk] = found.Texts[i];
+      const auto& [b, bInk] = found.Texts[j];
       // The same words twice in one place are one text drawn in layers, such as a glow under its letters.
       const bool isLayered = a->PlainText() == b->PlainText() && Overhang(aInk, bInk.Expanded(Slack)) == 0;
       if (Overlap(aInk, bInk) && !isLayered) {
-        faults.Add("two texts overlap: " + Quote(*a) + " and " + Quote(*b) + ": " + a->GetGameObject()->Path() +
-                   " and " + b->GetGameObject()->Path());
+        found.Faults.Add("two texts overlap: " + Quote(*a) + " and " + Quote(*b) + ": " + a->GetGameObject()->Path() +
+                         " and " + b->GetGameObject()->Path());
       }
     }
   }
-  return {faults.Distinct(), texts.Count(), controls.Count()};
+}
+
+}  // namespace
+
+Untidiness CheckLayout() {
+  const ScreenView view;
+  Findings found{view.Graphics(), Rect{0, 0, Screen::Size().x, Screen::Size().y}.Expanded(Slack),
+                 view.Flaws().Where([](const std::string& flaw) { return !Contains(flaw, "picture"); })};
+  for (int index = 0; index < found.Graphics.Count(); ++index) {
+    const VisibleGraphic& shown = found.Graphics[index];
+    if (const auto text = shown.Graphic.As<Text>()) {
+      LookAtText(found, index, *text);
+    } else {
+      LookAtControl(found, index, shown);
+    }
+  }
+  FindOverlappingControls(found);
+  FindListsUnderControls(found);
+  FindOverlappingTexts(found);
+  return {found.Faults.Distinct(), found.Texts.Count(), found.Controls.Count()};
 }
 
 }  // namespace Tools
