@@ -19,21 +19,20 @@ constexpr float LeaveSeconds = 0.2f;
 Task<> HorizontalSlidingCellBase::AnimateAsync(float delay, CancellationToken token) {
   SetActive(true);
   SetAnchoredPositionX(_baseRect, OffScreenX);
-  std::exception_ptr failure;
-  try {
-    co_await Tween::Sequence(this)
-        .AppendInterval(delay)
-        .Append(Tween::AnchoredMoveX(_baseRect, 0, EnterSeconds).SetEase(Ease::OutCubic))
-        .Join(Tween::Fade(_canvasGroup, 1, EnterSeconds))
-        .CompleteOn(token);
-    co_await WaitStandbyAnimationAsync(token);
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const auto stay = co_await EnterAndStayAsync(delay, token).Settled();
   co_await Tween::Sequence(this)
       .Append(Tween::AnchoredMoveX(_baseRect, OffScreenX, LeaveSeconds).SetEase(Ease::InCubic))
       .Join(Tween::Fade(_canvasGroup, 0, LeaveSeconds));
-  if (failure) std::rethrow_exception(failure);
+  stay.Result();
+}
+
+Task<> HorizontalSlidingCellBase::EnterAndStayAsync(float delay, CancellationToken token) {
+  co_await Tween::Sequence(this)
+      .AppendInterval(delay)
+      .Append(Tween::AnchoredMoveX(_baseRect, 0, EnterSeconds).SetEase(Ease::OutCubic))
+      .Join(Tween::Fade(_canvasGroup, 1, EnterSeconds))
+      .CompleteOn(token);
+  co_await WaitStandbyAnimationAsync(token);
 }
 
 }  // namespace Game

@@ -19,6 +19,9 @@ class HorizontalSlidingCellBase : public Component {
 
   Ref<RectTransform> _baseRect;
   Ref<CanvasGroup> _canvasGroup;
+
+ private:
+  Task<> EnterAndStayAsync(float delay, CancellationToken token);
 };
 
 /// A cell of a `HorizontalSlidingView`.

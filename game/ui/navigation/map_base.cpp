@@ -69,13 +69,10 @@ Task<> MapViewBase::ShowMapAsync(Array<Ref<IMapObjectData>> characters, Array<Re
   }
   for (const auto& data : characters) parts.Add(CreateCharacterAsync(data));
   parts.Add(DrawMapAssetAsync(mapId));
-  try {
-    co_await WhenAll(parts);
-  } catch (...) {
-    // So that the same map can be tried again.
-    if (_currentMapId == mapId) _currentMapId = -1;
-    throw;
-  }
+  const auto drawn = co_await WhenAll(parts).Settled();
+  // So that the same map can be tried again.
+  if (!drawn.IsSucceeded() && _currentMapId == mapId) _currentMapId = -1;
+  drawn.Result();
   SortObjectOrder();
   ResetZoom();
 }
