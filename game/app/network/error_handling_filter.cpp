@@ -35,6 +35,7 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
 
 /// Statuses that mean something only to their caller pass without a word.
 Task<> ExplainAsync(RpcException error) {
+  if (!ErrorHandlingFilter::HasExplained(error)) co_return;
   const std::string ownText = StatusCodeMessageHelper::GetMessage(error.StatusCode());
   if (error.Is(RpcStatus::Internal)) co_return co_await TellAndReturnToTitleAsync(ownText);
 
@@ -66,6 +67,26 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
 }
 
 }  // namespace
+
+bool ErrorHandlingFilter::HasExplained(const RpcException& error) {
+  // One that did not get through has been offered again, and reaches its caller only on the way to the title.
+  if (error.Is(RpcStatus::Internal) || error.Is(RpcStatus::Unavailable)) return true;
+  using enum ApiStatusCode;
+  switch (static_cast<ApiStatusCode>(error.StatusCode())) {
+    case BadRequest:
+    case DataError:
+    case UserSessionNotValid:
+    case UserSessionExpired:
+    case AnotherDeviceLogined:
+    case NeedToGoTitle:
+    case Maintenance:
+    case ReplayUnavailable:
+    case TemporaryUnavailable:
+    case NeedClientUpdate:
+    case ApiNeedsClientUpdate: return true;
+    default: return false;
+  }
+}
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
   for (int resets = 0;;) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rpc/rpc_client.h"
+#include "engine/rpc/rpc_exception.h"
 #include "game/prelude.h"
 
 namespace Game {
@@ -11,6 +12,9 @@ class ErrorHandlingFilter final : public ClientFilter {
  public:
   /// A connection that the server has dropped while idle is tried again this often before the player is asked.
   static constexpr int SilentResetRetries = 3;
+
+  /// Whether a failure that has come through has already been put to the player, so that its caller says no more.
+  static bool HasExplained(const RpcException& error);
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/popup/popup.h"
 
 #include "engine/rpc/rpc_exception.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/live/live_start_info.h"
@@ -61,6 +62,7 @@ Task<> Popup::ShowStatusAsync(int status, std::string button) const {
 Task<bool> Popup::ExplainRefusalAsync(Task<> call) const {
   const auto* refusal = call.FailureAs<RpcException>();
   if (!refusal) return Task<bool>::FromResult(false);
+  if (ErrorHandlingFilter::HasExplained(*refusal)) return Task<bool>::FromResult(true);
   return TrueOnceShownAsync(ShowStatusAsync(refusal->StatusCode(), "OK"));
 }
 

@@ -28,8 +28,8 @@ class Popup {
   Task<> ShowApiErrorPopupAsync(Status status, std::string button = "OK") const {
     return ShowStatusAsync(static_cast<int>(status), std::move(button));
   }
-  /// Whether the settled `call` was refused; if so, its status has been explained. Any other outcome is left to
-  /// `Result()`:
+  /// Whether the settled `call` was refused; if so, its status has been explained, here unless the request pipeline
+  /// has done so. Any other outcome is left to `Result()`:
   ///
   ///   if (co_await Popup().ExplainRefusalAsync(save)) co_return;
   ///   Show(save.Result());

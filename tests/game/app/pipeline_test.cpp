@@ -181,6 +181,35 @@ TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
   EXPECT_EQ(Outbox::Read("open").Count(), 1);
 }
 
+TEST_F(StartedApp, ACallerExplainsOnlyTheRefusalsThatThePipelineLeftUnsaid) {
+  struct Case {
+    int Status;
+    const char* Detail;
+    const char* Pipeline;
+    const char* Caller;
+  };
+  const Case cases[] = {
+      {201, "", "", "確認|指定のプレイヤーが見つかりません。|OK"},
+      {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK", ""},
+      {108, "休止中", "確認|休止中|OK", ""},
+      {109, "", "確認|続けるにはアプリアップデートが必要です。|キャンセル|アップデート", ""},
+      {103, "", "確認|データエラーが発生しました。|タイトルに戻る", ""}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Status);
+    const Task<> call = Call();
+    Fail(each.Status, each.Detail);
+    EXPECT_EQ(Dialogue(), each.Pipeline);
+    if (*each.Pipeline) Press(0);
+    const Task<bool> explained = Popup().ExplainRefusalAsync(call);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Dialogue(), each.Caller);
+    if (*each.Caller) Press(0);
+    ASSERT_TRUE(explained.IsCompleted());
+    EXPECT_TRUE(explained.Result());
+  }
+  EXPECT_FALSE(Popup().ExplainRefusalAsync(Task<>::Completed()).Result());
+}
+
 TEST_F(StartedApp, ADownloadNeedsRoomAndFilesThatTheServerLists) {
   const auto tooMuch = Array<DownloadFile>::Repeat({"huge", 2'000'000'000}, 100'000);
   const Task<> refused = DownloadModule::DownloadAsync(tooMuch, 8, true);
