@@ -32,6 +32,12 @@ void AndroidBackKey::RegisterCallback(const Ref<Object>& owner, std::function<bo
   RegisterCallback(std::move(callback), [owner = Weak<Object>(owner)] { return !IsAlive(owner); });
 }
 
+Disposable AndroidBackKey::TakeWhileHeld(std::function<bool()> callback) {
+  const auto isGone = std::make_shared<bool>(false);
+  RegisterCallback(std::move(callback), [isGone] { return *isGone; });
+  return Disposable([isGone] { *isGone = true; });
+}
+
 void AndroidBackKey::RegisterClickCallback(const Ref<Button>& button) {
   RegisterCallback(button, [button = button.Get()] {
     if (!button->IsInteractable() || !button->IsActiveSelf()) return false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/disposable.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -17,6 +18,8 @@ class AndroidBackKey : public Component {
   static void RegisterCallback(std::function<bool()> callback, std::function<bool()> isGone);
   /// The handler lasts until `owner` is destroyed.
   static void RegisterCallback(const Ref<Object>& owner, std::function<bool()> callback);
+  /// The handler lasts as long as its result is held.
+  [[nodiscard]] static Disposable TakeWhileHeld(std::function<bool()> callback);
   /// The key clicks the button while that is interactable and switched on.
   static void RegisterClickCallback(const Ref<Button>& button);
 

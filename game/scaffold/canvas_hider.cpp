@@ -8,13 +8,13 @@ namespace Game {
 
 Task<> CanvasHider::HideAsync(Array<Ref<CanvasGroup>> canvases) {
   Toggle(canvases, false);
-  const auto hasEnded = std::make_shared<bool>(false);
-  AndroidBackKey::RegisterCallback([hasEnded] { return *hasEnded = true; }, [hasEnded] { return *hasEnded; });
-  // The tap that asked for this is still being released in this frame.
-  co_await NextFrame();
-  co_await WaitUntil([hasEnded] { return *hasEnded || Input::PrimaryUp(); });
-
-  *hasEnded = true;
+  {
+    const auto isBack = std::make_shared<bool>(false);
+    const auto backKey = AndroidBackKey::TakeWhileHeld([isBack] { return *isBack = true; });
+    // The tap that asked for this is still being released in this frame.
+    co_await NextFrame();
+    co_await WaitUntil([isBack] { return *isBack || Input::PrimaryUp(); });
+  }
   SoundPlayer::Play(OutgameSE::OK);
   Toggle(canvases, true);
 }

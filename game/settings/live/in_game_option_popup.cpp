@@ -41,12 +41,12 @@ const Ref<OptionPanelBase>& InGameOptionPopup::Panel() const {
 Task<> InGameOptionPopup::PeekAsync() {
   SetActive(false);
   // The back key, which may have begun the look, also ends it: a player at a keyboard is not left before a still live.
-  auto isBack = std::make_shared<bool>(false);
-  AndroidBackKey::RegisterCallback(
-      [isBack] { return *isBack = true; },
-      [frame = Weak<Pumice::Popup::Popup>(Frame())] { return !frame || frame->IsActiveSelf(); });
-  co_await NextFrame(DestroyToken());
-  co_await WaitUntil([isBack] { return *isBack || Input::PrimaryDown(); }, DestroyToken());
+  {
+    const auto isBack = std::make_shared<bool>(false);
+    const auto backKey = AndroidBackKey::TakeWhileHeld([isBack] { return *isBack = true; });
+    co_await NextFrame(DestroyToken());
+    co_await WaitUntil([isBack] { return *isBack || Input::PrimaryDown(); }, DestroyToken());
+  }
   SoundPlayer::Play(OutgameSE::OK);
   SetActive(true);
 }
