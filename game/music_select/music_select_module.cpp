@@ -224,7 +224,6 @@ void MusicSelectModule::SwitchDifficulty(ChartDifficulty difficulty) {
 
 Task<> MusicSelectModule::PreviewAsync(Ref<ChartModel> chart, float delay) {
   if (!chart || _mode == Mode::DJSimulator) co_return;
-  std::exchange(_previewCanceller, {}).Cancel();
   const CancellationToken token = _previewCanceller.Token();
   if (delay > 0) co_await Delay(delay, token);
   co_await chart->Master->Music()->PlayPreviewAsync(token);

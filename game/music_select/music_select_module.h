@@ -2,6 +2,7 @@
 
 #include "engine/reactive/subject.h"
 #include "game/app/modules/fade_module_base.h"
+#include "pumice/auto_cancellation_token_source.h"
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
 
@@ -105,7 +106,7 @@ class MusicSelectModule : public FadeModuleBase {
   Weak<MusicSelectWindowBase> _detailWindow;
   Ref<SlidingWindow> _openWindow;
   Ref<MusicShopSaveData> _shopSaveData;
-  CancellationTokenSource _previewCanceller;
+  AutoCancellationTokenSource _previewCanceller;
   Subject<bool> _openingFilterSubject;
 };
 
