@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/reward.h"
 
@@ -15,9 +13,8 @@ class RewardListPopup : public ZVNPopupContentBase {
   COMPONENT(RewardListPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends when the popup has closed, or at once when there is nothing to show. `onShow` runs when it has opened.
-  static Task<> ShowAsync(std::string title, std::string message, Array<Ref<Reward>> receivedItems,
-                          std::function<void(Ref<RewardListPopup>)> onShow = {});
+  /// Ends when the popup has closed, or at once when there is nothing to show.
+  static Task<> ShowAsync(std::string title, std::string message, Array<Ref<Reward>> receivedItems);
   /// One reward for each kind, in the order in which the kinds first appear.
   static Array<Ref<Reward>> Merge(const Array<Ref<Reward>>& rewards);
 
