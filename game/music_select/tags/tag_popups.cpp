@@ -33,9 +33,7 @@ Task<> TagEditPopup::EditAsync(int musicId, String oldTag) {
   const auto block = InputBlockController::BlockWhileHeld();
   const auto edit =
       co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText()).Settled();
-  if (const auto* error = edit.FailureAs<RpcException>()) {
-    co_return Popup().ShowApiErrorPopupAsync(error->StatusCode()).Forget();
-  }
+  if (edit.FailureAs<RpcException>()) co_return Popup().ExplainRefusalAsync(edit).Forget();
   _editedTags = edit.Result();
   HideAsync().Forget();
 }
