@@ -26,7 +26,7 @@ namespace {
 /// The sending popup stays at least this long.
 constexpr float SendingSeconds = 1.5f;
 
-/// Whether the call has failed with that status.
+/// Sends the song behind the sending popup, then says whether it has arrived; `onDone` runs after either.
 Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stampId, std::function<void()> onDone) {
   const auto request = New<MusicPresentRequest>();
   request->TargetUserId = receiver->Id;
@@ -65,7 +65,7 @@ Task<> MusicDetailPopup::ShowAsync(Ref<MusicMaster> music, MusicDetailOffers off
 
   co_await AddCloseButtonAsync();
   if (_offers.ExtraAction) {
-    if (_offers.OnGift) co_await AddExtraButtonAsync();
+    if (_offers.CanGive) co_await AddExtraButtonAsync();
   } else if (_offers.OnBuy && !music->IsLesson() && !music->IsHidden) {
     co_await AddShopButtonsAsync();
   }
@@ -97,7 +97,7 @@ Task<> MusicDetailPopup::AddShopButtonsAsync() {
     const auto clicks = co_await CreateButtonAsync(GameText::Purchase, stock);
     clicks.Subscribe(this, [this, stock] { return BuyAsync(stock); });
   }
-  if (_offers.OnGift && CanPresent(_music->Category)) {
+  if (_offers.CanGive && CanPresent(_music->Category)) {
     const auto clicks =
         co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
     if (targetId == myId) {
