@@ -1,5 +1,7 @@
 #include "engine/audio/playback.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 
 namespace Engine {
@@ -11,6 +13,10 @@ PlaybackStatus Playback::Status() const {
 
 void Playback::Stop() const {
   if (_state) _state->Stop(_state->FadeOutFrames);
+}
+
+void Playback::FadeOut(int milliseconds) const {
+  if (_state) _state->Stop(std::max<int64_t>(int64_t{milliseconds} * AudioSampleRate / 1000, 1));
 }
 
 void Playback::Pause(bool pause) const {

@@ -20,6 +20,8 @@ class Playback {
 
   /// Fades out if its player had a fade-out time when it started.
   void Stop() const;
+  /// Fades out over that long, whatever its player says, and then stops. A paused playback stops at once.
+  void FadeOut(int milliseconds) const;
   void Pause(bool pause = true) const;
   void Resume() const { Pause(false); }
   bool IsPaused() const;

@@ -15,6 +15,9 @@ namespace {
 
 /// The next song waits this far before its cue point, so that it is running steadily when it gets there.
 constexpr int RunUpMs = 100;
+/// How long the song that gives way takes to die away. Most transitions leave it at half its volume, which a stop at
+/// once would break off.
+constexpr int HandOverFadeMs = 250;
 /// For a chart without bar lines.
 constexpr float DefaultMeasureLength = 2;
 
@@ -124,7 +127,8 @@ Task<bool> SoundManagerBase::TryMixAsync(Ref<DJTransitionBase> transition, Cance
 }
 
 void SoundManagerBase::HandOver() {
-  _playback.Stop();
+  _fadingPlayback = _playback;
+  _fadingPlayback.FadeOut(HandOverFadeMs);
   std::swap(_bgmPlayer, _mixPlayer);
   std::swap(_playback, _mixPlayback);
   _bgmPlayer->SetTimeStretchRatio(1);
@@ -151,11 +155,13 @@ void SoundManagerBase::RestartSong(float songTime) {
 
 void SoundManagerBase::PauseSongs(bool isPaused) {
   _playback.Pause(isPaused);
+  _fadingPlayback.Pause(isPaused);
   if (_isNextSongRunning) _mixPlayback.Pause(isPaused);
 }
 
 void SoundManagerBase::StopSongs() {
   _playback.Stop();
+  _fadingPlayback.Stop();
   _mixPlayback.Stop();
   _isMixing = _isNextSongRunning = false;
 }

@@ -72,6 +72,8 @@ class SoundManagerBase : public SoflanTimeContainer {
   const IEffectData* _currentEffectData = nullptr;
   int _currentEffectType = 0;
   Playback _mixPlayback;
+  /// The song that has just given way, while it dies away.
+  Playback _fadingPlayback;
   Subject<int> _onChangingMusic;
   bool _isNextSongRunning = false;
   bool _restartMixFlag = false;

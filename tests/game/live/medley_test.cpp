@@ -200,6 +200,25 @@ INSTANTIATE_TEST_SUITE_P(Medley, Transitions,
                            return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) ? "Paused" : "");
                          });
 
+// A long mix leaves the first song at half its volume to the end, so stopping it there at once would be a cut.
+TEST_F(Medley, TheSongThatGivesWayDiesAwayInsteadOfBreakingOff) {
+  const auto transition = DJTransitionBuilder::Create(Section(1, 120), Section(2, 125));
+  const auto playing = _decks->PlayAsync(Section(1, 120), transition);
+  PlayUntil(5.5f);
+  const float full = LevelOf(FirstPitch);
+  for (int frame = 0; frame < 900 && !playing.IsCompleted(); ++frame) Step();
+  ASSERT_TRUE(playing.IsCompleted());
+  const float handedOver = LevelOf(FirstPitch) / full;
+  ASSERT_GT(handedOver, 0.3f);
+
+  PlayFor(0.1f);
+  EXPECT_GT(LevelOf(FirstPitch) / full, 0.2f * handedOver);
+  EXPECT_LT(LevelOf(FirstPitch) / full, 0.8f * handedOver);
+  PlayFor(0.3f);
+  EXPECT_LT(LevelOf(FirstPitch), 0.01f);
+  EXPECT_NEAR(LevelOf(SecondPitch), full, 0.02f);
+}
+
 TEST_F(Medley, SlidesFilterAndGateTheSongInSimpleMode) {
   const auto point = [](float time, int nextId, int effect, float parameter) {
     const auto note = New<NoteData>();
