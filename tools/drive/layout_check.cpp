@@ -26,6 +26,8 @@ constexpr float LineBoxHeight = 1.35f;
 constexpr float LetterHeight = 0.7f;
 /// Fainter than this is no ground to write on.
 constexpr float LeastAlpha = 0.05f;
+/// A popup's shade is at least this dark.
+constexpr float LeastShade = 0.3f;
 
 std::string Quote(const Text& text) {
   return '"' + Replace(Utf16Substring(text.PlainText(), 0, 24), "\n", "\\n") + '"';
@@ -44,22 +46,66 @@ bool Overlap(const Rect& a, const Rect& b) {
   return both.width > Slack && both.height > Slack;
 }
 
-/// A rectangle of the object's own space on the screen, cut by the masks above it but not by the screen's edge.
-Rect OnScreen(const GameObject& object, const Rect& local) {
+/// What a rectangle of the object's own space covers on the screen, turned and scaled as the object is.
+Rect Uncut(const GameObject& object, const Rect& local) {
   const RectTransform& rect = *object.GetRectTransform();
-  Rect box = Between(LocalToScreenPoint(rect, local.Min()), LocalToScreenPoint(rect, local.Max()));
+  const Rect diagonal = Between(LocalToScreenPoint(rect, local.Min()), LocalToScreenPoint(rect, local.Max()));
+  const Rect across = Between(LocalToScreenPoint(rect, {local.XMin(), local.YMax()}),
+                              LocalToScreenPoint(rect, {local.XMax(), local.YMin()}));
+  return diagonal.Union(across);
+}
+
+/// The enabled masks that cut what is drawn on the object, nearest first.
+Array<const GameObject*> MasksAbove(const GameObject& object) {
+  Array<const GameObject*> masks;
   for (const GameObject* above = object.ParentOrNull(); above; above = above->ParentOrNull()) {
-    if (const auto mask = above->GetComponent<Mask>(); mask && mask->IsEnabled()) {
-      box = box.Intersection(ScreenRectOf(*above->GetRectTransform()));
-    }
+    if (const auto mask = above->GetComponent<Mask>(); mask && mask->IsEnabled()) masks.Add(above);
     // A canvas with an order of its own escapes the masks above it.
     if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->OverridesSorting()) break;
   }
+  return masks;
+}
+
+/// A rectangle of the object's own space on the screen, cut by the masks above it but not by the screen's edge.
+Rect OnScreen(const GameObject& object, const Rect& local) {
+  Rect box = Uncut(object, local);
+  for (const GameObject* mask : MasksAbove(object)) box = box.Intersection(ScreenRectOf(*mask->GetRectTransform()));
   return box;
 }
 
-/// What the letters of a text cover: its lines, without the room above and below the letters.
-Rect InkOf(const Text& text) {
+/// The list that scrolls behind a mask, if it is the viewport of one.
+const ScrollRect* ScrollingIn(const GameObject& mask) {
+  for (const GameObject* object = &mask; object; object = object->ParentOrNull()) {
+    if (const auto scroll = object->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+      return scroll->Viewport().Get() == mask.GetRectTransform() ? scroll.Get() : nullptr;
+    }
+    if (object == mask.ParentOrNull()) break;
+  }
+  return nullptr;
+}
+
+/// How far a mask cuts into letters where no scrolling brings the rest into view, and which mask does. A text straight
+/// inside a mask, as in a marquee or a field, moves within it, and what a list has scrolled away is out of sight.
+std::optional<std::pair<float, const GameObject*>> CutOf(const GameObject& object, Rect letters) {
+  for (const GameObject* mask : MasksAbove(object)) {
+    const Rect window = ScreenRectOf(*mask->GetRectTransform());
+    if (!Overlap(letters, window)) return std::nullopt;
+    const ScrollRect* scroll = ScrollingIn(*mask);
+    float cut = 0;
+    if (mask != object.ParentOrNull() && (!scroll || !scroll->Horizontal())) {
+      cut = std::max({cut, window.XMin() - letters.XMin(), letters.XMax() - window.XMax()});
+    }
+    if (mask != object.ParentOrNull() && (!scroll || !scroll->Vertical())) {
+      cut = std::max({cut, window.YMin() - letters.YMin(), letters.YMax() - window.YMax()});
+    }
+    if (cut > Slack) return std::pair{cut, mask};
+    letters = letters.Intersection(window);
+  }
+  return std::nullopt;
+}
+
+/// What the letters of a text cover in its own space: its lines, without the room above and below the letters.
+Rect LettersOf(const Text& text) {
   std::optional<Rect> ink;
   for (const TextLine& line : text.Typeset().Lines) {
     if (line.Bounds.IsEmpty()) continue;
@@ -68,8 +114,11 @@ Rect InkOf(const Text& text) {
                        line.Bounds.height - 2 * room};
     ink = ink ? ink->Union(letters) : letters;
   }
-  return OnScreen(*text.GetGameObject(), ink.value_or(Rect{}));
+  return ink.value_or(Rect{});
 }
+
+/// What shows of the letters on the screen.
+Rect InkOf(const Text& text) { return OnScreen(*text.GetGameObject(), LettersOf(text)); }
 
 /// The size that a text is drawn at, in units of its canvas, after it has shrunk to fit.
 float DrawnSizeOf(const Text& text) {
@@ -90,6 +139,34 @@ bool IsCovered(const Array<VisibleGraphic>& graphics, int index, Vector2 point) 
   const auto control = EventSystem::PressTargetAt(point);
   return !object.IsChildOf(*hit->GetGameObject()) &&
          !(control && control->Parent() && object.IsChildOf(*control->Parent()));
+}
+
+/// A frame or a ring: only its outline is drawn.
+bool IsHollow(const Graphic& graphic) {
+  const Field* field = graphic.GetType().FindField("hollow");
+  return field &&
+         *static_cast<const bool*>(field->Address(const_cast<Component*>(static_cast<const Component*>(&graphic))));
+}
+
+/// Something drawn later that shades a control without taking its touches, as a popup's shade that lets them through
+/// does: all over it and much larger, not a part of it, not a frame, and no fainter than a shade.
+const GameObject* ShadeOver(const Array<VisibleGraphic>& graphics, int index) {
+  const VisibleGraphic& control = graphics[index];
+  const GameObject& object = *control.Graphic->GetGameObject();
+  const float area = control.ScreenRect.width * control.ScreenRect.height;
+  for (int later = index + 1; later < graphics.Count(); ++later) {
+    const VisibleGraphic& shown = graphics[later];
+    const GameObject& over = *shown.Graphic->GetGameObject();
+    if (shown.Graphic.Is<Text>() || over.IsChildOf(object) || shown.Alpha * shown.Graphic->Alpha() < LeastShade ||
+        IsHollow(*shown.Graphic)) {
+      continue;
+    }
+    if (Overhang(control.ScreenRect, shown.ScreenRect.Expanded(Slack)) == 0 &&
+        shown.ScreenRect.width * shown.ScreenRect.height >= 4 * area) {
+      return &over;
+    }
+  }
+  return nullptr;
 }
 
 /// The nearest thing above a text that is drawn, larger than its letters and under their middle, such as the button,
@@ -129,7 +206,7 @@ struct Findings {
   Array<Shown> Controls;
 };
 
-/// A text that shows: drawn under the least size, off the screen, or out of what it is written on.
+/// A text that shows: cut by a mask, drawn under the least size, off the screen, or out of what it is written on.
 void LookAtText(Findings& found, int index, const Text& text) {
   if (Trim(text.PlainText()).empty()) return;
   const Rect ink = InkOf(text);
@@ -137,6 +214,10 @@ void LookAtText(Findings& found, int index, const Text& text) {
   found.Texts.Add({&text, ink});
   const GameObject& object = *text.GetGameObject();
   const std::string where = ": " + object.Path();
+  if (const auto cut = CutOf(object, Uncut(object, LettersOf(text)))) {
+    found.Faults.Add(Quote(text) + Format(" is cut {0:0} px by the mask of ", cut->first) + cut->second->Path() +
+                     where);
+  }
   if (const float size = DrawnSizeOf(text); size < LeastFontSize - 0.5f) {
     found.Faults.Add(Quote(text) + Format(" is drawn at {0:0}, under {1:0}", size, LeastFontSize) + where);
   }
@@ -150,7 +231,7 @@ void LookAtText(Findings& found, int index, const Text& text) {
   }
 }
 
-/// A control that takes the touches at its middle; it may not lie off the screen unless it is clear.
+/// A control that takes the touches at its middle; it may not lie off the screen unless it is clear, nor under a shade.
 void LookAtControl(Findings& found, int index, const VisibleGraphic& shown) {
   const GameObject& object = *shown.Graphic->GetGameObject();
   if (!object.GetComponent<IPressHandler>() || EventSystem::PressTargetAt(shown.ScreenRect.Center()) != &object) return;
@@ -158,6 +239,9 @@ void LookAtControl(Findings& found, int index, const VisibleGraphic& shown) {
   // What is clear may run off the screen with the figure that it lies over.
   const float off = Overhang(OnScreen(object, shown.Graphic->Area()), found.Screen);
   if (off > 0 && !isClear) found.Faults.Add(Format("a control lies {0:0} px off the screen: ", off) + object.Path());
+  if (const GameObject* shade = ShadeOver(found.Graphics, index)) {
+    found.Faults.Add("a control takes touches under " + shade->Path() + ": " + object.Path());
+  }
   found.Controls.Add({&object, shown.ScreenRect, isClear, index});
 }
 
