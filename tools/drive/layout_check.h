@@ -13,9 +13,9 @@ struct Untidiness {
   int Controls = 0;
 };
 
-/// Texts that do not fit their box or what they are written on, that are drawn under the least size or lie off the
-/// screen, texts or controls that overlap, and lists that run under a control. What something drawn later covers, such
-/// as a popup's shade, is left out.
+/// Texts that do not fit their box or what they are written on, that are drawn under the least size, lie off the screen
+/// or are cut by a mask, texts or controls that overlap, lists that run under a control and controls that take touches
+/// under a shade. What something drawn later covers, such as a popup's shade, is left out.
 Untidiness CheckLayout();
 
 }  // namespace Tools

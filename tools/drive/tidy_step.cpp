@@ -19,6 +19,9 @@ namespace {
 
 /// Long enough for a layout to follow a new shape and for what it starts to move to come to rest.
 constexpr double SettleSeconds = 0.5;
+/// A layout that has come out tidy is looked at again so many times over so long.
+constexpr int LooksWhileMoving = 6;
+constexpr double MovingSeconds = 1.5;
 /// For a list that has been moved to lay out the cells that come into view.
 constexpr double ListSettleSeconds = 0.1;
 
@@ -91,6 +94,19 @@ void ExpectTidy(Driver& driver, const Step& step) {
           return Format("at {0}x{1} the layout is untidy:\n  ", shape.x, shape.y) + Join("\n  ", found.Faults);
         },
         TimeoutOf(step));
+    // What moves by itself, such as a looping clip or a carousel that turns, may be tidy only now and then. A fault
+    // that lasts from one look to the next is no passing moment of an entrance.
+    Array<std::string> before;
+    for (int look = 0; look < LooksWhileMoving; ++look) {
+      driver.RunFor(MovingSeconds / LooksWhileMoving);
+      const Array<std::string> now = CheckLayout().Faults;
+      if (const auto lasting = now.Where([&](const std::string& fault) { return before.Contains(fault); });
+          lasting.Any()) {
+        throw StepFailure(Format("at {0}x{1} the layout becomes untidy while it moves:\n  ", shape.x, shape.y) +
+                          Join("\n  ", lasting));
+      }
+      before = now;
+    }
     if (const auto faults = FaultsOfScrolledLists(driver); faults.Any()) {
       throw StepFailure(Format("at {0}x{1} a list is untidy further on:\n  ", shape.x, shape.y) + Join("\n  ", faults));
     }
@@ -105,8 +121,9 @@ void ExpectTidy(Driver& driver, const Step& step) {
 
 const StepDefinition expectTidy(
     "expect-tidy [here] [timeout=SECONDS]",
-    "soon every text fits its box and what it is on, none is under 22 or off the screen, no two texts or controls "
-    "overlap and no list runs under a control; at 1280x720, 1024x768 and 2380x1080 unless 'here'",
+    "soon every text fits its box and what it is on, none is under 22, off the screen or cut by a mask, no two texts "
+    "or controls overlap, no list runs under a control and no control takes touches under a shade, and it stays so "
+    "while things move and in every list scrolled to its end; at 1280x720, 1024x768 and 2380x1080 unless 'here'",
     &ExpectTidy);
 
 }  // namespace
