@@ -1,7 +1,5 @@
 #include "game/live/full_combo_view.h"
 
-#include <algorithm>
-
 #include "game/live/show/glyph_warm_up.h"
 #include "game/screen.h"
 
@@ -10,20 +8,9 @@ namespace Game {
 REGISTER(FullComboView, _rankBanners, _groupBadges, _badgeRow);
 
 void FullComboView::Start() {
-  for (const auto& text : GetComponentsInChildren<Text>(true)) {
-    std::u32string letters = ToCodePoints(text->GetText());
-    std::ranges::sort(letters);
-    letters.erase(std::ranges::unique(letters).begin(), letters.end());
-    for (const char32_t letter : letters) _unmadeLetters.Add({text, ToUtf8(std::u32string(1, letter))});
-  }
-}
-
-void FullComboView::Update() {
-  // The banners' large letters are needed only at the end, and making them all at once would hold up the live's
-  // first picture: one is made a frame while the live opens.
-  if (_unmadeLetters.IsEmpty()) return;
-  const auto [text, letter] = _unmadeLetters.RemoveFirst();
-  WarmUpGlyphs(*text, letter);
+  // The banners' large letters are needed only at the end, and making them at once would hold up the live's first
+  // picture.
+  for (const auto& text : GetComponentsInChildren<Text>(true)) WarmUpGlyphs(text, text->GetText());
 }
 
 void FullComboView::ShowClearRank(ClearRank rank, NoteGroup groups) {

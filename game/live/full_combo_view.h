@@ -19,7 +19,6 @@ class FullComboView : public Component {
 
  private:
   void Start() override;
-  void Update() override;
   /// Tells whether there was one.
   bool ShowGroups(NoteGroup groups);
 
@@ -28,8 +27,6 @@ class FullComboView : public Component {
   /// For taps, discs and the slider.
   Array<Ref<GameObject>> _groupBadges;
   Ref<GameObject> _badgeRow;
-  /// Letters whose glyphs are still to be made, each with the text that shows it.
-  Array<std::pair<Ref<Text>, std::string>> _unmadeLetters;
   bool _hasShown = false;
 };
 

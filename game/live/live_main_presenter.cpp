@@ -25,6 +25,7 @@
 #include "game/live/show/cutin/cutin_manager_switcher.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
 #include "game/live/show/disc.h"
+#include "game/live/show/glyph_warm_up.h"
 #include "game/live/show/hp_view.h"
 #include "game/live/show/live_finish_animation.h"
 #include "game/live/show/live_movie_manager.h"
@@ -194,6 +195,7 @@ Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> 
 }
 
 Task<> LiveMainPresenter::PlayMusicInfoAnimationAsync() {
+  MakeQueuedGlyphsOverFrames(this);
   ShowKeyHint();
   return _musicInfoAnimation->PlayAsync(_startInfo, _model->Passive().Text);
 }

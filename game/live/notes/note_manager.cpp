@@ -10,6 +10,7 @@
 #include "game/live/notes/note_lines.h"
 #include "game/live/notes/notes_container.h"
 #include "game/live/show/disc.h"
+#include "game/live/show/glyph_warm_up.h"
 #include "game/live/show/live_lesson_manager.h"
 #include "game/live/show/tap_effect_manager.h"
 #include "game/live/skills/skill_manager.h"
@@ -67,7 +68,10 @@ Task<> NoteManager::MainLoopAsync() {
   }
 }
 
-void NoteManager::Begin() { _soundManager->PlayAsync(_transitionList, _timeline.Sections().First()).Forget(); }
+void NoteManager::Begin() {
+  MakeQueuedGlyphs();
+  _soundManager->PlayAsync(_transitionList, _timeline.Sections().First()).Forget();
+}
 
 void NoteManager::MainLoopCore() {
   if (_forceStop) return;

@@ -34,7 +34,7 @@ void EvaluationViewItem::Show(const EvaluationLabel& label, const EvaluationLabe
   SetActive(true);
 }
 
-void EvaluationViewItem::WarmUp(const std::string& letters) { WarmUpGlyphs(*_label, letters); }
+void EvaluationViewItem::WarmUp(const std::string& letters) { WarmUpGlyphs(_label, letters); }
 
 void EvaluationView::Awake() {
   _evaluationViewBuffer = RingBuffer<EvaluationViewItem>(_evaluationViewBase);

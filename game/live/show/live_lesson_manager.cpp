@@ -21,7 +21,7 @@ REGISTER(LiveLessonManager, _text, _images);
 Task<> LiveLessonManager::InitializeAsync(int chartId) {
   const auto rows = ChartLessonMaster::Where([chartId](const auto& row) { return row->ChartId == chartId; });
   _dataQueue = co_await WhenAll(rows.Select(&LoadAsync));
-  for (const auto& row : rows) WarmUpGlyphs(*_text, row->Text);
+  for (const auto& row : rows) WarmUpGlyphs(_text, row->Text);
 }
 
 Task<LiveLessonManager::Hint> LiveLessonManager::LoadAsync(Ref<ChartLessonMaster> row) {

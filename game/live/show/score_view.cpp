@@ -32,7 +32,7 @@ REGISTER(ScoreView, _combo, _comboAnime, _score, _scoreObject, _addScoreBase, _t
 
 void ScoreView::Initialize(const Ref<LiveStartInfo>& startInfo, bool showTechnicalScore) {
   _addScoreBuffer = RingBuffer<Text>(_addScoreBase, AddedScoreCount);
-  for (const auto& text : {_combo, _score, _technicalScore, _addScoreBase}) WarmUpGlyphs(*text, Digits);
+  for (const auto& text : {_combo, _score, _technicalScore, _addScoreBase}) WarmUpGlyphs(text, Digits);
 
   const ScoreRank topRank = startInfo->IsTower() ? ScoreRank::S : ScoreRank::SS;
   OnScoreRankChanged().Subscribe(this, [this, topRank](ScoreRank rank) { _ssRankObject->SetActive(rank >= topRank); });

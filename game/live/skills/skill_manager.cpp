@@ -33,9 +33,9 @@ void SkillManager::Initialize(float start, float end, const Array<float>& chartT
 
   _window->SetActive(Option::Current()->ShowSkillWindow);
   for (const auto& skill : _presenter->Model()->Skills()) {
-    WarmUpGlyphs(*_invokeText, skill->InvokeText);
-    WarmUpGlyphs(*_skillName, skill->NameAndLevel);
-    WarmUpGlyphs(*_description, skill->Parameter.Description());
+    WarmUpGlyphs(_invokeText, skill->InvokeText);
+    WarmUpGlyphs(_skillName, skill->NameAndLevel);
+    WarmUpGlyphs(_description, skill->Parameter.Description());
   }
   const int count = info->IsTower() ? skillCount : end - start < ShortLiveSeconds ? 1 : SkillsInALive;
   _invokeTimes = ChooseSkillTimes(start, end, chartTimes, count);
