@@ -1,5 +1,8 @@
 #include "game/ui/popup/long_text_popup.h"
 
+#include "engine/text/text.h"
+#include "engine/ui/fitters.h"
+#include "engine/ui/layout.h"
 #include "game/app/zvn_asset_loader.h"
 #include "game/screen.h"
 
@@ -8,6 +11,8 @@ namespace {
 
 /// Larger than a document's, which is the layout's.
 constexpr float MessageFontSize = 36;
+/// The least a message keeps of the window, so that a line or two is not lost in the popup's frame.
+constexpr float MessageMinHeight = 160;
 
 }  // namespace
 
@@ -23,6 +28,14 @@ void LongTextPopup::Fill(std::string title, std::string text) {
   SetTitle(std::move(title));
   _text->SetText(std::move(text));
   _text->SetFontSize(MessageFontSize);
+  // A message that is shorter than the window ends it, instead of leaving room under it. A document keeps the whole
+  // height, since it arrives only after the popup has opened.
+  Layout::Flush();
+  RectTransform& window = *GetRectTransform();
+  const float wanted = std::max(_text->PreferredHeight(), MessageMinHeight);
+  if (wanted >= window.Height()) return;
+  GetComponent<TallScreenStretch>()->SetEnabled(false);
+  window.SetHeight(wanted);
 }
 
 Task<> LongTextPopup::ShowAsync(std::string title, std::string text) {
