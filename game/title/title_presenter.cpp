@@ -45,6 +45,9 @@ bool IsStoryVoice(const std::string& path, int) {
 
 void ClearCache() {
   RevisionManager::Instance->DeleteResourceList();
+  // The player's cards and staminas are read through the tables just deleted, say for the reminders scheduled when
+  // the app is left; the next start signs in again after the download.
+  Player::SetData(nullptr);
   MusicSelectSaveData::Delete();
   MovieModeSaveData::Delete();
   MovieModeSaveData::DeleteCache();
