@@ -123,7 +123,10 @@ Rect InkOf(const Text& text) { return OnScreen(*text.GetGameObject(), LettersOf(
 /// The size that a text is drawn at, in units of its canvas, after it has shrunk to fit.
 float DrawnSizeOf(const Text& text) {
   const RectTransform& rect = *text.GetGameObject()->GetRectTransform();
-  const float pixels = Distance(LocalToScreenPoint(rect, {0, 0}), LocalToScreenPoint(rect, {0, 1}));
+  // Squeezed along either side, its letters read as small as that side.
+  const Vector2 origin = LocalToScreenPoint(rect, {0, 0});
+  const float pixels =
+      std::min(Distance(origin, LocalToScreenPoint(rect, {0, 1})), Distance(origin, LocalToScreenPoint(rect, {1, 0})));
   const auto canvas = Canvas::RootAbove(text);
   return text.FontSize() * text.Typeset().Scale * pixels / (canvas ? canvas->ScaleFactor() : 1);
 }
