@@ -33,32 +33,51 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
   co_return false;
 }
 
-/// Statuses that mean something only to their caller pass without a word.
-Task<> ExplainAsync(RpcException error) {
-  if (!ErrorHandlingFilter::HasExplained(error)) co_return;
-  const std::string ownText = StatusCodeMessageHelper::GetMessage(error.StatusCode());
-  if (error.Is(RpcStatus::Internal)) co_return co_await TellAndReturnToTitleAsync(ownText);
+std::string OwnText(const RpcException& error) { return StatusCodeMessageHelper::GetMessage(error.StatusCode()); }
 
+Task<> TellOwnTextAndReturnAsync(RpcException error) { return TellAndReturnToTitleAsync(OwnText(error)); }
+
+Task<> TellDetailAndReturnAsync(RpcException error) { return TellAndReturnToTitleAsync(error.Detail()); }
+
+Task<> TellWhyToWaitAsync(RpcException error) {
+  return TellAsync(IsBlank(error.Detail()) ? OwnText(error) : error.Detail(), "OK");
+}
+
+Task<> TellDetailAsync(RpcException error) { return TellAsync(error.Detail(), "OK"); }
+
+Task<> UpdateAsync(RpcException error) {
+  co_await TellAsync(OwnText(error), GameText::Update);
+  Device::OpenUrl(error.Detail());
+  ReturnToTitle();
+}
+
+Task<> OfferUpdateAsync(RpcException error) {
+  if (co_await AskAsync(OwnText(error), GameText::Cancel, GameText::Update)) Device::OpenUrl(error.Detail());
+}
+
+using Explanation = Task<> (*)(RpcException error);
+
+/// What the pipeline itself says of a status. Statuses that mean something only to their caller pass without a word.
+const Map<int, Explanation>& Explanations() {
   using enum ApiStatusCode;
-  switch (static_cast<ApiStatusCode>(error.StatusCode())) {
-    case BadRequest:
-    case DataError:
-    case UserSessionNotValid:
-    case UserSessionExpired:
-    case AnotherDeviceLogined: co_return co_await TellAndReturnToTitleAsync(ownText);
-    case NeedToGoTitle:
-    case Maintenance: co_return co_await TellAndReturnToTitleAsync(error.Detail());
-    case ReplayUnavailable: co_return co_await TellAsync(IsBlank(error.Detail()) ? ownText : error.Detail(), "OK");
-    case TemporaryUnavailable: co_return co_await TellAsync(error.Detail(), "OK");
-    case NeedClientUpdate:
-      co_await TellAsync(ownText, GameText::Update);
-      Device::OpenUrl(error.Detail());
-      co_return ReturnToTitle();
-    case ApiNeedsClientUpdate:
-      if (co_await AskAsync(ownText, GameText::Cancel, GameText::Update)) Device::OpenUrl(error.Detail());
-      co_return;
-    default: co_return;
-  }
+  static const auto& explanations =
+      *new Map<int, Explanation>{{RpcStatus::Internal, &TellOwnTextAndReturnAsync},
+                                 {ToInt(BadRequest), &TellOwnTextAndReturnAsync},
+                                 {ToInt(DataError), &TellOwnTextAndReturnAsync},
+                                 {ToInt(UserSessionNotValid), &TellOwnTextAndReturnAsync},
+                                 {ToInt(UserSessionExpired), &TellOwnTextAndReturnAsync},
+                                 {ToInt(AnotherDeviceLogined), &TellOwnTextAndReturnAsync},
+                                 {ToInt(NeedToGoTitle), &TellDetailAndReturnAsync},
+                                 {ToInt(Maintenance), &TellDetailAndReturnAsync},
+                                 {ToInt(ReplayUnavailable), &TellWhyToWaitAsync},
+                                 {ToInt(TemporaryUnavailable), &TellDetailAsync},
+                                 {ToInt(NeedClientUpdate), &UpdateAsync},
+                                 {ToInt(ApiNeedsClientUpdate), &OfferUpdateAsync}};
+  return explanations;
+}
+
+Task<> ExplainAsync(RpcException error) {
+  if (const auto explain = Explanations().GetValueOrDefault(error.StatusCode())) co_await explain(error);
 }
 
 Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Next next) {
@@ -70,22 +89,7 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
 
 bool ErrorHandlingFilter::HasExplained(const RpcException& error) {
   // One that did not get through has been offered again, and reaches its caller only on the way to the title.
-  if (error.Is(RpcStatus::Internal) || error.Is(RpcStatus::Unavailable)) return true;
-  using enum ApiStatusCode;
-  switch (static_cast<ApiStatusCode>(error.StatusCode())) {
-    case BadRequest:
-    case DataError:
-    case UserSessionNotValid:
-    case UserSessionExpired:
-    case AnotherDeviceLogined:
-    case NeedToGoTitle:
-    case Maintenance:
-    case ReplayUnavailable:
-    case TemporaryUnavailable:
-    case NeedClientUpdate:
-    case ApiNeedsClientUpdate: return true;
-    default: return false;
-  }
+  return error.Is(RpcStatus::Unavailable) || Explanations().ContainsKey(error.StatusCode());
 }
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
