@@ -81,6 +81,12 @@ void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, int te
   _batches.clear();
 }
 
+bool Batcher::Misses(Rect bounds, const DrawState& state) const {
+  const Rect scissor = state.Scissor.Intersection(_target);
+  return scissor.IsEmpty() ||
+         ProjectToPixels(bounds, _viewProjection * state.ToWorld, _target.Size()).Intersection(scissor).IsEmpty();
+}
+
 void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
   const Material* material = state.Material;
   const Color32 tint = ToColor32(material ? state.Tint * material->Color : state.Tint);

@@ -74,6 +74,8 @@ class Batcher {
   void Begin(const Matrix4& viewProjection, Vector2Int targetSize, int textureSlots = Batch::TextureSlots);
   /// `bounds` are the mesh's; a flat mesh that lies outside the scissor is skipped.
   void Add(const Mesh& mesh, Rect bounds, const DrawState& state);
+  /// Whether a flat mesh within `bounds` would be skipped for lying outside the scissor or the target.
+  bool Misses(Rect bounds, const DrawState& state) const;
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
   Vector2 TargetSize() const { return _target.Size(); }

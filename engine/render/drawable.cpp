@@ -26,7 +26,18 @@ Mesh& Drawable::EditMesh() {
   return _mesh;
 }
 
+bool Drawable::WillFill(const Batcher& batcher, const DrawState& state) const {
+  if (!_isDirty) return false;
+  const auto reach = ReachBeforeFilling();
+  return !reach || !batcher.Misses(*reach, state);
+}
+
+void Drawable::PrepareToDraw(const Batcher& batcher, const DrawState& state) {
+  if (WillFill(batcher, state)) Failures::Contain([this] { OrderForFilling(); });
+}
+
 void Drawable::Draw(Batcher& batcher, DrawState state) {
+  if (_isDirty && !WillFill(batcher, state)) return;
   CurrentMesh();
   if (!_bounds) _bounds = _mesh.Bounds();
   state.Tint = state.Tint * _tint;

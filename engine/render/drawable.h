@@ -33,12 +33,19 @@ class Drawable : public Component {
   Mesh& EditMesh();
 
   virtual void Draw(Batcher& batcher, DrawState state);
+  /// Called for each drawable of a picture before any is drawn.
+  void PrepareToDraw(const Batcher& batcher, const DrawState& state);
 
  protected:
   /// Adds triangles in `GetColor()` to an empty mesh.
   virtual void FillMesh(Mesh& mesh) = 0;
   /// Runs after FillMesh, and may replace the material that the mesh is drawn with.
   virtual void FinishMesh(Mesh& mesh, Ref<Material>& material) {}
+  /// A box in its own space that the flat mesh is sure to lie in, if that is cheaper to tell than building the mesh.
+  /// One that lies wholly where nothing is drawn builds no mesh until it comes into sight.
+  virtual std::optional<Rect> ReachBeforeFilling() const { return std::nullopt; }
+  /// Orders what the next FillMesh needs that other threads can make meanwhile.
+  virtual void OrderForFilling() {}
   void OnFieldsChanged() override { SetVerticesDirty(); }
 
   template <class T>
@@ -54,6 +61,9 @@ class Drawable : public Component {
  private:
   Color _tint = Color::White;
   BlendMode _blend = BlendMode::Normal;
+
+  /// Whether drawing builds the mesh: it has changed, and it may be in sight.
+  bool WillFill(const Batcher& batcher, const DrawState& state) const;
 
   Mesh _mesh;
   Ref<Material> _drawnMaterial;

@@ -29,7 +29,12 @@ class PassBatcher {
     _batcher.Begin(pass.ViewProjection, pass.TargetSize, textureSlots);
     for (const DrawGroup* group : pass.Groups) {
       for (const DrawItem& item : group->Items) {
-        if (item.Alpha > 0) Add(item);
+        if (item.Alpha > 0) item.Drawable->PrepareToDraw(_batcher, StateOf(item));
+      }
+    }
+    for (const DrawGroup* group : pass.Groups) {
+      for (const DrawItem& item : group->Items) {
+        if (item.Alpha > 0) item.Drawable->Draw(_batcher, StateOf(item));
       }
     }
     return _batcher;
@@ -43,13 +48,12 @@ class PassBatcher {
     MaskShape OwnShape;
   };
 
-  void Add(const DrawItem& item) {
+  DrawState StateOf(const DrawItem& item) {
     const ResolvedClip& clip = Resolve(item.Clip);
-    DrawState state{.ToWorld = item.ToWorld,
-                    .Tint = item.Tint.WithAlpha(item.Tint.a * item.Alpha),
-                    .Scissor = clip.Scissor,
-                    .Mask = clip.Shape};
-    item.Drawable->Draw(_batcher, state);
+    return {.ToWorld = item.ToWorld,
+            .Tint = item.Tint.WithAlpha(item.Tint.a * item.Alpha),
+            .Scissor = clip.Scissor,
+            .Mask = clip.Shape};
   }
 
   const ResolvedClip& Resolve(const ClipRegion* region) {

@@ -13,9 +13,7 @@
 namespace Engine {
 namespace {
 
-/// Owns the rasteriser and every face opened so far, so that the faces close first.
 struct FontLibrary {
-  std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> Rasterizer{nullptr, FT_Done_FreeType};
   std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> Installed{FcInitLoadConfigAndFonts(), FcConfigDestroy};
   std::map<std::string, std::unique_ptr<FontFace>, std::less<>> Faces;
 };
@@ -46,11 +44,37 @@ std::unique_ptr<FontFace> OpenInstalled(std::string_view postScriptName) {
   return nullptr;
 }
 
-FT_Library Rasterizer() {
-  auto& rasterizer = Library().Rasterizer;
-  if (FT_Library created = nullptr; !rasterizer && FT_Init_FreeType(&created) == 0) rasterizer.reset(created);
-  return rasterizer.get();
-}
+/// A FreeType object may be used by one thread at a time, so each thread that rasterises has its own.
+class Rasterizer {
+ public:
+  Rasterizer(const Rasterizer&) = delete;
+  ~Rasterizer() {
+    for (const auto& [font, face] : _faces) FT_Done_Face(face);
+    if (_library) FT_Done_FreeType(_library);
+  }
+
+  static Rasterizer& OfThisThread() {
+    thread_local Rasterizer rasterizer;
+    return rasterizer;
+  }
+
+  FT_Face Open(const FontFace& font, const std::string& path, int index) {
+    FT_Face& face = _faces[&font];
+    if (!face && (!_library || FT_New_Face(_library, path.c_str(), index, &face) != 0)) {
+      _faces.erase(&font);
+      throw std::runtime_error("Cannot read the font " + path);
+    }
+    return face;
+  }
+
+ private:
+  Rasterizer() {
+    if (FT_Init_FreeType(&_library) != 0) _library = nullptr;
+  }
+
+  FT_Library _library = nullptr;
+  std::map<const FontFace*, FT_Face> _faces;
+};
 
 }  // namespace
 
@@ -70,10 +94,7 @@ FontFace::FontFace(std::string path, int index) : _path(std::move(path)), _index
   hb_blob_destroy(file);
 }
 
-FontFace::~FontFace() {
-  hb_font_destroy(_metrics);
-  if (_outlines) FT_Done_Face(_outlines);
-}
+FontFace::~FontFace() { hb_font_destroy(_metrics); }
 
 uint32_t FontFace::IndexOf(char32_t code) const {
   hb_codepoint_t glyph = 0;
@@ -102,16 +123,14 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::span<const uint32_t> cod
   return shaped;
 }
 
-GlyphBitmap FontFace::Rasterize(uint32_t glyph, int pixelsPerEm) {
-  if (!_outlines && FT_New_Face(Rasterizer(), _path.c_str(), _index, &_outlines) != 0) {
-    throw std::runtime_error("Cannot read the font " + _path);
+GlyphBitmap FontFace::Rasterize(uint32_t glyph, int pixelsPerEm) const {
+  const FT_Face outlines = Rasterizer::OfThisThread().Open(*this, _path, _index);
+  if (outlines->size->metrics.y_ppem != pixelsPerEm) {
+    FT_Set_Pixel_Sizes(outlines, 0, static_cast<FT_UInt>(pixelsPerEm));
   }
-  if (_outlines->size->metrics.y_ppem != pixelsPerEm) {
-    FT_Set_Pixel_Sizes(_outlines, 0, static_cast<FT_UInt>(pixelsPerEm));
-  }
-  if (FT_Load_Glyph(_outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+  if (FT_Load_Glyph(outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 
-  const FT_GlyphSlotRec& slot = *_outlines->glyph;
+  const FT_GlyphSlotRec& slot = *outlines->glyph;
   GlyphBitmap bitmap{
       slot.bitmap_left, slot.bitmap_top, static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows), {}};
   bitmap.Coverage.resize(static_cast<size_t>(bitmap.Width) * bitmap.Height);

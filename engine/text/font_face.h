@@ -7,7 +7,6 @@
 #include <vector>
 
 struct hb_font_t;
-struct FT_FaceRec_;
 
 namespace Engine {
 
@@ -20,7 +19,8 @@ struct GlyphBitmap {
   std::vector<uint8_t> Coverage;
 };
 
-/// One installed font. HarfBuzz reads its metrics straight from the mapped file; FreeType opens it only to rasterise.
+/// One installed font. HarfBuzz reads its metrics straight from the mapped file; FreeType opens it only to rasterise,
+/// once in each thread that does.
 class FontFace {
  public:
   struct ShapedGlyph {
@@ -43,14 +43,14 @@ class FontFace {
   /// Applies the face's kerning, and its ligatures when asked to.
   std::vector<ShapedGlyph> Shape(std::span<const uint32_t> codes, bool ligatures) const;
 
-  GlyphBitmap Rasterize(uint32_t glyph, int pixelsPerEm);
+  /// Any thread may call this, and several at once.
+  GlyphBitmap Rasterize(uint32_t glyph, int pixelsPerEm) const;
 
  private:
   std::string _path;
   int _index;
   hb_font_t* _metrics;
   float _emsPerUnit;
-  FT_FaceRec_* _outlines = nullptr;
 };
 
 }  // namespace Engine

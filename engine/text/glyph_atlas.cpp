@@ -4,8 +4,8 @@
 
 #include "engine/render/graphics_device.h"
 #include "engine/render/texture.h"
-#include "engine/text/distance_field.h"
 #include "engine/text/font.h"
+#include "engine/text/glyph_fields.h"
 
 namespace Engine {
 namespace {
@@ -65,22 +65,28 @@ class AtlasPage {
   int _usedHeight = 0;
 };
 
+// Never freed: the graphics device may be gone by the time statics are.
+AtlasPage* page = nullptr;
+
+int ResolutionFor(float size) { return size > LargestNormalSize ? FineResolution : NormalResolution; }
+
 }  // namespace
 
-AtlasEntry GlyphAtlas::EntryOf(const Glyph& glyph, float size) {
-  // Never freed: the graphics device may be gone by the time statics are.
-  static AtlasPage& page = *new AtlasPage;
-  const int resolution = size > LargestNormalSize ? FineResolution : NormalResolution;
-  if (const AtlasEntry* known = page.Find(glyph, resolution)) return *known;
+void GlyphAtlas::Order(const Glyph& glyph, float size) {
+  const int resolution = ResolutionFor(size);
+  if (!page || !page->Find(glyph, resolution)) GlyphFields::Order(glyph, resolution);
+}
 
-  GlyphBitmap field = glyph.Face->Rasterize(glyph.Index, resolution);
-  if (!field.Coverage.empty()) {
-    field = ToDistanceField(field, static_cast<int>(std::lround(Spread * static_cast<float>(resolution))));
-  }
-  const AtlasEntry* added = page.Add(glyph, resolution, field);
+AtlasEntry GlyphAtlas::EntryOf(const Glyph& glyph, float size) {
+  if (!page) page = new AtlasPage;
+  const int resolution = ResolutionFor(size);
+  if (const AtlasEntry* known = page->Find(glyph, resolution)) return *known;
+
+  const GlyphBitmap field = GlyphFields::Take(glyph, resolution);
+  const AtlasEntry* added = page->Add(glyph, resolution, field);
   if (!added) {
-    page = {};
-    added = page.Add(glyph, resolution, field);
+    *page = {};
+    added = page->Add(glyph, resolution, field);
   }
   return added ? *added : AtlasEntry{};
 }

@@ -32,6 +32,10 @@ class GlyphAtlas {
 
   /// Rasterises the glyph if need be. Text of a large `size` gets a finer field, which keeps its corners sharp.
   static AtlasEntry EntryOf(const Glyph& glyph, float size);
+
+  /// Has the glyph's field made on a worker if it is not in the atlas yet, for an EntryOf soon after. Ordering all
+  /// the glyphs that a picture needs before asking for any has them made side by side.
+  static void Order(const Glyph& glyph, float size);
 };
 
 }  // namespace Engine

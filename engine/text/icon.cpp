@@ -26,10 +26,16 @@ void Icon::OnEnable() {
   Layout::Invalidate(this);
 }
 
+float Icon::GlyphSize() const { return std::min(Area().width, Area().height); }
+
+void Icon::OrderForFilling() {
+  if (const Glyph* glyph = Font::FindIcon(_icon)) GlyphAtlas::Order(*glyph, GlyphSize());
+}
+
 void Icon::FillMesh(Mesh& mesh) {
   const Glyph* glyph = Font::FindIcon(_icon);
   if (!glyph) return;
-  const float size = std::min(Area().width, Area().height);
+  const float size = GlyphSize();
   const AtlasEntry entry = GlyphAtlas::EntryOf(*glyph, size);
   if (!entry.Page) return;
   const Vector2 origin = Area().Center() - Vector2{0.5f, 0.5f + glyph->Rise} * size;

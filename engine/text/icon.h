@@ -26,9 +26,12 @@ class Icon : public Graphic, public ILayoutSource {
 
  protected:
   void FillMesh(Mesh& mesh) override;
+  void OrderForFilling() override;
   void OnEnable() override;
 
  private:
+  float GlyphSize() const;
+
   std::string _icon;
 };
 

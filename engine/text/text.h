@@ -90,6 +90,8 @@ class Text : public Graphic, public ILayoutSource {
 
  protected:
   void FillMesh(Mesh& mesh) override;
+  std::optional<Rect> ReachBeforeFilling() const override;
+  void OrderForFilling() override;
   void OnEnable() override;
   void OnDisable() override { Layout::Invalidate(this); }
   void OnFieldsChanged() override;

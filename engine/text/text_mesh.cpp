@@ -113,6 +113,32 @@ void Text::ResetQuads() {
   SetVerticesDirty();
 }
 
+std::optional<Rect> Text::ReachBeforeFilling() const {
+  // Edited quads may have gone anywhere.
+  if (!_cache.EditedQuads.empty()) return std::nullopt;
+  const auto& characters = Typeset().Characters;
+  std::optional<Rect> reach;
+  for (int index = 0; index < std::min(static_cast<int>(characters.size()), _maxVisibleCharacters); ++index) {
+    const PlacedCharacter& character = characters[index];
+    if (character.Line < 0 || (!character.Shape && character.Sprite < 0)) continue;
+    // A shape and its field stay well within an em of the character's advance and line.
+    const Vector2 origin = TopLeft() + character.Origin;
+    const Vector2 em{character.Size, character.Size};
+    const Rect box = Rect::FromMinMax(origin - em, origin + Vector2{character.Advance, character.Size} + em);
+    reach = reach ? reach->Union(box) : box;
+  }
+  if (!reach) return Rect{};
+  const float shadowReach = _outline + _shadow + std::max(std::abs(_shadowOffset.x), std::abs(_shadowOffset.y));
+  return reach->Expanded(shadowReach);
+}
+
+void Text::OrderForFilling() {
+  const auto& characters = Typeset().Characters;
+  for (int index = 0; index < std::min(static_cast<int>(characters.size()), _maxVisibleCharacters); ++index) {
+    if (const Glyph* glyph = characters[index].Shape) GlyphAtlas::Order(*glyph, characters[index].Size);
+  }
+}
+
 void Text::FillMesh(Mesh& mesh) {
   const auto& characters = Typeset().Characters;
   std::vector<Piece> pieces;

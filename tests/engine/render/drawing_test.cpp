@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/scene/resources.h"
+#include "engine/text/text.h"
 #include "tests/support/frames.h"
 
 namespace Engine {
@@ -123,6 +124,17 @@ TEST_F(Drawing, AStillGroundFollowsEveryChangeAndHidesOnlyWhatItCovers) {
   expectForSomeFrames({{-90, 90, "red"}});
   picture->Repaint([](Bitmap& pixels) { pixels = Bitmap(pixels.Width(), pixels.Height(), pixels.Format()); });
   expectForSomeFrames({{-90, 90, "lime"}});
+}
+
+TEST_F(Drawing, TextsOutOfSightAreDrawnOnceTheyComeIntoItAndShadowsReachIn) {
+  // Each text is a square beyond the mask's edge; one's shadow falls inside it.
+  ShowOnCanvas(
+      "<Node size='100' mask='true'><Text name='Far' size='40' x='200' fontSize='40' color='red' text='■'/>"
+      "<Text size='40' x='-130' fontSize='40' color='blue' shadowOffset='110 0' shadowColor='lime' text='■'/></Node>");
+  ExpectColors({{-20, 0, "lime"}, {20, 0, "black"}});
+  Find<Text>("Far")->GetRectTransform()->SetAnchoredPosition({20, 0});
+  RunFrames();
+  ExpectColors({{-20, 0, "lime"}, {20, 0, "red"}});
 }
 
 TEST_F(Drawing, SpritesAreSlicedFittedFilledAndUsedAsMasks) {
