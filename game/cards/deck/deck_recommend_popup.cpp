@@ -25,7 +25,7 @@ int ChosenId(const Toggles& toggles) {
 
 }  // namespace
 
-Task<> DeckRecommendPopup::ShowAsync() {
+Task<std::optional<Array<int>>> DeckRecommendPopup::AskAsync() {
   SetTitle(GameText::DeckRecommend);
   OfferUnitsAndAttributes();
 
@@ -41,10 +41,13 @@ Task<> DeckRecommendPopup::ShowAsync() {
     });
   }
 
-  co_await AddCancelButtonAsync();
+  const auto cancel = co_await AddCancelButtonAsync();
   const auto ok = co_await AddOKButtonAsync(true);
-  ok->OnClick().Subscribe(this, [this, recommender] { _onDecide.OnNext(recommender.Recommend(ReadWishes())); });
+  const auto answer = WhenAny(cancel->OnClick().FirstAsync(), ok->OnClick().FirstAsync());
   co_await Base::ShowAsync();
+
+  if (co_await answer == 0) co_return std::nullopt;
+  co_return recommender.Recommend(ReadWishes());
 }
 
 void DeckRecommendPopup::OfferUnitsAndAttributes() {
