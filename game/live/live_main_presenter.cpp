@@ -124,7 +124,7 @@ Task<> LiveMainPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<Paus
 }
 
 void LiveMainPresenter::TakeOverDevice() {
-  AssetBundleAssetLoader::Instance->ClearCacheAll();
+  AssetBundleAssetLoader::Instance->UnloadBundles();
   ScreenTapEffectController::Disabled = true;
   RemoteNotificationManager::StopDisplayNotification();
   _screenAwake = Device::KeepAwake();

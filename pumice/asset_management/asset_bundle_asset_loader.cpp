@@ -65,8 +65,12 @@ Array<std::string> AssetBundleAssetLoader::GetDownloadPaths(const std::string& p
 }
 
 void AssetBundleAssetLoader::ClearCacheAll() {
-  ++_clearCount;
   _assetBundleList = {};
+  UnloadBundles();
+}
+
+void AssetBundleAssetLoader::UnloadBundles() {
+  ++_clearCount;
   _cache->ClearAll();
 }
 

@@ -38,6 +38,8 @@ class AssetBundleAssetLoader : public ObjectAssetLoader {
 
   /// Forgets the list and unloads the bundles. Assets already loaded live on.
   void ClearCacheAll();
+  /// Unloads the bundles but keeps the list, which changes only with the files on the device.
+  void UnloadBundles();
 
  private:
   Task<Ref<RefCounted>> LoadObjectAsync(std::string path, AssetType type) override;

@@ -107,7 +107,7 @@ class BundleLoaderTest : public DownloadTest {
   Ref<AssetBundleAssetLoader> _loader = New<AssetBundleAssetLoader>(_cache);
 };
 
-TEST_F(BundleLoaderTest, OpensEachBundleOnceUntilTheCacheIsCleared) {
+TEST_F(BundleLoaderTest, OpensEachBundleOnceUntilTheBundlesAreUnloaded) {
   EXPECT_TRUE(Await(_loader->LoadAsync<String>("nothing")).IsAbsent());
   EXPECT_EQ(_server.TakeRequests(), Paths{"AssetBundles/Android/files.msgpack.enc"});
   EXPECT_EQ(_loader->GetDownloadPaths("bar").First(), "AssetBundles/Android/common");
@@ -119,9 +119,16 @@ TEST_F(BundleLoaderTest, OpensEachBundleOnceUntilTheCacheIsCleared) {
   EXPECT_EQ(_cache->Opened, 2);
   EXPECT_EQ(_server.TakeRequests().size(), 2u);
 
-  _loader->ClearCacheAll();
-  EXPECT_EQ(Await(_loader->LoadAsync<String>("shared")), "in shared.txt");
+  // Unloading the bundles keeps the list, which only a clearing forgets.
+  _loader->UnloadBundles();
+  EXPECT_EQ(_loader->GetDownloadPaths("bar").Last(), "AssetBundles/Android/story");
+  EXPECT_EQ(Await(_loader->LoadAsync<String>("bar")), "in adv/foobar.txt");
   EXPECT_EQ(_cache->Opened, 4);
+
+  _loader->ClearCacheAll();
+  EXPECT_THROW(_loader->GetDownloadPaths("bar"), InvalidOperationError);
+  EXPECT_EQ(Await(_loader->LoadAsync<String>("shared")), "in shared.txt");
+  EXPECT_EQ(_cache->Opened, 6);
 }
 
 TEST_F(BundleLoaderTest, ADamagedBundleFailsEveryCallerAndCanBeLoadedOnceMended) {

@@ -67,6 +67,7 @@ Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
   const Ref<MusicMaster> music = master->Music();
   const std::uint64_t key = co_await music->GetEncryptKeyAsync();
   const auto reading = CriUtility::GetOrAddAcbAsync(music->MusicFileName(), key);
+  const auto common = LoadMessagePackAsync<ChartCommonData>(ZVNAssetLoader::Default(), GetCommonDataPath(master->Id));
 
   auto chart = co_await LoadMessagePackAsync<ChartData>(ZVNAssetLoader::Default(), GetPath(master->Id));
   if (!chart) {
@@ -78,8 +79,7 @@ Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
   const Ref<CueSheet> song = co_await reading;
   chart->Acb = song;
   chart->_acbName = music->MusicFileName();
-  chart->CommonData =
-      co_await LoadMessagePackAsync<ChartCommonData>(ZVNAssetLoader::Default(), GetCommonDataPath(master->Id));
+  chart->CommonData = co_await common;
 
   const auto cue = song ? song->FindCue(0) : std::nullopt;
   chart->FillEmptyCommonData(cue ? std::optional(cue->Length) : std::nullopt);

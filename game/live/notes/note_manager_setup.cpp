@@ -65,7 +65,8 @@ Task<> NoteManager::InitializeAsync(Ref<LiveStartInfo> startInfo, ChartSectionTy
   _notesContainer->UpdateEmptyMaterial(EmptyNoteMaterialColor);
   _laneView->UpdateView(nullptr, startInfo->IsSimpleMode);
   _inputManager->Initialize();
-  co_await _notesContainer->PreloadMaterialAsync(GetTransform());
+  // The skin is drawn while the live opens, which need not wait for it.
+  _notesContainer->PreloadMaterialAsync(GetTransform()).Forget();
 }
 
 Task<> NoteManager::LoadAsync() {
