@@ -63,6 +63,12 @@ void AddExpected(int change) {
   mailbox.Changed.notify_all();
 }
 
+// Never freed: its workers live until the process ends.
+WorkerPool& Workers() {
+  static auto& pool = *new WorkerPool;
+  return pool;
+}
+
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {
@@ -105,10 +111,11 @@ Disposable MainThread::HoldPosts() {
   return Disposable([] { --TheMailbox().Holds; });
 }
 
+void RunInBackground(std::function<void()> job) { Workers().Add(std::move(job)); }
+
 void Detail::RunOnWorker(Ref<Callback> work, Ref<TaskState> state) {
-  static auto& pool = *new WorkerPool;
   AddExpected(1);
-  pool.Add([work = std::move(work), state = std::move(state)]() mutable {
+  Workers().Add([work = std::move(work), state = std::move(state)]() mutable {
     std::exception_ptr failure;
     try {
       work->Invoke();

@@ -30,6 +30,10 @@ namespace Detail {
 void RunOnWorker(Ref<Callback> work, Ref<TaskState> state);
 }
 
+/// Runs `job` on a worker thread and tells nobody when it ends: whoever needs its result waits for it on their own.
+/// It must touch no scene object.
+void RunInBackground(std::function<void()> job);
+
 /// Runs `work` on a worker thread and ends with its result on the main thread. It must touch no scene object.
 template <class Work, class Result = std::invoke_result_t<Work>>
 Task<Result> RunOnWorker(Work work) {

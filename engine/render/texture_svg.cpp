@@ -1,8 +1,11 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <atomic>
+#include <future>
 #include <memory>
 
+#include "engine/async/main_thread.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -21,6 +24,42 @@ void Rasterize(RsvgHandle* drawing, Bitmap& bitmap) {
   uint8_t* const end = bitmap.Row(bitmap.Height());
   for (uint8_t* pixel = bitmap.Row(0); pixel != end; pixel += 4) std::swap(pixel[0], pixel[2]);
 }
+
+/// A drawing's pixels, made on a worker as soon as it is read, or by the main thread if it needs them first.
+class Rasterization {
+ public:
+  Rasterization(std::shared_ptr<RsvgHandle> drawing, int width, int height)
+      : _drawing(std::move(drawing)), _width(width), _height(height) {}
+
+  static void Begin(const std::shared_ptr<Rasterization>& rasterization) {
+    RunInBackground([rasterization] { rasterization->RunUnlessBegun(); });
+  }
+
+  Bitmap Take() {
+    RunUnlessBegun();
+    return _result.get();
+  }
+
+ private:
+  void RunUnlessBegun() {
+    if (_isBegun.exchange(true)) return;
+    try {
+      Bitmap pixels(_width, _height, PixelFormat::PremultipliedRgba);
+      Rasterize(_drawing.get(), pixels);
+      _drawing.reset();
+      _promise.set_value(std::move(pixels));
+    } catch (...) {
+      _promise.set_exception(std::current_exception());
+    }
+  }
+
+  std::shared_ptr<RsvgHandle> _drawing;
+  int _width;
+  int _height;
+  std::atomic<bool> _isBegun = false;
+  std::promise<Bitmap> _promise;
+  std::future<Bitmap> _result = _promise.get_future();
+};
 
 }  // namespace
 
@@ -42,7 +81,9 @@ Ref<Texture> Texture::FromSvg(std::string_view document, float scale) {
   }
   const auto toPixels = [scale](double side) { return static_cast<int>(std::ceil(std::min(side * scale, 1e6))); };
   auto texture = New<Texture>(toPixels(width), toPixels(height), PixelFormat::PremultipliedRgba);
-  texture->Repaint([drawing](Bitmap& bitmap) { Rasterize(drawing.get(), bitmap); });
+  const auto rasterization = std::make_shared<Rasterization>(drawing, texture->Width(), texture->Height());
+  Rasterization::Begin(rasterization);
+  texture->Repaint([rasterization](Bitmap& bitmap) { bitmap = rasterization->Take(); });
   return texture;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <thread>
 
 // Needs <cstdio> before it.
 #include <jpeglib.h>
@@ -64,6 +65,27 @@ TEST(Picture, DecodesWholeFilesAndRefusesDamagedOnes) {
   }
   EXPECT_THROW(Texture::FromSvg("<svg"), FormatError);
   EXPECT_THROW(Texture::FromSvg("<svg xmlns='http://www.w3.org/2000/svg'/>"), FormatError);
+}
+
+TEST(Picture, ADrawingHasItsPixelsWhenReadAtOnceLaterOrNever) {
+  const std::string drawing =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='4' fill='lime'/></svg>";
+  const auto expectDrawn = [](const Ref<Texture>& texture) {
+    const Bitmap& pixels = texture->ReadPixels();
+    EXPECT_EQ(pixels.Pixel(7, 3), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(pixels.Pixel(0, 4).a, 0);
+  };
+  Array<Ref<Texture>> later;
+  for (int round = 0; round < 20; ++round) {
+    expectDrawn(Texture::FromSvg(drawing));
+    later.Add(Texture::FromSvg(drawing, 2));
+    static_cast<void>(Texture::FromSvg(drawing));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (const auto& texture : later) {
+    EXPECT_EQ(texture->ReadPixels().Width(), 16);
+    EXPECT_EQ(texture->ReadPixels().Pixel(15, 7), (Color32{0, 255, 0, 255}));
+  }
 }
 
 TEST(Picture, KeepsItsWayUpThroughUploadUpdateAndReadBack) {
