@@ -1,11 +1,16 @@
 #include "tools/drive/explorer.h"
 
+#include <cctype>
+
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "game/live_result/frame/live_result_presenter_base.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/running_live.h"
+#include "tools/drive/screen_view.h"
 
 namespace Tools {
 namespace {
@@ -17,6 +22,9 @@ constexpr int Sweeps = 6;
 /// While a place has controls that were never touched, the others are worth this share of their appeal, so that a
 /// screen is tried out before the monkey wanders off.
 constexpr float Leaving = 0.25f;
+/// A live is the heart of the game: it keeps this much appeal however well it is known, so that the ways to it stay
+/// worth taking once the screens around them have been tried.
+constexpr float HeartOfTheGame = 1.0f;
 
 float NoveltyOf(int tries) { return 1.0f / static_cast<float>((1 + tries) * (1 + tries)); }
 
@@ -25,6 +33,23 @@ float ProspectIn(const std::map<std::string, float>& prospects, const std::strin
   const auto found = prospects.find(place);
   return found != prospects.end() ? found->second : 1.0f;
 }
+
+/// Counts and times change while the control stays the same.
+std::string WithoutNumbers(const std::string& text) {
+  std::string kept;
+  for (const char letter : text) {
+    if (!std::isdigit(static_cast<unsigned char>(letter))) {
+      kept += letter;
+    } else if (kept.empty() || kept.back() != '#') {
+      kept += '#';
+    }
+  }
+  return kept;
+}
+
+/// The path with its numbers left out, so that numbered siblings such as the slots of a deck count as one control,
+/// as the cells of a list do.
+std::string FamilyOf(const GameObject& control) { return WithoutNumbers(control.Path()); }
 
 }  // namespace
 
@@ -43,6 +68,13 @@ void Explorer::Look() {
   if (!popup.empty()) place += "/" + popup;
   if (place == _place) return;
   _place = place;
+  const bool isInLive = CurrentLive() != nullptr;
+  if (isInLive && popup.empty()) _lives.insert(place);
+  if (isInLive && !_isInLive) ++_livesPlayed;
+  _isInLive = isInLive;
+  const bool isInResults = scene.As<Game::LiveResultPresenterBase>() != nullptr;
+  if (isInResults && !_isInResults) ++_resultsReached;
+  _isInResults = isInResults;
   if (_lastChosen) std::exchange(_lastChosen, nullptr)->LeadsTo = place;
 }
 
@@ -59,7 +91,7 @@ std::map<std::string, float> Explorer::Prospects() const {
         best = std::max(best, NoveltyOf(control.Tries));
         if (!control.LeadsTo.empty()) best = std::max(best, Foresight * prospectOf(control.LeadsTo));
       }
-      prospects[place] = best;
+      prospects[place] = _lives.contains(place) ? std::max(best, HeartOfTheGame) : best;
     }
   }
   return prospects;
@@ -71,24 +103,37 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     touches.Add({control});
     if (control->GetComponent<Game::HoldButton>()) touches.Add({control, true});
   }
-  auto& known = _controls[_place];
-  const auto memories = touches.Select(
-      [&](const Touch& touch) { return &known[touch.Control->Path() + (touch.Holds ? " (held)" : "")]; });
-  _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
-
-  const auto prospects = Prospects();
+  const Array<std::string> families = touches.Select([](const Touch& touch) { return FamilyOf(*touch.Control); });
   // The cells of a list, tapped or held, together weigh as much as one button: otherwise a list of twenty icons
   // would be touched forty times as often as the button that closes it.
   std::map<std::string, int> sharers;
-  for (const Touch& touch : touches) ++sharers[touch.Control->Path()];
+  for (const std::string& family : families) ++sharers[family];
+  std::map<std::string, int> members;
+  for (const auto& control : controls) ++members[FamilyOf(*control)];
+
+  // A button of its own is also known by what it says, so that the one button of every notice and the "no" of a
+  // question are remembered apart.
+  const ScreenView view;
+  auto& known = _controls[_place];
+  Array<Control*> memories;
+  for (int index = 0; index < touches.Count(); ++index) {
+    const Touch& touch = touches[index];
+    std::string name = families[index];
+    if (members[name] == 1) name += " " + WithoutNumbers(view.TextOf(*touch.Control));
+    memories.Add(&known[name + (touch.Holds ? " (held)" : "")]);
+  }
+  _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
+
+  const auto prospects = Prospects();
   Array<float> appeals;
   for (int index = 0; index < touches.Count(); ++index) {
     const Control& control = *memories[index];
     float appeal = NoveltyOf(control.Tries);
     if (!control.LeadsTo.empty() && control.LeadsTo != _place)
       appeal = std::max(appeal, Foresight * ProspectIn(prospects, control.LeadsTo));
-    if (_hasUntried && control.Tries > 0) appeal *= Leaving;
-    appeals.Add(appeal / static_cast<float>(sharers[touches[index].Control->Path()]));
+    // Except the way into a live, which is never put off.
+    if (_hasUntried && control.Tries > 0 && !_lives.contains(control.LeadsTo)) appeal *= Leaving;
+    appeals.Add(appeal / static_cast<float>(sharers[families[index]]));
   }
 
   int index = 0;
@@ -103,8 +148,8 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
 std::string Explorer::Report() const {
   Array<std::string> reached, missed;
   for (const std::string& name : _screens) (_reached.contains(name) ? reached : missed).Add(name);
-  return Format("reached {0}: {1}\nmissed {2}: {3}\n", reached.Count(), Join(" ", reached), missed.Count(),
-                Join(" ", missed));
+  return Format("reached {0}: {1}\nmissed {2}: {3}\nlives {4}, results {5}\n", reached.Count(), Join(" ", reached),
+                missed.Count(), Join(" ", missed), _livesPlayed, _resultsReached);
 }
 
 }  // namespace Tools

@@ -33,7 +33,8 @@ class Explorer {
 
   /// The scene and the top popup.
   const std::string& Place() const { return _place; }
-  /// The classes of the scenes and popups that it has seen, and of those that it has not.
+  /// The classes of the scenes and popups that it has seen, and of those that it has not; and how many lives it
+  /// began and how often it came to their results.
   std::string Report() const;
 
  private:
@@ -56,6 +57,12 @@ class Explorer {
   /// The classes of all scenes and popups, and of those seen so far.
   std::set<std::string> _screens;
   std::set<std::string> _reached;
+  /// The places where a live is played.
+  std::set<std::string> _lives;
+  bool _isInLive = false;
+  int _livesPlayed = 0;
+  bool _isInResults = false;
+  int _resultsReached = 0;
 };
 
 }  // namespace Tools

@@ -30,6 +30,8 @@ constexpr int MostTouchesInOnePlace = 400;
 constexpr double PatienceSeconds = 1.5;
 /// Long enough for a button that does something else when held.
 constexpr double HoldSeconds = 0.8;
+/// Long enough for any live's opening.
+constexpr double LongestOpening = 20;
 /// Nothing is drawn otherwise.
 constexpr int TouchesBetweenDrawings = 40;
 constexpr size_t TrailLength = 14;
@@ -56,6 +58,7 @@ class Monkey {
   void Play(int touches) {
     for (int touch = 1; touch <= touches; ++touch) {
       try {
+        _touch = touch;
         Look();
         if (touch % TouchesBetweenDrawings == 0) Rendering::Capture();
         // The pause button is a live's one control, so a monkey that only touched would hardly ever see the end.
@@ -75,7 +78,7 @@ class Monkey {
   bool Happens(int percent) { return _random.Range(0, 100) < percent; }
 
   void Note(const std::string& deed) {
-    _trail.push_back(_explorer.Place() + ": " + deed);
+    _trail.push_back(Format("[{0}] ", _touch) + _explorer.Place() + ": " + deed);
     if (_tells) std::cout << _trail.back() << std::endl;
     if (_trail.size() > TrailLength) _trail.pop_front();
   }
@@ -176,9 +179,14 @@ class Monkey {
     const auto isRunning = [&] {
       return IsAlive(live) && sound->Time() > 0 && !sound->IsPaused() && !sound->IsFinished();
     };
+    // A player waits for the music, which begins after the opening; the pause button would take the first touch.
+    const auto isOpening = [&] { return IsAlive(live) && sound->Time() <= 0 && !sound->IsPaused(); };
+    _lag.Dispose();
+    for (const double since = Time::UnscaledNow(); isOpening() && Time::UnscaledNow() < since + LongestOpening;) {
+      _driver.RunFrame();
+    }
     if (!isRunning()) return;
     Note("perform");
-    _lag.Dispose();
     LivePerformer performer(live, _random.Pick(Array<float>{0, 0, 0.06f, 0.4f}));
     const float until = Happens(20) ? sound->Time() + _random.Range(1.0f, 60.0f) : sound->Length() + 1;
     while (isRunning() && sound->Time() < until) {
@@ -194,6 +202,7 @@ class Monkey {
   /// Whether each deed is printed as it is done.
   bool _tells;
   int _touchesHere = 0;
+  int _touch = 0;
   /// The latest deeds, for a failure's message.
   std::deque<std::string> _trail;
 };
