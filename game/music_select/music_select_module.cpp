@@ -107,7 +107,8 @@ void MusicSelectModule::SetUpSortFilter(const Ref<MusicSelectModel>& model) {
   const auto showSetting = [this, model] {
     _openFilterButton->Render(model->IsFilterEnable() ? 1 : 0, EnumHelper::GetName(model->SortType()));
   };
-  _sortFilterView->Edit(model);
+  // Its buttons are made when it first opens, which keeps them out of the screen's first picture.
+  _sortFilterModel = model;
   model->OnUpdateSetting().Subscribe(this, showSetting);
   model->OnUpdateSetting().Subscribe(this, [this] { OnUpdateChart(false); });
   _openFilterButton->OnClick().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
@@ -181,6 +182,9 @@ void MusicSelectModule::ShowLayout(const Ref<IMusicSelectView>& layout) {
 }
 
 void MusicSelectModule::ShowWindow(const Ref<SlidingWindow>& window) {
+  if (window == _sortFilterWindow) {
+    if (const auto model = std::exchange(_sortFilterModel, nullptr)) _sortFilterView->Edit(model);
+  }
   if (const auto previous = std::exchange(_openWindow, window)) previous->Close();
   if (window) window->Open();
   _openingFilterSubject.OnNext(window != nullptr);

@@ -102,6 +102,8 @@ class MusicSelectModule : public FadeModuleBase {
 
   Mode _mode = Mode::Solo;
   Ref<IMusicSelectModel> _model;
+  /// Until the sort and filter window first opens.
+  Ref<MusicSelectModel> _sortFilterModel;
   Ref<IMusicSelectView> _currentView;
   Weak<MusicSelectWindowBase> _detailWindow;
   Ref<SlidingWindow> _openWindow;
