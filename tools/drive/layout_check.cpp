@@ -85,20 +85,28 @@ const ScrollRect* ScrollingIn(const GameObject& mask) {
 }
 
 /// How far a mask cuts into letters where no scrolling brings the rest into view, and which mask does. A text straight
-/// inside a mask, as in a marquee or a field, moves within it, and what a list has scrolled away is out of sight.
+/// inside a mask, as in a marquee or a field, moves within it, and what a list has scrolled away is out of sight. A
+/// list hides only what its content holds beyond the view on that side: the last row is cut when the content ends
+/// short of it.
 std::optional<std::pair<float, const GameObject*>> CutOf(const GameObject& object, Rect letters) {
   for (const GameObject* mask : MasksAbove(object)) {
     const Rect window = ScreenRectOf(*mask->GetRectTransform());
     if (!Overlap(letters, window)) return std::nullopt;
-    const ScrollRect* scroll = ScrollingIn(*mask);
-    float cut = 0;
-    if (mask != object.ParentOrNull() && (!scroll || !scroll->Horizontal())) {
-      cut = std::max({cut, window.XMin() - letters.XMin(), letters.XMax() - window.XMax()});
+    if (mask != object.ParentOrNull()) {
+      const ScrollRect* scroll = ScrollingIn(*mask);
+      const std::optional<Rect> content =
+          scroll ? std::optional(ScreenRectOf(*scroll->Content())) : std::optional<Rect>();
+      // Cut before and past the view along each axis, and how far the content reaches there.
+      for (const int axis : {0, 1}) {
+        const bool scrolls = scroll && (axis == 0 ? scroll->Horizontal() : scroll->Vertical());
+        const float before = window.Min()[axis] - letters.Min()[axis];
+        const float past = letters.Max()[axis] - window.Max()[axis];
+        const bool holdsBefore = scrolls && window.Min()[axis] - content->Min()[axis] > Slack;
+        const bool holdsPast = scrolls && content->Max()[axis] - window.Max()[axis] > Slack;
+        const float cut = std::max(holdsBefore ? 0 : before, holdsPast ? 0 : past);
+        if (cut > Slack) return std::pair{cut, mask};
+      }
     }
-    if (mask != object.ParentOrNull() && (!scroll || !scroll->Vertical())) {
-      cut = std::max({cut, window.YMin() - letters.YMin(), letters.YMax() - window.YMax()});
-    }
-    if (cut > Slack) return std::pair{cut, mask};
     letters = letters.Intersection(window);
   }
   return std::nullopt;
