@@ -13,6 +13,8 @@
 // jpeglib.h relies on <cstdio> coming first.
 #include <jpeglib.h>
 
+#include "engine/render/bitmap.h"
+
 namespace Content {
 namespace {
 
@@ -150,7 +152,16 @@ Raster Rasterize(const std::string& svg) {
 }
 
 Bytes Encode(const Raster& raster, PictureFormat format) {
-  return format == PictureFormat::Png ? EncodePng(raster) : EncodeJpeg(raster);
+  switch (format) {
+    case PictureFormat::Png: return EncodePng(raster);
+    case PictureFormat::Jpeg: return EncodeJpeg(raster);
+    case PictureFormat::Packed: {
+      Engine::Bitmap bitmap(raster.Width, raster.Height);
+      bitmap.Write({0, 0, raster.Width, raster.Height}, raster.Pixels.data(), raster.Width * 4);
+      return bitmap.EncodePacked();
+    }
+  }
+  throw ContentError("an unknown picture format");
 }
 
 }  // namespace Content

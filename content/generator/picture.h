@@ -7,7 +7,8 @@
 
 namespace Content {
 
-enum class PictureFormat { Png, Jpeg };
+/// Packed is a lossless format of the engine's own that unpacks many times faster than PNG; it suits large drawings.
+enum class PictureFormat { Png, Jpeg, Packed };
 
 /// Pixels, top row first, as red, green, blue and straight alpha.
 struct Raster {

@@ -28,10 +28,10 @@ ModelAsset::ModelAsset(std::span<const uint8_t> file) {
   GraphicsDevice::Reserve(*_atlas);
 }
 
-std::vector<uint8_t> ModelAsset::Write(const ModelRig& rig, std::span<const uint8_t> atlasPng) {
+std::vector<uint8_t> ModelAsset::Write(const ModelRig& rig, std::span<const uint8_t> atlas) {
   BinaryWriter writer(Signature);
   writer.WriteBlock(MessagePack::Serialize(rig));
-  writer.WriteBlock(atlasPng);
+  writer.WriteBlock(atlas);
   return std::move(writer).Finish();
 }
 

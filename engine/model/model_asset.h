@@ -13,7 +13,8 @@ class ModelAsset : public RefCounted {
   /// Throws `FormatError` for a truncated or damaged file.
   explicit ModelAsset(std::span<const uint8_t> file);
 
-  static std::vector<uint8_t> Write(const ModelRig& rig, std::span<const uint8_t> atlasPng);
+  /// The atlas is a picture file of any kind that `Bitmap::Decode` reads.
+  static std::vector<uint8_t> Write(const ModelRig& rig, std::span<const uint8_t> atlas);
 
   const ModelRig& Rig() const { return _rig; }
   const Ref<Texture>& Atlas() const { return _atlas; }

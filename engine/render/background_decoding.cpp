@@ -1,5 +1,6 @@
 #include "engine/render/background_decoding.h"
 
+#include <algorithm>
 #include <future>
 
 #include "engine/core/failures.h"
@@ -37,6 +38,15 @@ class ArrivingTexture : public Texture {
 Vector2Int StatedPictureSize(std::span<const uint8_t> file) {
   const auto numberAt = [file](size_t at) { return at + 1 < file.size() ? file[at] << 8 | file[at + 1] : 0; };
   constexpr int PngStart = 0x8950, JpegStart = 0xFFD8, BaselineFrame = 0xFFC0, ProgressiveFrame = 0xFFC2;
+  if (file.size() >= 12 && std::equal(Bitmap::PackedSignature.begin(), Bitmap::PackedSignature.end(), file.begin())) {
+    // Lowest byte first; a side beyond any that a bitmap may have is stated as just beyond it.
+    const auto sideAt = [file](size_t at) {
+      const uint32_t side =
+          file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<uint32_t>(file[at + 3]) << 24;
+      return static_cast<int>(std::min<uint32_t>(side, Bitmap::MaxSide + 1));
+    };
+    return {sideAt(4), sideAt(8)};
+  }
   if (numberAt(0) == PngStart && numberAt(16) == 0 && numberAt(20) == 0) return {numberAt(18), numberAt(22)};
   if (numberAt(0) != JpegStart) return {};
   for (size_t segment = 2; segment < file.size(); segment += 2 + numberAt(segment + 2)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,11 +28,17 @@ class Bitmap {
   /// All zeros. Throws ArgumentError for a side outside 1..MaxSide.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
-  /// Reads a PNG or JPEG file; throws FormatError for anything else or a damaged file.
+  /// How a file of `EncodePacked` begins: this, then the width and the height as four bytes each, lowest first.
+  static constexpr std::array<uint8_t, 4> PackedSignature{'V', 'P', 'X', '1'};
+
+  /// Reads a PNG, JPEG or packed file; throws FormatError for anything else or a damaged file.
   static Bitmap Decode(std::span<const uint8_t> file);
   /// Like Decode, but with the bottom row first, as the graphics card takes it. `Flip` turns it the right way up.
   static Bitmap DecodeUpsideDown(std::span<const uint8_t> file);
   std::vector<uint8_t> EncodePng() const;
+  /// Four-channel pixels packed without loss into a file that unpacks many times faster than a PNG, and for flat
+  /// drawings with large clear areas, such as a model's atlas, is hardly any larger.
+  std::vector<uint8_t> EncodePacked() const;
 
   int Width() const { return _width; }
   int Height() const { return _height; }

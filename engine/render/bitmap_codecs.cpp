@@ -1,5 +1,8 @@
+#include <lz4.h>
+#include <lz4hc.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -79,10 +82,38 @@ class JpegReader {
   Bitmap _bitmap;
 };
 
+/// A packed file: its signature, width and height, then its rows packed by LZ4, bottom row first, so that the common
+/// way of reading it, upside down for the graphics card, unpacks straight into place.
+constexpr size_t PackedHeaderSize = 12;
+/// Packing harder gains little on a drawing, and a model's atlas is packed in a tenth of a second.
+constexpr int PackingLevel = 5;
+
+uint32_t ReadNumber(std::span<const uint8_t> file, size_t at) {
+  return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<uint32_t>(file[at + 3]) << 24;
+}
+
+bool IsPacked(std::span<const uint8_t> file) {
+  return file.size() >= PackedHeaderSize &&
+         std::equal(Bitmap::PackedSignature.begin(), Bitmap::PackedSignature.end(), file.begin());
+}
+
+Bitmap DecodePacked(std::span<const uint8_t> file, bool upsideDown) {
+  Bitmap bitmap = AllocateDecoded(ReadNumber(file, 4), ReadNumber(file, 8));
+  const std::span packed = file.subspan(PackedHeaderSize);
+  const auto size = static_cast<int>(static_cast<size_t>(bitmap.Stride()) * bitmap.Height());
+  const int unpacked =
+      LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data()), reinterpret_cast<char*>(bitmap.Row(0)),
+                          static_cast<int>(packed.size()), size);
+  if (unpacked != size) ThrowUnreadable("its packed pixels are damaged");
+  if (!upsideDown) bitmap.Flip();
+  return bitmap;
+}
+
 Bitmap DecodeEither(std::span<const uint8_t> file, bool upsideDown) {
+  if (IsPacked(file)) return DecodePacked(file, upsideDown);
   if (file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) == 0) return DecodePng(file, upsideDown);
   if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8) return JpegReader().Read(file, upsideDown);
-  ThrowUnreadable("it is neither PNG nor JPEG");
+  ThrowUnreadable("it is neither PNG, JPEG nor packed pixels");
 }
 
 }  // namespace
@@ -109,6 +140,28 @@ std::vector<uint8_t> Bitmap::EncodePng() const {
     throw InvalidOperationError(std::string("The picture cannot be encoded: ") + image.message);
   }
   file.resize(size);
+  return file;
+}
+
+std::vector<uint8_t> Bitmap::EncodePacked() const {
+  if (_format != PixelFormat::Rgba) throw InvalidOperationError("Only pictures with straight alpha are packed.");
+  std::vector<uint8_t> rows(_bytes.size());
+  for (int y = 0; y < _height; ++y) {
+    std::copy_n(Row(_height - 1 - y), Stride(), rows.begin() + static_cast<std::ptrdiff_t>(y) * Stride());
+  }
+
+  const auto size = static_cast<int>(rows.size());
+  std::vector<uint8_t> file(PackedHeaderSize + LZ4_compressBound(size));
+  std::copy(PackedSignature.begin(), PackedSignature.end(), file.begin());
+  for (int byte = 0; byte < 4; ++byte) {
+    file[4 + byte] = static_cast<uint8_t>(_width >> 8 * byte);
+    file[8 + byte] = static_cast<uint8_t>(_height >> 8 * byte);
+  }
+  const int packed = LZ4_compress_HC(reinterpret_cast<const char*>(rows.data()),
+                                     reinterpret_cast<char*>(file.data() + PackedHeaderSize), size,
+                                     static_cast<int>(file.size() - PackedHeaderSize), PackingLevel);
+  if (packed <= 0) throw InvalidOperationError("The picture cannot be packed.");
+  file.resize(PackedHeaderSize + packed);
   return file;
 }
 

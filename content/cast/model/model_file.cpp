@@ -111,7 +111,8 @@ Bytes MakeModelFile(const Figure& figure, Engine::ModelRig rig) {
                                rig.AtlasScale, -layer.X, -layer.Y),
                    drawings.at(layer.Name));
   }
-  return Engine::ModelAsset::Write(rig, Encode(Rasterize(SvgDocument(AtlasWidth, height, atlas)), PictureFormat::Png));
+  return Engine::ModelAsset::Write(rig,
+                                   Encode(Rasterize(SvgDocument(AtlasWidth, height, atlas)), PictureFormat::Packed));
 }
 
 }  // namespace Content

@@ -86,6 +86,7 @@ CONTENT_MAKER(CharacterModels, Stage::Assets) {
                                   .Code("generator/picture.cpp")
                                   .Code("../engine/model/model_rig.h")
                                   .Code("../engine/model/model_asset.cpp")
+                                  .Code("../engine/render/bitmap_codecs.cpp")
                                   .Digest();
 
   const auto add = [&](const std::string& name, int character, const std::string& outfit) {

@@ -42,10 +42,13 @@ TEST(Picture, KnowsItsSizeWhileItIsDecodedInTheBackground) {
   Bitmap original(300, 200);
   original.SetPixel(299, 0, {10, 20, 30, 40});
   const auto png = DecodeInBackground(original.EncodePng());
+  const auto packed = DecodeInBackground(original.EncodePacked());
   const auto jpeg = DecodeInBackground(GrayJpeg(260, 128));
   EXPECT_EQ(png->Size(), Vector2(300, 200));
+  EXPECT_EQ(packed->Size(), Vector2(300, 200));
   EXPECT_EQ(jpeg->Size(), Vector2(260, 260));
   EXPECT_EQ(png->ReadPixels().Pixel(299, 0), (Color32{10, 20, 30, 40}));
+  EXPECT_EQ(packed->ReadPixels().Pixel(299, 0), (Color32{10, 20, 30, 40}));
   EXPECT_EQ(jpeg->ReadPixels().Pixel(259, 259), (Color32{128, 128, 128, 255}));
   EXPECT_THROW(DecodeInBackground(std::vector<uint8_t>{0xFF, 0xD8, 0xFF}), FormatError);
 }
@@ -54,8 +57,10 @@ TEST(Picture, DecodesWholeFilesAndRefusesDamagedOnes) {
   Bitmap original(3, 2);
   original.SetPixel(2, 0, {10, 20, 30, 40});
   const auto png = original.EncodePng();
+  const auto packed = original.EncodePacked();
   const auto jpeg = GrayJpeg(64, 128);
   EXPECT_EQ(Bitmap::Decode(png).Pixel(2, 0), (Color32{10, 20, 30, 40}));
+  EXPECT_EQ(Bitmap::Decode(packed).Pixel(2, 0), (Color32{10, 20, 30, 40}));
   EXPECT_EQ(Bitmap::Decode(jpeg).Pixel(63, 63), (Color32{128, 128, 128, 255}));
 
   for (const auto& file : {png, jpeg}) {
@@ -63,6 +68,14 @@ TEST(Picture, DecodesWholeFilesAndRefusesDamagedOnes) {
       EXPECT_THROW(Bitmap::Decode(std::span(file).first(size)), FormatError) << size;
     }
   }
+  for (size_t size = 0; size < packed.size(); ++size) {
+    EXPECT_THROW(Bitmap::Decode(std::span(packed).first(size)), FormatError) << size;
+  }
+  // A header that states more pixels than the file holds.
+  auto taller = packed;
+  taller[8] = 3;
+  EXPECT_THROW(Bitmap::Decode(taller), FormatError);
+  EXPECT_THROW(Bitmap(2, 2, PixelFormat::Alpha).EncodePacked(), InvalidOperationError);
   EXPECT_THROW(Texture::FromSvg("<svg"), FormatError);
   EXPECT_THROW(Texture::FromSvg("<svg xmlns='http://www.w3.org/2000/svg'/>"), FormatError);
 }
@@ -143,7 +156,7 @@ TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
       translucent.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x ^ y)});
     }
   }
-  const std::vector<uint8_t> files[] = {translucent.EncodePng(), GrayJpeg(300, 77)};
+  const std::vector<uint8_t> files[] = {translucent.EncodePng(), translucent.EncodePacked(), GrayJpeg(300, 77)};
   for (const auto& file : files) {
     const Bitmap decoded = Bitmap::Decode(file);
     const auto expected = Drawn(*New<Texture>(Bitmap(decoded)));
