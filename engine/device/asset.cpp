@@ -1,5 +1,6 @@
 #include "engine/device/asset.h"
 
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
@@ -76,8 +77,12 @@ Ref<RefCounted> AssetType::Import(const AssetSource& source) const {
 Task<Ref<RefCounted>> AssetType::ImportAsync(AssetType type, std::string name, Bytes data) {
   const bool isPicture = type == Of<Texture>() || type == Of<Sprite>();
   if (!isPicture) co_return type.Import({.Name = name, .Data = data});
-  // The card makes room for the picture while it is decoded.
   const Vector2Int size = StatedPictureSize(data);
+  // Held by a pointer, so that the pixels are moved out of the task instead of copied.
+  const Task<std::unique_ptr<PreparedPicture>> decoding = RunOnWorker([data = std::move(data)] {
+    return std::make_unique<PreparedPicture>(PreparedPicture::Decode(std::vector<uint8_t>(data.begin(), data.end())));
+  });
+  // The card makes room for the picture while it is decoded: making room for a large one takes a while too.
   Ref<Texture> texture;
   if (size.x > 0 && size.y > 0 && std::max(size.x, size.y) <= Bitmap::MaxSide) {
     texture = New<Texture>(size.x, size.y);
@@ -85,8 +90,7 @@ Task<Ref<RefCounted>> AssetType::ImportAsync(AssetType type, std::string name, B
     texture->Repaint(nullptr);
     GraphicsDevice::Reserve(*texture);
   }
-  PreparedPicture picture = co_await RunOnWorker(
-      [data = std::move(data)] { return PreparedPicture::Decode(std::vector<uint8_t>(data.begin(), data.end())); });
+  PreparedPicture picture = std::move(*co_await decoding);
   if (texture && texture->Size() == ToVector2({picture.UpsideDown.Width(), picture.UpsideDown.Height()})) {
     texture->Adopt(std::move(picture));
     // Waiting for its first picture would keep both its pixels and its room on the card.
