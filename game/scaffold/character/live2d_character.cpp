@@ -1,11 +1,13 @@
 #include "game/scaffold/character/live2d_character.h"
 
+#include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/live2d_ui_chat_master.h"
 #include "game/scaffold/character/character_voice_player.h"
 #include "game/scaffold/character/live2d_character_chat_save_data.h"
+#include "pumice/live2d/live2d_asset_loader.h"
 #include "pumice/live2d/live2d_character_manager.h"
 
 namespace Game {
@@ -15,11 +17,13 @@ REGISTER(Live2DCharacter, _characterManager);
 Task<Ref<Live2DCharacterController>> Live2DCharacter::CreateAsync(Ref<CharacterMaster> character, int clothId,
                                                                   CancellationToken token) {
   if (_controller) co_return _controller;
-  co_await DownloadCueSheetAsync(character->VoiceFilePath());
-  if (token.IsCancellationRequested()) co_return nullptr;
-
   const std::string modelName = clothId < 1 ? Format("live2d_chara_{0:D3}0001", character->CharacterId())
                                             : Format("live2d_card_chara_{0:D9}", clothId);
+  // The model unpacks while the voices download, and stays loaded for the manager to take.
+  const Task<Ref<GameObject>> model = Pumice::Addons::Live2D::Live2DAssetLoader::LoadAsync<GameObject>(modelName);
+  co_await WhenAll(DownloadCueSheetAsync(character->VoiceFilePath()), model);
+  if (token.IsCancellationRequested()) co_return nullptr;
+
   const auto created =
       co_await _characterManager->CreateCharacterAsync("chara", modelName, character->VoiceFilePath(), token);
   if (!created) co_return nullptr;
