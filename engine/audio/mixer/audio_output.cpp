@@ -1,10 +1,12 @@
 #include "engine/audio/mixer/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 
 #include "engine/audio/mixer/mixer.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 namespace {
@@ -13,9 +15,25 @@ using Clock = std::chrono::steady_clock;
 
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
+/// The sound library of the system writes every step of a failed search for a device to the standard error stream.
+/// Whether there is a device is ours to say, once, so its messages go nowhere. It is loaded only if the system has it.
+void IgnoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
+void QuietenSoundLibrary() {
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!library) return;
+  if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+    setHandler(&IgnoreSoundLibraryError);
+  }
+  // Kept loaded: the handler must outlive every later use of the library.
+}
+
 }  // namespace
 
-AudioOutput::AudioOutput(Mixer& mixer) : _mixer(mixer), _hasSubsystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+AudioOutput::AudioOutput(Mixer& mixer)
+    : _mixer(mixer), _hasSubsystem((QuietenSoundLibrary(), SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)) {
   const SDL_AudioSpec format{
       .freq = AudioSampleRate,
       .format = AUDIO_F32SYS,
@@ -32,6 +50,7 @@ AudioOutput::AudioOutput(Mixer& mixer) : _mixer(mixer), _hasSubsystem(SDL_InitSu
   if (HasDevice()) {
     SDL_PauseAudioDevice(_device, false);
   } else {
+    Log::Info("No sound device could be opened, so the game plays without sound.");
     _silentThread = std::jthread([this](std::stop_token stop) { RunSilently(stop); });
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio_player.h"
@@ -168,6 +170,21 @@ TEST(AudioTiming, PlaysInRealTimeWithAndWithoutADevice) {
     EXPECT_NEAR(playback.Time(), 1.2, 0.006);
     Audio::CloseDevice();
   }
+}
+
+// Without a sound card the system's library would fill the terminal with its search for one.
+TEST(AudioTiming, AMissingDeviceIsToldOnceInOurOwnWords) {
+  Audio::Reset();
+  setenv("SDL_AUDIODRIVER", "alsa", true);
+  ::testing::internal::CaptureStderr();
+  Audio::OpenDevice();
+  const bool hasDevice = Audio::HasDevice();
+  Audio::CloseDevice();
+  const std::string heard = ::testing::internal::GetCapturedStderr();
+  if (hasDevice) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(heard.find("ALSA"), std::string::npos) << heard;
+  EXPECT_EQ(std::ranges::count(heard, '\n'), 1) << heard;
+  EXPECT_NE(heard.find("without sound"), std::string::npos) << heard;
 }
 
 }  // namespace
