@@ -79,7 +79,13 @@ void AudioPlayer::UpdateAll() const {
   for (const Playback& playback : _playbacks) Update(playback);
 }
 
-Playback AudioPlayer::Start() {
+Playback AudioPlayer::Start() { return Start(std::nullopt); }
+
+Playback AudioPlayer::StartIn(double seconds) {
+  return Start(std::llround(AudioSystem::Instance().HeardFrame() + seconds * AudioSampleRate));
+}
+
+Playback AudioPlayer::Start(std::optional<int64_t> outputStartFrame) {
   _status = AudioPlayerStatus::Error;
   if (!_stream && !(_cue && _sheet->IsPlayable())) return {};
 
@@ -97,6 +103,7 @@ Playback AudioPlayer::Start() {
     if (_loops && _cue->LoopEndFrame == 0) source.Timeline = {state->Clip.get(), _startFrame, 0, state->Clip->Frames()};
     source.Category = _cue->Category;
     source.DelayFrames = _preDelayFrames + state->LeadFrames;
+    source.OutputStartFrame = outputStartFrame;
   }
   if (state->LeadFrames == 0) state->Control.Settings.Speed = 1;
   if (!AudioSystem::Instance().Play(state, source)) return {};

@@ -70,6 +70,9 @@ class AudioPlayer : public RefCounted {
 
   /// When the cue cannot be played the playback is removed from the start and the status is `Error`.
   Playback Start();
+  /// Starts a cue so that it is heard `seconds` after the moment being heard now, to the frame. What the mixer has
+  /// passed already sounds from its next block, as with `Start`.
+  Playback StartIn(double seconds);
   void Stop();
   /// Stops at once, whatever the fader says.
   void StopImmediately();
@@ -86,6 +89,7 @@ class AudioPlayer : public RefCounted {
 
  private:
   int64_t FadeOutFrames() const { return _hasFader ? _fadeOutFrames : 0; }
+  Playback Start(std::optional<int64_t> outputStartFrame);
 
   Ref<CueSheet> _sheet;
   std::optional<CueInfo> _cue;

@@ -61,6 +61,10 @@ void Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
   const VoiceControl& control = _control.Latest();
   const VoiceSettings& settings = control.Settings;
   if (_firstBoundary.load(std::memory_order_relaxed) < 0) {
+    if (_source.OutputStartFrame && !_source.Stream) {
+      const int64_t wait = std::max<int64_t>(*_source.OutputStartFrame - block * AudioBlockFrames, 0);
+      _stretcher.Seek(_stretcher.Position() - static_cast<double>(wait));
+    }
     _firstBoundary = block;
     _history[block % HistoryBlocks] = _stretcher.Position();
   }

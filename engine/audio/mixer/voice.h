@@ -20,6 +20,9 @@ struct VoiceSource {
   std::optional<SoundCategory> Category;
   int64_t DelayFrames = 0;
   int64_t FadeInFrames = 0;
+  /// For a cue, the frame of the output from which the delay counts; by default, and once the mixer has passed that
+  /// frame, the first block that the voice is mixed into.
+  std::optional<int64_t> OutputStartFrame;
 };
 
 /// The orders that a voice is under.

@@ -131,6 +131,33 @@ TEST(AudioTiming, ATapSoundsWithinOneBufferAtFullStrength) {
   EXPECT_NEAR(Listen(0.01).front().Left, 0.5f, 0.001f);
 }
 
+TEST(AudioTiming, ACueStartedAheadSoundsOnItsFrameUnlessStoppedBeforeIt) {
+  // Heard moments at a block's start, within one and after a frame; delays within the block being mixed, within the
+  // next frame and in the past.
+  for (const double heard : {0.1, 0.1 + 100.5 / AudioSampleRate, 0.1 + 1.0 / 60}) {
+    for (const double delay : {-0.003, 0.0, 0.001, 0.0083, 0.0166}) {
+      Audio::Reset();
+      AudioPlayer player;
+      player.SetCue(New<CueSheet>(SheetFile(std::vector(100, 0.5f))), 0);
+      auto output = Listen(heard);
+      const size_t mixed = output.size();
+      player.StartIn(delay);
+      std::ranges::copy(Listen(0.03), std::back_inserter(output));
+      const auto onset = std::ranges::find_if(output, [](const AudioFrame& frame) { return frame.Left > 0.25f; });
+      EXPECT_EQ(onset - output.begin(), std::max(FramesIn(heard + delay), mixed)) << heard << " + " << delay;
+      EXPECT_NEAR(onset->Left, 0.5f, 0.001f) << "at full strength";
+    }
+  }
+
+  Audio::Reset();
+  AudioPlayer player;
+  player.SetCue(New<CueSheet>(SheetFile(std::vector(100, 0.5f))), 0);
+  const Playback playback = player.StartIn(0.02);
+  Listen(0.01);
+  playback.Stop();
+  EXPECT_EQ(Peak(Listen(0.05)), 0);
+}
+
 TEST(AudioTiming, TheOutputClockSmoothsBurstsAndFollowsDrift) {
   // A device 0.1% fast that asks for four buffers at once.
   constexpr double Rate = AudioSampleRate * 1.001;
