@@ -242,6 +242,19 @@ Evaluation InputManager::EvaluateHolding(const Note& head) {
   return touch ? head.Next->GetEvaluation(*touch) : Evaluation::Miss;
 }
 
+Evaluation InputManager::ForeseeHolding(const Note& head, float time) const {
+  const Note& next = *head.Next;
+  if (head.IsAssisted()) return Evaluation::JustPerfect;
+  if (head.IsSlide()) {
+    if (next.Data->Direction != 0 || !IsSlideTarget(next, _sliderPosition)) return Evaluation::None;
+  } else {
+    const Touch* touch = _touches.Find(head.FingerId);
+    if (!touch || touch->IsLifted() || !next.Lane->IsTarget(touch->Position)) return Evaluation::None;
+  }
+  const Evaluation evaluation = LiveConfig::Instance().GetEvaluation(next.Time() - time);
+  return evaluation == Evaluation::Miss ? Evaluation::None : evaluation;
+}
+
 bool InputManager::IsSlideTargetFormerFrame(const Note& note) const { return IsSlideTarget(note, _prevSliderPosition); }
 
 }  // namespace Game

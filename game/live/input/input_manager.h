@@ -37,6 +37,9 @@ class InputManager : public Component {
 
   /// The judgement of the note after a held head; `None` while there is none yet.
   Evaluation EvaluateHolding(const Note& head);
+  /// What `EvaluateHolding` would say at `time` if the fingers and the slider stayed as they are; `None` for a note
+  /// that is judged by a movement.
+  Evaluation ForeseeHolding(const Note& head, float time) const;
   bool IsSlideTargetFormerFrame(const Note& note) const;
   const Bytes& GetLogs() const { return _log.ToBytes(); }
 

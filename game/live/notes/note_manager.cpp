@@ -82,6 +82,7 @@ void NoteManager::MainLoopCore() {
 
   ShowComingNotes();
   CheckHolding();
+  if (!model->IsForceStop()) SoundHeldNotesAhead();
   for (const auto& note : _displayNotes) note->UpdateDefault();
   for (const auto& head : _holdingNotes) head->UpdateHolding(_inputManager->SliderObjectPositionX());
   MissPassedNotes();
@@ -146,6 +147,22 @@ bool NoteManager::UpdateChain(const Ref<Note>& head) {
   if (head->HasLoopSE()) _soundManager->SE->StopLoop();
   head->Destroy();
   return false;
+}
+
+// A held note is judged on the first frame after its time, which would put its sound up to a frame behind the beat.
+// Its sound is set off ahead, to the frame of the output at which it falls due.
+void NoteManager::SoundHeldNotesAhead() {
+  const float frame = Time::DeltaTime();
+  if (_soundManager->IsPaused() || SpeedRate() < 1 || frame <= 0) return;
+  const float now = _soundManager->Time();
+  for (const auto& head : _holdingNotes) {
+    const Note& next = *head->Next;
+    const float delay = next.Time() - now;
+    if (!LiveSEPlayer::IsDueAhead(delay, frame)) continue;
+    // It is judged on the first frame after its time.
+    const float judgedAt = now + frame * std::max(std::ceil(delay / frame), 1.0f);
+    _soundManager->SE->PlayAhead(next, _inputManager->ForeseeHolding(*head, judgedAt), delay);
+  }
 }
 
 void NoteManager::MissPassedNotes() {

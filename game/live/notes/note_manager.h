@@ -101,6 +101,8 @@ class NoteManager : public Component, public IEvaluated {
   void CheckHolding();
   /// Whether the chain is still held afterwards.
   bool UpdateChain(const Ref<Note>& head);
+  /// Sounds each held note that falls due shortly at its time, if its finger or the slider is on it.
+  void SoundHeldNotesAhead();
   void MissPassedNotes();
   void WindDown();
 

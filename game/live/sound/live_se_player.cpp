@@ -16,6 +16,12 @@ constexpr float DegreesPerPosition = 15;
 constexpr int LongEndCueId = 0;
 constexpr int LoopCueId = 6;
 
+/// Whether any of the sound may have been heard.
+bool HasBegun(const Playback& sound) {
+  const auto played = sound.PlayedSamples();
+  return played ? *played > 0 : sound.IsRemoved();
+}
+
 }  // namespace
 
 LiveSEPlayer::LiveSEPlayer() : _loopSePlayer(New<AudioPlayer>()) {
@@ -29,14 +35,42 @@ LiveSEPlayer::LiveSEPlayer() : _loopSePlayer(New<AudioPlayer>()) {
 }
 
 void LiveSEPlayer::Play(const Note& note, Evaluation evaluation) {
-  Play(note.Lane->SoundIndex, CategoryOf(*note.Data), evaluation);
+  if (const int index = AheadIndexOf(note); index >= 0) {
+    const Ahead ahead = _ahead.RemoveAt(index);
+    // Once heard, the sound stands: a second one would only blur the beat.
+    if (HasBegun(ahead.Sound) || (evaluation < Evaluation::Miss && ahead.CueId == CueOf(evaluation))) return;
+    ahead.Sound.Stop();
+  }
+  if (evaluation < Evaluation::Miss) Play(note.Lane->SoundIndex, CategoryOf(*note.Data), evaluation);
 }
 
 void LiveSEPlayer::Play(int position, LiveSECategory category, Evaluation evaluation) {
-  const auto option = Option::Current();
-  AudioPlayer& player = *_sePlayers[option->IsStereo ? position : CenterPosition];
-  player.SetCue(_seAcb[category], ToInt(option->ModifyEvaluation(evaluation, JustPerfectViewType::SEOff)));
+  AudioPlayer& player = PlayerAt(position);
+  player.SetCue(_seAcb[category], CueOf(evaluation));
   player.Start();
+}
+
+void LiveSEPlayer::PlayAhead(const Note& note, Evaluation expected, float delay) {
+  if (const int index = AheadIndexOf(note); index >= 0) {
+    if (expected >= Evaluation::Miss && !HasBegun(_ahead[index].Sound)) _ahead.RemoveAt(index).Sound.Stop();
+    return;
+  }
+  if (expected >= Evaluation::Miss) return;
+  AudioPlayer& player = PlayerAt(note.Lane->SoundIndex);
+  player.SetCue(_seAcb[CategoryOf(*note.Data)], CueOf(expected));
+  _ahead.Add({&note, CueOf(expected), player.StartIn(delay)});
+}
+
+int LiveSEPlayer::AheadIndexOf(const Note& note) const {
+  return _ahead.FindIndex([&](const Ahead& ahead) { return ahead.Target == &note; });
+}
+
+AudioPlayer& LiveSEPlayer::PlayerAt(int position) const {
+  return *_sePlayers[Option::Current()->IsStereo ? position : CenterPosition];
+}
+
+int LiveSEPlayer::CueOf(Evaluation evaluation) {
+  return ToInt(Option::Current()->ModifyEvaluation(evaluation, JustPerfectViewType::SEOff));
 }
 
 LiveSECategory LiveSEPlayer::CategoryOf(const NoteData& note) const {
@@ -58,6 +92,7 @@ void LiveSEPlayer::StopLoop() {
 void LiveSEPlayer::Reset() {
   _loopSeCount = 0;
   _loopSe.Stop();
+  for (const Ahead& ahead : std::exchange(_ahead, {})) ahead.Sound.Stop();
 }
 
 }  // namespace Game

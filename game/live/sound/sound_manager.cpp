@@ -125,8 +125,6 @@ Task<> SoundManager::RewindAsync(float time) {
   _isRewind = false;
 }
 
-void SoundManager::OnEvaluated(const Ref<Note>& note, Evaluation evaluation) {
-  if (evaluation < Evaluation::Miss) SE->Play(*note, evaluation);
-}
+void SoundManager::OnEvaluated(const Ref<Note>& note, Evaluation evaluation) { SE->Play(*note, evaluation); }
 
 }  // namespace Game
