@@ -51,8 +51,8 @@ Array<std::string> FaultsOfScrolledLists(Driver& driver) {
       const float reach = (axis == 0 ? scroll->Content()->Width() : scroll->Content()->Height()) - view;
       if (reach <= 1 || view <= 1) continue;
       const int views = std::min(MostViewsOfAList, static_cast<int>(std::ceil(reach / view)));
-      for (int step = 1; step <= views; ++step) {
-        // A list starts at its top or its left: 1 at the top, 0 at the left.
+      // From its start, which a list that opens at a chosen cell has not shown, to its end. The top is 1, the left 0.
+      for (int step = 0; step <= views; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(views);
         Vector2 position = start;
         position[axis] = axis == 0 ? share : 1 - share;
