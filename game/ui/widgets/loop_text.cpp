@@ -35,7 +35,13 @@ Task<> LoopText::PlayAsync(int loopCount) {
 void LoopText::Stop() {
   _wantedLoops.reset();
   std::exchange(_tweener, {}).Kill();
-  _loopLabel->GetRectTransform()->SetAnchoredPosition({});
+  _loopLabel->GetRectTransform()->SetAnchoredPosition({RestingOffsets().first.x, 0});
+}
+
+// The label lies in a window that reaches past the box by as much as the label's rest keeps clear of the window.
+std::pair<Vector2, Vector2> LoopText::RestingOffsets() const {
+  const RectTransform* window = _loopLabel->GetGameObject()->ParentOrNull()->GetRectTransform();
+  return {-window->OffsetMin(), -window->OffsetMax()};
 }
 
 void LoopText::Refit() {
@@ -54,8 +60,9 @@ void LoopText::Prepare() {
   _lap = 0;
 
   RectTransform* label = _loopLabel->GetRectTransform();
+  const auto [restMin, restMax] = RestingOffsets();
   label->SetAnchors({0, 0}, {Overflows() ? 0.0f : 1.0f, 1});
-  label->SetOffsets({}, {});
+  label->SetOffsets(restMin, {Overflows() ? restMin.x : restMax.x, restMax.y});
   if (!Overflows()) return;
 
   if (_source.find_first_of("\r\n") == std::string::npos) {
@@ -71,7 +78,7 @@ void LoopText::Prepare() {
 
 void LoopText::Scroll() {
   if (!_wantedLoops || _lap <= 0) return;
-  _tweener = Tween::AnchoredMoveX(_loopLabel, -_lap, _lap / _speed).SetEase(Ease::Linear).SetLoops(*_wantedLoops);
+  _tweener = Tween::AnchoredMoveX(_loopLabel, RestingOffsets().first.x - _lap, _lap / _speed).SetEase(Ease::Linear).SetLoops(*_wantedLoops);
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
@@ -34,6 +36,8 @@ class LoopText : public Component {
   void Prepare();
   void Scroll();
   bool Overflows() const;
+  /// The label's offsets in its window when it has not scrolled.
+  std::pair<Vector2, Vector2> RestingOffsets() const;
 
   Ref<Text> _loopLabel;
   float _speed = 150;

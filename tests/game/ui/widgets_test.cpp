@@ -67,17 +67,26 @@ TEST_F(WidgetsTest, APressClicksHoldsOrIsTakenBack) {
 
 TEST_F(WidgetsTest, AMarqueeScrollsOnlyWhileItsBoxIsTooNarrow) {
   const auto marquee = Show<LoopText>("<LoopText width='1000'/>");
-  const auto offset = [&] { return marquee->Label()->GetRectTransform()->AnchoredPosition().x; };
+  // Where the label stands from the box's left edge, in the box's units.
+  const auto offset = [&] {
+    const RectTransform& box = *marquee->GetRectTransform();
+    return box.InverseTransformPoint(marquee->Label()->GetRectTransform()->WorldCorners()[0]).x - box.GetRect().XMin();
+  };
   marquee->SetText("あいうえおかきくけこ");
   marquee->Play();
   RunSeconds(1);
-  EXPECT_EQ(offset(), 0);
+  EXPECT_NEAR(offset(), 0, 0.01f);
+  const Rect box = ScreenRectOf(*marquee->GetRectTransform());
+  const Rect label = ScreenRectOf(*marquee->Label()->GetRectTransform());
+  EXPECT_NEAR(label.YMin(), box.YMin(), 0.01f);
+  EXPECT_NEAR(label.YMax(), box.YMax(), 0.01f);
 
   marquee->GetRectTransform()->SetWidth(100);
   RunSeconds(1);
   EXPECT_NEAR(offset(), -150, 5);
 
   marquee->SetText("あいうえお\nか");
+  EXPECT_NEAR(offset(), 0, 0.01f);
   Await(marquee->PlayAsync(1));
   EXPECT_NEAR(offset(), -(5 * 32 + 50), 2);
   marquee->SetText("あ");
