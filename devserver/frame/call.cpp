@@ -26,9 +26,20 @@ Bytes Digest(const Bytes& secret) {
   return digest;
 }
 
+/// The client shows these refusals in the server's words; for the wait between replays it has words of its own.
+std::string DetailOf(ApiStatusCode code) {
+  switch (code) {
+    case ApiStatusCode::ReplayUnavailable: return "";
+    case ApiStatusCode::NeedToGoTitle: return "タイトル画面に戻ります。";
+    case ApiStatusCode::Maintenance: return "ただいまメンテナンス中です。\nしばらくお待ちください。";
+    case ApiStatusCode::TemporaryUnavailable: return "ただいま混み合っています。\nしばらくしてからお試しください。";
+    default: return DisplayName(code);
+  }
+}
+
 }  // namespace
 
-void Refuse(ApiStatusCode code) { throw RpcException(ToInt(code), DisplayName(code)); }
+void Refuse(ApiStatusCode code) { throw RpcException(ToInt(code), DetailOf(code)); }
 
 Ref<Inventory> Account::Changes() const {
   Ref<Inventory>& changes = _call->_changes.GetOrAdd(_id);

@@ -139,7 +139,7 @@ std::optional<PlannedFailure> Server::TakeFailure(const std::string& methodPath)
   const bool isRefused = FailureChance.Value() < 0.6f;
   return PlannedFailure{.Status = isRefused ? FailureChance.Pick(refusals) : RpcStatus::Unavailable,
                         .AfterHandling = !isRefused && FailureChance.Value() < 0.5f,
-                        .Detail = "This call was ordered to fail."};
+                        .Detail = isRefused ? "" : "This call was ordered to fail."};
 }
 
 RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& request) {
