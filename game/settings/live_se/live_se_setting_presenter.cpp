@@ -54,8 +54,8 @@ class LiveSEPackSortFilterPopup : public SortFilterPopup {
 
 REGISTER(LiveSEPackSortFilterView);
 REGISTER(LiveSEPackSortFilterPopup);
-REGISTER(LiveSESettingPresenter, _sePackListView, _sortFilterButtonView, _packName, _packContentView, _favoriteView,
-         _purchaseView, _notePreview, _evaluationView);
+REGISTER(LiveSESettingPresenter, _sePackListView, _sortFilterButtonView, _packName, _placingHint, _packContentView,
+         _favoriteView, _purchaseView, _notePreview, _evaluationView);
 
 Task<> LiveSESettingPresenter::InitializeAsync(Ref<LiveSE> preset, Ref<LiveSEPackSaveData> saveData) {
   _saveData = saveData;
@@ -141,6 +141,7 @@ void LiveSESettingPresenter::UpdateSettingViews(const Ref<LiveSEPackModel>& pack
   const bool isForSale = pack && !pack->IsOwned;
   _purchaseView->SetActive(isForSale);
   _favoriteView->SetActive(!isForSale);
+  _placingHint->SetActive(!isForSale);
   if (isForSale) _purchaseView->SetData(pack);
   _favoriteView->SetInteractableRecommendButton(
       _model->SelectedContents().Any([](const Ref<LiveSEMaster>& sound) { return sound->IsPreset; }));

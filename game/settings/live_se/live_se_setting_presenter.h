@@ -49,6 +49,7 @@ class LiveSESettingPresenter : public DisableTransitionSceneBase {
   Ref<LiveSEPackListView> _sePackListView;
   Ref<SortFilterButtonView> _sortFilterButtonView;
   Ref<Text> _packName;
+  Ref<Text> _placingHint;
   Ref<LiveSEPackContentView> _packContentView;
   Ref<LiveSEFavoriteView> _favoriteView;
   Ref<LiveSEPurchaseView> _purchaseView;
