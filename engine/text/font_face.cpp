@@ -58,9 +58,11 @@ class Rasterizer {
     return rasterizer;
   }
 
-  FT_Face Open(const FontFace& font, const std::string& path, int index) {
+  /// `file` holds all of the font's file, for as long as the thread lives.
+  FT_Face Open(const FontFace& font, std::span<const uint8_t> file, const std::string& path, int index) {
     FT_Face& face = _faces[&font];
-    if (!face && (!_library || FT_New_Face(_library, path.c_str(), index, &face) != 0)) {
+    if (!face && (!_library || file.empty() ||
+                  FT_New_Memory_Face(_library, file.data(), static_cast<FT_Long>(file.size()), index, &face) != 0)) {
       _faces.erase(&font);
       throw std::runtime_error("Cannot read the font " + path);
     }
@@ -85,16 +87,18 @@ FontFace* FontFace::Find(std::string_view postScriptName) {
   return found->second.get();
 }
 
-FontFace::FontFace(std::string path, int index) : _path(std::move(path)), _index(index) {
-  hb_blob_t* file = hb_blob_create_from_file(_path.c_str());
-  hb_face_t* face = hb_face_create(file, static_cast<unsigned>(index));
+FontFace::FontFace(std::string path, int index)
+    : _path(std::move(path)), _index(index), _file(hb_blob_create_from_file(_path.c_str())) {
+  hb_face_t* face = hb_face_create(_file, static_cast<unsigned>(index));
   _metrics = hb_font_create(face);
   _emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(face));
   hb_face_destroy(face);
-  hb_blob_destroy(file);
 }
 
-FontFace::~FontFace() { hb_font_destroy(_metrics); }
+FontFace::~FontFace() {
+  hb_font_destroy(_metrics);
+  hb_blob_destroy(_file);
+}
 
 uint32_t FontFace::IndexOf(char32_t code) const {
   hb_codepoint_t glyph = 0;
@@ -124,7 +128,10 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::span<const uint32_t> cod
 }
 
 GlyphBitmap FontFace::Rasterize(uint32_t glyph, int pixelsPerEm) const {
-  const FT_Face outlines = Rasterizer::OfThisThread().Open(*this, _path, _index);
+  unsigned length = 0;
+  const char* file = hb_blob_get_data(_file, &length);
+  const FT_Face outlines =
+      Rasterizer::OfThisThread().Open(*this, {reinterpret_cast<const uint8_t*>(file), length}, _path, _index);
   if (outlines->size->metrics.y_ppem != pixelsPerEm) {
     FT_Set_Pixel_Sizes(outlines, 0, static_cast<FT_UInt>(pixelsPerEm));
   }

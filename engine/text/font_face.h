@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+struct hb_blob_t;
 struct hb_font_t;
 
 namespace Engine {
@@ -19,8 +20,8 @@ struct GlyphBitmap {
   std::vector<uint8_t> Coverage;
 };
 
-/// One installed font. HarfBuzz reads its metrics straight from the mapped file; FreeType opens it only to rasterise,
-/// once in each thread that does.
+/// One installed font, mapped into memory once. HarfBuzz reads its metrics from there; FreeType opens it only to
+/// rasterise, once in each thread that does.
 class FontFace {
  public:
   struct ShapedGlyph {
@@ -49,6 +50,7 @@ class FontFace {
  private:
   std::string _path;
   int _index;
+  hb_blob_t* _file;
   hb_font_t* _metrics;
   float _emsPerUnit;
 };
