@@ -15,10 +15,13 @@ struct Allocation {
 // Knowing the extent of every object lets a member find its owner without being told.
 using Allocations = std::map<uintptr_t, Allocation>;
 thread_local Allocations* allocations = nullptr;
+// The allocation made last, which holds the object being built and its members, but for rare exceptions.
+thread_local Allocations::value_type* newest = nullptr;
 
 Allocation* AllocationAround(const void* address) {
   if (!allocations) return nullptr;
   const auto position = reinterpret_cast<uintptr_t>(address);
+  if (newest && position - newest->first < newest->second.Size) return &newest->second;
   auto entry = allocations->upper_bound(position);
   if (entry == allocations->begin()) return nullptr;
   --entry;
@@ -30,11 +33,12 @@ Allocation* AllocationAround(const void* address) {
 void* Object::operator new(size_t size) {
   if (!allocations) allocations = new Allocations;
   void* memory = ::operator new(size);
-  allocations->emplace(reinterpret_cast<uintptr_t>(memory), Allocation{size});
+  newest = &*allocations->emplace(reinterpret_cast<uintptr_t>(memory), Allocation{size}).first;
   return memory;
 }
 
 void Object::operator delete(void* memory) {
+  if (newest && newest->first == reinterpret_cast<uintptr_t>(memory)) newest = nullptr;
   if (allocations) allocations->erase(reinterpret_cast<uintptr_t>(memory));
   ::operator delete(memory);
 }
