@@ -19,11 +19,7 @@ void NeedManualModeButton::ChangeValue(bool isLocked) {
 }
 
 Task<> NeedManualModeButton::AnswerAsync(std::string message) {
-  if (AssistOption::Current()->IsSimpleMode) {
-    co_await Popup().ShowOkPopupAsync(message);
-  } else {
-    _onClickManualButton.OnNext();
-  }
+  if (AssistOption::Current()->IsSimpleMode) co_await Popup().ShowOkPopupAsync(message);
 }
 
 }  // namespace Game
