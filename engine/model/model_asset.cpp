@@ -23,8 +23,9 @@ const AssetType::Registration modelFiles(AssetType::Of<ModelAsset>(), &ImportMod
 ModelAsset::ModelAsset(std::span<const uint8_t> file) {
   BinaryReader reader(file, Signature);
   _rig = MessagePack::Deserialize<ModelRig>(reader.ReadBlock());
-  _atlas = DecodeInBackground(reader.ReadBlock());
-  // A model is loaded to be shown, so the card makes room for its pictures while they are decoded.
+  // A model is loaded to be shown, so the card makes room for its pictures while they are decoded, and takes them as
+  // soon as they are.
+  _atlas = DecodeInBackground(reader.ReadBlock(), /*isUploadedOnArrival=*/true);
   GraphicsDevice::Reserve(*_atlas);
 }
 

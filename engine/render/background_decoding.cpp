@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
 
+#include "engine/async/main_thread.h"
 #include "engine/core/failures.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -12,11 +15,15 @@ namespace {
 /// Smaller pictures are unpacked sooner than a thread starts.
 constexpr int FewestPixels = 128 * 128;
 
+/// Where a picture that goes to the card on arrival is found, on the main thread only: empty once it has gone.
+using ArrivalAddress = std::shared_ptr<Texture*>;
+
 /// Takes over the pixels that another thread has unpacked.
 class ArrivingTexture : public Texture {
  public:
-  ArrivingTexture(Vector2Int size, std::future<PreparedPicture> picture)
-      : Texture(size.x, size.y), _arriving(std::move(picture)) {
+  ArrivingTexture(Vector2Int size, std::future<PreparedPicture> picture, ArrivalAddress address)
+      : Texture(size.x, size.y), _arriving(std::move(picture)), _address(std::move(address)) {
+    if (_address) *_address = this;
     // Keeps a blank of the full size from being made only to be replaced.
     _pixels = Bitmap(1, 1);
     Repaint([this](Bitmap& bitmap) {
@@ -28,9 +35,13 @@ class ArrivingTexture : public Texture {
       if (!hasArrived) bitmap = Bitmap(Width(), Height());
     });
   }
+  ~ArrivingTexture() override {
+    if (_address) *_address = nullptr;
+  }
 
  private:
   std::future<PreparedPicture> _arriving;
+  ArrivalAddress _address;
 };
 
 }  // namespace
@@ -56,13 +67,21 @@ Vector2Int StatedPictureSize(std::span<const uint8_t> file) {
   return {};
 }
 
-Ref<Texture> DecodeInBackground(std::span<const uint8_t> file) {
+Ref<Texture> DecodeInBackground(std::span<const uint8_t> file, bool isUploadedOnArrival) {
   const Vector2Int size = StatedPictureSize(file);
   if (std::max(size.x, size.y) > Bitmap::MaxSide || size.x * size.y < FewestPixels) return Texture::Decode(file);
-  auto decode = [copy = std::vector(file.begin(), file.end())]() mutable {
-    return PreparedPicture::Decode(std::move(copy));
+  const ArrivalAddress address = isUploadedOnArrival ? std::make_shared<Texture*>(nullptr) : nullptr;
+  auto decode = [copy = std::vector(file.begin(), file.end()), address]() mutable {
+    PreparedPicture picture = PreparedPicture::Decode(std::move(copy));
+    // The main thread takes the pixels from the future, waiting at most for it to be set.
+    if (address) {
+      MainThread::Post([address] {
+        if (*address) GraphicsDevice::Preload(**address);
+      });
+    }
+    return picture;
   };
-  return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)));
+  return New<ArrivingTexture>(size, std::async(std::launch::async, std::move(decode)), address);
 }
 
 }  // namespace Engine

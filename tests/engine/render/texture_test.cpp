@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
 // Needs <cstdio> before it.
 #include <jpeglib.h>
 
+#include "engine/async/main_thread.h"
 #include "engine/render/background_decoding.h"
 #include "engine/render/batcher.h"
 #include "engine/render/graphics_device.h"
@@ -51,6 +53,24 @@ TEST(Picture, KnowsItsSizeWhileItIsDecodedInTheBackground) {
   EXPECT_EQ(packed->ReadPixels().Pixel(299, 0), (Color32{10, 20, 30, 40}));
   EXPECT_EQ(jpeg->ReadPixels().Pixel(259, 259), (Color32{128, 128, 128, 255}));
   EXPECT_THROW(DecodeInBackground(std::vector<uint8_t>{0xFF, 0xD8, 0xFF}), FormatError);
+}
+
+TEST(Picture, OneDecodedInTheBackgroundForTheCardGoesThereAsSoonAsItArrives) {
+  GraphicsDevice::Get();
+  const auto uploaded = DecodeInBackground(GrayJpeg(260, 128), /*isUploadedOnArrival=*/true);
+  const auto waiting = DecodeInBackground(GrayJpeg(260, 128));
+  for (int tries = 0; tries < 5000 && !uploaded->IsKnownOpaque(); ++tries) {
+    MainThread::RunPosted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Only the card knows that every pixel is opaque, once it has them.
+  EXPECT_TRUE(uploaded->IsKnownOpaque());
+  EXPECT_FALSE(waiting->IsKnownOpaque());
+  EXPECT_EQ(uploaded->ReadPixels().Pixel(259, 259), (Color32{128, 128, 128, 255}));
+
+  // One that is let go before it arrives is not looked for.
+  DecodeInBackground(GrayJpeg(260, 64), true);
+  MainThread::RunPosted();
 }
 
 TEST(Picture, DecodesWholeFilesAndRefusesDamagedOnes) {
