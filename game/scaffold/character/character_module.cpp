@@ -64,6 +64,14 @@ bool IsPortrait() { return Screen::Orientation() == ScreenOrientation::Portrait;
 REGISTER(CharacterModule, _characterPanel, _character, _characterName, _characterNameSpelling, _messageWindow, _message,
          _canvasScaler);
 
+// A screen squarer than 16:9 has a taller canvas than the one that she was drawn for: she stands as tall in it as on
+// a wide one, while her place across it and the window of her lines keep their size.
+void CharacterModule::LateUpdate() {
+  if (IsPortrait()) return;
+  const float scale = std::max(_characterPanel->Height() / CanvasScaler::StandardResolution.y, 1.0f);
+  if (_character->GetTransform()->LocalScale().x != scale) _character->GetTransform()->SetLocalScale(scale);
+}
+
 Task<> CharacterModule::ShowAsync(int characterId, Greeting greeting, Live2DUIPosition position) {
   const auto candidates = Favorites().Where(
       [&](const DressedCharacter& favorite) { return characterId == 0 || favorite.Character->IsAnyOf({characterId}); });

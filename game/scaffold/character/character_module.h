@@ -61,6 +61,7 @@ class CharacterModule : public FadeModuleBase {
   void ResetCamera();
 
  private:
+  void LateUpdate() override;
   Task<> CreateAsync(DressedCharacter character, CancellationToken token = {});
   Task<> RemoveAsync();
   void ConnectDisplay(const Ref<CharacterMaster>& character);
