@@ -61,6 +61,12 @@ void LiveSEPlayer::PlayAhead(const Note& note, Evaluation expected, float delay)
   _ahead.Add({&note, CueOf(expected), player.StartIn(delay)});
 }
 
+void LiveSEPlayer::TakeBackAhead() {
+  for (const Ahead& ahead : std::exchange(_ahead, {})) {
+    if (!HasBegun(ahead.Sound)) ahead.Sound.Stop();
+  }
+}
+
 int LiveSEPlayer::AheadIndexOf(const Note& note) const {
   return _ahead.FindIndex([&](const Ahead& ahead) { return ahead.Target == &note; });
 }

@@ -22,6 +22,8 @@ class LiveSEPlayer : public RefCounted {
   /// being heard, rather than with that frame. A note is sounded ahead once. Until the sound begins, a later frame that
   /// expects `None` takes it back, and a judgement that comes out otherwise puts its own sound, if any, in its place.
   void PlayAhead(const Note& note, Evaluation expected, float delay);
+  /// Takes back the sounds played ahead that have not begun, and forgets every note played ahead.
+  void TakeBackAhead();
   /// Whether a note that falls due `delay` seconds from now has to be sounded ahead on this frame of `frameSeconds`.
   /// The mixer runs up to a block ahead of what is heard, so waiting for the next frame could put it behind its time.
   static bool IsDueAhead(float delay, float frameSeconds) { return delay < 2 * frameSeconds; }

@@ -97,6 +97,12 @@ void SoundManager::ApplySliderEffect() {
   UpdateEffect(nullptr, false);
 }
 
+void SoundManager::TogglePause() {
+  // The notes sounded ahead are due on a clock that stops here, and are sounded again when it comes to them.
+  if (!IsPaused()) SE->TakeBackAhead();
+  PauseSongs(!IsPaused());
+}
+
 void SoundManager::StopForSkip() {
   _isStopped = true;
   StopSongs();

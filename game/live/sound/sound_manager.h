@@ -29,7 +29,7 @@ class SoundManager : public SoundManagerBase, public IEvaluated {
   float Length() const { return _length; }
   float RemainingTime() const { return _length - Time() + _fadeTime; }
 
-  void TogglePause() { PauseSongs(!IsPaused()); }
+  void TogglePause();
   bool IsPaused() const { return _playback.IsPaused(); }
   /// The music has ended or has been stopped.
   bool IsFinished() const { return _playback.IsRemoved() && !_isMixing; }

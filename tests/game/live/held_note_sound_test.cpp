@@ -47,10 +47,10 @@ class HeldNoteSound : public MasterTest {
   }
 
   /// What the short frame after the one that sounded the note ahead does, before the note's time.
-  enum class Early { Nothing, Judges, LosesTheNote };
+  enum class Early { Nothing, Judges, LosesTheNote, Pauses };
 
   /// Plays frames of `frameSeconds` as the live does: a frame shortly before the note's time sounds it ahead, and the
-  /// first after its time judges it `judged`, unless an early frame has.
+  /// first after its time judges it `judged`, unless an early frame has, or has paused the live for good.
   std::vector<AudioFrame> Play(float frameSeconds, Evaluation judged, Early early = Early::Nothing) {
     Audio::Reset();
     for (const LiveSECategory category : EnumValues<LiveSECategory>()) {
@@ -71,7 +71,10 @@ class HeldNoteSound : public MasterTest {
       Audio::Advance(frame, &heard);
       now += frame;
       if (isJudged) continue;
-      if (now > NoteTime || (isEarly && early == Early::Judges)) {
+      if (isEarly && early == Early::Pauses) {
+        player->TakeBackAhead();
+        isJudged = true;
+      } else if (now > NoteTime || (isEarly && early == Early::Judges)) {
         player->Play(*_note, judged);
         isJudged = true;
       } else if (LiveSEPlayer::IsDueAhead(static_cast<float>(NoteTime - now), static_cast<float>(frameSeconds))) {
@@ -109,7 +112,7 @@ TEST_F(HeldNoteSound, SoundsOnItsTimeAtAnyFrameRateAndPhase) {
   }
 }
 
-TEST_F(HeldNoteSound, AHoldLostOrJudgedOtherwiseBeforeItsTimeTakesTheSoundBack) {
+TEST_F(HeldNoteSound, AHoldLostJudgedOtherwiseOrPausedBeforeItsTimeTakesTheSoundBack) {
   const struct {
     const char* Name;
     Early Frame;
@@ -121,6 +124,7 @@ TEST_F(HeldNoteSound, AHoldLostOrJudgedOtherwiseBeforeItsTimeTakesTheSoundBack) 
       {"off its lane before its time, then let go", Early::LosesTheNote, Miss, {}},
       {"off its lane before its time, then back late", Early::LosesTheNote, Great, {GreatLevel}},
       {"judged otherwise before its time", Early::Judges, Great, {GreatLevel}},
+      {"paused before its time", Early::Pauses, JustPerfect, {}},
   };
   for (const auto& [name, early, judged, levels] : cases) {
     const auto clicks = Clicks(Play(NoteTime / 59.9f, judged, early));
