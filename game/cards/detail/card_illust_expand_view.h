@@ -24,6 +24,7 @@ class CardIllustExpandView : public Component {
   void SetSmallImage(const Ref<RawImage>& image);
   /// Does nothing until that has loaded. With a card, the largest state starts at its character's head.
   void Expand(const Ref<Card>& card);
+  Observable<State> OnStateChanged() const { return _state; }
 
  private:
   void Awake() override;

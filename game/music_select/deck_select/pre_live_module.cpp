@@ -85,6 +85,8 @@ int PreLiveModule::VoltageUseCount() const { return _voltageMultiplierSelect->Us
 
 int PreLiveModule::BoostUseCount() const { return _eventStockSelect->UseAmount(); }
 
+Observable<int> PreLiveModule::OnChangeVoltageUseCount() const { return _voltageMultiplierSelect->UseCount(); }
+
 Observable<> PreLiveModule::OnRecovery() const { return _voltageMultiplierSelect->OnRecovery(); }
 
 Task<bool> PreLiveModule::ConfirmStartAsync(bool isMultiLiveNow) {

@@ -43,6 +43,8 @@ class PreLiveModule : public FadeModuleBase {
   int VoltageUseCount() const;
   int BoostUseCount() const;
   const Ref<Button>& StartButton() const { return _startButton; }
+  /// The count now, then every change.
+  Observable<int> OnChangeVoltageUseCount() const;
   Observable<> OnRecovery() const;
 
  private:

@@ -46,6 +46,10 @@ Observable<Array<int>> MedleyMusicSelectWindowView::OnDecide() const {
   });
 }
 
+Observable<bool> MedleyMusicSelectWindowView::OnSwapperActiveChanged() const {
+  return EveryValueChanged([swapper = _swapper] { return swapper->IsActive(); });
+}
+
 void MedleyMusicSelectWindowView::SetFilterOpening(bool isOpening) {
   _isFilterOpening = isOpening;
   UpdateViews();

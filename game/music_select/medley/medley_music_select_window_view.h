@@ -29,6 +29,7 @@ class MedleyMusicSelectWindowView : public MusicSelectWindowBase {
 
   /// The song ids, with 0 for an empty slot.
   Observable<Array<int>> OnDecide() const;
+  Observable<bool> OnSwapperActiveChanged() const;
   void SetFilterOpening(bool isOpening);
   void UpdateViews();
   /// Fills the empty slots from `candidates` and offers the order that mixes best.

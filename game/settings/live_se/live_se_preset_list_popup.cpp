@@ -1,6 +1,5 @@
 #include "game/settings/live_se/live_se_preset_list_popup.h"
 
-#include "engine/reactive/subject.h"
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/later_scenes.h"
@@ -135,6 +134,7 @@ void LiveSEPresetListPopup::Edit(const Ref<LiveSE>& preset) {
     return scene->InitializeAsync(preset, LiveSEPackSaveData::Load());
   }).Forget();
   HideAsync().Forget();
+  _onLoadScene.OnNext(preset->PresetId);
 }
 
 }  // namespace Game

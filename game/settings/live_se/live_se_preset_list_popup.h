@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/subject.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
 namespace Shared::Objects {
@@ -16,6 +17,8 @@ class LiveSEPresetListPopup : public ZVNPopupContentBase {
 
  public:
   Task<> ShowAsync() override;
+  /// The id of the preset that was handed to the setting scene.
+  Observable<int> OnLoadScene() const { return _onLoadScene; }
 
  private:
   Task<> RenameAsync(Ref<LiveSE> preset, std::string name);
@@ -26,6 +29,7 @@ class LiveSEPresetListPopup : public ZVNPopupContentBase {
   void Edit(const Ref<LiveSE>& preset);
 
   Ref<LiveSEPresetListView> _listView;
+  Subject<int> _onLoadScene;
 };
 
 }  // namespace Game

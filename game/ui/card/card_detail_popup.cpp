@@ -50,6 +50,7 @@ void CardDetailPopupView::SwitchIllust() {
   }
   if (_card->IllustType == CardIllustType::Normal) _card->LimitBreakCount = 0;
   _illustView->SetData(_card);
+  _illustChanges.OnNext(_card);
 }
 
 Task<> CardDetailPopup::OpenDetailAsync(int cardId, Ref<Card> ownedCard) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/subject.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/card.h"
 
@@ -17,6 +18,7 @@ class CardDetailPopupView : public Component {
   void Render(Ref<Card> card);
   /// The values that the card has in an event.
   void Render(Ref<Card> card, const Array<int>& parameters, std::optional<int> skillId);
+  Observable<Ref<Card>> OnIllustChanged() const { return _illustChanges; }
 
  private:
   void Awake() override;
@@ -32,6 +34,7 @@ class CardDetailPopupView : public Component {
   bool _excludeMaxLimitBreak = false;
 
   Ref<Card> _card;
+  Subject<Ref<Card>> _illustChanges;
 };
 
 /// A card that is not the player's own, with a way to find out where to get it.

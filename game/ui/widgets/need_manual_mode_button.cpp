@@ -19,7 +19,11 @@ void NeedManualModeButton::ChangeValue(bool isLocked) {
 }
 
 Task<> NeedManualModeButton::AnswerAsync(std::string message) {
-  if (AssistOption::Current()->IsSimpleMode) co_await Popup().ShowOkPopupAsync(message);
+  if (AssistOption::Current()->IsSimpleMode) {
+    co_await Popup().ShowOkPopupAsync(message);
+  } else {
+    _onClickManualButton.OnNext();
+  }
 }
 
 }  // namespace Game

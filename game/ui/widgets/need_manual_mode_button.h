@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -13,12 +14,15 @@ class NeedManualModeButton : public Component {
   /// With `setPopup`, a tap in simple mode explains the lock, by `message` if there is one.
   void Initialize(bool setPopup, std::string message = {});
   void ChangeValue(bool isLocked);
+  /// A tap on the lock outside simple mode.
+  Observable<> OnClickManualButton() const { return _onClickManualButton; }
 
  private:
   Task<> AnswerAsync(std::string message);
 
   Ref<Button> _button;
   Ref<GameObject> _lockObject;
+  Subject<> _onClickManualButton;
 };
 
 }  // namespace Game
