@@ -44,10 +44,11 @@ AcquisitionAreas RewardAcquisitionPopup::GetAcquisitionAreas(const Ref<Reward>& 
   return areas;
 }
 
-Task<> RewardAcquisitionPopup::ShowAsync(Ref<Reward> reward) {
+Task<> RewardAcquisitionPopup::ShowAsync(Ref<Reward> reward, Confirmer loadSceneConfirmer) {
   SetTitle(GameText::HowToGet);
   _title->SetText(Replace(reward->Name(), "]", "]\n"));
   _areas = GetAcquisitionAreas(reward);
+  _confirmer = loadSceneConfirmer;
 
   const auto lines = DescribeAreas();
   _acquisitionInfo->SetText(Join("\n", lines));
@@ -76,7 +77,12 @@ Array<std::string> RewardAcquisitionPopup::DescribeAreas() const {
 
 Task<> RewardAcquisitionPopup::AddDestinationAsync(std::string caption, Destination destination) {
   const auto button = co_await AddCloseButtonAsync(caption, true);
-  button->OnClick().Subscribe(this, [this, destination] { return (this->*destination)(); });
+  button->OnClick().Subscribe(this, [this, destination] { return GoAsync(destination); });
+}
+
+Task<> RewardAcquisitionPopup::GoAsync(Destination destination) {
+  if (_confirmer && !co_await _confirmer()) co_return;
+  co_await (this->*destination)();
 }
 
 Task<> RewardAcquisitionPopup::ClosePopupsAsync() {

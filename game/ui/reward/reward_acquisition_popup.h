@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/masters/fwd.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/reward.h"
@@ -19,7 +21,10 @@ class RewardAcquisitionPopup : public ZVNPopupContentBase {
   COMPONENT(RewardAcquisitionPopup, ZVNPopupContentBase);
 
  public:
-  Task<> ShowAsync(Ref<Reward> reward);
+  /// Asked before the screen is left; false stays on it.
+  using Confirmer = std::function<Task<bool>()>;
+
+  Task<> ShowAsync(Ref<Reward> reward, Confirmer loadSceneConfirmer = {});
   static AcquisitionAreas GetAcquisitionAreas(const Ref<Reward>& reward);
 
  private:
@@ -27,6 +32,7 @@ class RewardAcquisitionPopup : public ZVNPopupContentBase {
 
   Array<std::string> DescribeAreas() const;
   Task<> AddDestinationAsync(std::string caption, Destination destination);
+  Task<> GoAsync(Destination destination);
   Task<> ClosePopupsAsync();
   Task<> OpenEventAsync();
   Task<> OpenGachaAsync();
@@ -39,6 +45,7 @@ class RewardAcquisitionPopup : public ZVNPopupContentBase {
   Ref<Text> _acquisitionInfo;
 
   AcquisitionAreas _areas;
+  Confirmer _confirmer;
 };
 
 }  // namespace Game
