@@ -10,10 +10,12 @@ namespace Game {
 REGISTER(RewardListPopup, _message, _itemList, _singleRewardIcon, _singleHonorIcon, _singleRewardText, _rowLength,
          _cellPitch);
 
-Task<> RewardListPopup::ShowAsync(std::string title, std::string message, Array<Ref<Reward>> receivedItems) {
+Task<> RewardListPopup::ShowAsync(std::string title, std::string message, Array<Ref<Reward>> receivedItems,
+                                  std::function<void(Ref<RewardListPopup>)> onShow) {
   if (receivedItems.IsEmpty()) co_return;
   const auto popup = co_await PopupCreator::CreateAsync<RewardListPopup>();
   co_await popup->ShowInternalAsync(title, message, Merge(receivedItems));
+  if (onShow) onShow(popup);
   co_await popup->WaitHideAsync();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/reward.h"
 
@@ -13,8 +15,9 @@ class RewardListPopup : public ZVNPopupContentBase {
   COMPONENT(RewardListPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends when the popup has closed, or at once when there is nothing to show.
-  static Task<> ShowAsync(std::string title, std::string message, Array<Ref<Reward>> receivedItems);
+  /// Ends when the popup has closed, or at once when there is nothing to show. `onShow` runs when it has opened.
+  static Task<> ShowAsync(std::string title, std::string message, Array<Ref<Reward>> receivedItems,
+                          std::function<void(Ref<RewardListPopup>)> onShow = {});
   /// One reward for each kind, in the order in which the kinds first appear.
   static Array<Ref<Reward>> Merge(const Array<Ref<Reward>>& rewards);
 
