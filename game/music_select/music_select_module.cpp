@@ -251,7 +251,8 @@ Task<> MusicSelectModule::ShowDetailPopupAsync(Ref<MusicMaster> music) {
 
   MusicDetailOffers offers{.OnBuy = redraw};
   if (_mode == Mode::Solo) {
-    offers.CanGive = true;
+    // A gift changes nothing here, but the popup offers one only to a caller that listens.
+    offers.OnGift = [] {};
     const MusicUnlockInfo unlock = Player::IsOwnedMusic(music) ? MusicUnlockInfo() : music->GetUnlockInfo();
     offers.ExtraCaption = unlock.Text;
     offers.ExtraAction = unlock.Action;

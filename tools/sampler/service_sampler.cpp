@@ -64,7 +64,7 @@ class ServiceSampler : public Component {
     const auto report = [text = _report] { text->SetText("settled"); };
     return ShowPopupAsync<MusicDetailPopup>(
         MusicMaster::Get(CoverSongId),
-        MusicDetailOffers{.OnBuy = report, .BuyTargetUserId = shopOwnerId, .CanGive = true, .OnGift = report});
+        MusicDetailOffers{.OnBuy = report, .BuyTargetUserId = shopOwnerId, .OnGift = report});
   }
 
   Task<> PlayVideoAsync() {

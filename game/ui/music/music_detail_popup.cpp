@@ -65,7 +65,7 @@ Task<> MusicDetailPopup::ShowAsync(Ref<MusicMaster> music, MusicDetailOffers off
 
   co_await AddCloseButtonAsync();
   if (_offers.ExtraAction) {
-    if (_offers.CanGive) co_await AddExtraButtonAsync();
+    if (_offers.OnGift) co_await AddExtraButtonAsync();
   } else if (_offers.OnBuy && !music->IsLesson() && !music->IsHidden) {
     co_await AddShopButtonsAsync();
   }
@@ -97,7 +97,7 @@ Task<> MusicDetailPopup::AddShopButtonsAsync() {
     const auto clicks = co_await CreateButtonAsync(GameText::Purchase, stock);
     clicks.Subscribe(this, [this, stock] { return BuyAsync(stock); });
   }
-  if (_offers.CanGive && CanPresent(_music->Category)) {
+  if (_offers.OnGift && CanPresent(_music->Category)) {
     const auto clicks =
         co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
     if (targetId == myId) {

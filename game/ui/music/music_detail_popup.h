@@ -16,11 +16,9 @@ struct MusicDetailOffers {
   std::function<void()> OnBuy;
   /// Whose shop it is; the player's own when left out.
   std::optional<int64_t> BuyTargetUserId;
-  /// With `OnBuy`, allows giving.
-  bool CanGive = false;
-  /// Runs after a gift to anybody else.
+  /// With `OnBuy`, allows giving. Runs after a gift to anybody else.
   std::function<void()> OnGift;
-  /// Takes the place of buying and giving, and shows only along with `CanGive`.
+  /// Takes the place of buying and giving, and shows only along with `OnGift`.
   std::string ExtraCaption;
   std::function<void()> ExtraAction;
 };
