@@ -112,8 +112,9 @@ Task<> DeckEditPresenter::SwapAsync(int first, int second) {
 
 Task<> DeckEditPresenter::RecommendAsync() {
   const auto popup = co_await PopupCreator::CreateAsync<DeckRecommendPopup>();
-  const auto cardIds = co_await popup->AskAsync();
-  if (cardIds) co_await SaveAsync([cardIds = *cardIds](Deck& deck) { deck.CardIds = cardIds; });
+  popup->OnDecide().Subscribe(
+      this, [this](const Array<int>& cardIds) { return SaveAsync([cardIds](Deck& deck) { deck.CardIds = cardIds; }); });
+  co_await popup->ShowAsync();
 }
 
 Task<> DeckEditPresenter::ResetAsync() {

@@ -25,7 +25,7 @@ int ChosenId(const Toggles& toggles) {
 
 }  // namespace
 
-Task<std::optional<Array<int>>> DeckRecommendPopup::AskAsync() {
+Task<> DeckRecommendPopup::ShowAsync() {
   SetTitle(GameText::DeckRecommend);
   OfferUnitsAndAttributes();
 
@@ -41,13 +41,10 @@ Task<std::optional<Array<int>>> DeckRecommendPopup::AskAsync() {
     });
   }
 
-  const auto cancel = co_await AddCancelButtonAsync();
+  co_await AddCancelButtonAsync();
   const auto ok = co_await AddOKButtonAsync(true);
-  const auto answer = WhenAny(cancel->OnClick().FirstAsync(), ok->OnClick().FirstAsync());
+  ok->OnClick().Subscribe(this, [this, recommender] { _onDecide.OnNext(recommender.Recommend(ReadWishes())); });
   co_await Base::ShowAsync();
-
-  if (co_await answer == 0) co_return std::nullopt;
-  co_return recommender.Recommend(ReadWishes());
 }
 
 void DeckRecommendPopup::OfferUnitsAndAttributes() {

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <optional>
-
+#include "engine/reactive/subject.h"
 #include "game/cards/deck/deck_recommender.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
 namespace Game {
 
-/// Asks what a deck should be good at, and proposes one. Saving it is the caller's business.
+/// Asks what a deck should be good at, and proposes one. Saving it is the listener's business.
 class DeckRecommendPopup : public ZVNPopupContentBase {
   COMPONENT(DeckRecommendPopup, ZVNPopupContentBase);
 
  public:
   using SortOrder = DeckRecommender::SortOrder;
 
-  /// The proposed card ids, slot by slot, on OK; none on cancel.
-  Task<std::optional<Array<int>>> AskAsync();
+  Task<> ShowAsync() override;
+  /// The proposed card ids, slot by slot, on OK.
+  Observable<Array<int>> OnDecide() const { return _onDecide; }
 
  private:
   void OfferUnitsAndAttributes();
@@ -29,6 +29,8 @@ class DeckRecommendPopup : public ZVNPopupContentBase {
   Array<Ref<Toggle>> _parameterToggles;
   Ref<Toggle> _unitToggleBase;
   Ref<Toggle> _attributeToggleBase;
+
+  Subject<Array<int>> _onDecide;
 };
 
 }  // namespace Game
