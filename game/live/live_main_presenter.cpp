@@ -11,6 +11,7 @@
 #include "game/app/settings/option.h"
 #include "game/challenges/grade/grade_data.h"
 #include "game/events/growth/live_start_growth_info.h"
+#include "game/live/before_play.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/full_combo_view.h"
 #include "game/live/input/input_manager.h"
@@ -25,7 +26,6 @@
 #include "game/live/show/cutin/cutin_manager_switcher.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
 #include "game/live/show/disc.h"
-#include "game/live/show/glyph_warm_up.h"
 #include "game/live/show/hp_view.h"
 #include "game/live/show/live_finish_animation.h"
 #include "game/live/show/live_movie_manager.h"
@@ -118,9 +118,7 @@ Task<> LiveMainPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<Paus
 
   ScreenUtility::SetResolutionSetting(Option::Current()->ResolutionIndex);
   FrameRateUtility::SetInGameRate();
-  NoteGroup groups{};
-  for (const auto& note : _noteManager->GetAllNotes()) groups |= note->Data->GetGroup();
-  _model->SetPartialFullComboDefault(groups);
+  _model->SetPartialFullComboDefault(_noteManager->NoteGroups());
 }
 
 void LiveMainPresenter::TakeOverDevice() {
@@ -195,7 +193,7 @@ Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> 
 }
 
 Task<> LiveMainPresenter::PlayMusicInfoAnimationAsync() {
-  MakeQueuedGlyphsOverFrames(this);
+  DoQueuedWorkOverFrames(this);
   ShowKeyHint();
   return _musicInfoAnimation->PlayAsync(_startInfo, _model->Passive().Text);
 }

@@ -36,20 +36,23 @@ NoteFactory::NoteFactory(Ref<NotesContainer> skin, Ref<DoubleLine> doubleLine, R
 
 Array<Ref<Note>> NoteFactory::CreateNotes(const Array<Ref<NoteData>>& records,
                                           const std::function<float(float)>& toLiveTime) {
-  // From the end backwards, so that a note's successor is there to be linked.
-  const auto ordered =
-      records.OrderBy([](const auto& record) { return std::tuple(Descending(record->Time), record->LaneId); });
   Array<Ref<Note>> heads;
-  for (const auto& record : ordered) {
-    const auto note = Create(record, toLiveTime(record->Time));
-    if (heads.Any() && heads.Last()->Data->Time == record->Time) JoinSimultaneous(note, heads.Last());
-    if (const auto next = record->Next()) {
-      const int index = heads.FindLastIndex([&](const auto& head) { return head->Data == next; });
-      if (index >= 0) note->LinkTo(heads.RemoveAt(index));
-    }
-    heads.Add(note);
-  }
+  for (const auto& record : InCreationOrder(records)) CreateNext(record, toLiveTime(record->Time), heads);
   return heads;
+}
+
+Array<Ref<NoteData>> NoteFactory::InCreationOrder(const Array<Ref<NoteData>>& records) {
+  return records.OrderBy([](const auto& record) { return std::tuple(Descending(record->Time), record->LaneId); });
+}
+
+void NoteFactory::CreateNext(const Ref<NoteData>& record, float time, Array<Ref<Note>>& heads) {
+  const auto note = Create(record, time);
+  if (heads.Any() && heads.Last()->Data->Time == record->Time) JoinSimultaneous(note, heads.Last());
+  if (const auto next = record->Next()) {
+    const int index = heads.FindLastIndex([&](const auto& head) { return head->Data == next; });
+    if (index >= 0) note->LinkTo(heads.RemoveAt(index));
+  }
+  heads.Add(note);
 }
 
 Ref<Note> NoteFactory::Create(const Ref<NoteData>& record, float time) const {

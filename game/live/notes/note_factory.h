@@ -15,6 +15,12 @@ class NoteFactory {
 
   /// Returns the heads of the chains, all hidden. The records become the notes' own.
   Array<Ref<Note>> CreateNotes(const Array<Ref<NoteData>>& records, const std::function<float(float)>& toLiveTime);
+  /// The order in which the notes of `records` are to be made one by one: from the end backwards, so that a note's
+  /// successor is there to be linked.
+  static Array<Ref<NoteData>> InCreationOrder(const Array<Ref<NoteData>>& records);
+  /// Makes the note of the next record in that order, links it to its successor among the heads of `heads`, and puts
+  /// it there in its successor's place.
+  void CreateNext(const Ref<NoteData>& record, float time, Array<Ref<Note>>& heads);
 
  private:
   Ref<Note> Create(const Ref<NoteData>& record, float time) const;

@@ -1,6 +1,7 @@
 #include "game/live/notes/note_manager.h"
 
 #include "game/app/settings/option.h"
+#include "game/live/before_play.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/input/input_manager.h"
 #include "game/live/live_config.h"
@@ -10,7 +11,6 @@
 #include "game/live/notes/note_lines.h"
 #include "game/live/notes/notes_container.h"
 #include "game/live/show/disc.h"
-#include "game/live/show/glyph_warm_up.h"
 #include "game/live/show/live_lesson_manager.h"
 #include "game/live/show/tap_effect_manager.h"
 #include "game/live/skills/skill_manager.h"
@@ -69,7 +69,7 @@ Task<> NoteManager::MainLoopAsync() {
 }
 
 void NoteManager::Begin() {
-  MakeQueuedGlyphs();
+  DoQueuedWork();
   _soundManager->PlayAsync(_transitionList, _timeline.Sections().First()).Forget();
 }
 

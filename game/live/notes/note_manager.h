@@ -62,6 +62,8 @@ class NoteManager : public Component, public IEvaluated {
   const Array<Ref<Note>>& HoldingNotes() const { return _holdingNotes; }
   /// Every waiting head, each followed by its chain.
   Array<Ref<Note>> GetAllNotes() const;
+  /// The controls that the live's notes are played with, known before the notes are made.
+  NoteGroup NoteGroups() const { return _noteGroups; }
   /// The first slide that has not been judged, if any.
   Ref<Note> NextSlide() const;
 
@@ -88,8 +90,21 @@ class NoteManager : public Component, public IEvaluated {
   void CreateTimeline(ChartSectionType section);
   void CreateSpeedMaps();
   void CreateBarLines();
+  /// The records of one chart's notes, with what turns a record's time into the live's.
+  struct ChartNotes {
+    Array<Ref<NoteData>> Records;
+    std::function<float(float)> ToLiveTime;
+  };
   /// Adds the notes that are not waiting already.
   void CreateNoteList();
+  /// The same, but only before play (`DoBeforePlay`), a note at a time.
+  void QueueNoteList();
+  /// What adding notes ends with.
+  void SortNoteList();
+  /// What needs the first notes.
+  void FinishNoteList();
+  /// Counts the notes that are not waiting already in the times and groups of the live's notes.
+  Array<ChartNotes> NotesToMake();
   void CueStage();
   void InitializeSkills();
   void InitializeFever();
@@ -130,6 +145,9 @@ class NoteManager : public Component, public IEvaluated {
   Ref<AutoEffectManager> _autoEffectManager;
   Array<Ref<BarLine>> _barLines;
   float _lastNoteTime = 0;
+  /// Of all the notes that have been or are to be made.
+  Array<float> _noteTimes;
+  NoteGroup _noteGroups{};
 
   /// The next to be shown is the last.
   Array<Ref<Note>> _waitingNotes;

@@ -4,6 +4,7 @@
 #include "engine/serialization/message_pack.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/live/before_play.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/input/input_manager.h"
 #include "game/live/live_config.h"
@@ -54,17 +55,27 @@ Task<> NoteManager::InitializeAsync(Ref<LiveStartInfo> startInfo, ChartSectionTy
   CreateTimeline(section);
   CreateSpeedMaps();
   CreateBarLines();
-  CreateNoteList();
+  // A live that opens with its song's name makes its notes while that shows; the others need them at once.
+  const bool makesNotesLater = !startInfo->IsTraining && !startInfo->IsTower();
+  if (makesNotesLater) {
+    QueueNoteList();
+  } else {
+    CreateNoteList();
+  }
   CueStage();
   InitializeSkills();
   InitializeFever();
   _soundManager->SetCue(_chartDataList.First()->Acb, _timeline.TotalLength());
 
-  // The lesson's first note is the one that its text points at, even if an assist plays it.
-  if (startInfo->IsLesson() && _waitingNotes.Any()) _waitingNotes.Last()->SetOriginalMaterial();
   _notesContainer->UpdateEmptyMaterial(EmptyNoteMaterialColor);
   _laneView->UpdateView(nullptr, startInfo->IsSimpleMode);
-  _inputManager->Initialize();
+  if (makesNotesLater) {
+    DoBeforePlay([self = Weak<NoteManager>(this)] {
+      if (const auto manager = self.Lock(); IsAlive(manager)) manager->FinishNoteList();
+    });
+  } else {
+    FinishNoteList();
+  }
   // The skin is drawn while the live opens, which need not wait for it.
   _notesContainer->PreloadMaterialAsync(GetTransform()).Forget();
 }
@@ -136,9 +147,47 @@ void NoteManager::AddLine(const Ref<BarLine>& original, float time) {
 }
 
 void NoteManager::CreateNoteList() {
+  for (const auto& [records, toLiveTime] : NotesToMake()) {
+    _waitingNotes.AddRange(_factory->CreateNotes(records, toLiveTime));
+  }
+  SortNoteList();
+}
+
+void NoteManager::QueueNoteList() {
+  const Weak<NoteManager> self(this);
+  for (const auto& [records, toLiveTime] : NotesToMake()) {
+    const auto heads = std::make_shared<Array<Ref<Note>>>();
+    // One note apiece, so that the work can stop between any two.
+    for (const auto& record : NoteFactory::InCreationOrder(records)) {
+      DoBeforePlay([self, record, time = toLiveTime(record->Time), heads] {
+        if (const auto manager = self.Lock(); IsAlive(manager)) manager->_factory->CreateNext(record, time, *heads);
+      });
+    }
+    DoBeforePlay([self, heads] {
+      if (const auto manager = self.Lock(); IsAlive(manager)) manager->_waitingNotes.AddRange(*heads);
+    });
+  }
+  DoBeforePlay([self] {
+    if (const auto manager = self.Lock(); IsAlive(manager)) manager->SortNoteList();
+  });
+}
+
+void NoteManager::SortNoteList() {
+  _waitingNotes = _waitingNotes.OrderByDescending([](const auto& note) { return note->Time(); });
+  for (const auto& note : GetAllNotes()) _lastNoteTime = std::max(_lastNoteTime, note->Time());
+}
+
+void NoteManager::FinishNoteList() {
+  // The lesson's first note is the one that its text points at, even if an assist plays it.
+  if (_startInfo->IsLesson() && _waitingNotes.Any()) _waitingNotes.Last()->SetOriginalMaterial();
+  _inputManager->Initialize();
+}
+
+Array<NoteManager::ChartNotes> NoteManager::NotesToMake() {
   const auto waitingIds = GetAllNotes().Select([](const auto& note) { return note->Data->Id; }).ToSet();
   if (_startInfo->IsSimpleMode) _autoEffectManager = New<AutoEffectManager>();
 
+  Array<ChartNotes> charts;
   for (int i = 0; i < _chartDataList.Count(); ++i) {
     const auto section = _timeline.Sections()[i];
     const auto toLiveTime = [this, i](float time) { return _timeline.ToLiveTime(i, time); };
@@ -153,10 +202,15 @@ void NoteManager::CreateNoteList() {
     }
     const auto records =
         chart->GetSectionNotes(section).Where([&](const auto& record) { return !waitingIds.Contains(record->Id); });
-    _waitingNotes.AddRange(_factory->CreateNotes(records, toLiveTime));
+    for (const auto& record : records) {
+      const float time = toLiveTime(record->Time);
+      _noteTimes.Add(time);
+      _noteGroups |= record->GetGroup();
+      _lastNoteTime = std::max(_lastNoteTime, time);
+    }
+    charts.Add({records, toLiveTime});
   }
-  _waitingNotes = _waitingNotes.OrderByDescending([](const auto& note) { return note->Time(); });
-  for (const auto& note : GetAllNotes()) _lastNoteTime = std::max(_lastNoteTime, note->Time());
+  return charts;
 }
 
 Array<float> NoteManager::CollectTimes(Array<float> ChartCommonData::* times) const {
@@ -203,8 +257,8 @@ void NoteManager::InitializeFever() {
   const bool isMedley = _startInfo->IsMedley();
   const float begin = isMedley ? MedleyFeverShare * length + _timeline.StartTime() : common->FeverTime;
   const float prepare = isMedley ? begin - MedleyFeverPrepareSeconds : common->FeverPrepareTime;
-  _feverManager->SetData(GetAllNotes().Select([](const auto& note) { return note->Time(); }), prepare, begin,
-                         begin + LiveConfig::Instance().FeverLengthRate() * length, _presenter->Model()->Passive());
+  _feverManager->SetData(_noteTimes, prepare, begin, begin + LiveConfig::Instance().FeverLengthRate() * length,
+                         _presenter->Model()->Passive());
 }
 
 }  // namespace Game
