@@ -7,8 +7,10 @@
 namespace Game {
 
 Task<ResponseContext> SequentialFilter::SendAsync(Ref<RequestContext> context, Next next) {
-  // A call that is still waiting when the game returns to the title belongs to a screen that has gone.
-  co_await WaitWhile([this] { return _connecting; }, UntilReturnToTitle());
+  // A call that is still waiting when the game returns to the title belongs to a screen that has gone. One that finds
+  // the way free goes at once, instead of a frame later, after whatever that frame waits for.
+  const CancellationToken visit = UntilReturnToTitle();
+  if (_connecting || visit.IsCancellationRequested()) co_await WaitWhile([this] { return _connecting; }, visit);
   _connecting = true;
   const Disposable busy([this] { _connecting = false; });
   co_return co_await next(context);

@@ -102,7 +102,10 @@ class StartedApp : public SceneTest {
 
 TEST_F(StartedApp, CallsGoOneAtATimeAndEchoTheSession) {
   EXPECT_FALSE(ShowsConnecting());
-  const Task<> first = Call(), second = Call();
+  // One that finds the way free goes out at once, not a frame later.
+  const Task<> first = _invoker->InvokeAsync("StartSoloLiveAsync", OperationMark::UseRequestToken, {});
+  EXPECT_EQ(_wire->Sent.Count(), 1);
+  const Task<> second = Call();
   EXPECT_EQ(_wire->Sent.Count(), 1);
   EXPECT_TRUE(SaysConnecting());
 
