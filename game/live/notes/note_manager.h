@@ -148,6 +148,8 @@ class NoteManager : public Component, public IEvaluated {
   /// Of all the notes that have been or are to be made.
   Array<float> _noteTimes;
   NoteGroup _noteGroups{};
+  /// The heads of the chains of the chart whose notes are being made.
+  Array<Ref<Note>> _chartHeads;
 
   /// The next to be shown is the last.
   Array<Ref<Note>> _waitingNotes;

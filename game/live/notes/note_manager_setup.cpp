@@ -156,15 +156,18 @@ void NoteManager::CreateNoteList() {
 void NoteManager::QueueNoteList() {
   const Weak<NoteManager> self(this);
   for (const auto& [records, toLiveTime] : NotesToMake()) {
-    const auto heads = std::make_shared<Array<Ref<Note>>>();
     // One note apiece, so that the work can stop between any two.
     for (const auto& record : NoteFactory::InCreationOrder(records)) {
-      DoBeforePlay([self, record, time = toLiveTime(record->Time), heads] {
-        if (const auto manager = self.Lock(); IsAlive(manager)) manager->_factory->CreateNext(record, time, *heads);
+      DoBeforePlay([self, record, time = toLiveTime(record->Time)] {
+        if (const auto manager = self.Lock(); IsAlive(manager)) {
+          manager->_factory->CreateNext(record, time, manager->_chartHeads);
+        }
       });
     }
-    DoBeforePlay([self, heads] {
-      if (const auto manager = self.Lock(); IsAlive(manager)) manager->_waitingNotes.AddRange(*heads);
+    DoBeforePlay([self] {
+      if (const auto manager = self.Lock(); IsAlive(manager)) {
+        manager->_waitingNotes.AddRange(std::exchange(manager->_chartHeads, {}));
+      }
     });
   }
   DoBeforePlay([self] {
