@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/format.h"
+#include "engine/scene/type.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/steps.h"
@@ -32,11 +33,13 @@ bool MakeGallery(RunOptions options) {
     if (entry.path().extension() == ".drive") journeys.insert(entry.path());
   }
   fs::create_directories(options.GalleryFolder);
-  const auto classes = Gallery::ScreenClasses();
-  const auto pictureOf = [&](const std::string& name) { return Gallery::PictureOf(options.GalleryFolder, name); };
-  for (const std::string& name : classes) {
-    fs::remove(pictureOf(name));
-    fs::remove(Gallery::FaultsOf(options.GalleryFolder, name));
+  // The last gallery's pictures and faults go, found by name: reading the templates here would start workers for their
+  // drawings in this process, which the journeys' processes are forked from and would wait on for ever.
+  for (const auto& entry : fs::directory_iterator(options.GalleryFolder)) {
+    const std::string name = entry.path().filename().string();
+    const std::string screen = name.substr(0, name.find('.'));
+    const bool isOurs = name.ends_with(".png") || name.ends_with(".untidy.txt");
+    if (entry.is_regular_file() && isOurs && Engine::Type::Find(screen)) fs::remove(entry.path());
   }
 
   bool passed = true;
@@ -45,6 +48,8 @@ bool MakeGallery(RunOptions options) {
     options.ShotFolder = options.GalleryFolder / "journeys" / journey.lexically_relative(folder).replace_extension();
     passed &= RunScript(ReadScript(journey), options);
   }
+  const auto classes = Gallery::ScreenClasses();
+  const auto pictureOf = [&](const std::string& name) { return Gallery::PictureOf(options.GalleryFolder, name); };
   size_t reached = 0, untidy = 0;
   for (const std::string& name : classes) {
     if (fs::exists(pictureOf(name))) {
