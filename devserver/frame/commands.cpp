@@ -16,6 +16,17 @@ TimeSpan ParseShift(const std::string& text) {
   return Units[text.back()] * ParseInt(text.substr(0, text.size() - 1));
 }
 
+/// A failure of the transport itself, such as "DeadlineExceeded", or else a refusal such as "TemporaryUnavailable".
+int StatusArgument(const std::string& text) {
+  static const Map<std::string, int> transport = {{"Cancelled", RpcStatus::Cancelled},
+                                                  {"Unknown", RpcStatus::Unknown},
+                                                  {"DeadlineExceeded", RpcStatus::DeadlineExceeded},
+                                                  {"Internal", RpcStatus::Internal},
+                                                  {"Unavailable", RpcStatus::Unavailable}};
+  if (const int* status = transport.Find(text)) return *status;
+  return ToInt(EnumArgument<ApiStatusCode>(text));
+}
+
 }  // namespace
 
 CONTROL_COMMAND(MoveClock, "clock [+90s | +30m | -2h | +1d | 2030-01-01T04:00]") {
@@ -49,9 +60,11 @@ CONTROL_COMMAND(PublishFiller, "publish-filler BYTES") {
 }
 
 CONTROL_COMMAND(FailCall, "fail STATUS [OPERATION [DETAIL]]") {
-  call.Host.PlannedFailures.Add({.Operation = arguments.ElementAtOrDefault(1),
-                                 .Status = ToInt(EnumArgument<ApiStatusCode>(arguments[0])),
-                                 .Detail = Join(" ", arguments.Skip(2))});
+  const int status = StatusArgument(arguments[0]);
+  std::string detail = Join(" ", arguments.Skip(2));
+  // Only a refusal has words of its own on the server.
+  if (detail.empty() && status < 100) detail = "This call was ordered to fail.";
+  call.Host.PlannedFailures.Add({.Operation = arguments.ElementAtOrDefault(1), .Status = status, .Detail = detail});
   return "";
 }
 

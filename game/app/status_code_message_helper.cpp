@@ -7,7 +7,10 @@
 namespace Game {
 
 std::string StatusCodeMessageHelper::GetMessage(int statusCode) {
-  if (statusCode == RpcStatus::Unavailable) return DefinedGameTextType::ServerConnectionFailed;
+  // A call whose answer did not come in time failed on the way, as one that found no server did.
+  if (statusCode == RpcStatus::Unavailable || statusCode == RpcStatus::DeadlineExceeded) {
+    return DefinedGameTextType::ServerConnectionFailed;
+  }
   const auto apiStatus = static_cast<ApiStatusCode>(statusCode);
   if (statusCode == RpcStatus::Internal || !IsDefined(apiStatus)) return DefinedGameTextType::ServerErrorOccurred;
   return DisplayName(apiStatus);

@@ -176,10 +176,8 @@ Task<> TitlePresenter::OpenMenuAsync() {
   const auto deletion = co_await DeleteAccountAsync().Settled();
   // A failure's own dialogue may have gone there already.
   if (returned.IsCancellationRequested()) co_return;
-  // The request pipeline has explained the other refusals.
-  if (IsRefused(deletion, ApiStatusCode::LoginTokenNotFound)) {
-    co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::LoginTokenNotFound);
-  }
+  // Any failure leaves the account as it was, and the player hears so here unless the request pipeline has said it.
+  co_await Popup().ExplainRefusalAsync(deletion);
   deletion.Forget();
   ReturnToTitle();
 }
