@@ -59,7 +59,7 @@ CONTROL_COMMAND(PublishFiller, "publish-filler BYTES") {
   return "";
 }
 
-CONTROL_COMMAND(FailCall, "fail STATUS [OPERATION [DETAIL]]") {
+CONTROL_COMMAND(FailCall, "fail REFUSAL|DeadlineExceeded|Unavailable|Internal [OPERATION [DETAIL]]") {
   const int status = StatusArgument(arguments[0]);
   std::string detail = Join(" ", arguments.Skip(2));
   // Only a refusal has words of its own on the server.
