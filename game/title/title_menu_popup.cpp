@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
+#include "game/app/network/return_to_title.h"
 #include "game/screen.h"
 #include "game/title/login_save_data.h"
 #include "game/ui/popup/long_text_popup.h"
@@ -18,7 +19,7 @@ Task<std::string> TitleMenuPopup::GetSurveyUrlAsync() {
   co_return Format(format, LoginSaveData::Instance()->PlayerId());
 }
 
-Task<bool> TitleMenuPopup::ShowAsync(Ref<LoginSaveData> login) {
+Task<> TitleMenuPopup::ShowAsync() {
   SetTitle(GameText::Menu);
   const std::string surveyUrl = co_await GetSurveyUrlAsync();
 
@@ -28,23 +29,34 @@ Task<bool> TitleMenuPopup::ShowAsync(Ref<LoginSaveData> login) {
   LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
   AddSE(_transferButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountTransfer); });
   AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountRecovery); });
-  AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this, login] { return ConfirmDeletionAsync(login); });
+  AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
-  co_return _isDeletionConfirmed;
 }
 
-Task<> TitleMenuPopup::ConfirmDeletionAsync(Ref<LoginSaveData> login) {
-  if (login->Token().empty()) {
+Task<> TitleMenuPopup::ConfirmDeletionAsync() {
+  if (LoginSaveData::Instance()->Token().empty()) {
     co_return co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AccountNotFoundError);
   }
   if (!co_await Popup(GameText::DeleteAccountHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountConfirm) ||
       !co_await Popup(GameText::DeleteAccountFinalHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountFinalConfirm)) {
     co_return;
   }
-  _isDeletionConfirmed = true;
-  co_await HideAsync();
+  HideAsync().Forget();
+  const CancellationToken returned = UntilReturnToTitle();
+  const auto deletion = co_await DeleteAccountAsync().Settled();
+  // A failure's own dialogue may have gone there already.
+  if (returned.IsCancellationRequested()) co_return;
+  // Any failure leaves the account as it was, and the player hears so here unless the request pipeline has said it.
+  co_await Popup().ExplainRefusalAsync(deletion);
+  deletion.Forget();
+  ReturnToTitle();
+}
+
+Task<> TitleMenuPopup::DeleteAccountAsync() {
+  co_await LoginSaveData::Instance()->DeleteUserAccountAsync();
+  if (OnDeleteAccount) OnDeleteAccount();
+  co_await Popup(GameText::DeleteAccountFinishHeader).ShowOkPopupAsync(GameText::DeleteAccountFinish);
 }
 
 }  // namespace Game

@@ -4,8 +4,6 @@
 
 namespace Game {
 
-class LoginSaveData;
-
 /// What a player may need before logging in: help, licences, and moving, recovering or deleting the account.
 class TitleMenuPopup : public ZVNPopupContentBase {
   COMPONENT(TitleMenuPopup, ZVNPopupContentBase);
@@ -16,14 +14,14 @@ class TitleMenuPopup : public ZVNPopupContentBase {
   /// The questionnaire's address for this player; empty when there is none.
   static Task<std::string> GetSurveyUrlAsync();
 
-  /// Ends when the menu has closed: true when the player has twice confirmed that the account is to be deleted.
-  Task<bool> ShowAsync(Ref<LoginSaveData> login);
+  Task<> ShowAsync() override;
+
+  /// Runs once the server has deleted the account, by when the menu has closed.
+  std::function<void()> OnDeleteAccount;
 
  private:
-  using Base::ShowAsync;
-  Task<> ConfirmDeletionAsync(Ref<LoginSaveData> login);
-
-  bool _isDeletionConfirmed = false;
+  Task<> ConfirmDeletionAsync();
+  Task<> DeleteAccountAsync();
 
   Ref<Button> _surveyButton;
   Ref<Button> _contactButton;

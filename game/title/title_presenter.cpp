@@ -171,21 +171,9 @@ Task<> TitlePresenter::StartAsync() {
 
 Task<> TitlePresenter::OpenMenuAsync() {
   co_await ConnectUnlessStartingAsync();
-  if (!co_await ShowPopupAsync<TitleMenuPopup>(LoginSaveData::Instance())) co_return;
-  const CancellationToken returned = UntilReturnToTitle();
-  const auto deletion = co_await DeleteAccountAsync().Settled();
-  // A failure's own dialogue may have gone there already.
-  if (returned.IsCancellationRequested()) co_return;
-  // Any failure leaves the account as it was, and the player hears so here unless the request pipeline has said it.
-  co_await Popup().ExplainRefusalAsync(deletion);
-  deletion.Forget();
-  ReturnToTitle();
-}
-
-Task<> TitlePresenter::DeleteAccountAsync() {
-  co_await LoginSaveData::Instance()->DeleteUserAccountAsync();
-  ForgetAccount();
-  co_await Popup(GameText::DeleteAccountFinishHeader).ShowOkPopupAsync(GameText::DeleteAccountFinish);
+  const auto menu = co_await PopupCreator::CreateAsync<TitleMenuPopup>();
+  menu->OnDeleteAccount = [self = Ref(this)] { self->ForgetAccount(); };
+  co_await menu->ShowAsync();
 }
 
 Task<> TitlePresenter::PlayMovieAsync() {

@@ -37,8 +37,6 @@ class TitlePresenter : public ModuleBase {
 
   Task<> StartAsync();
   Task<> OpenMenuAsync();
-  /// On the server, then on the device; says so once both are done.
-  Task<> DeleteAccountAsync();
   Task<> PlayMovieAsync();
   Task<> ConfirmClearCacheAsync();
   void ForgetAccount();
