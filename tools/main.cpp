@@ -15,11 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool RunMonkey(const fs::path& opening, int touches, int failingPercent, const RunOptions& options) {
+bool RunMonkey(const fs::path& opening, int touches, int failingPercent, int damagedPercent,
+               const RunOptions& options) {
   Script script =
       ReadScript(opening.empty() ? fs::path(VELK_SOURCE_DIR) / "tests/journeys/robustness/well_off.steps" : opening);
-  std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2} verbose={3}", touches, options.Seed,
-                                         failingPercent, options.Verbose ? 1 : 0));
+  std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2} damaged={3} verbose={4}", touches,
+                                         options.Seed, failingPercent, damagedPercent, options.Verbose ? 1 : 0));
   script.push_back(ReadScript(step, "monkey").front());
   return RunScript(script, options);
 }
@@ -73,6 +74,7 @@ int Main(int argumentCount, char** arguments) {
   std::string file;
   int touches = 500;
   int failingPercent = 0;
+  int damagedPercent = 0;
 
   CLI::App tool("Plays the game from scripts.");
   tool.require_subcommand(1);
@@ -82,6 +84,7 @@ int Main(int argumentCount, char** arguments) {
   auto* monkey = tool.add_subcommand("monkey", "Touch at random");
   monkey->add_option("file", file, "A script that leads to where the monkey starts, if not a well-off home");
   monkey->add_option("--failing", failingPercent, "The percentage of server calls that fail");
+  monkey->add_option("--damaged", damagedPercent, "The percentage of server calls answered with damage of any kind");
   monkey->add_option("--touches", touches, "How many");
   for (auto* command : {drive, monkey}) {
     command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
@@ -101,7 +104,7 @@ int Main(int argumentCount, char** arguments) {
 
   try {
     const bool passed = *drive    ? RunScript(ReadScript(file), options)
-                        : *monkey ? RunMonkey(file, touches, failingPercent, options)
+                        : *monkey ? RunMonkey(file, touches, failingPercent, damagedPercent, options)
                                   : MakeGallery(options);
     if (passed) std::cout << "passed\n";
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,5 +1,7 @@
+#include "devserver/frame/damage.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/serialization/json.h"
 #include "game/masters/text/override_defined_game_text_master.h"
@@ -82,6 +84,31 @@ CONTROL_COMMAND(LoseAnswer, "lose-answer [OPERATION]") {
 CONTROL_COMMAND(FailDownloads, "fail-downloads COUNT") {
   call.Host.DownloadsToFail = ParseInt(arguments[0]);
   return "";
+}
+
+CONTROL_COMMAND(DamageAnswer,
+                "damage truncated|garbage|empty|nil|huge-counts|negative|huge-numbers|huge-strings|"
+                "deep-nesting|wrong-types|unknown-enums|escaping-paths|lz4-bomb [OPERATION [base]]") {
+  const std::string operation = arguments.ElementAtOrDefault(1);
+  if (arguments.Count() > 2 && arguments[2] != "base") throw ArgumentError("The third word may only be base.");
+  call.Host.PlannedDamages.Add(
+      {.Operation = operation, .Way = ParseDamage(arguments[0]), .OfBase = arguments.Count() > 2});
+  return "";
+}
+
+CONTROL_COMMAND(DamageAtRandom, "damage-at-random PERCENT [SEED]") {
+  call.Host.RandomDamageRate = static_cast<float>(ParseInt(arguments[0])) / 100;
+  call.Host.DamageChance = RandomSource(arguments.Count() > 1 ? ParseInt(arguments[1]) : 1);
+  return "";
+}
+
+CONTROL_COMMAND(PublishDamaged, "publish-damaged PATH DAMAGE") {
+  const std::string& path = arguments[0];
+  const std::string source = call.Host.Options.ContentFolder + "/download/" + path;
+  if (!FileExists(source)) throw ArgumentError("No file is published as " + path + ".");
+  call.Host.Files().PublishFile(
+      path, Spoil(Bytes::From(ReadFile(source)), ParseDamage(arguments.ElementAtOrDefault(1)), call.Host.DamageChance));
+  return ToString(call.Host.Files().Revision());
 }
 
 CONTROL_COMMAND(CountCalls, "calls [OPERATION]") {

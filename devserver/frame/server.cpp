@@ -121,7 +121,7 @@ RpcMessage Server::Answer(const std::string& methodPath, const RpcMessage& reque
   if (_filesUrl.empty()) throw RpcException(RpcStatus::Unavailable, "The server is starting.");
   CallLog.Add(methodPath);
   const auto failure = TakeFailure(methodPath);
-  if (!failure) return Handle(methodPath, request);
+  if (!failure) return Handle(methodPath, request, TakeDamage(methodPath));
   if (failure->AfterHandling) Handle(methodPath, request);
   if (!failure->Detail.empty()) throw RpcException(failure->Status, failure->Detail);
   Refuse(static_cast<ApiStatusCode>(failure->Status));
@@ -142,21 +142,36 @@ std::optional<PlannedFailure> Server::TakeFailure(const std::string& methodPath)
                         .Detail = isRefused ? "" : "This call was ordered to fail."};
 }
 
-RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& request) {
+std::optional<PlannedDamage> Server::TakeDamage(const std::string& methodPath) {
+  const int planned =
+      PlannedDamages.FindIndex([&](const PlannedDamage& damage) { return Contains(methodPath, damage.Operation); });
+  if (planned >= 0) return PlannedDamages.RemoveAt(planned);
+  if (DamageChance.Value() >= RandomDamageRate) return std::nullopt;
+  constexpr float BaseShare = 0.25f;
+  return PlannedDamage{.Way = static_cast<Damage>(DamageChance.Range(0, DamageNames().Count())),
+                       .OfBase = DamageChance.Value() < BaseShare};
+}
+
+RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& request,
+                          const std::optional<PlannedDamage>& damage) {
   Call call(*this);
   call.Request = MessagePack::Deserialize<Ref<RequestBase>>(
       Decipher(ToBytes(request.Headers.GetValueOrDefault(HeaderKeys::Base))));
   Require(call.Request != nullptr);
   const Bytes body = Decipher(request.Body);
   const std::string* token = request.Headers.Find(HeaderKeys::RequestToken);
-  const Bytes answer = token ? RunHandlerOnce(call, methodPath, body, *token) : RunHandler(call, methodPath, body);
+  Bytes answer = token ? RunHandlerOnce(call, methodPath, body, *token) : RunHandler(call, methodPath, body);
   call.Commit();
 
   call.Response->Revision = static_cast<std::uint32_t>(_files.Revision());
   call.Response->Hash = Format("r{0}", call.Response->Revision);
   call.Response->NowServerTime = call.Now();
-  const Bytes base = _cipher.Encrypt(MessagePack::Serialize(call.Response));
-  return {{{HeaderKeys::Base, std::string(AsText(base))}}, _cipher.Encrypt(answer)};
+  Bytes base = MessagePack::Serialize(call.Response);
+  if (damage) {
+    Bytes& spoiled = damage->OfBase ? base : answer;
+    spoiled = Spoil(spoiled, damage->Way, DamageChance);
+  }
+  return {{{HeaderKeys::Base, std::string(AsText(_cipher.Encrypt(base)))}}, _cipher.Encrypt(answer)};
 }
 
 Bytes Server::Decipher(const Bytes& bytes) const {

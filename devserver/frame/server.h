@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "devserver/frame/damage.h"
 #include "devserver/frame/database.h"
 #include "devserver/frame/http_port.h"
 #include "devserver/frame/identity.h"
@@ -31,6 +32,15 @@ struct PlannedFailure {
   std::string Detail;
 };
 
+/// A spoiled answer that a test has ordered.
+struct PlannedDamage {
+  /// The next call whose method path contains this is carried out, and its answer spoiled.
+  std::string Operation;
+  Damage Way = Damage::Truncated;
+  /// The response base that every answer carries, rather than the operation's own result.
+  bool OfBase = false;
+};
+
 /// The stand-in for the game's servers. It reads the master tables, which are global, so it has a process to itself.
 class Server {
  public:
@@ -49,6 +59,10 @@ class Server {
   /// The share of all other calls that fail, each in one of the ways in which any call can.
   float RandomFailureRate = 0;
   RandomSource FailureChance{0};
+  Array<PlannedDamage> PlannedDamages;
+  /// The share of all other calls that are carried out and then answered with damage of any kind.
+  float RandomDamageRate = 0;
+  RandomSource DamageChance{0};
   std::atomic<int> DownloadsToFail = 0;
   /// The method path of every unary call since the start.
   Array<std::string> CallLog;
@@ -58,7 +72,9 @@ class Server {
   void FinishStarting();
   RpcMessage Answer(const std::string& methodPath, const RpcMessage& request);
   std::optional<PlannedFailure> TakeFailure(const std::string& methodPath);
-  RpcMessage Handle(const std::string& methodPath, const RpcMessage& request);
+  std::optional<PlannedDamage> TakeDamage(const std::string& methodPath);
+  RpcMessage Handle(const std::string& methodPath, const RpcMessage& request,
+                    const std::optional<PlannedDamage>& damage = std::nullopt);
   Bytes Decipher(const Bytes& bytes) const;
   std::optional<Bytes> Download(const std::string& name);
   std::string RunCommand(const std::string& line);

@@ -210,24 +210,28 @@ class Monkey {
 void RunMonkey(Driver& driver, const Step& step) {
   const int seed = static_cast<int>(step.NumberOption("seed", 1));
   const int failing = static_cast<int>(step.NumberOption("failing", 0));
+  const int damaged = static_cast<int>(step.NumberOption("damaged", 0));
   const bool tells = step.NumberOption("verbose", 0) != 0;
   Log::SetLevel(LogLevel::Warning);
-  const Disposable excuse = failing > 0 ? ExcuseFailedCalls() : Disposable();
-  const auto failCalls = [&](int percent) {
-    if (failing == 0) return;
-    const Step order = *Step::Parse(Format("server fail-at-random {0} {1}", percent, seed));
-    StepDefinition::Of(order).Run(driver, order);
+  const Disposable excuse = failing > 0 || damaged > 0 ? ExcuseFailedCalls() : Disposable();
+  const auto order = [&](const std::string& command, int percent) {
+    const Step line = *Step::Parse(Format("server {0} {1} {2}", command, percent, seed));
+    StepDefinition::Of(line).Run(driver, line);
   };
-  failCalls(failing);
+  const auto spoilCalls = [&](bool isOn) {
+    if (failing > 0) order("fail-at-random", isOn ? failing : 0);
+    if (damaged > 0) order("damage-at-random", isOn ? damaged : 0);
+  };
+  spoilCalls(true);
   Monkey(driver, seed, tells).Play(static_cast<int>(step.Number(0)));
   // This also notices a server that has crashed, which would pass for one more failed call.
-  failCalls(0);
+  spoilCalls(false);
 }
 
-const StepDefinition monkey(
-    "monkey TOUCHES [seed=N] [failing=PERCENT] [verbose=1]",
-    "random touches, with some server calls failing, each printed if verbose; fails on a logged error or a dead end",
-    &RunMonkey);
+const StepDefinition monkey("monkey TOUCHES [seed=N] [failing=PERCENT] [damaged=PERCENT] [verbose=1]",
+                            "random touches, with some server calls failing and some answered with damage, each "
+                            "printed if verbose; fails on a logged error or a dead end",
+                            &RunMonkey);
 
 }  // namespace
 }  // namespace Tools

@@ -43,6 +43,10 @@ const StepDefinition restart("restart", "quits and launches again on the same da
 const StepDefinition include("include FILE", "the steps of another file, from this one's folder or tests/journeys",
                              nullptr);
 const StepDefinition repeat("repeat COUNT FILE", "includes a file that many times", nullptr);
+const StepDefinition damageFile(
+    "damage-file PATH flip|truncated|empty|garbage|missing|directory",
+    "quits, spoils a file of the device folder as a failing disk or a careless user would, and launches again",
+    nullptr);
 
 /// Ends the process wherever it is, as the system does to an app.
 constexpr int KillSignal = SIGALRM;
@@ -199,6 +203,39 @@ bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
   return status == 0;
 }
 
+/// What `damage-file` does to a file of the device folder, between launches.
+void DamageFile(const Step& step) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::path(Folders::Root()) / step.Text(0);
+  const std::string& way = step.Text(1);
+  std::vector<char> bytes;
+  if (fs::is_regular_file(path)) {
+    std::ifstream file(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  if (way == "flip") {
+    if (bytes.empty()) throw StepFailure(path.string() + " has no byte to flip");
+    bytes[bytes.size() / 2] ^= 0x10;
+  } else if (way == "truncated") {
+    bytes.resize(bytes.size() / 2);
+  } else if (way == "empty") {
+    bytes.clear();
+  } else if (way == "garbage") {
+    RandomSource chance(launchCount);
+    for (char& byte : bytes) byte = static_cast<char>(chance.Range(0, 256));
+  } else if (way != "missing" && way != "directory") {
+    throw StepFailure("there is no such damage as " + way);
+  }
+  fs::remove_all(path);
+  if (way == "missing") return;
+  if (way == "directory") {
+    fs::create_directories(path / "inside");
+    return;
+  }
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 std::filesystem::path MakeScratchFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "velk-drive-XXXXXX";
   if (!mkdtemp(pattern.data())) throw StepFailure("cannot make " + pattern);
@@ -230,11 +267,28 @@ bool RunScript(const Script& script, const RunOptions& options) {
   const auto app = App::Create(namesApp ? rest.front().Command.Text(0) : App::DefaultName());
   if (namesApp) rest = rest.subspan(1);
   app->Prepare(folder);
+  const auto isLaunchEnd = [](const ScriptLine& line) {
+    return line.Command.Name() == "restart" || line.Command.Name() == "damage-file";
+  };
   while (true) {
-    const auto end = std::ranges::find(rest, "restart", [](const ScriptLine& line) { return line.Command.Name(); });
+    auto end = std::ranges::find_if(rest, isLaunchEnd);
     if (!PlayInChild(*app, {rest.begin(), end}, options)) return false;
     if (end == rest.end()) return true;
-    rest = {end + 1, rest.end()};
+    if (end->Command.Name() == "restart") {
+      rest = {end + 1, rest.end()};
+      continue;
+    }
+    // Damage to several files comes between the same two launches, and a restart after it is that same launch.
+    for (; end != rest.end() && end->Command.Name() == "damage-file"; ++end) {
+      try {
+        DamageFile(end->Command);
+      } catch (const std::exception& failure) {
+        std::cerr << "FAILED at " << end->Source << "\n" << failure.what() << "\n";
+        return false;
+      }
+    }
+    if (end != rest.end() && end->Command.Name() == "restart") ++end;
+    rest = {end, rest.end()};
   }
 }
 
