@@ -4,6 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/routes.h"
 #include "game/gacha/gacha_save_data.h"
 #include "game/home/announcements/new_member_animation_module.h"
 #include "game/home/announcements/new_release_animation_module.h"
@@ -48,6 +49,7 @@ constexpr int LoadingOverlayOrder = 106;
 
 REGISTER(HomePresenter, _statusHeaderModule, _menuButtonModule, _characterModule, _background, _buttonsView,
          _missionView, _notifyView, _eventView, _homeTabView, _campaignButtonBase, _beginnersButton);
+const Route route = Route::ToScene<HomePresenter>(Routes::Home);
 
 Task<> HomePresenter::InitializeAsync() {
   ShowForcedMap();

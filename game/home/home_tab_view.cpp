@@ -1,6 +1,6 @@
 #include "game/home/home_tab_view.h"
 
-#include "game/app/later_scenes.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/events/event_master.h"
@@ -35,8 +35,8 @@ void HomeTabView::Initialize(const Type& currentScene) {
     selectingImage->SetActive(isCurrent);
   };
   mark(_homeButton, _homeSelectingImage, currentScene.Is<HomePresenter>());
-  mark(_clubButton, _clubSelectingImage, LaterScenes::Club.IsOf(currentScene));
-  mark(_storyButton, _storySelectingImage, LaterScenes::TownMap.IsOf(currentScene));
+  mark(_clubButton, _clubSelectingImage, Routes::Club.IsOf(currentScene));
+  mark(_storyButton, _storySelectingImage, Routes::TownMap.IsOf(currentScene));
   _clubNewBadge->SetActive(_clubButton->IsInteractable() && HasClubNews());
   _storyNewBadge->SetActive(_storyButton->IsInteractable() && HasNewStory());
 

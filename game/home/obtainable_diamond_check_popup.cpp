@@ -1,5 +1,6 @@
 #include "game/home/obtainable_diamond_check_popup.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/live/chart_model.h"
 #include "game/masters/items/stock_master.h"
@@ -41,6 +42,7 @@ void ObtainableDiamondCheckPopupGroupList::SetData(const Array<Ref<ChartModel>>&
 }
 
 REGISTER(ObtainableDiamondCheckPopup, _textTotal, _groups);
+const Route route = Route::ToPopup<ObtainableDiamondCheckPopup>(Routes::ObtainableDiamondCheck.Target);
 
 Task<> ObtainableDiamondCheckPopup::ShowAsync() {
   SetTitle(GameText::ObtainableDiamondCheck);

@@ -1,5 +1,6 @@
 #include "game/honors/honor_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"
 #include "game/scaffold/back_button_module.h"
@@ -9,6 +10,7 @@
 namespace Game {
 
 REGISTER(HonorPresenter, _equipmentTab, _typeTab, _scrollView, _okButton);
+const Route route = Route::ToScene<HonorPresenter>("scene:Honor");
 
 Task<> HonorPresenter::InitializeAsync() {
   _model = New<HonorModel>();

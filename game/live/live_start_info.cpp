@@ -1,7 +1,7 @@
 #include "game/live/live_start_info.h"
 
 #include "engine/scene/type.h"
-#include "game/app/later_scenes.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/cards/passive_skill_data.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -139,7 +139,7 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
     card->Id = id;
     return card;
   });
-  BackSceneType = LaterScenes::Club.Find();
+  BackSceneType = Routes::Club.SceneType();
   IsSharedSetList = isSharedSetList;
   IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   return this;

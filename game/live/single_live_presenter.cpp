@@ -2,6 +2,7 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/events/term_filter.h"
 #include "game/live/live_main_presenter.h"
@@ -17,6 +18,7 @@
 namespace Game {
 
 REGISTER(SingleLivePresenter, _main);
+const Route route = Route::ToScene<SingleLivePresenter>("scene:SingleLive");
 
 Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const bool canRetry = startInfo->IsRehearsal && !startInfo->IsMedley();

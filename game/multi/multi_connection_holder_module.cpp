@@ -2,7 +2,7 @@
 
 #include "engine/rpc/rpc_channel.h"
 #include "game/app/api_client.h"
-#include "game/app/later_scenes.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/events/event_bonus_masters.h"
@@ -104,7 +104,7 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
 }
 
 Task<> MultiConnectionHolderModule::BackSceneAsync() {
-  const auto isRoomSelect = [](const Type& scene) { return LaterScenes::MultiRoomSelect.IsOf(scene); };
+  const auto isRoomSelect = [](const Type& scene) { return Routes::MultiRoomSelect.IsOf(scene); };
   if (!co_await SceneManager::BackToOrLoadAsync<HomePresenter>(isRoomSelect)) NotYetAvailable(Upcoming::Multi);
 }
 

@@ -1,6 +1,6 @@
 #include "game/music_select/single_music_select_presenter.h"
 
-#include "game/app/links/custom_href_command.h"
+#include "game/app/links/routes.h"
 #include "game/app/settings/assist_option.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/live_start_info.h"
@@ -25,7 +25,7 @@ namespace Game {
 namespace {
 
 /// Optionally song ids joined by "_", then a difficulty, then "true" to record the technical score.
-const CustomHrefCommand::Route route("scene:SingleMusicSelect", [](CustomHrefCommand::Parameters parameters) {
+const Route route = Route::ToScene<SingleMusicSelectPresenter>(Routes::SingleMusicSelect.Target, [](Route::Parameters parameters) {
   SingleMusicSelectParam param;
   if (parameters.HasIndex(0)) {
     param.FilteredMusicIds = Split(parameters[0], '_').Select([](const std::string& id) { return ParseInt(id); });

@@ -6,6 +6,7 @@
 #include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/routes.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/settings/option.h"
@@ -61,6 +62,7 @@ Task<> ConfirmQuitAsync() {
 
 REGISTER(TitlePresenter, _playerIdText, _versionText, _startButton, _movieButton, _menuButton, _deleteAssetsButton,
          _splashScreen, _openingMovie, _view, _canvasGroup);
+const Route route = Route::ToScene<TitlePresenter>(Routes::Title);
 
 Task<> TitlePresenter::InitializeAsync() {
   ErrorLogGenerator::StartErrorLogging();

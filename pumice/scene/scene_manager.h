@@ -88,6 +88,13 @@ class SceneManager {
   static Task<bool> BackToOrLoadAsync(SceneCondition condition) {
     return BackToOrLoadAsync(std::move(condition), TypeOf<T>(), {});
   }
+  /// The same two for a presenter known at run time.
+  static Task<> BackToAsync(const Type& presenter) {
+    return BackToOrLoadAsync([&presenter](const Type& scene) { return scene == presenter; }, presenter, {});
+  }
+  static Task<bool> BackToOrLoadAsync(SceneCondition condition, const Type& fallback) {
+    return BackToOrLoadAsync(std::move(condition), TypeRef(fallback), {});
+  }
   /// Does nothing while a change runs.
   static Task<> ReloadActiveSceneAsync();
 

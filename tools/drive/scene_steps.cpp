@@ -1,12 +1,10 @@
 #include <iostream>
 
 #include "engine/core/strings.h"
-#include "engine/scene/resources.h"
 #include "engine/text/text.h"
 #include "game/app/links/custom_href_command.h"
-#include "game/home/home_presenter.h"
+#include "game/app/links/routes.h"
 #include "game/scaffold/standard_scene_base.h"
-#include "game/title/title_presenter.h"
 #include "pumice/scene/module_base.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
@@ -18,16 +16,10 @@ namespace {
 
 using namespace Game;
 
-/// The scenes that a link may name: presenters with a template of their own. The title is where the game starts
-/// again, and is left rather than opened.
-Array<const Type*> ScenesThatOpenAlone() {
-  Array<const Type*> scenes;
-  for (const Type* type : Type::All()) {
-    if (!type->Is<ModuleBase>() || !type->CanCreate() || *type == TypeOf<TitlePresenter>()) continue;
-    if (!type->Name().ends_with("Presenter") || type->FindMark<NeedsContext>()) continue;
-    if (Resources::Exists("Scene/" + SceneManager::ToSceneName(*type))) scenes.Add(type);
-  }
-  return scenes;
+/// The scenes that a link opens with nothing handed over. The title is where the game starts again, and is left rather
+/// than opened.
+Array<std::string> ScenesThatOpenAlone() {
+  return Route::ScenesThatOpenAlone().Where([](const std::string& target) { return target != Routes::Title.Target; });
 }
 
 /// Half built, a scene shows empty pictures where the caller's card or song should be, or has no name in its header.
@@ -47,31 +39,31 @@ Array<std::string> FlawsOf(const Type& scene, const ScreenView& view) {
 /// One that needs what the screen before it hands over fails here, is left half built or crashes, until it is marked
 /// `NeedsContext`.
 void OpenEveryScene(Driver& driver, const Step& step) {
-  const std::string advice = ". Mark it MARKS(NeedsContext{}), or give it a route or a way to open alone";
+  const std::string advice = ". Mark it MARKS(NeedsContext{}), or give it a route that hands it what it needs";
   Array<std::string> opened;
-  for (const Type* scene : ScenesThatOpenAlone()) {
-    const std::string name = SceneManager::ToSceneName(*scene);
-    std::cout << "opening scene:" << name << std::endl;
+  for (const std::string& target : ScenesThatOpenAlone()) {
+    const Type& scene = *Route::SceneOf(target);
+    const std::string name = SceneManager::ToSceneName(scene);
+    std::cout << "opening " << target << std::endl;
     driver.WaitForInput();
-    CustomHrefCommand::Execute("scene:" + name);
+    CustomHrefCommand::Execute(target);
     driver.WaitOut(
         [&] {
-          const bool isOpen = SceneManager::IsCurrentScene(*scene) && !SceneManager::IsLoading();
+          const bool isOpen = SceneManager::IsCurrentScene(scene) && !SceneManager::IsLoading();
           return isOpen ? "" : "a link did not open " + name + advice;
         },
         TimeoutOf(step));
     driver.WaitForInput();
     driver.WaitOut(
         [&]() -> std::string {
-          const auto flaws = FlawsOf(*scene, ScreenView());
+          const auto flaws = FlawsOf(scene, ScreenView());
           return flaws.IsEmpty() ? "" : name + " opened from a link but is not whole: " + Join("; ", flaws) + advice;
         },
         TimeoutOf(step));
     opened.Add(name);
   }
-  CustomHrefCommand::Execute("scene:Home");
-  driver.WaitOut([&] { return SceneManager::IsCurrentScene<HomePresenter>() ? "" : "home did not open again"; },
-                 TimeoutOf(step));
+  CustomHrefCommand::Execute(std::string(Routes::Home.Target));
+  driver.WaitOut([&] { return Routes::Home.IsCurrent() ? "" : "home did not open again"; }, TimeoutOf(step));
   std::cout << "opened from links: " << Join(" ", opened) << std::endl;
 }
 

@@ -5,11 +5,11 @@
 #include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "engine/text/rich_text.h"
+#include "game/app/links/routes.h"
 #include "game/app/links/web_utility.h"
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/objects/sns_deep_link_data.h"
@@ -21,7 +21,6 @@ struct LinkState {
   bool Enabled = false;
   Ref<DeepLinkData> Pending;
   Ref<SNSDeepLinkData> PendingSignIn;
-  Map<DeepLinkTarget, DeepLinkManager::Route::Opener> Routes;
   Subscription Activations;
 };
 
@@ -37,14 +36,24 @@ Ref<T> Decode(const std::string& code) {
   return link;
 }
 
-Upcoming FeatureOf(DeepLinkTarget target) {
+bool IsStillToCome(DeepLinkTarget target) {
   switch (target) {
-    case DeepLinkTarget::UserProfile: return Upcoming::Profile;
-    case DeepLinkTarget::Club: return Upcoming::Club;
-    case DeepLinkTarget::PrivateRoom: return Upcoming::Multi;
-    case DeepLinkTarget::Comic: return Upcoming::Comic;
+    case DeepLinkTarget::UserProfile: return Routes::UserProfile.IsStillToCome();
+    case DeepLinkTarget::Club: return Routes::Club.IsStillToCome();
+    case DeepLinkTarget::PrivateRoom: return Routes::PrivateRoom.IsStillToCome();
+    case DeepLinkTarget::Comic: return Routes::ComicTop.IsStillToCome();
   }
-  return Upcoming::Profile;  // Decode lets no other target through
+  return false;
+}
+
+Task<> OpenAsync(const DeepLinkData& link) {
+  switch (link.Target) {
+    case DeepLinkTarget::UserProfile: return Routes::UserProfile.OpenAsync(link.Id);
+    case DeepLinkTarget::Club: return Routes::Club.OpenAsync(link.Id, true);
+    case DeepLinkTarget::PrivateRoom: return Routes::PrivateRoom.OpenAsync(link.RoomKey);
+    case DeepLinkTarget::Comic: return Routes::ComicTop.OpenAsync();
+  }
+  return {};  // Decode lets no other target through
 }
 
 Task<> OfferAsync(Ref<DeepLinkData> link) {
@@ -54,18 +63,17 @@ Task<> OfferAsync(Ref<DeepLinkData> link) {
           : GameText::DeepLinkConfirm.Format(RichText::Escape(link->OptionalText), EnumHelper::GetName(link->Target));
   if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
 
-  const auto open = State().Routes.GetValueOrDefault(link->Target);
-  if (!open) co_return NotYetAvailable(FeatureOf(link->Target));
-  SceneManager::ClearBackSceneStack();
-  PopupRoot::DestroyAllPopups();
-  co_await open(link);
+  // A feature that is still to come says so over the screen that the player is on.
+  if (!IsStillToCome(link->Target)) {
+    SceneManager::ClearBackSceneStack();
+    PopupRoot::DestroyAllPopups();
+  }
+  co_await OpenAsync(*link);
 }
 
 }  // namespace
 
 DEFINE_RECORD(DeepLinkData);
-
-DeepLinkManager::Route::Route(DeepLinkTarget target, Opener open) { State().Routes.Add(target, open); }
 
 void DeepLinkManager::Initialize() {
   ParseURL(IncomingLinks::Latest());

@@ -24,18 +24,9 @@ struct DeepLinkData : RefCounted {
 };
 
 /// Keeps the latest link that opened the game until a scene says that the player may be led away, and then asks.
+/// Each kind of link leads to its destination in `Routes`.
 class DeepLinkManager {
  public:
-  /// Says where a kind of link leads, from a static object beside that scene:
-  ///
-  ///   const DeepLinkManager::Route comicRoute(DeepLinkTarget::Comic, [](Ref<DeepLinkData>) {
-  ///     return SceneManager::LoadSceneAsync<ComicTopPresenter>();
-  ///   });
-  struct Route {
-    using Opener = Task<> (*)(Ref<DeepLinkData> link);
-    Route(DeepLinkTarget target, Opener open);
-  };
-
   /// Reads the link that launched the game, and listens for more.
   static void Initialize();
 

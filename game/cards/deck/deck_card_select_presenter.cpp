@@ -1,5 +1,6 @@
 #include "game/cards/deck/deck_card_select_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/cards/deck/deck_helper.h"
 #include "game/cards/list/card_icon_and_parameters_view.h"
@@ -11,6 +12,7 @@
 namespace Game {
 
 REGISTER(DeckCardSelectPresenter, _beforeCardView, _afterCardView, _cardListView, _decideButton);
+const Route route = Route::ToScene<DeckCardSelectPresenter>("scene:DeckCardSelect");
 
 Task<> DeckCardSelectPresenter::LoadAsync(int deckId, int slotIndex, std::string title,
                                           BackgroundModule::Mode background) {

@@ -2,7 +2,7 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
-#include "game/app/links/custom_href_command.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/cards/deck/deck_card_select_presenter.h"
 #include "game/cards/deck/deck_recommend_popup.h"
@@ -26,8 +26,7 @@ Task<> LoadOnMainDeckAsync() {
   return SceneManager::LoadSceneAsync<DeckEditPresenter>(New<DeckEditPresenter::Context>());
 }
 
-const CustomHrefCommand::Route route("scene:DeckEdit",
-                                     [](CustomHrefCommand::Parameters) { return LoadOnMainDeckAsync(); });
+const Route route = Route::ToScene<DeckEditPresenter>(Routes::DeckEdit, &LoadOnMainDeckAsync);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/cards/detail/card_detail_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/cards/detail/card_detail_views.h"
 #include "game/cards/detail/card_illust_expand_view.h"
@@ -18,6 +19,7 @@ namespace Game {
 REGISTER(CardDetailPresenter, _titleView, _illustView, _illustExpandView, _tab, _detailView, _affectionView, _stackView,
          _illustChangeButton, _illustExpandButton, _setProfileCardButton, _unsetProfileCardButton, _characterTopButton,
          _episodeButton);
+const Route route = Route::ToScene<CardDetailPresenter>("scene:CardDetail");
 
 Task<> CardDetailPresenter::InitializeAsync(Ref<Card> card) {
   SetTitle(GameText::Unit, GameText::MemberDetail);

@@ -1,6 +1,7 @@
 #include "game/cards/growth/card_stack_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/cards/growth/card_stack_views.h"
 #include "game/cards/growth/upgrade_animation.h"
@@ -15,6 +16,7 @@ namespace Game {
 
 REGISTER(CardStackPresenter, _view, _stepsView, _requiredStockList, _executeButton, _stackAnimation, _cardImages,
          _characterColorImage);
+const Route route = Route::ToScene<CardStackPresenter>("scene:CardStack");
 
 Task<> CardStackPresenter::InitializeAsync(Ref<Card> card) {
   SetTitle(GameText::Unit, GameText::CardStack);

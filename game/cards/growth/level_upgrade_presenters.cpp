@@ -3,6 +3,7 @@
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/exp_models.h"
+#include "game/app/links/route.h"
 #include "game/cards/growth/limit_break_presenter.h"
 #include "game/cards/growth/upgrade_item_models.h"
 #include "game/cards/growth/upgrading_level_view.h"
@@ -15,7 +16,9 @@ namespace Game {
 
 REGISTER(UpgradePresenterForCardLevel, _titleView, _cardIcon, _levelView);
 REGISTER(CardUpgradePresenter, _parameterView);
+const Route route = Route::ToScene<CardUpgradePresenter>("scene:CardUpgrade");
 REGISTER(SkillUpgradePresenter, _skillView);
+const Route skillUpgradeRoute = Route::ToScene<SkillUpgradePresenter>("scene:SkillUpgrade");
 
 Task<> UpgradePresenterForCardLevel::InitializeAsync(Ref<Card> card) {
   _expDiff = CreateExpDiff(*card);

@@ -2,6 +2,7 @@
 
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/cards/growth/level_upgrade_presenters.h"
 #include "game/cards/growth/limit_break_result_popup.h"
 #include "game/cards/growth/upgrade_item_models.h"
@@ -19,6 +20,7 @@ namespace Game {
 
 REGISTER(LimitBreakPresenter, _limitBreakIcon, _beforeMaxLevelText, _afterMaxLevelText, _parameterView,
          _requiredStockList, _usingNumberGauge, _exchangeShopButton);
+const Route route = Route::ToScene<LimitBreakPresenter>("scene:LimitBreak");
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/cards/list/card_top_presenter.h"
 
-#include "game/app/links/custom_href_command.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/cards/deck/deck_edit_presenter.h"
 #include "game/cards/detail/card_detail_presenter.h"
@@ -21,6 +21,7 @@ namespace Game {
 
 REGISTER(CardTopPresenter, _characterModule, _deckEditButton, _cardListButton, _upgradeCardButton, _upgradeSkillButton,
          _limitBreakButton, _stackButton, _parameterUpgradeButton, _clothSelectButton, _startAnimation);
+const Route cardTopRoute = Route::ToScene<CardTopPresenter>(Routes::CardTop);
 
 namespace {
 
@@ -67,8 +68,8 @@ CardAction Stacking() {
   return action;
 }
 
-const CustomHrefCommand::Route route("scene:CardList",
-                                     [](CustomHrefCommand::Parameters) { return LoadListAsync(Inspection()); });
+const Route listRoute =
+    Route::ToScene<CardListPresenter>("scene:CardList", [](Route::Parameters) { return LoadListAsync(Inspection()); });
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "game/cards/list/character_filter_popup.h"
 
-#include "game/app/links/custom_href_command.h"
+#include "game/app/links/route.h"
 #include "game/cards/list/character_filter_model.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
@@ -81,7 +81,7 @@ REGISTER(CharacterFilterListCell, _generalToggleBoxGroup, _unitName, _characterC
 REGISTER(CharacterFilterListView);
 REGISTER(CharacterFilterPopup, _view, _allCheckToggle);
 
-static const CustomHrefCommand::Route route("popup:CharacterFilterPopup", [](CustomHrefCommand::Parameters) {
+const Route route("popup:CharacterFilterPopup", [](Route::Parameters) {
   return ShowPopupAsync<CharacterFilterPopup>(New<CharacterFilterModel>());
 });
 

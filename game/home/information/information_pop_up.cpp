@@ -3,6 +3,7 @@
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/links/route.h"
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/information/information_save_data.h"
 #include "game/screen.h"
@@ -13,14 +14,14 @@ namespace Game {
 
 namespace {
 
-Task<> OpenLinkedItemAsync(CustomHrefCommand::Parameters parameters) {
+Task<> OpenLinkedItemAsync(Route::Parameters parameters) {
   const auto item = co_await ApiClient::Create<IHomeService>().GetInformationAsync(ParseLong(parameters[0]));
   InformationSaveData::Load()->MarkAsRead({item});
   HomeNotifyIconsView::RefreshIfShown();
   co_await ShowPopupAsync<InformationPopUp>(item);
 }
 
-const CustomHrefCommand::Route route("info", &OpenLinkedItemAsync);
+const Route route("info", &OpenLinkedItemAsync);
 
 }  // namespace
 

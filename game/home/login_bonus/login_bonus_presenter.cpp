@@ -2,6 +2,7 @@
 
 #include "engine/render/canvas.h"
 #include "game/app/android_back_key.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/home/login_bonus/login_bonus_cell.h"
 #include "game/home/skippable.h"
@@ -27,6 +28,7 @@ REGISTER(LoginBonusView, _background, _loginBonusCell, _mileageBonusCell, _milea
          _mileageOtherUI, _noMileageOtherUI, _rewardGetBackpanel, _rewardGetIconParent, _rewardGetIconBase,
          _nextButton);
 REGISTER(LoginBonusPresenter, _view, _skipButton);
+const Route route = Route::ToScene<LoginBonusPresenter>("scene:LoginBonus");
 
 Task<> LoginBonusView::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {
   co_await BindAsync(Format("ondemand/loginBonus/loginBonus_{0:0000}.jpg", bonuses.begin()->Key), _background);

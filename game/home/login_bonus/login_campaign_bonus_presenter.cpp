@@ -4,6 +4,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/home/home_presenter.h"
 #include "game/home/skippable.h"
 #include "game/masters/common/reward_master.h"
@@ -28,6 +29,7 @@ std::string ToPeriodText(DateTime time) { return time.AddSeconds(0.5).ToString("
 
 REGISTER(LoginCampaignBonusView, _background, _foreground, _period, _getStampBase);
 REGISTER(LoginCampaignBonusPresenter, _view, _skipButton, _tapToNextCanvasGroup);
+const Route route = Route::ToScene<LoginCampaignBonusPresenter>("scene:LoginCampaignBonus");
 
 Task<> LoginCampaignBonusView::ShowBackgroundAsync(Ref<LoginBonusMaster> bonus) {
   std::string background = bonus->BackgroundImage;

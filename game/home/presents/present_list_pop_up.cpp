@@ -2,6 +2,7 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/home_presenter.h"
@@ -27,6 +28,7 @@ std::string NoPresentText(TabType tab) {
 }  // namespace
 
 REGISTER(PresentListPopUp, _tab, _view, _noPresentMessage);
+const Route route = Route::ToPopup<PresentListPopUp>("popup:PresentListPopUp");
 
 Task<> PresentListPopUp::ShowAsync() {
   SetTitle(GameText::Present);

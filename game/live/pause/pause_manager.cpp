@@ -1,7 +1,7 @@
 #include "game/live/pause/pause_manager.h"
 
-#include "game/app/later_scenes.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/routes.h"
 #include "game/home/home_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/sound/sound_manager.h"
@@ -121,7 +121,7 @@ Task<> NormalPauseManager::LeaveAsync() {
     const Type* backScene = _startInfo->BackSceneType;
     const auto term = _startInfo->BackSceneAvailableTerm;
     if (_startInfo->IsADVLive()) {
-      co_await BackToOrHomeAsync(LaterScenes::ChapterSelect.Find());
+      co_await BackToOrHomeAsync(Routes::ChapterSelect.SceneType());
     } else if (backScene && (!term || term->IsOpeningTerm())) {
       co_await BackToOrHomeAsync(backScene);
     } else {

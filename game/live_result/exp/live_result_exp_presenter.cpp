@@ -1,5 +1,6 @@
 #include "game/live_result/exp/live_result_exp_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live_result/exp/live_result_exp_model.h"
 #include "game/live_result/exp/live_result_exp_panels.h"
@@ -15,6 +16,7 @@
 namespace Game {
 
 REGISTER(LiveResultExpPresenter, _view, _userExpView, _cardAffectionView, _unitExpView, _itemView, _boostCutIn);
+const Route route = Route::ToScene<LiveResultExpPresenter>("scene:LiveResultExp");
 
 Task<> LiveResultExpPresenter::InitializeInternalAsync() {
   _model = New<LiveResultExpModel>(*_data->LiveStartInfo, *_data->LiveResult);

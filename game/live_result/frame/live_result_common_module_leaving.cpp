@@ -1,11 +1,10 @@
-#include "game/app/later_scenes.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/term_filter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
-#include "game/home/home_presenter.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
@@ -17,7 +16,6 @@
 #include "game/masters/live/live_cutin_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
-#include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
 #include "game/town_map/map_model.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -28,22 +26,25 @@
 namespace Game {
 namespace {
 
-// The scene to go back to goes by name, because most candidates belong to features that are not there yet.
-std::string_view BackSceneName(const LiveStartInfo& info) {
-  if (info.IsDJSimulator) return LaterScenes::Club.Name;
-  return info.BackSceneType ? std::string_view(info.BackSceneType->Name()) : "";
+// The scene to go back to, which is mostly one of a feature still to come.
+const Type* BackScene(const LiveStartInfo& info) {
+  return info.IsDJSimulator ? Routes::Club.SceneType() : info.BackSceneType;
 }
 
+bool Is(const Type* scene, const auto& destination) { return scene && destination.IsOf(*scene); }
+
+bool GoesBackToClub(const LiveStartInfo& info) { return info.IsDJSimulator || Is(info.BackSceneType, Routes::Club); }
+
 std::string GetBackButtonText(const LiveStartInfo& info) {
-  const std::string_view scene = BackSceneName(info);
-  if (scene == LaterScenes::MultiRoomSelect.Name) return GameText::ToRoomSelect;
-  if (scene == LaterScenes::Club.Name) return GameText::ToClub;
-  if (scene == LaterScenes::RaidBossSelect.Name) return GameText::ToRaidBossSelect;
-  if (scene == LaterScenes::PrivateRoom.Name) return GameText::Room;
-  if (scene == LaterScenes::RaidSpecialBossSelect.Name) return GameText::AgainChallenge;
-  if (scene == LaterScenes::GrowthMap.Name) return GameText::EventGrowthBackToMap;
-  if (scene == LaterScenes::MissionTop.Name) return GameText::ToGradeSelect;
-  if (info.BackSceneType == &TypeOf<SingleMusicSelectPresenter>() && info.PlayType == SinglePlayType::Recording)
+  const Type* scene = BackScene(info);
+  if (GoesBackToClub(info)) return GameText::ToClub;
+  if (Is(scene, Routes::MultiRoomSelect)) return GameText::ToRoomSelect;
+  if (Is(scene, Routes::RaidBossSelect)) return GameText::ToRaidBossSelect;
+  if (Is(scene, Routes::PrivateRoom)) return GameText::Room;
+  if (Is(scene, Routes::RaidSpecialBossSelect)) return GameText::AgainChallenge;
+  if (Is(scene, Routes::GrowthMap)) return GameText::EventGrowthBackToMap;
+  if (Is(scene, Routes::MissionTop)) return GameText::ToGradeSelect;
+  if (Is(scene, Routes::SingleMusicSelect) && info.PlayType == SinglePlayType::Recording)
     return GameText::ToRecordingMusicSelect;
   return GameText::ToMusicSelect;
 }
@@ -99,7 +100,7 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
 Task<> GoToEventAsync() {
   if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable(Upcoming::Event);
   co_await Popup().ShowOkPopupAsync(GameText::NoEventAvailableNow);
-  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+  co_await Routes::Home.OpenAsync();
 }
 
 }  // namespace
@@ -149,24 +150,21 @@ void LiveResultCommonModule::SetEventButtonListener(const Ref<LiveResultData>& d
 Task<> LiveResultCommonModule::GoHomeAsync(Ref<LiveResultData> data) {
   if (IsPlayDefaultBGM) SoundPlayer::PlayBGM();
   if (!data->LiveStartInfo->IsRaidAllStar()) co_await PlayLiveResultAdvAsync(data->LiveStartInfo);
-  co_await SceneManager::LoadSceneAsync<HomePresenter>();
+  co_await Routes::Home.OpenAsync();
 }
 
 Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Ref<LiveStartInfo> info = data->LiveStartInfo;
-  std::string_view scene = BackSceneName(*info);
-  if (scene == LaterScenes::PrivateRoom.Name && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
+  const Type* scene = BackScene(*info);
+  if (Is(scene, Routes::PrivateRoom) && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
     co_await Popup().ShowOkPopupAsync(GameText::RaidBossFinished);
-    scene = LaterScenes::RaidBossSelect.Name;
+    scene = Routes::RaidBossSelect.SceneType();
   }
   if (info->GoToOthersDjBoothOndemand()) co_return;
-  if (co_await SceneManager::BackToOrLoadAsync<HomePresenter>(
-          [scene](const Type& entry) { return entry.Name() == scene; })) {
-    co_return;
-  }
+  if (co_await Routes::Home.BackToOrOpenAsync([scene](const Type& entry) { return &entry == scene; })) co_return;
   // These two are opened afresh when the way back has been lost.
-  if (scene == LaterScenes::Club.Name) NotYetAvailable(Upcoming::Club);
-  if (scene == LaterScenes::MissionTop.Name) NotYetAvailable(Upcoming::Missions);
+  if (GoesBackToClub(*info)) co_await Routes::Club.OpenAsync(0, false);
+  if (Is(scene, Routes::MissionTop)) co_await Routes::MissionTop.OpenAsync();
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/gauge/live_result_multi_view.h"
 #include "game/live_result/gauge/live_result_score_gauge_view.h"
@@ -12,6 +13,7 @@
 namespace Game {
 
 REGISTER(LiveResultScoreGaugePresenter, _scoreGauge, _waitingMessage, _view);
+const Route route = Route::ToScene<LiveResultScoreGaugePresenter>("scene:LiveResultScoreGauge");
 
 Task<> LiveResultScoreGaugePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([data = _data] { return LoadAsync<LiveResultScorePresenter>(data); });

@@ -2,6 +2,7 @@
 
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/home/home_presenter.h"
@@ -37,6 +38,7 @@ Task<> NoteRaveRecordingAsync() {
 
 REGISTER(LiveResultRecommendPresenter, _baseCell, _emptyMessage, _decideButton, _skipSettingToggle,
          _difficultyLockedText);
+const Route route = Route::ToScene<LiveResultRecommendPresenter>("scene:LiveResultRecommend");
 
 Task<> LiveResultRecommendPresenter::InitializeInternalAsync() {
   MusicSelectSaveData::Load()->ResetAndSaveRecommend();

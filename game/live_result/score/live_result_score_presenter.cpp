@@ -1,6 +1,7 @@
 #include "game/live_result/score/live_result_score_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sharing/social_connector_helper.h"
@@ -61,6 +62,7 @@ Array<ChartAchieves> TakeAchieves(const LiveResultData& data) {
 
 REGISTER(LiveResultScorePresenter, _characterImage, _scoreView, _ratingView, _medleyView, _buttonsView, _scoreViewType,
          _grays);
+const Route route = Route::ToScene<LiveResultScorePresenter>("scene:LiveResultScore");
 
 Task<> LiveResultScorePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([self = Ref(this)] { return self->GoOnAsync(); });

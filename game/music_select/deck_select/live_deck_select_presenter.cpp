@@ -1,6 +1,7 @@
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/cards/deck/deck_card_select_presenter.h"
@@ -29,6 +30,7 @@
 namespace Game {
 
 REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _deckName, _startTrainingButton);
+const Route route = Route::ToScene<LiveDeckSelectPresenter>("scene:LiveDeckSelect");
 
 namespace {
 

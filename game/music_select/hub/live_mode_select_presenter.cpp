@@ -1,5 +1,6 @@
 #include "game/music_select/hub/live_mode_select_presenter.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/challenges/tower/tower_select_save_data.h"
@@ -16,6 +17,7 @@ namespace Game {
 
 REGISTER(LiveModeSelectPresenter, _characterModule, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton,
          _towerNewBadge, _questButton, _questNewBadge, _ratingButton, _eventPanel, _eventClose, _animationTargets);
+const Route route = Route::ToScene<LiveModeSelectPresenter>(Routes::LiveModeSelect);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/live/chart_model.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
@@ -15,6 +16,7 @@
 namespace Game {
 
 REGISTER(MedleyDifficultySelectPresenter, _selector, _decideButton, _clubView);
+const Route route = Route::ToScene<MedleyDifficultySelectPresenter>("scene:MedleyDifficultySelect");
 
 Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
   if (!startInfo) startInfo = New<LiveStartInfo>();

@@ -1,7 +1,7 @@
 #include "game/music_select/medley/medley_music_select_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/links/custom_href_command.h"
+#include "game/app/links/route.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/characters/character_master.h"
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
@@ -29,9 +29,8 @@ Task<> PlayDiscoveryVoiceAsync() {
 }
 
 // A link opens it with four empty slots, as the live mode select does.
-const CustomHrefCommand::Route route("scene:MedleyMusicSelect", [](CustomHrefCommand::Parameters) {
-  return MedleyMusicSelectPresenter::LoadAsync();
-});
+const Route route = Route::ToScene<MedleyMusicSelectPresenter>(
+    "scene:MedleyMusicSelect", [](Route::Parameters) { return MedleyMusicSelectPresenter::LoadAsync(); });
 
 }  // namespace
 

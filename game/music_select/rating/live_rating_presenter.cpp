@@ -1,5 +1,6 @@
 #include "game/music_select/rating/live_rating_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/masters/common/reward_master.h"
 #include "game/mileage/mileage_helper.h"
 #include "game/mileage/mileage_views.h"
@@ -31,6 +32,7 @@ TotalRatingListCellModel Summarize(const Ref<RatingMaster>& rating, const Rating
 REGISTER(LiveRatingPresenter, _totalRatingRankIcon, _totalRatingText, _totalRatingButton, _totalRatingName,
          _totalRatingCellHighlight, _ratingListView, _musicView, _rewardTableButton, _ratingName, _endDate,
          _mileageRankIcon, _ratingRewardListView);
+const Route route = Route::ToScene<LiveRatingPresenter>("scene:LiveRating");
 
 bool LiveRatingPresenter::CanShow() { return OpenTotal() && OpenTotal()->IncludingRatings().Any(); }
 

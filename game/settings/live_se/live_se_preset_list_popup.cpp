@@ -2,7 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
-#include "game/app/later_scenes.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/settings/live_se/live_se_favorite_view.h"
@@ -18,7 +18,7 @@ namespace Game {
 namespace {
 
 /// The other players wait there, so the scene cannot be left.
-bool IsChoosingMultiDifficulty() { return LaterScenes::MultiDifficultySelect.IsCurrent(); }
+bool IsChoosingMultiDifficulty() { return Routes::MultiDifficultySelect.IsCurrent(); }
 
 /// Forgets the packs whose term is over. True when the player was using a sound of one.
 bool DropExpiredPacks() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/app/settings/option.h"
 #include "game/masters/items/stock_master.h"
@@ -56,6 +57,7 @@ REGISTER(LiveSEPackSortFilterView);
 REGISTER(LiveSEPackSortFilterPopup);
 REGISTER(LiveSESettingPresenter, _sePackListView, _sortFilterButtonView, _packName, _placingHint, _packContentView,
          _favoriteView, _purchaseView, _notePreview, _evaluationView);
+const Route route = Route::ToScene<LiveSESettingPresenter>("scene:LiveSESetting");
 
 Task<> LiveSESettingPresenter::InitializeAsync(Ref<LiveSE> preset, Ref<LiveSEPackSaveData> saveData) {
   _saveData = saveData;

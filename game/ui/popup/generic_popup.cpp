@@ -1,7 +1,8 @@
 #include "game/ui/popup/generic_popup.h"
 
 #include "game/app/api_client.h"
-#include "game/app/later_scenes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/screen.h"
 #include "game/ui/text/information_contents_view.h"
 #include "shared/services/home_service.h"
@@ -10,10 +11,10 @@ namespace Game {
 namespace {
 
 bool LeadsToTheOpenEventTop(const Ref<PopupButtonData>& button) {
-  return Contains(button->CustomHref, "scene:EventTop") && LaterScenes::EventTop.IsCurrent();
+  return Contains(button->CustomHref, Routes::EventTop.Target) && Routes::EventTop.IsCurrent();
 }
 
-const CustomHrefCommand::Route route("popup:GenericPopup", [](CustomHrefCommand::Parameters parameters) {
+const Route route("popup:GenericPopup", [](Route::Parameters parameters) {
   const int64_t id = ParseLong(parameters[0]);
   const int category = parameters.HasIndex(1) ? ParseInt(parameters[1]) : 0;
   return ShowPopupAsync<GenericPopup>(id, static_cast<GenericPopupDataCategory>(category));

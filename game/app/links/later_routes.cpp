@@ -1,0 +1,49 @@
+#include "game/app/links/routes.h"
+
+namespace Game {
+namespace {
+
+// Where buttons, links and flows already lead, but whose features are still to come. A feature that lands declares
+// its own route beside its presenter, and takes its line off this table.
+const Route laterRoutes[] = {
+    Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
+    Route::Later(Routes::ChapterSelect.Target, Upcoming::Story),
+    Route::Later(Routes::CharacterChapterSelect.Target, Upcoming::Character),
+    Route::Later(Routes::CharacterSelect.Target, Upcoming::Character),
+    Route::Later(Routes::Club.Target, Upcoming::Club),
+    Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
+    Route::Later(Routes::DiamondShop.Target, Upcoming::Shop),
+    Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
+    Route::Later(Routes::EpisodeCharacterSelect.Target, Upcoming::Story),
+    Route::Later(Routes::EventStorySelect.Target, Upcoming::Story),
+    Route::Later(Routes::EventTop.Target, Upcoming::Event),
+    Route::Later(Routes::ExchangeShopList.Target, Upcoming::ExchangeShop),
+    Route::Later(Routes::ExchangeShopTop.Target, Upcoming::ExchangeShop),
+    Route::Later(Routes::FriendList.Target, Upcoming::Friends),
+    Route::Later(Routes::GachaTop.Target, Upcoming::Gacha),
+    Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
+    Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
+    Route::Later(Routes::MissionTop.Target, Upcoming::Missions),
+    Route::Later(Routes::MultiDifficultySelect.Target, Upcoming::Multi),
+    Route::Later(Routes::MultiRoomSelect.Target, Upcoming::Multi),
+    Route::Later(Routes::MusicShop.Target, Upcoming::Shop),
+    Route::Later(Routes::PrivateRoom.Target, Upcoming::Multi),
+    Route::Later(Routes::QuestMap.Target, Upcoming::Quest),
+    Route::Later(Routes::RaidBossSelect.Target, Upcoming::RaidEvent),
+    Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
+    Route::Later(Routes::StorySelect.Target, Upcoming::Story),
+    Route::Later(Routes::TowerSelect.Target, Upcoming::Tower),
+    Route::Later(Routes::TowerStageSelect.Target, Upcoming::Tower),
+    Route::Later(Routes::TownMap.Target, Upcoming::TownMap),
+    Route::Later(Routes::UserProfile.Target, Upcoming::Profile),
+    // Popups that links may name.
+    Route::Later("popup:ClubVisitPopup", Upcoming::Friends),
+    Route::Later("popup:ClubSharePopup", Upcoming::Club),
+    Route::Later("popup:HelpPopup", Upcoming::Help),
+    Route::Later("popup:SupportPopup", Upcoming::Help),
+    // A story's episode, "adv:category,id".
+    Route::Later("adv", Upcoming::Story),
+};
+
+}  // namespace
+}  // namespace Game
