@@ -19,13 +19,19 @@ struct Slot {
   float Level;
 };
 
-constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.085f},
-                                     {"Tap2", "タップ2", 0.085f},
-                                     {"SliderFlick", "フリック", 0.09f},
-                                     {"Scratch", "スクラッチ", 0.09f},
-                                     {"TapEmpty", "空タップ", 0.03f},
-                                     {"ScratchEmpty", "空スクラッチ", 0.035f},
-                                     {"LongLoop", "ロング", 0.08f}}};
+constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.065f},
+                                     {"Tap2", "タップ2", 0.065f},
+                                     {"SliderFlick", "フリック", 0.07f},
+                                     {"Scratch", "スクラッチ", 0.07f},
+                                     {"TapEmpty", "空タップ", 0.026f},
+                                     {"ScratchEmpty", "空スクラッチ", 0.03f},
+                                     {"LongLoop", "ロング", 0.065f}}};
+
+/// Taps sit under the song: above this their sound rolls off, so that a dense chart does not cover the song's hats and
+/// cymbals with hiss.
+constexpr float TapTopHertz = 6500;
+/// And they are short, so that each hit stays distinct from the next at speed.
+constexpr float TapLongestSeconds = 0.2f;
 
 /// The highest peak of a tap before its judgement's gain. At the default volumes two taps at once over a song's usual
 /// peaks stay below full scale, where the mixer's limiter would duck the song under every chord.
@@ -44,6 +50,23 @@ constexpr std::array<Judgement, 5> Judgements{
 constexpr int HoldCueId = 6;
 constexpr float HoldSeconds = 1;
 constexpr float HoldLevel = 0.035f;
+
+/// Rolls off the treble at 24 dB an octave, and fades out what rings past the longest tap.
+void Soften(Signal& tap, float topHertz) {
+  for (const int channel : {0, 1}) {
+    std::array<Filter, 2> filters;
+    for (Filter& filter : filters) filter.Tune(topHertz, 0.7f);
+    for (int frame = 0; frame < tap.Frames(); ++frame) {
+      float& sample = tap.At(frame, channel);
+      sample = filters[1].Run(filters[0].Run(sample).Low).Low;
+    }
+  }
+  const int longest = FramesOf(TapLongestSeconds);
+  if (tap.Frames() > longest) {
+    tap.Resize(longest);
+    tap.Fade(0, TapLongestSeconds / 2);
+  }
+}
 
 int SoundId(const Json& pack, size_t slot) { return pack.at("Id").get<int>() * 100 + static_cast<int>(slot) + 1; }
 
@@ -66,6 +89,7 @@ Bytes WriteSheet(const PatchBank& patches, const Json& sounds, const Slot& slot)
       for (float* cutOff : {&layer.Low, &layer.Band, &layer.High}) *cutOff *= std::exp2(judgement.Semitones / 12);
     }
     Signal tap = RenderEffect(layers, slot.Level, TapCeiling);
+    Soften(tap, TapTopHertz * std::exp2(judgement.Semitones / 12));
     tap.Scale(judgement.Gain);
     sheet.Add(TapCue(id, judgement.Name), tap.Samples);
   }

@@ -24,6 +24,12 @@ enum class SoundCategory : uint8_t {
 };
 inline constexpr int SoundCategoryCount = 9;
 
+/// A character's words. While one speaks, the mixer lowers every other category under her.
+inline constexpr bool IsSpeech(SoundCategory category) {
+  return category == SoundCategory::Voice || category == SoundCategory::LiveVoice ||
+         category == SoundCategory::StoryVoice;
+}
+
 /// How a cue's samples are stored.
 enum class AudioEncoding : uint8_t {
   Opus,  ///< About 12 KB a second in stereo.

@@ -53,6 +53,73 @@ void MixTwoStretchedSongs32EffectsAndReverb(benchmark::State& state) {
 }
 BENCHMARK(MixTwoStretchedSongs32EffectsAndReverb)->Unit(benchmark::kMillisecond);
 
+/// A sheet with a cue of each category: a long one for music, a short one for taps and one of a second for the rest.
+std::vector<uint8_t> CategoriesFile() {
+  const auto sound = [](double seconds, double hertz) {
+    std::vector<float> samples(2 * static_cast<size_t>(seconds * AudioSampleRate));
+    for (size_t index = 0; index < samples.size(); ++index) {
+      const double time = static_cast<double>(index / 2) / AudioSampleRate;
+      samples[index] = static_cast<float>(0.2 * std::sin(hertz * time) * std::exp(-time / seconds));
+    }
+    return samples;
+  };
+  CueSheetWriter writer;
+  for (int category = 0; category < SoundCategoryCount; ++category) {
+    const auto kind = static_cast<SoundCategory>(category);
+    const bool isLong = kind == SoundCategory::Music || kind == SoundCategory::LiveMusic;
+    const bool isTap = kind == SoundCategory::LiveSoundEffect;
+    writer.Add({.Id = category, .Category = kind, .Encoding = isTap ? AudioEncoding::Pcm : AudioEncoding::Opus},
+               sound(isLong  ? 4
+                     : isTap ? 0.15
+                             : 1,
+                     300.0 + 200 * category));
+  }
+  return writer.Finish();
+}
+
+/// Every category at once, beyond a live's busiest: the song stretched, the scene music and the crowd looping, taps at
+/// 15 a second, and twice a second voices, which duck the rest, and effects, with the buses' reverb and echo. The
+/// counter is the share of one core that the mixer takes.
+void MixEveryCategory(benchmark::State& state) {
+  Audio::Reset();
+  const auto sheet = New<CueSheet>(CategoriesFile());
+  std::array<AudioPlayer, SoundCategoryCount> players;
+  for (int category = 0; category < SoundCategoryCount; ++category) {
+    players[category].SetCue(sheet, category);
+    players[category].SetBusSendLevel("REVERB", 0.2f);
+  }
+  AudioPlayer& song = players[static_cast<int>(SoundCategory::LiveMusic)];
+  song.SetVoicePoolIdentifier(AudioPlayer::TimeStretchPoolId);
+  song.SetLoop(true);
+  players[static_cast<int>(SoundCategory::Music)].SetLoop(true);
+  players[static_cast<int>(SoundCategory::LiveAudience)].SetLoop(true);
+  players[static_cast<int>(SoundCategory::LiveVoice)].SetBusSendLevel("ECHO_MIX", 0.2f);
+  for (const auto category : {SoundCategory::LiveMusic, SoundCategory::Music, SoundCategory::LiveAudience}) {
+    players[static_cast<int>(category)].Start();
+  }
+
+  std::vector<AudioFrame> output;
+  for (auto _ : state) {
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame % 4 == 0) players[static_cast<int>(SoundCategory::LiveSoundEffect)].Start();
+      if (frame % 30 == 0) {
+        for (const auto category : {SoundCategory::SoundEffect, SoundCategory::Voice, SoundCategory::LiveVoice,
+                                    SoundCategory::StoryVoice, SoundCategory::StorySoundEffect}) {
+          players[static_cast<int>(category)].Start();
+        }
+      }
+      song.SetTimeStretchRatio(1 + 0.0005f * static_cast<float>(frame));
+      song.UpdateAll();
+      output.clear();
+      Audio::Advance(1.0 / 60, &output);
+    }
+  }
+  // An iteration mixes a second, so its time over a second is the share of a core.
+  state.counters["core%"] =
+      benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(MixEveryCategory)->Unit(benchmark::kMillisecond);
+
 void OpenAndPlay100SecondSongUnheard(benchmark::State& state) {
   Audio::Reset();
   static const auto file = SongFile(100);

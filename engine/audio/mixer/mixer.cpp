@@ -26,8 +26,18 @@ constexpr std::array<BusLayout, AudioBusCount> Buses = {{
     {"HIGHPASS", BusEffect::HighPass},
 }};
 
-// The limiter recovers with a time constant of about 100 ms.
+// The limiter recovers with a time constant of about 100 ms. Its ceiling keeps the peaks between samples, which
+// reach higher than the samples themselves, under -1 dB of full scale.
 constexpr float LimiterRelease = 10.0f / AudioSampleRate;
+constexpr float LimiterCeiling = 0.8f;
+
+// Under a voice everything else falls by 12 dB within about 20 ms, waits out the gaps between words and phrases, and
+// comes back over about 300 ms once she has finished.
+constexpr float DuckedLevel = 0.25f;
+constexpr float SpeechThreshold = 0.003f;
+constexpr float DuckAttack = 0.25f;
+constexpr float DuckRelease = 0.018f;
+constexpr int SpeechHoldBlocks = AudioSampleRate / 4 / AudioBlockFrames;
 
 static_assert(std::atomic<double>::is_always_lock_free && std::atomic<uint64_t>::is_always_lock_free);
 
@@ -67,11 +77,9 @@ void Mixer::Mix(AudioBlock* output) {
   const bool isHeard = output || isRecorded;
   if (isHeard) _buses = {};
 
-  for (Voice& voice : _voices) {
-    if (voice.IsFinished()) continue;
-    const auto category = voice.Category();
-    voice.Mix(block, category ? CategoryVolume(static_cast<int>(*category)).load() : 1, isHeard ? &_buses : nullptr);
-  }
+  // Speech goes first, so that the rest of the same block already gives way to it.
+  FollowSpeech(MixVoices(block, true, 1, isHeard));
+  MixVoices(block, false, _duckedGain, isHeard);
 
   AudioBlock& master = _buses.Blocks[0];
   if (isHeard) {
@@ -84,6 +92,28 @@ void Mixer::Mix(AudioBlock* output) {
     for (const AudioFrame frame : master) (slot++)->store(std::bit_cast<uint64_t>(frame), std::memory_order_relaxed);
   }
   _mixedBlocks.store(block + 1, std::memory_order_release);
+}
+
+float Mixer::MixVoices(int64_t block, bool isSpeech, float gain, bool isHeard) {
+  float peak = 0;
+  for (Voice& voice : _voices) {
+    if (voice.IsFinished()) continue;
+    const auto category = voice.Category();
+    if ((category && IsSpeech(*category)) != isSpeech) continue;
+    const float volume = category ? CategoryVolume(static_cast<int>(*category)).load() : 1;
+    peak = std::max(peak, voice.Mix(block, volume * gain, isHeard ? &_buses : nullptr));
+  }
+  return peak;
+}
+
+void Mixer::FollowSpeech(float speechPeak) {
+  if (speechPeak > SpeechThreshold) {
+    _speechHoldBlocks = SpeechHoldBlocks;
+  } else if (_speechHoldBlocks > 0) {
+    --_speechHoldBlocks;
+  }
+  const float target = _speechHoldBlocks > 0 ? DuckedLevel : 1;
+  _duckedGain += (target - _duckedGain) * (target < _duckedGain ? DuckAttack : DuckRelease);
 }
 
 void Mixer::SumBuses() {
@@ -103,7 +133,7 @@ void Mixer::Limit(AudioBlock& block) {
   for (AudioFrame& frame : block) {
     const float peak = std::max(std::abs(frame.Left), std::abs(frame.Right));
     _limiterGain += (1 - _limiterGain) * LimiterRelease;
-    if (peak * _limiterGain > 1) _limiterGain = 1 / peak;
+    if (peak * _limiterGain > LimiterCeiling) _limiterGain = LimiterCeiling / peak;
     frame = {frame.Left * _limiterGain, frame.Right * _limiterGain};
   }
 }

@@ -38,6 +38,9 @@ class Mixer {
   void Mix(AudioBlock* output);
 
  private:
+  /// Mixes the voices that are speech, or all the others, and returns the loudest sample that they sent.
+  float MixVoices(int64_t block, bool isSpeech, float gain, bool isHeard);
+  void FollowSpeech(float speechPeak);
   void SumBuses();
   void Limit(AudioBlock& block);
 
@@ -46,6 +49,9 @@ class Mixer {
   std::array<std::atomic<float>, SoundCategoryCount> _categoryVolumes;
   BusInputs _buses;
   float _limiterGain = 1;
+  /// The share of its volume that everything but speech keeps: below 1 while a character speaks.
+  float _duckedGain = 1;
+  int _speechHoldBlocks = 0;
 
   std::atomic<int64_t> _mixedBlocks = 0;
   std::atomic<int> _listeners = 0;

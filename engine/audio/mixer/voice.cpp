@@ -57,7 +57,7 @@ double Voice::PositionAt(double outputFrame) const {
                    at - static_cast<double>(block));
 }
 
-void Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
+float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
   const VoiceControl& control = _control.Latest();
   const VoiceSettings& settings = control.Settings;
   if (_firstBoundary.load(std::memory_order_relaxed) < 0) {
@@ -71,6 +71,7 @@ void Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
 
   // A pause takes one more block, over which the sound falls to silence.
   const bool isStanding = std::exchange(_isPaused, control.IsPaused) && control.IsPaused;
+  float peak = 0;
   if (isStanding) {
     _rms = 0;
   } else {
@@ -79,7 +80,8 @@ void Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
       AudioBlock samples;
       Pull(settings, samples);
       const float level = _isPaused ? 0 : settings.Volume * categoryVolume * _fade;
-      if (buses) Send(samples, {level * settings.Balance.Left, level * settings.Balance.Right}, settings, *buses);
+      if (buses)
+        peak = Send(samples, {level * settings.Balance.Left, level * settings.Balance.Right}, settings, *buses);
     } else {
       Skip(settings);
     }
@@ -92,6 +94,7 @@ void Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
   if (hasStopped || (!_source.Stream && _source.Timeline.HasEnded(_stretcher.Position()))) {
     _isRunning.store(false, std::memory_order_release);
   }
+  return peak;
 }
 
 void Voice::AdvanceFade(const VoiceControl& control) {
@@ -124,11 +127,13 @@ void Voice::Skip(const VoiceSettings& settings) {
   }
 }
 
-void Voice::Send(AudioBlock& block, AudioFrame gain, const VoiceSettings& settings, BusInputs& buses) {
+float Voice::Send(AudioBlock& block, AudioFrame gain, const VoiceSettings& settings, BusInputs& buses) {
   const AudioFrame previousGain = std::exchange(_gain, gain).value_or(gain);
+  float peak = 0;
   for (int index = 0; index < AudioBlockFrames; ++index) {
     block[index].Left *= Glide(previousGain.Left, gain.Left, index);
     block[index].Right *= Glide(previousGain.Right, gain.Right, index);
+    peak = std::max({peak, std::abs(block[index].Left), std::abs(block[index].Right)});
   }
 
   for (int bus = 0; bus < AudioBusCount; ++bus) {
@@ -143,6 +148,7 @@ void Voice::Send(AudioBlock& block, AudioFrame gain, const VoiceSettings& settin
       input[index].Right += block[index].Right * level;
     }
   }
+  return peak;
 }
 
 }  // namespace Engine

@@ -55,8 +55,9 @@ class Voice {
 
   // Audio thread.
   std::optional<SoundCategory> Category() const { return _source.Category; }
-  /// Adds block number `block` to the buses. Without buses nobody is listening, and the voice only keeps time.
-  void Mix(int64_t block, float categoryVolume, BusInputs* buses);
+  /// Adds block number `block` to the buses, and returns the loudest sample that it sent. Without buses nobody is
+  /// listening, and the voice only keeps time.
+  float Mix(int64_t block, float categoryVolume, BusInputs* buses);
 
  private:
   static constexpr int64_t HistoryBlocks = 64;
@@ -64,7 +65,8 @@ class Voice {
   void Pull(const VoiceSettings& settings, AudioBlock& block);
   void Skip(const VoiceSettings& settings);
   void AdvanceFade(const VoiceControl& control);
-  void Send(AudioBlock& block, AudioFrame gain, const VoiceSettings& settings, BusInputs& buses);
+  /// Returns the loudest sample sent.
+  float Send(AudioBlock& block, AudioFrame gain, const VoiceSettings& settings, BusInputs& buses);
 
   VoiceSource _source;
   TimeStretcher _stretcher;

@@ -71,8 +71,10 @@ Task<> SoundManagerBase::FadeInAsync(Ref<MusicMixMaster> mix) {
   _playback = SoundPlayer::PlayWithTimeStretch(*_bgmPlayer);
   if (!fades) co_return;
 
+  // The song rises over the whole lead-in, softly until its last beats, so that a medley never opens on silence.
   while (!_playback.IsRemoved() && GetTimeFromSamples(_playback) < mix->StartTime) {
-    SetMainVolume(InverseLerp(mix->FadeInTime(), mix->StartTime, GetTimeFromSamples(_playback)));
+    const float rise = InverseLerp(mix->FadeStartTime(), mix->StartTime, GetTimeFromSamples(_playback));
+    SetMainVolume(rise * rise);
     co_await NextFrame(DestroyToken());
   }
   SetMainVolume(1);

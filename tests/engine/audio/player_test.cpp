@@ -105,6 +105,30 @@ TEST_F(AudioPlayerTest, VolumeCategoryAndPanScaleTheSoundButNotTheMeter) {
   EXPECT_NEAR(_player.Rms(), 0.354f, 0.01f);
 }
 
+TEST_F(AudioPlayerTest, AVoiceDucksEverythingElseWhileSheSpeaksUnlessSheIsMuted) {
+  Cue(Tone(300, 6), {.Category = SoundCategory::LiveMusic});
+  _player.SetPanAngle(-90);
+  _player.Start();
+  AudioPlayer speaker;
+  speaker.SetCue(New<CueSheet>(SheetFile(Tone(1000, 0.5f), {.Category = SoundCategory::LiveVoice})), 0);
+  speaker.SetPanAngle(90);
+  const float full = Level();
+
+  speaker.Start();
+  Listen(0.1);
+  const std::vector<AudioFrame> words = Listen(0.35);
+  EXPECT_NEAR(Peak(words), full / 4, 0.01f);
+  EXPECT_NEAR(Peak(words, &AudioFrame::Right), 0.5f, 0.01f) << "the voice itself keeps its level";
+  Listen(0.25);
+  EXPECT_LT(Peak(Listen(0.05)), full / 3) << "a pause between words";
+  Listen(1.5);
+  EXPECT_NEAR(Level(), full, 0.01f);
+
+  Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveVoice), 0);
+  speaker.Start();
+  EXPECT_NEAR(Peak(Listen(0.4)), full, 0.01f);
+}
+
 TEST_F(AudioPlayerTest, TheFaderCrossFadesAndFadesOut) {
   _player.AttachFader();
   _player.SetFadeInTime(400);
@@ -297,7 +321,8 @@ TEST_F(AudioPlayerTest, TooManySoundsNeitherClipNorStick) {
   Cue(Tone(440, 0.1));
   std::vector<Playback> playbacks;
   for (int count = 0; count < 200; ++count) playbacks.push_back(_player.Start());
-  EXPECT_LE(Peak(Listen(0.2)), 1.0001f);
+  // The ceiling leaves room for the peaks between samples, which must stay under -1 dB of full scale.
+  EXPECT_LE(Peak(Listen(0.2)), 0.8001f);
   EXPECT_TRUE(std::ranges::all_of(playbacks, &Playback::IsRemoved));
   EXPECT_FALSE(_player.Start().IsRemoved());
 }
