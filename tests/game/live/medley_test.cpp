@@ -157,11 +157,14 @@ TEST_P(Transitions, AreHeardAndEndOnTheBeatEvenAfterAPause) {
   const auto [mix, pauses] = GetParam();
   const auto transition = DJTransitionBuilder::Create(Section(1, 120), Section(2, mix.NextBpm));
   const auto playing = _decks->PlayAsync(Section(1, 120), transition);
+  // The first song rises over its lead-in, softly until its last beats, so that the medley never opens on silence.
   PlayUntil(2.9f);
-  EXPECT_LT(LevelOf(FirstPitch), 0.01f);
+  const float leadIn = LevelOf(FirstPitch);
   PlayUntil(5.5f);
   const float full = LevelOf(FirstPitch);
   ASSERT_GT(full, 0.5f);
+  EXPECT_GT(leadIn, 0.02f);
+  EXPECT_LT(leadIn, full / 2);
 
   if (pauses) {
     PlayUntil(EndTime - 0.2f);
