@@ -120,10 +120,12 @@ class IParameterCalculable {
 
   /// A character's three parameter levels. One that has none yet is given three at level 1.
   Array<Ref<Level>>& GetParameterLevels(int characterId);
-  Array<int> GetParameterRawLevels(int characterId);
+  /// Reads level 1 for a character that has none yet, without giving her any.
+  Array<int> GetParameterRawLevels(int characterId) const;
 
  protected:
   virtual Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() = 0;
+  virtual const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const = 0;
 };
 
 }  // namespace Shared::Objects

@@ -28,10 +28,10 @@ struct Deck : RefCounted {
   Array<int> GetExpandedCardIds(int maxNumber) const;
 
   /// The deck's power with the cards of `data`. Either bonus may be none.
-  DeckParameterDetail GetParameterDetail(IParameterCalculable& data, Ref<Game::EventSpecificBonusMaster> bonusMaster,
+  DeckParameterDetail GetParameterDetail(const IParameterCalculable& data, Ref<Game::EventSpecificBonusMaster> bonusMaster,
                                          Ref<Game::IParameterBonusMaster> otherBonusMaster,
                                          const Array<Ref<ClubItem>>& clubEffectItems) const;
-  DeckParameterDetail GetParameterDetailForEvent(IParameterCalculable& data, Ref<Game::EventMaster> event,
+  DeckParameterDetail GetParameterDetailForEvent(const IParameterCalculable& data, Ref<Game::EventMaster> event,
                                                  Ref<Game::IParameterBonusMaster> otherBonusMaster,
                                                  const Array<Ref<ClubItem>>& clubEffectItems) const;
 

@@ -38,8 +38,10 @@ Array<Ref<Level>>& IParameterCalculable::GetParameterLevels(int characterId) {
   return levels.Add(characterId, {Level::Create(1), Level::Create(1), Level::Create(1)});
 }
 
-Array<int> IParameterCalculable::GetParameterRawLevels(int characterId) {
-  return GetParameterLevels(characterId).Select([](const Ref<Level>& level) { return level->Value; });
+Array<int> IParameterCalculable::GetParameterRawLevels(int characterId) const {
+  const auto* levels = ParameterLevelsByCharacter().Find(characterId);
+  if (!levels) return {1, 1, 1};
+  return levels->Select([](const Ref<Level>& level) { return level->Value; });
 }
 
 Array<int> Deck::MainCardIds() const { return CardIds.Take(MainCardInDeckCount); }

@@ -27,6 +27,7 @@ struct UserDetailProfile : RefCounted, IParameterCalculable {
 
  protected:
   Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() override { return ParameterLevels; }
+  const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const override { return ParameterLevels; }
 };
 
 }  // namespace Shared::Objects

@@ -40,18 +40,29 @@ struct UserResponse : RefCounted, IParameterCalculable {
          ClubFormationId, Episodes, CharacterClothes, FavoriteStamps, ChartClearInfos, MusicFavoriteDecks,
          TutorialPhase, ParameterLevels, LiveSEs);
 
-  // Views of the inventory.
-  Map<int, Ref<Card>>& Cards() const { return Inventory->Cards; }
-  Map<int, int>& Stocks() const { return Inventory->Stocks; }
-  Map<int, Ref<ClubItem>>& ClubItems() const { return Inventory->ClubItems; }
-  Set<int>& Stamps() const { return Inventory->Stamps; }
-  Set<int>& Honors() const { return Inventory->Honors; }
-  Set<int>& Musics() const { return Inventory->Musics; }
-  Set<int>& Movies() const { return Inventory->Movies; }
-  Map<int, int>& DuplicateCards() const { return Inventory->DuplicateCards; }
-  Set<int>& Clothes() const { return Inventory->Clothes; }
-  Set<int>& OwnedLiveSEPacks() const { return Inventory->LiveSEPacks; }
-  Set<int>& BirthdayFlowers() const { return Inventory->BirthdayFlowers; }
+  // Views of the inventory. Through a const record they can only be read.
+  const Map<int, Ref<Card>>& Cards() const { return Inventory->Cards; }
+  const Map<int, int>& Stocks() const { return Inventory->Stocks; }
+  const Map<int, Ref<ClubItem>>& ClubItems() const { return Inventory->ClubItems; }
+  const Set<int>& Stamps() const { return Inventory->Stamps; }
+  const Set<int>& Honors() const { return Inventory->Honors; }
+  const Set<int>& Musics() const { return Inventory->Musics; }
+  const Set<int>& Movies() const { return Inventory->Movies; }
+  const Map<int, int>& DuplicateCards() const { return Inventory->DuplicateCards; }
+  const Set<int>& Clothes() const { return Inventory->Clothes; }
+  const Set<int>& OwnedLiveSEPacks() const { return Inventory->LiveSEPacks; }
+  const Set<int>& BirthdayFlowers() const { return Inventory->BirthdayFlowers; }
+  Map<int, Ref<Card>>& Cards() { return Inventory->Cards; }
+  Map<int, int>& Stocks() { return Inventory->Stocks; }
+  Map<int, Ref<ClubItem>>& ClubItems() { return Inventory->ClubItems; }
+  Set<int>& Stamps() { return Inventory->Stamps; }
+  Set<int>& Honors() { return Inventory->Honors; }
+  Set<int>& Musics() { return Inventory->Musics; }
+  Set<int>& Movies() { return Inventory->Movies; }
+  Map<int, int>& DuplicateCards() { return Inventory->DuplicateCards; }
+  Set<int>& Clothes() { return Inventory->Clothes; }
+  Set<int>& OwnedLiveSEPacks() { return Inventory->LiveSEPacks; }
+  Set<int>& BirthdayFlowers() { return Inventory->BirthdayFlowers; }
 
   Ref<Deck> MainDeck() const { return UserDecks[MainDeckId]; }
   Array<Ref<Card>> MainDeckMainCards() const;
@@ -69,6 +80,7 @@ struct UserResponse : RefCounted, IParameterCalculable {
 
  protected:
   Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() override { return ParameterLevels; }
+  const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const override { return ParameterLevels; }
 };
 
 }  // namespace Shared::Services

@@ -67,7 +67,7 @@ int Deck::GetMaxDeckSupportCardNum(int userLevel) { return UserExpMaster::Get(us
 
 int Deck::GetMaxDeckCardNum(int userLevel) { return MainCardInDeckCount + GetMaxDeckSupportCardNum(userLevel); }
 
-DeckParameterDetail Deck::GetParameterDetail(IParameterCalculable& data, Ref<EventSpecificBonusMaster> bonusMaster,
+DeckParameterDetail Deck::GetParameterDetail(const IParameterCalculable& data, Ref<EventSpecificBonusMaster> bonusMaster,
                                              Ref<IParameterBonusMaster> otherBonusMaster,
                                              const Array<Ref<ClubItem>>& clubEffectItems) const {
   Array<DeckParameterDetail::Member> members;
@@ -81,7 +81,7 @@ DeckParameterDetail Deck::GetParameterDetail(IParameterCalculable& data, Ref<Eve
   return {members, clubItems, bonusMaster, otherBonusMaster};
 }
 
-DeckParameterDetail Deck::GetParameterDetailForEvent(IParameterCalculable& data, Ref<EventMaster> event,
+DeckParameterDetail Deck::GetParameterDetailForEvent(const IParameterCalculable& data, Ref<EventMaster> event,
                                                      Ref<IParameterBonusMaster> otherBonusMaster,
                                                      const Array<Ref<ClubItem>>& clubEffectItems) const {
   const auto bonusMaster = EventSpecificBonusMaster::GetOrDefault(event ? event->Id : 0);
