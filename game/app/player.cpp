@@ -56,7 +56,7 @@ int BestSoloScore(int musicId) {
 
 }  // namespace
 
-Ref<UserResponse> Player::Data() { return record; }
+Ref<const UserResponse> Player::Data() { return record; }
 
 void Player::SetData(Ref<UserResponse> data) { record = std::move(data); }
 
@@ -100,6 +100,16 @@ void Player::UpdateCards(const Map<int, Ref<Card>>& cards) {
   }
 }
 
+void Player::UpdateCardGrowth(const Card& grown) {
+  const Ref<Card> card = record->Cards().GetValueOrDefault(grown.Id);
+  if (!card) return;
+  card->Level = grown.Level;
+  card->SkillLevel = grown.SkillLevel;
+  card->LimitBreakCount = grown.LimitBreakCount;
+  card->IllustType = grown.IllustType;
+  card->StackCount = grown.StackCount;
+}
+
 void Player::UpdateClubItems(const Map<int, Ref<ClubItem>>& items) { Overwrite(record->ClubItems(), items); }
 
 void Player::UpdateDuplicateCards(const Map<int, int>& counts) { Overwrite(record->DuplicateCards(), counts); }
@@ -135,6 +145,32 @@ void Player::UpdateUserLevel(Ref<Level> level) {
 void Player::UpdateUnitLevel(int unitId, Ref<Level> level) {
   if (level) record->UnitLevels.Set(unitId, level);
 }
+
+void Player::UpdateClearInfos(const Map<int, Ref<ClearInfo>>& records) {
+  for (const auto& [chartId, clearInfo] : records) {
+    if (clearInfo) record->ChartClearInfos.Set(chartId, clearInfo);
+  }
+}
+
+void Player::SetHighScoreRating(int rating) { record->Profile->HighScoreRating = rating; }
+
+void Player::UpdateDeck(Ref<Deck> deck) {
+  if (deck) record->UserDecks.Set(deck->DeckId, std::move(deck));
+}
+
+void Player::SetMainDeck(int deckId) { record->MainDeckId = deckId; }
+
+void Player::SetNickname(std::string nickname) { record->Profile->Nickname = std::move(nickname); }
+
+void Player::SetComment(std::string comment) { record->Profile->Comment = std::move(comment); }
+
+void Player::SetWornHonors(Array<int> honorIds) { record->Profile->Honors = std::move(honorIds); }
+
+void Player::SetProfileCard(Ref<Card> card) { record->Profile->ProfileCard = std::move(card); }
+
+void Player::SetTutorialPhase(TutorialPhase phase) { record->TutorialPhase = phase; }
+
+void Player::AddMusics(const Array<int>& musicIds) { record->Musics().AddRange(musicIds); }
 
 void Player::UpdateNotifications(const Map<NotificationType, int>& counts) { Overwrite(notifications, counts); }
 
@@ -218,6 +254,19 @@ bool Player::ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs) {
   });
   LiveSE::AddDefaultSEToEmptyLiveSEs(liveSEs);
   return removed > 0;
+}
+
+bool Player::ValidateAvailableLiveSEs() { return ValidateAvailableLiveSEs(record->LiveSEs); }
+
+void Player::SetLiveSEs(Map<LiveSECategory, int> liveSEs) { record->LiveSEs = std::move(liveSEs); }
+
+void Player::AddLiveSEPack(int packId) { record->OwnedLiveSEPacks().Add(packId); }
+
+bool Player::DropExpiredLiveSEPacks() {
+  for (const auto& pack : LiveSEPackMaster::GetList()) {
+    if (!pack->IsValidTerm()) record->OwnedLiveSEPacks().Remove(pack->Id);
+  }
+  return ValidateAvailableLiveSEs();
 }
 
 int Player::GetMaxDeckSupportCardNum() { return Deck::GetMaxDeckSupportCardNum(record->Profile->Level->Value); }

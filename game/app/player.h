@@ -13,12 +13,13 @@ class ChartModel;
 struct ParameterLevelMaster;
 struct StampMaster;
 
-/// The signed-in player's state as the server last reported it. Whoever makes a call hands what it changed to one of
-/// the updates here; those ignore an argument that is none. Main thread only.
+/// The signed-in player's state as the server last reported it. The record is read-only: whoever makes a call hands
+/// what it changed to one of the named updates here, which ignore an argument that is none. Main thread only.
 class Player {
  public:
   /// None before signing in.
-  static Ref<UserResponse> Data();
+  static Ref<const UserResponse> Data();
+  /// Replaces the record whole, as signing in does.
   static void SetData(Ref<UserResponse> data);
   /// Fetches the whole record. After a failure the previous one is still there.
   static Task<> InitializeAsync();
@@ -29,6 +30,9 @@ class Player {
   /// Stock id to the new amount.
   static void UpdateStocks(const Map<int, int>& stocks);
   static void UpdateCards(const Map<int, Ref<Card>>& cards);
+  /// Takes the growth of the server's copy of a card into the player's own, which stays the same object, so that the
+  /// screens and the profile that show it follow.
+  static void UpdateCardGrowth(const Card& grown);
   static void UpdateClubItems(const Map<int, Ref<ClubItem>>& items);
   static void UpdateDuplicateCards(const Map<int, int>& counts);
   static void UpdateDigRanks(const Map<int, int>& bonusLevels);
@@ -41,6 +45,24 @@ class Player {
   static void UpdateEpisodes(const Array<Ref<Episode>>& episodes);
   static void UpdateUserLevel(Ref<Level> level);
   static void UpdateUnitLevel(int unitId, Ref<Level> level);
+  /// Chart id to its new record; a chart without one keeps its own.
+  static void UpdateClearInfos(const Map<int, Ref<ClearInfo>>& records);
+  static void SetHighScoreRating(int rating);
+
+  /// Replaces the deck of the same id.
+  static void UpdateDeck(Ref<Deck> deck);
+  static void SetMainDeck(int deckId);
+
+  static void SetNickname(std::string nickname);
+  static void SetComment(std::string comment);
+  /// The honors on show, in their order.
+  static void SetWornHonors(Array<int> honorIds);
+  /// One of the player's own cards, or none for the main deck's first.
+  static void SetProfileCard(Ref<Card> card);
+  static void SetTutorialPhase(TutorialPhase phase);
+
+  /// Songs that have been given to the player.
+  static void AddMusics(const Array<int>& musicIds);
 
   static void UpdateNotifications(const Map<NotificationType, int>& counts);
   static int GetNotificationCount(NotificationType type);
@@ -71,6 +93,13 @@ class Player {
 
   /// Replaces the sounds of packs whose term is over with the defaults, and tells whether there were any.
   static bool ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs);
+  /// The same for the player's own choice.
+  static bool ValidateAvailableLiveSEs();
+  /// The sound chosen for each category.
+  static void SetLiveSEs(Map<LiveSECategory, int> liveSEs);
+  static void AddLiveSEPack(int packId);
+  /// Forgets the packs whose term is over, and then the sounds of them that were chosen. True when there were any.
+  static bool DropExpiredLiveSEPacks();
 
   static int GetMaxDeckSupportCardNum();
   static int GetMaxDeckCardNum();

@@ -21,7 +21,7 @@ Array<Ref<Card>> FavoriteCardSaveData::GetSavedCards() const {
 }
 
 Array<CandidateCard> FavoriteCardSaveData::GetCandidateCards(bool prefersNavigationCards) const {
-  const Ref<UserResponse> user = Player::Data();
+  const Ref<const UserResponse> user = Player::Data();
   Array<CandidateCard> candidates;
   const auto add = [&](const Array<int>& ids, bool isFromDeck) {
     for (const int id : ids) {

@@ -36,7 +36,7 @@ Task<bool> ProfileHelper::EditNicknameAsync(std::string nickname) {
   const auto edit = ApiClient::Create<IUserService>().EditNicknameAsync(nickname);
   if (!co_await IsAcceptedAsync(edit, GameText::PlayerNameLengthLimit, CommonValueType::NicknameMaxLength))
     co_return false;
-  Player::Data()->Profile->Nickname = nickname;
+  Player::SetNickname(nickname);
   co_return true;
 }
 
@@ -44,7 +44,7 @@ Task<bool> ProfileHelper::EditCommentAsync(std::string comment) {
   if (Player::Data()->Profile->Comment == comment) co_return true;
   const auto edit = ApiClient::Create<IUserService>().EditCommentAsync(comment);
   if (!co_await IsAcceptedAsync(edit, GameText::CommentLengthLimit, CommonValueType::CommentMaxLength)) co_return false;
-  Player::Data()->Profile->Comment = comment;
+  Player::SetComment(comment);
   co_return true;
 }
 
@@ -53,7 +53,7 @@ Task<bool> ProfileHelper::ChangeHonorAsync(Array<Ref<HonorMaster>> honors) {
                           .ChangeHonorAsync(honors.Select([](const auto& honor) { return honor->Id; }))
                           .Settled();
   co_await Popup().ExplainRefusalAsync(change);
-  Player::Data()->Profile->Honors = change.Result();
+  Player::SetWornHonors(change.Result());
   co_return true;
 }
 

@@ -50,7 +50,7 @@ Task<> ShowDeliveryAsync(std::string title, int effectId, Array<Ref<Reward>> rew
 }
 
 void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
-  for (const auto& present : presents) Player::Data()->Musics().Add(present->MusicId);
+  Player::AddMusics(presents.Select([](const auto& present) { return present->MusicId; }));
   const auto fromTheGame = presents.Where([](const auto& present) { return !present->SentUserProfile; });
   if (fromTheGame.Count() > SingleMusicPresentLimit) {
     const auto musicIds = fromTheGame.Select([](const auto& present) { return present->MusicId; });

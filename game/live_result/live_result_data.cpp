@@ -132,13 +132,11 @@ void LiveResultData::RememberPlayer() {
 
 void LiveResultData::ApplyToPlayer() const {
   Player::UpdateStamina(LiveResult);
-  if (LiveResult->HighScoreRating > 0) Player::Data()->Profile->HighScoreRating = LiveResult->HighScoreRating;
+  if (LiveResult->HighScoreRating > 0) Player::SetHighScoreRating(LiveResult->HighScoreRating);
   Player::UpdateInventory(LiveResult->Inventory);
   TutorialManager::UpdatePhase(TutorialPhase::FinishLive);
   // Records are replaced and never edited, because the scenes compare with the old ones.
-  for (const auto& [chartId, record] : LiveResult->ClearInfos) {
-    if (record) Player::Data()->ChartClearInfos.Set(chartId, record);
-  }
+  Player::UpdateClearInfos(LiveResult->ClearInfos);
 }
 
 }  // namespace Game

@@ -31,7 +31,7 @@ BackgroundDownload& Download() {
   return download;
 }
 
-TutorialPhase& CurrentPhase() { return Player::Data()->TutorialPhase; }
+TutorialPhase CurrentPhase() { return Player::Data()->TutorialPhase; }
 
 Task<> ReportAsync(TutorialActionType action, int property = 0) {
   return TutorialActionId::SendTutorialActionAsync(action, property);
@@ -77,7 +77,7 @@ bool TutorialManager::IsTutorial() {
 }
 
 void TutorialManager::UpdatePhase(TutorialPhase phase) {
-  CurrentPhase() = Update(CurrentPhase(), phase);
+  Player::SetTutorialPhase(Update(CurrentPhase(), phase));
   if (phase == TutorialPhase::None) EventTracker::SendEvent("T3_TUTORIAL_COMPLETE");
   if (phase == TutorialPhase::FinishNameInput) EventTracker::SendEvent("T2_REGISTER");
 }

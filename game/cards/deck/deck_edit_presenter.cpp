@@ -124,7 +124,7 @@ Task<> DeckEditPresenter::ResetAsync() {
 Task<> DeckEditPresenter::MakeMainAsync() {
   const int deckId = _context->CurrentDeckId;
   co_await ApiClient::Create<ICardService>().SetMainDeckIdAsync(deckId);
-  Player::Data()->MainDeckId = deckId;
+  Player::SetMainDeck(deckId);
   if (IsDestroyed()) co_return;
   _deckSelector->UpdateCells();
   Redraw();

@@ -19,7 +19,7 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
   const auto save = co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck).Settled();
   if (co_await Popup().ExplainRefusalAsync(save)) co_return;
   save.Result();
-  Player::Data()->UserDecks.Set(deckId, deck);
+  Player::UpdateDeck(deck);
 }
 
 }  // namespace Game

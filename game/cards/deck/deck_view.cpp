@@ -37,7 +37,7 @@ bool IsBonusOf(const Ref<IParameterBonusMaster>& bonus) {
 
 }  // namespace
 
-void DeckView::Initialize(bool isEditMode, Ref<IParameterCalculable> source, bool showEventParameterBonus,
+void DeckView::Initialize(bool isEditMode, Ref<const IParameterCalculable> source, bool showEventParameterBonus,
                           Ref<IParameterBonusMaster> otherBonus) {
   _isEditMode = isEditMode;
   _source = std::move(source);

@@ -27,7 +27,7 @@ class DeckView : public Component {
  public:
   /// Once, before the first deck. In edit mode the deck is the player's own: it has as many slots as their rank allows,
   /// and their club items count. `otherBonus` is a raid boss, a medley's set list or none.
-  void Initialize(bool isEditMode, Ref<IParameterCalculable> source, bool showEventParameterBonus,
+  void Initialize(bool isEditMode, Ref<const IParameterCalculable> source, bool showEventParameterBonus,
                   Ref<IParameterBonusMaster> otherBonus = nullptr);
   void InitializeGauge(float maximum, const Array<DeckPowerGauge::ScaleMark>& marks);
   void ShowDeck(Ref<Deck> deck);
@@ -60,7 +60,7 @@ class DeckView : public Component {
   Array<Ref<Text>> _otherBonusLabels;
 
   bool _isEditMode = false;
-  Ref<IParameterCalculable> _source;
+  Ref<const IParameterCalculable> _source;
   bool _showEventParameterBonus = false;
   Ref<EventMaster> _event;
   Ref<EventSpecificBonusMaster> _eventBonus;

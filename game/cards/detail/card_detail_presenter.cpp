@@ -87,13 +87,13 @@ void CardDetailPresenter::ShowProfileCardButton() {
 Task<> CardDetailPresenter::ChangeIllustAsync() {
   const auto changed =
       co_await ApiClient::Create<ICardService>().ChangeIllustTypeAsync(_card->Id, _card->GetNextIllustType());
-  _card->IllustType = changed->IllustType;
+  Player::UpdateCardGrowth(*changed);
   _illustView->SetData(_card);
 }
 
 Task<> CardDetailPresenter::SetProfileCardAsync(Ref<Card> card) {
   co_await ApiClient::Create<ICardService>().SetMainCardAsync(card ? card->Id : 0);
-  Player::Data()->Profile->ProfileCard = card;
+  Player::SetProfileCard(card);
   ShowProfileCardButton();
 }
 

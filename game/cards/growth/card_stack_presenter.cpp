@@ -57,7 +57,7 @@ Task<> CardStackPresenter::StackAsync() {
 
   const auto answer = co_await ApiClient::Create<ICardService>().StackAsync(_card->Id, usedStocks);
   const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
-  _card->StackCount = answer->Card->StackCount;
+  Player::UpdateCardGrowth(*answer->Card);
   Player::UpdateStocks(answer->Stocks);
   Player::UpdateDuplicateCards(answer->DuplicateCards);
   co_await AnimateAsync();

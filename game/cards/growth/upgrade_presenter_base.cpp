@@ -64,10 +64,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
 
   const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
   const auto before = Clone(_card);
-  _card->Level = answer->Card->Level;
-  _card->SkillLevel = answer->Card->SkillLevel;
-  _card->LimitBreakCount = answer->Card->LimitBreakCount;
-  _card->IllustType = answer->Card->IllustType;
+  Player::UpdateCardGrowth(*answer->Card);
   Player::UpdateStocks(answer->Stocks);
   co_await _animation->AnimateAsync(before, answer->Card, rankBefore);
 

@@ -9,8 +9,8 @@
 namespace Game {
 
 LiveAcbContainer::LiveAcbContainer(const std::optional<std::string>& extraPath) {
-  auto& chosen = Player::Data()->LiveSEs;
-  Player::ValidateAvailableLiveSEs(chosen);
+  Player::ValidateAvailableLiveSEs();
+  const auto& chosen = Player::Data()->LiveSEs;
   _acbs.Add(extraPath ? Load(*extraPath) : nullptr);
   for (int category = ToInt(LiveSECategory::Tap1); category <= ToInt(LiveSECategory::LongLoop); ++category) {
     _acbs.Add(Load(LiveSEMaster::GetAcbPath(chosen.GetValueOrDefault(static_cast<LiveSECategory>(category)))));

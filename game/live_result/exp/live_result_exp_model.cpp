@@ -51,7 +51,7 @@ void LiveResultExpModel::AddCard(const Ref<Card>& card, bool isBorrowed) {
 
   const Ref<CharacterMaster> character = card->Master()->Character();
   const int rankBefore = Player::GetCharacterRank(character->CharacterId());
-  Player::Data()->Cards().Set(card->Id, card);
+  Player::UpdateCards({{card->Id, card}});
   CharacterRankUpRewards.AddRange(CharacterRankRewardMaster::GetRankUpRewards(character->IdHistories, rankBefore));
 }
 

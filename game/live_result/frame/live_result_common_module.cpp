@@ -125,6 +125,7 @@ Task<> LiveResultCommonModule::ShowMedleyAchievePopupAsync(const LiveResultData&
 
 Task<> LiveResultCommonModule::ShowDJSimulatorAchievePopupAsync(const LiveResultData& data) {
   Map<int, int> amountsByStock;
+  Map<int, Ref<ClearInfo>> records;
   for (const auto& [chartId, record] : data.LiveResult->ClearInfos) {
     const auto chart = ChartMaster::GetOrDefault(chartId);
     if (!chart || !record) continue;
@@ -134,8 +135,9 @@ Task<> LiveResultCommonModule::ShowDJSimulatorAchievePopupAsync(const LiveResult
     }
     record->ComboRank = stored ? stored->ComboRank : std::nullopt;
     record->ScoreRank = stored ? stored->ScoreRank : std::nullopt;
-    Player::Data()->ChartClearInfos.Set(chartId, record);
+    records.Set(chartId, record);
   }
+  Player::UpdateClearInfos(records);
   return ShowAchieveLinesAsync(amountsByStock.Entries().Select(
       [](const auto& entry) { return Format("{0}x{1}", StockMaster::Get(entry.Key)->Name, entry.Value); }));
 }

@@ -20,15 +20,6 @@ namespace {
 /// The other players wait there, so the scene cannot be left.
 bool IsChoosingMultiDifficulty() { return Routes::MultiDifficultySelect.IsCurrent(); }
 
-/// Forgets the packs whose term is over. True when the player was using a sound of one.
-bool DropExpiredPacks() {
-  auto& owned = Player::Data()->OwnedLiveSEPacks();
-  for (const auto& pack : LiveSEPackMaster::GetList()) {
-    if (!pack->IsValidTerm()) owned.Remove(pack->Id);
-  }
-  return Player::ValidateAvailableLiveSEs(Player::Data()->LiveSEs);
-}
-
 }  // namespace
 
 /// One preset: its name, its sounds and its three buttons.
@@ -84,7 +75,7 @@ Task<> LiveSEPresetListPopup::ShowAsync() {
   if (presets.Any() && !presets.Any([](const Ref<LiveSE>& preset) { return preset->IsActive; })) {
     presets.OrderBy([](const Ref<LiveSE>& preset) { return preset->PresetId; }).First()->IsActive = true;
   }
-  const bool hasLostSounds = DropExpiredPacks();
+  const bool hasLostSounds = Player::DropExpiredLiveSEPacks();
 
   _listView->OnClickReset.Subscribe(this, [this](const Ref<LiveSE>& preset) { return ResetAsync(preset); });
   _listView->OnEditPresetName.Subscribe(this,
@@ -124,7 +115,7 @@ Task<bool> LiveSEPresetListPopup::StoreAsync(Ref<LiveSE> preset, Ref<LiveSE> edi
 
 Task<> LiveSEPresetListPopup::ApplyAsync(Ref<LiveSE> preset) {
   if (!co_await TryLiveSERequestAsync(ApiClient::Create<ILiveSEService>().SetAsync(preset->PresetId))) co_return;
-  Player::Data()->LiveSEs = LiveSEModel::ToIds(LiveSEModel::SlotsOf(*preset));
+  Player::SetLiveSEs(LiveSEModel::ToIds(LiveSEModel::SlotsOf(*preset)));
   for (const auto& listed : _listView->DataList()) listed->IsActive = listed == preset;
   _listView->UpdateViews();
 }

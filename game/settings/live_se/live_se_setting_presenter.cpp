@@ -173,7 +173,7 @@ Task<> LiveSESettingPresenter::SaveAsync() {
                        (preset->IsActive || co_await TryLiveSERequestAsync(service.SetAsync(preset->PresetId)));
   if (!isSaved) co_return _favoriteView->ResetName();
 
-  Player::Data()->LiveSEs = preset->LiveSEIds;
+  Player::SetLiveSEs(preset->LiveSEIds);
   _model->CurrentPreset = preset;
   BackButtonModule::CheckAndBack();
 }
@@ -184,7 +184,7 @@ Task<> LiveSESettingPresenter::PurchaseLiveSEPackAsync(Ref<LiveSEPackModel> pack
   if (!co_await TryLiveSERequestAsync(purchase)) co_return;
 
   Player::UpdateInventory(purchase.Result());
-  Player::Data()->OwnedLiveSEPacks().Add(pack->Id());
+  Player::AddLiveSEPack(pack->Id());
   pack->IsOwned = true;
   co_await Popup(GameText::PurchaseComplete)
       .ShowOkPopupAsync(Format(GameText::LiveSEPackPurchased.ToString(), pack->Master->Name));

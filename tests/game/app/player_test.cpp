@@ -30,12 +30,13 @@ class PlayerTest : public RuleTablesTest {
   void SetUp() override {
     RuleTablesTest::SetUp();
     SetUpSaveData();
-    Player::SetData(Parse<UserResponse>(R"({
+    _record = Parse<UserResponse>(R"({
         "Profile": {"Id": 5, "Level": {"Value": 3}, "ProfileCard": {"Id": 1}},
         "Inventory": {"Stocks": {"1": 50, "2": 10, "3": 20, "4": 40}, "Stamps": [1]},
         "MainDeckId": 1, "UserDecks": {"1": {"CardIds": [1]}},
-        "MusicFavoriteDecks": {"0": {"MusicIds": [7, 8]}, "1": {"MusicIds": [7]}, "2": {}, "3": {}}})"));
-    Player::Data()->Cards() = {{1, MakeCard(1)}, {2, MakeCard(2)}};
+        "MusicFavoriteDecks": {"0": {"MusicIds": [7, 8]}, "1": {"MusicIds": [7]}, "2": {}, "3": {}}})");
+    _record->Cards() = {{1, MakeCard(1)}, {2, MakeCard(2)}};
+    Player::SetData(_record);
   }
   void TearDown() override {
     Player::SetData(nullptr);
@@ -47,6 +48,8 @@ class PlayerTest : public RuleTablesTest {
   }
 
   TestDevice _device;
+  /// The record as the server sent it, which only a test may change behind the player's back.
+  Ref<UserResponse> _record;
 };
 
 TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
@@ -55,15 +58,15 @@ TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
       [](int slot) { return Format(R"({{"Id": {0}, "LiveSEPackMasterPrimaryKey": 1, "Category": {0}}})", slot); });
   LiveSEMaster::Table().LoadJson(R"([{"Id": 21, "LiveSEPackMasterPrimaryKey": 2, "Category": 1},)" +
                                  Join(",", defaults) + "]");
-  const auto before = Player::Data();
+  const Ref<const UserResponse> before = Player::Data();
   CannedServer server;
   EXPECT_THROW(Await(Player::InitializeAsync()), RpcException);
   EXPECT_EQ(Player::Data(), before);
 
-  before->LiveSEs = {{LiveSECategory::Tap1, 21}};
-  server.Answer("IUserService/GetFullUserInfoAsync", before);
+  _record->LiveSEs = {{LiveSECategory::Tap1, 21}};
+  server.Answer("IUserService/GetFullUserInfoAsync", _record);
   Await(Player::InitializeAsync());
-  auto& sounds = Player::Data()->LiveSEs;
+  auto sounds = Player::Data()->LiveSEs;
   EXPECT_EQ(Player::GetProfileDisplayCard(), Player::Data()->Cards()[1]);
   EXPECT_EQ(sounds.Values(), (Array{21, 2, 3, 4, 5, 6, 7}));
 
@@ -118,9 +121,9 @@ TEST_F(PlayerTest, AFavouriteMovesToTheEndOfItsLists) {
 
 TEST_F(PlayerTest, CharacterRankCountsOnlyCardsWithEnoughAffection) {
   Player::UpdateDigRanks({{11, 2}});
-  Player::Data()->Cards()[1]->Affection = 99;
+  _record->Cards()[1]->Affection = 99;
   EXPECT_EQ(Player::GetLimitParameterLevel(11)->Level, 1);
-  Player::Data()->Cards()[1]->Affection = 100;
+  _record->Cards()[1]->Affection = 100;
   EXPECT_EQ(Player::GetCharacterRank(11), 10 + 4 + 4 + 2);
   EXPECT_EQ(Player::GetLimitParameterLevel(11)->Level, 2);
 }

@@ -26,10 +26,9 @@ class CardCollectionTest : public MasterTest {
         [4, 13, 2, 3, [100, 300, 100]], [5, 12, 1, 3, [400, 100, 100]], [6, 11, 1, 4, [300, 200, 200]],
         [7, 11, 2, 3, [100, 100, 600]])");
     Fill<UserExpMaster>("Level DeckSupportCardNum", "[1, 1]");
-    Player::SetData(
-        JsonSerializer::Deserialize<Ref<UserResponse>>(R"({"Profile": {"Level": {"Value": 1}}, "Inventory": {}})"));
+    Player::SetData(_record);
     for (const int id : Range(1, 7)) {
-      const auto card = Player::Data()->Cards().Add(id, Card::CreateMinimumCard(id, CardIllustType::Normal));
+      const auto card = _record->Cards().Add(id, Card::CreateMinimumCard(id, CardIllustType::Normal));
       card->Level->Value = 10;
       card->AcquisitionDate = DateTime(2030, 1, id);
     }
@@ -57,6 +56,8 @@ class CardCollectionTest : public MasterTest {
   }
 
   TestDevice _device;
+  Ref<UserResponse> _record =
+      JsonSerializer::Deserialize<Ref<UserResponse>>(R"({"Profile": {"Level": {"Value": 1}}, "Inventory": {}})");
 };
 
 TEST_F(CardCollectionTest, TheListStartsNewestFirstAndKeepsTheVeryFirstChoice) {
@@ -106,7 +107,7 @@ TEST_F(CardCollectionTest, ARecommendedDeckFollowsTheWishesBehindItsRarestCard) 
   EXPECT_EQ(recommend({.Priority = EventBonus}), (Array{1, 7, 4, 3, 2}));
   EXPECT_EQ(recommend({.Priority = Unit, .UnitId = 2}), (Array{2, 1, 7, 4, 5}));
 
-  Player::Data()->Cards().RemoveAll([](const auto& entry) { return entry.Key < 6; });
+  _record->Cards().RemoveAll([](const auto& entry) { return entry.Key < 6; });
   EXPECT_EQ(recommend({}), (Array{7}));
 }
 

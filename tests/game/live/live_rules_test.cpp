@@ -33,9 +33,10 @@ class LiveScoring : public RuleTablesTest {
     MusicMaster::Table().LoadJson(R"([{"Id": 2}])");
     ChartMaster::Table().LoadJson(R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5}])");
     ChartNoteCountMaster::Table().LoadJson(R"([{"ChartId": 21, "NormalCount": 100, "SimpleCount": 100}])");
-    Player::SetData(New<UserResponse>());
-    Player::Data()->TutorialPhase = TutorialPhase::FinishBeginning;
-    Player::Data()->Inventory = New<Inventory>();
+    const auto record = New<UserResponse>();
+    record->TutorialPhase = TutorialPhase::FinishBeginning;
+    record->Inventory = New<Inventory>();
+    Player::SetData(record);
     _info->Charts = {New<ChartModel>(ChartMaster::Get(21), nullptr)};
     _info->ADVLiveInfo = New<ADVLiveInfo>();
     _info->ADVLiveInfo->Master = New<ADVLiveMaster>();

@@ -60,7 +60,7 @@ TEST_F(TownMap, ABirthdayOpensTheCafeAndForcesItUntilRead) {
   EXPECT_TRUE(MapModel().HasForceDisplayMap());
   EXPECT_EQ(MapModel().CurrentMapId, 61);
 
-  Player::Data()->Episodes.Add(Episode::Create(EpisodeCategory::Map, 2, EpisodeStatus::ReadCompleted));
+  Player::UpdateEpisodes({Episode::Create(EpisodeCategory::Map, 2, EpisodeStatus::ReadCompleted)});
   EXPECT_FALSE(MapModel().HasForceDisplayMap());
   EXPECT_EQ(MapModel().CurrentMapId, 1);
 }
