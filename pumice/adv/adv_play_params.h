@@ -1,9 +1,17 @@
 #pragma once
 
-#include "engine/core/map.h"
-#include "engine/math/vector.h"
+#include <functional>
+#include <string>
+
+#include "engine/reactive/subject.h"
 #include "engine/serialization/record.h"
+#include "pumice/adv/adv_config.h"
+#include "pumice/adv/adv_singleton_data.h"
 #include "pumice/prelude.h"
+
+namespace Pumice::Sound {
+class BGMPlayer;
+}
 
 namespace Pumice::ADV {
 
@@ -21,33 +29,34 @@ struct ADVUserConfig : RefCounted {
   RECORD(ADVUserConfig, VoiceVolume, BgmVolume, SeVolume, VoiceMute, BgmMute, SeMute, Auto, TextSpeed);
 };
 
-/// The story engine's own settings. Text speeds are seconds to a character.
-struct ADVConfig {
-  float MinTextSpeed = 0;
-  float MaxTextSpeed = 1;
-  float DefaultTextSpeed = 0.2f;
-};
-
-/// The pace at which stories, and the lines of characters on menus, are played.
-class ADVPlayParams {
+/// What the whole story engine reads during a play: the pace, skip mode, the settings and the volumes. A story plays
+/// on a temporary copy (`CreateTemp`), so that what it changes ends with it; a host sets its wishes on the persistent
+/// record before it starts one.
+class ADVPlayParams : public ADVSingletonDataBase<ADVPlayParams> {
  public:
-  static ADVPlayParams& Instance();
+  void CopyFrom(const ADVPlayParams& other) override;
 
   /// Seconds to a typed character.
   float TextSpeed() const;
-  /// The factor on every duration.
-  float ViewSpeed() const { return IsSkip ? 0 : MasterViewSpeed; }
+  /// The factor on every duration of a wait or an effect: 0 in skip mode.
+  float ViewSpeed() const { return IsSkipMode ? 0 : MasterViewSpeed; }
 
-  ADVConfig Config;
-  Ref<ADVUserConfig> UserConfig;
-  bool IsSkip = false;
+  /// Fills in the texts' 【key】 tokens for this play; may be empty.
+  std::function<std::string(const std::string& key)> ConvertLimitedRule;
   float MasterViewSpeed = 1;
-};
-
-/// The setting tables of the stories.
-struct ADVTable {
-  /// Where a face lies on its picture, in pixels.
-  static inline Map<std::string, Vector2> CharacterFacePosition;
+  bool IsSkipMode = false;
+  /// Offers every branch of a condition as a choice.
+  bool IsSelectCondMode = false;
+  ADVConfig Config;
+  bool HasConfig = false;
+  Ref<ADVUserConfig> UserConfig;
+  /// The player that story music must use; empty to let the story make its own.
+  Ref<Sound::BGMPlayer> BgmPlayer;
+  bool PlayWithoutVoice = false;
+  /// From 0 to 1.
+  ReactiveProperty<float> VoiceVolume;
+  ReactiveProperty<float> SeVolume;
+  ReactiveProperty<float> BgmVolume;
 };
 
 }  // namespace Pumice::ADV

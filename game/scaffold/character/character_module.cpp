@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/hold_button.h"
+#include "pumice/adv/adv_table.h"
 #include "pumice/live2d/live2d_character_controller.h"
 
 namespace Game {

@@ -1,0 +1,24 @@
+#include "pumice/adv/adv_command_player.h"
+
+#include "engine/core/errors.h"
+
+namespace Pumice::ADV {
+
+Task<> ADVCommandPlayer::DoCommandAsync() {
+  for (const auto& command : _commands) {
+    auto run = command->DoCommandAsync();
+    if (!run.IsCompleted()) co_await run;
+    run.Result();
+  }
+}
+
+void ADVCommandPlayer::DoCancelCommand() const {
+  for (const auto& command : _commands) {
+    auto* sub = dynamic_cast<IADVSubCommand*>(command.Get());
+    if (!sub)
+      throw InvalidOperationError("サブコマンドではないコマンドは中断できません: " + std::string(command->ClassName()));
+    sub->DoCancelCommand();
+  }
+}
+
+}  // namespace Pumice::ADV
