@@ -17,8 +17,10 @@ struct RequestContext : RefCounted {
   Bytes Body;
   /// Applied to the body each time it is sent.
   std::function<Bytes(const Bytes&)> RequestMutator;
-  /// Applied to the answer's body after it has passed every filter.
+  /// Applied to the answer's body as it arrives, before any filter sees it.
   std::function<Bytes(const Bytes&)> ResponseMutator;
+  /// Reads the answer's body, mutated, as it arrives. What it throws fails the attempt as `RpcStatus::DataLoss`.
+  AnswerDecoder Decode;
 };
 
 /// A complete answer on its way back.
@@ -38,6 +40,8 @@ class UnaryInvoker final : public RpcInvoker {
   UnaryInvoker(std::string service, Ref<RpcChannel> channel, Array<Ref<ClientFilter>> filters, CallOptions options);
 
   Task<Bytes> InvokeAsync(const char* operation, OperationMark mark, Bytes request) override;
+  Task<Bytes> InvokeAndDecodeAsync(const char* operation, OperationMark mark, Bytes request,
+                                   AnswerDecoder decode) override;
 
   /// A copy whose options `change` has edited.
   Ref<RpcInvoker> With(const std::function<void(CallOptions&)>& change) const;
@@ -45,6 +49,7 @@ class UnaryInvoker final : public RpcInvoker {
  private:
   Task<Bytes> CallAsync(Ref<RequestContext> context);
   Task<ResponseContext> PassOnAsync(Ref<RequestContext> context, int filterIndex);
+  Task<ResponseContext> ReceiveAsync(Ref<RequestContext> context);
 
   std::string _service;
   Ref<RpcChannel> _channel;

@@ -17,6 +17,8 @@ struct RpcStatus {
   static constexpr int Unimplemented = 12;
   static constexpr int Internal = 13;
   static constexpr int Unavailable = 14;
+  /// The answer came but could not be read: damaged on the way, or not what the operation returns.
+  static constexpr int DataLoss = 15;
 };
 
 /// A call that the server refused or that did not get through. A server's handler throws one to refuse.

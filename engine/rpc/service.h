@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "engine/async/task.h"
 #include "engine/serialization/message_pack.h"
 
@@ -31,10 +35,17 @@ enum class OperationMark {
   SkipRevision,
 };
 
+/// Reads an answer's body into the operation's result, throwing when it cannot.
+using AnswerDecoder = std::function<void(const Bytes& body)>;
+
 /// Carries serialized calls to one service or hub.
 class RpcInvoker : public RefCounted {
  public:
   virtual Task<Bytes> InvokeAsync(const char* operation, OperationMark mark, Bytes request) = 0;
+  /// The same, and the call succeeds only once `decode` has read its answer. An invoker with filters reads it inside
+  /// them, so that they see an answer that cannot be read as a failed call, of status `RpcStatus::DataLoss`.
+  virtual Task<Bytes> InvokeAndDecodeAsync(const char* operation, OperationMark mark, Bytes request,
+                                           AnswerDecoder decode);
 };
 
 /// The body of a request without arguments and of an answer without a result.
@@ -74,10 +85,12 @@ struct OperationTarget {
   OperationMark Mark;
 };
 
+inline Task<> IgnoreAnswerAsync(Task<Bytes> answer) { co_await answer; }
+
 template <class Result>
-Task<Result> DecodeAnswerAsync(Task<Bytes> answer) {
-  const Bytes body = co_await answer;
-  if constexpr (!std::is_void_v<Result>) co_return MessagePack::Deserialize<Result>(body);
+Task<Result> TakeDecodedAsync(Task<Bytes> answer, std::shared_ptr<std::optional<Result>> decoded) {
+  co_await answer;
+  co_return std::move(**decoded);
 }
 
 }  // namespace Detail
@@ -91,8 +104,15 @@ struct Operation<R(Arguments...)> {
   using Result = R;
 
   Task<R> operator()(Arguments... arguments) const {
-    return Detail::DecodeAnswerAsync<R>(
-        Target.Invoker->InvokeAsync(Target.Name, Target.Mark, PackArguments(arguments...)));
+    if constexpr (std::is_void_v<R>) {
+      return Detail::IgnoreAnswerAsync(
+          Target.Invoker->InvokeAsync(Target.Name, Target.Mark, PackArguments(arguments...)));
+    } else {
+      auto decoded = std::make_shared<std::optional<R>>();
+      const auto decode = [decoded](const Bytes& body) { decoded->emplace(MessagePack::Deserialize<R>(body)); };
+      return Detail::TakeDecodedAsync<R>(
+          Target.Invoker->InvokeAndDecodeAsync(Target.Name, Target.Mark, PackArguments(arguments...), decode), decoded);
+    }
   }
 
   /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.

@@ -11,9 +11,12 @@ std::string StatusCodeMessageHelper::GetMessage(int statusCode) {
   if (statusCode == RpcStatus::Unavailable || statusCode == RpcStatus::DeadlineExceeded) {
     return DefinedGameTextType::ServerConnectionFailed;
   }
-  const auto apiStatus = static_cast<ApiStatusCode>(statusCode);
-  if (statusCode == RpcStatus::Internal || !IsDefined(apiStatus)) return DefinedGameTextType::ServerErrorOccurred;
-  return DisplayName(apiStatus);
+  // A status without words of its own is shown as what it is to the player, not by its identifier.
+  const auto* member = DescribeEnum(ApiStatusCode()).Find(statusCode);
+  if (statusCode == RpcStatus::Internal || !member || !member->DisplayName) {
+    return DefinedGameTextType::ServerErrorOccurred;
+  }
+  return member->DisplayName;
 }
 
 }  // namespace Game

@@ -91,6 +91,8 @@ class LiveMainPresenter : public Component {
   Ref<LiveFinishRequest> CreateFinishRequest() const;
   Task<> ReturnToStoryAsync();
   Task<> ShowResultsAsync(Ref<LiveFinishRequest> request);
+  /// After a finish that failed for good.
+  Task<> LeaveUnfinishedAsync(Task<> finish);
 
   Ref<SoundManager> _soundManager;
   Ref<NoteManager> _noteManager;

@@ -1,3 +1,4 @@
+#include "engine/core/failures.h"
 #include "game/app/settings/option.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/challenges/grade/grade_data.h"
@@ -91,9 +92,23 @@ Task<> LiveMainPresenter::ReturnToStoryAsync() {
   throw OperationCanceled();
 }
 
+// Whatever the server has kept of the live, home shows at the next login; here the player is only led away.
+Task<> LiveMainPresenter::LeaveUnfinishedAsync(Task<> finish) {
+  if (finish.IsCanceled()) throw OperationCanceled();
+  if (!co_await Popup().ExplainRefusalAsync(finish)) {
+    // Not a refusal but a fault of ours, which the log must show; the player still needs a way out.
+    Failures::Report(finish.Failure());
+    co_await Popup().ShowOkPopupAsync(GameText::ServerErrorOccurred);
+  }
+  co_await BackToOrHomeAsync(_startInfo->BackSceneType);
+}
+
 Task<> LiveMainPresenter::ShowResultsAsync(Ref<LiveFinishRequest> request) {
   if (_startInfo->IsGrade()) GradeData::Current()->Life = _model->HP();
-  const auto data = co_await LiveResultData::CreateAsync(_startInfo, _model, _scoreView->MultiData, request);
+  const auto finish =
+      co_await LiveResultData::CreateAsync(_startInfo, _model, _scoreView->MultiData, request).Settled();
+  if (!finish.IsSucceeded()) co_return co_await LeaveUnfinishedAsync(finish);
+  const auto data = finish.Result();
   _hasHandedOverToResults = true;
   co_await LiveResultPresenterBase::LoadAsync<LiveResultScoreGaugePresenter>(data);
 }

@@ -45,6 +45,9 @@ Task<> TellWhyToWaitAsync(RpcException error) {
 
 Task<> TellDetailAsync(RpcException error) { return TellAsync(error.Detail(), "OK"); }
 
+/// The call failed on the way or its answer could not be read: the flow that made it ends, and its screen stays.
+Task<> TellOwnTextAsync(RpcException error) { return TellAsync(OwnText(error), "OK"); }
+
 Task<> UpdateAsync(RpcException error) {
   co_await TellAsync(OwnText(error), GameText::Update);
   Device::OpenUrl(error.Detail());
@@ -62,6 +65,9 @@ const Map<int, Explanation>& Explanations() {
   using enum ApiStatusCode;
   static const auto& explanations =
       *new Map<int, Explanation>{{RpcStatus::Internal, &TellOwnTextAndReturnAsync},
+                                 {RpcStatus::Cancelled, &TellOwnTextAsync},
+                                 {RpcStatus::Unknown, &TellOwnTextAsync},
+                                 {RpcStatus::DataLoss, &TellOwnTextAsync},
                                  {ToInt(BadRequest), &TellOwnTextAndReturnAsync},
                                  {ToInt(DataError), &TellOwnTextAndReturnAsync},
                                  {ToInt(UserSessionNotValid), &TellOwnTextAndReturnAsync},
@@ -87,9 +93,18 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
 
 }  // namespace
 
+namespace {
+
+/// Whether the call may not have reached the server, or its answer not the client, so that trying again may help.
+bool IsUnreachable(const RpcException& error) {
+  return error.Is(RpcStatus::Unavailable) || error.Is(RpcStatus::DeadlineExceeded);
+}
+
+}  // namespace
+
 bool ErrorHandlingFilter::HasExplained(const RpcException& error) {
   // One that did not get through has been offered again, and reaches its caller only on the way to the title.
-  return error.Is(RpcStatus::Unavailable) || Explanations().ContainsKey(error.StatusCode());
+  return IsUnreachable(error) || Explanations().ContainsKey(error.StatusCode());
 }
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
@@ -98,7 +113,7 @@ Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context
     const auto* error = attempt.FailureAs<RpcException>();
     if (!error) co_return attempt.Result();
 
-    const bool isUnreachable = error->Is(RpcStatus::Unavailable);
+    const bool isUnreachable = IsUnreachable(*error);
     if (isUnreachable && error->Detail() == "Connection reset by peer" && ++resets <= SilentResetRetries) continue;
 
     if (!isUnreachable) {
