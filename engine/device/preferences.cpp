@@ -15,14 +15,26 @@ constexpr char Signature[] = "VPF1";
 
 using Values = std::map<std::string, std::string>;
 
+/// Beside the store, the same contents, written after it: whichever of the two a failing disk spoils, the other
+/// holds the last good state.
+constexpr char CopySuffix[] = ".last";
+/// A store that could not be read is kept under this name, since it may hold the only copy of a login.
+constexpr char DamagedSuffix[] = ".damaged";
+
 struct Store {
   std::string Path;
   Values Entries;
+  bool IsLost = false;
 };
 Store loaded;
 
-Values Read(const std::string& path) {
-  if (!FileExists(path)) return {};
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+/// Nothing when the file is missing, damaged, or not a file at all.
+std::optional<Values> TryRead(const std::string& path) {
   try {
     const auto bytes = ReadFile(path);
     BinaryReader file(bytes, Signature);
@@ -32,19 +44,49 @@ Values Read(const std::string& path) {
       values[key] = file.ReadText();
     }
     return values;
-  } catch (const FormatError&) {
-    // It may hold the only copy of a login, so it is kept for support instead of being overwritten.
-    std::error_code ignored;
-    std::filesystem::rename(path, path + ".damaged", ignored);
-    return {};
+  } catch (const Error&) {
+    return std::nullopt;
   }
 }
 
-const Values& Current() {
-  const std::string path = Folders::Root() + "/preferences";
-  if (loaded.Path != path) loaded = {path, Read(path)};
-  return loaded.Entries;
+void SetAside(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(path + DamagedSuffix, ignored);
+  std::filesystem::rename(path, path + DamagedSuffix, ignored);
+  if (Exists(path)) std::filesystem::remove_all(path, ignored);
 }
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& contents) {
+  AtomicFile file(path);
+  file.Write(contents);
+  file.Sync();
+  file.Commit();
+}
+
+Store Read(const std::string& path) {
+  const std::string copy = path + CopySuffix;
+  if (auto values = TryRead(path)) return {path, std::move(*values)};
+  const bool wasStored = Exists(path) || Exists(copy) || Exists(path + DamagedSuffix);
+  if (Exists(path)) SetAside(path);
+  if (auto values = TryRead(copy)) {
+    try {
+      WriteFile(path, ReadFile(copy));
+    } catch (const IoError&) {
+      // Read from the copy until a change writes the store again.
+    }
+    return {path, std::move(*values)};
+  }
+  if (Exists(copy)) SetAside(copy);
+  return {path, {}, wasStored};
+}
+
+const Store& Loaded() {
+  const std::string path = Folders::Root() + "/preferences";
+  if (loaded.Path != path) loaded = Read(path);
+  return loaded;
+}
+
+const Values& Current() { return Loaded().Entries; }
 
 template <class Edit>
 void Change(Edit edit) {
@@ -57,11 +99,14 @@ void Change(Edit edit) {
     contents.WriteText(key);
     contents.WriteText(value);
   }
-  AtomicFile file(loaded.Path);
-  file.Write(std::move(contents).Finish());
-  file.Sync();
-  file.Commit();
+  const std::vector<uint8_t> bytes = std::move(contents).Finish();
+  WriteFile(loaded.Path, bytes);
   loaded.Entries = std::move(values);
+  try {
+    WriteFile(loaded.Path + CopySuffix, bytes);
+  } catch (const IoError&) {
+    // The store itself is written; the copy is mended by the next change.
+  }
 }
 
 }  // namespace
@@ -86,6 +131,8 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::DeleteAll() {
   Change([](Values& values) { values.clear(); });
 }
+
+bool Preferences::IsLost() { return Loaded().IsLost; }
 
 void Preferences::Unload() { loaded = {}; }
 

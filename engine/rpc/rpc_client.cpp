@@ -60,17 +60,27 @@ Ref<RpcInvoker> UnaryInvoker::With(const std::function<void(CallOptions&)>& chan
   return copy;
 }
 
-Task<Bytes> UnaryInvoker::CallAsync(Ref<RequestContext> context) { co_return (co_await PassOnAsync(context, 0)).Body; }
+Task<Bytes> UnaryInvoker::CallAsync(Ref<RequestContext> context) {
+  ResponseContext answer = co_await PassOnAsync(context, 0);
+  if (!context->IsDecoded) Decode(*context, answer);
+  co_return std::move(answer.Body);
+}
+
+void UnaryInvoker::Decode(RequestContext& context, ResponseContext& answer) {
+  if (context.ResponseMutator) {
+    const AnswerDecoder mutate = [&](const Bytes& body) { answer.Body = context.ResponseMutator(body); };
+    DecodeOrThrow(mutate, answer.Body);
+  }
+  if (context.Decode) DecodeOrThrow(context.Decode, answer.Body);
+  context.IsDecoded = true;
+}
 
 Task<ResponseContext> UnaryInvoker::ReceiveAsync(Ref<RequestContext> context) {
   ResponseContext answer =
       co_await _channel->CallAsync(context->MethodPath, context->Options,
                                    context->RequestMutator ? context->RequestMutator(context->Body) : context->Body);
-  if (context->ResponseMutator) {
-    const AnswerDecoder mutate = [&](const Bytes& body) { answer.Body = context->ResponseMutator(body); };
-    DecodeOrThrow(mutate, answer.Body);
-  }
-  if (context->Decode) DecodeOrThrow(context->Decode, answer.Body);
+  context->IsDecoded = false;
+  Decode(*context, answer);
   co_return answer;
 }
 

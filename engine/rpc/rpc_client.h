@@ -21,6 +21,9 @@ struct RequestContext : RefCounted {
   std::function<Bytes(const Bytes&)> ResponseMutator;
   /// Reads the answer's body, mutated, as it arrives. What it throws fails the attempt as `RpcStatus::DataLoss`.
   AnswerDecoder Decode;
+  /// Whether the mutator and `Decode` have seen the last answer from the channel. An answer that a filter makes up
+  /// itself is seen after all the filters.
+  bool IsDecoded = false;
 };
 
 /// A complete answer on its way back.
@@ -50,6 +53,7 @@ class UnaryInvoker final : public RpcInvoker {
   Task<Bytes> CallAsync(Ref<RequestContext> context);
   Task<ResponseContext> PassOnAsync(Ref<RequestContext> context, int filterIndex);
   Task<ResponseContext> ReceiveAsync(Ref<RequestContext> context);
+  static void Decode(RequestContext& context, ResponseContext& answer);
 
   std::string _service;
   Ref<RpcChannel> _channel;

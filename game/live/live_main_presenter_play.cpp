@@ -1,4 +1,5 @@
 #include "engine/core/failures.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/settings/option.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/challenges/grade/grade_data.h"
@@ -94,8 +95,12 @@ Task<> LiveMainPresenter::ReturnToStoryAsync() {
 
 // Whatever the server has kept of the live, home shows at the next login; here the player is only led away.
 Task<> LiveMainPresenter::LeaveUnfinishedAsync(Task<> finish) {
-  if (finish.IsCanceled()) throw OperationCanceled();
-  if (!co_await Popup().ExplainRefusalAsync(finish)) {
+  const CancellationToken returned = UntilReturnToTitle();
+  if (finish.IsCanceled() || IsReturningToTitle()) throw OperationCanceled();
+  const bool isRefusal = co_await Popup().ExplainRefusalAsync(finish);
+  // An explanation may have been the way to the title.
+  if (returned.IsCancellationRequested() || IsReturningToTitle()) throw OperationCanceled();
+  if (!isRefusal) {
     // Not a refusal but a fault of ours, which the log must show; the player still needs a way out.
     Failures::Report(finish.Failure());
     co_await Popup().ShowOkPopupAsync(GameText::ServerErrorOccurred);

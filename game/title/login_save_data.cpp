@@ -5,6 +5,7 @@
 
 #include "engine/device/folders.h"
 #include "engine/device/notifications.h"
+#include "engine/device/preferences.h"
 #include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
@@ -79,9 +80,14 @@ Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) cons
     if (!IsRefused(login, ApiStatusCode::LoginTokenNotFound)) co_return login.Result();
     if (!co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm))
       co_return login.Result();
+  } else if (IsLost() && !co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm)) {
+    // The title stays, and its start asks again.
+    throw OperationCanceled();
   }
   co_return co_await service.CreateUserAndLoginAsync(ApiClient::DeviceRequest(), pushUserId);
 }
+
+bool LoginSaveData::IsLost() { return Preferences::IsLost() || WasSetAside(); }
 
 Task<> LoginSaveData::DeleteUserAccountAsync() const {
   return Token().empty() ? Task<>() : ApiClient::Create<ILoginService>().DeleteUserAsync(Token());

@@ -39,6 +39,7 @@ class LoginSaveData : public SaveData<LoginSaveData> {
   Array<std::string> GetDisplayNames() const;
 
   /// Logs in, or creates an account when there is none or the player agrees to replace one that the server has lost.
+  /// When the device's saved login could not be read, the player is asked first, and a refusal cancels.
   Task<> LoginAsync();
   /// On the server; the record is left as it is.
   Task<> DeleteUserAccountAsync() const;
@@ -55,6 +56,8 @@ class LoginSaveData : public SaveData<LoginSaveData> {
 
  private:
   static Array<ServerInfo> ServerList();
+  /// Whether a login was stored on this device but cannot be read.
+  static bool IsLost();
   Task<Ref<LoginResponse>> SignInAsync(std::string pushUserId) const;
 
   Array<std::string> _tokens = Array<std::string>::Repeat("", ProductionIndex + 1);

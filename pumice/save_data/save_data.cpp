@@ -1,14 +1,19 @@
 #include "pumice/save_data/save_data.h"
 
 #include <map>
+#include <set>
 
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "pumice/save_data/save_data_manager.h"
 
 namespace Pumice::Persistence {
 namespace {
 
-Schema ReferenceTo(const RecordInfo& (*describe)()) {
+using Describer = const RecordInfo& (*)();
+
+Schema ReferenceTo(Describer describe) {
   return {.Kind = Schema::Shape::ClassRecord,
           .Size = sizeof(RefBase),
           .Reset = &Engine::Detail::ResetReference,
@@ -26,6 +31,21 @@ std::string StoreKeyOf(const RecordInfo& record) {
   std::string_view name = record.FullName;
   if (name.starts_with(GameNamespace)) name.remove_prefix(GameNamespace.size());
   return ToBase64(ToBytes(name));
+}
+
+/// Where an entry that cannot be read is kept, since it may be the only copy of a login, and since a device folder
+/// opened with another server's keys reads again with its own.
+constexpr char SetAsideSuffix[] = ".damaged";
+
+std::set<std::string>& SetAsideKeys() {
+  static auto& keys = *new std::set<std::string>;
+  return keys;
+}
+
+RefBase Decode(Describer describe, const std::string& text) {
+  RefBase record;
+  SaveDataManager::Serializer->Read(ReferenceTo(describe), &record, RequiredCipher().Decrypt(FromBase64(text)));
+  return record;
 }
 
 std::map<const RecordInfo*, Ref<RefCounted>>& Caches() {
@@ -54,15 +74,37 @@ void SaveDataBase::Remove(Describer describe) { Preferences::DeleteKey(KeyOf(des
 Ref<RefCounted> SaveDataBase::Read(Describer describe) {
   const std::string key = KeyOf(describe);
   const std::string text = Preferences::GetString(key).value_or("");
-  if (text.empty()) return nullptr;
+  if (text.empty()) return Restore(describe);
+  RequiredCipher();
   try {
-    RefBase record;
-    SaveDataManager::Serializer->Read(ReferenceTo(describe), &record, RequiredCipher().Decrypt(FromBase64(text)));
-    return record.Untyped();
+    return Decode(describe, text).Untyped();
   } catch (const std::exception& failure) {
-    throw SaveDataSerializeException(key, failure);
+    Log::Warning(Format("The saved {0} cannot be read, and starts again from its defaults: {1}", describe().FullName,
+                        failure.what()));
+    Preferences::SetString(key + SetAsideSuffix, text);
+    Preferences::DeleteKey(key);
+    SetAsideKeys().insert(key);
+    return nullptr;
   }
 }
+
+Ref<RefCounted> SaveDataBase::Restore(Describer describe) {
+  const std::string key = KeyOf(describe);
+  const std::string text = Preferences::GetString(key + SetAsideSuffix).value_or("");
+  if (text.empty()) return nullptr;
+  try {
+    const RefBase record = Decode(describe, text);
+    Preferences::SetString(key, text);
+    Preferences::DeleteKey(key + SetAsideSuffix);
+    return record.Untyped();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+bool SaveDataBase::WasSetAside(Describer describe) { return SetAsideKeys().contains(KeyOf(describe)); }
+
+bool SaveDataBase::AnySetAside() { return !SetAsideKeys().empty(); }
 
 void SaveDataBase::Write(Describer describe) {
   const std::string key = KeyOf(describe);

@@ -23,14 +23,19 @@ class SaveDataBase : public RefCounted {
  public:
   /// Deletes the records of every class but one, from the store and from memory.
   static void DeleteAllExcept(const std::string& keptKey);
+  /// Whether some record could not be read in this run, and began again from its defaults.
+  static bool AnySetAside();
 
  protected:
   using Describer = const RecordInfo& (*)();
 
   static std::string KeyOf(Describer describe);
   static bool Exists(Describer describe);
-  /// Empty when nothing is stored.
+  /// Empty when nothing is stored, and when what is stored cannot be read: that is set aside, once, and logged.
   static Ref<RefCounted> Read(Describer describe);
+  /// What was set aside in an earlier run, if it now reads, as it does when the keys it was written with are back.
+  static Ref<RefCounted> Restore(Describer describe);
+  static bool WasSetAside(Describer describe);
   static void Remove(Describer describe);
   void Write(Describer describe);
   /// Where the record of that class stays in memory. The place never moves.
@@ -49,8 +54,11 @@ class SaveData : public SaveDataBase {
  public:
   static std::string SaveDataKey() { return KeyOf(&T::Describe); }
   static bool IsExist() { return Exists(&T::Describe); }
+  /// Whether the stored record could not be read in this run, so that `Load` began again from the defaults.
+  static bool WasSetAside() { return SaveDataBase::WasSetAside(&T::Describe); }
 
-  /// Reads the store anew; a new record when nothing is stored. Throws `SaveDataSerializeException`.
+  /// Reads the store anew; a new record when nothing is stored, or when what is stored cannot be read (damaged, or
+  /// written with another server's keys), which is then set aside for good.
   static Ref<T> Load() {
     const Ref<RefCounted> stored = Read(&T::Describe);
     return stored ? stored.Cast<T>() : New<T>();

@@ -54,27 +54,36 @@ TEST_F(SaveDataTest, SurvivesARestartAndAWipeAndIsUnreadableOnDisk) {
   EXPECT_EQ(LoginSaveData::Load()->Token, "");
 }
 
-TEST_F(SaveDataTest, FailuresNameTheKeyAndLeaveTheStoreAlone) {
+TEST_F(SaveDataTest, AFailedSaveNamesTheKeyAndLeavesTheStoreAlone) {
   SaveToken("first");
   const auto login = LoginSaveData::Load();
   SaveDataManager::Cipher.reset();
   EXPECT_THROW(login->Save(), SaveDataSerializeException);
   SaveDataManager::SetCipherFromConfig();
   EXPECT_EQ(LoginSaveData::Load()->Token, "first");
+}
 
+// What cannot be read starts again from its defaults, once, and is kept aside; a record written with other keys comes
+// back once those keys are.
+TEST_F(SaveDataTest, AnUnreadableRecordIsSetAsideAndItsDefaultTakesItsPlace) {
   for (const std::string& damaged :
        Array<std::string>{"not base64!", "AAAA", ToBase64(SaveDataManager::Cipher->Encrypt(ToBytes("{")))}) {
     Preferences::SetString(_key, damaged);
-    try {
-      LoginSaveData::Load();
-      ADD_FAILURE() << damaged;
-    } catch (const SaveDataSerializeException& failure) {
-      EXPECT_EQ(failure.SaveDataKey, _key);
-    }
-    EXPECT_EQ(Preferences::GetString(_key), damaged);
+    EXPECT_EQ(LoginSaveData::Load()->Slot, 7) << damaged;
+    EXPECT_TRUE(LoginSaveData::WasSetAside());
+    EXPECT_FALSE(LoginSaveData::IsExist());
+    EXPECT_EQ(Preferences::GetString(_key + ".damaged"), damaged);
   }
-  Preferences::SetString(_key, "");
-  EXPECT_EQ(LoginSaveData::Load()->Slot, 7);
+
+  SaveToken("first");
+  const std::string stored = Preferences::GetString(_key).value();
+  const Crypto::CryptoManager otherKeys(Bytes::Repeat(9, 32));
+  Preferences::SetString(_key, ToBase64(otherKeys.Encrypt(ToBytes(R"({"Token": "other"})"))));
+  EXPECT_EQ(LoginSaveData::Load()->Token, "");
+  Preferences::SetString(_key + ".damaged", stored);
+  EXPECT_EQ(LoginSaveData::Load()->Token, "first");
+  EXPECT_TRUE(LoginSaveData::IsExist());
+  EXPECT_FALSE(Preferences::HasKey(_key + ".damaged"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "engine/device/device.h"
 
 #include "engine/core/files.h"
@@ -32,11 +35,46 @@ TEST_F(DeviceTest, PreferencesSurviveARestartAndAFailedWrite) {
   Preferences::Unload();
   EXPECT_EQ(Preferences::GetString("kept"), "古い");
   EXPECT_FALSE(Preferences::HasKey("gone"));
+}
 
-  std::filesystem::resize_file(path, 12);
+// A store spoiled in any way gives way to its copy; with both spoiled it starts empty, keeps what it could not read,
+// and says that it was lost.
+TEST_F(DeviceTest, ADamagedPreferenceStoreFallsBackOnItsCopy) {
+  namespace fs = std::filesystem;
+  const std::string path = Folders::Root() + "/preferences";
+  const std::map<std::string, std::function<void(const std::string&)>> damages = {
+      {"truncated", [](const std::string& file) { fs::resize_file(file, 12); }},
+      {"flipped",
+       [](const std::string& file) {
+         auto bytes = Bytes::From(ReadFile(file));
+         bytes[bytes.Count() / 2] ^= 0x10;
+         WriteFileAtomically(file, bytes);
+       }},
+      {"empty", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"directory",
+       [](const std::string& file) {
+         fs::remove(file);
+         fs::create_directories(file + "/inside");
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    Preferences::SetString("kept", name);
+    damage(path);
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetString("kept"), name) << name;
+    EXPECT_FALSE(Preferences::IsLost()) << name;
+
+    damage(path);
+    damage(path + ".last");
+    Preferences::Unload();
+    EXPECT_FALSE(Preferences::HasKey("kept")) << name;
+    EXPECT_TRUE(Preferences::IsLost()) << name;
+    EXPECT_TRUE(fs::exists(path + ".damaged")) << name;
+  }
+  Preferences::SetString("kept", "again");
   Preferences::Unload();
-  EXPECT_FALSE(Preferences::HasKey("kept"));
-  EXPECT_TRUE(FileExists(path + ".damaged"));
+  EXPECT_EQ(Preferences::GetString("kept"), "again");
+  EXPECT_FALSE(Preferences::IsLost());
 }
 
 TEST_F(DeviceTest, SafePathsStayBelowTheirFolder) {
