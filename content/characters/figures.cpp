@@ -189,7 +189,7 @@ Json FaceAttachments(float mirror, const std::string& prefix = {}) {
   return {{"face",
            {{"face", Attachment(0, 20, 40, 22, prefix + "face", mirror)},
             {"face_blink", Attachment(0, 20, 40, 22, prefix + "face_blink", mirror)}}},
-          {"hair_front", {{"hair_front", Attachment(0, -2, 62, 34, prefix + "hair_front", mirror)}}},
+          {"hair_front", {{"hair_front", Attachment(0, 2, 62, 34, prefix + "hair_front", mirror)}}},
           {"hair_back", {{"hair_back", Attachment(0, -14, 70, 66, prefix + "hair_back", mirror)}}}};
 }
 
@@ -256,7 +256,7 @@ Json Animations(bool blinks) {
 
 void PaintFace(Painter& p, float w, float h, const Look& look, bool blink) {
   // She looks a little to her left, so the mirrored skin faces the other way.
-  const float shift = 3;
+  const float shift = 4;
   for (const float side : {-1.f, 1.f}) {
     const float cx = w / 2 + side * 10 + shift;
     if (blink) {
@@ -290,6 +290,11 @@ void PaintHairFront(Painter& p, float w, float h, const Look& look) {
     p.Ellipse(x, h * 0.6f, w * 0.07f - 1.5f, h * 0.3f - 1.5f, look.Hair);
   }
   p.Ellipse(w * 0.36f, h * 0.22f, w * 0.12f, h * 0.07f, Shade(look.Hair, 1.25f));
+  // A pin on one side only, which the mirrored skin moves to the other.
+  if (look.Sub.a > 0 && look.Sub.r + look.Sub.g + look.Sub.b > 0) {
+    p.OutlinedEllipse(w * 0.8f, h * 0.5f, 5, 5, look.Sub);
+    p.Ellipse(w * 0.8f, h * 0.5f, 2, 2, {255, 255, 255, 255});
+  }
 }
 
 std::vector<Piece> BodyPieces(const Look& look) {
