@@ -1,3 +1,4 @@
+#include "devserver/characters/character_missions.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_earnings.h"
 #include "devserver/live/live_plays.h"
@@ -51,6 +52,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   // A rehearsal has cost nothing, and earns the least.
   const int spent = std::max(start->VoltageUseCount, start->BoostUseCount);
   GrantLiveEarnings(me, start->DeckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
+  CountCharacterMissions(me, start->DeckId);
 
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);

@@ -1,8 +1,9 @@
 #include "game/characters/character_scene_context.h"
 
+#include "game/app/links/routes.h"
+#include "game/characters/character_units_popup.h"
 #include "game/masters/characters/character_master.h"
 #include "game/screen.h"
-#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -14,8 +15,22 @@ void CharacterSceneContext::UpdateCharacter(Ref<CharacterMaster> character) {
   SceneManager::ReloadActiveSceneAsync().Forget();
 }
 
+namespace {
+
+Task<> ShowSelectAsync(Ref<CharacterSceneContext> context, CharacterSceneContext::Confirmer loadSceneConfirmer) {
+  const auto popup = co_await FullScreenPopupCreator::CreateAsync<CharacterUnitsPopup>();
+  co_await popup->ShowAsync(context, loadSceneConfirmer);
+}
+
+}  // namespace
+
 void CharacterSceneContext::ShowCharacterSelectPopup(Confirmer loadSceneConfirmer) {
-  NotYetAvailable(Upcoming::Character);
+  ShowSelectAsync(Ref(this), std::move(loadSceneConfirmer)).Forget();
+}
+
+Task<> CharacterSceneContext::LoadChapterSelect(CharacterChapterSelectTab tab) {
+  SelectedIndex = static_cast<int>(tab);
+  return Routes::CharacterChapterSelect.OpenAsync();
 }
 
 void CharacterSceneContext::OnLoad() {

@@ -8,6 +8,9 @@
 
 namespace Game {
 
+/// The tabs of a character's chapter select.
+ENUM(CharacterChapterSelectTab, int, CharacterEpisode, CardEpisode);
+
 /// Names the character of a chain of character scenes. They and their entries on the back stack share one, so going
 /// back shows whoever was chosen last.
 class CharacterSceneContext : public RefCounted {
@@ -23,6 +26,8 @@ class CharacterSceneContext : public RefCounted {
   void ShowCharacterSelectPopup(Confirmer loadSceneConfirmer = {});
   /// For each scene to call once it has opened. The first offers the choice of characters, if the opener asked for it.
   void OnLoad();
+  /// Opens her chapter select on a tab.
+  Task<> LoadChapterSelect(CharacterChapterSelectTab tab);
 
   /// The tab last chosen in the chapter select.
   int SelectedIndex = 0;

@@ -5,6 +5,7 @@
 #include "game/app/player.h"
 #include "game/cards/detail/card_detail_views.h"
 #include "game/cards/detail/card_illust_expand_view.h"
+#include "game/characters/character_top_presenter.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
@@ -33,7 +34,9 @@ Task<> CardDetailPresenter::InitializeAsync(Ref<Card> card) {
   AddSE(_unsetProfileCardButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] {
     return SetProfileCardAsync(nullptr);
   });
-  AddSE(_characterTopButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_characterTopButton->OnClick()).Subscribe(this, [this] {
+    return CharacterTopPresenter::LoadAsync(_card->Master()->Character());
+  });
 
   _detailView->SetData(card);
   _affectionView->SetData(card);

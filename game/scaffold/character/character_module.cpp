@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/rich_text.h"
 #include "game/cards/favorite_card_save_data.h"
+#include "game/characters/character_top_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/live2d_ui_chat_master.h"
 #include "game/screen.h"
@@ -139,7 +140,7 @@ void CharacterModule::ConnectDisplay(const Ref<CharacterMaster>& character) {
 }
 
 void CharacterModule::OpenCharacterTop(const Ref<CharacterMaster>& character) {
-  if (!TutorialManager::IsTutorial() && character->HasCard()) NotYetAvailable(Upcoming::Character);
+  if (!TutorialManager::IsTutorial() && character->HasCard()) CharacterTopPresenter::LoadAsync(character).Forget();
 }
 
 Task<> CharacterModule::HideAsync() {

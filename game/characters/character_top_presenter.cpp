@@ -1,0 +1,104 @@
+#include "game/characters/character_top_presenter.h"
+
+#include <cmath>
+
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/characters/character_units_popup.h"
+#include "game/characters/character_views.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/character/character_module.h"
+#include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
+#include "game/ui/widgets/number_badge.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "shared/services/mission_service.h"
+
+namespace Game {
+
+REGISTER(CharacterTopView, _characterAbstractView, _characterRank, _profileButton, _albumButton, _costumeButton,
+         _characterRankButton, _characterRankRewardButton, _memoryButton, _characterMissionButton, _swipeDetecter,
+         _characterColorImages);
+REGISTER(CharacterTopPresenter, _characterModule, _backgroundView, _view, _storyButtonsView, _characterSelectButton,
+         _missionNumberBadge);
+
+void CharacterTopView::SetData(const Ref<CharacterMaster>& character) {
+  _characterAbstractView->SetData(character);
+  _characterRank->SetText(std::to_string(Player::GetCharacterRank(character->CharacterId())));
+  if (const auto color = ParseHtmlColor(character->LatestCharacter()->ColorCode)) {
+    for (const auto& image : _characterColorImages) image->SetColor(color->WithAlpha(image->GetColor().a));
+  }
+  _profileButton->SetInteractable(
+      Pumice::AssetManagement::RevisionManager::Instance->ServerItems().ContainsKey(character->ProfileImagePath()));
+  _memoryButton->SetInteractable(false);
+}
+
+Observable<> CharacterTopView::OnProfileClick() const { return AddSE(_profileButton->OnClick()); }
+Observable<> CharacterTopView::OnAlbumClick() const { return AddSE(_albumButton->OnClick()); }
+Observable<> CharacterTopView::OnCharacterRankClick() const { return AddSE(_characterRankButton->OnClick()); }
+Observable<> CharacterTopView::OnCostumeClick() const { return AddSE(_costumeButton->OnClick()); }
+Observable<> CharacterTopView::OnRankRewardClick() const { return AddSE(_characterRankRewardButton->OnClick()); }
+Observable<> CharacterTopView::OnMemoryClick() const { return AddSE(_memoryButton->OnClick()); }
+Observable<> CharacterTopView::OnCharacterMissionClick() const { return AddSE(_characterMissionButton->OnClick()); }
+
+Observable<SwipeDetector::Direction> CharacterTopView::OnSwipeHorizon() const {
+  return _swipeDetecter->OnSwipe().Where([](SwipeDetector::Direction direction) {
+    return direction == SwipeDetector::Direction::Left || direction == SwipeDetector::Direction::Right;
+  });
+}
+
+Task<> CharacterTopPresenter::LoadAsync(Ref<CharacterMaster> character) {
+  return SceneManager::LoadSceneAsync<CharacterTopPresenter>(New<CharacterSceneContext>(std::move(character)));
+}
+
+Task<> CharacterTopPresenter::InitializeInternalAsync() {
+  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
+  _missionNumberBadge->SetUp(badges.GetValueOrDefault(Character()->CharacterId()));
+  SetTitle(GameText::Character, GameText::CharacterTop);
+  AddSE(_backButtonModule->OnClickInScene()).Subscribe(this, [this] { return BackAsync(); });
+
+  _backgroundView->SetData(Character());
+  _view->SetData(Character());
+  _storyButtonsView->SetData(_context);
+
+  // The screens of hers that are still to come say so.
+  const auto later = [] { NotYetAvailable(Upcoming::Character); };
+  _view->OnProfileClick().Subscribe(this, later);
+  _view->OnAlbumClick().Subscribe(this, later);
+  _view->OnCharacterRankClick().Subscribe(this, later);
+  _view->OnCostumeClick().Subscribe(this, later);
+  _view->OnRankRewardClick().Subscribe(this, later);
+  _view->OnCharacterMissionClick().Subscribe(this, later);
+  _view->OnSwipeHorizon().Subscribe(this, [this](SwipeDetector::Direction direction) { ShiftCharacter(direction); });
+  AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] { _context->ShowCharacterSelectPopup(); });
+}
+
+Task<> CharacterTopPresenter::OpenAsync() {
+  _characterModule->ShowAsync(Character()->CharacterId(), Live2DUIChatCategory::MenuCommon, Live2DUIPosition::Center)
+      .Forget();
+  return Base::OpenAsync();
+}
+
+void CharacterTopPresenter::ShiftCharacter(SwipeDetector::Direction direction) {
+  const int unitId = Character()->LatestUnit()->Id;
+  const auto members =
+      CharacterMaster::Where([&](const auto& row) { return row->Unit()->Id == unitId && row->HasCard(); });
+  if (members.Count() <= 1) return;
+  const int index =
+      members.FindIndex([&](const auto& row) { return row->CharacterId() == Character()->CharacterId(); });
+  SoundPlayer::Play(OutgameSE::Scroll);
+  // A swipe to the right shows the previous member, to the left the next, both wrapping around.
+  const int step = direction == SwipeDetector::Direction::Right ? -1 : 1;
+  const int count = members.Count();
+  _context->UpdateCharacter(members[((index + step) % count + count) % count]);
+}
+
+Task<> CharacterTopPresenter::BackAsync() {
+  BackButtonModule::CheckAndBack();
+  return {};
+}
+
+}  // namespace Game
