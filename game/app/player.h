@@ -1,30 +1,37 @@
 #pragma once
 
 #include "engine/reactive/observable.h"
-#include "game/prelude.h"
-#include "shared/enums/music_enums.h"
-#include "shared/logic/deck_parameter_detail.h"
-#include "shared/services/call_bases.h"
-#include "shared/services/user_response.h"
+#include "game/app/player_topics.h"
 
 namespace Game {
 
-class ChartModel;
-struct ParameterLevelMaster;
-struct StampMaster;
-
-/// The signed-in player's state as the server last reported it. The record is read-only: whoever makes a call hands
-/// what it changed to one of the named updates here, which ignore an argument that is none. Main thread only.
+/// The signed-in player's state as the server last reported it, read by topic. Whoever makes a call hands what it
+/// changed to one of the named updates here, which ignore an argument that is none, and each update publishes the
+/// topic that it changed. Nothing else writes the record. Main thread only.
 class Player {
  public:
-  /// None before signing in.
+  /// Whether the signed-in player's record has been loaded.
+  static bool IsSignedIn();
+  /// The whole record, read-only, for code that hands it on whole; read a topic below otherwise. None before signing
+  /// in.
   static Ref<const UserResponse> Data();
-  /// Replaces the record whole, as signing in does.
+  /// Replaces the record whole, as signing in does, and publishes every topic.
   static void SetData(Ref<UserResponse> data);
   /// Fetches the whole record. After a failure the previous one is still there.
   static Task<> InitializeAsync();
 
-  static OS GetOS() { return OS::Android; }
+  static PlayerWallet Wallet();
+  static PlayerCards Cards();
+  static PlayerSongs Songs();
+  static PlayerEpisodes Episodes();
+  static PlayerProfile Profile();
+  static const PlayerNotifications& Notifications();
+  /// The topic that an update has just changed. Subscribers run inside the update.
+  static Observable<PlayerTopic> OnChanged();
+  /// Whether the id is the signed-in player's.
+  static bool IsMe(std::int64_t userId);
+
+  static OS GetOS() { return ClientOS; }
 
   static void UpdateInventory(Ref<Inventory> changes);
   /// Stock id to the new amount.
@@ -65,31 +72,33 @@ class Player {
   static void AddMusics(const Array<int>& musicIds);
 
   static void UpdateNotifications(const Map<NotificationType, int>& counts);
-  static int GetNotificationCount(NotificationType type);
-  static bool HasNotification(NotificationType type) { return GetNotificationCount(type) > 0; }
+  static int GetNotificationCount(NotificationType type) { return Notifications().GetCount(type); }
+  static bool HasNotification(NotificationType type) { return Notifications().Has(type); }
 
   /// With `sumOSDiamond`, any paid diamond's id answers all paid diamonds that can be spent on this platform.
-  static int GetStockNum(int stockId, bool sumOSDiamond = true);
-  static int GetFreeDiamondNum();
-  static int GetPaidDiamondNum();
-  static int GetDiamondNum();
-  static int GetCoinNum();
-  static int GetSoundShellNum();
+  static int GetStockNum(int stockId, bool sumOSDiamond = true) { return Wallet().GetStockNum(stockId, sumOSDiamond); }
+  static int GetFreeDiamondNum() { return Wallet().GetFreeDiamondNum(); }
+  static int GetPaidDiamondNum() { return Wallet().GetPaidDiamondNum(); }
+  static int GetDiamondNum() { return Wallet().GetDiamondNum(); }
+  static int GetCoinNum() { return Wallet().GetCoinNum(); }
+  static int GetSoundShellNum() { return Wallet().GetSoundShellNum(); }
 
   /// Whether the player may play the song, which most songs allow without being bought.
   static bool IsOwnedMusic(Ref<MusicMaster> music);
-  static bool HasMovie(int musicId);
-  static Map<ChartDifficulty, Ref<ChartModel>> GetAllDifficultyChartModels(int musicId);
-  static int GetLegacyMusicHighScoreRating(int musicId);
-  static int GetNewMusicHighScoreRating(int musicId);
+  static bool HasMovie(int musicId) { return Songs().HasMovie(musicId); }
+  static Map<ChartDifficulty, Ref<ChartModel>> GetAllDifficultyChartModels(int musicId) {
+    return Songs().GetAllDifficultyChartModels(musicId);
+  }
+  static int GetLegacyMusicHighScoreRating(int musicId) { return Songs().GetLegacyMusicHighScoreRating(musicId); }
+  static int GetNewMusicHighScoreRating(int musicId) { return Songs().GetNewMusicHighScoreRating(musicId); }
 
   /// One flag for each favourite list. The song goes to the end of the flagged lists and leaves the others.
   static void UpdateMusicFavoriteDeck(int musicId, const Array<bool>& isInDeck);
   static void UpdateMusicFavoriteDeckName(int deckId, const std::string& name);
   /// A list's number and its new name.
   static Observable<std::pair<int, std::string>> OnUpdateMusicFavoriteDeckName();
-  static bool IsFavorite(int deckId, int musicId);
-  static bool IsFavorite(int musicId);
+  static bool IsFavorite(int deckId, int musicId) { return Songs().IsFavorite(deckId, musicId); }
+  static bool IsFavorite(int musicId) { return Songs().IsFavorite(musicId); }
 
   /// Replaces the sounds of packs whose term is over with the defaults, and tells whether there were any.
   static bool ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs);
@@ -101,31 +110,33 @@ class Player {
   /// Forgets the packs whose term is over, and then the sounds of them that were chosen. True when there were any.
   static bool DropExpiredLiveSEPacks();
 
-  static int GetMaxDeckSupportCardNum();
-  static int GetMaxDeckCardNum();
+  static int GetMaxDeckSupportCardNum() { return Cards().GetMaxDeckSupportCardNum(); }
+  static int GetMaxDeckCardNum() { return Cards().GetMaxDeckCardNum(); }
   static DeckParameterDetail GetMainDeckParameterDetail(Ref<EventSpecificBonusMaster> bonusMaster = nullptr,
-                                                        Ref<IParameterBonusMaster> otherBonusMaster = nullptr);
-  static Ref<Card> GetProfileDisplayCard();
+                                                        Ref<IParameterBonusMaster> otherBonusMaster = nullptr) {
+    return Cards().GetMainDeckParameterDetail(std::move(bonusMaster), std::move(otherBonusMaster));
+  }
+  static Ref<Card> GetProfileDisplayCard() { return Profile().GetDisplayCard(); }
 
-  /// What being given the card would amount to: the card, a duplicate, or none of either.
-  static Ref<Reward> GetCardReward(int cardId);
+  static Ref<Reward> GetCardReward(int cardId) { return Cards().GetCardReward(cardId); }
   /// False for what the player already has and cannot hold twice.
   static bool CanGetReward(RewardCategory category, int id);
   static bool CanGetReward(Ref<Reward> reward) { return CanGetReward(reward->Category, reward->Id); }
 
-  static int GetTotalAffection(int characterId);
-  static int GetCharacterRank(int characterId);
-  /// The highest parameter level that the character's rank allows.
-  static Ref<ParameterLevelMaster> GetLimitParameterLevel(int characterId);
+  static int GetTotalAffection(int characterId) { return Cards().GetTotalAffection(characterId); }
+  static int GetCharacterRank(int characterId) { return Cards().GetCharacterRank(characterId); }
+  static Ref<ParameterLevelMaster> GetLimitParameterLevel(int characterId) {
+    return Cards().GetLimitParameterLevel(characterId);
+  }
 
-  /// A record that has to be created is not added to the player's.
   static Ref<Episode> GetOrCreateEpisode(EpisodeCategory category, int id,
-                                         EpisodeStatus status = EpisodeStatus::Unlocked);
-  static bool IsEpisodeRead(EpisodeCategory category, int id);
+                                         EpisodeStatus status = EpisodeStatus::Unlocked) {
+    return Episodes().GetOrCreate(category, id, status);
+  }
+  static bool IsEpisodeRead(EpisodeCategory category, int id) { return Episodes().IsRead(category, id); }
 
-  /// The stamps that everyone has and those that the player has earned.
-  static Array<Ref<StampMaster>> GetStamps();
-  static Array<Ref<StampMaster>> GetFavoriteStamps();
+  static Array<Ref<StampMaster>> GetStamps() { return Profile().GetStamps(); }
+  static Array<Ref<StampMaster>> GetFavoriteStamps() { return Profile().GetFavoriteStamps(); }
 };
 
 }  // namespace Game

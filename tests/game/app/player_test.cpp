@@ -95,6 +95,45 @@ TEST_F(PlayerTest, AnInventoryReplacesAmountsAndAddsToSets) {
   EXPECT_EQ(Player::Data()->Staminas[StaminaCategory::Voltage]->LastModifiedValue, 4);
 }
 
+TEST_F(PlayerTest, EachUpdatePublishesWhatItChangedAndAGrownCardStaysTheSameObject) {
+  Array<PlayerTopic> published;
+  const auto listening = Player::OnChanged().Subscribe([&](PlayerTopic topic) { published.Add(topic); });
+  const Ref<Card> shown = Player::Cards().Find(1);
+  const auto grown = Clone(shown);
+  grown->StackCount = 2;
+  grown->Level = Level::Create(7);
+
+  Player::UpdateStocks({});
+  Player::UpdateStocks({{9901, 7}});
+  Player::UpdateCardGrowth(*grown);
+  Player::UpdateClearInfos({{21, New<ClearInfo>()}, {22, nullptr}});
+  Player::SetNickname("ミオ");
+  Player::UpdateNotifications({{NotificationType::Present, 2}});
+
+  using enum PlayerTopic;
+  EXPECT_EQ(published, (Array{Wallet, Cards, Songs, Profile, Notifications}));
+  EXPECT_EQ(Player::Cards().Find(1), shown);
+  EXPECT_EQ(shown->StackCount, 2);
+  EXPECT_EQ(shown->Level->Value, 7);
+  EXPECT_EQ(Player::Songs().ClearInfos().Keys(), (Array{21}));
+  EXPECT_EQ(Player::Profile().Nickname(), "ミオ");
+  EXPECT_TRUE(Player::HasNotification(NotificationType::Present));
+}
+
+TEST_F(PlayerTest, AFaceReadsAnotherPlayersRecordTheSameWay) {
+  const auto other = Parse<UserResponse>(R"({"Profile": {"Id": 6, "Level": {"Value": 9}},
+      "Inventory": {"Stocks": {"2": 1, "4": 2, "9901": 30}}, "MainDeckId": 1, "UserDecks": {"1": {"CardIds": [2]}}})");
+  other->Cards() = {{2, MakeCard(2)}};
+
+  EXPECT_EQ(PlayerWallet(other).GetStockNum(3), 3);
+  EXPECT_EQ(PlayerWallet(other).GetCoinNum(), 30);
+  EXPECT_EQ(PlayerProfile(other).GetDisplayCard(), other->Cards()[2]);
+  EXPECT_EQ(PlayerCards(other).MainCardsOf(1).First(), other->Cards()[2]);
+  EXPECT_EQ(Player::GetStockNum(3), 50);
+  EXPECT_TRUE(Player::IsMe(5));
+  EXPECT_FALSE(Player::IsMe(PlayerProfile(other).Id()));
+}
+
 TEST_F(PlayerTest, MilestonesAreReportedOnceEach) {
   UserExpMaster::Table().LoadJson(R"([{"Level": 4, "AttributionEventToken": "a", "AnalyticsEventName": "LEVEL_4"},
       {"Level": 5}, {"Level": 6, "AttributionEventToken": "b", "AnalyticsEventName": "LEVEL_6"}])");
