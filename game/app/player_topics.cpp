@@ -32,7 +32,8 @@ int PlayerWallet::GetStockNum(int stockId, bool sumOSDiamond) const {
 int PlayerWallet::GetFreeDiamondNum() const { return GetStockNum(StockMaster::FreeDiamondId); }
 
 int PlayerWallet::GetPaidDiamondNum() const {
-  return GetStockNum(StockMaster::MasterPaidDiamondId, false) + GetStockNum(StockMaster::GetPaidDiamondId(ClientOS), false);
+  return GetStockNum(StockMaster::MasterPaidDiamondId, false) +
+         GetStockNum(StockMaster::GetPaidDiamondId(ClientOS), false);
 }
 
 int PlayerWallet::GetDiamondNum() const {

@@ -7,7 +7,7 @@ namespace Game {
 namespace {
 
 int ProfileCardId() {
-  const Ref<Card>& card = Player::Data()->Profile->ProfileCard;
+  const Ref<Card>& card = Player::Profile().Get()->ProfileCard;
   return card ? card->Id : 0;
 }
 
@@ -16,16 +16,15 @@ int ProfileCardId() {
 DEFINE_RECORD(FavoriteCardSaveData);
 
 Array<Ref<Card>> FavoriteCardSaveData::GetSavedCards() const {
-  return _cardIds.Select(
-      [](int id) { return id == ProfileCardId() ? nullptr : Player::Data()->Cards().GetValueOrDefault(id); });
+  return _cardIds.Select([](int id) { return id == ProfileCardId() ? nullptr : Player::Cards().Find(id); });
 }
 
 Array<CandidateCard> FavoriteCardSaveData::GetCandidateCards(bool prefersNavigationCards) const {
-  const Ref<const UserResponse> user = Player::Data();
+  const PlayerCards owned = Player::Cards();
   Array<CandidateCard> candidates;
   const auto add = [&](const Array<int>& ids, bool isFromDeck) {
     for (const int id : ids) {
-      const Ref<Card> card = user->Cards().GetValueOrDefault(id);
+      const Ref<Card> card = owned.Find(id);
       if (card && !candidates.Any([&](const auto& other) { return other.Card == card; })) {
         candidates.Add({card, isFromDeck});
       }
@@ -33,11 +32,11 @@ Array<CandidateCard> FavoriteCardSaveData::GetCandidateCards(bool prefersNavigat
   };
   add({ProfileCardId()}, false);
   add(_cardIds, false);
-  if (_includeMainDeck) add(user->MainDeck()->MainCardIds(), true);
+  if (_includeMainDeck) add(owned.MainDeck()->MainCardIds(), true);
 
   const auto isNavigation = [](const CandidateCard& candidate) { return candidate.Card->IsNavigationCard(); };
   if (prefersNavigationCards && candidates.Any(isNavigation)) return candidates.Where(isNavigation);
-  if (candidates.IsEmpty()) candidates.Add({user->MainDeckMainCards().First(), true});
+  if (candidates.IsEmpty()) candidates.Add({owned.MainDeckMainCards().First(), true});
   return candidates;
 }
 

@@ -15,7 +15,7 @@ void ClubItemRecommender::Calculate(const Array<Ref<Card>>& cards, Map<int, int>
     const int preferred = preferredTargets.GetValueOrDefault(detail->TargetType);
     return std::pair(preferred > 0 && preferred == detail->TargetId, detail->GetEffectTotalDiff(cards));
   };
-  const auto itemsBySpot = Player::Data()->ClubItems().Values().GroupBy(
+  const auto itemsBySpot = Player::Wallet().ClubItems().Values().GroupBy(
       [](const Ref<ClubItem>& item) { return item->Master()->SpotPrimaryKey; });
 
   Map<int, int> chosenPerSeries;

@@ -32,7 +32,7 @@ Task<bool> IsAcceptedAsync(Task<> edit, std::string lengthLimitText, CommonValue
 
 Task<bool> ProfileHelper::EditNicknameAsync(std::string nickname) {
   // The tutorial moves on by this call, so there even the same name is sent.
-  if (Player::Data()->Profile->Nickname == nickname && !TutorialManager::IsTutorial()) co_return true;
+  if (Player::Profile().Nickname() == nickname && !TutorialManager::IsTutorial()) co_return true;
   const auto edit = ApiClient::Create<IUserService>().EditNicknameAsync(nickname);
   if (!co_await IsAcceptedAsync(edit, GameText::PlayerNameLengthLimit, CommonValueType::NicknameMaxLength))
     co_return false;
@@ -41,7 +41,7 @@ Task<bool> ProfileHelper::EditNicknameAsync(std::string nickname) {
 }
 
 Task<bool> ProfileHelper::EditCommentAsync(std::string comment) {
-  if (Player::Data()->Profile->Comment == comment) co_return true;
+  if (Player::Profile().Get()->Comment == comment) co_return true;
   const auto edit = ApiClient::Create<IUserService>().EditCommentAsync(comment);
   if (!co_await IsAcceptedAsync(edit, GameText::CommentLengthLimit, CommonValueType::CommentMaxLength)) co_return false;
   Player::SetComment(comment);

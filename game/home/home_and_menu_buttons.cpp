@@ -56,7 +56,7 @@ void HomeAndMenuButtons::SetBadge() {
 }
 
 void HomeAndMenuButtons::ShowTutorialNavigator() {
-  const TutorialPhase phase = Player::Data()->TutorialPhase;
+  const TutorialPhase phase = Player::Profile().TutorialPhase();
   if (phase == TutorialPhase::FinishAssistOption || phase == TutorialPhase::FinishGacha) PointAt(_unitButton);
   if (phase != TutorialPhase::FinishCardUpgrade) return;
   if (BeginnersButton::TutorialProgress == TutorialBeginnersMissionProgress::None) PointAt(_missionButton);

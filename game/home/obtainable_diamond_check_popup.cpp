@@ -52,7 +52,7 @@ Task<> ObtainableDiamondCheckPopup::ShowAsync() {
 
   const auto charts =
       ChartMaster::Where([](const auto& chart) { return chart->Music()->IsValidTerm(); }).Select([](const auto& chart) {
-        return New<ChartModel>(chart, Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id));
+        return New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id));
       });
   for (const auto& group : _groups) group->SetData(charts);
   _textTotal->SetText(ToCommaString(_groups.Sum([](const auto& group) { return group->TotalValue(); })));

@@ -6,11 +6,11 @@
 namespace Game {
 
 HonorModel::HonorModel() {
-  const Array<int>& wornIds = Player::Data()->Profile->Honors;
+  const Array<int>& wornIds = Player::Profile().Get()->Honors;
   for (int slot = 0; slot < GetValue(CommonValueType::HonorMaxCount); ++slot) {
     _equipped.Add(slot < wornIds.Count() ? HonorMaster::GetOrDefault(wornIds[slot]) : nullptr);
   }
-  for (const int id : Player::Data()->Inventory->Honors) _list.Add(HonorMaster::Get(id));
+  for (const int id : Player::Profile().Honors()) _list.Add(HonorMaster::Get(id));
   _old = Worn();
 }
 

@@ -23,7 +23,7 @@ bool ChartModel::IsMovieMode() const {
 
 bool ChartModel::IsUnlocked() const {
   if (Master->Difficulty != ChartDifficulty::Expert) return true;
-  return Player::Data()->ChartClearInfos.Entries().Any([this](const auto& entry) {
+  return Player::Songs().ClearInfos().Entries().Any([this](const auto& entry) {
     if (entry.Value->ClearRank == ClearRank::NotClear) return false;
     const auto cleared = ChartMaster::Get(entry.Key);
     return cleared->Level >= Master->Level ||

@@ -58,8 +58,7 @@ constexpr float OptionTipsSeconds = 5;
 
 Array<Ref<Card>> DeckCardsOf(const LiveStartInfo& info) {
   if (info.IsGrowth()) return info.GrowthInfo->Cards();
-  const auto user = Player::Data();
-  return user->UserDecks[info.DeckId]->MainCardIds().Select([&](int id) { return user->Cards()[id]; });
+  return Player::Cards().MainCardsOf(info.DeckId);
 }
 
 bool PlaysMovie(const LiveStartInfo& info) {

@@ -66,7 +66,7 @@ Ref<Club> LiveStartInfo::Club() {
   if (!_club && QuestBlockMaster) _club = QuestBlockMaster->GetClub();
   if (!_club && ADVLiveInfo) _club = ADVLiveInfo->Master->GetClub();
   if (!_club && RaidBossMaster) _club = RaidBossMaster->GetClub();
-  if (!_club) _club = Player::Data()->GetClub();
+  if (!_club) _club = Player::Cards().GetClub();
   return _club;
 }
 
@@ -79,11 +79,12 @@ int LiveStartInfo::GetDeckPower() {
   if (GrowthInfo) return GrowthInfo->Parameters.Total;
   if (ADVLiveInfo) return ADVLiveInfo->Master->DeckPower;
 
-  const auto user = Player::Data();
-  const auto deck = user->UserDecks[DeckId];
+  const auto deck = Player::Cards().GetDeck(DeckId);
   ClubEffectItemIds = deck->GetClubEffectItemIds();
-  const auto items = ClubEffectItemIds.Values().Select([&](int id) { return user->ClubItems()[id]; });
-  return deck->GetParameterDetailForEvent(*user, BonusEvent(), ParameterBonusMaster(), items).Total;
+  const auto items = ClubEffectItemIds.Values().Select([](int id) { return Player::Wallet().ClubItems()[id]; });
+  return deck
+      ->GetParameterDetailForEvent(Player::Cards().ParameterSource(), BonusEvent(), ParameterBonusMaster(), items)
+      .Total;
 }
 
 Ref<EventMaster> LiveStartInfo::BonusEvent() const {
@@ -104,11 +105,10 @@ PassiveSkillData LiveStartInfo::GetPassiveSkillData() const {
   if (RaidAllStarInfo) return allMain(RaidAllStarInfo->ValidCards());
   if (GrowthInfo) return allMain(GrowthInfo->Cards());
 
-  const auto user = Player::Data();
-  const Array<int>& cardIds = user->UserDecks[DeckId]->CardIds;
+  const Array<int> cardIds = Player::Cards().GetDeck(DeckId)->CardIds;
   Array<PassiveSkillData::Member> members;
   for (int slot = 0; slot < cardIds.Count(); ++slot) {
-    if (const auto card = user->Cards().GetValueOrDefault(cardIds[slot])) {
+    if (const auto card = Player::Cards().Find(cardIds[slot])) {
       members.Add({card, slot >= Deck::MainCardInDeckCount});
     }
   }

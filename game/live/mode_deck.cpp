@@ -10,7 +10,7 @@ DeckParameterDetail FurnishModeDeck(const Array<Ref<Card>>& cards, Map<int, int>
   ClubItemRecommender::Calculate(cards, clubItems);
   const auto members =
       cards.Select([](const auto& card) { return DeckParameterDetail::Member{card->Master(), card->GetParameters()}; });
-  const auto items = clubItems.Values().Select([](int id) { return Player::Data()->ClubItems()[id]->GetDetail(); });
+  const auto items = clubItems.Values().Select([](int id) { return Player::Wallet().ClubItems()[id]->GetDetail(); });
   return {members, items, eventBonus, otherBonus};
 }
 

@@ -26,8 +26,7 @@ namespace Game {
 namespace {
 
 Array<Ref<Card>> DeckCards(const LiveStartInfo& info) {
-  return Player::Data()->UserDecks[info.DeckId]->MainCardIds().Select(
-      [](int id) { return Player::Data()->Cards()[id]; });
+  return Player::Cards().GetDeck(info.DeckId)->MainCardIds().Select([](int id) { return Player::Cards().All()[id]; });
 }
 
 /// For the modes whose answer has little more than the chart's record.
@@ -66,7 +65,7 @@ Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest
     co_return result;
   }
   if (info->IsGrade()) {
-    Ref<ClearInfo> record = Player::Data()->ChartClearInfos.GetValueOrDefault(info->ChartIds().First());
+    Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
     if (request->ScoreData.Hp > 0) record = co_await ApiClient::Create<IGradeService>().FinishAsync(request);
     co_return ResultOf(*info, DeckCards(*info), record);
   }
@@ -111,23 +110,23 @@ Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<Services::LiveResu
   data->LiveStartInfo = info;
   data->LiveResult = result;
   data->LiveModel = New<Game::LiveModel>();
-  data->PrevStocks = Player::Data()->Stocks();
+  data->PrevStocks = Player::Wallet().Stocks();
   return data;
 }
 
 bool LiveResultData::IsMyDJBoothMedley() const {
-  return LiveStartInfo->DJBoothData && LiveStartInfo->DJBoothData->UserIdx == Player::Data()->Profile->Id;
+  return LiveStartInfo->DJBoothData && Player::IsMe(LiveStartInfo->DJBoothData->UserIdx);
 }
 
 bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->IsGrade() && GradeData::IsEnd(); }
 
 void LiveResultData::RememberPlayer() {
   const Ref<ChartMaster> chart = LiveModel->FirstChart()->Master;
-  const Ref<ClearInfo> record = Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id);
+  const Ref<ClearInfo> record = Player::Songs().FindClearInfo(chart->Id);
   if (record && !LiveStartInfo->IsMedley()) PrevClearRank = record->ClearRank;
   PrevMusicRating = Player::GetLegacyMusicHighScoreRating(chart->MusicPrimaryKey);
-  PrevTotalRating = Player::Data()->Profile->HighScoreRating.value_or(0);
-  PrevStocks = Player::Data()->Stocks();
+  PrevTotalRating = Player::Profile().HighScoreRating();
+  PrevStocks = Player::Wallet().Stocks();
 }
 
 void LiveResultData::ApplyToPlayer() const {

@@ -60,7 +60,7 @@ Task<> MileageRewardConfirmPopup::ShowAsync(MileageRank emphasised) {
 Task<> MileageTopPopup::ShowAsync() {
   SetTitle(GameText::MileageRank);
   const Ref<MileageStatus> status = co_await MileageHelper::GetMileageStatusAsync();
-  _userName->SetText(Player::Data()->Profile->Nickname);
+  _userName->SetText(Player::Profile().Nickname());
   SetInt(_point, status->Point);
   _thisMonth->Render(status->Rank, /*isPeriod=*/true);
   _nextMonth->Render(MileageMaster::Get(status->Point)->Rank, /*isPeriod=*/false);

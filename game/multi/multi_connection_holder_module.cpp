@@ -38,7 +38,7 @@ Array<Ref<ChartMaster>> InOrderOfSongs(const Array<int>& chartIds, const Array<i
 
 REGISTER(MultiConnectionHolderModule);
 
-bool IsMe(const RoomUser& user) { return user.Id == Player::Data()->Profile->Id; }
+bool IsMe(const RoomUser& user) { return Player::IsMe(user.Id); }
 
 void MultiConnectionHolderModule::Awake() {
   _receiver->OnJoinAsObservable().Subscribe(this, [this](const Ref<RoomUser>& user) { AddOrUpdateUser(user); });
@@ -61,7 +61,7 @@ void MultiConnectionHolderModule::Awake() {
   _receiver->OnFinishLiveAsObservable().Subscribe(this, [this](const std::pair<UserId, Ref<MultiLiveResult>>& finish) {
     const auto& [userId, result] = finish;
     _playData.Set(userId, {result->LiveFinishRequest->ScoreData, result->ClearRank});
-    if (userId == Player::Data()->Profile->Id) _liveState = MultiLiveState::FinishLive;
+    if (Player::IsMe(userId)) _liveState = MultiLiveState::FinishLive;
   });
 }
 
@@ -173,7 +173,7 @@ Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
   _isConnecting = false;
 
   if (_liveState >= MultiLiveState::Live) {
-    _connection = New<MockMultiLiveHub>(Player::Data()->Profile->Id, _receiver);
+    _connection = New<MockMultiLiveHub>(Player::Profile().Id(), _receiver);
     if (_liveState == MultiLiveState::Live) _onInterruptLive.OnNext();
     co_return;
   }
@@ -196,7 +196,7 @@ void MultiConnectionHolderModule::AddOrUpdateUser(const Ref<RoomUser>& user) {
 void MultiConnectionHolderModule::RemoveUser(UserId userId) {
   if (_liveState == MultiLiveState::Joined) _users.Remove(GetUser(userId));
   // Outside battles, the song pick cannot go on with an empty seat.
-  if (_liveState == MultiLiveState::MusicSelect || userId == Player::Data()->Profile->Id) _connection->Dispose();
+  if (_liveState == MultiLiveState::MusicSelect || Player::IsMe(userId)) _connection->Dispose();
 }
 
 void MultiConnectionHolderModule::SetPlaying(bool isPlaying) {

@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-std::string DeckName(int deckId) { return Player::Data()->MusicFavoriteDecks[deckId]->Name; }
+std::string DeckName(int deckId) { return Player::Songs().FavoriteDecks()[deckId]->Name; }
 
 }  // namespace
 

@@ -50,9 +50,8 @@ Array<Ref<ChartModel>> MusicSelectModule::ListCharts(const InitializeParam& para
       if (!chartedIds.Contains(music->Id)) charts.Add(New<ChartMaster>())->MusicPrimaryKey = music->Id;
     }
   }
-  return charts.Select([](const auto& chart) {
-    return New<ChartModel>(chart, Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id));
-  });
+  return charts.Select(
+      [](const auto& chart) { return New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)); });
 }
 
 Task<> MusicSelectModule::InitializeAsync(Ref<MusicSelectWindowBase> detailWindow, InitializeParam param) {

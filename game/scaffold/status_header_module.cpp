@@ -40,7 +40,7 @@ Task<StaminaRecoveryChoices> StatusHeaderModule::ShowVoltageRecoveryPopupAsync(b
 }
 
 Task<> StatusHeaderModule::InitializeAsync() {
-  _currentUserLevel = Player::Data()->Profile->Level;
+  _currentUserLevel = Player::Profile().Level();
   UpdateExpGaugeAsync().Forget();
   UpdateInterval();
   UpdateVoltageFreeBadge();
@@ -54,7 +54,7 @@ Task<> StatusHeaderModule::OnChangeSceneAsync() {
 }
 
 Task<Ref<ExpDiffModel>> StatusHeaderModule::UpdateExpGaugeAsync(CancellationToken token) {
-  const auto level = Player::Data()->Profile->Level;
+  const auto level = Player::Profile().Level();
   const auto gain = New<ExpDiffModel>(std::exchange(_currentUserLevel, level), level, &UserExpMaster::LevelToExp);
   SetInt(_rankText, level->Value);
 

@@ -12,7 +12,7 @@ REGISTER(NameInputPopup, _inputField);
 
 Task<> NameInputPopup::ShowAsync() {
   SetTitle("プレイヤー名入力");
-  _inputField->SetText(Player::Data()->Profile->Nickname);
+  _inputField->SetText(Player::Profile().Nickname());
   const auto confirm = co_await AddBottomButtonAsync(/*isPrimary=*/true);
   confirm->SetText(GameText::Confirm);
   AddSE(confirm->OnClick()).Subscribe(this, [this] { return ConfirmAsync(); });

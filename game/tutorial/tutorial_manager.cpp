@@ -31,7 +31,7 @@ BackgroundDownload& Download() {
   return download;
 }
 
-TutorialPhase CurrentPhase() { return Player::Data()->TutorialPhase; }
+TutorialPhase CurrentPhase() { return Player::Profile().TutorialPhase(); }
 
 Task<> ReportAsync(TutorialActionType action, int property = 0) {
   return TutorialActionId::SendTutorialActionAsync(action, property);
@@ -73,7 +73,8 @@ Task<> BeginFirstLiveAsync() {
 }  // namespace
 
 bool TutorialManager::IsTutorial() {
-  return Player::Data() && CurrentPhase() != TutorialPhase::None && CurrentPhase() != TutorialPhase::FinishBeginning;
+  return Player::IsSignedIn() && CurrentPhase() != TutorialPhase::None &&
+         CurrentPhase() != TutorialPhase::FinishBeginning;
 }
 
 void TutorialManager::UpdatePhase(TutorialPhase phase) {

@@ -44,9 +44,9 @@ void StartLive(Driver& driver, const Step& step) {
   const auto info = New<LiveStartInfo>();
   for (int i = 0; i < step.Count(); ++i) {
     const auto chart = step.Text(i) == "densest" ? DensestChart() : ChartMaster::Get(static_cast<int>(step.Number(i)));
-    info->Charts.Add(New<ChartModel>(chart, Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Id)));
+    info->Charts.Add(New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
   }
-  info->DeckId = Player::Data()->MainDeckId;
+  info->DeckId = Player::Cards().MainDeckId();
   info->IsTraining = step.NumberOption("training", 0) != 0;
   info->VoltageUseCount = info->IsTraining ? 0 : static_cast<int>(step.NumberOption("voltage", 1));
   info->IsRehearsal = info->VoltageUseCount == 0;

@@ -99,7 +99,7 @@ class IconSampler : public Component {
     const auto rival = New<UserProfile>();
     rival->Nickname = "<b>DJ ネオン</b>";
     rival->Comment = "今夜もフロアで会いましょう";
-    rival->Level = Player::Data()->Profile->Level;
+    rival->Level = Player::Profile().Level();
     rival->Honors = {5, 3};
     rival->ProfileCard = Grown(12003);
     _profile->SetData(rival);

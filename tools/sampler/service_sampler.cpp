@@ -24,9 +24,9 @@ class ServiceSampler : public Component {
   COMPONENT(ServiceSampler, Component);
 
   void Start() override {
-    Offer("購入する", [this] { return ShowSongAsync(Player::Data()->Profile->Id); });
+    Offer("購入する", [this] { return ShowSongAsync(Player::Profile().Id()); });
     // The server's own players sign up just before the first real one.
-    Offer("贈る", [this] { return ShowSongAsync(Player::Data()->Profile->Id - 1); });
+    Offer("贈る", [this] { return ShowSongAsync(Player::Profile().Id() - 1); });
     Offer("届いた曲", [] { return ShowPopupAsync<MusicPresentInfoPopup>(VideoSongId, Player::Data()->Profile, 1); });
     Offer("運営の曲", [] { return ShowPopupAsync<MusicPresentInfoPopup>(VideoSongId, nullptr, 0); });
     Offer("たくさん", [] { return ShowPopupAsync<MusicsPresentInfoPopup>(Array<int>{2, 3, 4, 9, 12}); });

@@ -83,7 +83,7 @@ class UpcomingSampler : public Component {
 
   /// The main deck's members facing the first enemy of the growth event that the sample content remembers.
   static Task<> ShowGrowthStartAsync() {
-    const auto members = Player::Data()->MainDeckMainCards().Select([](const auto& card) { return card->Master(); });
+    const auto members = Player::Cards().MainDeckMainCards().Select([](const auto& card) { return card->Master(); });
     co_await GrowthStartCutinModule::ShowAsync(members, GrowthBattleEnemyMaster::GetList().First(), nullptr);
     co_await TakeDownAsync<GrowthStartCutinModule>();
   }
@@ -92,7 +92,7 @@ class UpcomingSampler : public Component {
   Task<> ShowRoomScoresAsync() {
     if (!_room) _room = co_await SceneManager::LoadModuleAsync<MultiConnectionHolderModule>();
     const auto receiver = _room->Receiver();
-    const auto ownCards = Player::Data()->Cards().Values();
+    const auto ownCards = Player::Cards().All().Values();
     const auto chartOf = [](ChartDifficulty difficulty) { return ChartMaster::Get(SampleRoomMusic, difficulty); };
     const auto join = [&](std::int64_t id, std::string name, int seat, ChartDifficulty difficulty, ScoreData score,
                           ClearRank rank) {
@@ -127,7 +127,7 @@ class UpcomingSampler : public Component {
 
     const auto start = New<LiveStartInfo>();
     start->Charts = {New<ChartModel>(chartOf(ChartDifficulty::Hard), nullptr)};
-    start->DeckId = Player::Data()->MainDeckId;
+    start->DeckId = Player::Cards().MainDeckId();
     start->IsMulti = true;
     const auto data = New<LiveResultData>();
     data->LiveStartInfo = start;
@@ -145,7 +145,7 @@ class UpcomingSampler : public Component {
 
   /// A wall of every card that the player holds.
   static Task<> ShowTowerStartAsync() {
-    co_await TowerStartCutinModule::ShowAsync(Player::Data()->Cards().Values(), nullptr);
+    co_await TowerStartCutinModule::ShowAsync(Player::Cards().All().Values(), nullptr);
     co_await TakeDownAsync<TowerStartCutinModule>();
   }
 

@@ -14,7 +14,7 @@ namespace {
 
 Task<std::string> PlaceholderValueAsync(PatternMatch placeholder) {
   const std::string name = placeholder.Groups[1];
-  if (name == "PlayerId") co_return Player::Data()->Profile->PlayerId;
+  if (name == "PlayerId") co_return Player::Profile().Get()->PlayerId;
   co_return co_await ApiClient::Create<ISystemService>().GetUrlParameterAsync(name);
 }
 

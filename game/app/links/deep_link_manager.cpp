@@ -121,8 +121,8 @@ Ref<Objects::SNSDeepLinkData> DeepLinkManager::SNSDeepLinkData() {
 std::string DeepLinkManager::CreateQueryString(DeepLinkTarget target, const std::string& roomKey) {
   const auto link = New<DeepLinkData>();
   link->Target = target;
-  link->Id = Player::Data()->Profile->Id;
-  link->OptionalText = Player::Data()->Profile->Nickname;
+  link->Id = Player::Profile().Id();
+  link->OptionalText = Player::Profile().Nickname();
   link->RoomKey = roomKey;
   return "p=" + ToBase64Url(MessagePack::Serialize(link));
 }

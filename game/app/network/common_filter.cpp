@@ -26,9 +26,9 @@ Subject<Ref<ResponseBase>>& MissionsCleared() {
 
 /// Nothing that was read from the replaced files may stay in memory.
 void DropCaches() {
-  if (const auto user = Player::Data()) {
-    for (const auto& card : user->Cards().Values()) card->ClearMasterCache();
-    for (const auto& item : user->ClubItems().Values()) item->ClearMasterCache();
+  if (Player::IsSignedIn()) {
+    for (const auto& card : Player::Cards().All().Values()) card->ClearMasterCache();
+    for (const auto& item : Player::Wallet().ClubItems().Values()) item->ClearMasterCache();
   }
   MasterLoader::ClearCacheAll();
   SoundPlayer::ReloadPlayerAcb();
@@ -89,7 +89,7 @@ void CommonFilter::Seal(RequestContext& context) const {
 Task<> CommonFilter::ApplyAsync(Ref<ResponseBase> base, bool skipsRevision) {
   DateTimeHelper::SetServerTime(base->NowServerTime);
   if (!base->Session.IsAbsent()) _requestBase->Session = base->Session;
-  if (Player::Data()) {
+  if (Player::IsSignedIn()) {
     Player::UpdateStocks(base->ResetStocks);
     Player::UpdateNotifications(base->Notifications);
   }

@@ -18,7 +18,7 @@ const Array<LocalNotificationObject>& LocalNotificationObjects::Notifications() 
 
 LocalNotificationObject LocalNotification::GetOverwriteNotificationData(LocalNotificationKind kind) {
   LocalNotificationObject entry = LocalNotificationObjects::Notifications()[ToInt(kind)];
-  if (!Player::Data()) return entry;
+  if (!Player::IsSignedIn()) return entry;
   const auto favorites = FavoriteCardSaveData::Load();
   if (!favorites->EnableNavigationCard()) return entry;
   const Ref<Card> card = favorites->GetCandidateCards(true).First().Card;

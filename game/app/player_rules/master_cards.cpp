@@ -9,7 +9,7 @@
 namespace Game {
 
 Ref<SkillMaster> CardMaster::GetSkillParameter(bool ignoreOverwrite) const {
-  const auto owned = ignoreOverwrite || !Player::Data() ? nullptr : Player::Data()->Cards().GetValueOrDefault(Id);
+  const auto owned = ignoreOverwrite || !Player::IsSignedIn() ? nullptr : Player::Cards().Find(Id);
   if (owned && owned->OverwriteParameter && owned->OverwriteParameter->SkillId) {
     return SkillMaster::Get(*owned->OverwriteParameter->SkillId);
   }
@@ -17,8 +17,8 @@ Ref<SkillMaster> CardMaster::GetSkillParameter(bool ignoreOverwrite) const {
 }
 
 int CardMaster::GetClothCardId(bool usePlayerChoice) const {
-  if (!usePlayerChoice || !Player::Data()) return GetClothCardId();
-  return Player::Data()->CharacterClothes.GetValueOrDefault(Character()->CharacterId(), GetClothCardId());
+  if (!usePlayerChoice || !Player::IsSignedIn()) return GetClothCardId();
+  return Player::Cards().CharacterClothes().GetValueOrDefault(Character()->CharacterId(), GetClothCardId());
 }
 
 Array<Ref<Reward>> CharacterRankRewardMaster::GetRankUpRewards(const Array<int>& idHistories, int rankBefore) {

@@ -13,12 +13,12 @@ bool IsUnread(const Chapter& chapter) {
   if (chapter->GetCategory() != EpisodeCategory::Card)
     return !Player::IsEpisodeRead(chapter->GetCategory(), chapter->GetId());
 
-  const auto card = Player::Data()->Cards().GetValueOrDefault(chapter->GetId());
+  const auto card = Player::Cards().Find(chapter->GetId());
   return card && card->GetEpisodeStatus() == EpisodeStatus::Unlocked;
 }
 
 EpisodeStatus StatusOf(const Chapter& chapter, int eventPoints) {
-  const auto record = Player::Data()->FindEpisode(chapter->GetCategory(), chapter->GetId());
+  const auto record = Player::Episodes().Find(chapter->GetCategory(), chapter->GetId());
   if (record) return record->Status;
   return chapter->IsAvailable(eventPoints) ? EpisodeStatus::Unlocked : EpisodeStatus::Locked;
 }

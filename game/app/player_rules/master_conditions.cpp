@@ -16,12 +16,12 @@ bool Reaches(const Array<int>& condition, ValueOf valueOf) {
 }
 
 std::optional<int> UnitLevel(int unitId) {
-  if (const auto level = Player::Data()->UnitLevels.GetValueOrDefault(unitId)) return level->Value;
+  if (const auto level = Player::Cards().UnitLevels().GetValueOrDefault(unitId)) return level->Value;
   return std::nullopt;
 }
 
 std::optional<int> ClubItemLevel(int itemId) {
-  if (const auto item = Player::Data()->ClubItems().GetValueOrDefault(itemId)) return item->Level;
+  if (const auto item = Player::Wallet().ClubItems().GetValueOrDefault(itemId)) return item->Level;
   return std::nullopt;
 }
 
@@ -33,11 +33,11 @@ int CharacterRank(int characterId) {
 }  // namespace
 
 bool ConditionMaster::IsSatisfied(int eventPoint) const {
-  if (!Player::Data()) return false;
+  if (!Player::IsSignedIn()) return false;
 
   switch (Category) {
     case ConditionCategory::None: return true;
-    case ConditionCategory::UserLevel: return Player::Data()->Profile->Level->Value >= Value[0];
+    case ConditionCategory::UserLevel: return Player::Profile().Level()->Value >= Value[0];
     case ConditionCategory::UnitLevel: return Reaches(Value, UnitLevel);
     case ConditionCategory::ClubItem: return Reaches(Value, ClubItemLevel);
     case ConditionCategory::Story: return Player::IsEpisodeRead(EpisodeCategory(Value[0]), Value[1]);

@@ -8,12 +8,12 @@
 namespace Game {
 
 bool MusicMaster::CanShow() const {
-  return IsValidTerm() && !IsHidden && (DateTimeHelper::Now() >= UnlockDate || Player::Data()->Musics().Contains(Id));
+  return IsValidTerm() && !IsHidden && (DateTimeHelper::Now() >= UnlockDate || Player::Songs().Musics().Contains(Id));
 }
 
 std::optional<RatingDetail> RatingMaster::GetCurrentRatingDetail() const {
   if (IsAllTotal()) return std::nullopt;
-  return RatingDetail{{Id, GetChartValues(Player::Data()->ChartClearInfos)}};
+  return RatingDetail{{Id, GetChartValues(Player::Songs().ClearInfos())}};
 }
 
 RatingDetail RatingMaster::GetCurrentRatingDetails() {

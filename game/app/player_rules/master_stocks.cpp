@@ -13,7 +13,7 @@ namespace Game {
 namespace {
 
 SlotSpecificBonusMaster::Owned OwnedBonusCards(const Ref<SlotSpecificBonusMaster>& bonus) {
-  return bonus ? bonus->CountOwned(Player::Data()->Cards()) : SlotSpecificBonusMaster::Owned();
+  return bonus ? bonus->CountOwned(Player::Cards().All()) : SlotSpecificBonusMaster::Owned();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace Shared {
 
 using namespace Game;
 
-Array<int> Card::GetParameters() const { return GetParameters(Player::Data()->GetParameterRawLevels(CharacterId())); }
+Array<int> Card::GetParameters() const { return GetParameters(Player::Cards().GetParameterRawLevels(CharacterId())); }
 
 std::variant<int, DateTime, std::string> Card::GetParameter(CardParameterType type) const {
   switch (type) {
@@ -48,10 +48,11 @@ EpisodeStatus Card::GetEpisodeStatus() const {
   const auto isOwn = [this](const Ref<Episode>& episode) {
     return episode->Category == EpisodeCategory::Card && episode->Id == Id;
   };
-  return Player::Data() && Player::Data()->Episodes.Any(isOwn) ? EpisodeStatus::ReadCompleted : EpisodeStatus::Unlocked;
+  return Player::IsSignedIn() && Player::Episodes().All().Any(isOwn) ? EpisodeStatus::ReadCompleted
+                                                                     : EpisodeStatus::Unlocked;
 }
 
-int Card::DuplicateCardCount() const { return Player::Data()->DuplicateCards().GetValueOrDefault(Id); }
+int Card::DuplicateCardCount() const { return Player::Cards().DuplicateCount(Id); }
 
 bool Card::HasDuplicateCard() const { return DuplicateCardCount() > 0; }
 
@@ -63,7 +64,7 @@ bool Card::CanStack() const {
 }
 
 Map<int, int> Deck::GetClubEffectItemIds() const {
-  const auto cards = MainCardIds().Select([](int id) { return Player::Data()->Cards().GetValueOrDefault(id); });
+  const auto cards = MainCardIds().Select([](int id) { return Player::Cards().Find(id); });
   auto itemIds = Map<int, int>::Empty();
   ClubItemRecommender::Calculate(cards, itemIds);
   return itemIds;
@@ -71,14 +72,14 @@ Map<int, int> Deck::GetClubEffectItemIds() const {
 
 Map<int, Ref<ClubItem>> Deck::GetClubEffectItems() const {
   Map<int, Ref<ClubItem>> items;
-  for (const auto& [spotId, itemId] : GetClubEffectItemIds()) items.Add(spotId, Player::Data()->ClubItems()[itemId]);
+  for (const auto& [spotId, itemId] : GetClubEffectItemIds()) items.Add(spotId, Player::Wallet().ClubItems()[itemId]);
   return items;
 }
 
 Map<int, Ref<ClubItem>> ClubDeck::ValidItems() {
   Map<int, Ref<ClubItem>> items;
   for (const auto& [spotId, itemId] : ValidItemIds()) {
-    items.Add(spotId, Player::Data()->ClubItems().GetValueOrDefault(itemId));
+    items.Add(spotId, Player::Wallet().ClubItems().GetValueOrDefault(itemId));
   }
   return items;
 }
@@ -95,7 +96,7 @@ Ref<GrowthActionCard> GrowthActionCard::CreateGrowthActionCard(int cardId) {
   return action;
 }
 
-Ref<Card> GrowthActionCard::Card() const { return Player::Data()->Cards().GetValueOrDefault(CardId); }
+Ref<Card> GrowthActionCard::Card() const { return Player::Cards().Find(CardId); }
 
 Array<std::pair<int, int>> GrowthActionCard::GetMemberCardParameters() const {
   const auto card = Card();
@@ -113,17 +114,17 @@ Array<std::string> GrowthActionCard::GetMemberCardParameterTexts() const {
 }
 
 int StaminaManager::GetCurrentValue(StaminaCategory category) {
-  return GetCurrentValue(category, Player::Data()->Staminas.GetValueOrDefault(category), DateTimeHelper::Now());
+  return GetCurrentValue(category, Player::Wallet().Staminas().GetValueOrDefault(category), DateTimeHelper::Now());
 }
 
 TimeSpan StaminaManager::GetMaxRecoveryTime(StaminaCategory category) {
-  if (!Player::Data()) return TimeSpan::Zero();
-  return GetMaxRecoveryTime(category, Player::Data()->Staminas.GetValueOrDefault(category), DateTimeHelper::Now());
+  if (!Player::IsSignedIn()) return TimeSpan::Zero();
+  return GetMaxRecoveryTime(category, Player::Wallet().Staminas().GetValueOrDefault(category), DateTimeHelper::Now());
 }
 
 Array<std::pair<int, int>> StaminaManager::GetRecoveryItems(StaminaCategory category) {
   Array<std::pair<int, int>> items;
-  for (const auto& [stockId, amount] : Player::Data()->Stocks()) {
+  for (const auto& [stockId, amount] : Player::Wallet().Stocks()) {
     if (StockMaster::Get(stockId)->Category == GetRecoveryCategory(category)) items.Add({stockId, amount});
   }
   return items;

@@ -13,7 +13,7 @@ Task<std::string> SocialConnectorHelper::GetLinkTextAsync(std::string query) {
   std::string link = Resources::ConstantText("shareLink");
   if (!query.empty()) link += "&" + query;
   const auto hidden = co_await ApiClient::Create<IUserService>().GetProfileConfigsAsync();
-  if (!hidden.Contains(ProfileAccessType::PlayerId)) link += "\n👤" + Player::Data()->Profile->PlayerId;
+  if (!hidden.Contains(ProfileAccessType::PlayerId)) link += "\n👤" + Player::Profile().Get()->PlayerId;
   co_return link;
 }
 

@@ -27,8 +27,8 @@ Task<> DeckCardSelectPresenter::InitializeAsync(int deckId, int slotIndex, std::
   _scoreBonuses = SpecialScoreBonuses::OfOpenEvent();
   SetTitle(title, GameText::MemberChangeSelect);
 
-  const auto slotCards = Player::Data()->UserDecks[deckId]->CardIds.Select(
-      [](int cardId) { return Player::Data()->Cards().GetValueOrDefault(cardId); });
+  const auto slotCards =
+      Player::Cards().GetDeck(deckId)->CardIds.Select([](int cardId) { return Player::Cards().Find(cardId); });
   _beforeCard = slotCards.ElementAtOrDefault(slotIndex);
   Pick(nullptr);
   ShowList(slotCards);
@@ -52,7 +52,7 @@ void DeckCardSelectPresenter::ShowList(const Array<Ref<Card>>& slotCards) {
   if (_slotIndex < Deck::MainCardInDeckCount) {
     context->EventSpecificBonusMaster = EventSpecificBonusMaster::GetCurrentBonusMaster();
   }
-  _cardListView->Initialize(Player::Data()->Cards().Values(), context, context->EventSpecificBonusMaster);
+  _cardListView->Initialize(Player::Cards().All().Values(), context, context->EventSpecificBonusMaster);
 }
 
 void DeckCardSelectPresenter::Pick(const Ref<Card>& card) {

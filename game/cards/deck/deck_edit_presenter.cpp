@@ -30,9 +30,9 @@ const Route route = Route::ToScene<DeckEditPresenter>(Routes::DeckEdit, &LoadOnM
 
 }  // namespace
 
-DeckEditPresenter::Context::Context() : CurrentDeckId(Player::Data()->MainDeckId) {}
+DeckEditPresenter::Context::Context() : CurrentDeckId(Player::Cards().MainDeckId()) {}
 
-Ref<Deck> DeckEditPresenter::Context::CurrentDeck() const { return Player::Data()->UserDecks[CurrentDeckId]; }
+Ref<Deck> DeckEditPresenter::Context::CurrentDeck() const { return Player::Cards().GetDeck(CurrentDeckId); }
 
 Task<> DeckEditPresenter::LoadAsync() { return LoadOnMainDeckAsync(); }
 
@@ -45,7 +45,7 @@ Task<> DeckEditPresenter::InitializeAsync(Ref<Context> context) {
   });
 
   const float maximum = DeckPowerGauge::DefaultMaximum();
-  _deckSelector->Initialize(maximum, DeckPowerGauge::RoomMarks(maximum), Player::Data()->UserDecks.Keys(), true);
+  _deckSelector->Initialize(maximum, DeckPowerGauge::RoomMarks(maximum), Player::Cards().Decks().Keys(), true);
   Redraw();
   if (TutorialManager::IsTutorial()) co_await AdvanceTutorialAsync();
   ConnectControls();
@@ -58,7 +58,7 @@ Task<> DeckEditPresenter::AdvanceTutorialAsync() {
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishChangeDeck);
     NotYetAvailable(Upcoming::Missions);
   }
-  if (Player::Data()->TutorialPhase == TutorialPhase::FinishGacha) {
+  if (Player::Profile().TutorialPhase() == TutorialPhase::FinishGacha) {
     TutorialNavigator::Show(_deckSelector->View()->CardIcons().First()->GetComponent<Button>());
   }
 }
@@ -77,7 +77,7 @@ void DeckEditPresenter::ConnectControls() {
 
 void DeckEditPresenter::Redraw() {
   const Ref<Deck> deck = _context->CurrentDeck();
-  const bool isMain = _context->CurrentDeckId == Player::Data()->MainDeckId;
+  const bool isMain = _context->CurrentDeckId == Player::Cards().MainDeckId();
   _deckNameInput->SetText(deck->Name);
   _deckSelector->ShowDeck(_context->CurrentDeckId);
   _resetButton->SetInteractable(!isMain && deck->CardIds.Any([](int cardId) { return cardId > 0; }));

@@ -9,9 +9,9 @@
 namespace Game {
 
 Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
-  const Ref<Deck> deck = Clone(Player::Data()->UserDecks[deckId]);
+  const Ref<Deck> deck = Clone(Player::Cards().GetDeck(deckId));
   convert(*deck);
-  if (deckId == Player::Data()->MainDeckId && !deck->IsFilledMainCards()) {
+  if (deckId == Player::Cards().MainDeckId() && !deck->IsFilledMainCards()) {
     co_await Popup().ShowOkPopupAsync(GameText::CannotRemoveMainUnitMember);
     throw OperationCanceled();
   }

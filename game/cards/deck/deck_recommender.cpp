@@ -36,7 +36,7 @@ bool DeckRecommender::IsRaid() const { return _event && _event->Type == EventTyp
 bool DeckRecommender::HasEventBonus() const { return _bonus || IsRaid() || IsRave(); }
 
 Array<int> DeckRecommender::Recommend(const Wishes& wishes) const {
-  const Cards cards = Player::Data()->Cards().Values();
+  const Cards cards = Player::Cards().All().Values();
   const CardParameterType key = wishes.Parameter.value_or(CardParameterType::TotalValue);
   const bool bonusBreaksTies = wishes.Priority != SortOrder::EventBonus && !wishes.Parameter;
 
@@ -73,7 +73,7 @@ int DeckRecommender::GetEventBonus(const Ref<Card>& card) const {
   if (IsRaid()) return GetSpecificBonusForRaidBoss(card->Master());
   if (!_bonus) return 0;
   return _bonus->GetPointBonusPercent(card->Master()) +
-         _bonus->GetEventPointParameterBonusPercent(card, Player::Data()->GetParameterRawLevels(card->CharacterId()));
+         _bonus->GetEventPointParameterBonusPercent(card, Player::Cards().GetParameterRawLevels(card->CharacterId()));
 }
 
 int DeckRecommender::WeightedByBonus(const Ref<Card>& card, CardParameterType type) const {

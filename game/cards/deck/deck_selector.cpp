@@ -14,7 +14,7 @@ void DeckSelectButton::UpdateContent(const int& deckId, bool isSelected) {
   SetActiveFromParent(_selectedLabel, isSelected);
   _selectedLabel->SetText(label);
   _unselectedLabel->SetText(label);
-  for (const auto& mark : _mainDeckMarks) mark->SetActive(deckId == Player::Data()->MainDeckId);
+  for (const auto& mark : _mainDeckMarks) mark->SetActive(deckId == Player::Cards().MainDeckId());
 }
 
 void DeckSelector::Initialize(float gaugeMaximum, const Array<DeckPowerGauge::ScaleMark>& marks, Array<int> deckIds,
@@ -34,7 +34,7 @@ void DeckSelector::Initialize(float gaugeMaximum, const Array<DeckPowerGauge::Sc
 
 void DeckSelector::ShowDeck(int deckId) {
   Select(Data().IndexOf(deckId));
-  _deckView->ShowDeck(Player::Data()->UserDecks[deckId]);
+  _deckView->ShowDeck(Player::Cards().GetDeck(deckId));
 }
 
 }  // namespace Game

@@ -81,7 +81,7 @@ void CardDetailPresenter::SetUpEpisode() {
 }
 
 void CardDetailPresenter::ShowProfileCardButton() {
-  const Ref<Card> shown = Player::Data()->Profile->ProfileCard;
+  const Ref<Card> shown = Player::Profile().Get()->ProfileCard;
   const bool isSet = shown && shown->Id == _card->Id;
   _setProfileCardButton->SetActive(!isSet);
   _unsetProfileCardButton->SetActive(isSet);

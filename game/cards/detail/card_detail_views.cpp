@@ -67,7 +67,7 @@ void CardDetailView::ShowLevel() {
 
 void CardDetailView::ShowParameters() {
   const Array<int> parameters = _card->GetParameters();
-  const Array<int> levels = Player::Data()->GetParameterRawLevels(_card->CharacterId());
+  const Array<int> levels = Player::Cards().GetParameterRawLevels(_card->CharacterId());
   _totalParameterText->SetText(Format("{0:0000}", parameters.Sum()));
   for (int index = 0; index < CardParameterCount; ++index) {
     _parameterTexts[index]->SetText(Format("{0:0000}", parameters[index]));

@@ -24,7 +24,7 @@ void UpgradePresenterBase::ExitUpgradeScenes() {
 
 void UpgradePresenterBase::Initialize() {
   OwnedItems items;
-  for (const auto& [stockId, count] : Player::Data()->Stocks()) {
+  for (const auto& [stockId, count] : Player::Wallet().Stocks()) {
     if (count > 0 && CanUseItem(*StockMaster::Get(stockId))) items.Add({stockId, count});
   }
   _model = CreateModel(items);

@@ -75,7 +75,7 @@ void CardListView::ConnectEventBonusFilter() {
 }
 
 Array<Ref<Card>> CardListView::CardsToShow() const {
-  if (!TutorialManager::IsTutorial() || Player::Data()->TutorialPhase == TutorialPhase::FinishGacha) {
+  if (!TutorialManager::IsTutorial() || Player::Profile().TutorialPhase() == TutorialPhase::FinishGacha) {
     return _model->CurrentFilteredData();
   }
   return _model->AllData()

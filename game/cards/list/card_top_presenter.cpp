@@ -41,7 +41,7 @@ struct CardAction {
 /// The cards are picked anew each time the list opens, also on the way back to it.
 Task<> LoadListAsync(CardAction action) {
   return SceneManager::LoadSceneAsync<CardListPresenter>([action](Ref<CardListPresenter> list) {
-    return list->InitializeAsync(action.OpenScene, Player::Data()->Cards().Values().Where(action.AppliesTo),
+    return list->InitializeAsync(action.OpenScene, Player::Cards().All().Values().Where(action.AppliesTo),
                                  action.ListTitle, action.Context);
   });
 }
@@ -123,7 +123,7 @@ Task<> CardTopPresenter::SlideButtonsInAsync() {
 }
 
 void CardTopPresenter::ShowTutorialNavigator() {
-  const TutorialPhase phase = Player::Data()->TutorialPhase;
+  const TutorialPhase phase = Player::Profile().TutorialPhase();
   if (phase == TutorialPhase::FinishAssistOption) TutorialNavigator::Show(_upgradeCardButton);
   if (phase == TutorialPhase::FinishGacha) TutorialNavigator::Show(_deckEditButton);
 }

@@ -53,13 +53,13 @@ Array<int> LiveStartAllStarDeckInfoBase::GetRecommendCardIds() const {
     for (int i = 0; i < parameters.Count(); ++i) weight += parameters[i] * (percents[i] + 100);
     return weight;
   };
-  const auto candidates = Player::Data()->Cards().Values().Where([this](const auto& card) { return Admits(card); });
+  const auto candidates = Player::Cards().All().Values().Where([this](const auto& card) { return Admits(card); });
   return candidates.OrderByDescending(weightOf).Take(CardCount).Select([](const auto& card) { return card->Id; });
 }
 
 void LiveStartAllStarDeckInfoBase::OnCardChanged(const Array<int>& cardIds) {
-  _cards = Array<Ref<Card>>::Generate(
-      CardCount, [&](int slot) { return Player::Data()->Cards().GetValueOrDefault(cardIds.ElementAtOrDefault(slot)); });
+  _cards = Array<Ref<Card>>::Generate(CardCount,
+                                      [&](int slot) { return Player::Cards().Find(cardIds.ElementAtOrDefault(slot)); });
   CalculateClubItem();
 }
 

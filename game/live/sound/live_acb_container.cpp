@@ -10,7 +10,7 @@ namespace Game {
 
 LiveAcbContainer::LiveAcbContainer(const std::optional<std::string>& extraPath) {
   Player::ValidateAvailableLiveSEs();
-  const auto& chosen = Player::Data()->LiveSEs;
+  const auto& chosen = Player::Songs().LiveSEs();
   _acbs.Add(extraPath ? Load(*extraPath) : nullptr);
   for (int category = ToInt(LiveSECategory::Tap1); category <= ToInt(LiveSECategory::LongLoop); ++category) {
     _acbs.Add(Load(LiveSEMaster::GetAcbPath(chosen.GetValueOrDefault(static_cast<LiveSECategory>(category)))));

@@ -108,7 +108,7 @@ Task<> LiveResultEventPointView::AddCardBonusesAsync(Ref<EventSpecificBonusMaste
   if (parameterBonusPoint < 1) co_return;
 
   const int parameterPercent = members.Sum([&](const auto& card) {
-    return bonus->GetEventPointParameterBonusPercent(card, Player::Data()->GetParameterRawLevels(card->CharacterId()));
+    return bonus->GetEventPointParameterBonusPercent(card, Player::Cards().GetParameterRawLevels(card->CharacterId()));
   });
   _parameterBonusView->Render(_parameterBonusLabels.ElementAtOrDefault(bonus->EventPointParameterBonusId));
   co_await _parameterBonusView->ShowAsync(duration);

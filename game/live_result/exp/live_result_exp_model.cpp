@@ -12,17 +12,17 @@
 namespace Game {
 
 LiveResultExpModel::LiveResultExpModel(const LiveStartInfo& startInfo, const LiveResult& result) {
-  const Ref<Level> level = Player::Data()->Profile->Level;
+  const Ref<Level> level = Player::Profile().Level();
   UserModel =
       New<ExpDiffModel>(level, result.ModifiedUserLevel ? result.ModifiedUserLevel : level, &UserExpMaster::LevelToExp);
   Player::UpdateUserLevel(result.ModifiedUserLevel);
 
   for (const auto& card : result.Cards) AddCard(card, startInfo.HasQuestDeck());
 
-  for (const int unitId : Player::Data()->UnitLevels.Keys().Order()) {
+  for (const int unitId : Player::Cards().UnitLevels().Keys().Order()) {
     const auto unit = UnitMaster::GetOrDefault(unitId);
     if (!unit || !unit->CanTraining) continue;
-    const Ref<Level> before = Player::Data()->UnitLevels[unitId];
+    const Ref<Level> before = Player::Cards().UnitLevels()[unitId];
     const Ref<Level> after = result.ModifiedUnits.GetValueOrDefault(unitId);
     UnitModels.Add(unitId, New<ExpDiffModel>(before, after ? after : before, &UnitExpMaster::LevelToExp));
     Player::UpdateUnitLevel(unitId, after);
@@ -32,7 +32,7 @@ LiveResultExpModel::LiveResultExpModel(const LiveStartInfo& startInfo, const Liv
 void LiveResultExpModel::AddCard(const Ref<Card>& card, bool isBorrowed) {
   const auto steps = card->Master()->GetAffectionRewardMasters();
   const auto levelToExp = [steps](int level) { return std::optional(GetAffectionFromLevel(steps, level)); };
-  const Ref<Card> stored = Player::Data()->Cards().GetValueOrDefault(card->Id);
+  const Ref<Card> stored = Player::Cards().Find(card->Id);
   if (isBorrowed || !stored) {
     CardAffectionModels.Add(New<ExpDiffModel>(Level::Create(0), Level::Create(0), levelToExp));
     return;

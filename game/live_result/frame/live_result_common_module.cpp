@@ -114,8 +114,7 @@ Task<> LiveResultCommonModule::ShowMedleyAchievePopupAsync(const LiveResultData&
   Array<std::string> lines;
   for (const auto& chart : data.LiveModel->Charts().DistinctBy([](const auto& model) { return model->Master->Id; })) {
     const ChartMaster& master = *chart->Master;
-    for (const auto& goal :
-         NewAchieves(master, chart->ClearInfo, Player::Data()->ChartClearInfos.GetValueOrDefault(master.Id))) {
+    for (const auto& goal : NewAchieves(master, chart->ClearInfo, Player::Songs().FindClearInfo(master.Id))) {
       lines.Add(GameText::MedleyClearCountReward.Format(ToString(master.Difficulty), master.Music()->Name, goal->Value,
                                                         goal->RewardStock()->Name, goal->RewardAmount));
     }
@@ -129,7 +128,7 @@ Task<> LiveResultCommonModule::ShowDJSimulatorAchievePopupAsync(const LiveResult
   for (const auto& [chartId, record] : data.LiveResult->ClearInfos) {
     const auto chart = ChartMaster::GetOrDefault(chartId);
     if (!chart || !record) continue;
-    const Ref<ClearInfo> stored = Player::Data()->ChartClearInfos.GetValueOrDefault(chartId);
+    const Ref<ClearInfo> stored = Player::Songs().FindClearInfo(chartId);
     for (const auto& goal : NewAchieves(*chart, stored, record)) {
       amountsByStock.GetOrAdd(goal->RewardStockPrimaryKey) += goal->RewardAmount;
     }

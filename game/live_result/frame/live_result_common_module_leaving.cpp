@@ -82,7 +82,7 @@ Task<> ShowUnlockAndLeaveAsync(Ref<LiveResultData> data) {
 
 /// A short story, in its term, all of whose characters are in the deck.
 Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
-  const auto members = Player::Data()->UserDecks[deckId]->MainCardIds().Select(
+  const auto members = Player::Cards().GetDeck(deckId)->MainCardIds().Select(
       [](int cardId) { return CardMaster::Get(cardId)->Character()->CharacterId(); });
   return RandomOrDefault(LiveResultEpisodeMaster::Where([&](const auto& row) {
     return row->Characters().All([&](const auto& character) { return members.Contains(character->CharacterId()); }) &&

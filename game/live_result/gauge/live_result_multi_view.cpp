@@ -52,7 +52,7 @@ Task<> LiveResultMultiView::InitializeAsync(Ref<MultiConnectionHolderModule> hol
     if (const auto point = ScreenToLocalPoint(*GetRectTransform(), onScreen)) {
       cell->GetTransform()->SetLocalPosition(ToVector3(*point));
     }
-    cell->SetScoreFramePosition(Player::Data()->ClubFormationId);
+    cell->SetScoreFramePosition(Player::Cards().ClubFormationId());
   });
 
   const auto users = holder->Users().Take(_cells.Count());

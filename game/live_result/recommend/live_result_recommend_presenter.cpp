@@ -95,8 +95,7 @@ void LiveResultRecommendPresenter::Select(const Ref<ChartMaster>& chart, int rea
 }
 
 Ref<ChartModel> LiveResultRecommendPresenter::GetChartModel() const {
-  return New<ChartModel>(_selectedChartMaster,
-                         Player::Data()->ChartClearInfos.GetValueOrDefault(_selectedChartMaster->Id));
+  return New<ChartModel>(_selectedChartMaster, Player::Songs().FindClearInfo(_selectedChartMaster->Id));
 }
 
 Task<> LiveResultRecommendPresenter::DecideAsync() {

@@ -19,7 +19,7 @@ constexpr int OneClearFromDiamondsRule = 9;
 constexpr int AnotherUnitRule = 10;
 
 bool IsOneClearFromDiamonds(const ChartMaster& chart) {
-  const Ref<ClearInfo> record = Player::Data()->ChartClearInfos.GetValueOrDefault(chart.Id);
+  const Ref<ClearInfo> record = Player::Songs().FindClearInfo(chart.Id);
   const auto goal = ChartAchieveMaster::GetOrDefault(
       {chart.AchieveId, ChartAchieveType::ClearCount, (record ? record->ClearCount : 0) + 1});
   return goal && goal->RewardStockPrimaryKey == StockMaster::FreeDiamondId;

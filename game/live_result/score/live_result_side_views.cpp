@@ -46,7 +46,7 @@ Task<> LiveResultMedleyView::ShowChartsAsync(Array<Ref<ChartMaster>> charts, Arr
 Task<> LiveResultRatingView::AnimateAsync(const LiveResultData& data) {
   const int musicId = data.LiveModel->FirstChart()->Master->MusicPrimaryKey;
   ShowRating(_musicCurrent, _musicDiff, Player::GetLegacyMusicHighScoreRating(musicId), data.PrevMusicRating);
-  ShowRating(_totalCurrent, _totalDiff, Player::Data()->Profile->HighScoreRating.value_or(0), data.PrevTotalRating);
+  ShowRating(_totalCurrent, _totalDiff, Player::Profile().HighScoreRating(), data.PrevTotalRating);
   return ShowAsync();
 }
 
@@ -55,7 +55,7 @@ void LiveResultScoreButtonsView::Initialize(bool isMulti, const LiveResultData& 
   _multiScoreButton->SetActive(isMulti);
   _achieveButton->SetActive(!data.LiveResult->ClearInfos.IsEmpty());
   _saveMedleyButton->SetActive(data.IsMedley() && !data.IsMyDJBoothMedley() &&
-                               Player::Data()->TutorialPhase == TutorialPhase::None);
+                               Player::Profile().TutorialPhase() == TutorialPhase::None);
   _saveMedleyButton->SetInteractable(
       data.LiveModel->Charts().All([](const auto& chart) { return chart->Master->Music()->IsValidTerm(); }));
   _showDanDetailButton->SetActive(data.IsGradeEnd());

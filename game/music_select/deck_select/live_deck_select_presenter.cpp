@@ -84,7 +84,7 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   ShowTitle();
   _chartInfoView->SetData(*startInfo);
 
-  const Array<int> deckIds = Player::Data()->UserDecks.Keys();
+  const Array<int> deckIds = Player::Cards().Decks().Keys();
   const bool isForHighScore = aggregation && aggregation->AggregationType == EventAggregationType::Highscore;
   _deckView->Initialize(GaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore, startInfo->ParameterBonusMaster());
   _saveData = LiveDeckSelectSaveData::Load();
@@ -139,7 +139,7 @@ void LiveDeckSelectPresenter::ShowTitle() {
 void LiveDeckSelectPresenter::ChooseDeck(int deckId) {
   _saveData->DeckId = deckId;
   _saveData->Save();
-  const Ref<Deck> deck = Player::Data()->UserDecks[deckId];
+  const Ref<Deck> deck = Player::Cards().GetDeck(deckId);
   _deckView->ShowDeck(deckId);
   _deckName->SetText(deck->Name);
   const bool canPay = !_stockUseInfo || _stockUseInfo->HasResource();
@@ -202,7 +202,7 @@ Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {
   const auto block = InputBlockController::BlockWhileHeld();
   DeepLinkManager::SetEnabled(false);
-  const Ref<Deck> deck = Player::Data()->UserDecks[_saveData->DeckId];
+  const Ref<Deck> deck = Player::Cards().GetDeck(_saveData->DeckId);
   const auto cards = deck->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });
   co_await LiveStartCutinModule::ShowAsync(cards, this);
 

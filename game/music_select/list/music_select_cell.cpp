@@ -27,7 +27,7 @@ REGISTER(MusicSelectCell, _jacketImage, _jacketDifficultyFrame, _musicName, _uni
          _bpmText, _zoomAnimation, _ratingSymbol);
 
 bool IsAvailableMusic(const Ref<MusicMaster>& music) {
-  return Player::IsOwnedMusic(music) || !IsMainTutorialEnded(Player::Data()->TutorialPhase);
+  return Player::IsOwnedMusic(music) || !IsMainTutorialEnded(Player::Profile().TutorialPhase());
 }
 
 void MusicCategoryLabel::Show(MusicCategory category) {

@@ -16,7 +16,7 @@ REGISTER(MedleyDifficultySelectClubInfo, _profile, _liveViewButton, _itemListBut
 Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo) {
   const auto owner = startInfo->DJBoothOwnerProfile;
   if (!owner) co_return;
-  const bool isMe = owner->Id == Player::Data()->Profile->Id;
+  const bool isMe = Player::IsMe(owner->Id);
   const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
   const auto clothIds =
       startInfo->ClubCards.Select([isMe](const auto& card) { return card->Master()->GetClothCardId(isMe); });

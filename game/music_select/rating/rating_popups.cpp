@@ -36,7 +36,7 @@ class RatingAssignedMusicListCell : public SelectableListItemViewBase<AssignedMu
     _categoryLabel->Show(song.Music->Category);
     _userRating->SetText(song.Rating < 1 ? "-" : ToString(song.Rating));
     _newIcon->SetActive(std::ranges::none_of(PlayableDifficulties, [&](ChartDifficulty difficulty) {
-      const auto record = Player::Data()->ChartClearInfos.GetValueOrDefault(song.Music->Id * 10 + ToInt(difficulty));
+      const auto record = Player::Songs().FindClearInfo(song.Music->Id * 10 + ToInt(difficulty));
       return record && record->SoloScore > 0;
     }));
   }

@@ -80,7 +80,7 @@ void MusicSelectTagView::Render() {
 Task<> MusicSelectTagView::BeginEditAsync() {
   if (_musicId == 0) co_return;
   const int neededRank = GetValue(CommonValueType::MusicTagNeedLevel);
-  if (Player::Data()->Profile->Level->Value < neededRank) {
+  if (Player::Profile().Level()->Value < neededRank) {
     const Array<std::string> conditions = {GameText::PlayerRankAbove.Format(neededRank)};
     co_return co_await ShowPopupAsync<ConditionDetailPopup>(std::string(GameText::EditCondition), conditions);
   }

@@ -29,7 +29,7 @@ Task<Ref<GameObject>> LoadObjectAsync(std::string name) {
 }
 
 Array<int> MainDeckClothIds() {
-  return Player::Data()->MainDeckMainCards().Select(
+  return Player::Cards().MainDeckMainCards().Select(
       [](const auto& card) { return card->Master()->GetClothCardId(true); });
 }
 
@@ -72,7 +72,7 @@ Task<> ClubBackgroundModule::SetAsync(Array<int> clothIds, Ref<Club> club, Card:
     for (const auto& renderer : setting.Renderers) renderer->SetSortingOrder(GetValue(setting.Type));
   }
   if (clothIds.IsAbsent()) clothIds = MainDeckClothIds();
-  if (!club) club = Player::Data()->GetClub();
+  if (!club) club = Player::Cards().GetClub();
 
   Array<Task<>> loads;
   for (int index = 0; index < _characters.Count(); ++index) {

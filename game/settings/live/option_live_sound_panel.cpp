@@ -17,7 +17,7 @@ REGISTER(OptionLiveSoundPanel, _liveSeVolumeSlider, _sliderEffectToggles, _slide
          _monauralToggle, _seSettingButton);
 
 Task<> OptionLiveSoundPanel::InitializeAsync() {
-  _liveSeVolumeSlider->UpdateCue(LiveSEMaster::GetAcbPath(Player::Data()->LiveSEs[LiveSECategory::Tap1]));
+  _liveSeVolumeSlider->UpdateCue(LiveSEMaster::GetAcbPath(Player::Songs().LiveSEs()[LiveSECategory::Tap1]));
   SetInfoButton(_sliderEffectInfoButton, GameText::OptionSliderEffectDescription);
   AddSE(_seSettingButton->OnClick()).Subscribe(this, [this] { return OpenPresetsAsync(); });
   UpdateData(true);

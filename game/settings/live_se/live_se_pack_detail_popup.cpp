@@ -25,7 +25,7 @@ Task<> LiveSEPackDetailPopup::ShowAsync(Ref<LiveSEPackModel> pack) {
 }
 
 Task<> LiveSEPackDetailPopup::ShowAsync(Ref<LiveSEPackMaster> pack) {
-  return ShowAsync(New<LiveSEPackModel>(pack, Player::Data()->OwnedLiveSEPacks().Contains(pack->Id),
+  return ShowAsync(New<LiveSEPackModel>(pack, Player::Songs().OwnedLiveSEPacks().Contains(pack->Id),
                                         LiveSEPackSaveData::Load()->HasNewLiveSEPack(pack->Id)));
 }
 

@@ -62,7 +62,7 @@ const Route route = Route::ToScene<LiveSESettingPresenter>("scene:LiveSESetting"
 Task<> LiveSESettingPresenter::InitializeAsync(Ref<LiveSE> preset, Ref<LiveSEPackSaveData> saveData) {
   _saveData = saveData;
   SetTitle(GameText::Club, GameText::LiveSESetting);
-  _model = New<LiveSESettingModel>(Player::Data()->OwnedLiveSEPacks(), preset, saveData);
+  _model = New<LiveSESettingModel>(Player::Songs().OwnedLiveSEPacks(), preset, saveData);
   _notePreview->UpdateNotesAsync().Forget();
   ConnectSlots();
   ConnectPacks();

@@ -30,7 +30,7 @@ Observable<> ProfileView::OnLoadUserProfileClick() const { return _infoButton->O
 
 void ProfileView::SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings) {
   if (_mainCardIcon) {
-    const bool isMe = profile->Id == Player::Data()->Profile->Id;
+    const bool isMe = Player::IsMe(profile->Id);
     _mainCardIcon->SetDataAsync(isMe ? Player::GetProfileDisplayCard() : profile->ProfileCard, settings).Forget();
   }
   for (int index = 0; index < _honorIcons.Count(); ++index) {

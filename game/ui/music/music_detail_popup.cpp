@@ -89,10 +89,10 @@ void MusicDetailPopup::Render() {
 }
 
 Task<> MusicDetailPopup::AddShopButtonsAsync() {
-  const int64_t myId = Player::Data()->Profile->Id;
+  const int64_t myId = Player::Profile().Id();
   const int64_t targetId = _offers.BuyTargetUserId.value_or(myId);
   // A song can be playable without having been bought, so this asks the inventory.
-  if (targetId == myId && CanPurchase(_music->Category) && !Player::Data()->Musics().Contains(_music->Id)) {
+  if (targetId == myId && CanPurchase(_music->Category) && !Player::Songs().Musics().Contains(_music->Id)) {
     const auto stock = PurchaseStock();
     const auto clicks = co_await CreateButtonAsync(GameText::Purchase, stock);
     clicks.Subscribe(this, [this, stock] { return BuyAsync(stock); });

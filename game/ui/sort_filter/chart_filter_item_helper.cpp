@@ -60,7 +60,7 @@ ChartFilterItemHelper::Group ChartFilterItemHelper::RatingFilterItem() {
 }
 
 bool ChartFilterItemHelper::IsObtainableDiamond(const Chart& chart) {
-  const auto record = Player::Data()->ChartClearInfos.GetValueOrDefault(chart->Master->Id);
+  const auto record = Player::Songs().FindClearInfo(chart->Master->Id);
   return chart->Master->GetAchieves(record, nullptr).Any([](const AchieveInfo& goal) {
     return goal.State == AchieveState::None && goal.Master->RewardStock()->Category == StockCategory::Diamond;
   });

@@ -67,7 +67,7 @@ void CheckBox::ShowRarity(const std::string& rarityId) {
 
 void CheckBox::ShowFavoriteDeck(int deckId) {
   _text->SetLiteral(true);
-  if (const auto deck = Player::Data()->MusicFavoriteDecks.GetValueOrDefault(deckId)) SetText(deck->Name);
+  if (const auto deck = Player::Songs().FavoriteDecks().GetValueOrDefault(deckId)) SetText(deck->Name);
   Player::OnUpdateMusicFavoriteDeckName().Subscribe(this, [this, deckId](const std::pair<int, std::string>& renamed) {
     if (renamed.first == deckId) SetText(renamed.second);
   });

@@ -18,8 +18,8 @@ REGISTER(StockItemAmountChangeView, _stockItemIcon, _before, _after);
 REGISTER(StockListElement, _stockIconBase);
 
 void RequiredStockCell::SetData(int id, int requiredAmount, RewardCategory category, TextAlignment alignment) {
-  const int owned = category == RewardCategory::DuplicateCard ? Player::Data()->DuplicateCards().GetValueOrDefault(id)
-                                                              : Player::GetStockNum(id);
+  const int owned =
+      category == RewardCategory::DuplicateCard ? Player::Cards().DuplicateCount(id) : Player::GetStockNum(id);
   _isEnough = owned >= requiredAmount;
   _icon->SetIconAsync(id, true, category).Forget();
   _icon->SetNumText(owned);

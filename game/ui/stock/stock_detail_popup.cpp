@@ -47,13 +47,12 @@ Task<> StockDetailPopup::ShowCardStackAsync(Ref<CardMaster> card) {
   _icon->SetIconAsync(card->Id, false, RewardCategory::DuplicateCard).Forget();
   co_await FillAsync(card->GetCardStackItemName(),
                      GameText::CardStackItemDescription.Format(card->CardName, card->Character()->FullName));
-  ShowOwnedCount(ToString(Player::Data()->DuplicateCards().GetValueOrDefault(card->Id)), false);
+  ShowOwnedCount(ToString(Player::Cards().DuplicateCount(card->Id)), false);
   if (CanLeaveScene()) {
     const auto detail = co_await AddBottomButtonAsync(true);
     detail->SetText(GameText::MemberDetail);
-    detail->OnClick().Subscribe(this, [id = card->Id] {
-      return CardDetailPopup::OpenDetailAsync(id, Player::Data()->Cards().GetValueOrDefault(id));
-    });
+    detail->OnClick().Subscribe(
+        this, [id = card->Id] { return CardDetailPopup::OpenDetailAsync(id, Player::Cards().Find(id)); });
   }
   co_await Base::ShowAsync();
 }

@@ -45,7 +45,7 @@ class CardCollectionTest : public MasterTest {
   }
 
   static Ref<CardListModel> OpenList(const Ref<EventSpecificBonusMaster>& bonus = nullptr) {
-    return New<CardListModel>(Player::Data()->Cards().Values(), bonus);
+    return New<CardListModel>(Player::Cards().All().Values(), bonus);
   }
 
   static void Choose(CardParameterType key, SortDirection direction, const Map<CardFilterType, Set<int>>& ticks = {}) {

@@ -32,7 +32,7 @@ constexpr float CloseUpDistanceShare = 0.7f;
 
 Map<int, Ref<ClubItem>> StarterItems() {
   Map<int, Ref<ClubItem>> bySpot;
-  for (const auto& item : Player::Data()->ClubItems().Values()) {
+  for (const auto& item : Player::Wallet().ClubItems().Values()) {
     if (item->Master()->GroupId == StarterGroupId) bySpot.Set(item->Master()->SpotPrimaryKey, item);
   }
   return bySpot;
