@@ -28,6 +28,9 @@ class Player {
   static const PlayerNotifications& Notifications();
   /// The topic that an update has just changed. Subscribers run inside the update.
   static Observable<PlayerTopic> OnChanged();
+  static Observable<PlayerTopic> OnChanged(PlayerTopic topic) {
+    return OnChanged().Where([topic](PlayerTopic changed) { return changed == topic; });
+  }
   /// Whether the id is the signed-in player's.
   static bool IsMe(std::int64_t userId);
 

@@ -10,6 +10,8 @@ namespace Game {
 REGISTER(StatusHeaderModuleBase, _diamondText, _diamondPurchaseButton);
 
 void StatusHeaderModuleBase::Start() {
+  // Amounts follow the wallet at once; the timer is for the stamina that recovers with time.
+  Player::OnChanged(PlayerTopic::Wallet).Subscribe(this, [this] { UpdateInterval(); });
   Timer(0, UpdateIntervalMilliseconds / 1000.0f).Subscribe(this, [this] { UpdateInterval(); });
   AddSE(_diamondPurchaseButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Shop); });
 }

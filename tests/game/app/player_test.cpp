@@ -66,8 +66,8 @@ TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
   _record->LiveSEs = {{LiveSECategory::Tap1, 21}};
   server.Answer("IUserService/GetFullUserInfoAsync", _record);
   Await(Player::InitializeAsync());
-  auto sounds = Player::Data()->LiveSEs;
-  EXPECT_EQ(Player::GetProfileDisplayCard(), Player::Data()->Cards()[1]);
+  auto sounds = Player::Songs().LiveSEs();
+  EXPECT_EQ(Player::GetProfileDisplayCard(), Player::Cards().All()[1]);
   EXPECT_EQ(sounds.Values(), (Array{21, 2, 3, 4, 5, 6, 7}));
 
   EXPECT_TRUE(Player::ValidateAvailableLiveSEs(sounds));
@@ -92,12 +92,14 @@ TEST_F(PlayerTest, AnInventoryReplacesAmountsAndAddsToSets) {
   EXPECT_TRUE(NextMileageCheckSaveData::Load()->HasUseDiamondRecord());
 
   Player::UpdateStamina(Parse<LiveStartResponse>(R"({"Staminas": {"1": {"LastModifiedValue": 4}}})"));
-  EXPECT_EQ(Player::Data()->Staminas[StaminaCategory::Voltage]->LastModifiedValue, 4);
+  EXPECT_EQ(Player::Wallet().Staminas()[StaminaCategory::Voltage]->LastModifiedValue, 4);
 }
 
 TEST_F(PlayerTest, EachUpdatePublishesWhatItChangedAndAGrownCardStaysTheSameObject) {
   Array<PlayerTopic> published;
+  int walletChanges = 0;
   const auto listening = Player::OnChanged().Subscribe([&](PlayerTopic topic) { published.Add(topic); });
+  const auto listeningToTheWallet = Player::OnChanged(PlayerTopic::Wallet).Subscribe([&] { ++walletChanges; });
   const Ref<Card> shown = Player::Cards().Find(1);
   const auto grown = Clone(shown);
   grown->StackCount = 2;
@@ -112,6 +114,7 @@ TEST_F(PlayerTest, EachUpdatePublishesWhatItChangedAndAGrownCardStaysTheSameObje
 
   using enum PlayerTopic;
   EXPECT_EQ(published, (Array{Wallet, Cards, Songs, Profile, Notifications}));
+  EXPECT_EQ(walletChanges, 1);
   EXPECT_EQ(Player::Cards().Find(1), shown);
   EXPECT_EQ(shown->StackCount, 2);
   EXPECT_EQ(shown->Level->Value, 7);
@@ -152,7 +155,7 @@ TEST_F(PlayerTest, MilestonesAreReportedOnceEach) {
 
 TEST_F(PlayerTest, AFavouriteMovesToTheEndOfItsLists) {
   Player::UpdateMusicFavoriteDeck(7, {true, false, true, false});
-  EXPECT_EQ(Player::Data()->MusicFavoriteDecks[0]->MusicIds, (Array{8, 7}));
+  EXPECT_EQ(Player::Songs().FavoriteDecks()[0]->MusicIds, (Array{8, 7}));
   EXPECT_FALSE(Player::IsFavorite(1, 7));
   EXPECT_TRUE(Player::IsFavorite(2, 7));
   EXPECT_FALSE(Player::IsFavorite(4, 7));
