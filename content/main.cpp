@@ -11,6 +11,8 @@
 #include "content/generator/master_files.h"
 #include "content/generator/publisher.h"
 #include "content/generator/source_files.h"
+#include "content/music/score/band.h"
+#include "content/sound/sheets.h"
 #include "engine/core/date_time.h"
 
 namespace Content {
@@ -24,7 +26,34 @@ struct Options {
   unsigned Workers = std::thread::hardware_concurrency();
   /// An SVG file and the picture to make of it.
   std::vector<std::string> Draw;
+  /// A song or scene score and the WAV file to play it to.
+  std::vector<std::string> Play;
 };
+
+/// 32-bit float, 48 kHz stereo.
+std::vector<std::uint8_t> WaveFile(const Signal& sound) {
+  const auto bytes = static_cast<std::uint32_t>(sound.Samples.size() * sizeof(float));
+  std::vector<std::uint8_t> file;
+  const auto add = [&file](const auto value) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
+    file.insert(file.end(), first, first + sizeof(value));
+  };
+  for (const char letter : std::string_view("RIFF")) file.push_back(letter);
+  add(36 + bytes);
+  for (const char letter : std::string_view("WAVEfmt ")) file.push_back(letter);
+  add(std::uint32_t{16});
+  add(std::uint16_t{3});
+  add(std::uint16_t{2});
+  add(static_cast<std::uint32_t>(SampleRate));
+  add(static_cast<std::uint32_t>(SampleRate * 2 * sizeof(float)));
+  add(std::uint16_t{2 * sizeof(float)});
+  add(std::uint16_t{32});
+  for (const char letter : std::string_view("data")) file.push_back(letter);
+  add(bytes);
+  const auto* samples = reinterpret_cast<const std::uint8_t*>(sound.Samples.data());
+  file.insert(file.end(), samples, samples + bytes);
+  return file;
+}
 
 void RunMakers(Catalog& catalog, Stage stage) {
   for (const Maker* maker : Maker::All()) {
@@ -49,6 +78,11 @@ int Generate(const Options& options) {
   if (!options.Draw.empty()) {
     WriteFile(std::filesystem::absolute(options.Draw[1]),
               catalog.Picture(options.Draw[1], ReadText(options.Draw[0])).Make());
+    return 0;
+  }
+  if (!options.Play.empty()) {
+    WriteFile(std::filesystem::absolute(options.Play[1]),
+              WaveFile(Perform(Score::Read(catalog, options.Play[0]), ReadPatches(catalog))));
     return 0;
   }
   RunMakers(catalog, Stage::DerivedRows);
@@ -79,6 +113,8 @@ int main(int argc, char** argv) {
   app.add_option("--today", options.Today, "The day, as 2030-01-31, that dates in the sources count from");
   app.add_option("--jobs", options.Workers, "How many assets to make at once")->capture_default_str();
   app.add_option("--draw", options.Draw, "Only draw one SVG file, to a .png or .jpg")->expected(2);
+  app.add_option("--play", options.Play, "Only play one score, such as music/songs/01_first_step.json, to a .wav")
+      ->expected(2);
   CLI11_PARSE(app, argc, argv);
   try {
     return Content::Generate(options);

@@ -19,6 +19,51 @@ constexpr int ArpeggioFloor = 62;
 
 int Fold(int key, int floor) { return floor + (key - floor + 120) % 12; }
 
+/// A number from -1 to 1 that stands for chance, the same on every run, so that a player leans the same way each time.
+double Chance(std::string_view part, int step, int key, int salt) {
+  uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  for (const char letter : part) mix(static_cast<unsigned char>(letter));
+  for (const int value : {step, key, salt}) mix(static_cast<uint64_t>(value) + 0x9E37);
+  hash ^= hash >> 31;
+  return static_cast<double>(hash % 20001) / 10000 - 1;
+}
+
+/// How hard the band plays in a section. A build rises bar by bar, and the last chorus is the loudest.
+int SectionVelocity(const Score& score, const Section& section, int bar) {
+  switch (section.Role) {
+    case Role::Intro: return 90;
+    case Role::Verse: return 88 + 4 * std::min(section.Repeat, 1);
+    case Role::Build: return 90 + 20 * (bar - section.Start) / std::max(section.End - section.Start - StepsPerBar, 1);
+    case Role::Chorus: return &section == &score.Last(Role::Chorus) ? 110 : 105;
+    case Role::Break: return 82;
+    case Role::Outro: return 102;
+  }
+  return 96;
+}
+
+/// Stronger on the bar and the beat, lighter off it.
+int Accent(int step) {
+  if (step % StepsPerBar == 0) return 6;
+  if (step % (StepsPerBar / 2) == 0) return 3;
+  if (step % StepsPerBeat == 0) return 1;
+  return step % 2 ? -4 : -1;
+}
+
+/// Lays each player's notes off the grid and varies their strength, as the style's "late" and "loose" (milliseconds)
+/// and "dynamics" (velocity) tell. The parts that charts follow stay within a few milliseconds of it.
+void Humanize(const Score& score, const std::string& name, std::vector<Tone>& tones) {
+  const Json& player = score.Style.at(name);
+  const double late = player.value("late", 0.0) / 1000;
+  const double loose = player.value("loose", 0.0) / 1000;
+  const double dynamics = player.value("dynamics", 6.0);
+  for (Tone& tone : tones) {
+    tone.Nudge += late + loose * Chance(name, tone.Step, tone.Key, 1);
+    const double velocity = tone.Velocity + Accent(tone.Step) + dynamics * Chance(name, tone.Step, tone.Key, 2);
+    tone.Velocity = std::clamp(static_cast<int>(std::lround(velocity)), 24, 127);
+  }
+}
+
 /// Writes the parts one bar at a time.
 class Arranger {
  public:
@@ -29,8 +74,10 @@ class Arranger {
       for (int bar = section.Start; bar < section.End; bar += StepsPerBar) WriteBar(section, bar);
     }
     WriteMelody();
-    for (auto& [name, tones] : _parts)
+    for (auto& [name, tones] : _parts) {
       std::ranges::sort(tones, {}, [](const Tone& tone) { return std::pair(tone.Step, tone.Key); });
+      Humanize(_score, name, tones);
+    }
     return std::move(_parts);
   }
 
@@ -43,17 +90,21 @@ class Arranger {
     _bar = bar;
     _end = isLast && role == Role::Break ? BreakScratchSteps.front() : StepsPerBar;
     _groove = &_score.Style.at(isFull ? "full" : "light");
-    _velocity = isFull ? 108 : 94;
+    _velocity = SectionVelocity(_score, section, bar);
 
     if (isLast && (role == Role::Build || role == Role::Outro)) {
       WriteHit(role == Role::Outro ? StepsPerBar : BuildResumeStep);
-      if (role == Role::Build) WriteRoll(BuildResumeStep, 1);
+      if (role == Role::Build) WriteRoll(BuildResumeStep, _score.Style.value("roll", 1));
       return;
     }
-    if ((bar == section.Start && role != Role::Intro) || (isFull && (bar - section.Start) % (4 * StepsPerBar) == 0)) {
+    const int crashBars = _score.Style.value("crashBars", 4);
+    if ((bar == section.Start && role != Role::Intro) ||
+        (isFull && (bar - section.Start) % (crashBars * StepsPerBar) == 0)) {
       Add("cymbal", 0, StepsPerBar, CrashCymbal);
     }
-    if (role == Role::Build && bar + StepsPerBar == section.LastBar()) Add("riser", 0, 2 * StepsPerBar, 60);
+    if (role == Role::Build && bar + StepsPerBar == section.LastBar() && _score.Style.contains("riser")) {
+      Add("riser", 0, 2 * StepsPerBar, 60);
+    }
     if (_end < StepsPerBar) {
       for (const int step : BreakScratchSteps) _parts["scratch"].push_back({bar + step, 2, 57});
     }
@@ -67,7 +118,9 @@ class Arranger {
     WriteLine("bass", BassFloor);
     WriteDrum("kick", _score.Style.at("kick").at("key"));
     if (role != Role::Intro) WriteDrum("percussion", _score.Style.at("percussion").at("key"));
-    if (role == Role::Build && bar + StepsPerBar == section.LastBar()) return WriteRoll(0, 2);
+    if (role == Role::Build && bar + StepsPerBar == section.LastBar()) {
+      return WriteRoll(0, 2 * _score.Style.value("roll", 1));
+    }
     WriteDrum("snare", SnareKey());
     if (isLast && role != Role::Break) WriteFill();
   }
@@ -129,14 +182,23 @@ class Arranger {
     for (int step = from; step < StepsPerBar; step += spacing) Add("snare", step, 1, SnareKey(), (step - 15) * 2 - 6);
   }
 
+  /// The style's "fill" names toms from the highest, 0, to the lowest, 5.
   void WriteFill() {
-    for (const Stroke& stroke : ReadBar("..........0.1234")) Add("toms", stroke.Step, 1, Toms[stroke.Symbol - '0']);
+    for (const Stroke& stroke : ReadBar(_score.Style.value("fill", "..........0.1234"))) {
+      Add("toms", stroke.Step, 1, Toms.at(stroke.Symbol - '0'));
+    }
   }
 
   /// The lead sings the song. A second instrument has the intro and the break to itself, and joins it in choruses.
+  /// Phrases swell towards their high notes, and held notes are leant on.
   void WriteMelody() {
-    for (const Tone& tone : _score.Melody) {
-      const Role role = _score.SectionAt(tone.Step).Role;
+    for (const Tone& written : _score.Melody) {
+      const Section& section = _score.SectionAt(written.Step);
+      const Role role = section.Role;
+      Tone tone = written;
+      const int height = tone.Key - _score.Tonic;
+      tone.Velocity = SectionVelocity(_score, section, tone.Step - tone.Step % StepsPerBar) +
+                      std::clamp(height, -8, 10) + (tone.Length >= StepsPerBeat ? 4 : 0);
       if (role != Role::Intro && role != Role::Break) _parts["lead"].push_back(tone);
       if (role != Role::Verse && role != Role::Build) _parts["second"].push_back(tone);
     }

@@ -34,7 +34,8 @@ Signal PlayPatches(const Json& player, const std::vector<Tone>& tones, const Sco
       }
       note = RenderLayers(played);
     }
-    output.Mix(note, FramesOf(score.TimeOf(tone.Step)), static_cast<float>(tone.Velocity * tone.Velocity) / 10000);
+    output.Mix(note, FramesOf(std::max(score.TimeOf(tone), 0.0)),
+               static_cast<float>(tone.Velocity * tone.Velocity) / 10000);
   }
   return output;
 }
@@ -50,12 +51,45 @@ void CutLows(Signal& stem, float hertz) {
   }
 }
 
+void CutHighs(Signal& stem, float hertz) {
+  for (const int channel : {0, 1}) {
+    Filter filter;
+    filter.Tune(hertz, 0.7f);
+    for (int frame = 0; frame < stem.Frames(); ++frame) {
+      stem.At(frame, channel) = filter.Run(stem.At(frame, channel) + (frame % 2 ? 1e-9f : -1e-9f)).Low;
+    }
+  }
+}
+
+/// Rounds off the peaks as an overdriven amplifier does; `amount` 1 is a warm push and 4 a fuzz. The level stays.
+void Drive(Signal& stem, float amount) {
+  const float peak = stem.Peak();
+  if (peak == 0) return;
+  const float gain = amount / peak;
+  for (float& sample : stem.Samples) sample = std::tanh(sample * gain) / std::tanh(amount) * peak;
+}
+
+/// Lifts (or, below 0, lowers) everything above about 3 kHz by `decibels`, which gives each style its own air.
+void Tilt(Signal& mix, float decibels) {
+  constexpr float ShelfHertz = 3000;
+  const float share = GainOf(decibels) - 1;
+  const float slope = 1 - std::exp(-Tau * ShelfHertz / SampleRate);
+  for (const int channel : {0, 1}) {
+    float low = 0;
+    for (int frame = 0; frame < mix.Frames(); ++frame) {
+      float& sample = mix.At(frame, channel);
+      low += (sample - low) * slope;
+      sample += (sample - low) * share;
+    }
+  }
+}
+
 /// Dips a part under every kick, which clears the low end and makes dance music pump.
 void Duck(Signal& stem, const std::vector<Tone>& kicks, const Score& score, float depth) {
   const int dip = FramesOf(0.004);
   const int length = FramesOf(score.TimeOf(3));
   for (const Tone& kick : kicks) {
-    const int start = FramesOf(score.TimeOf(kick.Step));
+    const int start = FramesOf(std::max(score.TimeOf(kick), 0.0));
     for (int frame = 0; frame < length && start + frame < stem.Frames(); ++frame) {
       const float amount = std::min(static_cast<float>(frame) / dip, 1 - static_cast<float>(frame) / length);
       for (const int channel : {0, 1}) stem.At(start + frame, channel) *= 1 - depth * amount;
@@ -83,6 +117,8 @@ Signal MixBand(const Score& score, const PatchBank& patches) {
                                            : PlaySampled(instrument, tones, score, frames);
     stem.Resize(frames);
     if (player.contains("lowCut")) CutLows(stem, player["lowCut"]);
+    if (player.contains("highCut")) CutHighs(stem, player["highCut"]);
+    if (player.contains("drive")) Drive(stem, player["drive"]);
     const float loudness = stem.Loudness(LevelledShare * PlayingShare(tones, score));
     if (loudness < 1e-6f) throw ContentError("the part \"" + name + "\" is out of its instrument's range");
     if (player.contains("echo")) stem.Echo(player["echo"], static_cast<float>(score.TimeOf(6) / 2));
@@ -93,14 +129,17 @@ Signal MixBand(const Score& score, const PatchBank& patches) {
     if (player.contains("hall")) hall.Mix(stem, 0, gain * player["hall"].get<float>());
   }
   mix.Mix(hall, 0, -1);
-  hall.Reverberate(1, HallSeconds);
+  hall.Reverberate(1, score.Style.value("hallSeconds", HallSeconds));
   mix.Mix(hall);
   mix.Resize(frames);
   mix.Fade(0, RingOutSeconds / 2);
   return mix;
 }
 
-Signal Master(Signal mix) {
+/// Each style is mastered to the same loudness, with its own brightness and its own weight of compression.
+Signal Master(Signal mix, const Json& style) {
+  if (style.contains("tilt")) Tilt(mix, style["tilt"]);
+  if (style.contains("glue")) Drive(mix, style["glue"]);
   mix.Scale(MasterLevel / mix.Loudness(0.5f));
   mix.Limit(MasterCeiling);
   return mix;
@@ -108,13 +147,13 @@ Signal Master(Signal mix) {
 
 }  // namespace
 
-Signal Perform(const Score& score, const PatchBank& patches) { return Master(MixBand(score, patches)); }
+Signal Perform(const Score& score, const PatchBank& patches) { return Master(MixBand(score, patches), score.Style); }
 
 Signal PerformLoop(const Score& score, const PatchBank& patches) {
   Signal mix = MixBand(score, patches);
   const int frames = mix.Frames();
   mix.Mix(mix.Slice(0, FramesOf(RingOutSeconds + 1)), FramesOf(score.TimeOf(score.Steps())));
-  return Master(std::move(mix)).Slice(0, frames);
+  return Master(std::move(mix), score.Style).Slice(0, frames);
 }
 
 }  // namespace Content

@@ -66,9 +66,12 @@ Signal PlaySampled(const SampledInstrument& instrument, std::span<const Tone> to
   std::vector<KeyEvent> events;
   for (const Tone& tone : tones) {
     const int key = tone.Key + instrument.Transpose;
-    events.push_back({FramesOf(score.TimeOf(tone.Step)), tone.Velocity, key});
-    if (!instrument.IsDrumKit)
-      events.push_back({FramesOf(score.TimeOf(tone.Step + tone.Length) - BreathSeconds), 0, key});
+    const double start = std::max(score.TimeOf(tone), 0.0);
+    events.push_back({FramesOf(start), tone.Velocity, key});
+    if (!instrument.IsDrumKit) {
+      const double end = score.TimeOf(tone.Step + tone.Length) + tone.Nudge - BreathSeconds;
+      events.push_back({FramesOf(std::max(end, start + BreathSeconds)), 0, key});
+    }
   }
   std::ranges::sort(events);
 

@@ -35,14 +35,35 @@ int DegreeOf(char symbol) {
   return static_cast<int>(degree);
 }
 
-Chord ReadChord(const Score& score, const std::string& name, int step) {
+Chord ReadChord(const Score& score, const std::string& name, int step, int transpose) {
   Chord chord{step};
-  for (int index = 0; index < 4; ++index) chord.Keys[index] = KeyOfDegree(score, DegreeOf(name[0]) + index * 2);
+  for (int index = 0; index < 4; ++index) {
+    chord.Keys[index] = KeyOfDegree(score, DegreeOf(name[0]) + index * 2) + transpose;
+  }
   if (name.ends_with('M')) chord.Keys[1] = chord.Keys[0] + 4;
   return chord;
 }
 
-void AppendSection(Score& score, Role role, const Json& written) {
+/// A word of the form: a section's name, which is its role's with an optional number ("verse2" is a second verse
+/// of its own), and then optionally a key change in semitones ("chorus+2").
+struct FormWord {
+  std::string Name;
+  Content::Role Role{};
+  int Transpose = 0;
+};
+
+FormWord ReadFormWord(const std::string& word) {
+  FormWord read;
+  const size_t sign = word.find_first_of("+-");
+  read.Name = word.substr(0, sign);
+  if (sign != std::string::npos) read.Transpose = std::stoi(word.substr(sign));
+  const std::string role = read.Name.substr(0, read.Name.find_first_of("0123456789"));
+  if (!Roles.contains(role)) throw ContentError(fmt::format("the form has an unknown section {}", word));
+  read.Role = Roles.at(role);
+  return read;
+}
+
+void AppendSection(Score& score, Role role, const Json& written, int transpose) {
   const std::vector<std::string> chords = Words(written.at("chords"));
   const std::vector<std::string> melody = Words(written.at("melody"));
   if (chords.empty() || melody.empty() || melody.size() % chords.size() != 0) {
@@ -54,10 +75,10 @@ void AppendSection(Score& score, Role role, const Json& written) {
     const std::vector<std::string> changes = Words(chords[bar % chords.size()], ',');
     for (int index = 0; index < std::ssize(changes); ++index) {
       const int step = barStep + index * StepsPerBar / static_cast<int>(changes.size());
-      score.Chords.push_back(ReadChord(score, changes[index], step));
+      score.Chords.push_back(ReadChord(score, changes[index], step, transpose));
     }
     for (const Stroke& stroke : ReadBar(melody[bar])) {
-      const int key = KeyOfDegree(score, DegreeOf(stroke.Symbol)) + stroke.IsSharp;
+      const int key = KeyOfDegree(score, DegreeOf(stroke.Symbol)) + stroke.IsSharp + transpose;
       score.Melody.push_back({barStep + stroke.Step, stroke.Length, key, stroke.Step % StepsPerBeat == 0 ? 104 : 96});
     }
   }
@@ -101,7 +122,10 @@ Score Score::Read(const Catalog& catalog, const std::string& path) try {
   score.Style = styles.at("default");
   score.Style.merge_patch(styles.at(written.at("style").get<std::string>()));
   score.Swing = score.Style.at("swing");
-  for (const std::string& name : Words(written.at("form"))) AppendSection(score, Roles.at(name), written.at(name));
+  for (const std::string& word : Words(written.at("form"))) {
+    const FormWord section = ReadFormWord(word);
+    AppendSection(score, section.Role, written.at(section.Name), section.Transpose);
+  }
   if (score.Sections.empty()) throw ContentError("the form is empty");
   score.Digest = PatchInputs(catalog).Code("music/score").Text(written.dump()).Text(score.Style.dump()).Digest();
   return score;

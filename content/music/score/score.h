@@ -20,6 +20,8 @@ struct Tone {
   int Length = 1;
   int Key = 0;
   int Velocity = 100;
+  /// Seconds ahead of the step (below 0) or behind it, by which a player leans off the grid.
+  double Nudge = 0;
 };
 
 /// A symbol of a written bar, with the steps that it lasts.
@@ -70,6 +72,7 @@ struct Score {
 
   int Steps() const { return Sections.back().End; }
   double TimeOf(int step) const { return (step + (step % 2) * Swing) * 60 / Bpm / StepsPerBeat; }
+  double TimeOf(const Tone& tone) const { return TimeOf(tone.Step) + tone.Nudge; }
   const Section& SectionAt(int step) const;
   const Chord& ChordAt(int step) const;
   /// Throws `ContentError` when the form has no section of that role.
