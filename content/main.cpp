@@ -13,6 +13,7 @@
 #include "content/generator/source_files.h"
 #include "content/music/score/band.h"
 #include "content/sound/sheets.h"
+#include "content/sound/voice/speech.h"
 #include "engine/core/date_time.h"
 
 namespace Content {
@@ -28,6 +29,8 @@ struct Options {
   std::vector<std::string> Draw;
   /// A song or scene score and the WAV file to play it to.
   std::vector<std::string> Play;
+  /// A character id, a line and the WAV file to speak it to.
+  std::vector<std::string> Say;
 };
 
 /// 32-bit float, 48 kHz stereo.
@@ -85,6 +88,12 @@ int Generate(const Options& options) {
               WaveFile(Perform(Score::Read(catalog, options.Play[0]), ReadPatches(catalog))));
     return 0;
   }
+  if (!options.Say.empty()) {
+    const Json timbres = catalog.ReadJson("sound/voice/timbres.json");
+    WriteFile(std::filesystem::absolute(options.Say[2]),
+              WaveFile(Speak(options.Say[1], TimbreOf(TimbreSettings(timbres, options.Say[0])))));
+    return 0;
+  }
   RunMakers(catalog, Stage::DerivedRows);
   AddAssetFiles(catalog);
   RunMakers(catalog, Stage::Assets);
@@ -115,6 +124,7 @@ int main(int argc, char** argv) {
   app.add_option("--draw", options.Draw, "Only draw one SVG file, to a .png or .jpg")->expected(2);
   app.add_option("--play", options.Play, "Only play one score, such as music/songs/01_first_step.json, to a .wav")
       ->expected(2);
+  app.add_option("--say", options.Say, "Only speak one line, as: CHARACTER TEXT OUT.wav")->expected(3);
   CLI11_PARSE(app, argc, argv);
   try {
     return Content::Generate(options);

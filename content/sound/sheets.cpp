@@ -92,10 +92,9 @@ class SheetCollector {
 
   Renderer Voice(const Json& cue, Inputs& sources) const {
     const std::string character = std::to_string(NumberOf(cue.at("character")));
-    const Json& voice = _timbres.at(_timbres.contains(character) ? character : "0");
+    const Json voice = TimbreSettings(_timbres, character);
     sources.Code("sound/synth").Code("sound/voice").Text(voice.dump());
-    const Timbre timbre{voice.at("pitch"), voice.at("brightness"), voice.at("pace"), voice.at("lilt"),
-                        voice.at("breath")};
+    const Timbre timbre = TimbreOf(voice);
     return [timbre, text = cue["say"].get<std::string>()](CueDefinition&) { return Speak(text, timbre); };
   }
 

@@ -94,35 +94,70 @@ std::vector<Gesture> Intone(const std::vector<Syllable>& syllables, const Timbre
   return gestures;
 }
 
+/// The flow of air through the vocal folds over one period, from 0 to 1: they open slowly and close quickly, and stay
+/// shut for the last part of the cycle.
+float GlottalFlow(float phase) {
+  constexpr float Opening = 0.42f;
+  constexpr float Closing = 0.18f;
+  if (phase < Opening) return 0.5f - 0.5f * std::cos(Tau / 2 * phase / Opening);
+  if (phase < Opening + Closing) return std::cos(Tau / 4 * (phase - Opening) / Closing);
+  return 0;
+}
+
 }  // namespace
 
+Json TimbreSettings(const Json& timbres, const std::string& character) {
+  return timbres.at(timbres.contains(character) ? character : "0");
+}
+
+Timbre TimbreOf(const Json& settings) {
+  return {settings.at("pitch"), settings.at("brightness"), settings.at("pace"), settings.at("lilt"),
+          settings.at("breath")};
+}
+
 Signal Speak(std::string_view text, const Timbre& timbre) {
-  constexpr Formants Strengths{1, 0.8f, 0.4f};
+  // The vocal tract as five resonances in a row: the vowel's three, and two higher ones that every vowel shares, each
+  // with the bandwidth of a real one. In a row they give each other the levels that a throat does.
+  constexpr std::array<float, 5> Bandwidths{70, 95, 140, 230, 320};
+  constexpr std::array<float, 2> UpperFormants{3900, 4900};
   const std::vector<Gesture> gestures = Intone(ReadSyllables(text), timbre);
   Engine::RandomSource random(1);
-  std::array<Filter, 3> mouth;
+  std::array<Filter, 5> tract;
   Filter teeth;
+  Filter rumble;
+  rumble.Tune(90, 0.7f);
   Gesture now{.Key = gestures.front().Key, .Mouth = gestures.front().Mouth};
-  float phase = 0, step = 0;
+  float phase = 0, step = 0, flow = 0, jitter = 0, shimmer = 1;
   Signal speech;
   for (const Gesture& target : gestures) {
-    teeth.Tune(target.HissHertz, 2);
+    teeth.Tune(target.HissHertz, 2.5f);
     for (int frame = 0; frame < FramesOf(target.Seconds); ++frame) {
       if (frame % ControlFrames == 0) {
         now.Key += (target.Key - now.Key) * 0.018f;
-        step = HertzOf(now.Key + 0.15f * std::sin(Tau * 5.5f * speech.Frames() / SampleRate)) / SampleRate;
-        for (size_t band = 0; band < mouth.size(); ++band) {
-          now.Mouth[band] += (target.Mouth[band] - now.Mouth[band]) * 0.045f;
-          mouth[band].Tune(now.Mouth[band] * timbre.Brightness, 4.0f + 3 * band);
+        // The pitch wanders a little from period to period, and sways slowly.
+        jitter += (random.Range(-1.0f, 1.0f) * 0.08f - jitter) * 0.3f;
+        const float sway = 0.15f * std::sin(Tau * 5.5f * static_cast<float>(speech.Frames()) / SampleRate);
+        step = HertzOf(now.Key + sway + jitter) / SampleRate;
+        for (size_t band = 0; band < tract.size(); ++band) {
+          const bool isVowels = band < now.Mouth.size();
+          if (isVowels) now.Mouth[band] += (target.Mouth[band] - now.Mouth[band]) * 0.045f;
+          const float hertz = (isVowels ? now.Mouth[band] : UpperFormants[band - now.Mouth.size()]) * timbre.Brightness;
+          tract[band].Tune(hertz, hertz / Bandwidths[band]);
         }
       }
       now.Voicing += (target.Voicing - now.Voicing) * 0.0025f;
       now.Hiss += (target.Hiss - now.Hiss) * 0.005f;
+      const float previousPhase = phase;
       phase = Wrap(phase + step);
+      if (phase < previousPhase) shimmer = 1 + random.Range(-0.06f, 0.06f);
+      // The air that the folds let through, as heard at the lips, where only its changes carry.
+      const float opening = GlottalFlow(phase);
+      const float pulse = (opening - std::exchange(flow, opening)) / std::max(step, 1e-4f) * 0.12f;
       const float noise = random.Range(-1.0f, 1.0f);
-      const float throat = (Sawtooth(phase, step) + noise * timbre.Breath) * now.Voicing;
-      float sample = teeth.Run(noise).Band * now.Hiss * 2 + std::sin(Tau * phase) * now.Voicing * 0.14f;
-      for (size_t band = 0; band < mouth.size(); ++band) sample += mouth[band].Run(throat).Band * Strengths[band];
+      const float aspiration = noise * timbre.Breath * (0.35f + opening);
+      float voiced = (pulse * shimmer + aspiration) * now.Voicing;
+      for (Filter& formant : tract) voiced = formant.Run(voiced).Low;
+      const float sample = voiced - rumble.Run(voiced).Low + teeth.Run(noise).Band * now.Hiss * 2;
       speech.Samples.insert(speech.Samples.end(), 2, sample);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/generator/catalog.h"
 #include "content/sound/synth/signal.h"
 
 namespace Content {
@@ -18,6 +19,10 @@ struct Timbre {
   float Lilt = 3;
   float Breath = 0.1f;
 };
+
+/// The settings of sound/voice/timbres.json for a character id, or for anyone unlisted.
+Json TimbreSettings(const Json& timbres, const std::string& character);
+Timbre TimbreOf(const Json& settings);
 
 /// Speaks a line as pitched syllables. A line with nothing to say gives a moment of silence.
 Signal Speak(std::string_view text, const Timbre& timbre);
