@@ -19,13 +19,13 @@ struct Slot {
   float Level;
 };
 
-constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.065f},
-                                     {"Tap2", "タップ2", 0.065f},
-                                     {"SliderFlick", "フリック", 0.07f},
-                                     {"Scratch", "スクラッチ", 0.07f},
-                                     {"TapEmpty", "空タップ", 0.026f},
-                                     {"ScratchEmpty", "空スクラッチ", 0.03f},
-                                     {"LongLoop", "ロング", 0.065f}}};
+constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.032f},
+                                     {"Tap2", "タップ2", 0.032f},
+                                     {"SliderFlick", "フリック", 0.034f},
+                                     {"Scratch", "スクラッチ", 0.04f},
+                                     {"TapEmpty", "空タップ", 0.013f},
+                                     {"ScratchEmpty", "空スクラッチ", 0.015f},
+                                     {"LongLoop", "ロング", 0.032f}}};
 
 /// Taps sit under the song: above this their sound rolls off, so that a dense chart does not cover the song's hats and
 /// cymbals with hiss.
@@ -88,9 +88,11 @@ Bytes WriteSheet(const PatchBank& patches, const Json& sounds, const Slot& slot)
       layer.Transpose += judgement.Semitones;
       for (float* cutOff : {&layer.Low, &layer.Band, &layer.High}) *cutOff *= std::exp2(judgement.Semitones / 12);
     }
+    // Softened, a tap keeps the loudness of its slot, as far as its ceiling allows.
     Signal tap = RenderEffect(layers, slot.Level, TapCeiling);
+    const float loudness = tap.Loudness(0);
     Soften(tap, TapTopHertz * std::exp2(judgement.Semitones / 12));
-    tap.Scale(judgement.Gain);
+    tap.Scale(std::min(loudness / tap.Loudness(0), TapCeiling / tap.Peak()) * judgement.Gain);
     sheet.Add(TapCue(id, judgement.Name), tap.Samples);
   }
   if (&slot == &Slots.back()) {

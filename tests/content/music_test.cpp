@@ -164,6 +164,35 @@ Signal Listen(const Song& song) {
   return heard;
 }
 
+// A player who knows one song should not hear it again in another: no two share a form, a tempo, a key or a band.
+TEST(Songs, EachHasAFormTempoKeyAndStyleOfItsOwn) {
+  std::set<std::vector<Role>> forms;
+  std::set<double> tempos;
+  std::set<std::pair<int, bool>> keys;
+  std::set<std::string> styles;
+  for (const Song& song : Songs()) {
+    std::vector<Role> form;
+    for (const Section& section : song.Score.Sections) form.push_back(section.Role);
+    const std::string name = song.Source.at("row").at("Name");
+    EXPECT_TRUE(forms.insert(form).second) << name;
+    EXPECT_TRUE(tempos.insert(song.Score.Bpm).second) << name;
+    EXPECT_TRUE(keys.emplace(song.Score.Tonic % 12, song.Score.IsMinor).second) << name;
+    EXPECT_TRUE(styles.insert(song.Source.at("score").at("style")).second) << name;
+  }
+}
+
+TEST(Scores, ReadSectionVariantsAndKeyChanges) {
+  const Score& score = Songs().at(1).Score;
+  ASSERT_EQ(score.Sections.back().Role, Role::Outro);
+  const Section& lastChorus = score.Last(Role::Chorus);
+  const Section& firstChorus = score.First(Role::Chorus);
+  const auto firstKeyOf = [&](const Section& section) {
+    return std::ranges::find_if(score.Melody, [&](const Tone& tone) { return tone.Step >= section.Start; })->Key;
+  };
+  EXPECT_EQ(firstKeyOf(lastChorus) - firstKeyOf(firstChorus), 2) << "the last chorus goes up a tone";
+  EXPECT_EQ(score.ChordAt(lastChorus.Start).Keys[0] - score.ChordAt(firstChorus.Start).Keys[0], 2);
+}
+
 class RenderedSong : public testing::TestWithParam<size_t> {};
 
 TEST_P(RenderedSong, IsLevelledAndItsOnsetsMeetItsCharts) {

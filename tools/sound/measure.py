@@ -117,6 +117,9 @@ def main():
         length = min(len(voice), len(mix))
         others = mix[:length] - voice[:length]
         voice_band, others_band = band_levels(voice[:length], 300, 3400), band_levels(others, 300, 3400)
+        if voice_band.max() < -100:
+            print("no voice speaks")
+            return
         speaking = voice_band > voice_band.max() - 20
         difference = voice_band[speaking] - others_band[speaking]
         print(f"voice - everything else, 300-3400 Hz, while it speaks ({speaking.sum() * 0.05:.1f} s): median "

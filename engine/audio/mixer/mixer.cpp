@@ -31,11 +31,11 @@ constexpr std::array<BusLayout, AudioBusCount> Buses = {{
 constexpr float LimiterRelease = 10.0f / AudioSampleRate;
 constexpr float LimiterCeiling = 0.8f;
 
-// Under a voice everything else falls by 12 dB within about 20 ms, waits out the gaps between words and phrases, and
+// Under a voice everything else falls by 14 dB within about 10 ms, waits out the gaps between words and phrases, and
 // comes back over about 300 ms once she has finished.
-constexpr float DuckedLevel = 0.25f;
+constexpr float DuckedLevel = 0.2f;
 constexpr float SpeechThreshold = 0.003f;
-constexpr float DuckAttack = 0.25f;
+constexpr float DuckAttack = 0.4f;
 constexpr float DuckRelease = 0.018f;
 constexpr int SpeechHoldBlocks = AudioSampleRate / 4 / AudioBlockFrames;
 

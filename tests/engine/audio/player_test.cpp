@@ -117,10 +117,10 @@ TEST_F(AudioPlayerTest, AVoiceDucksEverythingElseWhileSheSpeaksUnlessSheIsMuted)
   speaker.Start();
   Listen(0.1);
   const std::vector<AudioFrame> words = Listen(0.35);
-  EXPECT_NEAR(Peak(words), full / 4, 0.01f);
+  EXPECT_NEAR(Peak(words), full / 5, 0.01f);
   EXPECT_NEAR(Peak(words, &AudioFrame::Right), 0.5f, 0.01f) << "the voice itself keeps its level";
   Listen(0.25);
-  EXPECT_LT(Peak(Listen(0.05)), full / 3) << "a pause between words";
+  EXPECT_LT(Peak(Listen(0.05)), full / 4) << "a pause between words";
   Listen(1.5);
   EXPECT_NEAR(Level(), full, 0.01f);
 
