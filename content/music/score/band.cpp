@@ -40,23 +40,14 @@ Signal PlayPatches(const Json& player, const std::vector<Tone>& tones, const Sco
   return output;
 }
 
-void CutLows(Signal& stem, float hertz) {
+/// Keeps what lies above `hertz` (`Filter::Output::High`) or below it (`Low`).
+void Cut(Signal& stem, float hertz, float Filter::Output::* kept) {
   for (const int channel : {0, 1}) {
     Filter filter;
     filter.Tune(hertz, 0.7f);
     // The offset keeps the filter out of the slow subnormal range during rests.
     for (int frame = 0; frame < stem.Frames(); ++frame) {
-      stem.At(frame, channel) = filter.Run(stem.At(frame, channel) + (frame % 2 ? 1e-9f : -1e-9f)).High;
-    }
-  }
-}
-
-void CutHighs(Signal& stem, float hertz) {
-  for (const int channel : {0, 1}) {
-    Filter filter;
-    filter.Tune(hertz, 0.7f);
-    for (int frame = 0; frame < stem.Frames(); ++frame) {
-      stem.At(frame, channel) = filter.Run(stem.At(frame, channel) + (frame % 2 ? 1e-9f : -1e-9f)).Low;
+      stem.At(frame, channel) = filter.Run(stem.At(frame, channel) + (frame % 2 ? 1e-9f : -1e-9f)).*kept;
     }
   }
 }
@@ -116,8 +107,8 @@ Signal MixBand(const Score& score, const PatchBank& patches) {
     Signal stem = player.contains("sound") ? PlayPatches(player, tones, score, patches)
                                            : PlaySampled(instrument, tones, score, frames);
     stem.Resize(frames);
-    if (player.contains("lowCut")) CutLows(stem, player["lowCut"]);
-    if (player.contains("highCut")) CutHighs(stem, player["highCut"]);
+    if (player.contains("lowCut")) Cut(stem, player["lowCut"], &Filter::Output::High);
+    if (player.contains("highCut")) Cut(stem, player["highCut"], &Filter::Output::Low);
     if (player.contains("drive")) Drive(stem, player["drive"]);
     const float loudness = stem.Loudness(LevelledShare * PlayingShare(tones, score));
     if (loudness < 1e-6f) throw ContentError("the part \"" + name + "\" is out of its instrument's range");
