@@ -63,6 +63,8 @@ CONTROL_COMMAND(SetNewAccountPhase, "new-account-phase PHASE") {
   return "";
 }
 
+CONTROL_COMMAND(CountAccounts, "accounts") { return ToString(call.AllAccounts().Count()); }
+
 CONTROL_COMMAND(ShowUser, "user") { return JsonSerializer::Serialize(call.LastSignedIn().User(), true); }
 
 }  // namespace DevServer

@@ -51,10 +51,12 @@ Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request
   return answer;
 }
 
-/// Repeats the first answer to a token, so that a retried call pays once.
+/// Repeats the first answer to a token, so that a retried call pays once, and a retried sign-up makes one account. The
+/// token alone tells calls apart; a call without a session, such as a sign-up, files its answer under no account.
 Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& request, const std::string& token) {
   Database& database = call.Host.Storage();
-  const Array<Database::Value> key = {call.Me().Id(), methodPath, token};
+  const auto caller = call.TryMe();
+  const Array<Database::Value> key = {caller ? caller->Id() : std::int64_t{0}, methodPath, token};
   if (const auto row =
           database.FindRow("SELECT base, body FROM answers WHERE account = ? AND operation = ? AND token = ?", key)) {
     call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(row->Blob(0));

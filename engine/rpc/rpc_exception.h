@@ -14,6 +14,8 @@ struct RpcStatus {
   static constexpr int Unknown = 2;
   static constexpr int InvalidArgument = 3;
   static constexpr int DeadlineExceeded = 4;
+  /// Such as an answer larger than the channel admits.
+  static constexpr int ResourceExhausted = 8;
   static constexpr int Unimplemented = 12;
   static constexpr int Internal = 13;
   static constexpr int Unavailable = 14;

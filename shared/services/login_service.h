@@ -18,7 +18,9 @@ struct LoginResponse : RefCounted {
 struct ILoginService : Service<ILoginService> {
   /// Fails with `LoginTokenNotFound` when the server does not know the token.
   OPERATION(LoginAsync, Ref<LoginResponse>(Ref<DeviceRequest> request, String token, String oneSignalId));
-  OPERATION(CreateUserAndLoginAsync, Ref<LoginResponse>(Ref<DeviceRequest> request, String oneSignalId));
+  /// Carries a token, so that a retry after a lost answer signs in to the account that the first one made.
+  MARKED_OPERATION(UseRequestToken, CreateUserAndLoginAsync,
+                   Ref<LoginResponse>(Ref<DeviceRequest> request, String oneSignalId));
   OPERATION(DeleteUserAsync, void(String token));
 };
 

@@ -95,6 +95,45 @@ void Advance(Driver& driver, const Step& step) {
       120);
 }
 
+/// Whether the scene is open and ready, with no dialogue or popup over it.
+bool IsSettledAt(const Engine::Type& scene) {
+  if (!Pumice::SceneManager::IsCurrentScene(scene) || Pumice::SceneManager::IsLoading()) return false;
+  if (Pumice::InputBlockController::IsBlocking()) return false;
+  const ScreenView view;
+  return view.Find({.What = {"ZVNPopupContentBase"}}).IsEmpty() && !IsShowingArrival();
+}
+
+/// Leaves wherever a failure or a damaged answer has left the game, by touch only, the way a player would: through
+/// its messages, the title and whatever home shows on arrival, and on through a live and its results.
+void RecoverTo(Driver& driver, const Step& step) {
+  const Engine::Type* scene = Engine::Type::Find(step.Text(0));
+  if (!scene || !scene->Is<Pumice::ModuleBase>()) throw StepFailure("there is no scene called " + step.Text(0));
+  Array<Word> targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
+  targets.AddRange(Array<Word>{{"ダウンロード", true},
+                               {"OK", true},
+                               {"閉じる", true},
+                               {"次へ", true},
+                               {"いいえ", true},
+                               {"TitlePresenter/_startButton"},
+                               {"LoginBonusPresenter/_nextButton"},
+                               {"SplashScreen/_skipButton"},
+                               {"OpeningMoviePlayer/_skipButton"},
+                               {"LiveResultCommonModule/_homeButton"},
+                               {"_skipButton"},
+                               {"タイトルに戻る", true}});
+  driver.WaitOut(
+      [&]() -> std::string {
+        if (IsSettledAt(*scene)) return "";
+        TapAny(driver, targets);
+        return "the game did not come back to " + step.Text(0) + " by touch";
+      },
+      240);
+}
+
+const StepDefinition recoverTo("recover-to SCENE [WHAT...]",
+                               "taps through messages, the title, arrivals, lives and results until that scene is "
+                               "open with nothing over it; WHAT is tapped first",
+                               &RecoverTo);
 const StepDefinition advance("advance SCENE WHAT...", "taps the first of them that shows, until that scene is open",
                              &Advance);
 const StepDefinition title("title", "skips the logos and the opening movie",

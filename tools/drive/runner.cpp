@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <sstream>
 
 #include "engine/app/application.h"
 #include "engine/async/time.h"
@@ -43,6 +45,9 @@ const StepDefinition restart("restart", "quits and launches again on the same da
 const StepDefinition include("include FILE", "the steps of another file, from this one's folder or tests/journeys",
                              nullptr);
 const StepDefinition repeat("repeat COUNT FILE", "includes a file that many times", nullptr);
+const StepDefinition each("each NAME VALUE... FILE",
+                          "a table: includes a file once for each value, with {NAME} in it replaced by the value",
+                          nullptr);
 const StepDefinition damageFile(
     "damage-file PATH flip|truncated|empty|garbage|missing|directory",
     "quits, spoils a file of the device folder as a failing disk or a careless user would, and launches again",
@@ -71,6 +76,40 @@ const StepDefinition killWithin("kill-within SECONDS",
 /// The step under way, for the crash handler.
 const char* volatile currentSource = "launching";
 
+void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth);
+
+/// The file's text, with each `{NAME}` of `row` replaced by its value.
+std::string Substituted(const std::filesystem::path& path, const std::pair<std::string, std::string>& row) {
+  std::ifstream included(path);
+  if (!included) throw StepFailure("cannot include " + path.string());
+  std::string text(std::istreambuf_iterator<char>(included), {});
+  if (row.first.empty()) return text;
+  const std::string placeholder = "{" + row.first + "}";
+  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+    text.replace(at, placeholder.size(), row.second);
+    at += row.second.size();
+  }
+  return text;
+}
+
+void Include(Script& script, const Step& step, const StepDefinition& definition, const std::filesystem::path& file,
+             int depth) {
+  const std::string& name = step.Text(step.Count() - 1);
+  auto path = file.parent_path() / name;
+  if (!exists(path)) path = std::filesystem::path(VELK_SOURCE_DIR) / "tests/journeys" / name;
+  if (depth == DeepestInclusion) throw StepFailure("cannot include " + path.string());
+  std::vector<std::pair<std::string, std::string>> rows;
+  if (&definition == &each) {
+    for (int value = 1; value < step.Count() - 1; ++value) rows.emplace_back(step.Text(0), step.Text(value));
+  } else {
+    rows.resize(&definition == &repeat ? static_cast<size_t>(std::ceil(std::max(0.0, step.Number(0)))) : 1);
+  }
+  for (const auto& row : rows) {
+    std::istringstream included(Substituted(path, row));
+    Append(script, included, path, depth + 1);
+  }
+}
+
 void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth) {
   int number = 0;
   for (std::string line; std::getline(text, line);) {
@@ -79,17 +118,10 @@ void Append(Script& script, std::istream& text, const std::filesystem::path& fil
       const auto step = Step::Parse(line);
       if (!step) continue;
       const StepDefinition* definition = &StepDefinition::Of(*step);
-      if (definition != &include && definition != &repeat) {
+      if (definition == &include || definition == &repeat || definition == &each) {
+        Include(script, *step, *definition, file, depth);
+      } else {
         script.push_back({*step, source});
-        continue;
-      }
-      const std::string& name = step->Text(step->Count() - 1);
-      auto path = file.parent_path() / name;
-      if (!exists(path)) path = std::filesystem::path(VELK_SOURCE_DIR) / "tests/journeys" / name;
-      for (double left = definition == &repeat ? step->Number(0) : 1; left > 0; --left) {
-        std::ifstream included(path);
-        if (!included || depth == DeepestInclusion) throw StepFailure("cannot include " + path.string());
-        Append(script, included, path, depth + 1);
       }
     } catch (const StepFailure& failure) {
       throw StepFailure(source + "\n" + failure.what());

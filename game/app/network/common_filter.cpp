@@ -5,6 +5,7 @@
 #include "engine/serialization/message_pack.h"
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/number_extensions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/texture_cache.h"
@@ -69,9 +70,31 @@ Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next 
   const ResponseContext response = co_await next(context);
 
   const auto block = InputBlockController::BlockWhileHeld();
-  const Bytes base = _cryptoManager.Decrypt(ToBytes(response.Headers[HeaderKeys::Base]));
-  co_await ApplyAsync(MessagePack::Deserialize<Ref<ResponseBase>>(base), context->Mark == OperationMark::SkipRevision);
+  Ref<ResponseBase> base;
+  std::optional<RpcException> unreadable;
+  try {
+    base = ReadBase(response);
+  } catch (const RpcException& error) {
+    unreadable = error;
+  }
+  if (unreadable) {
+    InputBlockController::ForceRelease();
+    co_await ErrorHandlingFilter::ExplainAsync(*unreadable);
+    throw *unreadable;
+  }
+  co_await ApplyAsync(base, context->Mark == OperationMark::SkipRevision);
   co_return response;
+}
+
+Ref<ResponseBase> CommonFilter::ReadBase(const ResponseContext& response) const {
+  try {
+    const auto base = MessagePack::Deserialize<Ref<ResponseBase>>(
+        _cryptoManager.Decrypt(ToBytes(response.Headers.GetValueOrDefault(HeaderKeys::Base))));
+    if (!base) throw FormatError("The answer has no response base.");
+    return base;
+  } catch (const std::exception& failure) {
+    throw RpcException(RpcStatus::DataLoss, failure.what());
+  }
 }
 
 // Retries happen further in, so they repeat the token and the server carries the call out only once.

@@ -27,6 +27,8 @@ class CommonFilter final : public ClientFilter {
 
  private:
   void Seal(RequestContext& context) const;
+  /// Throws `RpcException` with `RpcStatus::DataLoss` when it cannot be read.
+  Ref<ResponseBase> ReadBase(const ResponseContext& response) const;
   Task<> ApplyAsync(Ref<ResponseBase> base, bool skipsRevision);
 
   Ref<RequestBase> _requestBase = New<RequestBase>();

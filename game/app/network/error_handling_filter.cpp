@@ -67,6 +67,7 @@ const Map<int, Explanation>& Explanations() {
       *new Map<int, Explanation>{{RpcStatus::Internal, &TellOwnTextAndReturnAsync},
                                  {RpcStatus::Cancelled, &TellOwnTextAsync},
                                  {RpcStatus::Unknown, &TellOwnTextAsync},
+                                 {RpcStatus::ResourceExhausted, &TellOwnTextAsync},
                                  {RpcStatus::DataLoss, &TellOwnTextAsync},
                                  {ToInt(BadRequest), &TellOwnTextAndReturnAsync},
                                  {ToInt(DataError), &TellOwnTextAndReturnAsync},
@@ -80,10 +81,6 @@ const Map<int, Explanation>& Explanations() {
                                  {ToInt(NeedClientUpdate), &UpdateAsync},
                                  {ToInt(ApiNeedsClientUpdate), &OfferUpdateAsync}};
   return explanations;
-}
-
-Task<> ExplainAsync(RpcException error) {
-  if (const auto explain = Explanations().GetValueOrDefault(error.StatusCode())) co_await explain(error);
 }
 
 Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Next next) {
@@ -102,6 +99,10 @@ bool IsUnreachable(const RpcException& error) {
 
 }  // namespace
 
+Task<> ErrorHandlingFilter::ExplainAsync(RpcException error) {
+  if (const auto explain = Explanations().GetValueOrDefault(error.StatusCode())) co_await explain(error);
+}
+
 bool ErrorHandlingFilter::HasExplained(const RpcException& error) {
   // One that did not get through has been offered again, and reaches its caller only on the way to the title.
   return IsUnreachable(error) || Explanations().ContainsKey(error.StatusCode());
@@ -119,7 +120,7 @@ Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context
     if (!isUnreachable) {
       // For good: the caller may have a dialogue of its own to show.
       InputBlockController::ForceRelease();
-      co_await ExplainAsync(*error);
+      co_await ErrorHandlingFilter::ExplainAsync(*error);
     }
     if (!isUnreachable || !co_await OfferRetryAsync(context->MethodPath)) co_return attempt.Result();
     resets = 0;

@@ -15,6 +15,9 @@ class ErrorHandlingFilter final : public ClientFilter {
 
   /// Whether a failure that has come through has already been put to the player, so that its caller says no more.
   static bool HasExplained(const RpcException& error);
+  /// Puts a failure to the player as this filter does, for one that an outer filter meets, such as an answer's
+  /// response base that cannot be read.
+  static Task<> ExplainAsync(RpcException error);
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 };
