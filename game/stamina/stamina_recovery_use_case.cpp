@@ -1,7 +1,10 @@
 #include "game/stamina/stamina_recovery_use_case.h"
 
+#include <limits>
+
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/screen.h"
@@ -51,6 +54,10 @@ Task<bool> RecoverAsync(StaminaCategory category, Map<int, int> cost) {
 Task<StaminaRecoveryChoices> StaminaRecoveryUseCase::ShowStaminaRecoveryPopupAsync(
     bool showRehearsalButton, bool isMultiLiveNow, std::function<void()> onRecoveryStamina, StaminaCategory category) {
   const int count = co_await ApiClient::Create<IUserService>().GetTodayVoltageDiamondCountAsync(category);
+  // The next recovery is the count's successor.
+  if (count < 0 || count == std::numeric_limits<int>::max()) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync(Format("a count of {0} recoveries", count));
+  }
   const auto choice = co_await ShowPopupAsync<StaminaRecoveryMethodSelectPopup>(count, showRehearsalButton, category);
 
   Map<int, int> cost;

@@ -103,6 +103,12 @@ Task<> ErrorHandlingFilter::ExplainAsync(RpcException error) {
   if (const auto explain = Explanations().GetValueOrDefault(error.StatusCode())) co_await explain(error);
 }
 
+Task<> ErrorHandlingFilter::RefuseAnswerAsync(std::string what) {
+  const RpcException error(RpcStatus::DataLoss, "The answer holds " + what + " that cannot be right.");
+  co_await ExplainAsync(error);
+  throw error;
+}
+
 bool ErrorHandlingFilter::HasExplained(const RpcException& error) {
   // One that did not get through has been offered again, and reaches its caller only on the way to the title.
   return IsUnreachable(error) || Explanations().ContainsKey(error.StatusCode());

@@ -18,6 +18,11 @@ class ErrorHandlingFilter final : public ClientFilter {
   /// Puts a failure to the player as this filter does, for one that an outer filter meets, such as an answer's
   /// response base that cannot be read.
   static Task<> ExplainAsync(RpcException error);
+  /// Fails the flow that received an answer with a value that cannot be right, such as a negative count, as one that
+  /// could not be read: the player is told once, the flow ends and its screen stays.
+  ///
+  ///   if (count < 0 || count == INT_MAX) co_await ErrorHandlingFilter::RefuseAnswerAsync("a count of recoveries");
+  [[nodiscard]] static Task<> RefuseAnswerAsync(std::string what);
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 };
