@@ -17,6 +17,14 @@ namespace {
 
 }  // namespace
 
+void ClearWayForFile(const std::string& path) {
+  std::error_code error;
+  const auto type = std::filesystem::symlink_status(path, error).type();
+  if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) return;
+  std::filesystem::remove_all(path, error);
+  if (error) throw IoError("Cannot clear " + path + ": " + error.message());
+}
+
 bool FileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);

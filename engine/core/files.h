@@ -42,5 +42,7 @@ class AtomicFile {
 };
 
 void WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+/// Removes whatever stands at `path` and is no regular file, such as a folder, so that a file can be written there.
+void ClearWayForFile(const std::string& path);
 
 }  // namespace Engine

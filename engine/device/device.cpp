@@ -41,11 +41,14 @@ bool StartOpener(std::string url) {
 }  // namespace
 
 std::string Device::UniqueIdentifier() {
+  constexpr int IdentifierSize = 16;
   const std::string path = Folders::Root() + "/device_id";
-  if (!FileExists(path)) {
+  // A damaged one is replaced: the account goes by its login, not by the device.
+  ClearWayForFile(path);
+  if (!FileExists(path) || ReadFile(path).size() != IdentifierSize) {
     // Not the game's own source: two clients that run with one seed are still two phones.
     std::random_device entropy;
-    WriteFileAtomically(path, Bytes::Generate(16, [&](int) { return static_cast<uint8_t>(entropy()); }));
+    WriteFileAtomically(path, Bytes::Generate(IdentifierSize, [&](int) { return static_cast<uint8_t>(entropy()); }));
   }
   return ToLower(ToHex(Bytes::From(ReadFile(path))));
 }

@@ -157,6 +157,7 @@ bool RevisionManager::Holds(const std::string& path, int64_t revision) const {
 
 void RevisionManager::ReadLocalList() {
   _downloadedItems = {{FileName, 0}};
+  ClearWayForFile(_localPath + FileName);
   if (!FileExists(_localPath + FileName)) return;
   try {
     _downloadedItems = MessagePack::Deserialize<Map<std::string, int>>(ReadFile(_localPath + FileName));
