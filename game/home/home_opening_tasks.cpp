@@ -14,6 +14,7 @@
 #include "game/missions/unlock_notices.h"
 #include "game/screen.h"
 #include "game/shop/music/music_present_info_popups.h"
+#include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
@@ -64,10 +65,7 @@ void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
   }
 }
 
-Task<> PlayEpisodeAsync(Ref<Episode> episode) {
-  NotYetAvailable(Upcoming::Story);
-  return {};
-}
+Task<> PlayEpisodeAsync(Ref<Episode> episode) { return AdvPlayer::PlayImmediatelyAsync(episode); }
 
 Task<> ShowInformationAsync(Ref<Information> information) {
   InformationSaveData::Load()->MarkAsRead({information});

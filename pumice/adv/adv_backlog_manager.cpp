@@ -6,7 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scrollbar.h"
+#include "engine/ui/scroll_rect.h"
 #include "pumice/adv/adv_asset_loader.h"
 #include "pumice/adv/adv_folder_path.h"
 #include "pumice/adv/adv_function_provider.h"
@@ -44,7 +44,7 @@ Task<> ADVViewBacklogNode::LoadIconAsync(int characterId) {
 Observable<> ADVViewBacklogNode::OnClickVoiceIcon() const { return _voiceIcon->OnClick(); }
 
 void ADVBacklogManager::Awake() {
-  if (_logOpener) _logOpener->OnClick().Subscribe(this, [this] { OnClickLogEvent(); });
+  _logOpener->OnClick().Subscribe(this, [this] { OnClickLogEvent(); });
   if (_blocker) {
     if (const auto button = _blocker->GetComponent<Button>())
       button->OnClick().Subscribe(this, [this] { OnClickLogEvent(); });
@@ -63,9 +63,10 @@ void ADVBacklogManager::Open() {
   _view->SetActive(true);
   if (_blocker) _blocker->SetActive(true);
   UpdateEmptyMessage();
+  OnOpened.OnNext();
   // The list takes its size in the next layout.
-  NextFrame(DestroyToken()).Then([scrollbar = _contentScrollbar] {
-    if (IsAlive(scrollbar)) scrollbar->SetValue(0);
+  NextFrame(DestroyToken()).Then([scroll = Weak<ScrollRect>(_contentScroll)] {
+    if (const auto list = scroll.Lock(); IsAlive(list)) list->SetNormalizedPosition({0, 0});
   });
 }
 
@@ -104,11 +105,11 @@ void ADVBacklogManager::UpdateEmptyMessage() {
 }
 
 void ADVBacklogManager::StopLogVoice() {
-  const auto provider = _provider ? _provider : GetComponentInParent<ADVFunctionProvider>();
+  const auto provider = GetComponentInParent<ADVFunctionProvider>();
   if (const auto sound = provider ? provider->Get<ADVSoundManager>() : nullptr) sound->StopLogVoice();
 }
 
 REGISTER(ADVViewBacklogNode, _name, _nameView, _message, _icon, _voiceIcon);
-REGISTER(ADVBacklogManager, _view, _contentScrollbar, _backlogNode, _blocker, _logOpener, _provider, _emptyMessage);
+REGISTER(ADVBacklogManager, _view, _contentScroll, _backlogNode, _blocker, _logOpener, _emptyMessage);
 
 }  // namespace Pumice::ADV

@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field.h"
 #include "pumice/prelude.h"
-
-namespace Engine {
-class Scrollbar;
-}
 
 namespace Pumice::ADV {
 
@@ -40,7 +38,7 @@ class ADVViewBacklogNode : public Component {
   Task<> LoadIconAsync(int characterId);
 
   Ref<Text> _name;
-  Ref<GameObject> _nameView;
+  OptionalRef<GameObject> _nameView;
   Ref<Text> _message;
   Ref<Image> _icon;
   Ref<Button> _voiceIcon;
@@ -59,6 +57,8 @@ class ADVBacklogManager : public Component {
   /// The voices of the newest line; empty when there is none.
   Array<std::function<void()>> GetCurrentVoiceAction() const;
   const Array<BacklogData>& LogData() const { return _logData; }
+  /// Told each time the panel opens, for its animation.
+  Subject<> OnOpened;
 
  protected:
   void Awake() override;
@@ -69,12 +69,11 @@ class ADVBacklogManager : public Component {
   void StopLogVoice();
 
   Ref<GameObject> _view;
-  Ref<Scrollbar> _contentScrollbar;
+  OptionalRef<ScrollRect> _contentScroll;
   Ref<ADVViewBacklogNode> _backlogNode;
-  Ref<GameObject> _blocker;
+  OptionalRef<GameObject> _blocker;
   Ref<Button> _logOpener;
-  Ref<ADVFunctionProvider> _provider;
-  Ref<GameObject> _emptyMessage;
+  OptionalRef<GameObject> _emptyMessage;
   Array<BacklogData> _logData;
   Array<Ref<ADVViewBacklogNode>> _nodes;
 };

@@ -34,8 +34,13 @@ class ADVFunctionProvider : public Component {
   /// Ends the sound.
   virtual Task<> DestroyAsync();
 
+  /// Cancelled when the story is destroyed: command lists stop there, and waits end.
+  CancellationToken PlayToken() const { return _play.Token(); }
+  void CancelPlay() const { _play.Cancel(); }
+
  private:
   Map<std::type_index, Ref<RefCounted>> _cache;
+  CancellationTokenSource _play;
 };
 
 template <class T>

@@ -114,7 +114,10 @@ Task<> ADVMessageManager::ShowMessageAsync(std::string text, std::function<void(
   _currentTaskSource.emplace();
   const auto pageTurned = _currentTaskSource->GetTask();
   const ADVPlayParams& params = ADVPlayParams::Instance();
-  if (_targetWindow) _targetWindow->Show(text, params.TextSpeed() * params.ViewSpeed(), OnMessageShowingCompleted);
+  if (_targetWindow) {
+    _targetWindow->SetActive(true);
+    _targetWindow->Show(text, params.TextSpeed() * params.ViewSpeed(), OnMessageShowingCompleted);
+  }
   if (const auto started = std::exchange(OnStartRunningMessage, nullptr)) started();
   OnAutoChanged(IsAutoOn());
   if (_screenButton) {
@@ -183,8 +186,9 @@ Task<Ref<ADVViewMessageWindow>> ADVMessageManager::CreateWindowAsync(std::option
       if (const auto window = loaded->GetComponent<ADVViewMessageWindow>()) original = window;
     }
   }
+  // It comes on stage with its first message.
   const auto copy = Instantiate(original, GetTransform());
-  copy->SetActive(true);
+  copy->SetActive(false);
   co_return copy;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/audio/playback.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field.h"
 #include "pumice/adv/adv_utility.h"
 #include "pumice/adv/adv_view_object.h"
 #include "pumice/prelude.h"
@@ -51,9 +52,9 @@ class ADVViewMessageWindow : public ADVViewObjectBase {
 
  private:
   Ref<Text> _messageText;
-  Ref<GameObject> _finishIcon;
-  Ref<GameObject> _autoIndicator;
-  Ref<ADVViewSpeakerWindow> _speaker;
+  OptionalRef<GameObject> _finishIcon;
+  OptionalRef<GameObject> _autoIndicator;
+  OptionalRef<ADVViewSpeakerWindow> _speaker;
   int _messageLength = 0;
   std::optional<Tween> _messageTween;
   bool _finishedIconEnabled = true;
@@ -69,7 +70,7 @@ class ADVViewTitleWindow : public Component {
 
  private:
   Ref<Text> _titleText;
-  Ref<Animation> _animation;
+  OptionalRef<Animation> _animation;
 };
 
 /// The story's text: it types each message into the target window, turns the page on a tap, by itself in auto mode
@@ -122,9 +123,9 @@ class ADVMessageManager : public Component {
   void OnScreenTapped(std::function<void()> onCancel);
 
   Ref<ADVViewMessageWindow> _messageWindowPrefab;
-  Ref<ADVViewTitleWindow> _titleWindow;
-  Ref<ADVViewTitleWindow> _subTitleWindow;
-  Ref<Button> _screenButton;
+  OptionalRef<ADVViewTitleWindow> _titleWindow;
+  OptionalRef<ADVViewTitleWindow> _subTitleWindow;
+  OptionalRef<Button> _screenButton;
   Array<Playback> _voicePlaybacks;
   std::optional<TaskCompletionSource<>> _currentTaskSource;
   std::optional<CancellationTokenSource> _autoCancellationSrc;

@@ -13,7 +13,7 @@ namespace Pumice::ADV {
 void ADVViewObjectBase::Awake() {
   if (!_rectTransform) _rectTransform = GetRectTransform();
   if (!_canvasGroup) _canvasGroup = GetComponent<CanvasGroup>();
-  if (!_body) _body = GetComponentInChildren<RectTransform>(true);
+  if (!_body) _body = Ref<RectTransform>(GetRectTransform());
 }
 
 RectTransform* ADVViewObjectBase::Body() const { return _body ? _body.Get() : GetRectTransform(); }

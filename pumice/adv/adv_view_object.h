@@ -8,6 +8,7 @@
 #include "engine/math/vector.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field.h"
 #include "pumice/prelude.h"
 
 namespace Pumice::ADV {
@@ -43,9 +44,9 @@ class ADVViewObjectBase : public Component {
  protected:
   void Awake() override;
 
-  Ref<RectTransform> _rectTransform;
-  Ref<RectTransform> _body;
-  Ref<CanvasGroup> _canvasGroup;
+  OptionalRef<RectTransform> _rectTransform;
+  OptionalRef<RectTransform> _body;
+  OptionalRef<CanvasGroup> _canvasGroup;
   Vector3 _bodyOriginScale = Vector3::One;
 };
 

@@ -6,6 +6,7 @@
 #include "game/app/display/aspect_ratio_adjuster.h"
 #include "game/app/settings/option.h"
 #include "game/screen.h"
+#include "game/story/adv_player.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
@@ -29,6 +30,7 @@ void ApplicationManager::InitializeCri() {
 
 void ApplicationManager::OnFocusChanged(bool isFocused) {
   if (_isAudioStarted) SoundPlayer::BGM()->TogglePause(!isFocused);
+  AdvPlayer::TogglePause(!isFocused);
   const auto pausesItself = [](const Ref<ModuleBase>& module) {
     return module->GetType().FindMark<PausesItself>() != nullptr;
   };

@@ -10,7 +10,9 @@
 #include "game/app/startup/zvn_asset_bundle_cache.h"
 #include "game/screen.h"
 #include "game/title/title_presenter.h"
+#include "pumice/adv/adv_asset_loader.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/asset_management/file_asset_loader.h"
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
@@ -27,6 +29,9 @@ void GlobalInitializer::Initialize() {
   RevisionManager::RetryConfirm = FileDownloader::RetryConfirm = TransferRetry();
   AssetBundleAssetLoader::Instance = New<AssetBundleAssetLoader>(New<ZVNAssetBundleCache>());
   Pumice::Addons::Live2D::Live2DAssetLoader::SetLoader(AssetBundleAssetLoader::Instance);
+  // Story files are fetched when a story first reads them, included ones too.
+  Pumice::ADV::ADVAssetLoader::SetLoader(New<MultiAssetLoader>(Array<Ref<IAssetLoader>>{
+      New<DownloadInterceptEncryptedPersistentFileAssetLoader>(), AssetBundleAssetLoader::Instance}));
   Time::SetTargetFrameRate(FrameRateUtility::DefaultRate);
 
   DontDestroyOnLoad(Resources::Instantiate("GlobalObjects"));

@@ -10,6 +10,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/screen.h"
+#include "game/story/adv_player.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -69,15 +70,19 @@ void CardDetailPresenter::SetUpEpisode() {
   _episodeButton->SetLockedIconActive(isLocked);
   _episodeButton->SetAchieveIconActive(episode->Rewards().Any() &&
                                        _card->GetEpisodeStatus() < EpisodeStatus::ReadCompleted);
-  AddSE(_episodeButton->OnClick()).Subscribe(this, [isLocked, neededAffection]() -> Task<> {
+  AddSE(_episodeButton->OnClick()).Subscribe(this, [this, isLocked, neededAffection]() -> Task<> {
     if (isLocked) {
       return Popup(GameText::UnlockCondition)
           .ShowOkPopupAsync(GameText::UnlockWhenAffectionAbove.Format(neededAffection), GameText::Close);
     }
-    // Once the episode is read: SetAchieveIconActive(false) and UpdateDiamondText().
-    NotYetAvailable(Upcoming::Story);
-    return {};
+    return ReadEpisodeAsync();
   });
+}
+
+Task<> CardDetailPresenter::ReadEpisodeAsync() {
+  const auto episode = Player::GetOrCreateEpisode(EpisodeCategory::Card, _card->Id);
+  if (!co_await AdvPlayer::PlayWithConfirmPopupAsync({episode})) co_return;
+  _episodeButton->SetAchieveIconActive(false);
 }
 
 void CardDetailPresenter::ShowProfileCardButton() {

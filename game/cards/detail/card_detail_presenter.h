@@ -28,6 +28,7 @@ class CardDetailPresenter : public StandardSceneBase, public ISingleCardPresente
 
   void SetUpIllust();
   void SetUpEpisode();
+  Task<> ReadEpisodeAsync();
   void ShowProfileCardButton();
   Task<> ChangeIllustAsync();
   /// None clears the profile's card.

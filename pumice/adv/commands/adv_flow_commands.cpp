@@ -52,7 +52,8 @@ Task<> ADVCommandWait::DoCommandAsync() {
   ADVDebugLog::Log("待\u3000コマンドを実行");
   const float seconds = ViewTime(_duration);
   if (seconds < 0) throw ArgumentError(Format("待つ時間が負です: {0}", _duration));
-  if (seconds > 0) co_await Delay(seconds);
+  const auto* provider = FunctionProvider();
+  if (seconds > 0) co_await Delay(seconds, provider ? provider->PlayToken() : CancellationToken());
 }
 
 void ADVCommandJump::DeclareParams(ADVParamTable& table) {

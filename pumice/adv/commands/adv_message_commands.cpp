@@ -4,11 +4,14 @@
 #include "engine/core/strings.h"
 #include "pumice/adv/adv_backlog_manager.h"
 #include "pumice/adv/adv_command_parser.h"
+#include "pumice/adv/adv_folder_path.h"
 #include "pumice/adv/adv_function_provider.h"
 #include "pumice/adv/adv_message_manager.h"
 #include "pumice/adv/adv_parameter_managers.h"
 #include "pumice/adv/adv_play_params.h"
+#include "pumice/adv/adv_table.h"
 #include "pumice/adv/adv_utility.h"
+#include "pumice/adv/adv_view_object.h"
 
 namespace Pumice::ADV {
 namespace {
@@ -96,6 +99,18 @@ void ADVCommandMessage::OnTapped(const Array<Ref<SubCommandData>>& segments) {
   if (_segmentRun) _segmentRun->Cancel();
 }
 
+Task<> ADVCommandSpeaker::DoCommandAsync() {
+  ADVDebugLog::Log("話\u3000コマンドを実行");
+  if (const auto messages = Get<ADVMessageManager>()) {
+    messages->UpdateSpeaker(_speakerName, ADVTable::CharacterId.GetValueOrDefault(_speakerName, -1));
+  }
+  return {};
+}
+
+std::string ADVCommandSpeaker::GetResourcePath() const {
+  return ADVFolderPath::GetCharacterIconPath(ADVTable::CharacterId.GetValueOrDefault(_speakerName, 0));
+}
+
 Task<> ADVCommandTitle::DoCommandAsync() {
   ADVDebugLog::Log("タイトル\u3000コマンドを実行");
   const auto messages = Get<ADVMessageManager>();
@@ -135,6 +150,7 @@ Task<> ADVCommandChangeMessageWindowFontSize::DoCommandAsync() {
   return {};
 }
 
+ADV_REGISTER(ADVCommandSpeaker, "話");
 ADV_REGISTER(ADVCommandTitle, "タイトル");
 ADV_REGISTER(ADVCommandSubTitle, "サブタイトル");
 ADV_REGISTER(ADVCommandCreateWindow, "ウインドウ作成");

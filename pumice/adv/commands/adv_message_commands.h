@@ -60,6 +60,21 @@ class ADVCommandMessage : public ADVCommandBase {
 
 namespace Pumice::ADV {
 
+/// "話": the speaker of the following messages, shown on the window's name plate; none clears it.
+class ADVCommandSpeaker : public ADVCommandBase, public IADVSubCommand, public IADVResourceRequiredCommand {
+  ADV_COMMAND(ADVCommandSpeaker, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table) { table.Unnamed(&Self::_speakerName, ADVParamTable::Optional); }
+  Task<> DoCommandAsync() override;
+  void DoCancelCommand() override {}
+  /// The speaker's icon.
+  std::string GetResourcePath() const override;
+
+ private:
+  std::string _speakerName;
+};
+
 /// "タイトル": the title card. In skip mode it shows nothing.
 class ADVCommandTitle : public ADVCommandBase {
   ADV_COMMAND(ADVCommandTitle, ADVCommandBase);

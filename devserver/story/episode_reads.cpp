@@ -1,0 +1,46 @@
+#include "devserver/accounts/rewards.h"
+#include "devserver/frame/handlers.h"
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/story/episode_master.h"
+#include "shared/services/episode_service.h"
+
+namespace DevServer {
+
+// An episode pays its rewards the first time it is read to its end or skipped; reading it again changes nothing but
+// the page count that the client reports, which is not kept.
+HANDLE(IEpisodeService, ReadEpisodeAsync, EpisodeCategory category, int id, bool isSkipped, int readPage) {
+  const auto master = EpisodeMaster::GetOrDefault({category, id});
+  Require(static_cast<bool>(master), ApiStatusCode::DataError);
+  Require(readPage >= 0, ApiStatusCode::BadRequest);
+  Require(master->StartDate <= call.Now() && call.Now() <= master->EndDate, ApiStatusCode::TermsNotValid);
+  const Account me = call.Me();
+  const auto user = me.User();
+  // A card's episode is the owner's alone, once the card is dear enough to her.
+  if (category == EpisodeCategory::Card) {
+    const auto card = user->Inventory->Cards.GetValueOrDefault(id);
+    Require(static_cast<bool>(card), ApiStatusCode::ConditionNotSatisfied);
+    const auto unlock = card->Master()->GetEpisodeRewardMaster();
+    Require(!unlock || card->Affection >= unlock->Affection, ApiStatusCode::ConditionNotSatisfied);
+  }
+  auto episode = user->FindEpisode(category, id);
+  if (!episode) episode = user->Episodes.Add(Episode::Create(category, id, EpisodeStatus::Unlocked));
+  Require(episode->Status != EpisodeStatus::Locked, ApiStatusCode::ConditionNotSatisfied);
+
+  const auto answer = New<EpisodeResponse>();
+  if (episode->Status != EpisodeStatus::ReadCompleted) {
+    episode->Status = EpisodeStatus::ReadCompleted;
+    for (const auto& reward : master->Rewards()) {
+      const auto given = reward->ToReward();
+      Grant(me, given);
+      answer->ShowRewards.Add(given);
+    }
+  }
+  answer->Episode = episode;
+  answer->Inventory = me.Changes();
+  answer->Staminas = user->Staminas;
+  for (const auto& [unitId, level] : user->UnitLevels) answer->Units.Set(unitId, level);
+  return answer;
+}
+
+}  // namespace DevServer

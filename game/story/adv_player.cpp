@@ -1,0 +1,252 @@
+#include "game/story/adv_player.h"
+
+#include "engine/rpc/rpc_exception.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/app/api_client.h"
+#include "game/app/download/download_module.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/home/home_presenter.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/story/adv_live_master.h"
+#include "game/masters/story/episode_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/single_music_select_presenter.h"
+#include "game/story/adv_live_info.h"
+#include "game/story/adv_starter_zvn.h"
+#include "game/story/adv_user_config_save_data.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/in_scene_loading.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "pumice/adv/adv_folder_path.h"
+#include "pumice/adv/adv_function_provider.h"
+#include "pumice/adv/adv_play_params.h"
+#include "pumice/adv/adv_scene_player.h"
+#include "pumice/adv/adv_sound_manager.h"
+#include "pumice/config.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
+#include "pumice/sound/bgm_player.h"
+#include "shared/objects/action_codes.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/episode_service.h"
+
+namespace Game {
+
+using namespace Pumice::ADV;
+using Shared::Services::IEpisodeService;
+
+namespace {
+
+std::string VoicePath(const Episode& episode) {
+  return Format("plain/{0}/{1}.acb", ADVFolderPath::VoiceFolderPath, episode.ScenarioResourceName());
+}
+
+std::string ScriptPath(const Episode& episode) {
+  return Format("{0}/{1}{2}", ADVFolderPath::ScenarioDataFolderPath, episode.ScenarioResourceName(),
+                Config::Instance().ScenarioFileExtension);
+}
+
+Array<DownloadFile> WithoutVoices(Array<DownloadFile> files) {
+  files.RemoveAll([](const DownloadFile& file) { return AdvHelper::IsVoiceResource(file.Path); });
+  return files;
+}
+
+}  // namespace
+
+bool AdvHelper::IsVoiceResource(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash != std::string::npos && path.substr(0, slash) == "plain/" + std::string(ADVFolderPath::VoiceFolderPath);
+}
+
+bool AdvPlayer::EpisodeResourceManager::HasVoice() const {
+  const auto master = _episodes.First()->Master();
+  return master && master->HasVoice;
+}
+
+Task<> AdvPlayer::EpisodeResourceManager::CalculateAsync() {
+  Set<std::string> paths;
+  for (const auto& episode : _episodes) paths.AddRange((co_await GetEpisodeRequiredResourcesAsync(episode)).Items());
+  auto files = RevisionManager::Instance->GetNeedsDownloadFiles(paths.Items());
+  _withVoiceSize = TotalSize(files);
+  _withoutVoiceSize = TotalSize(WithoutVoices(files));
+  _downloadFiles = std::move(files);
+}
+
+void AdvPlayer::EpisodeResourceManager::RemoveVoiceResources() {
+  if (_downloadFiles) _downloadFiles = WithoutVoices(*_downloadFiles);
+}
+
+Task<Set<std::string>> AdvPlayer::GetEpisodeRequiredResourcesAsync(Ref<Episode> episode) {
+  co_await RevisionManager::Instance->DownloadAsync(ScriptPath(*episode));
+  auto paths = co_await ADVScenePlayer::GetRequiredResourceListAsync(episode->ScenarioResourceName());
+  paths.Add(VoicePath(*episode));
+  const auto master = episode->Master();
+  const auto live = master && master->ADVLiveID > 0 ? ADVLiveMaster::GetOrDefault(master->ADVLiveID) : nullptr;
+  const auto song = live && live->IsMVOn ? MusicMaster::GetOrDefault(live->MusicId) : nullptr;
+  if (song && !RevisionManager::Instance->GetNeedsDownloadFiles({song->MoviePath()}).IsEmpty()) {
+    paths.Add(song->MoviePath());
+  }
+  co_return paths;
+}
+
+Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bool skipCompleteReadingRequest) {
+  if (episodes.IsEmpty()) co_return false;
+  const auto first = episodes.First();
+  const auto resources = New<EpisodeResourceManager>(Array<Ref<Episode>>{first});
+  {
+    const auto loading = InSceneLoading::ShowWithUsing();
+    co_await resources->CalculateAsync();
+  }
+  const auto master = first->Master();
+  std::string message = GameText::ReadEpisodeConfirm.Format(master ? master->Title : String());
+  if (resources->WithVoiceSize() > 0) {
+    message += Format("\n（ダウンロード {0:0.0}MB）", static_cast<double>(resources->WithVoiceSize()) / 1'000'000);
+  }
+  if (!co_await Popup(GameText::ReadEpisode).ShowOkCancelPopupAsync(message)) co_return false;
+
+  const auto links = DeepLinkManager::Hold();
+  co_await DownloadModule::DownloadAsync(resources->DownloadFiles(), DownloadModule::WorkerCount, true);
+  if (TutorialManager::IsTutorial()) {
+    TutorialActionId::SendTutorialActionAsync(TutorialActionType::ReadUnitStory,
+                                              2 + 10 * ((first->Id % 100000) / 10000))
+        .Forget();
+  }
+  co_await PlayAsync({first}, false, skipCompleteReadingRequest, std::nullopt);
+  co_return true;
+}
+
+Task<> AdvPlayer::PlayImmediatelyAsync(Ref<Episode> episode, bool skipCompleteReadingRequest) {
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    const auto loading = InSceneLoading::ShowWithUsing();
+    const auto paths = co_await GetEpisodeRequiredResourcesAsync(episode);
+    co_await DownloadModule::DownloadAsync(RevisionManager::Instance->GetNeedsDownloadFiles(paths.Items()),
+                                           DownloadModule::WorkerCount, false);
+  }
+  co_await PlayAsync({episode}, false, skipCompleteReadingRequest, std::nullopt);
+}
+
+Task<> AdvPlayer::PlayImmediatelyAsync(Array<Ref<Episode>> episodes, bool withoutVoice, bool skipCompleteReadingRequest,
+                                       std::function<Task<>()> onFinishTask,
+                                       std::optional<Array<Ref<Reward>>> alreadyGotRewards) {
+  const auto links = DeepLinkManager::Hold();
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    const auto loading = InSceneLoading::ShowWithUsing();
+    const auto resources = New<EpisodeResourceManager>(episodes);
+    co_await resources->CalculateAsync();
+    if (withoutVoice) resources->RemoveVoiceResources();
+    co_await DownloadModule::DownloadAsync(resources->DownloadFiles(), DownloadModule::WorkerCount, false);
+  }
+  co_await PlayAsync(episodes, withoutVoice, skipCompleteReadingRequest, std::move(alreadyGotRewards));
+  if (onFinishTask) co_await onFinishTask();
+}
+
+Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, bool skipCompleteReadingRequest,
+                            std::optional<Array<Ref<Reward>>> alreadyGotRewards) {
+  ADVPlayParams& params = ADVPlayParams::Instance();
+  params.UserConfig = ADVUserConfigSaveData::Load()->UserConfig;
+  const auto bgm = SoundPlayer::BGM();
+  const std::optional<Pumice::Sound::BGMPlayer::CueInfo> sceneMusic =
+      bgm->GetStatus() == AudioPlayerStatus::Playing ? std::optional(bgm->CurrentCue()) : std::nullopt;
+  params.BgmPlayer = bgm;
+  _currentEpisodes = episodes;
+  _isWithoutVoice = withoutVoice;
+  _runRewards = alreadyGotRewards.value_or(Array<Ref<Reward>>());
+  _rewards = _runRewards;
+  const auto keeper = Resources::Instantiate("ADVKeeper");
+  DontDestroyOnLoad(keeper);
+  _keeperCover = keeper->FindChild("Cover");
+
+  const auto run = co_await [](Array<Ref<Episode>> episodes, bool withoutVoice, bool skip) -> Task<> {
+    for (const auto& episode : episodes) {
+      co_await PlayEpisodeAsync(episode, withoutVoice, skip);
+      const auto master = episode->Master();
+      if (master && master->ADVLiveID > 0 && !episode->GoToAfterCommandType) co_return;
+    }
+  }(episodes, withoutVoice, skipCompleteReadingRequest)
+                                                                                                  .Settled();
+
+  if (const auto* refusal = run.FailureAs<RpcException>()) {
+    if (refusal->StatusCode() == static_cast<int>(Shared::Services::ApiStatusCode::TermsNotValid)) {
+      co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
+    }
+    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  }
+  if (ADVStarterZVN::MovedToOtherScene) _runRewards.Clear();
+  bgm->SetFadeTime(500);
+  bgm->SetVolume(1);
+  if (sceneMusic) bgm->Play(*sceneMusic);
+  params.BgmPlayer = nullptr;
+  co_await RewardListPopup::ShowAsync(GameText::EpisodeBonus, GameText::RewardReceived, _runRewards);
+  keeper->Destroy();
+  if (!run.FailureAs<RpcException>() && run.Failure()) run.Result();
+}
+
+Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool skipCompleteReadingRequest) {
+  ADVStarterZVN::ResetFlags();
+  const TaskCompletionSource<> ended;
+  const auto master = episode->Master();
+  const auto onFinish = [episode, master, skipCompleteReadingRequest, ended]() -> Task<> {
+    return [](Ref<Episode> episode, Ref<EpisodeMaster> master, bool skip, TaskCompletionSource<> ended) -> Task<> {
+      if (master && master->Category == EpisodeCategory::Unit) TutorialManager::UpdatePhase(TutorialPhase::FinishGacha);
+      if (!skip && master && !ADVStarterZVN::MovedToOtherScene) {
+        const auto read = co_await CompleteReadingEpisodesAsync(episode).Settled();
+        if (read.Failure()) {
+          ended.TrySetFailure(read.Failure());
+          co_return;
+        }
+        _runRewards.AddRange(read.Result());
+        _rewards = _runRewards;
+      }
+      _currentEpisodes.Remove(episode);
+      if (const auto cover = _keeperCover.Lock(); IsAlive(cover)) cover->SetActive(true);
+      ended.TrySetResult();
+    }(episode, master, skipCompleteReadingRequest, ended);
+  };
+  const auto play = ADVInstanceManager::PlayAdvAsync(episode->ScenarioResourceName(), nullptr, onFinish, std::nullopt,
+                                                     withoutVoice, std::nullopt, episode->GoToAfterCommandType);
+  // A story that fails to play never hears its end: it is neither read nor rewarded.
+  play.Then([play, ended] {
+    if (play.Failure()) ended.TrySetFailure(play.Failure());
+  });
+  co_await ended.GetTask();
+}
+
+Task<Array<Ref<Reward>>> AdvPlayer::CompleteReadingEpisodesAsync(Ref<Episode> episode) {
+  const auto answer = co_await ApiClient::Create<IEpisodeService>().ReadEpisodeAsync(
+      episode->Category, episode->Id, ADVStarterZVN::IsSkipped, ADVStarterZVN::ReadPages);
+  Player::UpdateEpisodes({answer->Episode});
+  Player::UpdateInventory(answer->Inventory);
+  Player::UpdateStamina(answer);
+  if (answer->ModifiedUserLevel) Player::UpdateUserLevel(answer->ModifiedUserLevel);
+  for (const auto& [unitId, level] : answer->Units) Player::UpdateUnitLevel(unitId, level);
+  co_return answer->ShowRewards;
+}
+
+Task<> AdvPlayer::MoveToLiveAsync(int liveId, Array<Ref<Episode>> episodes) {
+  const auto live = ADVLiveMaster::GetOrDefault(liveId);
+  if (!live || episodes.IsEmpty()) throw InvalidOperationError(Format("ライブへ移動できません: {0}", liveId));
+  const auto info = New<ADVLiveInfo>();
+  info->Master = live;
+  info->Episodes = episodes;
+  info->IsWithoutVoice = _isWithoutVoice;
+  info->Rewards = _rewards;
+  info->IsAlreadyRead = episodes.First()->Status == EpisodeStatus::ReadCompleted;
+  ADVStarterZVN::MovedToOtherScene = true;
+  co_await SingleMusicSelectPresenter::LoadAsync(
+      {.FilteredMusicIds = {live->MusicId}, .FilteredDifficulty = ChartDifficulty::Easy, .ADVLiveInfo = info});
+  if (const auto instance = ADVInstanceManager::Current()) instance->DestroyAsync().Forget();
+}
+
+void AdvPlayer::TogglePause(bool isPause) {
+  const auto instance = ADVInstanceManager::Current();
+  if (!instance) return;
+  if (const auto sound = instance->FunctionProvider()->Get<ADVSoundManager>()) sound->TogglePause(isPause);
+}
+
+}  // namespace Game
