@@ -34,19 +34,19 @@ Task<> ADVStarter::PlayAsync(std::string sceneName) {
 }
 
 Task<> ADVStarter::DestroyAsync() {
-  if (!_destroyTask) _destroyTask = RunDestroyAsync();
+  if (!_destroyTask) _destroyTask = RunDestroyAsync(Ref<ADVStarter>(this));
   return *_destroyTask;
 }
 
-Task<> ADVStarter::RunDestroyAsync() {
+Task<> ADVStarter::RunDestroyAsync(Ref<ADVStarter> self) {
   // Whatever the scenes still wait on ends here, before the objects it would touch go.
-  _functionProvider->CancelPlay();
-  co_await OnStartDestroyAsync();
-  co_await _functionProvider->DestroyAsync();
-  for (const auto& handler : std::exchange(_onFinish, {})) co_await handler();
-  if (const auto scenes = std::exchange(_scenePlayer, nullptr)) scenes->OnFinish();
-  co_await OnFinishDestroyAsync();
-  DestroyObject();
+  self->_functionProvider->CancelPlay();
+  co_await self->OnStartDestroyAsync();
+  co_await self->_functionProvider->DestroyAsync();
+  for (const auto& handler : std::exchange(self->_onFinish, {})) co_await handler();
+  if (const auto scenes = std::exchange(self->_scenePlayer, nullptr)) scenes->OnFinish();
+  co_await self->OnFinishDestroyAsync();
+  self->DestroyObject();
 }
 
 void ADVStarter::OnDestroy() {
@@ -61,7 +61,7 @@ Task<Ref<ADVStarter>> ADVInstanceManager::CreateInstanceAsync(Ref<GameObject> ro
     co_return nullptr;
   }
   const auto block = InputBlockController::BlockWhileHeld();
-  const auto instance = Resources::Instantiate<ADVStarter>(ADVFolderPath::AdvPrefabPath, root);
+  const auto instance = Resources::Instantiate<ADVStarter>(PrefabPath, root);
   // Without a parent the story outlives the scene: a hand-over to a live loads the next one before it ends.
   if (!root) DontDestroyOnLoad(instance->GetGameObject());
   _advInstance = instance;

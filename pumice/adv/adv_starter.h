@@ -50,7 +50,8 @@ class ADVStarter : public Component {
   ADVConfig _advConfig;
 
  private:
-  Task<> RunDestroyAsync();
+  // Not a member coroutine: the task that it gives is kept, and must not keep the starter in turn.
+  static Task<> RunDestroyAsync(Ref<ADVStarter> self);
 
   Ref<ADVFunctionProvider> _functionProvider;
   Ref<ADVScenePlayer> _scenePlayer;
@@ -61,6 +62,9 @@ class ADVStarter : public Component {
 /// Makes the story instance, plays a script's scenes in it and destroys it: one story at a time.
 class ADVInstanceManager {
  public:
+  /// The template that an instance is made from.
+  static inline std::string PrefabPath{"ADV"};
+
   /// The template at `ADVFolderPath::AdvPrefabPath` under `root`; none while another story plays.
   static Task<Ref<ADVStarter>> CreateInstanceAsync(Ref<GameObject> root);
   static Ref<ADVStarter> Current();
