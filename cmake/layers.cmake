@@ -5,6 +5,7 @@
 #   pumice/     only engine/
 #   shared/     only engine/
 #   game/masters/  only engine/, pumice/, shared/ and itself (the dev server links it)
+#   game/app/, game/ui/, game/scaffold/  no feature: they reach features only by route
 #   devserver/  of game/ only game/masters/, and no scenes, windows, pictures, text or sound
 #   A library that is not one of ours is included by .cpp files of the layer that wraps it: not by game/ or shared/
 #   at all, and not by a header, unless that header is itself included only by .cpp files of its own layer.
@@ -24,6 +25,8 @@ set(rule_engine "engine/ includes nothing above it")
 set(rule_pumice "pumice/ includes only engine/")
 set(rule_shared "shared/ includes only engine/")
 set(rule_masters "the masters, which the dev server links, include only engine/, pumice/ and shared/")
+set(allowed_foundation "^(engine/|pumice/|shared/|game/(app|ui|scaffold|masters)/|game/(prelude|screen)\\.h$)")
+set(rule_foundation "game/app/, ui/ and scaffold/ include no feature: open one by its route (game/app/links/routes.h)")
 set(forbidden_devserver
   "^game/(.*/)?[^/]+$&^game/masters/"
   "^engine/(animation|app|audio|input|model|movie|render|scene|text|ui)/"
@@ -71,6 +74,8 @@ foreach(file ${files})
   string(REGEX MATCH "^[a-z]+" layer ${file})
   if(file MATCHES "^game/masters/")
     set(layer masters)
+  elseif(file MATCHES "^game/(app|ui|scaffold)/")
+    set(layer foundation)
   endif()
   foreach(entry IN LISTS quoted_${file})
     string(REGEX REPLACE "=.*" "" line "${entry}")

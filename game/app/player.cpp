@@ -4,7 +4,7 @@
 #include "engine/reactive/subject.h"
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
-#include "game/home/next_mileage_check_save_data.h"
+#include "game/app/save_data/next_mileage_check_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/items/stock_master.h"

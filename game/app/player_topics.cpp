@@ -1,6 +1,6 @@
 #include "game/app/player_topics.h"
 
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/parameter_bonus_master.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/app/api_client.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_units_popup.h"
@@ -24,6 +25,7 @@ REGISTER(CharacterTopView, _characterAbstractView, _characterRank, _profileButto
          _characterColorImages);
 REGISTER(CharacterTopPresenter, _characterModule, _backgroundView, _view, _storyButtonsView, _characterSelectButton,
          _missionNumberBadge);
+const Route route = Route::ToScene<CharacterTopPresenter>(Routes::CharacterTop, &CharacterTopPresenter::LoadAsync);
 
 void CharacterTopView::SetData(const Ref<CharacterMaster>& character) {
   _characterAbstractView->SetData(character);

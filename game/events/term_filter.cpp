@@ -1,6 +1,6 @@
 #include "game/events/term_filter.h"
 
-#include "game/home/home_presenter.h"
+#include "game/app/links/routes.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
 
@@ -16,7 +16,7 @@ bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const s
 
 Task<> LeaveEndedEventAsync() {
   co_await Popup().ShowOkPopupAsync(DefinedGameTextType::EventEnded);
-  SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  Routes::Home.OpenAsync().Forget();
 }
 
 }  // namespace Game

@@ -3,10 +3,10 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/user_service.h"
 

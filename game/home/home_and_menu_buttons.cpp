@@ -3,12 +3,11 @@
 #include <variant>
 
 #include "game/app/action_log.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/cards/list/card_top_presenter.h"
+#include "game/app/save_data/gacha_save_data.h"
 #include "game/challenges/tower/tower_select_save_data.h"
-#include "game/gacha/gacha_save_data.h"
 #include "game/missions/beginners_button.h"
-#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 #include "game/shop/music_shop_save_data.h"
 #include "game/shop/shop_save_data.h"
@@ -24,10 +23,10 @@ REGISTER(HomeAndMenuButtons, _liveButton, _missionButton, _unitButton, _gachaBut
 
 void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamondShopSource source) {
   // Where each button leads. When a feature arrives, its row names its scene instead.
-  using Destination = std::variant<const Type*, Upcoming>;
-  const std::pair<Ref<Button>, Destination> destinations[] = {
-      {_liveButton, &TypeOf<LiveModeSelectPresenter>()},
-      {_unitButton, &TypeOf<CardTopPresenter>()},
+  using Target = std::variant<const Destination<>*, Upcoming>;
+  const std::pair<Ref<Button>, Target> destinations[] = {
+      {_liveButton, &Routes::LiveModeSelect},
+      {_unitButton, &Routes::CardTop},
       {_gachaButton, Upcoming::Gacha},
       {_missionButton, Upcoming::Missions},
       {_exchangeShopButton, Upcoming::ExchangeShop},
@@ -35,7 +34,7 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
   };
   for (const auto& [button, destination] : destinations) {
     AddSE(button->OnClick()).Subscribe(owner, [goTo, destination] {
-      if (const auto* scene = std::get_if<const Type*>(&destination)) return goTo(**scene);
+      if (const auto* route = std::get_if<const Destination<>*>(&destination)) return goTo((*route)->Scene());
       NotYetAvailable(std::get<Upcoming>(destination));
       return Task<>();
     });

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/serialization/record_definition.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/home/navigation_card_display_history.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/map/map_master.h"
@@ -14,7 +15,6 @@
 #include "game/scaffold/status_header_module.h"
 #include "game/screen.h"
 #include "game/town_map/map_model.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/card/premium_card.h"
 #include "pumice/sound/single_acb_player.h"
 

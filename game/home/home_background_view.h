@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
-#include "game/cards/favorite_card_save_data.h"
+#include "game/app/save_data/favorite_card_save_data.h"
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 

@@ -5,7 +5,9 @@
 #include "game/app/event_tracker.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
-#include "game/gacha/gacha_save_data.h"
+#include "game/app/save_data/gacha_save_data.h"
+#include "game/app/save_data/next_mileage_check_save_data.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/home/announcements/new_member_animation_module.h"
 #include "game/home/announcements/new_release_animation_module.h"
 #include "game/home/campaign_button.h"
@@ -19,20 +21,17 @@
 #include "game/home/information/information_save_data.h"
 #include "game/home/login_bonus/login_bonus_presenter.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
-#include "game/home/next_mileage_check_save_data.h"
 #include "game/home/presents/present_list_pop_up.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/profile/login_bonus_master.h"
-#include "game/mileage/mileage_helper.h"
-#include "game/mileage/mileage_popups.h"
 #include "game/missions/beginners_button.h"
 #include "game/scaffold/menu_button_module.h"
+#include "game/scaffold/mileage/mileage_helper.h"
+#include "game/scaffold/mileage/mileage_popups.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/screen.h"
 #include "game/shop/shop_save_data.h"
-#include "game/title/title_presenter.h"
 #include "game/town_map/map_model.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
@@ -121,7 +120,7 @@ void HomePresenter::ConnectButtons() {
 
 Task<> HomePresenter::ConfirmReturnToTitleAsync() {
   if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_return;
-  co_await SceneManager::LoadSceneAsync<TitlePresenter>();
+  co_await Routes::Title.OpenAsync();
 }
 
 Task<> HomePresenter::GetHomeDataAsync() {

@@ -1,12 +1,11 @@
 #include "game/home/obtainable_diamond_check_popup.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/live/chart_model.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 
 namespace Game {
@@ -48,7 +47,7 @@ Task<> ObtainableDiamondCheckPopup::ShowAsync() {
   SetTitle(GameText::ObtainableDiamondCheck);
   co_await AddCloseButtonAsync();
   const auto liveButton = co_await AddCloseButtonAsync(GameText::Live, /*isPrimary=*/true);
-  SetLoadScene<LiveModeSelectPresenter>(liveButton->OnClick());
+  liveButton->OnClick().Subscribe(this, [] { return Routes::LiveModeSelect.OpenAsync(); });
 
   const auto charts =
       ChartMaster::Where([](const auto& chart) { return chart->Music()->IsValidTerm(); }).Select([](const auto& chart) {

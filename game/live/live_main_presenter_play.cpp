@@ -1,10 +1,10 @@
 #include "engine/core/failures.h"
+#include "game/app/links/routes.h"
 #include "game/app/network/return_to_title.h"
+#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/challenges/grade/grade_data.h"
 #include "game/events/growth/live_start_growth_info.h"
-#include "game/home/home_presenter.h"
 #include "game/live/input/input_manager.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
@@ -95,7 +95,7 @@ Task<> LiveMainPresenter::ReturnToStoryAsync() {
   // The story goes on after its hand-over; the player's own record of the episode stays as it was.
   episodes[0] = New<Episode>(*episodes[0]);
   episodes[0]->GoToAfterCommandType = std::type_index(typeid(ADVCommandMoveToLive));
-  co_await SceneManager::BackToAsync<HomePresenter>();
+  co_await Routes::Home.BackToAsync();
   co_await AdvPlayer::PlayImmediatelyAsync(episodes, info->IsWithoutVoice, false, nullptr, AdvPlayer::Rewards());
   throw OperationCanceled();
 }

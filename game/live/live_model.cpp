@@ -3,16 +3,16 @@
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "game/app/player.h"
+#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/challenges/grade/grade_data.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_config.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/events/growth_enemy_master.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "shared/logic/live_calculator.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/skill_parameter.h"
+#include "game/ui/card/skill_parameter.h"
 
 namespace Shared::Objects {
 struct RoomUser;

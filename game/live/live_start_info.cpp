@@ -20,7 +20,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/hub/live_mode_select_presenter.h"
 #include "game/screen.h"
 #include "game/story/adv_live_info.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -147,7 +146,7 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
 
 bool LiveStartInfo::GoToOthersDjBoothOndemand() const {
   if (!IsDirectOtherMedley) return false;
-  SceneManager::DropSceneStack([](const Type& scene) { return scene.Is<LiveModeSelectPresenter>(); });
+  SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
   NotYetAvailable(Upcoming::Club);
   return true;
 }

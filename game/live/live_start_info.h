@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "game/masters/fwd.h"
 #include "shared/services/live_start.h"
 

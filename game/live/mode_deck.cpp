@@ -1,7 +1,7 @@
 #include "game/live/mode_deck.h"
 
 #include "game/app/player.h"
-#include "game/club/club_item_recommender.h"
+#include "game/app/player_rules/club_item_recommender.h"
 
 namespace Game {
 

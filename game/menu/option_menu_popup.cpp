@@ -1,17 +1,16 @@
 #include "game/menu/option_menu_popup.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/home/home_and_menu_buttons.h"
-#include "game/home/home_presenter.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
 #include "game/home/obtainable_diamond_check_popup.h"
 #include "game/menu/music_present_popup.h"
-#include "game/mileage/mileage_popups.h"
+#include "game/scaffold/mileage/mileage_popups.h"
 #include "game/screen.h"
 #include "game/settings/live/option_popup.h"
 #include "game/settings/system/system_option_popup.h"
-#include "game/title/title_presenter.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
@@ -25,11 +24,6 @@ Task<> GoToAsync(const Type& presenter) {
   return SceneManager::IsCurrentScene(presenter) ? Task<>() : SceneManager::LoadSceneAsync(presenter);
 }
 
-template <class Presenter>
-Task<> GoToAsync() {
-  return GoToAsync(TypeOf<Presenter>());
-}
-
 }  // namespace
 
 REGISTER(OptionMenuPopup, _optionButton, _systemOptionButton, _profileButton, _itemListButton, _friendButton,
@@ -37,6 +31,7 @@ REGISTER(OptionMenuPopup, _optionButton, _systemOptionButton, _profileButton, _i
          _loginBonusConfirmButton, _helpButton, _issueTransferButton, _termsOfServiceButton, _privacyPolicyButton,
          _obtainableDiamondButton, _djSimulatorMultiButton, _djSimulatorMultiEmptyObj, _friendRequestBadge,
          _sceneHubButtons, _homeTabView);
+const Route route = Route::ToPopup<OptionMenuPopup>(Routes::OptionMenu.Target);
 
 Task<> OptionMenuPopup::ShowAsync(bool hasCloseButton, std::optional<float> lineShrink) {
   SetTitle(GameText::Menu);
@@ -48,8 +43,8 @@ Task<> OptionMenuPopup::ShowAsync(bool hasCloseButton, std::optional<float> line
 }
 
 void OptionMenuPopup::ConnectHub() {
-  Leave(AddSE(_homeButton->OnClick()), &GoToAsync<HomePresenter>);
-  Leave(AddSE(_titleButton->OnClick()), &GoToAsync<TitlePresenter>);
+  Leave(AddSE(_homeButton->OnClick()), [] { return GoToAsync(Routes::Home.Scene()); });
+  Leave(AddSE(_titleButton->OnClick()), [] { return GoToAsync(Routes::Title.Scene()); });
   _homeTabView->Initialize(SceneManager::CurrentScene()->GetType());
   _homeTabView->OnClick().Subscribe(this, [this] { return HideAsync(); });
 

@@ -1,7 +1,7 @@
 #include "game/missions/unlock_notices.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/cards/deck/deck_edit_presenter.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"
 #include "game/screen.h"
@@ -51,7 +51,7 @@ Task<> SupportMemberUnlockPopup::ShowAsync(int beforeNum, int afterNum) {
   const auto editButton = co_await AddCloseButtonAsync(GameText::UnitEdit, /*isPrimary=*/true);
   editButton->OnClick().Subscribe(this, [this] {
     _editsDeck = true;
-    DeckEditPresenter::LoadAsync().Forget();
+    Routes::DeckEdit.OpenAsync().Forget();
   });
   co_await Base::ShowAsync();
   co_await WaitHideAsync();

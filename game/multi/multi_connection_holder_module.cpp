@@ -4,7 +4,6 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/home/home_presenter.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -105,7 +104,7 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
 
 Task<> MultiConnectionHolderModule::BackSceneAsync() {
   const auto isRoomSelect = [](const Type& scene) { return Routes::MultiRoomSelect.IsOf(scene); };
-  if (!co_await SceneManager::BackToOrLoadAsync<HomePresenter>(isRoomSelect)) NotYetAvailable(Upcoming::Multi);
+  if (!co_await Routes::Home.BackToOrOpenAsync(isRoomSelect)) NotYetAvailable(Upcoming::Multi);
 }
 
 int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {

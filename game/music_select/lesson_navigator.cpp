@@ -1,8 +1,8 @@
 #include "game/music_select/lesson_navigator.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
-#include "game/live/chart_model.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"

@@ -1,6 +1,7 @@
 #include "game/music_select/music_favorite_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/ui/widgets/input_field.h"
@@ -15,6 +16,8 @@ std::string DeckName(int deckId) { return Player::Songs().FavoriteDecks()[deckId
 
 REGISTER(MusicFavoriteCheck, _toggle, _text);
 REGISTER(MusicFavoritePopup, _checks);
+const Route route(Routes::ChooseFavoriteLists,
+                  [](int musicId) -> Task<bool> { return ShowPopupAsync<MusicFavoritePopup>(musicId); });
 
 void MusicFavoriteCheck::Show(bool isFavorite, std::string deckName) {
   _toggle->SetIsOn(isFavorite);

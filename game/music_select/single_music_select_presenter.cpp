@@ -2,6 +2,7 @@
 
 #include "game/app/links/routes.h"
 #include "game/app/settings/assist_option.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -15,7 +16,6 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/screen.h"
 #include "game/story/adv_live_info.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "shared/objects/action_codes.h"
@@ -25,14 +25,19 @@ namespace Game {
 namespace {
 
 /// Optionally song ids joined by "_", then a difficulty, then "true" to record the technical score.
-const Route route = Route::ToScene<SingleMusicSelectPresenter>(Routes::SingleMusicSelect.Target, [](Route::Parameters parameters) {
-  SingleMusicSelectParam param;
-  if (parameters.HasIndex(0)) {
-    param.FilteredMusicIds = Split(parameters[0], '_').Select([](const std::string& id) { return ParseInt(id); });
-  }
-  if (parameters.HasIndex(1)) param.FilteredDifficulty = static_cast<ChartDifficulty>(ParseInt(parameters[1]));
-  param.RecordTechnicalScore = parameters.HasIndex(2) && ToLower(parameters[2]) == "true";
-  return SingleMusicSelectPresenter::LoadAsync(param);
+const Route route =
+    Route::ToScene<SingleMusicSelectPresenter>(Routes::SingleMusicSelect.Target, [](Route::Parameters parameters) {
+      SingleMusicSelectParam param;
+      if (parameters.HasIndex(0)) {
+        param.FilteredMusicIds = Split(parameters[0], '_').Select([](const std::string& id) { return ParseInt(id); });
+      }
+      if (parameters.HasIndex(1)) param.FilteredDifficulty = static_cast<ChartDifficulty>(ParseInt(parameters[1]));
+      param.RecordTechnicalScore = parameters.HasIndex(2) && ToLower(parameters[2]) == "true";
+      return SingleMusicSelectPresenter::LoadAsync(param);
+    });
+
+const Route codeRoute(Routes::SingleMusicSelect, [](Array<int> musicIds, ChartDifficulty difficulty) {
+  return SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = musicIds, .FilteredDifficulty = difficulty});
 });
 
 }  // namespace

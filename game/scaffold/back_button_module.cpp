@@ -1,16 +1,16 @@
 #include "game/scaffold/back_button_module.h"
 
 #include "game/app/android_back_key.h"
-#include "game/home/home_presenter.h"
+#include "game/app/links/routes.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Game {
 
 REGISTER(BackButtonModule, _button);
 
 void BackButtonModule::CheckAndBack() {
-  (SceneManager::CanBack() ? SceneManager::BackAsync() : SceneManager::LoadSceneAsync<HomePresenter>()).Forget();
+  (SceneManager::CanBack() ? SceneManager::BackAsync() : Routes::Home.OpenAsync()).Forget();
 }
 
 Task<> BackButtonModule::InitializeAsync() {

@@ -1,18 +1,15 @@
 #include "game/scaffold/menu_button_module.h"
 
-#include "game/menu/option_menu_popup.h"
+#include "game/app/links/routes.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/number_badge.h"
 #include "shared/services/call_bases.h"
 
 namespace Game {
 namespace {
 
-Task<> OpenMenuAsync() {
-  const auto menu = co_await FullScreenPopupCreator::CreateAsync<OptionMenuPopup>();
-  co_await menu->ShowAsync();
-}
+Task<> OpenMenuAsync() { return Routes::OptionMenu.OpenAsync(); }
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 #include "game/app/display/color_preset.h"
 #include "game/app/exp_models.h"
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/scaffold/stamina/stamina_recovery_use_case.h"
 #include "game/scaffold/status_header_module_base.h"
-#include "game/stamina/stamina_recovery_use_case.h"
 
 namespace Shared::Objects {
 struct Level;

@@ -1,8 +1,8 @@
 #include "game/scaffold/status_header_module_base.h"
 
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {

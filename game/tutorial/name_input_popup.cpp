@@ -1,14 +1,16 @@
 #include "game/tutorial/name_input_popup.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/friends/profile_helper.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/input_field.h"
 
 namespace Game {
 
 REGISTER(NameInputPopup, _inputField);
+const Route route = Route::ToPopup<NameInputPopup>(Routes::NameInput.Target);
 
 Task<> NameInputPopup::ShowAsync() {
   SetTitle("プレイヤー名入力");

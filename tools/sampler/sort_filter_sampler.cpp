@@ -1,5 +1,5 @@
 #include "engine/serialization/record_definition.h"
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/screen.h"

@@ -17,6 +17,8 @@ namespace Game {
 
 template <class... Arguments>
 class Destination;
+template <class Signature>
+class Question;
 
 /// The way into a scene or a popup, known by the name that links write: "scene:LiveRating", "popup:HelpPopup",
 /// "info", "adv". The feature that owns the target declares its route beside the presenter or popup, with that name
@@ -42,9 +44,8 @@ class Route {
   /// A scene that opens with nothing handed to it. One marked `NeedsContext` only says so to a link.
   template <class Presenter>
   static Route ToScene(std::string_view target) {
-    return Route(target, {.Scene = &TypeOf<Presenter>(), .Code = Erase(+[] {
-                            return SceneManager::LoadSceneAsync<Presenter>();
-                          })});
+    return Route(target, {.Scene = &TypeOf<Presenter>(),
+                          .Code = Erase(+[] { return SceneManager::LoadSceneAsync<Presenter>(); })});
   }
   /// A scene that a link opens with its parameters.
   template <class Presenter>
@@ -61,6 +62,10 @@ class Route {
   template <class... Arguments>
   Route(const Destination<Arguments...>& destination, std::type_identity_t<Task<> (*)(Arguments...)> open)
       : Route(destination.Target, {.Code = Erase(open), .CodeTakesArguments = sizeof...(Arguments) > 0}) {}
+  /// A popup that answers what code asks, as `Routes` declares it.
+  template <class Answer, class... Arguments>
+  Route(const Question<Answer(Arguments...)>& question, std::type_identity_t<Task<Answer> (*)(Arguments...)> ask)
+      : Route(question.Target, {.Code = Erase(ask), .CodeTakesArguments = true}) {}
   /// A popup that shows with its plain `ShowAsync`.
   template <class Popup>
   static Route ToPopup(std::string_view target) {
@@ -86,6 +91,8 @@ class Route {
  private:
   template <class...>
   friend class Destination;
+  template <class>
+  friend class Question;
 
   /// What one declaration adds to its target's route.
   struct Parts {
@@ -98,8 +105,8 @@ class Route {
   };
   Route(std::string_view target, Parts parts);
 
-  template <class... Arguments>
-  static std::any Erase(Task<> (*open)(Arguments...)) {
+  template <class Result, class... Arguments>
+  static std::any Erase(Task<Result> (*open)(Arguments...)) {
     return open;
   }
   /// The opener that code declared for `target`; throws when there is none.
@@ -131,7 +138,7 @@ class Destination {
         NotYetAvailable(*later);
         return {};
       }
-      const std::any& open = Route::CodeOpener(Target, typeid(Task<> (*)(Arguments...)));
+      const std::any& open = Route::CodeOpener(Target, typeid(Task<>(*)(Arguments...)));
       return std::any_cast<Task<> (*)(Arguments...)>(open)(std::move(arguments)...);
     }
   }
@@ -165,6 +172,21 @@ class Destination {
   bool IsCurrent() const {
     const Type* scene = SceneManager::CurrentSceneType();
     return scene && IsOf(*scene);
+  }
+};
+
+/// A popup of another feature that answers: `co_await Routes::AdjustLatency.AskAsync(latency)`. Declared once, in
+/// game/app/links/routes.h; the popup's feature gives it its route.
+template <class Answer, class... Arguments>
+class Question<Answer(Arguments...)> {
+ public:
+  explicit Question(std::string_view target) : Target(target) { Route::Want(target, true); }
+
+  std::string_view Target;
+
+  Task<Answer> AskAsync(Arguments... arguments) const {
+    const std::any& ask = Route::CodeOpener(Target, typeid(Task<Answer>(*)(Arguments...)));
+    return std::any_cast<Task<Answer> (*)(Arguments...)>(ask)(std::move(arguments)...);
   }
 };
 

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/array.h"
 #include "game/app/links/route.h"
+#include "game/masters/fwd.h"
+#include "shared/enums/music_enums.h"
+
+namespace Shared::Objects {
+struct Card;
+struct UserProfile;
+}  // namespace Shared::Objects
 
 namespace Game {
 
@@ -19,10 +29,27 @@ inline const Destination<> Title{"scene:Title"};
 inline const Destination<> LiveModeSelect{"scene:LiveModeSelect"};
 inline const Destination<> CardTop{"scene:CardTop"};
 inline const Destination<> DeckEdit{"scene:DeckEdit"};
-inline const Destination<> SingleMusicSelect{"scene:SingleMusicSelect"};
+/// The songs to list (all when there are none), and the difficulty to start at.
+inline const Destination<Array<int>, ChartDifficulty> SingleMusicSelect{"scene:SingleMusicSelect"};
+/// The character, whose card the player has.
+inline const Destination<Ref<CharacterMaster>> CharacterTop{"scene:CharacterTop"};
+/// The player's own card.
+inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
 
 // Popups that are there.
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
+inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
+inline const Destination<> NameInput{"popup:NameInputPopup"};
+inline const Destination<Ref<LiveSEPackMaster>> LiveSEPackDetail{"popup:LiveSEPackDetailPopup"};
+/// Says that the song is the player's now.
+inline const Destination<Ref<MusicMaster>> MusicBought{"popup:MusicShopBoughtPopup"};
+/// Asks for a stamp, then sends the song to the receiver; the callback runs once it has arrived or has been refused.
+inline const Destination<Ref<MusicMaster>, Ref<UserProfile>, std::function<void()>> SendMusicGift{
+    "popup:MusicShopGiftConfirmPopup"};
+/// The offset of the player's timing in milliseconds, and the one chosen, if any.
+inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyAdjustPopup"};
+/// Which favourite lists a song is on; whether the player changed them.
+inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
 
 // Scenes still to come.
 inline const Destination<> ChampionshipTop{"scene:ChampionshipTop"};

@@ -26,7 +26,7 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
     const auto lifted = InputBlockController::ForceReleaseTemporary();
     if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
-    if (losesLive && !co_await Popup::ConfirmLiveRetireAsync(nullptr)) co_return true;
+    if (losesLive && !co_await Popup::ConfirmLiveRetireAsync()) co_return true;
   }
   InputBlockController::ForceRelease();
   ReturnToTitle();

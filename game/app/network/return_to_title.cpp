@@ -1,7 +1,7 @@
 #include "game/app/network/return_to_title.h"
 
+#include "game/app/links/routes.h"
 #include "game/screen.h"
-#include "game/title/title_presenter.h"
 #include "game/ui/popup/popup_root.h"
 
 namespace Game {
@@ -22,7 +22,7 @@ Task<>& Return() {
 void ReturnToTitle() {
   std::exchange(Visit(), {}).Cancel();
   PopupRoot::DestroyAllPopups();
-  Return() = SceneManager::LoadSceneAsync<TitlePresenter>();
+  Return() = Routes::Title.OpenAsync();
   Return().Forget();
 }
 

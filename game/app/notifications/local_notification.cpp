@@ -3,7 +3,7 @@
 #include "engine/device/notifications.h"
 #include "engine/scene/resources.h"
 #include "game/app/player.h"
-#include "game/cards/favorite_card_save_data.h"
+#include "game/app/save_data/favorite_card_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/navigation_card_masters.h"
 #include "game/masters/date_time_helper.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "game/app/player.h"
-#include "game/club/club_item_recommender.h"
+#include "game/app/player_rules/club_item_recommender.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/date_time_helper.h"

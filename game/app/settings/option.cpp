@@ -3,9 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/display/screen_utility.h"
+#include "game/app/links/routes.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/screen.h"
-#include "game/settings/live/latency_adjust_popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "shared/services/mission_service.h"
 
@@ -19,7 +19,7 @@ int WithinCount(int design, CommonValueType count) { return design >= 0 && desig
 
 /// If the player settles on a latency, takes it, words it in `result` and closes `popup`.
 Task<> AdjustLatencyAsync(Ref<Option> option, Ref<SimplePopup> popup, std::shared_ptr<std::string> result) {
-  const auto latency = co_await ShowPopupAsync<LatencyAdjustPopup>(ToShownTiming(option->Latency));
+  const auto latency = co_await Routes::AdjustLatency.AskAsync(ToShownTiming(option->Latency));
   if (!latency) co_return;
   option->Latency = ToStoredTiming(*latency);
   *result = Format(GameText::OptionMigrationLatencyResult.ToString(), Format("{0:+0.0;-0.0;0.0}", *latency));

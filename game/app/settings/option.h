@@ -5,6 +5,10 @@
 
 namespace Game {
 
+// Timing corrections are stored in milliseconds and shown in units of ten.
+inline float ToShownTiming(int milliseconds) { return static_cast<float>(milliseconds) / 10; }
+inline int ToStoredTiming(float shown) { return static_cast<int>(shown * 10); }
+
 /// Whether the slider can also be moved on the judgement line.
 ENUM(EvaluationType, int, Unified, Separated);
 ENUM(ComboViewType, int, Center = Displayed(0, "中央"), EachLane = Displayed(1, "判定文字の下"),

@@ -7,9 +7,9 @@
 #include "game/app/download/transfer_retry.h"
 #include "game/app/event_tracker.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/routes.h"
 #include "game/app/startup/zvn_asset_bundle_cache.h"
 #include "game/screen.h"
-#include "game/title/title_presenter.h"
 #include "pumice/adv/adv_asset_loader.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/file_asset_loader.h"
@@ -41,7 +41,7 @@ void GlobalInitializer::Initialize() {
 
 void GlobalInitializer::StartGame() {
   Initialize();
-  SceneManager::LoadSceneAsync<TitlePresenter>().Forget();
+  Routes::Title.OpenAsync().Forget();
 }
 
 }  // namespace Game

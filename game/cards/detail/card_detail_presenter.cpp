@@ -1,11 +1,11 @@
 #include "game/cards/detail/card_detail_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/cards/detail/card_detail_views.h"
 #include "game/cards/detail/card_illust_expand_view.h"
-#include "game/characters/character_top_presenter.h"
+#include "game/cards/single_card_presenter.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
@@ -21,7 +21,7 @@ namespace Game {
 REGISTER(CardDetailPresenter, _titleView, _illustView, _illustExpandView, _tab, _detailView, _affectionView, _stackView,
          _illustChangeButton, _illustExpandButton, _setProfileCardButton, _unsetProfileCardButton, _characterTopButton,
          _episodeButton);
-const Route route = Route::ToScene<CardDetailPresenter>("scene:CardDetail");
+const Route route = Route::ToScene<CardDetailPresenter>(Routes::CardDetail, &LoadCardSceneAsync<CardDetailPresenter>);
 
 Task<> CardDetailPresenter::InitializeAsync(Ref<Card> card) {
   SetTitle(GameText::Unit, GameText::MemberDetail);
@@ -36,7 +36,7 @@ Task<> CardDetailPresenter::InitializeAsync(Ref<Card> card) {
     return SetProfileCardAsync(nullptr);
   });
   AddSE(_characterTopButton->OnClick()).Subscribe(this, [this] {
-    return CharacterTopPresenter::LoadAsync(_card->Master()->Character());
+    return Routes::CharacterTop.OpenAsync(_card->Master()->Character());
   });
 
   _detailView->SetData(card);

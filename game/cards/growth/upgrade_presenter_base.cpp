@@ -2,13 +2,13 @@
 
 #include "engine/scene/scene.h"
 #include "engine/serialization/message_pack.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/growth/upgrade_animation.h"
 #include "game/cards/growth/upgrade_item_models.h"
-#include "game/home/home_presenter.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/stock/use_item_views.h"
 #include "shared/services/card_service.h"
@@ -69,7 +69,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
   co_await _animation->AnimateAsync(before, answer->Card, rankBefore);
 
   if (TutorialManager::IsTutorial()) {
-    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+    Routes::Home.OpenAsync().Forget();
   } else {
     co_await OnExecuteAsync(before);
   }

@@ -1,8 +1,8 @@
 #include "game/cards/list/card_list_presenter.h"
 
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Game {
 

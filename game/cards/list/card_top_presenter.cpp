@@ -2,6 +2,7 @@
 
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/deck/deck_edit_presenter.h"
 #include "game/cards/detail/card_detail_presenter.h"
 #include "game/cards/growth/card_stack_presenter.h"
@@ -13,7 +14,6 @@
 #include "game/characters/character_scene_context.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/not_yet_available.h"
 

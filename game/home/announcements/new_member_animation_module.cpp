@@ -2,7 +2,7 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/download/download_module.h"
-#include "game/gacha/gacha_save_data.h"
+#include "game/app/save_data/gacha_save_data.h"
 #include "game/home/announcements/new_member_performances.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "game/screen.h"

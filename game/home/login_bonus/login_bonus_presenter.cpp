@@ -7,8 +7,8 @@
 #include "game/home/login_bonus/login_bonus_cell.h"
 #include "game/home/skippable.h"
 #include "game/masters/items/mileage_master.h"
-#include "game/mileage/mileage_views.h"
 #include "game/scaffold/character/character_module.h"
+#include "game/scaffold/mileage/mileage_views.h"
 #include "game/screen.h"
 
 namespace Game {

@@ -2,15 +2,13 @@
 
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
-#include "game/home/home_presenter.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_start_info.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/events/event_master.h"
-#include "game/music_select/single_music_select_presenter.h"
 #include "game/screen.h"
 #include "game/settings/live/in_game_option_popup.h"
 #include "game/story/adv_live_info.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
 
@@ -30,7 +28,7 @@ Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
 }  // namespace
 
 Task<> BackToOrHomeAsync(const Type* presenter) {
-  return SceneManager::BackToOrLoadAsync<HomePresenter>([presenter](const Type& scene) { return &scene == presenter; });
+  return Routes::Home.BackToOrOpenAsync([presenter](const Type& scene) { return &scene == presenter; });
 }
 
 bool NormalPauseManager::TryPause() {
@@ -108,14 +106,20 @@ Task<> NormalPauseManager::SkipAsync(Ref<SimplePopup> popup) {
 Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
   const bool costsNothing =
       _startInfo->IsLesson() || _startInfo->IsTower() || _startInfo->IsQuest() || _startInfo->IsTraining;
-  if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(_startInfo)) co_return;
+  std::string question = GameText::LiveRetireConfirm;
+  if (_startInfo->IsChampionship()) {
+    question = GameText::LiveChampionshipRetireConfirm.ToString();
+  } else if (_startInfo->IsGrowth()) {
+    question = GameText::LiveGrowthRetireConfirm.ToString();
+  }
+  if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(question)) co_return;
 
   Exit();
   co_await WhenAll(LeaveAsync(), popup->HideAsync());
 }
 
 Task<> NormalPauseManager::LeaveAsync() {
-  if (TutorialManager::IsTutorial()) co_return co_await BackToOrHomeAsync(&TypeOf<SingleMusicSelectPresenter>());
+  if (TutorialManager::IsTutorial()) co_return co_await BackToOrHomeAsync(Routes::SingleMusicSelect.SceneType());
 
   if (!_startInfo->GoToOthersDjBoothOndemand()) {
     const Type* backScene = _startInfo->BackSceneType;
@@ -125,7 +129,7 @@ Task<> NormalPauseManager::LeaveAsync() {
     } else if (backScene && (!term || term->IsOpeningTerm())) {
       co_await BackToOrHomeAsync(backScene);
     } else {
-      co_await SceneManager::BackToAsync<HomePresenter>();
+      co_await Routes::Home.BackToAsync();
     }
   }
   DeepLinkManager::SetEnabled(true);

@@ -2,7 +2,7 @@
 
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
-#include "game/cards/skill_parameter.h"
+#include "game/ui/card/skill_parameter.h"
 #include "shared/logic/evaluation.h"
 
 namespace Game {

@@ -5,7 +5,8 @@
 #include "game/app/android_back_key.h"
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
-#include "game/challenges/grade/grade_data.h"
+#include "game/app/save_data/grade_data.h"
+#include "game/live/chart_info_view.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
@@ -13,7 +14,6 @@
 #include "game/screen.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/card/score_icons.h"
-#include "game/ui/music/chart_info_view.h"
 
 namespace Game {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/events/rave/event_rave_save_data.h"
-#include "game/home/home_presenter.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend/recommend_cell.h"
@@ -102,7 +102,7 @@ Task<> LiveResultRecommendPresenter::DecideAsync() {
   const Ref<LiveStartInfo> info = _data->LiveStartInfo;
   if (info->BackSceneAvailableTerm && !info->BackSceneAvailableTerm->IsOpeningTerm()) {
     co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
-    co_return co_await SceneManager::BackToAsync<HomePresenter>();
+    co_return co_await Routes::Home.BackToAsync();
   }
 
   const ChartDifficulty difficulty = _selectedChartMaster->Difficulty;

@@ -1,13 +1,13 @@
 #include "game/live_result/recommend/recommend_cell.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
-#include "game/live/chart_model.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/difficulty/chart_difficulty_selector.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/music_select/list/music_select_cell.h"
 #include "game/screen.h"
+#include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "game/ui/widgets/loop_text.h"
 

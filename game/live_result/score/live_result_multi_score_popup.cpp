@@ -6,11 +6,11 @@
 #include "game/masters/music/music_master.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_live_consts.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/music_select/score_widgets.h"
 #include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/music/difficulty_views.h"
 #include "pumice/extensions/list_extensions.h"
 
 namespace Game {

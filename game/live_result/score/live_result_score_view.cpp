@@ -1,7 +1,7 @@
 #include "game/live_result/score/live_result_score_view.h"
 
+#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"
-#include "game/challenges/grade/grade_data.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/score/live_result_tap_timing_view.h"
 #include "game/music_select/score_widgets.h"

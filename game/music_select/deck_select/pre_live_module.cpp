@@ -1,12 +1,12 @@
 #include "game/music_select/deck_select/pre_live_module.h"
 
 #include "game/app/settings/assist_option.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/music_select/deck_select/event_stock_select.h"
 #include "game/music_select/deck_select/voltage_multiplier.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/screen.h"
 #include "game/settings/live/option_popup.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {

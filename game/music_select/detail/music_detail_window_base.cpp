@@ -1,6 +1,6 @@
 #include "game/music_select/detail/music_detail_window_base.h"
 
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/list/music_select_cell.h"
 #include "game/screen.h"

@@ -1,8 +1,8 @@
 #include "game/music_select/difficulty/chart_difficulty_selector.h"
 
 #include "game/masters/music/chart_master.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/screen.h"
+#include "game/ui/music/difficulty_views.h"
 
 namespace Game {
 

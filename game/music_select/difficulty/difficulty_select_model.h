@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "shared/enums/music_enums.h"
 
 namespace Game {

@@ -1,14 +1,14 @@
 #include "game/music_select/friend_scores/friend_score_comparison_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/chart_model.h"
 #include "game/app/display/color_preset.h"
 #include "game/app/player.h"
-#include "game/live/chart_model.h"
 #include "game/masters/music/chart_master.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/screen.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/string_extensions.h"
 

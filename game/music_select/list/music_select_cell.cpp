@@ -1,11 +1,11 @@
 #include "game/music_select/list/music_select_cell.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
-#include "game/live/chart_model.h"
 #include "game/masters/music/chart_master.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/music_select/score_widgets.h"
 #include "game/screen.h"
+#include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/hold_button.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/helpers/enum_helper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "game/music_select/list/music_select_cell.h"
 
 namespace Game {

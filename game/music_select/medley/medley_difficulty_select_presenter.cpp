@@ -1,7 +1,7 @@
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/links/route.h"
-#include "game/live/chart_model.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"

@@ -1,8 +1,8 @@
 #include "game/music_select/medley/medley_music_select_cell.h"
 
 #include "game/masters/music/music_master.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/screen.h"
+#include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {

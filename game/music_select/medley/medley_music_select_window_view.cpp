@@ -1,7 +1,7 @@
 #include "game/music_select/medley/medley_music_select_window_view.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
-#include "game/live/chart_model.h"
 #include "game/live/sound/song_list_generator.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"

@@ -2,10 +2,10 @@
 
 #include "game/app/links/route.h"
 #include "game/masters/common/reward_master.h"
-#include "game/mileage/mileage_helper.h"
-#include "game/mileage/mileage_views.h"
 #include "game/music_select/rating/rating_popups.h"
 #include "game/music_select/rating/rating_views.h"
+#include "game/scaffold/mileage/mileage_helper.h"
+#include "game/scaffold/mileage/mileage_views.h"
 #include "game/screen.h"
 #include "shared/services/user_service.h"
 

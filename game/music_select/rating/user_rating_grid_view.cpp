@@ -2,9 +2,9 @@
 
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/music_select/list/music_select_cell.h"
 #include "game/screen.h"
+#include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/loop_text.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/objects/clear_info.h"

@@ -6,13 +6,13 @@
 #include "engine/render/hit_test.h"
 #include "engine/render/screen.h"
 #include "engine/text/rich_text.h"
-#include "game/cards/favorite_card_save_data.h"
-#include "game/characters/character_top_presenter.h"
+#include "game/app/links/routes.h"
+#include "game/app/save_data/adv_user_config_save_data.h"
+#include "game/app/save_data/favorite_card_save_data.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/live2d_ui_chat_master.h"
 #include "game/screen.h"
-#include "game/story/adv_user_config_save_data.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/adv/adv_table.h"
@@ -140,7 +140,7 @@ void CharacterModule::ConnectDisplay(const Ref<CharacterMaster>& character) {
 }
 
 void CharacterModule::OpenCharacterTop(const Ref<CharacterMaster>& character) {
-  if (!TutorialManager::IsTutorial() && character->HasCard()) CharacterTopPresenter::LoadAsync(character).Forget();
+  if (!TutorialManager::IsTutorial() && character->HasCard()) Routes::CharacterTop.OpenAsync(character).Forget();
 }
 
 Task<> CharacterModule::HideAsync() {

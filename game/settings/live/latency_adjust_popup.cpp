@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/event_trigger.h"
+#include "game/app/links/routes.h"
 #include "game/screen.h"
 #include "game/settings/controls/option_items.h"
 #include "pumice/sound/bgm_player.h"
@@ -16,6 +17,9 @@ constexpr char TrackSheet[] = "bgm/bgm_taptiming";
 }  // namespace
 
 REGISTER(LatencyAdjustPopup, _latency, _note, _tapPosition, _tapEventTrigger);
+const Route route(Routes::AdjustLatency, [](float latency) -> Task<std::optional<float>> {
+  return ShowPopupAsync<LatencyAdjustPopup>(latency);
+});
 
 float LatencyAdjustPopup::NoteHeight(int64_t playbackMilliseconds, float latency) {
   const float milliseconds =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_player.h"
+#include "game/app/settings/option.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
 namespace Engine {
@@ -10,10 +11,6 @@ class EventTrigger;
 namespace Game {
 
 class OptionSpinnerItem;
-
-// Timing corrections are stored in milliseconds and shown in units of ten.
-inline float ToShownTiming(int milliseconds) { return static_cast<float>(milliseconds) / 10; }
-inline int ToStoredTiming(float shown) { return static_cast<int>(shown * 10); }
 
 /// Lets the player find the sound's latency: a note falls in step with a click track, and each tap marks where it was.
 class LatencyAdjustPopup : public ZVNPopupContentBase {

@@ -1,5 +1,6 @@
 #include "game/settings/live_se/live_se_pack_detail_popup.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/screen.h"
 #include "game/settings/live_se/live_se_pack_views.h"
@@ -10,6 +11,8 @@ namespace Game {
 
 REGISTER(LiveSEPackDetailPopup, _jacketImage, _packName, _categoryName, _summary, _purchaseLimitText,
          _availableLimitText);
+const Route route(Routes::LiveSEPackDetail,
+                  [](Ref<LiveSEPackMaster> pack) { return ShowPopupAsync<LiveSEPackDetailPopup>(pack); });
 
 Task<> LiveSEPackDetailPopup::ShowAsync(Ref<LiveSEPackModel> pack) {
   SetTitle(GameText::LiveSEPackDetail);

@@ -1,5 +1,9 @@
 #include "game/shop/music/music_gift_popups.h"
 
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/api_client.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
@@ -10,8 +14,55 @@
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/string_extensions.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/music_service.h"
 
 namespace Game {
+
+namespace {
+
+/// The sending popup stays at least this long.
+constexpr float SendingSeconds = 1.5f;
+
+/// Sends the song behind the sending popup, then says whether it has arrived; `onDone` runs after either.
+Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stampId, std::function<void()> onDone) {
+  const auto request = New<MusicPresentRequest>();
+  request->TargetUserId = receiver->Id;
+  request->MusicId = music->Id;
+  request->StampId = stampId;
+
+  const auto sending = co_await PopupCreator::CreateAsync<MusicShopSendGiftPopup>();
+  Disposable hiding([sending] { sending->HideAsync().Forget(); });
+  co_await sending->ShowAsync(Player::Data()->Profile, receiver);
+  const auto shortestStay = Delay(SendingSeconds);
+  const auto call = co_await ApiClient::Create<IMusicService>().PresentMusicAsync(request).Settled();
+
+  const std::string nickname = UnableRichText(receiver->Nickname);
+  if (IsRefused(call, ApiStatusCode::LimitExceed) || IsRefused(call, ApiStatusCode::PresentAlreadyExists)) {
+    hiding.Dispose();
+    co_await Popup(GameText::SendGiftError)
+        .ShowOkPopupAsync(GameText::GiftPurchaseCanceledDueToAlreadyOwned.Format(nickname, music->Name));
+  } else {
+    Player::UpdateStocks(call.Result());
+    co_await shortestStay;
+    hiding.Dispose();
+    co_await Popup(GameText::SendGiftComplete).ShowOkPopupAsync(GameText::GiftSentTo.Format(nickname));
+  }
+  if (onDone) onDone();
+}
+
+/// Asks for a stamp, then sends the song behind the sending popup.
+Task<> ConfirmAndSendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, std::function<void()> onDone) {
+  const auto stampId = co_await ShowPopupAsync<MusicShopGiftConfirmPopup>(
+      music, StockMaster::Get(GetPresentStockId(music->Category)), receiver);
+  if (stampId) SendGiftAsync(music, receiver, *stampId, onDone).Forget();
+}
+
+const Route giftRoute(Routes::SendMusicGift, &ConfirmAndSendGiftAsync);
+const Route boughtRoute(Routes::MusicBought,
+                        [](Ref<MusicMaster> music) { return ShowPopupAsync<MusicShopBoughtPopup>(music); });
+
+}  // namespace
 
 REGISTER(MusicShopGiftConfirmPopup, _confirmText1, _confirmText2, _musicNameText, _musicJacket, _stampImage,
          _stampDefaultImage, _profileView, _consumeElement);

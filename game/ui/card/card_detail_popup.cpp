@@ -1,6 +1,6 @@
 #include "game/ui/card/card_detail_popup.h"
 
-#include "game/cards/detail/card_detail_presenter.h"
+#include "game/app/links/routes.h"
 #include "game/masters/cards/card_master.h"
 #include "game/screen.h"
 #include "game/ui/card/card_views.h"
@@ -57,7 +57,7 @@ Task<> CardDetailPopup::OpenDetailAsync(int cardId, Ref<Card> ownedCard) {
   if (!ownedCard)
     return ShowPopupAsync<CardDetailPopup>(Card::CreatePerfectCard(cardId, CardIllustType::MaxLimitBreak));
   PopupRoot::DestroyAllPopups();
-  return LoadCardSceneAsync<CardDetailPresenter>(ownedCard);
+  return Routes::CardDetail.OpenAsync(ownedCard);
 }
 
 Task<> CardDetailPopup::ShowAsync(Ref<Card> card) {

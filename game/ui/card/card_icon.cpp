@@ -2,8 +2,8 @@
 
 #include "game/app/display/color_preset.h"
 #include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/card/card_detail_popup.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/shiny_effect.h"

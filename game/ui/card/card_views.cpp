@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "game/app/display/color_preset.h"
-#include "game/cards/skill_parameter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/premium_card.h"
+#include "game/ui/card/skill_parameter.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {

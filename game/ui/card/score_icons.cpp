@@ -1,6 +1,6 @@
 #include "game/ui/card/score_icons.h"
 
-#include "game/live/chart_model.h"
+#include "game/app/chart_model.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/screen.h"
 #include "game/ui/card/shiny_effect.h"

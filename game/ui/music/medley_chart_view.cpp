@@ -2,8 +2,8 @@
 
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/music_select/difficulty/difficulty_views.h"
 #include "game/screen.h"
+#include "game/ui/music/difficulty_views.h"
 
 namespace Game {
 

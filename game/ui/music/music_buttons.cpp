@@ -1,9 +1,9 @@
 #include "game/ui/music/music_buttons.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/music_select/music_favorite_popup.h"
 #include "game/screen.h"
 #include "game/ui/reward/reward_list_popup.h"
 
@@ -24,7 +24,7 @@ void MusicDetailFavoriteButton::SetData(int musicId) {
 }
 
 Task<> MusicDetailFavoriteButton::ChooseListsAsync() {
-  if (!co_await ShowPopupAsync<MusicFavoritePopup>(_musicId)) co_return;
+  if (!co_await Routes::ChooseFavoriteLists.AskAsync(_musicId)) co_return;
   SetData(_musicId);
   _onUpdate.OnNext();
 }

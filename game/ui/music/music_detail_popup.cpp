@@ -2,13 +2,12 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/home/home_presenter.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/screen.h"
-#include "game/shop/music/music_gift_popups.h"
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/popup/consume_stock_popup.h"
@@ -21,39 +20,7 @@
 #include "shared/services/music_service.h"
 
 namespace Game {
-namespace {
-
-/// The sending popup stays at least this long.
-constexpr float SendingSeconds = 1.5f;
-
-/// Sends the song behind the sending popup, then says whether it has arrived; `onDone` runs after either.
-Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stampId, std::function<void()> onDone) {
-  const auto request = New<MusicPresentRequest>();
-  request->TargetUserId = receiver->Id;
-  request->MusicId = music->Id;
-  request->StampId = stampId;
-
-  const auto sending = co_await PopupCreator::CreateAsync<MusicShopSendGiftPopup>();
-  Disposable hiding([sending] { sending->HideAsync().Forget(); });
-  co_await sending->ShowAsync(Player::Data()->Profile, receiver);
-  const auto shortestStay = Delay(SendingSeconds);
-  const auto call = co_await ApiClient::Create<IMusicService>().PresentMusicAsync(request).Settled();
-
-  const std::string nickname = UnableRichText(receiver->Nickname);
-  if (IsRefused(call, ApiStatusCode::LimitExceed) || IsRefused(call, ApiStatusCode::PresentAlreadyExists)) {
-    hiding.Dispose();
-    co_await Popup(GameText::SendGiftError)
-        .ShowOkPopupAsync(GameText::GiftPurchaseCanceledDueToAlreadyOwned.Format(nickname, music->Name));
-  } else {
-    Player::UpdateStocks(call.Result());
-    co_await shortestStay;
-    hiding.Dispose();
-    co_await Popup(GameText::SendGiftComplete).ShowOkPopupAsync(GameText::GiftSentTo.Format(nickname));
-  }
-  if (onDone) onDone();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 REGISTER(MusicDetailPopup, _jacket, _musicName, _unitName, _authors, _favoriteButton, _purchaseBonusButton, _levels);
 
@@ -145,7 +112,7 @@ Task<> MusicDetailPopup::BuyAsync(Ref<StockMaster> stock) {
   if (IsRefused(call, ApiStatusCode::PresentAlreadyExists)) co_return co_await OfferPresentBoxAsync();
 
   Player::UpdateInventory(call.Result());
-  ShowPopupAsync<MusicShopBoughtPopup>(_music).Forget();
+  Routes::MusicBought.OpenAsync(_music).Forget();
   _offers.OnBuy();
   co_await HideAsync();
 }
@@ -154,7 +121,7 @@ Task<> MusicDetailPopup::OfferPresentBoxAsync() {
   const std::string message = GameText::MusicPurchaseCanceledDueToBeingPresented.Format(_music->Name);
   if (!co_await Popup(GameText::PurchaseError).ShowOkCancelPopupAsync(message, GameText::Close, GameText::Receive))
     co_return;
-  SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+  Routes::Home.OpenAsync().Forget();
   HideAsync().Forget();
 }
 
@@ -168,9 +135,7 @@ Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {
 
   const auto music = _music;
   const auto onDone = userId == _offers.BuyTargetUserId ? _offers.OnBuy : _offers.OnGift;
-  const auto stampId = co_await ShowPopupAsync<MusicShopGiftConfirmPopup>(
-      music, StockMaster::Get(GetPresentStockId(music->Category)), receiver);
-  if (stampId) SendGiftAsync(music, receiver, *stampId, onDone).Forget();
+  co_await Routes::SendMusicGift.OpenAsync(music, receiver, onDone);
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #include "game/ui/music/music_jacket_and_trend_view.h"
 
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
-#include "game/live/chart_model.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/screen.h"

@@ -4,7 +4,6 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
-#include "game/live/live_start_info.h"
 #include "game/screen.h"
 #include "game/ui/popup/simple_popup.h"
 
@@ -66,15 +65,9 @@ Task<bool> Popup::ExplainRefusalAsync(Task<> call) const {
   return TrueOnceShownAsync(ShowStatusAsync(refusal->StatusCode(), "OK"));
 }
 
-Task<bool> Popup::ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo) {
-  std::string message = GameText::LiveRetireConfirm;
-  if (startInfo && startInfo->IsChampionship()) {
-    message = GameText::LiveChampionshipRetireConfirm.ToString();
-  } else if (startInfo && startInfo->IsGrowth()) {
-    message = GameText::LiveGrowthRetireConfirm.ToString();
-  }
-  return Popup().ShowOkCancelPopupAsync(message);
-}
+Task<bool> Popup::ConfirmLiveRetireAsync() { return ConfirmLiveRetireAsync(GameText::LiveRetireConfirm); }
+
+Task<bool> Popup::ConfirmLiveRetireAsync(std::string message) { return Popup().ShowOkCancelPopupAsync(message); }
 
 Task<bool> Popup::ConfirmRehearsalAsync() {
   return Popup(GameText::Rehearsal)

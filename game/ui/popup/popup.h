@@ -5,8 +5,6 @@
 
 namespace Game {
 
-class LiveStartInfo;
-
 /// A message with buttons. Each operation ends once the popup has closed, and is cancelled if it is destroyed instead.
 ///
 ///   if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return;
@@ -35,8 +33,9 @@ class Popup {
   ///   Show(save.Result());
   Task<bool> ExplainRefusalAsync(Task<> call) const;
 
-  /// Says what giving up that live costs. `startInfo` may be none.
-  static Task<bool> ConfirmLiveRetireAsync(Ref<LiveStartInfo> startInfo);
+  /// Says what giving up a live costs, in the standard words or in those of its kind of live.
+  static Task<bool> ConfirmLiveRetireAsync();
+  static Task<bool> ConfirmLiveRetireAsync(std::string message);
   static Task<bool> ConfirmRehearsalAsync();
 
  private:

@@ -2,7 +2,7 @@
 
 #include "engine/core/set.h"
 #include "engine/core/strings.h"
-#include "game/gacha/gacha_save_data.h"
+#include "game/app/save_data/gacha_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/common/reward_master.h"

@@ -1,5 +1,6 @@
 #include "game/ui/stock/stock_details.h"
 
+#include "game/app/links/routes.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/items/stock_master.h"
@@ -8,7 +9,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/screen.h"
-#include "game/settings/live_se/live_se_pack_detail_popup.h"
 #include "game/ui/card/honor_popup.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/music/music_detail_popup.h"
@@ -43,7 +43,7 @@ std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
     case RewardCategory::DuplicateCard:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowCardStackAsync, CardMaster::Get(id)); };
     case RewardCategory::LiveSEPack:
-      return [id] { return ShowPopupAsync<LiveSEPackDetailPopup>(LiveSEPackMaster::Get(id)); };
+      return [id] { return Routes::LiveSEPackDetail.OpenAsync(LiveSEPackMaster::Get(id)); };
     case RewardCategory::Cloth:
       return [id] { return ShowStockDetailAsync(&StockDetailPopup::ShowClothAsync, ClothMaster::Get(id)); };
     case RewardCategory::CardParameterOverwriter:

@@ -2,7 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/reactive/timers.h"
-#include "game/cards/favorite_card_save_data.h"
+#include "game/app/save_data/favorite_card_save_data.h"
 #include "game/ui/widgets/number_texture_view.h"
 
 namespace Game {

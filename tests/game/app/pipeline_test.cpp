@@ -9,10 +9,10 @@
 #include "game/app/network/connecting_indicator.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
+#include "game/app/save_data/login_save_data.h"
 #include "game/app/settings/option.h"
 #include "game/masters/date_time_helper.h"
 #include "game/screen.h"
-#include "game/title/login_save_data.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
@@ -191,12 +191,11 @@ TEST_F(StartedApp, ACallerExplainsOnlyTheRefusalsThatThePipelineLeftUnsaid) {
     const char* Pipeline;
     const char* Caller;
   };
-  const Case cases[] = {
-      {201, "", "", "確認|指定のプレイヤーが見つかりません。|OK"},
-      {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK", ""},
-      {108, "休止中", "確認|休止中|OK", ""},
-      {109, "", "確認|続けるにはアプリアップデートが必要です。|キャンセル|アップデート", ""},
-      {103, "", "確認|データエラーが発生しました。|タイトルに戻る", ""}};
+  const Case cases[] = {{201, "", "", "確認|指定のプレイヤーが見つかりません。|OK"},
+                        {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK", ""},
+                        {108, "休止中", "確認|休止中|OK", ""},
+                        {109, "", "確認|続けるにはアプリアップデートが必要です。|キャンセル|アップデート", ""},
+                        {103, "", "確認|データエラーが発生しました。|タイトルに戻る", ""}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Status);
     const Task<> call = Call();

@@ -1,4 +1,4 @@
-#include "game/gacha/gacha_save_data.h"
+#include "game/app/save_data/gacha_save_data.h"
 
 #include "engine/serialization/json.h"
 #include "tests/support/masters.h"

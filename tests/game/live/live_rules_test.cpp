@@ -1,7 +1,7 @@
 #include "game/app/player.h"
+#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "game/challenges/grade/grade_data.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/live_config.h"
 #include "game/live/live_model.h"

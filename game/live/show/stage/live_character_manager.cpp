@@ -4,7 +4,7 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/sound/sound_manager.h"
-#include "game/scaffold/stage/club_character.h"
+#include "game/live/stage/club_character.h"
 
 namespace Game {
 namespace {

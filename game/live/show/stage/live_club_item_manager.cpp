@@ -1,8 +1,8 @@
 #include "game/live/show/stage/live_club_item_manager.h"
 
 #include "game/live/sound/sound_manager_base.h"
-#include "game/scaffold/stage/club_background_module.h"
-#include "game/scaffold/stage/club_item_object.h"
+#include "game/live/stage/club_background_module.h"
+#include "game/live/stage/club_item_object.h"
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include "game/app/player.h"
 #include "game/app/settings/option.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
@@ -11,14 +12,13 @@
 #include "game/live/show/stage/live_club_item_manager.h"
 #include "game/live/skills/skill_manager.h"
 #include "game/live/sound/sound_manager.h"
+#include "game/live/stage/club_background_module.h"
+#include "game/live/stage/club_character.h"
+#include "game/live/stage/club_item_object.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/events/raid_boss_master.h"
-#include "game/scaffold/stage/club_background_module.h"
-#include "game/scaffold/stage/club_character.h"
-#include "game/scaffold/stage/club_item_object.h"
 #include "game/screen.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Game {
 namespace {

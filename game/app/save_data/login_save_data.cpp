@@ -1,0 +1,113 @@
+#include "game/app/save_data/login_save_data.h"
+
+#include <filesystem>
+#include "game/app/notifications/remote_notification_manager.h"
+
+#include "engine/device/folders.h"
+#include "engine/device/notifications.h"
+#include "engine/device/preferences.h"
+#include "engine/serialization/message_pack.h"
+#include "engine/serialization/record_definition.h"
+#include "game/app/api_client.h"
+#include "game/app/event_tracker.h"
+#include "game/screen.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/config.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/login_service.h"
+
+namespace Game {
+namespace {
+
+using std::filesystem::path;
+
+RevisionManager::PathFilter PrefixFilter(const String& prefixList) {
+  if (prefixList.empty()) return {};
+  return [prefixes = Split(prefixList, ',')](const std::string& file) {
+    return prefixes.Any([&](const std::string& prefix) { return file.starts_with(prefix); });
+  };
+}
+
+/// Where downloads are set aside. Clearing the cache spares it.
+path Shelf() { return path(Folders::PersistentData()) / (std::string(Folders::ReservedPrefix) + "-cache"); }
+
+void MoveEntries(const path& from, const path& to) {
+  for (const auto& entry : std::vector(std::filesystem::directory_iterator(from), {})) {
+    const path name = entry.path().filename();
+    if (!name.string().starts_with(Folders::ReservedPrefix)) std::filesystem::rename(entry, to / name);
+  }
+}
+
+}  // namespace
+
+DEFINE_RECORD(ServerInfo);
+DEFINE_RECORD(LoginSaveData);
+
+Array<ServerInfo> ServerInfo::Deserialize(const Bytes& bytes) {
+  return MessagePack::Deserialize<Array<ServerInfo>>(bytes);
+}
+
+Array<ServerInfo> LoginSaveData::ServerList() {
+  auto servers = Array<ServerInfo>::Repeat({}, ProductionIndex + 1);
+  servers[ProductionIndex].InitUrl = Config::Instance().Network.InitUrl;
+  return servers;
+}
+
+Array<std::string> LoginSaveData::GetDisplayNames() const {
+  return ServerList().Select([](const ServerInfo& server) -> std::string { return server.DisplayName; });
+}
+
+void LoginSaveData::OnAfterDeserialize() {
+  if (ServerList().ElementAtOrDefault(Index).InitUrl.empty()) Index = ProductionIndex;
+  _tokens.Resize(ProductionIndex + 1);
+}
+
+Task<> LoginSaveData::LoginAsync() {
+  RemoteNotificationManager::Initialize();
+  EventTracker::SetPushToken(PushService::DeviceId());
+  const auto answer = co_await SignInAsync(PushService::DeviceId());
+
+  _playerId = answer->PlayerId;
+  if (!answer->UserToken.empty()) UpdateToken(answer->UserToken);
+  Save();
+  RevisionManager::Instance->UpdateFilter(PrefixFilter(answer->DownloadFileFilter));
+}
+
+Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) const {
+  auto service = ApiClient::Create<ILoginService>();
+  if (!Token().empty()) {
+    const auto login = co_await service.LoginAsync(ApiClient::DeviceRequest(), Token(), pushUserId).Settled();
+    if (!IsRefused(login, ApiStatusCode::LoginTokenNotFound)) co_return login.Result();
+    if (!co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm))
+      co_return login.Result();
+  } else if (IsLost() && !co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm)) {
+    // The title stays, and its start asks again.
+    throw OperationCanceled();
+  }
+  co_return co_await service.CreateUserAndLoginAsync(ApiClient::DeviceRequest(), pushUserId);
+}
+
+bool LoginSaveData::IsLost() { return Preferences::IsLost() || WasSetAside(); }
+
+Task<> LoginSaveData::DeleteUserAccountAsync() const {
+  return Token().empty() ? Task<>() : ApiClient::Create<ILoginService>().DeleteUserAsync(Token());
+}
+
+void LoginSaveData::SaveResources() const {
+  const path folder = Shelf() / std::to_string(Index);
+  remove_all(folder);
+  create_directories(folder);
+  MoveEntries(Folders::PersistentData(), folder);
+}
+
+void LoginSaveData::RestoreResources() const {
+  // Older clients named the folders after the servers.
+  static const Array<std::string> formerNames = {"NextEvent", "Localhost", "Development", "Staging", "Production"};
+  path folder = Shelf() / std::to_string(Index);
+  if (!exists(folder)) folder = Shelf() / (formerNames.HasIndex(Index) ? formerNames[Index] : "Undefined");
+  if (!exists(folder)) return;
+  MoveEntries(folder, Folders::PersistentData());
+  remove_all(folder);
+}
+
+}  // namespace Game

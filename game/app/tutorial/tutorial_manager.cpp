@@ -1,0 +1,147 @@
+#include "game/app/tutorial/tutorial_manager.h"
+
+#include "game/app/api_client.h"
+#include "game/app/download/download_module.h"
+#include "game/app/event_tracker.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
+#include "game/masters/music/music_master.h"
+#include "game/screen.h"
+#include "game/ui/popup/not_yet_available.h"
+#include "game/ui/tips/tips_pop_up.h"
+#include "pumice/sound/bgm_player.h"
+#include "shared/objects/action_codes.h"
+#include "shared/services/system_service.h"
+#include "shared/services/user_service.h"
+
+namespace Game {
+namespace {
+
+using enum TutorialActionType;
+
+struct BackgroundDownload {
+  Task<> Work;
+  CancellationTokenSource Canceller;
+};
+
+BackgroundDownload& Download() {
+  static auto& download = *new BackgroundDownload;
+  return download;
+}
+
+TutorialPhase CurrentPhase() { return Player::Profile().TutorialPhase(); }
+
+Task<> ReportAsync(TutorialActionType action, int property = 0) {
+  return TutorialActionId::SendTutorialActionAsync(action, property);
+}
+
+Task<> LoadHomeAsync() { return Routes::Home.OpenAsync(); }
+
+Task<> LoadInPlaceOfAsync(Upcoming feature) {
+  co_await LoadHomeAsync();
+  NotYetAvailable(feature);
+}
+
+Task<> LoadOwnClubAsync() { return LoadInPlaceOfAsync(Upcoming::Club); }
+
+Task<> OfferDownloadAsync() {
+  co_await TutorialManager::CancelDownloadAsync();
+  const Array<DownloadFile> files = RevisionManager::Instance->GetUpdateBatchFiles();
+  const int64_t size = TotalSize(files);
+  if (size == 0) co_return;
+
+  const std::string question = GameText::DownloadDataDuringTutorial.Format(ToMB(size));
+  const bool agrees = co_await Popup().ShowOkCancelPopupAsync(question, GameText::Later);
+  co_await ReportAsync(PlayTutorialWithDownload, agrees ? 0 : 1);
+  if (agrees) Download().Work = DownloadModule::DownloadAsync(files, 1, false, Download().Canceller.Token());
+}
+
+Task<> BeginFirstLiveAsync() {
+  SoundPlayer::BGM()->Stop();
+  co_await TutorialManager::PlayAdvAsync();
+  co_await ReportAsync(ReadFirstStory);
+  const auto musicIds = TutorialMusicMaster::Where([](const auto& song) {
+                          return song->IsValidTerm();
+                        }).OrderBy([](const auto& song) {
+                            return song->Order;
+                          }).Select([](const auto& song) { return song->Id; });
+  co_await Routes::SingleMusicSelect.OpenAsync(musicIds, ChartDifficulty::Easy);
+}
+
+}  // namespace
+
+bool TutorialManager::IsTutorial() {
+  return Player::IsSignedIn() && CurrentPhase() != TutorialPhase::None &&
+         CurrentPhase() != TutorialPhase::FinishBeginning;
+}
+
+void TutorialManager::UpdatePhase(TutorialPhase phase) {
+  Player::SetTutorialPhase(Update(CurrentPhase(), phase));
+  if (phase == TutorialPhase::None) EventTracker::SendEvent("T3_TUTORIAL_COMPLETE");
+  if (phase == TutorialPhase::FinishNameInput) EventTracker::SendEvent("T2_REGISTER");
+}
+
+Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
+  UpdatePhase(co_await ApiClient::Create<IUserService>().ProcessTutorialPhaseAsync(phase));
+}
+
+Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
+  if (!IsTutorial() && !forcePlay) return {};
+  // The story player opens episode ToInt(CurrentPhase()) * 10'000 + subId.
+  NotYetAvailable(Upcoming::Story);
+  return {};
+}
+
+Task<> TutorialManager::StartGameAsync() {
+  if (CurrentPhase() < TutorialPhase::FinishBeginning) co_await OfferDownloadAsync();
+  switch (CurrentPhase()) {
+    case TutorialPhase::Start: co_await Routes::NameInput.OpenAsync(); [[fallthrough]];
+    case TutorialPhase::FinishNameInput: co_return co_await BeginFirstLiveAsync();
+    case TutorialPhase::FinishLive: co_return co_await OnFinishLiveAsync();
+    case TutorialPhase::FinishGacha:
+    case TutorialPhase::FinishChangeDeck: co_return co_await LoadInPlaceOfAsync(Upcoming::Missions);
+    case TutorialPhase::StartClub:
+    case TutorialPhase::FinishCustomize:
+    case TutorialPhase::FinishSetlist: co_return co_await LoadOwnClubAsync();
+    default: co_return co_await LoadHomeAsync();
+  }
+}
+
+Task<> TutorialManager::OnFinishLiveAsync() {
+  if (CurrentPhase() != TutorialPhase::FinishLive) co_return;
+  co_await PlayAdvAsync();
+  co_await ReportAsync(ReadStoryAssistConfig);
+  co_await UpdateServerPhaseAsync(TutorialPhase::FinishAssistOption);
+  LoadHomeAsync().Forget();
+  throw OperationCanceled();
+}
+
+void TutorialManager::OnLoadClubTutorialScene() {
+  if (CurrentPhase() != TutorialPhase::FinishBeginning) return;
+  LoadOwnClubAsync().Forget();
+  throw OperationCanceled();
+}
+
+Task<> TutorialManager::FinishBeginningAsync() {
+  co_await UpdateServerPhaseAsync(TutorialPhase::FinishBeginning);
+  co_await PlayAdvAsync(TutorialAdvSubId::Default, /*forcePlay=*/true);
+  co_await TipsPopUp::ShowAsync(GameText::Help, "ondemand/tips/FinishBeginningTutorial_{0:00}.jpg", /*forceRead=*/true);
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    co_await CancelDownloadAsync();
+  }
+  // The next answer's revision check now fetches whatever is still missing.
+  RevisionManager::Instance->UpdateFilter({});
+  co_await ReportAsync(ReadStoryAfterGacha);
+  EventTracker::SendEvent("T1_DOWNLOAD");
+  co_await ApiClient::Create<ISystemService>().PingAsync();
+  co_await LoadHomeAsync();
+}
+
+Task<> TutorialManager::CancelDownloadAsync() {
+  const BackgroundDownload download = std::exchange(Download(), {});
+  download.Canceller.Cancel();
+  (co_await download.Work.Settled()).Forget();
+}
+
+}  // namespace Game

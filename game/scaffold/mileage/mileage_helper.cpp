@@ -1,0 +1,22 @@
+#include "game/scaffold/mileage/mileage_helper.h"
+
+#include "game/app/api_client.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/date_time_helper.h"
+#include "game/screen.h"
+
+namespace Game {
+
+Task<Ref<MileageStatus>> MileageHelper::GetMileageStatusAsync() {
+  const auto answer = co_await ApiClient::Create<IUserService>().GetMileageStatusAsync().Settled();
+  co_await Popup().ExplainRefusalAsync(answer);
+  co_return answer.Result();
+}
+
+DateTime MileageHelper::GetUpdateDay() {
+  const int dayStart = GetValue(CommonValueType::GameLogicHours);
+  const DateTime nextMonth = DateTimeHelper::Now().AddHours(-dayStart).AddMonths(1);
+  return DateTime(nextMonth.Year(), nextMonth.Month(), 1).AddHours(dayStart);
+}
+
+}  // namespace Game

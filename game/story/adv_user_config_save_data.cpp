@@ -1,9 +1,0 @@
-#include "game/story/adv_user_config_save_data.h"
-
-#include "engine/serialization/record_definition.h"
-
-namespace Game {
-
-DEFINE_RECORD(ADVUserConfigSaveData);
-
-}  // namespace Game
