@@ -6,7 +6,9 @@
 #include "game/app/display/aspect_ratio_adjuster.h"
 #include "game/app/settings/option.h"
 #include "game/screen.h"
-#include "game/story/adv_player.h"
+#include "pumice/adv/adv_function_provider.h"
+#include "pumice/adv/adv_sound_manager.h"
+#include "pumice/adv/adv_starter.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
@@ -30,7 +32,10 @@ void ApplicationManager::InitializeCri() {
 
 void ApplicationManager::OnFocusChanged(bool isFocused) {
   if (_isAudioStarted) SoundPlayer::BGM()->TogglePause(!isFocused);
-  AdvPlayer::TogglePause(!isFocused);
+  // A story's voices and music pause with the game.
+  if (const auto story = ADV::ADVInstanceManager::Current()) {
+    if (const auto sound = story->FunctionProvider()->Get<ADV::ADVSoundManager>()) sound->TogglePause(!isFocused);
+  }
   const auto pausesItself = [](const Ref<ModuleBase>& module) {
     return module->GetType().FindMark<PausesItself>() != nullptr;
   };
