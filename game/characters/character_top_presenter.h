@@ -39,7 +39,7 @@ class CharacterTopView : public Component {
 /// The hub of one character: she stands in the middle, and a swipe steps to the next member of her unit.
 class CharacterTopPresenter : public CharacterSceneBase {
   COMPONENT(CharacterTopPresenter, CharacterSceneBase);
-  MARKS(BGM{"bgm_0001"}, NeedsContext{});
+  MARKS(NeedsContext{});
 
  public:
   Task<> OpenAsync() override;

@@ -13,8 +13,6 @@ class HonorPresenter : public DisableTransitionSceneBase {
   COMPONENT(HonorPresenter, DisableTransitionSceneBase);
 
  public:
-  MARKS(BGM{"bgm_0001"});
-
   Task<> InitializeAsync() override;
 
  private:

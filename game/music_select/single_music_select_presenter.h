@@ -26,6 +26,8 @@ struct SingleMusicSelectParam {
 /// The screen on which the player chooses the chart of a solo live.
 class SingleMusicSelectPresenter : public StandardSceneBase {
   COMPONENT(SingleMusicSelectPresenter, StandardSceneBase);
+  // The song that was chosen before plays on.
+  MARKS(BGM{});
 
  public:
   static Task<> LoadAsync(SingleMusicSelectParam param = {});

@@ -18,6 +18,8 @@ class TitleHeaderModule;
 /// `<Canvas>` whose content lies in a `<SceneBody>`, below the headers.
 class StandardSceneBase : public FadeModuleBase {
   COMPONENT(StandardSceneBase, FadeModuleBase);
+  // The menus' music, unless the scene names its own.
+  MARKS(BGM{"bgm_0001"});
 
  public:
   Task<> OpenAsync() override;

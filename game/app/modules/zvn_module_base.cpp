@@ -12,7 +12,8 @@ namespace Game {
 REGISTER(ZVNModuleBase);
 
 Task<> ZVNModuleBase::FinishOpenAsync() {
-  if (const auto* music = GetType().FindMark<BGM>()) SoundPlayer::PlayBGM(music->FileName);
+  const auto* music = GetType().FindMark<BGM>();
+  if (music && !music->FileName.empty()) SoundPlayer::PlayBGM(music->FileName);
 
   const auto effect =
       SceneBGMEffectMaster::FirstOrDefault([this](const auto& row) { return row->SceneName == SceneName(); });

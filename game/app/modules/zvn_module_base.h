@@ -5,7 +5,8 @@
 
 namespace Game {
 
-/// Names a scene's music: `MARKS(BGM{"bgm_0001"})`. Without it, what plays plays on.
+/// Names a scene's music: `MARKS(BGM{"bgm_0002"})`. A standard scene plays "bgm_0001" unless it names its own; with
+/// `MARKS(BGM{})`, or without the mark, what plays plays on.
 struct BGM {
   std::string FileName;
 };

@@ -12,7 +12,7 @@ class CardListView;
 /// Picks the card for one slot of a deck, saves it and goes back. Deciding without a pick empties the slot.
 class DeckCardSelectPresenter : public StandardSceneBase {
   COMPONENT(DeckCardSelectPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"}, NeedsContext{});
+  MARKS(NeedsContext{});
 
  public:
   /// `title` becomes the header's category, and `background` is the opener's.

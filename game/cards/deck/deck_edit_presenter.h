@@ -12,7 +12,6 @@ struct DeckSlotTap;
 /// Where the player looks through their decks, edits them and chooses the main one.
 class DeckEditPresenter : public StandardSceneBase {
   COMPONENT(DeckEditPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
 
  public:
   /// The deck on show, at first the main one. It outlasts a trip to the card pick.

@@ -17,7 +17,7 @@ class EpisodeButton;
 /// One of the player's cards at length, from which every kind of growth starts.
 class CardDetailPresenter : public StandardSceneBase, public ISingleCardPresenter {
   COMPONENT(CardDetailPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"}, NeedsContext{});
+  MARKS(NeedsContext{});
 
  public:
   using Base::InitializeAsync;

@@ -13,7 +13,7 @@ class RequiredStockList;
 /// Merges a duplicate into a card, or its rarity's common item where there is none, one step at a time.
 class CardStackPresenter : public StandardSceneBase, public ISingleCardPresenter {
   COMPONENT(CardStackPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"}, NeedsContext{});
+  MARKS(NeedsContext{});
 
  public:
   using Base::InitializeAsync;

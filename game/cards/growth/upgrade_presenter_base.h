@@ -17,7 +17,6 @@ class UseItemSelectView;
 /// A screen on which the player picks items to spend on something. Its layout has an `<UpgradeItemPicker>`.
 class UpgradePresenterBase : public StandardSceneBase {
   COMPONENT(UpgradePresenterBase, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
 
  protected:
   /// Goes back past every such screen.

@@ -12,7 +12,6 @@ struct CardListContext;
 /// A screen that is nothing but a card list. Its opener says what a tap leads to.
 class CardListPresenter : public StandardSceneBase {
   COMPONENT(CardListPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
 
  public:
   using Handler = std::function<Task<>(Ref<Card>)>;

@@ -10,7 +10,6 @@ class CharacterSceneContext;
 /// The members' hub, from which decks are edited and cards grown.
 class CardTopPresenter : public StandardSceneBase {
   COMPONENT(CardTopPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
 
  public:
   Task<> InitializeAsync() override;

@@ -16,7 +16,7 @@ class LiveDeckSelectPresenter : public StandardSceneBase {
   COMPONENT(LiveDeckSelectPresenter, StandardSceneBase);
 
  public:
-  MARKS(NeedsContext{});
+  MARKS(BGM{}, NeedsContext{});
 
   /// The start info has its charts and its mode.
   static Task<> LoadAsync(Ref<LiveStartInfo> startInfo);

@@ -11,7 +11,6 @@ class LiveModeEventPanel;
 /// Where the player chooses how to play.
 class LiveModeSelectPresenter : public StandardSceneBase {
   COMPONENT(LiveModeSelectPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
 
  public:
   Task<> InitializeAsync() override;

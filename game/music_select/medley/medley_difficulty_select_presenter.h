@@ -14,7 +14,7 @@ class MedleyDifficultySelectPresenter : public StandardSceneBase {
   COMPONENT(MedleyDifficultySelectPresenter, StandardSceneBase);
 
  public:
-  MARKS(NeedsContext{});
+  MARKS(BGM{}, NeedsContext{});
 
   /// The start info goes on to the deck select with its charts filled in.
   static Task<> LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo = nullptr);

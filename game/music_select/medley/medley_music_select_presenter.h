@@ -15,6 +15,8 @@ struct MedleySlots;
 /// The screen on which the player picks and orders the songs of a medley.
 class MedleyMusicSelectPresenter : public StandardSceneBase {
   COMPONENT(MedleyMusicSelectPresenter, StandardSceneBase);
+  // The song that was chosen before plays on.
+  MARKS(BGM{});
 
  public:
   /// With every slot empty.

@@ -15,7 +15,6 @@ struct TotalRatingListCellContext;
 /// The total rating, the ratings that it is made of, and the selected one's songs and rewards.
 class LiveRatingPresenter : public StandardSceneBase {
   COMPONENT(LiveRatingPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
 
  public:
   /// Whether there is an open total with a rating that has begun.

@@ -23,7 +23,7 @@ struct LiveSEPackModel;
 /// Edits one preset of tap sounds, and sells packs of them. Saving makes it the preset that lives use.
 class LiveSESettingPresenter : public DisableTransitionSceneBase {
   COMPONENT(LiveSESettingPresenter, DisableTransitionSceneBase);
-  MARKS(BGM{"bgm_0001"}, NeedsContext{});
+  MARKS(NeedsContext{});
 
  public:
   using Base::InitializeAsync;
