@@ -6,6 +6,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/characters/character_mission_popup.h"
 #include "game/characters/character_units_popup.h"
 #include "game/characters/character_views.h"
 #include "game/masters/characters/character_master.h"
@@ -73,9 +74,17 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
   _view->OnCharacterRankClick().Subscribe(this, later);
   _view->OnCostumeClick().Subscribe(this, later);
   _view->OnRankRewardClick().Subscribe(this, later);
-  _view->OnCharacterMissionClick().Subscribe(this, later);
+  _view->OnCharacterMissionClick().Subscribe(this, [this] { return ShowMissionsAsync(); });
   _view->OnSwipeHorizon().Subscribe(this, [this](SwipeDetector::Direction direction) { ShiftCharacter(direction); });
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] { _context->ShowCharacterSelectPopup(); });
+}
+
+Task<> CharacterTopPresenter::ShowMissionsAsync() {
+  co_await CharacterMissionPopup::ShowUntilClosedAsync(Character()->CharacterId());
+  // Claims raise her rank and take rewards off the badge.
+  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
+  _missionNumberBadge->SetUp(badges.GetValueOrDefault(Character()->CharacterId()));
+  _view->SetData(Character());
 }
 
 Task<> CharacterTopPresenter::OpenAsync() {

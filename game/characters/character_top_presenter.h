@@ -53,6 +53,7 @@ class CharacterTopPresenter : public CharacterSceneBase {
  private:
   void ShiftCharacter(SwipeDetector::Direction direction);
   Task<> BackAsync();
+  Task<> ShowMissionsAsync();
 
   Module<CharacterModule> _characterModule;
   Ref<CharacterBackgroundView> _backgroundView;

@@ -1,0 +1,122 @@
+#include "game/characters/character_mission_popup.h"
+
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/missions/achievement_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/missions/mission_detail_popup.h"
+#include "game/screen.h"
+#include "game/ui/reward/reward_icon.h"
+#include "game/ui/stock/use_item_views.h"
+#include "pumice/adv/adv_folder_path.h"
+
+namespace Game {
+
+REGISTER(CharacterMissionCell, _rewardIcon, _description, _gauge, _button, _receiveButton);
+REGISTER(CharacterMissionPopup, _cellBase, _missionCellListView, _emptyView, _allReceiveButton);
+REGISTER(DigRankRewardPopup, _characterIcon, _characterText, _rewardText);
+
+namespace {
+
+/// Applies what a claim brought, then tells how far her rank rose.
+Task<> ShowRiseAsync(int characterId, Ref<Inventory> changes) {
+  const int before = Player::GetCharacterRank(characterId);
+  Player::UpdateInventory(std::move(changes));
+  const int after = Player::GetCharacterRank(characterId);
+  const auto notice = co_await PopupCreator::CreateAsync<DigRankRewardPopup>();
+  co_await notice->ShowAsync(characterId, after - before);
+  co_await notice->WaitHideAsync();
+}
+
+}  // namespace
+
+bool CharacterMissionRow::IsClaimable() const {
+  return Status->Value >= Master->ConditionValue() && Status->State != AchieveState::Completed;
+}
+
+void CharacterMissionCell::UpdateData(const CharacterMissionRow& row) {
+  _rewardIcon->SetIconAsync(row.Master->CreateDigRankReward()).Forget();
+  _description->SetText(row.Master->Title);
+  _gauge->SetData(row.Status->Value, row.Master->ConditionValue(), true, 1);
+  _button->GetGameObject()->SetActive(!row.IsClaimable());
+  _receiveButton->GetGameObject()->SetActive(row.IsClaimable());
+}
+
+Observable<> CharacterMissionCell::OnReceive() const { return AddSE(_receiveButton->OnClick()); }
+Observable<> CharacterMissionCell::OnDetail() const { return AddSE(_button->OnClick()); }
+
+Task<Array<CharacterMissionRow>> CharacterMissionPopup::GetData(int characterId) {
+  const auto statuses = co_await ApiClient::Create<IMissionService>().GetCharacterMissionStatusAsync(characterId);
+  Array<CharacterMissionRow> waiting, others;
+  for (const auto& [id, status] : statuses) {
+    if (status->State == AchieveState::Completed) continue;
+    (status->State == AchieveState::JustComplete ? waiting : others).Add({CharacterMissionMaster::Get(id), status});
+  }
+  waiting.AddRange(others);
+  co_return waiting;
+}
+
+Task<> CharacterMissionPopup::ShowUntilClosedAsync(int characterId) {
+  const auto popup = co_await PopupCreator::CreateAsync<CharacterMissionPopup>();
+  co_await popup->ShowAsync(characterId);
+  co_await popup->WaitHideAsync();
+}
+
+Task<> CharacterMissionPopup::ShowAsync(int characterId) {
+  _characterId = characterId;
+  SetTitle(GameText::CharacterMission);
+  _cellBase->GetGameObject()->SetActive(false);
+  AddSE(_allReceiveButton->OnClick()).Subscribe(this, [this] { return ClaimAllAsync(); });
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+  Show(co_await GetData(characterId));
+}
+
+void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
+  for (const auto& cell : _cells) cell->GetGameObject()->Destroy();
+  _cells.Clear();
+  for (const CharacterMissionRow& row : rows) {
+    const auto cell = _cells.Add(Instantiate(_cellBase, _missionCellListView));
+    cell->GetGameObject()->SetActive(true);
+    cell->UpdateData(row);
+    cell->OnReceive().Subscribe(cell, [this, mission = row.Master] { return ClaimAsync(mission); });
+    cell->OnDetail().Subscribe(cell, [row] {
+      return ShowPopupAsync<MissionDetailPopup>(Ref<IMissionDetail>(row.Master), row.Status->Value,
+                                                Ref<IMissionData>());
+    });
+  }
+  _emptyView->SetActive(rows.IsEmpty());
+  _allReceiveButton->SetInteractable(
+      rows.Any([](const auto& row) { return row.Status->State == AchieveState::JustComplete; }));
+}
+
+Task<> CharacterMissionPopup::RefreshAsync() { Show(co_await GetData(_characterId)); }
+
+Task<> CharacterMissionPopup::ClaimAllAsync() {
+  const auto answer = co_await ApiClient::Create<IMissionService>().ReceiveAllCharacterMissionRewardAsync(_characterId);
+  co_await ShowRiseAsync(_characterId, answer->Inventory);
+  co_await RefreshAsync();
+}
+
+Task<> CharacterMissionPopup::ClaimAsync(Ref<CharacterMissionMaster> mission) {
+  const int characterId = CharacterMaster::Get(mission->CharacterId)->CharacterId();
+  const auto inventory = co_await ApiClient::Create<IMissionService>().ReceiveCharacterMissionRewardAsync(mission->Id);
+  co_await ShowRiseAsync(characterId, inventory);
+  co_await RefreshAsync();
+}
+
+Task<> DigRankRewardPopup::ShowAsync(int characterId, int increase) {
+  SetTitle(GameText::AchievedRewards);
+  const int rank = Player::GetCharacterRank(characterId);
+  _characterText->SetText(GameText::RisingDigRank.Format(CharacterMaster::Get(characterId)->FirstName));
+  _rewardText->SetText(Format("【{0}】{1}【{2}】", rank - increase, GameText::LeftArrowSymbol, rank));
+  co_await BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(characterId), _characterIcon);
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game
