@@ -44,7 +44,7 @@ CONTENT_MAKER(ExperienceCurves, Stage::Rows) {
   }
   for (int level = 1; level <= MaxParameterLevel; ++level) {
     catalog.AddRow("ParameterLevelMaster", {{"Level", level},
-                                            {"NeedsCharacterRank", std::max(level - 5, 0) * 10},
+                                            {"NeedsCharacterRank", std::max(level - 3, 0) * 2},
                                             {"EffectValue", (level - 1) * 0.5},
                                             {"TotalExp", TotalExp(level, 100, 50)}});
   }

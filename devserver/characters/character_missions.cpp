@@ -1,6 +1,7 @@
 #include "devserver/characters/character_missions.h"
 
 #include "devserver/accounts/rewards.h"
+#include "devserver/cards/character_ranks.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/missions/cleared_missions.h"
 #include "engine/serialization/record_definition.h"
@@ -38,7 +39,10 @@ Ref<Inventory> Receive(const Account& account, const Ref<CharacterMissionMaster>
   const auto progress = account.Get<CharacterMissionProgress>();
   Require(StateOf(*progress, *mission) == AchieveState::JustComplete, ApiStatusCode::DataError);
   progress->Rewarded.Add(mission->Id);
+  const auto character = CharacterMaster::Get(mission->CharacterId);
+  const int rankBefore = account.User()->GetCharacterRank(character->CharacterId());
   Grant(account, mission->CreateDigRankReward());
+  GrantRankRewards(account, *character, rankBefore);
   return account.Changes();
 }
 

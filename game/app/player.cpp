@@ -181,6 +181,10 @@ void Player::UpdateUnitLevel(int unitId, Ref<Level> level) {
   Publish(PlayerTopic::Cards);
 }
 
+void Player::UpdateParameterLevel(int characterId, int index, Ref<Level> level) {
+  if (level) record->GetParameterLevels(characterId)[index] = level;
+}
+
 void Player::UpdateClearInfos(const Map<int, Ref<ClearInfo>>& records) {
   for (const auto& [chartId, clearInfo] : records) {
     if (clearInfo) record->ChartClearInfos.Set(chartId, clearInfo);

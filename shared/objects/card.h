@@ -122,6 +122,8 @@ class IParameterCalculable {
   Array<Ref<Level>>& GetParameterLevels(int characterId);
   /// Reads level 1 for a character that has none yet, without giving her any.
   Array<int> GetParameterRawLevels(int characterId) const;
+  /// The same, with their experience.
+  Array<Ref<Level>> ReadParameterLevels(int characterId) const;
 
  protected:
   virtual Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() = 0;

@@ -38,6 +38,11 @@ Array<Ref<Level>>& IParameterCalculable::GetParameterLevels(int characterId) {
   return levels.Add(characterId, {Level::Create(1), Level::Create(1), Level::Create(1)});
 }
 
+Array<Ref<Level>> IParameterCalculable::ReadParameterLevels(int characterId) const {
+  const auto* levels = ParameterLevelsByCharacter().Find(characterId);
+  return levels ? *levels : Array<Ref<Level>>{Level::Create(1), Level::Create(1), Level::Create(1)};
+}
+
 Array<int> IParameterCalculable::GetParameterRawLevels(int characterId) const {
   const auto* levels = ParameterLevelsByCharacter().Find(characterId);
   if (!levels) return {1, 1, 1};

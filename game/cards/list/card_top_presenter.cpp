@@ -12,6 +12,7 @@
 #include "game/cards/list/card_list_presenter.h"
 #include "game/cards/single_card_presenter.h"
 #include "game/characters/character_scene_context.h"
+#include "game/characters/parameter_upgrade_presenter.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
 #include "game/tutorial/tutorial_navigator.h"
@@ -85,7 +86,9 @@ Task<> CardTopPresenter::InitializeAsync() {
   offer(_limitBreakButton, LimitBreak());
   offer(_stackButton, Stacking());
   offer(_cardListButton, Inspection());
-  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [this] {
+    return ParameterUpgradePresenter::LoadAsync(_characterContext);
+  });
   AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
   return {};
 }

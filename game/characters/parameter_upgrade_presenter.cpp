@@ -1,0 +1,150 @@
+#include "game/characters/parameter_upgrade_presenter.h"
+
+#include "engine/animation/tween.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/title_header_module.h"
+#include "game/screen.h"
+#include "game/ui/navigation/tab.h"
+#include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/stock/use_item_select_model.h"
+#include "game/ui/widgets/gauge.h"
+#include "shared/services/character_service.h"
+#include "shared/services/user_response.h"
+
+namespace Game {
+
+REGISTER(CharacterRankView, _rank, _limit, _image);
+REGISTER(ParameterUpgradePresenter, _characterSelectButton, _characterRankButton, _characterRankRewardButton, _rankView,
+         _limitText, _tab, _parameterTexts, _selectedFrames, _gauge, _nextLevelRemainingText, _beforeText, _afterText,
+         _flash);
+
+namespace {
+
+/// The highest level that a rank allows: the last row of the table that it reaches.
+Ref<ParameterLevelMaster> CeilingOf(int rank) {
+  return ParameterLevelMaster::LastOrDefault([&](const auto& row) { return row->NeedsCharacterRank <= rank; });
+}
+
+Ref<ParameterLevelMaster> RowAt(int level) {
+  return ParameterLevelMaster::LastOrDefault([&](const auto& row) { return row->Level <= level; });
+}
+
+Ref<Level> ParameterLevel(int characterId, int index) {
+  return Player::Data()->ReadParameterLevels(characterId)[index];
+}
+
+}  // namespace
+
+Task<> CharacterRankView::RenderAsync(Ref<CharacterMaster> character) {
+  const int rank = Player::GetCharacterRank(character->CharacterId());
+  _rank->SetText(std::to_string(rank));
+  if (const auto ceiling = CeilingOf(rank)) _limit->SetText(GameText::CharacterRankEffect.Format(ceiling->EffectValue));
+  co_await BindAsync(character->LoadCharacterRankHeaderAsync(), _image, {}, true);
+}
+
+Task<> ParameterUpgradePresenter::LoadAsync(Ref<CharacterSceneContext> context, int index) {
+  return SceneManager::LoadSceneAsync<ParameterUpgradePresenter>(std::move(context), index);
+}
+
+Task<> ParameterUpgradePresenter::InitializeAsync(Ref<CharacterSceneContext> context, int index) {
+  _context = std::move(context);
+  SetTitle(Character()->FullName, GameText::ParameterUpgrade);
+  const int rank = Player::GetCharacterRank(Character()->CharacterId());
+  _limitLevel = CeilingOf(rank);
+
+  // The next rank that allows more, and the best that it allows.
+  const auto rows = ParameterLevelMaster::GetList();
+  const auto next = rows.FirstOrDefault([&](const auto& row) { return row->NeedsCharacterRank > rank; });
+  if (next) {
+    const float best = rows.Where([&](const auto& row) { return row->NeedsCharacterRank == next->NeedsCharacterRank; })
+                           .Max([](const auto& row) { return row->EffectValue; });
+    _limitText->SetText(GameText::ParameterUpgradeNext.Format(next->NeedsCharacterRank, best));
+  } else {
+    _limitText->SetText(GameText::ParameterUpgradeLimit.Format(_limitLevel->EffectValue));
+  }
+
+  const auto levels = Player::Data()->ReadParameterLevels(Character()->CharacterId());
+  for (int parameter = 0; parameter < _parameterTexts.Count(); ++parameter) {
+    _parameterTexts[parameter]->SetText(RowAt(levels[parameter]->Value)->EffectValueText());
+  }
+
+  Initialize();
+  const auto toggles = _tab->Create({"ハート", "テクニック", "フィジカル"});
+  ResetToggles(toggles, index);
+  OnSelectChanged(toggles).Subscribe(this, [this](int selected) { ChangeIndex(selected); });
+  ChangeIndex(index);
+
+  AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] { _context->ShowCharacterSelectPopup(); });
+  AddSE(_characterRankButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_characterRankRewardButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  co_await _rankView->RenderAsync(Character());
+}
+
+Task<> ParameterUpgradePresenter::FinishOpenAsync() {
+  _context->OnLoad();
+  return Base::FinishOpenAsync();
+}
+
+bool ParameterUpgradePresenter::CanUseItem(const StockMaster& stock) const {
+  return stock.Category == StockCategory::ParameterLevelUp &&
+         (stock.BuffCharacterId == 0 || Character()->IsAnyOf({stock.BuffCharacterId}));
+}
+
+Ref<UseItemSelectModel> ParameterUpgradePresenter::CreateModel(const Array<std::pair<int, int>>& items) const {
+  return New<StandardUseItemSelectModel>(0, _limitLevel->TotalExp, items);
+}
+
+void ParameterUpgradePresenter::ChangeIndex(int index) {
+  const Ref<Level> before = ParameterLevel(Character()->CharacterId(), index);
+  _diffModel = New<ExpDiffModel>(before, &ParameterLevelMaster::LevelToExp);
+  _beforeText->SetText(RowAt(before->Value)->EffectValueText());
+  _index = index;
+  _model->Reset(before->Exp);
+  for (int frame = 0; frame < _selectedFrames.Count(); ++frame) _selectedFrames[frame]->SetActive(frame == index);
+}
+
+void ParameterUpgradePresenter::UpdateView(int currentValue) {
+  if (!_diffModel) return;
+  const auto reached =
+      ParameterLevelMaster::LastOrDefault([&](const auto& row) { return row->TotalExp <= currentValue; });
+  const auto after = Level::Create(reached ? reached->Level : 1, currentValue);
+  _diffModel->UpdateLevel(after);
+  _confirmButton->SetInteractable(_diffModel->GetExp() > 0);
+  const bool atCap = after->Value == _limitLevel->Level;
+  _gauge->SetFillAmount(atCap ? 1 : _diffModel->After().Progress);
+  _nextLevelRemainingText->SetText(std::to_string(atCap ? 0 : _diffModel->After().ExpToNextLevel));
+  _afterText->SetText(RowAt(after->Value)->EffectValueText());
+  _afterText->GetGameObject()->SetActive(_diffModel->IsLevelUp());
+  SetActiveFromParent(_limitText, atCap);
+}
+
+Task<> ParameterUpgradePresenter::ExecuteAsync() {
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(GameText::LevelUp))) {
+    co_return;
+  }
+  const int characterId = Character()->CharacterId();
+  const auto answer = co_await ApiClient::Create<ICharacterService>().UpgradeParameterAsync(characterId, _index,
+                                                                                            _model->GetUsedStocks());
+  Player::UpdateParameterLevel(characterId, _index, answer->Level);
+  Player::UpdateStocks(answer->Stocks);
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    const bool isLevelUp = _diffModel->Before().Level->Value != answer->Level->Value;
+    SoundPlayer::Play(isLevelUp ? OutgameSE::CardOverDriveParameterUp : OutgameSE::CardOverDrive);
+    _flash->SetAlpha(1);
+    co_await Tween::Fade(_flash, 0, isLevelUp ? 0.8f : 0.4f).SetEase(Ease::OutCubic);
+  }
+  co_await LoadAsync(_context, _index);
+}
+
+}  // namespace Game
