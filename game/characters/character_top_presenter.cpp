@@ -7,6 +7,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_mission_popup.h"
+#include "game/characters/character_rank_check_presenter.h"
 #include "game/characters/character_units_popup.h"
 #include "game/characters/character_views.h"
 #include "game/masters/characters/character_master.h"
@@ -71,7 +72,8 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
   const auto later = [] { NotYetAvailable(Upcoming::Character); };
   _view->OnProfileClick().Subscribe(this, later);
   _view->OnAlbumClick().Subscribe(this, later);
-  _view->OnCharacterRankClick().Subscribe(this, later);
+  _view->OnCharacterRankClick().Subscribe(
+      this, [this] { return SceneManager::LoadSceneAsync<CharacterRankCheckPresenter>(_context); });
   _view->OnCostumeClick().Subscribe(this, later);
   _view->OnRankRewardClick().Subscribe(this, later);
   _view->OnCharacterMissionClick().Subscribe(this, [this] { return ShowMissionsAsync(); });

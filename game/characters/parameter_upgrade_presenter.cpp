@@ -6,6 +6,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/characters/character_rank_check_presenter.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/items/stock_master.h"
@@ -85,7 +86,12 @@ Task<> ParameterUpgradePresenter::InitializeAsync(Ref<CharacterSceneContext> con
   ChangeIndex(index);
 
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] { _context->ShowCharacterSelectPopup(); });
-  AddSE(_characterRankButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_characterRankButton->OnClick()).Subscribe(this, [this] {
+    return SceneManager::LoadSceneAsync<CharacterRankCheckPresenter>([context = _context](auto scene) {
+      scene->HideUpgradeButton();
+      return scene->InitializeAsync(context);
+    });
+  });
   AddSE(_characterRankRewardButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
   co_await _rankView->RenderAsync(Character());
 }
