@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_mission_popup.h"
 #include "game/characters/character_rank_check_presenter.h"
+#include "game/characters/character_rank_detail_popup.h"
 #include "game/characters/character_units_popup.h"
 #include "game/characters/character_views.h"
 #include "game/masters/characters/character_master.h"
@@ -75,7 +77,8 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
   _view->OnCharacterRankClick().Subscribe(
       this, [this] { return SceneManager::LoadSceneAsync<CharacterRankCheckPresenter>(_context); });
   _view->OnCostumeClick().Subscribe(this, later);
-  _view->OnRankRewardClick().Subscribe(this, later);
+  _view->OnRankRewardClick().Subscribe(
+      this, [this] { return ShowPopupAsync<CharacterRankDetailPopUp>(Character()->IdHistories); });
   _view->OnCharacterMissionClick().Subscribe(this, [this] { return ShowMissionsAsync(); });
   _view->OnSwipeHorizon().Subscribe(this, [this](SwipeDetector::Direction direction) { ShiftCharacter(direction); });
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] { _context->ShowCharacterSelectPopup(); });

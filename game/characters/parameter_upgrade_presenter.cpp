@@ -7,6 +7,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_rank_check_presenter.h"
+#include "game/characters/character_rank_detail_popup.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/items/stock_master.h"
@@ -92,7 +93,9 @@ Task<> ParameterUpgradePresenter::InitializeAsync(Ref<CharacterSceneContext> con
       return scene->InitializeAsync(context);
     });
   });
-  AddSE(_characterRankRewardButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_characterRankRewardButton->OnClick()).Subscribe(this, [this] {
+    return ShowPopupAsync<CharacterRankDetailPopUp>(Character()->IdHistories);
+  });
   co_await _rankView->RenderAsync(Character());
 }
 

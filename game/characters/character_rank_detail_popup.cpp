@@ -1,0 +1,99 @@
+#include "game/characters/character_rank_detail_popup.h"
+
+#include "engine/async/waits.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/cards/rarity_master.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/character_rank_reward_master.h"
+#include "game/masters/missions/achievement_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/screen.h"
+#include "game/ui/reward/reward_icon.h"
+#include "shared/consts/consts.h"
+
+namespace Game {
+
+REGISTER(CharacterRankDetailCell, _rankText, _detailText, _rewardIcons);
+REGISTER(CharacterRankDetailPopUp, _cellBase, _view, _scroll, _emptyView);
+
+namespace {
+
+/// The rank that she reaches with every card of hers in term at its best, and every mission done.
+int HighestReachableRank(int latestId) {
+  int topSkillLevel = 0;
+  for (const auto& row : SkillExpMaster::GetList()) topSkillLevel = std::max(topSkillLevel, row->Level);
+  int rank = 0;
+  for (const auto& card : CardMaster::Where(
+           [&](const auto& row) { return row->IsValidTerm() && row->Character()->CharacterId() == latestId; })) {
+    const int stacks = card->MaxStackCount();
+    rank += CharacterRankConsts::CalculateCharacterRank(CharacterRankConsts::AffectionBorder,
+                                                        card->Rarity()->MaxLevels.Last(), topSkillLevel,
+                                                        stacks == 0 ? 0 : stacks + 1);
+  }
+  for (const auto& mission :
+       CharacterMissionMaster::Where([&](const auto& row) { return row->CharacterId == latestId; }))
+    rank += mission->RewardPoint;
+  return rank;
+}
+
+}  // namespace
+
+std::string CharacterRankDetailModel::EffectText() const {
+  return _parameterMaster ? GameText::CharacterRankEffect.Format(_parameterMaster->EffectValue) : std::string("-");
+}
+
+void CharacterRankDetailCell::UpdateData(const CharacterRankDetailModel& model) {
+  _rankText->SetText(std::to_string(model.Rank));
+  _detailText->SetText(model.EffectText());
+  for (int index = 0; index < _rewardIcons.Count(); ++index) {
+    _rewardIcons[index]->GetGameObject()->SetActive(model.Rewards.HasIndex(index));
+    if (model.Rewards.HasIndex(index)) _rewardIcons[index]->SetIconAsync(model.Rewards[index]).Forget();
+  }
+  const bool isReached = Player::GetCharacterRank(model.CharacterId) >= model.Rank;
+  _rankText->SetColor(isReached ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White);
+}
+
+Array<Ref<CharacterRankDetailModel>> CharacterRankDetailPopUp::CreateModels(const Array<int>& idHistories) {
+  const int latestId = idHistories[0];
+  const int highest = HighestReachableRank(latestId);
+  Map<int, Ref<CharacterRankDetailModel>> models;
+  const auto modelOf = [&](int rank) -> Ref<CharacterRankDetailModel> {
+    if (rank < 1 || rank > highest) return nullptr;
+    if (auto* found = models.Find(rank)) return *found;
+    return models.Add(rank, New<CharacterRankDetailModel>(rank, latestId));
+  };
+  for (const auto& row : ParameterLevelMaster::GetList()) {
+    if (const auto model = modelOf(row->NeedsCharacterRank)) model->SetData(row);
+  }
+  for (const auto& [rank, reward] : CharacterRankRewardMaster::GetList(idHistories)) {
+    if (const auto model = modelOf(rank)) model->SetData(reward);
+  }
+  return models.Values().OrderByDescending([](const auto& model) { return model->Rank; });
+}
+
+Task<> CharacterRankDetailPopUp::ShowAsync(Array<int> idHistories) {
+  SetTitle(GameText::CharacterRankDetail);
+  const auto rows = CreateModels(idHistories);
+  const int rank = Player::GetCharacterRank(idHistories[0]);
+  _cellBase->GetGameObject()->SetActive(false);
+  Ref<GameObject> focus;
+  for (const auto& model : rows) {
+    const auto cell = Instantiate(_cellBase, _view);
+    cell->GetGameObject()->SetActive(true);
+    cell->UpdateData(*model);
+    if (model->Rank >= rank) focus = cell->GetGameObject();
+  }
+  _emptyView->SetActive(rows.IsEmpty());
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+  if (!focus) co_return;
+  // Once the rows are laid out, the next milestone to reach comes to the top.
+  co_await NextFrame();
+  VerticallyScrollTo(_scroll, focus, 0, ScrollRectFocusType::Top);
+}
+
+}  // namespace Game
