@@ -19,13 +19,13 @@ struct Slot {
   float Level;
 };
 
-constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.032f},
-                                     {"Tap2", "タップ2", 0.032f},
-                                     {"SliderFlick", "フリック", 0.034f},
+constexpr std::array<Slot, 7> Slots{{{"Tap1", "タップ1", 0.028f},
+                                     {"Tap2", "タップ2", 0.028f},
+                                     {"SliderFlick", "フリック", 0.03f},
                                      {"Scratch", "スクラッチ", 0.04f},
-                                     {"TapEmpty", "空タップ", 0.013f},
-                                     {"ScratchEmpty", "空スクラッチ", 0.015f},
-                                     {"LongLoop", "ロング", 0.032f}}};
+                                     {"TapEmpty", "空タップ", 0.0115f},
+                                     {"ScratchEmpty", "空スクラッチ", 0.013f},
+                                     {"LongLoop", "ロング", 0.028f}}};
 
 /// Taps sit under the song: above this their sound rolls off, so that a dense chart does not cover the song's hats and
 /// cymbals with hiss.

@@ -35,7 +35,8 @@ float PeakOfAChord(const Bytes& sheetFile) {
   return peak;
 }
 
-// A tap that peaks too high drives the mix into the limiter, which ducks the whole song under every chord.
+// A tap that peaks too high drives the mix into the limiter, which ducks the whole song under every chord. One that
+// peaks too low is lost: taps sit about 12 dB under the song in loudness, but their attacks reach a third of its peaks.
 TEST(TapSounds, AChordOfHitsLeavesTheSongRoomBelowFullScale) {
   const Catalog catalog(SourceRoot());
   const PatchBank patches = ReadPatches(catalog);
@@ -43,7 +44,8 @@ TEST(TapSounds, AChordOfHitsLeavesTheSongRoomBelowFullScale) {
     for (const char* slot : {"Tap1", "Tap2", "SliderFlick", "Scratch", "LongLoop"}) {
       const float peak = PeakOfAChord(TapSheet(patches, pack.at("sounds"), slot));
       EXPECT_LT(peak, 1 - UsualSongPeak) << pack.at("row").at("Name").get<std::string>() << " " << slot;
-      EXPECT_GT(peak, 0.1f) << pack.at("row").at("Name").get<std::string>() << " " << slot << " is barely heard";
+      EXPECT_GT(peak, UsualSongPeak / 3) << pack.at("row").at("Name").get<std::string>() << " " << slot
+                                         << " is barely heard";
     }
   }
 }

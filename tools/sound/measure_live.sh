@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: tools/sound/measure_live.sh [CHART] [FOLDER]
 # Records a perfect live of CHART (24: song 2 at Expert) with every category, then with the music, the taps and the
-# voices each alone, a bad live and a medley, and measures them. A run repeats exactly, so the stems add up to the mix.
+# voices each alone, a live judged bad throughout and a medley, and measures them. A run repeats exactly, so the stems
+# add up to the mix.
 # Needs a build (./dev drive does one) and python3-numpy, python3-scipy and python3-matplotlib.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,7 +26,7 @@ for stem in mix music taps voice; do
   printf 'login\nsetting Volumes [%s]\nrestart\nlogin\nrecord %s\nlive %s voltage=1\nperform\nrecord stop\n' \
     "${volumes[$stem]}" "$stem" "$chart" | drive "$stem"
 done
-printf 'login\nrecord bad\nlive %s voltage=1\nperform early=70\nrecord stop\n' "$chart" | drive bad
+printf 'login\nrecord bad\nlive %s voltage=1\nperform early=150\nrecord stop\n' "$chart" | drive bad
 printf 'login\nwait 2\nrecord medley\nlive 22 32 voltage=1\nperform\nrecord stop\n' | drive medley
 
 measure="$python $root/tools/sound/measure.py"
