@@ -32,11 +32,11 @@ double Chance(std::string_view part, int step, int key, int salt) {
 /// How hard the band plays in a section. A build rises bar by bar, and the last chorus is the loudest.
 int SectionVelocity(const Score& score, const Section& section, int bar) {
   switch (section.Role) {
-    case Role::Intro: return 90;
-    case Role::Verse: return 88 + 4 * std::min(section.Repeat, 1);
-    case Role::Build: return 90 + 20 * (bar - section.Start) / std::max(section.End - section.Start - StepsPerBar, 1);
-    case Role::Chorus: return &section == &score.Last(Role::Chorus) ? 110 : 105;
-    case Role::Break: return 82;
+    case Role::Intro: return 92;
+    case Role::Verse: return 92 + 3 * std::min(section.Repeat, 1);
+    case Role::Build: return 92 + 18 * (bar - section.Start) / std::max(section.End - section.Start - StepsPerBar, 1);
+    case Role::Chorus: return &section == &score.Last(Role::Chorus) ? 108 : 104;
+    case Role::Break: return 86;
     case Role::Outro: return 102;
   }
   return 96;
