@@ -104,7 +104,6 @@ Ref<ADVCommandBase> ADVCommandResolver::CreateInstance(const std::string& paramT
   const auto command = Make();
   const auto pieces = Params.Count() == 1 ? Array<std::string>{paramText} : SplitAll(paramText, CommandParamsSeparator);
   int counter = 0;
-  Set<std::string> given;
   for (const auto& piece : pieces) {
     const auto colon = piece.find(ParamValueSeparator);
     const std::string name = ADVUtility::Trim(std::string_view(piece).substr(0, colon));
@@ -120,13 +119,20 @@ Ref<ADVCommandBase> ADVCommandResolver::CreateInstance(const std::string& paramT
     const std::string value = ADVUtility::Trim(std::string_view(piece).substr(colon + ParamValueSeparator.size()));
     if (!value.empty()) {
       declaration->Store(*command, value);
-      given.Add(name);
       if (declaration->IsRequired) ++counter;
     } else if (declaration->IsRequired) {
       declaration->Store(*command, value);
     }
   }
   if (counter >= RequiredCount) return command;
+  Set<std::string> given;
+  for (const auto& piece : pieces) {
+    const auto colon = piece.find(ParamValueSeparator);
+    if (colon == std::string::npos) continue;
+    if (!ADVUtility::Trim(std::string_view(piece).substr(colon + ParamValueSeparator.size())).empty()) {
+      given.Add(ADVUtility::Trim(std::string_view(piece).substr(0, colon)));
+    }
+  }
   for (const auto& entry : Params) {
     if (entry.IsRequired && !given.Contains(entry.Name)) {
       ADVDebugLog::LogError("「" + CommandName + "」にて必須パラメータ「" + entry.Name + "」が存在しません");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/core/map.h"
 #include "pumice/prelude.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/playback.h"
+#include "engine/core/disposable.h"
 #include "engine/core/map.h"
 #include "pumice/prelude.h"
 #include "pumice/sound/voice_controller.h"

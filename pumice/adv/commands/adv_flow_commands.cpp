@@ -1,6 +1,7 @@
 #include "pumice/adv/commands/adv_flow_commands.h"
 
 #include "engine/async/waits.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "pumice/adv/adv_command_player.h"
