@@ -1,10 +1,13 @@
 #include "game/music_select/single_music_select_presenter.h"
 
+#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
+#include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/live_start_info.h"
+#include "game/live/single_live_presenter.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/story/adv_live_master.h"
@@ -88,7 +91,13 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
     if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.ADVLiveInfo != nullptr)) co_return;
   }
 
-  if (_param.ADVLiveInfo) co_return NotYetAvailable(Upcoming::Story);
+  if (_param.ADVLiveInfo) {
+    // A story's live is played at once; the story goes on when it ends.
+    DeepLinkManager::SetEnabled(false);
+    const auto startInfo = CreateStartInfo(chart);
+    startInfo->DeckId = Player::Cards().MainDeckId();
+    co_return co_await SceneManager::LoadSceneAsync<SingleLivePresenter>(startInfo);
+  }
   if (_param.RaidBossMaster) co_return NotYetAvailable(Upcoming::RaidEvent);
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }

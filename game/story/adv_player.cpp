@@ -6,6 +6,7 @@
 #include "game/app/api_client.h"
 #include "game/app/download/download_module.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
@@ -54,6 +55,18 @@ Array<DownloadFile> WithoutVoices(Array<DownloadFile> files) {
   files.RemoveAll([](const DownloadFile& file) { return AdvHelper::IsVoiceResource(file.Path); });
   return files;
 }
+
+/// A story's episode from a link, "adv:category,id", asked first as on its own screen.
+Task<> OpenEpisodeAsync(Route::Parameters parameters) {
+  const auto category = static_cast<EpisodeCategory>(ParseInt(parameters.ElementAtOrDefault(0)));
+  const int id = ParseInt(parameters.ElementAtOrDefault(1));
+  if (!EpisodeMaster::GetOrDefault({category, id})) {
+    co_return co_await Popup().ShowOkPopupAsync("このエピソードは読めません。");
+  }
+  co_await AdvPlayer::PlayWithConfirmPopupAsync({Player::GetOrCreateEpisode(category, id)});
+}
+
+const Route episodeRoute("adv", &OpenEpisodeAsync);
 
 }  // namespace
 

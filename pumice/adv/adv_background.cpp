@@ -12,7 +12,7 @@
 namespace Pumice::ADV {
 namespace {
 
-/// The tint that a filter leaves at full strength, given the sepia's darkness.
+/// The tint of a sepia filter before its darkness.
 constexpr Color Sepia{0.86f, 0.74f, 0.56f, 1};
 
 }  // namespace
@@ -87,9 +87,12 @@ Task<> ADVViewBackground::CrossFadeAsync(Ref<Sprite> sprite, Color color, float 
   _background->SetColor(color);
 }
 
-void ADVViewBackground::ApplyFilter(const std::string& filterName, const std::string& colorText, float duration) {
+void ADVViewBackground::ApplyFilter(const std::string& filterName, const std::string& colorText, float duration,
+                                    float darkness) {
   if (filterName == "セピア") {
-    Tween::Tint(_background, Sepia, duration);
+    const Color sepia = Lerp(Sepia, Color::Black, darkness).WithAlpha(1);
+    Tween::Tint(_background, sepia, duration);
+    Tween::Tint(_subBackground, sepia, duration);
     return;
   }
   const auto color = ParseHtmlColor(colorText);
@@ -98,6 +101,7 @@ void ADVViewBackground::ApplyFilter(const std::string& filterName, const std::st
     return;
   }
   Tween::Tint(_background, *color, duration);
+  Tween::Tint(_subBackground, *color, duration);
 }
 
 float ADVBackgroundImageManager::GetWidth() const { return GetRectTransform()->Width(); }

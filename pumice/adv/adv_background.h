@@ -25,7 +25,7 @@ class ADVViewBackground : public ADVViewObjectBase {
   Task<> ShowImageAsync(std::string path, float duration, std::optional<std::string> transition);
   Task<> ShowBackgroundColorAsync(Color color, float duration);
   /// A tint towards the colour, or sepia for "セピア".
-  void ApplyFilter(const std::string& filterName, const std::string& colorText, float duration);
+  void ApplyFilter(const std::string& filterName, const std::string& colorText, float duration, float darkness);
   const Ref<Image>& MainImage() const { return _background; }
 
  protected:

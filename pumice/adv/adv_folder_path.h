@@ -15,6 +15,7 @@ class ADVFolderPath {
   static constexpr std::string_view CharacterFolderPath = "";
   static constexpr std::string_view BackgroundFolderPath = "adv/ondemand/background";
   static constexpr std::string_view ItemFolderPath = "";
+  static constexpr std::string_view SoundFolderPath = "";
   static constexpr std::string_view EffectFolderPath = "";
   static constexpr std::string_view TransparentLayerFolderPath = "adv/ondemand/layer";
   static constexpr std::string_view ScenarioDataFolderPath = "adv/ondemand/scenario";

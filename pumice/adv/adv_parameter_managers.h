@@ -105,4 +105,10 @@ class ADVMessageParameterManager : public RefCounted {
 /// by the manager of the command's instance if it has one.
 std::string ConvertMessage(const ADVCommandBase& command, std::string text);
 
+struct ADVCommandExtensions {
+  static std::string ConvertMessage(const ADVCommandBase& command, std::string text) {
+    return ADV::ConvertMessage(command, std::move(text));
+  }
+};
+
 }  // namespace Pumice::ADV

@@ -62,7 +62,7 @@ Task<Map<std::string, V>> ADVTable::LoadAsync(std::string fileName, std::functio
     const auto fields = SplitFields(line);
     if (fields[0].empty() || fields[0].starts_with(';')) continue;
     if (fields.Count() != fieldCount) {
-      ADVDebugLog::LogError(fileName + " を\u3000正常に\u3000解析できませんでした \n " + line);
+      ADVDebugLog::LogError(fileName + " を　正常に　解析できませんでした \n " + line);
       continue;
     }
     table.Set(fields[0], convert(fields));

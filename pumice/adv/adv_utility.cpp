@@ -7,7 +7,7 @@
 namespace Pumice::ADV {
 namespace {
 
-constexpr std::string_view IdeographicSpace = "\u3000";
+constexpr std::string_view IdeographicSpace = "　";
 
 }  // namespace
 

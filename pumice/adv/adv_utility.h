@@ -16,6 +16,7 @@ enum class ADVLogType { Error = 0, Warning = 1, Assert = 2, Exception = 3, Defau
 /// The story log: what the engine did, and the problems of a script, written for the script's writer.
 class ADVDebugLog {
  public:
+  using LogType = ADVLogType;
   using Sink = std::function<void(const std::string& text, ADVLogType type)>;
 
   static void Log(std::string_view text, ADVLogType type = ADVLogType::Default);

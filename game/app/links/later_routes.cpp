@@ -41,8 +41,6 @@ const Route laterRoutes[] = {
     Route::Later("popup:ClubSharePopup", Upcoming::Club),
     Route::Later("popup:HelpPopup", Upcoming::Help),
     Route::Later("popup:SupportPopup", Upcoming::Help),
-    // A story's episode, "adv:category,id".
-    Route::Later("adv", Upcoming::Story),
 };
 
 }  // namespace

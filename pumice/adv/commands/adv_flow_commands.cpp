@@ -50,7 +50,7 @@ Task<> ADVCommandCallScene::DoCommandAsync() {
 }
 
 Task<> ADVCommandWait::DoCommandAsync() {
-  ADVDebugLog::Log("待\u3000コマンドを実行");
+  ADVDebugLog::Log("待　コマンドを実行");
   const float seconds = ViewTime(_duration);
   if (seconds < 0) throw ArgumentError(Format("待つ時間が負です: {0}", _duration));
   const auto* provider = FunctionProvider();
@@ -65,7 +65,7 @@ void ADVCommandJump::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandJump::DoCommandAsync() {
-  ADVDebugLog::Log("ジャンプ\u3000コマンドを実行");
+  ADVDebugLog::Log("ジャンプ　コマンドを実行");
   const float seconds = ViewTime(_duration);
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};
@@ -84,7 +84,7 @@ void ADVCommandWatch::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandWatch::DoCommandAsync() {
-  ADVDebugLog::Log("注目\u3000コマンドを実行");
+  ADVDebugLog::Log("注目　コマンドを実行");
   const float seconds = ViewTime(_duration);
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};

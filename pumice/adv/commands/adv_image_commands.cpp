@@ -40,7 +40,7 @@ std::string ADVCommandBackgroundImage::GetResourcePath() const {
 }
 
 Task<> ADVCommandBackgroundImage::DoCommandAsync() {
-  ADVDebugLog::Log("背景\u3000コマンドを実行");
+  ADVDebugLog::Log("背景　コマンドを実行");
   ADVDebugLog::Log("Background Image: " + _backgroundName);
   const auto backgrounds = Get<ADVBackgroundImageManager>();
   if (!backgrounds) return {};
@@ -59,7 +59,7 @@ void ADVCommandMiddlegroundImage::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandMiddlegroundImage::DoCommandAsync() {
-  ADVDebugLog::Log("中景\u3000コマンドを実行");
+  ADVDebugLog::Log("中景　コマンドを実行");
   const auto sheets = Get<ADVMiddlegroundImageManager>();
   if (!sheets) return {};
   PrepareCancel([sheet = Weak<ADVViewSheet>(sheets->Sheet()), from = _from, to = _to] {
@@ -69,7 +69,7 @@ Task<> ADVCommandMiddlegroundImage::DoCommandAsync() {
 }
 
 Task<> ADVCommandForegroundImage::DoCommandAsync() {
-  ADVDebugLog::Log("前景\u3000コマンドを実行");
+  ADVDebugLog::Log("前景　コマンドを実行");
   const auto sheets = Get<ADVForegroundImageManager>();
   if (!sheets) return {};
   PrepareCancel([sheet = Weak<ADVViewSheet>(sheets->Sheet()), from = _from, to = _to] {
@@ -86,7 +86,7 @@ void ADVCommandBackgroundColor::DeclareParams(ADVParamTable& table) {
 void ADVCommandBackgroundColor::Initialize() { _color = ParseHtmlColor(_colorStr).value_or(Color::Black); }
 
 Task<> ADVCommandBackgroundColor::DoCommandAsync() {
-  ADVDebugLog::Log("色背景\u3000コマンドを実行");
+  ADVDebugLog::Log("色背景　コマンドを実行");
   const auto backgrounds = Get<ADVBackgroundImageManager>();
   if (!backgrounds) return {};
   PrepareCancel([weak = Weak<ADVBackgroundImageManager>(backgrounds), color = _color] {
@@ -101,6 +101,12 @@ void ADVCommandTintBackground::DeclareParams(ADVParamTable& table) {
   table.Named("明度", &Self::_darkness, ADVParamTable::Optional);
 }
 
+float ADVCommandTintBackground::GetBackgroundSepiaDarknessValue(const std::string& darkness) {
+  if (darkness == "明るい") return 0;
+  if (darkness == "暗い") return 0.2f;
+  return 0.13f;
+}
+
 Task<> ADVCommandTintBackground::DoCommandAsync() {
   const auto* color = ADVTable::BackgroundTint.Find(_filter);
   if (!color) {
@@ -108,7 +114,7 @@ Task<> ADVCommandTintBackground::DoCommandAsync() {
     return {};
   }
   if (const auto backgrounds = Get<ADVBackgroundImageManager>()) {
-    backgrounds->BackgroundView()->ApplyFilter(_filter, *color, FadeTime);
+    backgrounds->BackgroundView()->ApplyFilter(_filter, *color, FadeTime, GetBackgroundSepiaDarknessValue(_darkness));
   }
   return {};
 }
@@ -121,7 +127,7 @@ void ADVCommandShowObject::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandShowObject::DoCommandAsync() {
-  ADVDebugLog::Log("表示\u3000コマンドを実行");
+  ADVDebugLog::Log("表示　コマンドを実行");
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};
   PrepareCancel([weak = Weak<ADVViewObjectManager>(objects), name = _objectName, position = _position] {
@@ -137,7 +143,7 @@ void ADVCommandHideObject::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandHideObject::DoCommandAsync() {
-  ADVDebugLog::Log("消\u3000コマンドを実行");
+  ADVDebugLog::Log("消　コマンドを実行");
   ADVDebugLog::Log("Hide " + _objectName);
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};
@@ -163,7 +169,7 @@ void ADVCommandMoveObject::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandMoveObject::DoCommandAsync() {
-  ADVDebugLog::Log("移動\u3000コマンドを実行");
+  ADVDebugLog::Log("移動　コマンドを実行");
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};
   const int ease = EaseCode(_easeType);
@@ -192,7 +198,7 @@ void ADVCommandShake::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandShake::DoCommandAsync() {
-  ADVDebugLog::Log("ジェイク\u3000コマンドを実行");
+  ADVDebugLog::Log("ジェイク　コマンドを実行");
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};
   const float duration = ViewTime(_duration);

@@ -85,6 +85,8 @@ class ADVCommandTintBackground : public ADVCommandBase {
   static constexpr float FadeTime = 0.2f;
   static void DeclareParams(ADVParamTable& table);
   Task<> DoCommandAsync() override;
+  /// The darkness of a sepia filter by its word.
+  static float GetBackgroundSepiaDarknessValue(const std::string& darkness);
 
  private:
   std::string _filter;

@@ -47,7 +47,7 @@ std::string ADVCommandMessage::CreateConvertedMessage(const Array<Ref<SubCommand
 std::string ADVCommandMessage::GetConvertedMessage() const { return CreateConvertedMessage(CreateSubCommandList()); }
 
 Task<> ADVCommandMessage::DoCommandAsync() {
-  ADVDebugLog::Log("メッセージ\u3000コマンドを実行");
+  ADVDebugLog::Log("メッセージ　コマンドを実行");
   const auto segments = CreateSubCommandList();
   const std::string text = CreateConvertedMessage(segments);
   AddLog(text);
@@ -100,7 +100,7 @@ void ADVCommandMessage::OnTapped(const Array<Ref<SubCommandData>>& segments) {
 }
 
 Task<> ADVCommandSpeaker::DoCommandAsync() {
-  ADVDebugLog::Log("話\u3000コマンドを実行");
+  ADVDebugLog::Log("話　コマンドを実行");
   if (const auto messages = Get<ADVMessageManager>()) {
     messages->UpdateSpeaker(_speakerName, ADVTable::CharacterId.GetValueOrDefault(_speakerName, -1));
   }
@@ -112,7 +112,7 @@ std::string ADVCommandSpeaker::GetResourcePath() const {
 }
 
 Task<> ADVCommandTitle::DoCommandAsync() {
-  ADVDebugLog::Log("タイトル\u3000コマンドを実行");
+  ADVDebugLog::Log("タイトル　コマンドを実行");
   const auto messages = Get<ADVMessageManager>();
   if (!messages) return {};
   messages->Hide();
@@ -125,7 +125,7 @@ void ADVCommandCreateWindow::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandCreateWindow::DoCommandAsync() {
-  ADVDebugLog::Log("ウインドウ作成\u3000コマンドを実行");
+  ADVDebugLog::Log("ウインドウ作成　コマンドを実行");
   ADVDebugLog::Log("Create Window: " + _objectName);
   const auto messages = Get<ADVMessageManager>();
   if (!messages) co_return;
@@ -135,7 +135,7 @@ Task<> ADVCommandCreateWindow::DoCommandAsync() {
 }
 
 Task<> ADVCommandSetTargetWindow::DoCommandAsync() {
-  ADVDebugLog::Log("再生ウインドウ\u3000コマンドを実行");
+  ADVDebugLog::Log("再生ウインドウ　コマンドを実行");
   ADVDebugLog::Log("Set Message Window " + _targetName);
   const auto messages = Get<ADVMessageManager>();
   const auto objects = Get<ADVViewObjectManager>();
