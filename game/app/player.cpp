@@ -181,6 +181,14 @@ void Player::UpdateUnitLevel(int unitId, Ref<Level> level) {
   Publish(PlayerTopic::Cards);
 }
 
+void Player::SetCharacterCloth(int characterId, int clothId) {
+  if (clothId == 0) {
+    record->CharacterClothes.Remove(characterId);
+  } else {
+    record->CharacterClothes.Set(characterId, clothId);
+  }
+}
+
 void Player::UpdateParameterLevel(int characterId, int index, Ref<Level> level) {
   if (level) record->GetParameterLevels(characterId)[index] = level;
 }

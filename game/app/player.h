@@ -55,6 +55,8 @@ class Player {
   static void UpdateEpisodes(const Array<Ref<Episode>>& episodes);
   static void UpdateUserLevel(Ref<Level> level);
   static void UpdateUnitLevel(int unitId, Ref<Level> level);
+  /// The costume that a character wears; 0, her default, removes her entry.
+  static void SetCharacterCloth(int characterId, int clothId);
   /// One of a character's three parameter levels: 0 heart, 1 technique, 2 physical.
   static void UpdateParameterLevel(int characterId, int index, Ref<Level> level);
   /// Chart id to its new record; a chart without one keeps its own.

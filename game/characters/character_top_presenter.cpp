@@ -7,6 +7,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_mission_popup.h"
 #include "game/characters/character_rank_check_presenter.h"
 #include "game/characters/character_rank_detail_popup.h"
@@ -76,7 +77,8 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
   _view->OnAlbumClick().Subscribe(this, later);
   _view->OnCharacterRankClick().Subscribe(
       this, [this] { return SceneManager::LoadSceneAsync<CharacterRankCheckPresenter>(_context); });
-  _view->OnCostumeClick().Subscribe(this, later);
+  _view->OnCostumeClick().Subscribe(
+      this, [this] { return SceneManager::LoadSceneAsync<CharacterClothSelectPresenter>(_context); });
   _view->OnRankRewardClick().Subscribe(
       this, [this] { return ShowPopupAsync<CharacterRankDetailPopUp>(Character()->IdHistories); });
   _view->OnCharacterMissionClick().Subscribe(this, [this] { return ShowMissionsAsync(); });

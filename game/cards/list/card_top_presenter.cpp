@@ -11,6 +11,7 @@
 #include "game/cards/list/card_list_cell.h"
 #include "game/cards/list/card_list_presenter.h"
 #include "game/cards/single_card_presenter.h"
+#include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_scene_context.h"
 #include "game/characters/parameter_upgrade_presenter.h"
 #include "game/scaffold/character/character_module.h"
@@ -89,7 +90,9 @@ Task<> CardTopPresenter::InitializeAsync() {
   AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [this] {
     return ParameterUpgradePresenter::LoadAsync(_characterContext);
   });
-  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Character); });
+  AddSE(_clothSelectButton->OnClick()).Subscribe(this, [this] {
+    return SceneManager::LoadSceneAsync<CharacterClothSelectPresenter>(_characterContext);
+  });
   return {};
 }
 

@@ -1,0 +1,259 @@
+#include "game/characters/character_cloth_select_presenter.h"
+
+#include "engine/animation/tween.h"
+#include "engine/async/waits.h"
+#include "engine/render/canvas.h"
+#include "engine/render/screen.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/characters/character_views.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/cloth_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/menu_button_module.h"
+#include "game/scaffold/status_header_module.h"
+#include "game/scaffold/title_header_module.h"
+#include "game/screen.h"
+#include "game/ui/popup/popup.h"
+#include "shared/objects/card.h"
+#include "shared/services/character_service.h"
+#include "shared/services/user_response.h"
+
+namespace Game {
+
+REGISTER(CharacterClothSelectListCell, _button, _icon, _statusObjects);
+REGISTER(ClothSelectView, _rotateScreenButton, _clothConfirmButton, _defaultClothButton, _clothName,
+         _currentSDCharacter, _defaultClothButtonWearing, _defaultClothButtonTryOnCloth, _cellBase, _listManager,
+         _curtain);
+REGISTER(CharacterClothSelectPresenter, _characterModule, _clothSelectViews, _characterAbstractView,
+         _characterSelectButton, _canvasScaler, _landScapeView, _portraitView, _backgroundView);
+
+namespace {
+
+constexpr float CurtainSeconds = 0.3f;
+
+bool OwnsCostume(int clothId) {
+  const auto& player = Player::Data();
+  return player->Cards().ContainsKey(clothId) || player->Clothes().Contains(clothId);
+}
+
+}  // namespace
+
+CharacterClothSelectData::CharacterClothSelectData(int currentClothId, Ref<CardMaster> card, Ref<ClothMaster> cloth)
+    : Card(std::move(card)), Cloth(std::move(cloth)), Status(GetClothStatus(currentClothId)) {}
+
+int CharacterClothSelectData::ClothId() const { return Card ? Card->Id : Cloth->Id; }
+
+CharacterClothSelectStatus CharacterClothSelectData::GetClothStatus(int currentClothId) const {
+  const int characterId = (Card ? Card->Character() : Cloth->Character())->CharacterId();
+  const bool isTried = currentClothId == ClothId();
+  const bool isOwned =
+      Card ? Player::Data()->Cards().ContainsKey(ClothId()) : Player::Data()->Clothes().Contains(ClothId());
+  if (!isOwned) return isTried ? CharacterClothSelectStatus::LockedTryOn : CharacterClothSelectStatus::Locked;
+  if (Player::Data()->CharacterClothes.GetValueOrDefault(characterId, -1) == ClothId()) {
+    return CharacterClothSelectStatus::CurrentSet;
+  }
+  return isTried ? CharacterClothSelectStatus::TryOn : CharacterClothSelectStatus::Settable;
+}
+
+void CharacterClothSelectListCell::UpdateData(const CharacterClothSelectData& entry) {
+  BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, entry.ClothId(), false), _icon, _canceller.Token(), true)
+      .Forget();
+  for (int status = 0; status < _statusObjects.Count(); ++status) {
+    _statusObjects[status]->SetActive(status == ToInt(entry.Status));
+  }
+}
+
+Observable<> CharacterClothSelectListCell::OnSelected() const { return AddSE(_button->OnClick()); }
+
+void ClothSelectView::SetClothName(std::string name) { _clothName->SetText(std::move(name)); }
+
+void ClothSelectView::LoadSDCharacterByClothID(int clothId) {
+  BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, clothId, false), _currentSDCharacter, _pictureCanceller.Token(),
+            true)
+      .Forget();
+}
+
+void ClothSelectView::UpdateDefaultClothButtonView(int initClothId, int currentClothId) {
+  _defaultClothButtonWearing->SetActive(initClothId == 0);
+  _defaultClothButtonTryOnCloth->SetActive(currentClothId == 0 && initClothId != 0);
+}
+
+void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
+  _cellBase->GetGameObject()->SetActive(false);
+  while (_cells.Count() < entries.Count()) {
+    const auto cell = _cells.Add(Instantiate(_cellBase, _listManager));
+    const int index = _cells.Count() - 1;
+    cell->OnSelected().Subscribe(cell, [this, index] { _selected.OnNext(_shown[index]); });
+  }
+  _shown = entries;
+  for (int index = 0; index < _cells.Count(); ++index) {
+    _cells[index]->GetGameObject()->SetActive(index < entries.Count());
+    if (index < entries.Count()) _cells[index]->UpdateData(entries[index]);
+  }
+}
+
+Task<> ClothSelectView::PlayCurtainAnimationAsync(bool isOpen) {
+  _curtain->GetGameObject()->SetActive(true);
+  co_await Tween::Fade(_curtain, isOpen ? 0 : 1, CurtainSeconds).SetEase(isOpen ? Ease::InCubic : Ease::OutCubic);
+  if (isOpen) _curtain->GetGameObject()->SetActive(false);
+}
+
+Observable<> ClothSelectView::OnRotationScreen() const { return AddSE(_rotateScreenButton->OnClick()); }
+Observable<> ClothSelectView::OnClothConfirm() const { return AddSE(_clothConfirmButton->OnClick()); }
+Observable<> ClothSelectView::OnDefaultClothButton() const { return AddSE(_defaultClothButton->OnClick()); }
+
+bool CharacterClothSelectPresenter::IsPortrait() const { return Screen::Width() < Screen::Height(); }
+
+Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
+  SetTitle(GameText::Character, GameText::ClothChange);
+  _characterAbstractView->SetData(Character());
+  _backgroundView->SetData(Character());
+  ApplyOrientation();
+  _backButtonModule->OnClickInScene().Subscribe(this, [this] { return BackAsync(); });
+
+  const int characterId = Character()->CharacterId();
+  const auto deck = Player::Data()->MainDeck();
+  for (const int cardId : deck ? deck->MainCardIds() : Array<int>()) {
+    const auto card = Player::Data()->Cards().GetValueOrDefault(cardId);
+    if (card && card->CharacterId() == characterId) {
+      _defaultCard = card->Master();
+      break;
+    }
+  }
+  if (!_defaultCard) _defaultCard = CardMaster::GetLatestUnitDefaultCard(Character());
+  _initCharaClothId = _currentClothId = Player::Data()->CharacterClothes.GetValueOrDefault(characterId);
+
+  AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] {
+    _context->ShowCharacterSelectPopup([self = Weak<CharacterClothSelectPresenter>(this)] {
+      return self ? self->ConfirmLeaveAsync(false) : Task<bool>::FromResult(true);
+    });
+  });
+  for (const auto& view : _clothSelectViews) {
+    view->SetClothName(NameOf(_currentClothId));
+    view->OnRotationScreen().Subscribe(this, [this] { return RotateAsync(); });
+    view->OnClothConfirm().Subscribe(this, [this] { return ConfirmAsync(); });
+    view->OnDefaultClothButton().Subscribe(this, [this] { return _currentClothId == 0 ? Task<>() : TryOnAsync(0); });
+    view->OnSelected().Subscribe(this, [this](const CharacterClothSelectData& entry) {
+      return entry.ClothId() == _currentClothId ? Task<>() : TryOnAsync(entry.ClothId());
+    });
+  }
+  Refresh();
+  return {};
+}
+
+Task<> CharacterClothSelectPresenter::OpenAsync() {
+  ShowCharacterAsync().Forget();
+  return Base::OpenAsync();
+}
+
+std::string CharacterClothSelectPresenter::NameOf(int clothId) const {
+  if (clothId == 0) return GameText::CardDefaultCloth;
+  if (const auto card = CardMaster::GetOrDefault(clothId); card && !card->CardName.empty()) return card->CardName;
+  return ClothMaster::Get(clothId)->ClothName;
+}
+
+void CharacterClothSelectPresenter::ApplyOrientation() {
+  const bool isPortrait = IsPortrait();
+  SwapScreenResolution(_canvasScaler);
+  _portraitView->SetActive(isPortrait);
+  _landScapeView->SetActive(!isPortrait);
+  _backButtonModule->ToggleShowUIs(true);
+  _titleHeaderModule->ToggleShowUIs(!isPortrait);
+  _statusHeaderModule->ToggleShowUIs(!isPortrait);
+  _menuButtonModule->ToggleShowUIs(!isPortrait);
+}
+
+void CharacterClothSelectPresenter::Refresh() {
+  const bool owned = OwnsCostume(_currentClothId);
+  const int characterId = Character()->CharacterId();
+  Array<CharacterClothSelectData> entries;
+  for (const auto& card : CardMaster::Where([&](const auto& row) {
+         return row->IsValidTerm() && row->ClothCardId == 0 && row->Character()->CharacterId() == characterId;
+       })) {
+    entries.Add({_currentClothId, card, nullptr});
+  }
+  for (const auto& cloth : ClothMaster::Where(
+           [&](const auto& row) { return row->IsValidTerm() && row->Character()->CharacterId() == characterId; })) {
+    entries.Add({_currentClothId, nullptr, cloth});
+  }
+  for (const auto& view : _clothSelectViews) {
+    view->UpdateDefaultClothButtonView(_initCharaClothId, _currentClothId);
+    view->SetList(entries);
+    view->ConfirmButton()->SetInteractable(_initCharaClothId != _currentClothId && (owned || _currentClothId == 0));
+  }
+  View()->LoadSDCharacterByClothID(_currentClothId != 0 ? _currentClothId : _defaultCard->GetClothCardId());
+}
+
+Task<> CharacterClothSelectPresenter::TryOnAsync(int clothId) {
+  _currentClothId = clothId;
+  Refresh();
+  for (const auto& view : _clothSelectViews) view->SetClothName(NameOf(clothId));
+  const auto block = InputBlockController::BlockWhileHeld();
+  co_await View()->PlayCurtainAnimationAsync(false);
+  co_await ShowCharacterAsync();
+  co_await View()->PlayCurtainAnimationAsync(true);
+}
+
+Task<> CharacterClothSelectPresenter::ShowCharacterAsync() {
+  const int costume = _currentClothId != 0 ? _currentClothId : _defaultCard->GetClothCardId();
+  co_await _characterModule->ShowAsync(DressedCharacter{Character(), costume}, Live2DUIChatCategory::MenuCommon,
+                                       IsPortrait() ? Live2DUIPosition::MiddleLeft : Live2DUIPosition::Center);
+}
+
+Task<> CharacterClothSelectPresenter::SwitchScreenAsync() {
+  if (IsPortrait()) {
+    Screen::SetOrientation(_cacheOrientation);
+    while (IsPortrait()) co_await NextFrame();
+  } else {
+    _cacheOrientation = Screen::Orientation();
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    while (!IsPortrait()) co_await NextFrame();
+  }
+}
+
+Task<> CharacterClothSelectPresenter::RotateAsync() {
+  const auto block = InputBlockController::BlockWhileHeld();
+  co_await _characterModule->HideAsync();
+  co_await SwitchScreenAsync();
+  ApplyOrientation();
+  Refresh();
+  co_await ShowCharacterAsync();
+}
+
+Task<> CharacterClothSelectPresenter::ConfirmAsync() {
+  const int characterId = Character()->CharacterId();
+  co_await ApiClient::Create<ICharacterService>().ChangeClothesAsync(characterId, _currentClothId);
+  _initCharaClothId = _currentClothId;
+  Player::SetCharacterCloth(characterId, _currentClothId);
+  Refresh();
+}
+
+Task<bool> CharacterClothSelectPresenter::ConfirmLeaveAsync(bool reset) {
+  // Every yes with the flag turns the screen back, the one that needs no question too.
+  const bool isPending = _clothSelectViews[0]->ConfirmButton()->Interactable();
+  const bool yes = !isPending || co_await Popup().ShowOkCancelPopupAsync(GameText::ClothChangeCautionPopup);
+  if (yes && reset) {
+    _characterModule->ResetCamera();
+    if (IsPortrait()) {
+      co_await SwitchScreenAsync();
+      SwapScreenResolution(_canvasScaler);
+      _titleHeaderModule->ToggleShowUIs(true);
+      _statusHeaderModule->ToggleShowUIs(true);
+      _menuButtonModule->ToggleShowUIs(true);
+    }
+  }
+  co_return yes;
+}
+
+Task<> CharacterClothSelectPresenter::BackAsync() {
+  SoundPlayer::Play(_initCharaClothId == _currentClothId ? OutgameSE::PrevButton : OutgameSE::OK);
+  if (co_await ConfirmLeaveAsync(true)) co_await SceneManager::BackAsync();
+}
+
+}  // namespace Game

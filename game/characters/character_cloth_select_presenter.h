@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/render/screen.h"
+#include "game/characters/character_scene_base.h"
+#include "game/scaffold/character/character_module.h"
+#include "pumice/auto_cancellation_token_source.h"
+
+namespace Game {
+
+class CharacterAbstractView;
+class CharacterBackgroundView;
+
+/// Where a costume stands against the player's collection and the try-on.
+ENUM(CharacterClothSelectStatus, int, Settable, Locked, CurrentSet, TryOn, LockedTryOn);
+
+/// One costume that she can wear: a card's own, or one that exists alone.
+struct CharacterClothSelectData {
+  CharacterClothSelectData(int currentClothId, Ref<CardMaster> card, Ref<ClothMaster> cloth);
+
+  Ref<CardMaster> Card;
+  Ref<ClothMaster> Cloth;
+  CharacterClothSelectStatus Status;
+  int ClothId() const;
+
+  CharacterClothSelectStatus GetClothStatus(int currentClothId) const;
+};
+
+/// A costume's small figure and its status mark.
+class CharacterClothSelectListCell : public Component {
+  COMPONENT(CharacterClothSelectListCell, Component);
+
+ public:
+  void UpdateData(const CharacterClothSelectData& entry);
+  Observable<> OnSelected() const;
+
+ private:
+  Ref<Button> _button;
+  Ref<RawImage> _icon;
+  /// By status.
+  Array<Ref<GameObject>> _statusObjects;
+  Pumice::AutoCancellationTokenSource _canceller;
+};
+
+/// One shape of the screen's interface: the costumes, the tried one's name and figure, and the buttons.
+class ClothSelectView : public Component {
+  COMPONENT(ClothSelectView, Component);
+
+ public:
+  void SetClothName(std::string name);
+  void LoadSDCharacterByClothID(int clothId);
+  void UpdateDefaultClothButtonView(int initClothId, int currentClothId);
+  void SetList(const Array<CharacterClothSelectData>& entries);
+  /// 0 closes the curtain, 1 opens it.
+  Task<> PlayCurtainAnimationAsync(bool isOpen);
+
+  Observable<> OnRotationScreen() const;
+  Observable<> OnClothConfirm() const;
+  Observable<> OnDefaultClothButton() const;
+  Observable<CharacterClothSelectData> OnSelected() const { return _selected; }
+  const Ref<Button>& ConfirmButton() const { return _clothConfirmButton; }
+
+ private:
+  Ref<Button> _rotateScreenButton, _clothConfirmButton, _defaultClothButton;
+  Ref<Text> _clothName;
+  Ref<RawImage> _currentSDCharacter;
+  Ref<GameObject> _defaultClothButtonWearing, _defaultClothButtonTryOnCloth;
+  Ref<CharacterClothSelectListCell> _cellBase;
+  Ref<RectTransform> _listManager;
+  Ref<CanvasGroup> _curtain;
+  Array<Ref<CharacterClothSelectListCell>> _cells;
+  Array<CharacterClothSelectData> _shown;
+  Subject<CharacterClothSelectData> _selected;
+  Pumice::AutoCancellationTokenSource _pictureCanceller;
+};
+
+/// Tries her costumes on behind a curtain and sets one as the one she wears, at home and in lives. The screen can
+/// turn to portrait to see her whole.
+class CharacterClothSelectPresenter : public CharacterSceneBase {
+  COMPONENT(CharacterClothSelectPresenter, CharacterSceneBase);
+  MARKS(BGM{"bgm_0001"}, NeedsContext{}, CharacterModule::HideMessageWindow{});
+
+ public:
+  Task<> OpenAsync() override;
+
+ protected:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Texture; }
+  std::string BackgroundTexturePath() const override { return "adv/ondemand/background/bg_adv_10290.jpg"; }
+  Task<> InitializeInternalAsync() override;
+
+ private:
+  bool IsPortrait() const;
+  const Ref<ClothSelectView>& View() const { return _clothSelectViews[IsPortrait() ? 1 : 0]; }
+  void ApplyOrientation();
+  void Refresh();
+  Task<> TryOnAsync(int clothId);
+  Task<> ShowCharacterAsync();
+  Task<> RotateAsync();
+  Task<> SwitchScreenAsync();
+  Task<> ConfirmAsync();
+  /// Yes without asking when nothing that could be set is being tried. On yes with `reset`, the screen is back in
+  /// landscape with its headers before anything else happens.
+  Task<bool> ConfirmLeaveAsync(bool reset);
+  Task<> BackAsync();
+  std::string NameOf(int clothId) const;
+
+  Module<CharacterModule> _characterModule;
+  Array<Ref<ClothSelectView>> _clothSelectViews;
+  Ref<CharacterAbstractView> _characterAbstractView;
+  Ref<Button> _characterSelectButton;
+  Ref<CanvasScaler> _canvasScaler;
+  Ref<GameObject> _landScapeView;
+  Ref<GameObject> _portraitView;
+  Ref<CharacterBackgroundView> _backgroundView;
+
+  static inline ScreenOrientation _cacheOrientation = ScreenOrientation::LandscapeLeft;
+  Ref<CardMaster> _defaultCard;
+  int _initCharaClothId = 0;
+  int _currentClothId = 0;
+};
+
+}  // namespace Game
