@@ -20,7 +20,8 @@ ENUM(PlayerTopic, int, Wallet, Cards, Songs, Episodes, Notifications, Profile);
 
 /// The read-only faces of a player's record, one for each topic. They read any player's record: `Player` hands out
 /// the signed-in one's, and a room or a profile can wrap the record of another player to show it the same way. A face
-/// is a reference to the record, cheap to copy, and sees the record as it changes.
+/// is a reference to one record, cheap to copy, and sees the updates of that record; since signing in again replaces
+/// the record, ask `Player` for a face where it is used rather than keeping one.
 class PlayerRecordFace {
  public:
   explicit PlayerRecordFace(Ref<const UserResponse> record) : _record(std::move(record)) {}
