@@ -190,7 +190,9 @@ void Player::SetCharacterCloth(int characterId, int clothId) {
 }
 
 void Player::UpdateParameterLevel(int characterId, int index, Ref<Level> level) {
-  if (level) record->GetParameterLevels(characterId)[index] = level;
+  if (!level) return;
+  record->GetParameterLevels(characterId)[index] = level;
+  Publish(PlayerTopic::Cards);
 }
 
 void Player::UpdateClearInfos(const Map<int, Ref<ClearInfo>>& records) {
