@@ -187,6 +187,7 @@ void Player::SetCharacterCloth(int characterId, int clothId) {
   } else {
     record->CharacterClothes.Set(characterId, clothId);
   }
+  Publish(PlayerTopic::Cards);
 }
 
 void Player::UpdateParameterLevel(int characterId, int index, Ref<Level> level) {
