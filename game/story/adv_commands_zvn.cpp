@@ -20,6 +20,19 @@ namespace Game {
 
 using namespace Pumice::ADV;
 
+namespace {
+
+/// The template of a screen film, or none, told to the script's writer, when the effect table lacks the name.
+const std::string* EffectPath(const std::string& filmName) {
+  const auto* path = ADVTable::Effect.Find(filmName);
+  if (!path)
+    ADVDebugLog::LogError("「" + filmName +
+                          "」フィルムが定義されていません。effect_tableファイルにて定義してください。");
+  return path;
+}
+
+}  // namespace
+
 void ADVCommandShakeZVN::DeclareParams(ADVParamTable& table) {
   table.Unnamed(&Self::_objectName, ADVParamTable::Required);
   table.Named("時間", &Self::_duration, ADVParamTable::Optional);
@@ -71,12 +84,8 @@ void ADVCommandShowEffect::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandShowEffect::DoCommandAsync() {
-  const auto* path = ADVTable::Effect.Find(_filmName);
-  if (!path) {
-    ADVDebugLog::LogError("「" + _filmName +
-                          "」フィルムが定義されていません。effect_tableファイルにて定義してください。");
-    return {};
-  }
+  const auto* path = EffectPath(_filmName);
+  if (!path) return {};
   const auto layer =
       EnumValues<ADVEffectLayer>().Where([&](ADVEffectLayer each) { return DisplayName(each) == _layer; });
   if (layer.IsEmpty()) throw FormatError("「" + _layer + "」レイヤーが定義されていません！");
@@ -93,12 +102,8 @@ void ADVCommandHideEffect::DeclareParams(ADVParamTable& table) {
 }
 
 Task<> ADVCommandHideEffect::DoCommandAsync() {
-  const auto* path = ADVTable::Effect.Find(_filmName);
-  if (!path) {
-    ADVDebugLog::LogError("「" + _filmName +
-                          "」フィルムが定義されていません。effect_tableファイルにて定義してください。");
-    return {};
-  }
+  const auto* path = EffectPath(_filmName);
+  if (!path) return {};
   const auto effects = Get<ADVEffectManagerZVN>();
   if (!effects) return {};
   const auto hide = effects->HideEffectAsync(*path, _fade * ADVPlayParams::Instance().ViewSpeed());

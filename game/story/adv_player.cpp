@@ -1,5 +1,6 @@
 #include "game/story/adv_player.h"
 
+#include "engine/core/failures.h"
 #include "engine/rpc/rpc_exception.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -197,7 +198,12 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   params.BgmPlayer = nullptr;
   co_await RewardListPopup::ShowAsync(GameText::EpisodeBonus, GameText::RewardReceived, _runRewards);
   keeper->Destroy();
-  if (!run.FailureAs<RpcException>() && run.Failure()) run.Result();
+  if (run.IsCanceled()) run.Result();
+  // The story log names the file, scene and line; the player is told that the story cannot be read.
+  if (run.IsFaulted() && !run.FailureAs<RpcException>()) {
+    Failures::Report(run.Failure());
+    co_await Popup("確認").ShowOkPopupAsync("ストーリーを再生できませんでした。");
+  }
 }
 
 Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool skipCompleteReadingRequest) {

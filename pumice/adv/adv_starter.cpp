@@ -93,6 +93,7 @@ Task<> ADVInstanceManager::PlayAdvAsync(std::string resourceName, Ref<GameObject
     ADVPlayParams::DisposeTemp(params);
     return Task<>();
   });
+  const int ownHandlers = instance->OnFinish().Count();
   if (onFinish) instance->OnFinish().Add(std::move(onFinish));
 
   const auto play = co_await [](Ref<ADVStarter> instance, std::string resourceName, Array<std::string> scenes,
@@ -102,6 +103,8 @@ Task<> ADVInstanceManager::PlayAdvAsync(std::string resourceName, Ref<GameObject
   }(instance, resourceName, scenes.value_or(Array<std::string>{instance->Config().StartSceneName}),
     overrideVoiceCueSheetName.value_or(resourceName), goToAfterCommandType)
                                                                                    .Settled();
+  // A story that failed did not end: the caller hears of the failure instead.
+  if (play.IsFaulted() && !instance->IsDestroying()) instance->OnFinish().Truncate(ownHandlers);
   co_await instance->DestroyAsync();
   ADVPlayParams::DisposeTemp(params);
   if (play.IsFaulted()) play.Result();

@@ -35,7 +35,12 @@ class ADVInstanceTest : public ADVTest {
 
 TEST_F(ADVInstanceTest, AFailedStoryIsDestroyedAndTheNextOnePlays) {
   for (const std::string script : {"bad", "failing"}) {
-    EXPECT_ANY_THROW(Await(Play(script))) << script;
+    bool ended = false;
+    EXPECT_ANY_THROW(Await(Play(script, [&ended] {
+      ended = true;
+      return Task<>();
+    }))) << script;
+    EXPECT_FALSE(ended) << "a story that fails does not end as read: " << script;
     RunFrames(2);
     EXPECT_FALSE(ADVInstanceManager::Current()) << script;
     EXPECT_FALSE(ADVPlayParams::HasTemp()) << script;
