@@ -9,7 +9,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
     Route::Later(Routes::ChapterSelect.Target, Upcoming::Story),
     Route::Later(Routes::CharacterChapterSelect.Target, Upcoming::Character),
-    Route::Later(Routes::CharacterSelect.Target, Upcoming::Character),
     Route::Later(Routes::Club.Target, Upcoming::Club),
     Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
     Route::Later(Routes::DiamondShop.Target, Upcoming::Shop),
