@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "engine/render/canvas_group.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -78,6 +79,13 @@ void ADVViewMessageWindow::UpdateSpeaker(const std::string& speakerName, int cha
   if (_speaker) _speaker->UpdateSpeaker(speakerName, characterId);
 }
 
+void ADVViewMessageWindow::Reappear() {
+  SetActive(true);
+  if (_canvasGroup && _canvasGroup->Alpha() < 1) {
+    FadeAsync(FadeType::FadeIn, ADVViewObjectManager::FadeDuration * ADVPlayParams::Instance().ViewSpeed()).Forget();
+  }
+}
+
 void ADVViewMessageWindow::SetAutoIndicatorActive(bool active) {
   if (_autoIndicator) _autoIndicator->SetActive(active);
 }
@@ -115,7 +123,7 @@ Task<> ADVMessageManager::ShowMessageAsync(std::string text, std::function<void(
   const auto pageTurned = _currentTaskSource->GetTask();
   const ADVPlayParams& params = ADVPlayParams::Instance();
   if (_targetWindow) {
-    _targetWindow->SetActive(true);
+    _targetWindow->Reappear();
     _targetWindow->Show(text, params.TextSpeed() * params.ViewSpeed(), OnMessageShowingCompleted);
   }
   if (const auto started = std::exchange(OnStartRunningMessage, nullptr)) started();

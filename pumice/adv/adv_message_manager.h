@@ -48,6 +48,8 @@ class ADVViewMessageWindow : public ADVViewObjectBase {
   void ClearSpeaker();
   void UpdateSpeaker(const std::string& speakerName, int characterId);
   void SetAutoIndicatorActive(bool active);
+  /// Comes back on stage for a message, fading in if a command faded it out.
+  void Reappear();
   const Ref<Text>& MessageText() const { return _messageText; }
 
  private:
