@@ -7,6 +7,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/characters/character_album_presenter.h"
 #include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_mission_popup.h"
 #include "game/characters/character_rank_check_presenter.h"
@@ -74,7 +75,8 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
   // The screens of hers that are still to come say so.
   const auto later = [] { NotYetAvailable(Upcoming::Character); };
   _view->OnProfileClick().Subscribe(this, later);
-  _view->OnAlbumClick().Subscribe(this, later);
+  _view->OnAlbumClick().Subscribe(this,
+                                  [this] { return SceneManager::LoadSceneAsync<CharacterAlbumPresenter>(_context); });
   _view->OnCharacterRankClick().Subscribe(
       this, [this] { return SceneManager::LoadSceneAsync<CharacterRankCheckPresenter>(_context); });
   _view->OnCostumeClick().Subscribe(
