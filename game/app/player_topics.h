@@ -65,6 +65,9 @@ class PlayerCards : public PlayerRecordFace {
   /// What the parameters of the cards are worked out with.
   const IParameterCalculable& ParameterSource() const { return Record(); }
   Array<int> GetParameterRawLevels(int characterId) const { return Record().GetParameterRawLevels(characterId); }
+  Array<Ref<Level>> ReadParameterLevels(int characterId) const { return Record().ReadParameterLevels(characterId); }
+  /// The ranks that have been bought for each character, by character id.
+  const Map<int, int>& BonusDigRanks() const { return Record().Inventory->BonusDigRankLevel; }
   /// A character's outfit, by character id.
   const Map<int, int>& CharacterClothes() const { return Record().CharacterClothes; }
 

@@ -38,8 +38,7 @@ namespace {
 constexpr float CurtainSeconds = 0.3f;
 
 bool OwnsCostume(int clothId) {
-  const auto& player = Player::Data();
-  return player->Cards().ContainsKey(clothId) || player->Clothes().Contains(clothId);
+  return Player::Cards().All().ContainsKey(clothId) || Player::Profile().Clothes().Contains(clothId);
 }
 
 }  // namespace
@@ -53,9 +52,9 @@ CharacterClothSelectStatus CharacterClothSelectData::GetClothStatus(int currentC
   const int characterId = (Card ? Card->Character() : Cloth->Character())->CharacterId();
   const bool isTried = currentClothId == ClothId();
   const bool isOwned =
-      Card ? Player::Data()->Cards().ContainsKey(ClothId()) : Player::Data()->Clothes().Contains(ClothId());
+      Card ? Player::Cards().All().ContainsKey(ClothId()) : Player::Profile().Clothes().Contains(ClothId());
   if (!isOwned) return isTried ? CharacterClothSelectStatus::LockedTryOn : CharacterClothSelectStatus::Locked;
-  if (Player::Data()->CharacterClothes.GetValueOrDefault(characterId, -1) == ClothId()) {
+  if (Player::Cards().CharacterClothes().GetValueOrDefault(characterId, -1) == ClothId()) {
     return CharacterClothSelectStatus::CurrentSet;
   }
   return isTried ? CharacterClothSelectStatus::TryOn : CharacterClothSelectStatus::Settable;
@@ -118,16 +117,16 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
   _backButtonModule->OnClickInScene().Subscribe(this, [this] { return BackAsync(); });
 
   const int characterId = Character()->CharacterId();
-  const auto deck = Player::Data()->MainDeck();
+  const auto deck = Player::Cards().MainDeck();
   for (const int cardId : deck ? deck->MainCardIds() : Array<int>()) {
-    const auto card = Player::Data()->Cards().GetValueOrDefault(cardId);
+    const auto card = Player::Cards().Find(cardId);
     if (card && card->CharacterId() == characterId) {
       _defaultCard = card->Master();
       break;
     }
   }
   if (!_defaultCard) _defaultCard = CardMaster::GetLatestUnitDefaultCard(Character());
-  _initCharaClothId = _currentClothId = Player::Data()->CharacterClothes.GetValueOrDefault(characterId);
+  _initCharaClothId = _currentClothId = Player::Cards().CharacterClothes().GetValueOrDefault(characterId);
 
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] {
     _context->ShowCharacterSelectPopup([self = Weak<CharacterClothSelectPresenter>(this)] {

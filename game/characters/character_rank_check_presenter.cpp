@@ -49,7 +49,7 @@ Task<> CharacterRankCheckPresenter::InitializeInternalAsync() {
 
   const int characterId = Character()->CharacterId();
   const auto cards = CardExtension::OrderByLatestCharacterId(
-      Player::Data()->Cards().Values().Where([&](const auto& card) { return card->CharacterId() == characterId; }),
+      Player::Cards().All().Values().Where([&](const auto& card) { return card->CharacterId() == characterId; }),
       SortDirection::Descending);
   const auto targets = cards.Where([](const auto& card) { return card->IsCharacterRankTarget(); });
   _textTotalCardLv->SetText(std::to_string(targets.Sum([](const auto& card) { return card->Level->Value; })));
@@ -70,7 +70,7 @@ Task<> CharacterRankCheckPresenter::InitializeInternalAsync() {
 }
 
 Task<> CharacterRankCheckPresenter::RefreshRankAsync() {
-  const auto& bonus = Player::Data()->Inventory->BonusDigRankLevel;
+  const auto& bonus = Player::Cards().BonusDigRanks();
   if (const int* levels = bonus.Find(Character()->CharacterId())) _textByMissionLv->SetText(std::to_string(*levels));
   co_await _characterRank->RenderAsync(Character());
 }

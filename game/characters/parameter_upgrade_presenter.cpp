@@ -42,7 +42,7 @@ Ref<ParameterLevelMaster> RowAt(int level) {
 }
 
 Ref<Level> ParameterLevel(int characterId, int index) {
-  return Player::Data()->ReadParameterLevels(characterId)[index];
+  return Player::Cards().ReadParameterLevels(characterId)[index];
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Task<> ParameterUpgradePresenter::InitializeAsync(Ref<CharacterSceneContext> con
     _limitText->SetText(GameText::ParameterUpgradeLimit.Format(_limitLevel->EffectValue));
   }
 
-  const auto levels = Player::Data()->ReadParameterLevels(Character()->CharacterId());
+  const auto levels = Player::Cards().ReadParameterLevels(Character()->CharacterId());
   for (int parameter = 0; parameter < _parameterTexts.Count(); ++parameter) {
     _parameterTexts[parameter]->SetText(RowAt(levels[parameter]->Value)->EffectValueText());
   }
