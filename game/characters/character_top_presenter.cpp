@@ -10,6 +10,7 @@
 #include "game/characters/character_album_presenter.h"
 #include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_mission_popup.h"
+#include "game/characters/character_profile_presenter.h"
 #include "game/characters/character_rank_check_presenter.h"
 #include "game/characters/character_rank_detail_popup.h"
 #include "game/characters/character_units_popup.h"
@@ -19,7 +20,6 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/screen.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "shared/services/mission_service.h"
@@ -72,9 +72,8 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
   _view->SetData(Character());
   _storyButtonsView->SetData(_context);
 
-  // The screens of hers that are still to come say so.
-  const auto later = [] { NotYetAvailable(Upcoming::Character); };
-  _view->OnProfileClick().Subscribe(this, later);
+  _view->OnProfileClick().Subscribe(
+      this, [this] { return SceneManager::LoadSceneAsync<CharacterProfilePresenter>(_context); });
   _view->OnAlbumClick().Subscribe(this,
                                   [this] { return SceneManager::LoadSceneAsync<CharacterAlbumPresenter>(_context); });
   _view->OnCharacterRankClick().Subscribe(

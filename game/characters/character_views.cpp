@@ -1,6 +1,7 @@
 #include "game/characters/character_views.h"
 
 #include <cctype>
+#include <regex>
 
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
@@ -11,6 +12,13 @@
 #include "game/ui/card/card_marks.h"
 
 namespace Game {
+
+std::string TightenMiddleDots(const std::string& name) {
+  // One character is one UTF-8 sequence; the dot is U+30FB.
+  static const std::regex Utf8Run(
+      "((?:[\x01-\x7F]|[\xC0-\xFF][\x80-\xBF]+)\xE3\x83\xBB(?:[\x01-\x7F]|[\xC0-\xFF][\x80-\xBF]+))");
+  return std::regex_replace(name, Utf8Run, "<cspace=-0.3em>$1</cspace>");
+}
 
 REGISTER(CharacterBackgroundView, _unitBackgrounds, _unitLogos);
 REGISTER(CharacterAbstractView, _charaNameEn, _charaNameJp, _unitName, _charaNameBGImage);
@@ -36,7 +44,7 @@ void CharacterAbstractView::SetData(const Ref<CharacterMaster>& character) {
   std::string english = character->FullNameEnglish;
   for (char& letter : english) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   _charaNameEn->SetText(english);
-  _charaNameJp->SetText(character->FullName);
+  _charaNameJp->SetText(TightenMiddleDots(character->FullName));
   _unitName->SetText(character->LatestUnit()->Name);
   if (const auto color = ParseHtmlColor(character->LatestCharacter()->ColorCode)) {
     _charaNameBGImage->SetColor(color->WithAlpha(CharaNameBGImageAlpha));

@@ -27,6 +27,10 @@ class CharacterBackgroundView : public Component {
   Array<Ref<UnitLogo>> _unitLogos;
 };
 
+/// Draws a middle dot closer to the character on each side of it: every run of one character, the dot and one
+/// character, the runs not overlapping.
+std::string TightenMiddleDots(const std::string& name);
+
 /// A character's names and unit, on a banner of her colour.
 class CharacterAbstractView : public Component {
   COMPONENT(CharacterAbstractView, Component);

@@ -1,0 +1,25 @@
+#include "game/characters/character_profile_presenter.h"
+
+#include "game/app/extensions/texture_extensions.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/menu_button_module.h"
+#include "game/scaffold/status_header_module.h"
+#include "game/screen.h"
+
+namespace Game {
+
+REGISTER(CharacterProfilePresenter, _background);
+
+void CharacterProfilePresenter::DisableHeaders() {
+  _menuButtonModule->Disable();
+  _statusHeaderModule->DisableButtons();
+}
+
+Task<> CharacterProfilePresenter::InitializeInternalAsync() {
+  SetTitle(GameText::Character, GameText::Profile);
+  BindAsync(Character()->ProfileImagePath(), _background).Forget();
+  return {};
+}
+
+}  // namespace Game
