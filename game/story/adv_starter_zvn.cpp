@@ -4,6 +4,7 @@
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/resources.h"
 #include "engine/text/text.h"
 #include "game/masters/characters/character_master.h"
 #include "pumice/adv/adv_asset_loader.h"
@@ -80,7 +81,9 @@ Task<> ADVEffectController::HideAsync(float fadeTime) {
 Task<> ADVEffectManagerZVN::ShowEffectAsync(std::string effectName, ADVEffectLayer layer, float fadeTime) {
   auto controller = _effectDic.GetValueOrDefault(effectName);
   if (!controller) {
-    const auto original = co_await ADVAssetLoader::LoadAsync<GameObject>(effectName);
+    // A film is one of the game's own templates, or else an object among the downloads.
+    const auto original = Resources::Exists(effectName) ? Resources::Load(effectName)
+                                                        : co_await ADVAssetLoader::LoadAsync<GameObject>(effectName);
     if (!original) {
       ADVDebugLog::LogError("フィルムを読み込めませんでした：" + effectName);
       co_return;
