@@ -95,12 +95,13 @@ std::vector<Gesture> Intone(const std::vector<Syllable>& syllables, const Timbre
 }
 
 /// The flow of air through the vocal folds over one period, from 0 to 1: they open slowly and close quickly, and stay
-/// shut for the last part of the cycle.
-float GlottalFlow(float phase) {
-  constexpr float Opening = 0.42f;
-  constexpr float Closing = 0.18f;
-  if (phase < Opening) return 0.5f - 0.5f * std::cos(Tau / 2 * phase / Opening);
-  if (phase < Opening + Closing) return std::cos(Tau / 4 * (phase - Opening) / Closing);
+/// shut for the last part of the cycle. A breathy voice opens for longer and closes more softly, which darkens it; a
+/// pressed one snaps shut, which makes it bright and crisp.
+float GlottalFlow(float phase, float breath) {
+  const float opening = 0.36f + 0.3f * breath;
+  const float closing = 0.14f + 0.25f * breath;
+  if (phase < opening) return 0.5f - 0.5f * std::cos(Tau / 2 * phase / opening);
+  if (phase < opening + closing) return std::cos(Tau / 4 * (phase - opening) / closing);
   return 0;
 }
 
@@ -151,7 +152,7 @@ Signal Speak(std::string_view text, const Timbre& timbre) {
       phase = Wrap(phase + step);
       if (phase < previousPhase) shimmer = 1 + random.Range(-0.06f, 0.06f);
       // The air that the folds let through, as heard at the lips, where only its changes carry.
-      const float opening = GlottalFlow(phase);
+      const float opening = GlottalFlow(phase, timbre.Breath);
       const float pulse = (opening - std::exchange(flow, opening)) / std::max(step, 1e-4f) * 0.12f;
       const float noise = random.Range(-1.0f, 1.0f);
       const float aspiration = noise * timbre.Breath * (0.35f + opening);
