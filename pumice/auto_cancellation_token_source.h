@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/async/cancellation.h"
@@ -7,19 +8,18 @@
 
 namespace Pumice {
 
-/// Lets only the latest of a repeated operation run: taking a token cancels the one taken before.
+/// Lets only the latest of a repeated operation run: taking a token cancels the one taken before. As a member of an
+/// object it also cancels the latest when the object is destroyed.
 class AutoCancellationTokenSource {
  public:
-  CancellationToken Token() {
-    Cancel();
-    return _innerSource.emplace().Token();
-  }
-  void Cancel() const {
-    if (const auto source = _innerSource) source->Cancel();
-  }
+  AutoCancellationTokenSource();
+
+  CancellationToken Token();
+  void Cancel() const;
 
  private:
-  std::optional<CancellationTokenSource> _innerSource;
+  std::shared_ptr<std::optional<CancellationTokenSource>> _latest =
+      std::make_shared<std::optional<CancellationTokenSource>>();
 };
 
 }  // namespace Pumice

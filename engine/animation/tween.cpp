@@ -161,10 +161,15 @@ Task<> Tween::ToTask() const {
   const auto report = [ended, tween = state.Get()] {
     tween->Result() == Outcome::Canceled ? ended.TrySetCanceled() : ended.TrySetResult();
   };
-  if (state->IsRunning()) {
-    state->OnEnd.emplace_back(report);
-  } else {
+  if (!state->IsRunning()) {
     report();
+    return ended.GetTask();
+  }
+  state->OnEnd.emplace_back(report);
+  // Whoever awaits stops waiting when their own flow ends; the tween runs on with its target.
+  if (const auto lifetime = CurrentLifetime(); lifetime.CanBeCanceled()) {
+    const auto registration = std::make_shared<Disposable>(lifetime.Register([ended] { ended.TrySetCanceled(); }));
+    ended.GetTask().Then([registration] { registration->Dispose(); });
   }
   return ended.GetTask();
 }

@@ -45,7 +45,8 @@ enum class PathType { Linear, CatmullRom };
 ///
 /// A tween runs from the next animation phase on, starts from the value that it finds then, and eases out
 /// quadratically unless told otherwise. It ends when its target is destroyed, which cancels whoever awaits it, so its
-/// callbacks may capture the target's `this`. A target is a game object or any component on it.
+/// callbacks may capture the target's `this`. A target is a game object or any component on it. Awaiting it also ends
+/// with the awaiting flow's lifetime (`CurrentLifetime`), while the tween runs on.
 class Tween {
  public:
   static constexpr int Forever = -1;

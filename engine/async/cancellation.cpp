@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/failures.h"
+#include "engine/core/object.h"
 
 namespace Engine {
 
@@ -51,7 +52,28 @@ CancellationToken CancellationToken::Or(const CancellationToken& other) const {
   return either;
 }
 
-CancellationTokenSource::CancellationTokenSource() { _token._state = New<Detail::CancellationState>(); }
+CancellationTokenSource::CancellationTokenSource() {
+  _token._state = New<Detail::CancellationState>();
+  EndWithOwner();
+}
+
+CancellationTokenSource::CancellationTokenSource(const CancellationTokenSource& other) : _token(other._token) {
+  EndWithOwner();
+}
+
+CancellationTokenSource& CancellationTokenSource::operator=(const CancellationTokenSource& other) {
+  _token = other._token;
+  EndWithOwner();
+  return *this;
+}
+
+void CancellationTokenSource::EndWithOwner() const {
+  Object* owner = Object::Containing(this);
+  if (!owner) return;
+  owner->Keep(Disposable([state = Weak<Detail::CancellationState>(_token._state)] {
+    if (const auto alive = state.Lock()) alive->Cancel();
+  }));
+}
 
 void CancellationTokenSource::Cancel() const { _token._state->Cancel(); }
 

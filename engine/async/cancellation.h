@@ -34,16 +34,21 @@ class CancellationToken {
   Ref<Detail::CancellationState> _state;
 };
 
-/// Hands out a token and cancels it. Copies share the token.
+/// Hands out a token and cancels it. Copies share the token. A source that is a member of an object is cancelled when
+/// the object is destroyed, as its subjects end, so that nothing it handed out waits on a screen that has gone.
 class CancellationTokenSource {
  public:
   CancellationTokenSource();
+  CancellationTokenSource(const CancellationTokenSource& other);
+  CancellationTokenSource& operator=(const CancellationTokenSource& other);
 
   CancellationToken Token() const { return _token; }
   bool IsCancellationRequested() const { return _token.IsCancellationRequested(); }
   void Cancel() const;
 
  private:
+  void EndWithOwner() const;
+
   CancellationToken _token;
 };
 

@@ -1,18 +1,40 @@
 #include "engine/async/task.h"
 
+#include <atomic>
+
 #include "engine/async/main_thread.h"
 #include "engine/core/failures.h"
 #include "engine/core/object.h"
 
 namespace Engine {
+namespace {
+
+thread_local CancellationToken currentLifetime;
+std::atomic<int> runningTasks = 0;
+
+}  // namespace
+
+CancellationToken CurrentLifetime() { return currentLifetime; }
+
+CancellationToken WithCurrentLifetime(const CancellationToken& token) { return token.Or(currentLifetime); }
+
+OutsideAnyFlow::OutsideAnyFlow(CancellationToken lifetime)
+    : _outer(std::exchange(currentLifetime, std::move(lifetime))) {}
+
+OutsideAnyFlow::~OutsideAnyFlow() { currentLifetime = std::move(_outer); }
+
 namespace Detail {
 
+TaskState::TaskState() { ++runningTasks; }
+
 TaskState::~TaskState() {
+  if (!_isDone) --runningTasks;
   if (_failure && !_isObserved) Failures::Report(_failure);
 }
 
 void TaskState::Finish(std::exception_ptr failure) noexcept {
   if (std::exchange(_isDone, true)) return;
+  --runningTasks;
   const Ref<TaskState> pin = this;
   _failure = std::move(failure);
   for (const auto& continuation : std::exchange(_continuations, {})) {
@@ -33,10 +55,16 @@ std::exception_ptr TaskState::Observe() {
   return _failure;
 }
 
-PromiseBase::PromiseBase(TaskState* state, const RefCounted* self)
-    : _state(state), _pin(const_cast<RefCounted*>(self)) {
+PromiseBase::PromiseBase(TaskState* state, const RefCounted* self, CancellationToken lifetime)
+    : _state(state), _pin(const_cast<RefCounted*>(self)), _lifetime(std::move(lifetime)) {
   state->RemoveReference();
 }
+
+CancellationToken PromiseBase::LifetimeOf(const void*) { return currentLifetime; }
+
+void PromiseBase::Enter() noexcept { _outer = std::exchange(currentLifetime, _lifetime); }
+
+void PromiseBase::Leave() noexcept { currentLifetime = std::exchange(_outer, {}); }
 
 PromiseBase::~PromiseBase() { _state->Finish(std::move(_failure)); }
 
@@ -92,6 +120,8 @@ Task<> Task<>::Failed(std::exception_ptr failure) {
 }
 
 Task<> Task<>::Canceled() { return Failed(std::make_exception_ptr(OperationCanceled())); }
+
+int Task<>::RunningCount() { return runningTasks; }
 
 bool Task<>::IsCompleted() const { return !_state || _state->IsDone(); }
 

@@ -9,6 +9,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/core/disposable.h"
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
@@ -16,11 +17,46 @@ namespace Engine {
 template <class T = void>
 class Task;
 
+/// The lifetime of the flow that runs now. In a member coroutine of an object it is the object's `DestroyToken()`; a
+/// coroutine that is no object's member takes the lifetime of the flow that called it; outside any flow there is none.
+/// The engine's waits end with it, so that `co_await Delay(1)` in a screen's coroutine is cancelled when the screen
+/// goes.
+CancellationToken CurrentLifetime();
+/// `token`, cancelled also when the current flow's lifetime ends.
+CancellationToken WithCurrentLifetime(const CancellationToken& token);
+
+/// While it is held, no flow is current, so that what starts belongs to no object: for a service whose flows outlive
+/// whoever asks for them, such as a change of scene. Given a lifetime, what starts ends with that instead. It is held
+/// across no wait.
+class [[nodiscard]] OutsideAnyFlow {
+ public:
+  OutsideAnyFlow() : OutsideAnyFlow(CancellationToken()) {}
+  explicit OutsideAnyFlow(CancellationToken lifetime);
+  ~OutsideAnyFlow();
+  OutsideAnyFlow(const OutsideAnyFlow&) = delete;
+  OutsideAnyFlow& operator=(const OutsideAnyFlow&) = delete;
+
+ private:
+  CancellationToken _outer;
+};
+
+/// Starts `flow()` as a flow of `owner`, whose waits end when `owner` goes rather than with the current flow: for what
+/// a popup hands on to its screen as it closes.
+///
+///   HideAsync().Forget();
+///   StartFlowOf(SceneManager::CurrentScene(), [=] { return SendGiftAsync(music, receiver); }).Forget();
+template <class Flow>
+auto StartFlowOf(const Ref<Object>& owner, Flow flow) {
+  const OutsideAnyFlow within(owner->DestroyToken());
+  return flow();
+}
+
 namespace Detail {
 
 /// The outcome of a task, shared by everyone who holds or awaits it.
 class TaskState : public RefCounted {
  public:
+  TaskState();
   /// Reports a failure that nobody has looked at.
   ~TaskState() override;
 
@@ -66,6 +102,8 @@ class [[nodiscard]] Task<void> {
   static Task Completed() { return {}; }
   static Task Failed(std::exception_ptr failure);
   static Task Canceled();
+  /// How many tasks have not ended yet, waits included; for finding a flow that outlives its screen.
+  static int RunningCount();
 
   bool IsCompleted() const;
   bool IsSucceeded() const { return IsCompleted() && !Failure(); }
@@ -155,6 +193,7 @@ struct SettledAwaiter {
 
 struct Pin {
   const RefCounted* Object = nullptr;
+  CancellationToken Lifetime = CurrentLifetime();
 };
 
 class PromiseBase {
@@ -162,29 +201,76 @@ class PromiseBase {
   /// Awaiters continue only here, when the coroutine's locals and scope guards are gone.
   ~PromiseBase();
 
-  std::suspend_never initial_suspend() const noexcept { return {}; }
-  std::suspend_never final_suspend() const noexcept { return {}; }
+  /// The body runs, and runs again after each wait, with the coroutine's lifetime as the current one.
+  struct Entry {
+    PromiseBase* Promise;
+    bool await_ready() const noexcept { return true; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept { Promise->Enter(); }
+  };
+  struct Exit {
+    PromiseBase* Promise;
+    bool await_ready() const noexcept { return true; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept { Promise->Leave(); }
+  };
+  template <class Awaiter>
+  struct Resumed {
+    Awaiter Inner;
+    PromiseBase* Promise;
+    bool Suspended = false;
+
+    bool await_ready() { return Inner.await_ready(); }
+    void await_suspend(std::coroutine_handle<> awaiter) {
+      Suspended = true;
+      Promise->Leave();
+      Inner.await_suspend(awaiter);
+    }
+    decltype(auto) await_resume() {
+      if (Suspended) Promise->Enter();
+      return Inner.await_resume();
+    }
+  };
+
+  Entry initial_suspend() noexcept { return {this}; }
+  Exit final_suspend() const noexcept { return {const_cast<PromiseBase*>(this)}; }
   void unhandled_exception() noexcept;
+  template <class Awaitable>
+  auto await_transform(Awaitable&& awaitable) {
+    if constexpr (requires { awaitable.operator co_await(); }) {
+      return Resumed<decltype(awaitable.operator co_await())>{awaitable.operator co_await(), this};
+    } else {
+      return Resumed<std::decay_t<Awaitable>>{std::forward<Awaitable>(awaitable), this};
+    }
+  }
 
  protected:
-  /// Adopts `state`, and pins `self` if there is one.
-  PromiseBase(TaskState* state, const RefCounted* self);
+  /// Adopts `state`, and pins `self` if there is one. The flow ends with `lifetime`.
+  PromiseBase(TaskState* state, const RefCounted* self, CancellationToken lifetime);
 
   static const RefCounted* Pinnable(const RefCounted* object) { return object; }
   static const RefCounted* Pinnable(const void*) { return nullptr; }
+  /// An object's member coroutine lives as long as the object; any other as long as the flow that called it.
+  static CancellationToken LifetimeOf(const Object* object) { return const_cast<Object*>(object)->DestroyToken(); }
+  static CancellationToken LifetimeOf(const void*);
 
   Ref<TaskState> _state;
 
  private:
+  void Enter() noexcept;
+  void Leave() noexcept;
+
   RefBase _pin;
   std::exception_ptr _failure;
+  CancellationToken _lifetime;
+  CancellationToken _outer;
 };
 
 template <class T>
 class Promise : public PromiseBase {
  public:
   Promise() : Promise(Pin{}) {}
-  explicit Promise(Pin pin) : PromiseBase(new TaskValue<T>, pin.Object) {}
+  explicit Promise(Pin pin) : PromiseBase(new TaskValue<T>, pin.Object, pin.Lifetime) {}
 
   Task<T> get_return_object() const { return Task<T>(_state); }
   void return_value(T value) { static_cast<TaskValue<T>&>(*_state).Value.emplace(std::move(value)); }
@@ -194,7 +280,7 @@ template <>
 class Promise<void> : public PromiseBase {
  public:
   Promise() : Promise(Pin{}) {}
-  explicit Promise(Pin pin) : PromiseBase(new TaskState, pin.Object) {}
+  explicit Promise(Pin pin) : PromiseBase(new TaskState, pin.Object, pin.Lifetime) {}
 
   Task<> get_return_object() const { return Task<>(_state); }
   void return_void() const {}
@@ -213,15 +299,16 @@ inline constexpr bool IsBorrowed<std::initializer_list<T>> = true;
 template <class... Parameters>
 inline constexpr bool OutlivesWaits = true;
 template <class First, class... Rest>
-inline constexpr bool OutlivesWaits<First, Rest...> =
-    (std::is_lvalue_reference_v<First> || !IsBorrowed<First>) && !(IsBorrowed<Rest> || ...);
+inline constexpr bool OutlivesWaits<First, Rest...> = (std::is_lvalue_reference_v<First> ||
+                                                       !IsBorrowed<First>)&&!(IsBorrowed<Rest> || ...);
 
 /// Checks that object. It has to happen here, because a lambda is still incomplete when its traits are looked up.
 template <class T, class Owner>
 class MemberPromise : public Promise<T> {
  public:
   template <class... Parameters>
-  explicit MemberPromise(Owner& owner, Parameters&...) : Promise<T>(Pin{PromiseBase::Pinnable(&owner)}) {
+  explicit MemberPromise(Owner& owner, Parameters&...)
+      : Promise<T>(Pin{PromiseBase::Pinnable(&owner), PromiseBase::LifetimeOf(&owner)}) {
     Check();
   }
   /// A lambda's promise is not shown its closure.

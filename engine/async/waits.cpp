@@ -30,6 +30,7 @@ class Poll final : public Detail::Listener {
 
 template <class Condition>
 Task<> PollUntil(Phase phase, CancellationToken token, Condition condition) {
+  token = WithCurrentLifetime(token);
   if (token.IsCancellationRequested()) return Task<>::Canceled();
   const auto poll = New<Poll<Condition>>(std::move(condition), std::move(token));
   FrameLoop::Every(phase).Listen(poll);
@@ -67,6 +68,7 @@ Task<> WaitWhile(std::function<bool()> condition, CancellationToken token) {
 Task<> WaitUntilCanceled(CancellationToken token) {
   const TaskCompletionSource<> canceled;
   const auto registration = token.Register([canceled] { canceled.TrySetResult(); });
+  const auto ended = CurrentLifetime().Register([canceled] { canceled.TrySetCanceled(); });
   co_await canceled.GetTask();
 }
 

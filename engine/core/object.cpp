@@ -53,6 +53,8 @@ CancellationToken Object::DestroyToken() {
   if (!_destroyToken.CanBeCanceled()) {
     const CancellationTokenSource source;
     _destroyToken = source.Token();
+    // A shell's token is cancelled from the start, so that what waits on it does not wait for ever.
+    if (_isDestroyed) source.Cancel();
     Keep(Disposable([source] { source.Cancel(); }));
   }
   return _destroyToken;

@@ -100,7 +100,7 @@ void ObservableBase::Attach(Listener* listener, const Ref<Object>& owner) const 
 void ObservableBase::AwaitFirst(Ref<TaskState> state, void (*store)(TaskState&, const void*),
                                 const CancellationToken& token) const {
   const auto listener = New<FirstValue>(std::move(state), store);
-  listener->Cancellation = token.Register([listener] { listener->Complete(); });
+  listener->Cancellation = WithCurrentLifetime(token).Register([listener] { listener->Complete(); });
   Listen(listener);
 }
 
@@ -132,7 +132,8 @@ Ref<Stream> ObservableBase::Taking(int count) const {
 
 Ref<Stream> ObservableBase::TakingUntil(const ObservableBase& end) const {
   return MakeStream([source = *this, end](const Ref<Listener>& listener) {
-    end.Listen(MakePass(listener, [](const void*, Listener& out) { out.Complete(); }, [](Listener&) {}));
+    end.Listen(MakePass(
+        listener, [](const void*, Listener& out) { out.Complete(); }, [](Listener&) {}));
     source.Listen(listener);
   });
 }

@@ -78,8 +78,12 @@ class Handler final : public Listener {
   explicit Handler(Function&& function) : _function(static_cast<Function&&>(function)) {}
   ~Handler() override { Release(); }
 
+  /// What the handler starts ends with this.
+  CancellationToken Lifetime;
+
  private:
   void OnNext(const void* value) override {
+    const OutsideAnyFlow within(Lifetime);
     const T& typed = *static_cast<const T*>(value);
     if constexpr (std::is_base_of_v<Task<>, std::decay_t<decltype(CallWith(_function, typed))>>) {
       CallWith(_function, typed).Forget();
@@ -155,10 +159,12 @@ class Observable : public Detail::ObservableBase {
   using ObservableBase::ObservableBase;
 
   /// Calls `handler` until `owner` is destroyed. The handler may take the value or nothing; a task that it returns
-  /// runs on alone.
+  /// runs on alone. What it starts is a flow of `owner`, and its waits end with it.
   template <class Handler>
   void Subscribe(const Ref<Object>& owner, Handler handler) const {
-    Attach(new Detail::Handler<T, Handler>(std::move(handler)), owner);
+    auto* listener = new Detail::Handler<T, Handler>(std::move(handler));
+    listener->Lifetime = owner->DestroyToken();
+    Attach(listener, owner);
   }
   /// Calls `handler` until the result is disposed.
   template <class Handler>
@@ -166,7 +172,8 @@ class Observable : public Detail::ObservableBase {
     return Attach(new Detail::Handler<T, Handler>(std::move(handler)));
   }
 
-  /// The first value that a new subscriber gets. Cancelled if the stream ends without one.
+  /// The first value that a new subscriber gets. Cancelled if the stream ends without one, or the current flow's
+  /// lifetime ends first.
   Task<T> FirstAsync(const CancellationToken& token = {}) const {
     const auto state = New<Detail::TaskValue<T>>();
     const auto store = [](Detail::TaskState& target, const void* value) {

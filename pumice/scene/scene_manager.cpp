@@ -101,6 +101,7 @@ Task<> SceneManager::LoadSceneAsync(const Type& presenter, Initializer initializ
   if (!initializer && presenter.FindMark<NeedsContext>())
     return Task<>::Failed(
         std::make_exception_ptr(ArgumentError(presenter.Name() + " opens only with what its caller hands it")));
+  const OutsideAnyFlow alone;
   return ChangeAndPushAsync(presenter, std::move(initializer));
 }
 
@@ -137,7 +138,9 @@ Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initial
   for (const auto& module : newModules) module->_isInitialized = true;
   co_await WhenAll(oldModules.Select(UnloadSceneFileAsync));
 
-  for (const auto& module : newModules) Failures::Contain([&] { module->FinishOpenAsync().Forget(); });
+  for (const auto& module : newModules) {
+    Failures::Contain([&] { StartFlowOf(module, [&] { return module->FinishOpenAsync(); }).Forget(); });
+  }
   state.CurrentScene = scene;
 }
 
@@ -151,7 +154,7 @@ Task<Ref<ModuleBase>> SceneManager::OpenModuleAsync(TypeRef type, Initializer in
 
   module->_isInitialized = true;
   if (autoUnload) State().LoadedModules.Add(module);
-  module->FinishOpenAsync().Forget();
+  StartFlowOf(module, [&] { return module->FinishOpenAsync(); }).Forget();
   co_return module;
 }
 
@@ -168,6 +171,11 @@ Ref<ModuleBase> SceneManager::FindModule(const Type& type) {
 bool SceneManager::CanBack() { return State().SceneLoaderStack.Count() > 1; }
 
 Task<> SceneManager::BackAsync() {
+  const OutsideAnyFlow alone;
+  return GoBackAsync();
+}
+
+Task<> SceneManager::GoBackAsync() {
   co_await WaitForRunningChangeAsync();
   if (!CanBack()) throw InvalidOperationError("There is no scene to go back to");
   auto& stack = State().SceneLoaderStack;
@@ -181,6 +189,11 @@ Task<> SceneManager::BackAsync() {
 }
 
 Task<bool> SceneManager::BackToAsync(SceneCondition condition) {
+  const OutsideAnyFlow alone;
+  return GoBackToAsync(std::move(condition));
+}
+
+Task<bool> SceneManager::GoBackToAsync(SceneCondition condition) {
   co_await WaitForRunningChangeAsync();
   auto& stack = State().SceneLoaderStack;
   const int index = stack.FindLastIndex([&](const BackEntry& entry) { return condition(*entry.Presenter); });
@@ -198,15 +211,25 @@ Task<bool> SceneManager::BackToAsync(SceneCondition condition) {
 }
 
 Task<bool> SceneManager::BackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer) {
+  const OutsideAnyFlow alone;
+  return GoBackToOrLoadAsync(std::move(condition), fallback, std::move(initializer));
+}
+
+Task<bool> SceneManager::GoBackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer) {
   co_await WaitForRunningChangeAsync();
   Disposable restore([before = State().SceneLoaderStack] { State().SceneLoaderStack = before; });
-  const bool returned = co_await BackToAsync(std::move(condition));
+  const bool returned = co_await GoBackToAsync(std::move(condition));
   if (!returned) co_await ChangeAndPushAsync(fallback, initializer);
   restore.Detach();
   co_return returned;
 }
 
 Task<> SceneManager::ReloadActiveSceneAsync() {
+  const OutsideAnyFlow alone;
+  return ReloadAsync();
+}
+
+Task<> SceneManager::ReloadAsync() {
   if (State().IsLoading) co_return;
   auto& stack = State().SceneLoaderStack;
   const BackEntry top = stack.Last();

@@ -11,10 +11,11 @@ template <class Function, class T>
 concept SceneInitializer = std::is_null_pointer_v<Function> || std::invocable<const Function&, Ref<T>>;
 /// Arguments, not one initializer, that a presenter of class `T` takes as its context, kept as copies.
 template <class T, class... Arguments>
-concept InitializeArguments =
-    (sizeof...(Arguments) > 0) &&
-    !(sizeof...(Arguments) == 1 && (SceneInitializer<std::decay_t<Arguments>, T> && ...)) &&
-    requires(Ref<T> scene, const std::decay_t<Arguments>&... arguments) { scene->InitializeAsync(arguments...); };
+concept InitializeArguments = (sizeof...(Arguments) > 0) &&
+                              !(sizeof...(Arguments) == 1 && (SceneInitializer<std::decay_t<Arguments>, T> && ...)) &&
+                              requires(Ref<T> scene, const std::decay_t<Arguments>&... arguments) {
+  scene->InitializeAsync(arguments...);
+};
 
 /// Changes from one screen to the next, one change at a time and with input blocked, and remembers the way back.
 ///
@@ -53,7 +54,7 @@ class SceneManager {
     return LoadSceneAsync(TypeOf<T>(), Erase<T>(std::move(initializer)));
   }
   template <class T, class... Arguments>
-    requires InitializeArguments<T, Arguments...>
+  requires InitializeArguments<T, Arguments...>
   static Task<> LoadSceneAsync(Arguments&&... arguments) {
     return LoadSceneAsync<T>([... arguments = std::decay_t<Arguments>(std::forward<Arguments>(arguments))](
                                  Ref<T> scene) { return scene->InitializeAsync(arguments...); });
@@ -130,8 +131,13 @@ class SceneManager {
     }
   }
 
+  // A change of scene belongs to no screen: the one that asks for it goes during it. These are its flows.
   static Task<> ChangeAndPushAsync(TypeRef presenter, Initializer initializer);
   static Task<bool> BackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer);
+  static Task<> GoBackAsync();
+  static Task<bool> GoBackToAsync(SceneCondition condition);
+  static Task<bool> GoBackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer);
+  static Task<> ReloadAsync();
   static Task<> LoadAsync(TypeRef presenter, Initializer initializer);
   static Task<> OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer);
   static Task<Ref<ModuleBase>> OpenModuleAsync(TypeRef type, Initializer initializer, bool autoUnload);

@@ -1,4 +1,5 @@
 #include "engine/async/waits.h"
+#include "engine/reactive/subject.h"
 #include "tests/support/frames.h"
 
 namespace Engine {
@@ -50,6 +51,58 @@ TEST_F(Tasks, CombinatorsAndClocks) {
 TEST_F(Tasks, WorkersAnswerOnTheMainThread) {
   EXPECT_EQ(Await(RunOnWorker([] { return 42; })), 42);
   EXPECT_THROW(Await(RunOnWorker([] { throw IoError("disk"); })), IoError);
+}
+
+/// An object whose end a test chooses.
+class Owner : public Object {
+ public:
+  Task<> WaitAsync(int kind) {
+    switch (kind) {
+      case 0: co_await Delay(1); break;
+      case 1: co_await NextFrame(); break;
+      case 2: co_await WaitUntil([] { return false; }); break;
+      case 3: co_await Clicked.FirstAsync(); break;
+      case 4: co_await Helper(); break;
+      default: co_await WaitUntilCanceled(CancellationTokenSource().Token());
+    }
+    Reached = true;
+  }
+  static Task<> Helper() { co_await Delay(0.5f); }
+  void End() { EndLife(); }
+
+  CancellationTokenSource Source;
+  Subject<> Clicked;
+  bool Reached = false;
+};
+
+TEST_F(Tasks, WaitsEndWithTheOwnerOfTheirFlow) {
+  const int running = Task<>::RunningCount();
+  for (int kind = 0; kind <= 5; ++kind) {
+    const auto owner = New<Owner>();
+    const auto wait = owner->WaitAsync(kind);
+    owner->End();
+    RunFrames(2);
+    EXPECT_TRUE(wait.IsCanceled()) << kind;
+    EXPECT_FALSE(owner->Reached) << kind;
+  }
+  // A flow that started on a shell waits no more than one that outlived it, and a wait outside any flow runs on.
+  const auto shell = New<Owner>();
+  shell->End();
+  EXPECT_TRUE(shell->WaitAsync(0).IsCanceled());
+  const auto free = Delay(0.1f);
+  EXPECT_EQ(Task<>::RunningCount(), running + 1);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(free.IsSucceeded());
+  EXPECT_LE(Task<>::RunningCount(), running);
+}
+
+TEST_F(Tasks, ATokenSourceEndsWithTheObjectThatHasIt) {
+  const auto owner = New<Owner>();
+  const CancellationToken token = owner->Source.Token();
+  const CancellationTokenSource local;
+  owner->End();
+  EXPECT_TRUE(token.IsCancellationRequested());
+  EXPECT_FALSE(local.IsCancellationRequested());
 }
 
 TEST_F(Tasks, ADroppedCompletionSourceCancelsItsAwaiters) {

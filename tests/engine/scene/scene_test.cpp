@@ -21,7 +21,7 @@ class Lamp : public Component {
   Task<int> LeaveAndCarryOnAsync() {
     DestroyObject();
     co_await DelayFrames(2);
-    SetActive(false);
+    Watts = -1;
     co_return Watts;
   }
   Task<> WaitForSwitchAsync() { co_await Switched.FirstAsync(); }
@@ -161,14 +161,16 @@ TEST_F(Scenes, ReparentingCanKeepTheWorldPlacement) {
   EXPECT_EQ(child->LocalScale().x, 0.5f);
 }
 
-TEST_F(Scenes, FlowsOutliveTheirObjectsAndNothingLeaks) {
+TEST_F(Scenes, FlowsEndWithTheirObjectsAndNothingLeaks) {
   const auto visit = [] {
-    const auto flow = LoadStage()->Key->LeaveAndCarryOnAsync();
+    const auto key = LoadStage()->Key;
+    const auto flow = key->LeaveAndCarryOnAsync();
     const auto wait = Scene::FindComponent<Strobe>()->WaitForSwitchAsync();
     Await(Scene::Loaded().Last()->UnloadAsync());
     EXPECT_TRUE(wait.IsCanceled());
-    EXPECT_EQ(Await(flow), 100);
-    RunFrames();
+    RunFrames(3);
+    EXPECT_TRUE(flow.IsCanceled());
+    EXPECT_EQ(key->Watts, 100);
   };
   visit();
   const int live = Object::LiveCount();
