@@ -1,5 +1,6 @@
 #include "game/app/android_back_key.h"
 
+#include "engine/async/waits.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -23,19 +24,26 @@ Array<Command>& CommandList() {
 
 REGISTER(AndroidBackKey);
 
-void AndroidBackKey::RegisterCallback(std::function<bool()> callback, std::function<bool()> isGone) {
+void AndroidBackKey::Add(std::function<bool()> callback, std::function<bool()> isGone) {
   CommandList().RemoveAll([](const Command& command) { return command.RemoveFunc(); });
   CommandList().Add({std::move(callback), std::move(isGone)});
 }
 
 void AndroidBackKey::RegisterCallback(const Ref<Object>& owner, std::function<bool()> callback) {
-  RegisterCallback(std::move(callback), [owner = Weak<Object>(owner)] { return !IsAlive(owner); });
+  Add(std::move(callback), [owner = Weak<Object>(owner)] { return !IsAlive(owner); });
 }
 
 Disposable AndroidBackKey::TakeWhileHeld(std::function<bool()> callback) {
   const auto isGone = std::make_shared<bool>(false);
-  RegisterCallback(std::move(callback), [isGone] { return *isGone; });
+  Add(std::move(callback), [isGone] { return *isGone; });
   return Disposable([isGone] { *isGone = true; });
+}
+
+Task<bool> AndroidBackKey::NextPressAsync(Task<> instead) {
+  const TaskCompletionSource<> pressed;
+  const auto ended = CurrentLifetime().Register([pressed] { pressed.TrySetCanceled(); });
+  const auto backKey = TakeWhileHeld([pressed] { return pressed.TrySetResult(); });
+  co_return co_await WhenAny(pressed.GetTask(), instead) == 0;
 }
 
 void AndroidBackKey::RegisterClickCallback(const Ref<Button>& button) {

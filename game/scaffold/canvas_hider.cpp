@@ -5,16 +5,19 @@
 #include "game/screen.h"
 
 namespace Game {
+namespace {
+
+/// The tap that asked for this is still being released in this frame.
+Task<> NextTapAsync() {
+  co_await NextFrame();
+  co_await WaitUntil(&Input::PrimaryUp);
+}
+
+}  // namespace
 
 Task<> CanvasHider::HideAsync(Array<Ref<CanvasGroup>> canvases) {
   Toggle(canvases, false);
-  {
-    const auto isBack = std::make_shared<bool>(false);
-    const auto backKey = AndroidBackKey::TakeWhileHeld([isBack] { return *isBack = true; });
-    // The tap that asked for this is still being released in this frame.
-    co_await NextFrame();
-    co_await WaitUntil([isBack] { return *isBack || Input::PrimaryUp(); });
-  }
+  co_await AndroidBackKey::NextPressAsync(NextTapAsync());
   SoundPlayer::Play(OutgameSE::OK);
   Toggle(canvases, true);
 }

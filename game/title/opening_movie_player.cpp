@@ -13,22 +13,19 @@ REGISTER(OpeningMoviePlayer, _image, _canvasGroup, _skipButton);
 Task<> OpeningMoviePlayer::PlayAndWaitFinishedAsync() {
   _image->SetActive(true);
   _skipButton->SetActive(true);
-  // The back key skips too, and once the movie is over it is the title's again.
-  const Weak<Button> skip = _skipButton;
-  AndroidBackKey::RegisterCallback(
-      [skip] {
-        skip->Click();
-        return true;
-      },
-      [skip] { return !skip || !skip->IsActiveSelf(); });
   const Ref<Movie> movie = _image->GetMovie();
   movie->SetVolume(Option::Current()->Volumes[0]);
   {
+    // The back key skips too, and once the movie is over it is the title's again.
+    const auto backKey = AndroidBackKey::TakeWhileHeld([this] {
+      _skipButton->Click();
+      return true;
+    });
     const Subscription focus = Application::OnFocusChanged().Subscribe([movie](bool isFocused) {
       if (movie->Status() == MovieStatus::Playing) movie->Pause(!isFocused);
     });
     const Task<> skipped = _skipButton->OnClick().FirstAsync();
-    co_await WaitUntil([&] { return skipped.IsCompleted() || movie->IsFinished(); }, DestroyToken());
+    co_await WaitUntil([&] { return skipped.IsCompleted() || movie->IsFinished(); });
   }
   movie->Pause();
   _skipButton->SetActive(false);

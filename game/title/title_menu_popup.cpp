@@ -42,7 +42,6 @@ Task<> TitleMenuPopup::ConfirmDeletionAsync() {
       !co_await Popup(GameText::DeleteAccountFinalHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountFinalConfirm)) {
     co_return;
   }
-  HideAsync().Forget();
   const CancellationToken returned = UntilReturnToTitle();
   const auto deletion = co_await DeleteAccountAsync().Settled();
   // A failure's own dialogue may have gone there already.
@@ -50,6 +49,7 @@ Task<> TitleMenuPopup::ConfirmDeletionAsync() {
   // Any failure leaves the account as it was, and the player hears so here unless the request pipeline has said it.
   co_await Popup().ExplainRefusalAsync(deletion);
   deletion.Forget();
+  HideAsync().Forget();
   ReturnToTitle();
 }
 

@@ -112,8 +112,8 @@ Task<> TitlePresenter::PlayTitleSoundsAsync() {
   const Playback voice =
       _voicePlayer->Play(display->TitleVoiceCueName.empty() ? DefaultVoiceCue : display->TitleVoiceCueName.c_str());
   if (display->TitleVoiceCueName2.empty()) co_return;
-  co_await WaitWhile([voice] { return !voice.IsRemoved(); }, DestroyToken());
-  co_await Delay(SecondVoiceDelay, DestroyToken());
+  co_await WaitWhile([voice] { return !voice.IsRemoved(); });
+  co_await Delay(SecondVoiceDelay);
   _voicePlayer->Play(display->TitleVoiceCueName2);
 }
 

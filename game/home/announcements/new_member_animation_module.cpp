@@ -1,6 +1,5 @@
 #include "game/home/announcements/new_member_animation_module.h"
 
-#include "game/app/android_back_key.h"
 #include "game/app/download/download_module.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/home/announcements/new_member_performances.h"
@@ -39,8 +38,7 @@ Task<> NewMemberAnimationModule::InitializeAsync() {
 }
 
 Task<> NewMemberAnimationModule::PlayAnimationAsync() {
-  _skipButton->OnClick().Subscribe(this, [this] { _skip.Cancel(); });
-  AndroidBackKey::RegisterClickCallback(_skipButton);
+  _skip = Skip(_skipButton);
   const auto intros = _performanceDataList.Select([](const auto& data) { return data.IntroIndex(); }).Distinct();
   for (const int intro : intros) {
     SoundPlayer::Play(OutgameSE::NewMemberNotice);
@@ -63,13 +61,16 @@ Task<> NewMemberAnimationModule::AnnounceAsync(Announcement announcement) {
   for (const auto& model : announcement.Models) {
     co_await _memberAnimation->SetDataAsync(model);
     SoundPlayer::Play(OutgameSE::NewMemberUnitLogo);
-    co_await _memberAnimation->PlayFaceAnimationAsync(_skip.Token());
+    _skip.Rearm();
+    co_await _memberAnimation->PlayFaceAnimationAsync(_skip);
     SoundPlayer::Play(OutgameSE::NewMemberCardDisplay);
-    co_await _memberAnimation->PlayCardAnimationAsync(_skip.Token());
+    _skip.Rearm();
+    co_await _memberAnimation->PlayCardAnimationAsync(_skip);
     SoundPlayer::SE()->Stop();
   }
   SoundPlayer::Play(OutgameSE::NewMemberEventLogo);
-  co_await _gachaSummeryAnimation->PlayAsync(announcement.Gacha, announcement.Models, _skip.Token());
+  _skip.Rearm();
+  co_await _gachaSummeryAnimation->PlayAsync(announcement.Gacha, announcement.Models, _skip);
 }
 
 }  // namespace Game

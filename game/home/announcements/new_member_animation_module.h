@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/app/modules/zvn_module_base.h"
+#include "game/app/skip.h"
 #include "game/masters/fwd.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -39,7 +39,7 @@ class NewMemberAnimationModule : public ZVNModuleBase {
   Ref<Button> _skipButton;
 
   Array<Announcement> _performanceDataList;
-  AutoCancellationTokenSource _skip;
+  Skip _skip;
 };
 
 }  // namespace Game

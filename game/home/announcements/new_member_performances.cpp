@@ -1,7 +1,6 @@
 #include "game/home/announcements/new_member_performances.h"
 
 #include "game/gacha/gacha_animation_name_view.h"
-#include "game/home/skippable.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
@@ -52,9 +51,9 @@ Task<> NewMemberCardPerformance::SetDataAsync(Ref<NewMemberAnimationModel> model
   _card->SetTexture(model->CardMaxLimitBreakTexture ? model->CardMaxLimitBreakTexture : model->CardLimitBreakTexture);
 }
 
-Task<> NewMemberCardPerformance::PlayFaceAnimationAsync(CancellationToken skip) {
+Task<> NewMemberCardPerformance::PlayFaceAnimationAsync(Skip skip) {
   _animationFace->SetActive(true);
-  co_await SkippableAsync(ShowFaceAsync(skip), skip);
+  co_await skip.Step(ShowFaceAsync(skip.Token()));
   _animationFace->SetActive(false);
   _voicePlayer.Stop();
 }
@@ -71,11 +70,11 @@ Task<> NewMemberCardPerformance::ShowFaceAsync(CancellationToken skip) {
   co_await _animationFace->PlayAsync("Close", skip);
 }
 
-Task<> NewMemberCardPerformance::PlayCardAnimationAsync(CancellationToken skip) {
+Task<> NewMemberCardPerformance::PlayCardAnimationAsync(Skip skip) {
   if (_premiumCard) _premiumCard->SetActive(true);
   _animationCard->SetActive(true);
   _model->Card->AdjustCardIllustFullScreenPosition(*_card->GetRectTransform());
-  co_await SkippableAsync(_animationCard->PlayAsync(), skip);
+  co_await skip.Step(_animationCard->PlayAsync());
   _animationCard->SetActive(false);
   if (_premiumCard) _premiumCard->SetActive(false);
 }
@@ -97,15 +96,15 @@ float NewMemberLogoPerformance::GetLimitedDistance(float distance, float pivotBo
 }
 
 Task<> NewMemberLogoPerformance::PlayAsync(Ref<GachaMaster> gacha, Array<Ref<NewMemberAnimationModel>> models,
-                                           CancellationToken skip) {
+                                           Skip skip) {
   co_await BindAsync(gacha->GetLogoTextureAsync(), _logo);
   SetActive(true);
   for (int index = 0; index < models.Count(); ++index) {
     const auto picture = Instantiate(_characterBase, _container)->Render(index, models[index], models.Count() > 1);
     FaceCentering(models[index]->Card, picture, models.Count());
   }
-  co_await SkippableAsync(_logoAnimation->PlayAsync(), skip);
-  co_await SkippableAsync(Delay(SummaryHoldTime), skip);
+  co_await skip.Step(_logoAnimation->PlayAsync());
+  co_await skip.Step(Delay(SummaryHoldTime));
   SetActive(false);
   _container->GetGameObject()->DestroyChildren();
 }

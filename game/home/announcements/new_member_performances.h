@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_player.h"
+#include "game/app/skip.h"
 #include "game/home/announcements/new_member_animation_model.h"
 #include "game/masters/fwd.h"
 
@@ -14,8 +15,8 @@ class NewMemberCardPerformance : public Component {
 
  public:
   Task<> SetDataAsync(Ref<NewMemberAnimationModel> model);
-  Task<> PlayFaceAnimationAsync(CancellationToken skip);
-  Task<> PlayCardAnimationAsync(CancellationToken skip);
+  Task<> PlayFaceAnimationAsync(Skip skip);
+  Task<> PlayCardAnimationAsync(Skip skip);
 
  private:
   Task<> ShowFaceAsync(CancellationToken skip);
@@ -58,7 +59,7 @@ class NewMemberLogoPerformance : public Component {
   /// sides.
   static float GetLimitedDistance(float distance, float pivotBoundLength, float imageLength);
 
-  Task<> PlayAsync(Ref<GachaMaster> gacha, Array<Ref<NewMemberAnimationModel>> models, CancellationToken skip);
+  Task<> PlayAsync(Ref<GachaMaster> gacha, Array<Ref<NewMemberAnimationModel>> models, Skip skip);
 
  private:
   void FaceCentering(const Ref<Card>& card, const Ref<RectTransform>& picture, int cardCount);

@@ -1,8 +1,7 @@
 #include "game/home/announcements/new_release_views.h"
 
 #include "game/app/android_back_key.h"
-
-#include "game/home/skippable.h"
+#include "game/app/skip.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/list/music_select_cell.h"
@@ -100,8 +99,8 @@ Task<> MultiReleaseAnimationView::PlayAnimationAsync(Array<ReleasedSong> songs) 
   co_await PlayIntroAsync(_introAnimation);
   _page->SetActive(true);
 
-  const CancellationTokenSource skip;
-  const auto afterRows = [skip](int count) { return SkippableAsync(Delay(count * SecondsPerRow), skip.Token()); };
+  const Skip skip(_skipButton);
+  const auto afterRows = [skip](int count) { return skip.Step(Delay(count * SecondsPerRow)); };
   Array<Ref<MultiReleaseModel>> rows;
   for (const ReleasedSong& song : songs) {
     const auto row = New<MultiReleaseModel>();
@@ -118,11 +117,7 @@ Task<> MultiReleaseAnimationView::PlayAnimationAsync(Array<ReleasedSong> songs) 
                                          .EaseType = Ease::Linear});
   co_await songs.First().Music->PlayPreviewAsync();
 
-  _skipButton->OnClick().Subscribe(this, [this, skip, last = rows.Count() - 1] {
-    skip.Cancel();
-    _listView->UpdateSelection(last);
-  });
-  AndroidBackKey::RegisterClickCallback(_skipButton);
+  _skipButton->OnClick().Subscribe(this, [this, last = rows.Count() - 1] { _listView->UpdateSelection(last); });
   co_await afterRows(rows.Count());
   _skipButton->SetActive(false);
   co_await WaitForNextAsync(_nextButton);

@@ -5,7 +5,6 @@
 #include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/home/login_bonus/login_bonus_cell.h"
-#include "game/home/skippable.h"
 #include "game/masters/items/mileage_master.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/scaffold/mileage/mileage_views.h"
@@ -52,11 +51,11 @@ Task<> LoginBonusView::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {
                      _mileageCharacterImage);
 }
 
-Task<> LoginBonusView::UpdateAsync(Ref<CharacterModule> character, CancellationToken skip) {
+Task<> LoginBonusView::UpdateAsync(Ref<CharacterModule> character, Skip skip) {
   character->GetComponentInChildren<Canvas>()->SetSortingOrder(CharacterOrder);
   const Task<> greeting = co_await character->ShowLoginBonusAsync();
-  co_await SkippableAsync(StampAsync(greeting, skip), skip);
-  if (!skip.IsCancellationRequested()) co_return;
+  co_await skip.Step(StampAsync(greeting, skip.Token()));
+  if (!skip.IsPressed()) co_return;
   _loginBonusCell->Skip();
   _mileageBonusCell->Skip();
 }
@@ -73,11 +72,11 @@ Task<> LoginBonusView::StampAsync(Task<> greeting, CancellationToken skip) {
   co_await Delay(VoiceEndInterval, skip);
 }
 
-Task<> LoginBonusView::UpdateGetRewardAsync(CancellationToken skip) {
+Task<> LoginBonusView::UpdateGetRewardAsync(Skip skip) {
   _rewardGetBackpanel->SetActive(true);
   for (const auto& icon : _rewardGetIcons) {
     icon->PlayAnimation();
-    co_await SkippableAsync(Delay(GetRewardInterval), skip);
+    co_await skip.Step(Delay(GetRewardInterval));
   }
   _nextButton->SetActive(true);
   AndroidBackKey::RegisterClickCallback(_nextButton);
@@ -97,12 +96,10 @@ Task<> LoginBonusPresenter::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {
 }
 
 Task<> LoginBonusPresenter::ShowAsync() {
-  const CancellationTokenSource skip;
-  _skipButton->OnClick().Subscribe(this, [skip] { skip.Cancel(); });
-  // The title is still the current scene, and would otherwise take the key to ask about quitting.
-  AndroidBackKey::RegisterClickCallback(_skipButton);
-  co_await _view->UpdateAsync(_characterModule, skip.Token());
-  co_await _view->UpdateGetRewardAsync(skip.Token());
+  // The title is still the current scene, and would otherwise take the back key to ask about quitting.
+  const Skip skip(_skipButton);
+  co_await _view->UpdateAsync(_characterModule, skip);
+  co_await _view->UpdateGetRewardAsync(skip);
   co_await _view->WaitForNextTapAsync();
   _view->HideGetReward();
   if (!_characterModule->IsDestroyed()) co_await SceneManager::UnloadModuleAsync(_characterModule);

@@ -2,6 +2,7 @@
 
 #include "engine/core/map.h"
 #include "game/app/modules/fade_module_base.h"
+#include "game/app/skip.h"
 #include "shared/objects/login_bonus.h"
 
 namespace Game {
@@ -18,8 +19,8 @@ class LoginBonusView : public Component {
  public:
   Task<> InitializeAsync(Map<int, Ref<LoginBonus>> bonuses);
   /// Stamps today while a character greets the player.
-  Task<> UpdateAsync(Ref<CharacterModule> character, CancellationToken skip);
-  Task<> UpdateGetRewardAsync(CancellationToken skip);
+  Task<> UpdateAsync(Ref<CharacterModule> character, Skip skip);
+  Task<> UpdateGetRewardAsync(Skip skip);
   /// Ends when the player taps next.
   Task<> WaitForNextTapAsync();
   void HideGetReward();

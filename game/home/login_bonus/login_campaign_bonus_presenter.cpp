@@ -6,7 +6,6 @@
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/home/home_presenter.h"
-#include "game/home/skippable.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/profile/login_bonus_master.h"
 #include "game/screen.h"
@@ -48,7 +47,7 @@ Task<> LoginCampaignBonusView::ShowBackgroundAsync(Ref<LoginBonusMaster> bonus) 
 }
 
 Task<> LoginCampaignBonusView::UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Ref<LoginBonusItemMaster>> reached,
-                                           CancellationToken skip, bool isSkipAnimation) {
+                                           Skip skip, bool isSkipAnimation) {
   co_await ShowBackgroundAsync(bonus);
   GetGameObject()->DestroyChildren();
   Ref<Animation> stamp;
@@ -56,7 +55,7 @@ Task<> LoginCampaignBonusView::UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Re
     stamp = Instantiate(_getStampBase, this);
     stamp->GetTransform()->SetLocalPosition(ToPosition(day->GetPositions()));
   }
-  if (stamp && !isSkipAnimation) co_await SkippableAsync(stamp->PlayAsync("Await"), skip);
+  if (stamp && !isSkipAnimation) co_await skip.Step(stamp->PlayAsync("Await"));
 }
 
 Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
@@ -77,10 +76,9 @@ Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
 }
 
 Task<> LoginCampaignBonusPresenter::InitializeAsync(int loginBonusId) {
-  _skipButton->OnClick().Subscribe(this, [this] { _skip.Cancel(); });
-  // Over the home's loading the title is still the current scene, and would otherwise take the key to ask about
+  // Over the home's loading the title is still the current scene, and would otherwise take the back key to ask about
   // quitting.
-  AndroidBackKey::RegisterClickCallback(_skipButton);
+  _skip = Skip(_skipButton);
   return _view->ShowBackgroundAsync(LoginBonusMaster::Get(loginBonusId));
 }
 
@@ -89,7 +87,8 @@ Task<> LoginCampaignBonusPresenter::ShowAsync(Map<int, int> progress, bool isSho
     const Ref<LoginBonusMaster> bonus = LoginBonusMaster::Get(id);
     const auto reached =
         bonus->GetItems(bonus->GetEventId()).Where([&](const auto& day) { return day->Sequence <= lastDay; });
-    co_await _view->UpdateAsync(bonus, reached, _skip.Token(), isShowOnly);
+    _skip.Rearm();
+    co_await _view->UpdateAsync(bonus, reached, _skip, isShowOnly);
     if (!isShowOnly) {
       const auto rewards = reached.Last()->Rewards().Select([](const auto& reward) { return reward->ToReward(); });
       co_await RewardListPopup::ShowAsync(GameText::ReceiveComplete, GameText::ReceivedPresents, rewards);
@@ -100,7 +99,7 @@ Task<> LoginCampaignBonusPresenter::ShowAsync(Map<int, int> progress, bool isSho
 
 Task<> LoginCampaignBonusPresenter::WaitForTapAsync() {
   co_await Tween::Fade(_tapToNextCanvasGroup, 1, PromptFadeTime);
-  co_await WaitUntil([] { return Input::PrimaryUp() || Input::BackKeyDown(); });
+  co_await AndroidBackKey::NextPressAsync(WaitUntil(&Input::PrimaryUp));
   _tapToNextCanvasGroup->SetAlpha(0);
 }
 

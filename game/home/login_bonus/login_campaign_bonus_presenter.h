@@ -2,8 +2,8 @@
 
 #include "engine/core/map.h"
 #include "game/app/modules/fade_module_base.h"
+#include "game/app/skip.h"
 #include "game/masters/fwd.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ class LoginCampaignBonusView : public Component {
  public:
   Task<> ShowBackgroundAsync(Ref<LoginBonusMaster> bonus);
   /// Stamps the days that have been reached; the last one lands now, unless `isSkipAnimation` is set.
-  Task<> UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Ref<LoginBonusItemMaster>> reached, CancellationToken skip,
+  Task<> UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Ref<LoginBonusItemMaster>> reached, Skip skip,
                      bool isSkipAnimation);
 
  private:
@@ -46,7 +46,7 @@ class LoginCampaignBonusPresenter : public FadeModuleBase {
   Ref<LoginCampaignBonusView> _view;
   Ref<Button> _skipButton;
   Ref<CanvasGroup> _tapToNextCanvasGroup;
-  AutoCancellationTokenSource _skip;
+  Skip _skip;
 };
 
 }  // namespace Game

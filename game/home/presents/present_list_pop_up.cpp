@@ -85,9 +85,9 @@ Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> id
 }
 
 Task<> PresentListPopUp::LeaveForDeliveryAsync() {
-  HideAsync().Forget();
   co_await Popup(GameText::DeliveryConfirmTitle)
       .ShowApiErrorPopupAsync(ApiStatusCode::DeliveryPresentMismatched, GameText::ToHome);
+  HideAsync().Forget();
   co_await (SceneManager::IsCurrentScene<HomePresenter>() ? SceneManager::ReloadActiveSceneAsync()
                                                           : SceneManager::LoadSceneAsync<HomePresenter>());
 }

@@ -9,6 +9,15 @@
 #include "pumice/popup/popup.h"
 
 namespace Game {
+namespace {
+
+/// The touch that began the look is still down in this frame.
+Task<> NextTouchAsync() {
+  co_await NextFrame();
+  co_await WaitUntil(&Input::PrimaryDown);
+}
+
+}  // namespace
 
 REGISTER(InGameOptionPopup, _panels);
 
@@ -41,12 +50,7 @@ const Ref<OptionPanelBase>& InGameOptionPopup::Panel() const {
 Task<> InGameOptionPopup::PeekAsync() {
   SetActive(false);
   // The back key, which may have begun the look, also ends it: a player at a keyboard is not left before a still live.
-  {
-    const auto isBack = std::make_shared<bool>(false);
-    const auto backKey = AndroidBackKey::TakeWhileHeld([isBack] { return *isBack = true; });
-    co_await NextFrame(DestroyToken());
-    co_await WaitUntil([isBack] { return *isBack || Input::PrimaryDown(); }, DestroyToken());
-  }
+  co_await AndroidBackKey::NextPressAsync(NextTouchAsync());
   SoundPlayer::Play(OutgameSE::OK);
   SetActive(true);
 }

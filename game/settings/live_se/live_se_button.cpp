@@ -74,7 +74,7 @@ void LiveSEButton::PointerExit(const PointerEvent& event) {
 }
 
 Task<> LiveSEButton::PlayAsync() {
-  co_await NextFrame(DestroyToken());
+  co_await NextFrame();
   EvaluationView()->Play(_master, GetRectTransform());
 }
 

@@ -10,6 +10,7 @@ namespace Game {
 REGISTER(Swapper, _modeToggleButtons, _targetFrame);
 
 void Swapper::Initialize() {
+  Keep(Disposable([this] { _backKey.Dispose(); }));
   for (const auto& button : _modeToggleButtons) AddSE(button->OnClick()).Subscribe(this, [this] { ToggleMode(); });
 }
 
@@ -37,14 +38,12 @@ Task<> Swapper::SelectSwapTargetAsync(int index, Ref<RectTransform> slot, Exchan
 void Swapper::ToggleMode() {
   DropChoice();
   SetActive(!IsActive());
-  if (!IsActive()) return;
-  const Weak<Swapper> self = this;
-  AndroidBackKey::RegisterCallback(
-      [self] {
-        self->_modeToggleButtons.First()->Click();
-        return true;
-      },
-      [self] { return !IsAlive(self) || !self->IsActive(); });
+  if (!IsActive()) return _backKey.Dispose();
+  // While swapping, the back key ends it.
+  _backKey = AndroidBackKey::TakeWhileHeld([this] {
+    _modeToggleButtons.First()->Click();
+    return true;
+  });
 }
 
 void Swapper::DropChoice() {

@@ -34,6 +34,7 @@ class Swapper : public Component {
   Array<Ref<Button>> _modeToggleButtons;
   Ref<RectTransform> _targetFrame;
   std::optional<int> _targetIndex;
+  Disposable _backKey;
   bool _isExchanging = false;
 };
 
