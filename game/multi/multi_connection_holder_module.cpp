@@ -159,7 +159,7 @@ Task<> MultiConnectionHolderModule::CreateClientAsync() {
 
 Task<> MultiConnectionHolderModule::PingAsync(IMultiLiveHub client) {
   for (;;) {
-    co_await Delay(PingSeconds, DestroyToken());
+    co_await Delay(PingSeconds);
     if (!_isConnecting || _connection != client.Invoker) co_return;
     // What a lost connection means is for the watcher to say.
     if (!(co_await client.PingAsync().Settled()).IsSucceeded()) co_return;
@@ -167,7 +167,7 @@ Task<> MultiConnectionHolderModule::PingAsync(IMultiLiveHub client) {
 }
 
 Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
-  co_await WithCancellation(client.WaitForDisconnect(), DestroyToken());
+  co_await WithCancellation(client.WaitForDisconnect());
   if (IsDestroyed() || _connection != client.Invoker) co_return;
   _isConnecting = false;
 

@@ -61,8 +61,6 @@ class MusicSelectModule : public FadeModuleBase {
   Task<> ShowDetailPopupAsync(Ref<MusicMaster> music);
 
  private:
-  void OnDestroy() override { _previewCanceller.Cancel(); }
-
   void SetUpLayouts(const Ref<MusicSelectModel>& model);
   void SetUpSortFilter(const Ref<MusicSelectModel>& model);
   void SetUpSearch(const Ref<MusicSelectModel>& model);

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <map>
 
+#include "engine/async/task.h"
 #include "engine/core/format.h"
 #include "engine/core/object.h"
 #include "engine/scene/resources.h"
@@ -48,6 +49,26 @@ void CountObjects(Driver& driver, const Step& step) {
 
 const StepDefinition objects("objects mark|unchanged", "counts the live objects; no class may outgrow the mark",
                              &CountObjects);
+
+int markedTasks = 0;
+
+void CountTasks(Driver& driver, const Step& step) {
+  driver.RunFor(SettleSeconds);
+  if (step.Text(0) == "mark") {
+    markedTasks = Task<>::RunningCount();
+  } else if (step.Text(0) == "unchanged") {
+    driver.WaitOut([] {
+      const int running = Task<>::RunningCount();
+      return running > markedTasks ? Format("{0} more tasks run than at the mark", running - markedTasks) : "";
+    });
+  } else {
+    throw StepFailure("tasks takes mark or unchanged");
+  }
+  std::cout << Task<>::RunningCount() << " tasks" << std::endl;
+}
+
+const StepDefinition tasks("tasks mark|unchanged",
+                           "counts the tasks that have not ended; no more may run than at the mark", &CountTasks);
 
 }  // namespace
 }  // namespace Tools

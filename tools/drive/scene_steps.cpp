@@ -35,11 +35,15 @@ Array<std::string> FlawsOf(const Type& scene, const ScreenView& view) {
   return flaws;
 }
 
+/// How long a hurried visit stays: its scene is still animating in.
+constexpr double HurriedSeconds = 0.3;
+
 /// Opens each scene by a link to it, which hands it nothing unless a route says what, and waits for it to come to rest.
 /// One that needs what the screen before it hands over fails here, is left half built or crashes, until it is marked
 /// `NeedsContext`.
 void OpenEveryScene(Driver& driver, const Step& step) {
   const std::string advice = ". Mark it MARKS(NeedsContext{}), or give it a route that hands it what it needs";
+  const bool isHurried = step.Count() > 0 && step.Text(0) == "hurried";
   Array<std::string> opened;
   for (const std::string& target : ScenesThatOpenAlone()) {
     const Type& scene = *Route::SceneOf(target);
@@ -53,6 +57,12 @@ void OpenEveryScene(Driver& driver, const Step& step) {
           return isOpen ? "" : "a link did not open " + name + advice;
         },
         TimeoutOf(step));
+    opened.Add(name);
+    if (isHurried) {
+      // Left while it still comes in, as a player who knows the way leaves it.
+      driver.RunFor(HurriedSeconds);
+      continue;
+    }
     driver.WaitForInput();
     driver.WaitOut(
         [&]() -> std::string {
@@ -60,7 +70,6 @@ void OpenEveryScene(Driver& driver, const Step& step) {
           return flaws.IsEmpty() ? "" : name + " opened from a link but is not whole: " + Join("; ", flaws) + advice;
         },
         TimeoutOf(step));
-    opened.Add(name);
   }
   CustomHrefCommand::Execute(std::string(Routes::Home.Target));
   driver.WaitOut([&] { return Routes::Home.IsCurrent() ? "" : "home did not open again"; }, TimeoutOf(step));
@@ -68,9 +77,9 @@ void OpenEveryScene(Driver& driver, const Step& step) {
 }
 
 const StepDefinition openEveryScene(
-    "open-every-scene [timeout=SECONDS]",
+    "open-every-scene [hurried] [timeout=SECONDS]",
     "follows a link to every scene that is not marked as needing its caller's context, and then to home; each must "
-    "open whole",
+    "open whole. Hurried, it leaves each as soon as it is current, while it still animates",
     &OpenEveryScene);
 
 }  // namespace

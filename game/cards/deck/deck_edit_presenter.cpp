@@ -54,7 +54,7 @@ Task<> DeckEditPresenter::InitializeAsync(Ref<Context> context) {
 Task<> DeckEditPresenter::AdvanceTutorialAsync() {
   // While a scene is being initialised, the current one is still the one that is being left.
   if (SceneManager::IsCurrentScene<DeckCardSelectPresenter>()) {
-    AndroidBackKey::RegisterCallback([] { return false; }, [] { return TutorialManager::IsTutorial(); });
+    AndroidBackKey::RegisterCallback(this, [] { return false; });
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishChangeDeck);
     NotYetAvailable(Upcoming::Missions);
   }

@@ -56,15 +56,14 @@ float NoteManager::ChartRemainingTime() const { return _lastNoteTime - _soundMan
 float NoteManager::SpeedRate() const { return Clamp01(1 - _deadTime / WindDownSeconds); }
 
 Task<> NoteManager::MainLoopAsync() {
-  const CancellationToken token = DestroyToken();
-  co_await NextFrame(token);
+  co_await NextFrame();
   Begin();
   // Waits resume after the components' updates, so the clock has moved before each step.
   while (!_soundManager->IsFinished()) {
     _lessonManager->UpdateView(_soundManager->MeasureIndex());
     _skillManager->UpdateState();
     MainLoopCore();
-    co_await NextFrame(token);
+    co_await NextFrame();
   }
 }
 

@@ -21,10 +21,10 @@ Task<> LiveFinishAnimation::PlayAsync(Ref<LiveStartInfo> startInfo, Ref<LiveMode
   const auto stage = GetComponentInParent<LiveMainPresenter>()->GetComponentInChildren<LiveStage>();
   stage->PlayFinish(type < Type::Dead ? Card::SDPose::Good : Card::SDPose::Bad, seconds(0));
 
-  co_await Delay(seconds(0), DestroyToken());
+  co_await Delay(seconds(0));
   Resources::Instantiate(Format("FinishAnimation/{0}", ToString(type)), _container);
-  co_await Delay(seconds(1), DestroyToken());
-  co_await CriUtility::WaitFinishedAsync(voice, DestroyToken());
+  co_await Delay(seconds(1));
+  co_await CriUtility::WaitFinishedAsync(voice);
 }
 
 void LiveFinishAnimation::PlaySounds(const LiveModel& model, Type type) const {

@@ -66,7 +66,7 @@ Task<> SoundManager::PlayAsync(Array<Ref<DJTransitionBase>> transitions, Ref<Mus
   for (const auto& transition : transitions) {
     _mixRewindTime = _timeCorrection + transition->TransitionStartTime() - MixRewindMargin;
     _mixPlayer->SetCue(_noteManager->ChartDataList()[_mixCount + 1]->Acb, 0);
-    co_await MixAsync(transition, DestroyToken());
+    co_await MixAsync(transition);
     _timeCorrection = _noteManager->TimeCorrectionArray()[_mixCount];
   }
 }
@@ -124,10 +124,10 @@ Task<> SoundManager::RewindAsync(float time) {
 
   while (Time() - target >= GlideTolerance) {
     SetTime(Time() - GlideRate * (Time() - target), SoflanManager);
-    co_await NextFrame(DestroyToken());
+    co_await NextFrame();
   }
   if (!_isStopped) RestartSong(target - _timeCorrection);
-  while (!_playback.IsRemoved() && _playback.TimeSyncedWithAudio() <= 0) co_await NextFrame(DestroyToken());
+  while (!_playback.IsRemoved() && _playback.TimeSyncedWithAudio() <= 0) co_await NextFrame();
   _isRewind = false;
 }
 

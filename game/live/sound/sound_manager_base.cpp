@@ -75,7 +75,7 @@ Task<> SoundManagerBase::FadeInAsync(Ref<MusicMixMaster> mix) {
   while (!_playback.IsRemoved() && GetTimeFromSamples(_playback) < mix->StartTime) {
     const float rise = InverseLerp(mix->FadeStartTime(), mix->StartTime, GetTimeFromSamples(_playback));
     SetMainVolume(rise * rise);
-    co_await NextFrame(DestroyToken());
+    co_await NextFrame();
   }
   SetMainVolume(1);
 }

@@ -46,7 +46,7 @@ class SoundManagerBase : public SoflanTimeContainer {
   /// Starts the main player's cue a little before the section, and fades it in.
   Task<> FadeInAsync(Ref<MusicMixMaster> mix);
   /// Mixes the other player's cue in; it is the main song when this ends.
-  Task<> MixAsync(Ref<DJTransitionBase> transition, CancellationToken token);
+  Task<> MixAsync(Ref<DJTransitionBase> transition, CancellationToken token = {});
   /// Plays the main song from another place. A mix that was under way begins again.
   void RestartSong(float songTime);
   void PauseSongs(bool isPaused);

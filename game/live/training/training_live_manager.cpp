@@ -48,15 +48,14 @@ void TrainingLiveManager::DrawDensity() {
 }
 
 Task<> TrainingLiveManager::MainLoopAsync() {
-  const CancellationToken token = DestroyToken();
   const auto notes = _presenter->GetNoteManager();
-  co_await NextFrame(token);
+  co_await NextFrame();
   notes->Begin();
   _trainingSeekBar->SetMaxValue(_presenter->GetSoundManager()->Length());
   while (!_pauseManager->IsExit()) {
     notes->MainLoopCore();
     _trainingSeekBar->SetValue(Now());
-    co_await NextFrame(token);
+    co_await NextFrame();
   }
 }
 

@@ -39,11 +39,11 @@ Task<> LiveResultRecordingMusicView::AnimateAsync(int liveScore, bool isNewRecor
   _memberBonusRate->SetText(Format("+{0:F1}%", EventRaveRecordingBonusCardMaster::GetTotalEffectValue(cardIds, true)));
 
   _liveScoreView->AnimatePointAsync(liveScore, 0, "", "", duration).Forget();
-  if (duration > 0) co_await Delay(SecondsBeforeBonus, DestroyToken());
+  if (duration > 0) co_await Delay(SecondsBeforeBonus);
   const int recordingScore = EventRaveRecordingBonusCardMaster::GetRecordingBonusTotalEffectValue(liveScore, cardIds);
   co_await _recordingScoreView->AnimatePointAsync(recordingScore, 0, "", "", duration);
-  if (duration > 0) co_await Delay(SecondsBeforeNewRecord, DestroyToken());
-  if (isNewRecord) co_await PlayAndWaitFinishedAsync(_recordingScoreNewRecordAnim, DestroyToken());
+  if (duration > 0) co_await Delay(SecondsBeforeNewRecord);
+  if (isNewRecord) co_await PlayAndWaitFinishedAsync(_recordingScoreNewRecordAnim);
 }
 
 }  // namespace Game

@@ -50,7 +50,7 @@ Task<> LiveResultBoostRewardCutIn::ShowAsync(int multiplier) {
   SetInt(_voltageCountText, multiplier);
   SetInt(_boostMultiplierText, multiplier);
   SoundPlayer::Play(OutgameSE::CutinIn);
-  co_await PlayAndWaitFinishedAsync(_boostAnimation, DestroyToken());
+  co_await PlayAndWaitFinishedAsync(_boostAnimation);
   SetActive(false);
 }
 

@@ -61,7 +61,7 @@ Task<> LiveResultExpGroupView::GaugeAnimateAsync() {
   if (!_models.Any([](const auto& model) { return model->GetExp() > 0; })) co_return;
 
   auto ticking = SoundPlayer::Play(OutgameSE::ValueChange);
-  co_await SetIntervalAsync(GaugeAnimateSeconds, [this](float share) { Draw((2 - share) * share); }, DestroyToken());
+  co_await SetIntervalAsync(GaugeAnimateSeconds, [this](float share) { Draw((2 - share) * share); });
   ticking.Stop();
 }
 
@@ -105,7 +105,7 @@ Task<> LiveResultItemView::AnimateAsync() {
   co_await SlideInAsync();
   for (const auto& cell : _cells) {
     cell->AnimateAsync().Forget();
-    co_await Delay(FlipIntervalSeconds, DestroyToken());
+    co_await Delay(FlipIntervalSeconds);
   }
 }
 

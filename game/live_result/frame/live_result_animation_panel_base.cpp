@@ -10,7 +10,7 @@ REGISTER(LiveResultAnimationPanelBase, TextAnimationDuration, _animation);
 Task<> LiveResultAnimationPanelBase::ShowAsync(bool isPlayAnimation) {
   if (isPlayAnimation) {
     SoundPlayer::Play(OutgameSE::Scroll);
-    return PlayAndWaitFinishedAsync(_animation, DestroyToken());
+    return PlayAndWaitFinishedAsync(_animation);
   }
   _animation->SetActive(true);
   _animation->JumpToEnd();

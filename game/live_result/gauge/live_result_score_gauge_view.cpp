@@ -26,7 +26,7 @@ Task<> LiveResultScoreGaugeView::AnimateAsync(int score, int targetScore, std::o
     SetInt(_scoreText, static_cast<int>(score * share));
     SetInt(_technicalScoreText, static_cast<int>(technical * share));
   };
-  co_await SetIntervalAsync(_animationDuration, draw, DestroyToken());
+  co_await SetIntervalAsync(_animationDuration, draw);
   ticking.Stop();
 }
 

@@ -82,7 +82,7 @@ Task<> LiveResultScoreView::CountScoresAsync() {
   co_await CountAsync(_score->Toggle(type), current);
   if (_showsHighScore && best < current) {
     SoundPlayer::Play(OutgameSE::NewRecord);
-    co_await PlayAndWaitFinishedAsync(_newRecord, DestroyToken());
+    co_await PlayAndWaitFinishedAsync(_newRecord);
     co_await CountAsync(_highScore->Toggle(type), current, best);
     co_await CountAsync(_scoreGap->Toggle(type), current - best, 0, "+");
   }
@@ -91,7 +91,7 @@ Task<> LiveResultScoreView::CountScoresAsync() {
 }
 
 Task<> LiveResultScoreView::CountEvaluationAsync(int index) {
-  co_await DelayFrames(FramesBetweenRows * index, DestroyToken());
+  co_await DelayFrames(FramesBetweenRows * index);
   const Array<int>& counts = _judged->EvaluationCounts();
   co_await CountAsync(_evaluations[index],
                       counts[index] + (index == Perfect && !_showsJustPerfect ? counts[JustPerfect] : 0));

@@ -43,11 +43,11 @@ Task<> LiveResultTapTimingView::AnimateAsync(Array<float> gaps) {
       text->SetText(Format("{0}%", RoundToInt(percent * progress)));
     });
   };
-  co_await SetIntervalAsync(AnimationDuration, draw, DestroyToken());
+  co_await SetIntervalAsync(AnimationDuration, draw);
 }
 
 Task<> LiveResultTapTimingView::RaiseBarAsync(int index, float height) {
-  co_await DelayFrames(index, DestroyToken());
+  co_await DelayFrames(index);
   co_await Tween::ScaleY(_lines[index], height, AnimationDuration);
 }
 

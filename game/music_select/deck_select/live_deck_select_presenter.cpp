@@ -114,7 +114,7 @@ Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
 }
 
 void LiveDeckSelectPresenter::PlayPreview() {
-  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
+  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync().Forget();
 }
 
 std::string LiveDeckSelectPresenter::SceneTitle() const {

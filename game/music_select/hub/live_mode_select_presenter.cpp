@@ -70,7 +70,7 @@ Task<> LiveModeSelectPresenter::FinishOpenAsync() {
 
 Task<> LiveModeSelectPresenter::RevealAsync() {
   for (const auto& target : _animationTargets) {
-    co_await DelayFrames(RevealFrames, DestroyToken());
+    co_await DelayFrames(RevealFrames);
     target->SetActive(true);
   }
 }

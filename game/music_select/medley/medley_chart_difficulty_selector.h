@@ -27,7 +27,6 @@ class MedleyChartDifficultySelector : public Component {
   void DisableChange();
 
  private:
-  void OnDestroy() override { _previewCanceller.Cancel(); }
   bool IsMedley() const { return _models.Count() > 1; }
   void Focus(int index);
   void ChangeAll(ChartDifficulty difficulty);

@@ -39,7 +39,7 @@ Task<> MedleyDifficultySelectPresenter::InitializeAsync(Ref<LiveStartInfo> start
 }
 
 Task<> MedleyDifficultySelectPresenter::FinishOpenAsync() {
-  _selector->CurrentSelectModels().First()->Master->Music()->PlayPreviewAsync(DestroyToken()).Forget();
+  _selector->CurrentSelectModels().First()->Master->Music()->PlayPreviewAsync().Forget();
   return Base::FinishOpenAsync();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/app/chart_model.h"
 #include "game/app/player.h"
+#include "game/app/skip.h"
 #include "game/live/sound/song_list_generator.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
@@ -121,15 +122,14 @@ Task<> MedleyMusicSelectWindowView::PreviewMixAsync(int index) {
     return slot == _mixTestButtons.Count() ? MusicMixMaster::GetOrDefault({id, ChartSectionType::End}, middle) : middle;
   };
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
-  const CancellationTokenSource stop;
-  const auto preview =
-      _soundManager->PlayAsync(sectionAt(index), sectionAt(index + 1), stop.Token().Or(popup->DestroyToken()));
+  const Skip stop;
+  const auto preview = _soundManager->PlayAsync(sectionAt(index), sectionAt(index + 1), stop.Token());
 
   popup->SetTitle(GameText::MixTest);
   co_await popup->AddTextAsync(GameText::MixTestDescription);
   const auto close = co_await popup->AddBottomButtonAsync();
   close->SetText(GameText::Close);
-  AddSE(close->OnClick(), OutgameSE::Cancel).Subscribe(popup, [stop] { stop.Cancel(); });
+  AddSE(close->OnClick(), OutgameSE::Cancel).Subscribe(popup, [stop] { stop.Press(); });
   co_await popup->ShowAsync();
 
   const auto outcome = co_await preview.Settled();

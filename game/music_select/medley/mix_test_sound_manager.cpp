@@ -27,7 +27,6 @@ REGISTER(MixTestSoundManager);
 
 Task<> MixTestSoundManager::PlayAsync(Ref<MusicMixMaster> previous, Ref<MusicMixMaster> next, CancellationToken token) {
   if (!_bgmPlayer) Initialize();
-  token = token.Or(DestroyToken());
   const Disposable silence([this] { StopSongs(); });
   SoundPlayer::BGM()->Stop();
   co_await Delay(FadeSeconds, token);

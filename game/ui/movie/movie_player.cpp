@@ -105,7 +105,7 @@ Task<> MoviePlayer::PlayAsync(std::string path, MovieDriver driver) {
     _fitter->SetAspect(movie->Picture()->Size().x / movie->Picture()->Size().y);
     movie->SetVolume(Option::Current()->Volumes[0]);
     _pauseButton->OnClick().Subscribe(this, [this] { return PauseAsync(); });
-    co_await WaitUntil([this, movie] { return _isInterrupted || _driver.Update(*movie); }, DestroyToken());
+    co_await WaitUntil([this, movie] { return _isInterrupted || _driver.Update(*movie); });
   }
   _pauseButton->SetInteractable(false);
   co_await Tween::Fade(_canvasGroup, 0, FadeSeconds);

@@ -131,11 +131,12 @@ Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {
     const auto block = InputBlockController::BlockWhileHeld();
     receiver = (co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId))->Profile;
   }
-  HideAsync().Forget();
-
   const auto music = _music;
   const auto onDone = userId == _offers.BuyTargetUserId ? _offers.OnBuy : _offers.OnGift;
-  co_await Routes::SendMusicGift.OpenAsync(music, receiver, onDone);
+  HideAsync().Forget();
+  // The gift outlasts this popup: it is the screen's.
+  co_await StartFlowOf(SceneManager::CurrentScene(),
+                       [=] { return Routes::SendMusicGift.OpenAsync(music, receiver, onDone); });
 }
 
 }  // namespace Game

@@ -38,7 +38,7 @@ Task<> ZVNPopupContentBase::FitToPortraitAsync() {
   Frame()->GetComponent<CanvasScaler>()->SetReferenceResolution(window + PortraitMargin);
 }
 
-Task<> ZVNPopupContentBase::WaitHideAsync() { return WaitUntilCanceled(DestroyToken()); }
+Task<> ZVNPopupContentBase::WaitHideAsync() { return WaitUntilDestroyed(this); }
 
 Task<Ref<ButtonElement>> ZVNPopupContentBase::AddBottomButtonAsync(bool isPrimary) {
   if (isPrimary) co_return co_await CreateComponentToBottomAreaAsync<PrimaryButtonElement>();

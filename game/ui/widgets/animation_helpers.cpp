@@ -36,7 +36,7 @@ bool AnimationSequencer::Play(std::optional<int> index) {
 }
 
 Task<> AnimationSequencer::PlayAsync(std::optional<int> index) {
-  if (Play(index)) co_await WaitFinishedAsync(GetComponent<Animation>(), DestroyToken());
+  if (Play(index)) co_await WaitFinishedAsync(GetComponent<Animation>());
 }
 
 void AnimationInitializer::Start() {

@@ -88,7 +88,7 @@ void LiveStage::Update() {
 Task<> LiveStage::CheerAsync(Ref<LiveSkillModel> skill) {
   if (skill->Parameter.Values().RecoveryValue > 0) _characterManager->OnRecover();
   _audienceManager->SetColorAll(skill->Card->Master()->Character()->LatestUnit()->ImageIndex());
-  co_await Delay(AudienceTintSeconds, DestroyToken());
+  co_await Delay(AudienceTintSeconds);
   _audienceManager->SetRandomColorAll();
 }
 
