@@ -41,6 +41,7 @@ class Animation : public ClipPlayer {
  public:
   /// Replaces a clip of the same name.
   void AddClip(const Ref<AnimationClip>& clip);
+  Array<Ref<AnimationClip>> Clips() const override { return _clips; }
   /// The first clip, unless another is chosen.
   const std::string& DefaultClip() const { return _defaultClip; }
   void SetDefaultClip(std::string name) { _defaultClip = std::move(name); }

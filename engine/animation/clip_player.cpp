@@ -207,4 +207,25 @@ void ClipPlayer::FireEvents(const Ref<AnimationClip>& clip, WrapMode wrap, doubl
   }
 }
 
+Array<std::string> UnsentSignals(const GameObject& root) {
+  Array<std::string> unsent;
+  for (const auto& awaiting : root.GetComponentsInChildren<Component>(true)) {
+    const auto* signals = awaiting->GetType().FindMark<AwaitsSignals>();
+    if (!signals) continue;
+    const auto players = awaiting->GetGameObject()->GetComponentsInChildren<ClipPlayer>(true);
+    for (const std::string& method : signals->Methods) {
+      const bool isSent = players.Any([&](const Ref<ClipPlayer>& player) {
+        return player->Clips().Any([&](const Ref<AnimationClip>& clip) {
+          return std::ranges::any_of(clip->Events, [&](const auto& event) { return event.Method == method; });
+        });
+      });
+      if (!isSent) {
+        unsent.Add(awaiting->GetGameObject()->Path() + ": " + awaiting->GetType().Name() + " waits for " + method +
+                   ", which no clip, timeline or state below it calls");
+      }
+    }
+  }
+  return unsent;
+}
+
 }  // namespace Engine

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/array.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
+
+/// Marks a component whose flow waits for clips to call these of its methods, as signals:
+/// `MARKS(AwaitsSignals{{"OnFinish"}})`. A clip, timeline or animator state at or below it must call each, or the flow
+/// would wait for ever; `UnsentSignals` finds what is missing.
+struct AwaitsSignals {
+  std::vector<std::string> Methods;
+};
 
 /// What `Animation` and `PlayableDirector` share: posing the objects below it by clips, and firing their events.
 class ClipPlayer : public Component {
@@ -22,6 +32,8 @@ class ClipPlayer : public Component {
 
   /// The animation phase of the frame.
   static void AdvanceAll();
+  /// Every clip that it may play.
+  virtual Array<Ref<AnimationClip>> Clips() const = 0;
 
  protected:
   ClipPlayer();
@@ -51,5 +63,8 @@ class ClipPlayer : public Component {
   bool _isEnlisted = false;
   std::unique_ptr<Rig> _rig;
 };
+
+/// For each component at or below `root` that `AwaitsSignals`, each signal that no clip at or below it calls.
+Array<std::string> UnsentSignals(const GameObject& root);
 
 }  // namespace Engine

@@ -13,6 +13,9 @@ class PlayableDirector : public ClipPlayer {
   const Ref<AnimationClip>& Timeline() const { return _timeline; }
   void SetTimeline(const Ref<AnimationClip>& timeline) { _timeline = timeline; }
   float Duration() const { return _timeline->Length; }
+  Array<Ref<AnimationClip>> Clips() const override {
+    return _timeline ? Array{_timeline} : Array<Ref<AnimationClip>>();
+  }
 
   double CurrentTime() const { return _time; }
   /// Jumps, without the signals on the way. It shows at the next frame of play, or at `Evaluate`.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
+#include "engine/core/strings.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "tests/support/frames.h"
@@ -11,6 +13,7 @@ namespace {
 
 class ClipProbe : public Component {
   COMPONENT(ClipProbe, Component);
+  MARKS(AwaitsSignals{{"Note"}});
 
  public:
   void Note(std::string word) { Notes += word; }
@@ -136,6 +139,63 @@ TEST_F(ClipTest, AFaultyLineIsNamedWhenTheTemplateLoads) {
                 testing::ThrowsMessage<TemplateError>(testing::HasSubstr("(text):2")))
         << line;
   }
+}
+
+TEST_F(ClipTest, AnAnimatorFollowsItsParametersAndCallsBack) {
+  Load(R"(<Animator>
+            <Parameter name="shown" kind="bool"/>
+            <Parameter name="count" kind="int"/>
+            <State name="Idle" wrap="loop" length="1"><Transition to="In" when="shown; count >= 2"/></State>
+            <State name="In">
+              <Track level="0 0; 0.5 1"/>
+              <Event time="0.5" call="Note" argument="in"/>
+              <Transition to="Out" when="!shown"/>
+            </State>
+            <State name="Out"><Track level="0 1; 0.2 0"/><Transition to="Idle" exitTime="1"/></State>
+          </Animator>)");
+  const auto animator = _root->GetComponent<Animator>();
+  animator->SetBool("shown", true);
+  FrameLoop::Step(0.25f);
+  EXPECT_EQ(animator->CurrentState().Name, "Idle");
+
+  animator->SetInteger("count", 2);
+  const Task<> played = animator->WaitFinishedAsync();
+  FrameLoop::Step(0.25f);
+  EXPECT_EQ(animator->CurrentState().Name, "In");
+  EXPECT_FLOAT_EQ(animator->CurrentState().NormalizedTime, 0.5f);
+  EXPECT_FLOAT_EQ(_probe->Level, 0.5f);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(played.IsSucceeded());
+  EXPECT_EQ(_probe->Notes, "in");
+
+  // A skip plays the state on from a share of its length; the events from there on fire as usual.
+  animator->Play("In", 0, 0.75f);
+  EXPECT_FLOAT_EQ(_probe->Level, 0.75f);
+  FrameLoop::Step(0.2f);
+  EXPECT_EQ(_probe->Notes, "inin");
+
+  animator->SetBool("shown", false);
+  RunSeconds(0.5f);
+  EXPECT_EQ(animator->CurrentState().Name, "Idle");
+  EXPECT_THROW(animator->SetBool("count", true), ArgumentError);
+  EXPECT_THROW(animator->Play("Gone"), ArgumentError);
+}
+
+TEST_F(ClipTest, AnAnimatorNamesAStateOrParameterThatIsNotThere) {
+  for (const std::string state :
+       {"<State name='A'><Transition to='B'/></State>", "<State name='A'><Transition to='A' when='ready'/></State>",
+        "<Parameter name='n' kind='float'/><State name='A'/>", "<Parameter name='n'/>"}) {
+    EXPECT_THROW(Load("<Animator>" + state + "</Animator>"), TemplateError) << state;
+  }
+}
+
+TEST_F(ClipTest, ASignalThatAFlowAwaitsMustBeSentByAClipBelowIt) {
+  Load(R"(<Clip><Event time="0.1" call="Note"/></Clip>)");
+  EXPECT_EQ(Join("; ", UnsentSignals(*_root)), "");
+  Load(R"(<Timeline length="1"><ProbeTrack spans="0 1"/></Timeline>)");
+  EXPECT_THAT(UnsentSignals(*_root), testing::ElementsAre(testing::HasSubstr("ClipProbe waits for Note")));
+  Load(R"(<Animator><State name="A"><Event time="0" call="Note"/></State></Animator>)");
+  EXPECT_TRUE(UnsentSignals(*_root).IsEmpty());
 }
 
 }  // namespace
