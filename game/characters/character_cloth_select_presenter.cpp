@@ -203,6 +203,7 @@ Task<> CharacterClothSelectPresenter::ShowCharacterAsync() {
   const int costume = _currentClothId != 0 ? _currentClothId : _defaultCard->GetClothCardId();
   co_await _characterModule->ShowAsync(DressedCharacter{Character(), costume}, Live2DUIChatCategory::MenuCommon,
                                        IsPortrait() ? Live2DUIPosition::MiddleLeft : Live2DUIPosition::Center);
+  _characterModule->RescaleCharacterSize();
 }
 
 Task<> CharacterClothSelectPresenter::SwitchScreenAsync() {

@@ -60,6 +60,11 @@ Task<Array<CharacterMissionRow>> CharacterMissionPopup::GetData(int characterId)
   co_return waiting;
 }
 
+Task<int> CharacterMissionPopup::WaitingRewardCountAsync(int characterId) {
+  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
+  co_return badges.GetValueOrDefault(characterId);
+}
+
 Task<> CharacterMissionPopup::ShowUntilClosedAsync(int characterId) {
   const auto popup = co_await PopupCreator::CreateAsync<CharacterMissionPopup>();
   co_await popup->ShowAsync(characterId);

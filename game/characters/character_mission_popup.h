@@ -44,6 +44,8 @@ class CharacterMissionPopup : public ZVNPopupContentBase {
   Task<> ShowAsync(int characterId);
   /// The missions that are not finished, those whose reward waits first, in the answer's order otherwise.
   static Task<Array<CharacterMissionRow>> GetData(int characterId);
+  /// How many of her missions wait for their reward, as the server counts.
+  static Task<int> WaitingRewardCountAsync(int characterId);
   /// Opens it and ends once it has closed again, when the opener refreshes what a claim changed.
   static Task<> ShowUntilClosedAsync(int characterId);
 

@@ -42,8 +42,7 @@ void CharacterRankCheckPresenter::HideUpgradeButton() { _upgradeButton->GetGameO
 Task<> CharacterRankCheckPresenter::InitializeInternalAsync() {
   SetTitle(GameText::Character, GameText::CharacterRankCheck);
   _skillLevelCoefficient->SetText(GameText::DigRankSkillLevelCoefficient);
-  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
-  _characterMissionBadge->SetUp(badges.GetValueOrDefault(Character()->CharacterId()));
+  _characterMissionBadge->SetUp(co_await CharacterMissionPopup::WaitingRewardCountAsync(Character()->CharacterId()));
   _backgroundView->SetData(Character());
   _textAttention->SetText(GameText::CharacterRankAffectionBorderWarning.Format(100));
 
@@ -77,8 +76,7 @@ Task<> CharacterRankCheckPresenter::RefreshRankAsync() {
 
 Task<> CharacterRankCheckPresenter::ShowMissionsAsync() {
   co_await CharacterMissionPopup::ShowUntilClosedAsync(Character()->CharacterId());
-  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
-  _characterMissionBadge->SetUp(badges.GetValueOrDefault(Character()->CharacterId()));
+  _characterMissionBadge->SetUp(co_await CharacterMissionPopup::WaitingRewardCountAsync(Character()->CharacterId()));
   co_await RefreshRankAsync();
 }
 

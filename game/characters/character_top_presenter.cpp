@@ -63,8 +63,7 @@ Task<> CharacterTopPresenter::LoadAsync(Ref<CharacterMaster> character) {
 }
 
 Task<> CharacterTopPresenter::InitializeInternalAsync() {
-  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
-  _missionNumberBadge->SetUp(badges.GetValueOrDefault(Character()->CharacterId()));
+  _missionNumberBadge->SetUp(co_await CharacterMissionPopup::WaitingRewardCountAsync(Character()->CharacterId()));
   SetTitle(GameText::Character, GameText::CharacterTop);
   AddSE(_backButtonModule->OnClickInScene()).Subscribe(this, [this] { return BackAsync(); });
 
@@ -90,8 +89,7 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
 Task<> CharacterTopPresenter::ShowMissionsAsync() {
   co_await CharacterMissionPopup::ShowUntilClosedAsync(Character()->CharacterId());
   // Claims raise her rank and take rewards off the badge.
-  const Map<int, int> badges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
-  _missionNumberBadge->SetUp(badges.GetValueOrDefault(Character()->CharacterId()));
+  _missionNumberBadge->SetUp(co_await CharacterMissionPopup::WaitingRewardCountAsync(Character()->CharacterId()));
   _view->SetData(Character());
 }
 

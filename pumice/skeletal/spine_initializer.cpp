@@ -78,26 +78,32 @@ Ref<SkeletonDataAsset> SpineInitializer::SpineModelData::CreateDataAsset(const R
   return asset;
 }
 
+namespace {
+
+/// Gives a renderer of either kind the new data, and makes the separate skeleton that the dressing works on.
+template <class Renderer>
+std::function<void(const Ref<SkeletonDataAsset>&)> Initializer(Ref<Renderer> renderer, Ref<Skeleton>& skeleton) {
+  return [renderer, &skeleton](const Ref<SkeletonDataAsset>& asset) {
+    renderer->Figure().DataAsset = asset;
+    renderer->Initialize();
+    skeleton = New<Skeleton>(asset->GetSkeletonData());
+  };
+}
+
+}  // namespace
+
 SpineInitializer::SkeletonCommonAnimation::SkeletonCommonAnimation(Ref<SkeletonRenderer> renderer,
                                                                    std::string defaultSkinName)
     : InitialSkinName(std::move(defaultSkinName)), Skeleton(renderer->GetSkeleton()) {
   renderer->Figure().InitialSkinName = InitialSkinName;
-  Initialize = [this, renderer](const Ref<SkeletonDataAsset>& asset) {
-    renderer->Figure().DataAsset = asset;
-    renderer->Initialize();
-    Skeleton = New<Engine::Skeletal::Skeleton>(asset->GetSkeletonData());
-  };
+  Initialize = Initializer(renderer, Skeleton);
 }
 
 SpineInitializer::SkeletonCommonAnimation::SkeletonCommonAnimation(Ref<SkeletonGraphic> graphic,
                                                                    std::string defaultSkinName)
     : InitialSkinName(std::move(defaultSkinName)), Skeleton(graphic->GetSkeleton()) {
   graphic->Figure().InitialSkinName = InitialSkinName;
-  Initialize = [this, graphic](const Ref<SkeletonDataAsset>& asset) {
-    graphic->Figure().DataAsset = asset;
-    graphic->Initialize();
-    Skeleton = New<Engine::Skeletal::Skeleton>(asset->GetSkeletonData());
-  };
+  Initialize = Initializer(graphic, Skeleton);
 }
 
 SpineInitializer::SpineInitializer(Ref<AssetManagement::IAssetLoader> assetLoader, Ref<SkeletonRenderer> skeleton,
