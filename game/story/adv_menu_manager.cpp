@@ -10,6 +10,7 @@
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/story/episode_master.h"
+#include "game/story/adv_animations.h"
 #include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_player.h"
 #include "game/story/adv_starter_zvn.h"
@@ -70,6 +71,10 @@ void ADVMenuManager::ApplyAuto(bool isAutoOn) {
     window->SetAutoIndicatorActive(isAutoOn);
     window->SetFinishIconEnabled(!isAutoOn);
   });
+  for (const auto& title : _titleAnimations) {
+    title->AllowPause = !isAutoOn;
+    if (isAutoOn && title->IsBeingPaused()) title->Unpause();
+  }
 }
 
 Task<> ADVMenuManager::SkipAsync() {
@@ -106,6 +111,6 @@ Task<> ADVMenuManager::FadeGroupAsync(Ref<GameObject> target, bool active) {
 }
 
 REGISTER(ADVMenuManager, _messageManager, _backlogManager, _menuView, _autoButtons, _skipButton, _closeBacklogButton,
-         _hideUIButton, _showUIButton, _backlogWindow);
+         _hideUIButton, _showUIButton, _backlogWindow, _titleAnimations);
 
 }  // namespace Game

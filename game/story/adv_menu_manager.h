@@ -9,6 +9,8 @@ class ADVMessageManager;
 
 namespace Game {
 
+class ADVTitleAnimation;
+
 /// The story's menu: auto mode, which is saved, the backlog, hiding the interface to look at the picture, and the
 /// skip of the episode, which ends it at once (or goes on to its live when it has not been played yet).
 class ADVMenuManager : public Component {
@@ -36,6 +38,7 @@ class ADVMenuManager : public Component {
   Ref<Button> _hideUIButton;
   Ref<Button> _showUIButton;
   Ref<RectTransform> _backlogWindow;
+  Array<Ref<ADVTitleAnimation>> _titleAnimations;
 };
 
 }  // namespace Game
