@@ -10,7 +10,7 @@
 namespace Game {
 
 void ADVTitleAnimation::Awake() {
-  _animation = GetComponent<Animation>();
+  if (!_animation) _animation = GetComponent<Animation>();
   if (_unpauseButton) _unpauseButton->OnClick().Subscribe(this, [this] { Unpause(); });
 }
 
@@ -39,7 +39,7 @@ void ADVMessageWindowAnimation::OnEnable() {
   Tween::Scale(rect, 1, _animationTime).SetEase(Ease::OutBack);
 }
 
-REGISTER(ADVTitleAnimation, _unpauseButton, Pause, Unpause);
+REGISTER(ADVTitleAnimation, _unpauseButton, _animation, Pause, Unpause);
 REGISTER(ADVAutoIndicatorAnimation, _fadeDuration, _easeType);
 REGISTER(ADVMessageWindowAnimation, _animationTime);
 

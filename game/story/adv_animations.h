@@ -23,7 +23,7 @@ class ADVTitleAnimation : public Component {
 
  private:
   OptionalRef<Button> _unpauseButton;
-  Ref<Animation> _animation;
+  OptionalRef<Animation> _animation;
   bool _isBeingPaused = false;
 };
 
