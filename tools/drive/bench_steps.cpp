@@ -197,6 +197,36 @@ void BenchChanges(Driver&, const Step& step) {
   changeTimer.reset();
 }
 
+/// The longest frame, rasterised as a window shows it, from `begin` to `end`.
+class LongestFrame {
+ public:
+  double Longest = 0;
+
+ private:
+  void EndFrame() {
+    Rendering::Rasterize();
+    Longest = std::max(Longest, WallTime() - _frameStart);
+    _frameStart = WallTime();
+  }
+
+  const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
+  double _frameStart = WallTime();
+};
+
+std::optional<LongestFrame> longestFrame;
+
+void BenchFrames(Driver&, const Step& step) {
+  if (step.Text(0) == "begin") {
+    longestFrame.emplace();
+    return;
+  }
+  if (!longestFrame) throw StepFailure("the timing has not begun");
+  Figure{step.Count() > 1 ? step.Text(1) : std::string("Longest frame"), longestFrame->Longest, "ms", 100}.Print();
+  longestFrame.reset();
+}
+
+const StepDefinition benchFrames("bench-frames begin|end [NAME]",
+                                 "prints the longest frame between the two, each rasterised", &BenchFrames);
 const StepDefinition benchStart("bench-start", "as the first step of a launch, prints how long the title takes",
                                 &BenchStart);
 const StepDefinition benchScreen("bench-screen NAME", "rasterises two seconds and prints what a frame costs",
