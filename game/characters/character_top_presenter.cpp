@@ -7,12 +7,14 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/cards/list/card_top_presenter.h"
 #include "game/characters/character_album_presenter.h"
 #include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_mission_popup.h"
 #include "game/characters/character_profile_presenter.h"
 #include "game/characters/character_rank_check_presenter.h"
 #include "game/characters/character_rank_detail_popup.h"
+#include "game/characters/character_select_presenter.h"
 #include "game/characters/character_units_popup.h"
 #include "game/characters/character_views.h"
 #include "game/masters/characters/character_master.h"
@@ -114,8 +116,16 @@ void CharacterTopPresenter::ShiftCharacter(SwipeDetector::Direction direction) {
 }
 
 Task<> CharacterTopPresenter::BackAsync() {
+  // Come from the card top through the character select, she goes back to the select on her own unit.
+  if (SceneManager::ExistsInStack(TypeOf<CharacterSelectPresenter>()) &&
+      SceneManager::ExistsInStack(TypeOf<CardTopPresenter>())) {
+    SceneManager::DropSceneStack([](const Type& scene) { return scene.Is<CardTopPresenter>(); });
+    auto context = New<CharacterSelectPresenter::Context>();
+    context->ImageIndex = Character()->LatestUnit()->ImageIndex();
+    co_await CharacterSelectPresenter::LoadAsync(context);
+    co_return;
+  }
   BackButtonModule::CheckAndBack();
-  return {};
 }
 
 }  // namespace Game
