@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "pumice/adv/adv_asset_loader.h"
+#include "pumice/adv/adv_character_views.h"
 #include "pumice/adv/adv_play_params.h"
 
 namespace Pumice::ADV {
@@ -210,6 +211,14 @@ void ADVMessageManager::SetTargetWindowSetAction(std::function<void(const Ref<AD
   if (_targetWindow && _onTargetWindowSet) _onTargetWindowSet(_targetWindow);
 }
 
+Ref<ADVViewCharacterIcon> ADVMessageManager::CreateCharacterIcon(Ref<ADVViewMessageWindow> window) {
+  const auto parent = window ? window : _targetWindow;
+  if (!_characterIconPrefab || !parent) return nullptr;
+  const auto icon = Instantiate(Ref<ADVViewCharacterIcon>(_characterIconPrefab), parent->GetTransform());
+  icon->SetActive(true);
+  return icon;
+}
+
 void ADVMessageManager::Hide() {
   if (_messageWindowPrefab) _messageWindowPrefab->SetActive(false);
 }
@@ -241,6 +250,6 @@ void ADVMessageManager::WarningChecker(const std::string& text, ADVLogType level
 REGISTER(ADVViewSpeakerWindow, _nameText);
 REGISTER(ADVViewMessageWindow, _messageText, _finishIcon, _autoIndicator, _speaker);
 REGISTER(ADVViewTitleWindow, _titleText, _animation);
-REGISTER(ADVMessageManager, _messageWindowPrefab, _titleWindow, _subTitleWindow, _screenButton);
+REGISTER(ADVMessageManager, _messageWindowPrefab, _characterIconPrefab, _titleWindow, _subTitleWindow, _screenButton);
 
 }  // namespace Pumice::ADV

@@ -16,6 +16,8 @@
 
 namespace Pumice::ADV {
 
+class ADVViewCharacterIcon;
+
 /// The name plate of a message window.
 class ADVViewSpeakerWindow : public Component {
   COMPONENT(ADVViewSpeakerWindow, Component);
@@ -97,6 +99,8 @@ class ADVMessageManager : public Component {
   void Hide();
   /// Shows nothing at a view speed of 0, as in skip mode.
   Task<> ShowTitleAsync(std::string title, bool isMain);
+  /// A copy of the icon template in the window, or in the target window when none is given.
+  Ref<ADVViewCharacterIcon> CreateCharacterIcon(Ref<ADVViewMessageWindow> window);
   /// Tells the script's writer of a message that has more rows, or longer ones, than the window is made for.
   static void WarningChecker(const std::string& text, ADVLogType level);
 
@@ -125,6 +129,7 @@ class ADVMessageManager : public Component {
   void OnScreenTapped(std::function<void()> onCancel);
 
   Ref<ADVViewMessageWindow> _messageWindowPrefab;
+  OptionalRef<ADVViewCharacterIcon> _characterIconPrefab;
   OptionalRef<ADVViewTitleWindow> _titleWindow;
   OptionalRef<ADVViewTitleWindow> _subTitleWindow;
   OptionalRef<Button> _screenButton;

@@ -6,8 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "pumice/adv/adv_background.h"
+#include "pumice/adv/adv_character_views.h"
 #include "pumice/adv/adv_folder_path.h"
 #include "pumice/adv/adv_function_provider.h"
+#include "pumice/adv/adv_message_manager.h"
 #include "pumice/adv/adv_play_params.h"
 #include "pumice/adv/adv_table.h"
 #include "pumice/adv/adv_utility.h"
@@ -214,6 +216,56 @@ Task<> ADVCommandShake::DoCommandAsync() {
   return WhenAll(std::move(shakes));
 }
 
+void ADVCommandCreateCharacterIcon::DeclareParams(ADVParamTable& table) {
+  table.Unnamed(&Self::_objectName, ADVParamTable::Required);
+  table.Named("ウインドウ名", &Self::_targetName, ADVParamTable::Optional);
+  table.Named("位置", &Self::_positionName, ADVParamTable::Optional);
+  table.Named("キャラ名", &Self::_characterName, ADVParamTable::Optional);
+}
+
+Task<> ADVCommandCreateCharacterIcon::DoCommandAsync() {
+  ADVDebugLog::Log("ウインドウアイコン作成　コマンドを実行");
+  const auto messages = Get<ADVMessageManager>();
+  const auto objects = Get<ADVViewObjectManager>();
+  if (!messages || !objects) co_return;
+  const auto icon = messages->CreateCharacterIcon(objects->Get(_targetName).As<ADVViewMessageWindow>());
+  if (!icon) co_return;
+  objects->Add(_objectName, icon);
+  co_await objects->ShowAsync(_objectName, _positionName, false);
+  if (!_characterName.empty())
+    co_await icon->InitializeAsync(ADVTable::CharacterId.GetValueOrDefault(_characterName, -1));
+}
+
+void ADVCommandSetCharacterIcon::DeclareParams(ADVParamTable& table) {
+  table.Unnamed(&Self::_objectName, ADVParamTable::Required);
+  table.Named("キャラ名", &Self::_characterName, ADVParamTable::Required);
+}
+
+Task<> ADVCommandSetCharacterIcon::DoCommandAsync() {
+  const auto objects = Get<ADVViewObjectManager>();
+  const auto icon = objects ? objects->Get(_objectName).As<ADVViewCharacterIcon>() : nullptr;
+  if (!icon) return {};
+  return icon->InitializeAsync(ADVTable::CharacterId.GetValueOrDefault(_characterName, -1));
+}
+
+void ADVCommandCreateItem::DeclareParams(ADVParamTable& table) {
+  table.Unnamed(&Self::_objectName, ADVParamTable::Required);
+  table.Named("画像名", &Self::_itemName, ADVParamTable::Required);
+}
+
+Task<> ADVCommandCreateItem::DoCommandAsync() {
+  ADVDebugLog::Log("画面作成　コマンドを実行");
+  ADVDebugLog::Log("Create Item: " + _objectName);
+  const auto items = Get<ADVItemManager>();
+  const auto objects = Get<ADVViewObjectManager>();
+  if (!items || !objects) return {};
+  objects->Add(_objectName, items->Create(_itemName));
+  return {};
+}
+
+ADV_REGISTER(ADVCommandCreateCharacterIcon, "ウインドウアイコン作成");
+ADV_REGISTER(ADVCommandSetCharacterIcon, "ウインドウアイコン設定");
+ADV_REGISTER(ADVCommandCreateItem, "画像作成");
 ADV_REGISTER(ADVCommandBackgroundImage, "背景");
 ADV_REGISTER(ADVCommandMiddlegroundImage, "中景");
 ADV_REGISTER(ADVCommandForegroundImage, "前景");

@@ -154,4 +154,45 @@ class ADVCommandShake : public ADVCommandWithCancelAction {
   int _loop = 0;
 };
 
+/// "ウインドウアイコン作成": a speaker's icon in a message window, registered under a name.
+class ADVCommandCreateCharacterIcon : public ADVCommandBase {
+  ADV_COMMAND(ADVCommandCreateCharacterIcon, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table);
+  Task<> DoCommandAsync() override;
+
+ private:
+  std::string _objectName;
+  std::string _targetName;
+  std::string _positionName;
+  std::string _characterName;
+};
+
+/// "ウインドウアイコン設定": another character's icon on an icon.
+class ADVCommandSetCharacterIcon : public ADVCommandBase {
+  ADV_COMMAND(ADVCommandSetCharacterIcon, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table);
+  Task<> DoCommandAsync() override;
+
+ private:
+  std::string _objectName;
+  std::string _characterName;
+};
+
+/// "画像作成": an item picture, registered under a name and shown by "表示".
+class ADVCommandCreateItem : public ADVCommandBase {
+  ADV_COMMAND(ADVCommandCreateItem, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table);
+  Task<> DoCommandAsync() override;
+
+ private:
+  std::string _objectName;
+  std::string _itemName;
+};
+
 }  // namespace Pumice::ADV
