@@ -39,16 +39,16 @@ HANDLE(IInitService, InitializeAsync, Ref<DeviceRequest> request) {
   return answer;
 }
 
-HANDLE(ILoginService, CreateUserAndLoginAsync, Ref<DeviceRequest> request, String oneSignalId) {
+HANDLE(ILoginService, CreateUserAndLoginAsync, Ref<DeviceRequest> request, NullableString oneSignalId) {
   const Account account = CreateAccount(call);
   return LogIn(call, account, call.IssueToken(account));
 }
 
-HANDLE(ILoginService, LoginAsync, Ref<DeviceRequest> request, String token, String oneSignalId) {
+HANDLE(ILoginService, LoginAsync, Ref<DeviceRequest> request, NullableString token, NullableString oneSignalId) {
   return LogIn(call, AccountOfToken(call, token), "");
 }
 
-HANDLE(ILoginService, DeleteUserAsync, String token) { call.DeleteAccount(AccountOfToken(call, token)); }
+HANDLE(ILoginService, DeleteUserAsync, NullableString token) { call.DeleteAccount(AccountOfToken(call, token)); }
 
 HANDLE(IUserService, GetFullUserInfoAsync) { return call.Me().User(); }
 

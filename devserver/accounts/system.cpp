@@ -20,11 +20,11 @@ DEFINE_RECORD(ActionLog);
 HANDLE(ISystemService, PingAsync) {}
 
 // The addresses lie under a name that is reserved for examples.
-HANDLE(ISystemService, GetRedirectUrlAsync, String key) {
+HANDLE(ISystemService, GetRedirectUrlAsync, NullableString key) {
   return key == "review-survey" ? "https://survey.example/velk-tessolar?player={0}" : "";
 }
 
-HANDLE(ISystemService, GetUrlParameterAsync, String key) {
+HANDLE(ISystemService, GetUrlParameterAsync, NullableString key) {
   if (key == "Nickname") return EscapeUrl(call.Me().User()->Profile->Nickname);
   Require(key == "Level");
   return ToString(call.Me().User()->Profile->Level->Value);

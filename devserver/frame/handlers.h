@@ -6,7 +6,7 @@
 /// Defines and registers the handler of a service's or hub's operation. The parameters must be those declared; the
 /// body also sees `Call& call`.
 ///
-///   HANDLE(IUserService, EditCommentAsync, String comment) {
+///   HANDLE(IUserService, EditCommentAsync, NullableString comment) {
 ///     Require(Utf16Length(comment) <= GetValue(CommonValueType::CommentMaxLength),
 ///     ApiStatusCode::StringLengthNotCorrect); call.Me().User()->Profile->Comment = comment;
 ///   }

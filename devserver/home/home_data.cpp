@@ -9,7 +9,7 @@ namespace DevServer {
 namespace {
 
 /// Events that have a logo and a news item, but no row yet.
-const Array<std::pair<int, String>> Teasers = {{9001, "info:2"}, {9002, "info:3"}};
+const Array<std::pair<int, NullableString>> Teasers = {{9001, "info:2"}, {9002, "info:3"}};
 
 Array<HomeDataSource>& Sources() {
   static Array<HomeDataSource> sources;

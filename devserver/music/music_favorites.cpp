@@ -14,7 +14,7 @@ HANDLE(IMusicService, SetMusicFavoriteStatusAsync, int musicId, Array<bool> stat
   }
 }
 
-HANDLE(IMusicService, SetMusicFavoriteDeckNameAsync, int deckId, String name) {
+HANDLE(IMusicService, SetMusicFavoriteDeckNameAsync, int deckId, NullableString name) {
   const auto& decks = call.Me().User()->MusicFavoriteDecks;
   Require(decks.ContainsKey(deckId));
   RequireLength(name, CommonValueType::MusicFavoriteDeckNameMaxLength);

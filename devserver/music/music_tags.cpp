@@ -13,19 +13,20 @@ constexpr int DailyEditLimit = 5;
 constexpr int ListedTagLimit = 50;
 
 /// What other players would have written about a song by the time the first real one arrives.
-Array<String> FirstTagsOf(const MusicMaster& music) {
+Array<NullableString> FirstTagsOf(const MusicMaster& music) {
   if (music.IsLesson()) return {"初心者向け", "練習曲"};
-  static const Array<String> moods = {"フロアが沸く", "夜に聴きたい", "スクラッチ多め", "神イントロ", "メドレー向き"};
+  static const Array<NullableString> moods = {"フロアが沸く", "夜に聴きたい", "スクラッチ多め", "神イントロ",
+                                              "メドレー向き"};
   const char* tempo = music.MusicBpm >= 150 ? "高速" : music.MusicBpm < 120 ? "チル" : "踊れる";
   return {tempo, moods[music.Id % moods.Count()], moods[(music.Id + 2) % moods.Count()]};
 }
 
 /// The tags that all players share.
 struct MusicTags : RefCounted {
-  Map<int, Array<String>> BySong;
+  Map<int, Array<NullableString>> BySong;
   RECORD(MusicTags, BySong);
 
-  Array<String>& Of(int musicId) {
+  Array<NullableString>& Of(int musicId) {
     Require(MusicMaster::ContainsKey(musicId));
     if (!BySong.ContainsKey(musicId)) BySong.Add(musicId, FirstTagsOf(*MusicMaster::Get(musicId)));
     return *BySong.Find(musicId);
@@ -50,11 +51,12 @@ Ref<TagEdits> RequireEditLeft(const Account& account) {
   return edits;
 }
 
-Array<String> EditTag(const Account& account, int musicId, const String& oldTag, const String& newTag) {
+Array<NullableString> EditTag(const Account& account, int musicId, const NullableString& oldTag,
+                              const NullableString& newTag) {
   ++RequireEditLeft(account)->Count;
-  const String tag = Trim(newTag);
+  const NullableString tag = Trim(newTag);
   RequireAcceptable(tag, CommonValueType::MusicTagNameMaxLenght);
-  Array<String>& tags = account.CurrentCall().Common<MusicTags>()->Of(musicId);
+  Array<NullableString>& tags = account.CurrentCall().Common<MusicTags>()->Of(musicId);
   Require(!tags.Contains(tag), ApiStatusCode::MusicTagDuplicated);
   // Somebody else may have taken the last slot, or rewritten the tag, since the player's tags were fetched.
   if (oldTag.empty()) {
@@ -101,33 +103,35 @@ HANDLE(IMusicTagService, GetTagsAsync, int musicId) {
 
 HANDLE(IMusicTagService, ConfirmEditTagAsync) { RequireEditLeft(call.Me()); }
 
-HANDLE(IMusicTagService, EditTagAsync, int musicId, String oldTag, String newTag) {
+HANDLE(IMusicTagService, EditTagAsync, int musicId, NullableString oldTag, NullableString newTag) {
   return EditTag(call.Me(), musicId, oldTag, newTag);
 }
 
-HANDLE(IMusicTagService, SearchMusicAsync, String keyword) {
+HANDLE(IMusicTagService, SearchMusicAsync, NullableString keyword) {
   call.Me();
   return FindSongs([&](const auto& music) {
-    const Array<String> texts = {music->Name,   music->ReadName, music->UnitName(),
-                                 music->Lyrist, music->Composer, music->Arranger};
-    return texts.Concat(call.Common<MusicTags>()->Of(music->Id)).Any([&](const String& text) {
+    const Array<NullableString> texts = {music->Name,   music->ReadName, music->UnitName(),
+                                         music->Lyrist, music->Composer, music->Arranger};
+    return texts.Concat(call.Common<MusicTags>()->Of(music->Id)).Any([&](const NullableString& text) {
       return Matches(text, keyword);
     });
   });
 }
 
-HANDLE(IMusicTagService, SearchMusicByTagAsync, String tag) {
+HANDLE(IMusicTagService, SearchMusicByTagAsync, NullableString tag) {
   call.Me();
   return FindSongs([&](const auto& music) { return call.Common<MusicTags>()->Of(music->Id).Contains(tag); });
 }
 
-HANDLE(IMusicTagService, SearchTagAsync, String keyword) {
+HANDLE(IMusicTagService, SearchTagAsync, NullableString keyword) {
   call.Me();
   const auto uses =
       PublicSongs().SelectMany([&](const auto& music) { return call.Common<MusicTags>()->Of(music->Id); });
-  const auto useCount = [&](const String& tag) { return uses.Count([&](const String& use) { return use == tag; }); };
+  const auto useCount = [&](const NullableString& tag) {
+    return uses.Count([&](const NullableString& use) { return use == tag; });
+  };
   return uses.Distinct()
-      .Where([&](const String& tag) { return Matches(tag, keyword); })
+      .Where([&](const NullableString& tag) { return Matches(tag, keyword); })
       .OrderByDescending(useCount)
       .Take(ListedTagLimit);
 }

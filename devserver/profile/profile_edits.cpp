@@ -5,14 +5,14 @@
 
 namespace DevServer {
 
-HANDLE(IUserService, EditNicknameAsync, String nickname) {
+HANDLE(IUserService, EditNicknameAsync, NullableString nickname) {
   RequireAcceptable(nickname, CommonValueType::NicknameMaxLength);
   const Ref<UserResponse> user = call.Me().User();
   user->Profile->Nickname = nickname;
   if (user->TutorialPhase == TutorialPhase::Start) user->TutorialPhase = TutorialPhase::FinishNameInput;
 }
 
-HANDLE(IUserService, EditCommentAsync, String comment) {
+HANDLE(IUserService, EditCommentAsync, NullableString comment) {
   RequireAcceptable(comment, CommonValueType::CommentMaxLength);
   call.Me().User()->Profile->Comment = comment;
 }

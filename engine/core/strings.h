@@ -11,13 +11,13 @@ namespace Engine {
 
 /// The text of a record: a `std::string` that starts *absent*, which reads as empty but travels as nil. Assigning any
 /// text, even "", makes it present.
-class String : public std::string {
+class NullableString : public std::string {
  public:
-  String() = default;
-  String(std::nullptr_t) {}
-  String(const char* text) : std::string(text), _assigned(true) {}
-  String(std::string text) : std::string(std::move(text)), _assigned(true) {}
-  explicit String(std::string_view text) : std::string(text), _assigned(true) {}
+  NullableString() = default;
+  NullableString(std::nullptr_t) {}
+  NullableString(const char* text) : std::string(text), _assigned(true) {}
+  NullableString(std::string text) : std::string(std::move(text)), _assigned(true) {}
+  explicit NullableString(std::string_view text) : std::string(text), _assigned(true) {}
 
   bool IsAbsent() const { return !_assigned && empty(); }
 
@@ -104,4 +104,4 @@ std::string UnescapeUrl(std::string_view text);
 }  // namespace Engine
 
 template <>
-struct std::hash<Engine::String> : std::hash<std::string> {};
+struct std::hash<Engine::NullableString> : std::hash<std::string> {};

@@ -14,7 +14,7 @@
 ///   };
 ///
 ///   struct ISyncHub : Hub<ISyncHub, ISyncHubReceiver> {
-///     OPERATION(JoinAsync, int(String groupName));
+///     OPERATION(JoinAsync, int(NullableString groupName));
 ///   };
 ///
 ///   _hub = co_await ConnectHubAsync<ISyncHub>(channel, this);  // `this` is reference counted and a receiver.

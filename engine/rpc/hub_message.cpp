@@ -13,7 +13,7 @@ HubMessage HubMessage::Read(ByteSpan bytes) {
   if (count > 2) message.MessageId = reader.ReadInt32();
   if (count == 4) {
     const int status = reader.ReadInt32();
-    const String detail = reader.ReadOptionalText();
+    const NullableString detail = reader.ReadOptionalText();
     message.Failure.emplace(status, detail, reader.ReadOptionalText());
   } else {
     message.MethodId = reader.ReadInt32();

@@ -29,7 +29,8 @@ class Encoder {
       case Shape::Float: return WriteReal(As<float>(value));
       case Shape::Double: return WriteReal(As<double>(value));
       case Shape::Text: return As<std::string>(value);
-      case Shape::NullableText: return As<String>(value).IsAbsent() ? Json() : Json(As<String>(value).substr());
+      case Shape::NullableText:
+        return As<NullableString>(value).IsAbsent() ? Json() : Json(As<NullableString>(value).substr());
       case Shape::Binary: return As<Bytes>(value).IsAbsent() ? Json() : Json(ToBase64(As<Bytes>(value)));
       case Shape::Time: {
         const DateTime time = As<DateTime>(value);
@@ -151,7 +152,7 @@ class Decoder {
       case Shape::Float: As<float>(value) = static_cast<float>(RealOf(json)); break;
       case Shape::Double: As<double>(value) = RealOf(json); break;
       case Shape::Text: As<std::string>(value) = TextOf(json); break;
-      case Shape::NullableText: As<String>(value) = TextOf(json); break;
+      case Shape::NullableText: As<NullableString>(value) = TextOf(json); break;
       case Shape::Binary: As<Bytes>(value) = FromBase64(TextOf(json)); break;
       case Shape::Time: As<DateTime>(value) = DateTime::Parse(TextOf(json)); break;
       case Shape::Duration: As<TimeSpan>(value) = Parsed(TimeSpan::TryParse(TextOf(json)), json, "time span"); break;

@@ -25,7 +25,7 @@ class Encoder {
       case Shape::Float: return Writer.WriteFloat(As<float>(value));
       case Shape::Double: return Writer.WriteDouble(As<double>(value));
       case Shape::Text: return Writer.WriteText(As<std::string>(value));
-      case Shape::NullableText: return Writer.WriteOptionalText(As<String>(value));
+      case Shape::NullableText: return Writer.WriteOptionalText(As<NullableString>(value));
       case Shape::Binary: return As<Bytes>(value).IsAbsent() ? Writer.WriteNil() : Writer.WriteBinary(As<Bytes>(value));
       case Shape::Time: return Writer.WriteTime(As<DateTime>(value));
       case Shape::Duration: return Writer.WriteInteger(As<TimeSpan>(value).Ticks());
@@ -96,7 +96,7 @@ class Decoder {
       case Shape::Float: As<float>(value) = _reader.ReadFloat(); break;
       case Shape::Double: As<double>(value) = _reader.ReadDouble(); break;
       case Shape::Text: As<std::string>(value) = _reader.ReadText(); break;
-      case Shape::NullableText: As<String>(value) = String(_reader.ReadText()); break;
+      case Shape::NullableText: As<NullableString>(value) = NullableString(_reader.ReadText()); break;
       case Shape::Binary: return ReadBytes(As<Bytes>(value));
       case Shape::Time: As<DateTime>(value) = _reader.ReadTime(); break;
       case Shape::Duration: return ReadDuration(As<TimeSpan>(value));

@@ -61,7 +61,7 @@ class MessagePackWriter {
   void WriteFloat(float value);
   void WriteDouble(double value);
   void WriteText(std::string_view text);
-  void WriteOptionalText(const String& text) { text.IsAbsent() ? WriteNil() : WriteText(text); }
+  void WriteOptionalText(const NullableString& text) { text.IsAbsent() ? WriteNil() : WriteText(text); }
   void WriteBinary(ByteSpan bytes);
   void WriteTime(DateTime time);
   void WriteArrayHeader(int count);
@@ -113,7 +113,7 @@ class MessagePackReader {
   float ReadFloat();
   double ReadDouble();
   std::string_view ReadText();
-  String ReadOptionalText() { return TryReadNil() ? String() : String(ReadText()); }
+  NullableString ReadOptionalText() { return TryReadNil() ? NullableString() : NullableString(ReadText()); }
   ByteSpan ReadBinary();
   DateTime ReadTime();
   Extension ReadExtension();

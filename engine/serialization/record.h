@@ -29,10 +29,10 @@
 ///     RECORD(LiveFriendStatus, Status, Available);
 ///   };
 ///
-/// Members may be bool, any integer, float, double, an enumeration, `String` (text that may be nil; a `std::string`
-/// never is), `Bytes`, `DateTime`, `TimeSpan`, a value record, a `Ref` to a class record, or `std::optional`, `Array`,
-/// `Set`, `Map`, `std::tuple` or `std::pair` of those. Members that are not listed, such as caches, are left alone.
-/// The list may also hold:
+/// Members may be bool, any integer, float, double, an enumeration, `NullableString` (text that may be nil; a
+/// `std::string` never is), `Bytes`, `DateTime`, `TimeSpan`, a value record, a `Ref` to a class record, or
+/// `std::optional`, `Array`, `Set`, `Map`, `std::tuple` or `std::pair` of those. Members that are not listed, such as
+/// caches, are left alone. The list may also hold:
 ///
 ///   Gap                                      a key that no member carries
 ///   AtKey(10)                                the next member has key 10

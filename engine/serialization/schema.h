@@ -159,7 +159,7 @@ consteval Schema ScalarSchema() {
   } else if constexpr (std::is_floating_point_v<T>) {
     return PlainSchema<T>(std::is_same_v<T, float> ? Float : Double);
   } else if constexpr (std::is_base_of_v<std::string, T>) {
-    return PlainSchema<T>(std::is_same_v<T, String> ? NullableText : Text);
+    return PlainSchema<T>(std::is_same_v<T, NullableString> ? NullableText : Text);
   } else if constexpr (std::is_same_v<T, Bytes>) {
     return PlainSchema<T>(Binary);
   } else if constexpr (std::is_same_v<T, DateTime> || std::is_same_v<T, TimeSpan>) {

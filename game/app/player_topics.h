@@ -144,7 +144,7 @@ class PlayerProfile : public PlayerRecordFace {
 
   Ref<const UserProfile> Get() const { return Record().Profile; }
   std::int64_t Id() const { return Record().Profile->Id; }
-  const String& Nickname() const { return Record().Profile->Nickname; }
+  const NullableString& Nickname() const { return Record().Profile->Nickname; }
   Ref<Shared::Objects::Level> Level() const { return Record().Profile->Level; }
   int HighScoreRating() const { return Record().Profile->HighScoreRating.value_or(0); }
   Shared::Objects::TutorialPhase TutorialPhase() const { return Record().TutorialPhase; }

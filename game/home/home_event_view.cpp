@@ -40,7 +40,7 @@ void HomeEventView::Start() {
   });
 }
 
-void HomeEventView::Render(Array<std::pair<int, String>> banners) {
+void HomeEventView::Render(Array<std::pair<int, NullableString>> banners) {
   SetData(banners.Select([](const auto& banner) { return banner.first; }));
   Control().GetScroller()->SetEnabled(banners.Count() > 1);
   _click =

@@ -23,7 +23,7 @@ class HomeEventView : public Carousel<int> {
 
  public:
   /// Each event's id, and the link that its banner follows.
-  void Render(Array<std::pair<int, String>> banners);
+  void Render(Array<std::pair<int, NullableString>> banners);
 
  private:
   void Start() override;

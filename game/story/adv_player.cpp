@@ -116,7 +116,7 @@ Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bo
     co_await resources->CalculateAsync();
   }
   const auto master = first->Master();
-  std::string message = GameText::ReadEpisodeConfirm.Format(master ? master->Title : String());
+  std::string message = GameText::ReadEpisodeConfirm.Format(master ? master->Title : NullableString());
   if (resources->WithVoiceSize() > 0) {
     message += Format("\n（ダウンロード {0:0.0}MB）", static_cast<double>(resources->WithVoiceSize()) / 1'000'000);
   }

@@ -15,7 +15,7 @@ REGISTER(TitleMenuPopup, _surveyButton, _contactButton, _licenseButton, _transfe
          _deleteAccountButton);
 
 Task<std::string> TitleMenuPopup::GetSurveyUrlAsync() {
-  const String format = co_await ApiClient::Create<ISystemService>().GetRedirectUrlAsync(SurveyUrlKey);
+  const NullableString format = co_await ApiClient::Create<ISystemService>().GetRedirectUrlAsync(SurveyUrlKey);
   co_return Format(format, LoginSaveData::Instance()->PlayerId());
 }
 

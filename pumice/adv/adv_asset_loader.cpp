@@ -14,10 +14,10 @@ void ADVAssetLoader::SetLoader(Ref<IAssetLoader> loader) { CurrentLoader() = std
 
 Ref<IAssetLoader> ADVAssetLoader::Loader() { return CurrentLoader(); }
 
-Task<String> ADVAssetLoader::LoadTextAsync(std::string path) {
+Task<NullableString> ADVAssetLoader::LoadTextAsync(std::string path) {
   const auto loader = Loader();
-  if (!loader) co_return String();
-  co_return co_await loader->LoadAsync<String>(std::move(path));
+  if (!loader) co_return NullableString();
+  co_return co_await loader->LoadAsync<NullableString>(std::move(path));
 }
 
 }  // namespace Pumice::ADV

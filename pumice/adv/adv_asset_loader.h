@@ -14,7 +14,7 @@ class ADVAssetLoader {
   static Ref<IAssetLoader> Loader();
 
   /// Absent when no loader has the text.
-  static Task<String> LoadTextAsync(std::string path);
+  static Task<NullableString> LoadTextAsync(std::string path);
   template <std::derived_from<RefCounted> T>
   static Task<Ref<T>> LoadAsync(std::string path) {
     const auto loader = Loader();

@@ -89,7 +89,7 @@ Array<std::string> Manager::AssignFormula::ParamNames() const {
 }
 
 Task<> Manager::InitializeAsync() {
-  const String text = co_await ADVAssetLoader::LoadTextAsync(std::string(GlobalParameterFileName));
+  const NullableString text = co_await ADVAssetLoader::LoadTextAsync(std::string(GlobalParameterFileName));
   for (const auto& line : ADVUtility::SplitNewline(text)) {
     if (line.find('=') == std::string::npos) continue;
     const auto parts = Split(line, '=');

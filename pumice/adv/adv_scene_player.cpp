@@ -69,7 +69,7 @@ Task<> ADVScenePlayer::LoadFileAsync(std::string resourceName, bool readExternal
   co_await ADVTable::LoadAllAsync();
   const std::string path =
       ADVUtility::NormalizePath(_rootDir + "/" + resourceName + Config::Instance().ScenarioFileExtension);
-  const String text = co_await ADVAssetLoader::LoadTextAsync(path);
+  const NullableString text = co_await ADVAssetLoader::LoadTextAsync(path);
   if (text.IsAbsent()) {
     ADVDebugLog::LogError("対象のファイルが見つかりません : " + parentInfo + path);
     co_return;

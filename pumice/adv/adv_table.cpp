@@ -54,7 +54,7 @@ Task<> LoadInto(Map<std::string, V>& table, Task<Map<std::string, V>> load) {
 template <class V>
 Task<Map<std::string, V>> ADVTable::LoadAsync(std::string fileName, std::function<V(const Fields&)> convert,
                                               int fieldCount) {
-  const String text =
+  const NullableString text =
       co_await ADVAssetLoader::LoadTextAsync(Format("{0}/{1}.txt", ADVFolderPath::TableFolderPath, fileName));
   Map<std::string, V> table;
   if (text.IsAbsent()) co_return table;

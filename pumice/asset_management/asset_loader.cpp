@@ -4,9 +4,9 @@
 
 namespace Pumice::AssetManagement {
 
-Task<String> IAssetLoader::LoadTextAsync(std::string path) {
+Task<NullableString> IAssetLoader::LoadTextAsync(std::string path) {
   const auto asset = co_await LoadAsync<TextAsset>(std::move(path));
-  co_return asset ? String(asset->Text) : String();
+  co_return asset ? NullableString(asset->Text) : NullableString();
 }
 
 Task<Bytes> IAssetLoader::LoadBytesAsync(std::string path) {

@@ -19,9 +19,9 @@ class IAssetLoader : public RefCounted {
   Task<Ref<T>> LoadAsync(std::string path) {
     co_return (co_await LoadAssetAsync(std::move(path), AssetType::Of<T>())).template Cast<T>();
   }
-  /// `LoadAsync<String>(path)` and `LoadAsync<Bytes>(path)`: the result `IsAbsent` when the asset is not there.
-  template <std::same_as<String> T>
-  Task<String> LoadAsync(std::string path) {
+  /// `LoadAsync<NullableString>(path)` and `LoadAsync<Bytes>(path)`: the result `IsAbsent` when the asset is not there.
+  template <std::same_as<NullableString> T>
+  Task<NullableString> LoadAsync(std::string path) {
     return LoadTextAsync(std::move(path));
   }
   template <std::same_as<Bytes> T>
@@ -33,7 +33,7 @@ class IAssetLoader : public RefCounted {
   virtual Task<Ref<RefCounted>> LoadAssetAsync(std::string path, AssetType type) = 0;
 
  private:
-  Task<String> LoadTextAsync(std::string path);
+  Task<NullableString> LoadTextAsync(std::string path);
   Task<Bytes> LoadBytesAsync(std::string path);
 };
 

@@ -17,7 +17,7 @@ ENUM(ErrorCode, uint32_t, TimeOut, InvalidHash, CommonServerError, Maintenance =
 /// What every request carries.
 struct CommonRequest : RefCounted {
   uint64_t UserId = 0;
-  String ApplicationVersion;
+  NullableString ApplicationVersion;
   int64_t UnixTime = 0;
   uint32_t OS = 0;
   RECORD(CommonRequest, UserId, ApplicationVersion, UnixTime, OS);
@@ -39,7 +39,7 @@ struct Response : RefCounted {
 /// The body of an answer with status 400.
 struct ErrorResponse : RefCounted {
   uint32_t Code = 0;
-  String Message;
+  NullableString Message;
   RECORD(ErrorResponse, Code, Message);
 };
 
@@ -57,7 +57,7 @@ using ErrorHandler = std::function<void(const RequestException&)>;
 ///
 ///     struct EchoRequest : Request {
 ///       Task<Ref<EchoResponse>> SendAsync() { return ConnectAsync<EchoRequest, EchoResponse>("echo"); }
-///       String Text;
+///       NullableString Text;
 ///       DERIVED_RECORD(EchoRequest, Request, Text);
 ///     };
 class Request : public RefCounted {

@@ -27,20 +27,20 @@ SpineInitializer::AtlasTextureInfo SpineInitializer::AtlasTextureInfo::Parse(std
 
 Task<> SpineInitializer::SpineModelData::InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string name) {
   _modelDataCache.push_back(Ref<SpineModelData>(this));
-  const auto readJson = [](Ref<AssetManagement::IAssetLoader> loader, std::string name) -> Task<String> {
-    String text = co_await loader->LoadAsync<String>(name + std::string(RawJsonFileExt));
-    if (text.IsAbsent()) text = co_await loader->LoadAsync<String>(name + std::string(JsonFileExt));
+  const auto readJson = [](Ref<AssetManagement::IAssetLoader> loader, std::string name) -> Task<NullableString> {
+    NullableString text = co_await loader->LoadAsync<NullableString>(name + std::string(RawJsonFileExt));
+    if (text.IsAbsent()) text = co_await loader->LoadAsync<NullableString>(name + std::string(JsonFileExt));
     co_return text;
   };
   const auto readAtlas = [](Ref<SpineModelData> data, Ref<AssetManagement::IAssetLoader> loader,
                             std::string name) -> Task<> {
-    const String atlas = co_await loader->LoadAsync<String>(name + std::string(AtlasFileExt));
+    const NullableString atlas = co_await loader->LoadAsync<NullableString>(name + std::string(AtlasFileExt));
     if (atlas.IsAbsent()) throw InvalidOperationError(Format("The figure '{0}' has no atlas.", name));
     data->AtlasTextAsset = New<TextAsset>(atlas);
     data->AtlasTextureInfo = AtlasTextureInfo::Parse(atlas);
     data->Texture = co_await loader->LoadAsync<Engine::Texture>(data->AtlasTextureInfo.FileName);
   };
-  const Task<String> json = readJson(loader, name);
+  const Task<NullableString> json = readJson(loader, name);
   const Task<> atlas = readAtlas(Ref<SpineModelData>(this), loader, name);
   co_await WhenAll(Task<>(json), atlas);
   _json = json.Result();
@@ -140,7 +140,8 @@ Task<> SpineInitializer::LoadAnimationsFromFileNameAsync(Ref<SkeletonDataAsset> 
   if (motionListFileNames.IsAbsent()) co_return;
   Array<std::string> names = Array<std::string>::Empty();
   for (const std::string& list : motionListFileNames) {
-    const String text = co_await _assetLoader->LoadAsync<String>(list + std::string(AnimationListFileExt));
+    const NullableString text =
+        co_await _assetLoader->LoadAsync<NullableString>(list + std::string(AnimationListFileExt));
     // Every piece counts as it stands, so a line break at the end names an animation that does not exist.
     for (size_t start = 0;;) {
       const size_t comma = text.find(',', start);
@@ -166,8 +167,8 @@ Task<> SpineInitializer::LoadAnimationsFromAnimationNameAsync(Ref<SkeletonDataAs
       data->Animations.push_back(*cached);
       continue;
     }
-    const String animation =
-        co_await _assetLoader->LoadAsync<String>("Animations/" + name + std::string(AnimationFileExt));
+    const NullableString animation =
+        co_await _assetLoader->LoadAsync<NullableString>("Animations/" + name + std::string(AnimationFileExt));
     text += animation;
     text += ',';
   }

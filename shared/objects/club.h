@@ -46,7 +46,7 @@ struct ClubDeck : RefCounted {
   static constexpr int MaxDeckCount = 10;
 
   int DeckId = 0;
-  String Name;
+  NullableString Name;
   Map<int, int> ItemIds;  // Spot id to club item id.
   RECORD(ClubDeck, DeckId, Name, ItemIds);
 

@@ -15,7 +15,7 @@ struct Deck : RefCounted {
   static constexpr float SupportCardParameterMultiplier = 0.25f;
 
   int DeckId = 0;
-  String Name;
+  NullableString Name;
   Array<int> CardIds;  // 0 is an empty slot.
   RECORD(Deck, DeckId, Name, CardIds);
 
@@ -28,7 +28,8 @@ struct Deck : RefCounted {
   Array<int> GetExpandedCardIds(int maxNumber) const;
 
   /// The deck's power with the cards of `data`. Either bonus may be none.
-  DeckParameterDetail GetParameterDetail(const IParameterCalculable& data, Ref<Game::EventSpecificBonusMaster> bonusMaster,
+  DeckParameterDetail GetParameterDetail(const IParameterCalculable& data,
+                                         Ref<Game::EventSpecificBonusMaster> bonusMaster,
                                          Ref<Game::IParameterBonusMaster> otherBonusMaster,
                                          const Array<Ref<ClubItem>>& clubEffectItems) const;
   DeckParameterDetail GetParameterDetailForEvent(const IParameterCalculable& data, Ref<Game::EventMaster> event,

@@ -24,7 +24,7 @@ struct EventDataBase : RefCounted {
 
 /// One line of the event points breakdown.
 struct EventPointDetail : RefCounted {
-  String Name;
+  NullableString Name;
   int Point = 0;
   int Rank = 0;  // The badge beside the line.
   RECORD(EventPointDetail, Name, Point, Rank);

@@ -14,7 +14,7 @@ ENUM(InformationContentType, int, Text, Image);
 /// One block of a notice: a text or a picture.
 struct InformationContent : RefCounted {
   InformationContentType Type{};
-  String Data;  // The text, or the picture's path.
+  NullableString Data;  // The text, or the picture's path.
   RECORD(InformationContent, Type, Data);
 
   /// The picture and then the text, leaving out whichever is empty.
@@ -32,8 +32,8 @@ class ICommonExpandableListCellData {
 
 /// A button under a notice or a server-defined popup.
 struct PopupButtonData : RefCounted {
-  String Text;
-  String CustomHref;  // An in-text link.
+  NullableString Text;
+  NullableString CustomHref;  // An in-text link.
   bool IsPrimary = false;
   RECORD(PopupButtonData, Text, CustomHref, IsPrimary);
 };
@@ -42,9 +42,9 @@ struct PopupButtonData : RefCounted {
 struct Information : RefCounted, ICommonExpandableListCellData {
   std::int64_t Id = 0;
   InformationCategory Category{};
-  String Title;
-  String BannerUrl;
-  String CustomHref;  // An in-text link.
+  NullableString Title;
+  NullableString BannerUrl;
+  NullableString CustomHref;  // An in-text link.
   DateTime StartDate;
   Array<Ref<InformationContent>> Contents;
   Array<Ref<PopupButtonData>> Buttons;
@@ -58,11 +58,11 @@ struct Information : RefCounted, ICommonExpandableListCellData {
 struct FAQ : RefCounted, ICommonExpandableListCellData {
   int Id = 0;
   DateTime UpdateDate;
-  String Category;
-  String QuestionTitle;
-  String Question;
-  String AnswerTitle;
-  String Answer;
+  NullableString Category;
+  NullableString QuestionTitle;
+  NullableString Question;
+  NullableString AnswerTitle;
+  NullableString Answer;
   bool IsImportant = false;
   int RecentAccessCount = 0;
   RECORD(FAQ, Id, UpdateDate, Category, QuestionTitle, Question, AnswerTitle, Answer, IsImportant, RecentAccessCount);

@@ -10,7 +10,7 @@ struct LiveSE : RefCounted {
   static constexpr int MaxDeckCount = 10;
 
   int PresetId = 0;
-  String Name;
+  NullableString Name;
   Map<LiveSECategory, int> LiveSEIds;
   bool IsActive = false;
   RECORD(LiveSE, PresetId, Name, LiveSEIds, IsActive);

@@ -10,7 +10,7 @@ struct MusicFavoriteDeck : RefCounted {
   static constexpr int MaxDeckCount = 4;
 
   int DeckId = 0;
-  String Name;
+  NullableString Name;
   Array<int> MusicIds;
   RECORD(MusicFavoriteDeck, DeckId, Name, MusicIds);
 };

@@ -8,7 +8,7 @@ namespace Shared::Objects {
 /// An entry of the present box.
 struct Present : RefCounted {
   std::int64_t Id = 0;
-  String Message;
+  NullableString Message;
   Ref<Objects::Reward> Reward;
   DateTime CreatedAt;
   std::optional<DateTime> ReceivedAt;  // None while it waits.

@@ -69,7 +69,7 @@ Array<Ref<InformationContent>> InformationContent::Create(std::string_view text,
     if (data.empty()) return;
     const auto content = contents.Add(New<InformationContent>());
     content->Type = type;
-    content->Data = String(data);
+    content->Data = NullableString(data);
   };
   add(InformationContentType::Image, imagePath);
   add(InformationContentType::Text, text);

@@ -9,15 +9,15 @@ namespace Shared::Objects {
 /// Names a multiplayer room.
 struct RoomInfo : RefCounted {
   int RoomId = 0;
-  String Key;
-  String Comment;
+  NullableString Key;
+  NullableString Comment;
   RECORD(RoomInfo, RoomId, Key, Comment);
 };
 
 /// A member of a multiplayer room.
 struct RoomUser : RefCounted {
   std::int64_t Id = 0;
-  String Name;
+  NullableString Name;
   Ref<Objects::Card> Card;
   Array<int> Honors;
   DateTime JoinAt;  // The earliest member owns the room.
@@ -40,7 +40,7 @@ struct MultiLiveStartResponse : RefCounted {
 /// A guest in a DJ simulator's audience.
 struct DJSimulatorUser : RefCounted {
   std::int64_t Id = 0;
-  String Name;
+  NullableString Name;
   Ref<Objects::Card> Card;
   int Sequence = 0;  // The seat.
   RECORD(DJSimulatorUser, Id, Name, Card, Sequence);

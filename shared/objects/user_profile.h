@@ -12,11 +12,11 @@ ENUM(FriendStatus, int, None, Sent, Pending, Friend, FavoriteFriend);
 /// What everyone can see of a player.
 struct UserProfile : RefCounted {
   std::int64_t Id = 0;
-  String PlayerId;  // The id shown to players; absent when hidden.
-  String Nickname;
+  NullableString PlayerId;  // The id shown to players; absent when hidden.
+  NullableString Nickname;
   Ref<Objects::Level> Level;
   Array<int> Honors;
-  String Comment;
+  NullableString Comment;
   Ref<Card> ProfileCard;
   std::optional<int> HighScoreRating;  // None when hidden.
   DateTime LastLoginAt;

@@ -10,14 +10,14 @@ namespace Shared::Services {
 /// A flower that the player has put up.
 struct PrivateBirthdayFlowerProfile : RefCounted {
   int Id = 0;
-  String Comment;
+  NullableString Comment;
   RECORD(PrivateBirthdayFlowerProfile, Id, Comment);
 };
 
 /// A flower that another player has put up.
 struct PublicBirthdayFlowerProfile : RefCounted {
   Ref<UserProfile> Profile;
-  String Comment;
+  NullableString Comment;
   bool IsFriend = false;
   RECORD(PublicBirthdayFlowerProfile, Profile, Comment, IsFriend);
 };
@@ -39,8 +39,8 @@ struct IBirthdayService : Service<IBirthdayService> {
   OPERATION(GetBirthdayHallInfoAsync, Ref<BirthdayHallInfo>(int characterId));
   OPERATION(GetPublicBirthdayFlowerInfoAsync, Array<Ref<PublicBirthdayFlowerProfile>>(int characterId));
   OPERATION(GetBirthdayTowerInfoAsync, Array<Ref<BirthdayTowerUserInfo>>(int towerId));
-  MARKED_OPERATION(UseRequestToken, PurchaseBirthdayFlowerAsync, Ref<Inventory>(int flowerId, String comment));
-  OPERATION(EditBirthdayFlowerCommentAsync, void(int flowerId, String comment));
+  MARKED_OPERATION(UseRequestToken, PurchaseBirthdayFlowerAsync, Ref<Inventory>(int flowerId, NullableString comment));
+  OPERATION(EditBirthdayFlowerCommentAsync, void(int flowerId, NullableString comment));
 };
 
 }  // namespace Shared::Services

@@ -23,8 +23,8 @@ ENUM(NotificationType, int, Present = 0, Like = 1, Mission = 2, FriendRequest = 
 struct RequestBase : RefCounted {
   Bytes Session;  // As the server last returned it.
   Services::OS OS{};
-  String AppVersionString;
-  String DeviceId;
+  NullableString AppVersionString;
+  NullableString DeviceId;
   RECORD(RequestBase, Session, OS, AppVersionString, DeviceId);
 };
 
@@ -32,7 +32,7 @@ struct RequestBase : RefCounted {
 struct ResponseBase : RefCounted {
   std::uint32_t Revision = 0;  // Of the downloadable files; 0 for none.
   DateTime NowServerTime;
-  String Hash;  // Names the revision's folder.
+  NullableString Hash;  // Names the revision's folder.
   Array<int> ClearedMissions;
   Array<int> ClearedAchievements;
   Array<int> ClearedCharacterMissions;

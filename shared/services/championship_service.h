@@ -26,8 +26,8 @@ struct ChampionshipSetlistStatus : RefCounted {
 
 /// A group of players whose lives start together.
 struct SyncServerInfo : RefCounted, ISyncHubReceiver {
-  String RoomServerUrl;
-  String GroupName;
+  NullableString RoomServerUrl;
+  NullableString GroupName;
   int TargetCount = 0;
   RECORD(SyncServerInfo, RoomServerUrl, GroupName, TargetCount);
 
@@ -47,7 +47,7 @@ struct IChampionshipService : Service<IChampionshipService> {
   /// The player's league (0 before choosing) and score.
   OPERATION(GetStatusAsync, std::pair<int, int>(int championshipId));
   OPERATION(SelectLeagueAsync, void(int leagueId));
-  OPERATION(GetEntryTokenAsync, String(int championshipId));
+  OPERATION(GetEntryTokenAsync, NullableString(int championshipId));
   OPERATION(GetSetlistStatusesAsync, Array<Ref<ChampionshipSetlistStatus>>(int leagueId));
   /// The play index, and the group to wait for if there is one.
   MARKED_OPERATION(UseRequestToken, StartAsync, std::pair<std::int64_t, Ref<SyncServerInfo>>(int setlistId));

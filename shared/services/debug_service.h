@@ -7,7 +7,7 @@ namespace Shared::Services {
 
 /// Served by development servers only.
 struct IDebugService : Service<IDebugService> {
-  OPERATION(ReleaseBanAsync, void(String deviceToken));
+  OPERATION(ReleaseBanAsync, void(NullableString deviceToken));
   OPERATION(UpdateTimeShiftAsync, void(DateTime datetime));
 };
 

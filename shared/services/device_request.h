@@ -7,9 +7,9 @@ namespace Shared::Services {
 
 /// Describes this device to the server.
 struct DeviceRequest : RefCounted {
-  String OSVersionString;
-  String DeviceModel;
-  String DeviceId;
+  NullableString OSVersionString;
+  NullableString DeviceModel;
+  NullableString DeviceId;
   RECORD(DeviceRequest, OSVersionString, DeviceModel, DeviceId);
 };
 

@@ -15,14 +15,14 @@ ENUM(LikeAvailable, int, None, Available, IsAlreadyLike);
 
 /// A set list that visitors of a DJ booth can play.
 struct DJBoothMedley : RefCounted {
-  String Title;
+  NullableString Title;
   Array<int> MusicIds;    // 0 for an empty place.
   bool IsActive = false;  // Open to visitors.
   int SetlistId = 0;
   RECORD(DJBoothMedley, Title, MusicIds, IsActive, SetlistId);
 
   /// Without songs, the medley has four empty places.
-  static Ref<DJBoothMedley> Create(String title, Array<int> musicIds, bool isActive, int setlistId);
+  static Ref<DJBoothMedley> Create(NullableString title, Array<int> musicIds, bool isActive, int setlistId);
 
   /// None in the places whose song the table lacks.
   Array<Ref<Game::MusicMaster>> GetMusics() const;
@@ -42,13 +42,13 @@ struct UserClubResponse : RefCounted {
 
 /// A guest book entry, left after playing one of the booth's medleys.
 struct DJBoothScoreLog : RefCounted {
-  String SetlistTitle;
+  NullableString SetlistTitle;
   Ref<UserProfile> Profile;
   Array<int> ChartIds;
   Ref<Objects::ClearInfo> ClearInfo;
   int StampId = 0;
   DateTime CreatedAt;
-  String Comment;
+  NullableString Comment;
   std::int64_t Id = 0;
   RECORD(DJBoothScoreLog, SetlistTitle, Profile, ChartIds, ClearInfo, StampId, CreatedAt, Comment, Id);
 };
@@ -66,10 +66,10 @@ struct IDJBoothService : Service<IDJBoothService> {
   OPERATION(GetUserClubAsync, Ref<UserClubResponse>(std::int64_t targetUserIdx));
   OPERATION(GetScoreLogAsync, Ref<ScoreLogResponse>(std::int64_t targetUserIdx));
   OPERATION(SetMedleyMusicAsync, void(int setlistId, Array<int> musicIds));
-  OPERATION(SetMedleyTitleAsync, void(int setlistId, String title));
+  OPERATION(SetMedleyTitleAsync, void(int setlistId, NullableString title));
   /// Answers the ids of all medleys that are open afterwards.
   OPERATION(SetMedleyActiveAndGetListAsync, Array<int>(int setlistId, bool isActive));
-  OPERATION(AddScoreLogAsync, void(std::int64_t playIdx, int stampId, String comment));
+  OPERATION(AddScoreLogAsync, void(std::int64_t playIdx, int stampId, NullableString comment));
   OPERATION(DeleteScoreLogAsync, void(std::int64_t id));
   OPERATION(SwapSetlistAsync, void(int setlistId1, int setlistId2));
 };

@@ -56,7 +56,7 @@ struct EpisodeCommentInfoResponse : RefCounted {
 struct EpisodeComment : RefCounted {
   std::int64_t CommentId = 0;
   Ref<UserProfile> Profile;
-  String Comment;
+  NullableString Comment;
   int Rating = 0;  // 20 for each star.
   int LikeCount = 0;
   bool LikeAvailable = false;
@@ -87,7 +87,7 @@ struct EpisodeGetCommentsRequest : RefCounted {
 /// The player's review of a story.
 struct WriteCommentRequest : RefCounted {
   Ref<EpisodeCommentCommonRequest> Common;
-  String Comment;
+  NullableString Comment;
   int Rating = 0;  // 20 for each star.
   bool IsSpoiler = false;
   RECORD(WriteCommentRequest, Common, Comment, Rating, IsSpoiler);
@@ -105,7 +105,7 @@ struct EpisodeReportCommentRequest : RefCounted {
   Ref<EpisodeCommentCommonRequest> Common;
   std::int64_t TargetUserIdx = 0;
   EpisodeCommentReportCategory ReportCategory{};
-  String Comment;
+  NullableString Comment;
   RECORD(EpisodeReportCommentRequest, Common, TargetUserIdx, ReportCategory, Comment);
 };
 

@@ -11,7 +11,7 @@ namespace Shared::Services {
 struct IFriendService : Service<IFriendService> {
   /// Given a song, each profile also tells whether that friend owns it.
   OPERATION(GetFriendListAsync, Array<Ref<FriendProfile>>(int musicId));
-  OPERATION(GetUserIdFromPlayerIdAsync, std::int64_t(String playerId));
+  OPERATION(GetUserIdFromPlayerIdAsync, std::int64_t(NullableString playerId));
   OPERATION(GetUserDetailProfileAsync, Ref<UserDetailProfile>(std::int64_t targetUserIdx));
   OPERATION(IsDisabledProfileAccessAsync, bool(std::int64_t userIdx, ProfileAccessType type));
   OPERATION(SendFriendRequestAsync, Ref<FriendProfile>(std::int64_t targetUserIdx, bool isAccept));

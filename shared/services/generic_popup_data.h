@@ -9,7 +9,7 @@ ENUM(GenericPopupDataCategory, int, Normal, GachaShared);
 
 /// A popup that the server defines.
 struct GenericPopupData : RefCounted {
-  String Title;
+  NullableString Title;
   Array<Ref<InformationContent>> Contents;
   Array<Ref<PopupButtonData>> Buttons;
   RECORD(GenericPopupData, Title, Contents, Buttons);

@@ -28,7 +28,7 @@ struct HomeMissionData : RefCounted, IMissionData {
 
 /// A daily box that the player has bought.
 struct HomeDailyBoxData : RefCounted {
-  String Name;
+  NullableString Name;
   DateTime ExpireAt;
   RECORD(HomeDailyBoxData, Name, ExpireAt);
 };
@@ -43,11 +43,11 @@ struct HomeDataResponse : RefCounted {
   Ref<HomeMissionData> DisplayMission;
   Ref<Objects::Inventory> Inventory;  // Gained since the last visit.
   Map<int, Ref<HomeDailyBoxData>> DailyBoxes;
-  Array<int> PurchaseIds;                                               // The products on sale.
-  Array<std::tuple<String, int, Array<Ref<Reward>>>> DeliveryPresents;  // Title, effect id, rewards.
+  Array<int> PurchaseIds;                                                       // The products on sale.
+  Array<std::tuple<NullableString, int, Array<Ref<Reward>>>> DeliveryPresents;  // Title, effect id, rewards.
   Array<Ref<Episode>> ForcePlayEpisodes;
   Ref<SurveyData> DisplaySurvey;
-  Array<std::pair<int, String>> Events;  // Event id, the banner's link.
+  Array<std::pair<int, NullableString>> Events;  // Event id, the banner's link.
   Array<std::int64_t> InformationIds;
   bool BeginnerMissionAvailable = false;
   RECORD(HomeDataResponse, LoginBonuses, MusicPresents, MileageRank, GachaOverrideEndDate, ForceShowInformation,
@@ -81,7 +81,7 @@ struct IHomeService : Service<IHomeService> {
   /// By login bonus id.
   OPERATION(GetLoginBonusProgressAsync, Map<int, int>());
   /// Answers an in-text link to follow, or nothing.
-  OPERATION(TapMapObjectAsync, String(int id));
+  OPERATION(TapMapObjectAsync, NullableString(int id));
   OPERATION(GetGenericPopupDataAsync, Ref<GenericPopupData>(std::int64_t id));
   OPERATION(GetGenericPopupDataAsync2, Ref<GenericPopupData>(std::int64_t id, GenericPopupDataCategory category));
 };

@@ -9,9 +9,9 @@ namespace Shared::Services {
 
 /// Where the servers are.
 struct InitializeResponse : RefCounted {
-  String MainServerBaseUrl;
-  String ResourceBaseUrl;
-  String AppStoreUrl;
+  NullableString MainServerBaseUrl;
+  NullableString ResourceBaseUrl;
+  NullableString AppStoreUrl;
   bool IsAppleReview = false;
   Ref<GenericPopupData> GenericPopup;  // Shown before anything else.
   RECORD(InitializeResponse, MainServerBaseUrl, ResourceBaseUrl, AppStoreUrl, IsAppleReview, GenericPopup);

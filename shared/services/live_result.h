@@ -31,7 +31,7 @@ struct LiveFriendStatus {
 /// A song to play next.
 struct RecommendMusicInfo : RefCounted {
   int MusicId = 0;
-  String Reason;
+  NullableString Reason;
   int ReasonId = 0;
   RECORD(RecommendMusicInfo, MusicId, Reason, ReasonId);
 };

@@ -9,7 +9,7 @@ namespace Shared::Services {
 /// Names the DJ booth set list that a live plays.
 struct DJBoothLiveData : RefCounted {
   std::int64_t UserIdx = 0;  // The booth's owner.
-  String Title;
+  NullableString Title;
   RECORD(DJBoothLiveData, UserIdx, Title);
 };
 

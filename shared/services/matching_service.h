@@ -8,7 +8,7 @@ namespace Shared::Services {
 
 /// Where a room is, and the ticket to join it.
 struct MatchingResponse : RefCounted {
-  String RoomServerUrl;
+  NullableString RoomServerUrl;
   Bytes Token;  // Good for one join.
   RECORD(MatchingResponse, RoomServerUrl, Token);
 };
@@ -17,17 +17,17 @@ struct MatchingResponse : RefCounted {
 struct PrivateRoomRequest : RefCounted {
   int RoomId = 0;
   int EventId = 0;
-  String Comment;
+  NullableString Comment;
   bool IsFairUse = false;
   RECORD(PrivateRoomRequest, RoomId, EventId, Comment, IsFairUse);
 };
 
 /// A private room as its members see it.
 struct PrivateRoomInfo : RefCounted {
-  String Key;  // What others join by.
+  NullableString Key;  // What others join by.
   int RoomId = 0;
   int EventId = 0;
-  String Comment;
+  NullableString Comment;
   bool IsOpened = false;  // To public matching.
   bool IsFairUse = false;
   RECORD(PrivateRoomInfo, Key, RoomId, EventId, Comment, IsOpened, IsFairUse);
@@ -44,7 +44,7 @@ struct PrivateRoomResponse : RefCounted {
 struct IMatchingService : Service<IMatchingService> {
   OPERATION(PublicMatchingAsync, Ref<MatchingResponse>(int roomId, int eventId));
   OPERATION(CreatePrivateRoomAsync, Ref<PrivateRoomResponse>(Ref<PrivateRoomRequest> request));
-  OPERATION(JoinPrivateRoomAsync, Ref<PrivateRoomResponse>(String key));
+  OPERATION(JoinPrivateRoomAsync, Ref<PrivateRoomResponse>(NullableString key));
   OPERATION(JoinDJSimulatorAsync, Ref<MatchingResponse>());
 };
 

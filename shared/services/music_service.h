@@ -21,7 +21,7 @@ struct MusicEncryptInfo {
 /// A song that the order of a medley's songs reveals.
 struct HiddenMusicInfo : RefCounted {
   int Id = 0;
-  String Message;
+  NullableString Message;
   RECORD(HiddenMusicInfo, Id, Message);
 };
 
@@ -45,7 +45,7 @@ struct MusicPresent : RefCounted {
   std::int64_t PresentId = 0;
   int MusicId = 0;
   Ref<UserProfile> SentUserProfile;  // None for a gift from the game.
-  String Message;
+  NullableString Message;
   int StampId = 0;
   DateTime PresentedDateTime;
   std::optional<DateTime> ReceivedDateTime;
@@ -59,7 +59,7 @@ struct IMusicService : Service<IMusicService> {
   OPERATION(GetHiddenMusicAsync, Ref<HiddenMusicInfo>(Array<int> musicIds));
   OPERATION(GetMusicOwnedInfoAsync, Ref<MusicOwnedResponse>(std::int64_t userId));
   OPERATION(GetMyMusicWishListAsync, Array<int>());
-  OPERATION(SetMusicFavoriteDeckNameAsync, void(int deckId, String name));
+  OPERATION(SetMusicFavoriteDeckNameAsync, void(int deckId, NullableString name));
   /// One flag for each favourite list.
   OPERATION(SetMusicFavoriteStatusAsync, void(int musicId, Array<bool> statuses));
   OPERATION(SetMusicWishlistAsync, void(int musicId, bool status));

@@ -7,13 +7,13 @@ namespace Shared::Services {
 
 /// The tags that players put on songs, and song search.
 struct IMusicTagService : Service<IMusicTagService> {
-  OPERATION(GetTagsAsync, Array<String>(int musicId));
+  OPERATION(GetTagsAsync, Array<NullableString>(int musicId));
   OPERATION(ConfirmEditTagAsync, void());
   /// `oldTag` is absent for an empty slot. Answers the song's tags.
-  OPERATION(EditTagAsync, Array<String>(int musicId, String oldTag, String newTag));
-  OPERATION(SearchMusicAsync, Array<int>(String keyword));
-  OPERATION(SearchMusicByTagAsync, Array<int>(String tag));
-  OPERATION(SearchTagAsync, Array<String>(String keyword));
+  OPERATION(EditTagAsync, Array<NullableString>(int musicId, NullableString oldTag, NullableString newTag));
+  OPERATION(SearchMusicAsync, Array<int>(NullableString keyword));
+  OPERATION(SearchMusicByTagAsync, Array<int>(NullableString tag));
+  OPERATION(SearchTagAsync, Array<NullableString>(NullableString keyword));
 };
 
 }  // namespace Shared::Services

@@ -11,13 +11,13 @@ namespace Shared::Services {
 /// A product of the diamond shop.
 struct PurchaseItemBase : RefCounted {
   int Id = 0;
-  String ProductId;  // In the platform's store.
-  String Name;
+  NullableString ProductId;  // In the platform's store.
+  NullableString Name;
   int Price = 0;  // Yen.
   RECORD(PurchaseItemBase, Id, ProductId, Name, Price);
 
   /// The store's own wording of the price, once it has reported one.
-  String LocalizedPriceWithCurrencyCode;
+  NullableString LocalizedPriceWithCurrencyCode;
 
   std::string PriceWithCurrencyCode() const;
   std::string ImagePath() const;
@@ -25,12 +25,12 @@ struct PurchaseItemBase : RefCounted {
 
 /// A product that can be bought again, up to its limit.
 struct ConsumablePurchaseItem : PurchaseItemBase {
-  String Description;
+  NullableString Description;
   DateTime EndAt;
   bool IsCampaign = false;
   int PurchaseCount = 0;
   int LimitCount = 0;  // Per period; 0 for no limit.
-  String SpecialCategory;
+  NullableString SpecialCategory;
   Array<Ref<Reward>> Rewards;
   DateSelectCategory ResetType{};
   int ResetValue = 0;

@@ -44,7 +44,7 @@ std::string PurchaseItemBase::PriceWithCurrencyCode() const {
 
 std::string PurchaseItemBase::ImagePath() const { return Format("ondemand/purchase/purchase_{0:000}.jpg", Id); }
 
-Ref<DJBoothMedley> DJBoothMedley::Create(String title, Array<int> musicIds, bool isActive, int setlistId) {
+Ref<DJBoothMedley> DJBoothMedley::Create(NullableString title, Array<int> musicIds, bool isActive, int setlistId) {
   const auto medley = New<DJBoothMedley>();
   medley->Title = std::move(title);
   medley->MusicIds = musicIds.IsAbsent() ? Array<int>::OfSize(LiveConsts::MedleyMusicCount) : std::move(musicIds);

@@ -10,16 +10,16 @@ namespace Shared::Services {
 
 /// One question with its answers.
 struct SurveyQuestionData : RefCounted {
-  String QuestionText;
+  NullableString QuestionText;
   SurveyQuestionCategory Category{};
-  Array<std::pair<int, String>> Answers;  // Id, text.
+  Array<std::pair<int, NullableString>> Answers;  // Id, text.
   RECORD(SurveyQuestionData, QuestionText, Category, Answers);
 };
 
 /// A questionnaire that the home screen offers.
 struct SurveyData : RefCounted {
   int SurveyId = 0;
-  String Title;
+  NullableString Title;
   SurveyCategory Category{};
   Ref<SurveyQuestionData> FirstQuestion;
   RECORD(SurveyData, SurveyId, Title, Category, FirstQuestion);

@@ -16,8 +16,8 @@ ENUM(EnterDiamondShopSource, int, StatusHeader, Home, Menu, ShortageInGacha);
 /// Addresses, the action log and a plain round trip.
 struct ISystemService : Service<ISystemService> {
   /// A format that takes the player id; empty for no address.
-  OPERATION(GetRedirectUrlAsync, String(String key));
-  OPERATION(GetUrlParameterAsync, String(String key));
+  OPERATION(GetRedirectUrlAsync, NullableString(NullableString key));
+  OPERATION(GetUrlParameterAsync, NullableString(NullableString key));
   /// Fetches nothing but the `ResponseBase`.
   OPERATION(PingAsync, void());
   OPERATION(SendActionLogAsync, void(ActionLogType type, std::int64_t id));

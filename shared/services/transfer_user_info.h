@@ -11,8 +11,8 @@ ENUM(TransferType, int, Code = Displayed(0, "引き継ぎコード"), Apple = Di
 
 /// The account that a transfer or a link has found, for the player to confirm.
 struct TransferUserInfo : RefCounted {
-  String TransactionKey;
-  String Name;
+  NullableString TransactionKey;
+  NullableString Name;
   int Level = 0;
   RECORD(TransferUserInfo, TransactionKey, Name, Level);
 };

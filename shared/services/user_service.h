@@ -31,8 +31,8 @@ struct IUserService : Service<IUserService> {
   OPERATION(GetTodayVoltageDiamondCountAsync, int(StaminaCategory staminaCategory));
   OPERATION(RecoveryVoltageAsync,
             Ref<RecoveryStaminaResponse>(StaminaCategory staminaCategory, Map<int, int> useStocks));
-  OPERATION(EditNicknameAsync, void(String nickname));
-  OPERATION(EditCommentAsync, void(String comment));
+  OPERATION(EditNicknameAsync, void(NullableString nickname));
+  OPERATION(EditCommentAsync, void(NullableString comment));
   OPERATION(ChangeHonorAsync, Array<int>(Array<int> honorIds));
   OPERATION(GetMileageStatusAsync, Ref<MileageStatus>());
   OPERATION(EditFavoriteStampsAsync, void(Array<int> stampIds));

@@ -57,8 +57,8 @@ struct IMultiLiveHubReceiver {
 /// A multiplayer room, from joining it to the results.
 struct IMultiLiveHub : Hub<IMultiLiveHub, IMultiLiveHubReceiver> {
   OPERATION(JoinPublicRoomAsync, Array<Ref<RoomUser>>(Bytes token));
-  OPERATION(CreatePrivateRoomAsync, Array<Ref<RoomUser>>(String key, Bytes token));
-  OPERATION(JoinPrivateRoomAsync, Array<Ref<RoomUser>>(String key, Bytes token));
+  OPERATION(CreatePrivateRoomAsync, Array<Ref<RoomUser>>(NullableString key, Bytes token));
+  OPERATION(JoinPrivateRoomAsync, Array<Ref<RoomUser>>(NullableString key, Bytes token));
   /// Returns to the same room after a live.
   OPERATION(ReJoinPrivateRoomAsync, Array<Ref<RoomUser>>());
   OPERATION(OpenPrivateRoomToPublicAsync, void());

@@ -17,7 +17,7 @@ struct ISyncHubReceiver {
 
 /// A group that only counts its members.
 struct ISyncHub : Hub<ISyncHub, ISyncHubReceiver> {
-  OPERATION(JoinAsync, void(String groupName));
+  OPERATION(JoinAsync, void(NullableString groupName));
 };
 
 }  // namespace Shared::StreamingHub

@@ -48,7 +48,7 @@ ON_EVERY_ANSWER(CountMedleys) {
 
 struct ITrialReceiver {
   virtual ~ITrialReceiver() = default;
-  virtual void OnJoin(String nickname) = 0;
+  virtual void OnJoin(NullableString nickname) = 0;
   HUB_RECEIVER(ITrialReceiver, OnJoin);
 };
 
@@ -173,7 +173,7 @@ TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {
   EXPECT_EQ(StatusOf(CreateClient<ISystemService>(_phone->Channel).PingAsync()), RpcStatus::InvalidArgument);
   EXPECT_EQ(StatusOf(login.Invoker->InvokeAsync("LoginAsync", {}, {0x91, 0x01})), RpcStatus::InvalidArgument);
 
-  const String token = _phone->SignUp()->UserToken;
+  const NullableString token = _phone->SignUp()->UserToken;
   ResultOf(login.DeleteUserAsync(token));
   EXPECT_EQ(StatusOf(login.LoginAsync(nullptr, token, "")), 111);
   EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 112);
@@ -273,7 +273,7 @@ TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
 
 TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
   struct Room : RefCounted, ITrialReceiver {
-    void OnJoin(String nickname) override { Joined = nickname; }
+    void OnJoin(NullableString nickname) override { Joined = nickname; }
     std::string Joined;
   };
   const auto rivals = ResultOf(_phone->Open<ITrialService>().RivalsAsync());

@@ -23,8 +23,8 @@ TEST_F(AssetLoaderTest, TheChainDownloadsOnDemandAndFallsBackOnBuiltInFiles) {
 
   EXPECT_EQ(Await(chain->LoadAsync<Sprite>("face.png"))->Texture->Width(), 4);
   EXPECT_FALSE(Await(chain->LoadAsync<Bytes>("empty")).IsAbsent());
-  EXPECT_EQ(Await(chain->LoadAsync<String>("help.txt")), "built in");
-  EXPECT_TRUE(Await(chain->LoadAsync<String>("../phone/secret")).IsAbsent());
+  EXPECT_EQ(Await(chain->LoadAsync<NullableString>("help.txt")), "built in");
+  EXPECT_TRUE(Await(chain->LoadAsync<NullableString>("../phone/secret")).IsAbsent());
   EXPECT_EQ(TakeErrors(), Paths{"MultiAssetLoader:ファイルが見つからない ../phone/secret"});
 }
 
@@ -58,7 +58,7 @@ TEST_F(AssetLoaderTest, PicturesUnpackTogetherAndADamagedOneThrows) {
 
 TEST_F(AssetLoaderTest, ObjectLoadersGiveOnlyTheKindAskedFor) {
   const auto raw = New<RawAssetLoader>("script", New<TextAsset>("text"));
-  EXPECT_EQ(raw->LoadAsync<String>("script").Result(), "text");
+  EXPECT_EQ(raw->LoadAsync<NullableString>("script").Result(), "text");
   EXPECT_TRUE(raw->LoadAsync<Bytes>("script").Result().IsAbsent());
 
   if (!Resources::Exists("Loaded/Thing")) {
@@ -67,7 +67,7 @@ TEST_F(AssetLoaderTest, ObjectLoadersGiveOnlyTheKindAskedFor) {
   const auto resources = New<ResourcesAssetLoader>();
   EXPECT_EQ(Await(resources->LoadAsync<GameObject>("Loaded.txt/Thing.txt")), Resources::Load("Loaded/Thing"));
   EXPECT_FALSE(Await(resources->LoadAsync<Texture>("Loaded/Thing")));
-  EXPECT_TRUE(Contains(Await(resources->LoadAsync<String>("CMakePresets.txt")), "configurePresets"));
+  EXPECT_TRUE(Contains(Await(resources->LoadAsync<NullableString>("CMakePresets.txt")), "configurePresets"));
 }
 
 class BundleLoaderTest : public DownloadTest {
@@ -108,13 +108,13 @@ class BundleLoaderTest : public DownloadTest {
 };
 
 TEST_F(BundleLoaderTest, OpensEachBundleOnceUntilTheBundlesAreUnloaded) {
-  EXPECT_TRUE(Await(_loader->LoadAsync<String>("nothing")).IsAbsent());
+  EXPECT_TRUE(Await(_loader->LoadAsync<NullableString>("nothing")).IsAbsent());
   EXPECT_EQ(_server.TakeRequests(), Paths{"AssetBundles/Android/files.msgpack.enc"});
   EXPECT_EQ(_loader->GetDownloadPaths("bar").First(), "AssetBundles/Android/common");
   EXPECT_EQ(_loader->GetDownloadPaths("bar").Last(), "AssetBundles/Android/story");
 
-  const auto first = _loader->LoadAsync<String>("bar");
-  EXPECT_EQ(Await(_loader->LoadAsync<String>("adv/other")), "in adv/other.txt");
+  const auto first = _loader->LoadAsync<NullableString>("bar");
+  EXPECT_EQ(Await(_loader->LoadAsync<NullableString>("adv/other")), "in adv/other.txt");
   EXPECT_EQ(Await(first), "in adv/foobar.txt");
   EXPECT_EQ(_cache->Opened, 2);
   EXPECT_EQ(_server.TakeRequests().size(), 2u);
@@ -122,25 +122,25 @@ TEST_F(BundleLoaderTest, OpensEachBundleOnceUntilTheBundlesAreUnloaded) {
   // Unloading the bundles keeps the list, which only a clearing forgets.
   _loader->UnloadBundles();
   EXPECT_EQ(_loader->GetDownloadPaths("bar").Last(), "AssetBundles/Android/story");
-  EXPECT_EQ(Await(_loader->LoadAsync<String>("bar")), "in adv/foobar.txt");
+  EXPECT_EQ(Await(_loader->LoadAsync<NullableString>("bar")), "in adv/foobar.txt");
   EXPECT_EQ(_cache->Opened, 4);
 
   _loader->ClearCacheAll();
   EXPECT_THROW(_loader->GetDownloadPaths("bar"), InvalidOperationError);
-  EXPECT_EQ(Await(_loader->LoadAsync<String>("shared")), "in shared.txt");
+  EXPECT_EQ(Await(_loader->LoadAsync<NullableString>("shared")), "in shared.txt");
   EXPECT_EQ(_cache->Opened, 6);
 }
 
 TEST_F(BundleLoaderTest, ADamagedBundleFailsEveryCallerAndCanBeLoadedOnceMended) {
   Stage(Folder + std::string("common"), "damaged");
-  const auto first = _loader->LoadAsync<String>("bar");
-  EXPECT_THROW(Await(_loader->LoadAsync<String>("other")), FormatError);
+  const auto first = _loader->LoadAsync<NullableString>("bar");
+  EXPECT_THROW(Await(_loader->LoadAsync<NullableString>("other")), FormatError);
   EXPECT_THROW(Await(first), FormatError);
 
   AddBundle("common", {"shared.txt"}, {});
   Publish();
   UpdateList();
-  EXPECT_EQ(Await(_loader->LoadAsync<String>("bar")), "in adv/foobar.txt");
+  EXPECT_EQ(Await(_loader->LoadAsync<NullableString>("bar")), "in adv/foobar.txt");
 }
 
 }  // namespace

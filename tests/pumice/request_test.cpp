@@ -8,14 +8,14 @@ namespace Pumice::Network {
 namespace {
 
 struct EchoResponse : Response {
-  String Text;
+  NullableString Text;
   DERIVED_RECORD(EchoResponse, Response, Text);
 };
 DEFINE_RECORD(EchoResponse);
 
 struct EchoRequest : Request {
   Task<Ref<EchoResponse>> SendAsync() { return ConnectAsync<EchoRequest, EchoResponse>("echo"); }
-  String Text = "hello";
+  NullableString Text = "hello";
   DERIVED_RECORD(EchoRequest, Request, Text);
 };
 DEFINE_RECORD(EchoRequest);

@@ -45,7 +45,7 @@ class Filler {
       case Bool: *static_cast<bool*>(value) = true; break;
       case Integer: type.StoreInteger(value, type.Size == 8 ? (1LL << 40) + number : number + 100, false); break;
       case Float: *static_cast<float*>(value) = number + 0.5f; break;
-      case NullableText: *static_cast<String*>(value) = "文" + std::to_string(number); break;
+      case NullableText: *static_cast<NullableString*>(value) = "文" + std::to_string(number); break;
       case Binary: *static_cast<Bytes*>(value) = ToBytes(std::to_string(number)); break;
       case Time: *static_cast<DateTime*>(value) = DateTime(2026, 1, 1).AddTicks(number); break;
       case Optional:

@@ -19,8 +19,8 @@ constexpr int RowCount = 50'000;
 struct TableRow : RefCounted {
   int Id = 0;
   int GroupId = 0;
-  String Name;
-  String Description;
+  NullableString Name;
+  NullableString Description;
   Array<int> Parameters;
   float Rate = 0;
   bool IsHidden = false;

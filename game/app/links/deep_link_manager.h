@@ -18,8 +18,8 @@ struct DeepLinkData : RefCounted {
   DeepLinkTarget Target{};
   /// The sharing player's id and nickname.
   int64_t Id = 0;
-  String OptionalText;
-  String RoomKey;
+  NullableString OptionalText;
+  NullableString RoomKey;
   RECORD(DeepLinkData, Target, Id, OptionalText, RoomKey);
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 using std::filesystem::path;
 
-RevisionManager::PathFilter PrefixFilter(const String& prefixList) {
+RevisionManager::PathFilter PrefixFilter(const NullableString& prefixList) {
   if (prefixList.empty()) return {};
   return [prefixes = Split(prefixList, ',')](const std::string& file) {
     return prefixes.Any([&](const std::string& prefix) { return file.starts_with(prefix); });

@@ -15,9 +15,9 @@ struct ServerInfo {
   /// Reads a list of them.
   static Array<ServerInfo> Deserialize(const Bytes& bytes);
 
-  String DisplayName;
-  String InitUrl;
-  String AdminUrl;
+  NullableString DisplayName;
+  NullableString InitUrl;
+  NullableString AdminUrl;
   RECORD(ServerInfo, DisplayName, InitUrl, AdminUrl);
 };
 

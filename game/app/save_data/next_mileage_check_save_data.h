@@ -21,7 +21,7 @@ class NextMileageCheckSaveData : public SaveData<NextMileageCheckSaveData> {
   RECORD(NextMileageCheckSaveData, _updateDay, _point, _hasUseDiamondRecord);
 
  private:
-  String _updateDay;
+  NullableString _updateDay;
   int _point = 0;
   bool _hasUseDiamondRecord = false;
 };

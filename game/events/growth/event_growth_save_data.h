@@ -36,7 +36,7 @@ class EventGrowthSaveData : public SaveData<EventGrowthSaveData> {
   bool _isFirstPlay = true;
   bool _isStartNewGrowth = true;
   Array<int> _randomEnemyImageIds;
-  String _skipResultTipsDate;
+  NullableString _skipResultTipsDate;
   std::string _skipADVDate;
 };
 

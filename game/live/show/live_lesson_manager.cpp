@@ -25,8 +25,8 @@ Task<> LiveLessonManager::InitializeAsync(int chartId) {
 }
 
 Task<LiveLessonManager::Hint> LiveLessonManager::LoadAsync(Ref<ChartLessonMaster> row) {
-  co_return Hint{row,
-                 co_await WhenAll(row->ImagePaths.Select([](const String& path) { return LoadPictureAsync(path); }))};
+  co_return Hint{
+      row, co_await WhenAll(row->ImagePaths.Select([](const NullableString& path) { return LoadPictureAsync(path); }))};
 }
 
 void LiveLessonManager::UpdateView(int measureIndex) {

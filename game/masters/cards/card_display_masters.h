@@ -33,9 +33,9 @@ struct TitleDisplayMaster : MasterBase<int, TitleDisplayMaster>, ITermMaster<Tit
   int CardDisplayGroupId = 0;
   DateTime StartDate;
   DateTime EndDate;
-  int TitleBGMCueId = 0;      ///< Negative for cue 0.
-  String TitleVoiceCueName;   ///< Empty for the usual call.
-  String TitleVoiceCueName2;  ///< An optional second call.
+  int TitleBGMCueId = 0;              ///< Negative for cue 0.
+  NullableString TitleVoiceCueName;   ///< Empty for the usual call.
+  NullableString TitleVoiceCueName2;  ///< An optional second call.
   MASTER(TitleDisplayMaster, (CardDisplayGroupId), CardDisplayGroupId, StartDate, EndDate, TitleBGMCueId,
          TitleVoiceCueName, TitleVoiceCueName2);
 };

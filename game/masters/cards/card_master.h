@@ -20,14 +20,14 @@ inline constexpr int CardParameterCount = 3;
 struct CardMaster : MasterBase<int, CardMaster>, ITermMaster<CardMaster>, IChapterSelectableEpisodeMaster {
   int Id = 0;
   MASTER_REFERENCE(RarityMaster, Rarity);
-  String CardName;
+  NullableString CardName;
   MASTER_REFERENCE(AttributeMaster, Attribute);
   MASTER_REFERENCE(CharacterMaster, Character);
   MASTER_REFERENCE(SkillMaster, SkillParameter);
-  String SkillName;
+  NullableString SkillName;
   MASTER_REFERENCE(PassiveSkillMaster, PassiveSkill);
   Array<int> MaxParameters;  ///< The base that the rarity's rates scale.
-  String GachaMessage;
+  NullableString GachaMessage;
   int ClothCardId = 0;  ///< The card whose costume this one wears; 0 for its own.
   int DebutOrder = 0;
   Array<float> CardIllustHeadDistanceY;  ///< For the normal illustration, then the upgraded one.

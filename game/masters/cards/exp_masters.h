@@ -35,8 +35,8 @@ struct UserExpMaster : MasterBase<int, UserExpMaster> {
   int RecoveryVoltage = 0;  ///< Restored on reaching the level.
   int MaxFriendCount = 0;
   int DeckSupportCardNum = 0;
-  String AttributionEventToken;  ///< Empty when reaching the level is not reported.
-  String AnalyticsEventName;
+  NullableString AttributionEventToken;  ///< Empty when reaching the level is not reported.
+  NullableString AnalyticsEventName;
   MASTER(UserExpMaster, (Level), Level, TotalExp, RecoveryVoltage, MaxFriendCount, DeckSupportCardNum,
          AttributionEventToken, AnalyticsEventName);
 

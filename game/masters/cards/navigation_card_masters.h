@@ -29,7 +29,7 @@ struct NavigationCardNotifyMaster : MasterBase<int, NavigationCardNotifyMaster> 
   int Id = 0;
   MASTER_REFERENCE(CardMaster, Card);
   PushNotificationType Categories{};
-  String Text;
+  NullableString Text;
   DateTime StartDate;
   DateTime EndDate;
   MASTER(NavigationCardNotifyMaster, (Id), Id, CardPrimaryKey, Categories, Text, StartDate, EndDate);

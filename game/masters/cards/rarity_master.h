@@ -13,7 +13,7 @@ struct RarityMaster : MasterBase<int, RarityMaster> {
   Array<int> LimitBreakBonuses;         ///< What each limit break adds to every parameter.
   int SealAmount = 0;                   ///< Sound shells for drawing a duplicate.
   Array<int> CardStackBonuses;          ///< What each stack adds to the highest parameter.
-  String RarityName;
+  NullableString RarityName;
   int Value = 0;
   int StarCount = 0;
   CardIllustType FirstCardIllustType{};
@@ -37,7 +37,7 @@ struct RarityMaster : MasterBase<int, RarityMaster> {
 /// One card attribute.
 struct AttributeMaster : MasterBase<int, AttributeMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER(AttributeMaster, (Id), Id, Name);
 };
 

@@ -43,7 +43,7 @@ struct PassiveSkillMaster : MasterBase<int, PassiveSkillMaster> {
 /// The description of one kind of passive skill.
 struct PassiveSkillDescriptionMaster : MasterBase<PassiveSkillType, PassiveSkillDescriptionMaster> {
   PassiveSkillType Type{};
-  String Description;
+  NullableString Description;
   MASTER(PassiveSkillDescriptionMaster, (Type), Type, Description);
 };
 

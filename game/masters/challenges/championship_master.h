@@ -11,14 +11,14 @@ struct ChampionshipMaster : MasterBase<int, ChampionshipMaster>,
                             ITermMaster<ChampionshipMaster>,
                             IConditionalMaster<ChampionshipMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER_REFERENCES(ConditionMaster, Conditions);
-  String Summary;
-  String LeagueSummary;
-  String Schedule;
-  String EntryDescription;
-  String URL;
-  String EntryURL;
+  NullableString Summary;
+  NullableString LeagueSummary;
+  NullableString Schedule;
+  NullableString EntryDescription;
+  NullableString URL;
+  NullableString EntryURL;
   DateTime StartDate;
   DateTime EndDate;
   int MaxPassNumber = 0;  ///< The places of each league that advance to the final.
@@ -44,8 +44,8 @@ struct ChampionshipMaster : MasterBase<int, ChampionshipMaster>,
 struct ChampionshipLeagueMaster : MasterBase<int, ChampionshipLeagueMaster> {
   int Id = 0;
   MASTER_REFERENCE(ChampionshipMaster, Championship);
-  String Name;
-  String ColorCode;
+  NullableString Name;
+  NullableString ColorCode;
   MASTER(ChampionshipLeagueMaster, (Id), Id, ChampionshipPrimaryKey, Name, ColorCode);
 
   Color GetColor() const;
@@ -58,7 +58,7 @@ struct ChampionshipLeagueMaster : MasterBase<int, ChampionshipLeagueMaster> {
 struct ChampionshipSetlistMaster : MasterBase<int, ChampionshipSetlistMaster> {
   int Id = 0;
   MASTER_REFERENCE(ChampionshipLeagueMaster, League);
-  String Name;
+  NullableString Name;
   int DayLimit = 0;  ///< Plays a day.
   Array<int> Charts;
   MASTER(ChampionshipSetlistMaster, (Id), Id, LeaguePrimaryKey, Name, DayLimit, Charts);

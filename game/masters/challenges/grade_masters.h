@@ -8,7 +8,7 @@ namespace Game {
 /// One season of graded runs.
 struct GradeSeasonMaster : MasterBase<int, GradeSeasonMaster>, ITermMaster<GradeSeasonMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   DateTime StartDate;
   DateTime EndDate;
   MASTER(GradeSeasonMaster, (Id), Id, Name, StartDate, EndDate);
@@ -19,7 +19,7 @@ struct GradeMusicListMaster : MasterBase<int, GradeMusicListMaster> {
   int Id = 0;
   MASTER_REFERENCE(GradeSeasonMaster, Season);
   int Grade = 0;
-  String Name;
+  NullableString Name;
   int MaxHP = 0;
   Array<int> EvaluationRate;  ///< The change of life for Perfect or better, Great, Good, Bad and Miss.
   Array<int> Charts;

@@ -15,12 +15,12 @@ namespace Game {
 /// A map of numbered blocks, a few more of which open each game day until it resets.
 struct QuestMapMaster : MasterBase<int, QuestMapMaster>, ITermMaster<QuestMapMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   DateTime StartDate;
   DateTime EndDate;
   int MaxPlayableCount = 0;  ///< The blocks that open each game day.
-  String BGM;
-  String BackgroundPrefabFileName;
+  NullableString BGM;
+  NullableString BackgroundPrefabFileName;
   int RecoveryStockId = 0;  ///< Below 1 when blocks cannot be recovered.
   int RecoveryStockAmount = 0;
   DateSelectCategory ResetType{};
@@ -56,7 +56,7 @@ struct QuestBlockMaster : MasterBase<int, QuestBlockMaster> {
   MASTER_REFERENCE(AssistOptionPresetMaster, AssistOption);
   MASTER_REFERENCES(RewardMaster, FirstRewards);
   MASTER_REFERENCES(RewardMaster, LoopRewards);
-  String Name;
+  NullableString Name;
   MASTER(QuestBlockMaster, (Id), Id, MapPrimaryKey, Order, ChartId, ChartSection, DeckId, ClubDeckId, ConditionType,
          ConditionValue, ClubFormationId, DeckPower, OptionPrimaryKey, AssistOptionPrimaryKey, FirstRewardsPrimaryKey,
          LoopRewardsPrimaryKey, Name);

@@ -10,8 +10,8 @@ namespace Game {
 /// A series of stages that admits only some cards and favours others.
 struct TowerMaster : MasterBase<int, TowerMaster>, ITermMaster<TowerMaster>, IParameterBonusMaster {
   int Id = 0;
-  String Name;
-  String Category;                   ///< The tab that lists it.
+  NullableString Name;
+  NullableString Category;           ///< The tab that lists it.
   Array<int> AvailableCharacterIds;  ///< Empty for any.
   Array<int> AvailableAttributeIds;  ///< Empty for any.
   Array<int> BonusCharacterIds;
@@ -39,7 +39,7 @@ struct TowerMaster : MasterBase<int, TowerMaster>, ITermMaster<TowerMaster>, IPa
 struct TowerStageMaster : MasterBase<std::tuple<int, int>, TowerStageMaster> {
   MASTER_REFERENCE(TowerMaster, Tower);
   int Order = 0;
-  String Name;
+  NullableString Name;
   MASTER_REFERENCES(MusicMaster, Musics);
   int TargetScore = 0;
   MASTER_REFERENCES(RewardMaster, Rewards);

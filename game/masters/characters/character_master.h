@@ -8,13 +8,13 @@ namespace Game {
 /// One character under one id. A character that changes units gets a further row.
 struct CharacterMaster : MasterBase<int, CharacterMaster> {
   int Id = 0;
-  String FullName;
-  String FirstName;
-  String FirstNameEnglish;
+  NullableString FullName;
+  NullableString FirstName;
+  NullableString FirstNameEnglish;
   MASTER_REFERENCE(UnitMaster, Unit);
-  Array<String> ProfileAnswers;
-  String FullNameEnglish;
-  String ColorCode;
+  Array<NullableString> ProfileAnswers;
+  NullableString FullNameEnglish;
+  NullableString ColorCode;
   Array<int> IdHistories;  ///< Every id that the character has had, the current one first.
   MASTER(CharacterMaster, (Id), Id, FullName, FirstName, FirstNameEnglish, UnitPrimaryKey, ProfileAnswers,
          FullNameEnglish, ColorCode, IdHistories);

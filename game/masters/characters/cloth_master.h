@@ -8,9 +8,9 @@ namespace Game {
 /// One costume.
 struct ClothMaster : MasterBase<int, ClothMaster>, ITermMaster<ClothMaster> {
   int Id = 0;
-  String ClothName;
+  NullableString ClothName;
   MASTER_REFERENCE(CharacterMaster, Character);
-  String ClothDescription;
+  NullableString ClothDescription;
   int DebutOrder = 0;
   DateTime StartDate;
   DateTime EndDate;

@@ -12,8 +12,8 @@ struct Live2DUIChatMaster : MasterBase<int, Live2DUIChatMaster>, ITermMaster<Liv
   Array<Live2DUIChatCategory> Categories;  ///< The situations in which it may be spoken.
   MASTER_REFERENCE(CharacterMaster, Character);
   int ClothId = 0;  ///< 0 for any costume.
-  String Message;
-  String Motion;
+  NullableString Message;
+  NullableString Motion;
   DateTime StartDate;
   DateTime EndDate;
   MASTER(Live2DUIChatMaster, (Id), Id, Categories, CharacterPrimaryKey, ClothId, Message, Motion, StartDate, EndDate);

@@ -8,12 +8,12 @@ namespace Game {
 /// One performing group.
 struct UnitMaster : MasterBase<int, UnitMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   bool CanTraining = false;  ///< The unit has a level that lives raise.
-  Array<String> Summaries;
-  String MainColorCode;
-  String SubColorCode;
-  String ShortName;
+  Array<NullableString> Summaries;
+  NullableString MainColorCode;
+  NullableString SubColorCode;
+  NullableString ShortName;
   Array<int> InitDeckCharacterIds;
   MASTER(UnitMaster, (Id), Id, Name, CanTraining, Summaries, MainColorCode, SubColorCode, ShortName,
          InitDeckCharacterIds);

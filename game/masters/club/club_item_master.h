@@ -13,7 +13,7 @@ std::string GetName(ClubItemTargetType type, int targetId);
 /// One place on the club stage.
 struct ClubItemSpotMaster : MasterBase<int, ClubItemSpotMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   ClubItemSpotCategory Catgory{};
   MASTER(ClubItemSpotMaster, (Id), Id, Name, Catgory);
 
@@ -31,7 +31,7 @@ struct ClubItemSpotMaster : MasterBase<int, ClubItemSpotMaster> {
 /// One category of club items.
 struct ClubItemCategoryMaster : MasterBase<int, ClubItemCategoryMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER(ClubItemCategoryMaster, (Id), Id, Name);
 };
 
@@ -39,8 +39,8 @@ struct ClubItemCategoryMaster : MasterBase<int, ClubItemCategoryMaster> {
 struct ClubItemMaster : MasterBase<int, ClubItemMaster>, ITermMaster<ClubItemMaster> {
   int Id = 0;
   int GroupId = 0;
-  String Name;
-  String Description;
+  NullableString Name;
+  NullableString Description;
   MASTER_REFERENCE(ClubItemSpotMaster, Spot);
   int DetailId = 0;  ///< The id of its levels in `ClubItemDetailMaster`.
   MASTER_REFERENCE(ClubItemCategoryMaster, Category);
@@ -48,7 +48,7 @@ struct ClubItemMaster : MasterBase<int, ClubItemMaster>, ITermMaster<ClubItemMas
   DateTime StartDate;
   DateTime EndDate;
   int DuplicateId = 0;
-  String SearchWords;
+  NullableString SearchWords;
   MASTER(ClubItemMaster, (Id), Id, GroupId, Name, Description, SpotPrimaryKey, DetailId, CategoryPrimaryKey,
          ConditionCardId, StartDate, EndDate, DuplicateId, SearchWords);
 

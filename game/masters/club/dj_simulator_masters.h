@@ -17,7 +17,7 @@ struct ClubPreset {
 /// One ready-made set list of the DJ simulator.
 struct DJSimulatorSetlistMaster : MasterBase<int, DJSimulatorSetlistMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   DateTime StartDate;
   DateTime EndDate;
   MASTER(DJSimulatorSetlistMaster, (Id), Id, Name, StartDate, EndDate);

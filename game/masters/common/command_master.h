@@ -7,8 +7,8 @@ namespace Game {
 /// A link that takes the player to where a mission can be done.
 struct CommandMaster : MasterBase<int, CommandMaster> {
   int Id = 0;
-  String Title;
-  String Command;
+  NullableString Title;
+  NullableString Command;
   MASTER(CommandMaster, (Id), Id, Title, Command);
 };
 

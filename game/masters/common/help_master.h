@@ -8,7 +8,7 @@ namespace Game {
 /// One tab of the help screen.
 struct HelpCategoryMaster : MasterBase<int, HelpCategoryMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER(HelpCategoryMaster, (Id), Id, Name);
 };
 
@@ -16,9 +16,9 @@ struct HelpCategoryMaster : MasterBase<int, HelpCategoryMaster> {
 struct HelpMaster : MasterBase<int, HelpMaster>, ICommonExpandableListCellData {
   int Id = 0;
   MASTER_REFERENCE(HelpCategoryMaster, Category);
-  String Title;
-  String ImageUrl;
-  String Content;
+  NullableString Title;
+  NullableString ImageUrl;
+  NullableString Content;
   MASTER(HelpMaster, (Id), Id, CategoryPrimaryKey, Title, ImageUrl, Content);
 
   /// The picture, then the text; an empty one is left out.
@@ -29,7 +29,7 @@ struct HelpMaster : MasterBase<int, HelpMaster>, ICommonExpandableListCellData {
 /// The groups of tips that a scene shows once.
 struct SceneGroupTipsMaster : MasterBase<int, SceneGroupTipsMaster> {
   int Id = 0;
-  String SceneName;
+  NullableString SceneName;
   Array<int> GroupIds;
   MASTER(SceneGroupTipsMaster, (Id), Id, SceneName, GroupIds);
 };

@@ -29,8 +29,8 @@ struct EventAggregationBaseMaster : MasterBase<int, EventAggregationBaseMaster> 
   int Id = 0;
   MASTER_REFERENCE(EventMaster, Event);
   EventAggregationType AggregationType{};
-  String PointTypeName;
-  String PointTypeIconName;
+  NullableString PointTypeName;
+  NullableString PointTypeIconName;
   int EventPointRewardTemplateId = 0;
   int EventRankingRewardTemplateId = 0;
   MASTER(EventAggregationBaseMaster, (Id), Id, EventPrimaryKey, AggregationType, PointTypeName, PointTypeIconName,

@@ -48,7 +48,7 @@ struct EventMedleySetlistMaster : MasterBase<int, EventMedleySetlistMaster>,
                                   ITermMaster<EventMedleySetlistMaster>,
                                   IParameterBonusMaster {
   MASTER_REFERENCE(EventAggregationBaseMaster, Aggregation);
-  String Name;
+  NullableString Name;
   Array<int> MusicIds;
   int RequiredPoint = 0;  ///< The event points that unlock it.
   DateTime StartDate;

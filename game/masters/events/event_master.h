@@ -18,7 +18,7 @@ struct ISpecialScoreBonusMaster {
 /// One timed event. It is open for play, then counts the points, then shows its results.
 struct EventMaster : MasterBase<int, EventMaster>, ITermMaster<EventMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   EventType Type{};
   DateTime StartDate;
   DateTime ReceptionCloseDate;  ///< Play ends and counting begins.
@@ -32,9 +32,9 @@ struct EventMaster : MasterBase<int, EventMaster>, ITermMaster<EventMaster> {
   DateTime StoryUnlockDate;
   bool ShowExchangeButton = false;
   int ExchangeShopId = 0;
-  String TopPrefabPath;
+  NullableString TopPrefabPath;
   bool ShowMissionButton = false;
-  String BGMPath;
+  NullableString BGMPath;
   EventEpisodeType EpisodeType{};
   int BoxGachaId = 0;  ///< 0 for none.
   MASTER(EventMaster, (Id), Id, Name, Type, StartDate, ReceptionCloseDate, RankFixStartDate, ResultAnnouncementDate,
@@ -86,7 +86,7 @@ struct EventGroupMaster : MasterBase<int, EventGroupMaster> {
   int EventId = 0;
   int GroupId = 0;
   EventGroupDisplayType DisplayType{};
-  String Argument;  ///< A unit id or a text, by `DisplayType`.
+  NullableString Argument;  ///< A unit id or a text, by `DisplayType`.
   MASTER(EventGroupMaster, (EventId), EventId, GroupId, DisplayType, Argument);
 };
 
@@ -106,7 +106,7 @@ struct EventOverwriteMaster : MasterBase<int, EventOverwriteMaster>, ITermMaster
   EventOverwriteType OverwriteType{};
   DateTime StartDate;
   DateTime EndDate;
-  String OverwriteData;  ///< The name, or the picture's file name.
+  NullableString OverwriteData;  ///< The name, or the picture's file name.
   MASTER(EventOverwriteMaster, (Id), Id, EventPrimaryKey, OverwriteType, StartDate, EndDate, OverwriteData);
 
   /// The replacement of that kind which is in force, whichever event it belongs to.

@@ -11,9 +11,9 @@ struct GrowthMapLayoutConfigMaster : MasterBase<int, GrowthMapLayoutConfigMaster
   int EventId = 0;
   Array<int> BlockYPositions;
   Array<int> BlockYPositionOrders;
-  Array<int> BackgroundChangeBlockIndexes;  ///< Ascending, from 0.
-  Array<String> BackgroundPrefabNames;      ///< One for each of those stretches.
-  String BGMPath;
+  Array<int> BackgroundChangeBlockIndexes;      ///< Ascending, from 0.
+  Array<NullableString> BackgroundPrefabNames;  ///< One for each of those stretches.
+  NullableString BGMPath;
   MASTER(GrowthMapLayoutConfigMaster, (EventId), EventId, BlockYPositions, BlockYPositionOrders,
          BackgroundChangeBlockIndexes, BackgroundPrefabNames, BGMPath);
 

@@ -18,7 +18,7 @@ struct GrowthBattleEnemyMaster : MasterBase<int, GrowthBattleEnemyMaster> {
   Array<int> DebuffValue;
   Array<int> BuffThreshold;
   Array<int> BuffValue;
-  String EnemyName;
+  NullableString EnemyName;
   MASTER_REFERENCE(EventAggregationBaseMaster, Aggregation);
   float ImagePositionY = 0.0f;
   GrowthEnemyType EnemyType{};

@@ -24,7 +24,7 @@ struct PokerCoinMultiplierMaster : MasterBase<PokerHandCategory, PokerCoinMultip
 /// Extra coins for a hand that shows all of some characters.
 struct PokerCharacterHandMaster : MasterBase<int, PokerCharacterHandMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   int CoinAmount = 0;
   Array<int> CharacterIds;
   MASTER(PokerCharacterHandMaster, (Id), Id, Name, CoinAmount, CharacterIds);

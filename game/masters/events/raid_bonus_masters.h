@@ -11,7 +11,7 @@ struct RaidBossHpBonusMaster : MasterBase<int, RaidBossHpBonusMaster> {
   int Id = 0;
   int AggregationId = 0;  ///< The boss.
   int64_t Hp = 0;
-  String Name;
+  NullableString Name;
   MASTER(RaidBossHpBonusMaster, (Id), Id, AggregationId, Hp, Name);
 };
 
@@ -29,7 +29,7 @@ struct RaidBossHpBonusDetailMaster : MasterBase<int, RaidBossHpBonusDetailMaster
 /// Bosses whose local points count together; a boss alone has a group of one.
 struct RaidBossLocalPointGroupMaster : MasterBase<int, RaidBossLocalPointGroupMaster> {
   int GroupId = 0;
-  String Name;
+  NullableString Name;
   Array<int> BossIds;
   MASTER(RaidBossLocalPointGroupMaster, (GroupId), GroupId, Name, BossIds);
 
@@ -50,7 +50,7 @@ struct RaidBossLocalPointBonusMaster : MasterBase<int, RaidBossLocalPointBonusMa
   int Id = 0;
   MASTER_REFERENCE(RaidBossLocalPointGroupMaster, Group);
   int LocalPoint = 0;
-  String Name;
+  NullableString Name;
   MASTER(RaidBossLocalPointBonusMaster, (Id), Id, GroupPrimaryKey, LocalPoint, Name);
 };
 

@@ -14,7 +14,7 @@ struct RaidBossMaster : MasterBase<int, RaidBossMaster>, ITermMaster<RaidBossMas
   MASTER_REFERENCE(EventAggregationBaseMaster, Aggregation);
   int RoomId = 0;  ///< The `MultiRoomMaster` row for fighting it together.
   int EventId = 0;
-  String Name;
+  NullableString Name;
   int64_t Hp = 0;
   DateTime StartDate;
   DateTime EndDate;
@@ -97,7 +97,7 @@ struct EventRaidResourceOverwriteMaster : MasterBase<int, EventRaidResourceOverw
   int Id = 0;
   int EventId = 0;
   RaidResourceType ResourceType{};
-  String OverwriteFileName;
+  NullableString OverwriteFileName;
   MASTER(EventRaidResourceOverwriteMaster, (Id), Id, EventId, ResourceType, OverwriteFileName);
 
   std::string GetTexturePath() const;

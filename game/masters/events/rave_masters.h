@@ -10,7 +10,7 @@ namespace Game {
 /// One club of the rave events.
 struct EventRaveClubMaster : MasterBase<int, EventRaveClubMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   int RankingRewardGroupId = 0;
   MASTER(EventRaveClubMaster, (Id), Id, Name, RankingRewardGroupId);
 };
@@ -32,7 +32,7 @@ struct EventRaveClubTierMaster : MasterBase<int, EventRaveClubTierMaster> {
 /// The time during which one club is open.
 struct EventRaveShiftMaster : MasterBase<int, EventRaveShiftMaster>, ITermMaster<EventRaveShiftMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   DateTime StartDate;
   DateTime EndDate;
   int ClubId = 0;  ///< 0 for a stand-by shift.
@@ -51,7 +51,7 @@ struct EventRaveSeasonMaster : MasterBase<std::tuple<int, int>, EventRaveSeasonM
 /// One kind of member trend.
 struct EventRaveMemberTrendGroupMaster : MasterBase<RaveMemberTrendGroupCategory, EventRaveMemberTrendGroupMaster> {
   RaveMemberTrendGroupCategory Category{};
-  String Name;
+  NullableString Name;
   int Rate = 0;
   MASTER(EventRaveMemberTrendGroupMaster, (Category), Category, Name, Rate);
 };
@@ -63,7 +63,7 @@ struct EventRaveMemberTrendMaster : MasterBase<int, EventRaveMemberTrendMaster> 
   int TrendValue = 0;  ///< The id or value that is in fashion.
   int EffectValue = 0;
   int Rate = 0;
-  String Description;
+  NullableString Description;
   MASTER(EventRaveMemberTrendMaster, (Id), Id, Category, TrendValue, EffectValue, Rate, Description);
 
   std::string GetTrendIconPath() const;
@@ -73,7 +73,7 @@ struct EventRaveMemberTrendMaster : MasterBase<int, EventRaveMemberTrendMaster> 
 /// One group of songs that a trend can favour.
 struct EventRaveMusicTrendGroupMaster : MasterBase<int, EventRaveMusicTrendGroupMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   int PickUpTrendCount = 0;
   int HintMusicCount = 0;
   int EffectValue = 0;
@@ -85,7 +85,7 @@ struct EventRaveMusicTrendGroupMaster : MasterBase<int, EventRaveMusicTrendGroup
 struct EventRaveNPCMaster : MasterBase<int, EventRaveNPCMaster> {
   int Id = 0;
   int ClubId = 0;
-  String Name;
+  NullableString Name;
   int AudienceCount = 0;
   int DeckId = 0;
   int MusicTableId = 0;
@@ -110,7 +110,7 @@ struct EventRaveNPCDeckMaster : MasterBase<int, EventRaveNPCDeckMaster> {
 /// One bonus to recorded scores.
 struct EventRaveRecordingBonusMaster : MasterBase<int, EventRaveRecordingBonusMaster> {
   int Id = 0;
-  String Description;
+  NullableString Description;
   int EffectValue = 0;  ///< Hundredths of a percent.
   MASTER(EventRaveRecordingBonusMaster, (Id), Id, Description, EffectValue);
 };

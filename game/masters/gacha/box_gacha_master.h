@@ -11,7 +11,7 @@ namespace Game {
 /// A gacha that draws from a series of finite boxes.
 struct BoxGachaMaster : MasterBase<int, BoxGachaMaster>, ITermMaster<BoxGachaMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   Array<int> TableIds;  ///< The table of each box; later boxes repeat the last.
   int JackpotTableId = 0;
   DateTime StartDate;

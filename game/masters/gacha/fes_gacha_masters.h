@@ -20,7 +20,7 @@ struct FesGachaBuffLotteryMaster : MasterBase<int, FesGachaBuffLotteryMaster> {
   int Id = 0;
   int Rate = 0;
   MASTER_REFERENCES(FesGachaBuffEffectMaster, Effects);
-  String Name;
+  NullableString Name;
   bool HasPrizeEffect = false;
   MASTER(FesGachaBuffLotteryMaster, (Id), Id, Rate, EffectsPrimaryKey, Name, HasPrizeEffect);
 };
@@ -29,7 +29,7 @@ struct FesGachaBuffLotteryMaster : MasterBase<int, FesGachaBuffLotteryMaster> {
 struct FesGachaBuffTriggerMaster : MasterBase<int, FesGachaBuffTriggerMaster> {
   int Id = 0;
   MASTER_REFERENCE(GachaMaster, TargetGacha);
-  String Name;
+  NullableString Name;
   MASTER_REFERENCES(FesGachaBuffLotteryMaster, Lotteries);
   int TriggerAmount = 0;  ///< 0 for every draw.
   bool IsSpecialTrigger = false;

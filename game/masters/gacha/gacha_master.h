@@ -20,21 +20,21 @@ struct WeightedCard {
 /// The text that scrolls on a gacha's top screen.
 struct GachaSummaryWordMaster : MasterBase<int, GachaSummaryWordMaster> {
   int Id = 0;
-  String Text;
+  NullableString Text;
   MASTER(GachaSummaryWordMaster, (Id), Id, Text);
 };
 
 /// The explanation in a gacha's detail popup.
 struct GachaExplanationWordMaster : MasterBase<int, GachaExplanationWordMaster> {
   int Id = 0;
-  String Text;
+  NullableString Text;
   MASTER(GachaExplanationWordMaster, (Id), Id, Text);
 };
 
 /// The notes in a gacha's detail popup.
 struct GachaNotesWordMaster : MasterBase<int, GachaNotesWordMaster> {
   int Id = 0;
-  String Text;
+  NullableString Text;
   MASTER(GachaNotesWordMaster, (Id), Id, Text);
 };
 
@@ -45,18 +45,18 @@ struct GachaBonusMaster : MasterBase<std::tuple<int, bool>, GachaBonusMaster> {
   int MaxValue = 0;  ///< The gauge value that earns it; 0 for no bonus.
   MASTER_REFERENCE(GachaTableRateMaster, TableRate);
   Array<int> TableIds;
-  String Text;
+  NullableString Text;
   MASTER(GachaBonusMaster, (GachaId, IsMain), GachaId, IsMain, MaxValue, TableRatePrimaryKey, TableIds, Text);
 };
 
 /// One gacha.
 struct GachaMaster : MasterBase<int, GachaMaster>, ITermMaster<GachaMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER_REFERENCES(GachaTableRateMaster, TableRates);
   Array<int> TableIds;  ///< The draw table of each slot of the rate tables.
   MASTER_REFERENCES(CardMaster, PickUpCards);
-  String GachaTypeName;
+  NullableString GachaTypeName;
   MASTER_REFERENCE(GachaSummaryWordMaster, Summary);
   bool HasSpecificBg = false;
   DateTime StartDate;

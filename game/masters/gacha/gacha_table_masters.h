@@ -19,8 +19,8 @@ struct GachaTableRateMaster : MasterBase<int, GachaTableRateMaster> {
   int Id = 0;
   Array<int> Rates;
   Array<int> RarityIds;  ///< As `RarityMaster::GachaTableId` gives them.
-  String TabName;
-  String Description;
+  NullableString TabName;
+  NullableString Description;
   MASTER(GachaTableRateMaster, (Id), Id, Rates, RarityIds, TabName, Description);
 
   /// The rates after the rarity prizes among `roulettes`. The likeliest other slots pay for the increase.

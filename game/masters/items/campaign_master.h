@@ -17,11 +17,11 @@ struct CampaignMaster : MasterBase<CampaignCategory, CampaignMaster>, ITermMaste
 /// A button that announces a campaign on some screens.
 struct CampaignButtonMaster : MasterBase<int, CampaignButtonMaster>, ITermMaster<CampaignButtonMaster> {
   int Id = 0;
-  String Command;  ///< The link that it runs.
+  NullableString Command;  ///< The link that it runs.
   DateTime StartDate;
   DateTime EndDate;
-  String Text;                                      ///< A format; {0} is the remaining time.
-  String ImageFileName;                             ///< Empty for the picture named after the id.
+  NullableString Text;                              ///< A format; {0} is the remaining time.
+  NullableString ImageFileName;                     ///< Empty for the picture named after the id.
   CampaignButtonDisplayLocation DisplayLocation{};  ///< Bit set.
   MASTER(CampaignButtonMaster, (Id), Id, Command, StartDate, EndDate, Text, ImageFileName, DisplayLocation);
 };

@@ -10,17 +10,17 @@ namespace Game {
 /// One exchange shop. Its term spans the terms of its items.
 struct ExchangeMaster : MasterBase<int, ExchangeMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   bool IsTabVisible = false;
   bool IsPollingPlace = false;  ///< Its items are candidates to vote for.
-  String CategoryName;
+  NullableString CategoryName;
   int Order = 0;
   bool IsSecret = false;  ///< Its items show `SecretName` and no picture.
-  String SecretName;
+  NullableString SecretName;
   int DeliveryEffectId = 0;  ///< Above 0, exchanges are deliveries.
   DateTime DeliveryDate;
   bool ShowPollingGauge = false;
-  Array<String> GaugeColorCodes;
+  Array<NullableString> GaugeColorCodes;
   MASTER(ExchangeMaster, (Id), Id, Name, IsTabVisible, IsPollingPlace, CategoryName, Order, IsSecret, SecretName,
          DeliveryEffectId, DeliveryDate, ShowPollingGauge, GaugeColorCodes);
 

@@ -9,7 +9,7 @@ namespace Game {
 /// One resource that recovers with time.
 struct StaminaMaster : MasterBase<StaminaCategory, StaminaMaster>, ITermMaster<StaminaMaster> {
   StaminaCategory Category{};
-  String Name;
+  NullableString Name;
   int MaxCount = 0;         ///< Time recovers it up to here.
   int MaxAllowCount = 0;    ///< Items and diamonds, up to here.
   int RecoverySeconds = 0;  ///< For each point.

@@ -9,17 +9,17 @@ namespace Game {
 /// One tab of the item list; the row 0 is no tab.
 struct StockViewCategoryMaster : MasterBase<int, StockViewCategoryMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER(StockViewCategoryMaster, (Id), Id, Name);
 };
 
 /// Something that the player holds as a count: diamonds, coins, tickets, materials.
 struct StockMaster : MasterBase<int, StockMaster>, ITermMaster<StockMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   StockCategory Category{};
   MASTER_REFERENCE(StockViewCategoryMaster, ViewCategory);
-  String Summary;
+  NullableString Summary;
   int AttributeId = 0;
   int Rarity = 0;           ///< The card rarity that it serves; 0 for any.
   int Exp = 0;              ///< Given by one unit.

@@ -12,14 +12,14 @@ struct LiveCutinMaster : MasterBase<int, LiveCutinMaster>,
                          IConditionalMaster<LiveCutinMaster> {
   int Id = 0;
   int CharacterId1 = 0;
-  String Text1;
-  String Motion1;
+  NullableString Text1;
+  NullableString Motion1;
   int CharacterId2 = 0;
-  String Text2;
-  String Motion2;
+  NullableString Text2;
+  NullableString Motion2;
   int CharacterId3 = 0;
-  String Text3;
-  String Motion3;
+  NullableString Text3;
+  NullableString Motion3;
   MASTER_REFERENCES(ConditionMaster, Conditions);
   DateTime StartDate;
   DateTime EndDate;

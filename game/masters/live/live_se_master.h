@@ -18,8 +18,8 @@ struct LiveSEPackPurchaseMaster : MasterBase<int, LiveSEPackPurchaseMaster>, ITe
 /// One pack of live sound effects.
 struct LiveSEPackMaster : MasterBase<int, LiveSEPackMaster>, ITermMaster<LiveSEPackMaster> {
   int Id = 0;
-  String Name;
-  String Summary;
+  NullableString Name;
+  NullableString Summary;
   LiveSEPackCategory Category{};
   DateTime StartDate;
   DateTime EndDate;
@@ -39,7 +39,7 @@ struct LiveSEMaster : MasterBase<int, LiveSEMaster> {
   int Id = 0;
   MASTER_REFERENCE(Game::LiveSEPackMaster, LiveSEPackMaster);
   LiveSECategory Category{};
-  String Name;
+  NullableString Name;
   bool IsPreset = false;  ///< Part of its pack's recommended set.
   MASTER(LiveSEMaster, (Id), Id, LiveSEPackMasterPrimaryKey, Category, Name, IsPreset);
 

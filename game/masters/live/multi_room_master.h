@@ -10,8 +10,8 @@ struct MultiRoomMaster : MasterBase<int, MultiRoomMaster> {
   int Id = 0;
   MultiRoomType RoomType{};
   LiveType Type{};
-  String Name;
-  String Description;
+  NullableString Name;
+  NullableString Description;
   int MinimumDeckPower = 0;
   float Multiplier = 0.0f;  ///< Scales the sum of the players' target scores.
   bool ForceAssistOff = false;

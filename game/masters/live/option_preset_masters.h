@@ -7,18 +7,18 @@ namespace Game {
 /// A named set of live settings.
 struct OptionPresetMaster : MasterBase<int, OptionPresetMaster> {
   int Id = 0;
-  String Name;
-  String Description;
-  String Data;                ///< JSON: the fields of `Option` that it overwrites.
-  bool IsSelectable = false;  ///< Offered in the settings.
-  String DataDescription;     ///< JSON: heading → label → text.
+  NullableString Name;
+  NullableString Description;
+  NullableString Data;             ///< JSON: the fields of `Option` that it overwrites.
+  bool IsSelectable = false;       ///< Offered in the settings.
+  NullableString DataDescription;  ///< JSON: heading → label → text.
   MASTER(OptionPresetMaster, (Id), Id, Name, Description, Data, IsSelectable, DataDescription);
 };
 
 /// A named set of assists.
 struct AssistOptionPresetMaster : MasterBase<int, AssistOptionPresetMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   int StatusCode = 0;  ///< The bit set of `AssistOption`; 0 for none.
   MASTER(AssistOptionPresetMaster, (Id), Id, Name, StatusCode);
 

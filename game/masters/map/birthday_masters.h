@@ -33,8 +33,8 @@ struct MapBirthdayFlowerMaster : MasterBase<int, MapBirthdayFlowerMaster> {
   MapBirthdayFlowerType FlowerType{};
   int RequiredCardId = 0;  ///< The card needed to get it, which also decorates an anniversary stand.
   int AnniversaryId = 0;   ///< 0 for none.
-  String OverwriteName;
-  String OverwriteDescription;
+  NullableString OverwriteName;
+  NullableString OverwriteDescription;
   RewardCategory BonusCategory{};
   int BonusRewardId = 0;
   int BonusRewardAmount = 0;

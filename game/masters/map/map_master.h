@@ -12,11 +12,11 @@ namespace Game {
 /// One area of the town. The row 0 stands for any area.
 struct MapMaster : MasterBase<int, MapMaster>, ITermMaster<MapMaster>, IConditionalMaster<MapMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   int PositionX = 0;
   int PositionY = 0;
   MASTER_REFERENCES(ConditionMaster, Conditions);
-  String BGM;
+  NullableString BGM;
   float CharacterScale = 0.0f;
   DateTime StartDate;
   DateTime EndDate;

@@ -23,16 +23,16 @@ struct MapObjectSpotMaster : MasterBase<int, MapObjectSpotMaster> {
 struct MapObjectMaster : MasterBase<int, MapObjectMaster>, ITermMaster<MapObjectMaster> {
   int Id = 0;
   MASTER_REFERENCE(MapObjectSpotMaster, Spot);
-  String FileName;
+  NullableString FileName;
   int RandomWeight = 0;
   DateTime StartDate;
   DateTime EndDate;
-  String ButtonText1;
-  String ButtonHref1;
-  String ButtonText2;
-  String ButtonHref2;
-  String ButtonText3;
-  String ButtonHref3;
+  NullableString ButtonText1;
+  NullableString ButtonHref1;
+  NullableString ButtonText2;
+  NullableString ButtonHref2;
+  NullableString ButtonText3;
+  NullableString ButtonHref3;
   MASTER(MapObjectMaster, (Id), Id, SpotPrimaryKey, FileName, RandomWeight, StartDate, EndDate, ButtonText1,
          ButtonHref1, ButtonText2, ButtonHref2, ButtonText3, ButtonHref3);
 

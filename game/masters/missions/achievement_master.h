@@ -15,8 +15,8 @@ struct AchievementMaster : MasterBase<int, AchievementMaster>, MissionDetailOf<A
   int Id = 0;
   int GroupId = 0;
   int Sequence = 0;
-  String Title;
-  String Description;
+  NullableString Title;
+  NullableString Description;
   int ConditionId = 0;
   Array<int> ConditionValues;  ///< The first is the target.
   MASTER_REFERENCES(Game::RewardMaster, Rewards);
@@ -24,7 +24,7 @@ struct AchievementMaster : MasterBase<int, AchievementMaster>, MissionDetailOf<A
   Shared::EventType EventType{};  ///< The events whose screens list it.
   bool IsHidden = false;
   AchievementNotifyType NotifyType{};
-  String CommandArgument;
+  NullableString CommandArgument;
   MASTER(AchievementMaster, (Id), Id, GroupId, Sequence, Title, Description, ConditionId, ConditionValues,
          RewardsPrimaryKey, CommandMasterPrimaryKey, EventType, IsHidden, NotifyType, CommandArgument);
 
@@ -36,13 +36,13 @@ struct AchievementMaster : MasterBase<int, AchievementMaster>, MissionDetailOf<A
 struct CharacterMissionMaster : MasterBase<int, CharacterMissionMaster>, MissionDetailOf<CharacterMissionMaster> {
   int Id = 0;
   int CharacterId = 0;
-  String Title;
-  String Description;
+  NullableString Title;
+  NullableString Description;
   int ConditionId = 0;
   Array<int> ConditionValues;  ///< The first is the target.
   int RewardPoint = 0;
   MASTER_REFERENCE(Game::CommandMaster, CommandMaster);
-  String CommandArgument;
+  NullableString CommandArgument;
   bool IsHidden = false;
   AchievementNotifyType NotifyType{};
   MASTER(CharacterMissionMaster, (Id), Id, CharacterId, Title, Description, ConditionId, ConditionValues, RewardPoint,

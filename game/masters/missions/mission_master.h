@@ -13,7 +13,7 @@ namespace Game {
 struct MissionGroupMaster : MasterBase<int, MissionGroupMaster>, ITermMaster<MissionGroupMaster> {
   int Id = 0;
   MissionCategory Category{};
-  String Name;
+  NullableString Name;
   DateTime StartDate;
   DateTime EndDate;
   DateSelectCategory ResetType{};
@@ -33,7 +33,7 @@ struct MissionPanelMaster : MasterBase<int, MissionPanelMaster> {
   MASTER_REFERENCE(MissionGroupMaster, Group);
   int BannerGroup = 0;
   int Step = 0;
-  String Name;
+  NullableString Name;
   MASTER_REFERENCES(RewardMaster, AllCompleteRewards);
   MASTER(MissionPanelMaster, (Id), Id, GroupPrimaryKey, BannerGroup, Step, Name, AllCompleteRewardsPrimaryKey);
 };
@@ -43,15 +43,15 @@ struct MissionDetailMaster : MasterBase<int, MissionDetailMaster>, MissionDetail
   int Id = 0;
   MASTER_REFERENCE(MissionPanelMaster, Panel);
   int Sequence = 0;
-  String Title;
-  String Description;
+  NullableString Title;
+  NullableString Description;
   int ConditionId = 0;
   Array<int> ConditionValues;  ///< The first is the target.
   MASTER_REFERENCES(Game::RewardMaster, Rewards);
   MASTER_REFERENCE(Game::CommandMaster, CommandMaster);
   int HomePriority = 0;
   AchievementNotifyType NotifyType{};
-  String CommandArgument;
+  NullableString CommandArgument;
   MASTER(MissionDetailMaster, (Id), Id, PanelPrimaryKey, Sequence, Title, Description, ConditionId, ConditionValues,
          RewardsPrimaryKey, CommandMasterPrimaryKey, HomePriority, NotifyType, CommandArgument);
 
@@ -66,7 +66,7 @@ struct MissionDetailMaster : MasterBase<int, MissionDetailMaster>, MissionDetail
 /// How the beginners' list presents a mission.
 struct BeginnersMissionMaster : MasterBase<int, BeginnersMissionMaster> {
   MASTER_REFERENCE(MissionDetailMaster, Detail);
-  String Hint;
+  NullableString Hint;
   bool IsRecommend = false;
   bool IsTutorialEnd = false;
   MASTER(BeginnersMissionMaster, (DetailPrimaryKey), DetailPrimaryKey, Hint, IsRecommend, IsTutorialEnd);

@@ -17,7 +17,7 @@ struct AchieveInfo {
 /// One chart designer.
 struct ChartDesignerMaster : MasterBase<int, ChartDesignerMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER(ChartDesignerMaster, (Id), Id, Name);
 };
 
@@ -26,10 +26,10 @@ struct ChartMaster : MasterBase<int, ChartMaster> {
   int Id = 0;
   MASTER_REFERENCE(MusicMaster, Music);
   ChartDifficulty Difficulty{};
-  float Level = 0.0f;    ///< A fraction marks a plus level.
-  int AchieveId = 0;     ///< The group of its goals in `ChartAchieveMaster`.
-  Array<float> Trends;   ///< The five axes of the radar graph.
-  String OverrideLevel;  ///< Shown in place of the level unless empty.
+  float Level = 0.0f;            ///< A fraction marks a plus level.
+  int AchieveId = 0;             ///< The group of its goals in `ChartAchieveMaster`.
+  Array<float> Trends;           ///< The five axes of the radar graph.
+  NullableString OverrideLevel;  ///< Shown in place of the level unless empty.
   MASTER_REFERENCE(ChartDesignerMaster, Designer);
   MASTER(ChartMaster, (Id), Id, MusicPrimaryKey, Difficulty, Level, AchieveId, Trends, OverrideLevel,
          DesignerPrimaryKey);
@@ -72,8 +72,8 @@ struct ChartAchieveMaster : MasterBase<std::tuple<int, ChartAchieveType, int>, C
 struct ChartLessonMaster : MasterBase<std::tuple<int, int>, ChartLessonMaster> {
   int ChartId = 0;
   int MeasureIndex = 0;
-  String Text;
-  Array<String> ImagePaths;
+  NullableString Text;
+  Array<NullableString> ImagePaths;
   MASTER(ChartLessonMaster, (ChartId, MeasureIndex), ChartId, MeasureIndex, Text, ImagePaths);
 };
 

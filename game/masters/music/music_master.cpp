@@ -51,7 +51,9 @@ int GetPresentStockId(MusicCategory category) {
 
 std::string MusicMaster::UnitName() const { return SpecialUnitName.empty() ? Unit()->Name : SpecialUnitName; }
 
-std::string MusicMaster::GetNameOrHiddenString() const { return IsValidTerm() ? Name : String("？？？？？？？？"); }
+std::string MusicMaster::GetNameOrHiddenString() const {
+  return IsValidTerm() ? Name : NullableString("？？？？？？？？");
+}
 
 std::string MusicMaster::GetAuthors(std::string_view separator) const {
   Map<std::string, Array<std::string>> rolesByName;

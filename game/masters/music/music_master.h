@@ -22,12 +22,12 @@ inline bool CanPresent(MusicCategory category) { return GetPresentStockId(catego
 /// One song.
 struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   int Id = 0;
-  String Name;
-  String ReadName;  ///< The title's reading, for sorting.
-  String Lyrist;
-  String Composer;
-  String Arranger;
-  String SpecialUnitName;  ///< Shown in place of the unit's name unless empty.
+  NullableString Name;
+  NullableString ReadName;  ///< The title's reading, for sorting.
+  NullableString Lyrist;
+  NullableString Composer;
+  NullableString Arranger;
+  NullableString SpecialUnitName;  ///< Shown in place of the unit's name unless empty.
   MusicCategory Category{};
   MASTER_REFERENCE(UnitMaster, Unit);
   int DefaultOrder = 0;
@@ -95,8 +95,8 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
 /// One reason for recommending a song after a live.
 struct MusicRecommendMaster : MasterBase<int, MusicRecommendMaster> {
   int Id = 0;
-  String Description;         ///< A format; {0} is the song's performer.
-  bool IsClientOnly = false;  ///< The client picks this reason itself.
+  NullableString Description;  ///< A format; {0} is the song's performer.
+  bool IsClientOnly = false;   ///< The client picks this reason itself.
   bool IsChooseAbsolutely = false;
   bool IsInsurance = false;  ///< Used once the other reasons have run out.
   MASTER(MusicRecommendMaster, (Id), Id, Description, IsClientOnly, IsChooseAbsolutely, IsInsurance);

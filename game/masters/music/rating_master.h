@@ -13,7 +13,7 @@ using RatingDetail = Map<int, Map<int, int>>;
 /// A measure of a player's best scores over a set of songs, or a total of such measures.
 struct RatingMaster : MasterBase<int, RatingMaster>, ITermMaster<RatingMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   DateTime StartDate;
   DateTime EndDate;
   Array<int> Ratings;          ///< What a composite rating is made of; empty for a single one.
@@ -62,7 +62,7 @@ struct RatingMusicMaster : MasterBase<int, RatingMusicMaster> {
 /// One rating rank; a higher id is better.
 struct RatingRankMaster : MasterBase<int, RatingRankMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   MASTER(RatingRankMaster, (Id), Id, Name);
 };
 

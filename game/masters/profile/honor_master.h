@@ -9,8 +9,8 @@ namespace Game {
 struct HonorMaster : MasterBase<int, HonorMaster> {
   int Id = 0;
   HonorType Type{};
-  String Name;
-  String Description;
+  NullableString Name;
+  NullableString Description;
   int EffectType = 0;  ///< 1 makes the picture shine.
   int ConditionCardId = 0;
   int DuplicateId = 0;

@@ -10,15 +10,15 @@ namespace Game {
 struct LoginBonusMaster : MasterBase<int, LoginBonusMaster>, ITermMaster<LoginBonusMaster> {
   int Id = 0;
   LoginBonusType Type{};
-  String Title;
+  NullableString Title;
   int Order = 0;
   bool Loop = false;
   DateTime StartDate;
   DateTime EndDate;
   int PositionId = 0;  ///< The template that places its days.
   int SubscriptionId = 0;
-  String BackgroundImage;  ///< Under "ondemand/loginBonus/"; empty for the picture named after the id.
-  String ForegroundImage;
+  NullableString BackgroundImage;  ///< Under "ondemand/loginBonus/"; empty for the picture named after the id.
+  NullableString ForegroundImage;
   Array<int> DatePositions;  ///< Where the period is written; empty for nowhere.
   int LimitDays = 0;
   int ComebackDays = 0;

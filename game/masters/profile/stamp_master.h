@@ -9,8 +9,8 @@ namespace Game {
 struct StampMaster : MasterBase<int, StampMaster> {
   int Id = 0;
   StampCategory Category{};
-  String Name;
-  String Description;
+  NullableString Name;
+  NullableString Description;
   bool HasVoice = false;
   int DuplicateId = 0;
   Array<int> CharacterIds;

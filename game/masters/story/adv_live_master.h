@@ -37,7 +37,7 @@ struct ADVLiveMaster : MasterBase<int, ADVLiveMaster> {
 /// One card of a story live's deck; `Order` counts from 1.
 struct ADVLiveDeckMaster : MasterBase<std::tuple<int, int>, ADVLiveDeckMaster> {
   int Id = 0;
-  String Name;
+  NullableString Name;
   int Order = 0;
   MASTER_REFERENCE(CardMaster, Card);
   CardIllustType IllustType{};

@@ -7,8 +7,8 @@ namespace Game {
 /// One comic.
 struct ComicMaster : MasterBase<int, ComicMaster>, ITermMaster<ComicMaster> {
   int Id = 0;
-  String Title;
-  String EpisodeNumber;
+  NullableString Title;
+  NullableString EpisodeNumber;
   DateTime StartDate;
   DateTime EndDate;
   MASTER(ComicMaster, (Id), Id, Title, EpisodeNumber, StartDate, EndDate);

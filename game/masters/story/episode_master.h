@@ -15,8 +15,8 @@ struct EpisodeMaster : MasterBase<std::tuple<EpisodeCategory, int>, EpisodeMaste
   EpisodeCategory Category{};
   int Id = 0;
   MASTER_REFERENCES(ConditionMaster, Conditions);
-  String Title;
-  String Summary;
+  NullableString Title;
+  NullableString Summary;
   MASTER_REFERENCES(RewardMaster, Rewards);
   DateTime StartDate;
   DateTime EndDate;

@@ -6,8 +6,8 @@ namespace Game {
 
 /// The server's replacement for one built-in UI text.
 struct OverrideDefinedGameTextMaster : MasterBase<std::string, OverrideDefinedGameTextMaster> {
-  String Type;  ///< The name of the text's key.
-  String Text;
+  NullableString Type;  ///< The name of the text's key.
+  NullableString Text;
   MASTER(OverrideDefinedGameTextMaster, (Type), Type, Text);
 };
 

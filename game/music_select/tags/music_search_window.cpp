@@ -36,7 +36,8 @@ Observable<std::string> MusicSearchWindow::OnSearchKeyword() const {
 
 Task<> MusicSearchWindow::SearchTagAsync() {
   ClearTagViews();
-  const Array<String> tags = co_await ApiClient::Create<IMusicTagService>().SearchTagAsync(_tagField->GetText());
+  const Array<NullableString> tags =
+      co_await ApiClient::Create<IMusicTagService>().SearchTagAsync(_tagField->GetText());
   if (IsDestroyed()) co_return;
   // An earlier search may have been answered in the meantime.
   ClearTagViews();

@@ -59,7 +59,7 @@ Task<> MusicSelectTagView::LoadTagsAsync() {
   if (_pendingMusicId == _musicId) SetTags(answer.Result());
 }
 
-void MusicSelectTagView::SetTags(Array<String> tags) {
+void MusicSelectTagView::SetTags(Array<NullableString> tags) {
   _tags = std::move(tags);
   SetEditMode(false);
 }
@@ -98,7 +98,7 @@ Task<> MusicSelectTagView::BeginEditAsync() {
 }
 
 Task<> MusicSelectTagView::TapSlotAsync(int slot) {
-  const String tag = _tags.ElementAtOrDefault(slot);
+  const NullableString tag = _tags.ElementAtOrDefault(slot);
   if (!_isEditMode) co_return _onSelectTag.OnNext(tag);
   if (const auto tags = co_await ShowPopupAsync<TagEditPopup>(_musicId, tag)) SetTags(*tags);
 }

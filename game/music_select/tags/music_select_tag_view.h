@@ -25,7 +25,7 @@ class MusicSelectTagView : public Component {
  private:
   void Update() override;
   Task<> LoadTagsAsync();
-  void SetTags(Array<String> tags);
+  void SetTags(Array<NullableString> tags);
   void SetEditMode(bool isEditMode);
   void Render();
   void SetOpen(bool isOpen);
@@ -42,7 +42,7 @@ class MusicSelectTagView : public Component {
   /// The song whose tags were asked for last.
   int _musicId = 0;
   Task<> _loading;
-  Array<String> _tags;
+  Array<NullableString> _tags;
   bool _isEditMode = false;
   std::string _selectedTag;
   Subject<std::string> _onSelectTag;

@@ -12,7 +12,7 @@ namespace Game {
 REGISTER(TagEditPopup, _inputField);
 REGISTER(TagConfirmationPopup, _viewText, _toggle);
 
-Task<std::optional<Array<String>>> TagEditPopup::ShowAsync(int musicId, String tag) {
+Task<std::optional<Array<NullableString>>> TagEditPopup::ShowAsync(int musicId, NullableString tag) {
   SetTitle("タグ編集");
   _inputField->SetText(tag);
   co_await AddCancelButtonAsync();
@@ -29,7 +29,7 @@ Task<std::optional<Array<String>>> TagEditPopup::ShowAsync(int musicId, String t
   co_return _editedTags;
 }
 
-Task<> TagEditPopup::EditAsync(int musicId, String oldTag) {
+Task<> TagEditPopup::EditAsync(int musicId, NullableString oldTag) {
   const auto block = InputBlockController::BlockWhileHeld();
   const auto edit =
       co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText()).Settled();

@@ -10,13 +10,13 @@ class TagEditPopup : public ZVNPopupContentBase {
 
  public:
   /// The song's tags after the edit, or none when the player gives up. `tag` is absent for an empty slot.
-  Task<std::optional<Array<String>>> ShowAsync(int musicId, String tag);
+  Task<std::optional<Array<NullableString>>> ShowAsync(int musicId, NullableString tag);
 
  private:
-  Task<> EditAsync(int musicId, String oldTag);
+  Task<> EditAsync(int musicId, NullableString oldTag);
 
   Ref<InputField> _inputField;
-  std::optional<Array<String>> _editedTags;
+  std::optional<Array<NullableString>> _editedTags;
 };
 
 /// Tells the player that everybody sees the tags.

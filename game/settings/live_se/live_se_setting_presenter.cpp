@@ -134,7 +134,7 @@ void LiveSESettingPresenter::ShowPack(const Ref<LiveSEPackModel>& pack) {
     _saveData->MarkAsRead(pack->Id());
   }
   _sePackListView->Select(pack);
-  _packName->SetText(pack ? pack->Master->Name : String());
+  _packName->SetText(pack ? pack->Master->Name : NullableString());
   _packContentView->SetList(_model->SelectedContents());
   UpdateSettingViews(pack);
 }

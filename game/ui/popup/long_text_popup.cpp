@@ -46,7 +46,7 @@ Task<> LongTextPopup::ShowAsync(std::string title, std::string text) {
 
 Task<> LongTextPopup::ShowFileAsync(std::string title, std::string documentName) {
   SetTitle(title);
-  const auto load = ZVNAssetLoader::Default()->LoadAsync<String>("ondemand/documents/" + documentName + ".txt");
+  const auto load = ZVNAssetLoader::Default()->LoadAsync<NullableString>("ondemand/documents/" + documentName + ".txt");
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
   _text->SetText(co_await load);

@@ -12,18 +12,18 @@ namespace {
 
 struct IEchoService : Service<IEchoService> {
   OPERATION(PingAsync, void());
-  MARKED_OPERATION(UseRequestToken, RepeatAsync, Array<String>(String text, int times));
+  MARKED_OPERATION(UseRequestToken, RepeatAsync, Array<NullableString>(NullableString text, int times));
 };
 
 struct IRoomReceiver {
   virtual ~IRoomReceiver() = default;
-  virtual void OnSaid(int speaker, String text) = 0;
+  virtual void OnSaid(int speaker, NullableString text) = 0;
   virtual void OnHush() = 0;
   HUB_RECEIVER(IRoomReceiver, OnSaid, OnHush);
 };
 
 struct IRoomHub : Hub<IRoomHub, IRoomReceiver> {
-  OPERATION(SayAsync, int(String text));
+  OPERATION(SayAsync, int(NullableString text));
   OPERATION(RefuseAsync, void());
   OPERATION(GarbleAsync, void());
   OPERATION(HangUpAsync, void());
@@ -47,7 +47,7 @@ class RoomSession : public HubSession {
   }
 
  private:
-  static int Say(RoomSession& session, String text) {
+  static int Say(RoomSession& session, NullableString text) {
     session._peer->Send(BROADCAST(IRoomReceiver, OnSaid, 7, text));
     session._peer->Send(HubMessage{std::nullopt, 999, NilBody()}.Write());
     session._peer->Send(BROADCAST(IRoomReceiver, OnHush));
@@ -59,7 +59,7 @@ class RoomSession : public HubSession {
 };
 
 struct Listener : RefCounted, IRoomReceiver {
-  void OnSaid(int speaker, String text) override { Heard += std::to_string(speaker) + text; }
+  void OnSaid(int speaker, NullableString text) override { Heard += std::to_string(speaker) + text; }
   void OnHush() override { Heard += "."; }
   std::string Heard;
 };
@@ -99,9 +99,9 @@ class RpcTest : public testing::Test {
   RpcMessage Answer(const std::string& path, const RpcMessage& request) {
     ++_calls;
     if (path == "IEchoService/PingAsync") return {{{"base-bin", ""}}, request.Body};
-    const auto repeat = [](int&, String text, int times) {
+    const auto repeat = [](int&, NullableString text, int times) {
       if (times < 0) throw RpcException(125, "所持数が足りません。\n");
-      return Array<String>::Repeat(text, times);
+      return Array<NullableString>::Repeat(text, times);
     };
     int context = 0;
     return {{{"base-bin", request.Headers.GetValueOrDefault("base-bin") + "!"}},

@@ -78,7 +78,7 @@ TEST(MessagePackTest, ValuesTakeTheirShortestForm) {
 }
 
 TEST(MessagePackTest, AbsentAndEmptyStayDistinct) {
-  using Collections = std::tuple<String, Bytes, Array<int>, Map<int, int>, Set<int>, std::optional<int>>;
+  using Collections = std::tuple<NullableString, Bytes, Array<int>, Map<int, int>, Set<int>, std::optional<int>>;
   for (const char* hex : {"96c0c0c0c0c0c0", "96a0c40090809000"}) EXPECT_EQ(Hex(Read<Collections>(hex)), hex);
 }
 

@@ -17,7 +17,7 @@ struct Point {
 
 struct Prize : RefCounted {
   int Id = 7;
-  String Name = "unnamed";
+  NullableString Name = "unnamed";
   RECORD(Prize, Id, Gap, Name);
 };
 
