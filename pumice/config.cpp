@@ -38,7 +38,7 @@ void Assign(Array<std::string>& field, const Json& value) {
   field = Array<std::string>::From(value.get<std::vector<std::string>>());
 }
 
-void Assign(Crypto::CryptoOption& option, const Json& object);
+void Assign(Pumice::CryptoOption& option, const Json& object);
 void Assign(NetworkConfig& network, const Json& object);
 
 template <class T>
@@ -52,7 +52,7 @@ void Read(const Json& object, const char* name, T& field) {
   }
 }
 
-void Assign(Crypto::CryptoOption& option, const Json& object) {
+void Assign(Pumice::CryptoOption& option, const Json& object) {
   Read(object, "Algorithm", option.Algorithm);
   Read(object, "KeySize", option.KeySize);
   Read(object, "BlockSize", option.BlockSize);

@@ -52,9 +52,9 @@ struct Config {
   /// Ends with "/".
   std::string AssetBundlesPath() const;
 
-  Crypto::CryptoOption DefaultCryptoOption;
+  Pumice::CryptoOption DefaultCryptoOption;
   KeySetting SaveDataCryptoKey{"SaveDataCryptoKey"};
-  Crypto::CryptoOption SaveDataCryptoOption;
+  Pumice::CryptoOption SaveDataCryptoOption;
   NetworkConfig Network;
   /// Taken out of a presenter's name to get its scene's.
   Array<std::string> ToSceneNameRemoveWords = {"Scene", "Module", "Presenter"};

@@ -11,7 +11,7 @@ class Sprite;
 class Texture;
 }  // namespace Engine
 
-namespace Pumice::Sound {
+namespace Pumice {
 class BGMPlayer;
 }
 

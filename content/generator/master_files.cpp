@@ -13,8 +13,8 @@ namespace Content {
 namespace {
 
 using namespace std::chrono;
-using Pumice::AssetManagement::MasterData;
-using Pumice::AssetManagement::MasterTable;
+using Pumice::MasterData;
+using Pumice::MasterTable;
 
 constexpr hours JapanOffset = 9h;
 constexpr char LongAgo[] = "2020-01-01 00:00:00";

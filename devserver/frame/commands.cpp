@@ -44,7 +44,7 @@ HANDLE(IDebugService, UpdateTimeShiftAsync, DateTime datetime) { call.SetClock(d
 
 CONTROL_COMMAND(PublishRevision, "publish [PREFIX OF PATHS THAT COUNT AS CHANGED]...") {
   call.Host.Files().Publish(arguments);
-  Pumice::AssetManagement::MasterLoader::ClearCacheAll();
+  Pumice::MasterLoader::ClearCacheAll();
   return ToString(call.Host.Files().Revision());
 }
 

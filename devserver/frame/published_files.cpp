@@ -9,7 +9,7 @@
 namespace DevServer {
 namespace {
 
-using Pumice::AssetManagement::RevisionManager;
+using Pumice::RevisionManager;
 
 constexpr std::string_view EncipheredSuffix = ".enc";
 constexpr int CipherBlockSize = 16;

@@ -42,7 +42,7 @@ class PublishedFiles {
   Bytes ResourceList() const;
 
   std::string _contentFolder;
-  Pumice::Crypto::CryptoManager _cipher;
+  Pumice::CryptoManager _cipher;
   mutable std::mutex _mutex;
   Manifest _manifest;
   Map<std::string, Bytes> _substitutes;

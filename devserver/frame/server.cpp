@@ -71,9 +71,8 @@ Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& req
 /// The ciphers take their mode from the configuration, which here is the default one.
 Identity Prepare(const ServerOptions& options) {
   Pumice::Config::SetInstance({});
-  Pumice::AssetManagement::MasterLoader::UsePlain = true;
-  Pumice::AssetManagement::MasterLoader::DirectoryName =
-      std::filesystem::absolute(options.ContentFolder).string() + "/download/Master/";
+  Pumice::MasterLoader::UsePlain = true;
+  Pumice::MasterLoader::DirectoryName = std::filesystem::absolute(options.ContentFolder).string() + "/download/Master/";
   return Identity::LoadOrCreate(options.DataFolder);
 }
 
@@ -179,7 +178,7 @@ RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& reque
 Bytes Server::Decipher(const Bytes& bytes) const {
   try {
     return _cipher.Decrypt(bytes);
-  } catch (const Pumice::Crypto::CryptoError& error) {
+  } catch (const Pumice::CryptoError& error) {
     throw FormatError(error.what());
   }
 }

@@ -80,7 +80,7 @@ class Server {
   std::string RunCommand(const std::string& line);
 
   Identity _identity;
-  Pumice::Crypto::CryptoManager _cipher;
+  Pumice::CryptoManager _cipher;
   Database _database;
   PublishedFiles _files;
   std::string _filesUrl;

@@ -14,11 +14,11 @@ struct JudgedPlay {
   /// Refuses the call when the report cannot have come from those charts.
   JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report);
 
-  bool IsCleared() const { return ClearRank != Objects::ClearRank::NotClear; }
+  bool IsCleared() const { return ClearRank != Shared::ClearRank::NotClear; }
 
   Ref<LiveFinishRequest> Report;
   Array<Ref<ChartMaster>> Charts;
-  Objects::ClearRank ClearRank{};
+  Shared::ClearRank ClearRank{};
   Shared::ScoreRank ScoreRank{};
   Shared::ComboRank ComboRank{};
   int TechnicalScore = 0;

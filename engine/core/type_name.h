@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A type's name as the source writes it, such as "Pumice::Popup::Popup".
+/// A type's name as the source writes it, such as "Pumice::PopupCreator".
 std::string Demangle(const std::type_info& type);
 
 }  // namespace Engine

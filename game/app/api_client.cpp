@@ -55,10 +55,10 @@ Task<> ApiClient::EnsureRevisionAsync() {
   return RevisionManager::Instance->ServerRevision == 0 ? Create<ISystemService>().PingAsync() : Task<>();
 }
 
-Ref<Services::InitializeResponse> ApiClient::InitializeResponse() { return ThePipeline().Addresses; }
+Ref<Shared::InitializeResponse> ApiClient::InitializeResponse() { return ThePipeline().Addresses; }
 
-Ref<Services::DeviceRequest> ApiClient::DeviceRequest() {
-  const auto device = New<Services::DeviceRequest>();
+Ref<Shared::DeviceRequest> ApiClient::DeviceRequest() {
+  const auto device = New<Shared::DeviceRequest>();
   device->OSVersionString = std::to_string(Device::SdkLevel);
   device->DeviceModel = Device::Model();
   device->DeviceId = Device::UniqueIdentifier();

@@ -5,10 +5,10 @@
 #include "engine/rpc/rpc_client.h"
 #include "game/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct DeviceRequest;
 struct InitializeResponse;
-}  // namespace Shared::Services
+}  // namespace Shared
 
 namespace Game {
 
@@ -21,8 +21,8 @@ class ApiClient {
   /// Pings unless an answer has named the data revision, without which no file can be fetched.
   static Task<> EnsureRevisionAsync();
   /// Empty until the init server has answered.
-  static Ref<Services::InitializeResponse> InitializeResponse();
-  static Ref<Services::DeviceRequest> DeviceRequest();
+  static Ref<Shared::InitializeResponse> InitializeResponse();
+  static Ref<Shared::DeviceRequest> DeviceRequest();
 
   /// The authorities that every later channel trusts, as PEM text.
   static void SetRootCertificates(std::string pem);

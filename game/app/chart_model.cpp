@@ -7,8 +7,8 @@
 
 namespace Game {
 
-ChartModel::ChartModel(Ref<ChartMaster> master, Ref<Objects::ClearInfo> clearInfo)
-    : Master(master), ClearInfo(clearInfo ? clearInfo : New<Objects::ClearInfo>()) {}
+ChartModel::ChartModel(Ref<ChartMaster> master, Ref<Shared::ClearInfo> clearInfo)
+    : Master(master), ClearInfo(clearInfo ? clearInfo : New<Shared::ClearInfo>()) {}
 
 std::optional<ScoreRank> ChartModel::GetScoreRank(ScoreViewType type) const {
   if (type == ScoreViewType::Score) return ScoreRank();

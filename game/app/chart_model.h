@@ -10,10 +10,10 @@ namespace Game {
 class ChartModel : public RefCounted {
  public:
   /// A chart that has never been played gets an empty record.
-  ChartModel(Ref<ChartMaster> master, Ref<Objects::ClearInfo> clearInfo);
+  ChartModel(Ref<ChartMaster> master, Ref<Shared::ClearInfo> clearInfo);
 
   const Ref<ChartMaster> Master;
-  Ref<Objects::ClearInfo> ClearInfo;
+  Ref<Shared::ClearInfo> ClearInfo;
 
   std::optional<Shared::ScoreRank> ScoreRank() const { return ClearInfo->ScoreRank; }
   std::optional<Shared::ComboRank> ComboRank() const { return ClearInfo->ComboRank; }

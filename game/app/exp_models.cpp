@@ -7,7 +7,7 @@
 
 namespace Game {
 
-ExpGaugeModel::ExpGaugeModel(const Ref<Shared::Objects::Level>& level, const LevelToExp& levelToExp) : Level(level) {
+ExpGaugeModel::ExpGaugeModel(const Ref<Shared::Level>& level, const LevelToExp& levelToExp) : Level(level) {
   const auto next = levelToExp(level->Value + 1);
   IsMaxLevel = !next;
   if (IsMaxLevel) {

@@ -8,12 +8,12 @@ namespace Game {
 /// A level and how far it is on the way to the next.
 struct ExpGaugeModel {
   ExpGaugeModel() = default;
-  ExpGaugeModel(const Ref<Shared::Objects::Level>& level, const LevelToExp& levelToExp);
+  ExpGaugeModel(const Ref<Shared::Level>& level, const LevelToExp& levelToExp);
 
   /// For gauges that run across levels.
   float LevelAndProgress() const { return static_cast<float>(Level->Value) + (IsMaxLevel ? 0 : Progress); }
 
-  Ref<Shared::Objects::Level> Level;
+  Ref<Shared::Level> Level;
   bool IsMaxLevel = false;
   /// From 0 to 1; 1 at the highest level.
   float Progress = 0;

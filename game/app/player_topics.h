@@ -145,9 +145,9 @@ class PlayerProfile : public PlayerRecordFace {
   Ref<const UserProfile> Get() const { return Record().Profile; }
   std::int64_t Id() const { return Record().Profile->Id; }
   const NullableString& Nickname() const { return Record().Profile->Nickname; }
-  Ref<Shared::Objects::Level> Level() const { return Record().Profile->Level; }
+  Ref<Shared::Level> Level() const { return Record().Profile->Level; }
   int HighScoreRating() const { return Record().Profile->HighScoreRating.value_or(0); }
-  Shared::Objects::TutorialPhase TutorialPhase() const { return Record().TutorialPhase; }
+  Shared::TutorialPhase TutorialPhase() const { return Record().TutorialPhase; }
   /// The honors that the player has earned; the profile holds those on show.
   const Set<int>& Honors() const { return Record().Honors(); }
   const Set<int>& Stamps() const { return Record().Stamps(); }

@@ -10,7 +10,7 @@ constexpr float MinFeverGaugeMultiplier = 0.01f;
 
 /// The strongest card of one passive type so far.
 struct Pick {
-  Ref<Objects::Card> Card;
+  Ref<Shared::Card> Card;
   float Value = 0;
 };
 

@@ -11,7 +11,7 @@ namespace Game {
 struct PassiveSkillData {
   /// A card of the deck. In a support slot, only the types marked as supportable work.
   struct Member {
-    Ref<Objects::Card> Card;
+    Ref<Shared::Card> Card;
     bool IsSupport = false;
   };
 

@@ -24,7 +24,7 @@ REGISTER(CharacterAlbumListCell, _holdButton, _illustView, _blackCover);
 REGISTER(CharacterAlbumPresenter, _backgroundView, _tab, _unlockRate, _cellBase, _listView, _emptyView);
 
 CharacterAlbumCardData CharacterAlbumCardData::Of(const Ref<CardMaster>& master, CardIllustType type) {
-  auto card = New<Shared::Objects::Card>();
+  auto card = New<Shared::Card>();
   card->Id = master->Id;
   card->IllustType = type;
   card->LimitBreakCount = type == CardIllustType::Normal ? 0 : master->MaxLimitBreakCount();

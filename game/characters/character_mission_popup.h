@@ -12,7 +12,7 @@ class UsingNumberGauge;
 /// A mission of a character and how far it has come.
 struct CharacterMissionRow {
   Ref<CharacterMissionMaster> Master;
-  Ref<Shared::Services::CharacterMissionStatus> Status;
+  Ref<Shared::CharacterMissionStatus> Status;
 
   /// Its goal is reached and its reward not received.
   bool IsClaimable() const;

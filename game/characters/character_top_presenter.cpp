@@ -42,7 +42,7 @@ void CharacterTopView::SetData(const Ref<CharacterMaster>& character) {
     for (const auto& image : _characterColorImages) image->SetColor(color->WithAlpha(image->GetColor().a));
   }
   _profileButton->SetInteractable(
-      Pumice::AssetManagement::RevisionManager::Instance->ServerItems().ContainsKey(character->ProfileImagePath()));
+      Pumice::RevisionManager::Instance->ServerItems().ContainsKey(character->ProfileImagePath()));
   _memoryButton->SetInteractable(false);
 }
 

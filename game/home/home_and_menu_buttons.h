@@ -6,9 +6,9 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 enum class EnterDiamondShopSource;
-}  // namespace Shared::Services
+}  // namespace Shared
 
 namespace Game {
 

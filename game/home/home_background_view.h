@@ -6,7 +6,7 @@
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 class VoicePlayer;
 }
 
@@ -37,8 +37,8 @@ class HomeBackgroundView : public Component, public IPressHandler {
 
   Task<> ShowAsync(bool isFirst);
   Task<> ShowSceneryAsync(int backgroundId);
-  Task<> ShowIllustrationAsync(Ref<Objects::Card> card);
-  Task<Ref<Texture>> LoadIllustrationAsync(Ref<Objects::Card> card);
+  Task<> ShowIllustrationAsync(Ref<Shared::Card> card);
+  Task<Ref<Texture>> LoadIllustrationAsync(Ref<Shared::Card> card);
 
   bool SpeaksByItself() const;
   void PlayNavigationVoice(const Ref<NavigationCardVoiceMaster>& voice);

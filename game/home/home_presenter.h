@@ -6,7 +6,7 @@
 #include "game/scaffold/character/character_module.h"
 #include "pumice/scene/scene_manager.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct HomeDataResponse;
 }
 

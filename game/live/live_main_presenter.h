@@ -4,7 +4,7 @@
 #include "game/live/notes/note.h"
 #include "shared/services/live_finish.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct Card;
 }
 

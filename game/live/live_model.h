@@ -54,7 +54,7 @@ class LiveModel : public RefCounted {
   /// The groups in which no note has broken the combo.
   NoteGroup PartialFullCombo() const { return _partialFullCombo; }
 
-  Objects::ClearRank ClearRank() const;
+  Shared::ClearRank ClearRank() const;
   Shared::ScoreRank ScoreRank() const;
   int TechnicalScore() const;
   bool IsDanger() const { return _hp <= DangerBorder; }

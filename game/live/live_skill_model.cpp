@@ -8,7 +8,7 @@
 
 namespace Game {
 
-LiveSkillModel::LiveSkillModel(Ref<Objects::Card> card, const Array<int>& mainCardIds,
+LiveSkillModel::LiveSkillModel(Ref<Shared::Card> card, const Array<int>& mainCardIds,
                                std::optional<std::string> userName)
     : Card(card),
       Parameter(card, mainCardIds, card->OverwriteParameter ? card->OverwriteParameter->SkillId : std::nullopt),
@@ -16,7 +16,7 @@ LiveSkillModel::LiveSkillModel(Ref<Objects::Card> card, const Array<int>& mainCa
                           : DefinedGameTextType::SkillCast.ToString()),
       NameAndLevel(Format("{0} Lv.{1}", card->Master()->SkillName, card->SkillLevel->Value)) {}
 
-Array<Ref<LiveSkillModel>> LiveSkillModel::CreateLiveSkillModel(const Array<Ref<Objects::Card>>& cards) {
+Array<Ref<LiveSkillModel>> LiveSkillModel::CreateLiveSkillModel(const Array<Ref<Shared::Card>>& cards) {
   const auto cardIds = cards.Select([](const auto& card) { return card->Id; });
   return cards.Select([&](const auto& card) { return New<LiveSkillModel>(card, cardIds); });
 }

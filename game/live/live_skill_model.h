@@ -2,7 +2,7 @@
 
 #include "game/ui/card/skill_parameter.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct RoomUser;
 }
 
@@ -12,13 +12,13 @@ namespace Game {
 class LiveSkillModel : public RefCounted {
  public:
   /// `userName` names the card's owner in a room.
-  LiveSkillModel(Ref<Objects::Card> card, const Array<int>& mainCardIds,
+  LiveSkillModel(Ref<Shared::Card> card, const Array<int>& mainCardIds,
                  std::optional<std::string> userName = std::nullopt);
 
-  static Array<Ref<LiveSkillModel>> CreateLiveSkillModel(const Array<Ref<Objects::Card>>& cards);
+  static Array<Ref<LiveSkillModel>> CreateLiveSkillModel(const Array<Ref<Shared::Card>>& cards);
   static Array<Ref<LiveSkillModel>> CreateLiveSkillModel(const Array<Ref<RoomUser>>& users);
 
-  const Ref<Objects::Card> Card;
+  const Ref<Shared::Card> Card;
   const SkillParameter Parameter;
   const std::string InvokeText;
   const std::string NameAndLevel;

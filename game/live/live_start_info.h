@@ -8,14 +8,14 @@ namespace Engine {
 class Type;
 }
 
-namespace Shared::Objects {
+namespace Shared {
 struct UserProfile;
 }
 
-namespace Shared::Services {
+namespace Shared {
 struct ChampionshipSetlistStatus;
 struct UserClubResponse;
-}  // namespace Shared::Services
+}  // namespace Shared
 
 namespace Game {
 
@@ -89,7 +89,7 @@ class LiveStartInfo : public LiveStartRequest {
   void SetEventAggregationId(int id) override;
 
   /// The stage: the mode's if it has one, else the player's.
-  Ref<Objects::Club> Club();
+  Ref<Shared::Club> Club();
   int GetTargetScore() const;
   int GetDeckPower();
   PassiveSkillData GetPassiveSkillData() const;
@@ -103,7 +103,7 @@ class LiveStartInfo : public LiveStartRequest {
  private:
   Ref<EventMaster> BonusEvent() const;
 
-  Ref<Objects::Club> _club;
+  Ref<Shared::Club> _club;
 };
 
 }  // namespace Game

@@ -80,7 +80,7 @@ Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest
 
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                       Ref<MultiScoreData> multiScore,
-                                                      Ref<Services::LiveFinishRequest> request) {
+                                                      Ref<Shared::LiveFinishRequest> request) {
   const auto finish = co_await FinishAsync(startInfo, request).Settled();
   if (IsRefused(finish, ApiStatusCode::TermsNotValid)) co_await LeaveEndedEventAsync();
 
@@ -98,7 +98,7 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   co_return data;
 }
 
-Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<Services::LiveResult> result, bool isRehearsal,
+Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<Shared::LiveResult> result, bool isRehearsal,
                                                           DateTime startDate) {
   const auto info = New<Game::LiveStartInfo>();
   info->IsRehearsal = isRehearsal;

@@ -18,10 +18,9 @@ class LiveResultData : public RefCounted {
   /// Reports the finish to the service of the live's mode, and applies the answer to the player. The levels and cards
   /// are left to the experience scene. A failure changes nothing.
   static Task<Ref<LiveResultData>> CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
-                                               Ref<MultiScoreData> multiScore,
-                                               Ref<Services::LiveFinishRequest> request);
+                                               Ref<MultiScoreData> multiScore, Ref<Shared::LiveFinishRequest> request);
   /// The caller has applied the answer's stamina and inventory.
-  static Ref<LiveResultData> CreateFromDJSimulator(Ref<Services::LiveResult> result, bool isRehearsal,
+  static Ref<LiveResultData> CreateFromDJSimulator(Ref<Shared::LiveResult> result, bool isRehearsal,
                                                    DateTime startDate);
 
   bool IsMedley() const { return LiveModel->Charts().Count() > 1; }
@@ -31,8 +30,8 @@ class LiveResultData : public RefCounted {
 
   Ref<Game::LiveStartInfo> LiveStartInfo;
   Ref<Game::LiveModel> LiveModel;
-  Ref<Services::LiveFinishRequest> LiveFinishRequest;
-  Ref<Services::LiveResult> LiveResult;
+  Ref<Shared::LiveFinishRequest> LiveFinishRequest;
+  Ref<Shared::LiveResult> LiveResult;
   /// Only in a room.
   Ref<MultiScoreData> MultiScore;
   /// What the live's event consumes, if anything.

@@ -4,20 +4,20 @@
 
 // Every master table, and the types from elsewhere that their members name.
 
-namespace Shared::Objects {
+namespace Shared {
 enum class EpisodeStatus : int;
 struct Card;
 struct ClearInfo;
 struct Club;
 struct Episode;
 struct Reward;
-}  // namespace Shared::Objects
+}  // namespace Shared
 
-namespace Shared::Services {
+namespace Shared {
 enum class OS : int;
 struct GenericPopupData;
 struct ScoreData;
-}  // namespace Shared::Services
+}  // namespace Shared
 
 namespace Game {
 

@@ -134,7 +134,7 @@ void MultiConnectionHolderModule::SetClient(const IMultiLiveHub& client) {
   PingAsync(client).Forget();
 }
 
-void MultiConnectionHolderModule::SetRoomInfo(const Ref<Services::PrivateRoomInfo>& info) {
+void MultiConnectionHolderModule::SetRoomInfo(const Ref<Shared::PrivateRoomInfo>& info) {
   Master = MultiRoomMaster::Get(info->RoomId);
   PrivateRoomInfo = info;
   EventMaster = Game::EventMaster::GetOrDefault(info->EventId);

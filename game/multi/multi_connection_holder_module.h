@@ -24,8 +24,8 @@ class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
 
   /// A member's latest score. The rank comes with their result.
   struct Play {
-    Services::ScoreData ScoreData;
-    Objects::ClearRank ClearRank{};
+    Shared::ScoreData ScoreData;
+    Shared::ClearRank ClearRank{};
   };
 
   // Joining. A main deck that is too weak for the room is told so, and cancels the caller.
@@ -66,7 +66,7 @@ class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
   Ref<MultiRoomMaster> Master;
   Ref<Game::EventMaster> EventMaster;
   /// None in a public room.
-  Ref<Services::PrivateRoomInfo> PrivateRoomInfo;
+  Ref<Shared::PrivateRoomInfo> PrivateRoomInfo;
   /// Each member's charts for the coming live, in the order of its songs.
   Map<UserId, Array<Ref<ChartMaster>>> Charts;
   Map<UserId, int> AssistStatuses;
@@ -75,7 +75,7 @@ class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
   void Awake() override;
   void OnDestroy() override;
 
-  void SetRoomInfo(const Ref<Services::PrivateRoomInfo>& info);
+  void SetRoomInfo(const Ref<Shared::PrivateRoomInfo>& info);
   Task<> EnterRoomServerAsync(Ref<MatchingResponse> matching);
   Task<> CreateClientAsync();
   Task<> PingAsync(IMultiLiveHub client);

@@ -3,7 +3,7 @@
 #include "game/scaffold/stamina/stamina_recovery_use_case.h"
 #include "game/scaffold/status_header_module_base.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct Level;
 }
 

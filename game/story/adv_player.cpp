@@ -39,7 +39,7 @@
 namespace Game {
 
 using namespace Pumice::ADV;
-using Shared::Services::IEpisodeService;
+using Shared::IEpisodeService;
 
 namespace {
 
@@ -165,7 +165,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   ADVPlayParams& params = ADVPlayParams::Instance();
   params.UserConfig = ADVUserConfigSaveData::Load()->UserConfig;
   const auto bgm = SoundPlayer::BGM();
-  const std::optional<Pumice::Sound::BGMPlayer::CueInfo> sceneMusic =
+  const std::optional<Pumice::BGMPlayer::CueInfo> sceneMusic =
       bgm->GetStatus() == AudioPlayerStatus::Playing ? std::optional(bgm->CurrentCue()) : std::nullopt;
   params.BgmPlayer = bgm;
   _currentEpisodes = episodes;
@@ -186,7 +186,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
                                                                                                   .Settled();
 
   if (const auto* refusal = run.FailureAs<RpcException>()) {
-    if (refusal->StatusCode() == static_cast<int>(Shared::Services::ApiStatusCode::TermsNotValid)) {
+    if (refusal->StatusCode() == static_cast<int>(Shared::ApiStatusCode::TermsNotValid)) {
       co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
     }
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();

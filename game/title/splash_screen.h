@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 class VoicePlayer;
 }
 

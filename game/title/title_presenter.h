@@ -3,7 +3,7 @@
 #include "game/prelude.h"
 #include "pumice/scene/module_base.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 class VoicePlayer;
 }
 

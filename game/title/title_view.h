@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct Card;
 }
 
@@ -38,7 +38,7 @@ class TitleView : public Component {
   /// Too small to read once the logo sits in the corner over a card.
   Ref<GameObject> _cardLogoReading;
 
-  Ref<Objects::Card> _card;
+  Ref<Shared::Card> _card;
   bool _isHiding = false;
 };
 

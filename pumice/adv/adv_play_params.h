@@ -9,7 +9,7 @@
 #include "pumice/adv/adv_singleton_data.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 class BGMPlayer;
 }
 
@@ -51,7 +51,7 @@ class ADVPlayParams : public ADVSingletonDataBase<ADVPlayParams> {
   bool HasConfig = false;
   Ref<ADVUserConfig> UserConfig;
   /// The player that story music must use; empty to let the story make its own.
-  Ref<Sound::BGMPlayer> BgmPlayer;
+  Ref<Pumice::BGMPlayer> BgmPlayer;
   bool PlayWithoutVoice = false;
   /// From 0 to 1.
   ReactiveProperty<float> VoiceVolume;

@@ -14,12 +14,12 @@ namespace Pumice::ADV {
 ADVSoundManager::ADVSoundManager(const std::string& voiceCueSheetName)
     : _voiceCueSheetName(std::string(ADVFolderPath::VoiceFolderPath) + "/" + voiceCueSheetName) {
   if (!voiceCueSheetName.empty()) {
-    _voicePlayer = New<Sound::VoicePlayer>(_voiceCueSheetName);
-    _logVoicePlayer = New<Sound::SingleAcbPlayer>(_voiceCueSheetName);
+    _voicePlayer = New<Pumice::VoicePlayer>(_voiceCueSheetName);
+    _logVoicePlayer = New<Pumice::SingleAcbPlayer>(_voiceCueSheetName);
   }
-  _sePlayer = New<Sound::SEPlayer>(std::string(ADVFolderPath::SEFolderPath) + "/AdvSE");
+  _sePlayer = New<Pumice::SEPlayer>(std::string(ADVFolderPath::SEFolderPath) + "/AdvSE");
   ADVPlayParams& params = ADVPlayParams::Instance();
-  _bgmPlayer = params.BgmPlayer ? params.BgmPlayer : New<Sound::BGMPlayer>();
+  _bgmPlayer = params.BgmPlayer ? params.BgmPlayer : New<Pumice::BGMPlayer>();
   _disposables.push_back(params.VoiceVolume.Subscribe([this](float volume) { UpdateVoiceVolume(volume); }));
   _disposables.push_back(params.SeVolume.Subscribe([this](float volume) { UpdateSeVolume(volume); }));
   _disposables.push_back(params.BgmVolume.Subscribe([this](float volume) { UpdateBgmVolume(volume); }));
@@ -113,7 +113,7 @@ void ADVSoundManager::TogglePause(bool isPause) {
 }
 
 void ADVSoundManager::AddCharacterVoiceController(const std::string& characterName,
-                                                  Sound::IVoiceController* controller) {
+                                                  Pumice::IVoiceController* controller) {
   _characterVoices.Set(characterName, controller);
   controller->SetVolume(ADVPlayParams::Instance().VoiceVolume.Value());
 }
@@ -122,7 +122,7 @@ bool ADVSoundManager::RemoveCharacterVoiceController(const std::string& characte
   return _characterVoices.Remove(characterName);
 }
 
-Sound::IVoiceController* ADVSoundManager::GetCharacterVoiceController(const std::string& characterName) const {
+Pumice::IVoiceController* ADVSoundManager::GetCharacterVoiceController(const std::string& characterName) const {
   return _characterVoices.GetValueOrDefault(characterName);
 }
 

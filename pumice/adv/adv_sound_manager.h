@@ -10,12 +10,12 @@
 #include "pumice/prelude.h"
 #include "pumice/sound/voice_controller.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 class BGMPlayer;
 class SEPlayer;
 class SingleAcbPlayer;
 class VoicePlayer;
-}  // namespace Pumice::Sound
+}  // namespace Pumice
 
 namespace Pumice::ADV {
 
@@ -56,20 +56,20 @@ class ADVSoundManager : public RefCounted {
   void UpdateBgmVolume(float volume);
   void TogglePause(bool isPause);
 
-  void AddCharacterVoiceController(const std::string& characterName, Sound::IVoiceController* controller);
+  void AddCharacterVoiceController(const std::string& characterName, Pumice::IVoiceController* controller);
   bool RemoveCharacterVoiceController(const std::string& characterName);
-  Sound::IVoiceController* GetCharacterVoiceController(const std::string& characterName) const;
+  Pumice::IVoiceController* GetCharacterVoiceController(const std::string& characterName) const;
 
   /// Stops and lets go of everything but the music, which plays on for the host to decide.
   void OnDestroy();
 
  private:
   std::string _voiceCueSheetName;
-  Ref<Sound::VoicePlayer> _voicePlayer;
-  Ref<Sound::SingleAcbPlayer> _logVoicePlayer;
-  Ref<Sound::SEPlayer> _sePlayer;
-  Ref<Sound::BGMPlayer> _bgmPlayer;
-  Map<std::string, Sound::IVoiceController*> _characterVoices;
+  Ref<Pumice::VoicePlayer> _voicePlayer;
+  Ref<Pumice::SingleAcbPlayer> _logVoicePlayer;
+  Ref<Pumice::SEPlayer> _sePlayer;
+  Ref<Pumice::BGMPlayer> _bgmPlayer;
+  Map<std::string, Pumice::IVoiceController*> _characterVoices;
   std::vector<Disposable> _disposables;
   float _defaultBgmFadeTime = 1;
   float _defaultSeFadeTime = 0;

@@ -5,7 +5,7 @@
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 namespace {
 
 constexpr char ListName[] = "files.msgpack";
@@ -96,4 +96,4 @@ Task<Ref<AssetBundle>> AssetBundleAssetLoader::OpenAsync(std::string bundleName)
   co_return co_await _cache->GetOrLoadAsync(bundleName);
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -6,7 +6,7 @@
 #include "pumice/asset_management/asset_bundle_cache.h"
 #include "pumice/asset_management/asset_bundle_data.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Loads assets out of bundles, downloading and opening a bundle and all that it depends on when they are first needed.
 /// A path is the end of an asset's name, without the extension.
@@ -51,4 +51,4 @@ class AssetBundleAssetLoader : public ObjectAssetLoader {
   int _clearCount = 0;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

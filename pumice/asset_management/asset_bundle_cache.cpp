@@ -6,7 +6,7 @@
 #include "pumice/asset_management/file_asset_loader.h"
 #include "pumice/config.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 Ref<IAssetLoader> AssetBundleCache::FileListLoader() const { return New<FileAssetLoader>(); }
 Ref<IAssetLoader> EncryptedAssetBundleCache::FileListLoader() const { return New<EncryptedFileAssetLoader>(); }
@@ -32,4 +32,4 @@ Task<Ref<AssetBundle>> AssetBundleCache::OpenAsync(std::string name) {
   co_return co_await RunOnWorker([file] { return New<AssetBundle>(std::move(file->Data)); });
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 #include "pumice/asset_management/asset_loader.h"
 #include "pumice/asset_management/cache.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// The opened bundles, by file name. One that cannot be opened is empty.
 class AssetBundleCache : public Cache<Ref<AssetBundle>> {
@@ -29,4 +29,4 @@ class EncryptedAssetBundleCache : public AssetBundleCache {
   Task<Ref<AssetBundle>> LoadAsync(std::string name) override { return OpenAsync(std::move(name)); }
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

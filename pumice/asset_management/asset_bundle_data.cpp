@@ -2,8 +2,8 @@
 
 #include "engine/serialization/record_definition.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 DEFINE_RECORD(AssetBundleData);
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// What the bundle list says about one bundle.
 struct AssetBundleData : RefCounted {
@@ -20,4 +20,4 @@ struct AssetBundleData : RefCounted {
 /// By the bundle's file name.
 using AssetBundleList = Map<std::string, Ref<AssetBundleData>>;
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 Task<NullableString> IAssetLoader::LoadTextAsync(std::string path) {
   const auto asset = co_await LoadAsync<TextAsset>(std::move(path));
@@ -31,4 +31,4 @@ Task<Ref<RefCounted>> MultiAssetLoader::LoadAssetAsync(std::string path, AssetTy
   co_return nullptr;
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -9,7 +9,7 @@
 #include "engine/device/asset.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Turns a relative path into an asset, wherever that lies. A missing asset is no failure, and nothing is cached.
 class IAssetLoader : public RefCounted {
@@ -70,4 +70,4 @@ class MultiAssetLoader : public IAssetLoader {
   Array<Ref<IAssetLoader>> _loaders;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

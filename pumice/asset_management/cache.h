@@ -6,7 +6,7 @@
 #include "engine/core/map.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Items by name, each loaded once however many callers ask for it at the same time. An empty result is kept like any
 /// other; a failure reaches all who were waiting and is not kept.
@@ -38,4 +38,4 @@ class Cache : public RefCounted {
   Map<std::string, T> _cache;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -8,7 +8,7 @@
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/revision_manager.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 Task<Ref<RefCounted>> FileAssetLoader::LoadAssetAsync(std::string path, AssetType type) {
   if (!type.IsImportable()) co_return nullptr;
@@ -56,4 +56,4 @@ Task<Bytes> DownloadInterceptEncryptedPersistentFileAssetLoader::ReadAsync(std::
   co_return Bytes();
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 
 #include "pumice/asset_management/asset_loader.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Reads plain files. A path that is absolute or holds ".." is refused like a missing file; a picture that cannot be
 /// decoded throws `FormatError`.
@@ -53,4 +53,4 @@ class DownloadInterceptEncryptedPersistentFileAssetLoader final : public Encrypt
   std::string _folder;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

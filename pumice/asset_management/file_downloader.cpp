@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 namespace {
 
 constexpr float FirstRetrySeconds = 0.5f;
@@ -24,4 +24,4 @@ Task<WebResponse> SendWithRetriesAsync(WebRequest request, Network::RetryConfirm
   }
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -6,7 +6,7 @@
 #include "engine/device/web_request.h"
 #include "pumice/network/request_exception.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Hears the fraction of a download that has arrived.
 using ProgressCallback = std::function<void(float)>;
@@ -24,4 +24,4 @@ class FileDownloader {
 /// Repeats a request until it succeeds or `retryConfirm` gives up, waiting longer before each attempt.
 Task<WebResponse> SendWithRetriesAsync(WebRequest request, Network::RetryConfirmErrorHandler retryConfirm);
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

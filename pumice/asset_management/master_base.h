@@ -11,25 +11,25 @@
 ///     MASTER_REFERENCE(RarityMaster, Rarity);
 ///     MASTER(SkillExpMaster, (Level, RarityPrimaryKey), Level, RarityPrimaryKey);
 ///   };
-#define MASTER(Name, keyMembers, ...)                     \
-  static ::Pumice::AssetManagement::MasterTable& Table(); \
-  Key PrimaryKey() const { return Key keyMembers; }       \
+#define MASTER(Name, keyMembers, ...)               \
+  static ::Pumice::MasterTable& Table();            \
+  Key PrimaryKey() const { return Key keyMembers; } \
   RECORD(Name, __VA_ARGS__)
 
 /// A row of another table: the member `NamePrimaryKey`, and `Name()`, which looks the row up when first called. A key
 /// that has no row throws only then, so loading one table never loads another.
-#define MASTER_REFERENCE(Target, Name)                                                                   \
-  Ref<Target> Name() const { return ::Pumice::AssetManagement::Resolve(Name##PrimaryKey, Name##Cache); } \
-  int Name##PrimaryKey = 0;                                                                              \
+#define MASTER_REFERENCE(Target, Name)                                                  \
+  Ref<Target> Name() const { return ::Pumice::Resolve(Name##PrimaryKey, Name##Cache); } \
+  int Name##PrimaryKey = 0;                                                             \
   mutable Ref<Target> Name##Cache
 
 /// The same for a list of rows.
-#define MASTER_REFERENCES(Target, Name)                                                                         \
-  Array<Ref<Target>> Name() const { return ::Pumice::AssetManagement::Resolve(Name##PrimaryKey, Name##Cache); } \
-  Array<int> Name##PrimaryKey;                                                                                  \
+#define MASTER_REFERENCES(Target, Name)                                                        \
+  Array<Ref<Target>> Name() const { return ::Pumice::Resolve(Name##PrimaryKey, Name##Cache); } \
+  Array<int> Name##PrimaryKey;                                                                 \
   mutable Array<Ref<Target>> Name##Cache
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Loaded rows in the order of their file.
 template <class TValue>
@@ -105,4 +105,4 @@ const Array<Ref<Target>>& Resolve(const Array<int>& keys, Array<Ref<Target>>& ca
   return cache;
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

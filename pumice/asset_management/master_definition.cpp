@@ -1,6 +1,6 @@
 #include "pumice/asset_management/master_definition.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 Array<MasterTable::Reference> DescribeReferences(std::string_view accessors,
                                                  std::initializer_list<MasterTable& (*)()> targets) {
@@ -12,4 +12,4 @@ Array<MasterTable::Reference> DescribeReferences(std::string_view accessors,
   return references;
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

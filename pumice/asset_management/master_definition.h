@@ -6,17 +6,17 @@
 
 /// Builds the table of a `MASTER` class and enters it in the registry. The class's name is the file's. List its
 /// references, so that tools can check them: `DEFINE_MASTER(CardMaster, &Row::Rarity, &Row::Character);`.
-#define DEFINE_MASTER(Name, ...)                                                                             \
-  DEFINE_RECORD_AS(Name, #Name);                                                                             \
-  ::Pumice::AssetManagement::MasterTable& Name::Table() {                                                    \
-    using Row = Name;                                                                                        \
-    static ::Pumice::AssetManagement::MasterTable table(                                                     \
-        ::Pumice::AssetManagement::DefinedMasterRows<Row>::Define(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__)); \
-    return table;                                                                                            \
-  }                                                                                                          \
-  static const ::Pumice::AssetManagement::MasterTable::Registration Name##Registration(&Name::Table)
+#define DEFINE_MASTER(Name, ...)                                                            \
+  DEFINE_RECORD_AS(Name, #Name);                                                            \
+  ::Pumice::MasterTable& Name::Table() {                                                    \
+    using Row = Name;                                                                       \
+    static ::Pumice::MasterTable table(                                                     \
+        ::Pumice::DefinedMasterRows<Row>::Define(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__)); \
+    return table;                                                                           \
+  }                                                                                         \
+  static const ::Pumice::MasterTable::Registration Name##Registration(&Name::Table)
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Pairs the accessors named in "&Row::Rarity, &Row::Character" with their tables.
 Array<MasterTable::Reference> DescribeReferences(std::string_view accessors,
@@ -64,4 +64,4 @@ class DefinedMasterRows final : public KeyedMasterRows<Key, Row> {
   }
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

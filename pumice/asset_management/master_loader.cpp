@@ -6,7 +6,7 @@
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_table.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 std::string MasterLoader::GetPath(std::string_view tableName) {
   const std::string root = DirectoryName.starts_with('/') ? "" : Folders::PersistentData() + "/";
@@ -25,4 +25,4 @@ void MasterLoader::ClearCacheAll() {
   for (MasterTable* table : MasterTable::All()) table->ClearCache();
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

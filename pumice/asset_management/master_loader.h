@@ -7,7 +7,7 @@
 #include "engine/core/array.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Finds, reads and deciphers the files of the master tables. For the main thread.
 class MasterLoader {
@@ -25,4 +25,4 @@ class MasterLoader {
   static void ClearCacheAll();
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

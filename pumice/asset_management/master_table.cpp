@@ -6,7 +6,7 @@
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 namespace {
 
 Array<MasterTable& (*)()>& Registered() {
@@ -84,4 +84,4 @@ void MasterTable::WriteFile(const MasterData& rows) const {
                       MasterLoader::UsePlain ? content : AssetDecrypter::Cipher().Encrypt(content));
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -12,7 +12,7 @@ class RecordInfo;
 struct Schema;
 }  // namespace Engine
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// A master table has no row for a key.
 class KeyNotFoundError : public OutOfRangeError {
@@ -84,4 +84,4 @@ class MasterTable {
   Ref<MasterData> _cache;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/resources.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 namespace {
 
 Ref<RefCounted> LoadTemplate(const std::string& path, const AssetType& type) {
@@ -37,4 +37,4 @@ Task<Ref<RefCounted>> ResourcesAssetLoader::LoadObjectAsync(std::string path, As
   co_return original ? original : LoadFile(path, type);
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "pumice/asset_management/asset_loader.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// Loads what is built into the program: a template by its path, or another file by its path in the source tree. The
 /// extension of the path that is asked for does not count.
@@ -11,4 +11,4 @@ class ResourcesAssetLoader final : public ObjectAssetLoader {
   Task<Ref<RefCounted>> LoadObjectAsync(std::string path, AssetType type) override;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -9,7 +9,7 @@
 #include "engine/serialization/message_pack.h"
 #include "pumice/asset_management/asset_decrypter.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 namespace {
 
 template <class Value>
@@ -179,4 +179,4 @@ void RevisionManager::ReadServerList(const Bytes& enciphered) {
   for (const auto& [path, item] : list) _serverItems->Add(path, {item.first, item.second});
 }
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

@@ -10,7 +10,7 @@
 #include "engine/reactive/subject.h"
 #include "pumice/asset_management/file_downloader.h"
 
-namespace Pumice::AssetManagement {
+namespace Pumice {
 
 /// A file to fetch, with its size in bytes.
 struct DownloadFile {
@@ -97,4 +97,4 @@ class RevisionManager : public RefCounted {
   PathFilter _filter;
 };
 
-}  // namespace Pumice::AssetManagement
+}  // namespace Pumice

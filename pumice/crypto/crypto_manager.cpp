@@ -10,7 +10,7 @@
 #include "engine/core/strings.h"
 #include "pumice/config.h"
 
-namespace Pumice::Crypto {
+namespace Pumice {
 namespace {
 
 constexpr int BlockBytes = 16;
@@ -118,4 +118,4 @@ Bytes CryptoManager::Decrypt(std::span<const uint8_t> data) const {
   return Decrypter(_key, _option).Decrypt(data.subspan(BlockBytes), data.first(BlockBytes));
 }
 
-}  // namespace Pumice::Crypto
+}  // namespace Pumice

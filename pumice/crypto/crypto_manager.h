@@ -8,7 +8,7 @@
 #include "engine/core/errors.h"
 #include "pumice/crypto/crypto_option.h"
 
-namespace Pumice::Crypto {
+namespace Pumice {
 
 /// A key or option that the cipher cannot take, or data that does not decipher.
 class CryptoError : public Error {
@@ -67,4 +67,4 @@ class CryptoManager {
   CryptoOption _option;
 };
 
-}  // namespace Pumice::Crypto
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/core/enum.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Crypto {
+namespace Pumice {
 
 /// With 128-bit blocks, the only size supported, all of these are AES.
 ENUM(CryptoAlgorithm, int, RijndaelManaged, AesManaged, AesCryptoServiceProvider);
@@ -23,4 +23,4 @@ struct CryptoOption {
   bool IsAES() const { return BlockSize == 128 && (KeySize == 128 || KeySize == 192 || KeySize == 256); }
 };
 
-}  // namespace Pumice::Crypto
+}  // namespace Pumice

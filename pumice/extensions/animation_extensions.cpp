@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 Task<> WaitFinishedAsync(Ref<Animation> animation, CancellationToken token) {
   return WaitWhile([animation] { return animation->IsPlaying(); }, token.Or(animation->DestroyToken()));
@@ -39,4 +39,4 @@ Task<> PlayAndWaitFinishedAsync(Ref<PlayableDirector> director, CancellationToke
 
 void Skip(const Ref<PlayableDirector>& director) { director->SetTime(director->Duration()); }
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 #include "engine/animation/playable_director.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 /// Ends at the first update at which the animation is not playing.
 Task<> WaitFinishedAsync(Ref<Animation> animation, CancellationToken token = {});
@@ -22,4 +22,4 @@ Task<> WaitFinishedAsync(Ref<PlayableDirector> director, CancellationToken token
 Task<> PlayAndWaitFinishedAsync(Ref<PlayableDirector> director, CancellationToken token = {});
 void Skip(const Ref<PlayableDirector>& director);
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

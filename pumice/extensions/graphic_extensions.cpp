@@ -2,7 +2,7 @@
 
 #include "engine/core/numbers.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 Ref<Sprite> ToSprite(const Ref<Texture>& texture, std::optional<Rect> area, Vector4 border, Vector2 pivot) {
   return New<Sprite>(texture, area.value_or(Rect::FromMinMax({}, texture->Size())), pivot, border);
@@ -39,4 +39,4 @@ Ref<Texture> Resize(const Ref<Texture>& texture, float rate) {
   return New<Texture>(std::move(resized));
 }
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

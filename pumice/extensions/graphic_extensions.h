@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 /// For a graphic or a sprite renderer.
 template <class Colored>
@@ -29,4 +29,4 @@ Ref<Sprite> ToSprite(const Ref<Texture>& texture, std::optional<Rect> area = {},
 /// A bilinear resampling at `rate` times the size. Textures keep their size for life, so the result is a new one.
 Ref<Texture> Resize(const Ref<Texture>& texture, float rate);
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

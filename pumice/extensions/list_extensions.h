@@ -9,7 +9,7 @@
 #include "pumice/prelude.h"
 
 // What `Array` and `Map` do not already offer as members.
-namespace Pumice::Extensions {
+namespace Pumice {
 
 /// Calls `action` with each pair of elements at the same position, to the end of the shorter sequence.
 template <class First, class Second, class Action>
@@ -46,4 +46,4 @@ std::string Dump(const Array<T>& items, std::string_view prefix = {}, Selector s
                 Join(", ", items.Select([&](const T& item) { return Format("{0}", select(item)); })));
 }
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

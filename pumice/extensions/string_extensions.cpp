@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/text/rich_text.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 std::string CamelToSnake(std::string_view text) {
   std::string snake;
@@ -59,4 +59,4 @@ std::string GetOrdinal(int number) {
 
 std::string AddOrdinal(int number) { return std::to_string(number) + GetOrdinal(number); }
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

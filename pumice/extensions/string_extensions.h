@@ -8,7 +8,7 @@
 #include "engine/math/color.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 /// "CardMaster" gives "card_master", and back.
 std::string CamelToSnake(std::string_view text);
@@ -34,4 +34,4 @@ std::string ToStringWithComma(const T& value) {
 std::string GetOrdinal(int number);
 std::string AddOrdinal(int number);
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

@@ -1,6 +1,6 @@
 #include "pumice/extensions/transform_extensions.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 Array<Ref<Transform>> GetChildren(const ObjectRef& root, bool includeSelf) {
   return root->GetComponentsInChildren<Transform>(true).Skip(includeSelf ? 0 : 1);
@@ -14,4 +14,4 @@ void SetLayerRecursively(const ObjectRef& root, int layer) {
   for (const auto& transform : GetChildren(root, true)) transform->GetGameObject()->SetLayer(layer);
 }
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

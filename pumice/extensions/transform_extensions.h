@@ -3,7 +3,7 @@
 #include "engine/scene/rect_transform.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Extensions {
+namespace Pumice {
 
 /// A transform, given as itself, as its object or as any component of that.
 class TransformRef {
@@ -65,4 +65,4 @@ Array<Ref<Transform>> GetChildren(const ObjectRef& root, bool includeSelf = fals
 void SetTagRecursively(const ObjectRef& root, const std::string& tag);
 void SetLayerRecursively(const ObjectRef& root, int layer);
 
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

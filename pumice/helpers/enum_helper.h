@@ -3,7 +3,7 @@
 #include "engine/core/enum.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Helpers::EnumHelper {
+namespace Pumice::EnumHelper {
 
 /// Every declared value, in ascending order.
 template <DescribedEnum E>
@@ -17,4 +17,4 @@ std::string GetName(E value) {
   return DisplayName(value);
 }
 
-}  // namespace Pumice::Helpers::EnumHelper
+}  // namespace Pumice::EnumHelper

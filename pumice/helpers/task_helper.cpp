@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 
-namespace Pumice::Helpers {
+namespace Pumice {
 
 Task<> SetIntervalAsync(float seconds, std::function<void(float)> onProgress, CancellationToken token) {
   for (float elapsed = 0; seconds > 0 && elapsed <= seconds; elapsed += Time::DeltaTime()) {
@@ -14,4 +14,4 @@ Task<> SetIntervalAsync(float seconds, std::function<void(float)> onProgress, Ca
   onProgress(1);
 }
 
-}  // namespace Pumice::Helpers
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/render/image.h"
 #include "pumice/input/input_block_controller.h"
 
-namespace Pumice::Input {
+namespace Pumice {
 
 REGISTER(DefaultInputBlocker, _image);
 
@@ -13,4 +13,4 @@ void DefaultInputBlocker::Awake() {
   InputBlockController::OnRelease().Subscribe(this, [this] { _image->SetRaycastTarget(false); });
 }
 
-}  // namespace Pumice::Input
+}  // namespace Pumice

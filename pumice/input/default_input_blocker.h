@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Input {
+namespace Pumice {
 
 /// Swallows every touch while input is blocked. Its image covers the screen, above everything else.
 class DefaultInputBlocker : public Component {
@@ -14,4 +14,4 @@ class DefaultInputBlocker : public Component {
   Ref<Image> _image;
 };
 
-}  // namespace Pumice::Input
+}  // namespace Pumice

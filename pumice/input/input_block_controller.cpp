@@ -4,7 +4,7 @@
 
 #include "engine/reactive/subject.h"
 
-namespace Pumice::Input {
+namespace Pumice {
 namespace {
 
 struct BlockState {
@@ -66,4 +66,4 @@ Disposable InputBlockController::ForceReleaseTemporary() {
   });
 }
 
-}  // namespace Pumice::Input
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/reactive/observable.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Input {
+namespace Pumice {
 
 /// One counted block of all touch input, for whatever must not be interrupted by a tap.
 class InputBlockController {
@@ -25,4 +25,4 @@ class InputBlockController {
   static Disposable ForceReleaseTemporary();
 };
 
-}  // namespace Pumice::Input
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "pumice/list/list_manager.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 /// Columns that scroll sideways, of as many rows as fit.
 template <class TView, class TData, class TContext = Unit>
@@ -17,4 +17,4 @@ class HorizontalGridListManager : public ListManager<TView, TData, TContext> {
   int Axis() const final { return 0; }
 };
 
-}  // namespace Pumice::List
+}  // namespace Pumice

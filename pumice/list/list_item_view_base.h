@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 /// What a list needs of a view, whatever it shows.
 class ListItemView : public Component {
@@ -35,4 +35,4 @@ class ListItemViewBase : public ListItemView {
   TContext _context{};
 };
 
-}  // namespace Pumice::List
+}  // namespace Pumice

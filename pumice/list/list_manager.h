@@ -2,7 +2,7 @@
 
 #include "pumice/list/list_manager_base.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 /// Shows any number of items with a screenful of views. `TView` is a `ListItemViewBase<TData, TContext>`.
 template <class TView, class TData, class TContext = Unit>
@@ -65,4 +65,4 @@ class ListManager : public ListManagerBase {
   void Reload() final { SetList(_dataList, GetContentPosition()); }
 };
 
-}  // namespace Pumice::List
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/ui/scroll_rect.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 REGISTER(ListItemView);
 REGISTER(ListManagerBase, _spacing, _padding, _listItem, _emptyMessage, _nodeMarginSize, _across, _centered);
@@ -222,4 +222,4 @@ void ListManagerBase::MoveContent(float position) {
   _contentRectTransform->SetAnchoredPosition(anchored);
 }
 
-}  // namespace Pumice::List
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 #include "pumice/list/list_item_view_base.h"
 #include "pumice/list/scroll_snap_options.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 /// The part of a recycling list that does not depend on its items' type: the grid, the scrolling and the pool.
 ///
@@ -90,4 +90,4 @@ class ListManagerBase : public Component {
   Tween _scrollTweener;
 };
 
-}  // namespace Pumice::List
+}  // namespace Pumice

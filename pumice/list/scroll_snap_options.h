@@ -3,7 +3,7 @@
 #include "engine/animation/ease.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 /// Where a scroll to an item ends: as near as shows it, with it first, with it in the middle, or at the position kept
 /// by `SetContentPosition`.
@@ -17,4 +17,4 @@ struct ScrollSnapOptions {
   Ease EaseType = Ease::OutQuad;
 };
 
-}  // namespace Pumice::List
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "pumice/list/list_manager.h"
 
-namespace Pumice::List {
+namespace Pumice {
 
 /// Rows that scroll up and down, of as many columns as fit.
 template <class TView, class TData, class TContext = Unit>
@@ -17,4 +17,4 @@ class VerticalGridListManager : public ListManager<TView, TData, TContext> {
   int Axis() const final { return 1; }
 };
 
-}  // namespace Pumice::List
+}  // namespace Pumice

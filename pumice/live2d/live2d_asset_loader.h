@@ -7,7 +7,7 @@ namespace Pumice::Addons::Live2D {
 /// Where character templates come from. The game sets the loader at start-up.
 class Live2DAssetLoader {
  public:
-  static void SetLoader(Ref<AssetManagement::IAssetLoader> loader) { _loader = std::move(loader); }
+  static void SetLoader(Ref<Pumice::IAssetLoader> loader) { _loader = std::move(loader); }
 
   /// Empty when there is no such asset, or no loader.
   template <class T>
@@ -22,7 +22,7 @@ class Live2DAssetLoader {
   }
 
  private:
-  static inline Ref<AssetManagement::IAssetLoader> _loader;
+  static inline Ref<Pumice::IAssetLoader> _loader;
 };
 
 }  // namespace Pumice::Addons::Live2D

@@ -27,7 +27,7 @@ void Live2DCharacterController::Initialize(const std::string& voiceCueSheetName)
   _model = GetComponent<CharacterModel>();
   _crossFader = GetGameObject()->GetOrAddComponent<Live2DCharacterCrossFader>();
   _lipSyncInput = GetGameObject()->GetOrAddComponent<Live2DCharacterLipSyncInput>();
-  _voicePlayer = New<Sound::VoicePlayer>(voiceCueSheetName);
+  _voicePlayer = New<Pumice::VoicePlayer>(voiceCueSheetName);
   _lipSyncInput->Initialize(_voicePlayer);
   _model->OnMotionEnded().Subscribe(this, [this](const std::string&) { OnMotionEnded(); });
 }

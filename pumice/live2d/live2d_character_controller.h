@@ -10,7 +10,7 @@
 namespace Engine {
 class CharacterModel;
 }
-namespace Pumice::Sound {
+namespace Pumice {
 class VoicePlayer;
 }
 
@@ -20,7 +20,7 @@ class Live2DCharacterLipSyncInput;
 
 /// One animated character: where she stands on the canvas, what she does and what she says. The name "default" stands
 /// for the motion "idle_01" and the expression "E_normal"; names that the model lacks are ignored.
-class Live2DCharacterController : public Component, public Sound::IVoiceController {
+class Live2DCharacterController : public Component, public Pumice::IVoiceController {
   COMPONENT(Live2DCharacterController, Component);
 
  public:
@@ -71,7 +71,7 @@ class Live2DCharacterController : public Component, public Sound::IVoiceControll
   Ref<CharacterModel> _model;
   Ref<Live2DCharacterCrossFader> _crossFader;
   Ref<Live2DCharacterLipSyncInput> _lipSyncInput;
-  Ref<Sound::VoicePlayer> _voicePlayer;
+  Ref<Pumice::VoicePlayer> _voicePlayer;
   Array<std::string> _animationQueue;
 };
 

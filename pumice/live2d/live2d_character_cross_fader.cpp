@@ -45,7 +45,7 @@ int createdCount = 0;
 void BlendIn(const Ref<Material>& material, const char* keyword, const char* other, const char* weight, float seconds) {
   material->EnableKeyword(keyword);
   material->DisableKeyword(other);
-  Helpers::SetIntervalAsync(seconds, [=](float share) { material->SetFloat(weight, share); }).Forget();
+  Pumice::SetIntervalAsync(seconds, [=](float share) { material->SetFloat(weight, share); }).Forget();
 }
 
 }  // namespace
@@ -84,8 +84,7 @@ Task<> Live2DCharacterCrossFader::FadeAsync(float to, float fadeTime) {
   const float from = Opacity();
   const float total = fadeTime * std::abs(to - from);
   if (total == 0) co_return;
-  co_await Helpers::SetIntervalAsync(
-      total, [this, from, to](float share) { SetOpacity(Lerp(from, to, share)); }, token);
+  co_await Pumice::SetIntervalAsync(total, [this, from, to](float share) { SetOpacity(Lerp(from, to, share)); }, token);
 }
 
 Ref<Material> Live2DCharacterCrossFader::FilterMaterial() const {

@@ -8,7 +8,7 @@ namespace Pumice::Addons::Live2D {
 
 REGISTER(Live2DCharacterLipSyncInput, Gain, Smoothing);
 
-void Live2DCharacterLipSyncInput::Initialize(const Ref<Sound::VoicePlayer>& player) {
+void Live2DCharacterLipSyncInput::Initialize(const Ref<Pumice::VoicePlayer>& player) {
   _target = GetComponent<CharacterModel>();
   RmsGetter = [player] { return player->GetRms(); };
 }

@@ -8,7 +8,7 @@
 namespace Engine {
 class CharacterModel;
 }
-namespace Pumice::Sound {
+namespace Pumice {
 class VoicePlayer;
 }
 
@@ -19,7 +19,7 @@ class Live2DCharacterLipSyncInput : public Component {
   COMPONENT(Live2DCharacterLipSyncInput, Component);
 
  public:
-  void Initialize(const Ref<Sound::VoicePlayer>& player);
+  void Initialize(const Ref<Pumice::VoicePlayer>& player);
 
   /// The present loudness; the player's, unless it is replaced.
   std::function<float()> RmsGetter;

@@ -3,7 +3,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 void ButtonElement::Builder::OnLoad(const Ref<PopupContentBase>& popup) {
   if (_text) Element->SetText(*_text);
@@ -17,4 +17,4 @@ void ImageElement::Builder::OnLoad(const Ref<PopupContentBase>&) { Element->GetI
 
 void TextElement::Builder::OnLoad(const Ref<PopupContentBase>&) { Element->GetText()->SetText(_text); }
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_content_base.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 /// Describes an element before it exists.
 class IElementBuilder : public RefCounted {
@@ -65,4 +65,4 @@ class TextElement::Builder : public ElementBuilderBase<TextElement> {
   std::string _text;
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

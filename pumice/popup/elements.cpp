@@ -6,7 +6,7 @@
 #include "engine/ui/line_layout.h"
 #include "pumice/popup/popup_animation.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 REGISTER(BaseElement);
 REGISTER(AroundElement, _button);
@@ -36,4 +36,4 @@ void FrameElement::SetPopupImage(const Ref<Sprite>& header, const Ref<Sprite>& b
   _backgroundImage->SetSprite(background);
 }
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -8,7 +8,7 @@ class Column;
 }  // namespace Engine
 
 // The ready-made parts of popups. Each has a template, "Popup/Element/" + its name.
-namespace Pumice::Popup {
+namespace Pumice {
 
 class PopupAnimationBase;
 
@@ -136,4 +136,4 @@ class FrameElement : public BaseElement {
   Ref<PopupAnimationBase> _popupAnimation;
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

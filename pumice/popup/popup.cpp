@@ -5,7 +5,7 @@
 #include "pumice/popup/popup_animation.h"
 #include "pumice/popup/popup_content_base.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 REGISTER(Popup, _headerArea, _contentContainer, _popupAnimation, _outSideButton, _bottomButtonContainer);
 
@@ -25,4 +25,4 @@ void Popup::Update() {
   if (_content && !_popupAnimation->IsActive() && _content.Untyped()->ReferenceCount() == 1) DestroyObject();
 }
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 class PopupAnimationBase;
 class PopupContentBase;
@@ -33,4 +33,4 @@ class Popup : public Component {
   Weak<PopupContentBase> _content;
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -6,7 +6,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/layout_group.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 REGISTER(PopupAnimationBase, _canvasGroup);
 REGISTER(ScalePopupAnimation, _showMotion, _hideMotion, _smallScale);
@@ -44,4 +44,4 @@ void PopupSizeAdjuster::LateUpdate() {
   _contentFrame->GetGameObject()->GetOrAddComponent<LayoutElement>()->SetMaxHeight(_maxWindowSize.y + spare);
 }
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 /// Opens and closes a popup's window, which takes no taps meanwhile.
 class PopupAnimationBase : public Component {
@@ -57,4 +57,4 @@ class PopupSizeAdjuster : public Component {
   Vector2 _maxWindowSize{1824, 1000};
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -8,7 +8,7 @@
 #include "pumice/popup/popup_animation.h"
 #include "pumice/popup/popup_observer.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 REGISTER(PopupContentBase);
 
@@ -57,4 +57,4 @@ Ref<Component> PopupContentBase::CreateComponent(const Type& element, const Obje
 
 ObjectRef PopupContentBase::BottomArea() const { return Frame()->BottomButtonContainer(); }
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

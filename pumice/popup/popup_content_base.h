@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 class ButtonElement;
 class Popup;
@@ -54,4 +54,4 @@ class PopupContentBase : public Component {
   std::optional<Task<>> _hiding;
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/scene/resources.h"
 #include "pumice/popup/popup.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 Ref<PopupContentBase> PopupCreator::Create(const Type& type) {
   const auto frame = Resources::TryLoad<Popup>("Popup/Popup");
@@ -15,4 +15,4 @@ Ref<PopupContentBase> PopupCreator::Create(const Type& type) {
   return content->GetComponent<PopupContentBase>();
 }
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "pumice/popup/popup_content_base.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 /// Puts "Popup/Content/" + a class's name into the frame "Popup/Popup".
 class PopupCreator {
@@ -16,4 +16,4 @@ class PopupCreator {
   static Ref<PopupContentBase> Create(const Type& content);
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

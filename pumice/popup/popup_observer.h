@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Popup {
+namespace Pumice {
 
 /// Where every popup's frame is announced: before it opens, and after it has closed but before it is destroyed.
 struct PopupObserver {
@@ -17,4 +17,4 @@ struct PopupObserver {
   Subject<Ref<Component>> OnHidePopup;
 };
 
-}  // namespace Pumice::Popup
+}  // namespace Pumice

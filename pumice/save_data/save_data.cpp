@@ -8,7 +8,7 @@
 #include "engine/device/preferences.h"
 #include "pumice/save_data/save_data_manager.h"
 
-namespace Pumice::Persistence {
+namespace Pumice {
 namespace {
 
 using Describer = const RecordInfo& (*)();
@@ -20,7 +20,7 @@ Schema ReferenceTo(Describer describe) {
           .Record = describe};
 }
 
-const Crypto::CryptoManager& RequiredCipher() {
+const Pumice::CryptoManager& RequiredCipher() {
   if (!SaveDataManager::Cipher) throw InvalidOperationError("Save data has not been given its cipher.");
   return *SaveDataManager::Cipher;
 }
@@ -117,4 +117,4 @@ void SaveDataBase::Write(Describer describe) {
   }
 }
 
-}  // namespace Pumice::Persistence
+}  // namespace Pumice

@@ -6,7 +6,7 @@
 #include "engine/serialization/record.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Persistence {
+namespace Pumice {
 
 /// A saved record could not be read or written.
 class SaveDataSerializeException : public Error, public std::nested_exception {
@@ -78,4 +78,4 @@ class SaveData : public SaveDataBase {
   static void Delete() { Remove(&T::Describe); }
 };
 
-}  // namespace Pumice::Persistence
+}  // namespace Pumice

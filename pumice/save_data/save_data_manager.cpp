@@ -3,7 +3,7 @@
 #include "engine/device/preferences.h"
 #include "pumice/config.h"
 
-namespace Pumice::Persistence {
+namespace Pumice {
 
 void SaveDataManager::SetCipherFromConfig() {
   const Config& config = Config::Instance();
@@ -12,4 +12,4 @@ void SaveDataManager::SetCipherFromConfig() {
 
 void SaveDataManager::DeleteAll() { Preferences::DeleteAll(); }
 
-}  // namespace Pumice::Persistence
+}  // namespace Pumice

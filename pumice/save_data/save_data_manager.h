@@ -6,15 +6,15 @@
 #include "pumice/crypto/crypto_manager.h"
 #include "pumice/serializers/serializer.h"
 
-namespace Pumice::Persistence {
+namespace Pumice {
 
 /// The cipher and serializer of all save data. Both are set at start-up, before any record is loaded.
 class SaveDataManager {
  public:
-  static inline std::optional<Crypto::CryptoManager> Cipher;
-  static inline Ref<Serializers::ISerializer> Serializer;
+  static inline std::optional<Pumice::CryptoManager> Cipher;
+  static inline Ref<Pumice::ISerializer> Serializer;
 
-  static void SetCipher(std::string_view key, const Crypto::CryptoOption& option) { Cipher.emplace(key, option); }
+  static void SetCipher(std::string_view key, const Pumice::CryptoOption& option) { Cipher.emplace(key, option); }
   static void SetCipherFromConfig();
   template <class T>
   static void SetSerializer() {
@@ -25,4 +25,4 @@ class SaveDataManager {
   static void DeleteAll();
 };
 
-}  // namespace Pumice::Persistence
+}  // namespace Pumice

@@ -1,7 +1,7 @@
 #include "pumice/scene/module_base.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 REGISTER(ModuleBase);
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

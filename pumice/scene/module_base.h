@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 /// The root component of a scene: a screen's presenter, or a resident module that several screens share.
 ///
@@ -59,4 +59,4 @@ class Module : public Ref<T> {
   }
 };
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "engine/scene/type.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 Array<ModuleSlot> ModuleSlotsOf(ModuleBase& presenter) {
   Array<ModuleSlot> slots;
@@ -22,4 +22,4 @@ Array<Ref<ModuleBase>> ModulesOf(const ModuleBase& presenter) {
   return modules;
 }
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

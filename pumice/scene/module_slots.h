@@ -3,7 +3,7 @@
 #include "engine/core/array.h"
 #include "pumice/scene/module_base.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 /// The resident modules in a presenter's `Module<T>` fields, in listed order. Slots that are empty are left out.
 Array<Ref<ModuleBase>> ModulesOf(const ModuleBase& presenter);
@@ -15,4 +15,4 @@ struct ModuleSlot {
 };
 Array<ModuleSlot> ModuleSlotsOf(ModuleBase& presenter);
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

@@ -8,7 +8,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/module_slots.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 namespace {
 
 using Modules = Array<Ref<ModuleBase>>;
@@ -116,7 +116,7 @@ Task<> SceneManager::ChangeAndPushAsync(TypeRef presenter, Initializer initializ
 Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer) {
   State().IsLoading = true;
   const Disposable loading([] { State().IsLoading = false; });
-  const auto block = Input::InputBlockController::BlockWhileHeld();
+  const auto block = Pumice::InputBlockController::BlockWhileHeld();
   co_await OnLoadSceneAsync(co_await LoadSceneFileAsync(presenter), initializer);
 }
 
@@ -263,4 +263,4 @@ Task<> SceneManager::StartAloneAsync(TypeRef presenter, Initializer initializer)
   State().SceneLoaderStack.Add({&presenter.get(), initializer});
 }
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 
 #include "pumice/scene/module_base.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 /// Nothing, or what prepares a new presenter of class `T`.
 template <class Function, class T>
@@ -168,4 +168,4 @@ class SceneManager::DebugStarterBase : public Component {
   }
 };
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

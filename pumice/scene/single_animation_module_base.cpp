@@ -2,7 +2,7 @@
 
 #include "pumice/extensions/animation_extensions.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 REGISTER(SingleAnimationModuleBase);
 
@@ -24,4 +24,4 @@ Task<> SingleAnimationModuleBase::CloseAsync() {
   return WaitFinishedAsync(_animationCache);
 }
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

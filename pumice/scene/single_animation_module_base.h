@@ -2,7 +2,7 @@
 
 #include "pumice/scene/module_base.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 
 /// A module that opens by playing the first clip of its object, which starts by itself, and closes by playing it back.
 class SingleAnimationModuleBase : public ModuleBase {
@@ -21,4 +21,4 @@ class SingleAnimationModuleBase : public ModuleBase {
   Ref<AnimationState> _animationStateCache;
 };
 
-}  // namespace Pumice::Scene
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include "engine/serialization/json.h"
 
-namespace Pumice::Serializers {
+namespace Pumice {
 
 Bytes JsonUtilitySerializer::Write(const Schema& type, const void* value) const {
   return ToBytes(JsonSerializer::Write(type, value));
@@ -12,4 +12,4 @@ void JsonUtilitySerializer::Read(const Schema& type, void* value, const Bytes& b
   JsonSerializer::Read(type, value, AsText(bytes));
 }
 
-}  // namespace Pumice::Serializers
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/serialization/schema.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Serializers {
+namespace Pumice {
 
 /// Turns records into bytes and back.
 class ISerializer : public RefCounted {
@@ -30,4 +30,4 @@ class JsonUtilitySerializer final : public ISerializer {
   void Read(const Schema& type, void* value, const Bytes& bytes) const override;
 };
 
-}  // namespace Pumice::Serializers
+}  // namespace Pumice

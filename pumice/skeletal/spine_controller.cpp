@@ -33,7 +33,7 @@ void SpineController::Awake() {
   if (!_skeletonAnimation) _skeletonAnimation = GetComponent<SkeletonRenderer>();
 }
 
-Task<> SpineController::InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+Task<> SpineController::InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                                         Array<std::string> motionListFileNames, float scale) {
   const auto initializer =
       New<SpineInitializer>(std::move(loader), _skeletonAnimation, _defaultSkinName, scale * _defaultScale);
@@ -41,7 +41,7 @@ Task<> SpineController::InitializeAsync(Ref<AssetManagement::IAssetLoader> loade
   _animationState = _skeletonAnimation->AnimationState();
 }
 
-Task<> SpineController::InitializeWithPartsAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+Task<> SpineController::InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                                                  std::string defaultSkinName, Array<std::string> motionListFileNames,
                                                  float scale, Array<std::string> partsName) {
   const auto initializer =
@@ -56,7 +56,7 @@ void UISpineController::Awake() {
   if (!_skeletonGraphic) _skeletonGraphic = GetComponent<SkeletonGraphic>();
 }
 
-Task<> UISpineController::InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+Task<> UISpineController::InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                                           Array<std::string> motionListFileNames, float scale) {
   const auto initializer =
       New<SpineInitializer>(std::move(loader), _skeletonGraphic, _defaultSkinName, scale * _defaultScale);
@@ -64,7 +64,7 @@ Task<> UISpineController::InitializeAsync(Ref<AssetManagement::IAssetLoader> loa
   _animationState = _skeletonGraphic->AnimationState();
 }
 
-Task<> UISpineController::InitializeWithPartsAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+Task<> UISpineController::InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                                                    std::string defaultSkinName, Array<std::string> motionListFileNames,
                                                    float scale, Array<std::string> partsName) {
   const auto initializer =

@@ -10,15 +10,14 @@ class SpineControllerBase : public Engine::Component {
   COMPONENT(SpineControllerBase, Engine::Component);
 
  public:
-  virtual Task<> InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+  virtual Task<> InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                                  Array<std::string> motionListFileNames, float scale) = 0;
-  virtual Task<> InitializeWithPartsAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+  virtual Task<> InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                                           std::string defaultSkinName, Array<std::string> motionListFileNames,
                                           float scale, Array<std::string> partsName) = 0;
   template <class... Names>
-  Task<> InitializeWithPartsAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
-                                  std::string defaultSkinName, Array<std::string> motionListFileNames, float scale,
-                                  Names... partsName) {
+  Task<> InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName, std::string defaultSkinName,
+                                  Array<std::string> motionListFileNames, float scale, Names... partsName) {
     return InitializeWithPartsAsync(std::move(loader), std::move(spineName), std::move(defaultSkinName),
                                     std::move(motionListFileNames), scale,
                                     Array<std::string>{std::string(partsName)...});
@@ -49,10 +48,10 @@ class SpineController : public SpineControllerBase {
   COMPONENT(SpineController, SpineControllerBase);
 
  public:
-  Task<> InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+  Task<> InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                          Array<std::string> motionListFileNames, float scale) override;
-  Task<> InitializeWithPartsAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
-                                  std::string defaultSkinName, Array<std::string> motionListFileNames, float scale,
+  Task<> InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName, std::string defaultSkinName,
+                                  Array<std::string> motionListFileNames, float scale,
                                   Array<std::string> partsName) override;
   using SpineControllerBase::InitializeWithPartsAsync;
   void SetSkin(std::string_view skinName) override;
@@ -69,10 +68,10 @@ class UISpineController : public SpineControllerBase {
   COMPONENT(UISpineController, SpineControllerBase);
 
  public:
-  Task<> InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
+  Task<> InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
                          Array<std::string> motionListFileNames, float scale) override;
-  Task<> InitializeWithPartsAsync(Ref<AssetManagement::IAssetLoader> loader, std::string spineName,
-                                  std::string defaultSkinName, Array<std::string> motionListFileNames, float scale,
+  Task<> InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName, std::string defaultSkinName,
+                                  Array<std::string> motionListFileNames, float scale,
                                   Array<std::string> partsName) override;
   using SpineControllerBase::InitializeWithPartsAsync;
   /// Resets the slots to the setup pose, even for the skin it wears, and shows the change in the same frame.

@@ -25,15 +25,14 @@ SpineInitializer::AtlasTextureInfo SpineInitializer::AtlasTextureInfo::Parse(std
   return {std::string(second)};
 }
 
-Task<> SpineInitializer::SpineModelData::InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string name) {
+Task<> SpineInitializer::SpineModelData::InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string name) {
   _modelDataCache.push_back(Ref<SpineModelData>(this));
-  const auto readJson = [](Ref<AssetManagement::IAssetLoader> loader, std::string name) -> Task<NullableString> {
+  const auto readJson = [](Ref<Pumice::IAssetLoader> loader, std::string name) -> Task<NullableString> {
     NullableString text = co_await loader->LoadAsync<NullableString>(name + std::string(RawJsonFileExt));
     if (text.IsAbsent()) text = co_await loader->LoadAsync<NullableString>(name + std::string(JsonFileExt));
     co_return text;
   };
-  const auto readAtlas = [](Ref<SpineModelData> data, Ref<AssetManagement::IAssetLoader> loader,
-                            std::string name) -> Task<> {
+  const auto readAtlas = [](Ref<SpineModelData> data, Ref<Pumice::IAssetLoader> loader, std::string name) -> Task<> {
     const NullableString atlas = co_await loader->LoadAsync<NullableString>(name + std::string(AtlasFileExt));
     if (atlas.IsAbsent()) throw InvalidOperationError(Format("The figure '{0}' has no atlas.", name));
     data->AtlasTextAsset = New<TextAsset>(atlas);
@@ -106,13 +105,13 @@ SpineInitializer::SkeletonCommonAnimation::SkeletonCommonAnimation(Ref<SkeletonG
   Initialize = Initializer(graphic, Skeleton);
 }
 
-SpineInitializer::SpineInitializer(Ref<AssetManagement::IAssetLoader> assetLoader, Ref<SkeletonRenderer> skeleton,
+SpineInitializer::SpineInitializer(Ref<Pumice::IAssetLoader> assetLoader, Ref<SkeletonRenderer> skeleton,
                                    std::string defaultSkinName, float scale)
     : _assetLoader(std::move(assetLoader)),
       _scale(scale),
       _skeletonCommonAnimation(std::move(skeleton), std::move(defaultSkinName)) {}
 
-SpineInitializer::SpineInitializer(Ref<AssetManagement::IAssetLoader> assetLoader, Ref<SkeletonGraphic> skeleton,
+SpineInitializer::SpineInitializer(Ref<Pumice::IAssetLoader> assetLoader, Ref<SkeletonGraphic> skeleton,
                                    std::string defaultSkinName, float scale)
     : _assetLoader(std::move(assetLoader)),
       _scale(scale),

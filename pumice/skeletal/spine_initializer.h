@@ -52,7 +52,7 @@ class SpineInitializer : public RefCounted {
 
     /// Reads the skeleton text while it reads the atlas and then its page. Lists itself first in the model cache.
     /// Throws InvalidOperationError for a missing atlas; a missing skeleton text leaves the text empty.
-    Task<> InitializeAsync(Ref<AssetManagement::IAssetLoader> loader, std::string name);
+    Task<> InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string name);
     /// An atlas asset whose one material draws `texture`, which takes the bare name of the page's file.
     Ref<UpdatableAtlasAsset> CreateAtlasAsset(const Ref<Engine::TextAsset>& atlasFile,
                                               const Ref<Engine::Texture>& texture) const;
@@ -81,10 +81,10 @@ class SpineInitializer : public RefCounted {
     std::function<void(const Ref<SkeletonDataAsset>&)> Initialize;
   };
 
-  SpineInitializer(Ref<AssetManagement::IAssetLoader> assetLoader, Ref<SkeletonRenderer> skeleton,
-                   std::string defaultSkinName, float scale);
-  SpineInitializer(Ref<AssetManagement::IAssetLoader> assetLoader, Ref<SkeletonGraphic> skeleton,
-                   std::string defaultSkinName, float scale);
+  SpineInitializer(Ref<Pumice::IAssetLoader> assetLoader, Ref<SkeletonRenderer> skeleton, std::string defaultSkinName,
+                   float scale);
+  SpineInitializer(Ref<Pumice::IAssetLoader> assetLoader, Ref<SkeletonGraphic> skeleton, std::string defaultSkinName,
+                   float scale);
 
   /// Loads the model, adds the animations of the motion lists (none when the array is absent) and hands it to the
   /// renderer.
@@ -102,7 +102,7 @@ class SpineInitializer : public RefCounted {
   Task<> LoadAnimationsFromAnimationNameAsync(Ref<SkeletonDataAsset> dataAsset, Array<std::string> names);
 
   Ref<SpineModelData> _baseModelData = New<SpineModelData>();
-  Ref<AssetManagement::IAssetLoader> _assetLoader;
+  Ref<Pumice::IAssetLoader> _assetLoader;
   float _scale;
   SkeletonCommonAnimation _skeletonCommonAnimation;
 

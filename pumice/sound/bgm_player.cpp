@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "pumice/sound/cri_utility.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 bool BGMPlayer::Play(const CueInfo& cue) {
   const bool isSameSheet = cue.SheetName == _currentCue.SheetName;
@@ -64,4 +64,4 @@ void BGMPlayer::SetFadeTime(int milliseconds) {
   _player.SetFadeOutTime(milliseconds);
 }
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

@@ -8,7 +8,7 @@
 #include "engine/reactive/observable.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 /// Background music: each change cross-fades, and so does the end of a cue into its beginning. It keeps the current
 /// cue sheet and the one before it, which may still be fading out.
@@ -61,4 +61,4 @@ class BGMPlayerOf : public BGMPlayer {
   bool Play(Sheet sheet, int id = 0) { return Play(ToString(sheet), id); }
 };
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

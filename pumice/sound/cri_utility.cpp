@@ -8,7 +8,7 @@
 #include "engine/device/folders.h"
 #include "pumice/config.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 namespace {
 
@@ -65,4 +65,4 @@ Task<> CriUtility::WaitFinishedAsync(Playback playback, CancellationToken token)
   return WaitUntil([playback] { return IsFinished(playback); }, token);
 }
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

@@ -8,7 +8,7 @@
 #include "engine/audio/playback.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 /// Finds cue sheets and waits for sounds.
 class CriUtility {
@@ -23,4 +23,4 @@ class CriUtility {
   static Task<> WaitFinishedAsync(Playback playback, CancellationToken token = {});
 };
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

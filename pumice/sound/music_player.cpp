@@ -4,7 +4,7 @@
 #include "engine/core/numbers.h"
 #include "pumice/sound/cri_utility.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 Task<> MusicPlayer::Play(std::string sheetName, int id, float startTime, uint64_t key) {
   Time = 0;
@@ -27,4 +27,4 @@ void MusicPlayer::OnUpdate() {
   Time = std::max(Time, static_cast<float>(_playback.TimeSyncedWithAudio()) * 0.001f - Latency);
 }
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

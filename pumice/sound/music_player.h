@@ -7,7 +7,7 @@
 #include "engine/audio/audio_player.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 /// Plays a song and keeps a clock that follows what the player hears and never runs backwards.
 class MusicPlayer : public RefCounted {
@@ -32,4 +32,4 @@ class MusicPlayer : public RefCounted {
   float _length = 0;
 };
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "pumice/sound/cri_utility.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 SingleAcbPlayerBase::SingleAcbPlayerBase(std::string cueSheetName, uint64_t key)
     : _acb(CriUtility::GetOrAddAcb(cueSheetName, key)), _cueSheetName(std::move(cueSheetName)) {}
@@ -39,4 +39,4 @@ Playback VoicePlayer::Play(std::string_view cueName) {
   return SingleAcbPlayer::Play(cueName);
 }
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_player.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 /// A player bound to one cue sheet. When the sheet cannot be read it plays nothing. Its sounds stop when it goes away.
 class SingleAcbPlayerBase : public RefCounted {
@@ -84,4 +84,4 @@ class VoicePlayer : public SingleAcbPlayer {
   float GetRms() const { return _player.Rms(); }
 };
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

@@ -5,7 +5,7 @@
 #include "engine/audio/playback.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 
 /// Anything that speaks.
 class IVoiceController {
@@ -18,4 +18,4 @@ class IVoiceController {
   virtual void SetVolume(float volume) = 0;
 };
 
-}  // namespace Pumice::Sound
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 
-namespace Pumice::UI {
+namespace Pumice {
 
 REGISTER(Spinner, _min, _max, _minButton, _maxButton, _addButtons, _subButtons, _steps, _format, _addSign, _valueText,
          _isRoundedValue, _roundDigits);
@@ -56,4 +56,4 @@ void Spinner::Render() {
   _valueText->SetText((_addSign && Value() > 0 ? "+" : "") + Format(_format, Value()));
 }
 
-}  // namespace Pumice::UI
+}  // namespace Pumice

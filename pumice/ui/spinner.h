@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "pumice/prelude.h"
 
-namespace Pumice::UI {
+namespace Pumice {
 
 /// A number between two bounds, with buttons that step it and that jump to either bound. `<Stepper>` is the usual one.
 class Spinner : public Component {
@@ -52,4 +52,4 @@ class Spinner : public Component {
   int _roundDigits = 0;
 };
 
-}  // namespace Pumice::UI
+}  // namespace Pumice

@@ -4,7 +4,7 @@
 
 #include "shared/prelude.h"
 
-namespace Shared::Consts {
+namespace Shared {
 
 /// The numbers of a live that client and server agree on.
 struct LiveConsts {
@@ -58,4 +58,4 @@ struct PushNotificationConsts {
   static constexpr const char* DevOneSignalAppId = "00000000-0000-0000-0000-000000000000";
 };
 
-}  // namespace Shared::Consts
+}  // namespace Shared

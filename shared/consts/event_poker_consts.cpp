@@ -2,7 +2,7 @@
 
 #include "shared/enums/event_enums.h"
 
-namespace Shared::Consts {
+namespace Shared {
 namespace {
 
 using Quinary = EventPokerConsts::Quinary;
@@ -125,4 +125,4 @@ void EventPokerConsts::RankHands() {
   }
 }
 
-}  // namespace Shared::Consts
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "engine/core/array.h"
 #include "shared/prelude.h"
 
-namespace Shared::Consts {
+namespace Shared {
 
 /// The lookup tables that rank a five-card hand, from 1 (the royal flush) to 7462 (seven high). They are computed on
 /// first use.
@@ -44,4 +44,4 @@ class EventPokerConsts {
   int _dp[5][RankCount + 1][10] = {};
 };
 
-}  // namespace Shared::Consts
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/rpc/rpc_channel.h"
 #include "shared/prelude.h"
 
-namespace Shared::Consts {
+namespace Shared {
 
 /// How channels keep their connection alive. A room has to notice a loss much sooner than the main server.
 class GrpcConsts {
@@ -22,4 +22,4 @@ class GrpcConsts {
   }
 };
 
-}  // namespace Shared::Consts
+}  // namespace Shared

@@ -3,8 +3,8 @@
 #include "engine/core/enum.h"
 #include "shared/prelude.h"
 
-namespace Shared::Consts {
+namespace Shared {
 
 ENUM(SortDirection, int, Ascending, Descending);
 
-}  // namespace Shared::Consts
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/core/enum.h"
 #include "shared/consts/consts.h"
 
-namespace Shared::Extensions {
+namespace Shared {
 
 DateTime StartOfWeek(DateTime dateTime, DayOfWeek startOfWeek) {
   const int daysSince = (ToInt(dateTime.DayOfWeek()) - ToInt(startOfWeek) + 7) % 7;
@@ -29,4 +29,4 @@ DateTime Round(DateTime dateTime, TimeSpan timeSpan) {
 
 DateTime RoundMillisecond(DateTime dateTime) { return Round(dateTime, TimeSpan::FromSeconds(1)); }
 
-}  // namespace Shared::Extensions
+}  // namespace Shared

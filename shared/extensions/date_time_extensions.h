@@ -3,7 +3,7 @@
 #include "engine/core/date_time.h"
 #include "shared/prelude.h"
 
-namespace Shared::Extensions {
+namespace Shared {
 
 /// The midnight that begins the latest `startOfWeek` on or before `dateTime`.
 DateTime StartOfWeek(DateTime dateTime, DayOfWeek startOfWeek);
@@ -18,4 +18,4 @@ DateTime Round(DateTime dateTime, TimeSpan timeSpan);
 /// Rounds the milliseconds away.
 DateTime RoundMillisecond(DateTime dateTime);
 
-}  // namespace Shared::Extensions
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "shared/enums/event_enums.h"
 #include "shared/enums/user_enums.h"
 
-namespace Shared::Extensions {
+namespace Shared {
 
 /// The login bonus that runs beside events of this type.
 inline LoginBonusType ToLoginBonusType(EventType type) {
@@ -13,4 +13,4 @@ inline LoginBonusType ToLoginBonusType(EventType type) {
   return LoginBonusType(ToInt(LoginBonusType::EventBingo) + ToInt(type) - ToInt(EventType::Bingo));
 }
 
-}  // namespace Shared::Extensions
+}  // namespace Shared

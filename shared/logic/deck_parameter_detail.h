@@ -4,7 +4,7 @@
 #include "shared/fwd.h"
 #include "shared/prelude.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// A deck's power, by parameter and by where it comes from.
 struct DeckParameterDetail {
@@ -42,4 +42,4 @@ struct DeckParameterDetail {
   int EventPointParameterRate = 0;
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

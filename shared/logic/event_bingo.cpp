@@ -1,6 +1,6 @@
 #include "shared/logic/event_bingo.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 const Array<Array<int>>& EventBingo::BingoIndexes() {
   static const Array<Array<int>> lines = {{0, 1, 2, 3, 4},      {5, 6, 7, 8, 9},      {10, 11, 12, 13},
@@ -20,4 +20,4 @@ EventBingo::Lines EventBingo::CheckBingo(const Bytes& numbers) {
   return lines;
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

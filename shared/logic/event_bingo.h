@@ -4,7 +4,7 @@
 #include "shared/enums/event_enums.h"
 #include "shared/fwd.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// The lines of a bingo card. Its 24 cells are numbered row by row around a centre that has none.
 class EventBingo {
@@ -27,4 +27,4 @@ class EventBingo {
   static bool ExistBingoCard(BingoCardType type);
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

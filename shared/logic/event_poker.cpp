@@ -2,7 +2,7 @@
 
 #include "shared/consts/event_poker_consts.h"
 
-namespace Shared::Logic {
+namespace Shared {
 namespace {
 
 PokerHandCategory GetPokerHand(int rank) {
@@ -48,4 +48,4 @@ Array<Ref<EventTrump>> EventPoker::WithoutExtraCards(const Array<Ref<EventTrump>
   }
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

@@ -2,7 +2,7 @@
 
 #include "shared/services/event_poker_service.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// What the cards of a poker event are worth.
 class EventPoker {
@@ -19,4 +19,4 @@ class EventPoker {
   static Array<Ref<Game::PokerCharacterHandMaster>> CalculateCharacterHands(const Array<Ref<EventTrump>>& cards);
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

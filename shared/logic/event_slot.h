@@ -3,7 +3,7 @@
 #include "shared/fwd.h"
 #include "shared/prelude.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// The bonus time of a slot event.
 class EventSlot {
@@ -12,4 +12,4 @@ class EventSlot {
   static Ref<Game::SlotBonusTimeMaster> GetSlotBonusTimeMaster(int eventId, int extendCount);
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

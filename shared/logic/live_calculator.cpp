@@ -5,7 +5,7 @@
 
 #include "engine/core/numbers.h"
 
-namespace Shared::Logic {
+namespace Shared {
 namespace {
 
 /// The bonus for every combo below `End`.
@@ -121,4 +121,4 @@ ComboRank LiveCalculator::GetMedleyComboRank(int combo, int noteCount) {
                            [&](ComboRank rank) { return TruncateToInt(GetComboRankMultiplier(rank) * noteCount); });
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

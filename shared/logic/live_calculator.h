@@ -9,7 +9,7 @@
 #include "shared/logic/evaluation.h"
 #include "shared/objects/clear_info.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// The scores, ranks and ratings of a live. The server computes the same numbers, so every formula is evaluated in
 /// single precision in the order written.
@@ -88,4 +88,4 @@ class LiveCalculator {
   static ComboRank GetMedleyComboRank(int combo, int noteCount);
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

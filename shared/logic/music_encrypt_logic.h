@@ -4,7 +4,7 @@
 
 #include "shared/prelude.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// Derives a song's audio key. Whatever enciphers the songs has to use the same steps.
 class MusicEncryptLogic {
@@ -24,4 +24,4 @@ class MusicEncryptLogic {
   static constexpr int MinimumRounds = 8;
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

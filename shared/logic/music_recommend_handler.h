@@ -5,7 +5,7 @@
 #include "shared/fwd.h"
 #include "shared/prelude.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// Finds what may be recommended after a live.
 class MusicRecommendHandler {
@@ -15,4 +15,4 @@ class MusicRecommendHandler {
                                                        DateTime now, bool fairUseOnly);
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

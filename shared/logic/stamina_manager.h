@@ -6,7 +6,7 @@
 #include "shared/fwd.h"
 #include "shared/objects/stamina.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// How voltage and rave points recover, with time and with items.
 class StaminaManager {
@@ -37,4 +37,4 @@ class StaminaManager {
   }
 };
 
-}  // namespace Shared::Logic
+}  // namespace Shared

@@ -1,6 +1,6 @@
 #include "shared/logic/weight_random_table.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 WeightedPicker::WeightedPicker(Array<int> weights) : _weights(std::move(weights)) {
   for (const int weight : _weights) {
@@ -18,4 +18,4 @@ int WeightedPicker::Pick(RandomSource& random) const {
   return position;
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "shared/prelude.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 /// Picks positions at random in proportion to their weights.
 class WeightedPicker {
@@ -43,4 +43,4 @@ auto CreateWeightRandomTable(const Array<T>& items, ObjectSelector objectSelecto
   return CreateWeightRandomTable(items.Select(objectSelector), items.Select(weightSelector));
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

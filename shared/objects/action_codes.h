@@ -6,7 +6,7 @@
 #include "shared/enums/music_enums.h"
 #include "shared/objects/tutorial_phase.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// Packs a tutorial step into the id of an `ActionLogType::TutorialActions` entry.
 class TutorialActionId {
@@ -52,4 +52,4 @@ class RecommendMusicAction {
   static constexpr int ReasonRange = 1000;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

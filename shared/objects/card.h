@@ -11,7 +11,7 @@
 #include "shared/objects/level.h"
 #include "shared/services/card_overwrite_parameter.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 ENUM(CardIconTextureSize, int, Normal, Big);
 
@@ -26,9 +26,9 @@ struct Card : RefCounted {
   static constexpr int SpecialIllustMinimumRareValue = 4000;
 
   int Id = 0;
-  Ref<Objects::Level> Level;
+  Ref<Shared::Level> Level;
   int LimitBreakCount = 0;
-  Ref<Objects::Level> SkillLevel;
+  Ref<Shared::Level> SkillLevel;
   CardIllustType IllustType{};
   int Affection = 0;
   DateTime AcquisitionDate;
@@ -50,8 +50,8 @@ struct Card : RefCounted {
   int MaxLevel() const;
   int PassiveSkillLevel() const;
   float GetPassiveSkillValue() const;
-  Objects::LevelToExp LevelToExp() const;
-  Objects::LevelToExp SkillLevelToExp() const;
+  Shared::LevelToExp LevelToExp() const;
+  Shared::LevelToExp SkillLevelToExp() const;
   bool CanLevelUp() const;
   bool CanLimitBreak() const;
   bool CanSkillLevelUp() const;
@@ -130,4 +130,4 @@ class IParameterCalculable {
   virtual const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const = 0;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

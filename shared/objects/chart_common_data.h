@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// The timing that all difficulties of a song share. Times are seconds on the song's clock.
 struct ChartCommonData : RefCounted {
@@ -16,4 +16,4 @@ struct ChartCommonData : RefCounted {
   RECORD(ChartCommonData, SDRhythmTimes, SkillTimes, AudienceData, FeverPrepareTime, FeverTime, ClubItemTriggers);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -4,7 +4,7 @@
 
 #include "engine/core/format.h"
 
-namespace Shared::Objects {
+namespace Shared {
 namespace {
 
 using Notes = Array<Ref<NoteData>>;
@@ -152,4 +152,4 @@ void ChartData::ToNormalChart() {
   NoteDataList = std::move(kept);
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/objects/chart_common_data.h"
 #include "shared/objects/note_data.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// The content of a chart file: the notes of one song at one difficulty.
 struct ChartData : RefCounted {
@@ -27,7 +27,7 @@ struct ChartData : RefCounted {
   /// Loads a chart with its common data and its song. A chart without a file has no notes.
   static Task<Ref<ChartData>> LoadAsync(Ref<Game::ChartMaster> master);
   /// Releases the song, unless the scenes' music player is playing it.
-  void Dispose(const Pumice::Sound::BGMPlayer& musicPlayer);
+  void Dispose(const Pumice::BGMPlayer& musicPlayer);
 
   static std::string GetPath(int chartId);
   /// One file serves all charts whose ids differ only in the last digit.
@@ -47,4 +47,4 @@ struct ChartData : RefCounted {
   std::string _acbName;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "shared/enums/live_enums.h"
 #include "shared/objects/note_data.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 ENUM(ClearRank, int, NotClear = Displayed(0, "未クリア"), Normal = Displayed(1, "クリア"),
      AssistFullCombo = Displayed(2, "アシスト\nフルコンボ"), FullCombo = Displayed(3, "フルコンボ"),
@@ -19,7 +19,7 @@ struct ClearInfo : RefCounted {
   int MaxCombo = 0;
   int ClearCount = 0;
   int SoloScore = 0;
-  Objects::ClearRank ClearRank{};
+  Shared::ClearRank ClearRank{};
   int TechnicalScore = 0;
   NoteGroup PartialFullCombo{};  // The groups played without a break.
   std::optional<Shared::ScoreRank> ScoreRank;
@@ -30,9 +30,9 @@ struct ClearInfo : RefCounted {
          ComboRank, SimpleFullCombo, EventRaveRecordingLivePrevScore);
 
   int GetScore(ScoreViewType type) const { return type == ScoreViewType::Score ? SoloScore : TechnicalScore; }
-  Objects::ClearRank GetRankIgnoreAssist() const {
-    return ClearRank == Objects::ClearRank::AssistFullCombo ? Objects::ClearRank::FullCombo : ClearRank;
+  Shared::ClearRank GetRankIgnoreAssist() const {
+    return ClearRank == Shared::ClearRank::AssistFullCombo ? Shared::ClearRank::FullCombo : ClearRank;
   }
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

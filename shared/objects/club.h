@@ -5,7 +5,7 @@
 #include "shared/fwd.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// A stage item that a player owns or has placed.
 struct ClubItem : RefCounted {
@@ -60,4 +60,4 @@ struct ClubDeck : RefCounted {
   static Task<Ref<Texture>> LoadThumbnailAsync(Ref<ClubDeck> deck);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/objects/card.h"
 #include "shared/objects/club.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// The cards that play a live: four main members, then the support members.
 struct Deck : RefCounted {
@@ -41,4 +41,4 @@ struct Deck : RefCounted {
   Map<int, Ref<ClubItem>> GetClubEffectItems() const;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

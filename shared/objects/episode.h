@@ -6,7 +6,7 @@
 #include "shared/enums/episode_enums.h"
 #include "shared/fwd.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 ENUM(EpisodeStatus, int, Locked = Displayed(0, "未解放"), Unlocked = Displayed(1, "未読"),
      ReadCompleted = Displayed(2, "既読"), HasNoEpisode = Displayed(3, "エピソードなし"));
@@ -28,4 +28,4 @@ struct Episode : RefCounted {
   Ref<Game::EpisodeMaster> Master() const;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// A player's standing in one ranking.
 struct EventRank : RefCounted {
@@ -12,7 +12,7 @@ struct EventRank : RefCounted {
 
   int Point = 0;
   int Rank = 0;
-  Ref<Objects::UserProfile> UserProfile;
+  Ref<Shared::UserProfile> UserProfile;
   RECORD(EventRank, Point, Rank, UserProfile);
 };
 
@@ -40,4 +40,4 @@ struct EventResponse : RefCounted {
   RECORD(EventResponse, EventId, EventData, ParameterBonusPoint, LastRewardRequiredPoints, PointDetails);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 ENUM(InformationCategory, int, Information = Displayed(0, "お知らせ"), Campaign = Displayed(1, "キャンペーン"),
      Gacha = Displayed(2, "ガチャ"), Bug = Displayed(3, "不具合"), Maintenance = Displayed(4, "メンテナンス"),
@@ -71,4 +71,4 @@ struct FAQ : RefCounted, ICommonExpandableListCellData {
   Array<Ref<InformationContent>> GetContents() const override { return {}; }
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

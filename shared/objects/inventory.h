@@ -5,7 +5,7 @@
 #include "shared/objects/club.h"
 #include "shared/objects/reward.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// Possessions. Outside the full user record it holds only what changed, with amounts as new totals.
 struct Inventory : RefCounted {
@@ -27,4 +27,4 @@ struct Inventory : RefCounted {
          LiveSEPacks, BirthdayFlowers, BonusDigRankLevel);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

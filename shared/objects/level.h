@@ -6,7 +6,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// A level with the total experience behind it.
 struct Level : RefCounted {
@@ -20,4 +20,4 @@ struct Level : RefCounted {
 /// Gives the total experience that a level needs, or nothing for a level beyond the last.
 using LevelToExp = std::function<std::optional<int>(int level)>;
 
-}  // namespace Shared::Objects
+}  // namespace Shared

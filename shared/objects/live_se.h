@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/enums/live_enums.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// A named preset of tap sounds.
 struct LiveSE : RefCounted {
@@ -19,4 +19,4 @@ struct LiveSE : RefCounted {
   static void AddDefaultSEToEmptyLiveSEs(Map<LiveSECategory, int>& liveSEs);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

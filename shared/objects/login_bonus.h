@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// How far a login bonus has come.
 struct LoginBonus : RefCounted {
@@ -16,4 +16,4 @@ struct LoginBonus : RefCounted {
   bool IsGetNow() const { return IsNotGetYet() && !IsLock(); }
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

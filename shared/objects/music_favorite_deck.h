@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// One of the player's named lists of favourite songs.
 struct MusicFavoriteDeck : RefCounted {
@@ -15,4 +15,4 @@ struct MusicFavoriteDeck : RefCounted {
   RECORD(MusicFavoriteDeck, DeckId, Name, MusicIds);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -1,6 +1,6 @@
 #include "shared/objects/note_data.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 void NoteData::SetNext(Ref<NoteData> next) {
   if (_next) _next->_prev = nullptr;
@@ -13,4 +13,4 @@ NoteGroup NoteData::GetGroup() const {
   return Type == NoteType::Slide ? NoteGroup::Slider : NoteGroup::Tap;
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// Scratches and stops are played on the discs, slides on the slider and the rest on the lanes.
 ENUM(NoteType, int, Tap1, Tap2, ScratchLeft, ScratchRight, StopStart, StopEnd, LongStart, LongMiddle, LongEnd, Slide);
@@ -48,4 +48,4 @@ struct NoteData : RefCounted {
   Weak<NoteData> _next;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "shared/objects/information.h"
 #include "shared/objects/reward.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 Ref<Level> Level::Create(int value, int exp) {
   const auto level = New<Level>();
@@ -76,4 +76,4 @@ Array<Ref<InformationContent>> InformationContent::Create(std::string_view text,
   return contents;
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

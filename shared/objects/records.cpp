@@ -22,7 +22,7 @@
 #include "shared/objects/user_detail_profile.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 DEFINE_RECORD(Level);
 DEFINE_RECORD(Episode);
@@ -58,4 +58,4 @@ DEFINE_RECORD(Information);
 DEFINE_RECORD(FAQ);
 DEFINE_RECORD(SNSDeepLinkData);
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "shared/enums/episode_enums.h"
 #include "shared/enums/item_enums.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// An amount of something that a player is given.
 struct Reward : RefCounted {
@@ -24,4 +24,4 @@ struct Reward : RefCounted {
   std::string NameAndNum() const;
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

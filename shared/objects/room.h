@@ -4,7 +4,7 @@
 #include "shared/objects/card.h"
 #include "shared/objects/stamina.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// Names a multiplayer room.
 struct RoomInfo : RefCounted {
@@ -18,7 +18,7 @@ struct RoomInfo : RefCounted {
 struct RoomUser : RefCounted {
   std::int64_t Id = 0;
   NullableString Name;
-  Ref<Objects::Card> Card;
+  Ref<Shared::Card> Card;
   Array<int> Honors;
   DateTime JoinAt;  // The earliest member owns the room.
   bool IsPlaying = false;
@@ -41,9 +41,9 @@ struct MultiLiveStartResponse : RefCounted {
 struct DJSimulatorUser : RefCounted {
   std::int64_t Id = 0;
   NullableString Name;
-  Ref<Objects::Card> Card;
+  Ref<Shared::Card> Card;
   int Sequence = 0;  // The seat.
   RECORD(DJSimulatorUser, Id, Name, Card, Sequence);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

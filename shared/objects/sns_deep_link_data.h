@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/services/transfer_user_info.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// The result of signing in on a web page, which returns to the game inside a link.
 struct SNSDeepLinkData : RefCounted {
@@ -17,4 +17,4 @@ struct SNSDeepLinkData : RefCounted {
   bool IsRegister() const { return SNSTransferData.first.empty(); }
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/enums/item_enums.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// A value that recovers with time, as of its last change. `StaminaManager` derives the current value.
 struct Stamina : RefCounted {
@@ -16,4 +16,4 @@ struct Stamina : RefCounted {
 template <class T>
 concept IStaminaObject = std::same_as<decltype(T::Staminas), Map<StaminaCategory, Ref<Stamina>>>;
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/core/enum.h"
 #include "shared/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// How far the tutorial has come, in playing order. `None` means that it is over.
 ENUM(TutorialPhase, int, None = 0, Start = 1010, FinishNameInput = 1020, FinishLive = 1030, FinishAssistOption = 1040,
@@ -30,4 +30,4 @@ ENUM(TutorialActionType, int, PlayTutorialWithDownload = 1, ReadFirstStory, Sele
 
 ENUM(TutorialBeginnersMissionProgress, int, None = 0, NextGacha = 10, NextChangeDeck = 20);
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -8,7 +8,7 @@
 #include "shared/objects/level.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// What the profile screen shows of a player.
 struct UserDetailProfile : RefCounted, IParameterCalculable {
@@ -16,7 +16,7 @@ struct UserDetailProfile : RefCounted, IParameterCalculable {
   Ref<Deck> MainDeck;
   Map<int, Ref<Card>> Cards;
   Map<int, Ref<ClearInfo>> ChartClearInfos;  // By chart id.
-  Objects::FriendStatus FriendStatus{};
+  Shared::FriendStatus FriendStatus{};
   Array<int> MusicWishlists;
   Array<ProfileAccessType> ProfileDisables;     // What the owner hides.
   Map<int, Array<Ref<Level>>> ParameterLevels;  // By character id.
@@ -30,4 +30,4 @@ struct UserDetailProfile : RefCounted, IParameterCalculable {
   const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const override { return ParameterLevels; }
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "shared/objects/card.h"
 #include "shared/objects/level.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 /// `Sent` is our request to them, `Pending` is theirs to us.
 ENUM(FriendStatus, int, None, Sent, Pending, Friend, FavoriteFriend);
@@ -14,7 +14,7 @@ struct UserProfile : RefCounted {
   std::int64_t Id = 0;
   NullableString PlayerId;  // The id shown to players; absent when hidden.
   NullableString Nickname;
-  Ref<Objects::Level> Level;
+  Ref<Shared::Level> Level;
   Array<int> Honors;
   NullableString Comment;
   Ref<Card> ProfileCard;
@@ -33,4 +33,4 @@ struct FriendProfile : RefCounted {
   RECORD(FriendProfile, Profile, CreatedAt, Status, MusicOwned, IsMusicFavorite);
 };
 
-}  // namespace Shared::Objects
+}  // namespace Shared

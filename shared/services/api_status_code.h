@@ -3,7 +3,7 @@
 #include "engine/core/enum.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Why the server refused a call. It arrives as the call's gRPC status.
 ENUM(ApiStatusCode, int, BadRequest = Displayed(101, "データエラーが発生しました。"), ApiAlreadyProcessing = 102,
@@ -50,4 +50,4 @@ ENUM(ApiStatusCode, int, BadRequest = Displayed(101, "データエラーが発�
      PrivateRoomCannotOpen = Displayed(1003, "開放できませんでした。"),
      PrivateRoomCannotInviteBot = Displayed(1004, "CPUを招待できませんでした。"), UnexpectedCounting = 1101);
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A flower that the player has put up.
 struct PrivateBirthdayFlowerProfile : RefCounted {
@@ -43,4 +43,4 @@ struct IBirthdayService : Service<IBirthdayService> {
   OPERATION(EditBirthdayFlowerCommentAsync, void(int flowerId, NullableString comment));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/inventory.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// What is left in the player's current box.
 struct BoxGachaStatus : RefCounted {
@@ -20,7 +20,7 @@ struct BoxGachaStatus : RefCounted {
 
 /// The outcome of drawing from a box.
 struct BoxGachaResponse : RefCounted {
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   Array<int> GotRewardIds;  // One for each prize drawn.
   RECORD(BoxGachaResponse, Inventory, GotRewardIds);
 };
@@ -33,4 +33,4 @@ struct IBoxGachaService : Service<IBoxGachaService> {
   OPERATION(ShiftNextBoxAsync, Ref<BoxGachaStatus>(int boxGachaId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

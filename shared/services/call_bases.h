@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The headers that frame every call.
 struct HeaderKeys {
@@ -22,7 +22,7 @@ ENUM(NotificationType, int, Present = 0, Like = 1, Mission = 2, FriendRequest = 
 /// Sent in a header with every call.
 struct RequestBase : RefCounted {
   Bytes Session;  // As the server last returned it.
-  Services::OS OS{};
+  Shared::OS OS{};
   NullableString AppVersionString;
   NullableString DeviceId;
   RECORD(RequestBase, Session, OS, AppVersionString, DeviceId);
@@ -43,4 +43,4 @@ struct ResponseBase : RefCounted {
          Session, ResetStocks, Notifications);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// What the growth event has trained, in place of a card's own parameters and skill.
 struct CardOverwriteParameter : RefCounted {
@@ -12,4 +12,4 @@ struct CardOverwriteParameter : RefCounted {
   RECORD(CardOverwriteParameter, Parameters, SkillId);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,11 +6,11 @@
 #include "shared/objects/card.h"
 #include "shared/objects/deck.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A card after it has grown, with what that cost.
 struct UpgradeCardResponse : RefCounted {
-  Ref<Objects::Card> Card;
+  Ref<Shared::Card> Card;
   Map<int, int> Stocks;          // Stock id to new amount.
   Map<int, int> DuplicateCards;  // Card id to count.
   RECORD(UpgradeCardResponse, Card, Stocks, DuplicateCards);
@@ -30,4 +30,4 @@ struct ICardService : Service<ICardService> {
   OPERATION(ChangeIllustTypeAsync, Ref<Card>(int cardId, CardIllustType illustType));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/services/live_finish.h"
 #include "shared/streaming_hub/sync_hub.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The player's state on one championship set list.
 struct ChampionshipSetlistStatus : RefCounted {
@@ -56,4 +56,4 @@ struct IChampionshipService : Service<IChampionshipService> {
   OPERATION(GetRankingAsync, Map<int, Array<std::pair<int, DateTime>>>(int championshipId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

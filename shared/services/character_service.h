@@ -5,11 +5,11 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/level.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A character's parameter level after an upgrade, with what that cost.
 struct UpgradeParameterResponse : RefCounted {
-  Ref<Objects::Level> Level;
+  Ref<Shared::Level> Level;
   Map<int, int> Stocks;  // Stock id to new amount.
   RECORD(UpgradeParameterResponse, Level, Stocks);
 };
@@ -22,4 +22,4 @@ struct ICharacterService : Service<ICharacterService> {
   OPERATION(PurchaseClothAsync, Ref<Inventory>(int clothId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/club.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The state after buying or upgrading a club item.
 struct BuyClubItemResponse : RefCounted {
@@ -25,4 +25,4 @@ struct IClubService : Service<IClubService> {
   OPERATION(SetItemFavoriteAsync, void(int clubItemId, bool isFavorite));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

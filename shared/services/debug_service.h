@@ -3,7 +3,7 @@
 #include "engine/rpc/service.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Served by development servers only.
 struct IDebugService : Service<IDebugService> {
@@ -11,4 +11,4 @@ struct IDebugService : Service<IDebugService> {
   OPERATION(UpdateTimeShiftAsync, void(DateTime datetime));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

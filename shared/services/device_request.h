@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Describes this device to the server.
 struct DeviceRequest : RefCounted {
@@ -13,4 +13,4 @@ struct DeviceRequest : RefCounted {
   RECORD(DeviceRequest, OSVersionString, DeviceModel, DeviceId);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -8,7 +8,7 @@
 #include "shared/objects/deck.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Whether a visitor may like a club.
 ENUM(LikeAvailable, int, None, Available, IsAlreadyLike);
@@ -34,8 +34,8 @@ struct DJBoothMedley : RefCounted {
 struct UserClubResponse : RefCounted {
   Ref<UserProfile> Profile;
   Ref<Deck> MainDeck;
-  Ref<Objects::Club> Club;
-  Services::LikeAvailable LikeAvailable{};
+  Ref<Shared::Club> Club;
+  Shared::LikeAvailable LikeAvailable{};
   Array<Ref<DJBoothMedley>> Medleys;
   RECORD(UserClubResponse, Profile, MainDeck, Club, LikeAvailable, Medleys);
 };
@@ -45,7 +45,7 @@ struct DJBoothScoreLog : RefCounted {
   NullableString SetlistTitle;
   Ref<UserProfile> Profile;
   Array<int> ChartIds;
-  Ref<Objects::ClearInfo> ClearInfo;
+  Ref<Shared::ClearInfo> ClearInfo;
   int StampId = 0;
   DateTime CreatedAt;
   NullableString Comment;
@@ -74,4 +74,4 @@ struct IDJBoothService : Service<IDJBoothService> {
   OPERATION(SwapSetlistAsync, void(int setlistId1, int setlistId2));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

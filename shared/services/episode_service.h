@@ -12,7 +12,7 @@
 #include "shared/objects/stamina.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 ENUM(EpisodeCommentCategory, int, UnitEpisode = Displayed(1, "ユニットエピソード"),
      EventEpisode = Displayed(2, "イベントエピソード"), CharacterEpisode = Displayed(3, "キャラクターエピソード"),
@@ -28,8 +28,8 @@ ENUM(EpisodeCommentReportCategory, int, Inappropriate = Displayed(1, "不適切�
 
 /// What reading an episode changed.
 struct EpisodeResponse : RefCounted {
-  Ref<Objects::Episode> Episode;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Episode> Episode;
+  Ref<Shared::Inventory> Inventory;
   Map<int, Ref<Level>> Units;  // By unit id.
   Ref<Level> ModifiedUserLevel;
   Array<Ref<Reward>> ShowRewards;
@@ -121,4 +121,4 @@ struct IEpisodeService : Service<IEpisodeService> {
   OPERATION(ReportCommentAsync, void(Ref<EpisodeReportCommentRequest> request));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/objects/event_data.h"
 #include "shared/objects/inventory.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// One bingo card.
 struct BingoModel : RefCounted {
@@ -54,4 +54,4 @@ struct IEventBingoService : Service<IEventBingoService> {
   OPERATION(SetAutoNextBingoCardTypeAsync, void(int eventId, BingoCardType cardType));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -12,7 +12,7 @@
 #include "shared/services/card_overwrite_parameter.h"
 #include "shared/services/growth_pieces.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// What the board has to settle first when it opens.
 ENUM(GrowthCheckFlag, int, None = 0, TreasureCheck = 1, LiveBeforeCheck = 2, LiveCleared = 3, PlayDone = 99);
@@ -75,7 +75,7 @@ struct TreasureSelection : RefCounted {
   bool IsReward = false;
   int SkillId = 0;
   int SkillLevel = 0;
-  Ref<Objects::Reward> Reward;
+  Ref<Shared::Reward> Reward;
   RECORD(TreasureSelection, IsReward, SkillId, SkillLevel, Reward);
 };
 
@@ -124,7 +124,7 @@ struct GrowthResetActionCardResult : RefCounted {
 /// What a treasure choice gave.
 struct TreasureSelectResult : RefCounted {
   Ref<GrowthMember> AffectedMember;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   RECORD(TreasureSelectResult, AffectedMember, Inventory);
 };
 
@@ -145,4 +145,4 @@ struct IEventGrowthService : Service<IEventGrowthService> {
   OPERATION(OverwriteCardParameterAsync, Ref<Card>(int eventId, int cardId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

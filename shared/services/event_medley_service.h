@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/event_data.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The player's state in a medley event, which is only the ranks.
 struct EventMedleyData : EventDataBase {
@@ -23,4 +23,4 @@ struct IEventMedleyService : Service<IEventMedleyService> {
   OPERATION(GetSetlistRankingsAsync, Ref<SetlistRankingData>(int eventId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -8,7 +8,7 @@
 #include "shared/objects/event_data.h"
 #include "shared/objects/stamina.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A playing card.
 struct EventTrump : RefCounted {
@@ -49,4 +49,4 @@ struct IEventPokerService : Service<IEventPokerService> {
   OPERATION(PokerFoldAsync, Ref<EventPokerFoldResponse>(int eventId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -13,7 +13,7 @@
 #include "shared/services/live_result.h"
 #include "shared/services/live_start.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// One fight against a raid boss.
 struct RaidBossInfo : RefCounted {
@@ -88,10 +88,10 @@ struct RaidAllStarSoloLiveStartRequest : RefCounted {
 /// Everything that a raid all-star live changed.
 struct RaidAllStarLiveResult : RefCounted {
   Array<Ref<LiveReward>> Rewards;
-  Ref<Objects::ClearInfo> ClearInfo;
+  Ref<Shared::ClearInfo> ClearInfo;
   Array<Ref<EventResponse>> EventData;
   int EventAggregationId = 0;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   RECORD(RaidAllStarLiveResult, Rewards, ClearInfo, EventData, EventAggregationId, Inventory);
 };
 
@@ -111,4 +111,4 @@ struct IEventRaidService : Service<IEventRaidService> {
   OPERATION(ModifyRaidAllStarDeckContentAsync, void(int eventId, Array<int> cardIds));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -11,7 +11,7 @@
 #include "shared/objects/user_profile.h"
 #include "shared/services/event_service.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 ENUM(RaveTutorialPhase, int, Completed = 0, Start = 1000, IsRecording = 1010);
 
@@ -121,7 +121,7 @@ struct EventRavePlayResult : RefCounted {
   Map<StaminaCategory, Ref<Stamina>> Staminas;
   Array<Ref<EventRavePlayTurn>> UserTurns;
   Array<Ref<EventRavePlayTurn>> NPCTurns;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   int RavePointUseCount = 0;
   int BoostBonusUseCount = 0;
   int RemainBoostBonusCount = 0;
@@ -156,4 +156,4 @@ struct IEventRaveService : Service<IEventRaveService> {
   OPERATION(RecoveryBoostAsync, Ref<RecoveryBoostResult>(Map<int, int> useStocks));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -9,7 +9,7 @@
 #include "shared/services/event_slot_service.h"
 #include "shared/services/growth_pieces.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 DEFINE_RECORD(EventInfo);
 DEFINE_RECORD(EventRankingInfo);
@@ -60,12 +60,12 @@ DEFINE_RECORD(GrowthMoveResult);
 DEFINE_RECORD(GrowthResetActionCardResult);
 DEFINE_RECORD(TreasureSelectResult);
 
-}  // namespace Shared::Services
+}  // namespace Shared
 
-namespace Shared::Objects {
+namespace Shared {
 
 DEFINE_UNION(EventDataBase, {1, EventBingoData::Describe}, {2, EventMedleyData::Describe},
              {3, EventPokerData::Describe}, {4, EventRaidData::Describe}, {5, EventSlotData::Describe},
              {6, EventGrowthData::Describe}, {7, EventRaveData::Describe});
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "shared/objects/event_data.h"
 #include "shared/objects/information.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// What an event's screens open with.
 struct EventInfo : RefCounted {
@@ -13,7 +13,7 @@ struct EventInfo : RefCounted {
   Map<int, int> AffectedStocks;            // Stock id to new amount.
   Map<int, int> LastRewardRequiredPoints;  // Aggregation id to the points already rewarded.
   int MissionRewardCount = 0;
-  Ref<Objects::Information> Information;
+  Ref<Shared::Information> Information;
   RECORD(EventInfo, EventData, AffectedStocks, LastRewardRequiredPoints, MissionRewardCount, Information);
 };
 
@@ -32,4 +32,4 @@ struct IEventService : Service<IEventService> {
   OPERATION(GetRankingsAsync, Map<std::pair<int, int>, Ref<EventRankingInfo>>(int eventId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "shared/objects/event_data.h"
 #include "shared/objects/inventory.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A period of better slot rates.
 struct SlotBonusTime : RefCounted {
@@ -20,7 +20,7 @@ struct EventSlotData : EventDataBase {
 
   int ChanceTimeCount = 0;
   int ResultGetMedalBaseAmount = 0;
-  Ref<Services::SlotBonusTime> SlotBonusTime;
+  Ref<Shared::SlotBonusTime> SlotBonusTime;
   DERIVED_RECORD(EventSlotData, EventDataBase, ChanceTimeCount, ResultGetMedalBaseAmount, SlotBonusTime);
 };
 
@@ -30,7 +30,7 @@ struct SlotResult : RefCounted {
   Map<int, int> Stocks;  // Stock id to new amount.
   int ChanceTimeCount = 0;
   int SlotEffectId = 0;
-  Ref<Services::SlotBonusTime> SlotBonusTime;  // None when unchanged.
+  Ref<Shared::SlotBonusTime> SlotBonusTime;  // None when unchanged.
   RECORD(SlotResult, SlotRewardId, Stocks, ChanceTimeCount, SlotEffectId, SlotBonusTime);
 };
 
@@ -40,4 +40,4 @@ struct IEventSlotService : Service<IEventSlotService> {
   OPERATION(ExtendBonusTimeAsync, std::pair<Ref<Inventory>, Ref<SlotBonusTime>>(int eventId, int extendCount));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

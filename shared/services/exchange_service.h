@@ -3,7 +3,7 @@
 #include "engine/rpc/service.h"
 #include "shared/objects/inventory.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The shops where stocks are traded for rewards.
 struct IExchangeService : Service<IExchangeService> {
@@ -14,4 +14,4 @@ struct IExchangeService : Service<IExchangeService> {
   OPERATION(GetPollingNumberAsync, Map<int, int>());
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

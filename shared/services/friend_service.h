@@ -5,7 +5,7 @@
 #include "shared/objects/user_detail_profile.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Friends, friend requests and other players' profiles.
 struct IFriendService : Service<IFriendService> {
@@ -21,4 +21,4 @@ struct IFriendService : Service<IFriendService> {
   OPERATION(SetFavoriteAsync, void(std::int64_t targetUserIdx, bool isFavorite));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/reward.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// What became of a drawn card: new, kept as a duplicate, turned into stack stock, or nothing.
 ENUM(GachaCardStatus, int, NewCard, AddDuplicate, RoyalStock, DuplicateNone);
@@ -65,7 +65,7 @@ struct GachaResponse : RefCounted {
 /// The outcome of taking a select bonus.
 struct GachaSelectBonusResponse : RefCounted {
   int SelectBonusCount = 0;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   RECORD(GachaSelectBonusResponse, SelectBonusCount, Inventory);
 };
 
@@ -91,4 +91,4 @@ struct IGachaService : Service<IGachaService> {
   OPERATION(CashBackAndResultAsync, Ref<CashBackResponse>(std::int64_t gachaLogId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/information.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 ENUM(GenericPopupDataCategory, int, Normal, GachaShared);
 
@@ -15,4 +15,4 @@ struct GenericPopupData : RefCounted {
   RECORD(GenericPopupData, Title, Contents, Buttons);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

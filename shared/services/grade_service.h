@@ -5,7 +5,7 @@
 #include "shared/objects/clear_info.h"
 #include "shared/services/live_finish.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Starts one chart of a graded run.
 struct GradeStartRequest : RefCounted {
@@ -23,4 +23,4 @@ struct IGradeService : Service<IGradeService> {
   MARKED_OPERATION(UseRequestToken, FinishAsync, Ref<ClearInfo>(Ref<LiveFinishRequest> request));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

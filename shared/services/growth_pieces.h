@@ -6,7 +6,7 @@
 #include "shared/fwd.h"
 #include "shared/objects/card.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A member of the party, with the parameters trained so far.
 struct GrowthMember : RefCounted {
@@ -45,7 +45,7 @@ struct GrowthActionCard : RefCounted {
 
   static Ref<GrowthActionCard> CreateGrowthActionCard(int cardId);
   /// None when the player does not own it.
-  Ref<Objects::Card> Card() const;
+  Ref<Shared::Card> Card() const;
   /// The parameters that the card trains, as index and value, the strongest first.
   Array<std::pair<int, int>> GetMemberCardParameters() const;
   Array<std::string> GetMemberCardParameterTexts() const;
@@ -74,4 +74,4 @@ struct GrowthBlockEffect : RefCounted {
   std::string GetEffectDescription(int extraValue, int enableTurn) const;
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -14,7 +14,7 @@
 #include "shared/services/music_service.h"
 #include "shared/services/survey_service.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The mission featured on the home screen.
 struct HomeMissionData : RefCounted, IMissionData {
@@ -41,7 +41,7 @@ struct HomeDataResponse : RefCounted {
   Map<int, DateTime> GachaOverrideEndDate;  // By gacha id.
   Array<Ref<Information>> ForceShowInformation;
   Ref<HomeMissionData> DisplayMission;
-  Ref<Objects::Inventory> Inventory;  // Gained since the last visit.
+  Ref<Shared::Inventory> Inventory;  // Gained since the last visit.
   Map<int, Ref<HomeDailyBoxData>> DailyBoxes;
   Array<int> PurchaseIds;                                                       // The products on sale.
   Array<std::tuple<NullableString, int, Array<Ref<Reward>>>> DeliveryPresents;  // Title, effect id, rewards.
@@ -86,4 +86,4 @@ struct IHomeService : Service<IHomeService> {
   OPERATION(GetGenericPopupDataAsync2, Ref<GenericPopupData>(std::int64_t id, GenericPopupDataCategory category));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "shared/services/device_request.h"
 #include "shared/services/generic_popup_data.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Where the servers are.
 struct InitializeResponse : RefCounted {
@@ -22,4 +22,4 @@ struct IInitService : Service<IInitService> {
   OPERATION(InitializeAsync, Ref<InitializeResponse>(Ref<DeviceRequest> request));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/note_data.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The state of a play, while it runs or at its end.
 struct ScoreData {
@@ -27,7 +27,7 @@ struct ScoreData {
 /// The report of a finished play, in every mode.
 struct LiveFinishRequest : RefCounted {
   std::int64_t PlayIdx = 0;
-  Services::ScoreData ScoreData;
+  Shared::ScoreData ScoreData;
   bool IsConnecting = false;  // The room was still connected at the end.
   Bytes Logs;                 // See `TapLog`.
   bool IsSharedSetList = false;
@@ -42,4 +42,4 @@ struct LiveFinishRequest : RefCounted {
          IsFairUse, DisableMusicRecommend, PartialFullCombo, IsSimpleMode, IsRaveRecording);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

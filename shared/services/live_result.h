@@ -11,7 +11,7 @@
 #include "shared/objects/stamina.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 ENUM(LiveDropRewardPlayType, int, Solo, Multi, Event);
 
@@ -52,7 +52,7 @@ struct LiveResult : RefCounted {
   int UserExp = 0;
   int CardAffectionExp = 0;
   int UnitExp = 0;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   Array<Ref<RecommendMusicInfo>> RecommendMusics;
   Array<Ref<Reward>> HighScoreRatingRewards;
   RECORD(LiveResult, Rewards, BoostMultiplier, ModifiedUserLevel, Cards, ModifiedUnits, ClearInfos, Staminas,
@@ -60,4 +60,4 @@ struct LiveResult : RefCounted {
          RecommendMusics, HighScoreRatingRewards);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/live_se.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The player's tap sound presets.
 struct LiveSEResponse : RefCounted {
@@ -21,4 +21,4 @@ struct ILiveSEService : Service<ILiveSEService> {
   OPERATION(SetPresetAsync, void(Ref<LiveSE> liveSE));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

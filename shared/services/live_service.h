@@ -8,12 +8,12 @@
 #include "shared/services/live_result.h"
 #include "shared/services/live_start.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A friend's results on a chart.
 struct UserClearInfo : RefCounted {
   Ref<UserProfile> Profile;
-  Ref<Objects::ClearInfo> ClearInfo;
+  Ref<Shared::ClearInfo> ClearInfo;
   FriendStatus Status{};
   RECORD(UserClearInfo, Profile, ClearInfo, Status);
 };
@@ -43,4 +43,4 @@ struct ILiveService : Service<ILiveService> {
   OPERATION(GetRatingAsync, Map<int, Map<int, int>>(int ratingId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "shared/enums/item_enums.h"
 #include "shared/objects/stamina.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Names the DJ booth set list that a live plays.
 struct DJBoothLiveData : RefCounted {
@@ -42,4 +42,4 @@ struct LiveStartResponse : RefCounted {
   RECORD(LiveStartResponse, PlayIdx, AffectedStocks, Staminas);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/services/device_request.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The account that was signed in.
 struct LoginResponse : RefCounted {
@@ -25,4 +25,4 @@ struct ILoginService : Service<ILoginService> {
   OPERATION(DeleteUserAsync, void(NullableString token));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

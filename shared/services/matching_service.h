@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Where a room is, and the ticket to join it.
 struct MatchingResponse : RefCounted {
@@ -48,4 +48,4 @@ struct IMatchingService : Service<IMatchingService> {
   OPERATION(JoinDJSimulatorAsync, Ref<MatchingResponse>());
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

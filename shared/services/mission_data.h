@@ -2,7 +2,7 @@
 
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// What a mission's text and link need to know beyond its master row.
 class IMissionData {
@@ -13,4 +13,4 @@ class IMissionData {
   virtual int GetChallengeMusicId() const = 0;
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/services/mission_data.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Actions that only the client sees, and that missions count.
 ENUM(MissionTarget, int, ChangeNoteDesign, ChangeLiveSettings, Assist, ShareSetList, ShareClub);
@@ -44,7 +44,7 @@ struct MissionDetailStatusResponse : RefCounted, IMissionData {
 /// The outcome of claiming a whole group.
 struct MissionGroupReceiveResponse : RefCounted {
   Ref<MissionGroupState> Group;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   RECORD(MissionGroupReceiveResponse, Group, Inventory);
 };
 
@@ -58,7 +58,7 @@ struct AchievementStatus : RefCounted {
 
 /// The outcome of claiming every achievement.
 struct AchievementRewardResponse : RefCounted {
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   Array<int> ReceivedIds;
   Map<int, int> CurrentValues;  // Id to progress.
   RECORD(AchievementRewardResponse, Inventory, ReceivedIds, CurrentValues);
@@ -73,7 +73,7 @@ struct CharacterMissionStatus : RefCounted {
 
 /// The outcome of claiming every mission of a character.
 struct CharacterMissionRewardResponse : RefCounted {
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   Array<int> ReceivedIds;
   Map<int, int> CurrentValues;  // Id to progress.
   RECORD(CharacterMissionRewardResponse, Inventory, ReceivedIds, CurrentValues);
@@ -98,4 +98,4 @@ struct IMissionService : Service<IMissionService> {
   OPERATION(ReceiveAllCharacterMissionRewardAsync, Ref<CharacterMissionRewardResponse>(int characterId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

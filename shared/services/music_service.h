@@ -6,7 +6,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The two numbers from which a song's audio key is derived.
 struct MusicEncryptInfo {
@@ -69,4 +69,4 @@ struct IMusicService : Service<IMusicService> {
   OPERATION(GetMusicPresentInfoAsync, Array<Ref<MusicPresent>>());
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/rpc/service.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The tags that players put on songs, and song search.
 struct IMusicTagService : Service<IMusicTagService> {
@@ -16,4 +16,4 @@ struct IMusicTagService : Service<IMusicTagService> {
   OPERATION(SearchTagAsync, Array<NullableString>(NullableString keyword));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

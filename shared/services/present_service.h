@@ -5,12 +5,12 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/present.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The present box, or the outcome of a claim.
 struct PresentResponse : RefCounted {
   Map<std::int64_t, Ref<Present>> Presents;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   Array<Ref<Present>> Deliveries;
   Array<std::int64_t> UnobtainablePresents;  // Asked for but not received.
   RECORD(PresentResponse, Presents, Inventory, Deliveries, UnobtainablePresents);
@@ -22,4 +22,4 @@ struct IPresentService : Service<IPresentService> {
   OPERATION(ClaimAsync, Ref<PresentResponse>(Array<std::int64_t> presentIds));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

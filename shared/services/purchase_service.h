@@ -6,7 +6,7 @@
 #include "shared/enums/item_enums.h"
 #include "shared/objects/reward.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// A product of the diamond shop.
 struct PurchaseItemBase : RefCounted {
@@ -60,4 +60,4 @@ struct IPurchaseService : Service<IPurchaseService> {
   OPERATION(SendDateOfBirthAsync, Ref<ChargeResponse>(DateTime dateOfBirth));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

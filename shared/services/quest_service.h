@@ -5,7 +5,7 @@
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The player's state on one quest map.
 struct QuestMapStatus : RefCounted {
@@ -29,4 +29,4 @@ struct IQuestService : Service<IQuestService> {
                    Ref<LiveResult>(Ref<LiveFinishRequest> request, int chartId, int deckId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

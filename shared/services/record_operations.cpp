@@ -6,7 +6,7 @@
 #include "shared/services/purchase_service.h"
 #include "shared/services/user_response.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 Array<Ref<Card>> UserResponse::MainDeckMainCards() const {
   return MainDeck()->MainCardIds().Select([this](int id) { return Cards()[id]; });
@@ -53,4 +53,4 @@ Ref<DJBoothMedley> DJBoothMedley::Create(NullableString title, Array<int> musicI
   return medley;
 }
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -35,7 +35,7 @@
 #include "shared/services/user_response.h"
 #include "shared/services/user_service.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 DEFINE_RECORD(CardOverwriteParameter);
 DEFINE_RECORD(RequestBase);
@@ -128,4 +128,4 @@ DEFINE_RECORD(UserClubResponse);
 DEFINE_RECORD(DJBoothScoreLog);
 DEFINE_RECORD(ScoreLogResponse);
 
-}  // namespace Shared::Services
+}  // namespace Shared

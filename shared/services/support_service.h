@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/objects/information.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// Everything that the support pages list.
 struct SupportData : RefCounted {
@@ -19,4 +19,4 @@ struct ISupportService : Service<ISupportService> {
   OPERATION(CountFAQAccessAsync, void(int id));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/objects/reward.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// One question with its answers.
 struct SurveyQuestionData : RefCounted {
@@ -33,4 +33,4 @@ struct ISurveyService : Service<ISurveyService> {
   OPERATION(GetAllResultAsync, Array<int>(int surveyId));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -2,7 +2,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "shared/services/championship_service.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 Task<> SyncServerInfo::WaitAsync(Ref<RpcChannel> channel) {
   // The stream ends when `hub` goes, whichever way this flow is left.
@@ -12,4 +12,4 @@ Task<> SyncServerInfo::WaitAsync(Ref<RpcChannel> channel) {
   if (_count < TargetCount) throw RpcException(RpcStatus::Unavailable, "The group was lost before it was complete.");
 }
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "engine/rpc/service.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The kinds of entries in the server's action log.
 ENUM(ActionLogType, int, Information, HomeBanner, MapMoviePlay, MapMoviePopup, MapMovieNavigate, TutorialActions,
@@ -23,4 +23,4 @@ struct ISystemService : Service<ISystemService> {
   OPERATION(SendActionLogAsync, void(ActionLogType type, std::int64_t id));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Shared::Services {
+namespace Shared {
 namespace {
 
 constexpr float TicksPerSecond = 250;
@@ -22,4 +22,4 @@ void TapLog::Add(float seconds, float x, bool began) {
   _bytes.Add((time & 31) << 3 | (began ? 4 : 0) | (column & 3));
 }
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/core/array.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The record of a play that goes into `LiveFinishRequest::Logs`: three bytes for each touch that fired a note.
 class TapLog {
@@ -21,4 +21,4 @@ class TapLog {
   Bytes _bytes;
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

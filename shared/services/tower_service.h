@@ -6,7 +6,7 @@
 #include "shared/objects/inventory.h"
 #include "shared/services/live_finish.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The stage and the deck of a tower live.
 struct TowerStartRequest : RefCounted {
@@ -34,4 +34,4 @@ struct ITowerService : Service<ITowerService> {
   OPERATION(ModifyDeckContentAsync, void(int towerId, Array<int> cardIds));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

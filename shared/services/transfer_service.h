@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "shared/services/transfer_user_info.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The ways in which this account can be moved at present.
 struct TransferStatus : RefCounted {
@@ -49,4 +49,4 @@ struct ITransferService : Service<ITransferService> {
   OPERATION(TransferAsync, NullableString(NullableString transactionKey));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/serialization/record.h"
 #include "shared/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The ways in which an account moves to another device.
 ENUM(TransferType, int, Code = Displayed(0, "引き継ぎコード"), Apple = Displayed(1, "Apple"),
@@ -17,4 +17,4 @@ struct TransferUserInfo : RefCounted {
   RECORD(TransferUserInfo, TransactionKey, Name, Level);
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

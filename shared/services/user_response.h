@@ -15,12 +15,12 @@
 #include "shared/objects/user_detail_profile.h"
 #include "shared/objects/user_profile.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The whole record of the signed-in player.
 struct UserResponse : RefCounted, IParameterCalculable {
   Ref<UserProfile> Profile;
-  Ref<Objects::Inventory> Inventory;
+  Ref<Shared::Inventory> Inventory;
   Map<StaminaCategory, Ref<Stamina>> Staminas;
   int MainDeckId = 0;
   Map<int, Ref<Deck>> UserDecks;
@@ -33,7 +33,7 @@ struct UserResponse : RefCounted, IParameterCalculable {
   Array<int> FavoriteStamps;
   Map<int, Ref<ClearInfo>> ChartClearInfos;             // By chart id.
   Map<int, Ref<MusicFavoriteDeck>> MusicFavoriteDecks;  // By list number.
-  Objects::TutorialPhase TutorialPhase{};
+  Shared::TutorialPhase TutorialPhase{};
   Map<int, Array<Ref<Level>>> ParameterLevels;  // By character id.
   Map<LiveSECategory, int> LiveSEs;
   RECORD(UserResponse, Profile, Inventory, Staminas, MainDeckId, UserDecks, UnitLevels, ClubDecks, ClubVisualDeckId,
@@ -83,4 +83,4 @@ struct UserResponse : RefCounted, IParameterCalculable {
   const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const override { return ParameterLevels; }
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -8,7 +8,7 @@
 #include "shared/objects/tutorial_phase.h"
 #include "shared/services/user_response.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 /// The state after spending stocks on stamina.
 struct RecoveryStaminaResponse : RefCounted {
@@ -45,4 +45,4 @@ struct IUserService : Service<IUserService> {
   OPERATION(SetPushNotificationConfigAsync, void(Array<PushNotificationType> disabledTypes));
 };
 
-}  // namespace Shared::Services
+}  // namespace Shared

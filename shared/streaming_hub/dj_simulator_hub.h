@@ -3,7 +3,7 @@
 #include "engine/rpc/hub.h"
 #include "shared/objects/room.h"
 
-namespace Shared::StreamingHub {
+namespace Shared {
 
 /// What a DJ simulator room tells its members.
 struct IDJSimulatorHubReceiver {
@@ -41,4 +41,4 @@ struct IDJSimulatorHub : Hub<IDJSimulatorHub, IDJSimulatorHubReceiver> {
   OPERATION(ResetRoomAsync, bool(int roomId));
 };
 
-}  // namespace Shared::StreamingHub
+}  // namespace Shared

@@ -9,12 +9,12 @@
 #include "shared/services/live_finish.h"
 #include "shared/services/live_start.h"
 
-namespace Shared::StreamingHub {
+namespace Shared {
 
 /// One member's result of a multiplayer live.
 struct MultiLiveResult : RefCounted {
-  Ref<Services::LiveFinishRequest> LiveFinishRequest;
-  Objects::ClearRank ClearRank{};
+  Ref<Shared::LiveFinishRequest> LiveFinishRequest;
+  Shared::ClearRank ClearRank{};
   RECORD(MultiLiveResult, LiveFinishRequest, ClearRank);
 };
 
@@ -73,4 +73,4 @@ struct IMultiLiveHub : Hub<IMultiLiveHub, IMultiLiveHubReceiver> {
   OPERATION(PingAsync, void());
 };
 
-}  // namespace Shared::StreamingHub
+}  // namespace Shared

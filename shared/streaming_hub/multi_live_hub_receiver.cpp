@@ -1,10 +1,10 @@
 #include "shared/streaming_hub/multi_live_hub_receiver.h"
 
-namespace Shared::StreamingHub {
+namespace Shared {
 
 void MultiLiveHubReceiver::Reset() {
   _onSelectDifficulty = std::make_unique<ReplaySubject<DifficultyChoice>>(SIZE_MAX);
   _onSelectMusic = std::make_unique<ReplaySubject<MultiLiveSelectMusicInfo>>(SIZE_MAX);
 }
 
-}  // namespace Shared::StreamingHub
+}  // namespace Shared

@@ -5,7 +5,7 @@
 #include "engine/reactive/subject.h"
 #include "shared/streaming_hub/multi_live_hub.h"
 
-namespace Shared::StreamingHub {
+namespace Shared {
 
 /// Turns each broadcast of a multiplayer room into a stream, for the room's screens to observe.
 ///
@@ -95,4 +95,4 @@ class MultiLiveHubReceiver : public RefCounted, public IMultiLiveHubReceiver {
   Subject<ApiStatusCode> _onHandleError;
 };
 
-}  // namespace Shared::StreamingHub
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "engine/rpc/hub.h"
 #include "shared/prelude.h"
 
-namespace Shared::StreamingHub {
+namespace Shared {
 
 /// What a sync group tells its members.
 struct ISyncHubReceiver {
@@ -20,4 +20,4 @@ struct ISyncHub : Hub<ISyncHub, ISyncHubReceiver> {
   OPERATION(JoinAsync, void(NullableString groupName));
 };
 
-}  // namespace Shared::StreamingHub
+}  // namespace Shared

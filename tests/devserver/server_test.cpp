@@ -22,8 +22,8 @@
 namespace DevServer {
 namespace {
 
+using Pumice::AssetDecrypter;
 using Pumice::Config;
-using Pumice::AssetManagement::AssetDecrypter;
 
 struct ITrialService : Service<ITrialService> {
   MARKED_OPERATION(UseRequestToken, BuyAsync, Ref<Inventory>(Ref<Reward> goods, int diamonds));
@@ -94,7 +94,7 @@ class Phone : public ClientFilter {
   Ref<ResponseBase> Base;
 
  private:
-  Pumice::Crypto::CryptoManager _cipher{Config::Instance().Network.CryptoKey.Value()};
+  Pumice::CryptoManager _cipher{Config::Instance().Network.CryptoKey.Value()};
   Ref<RequestBase> _request = New<RequestBase>();
 };
 
@@ -232,7 +232,7 @@ TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
 class HandlerTest : public ContentTest {
  protected:
   void SetUp() override {
-    Pumice::AssetManagement::MasterLoader::ClearCacheAll();
+    Pumice::MasterLoader::ClearCacheAll();
     _server.emplace(ServerOptions{_folder + "/data", _folder});
     Config::SetSourcePath(SettingsPathIn(_folder + "/data"));
     _phone = New<Phone>();

@@ -45,8 +45,7 @@ void WriteSmallContent(const std::string& folder) {
   };
   for (const auto& [name, rows] : Tables) {
     const std::string json = Replace(rows, "TERM", R"("StartDate": "2001-01-01", "EndDate": "2999-01-01")");
-    add(std::string("Master/") + name + ".msgpack",
-        Pumice::AssetManagement::MasterTable::Named(name).FromJson(json)->Serialize());
+    add(std::string("Master/") + name + ".msgpack", Pumice::MasterTable::Named(name).FromJson(json)->Serialize());
   }
   add("ondemand/chart/chart_00000021", ToBytes("sixteen letters."));
   add("plain/movie.usm", ToBytes("frames"));

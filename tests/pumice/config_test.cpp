@@ -18,7 +18,7 @@ TEST(Config, SettingsOverrideDefaultsAndAreTheOnlySourceOfKeys) {
       "AssetBundlesRoot": "StreamingAssets", "SaveDataCryptoOption": {"Mode": 2}, "Other": 1})");
   EXPECT_EQ(config.SoundFilePath, "plain");
   EXPECT_EQ(config.Network.Timeout, 30);
-  EXPECT_EQ(config.SaveDataCryptoOption.Mode, Crypto::CipherMode::ECB);
+  EXPECT_EQ(config.SaveDataCryptoOption.Mode, Pumice::CipherMode::ECB);
   EXPECT_EQ(config.AssetBundlesPath(), Folders::StreamingAssets() + "/AssetBundles/Android/");
   EXPECT_EQ(config.Network.CryptoKey.Value(), "AAAA");
   EXPECT_THAT([&] { config.AssetCryptoKey.Value(); }, ThrowsMessage<Error>(HasSubstr("AssetCryptoKey")));

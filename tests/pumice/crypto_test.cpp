@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "pumice/crypto/crypto_manager.h"
 
-namespace Pumice::Crypto {
+namespace Pumice {
 namespace {
 
 CryptoManager CipherOfKeyLength(int keyBytes, const CryptoOption& option = {}) {
@@ -53,4 +53,4 @@ TEST(Crypto, RefusesWhatCannotBeDeciphered) {
 }
 
 }  // namespace
-}  // namespace Pumice::Crypto
+}  // namespace Pumice

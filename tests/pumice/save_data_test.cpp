@@ -77,7 +77,7 @@ TEST_F(SaveDataTest, AnUnreadableRecordIsSetAsideAndItsDefaultTakesItsPlace) {
 
   SaveToken("first");
   const std::string stored = Preferences::GetString(_key).value();
-  const Crypto::CryptoManager otherKeys(Bytes::Repeat(9, 32));
+  const Pumice::CryptoManager otherKeys(Bytes::Repeat(9, 32));
   Preferences::SetString(_key, ToBase64(otherKeys.Encrypt(ToBytes(R"({"Token": "other"})"))));
   EXPECT_EQ(LoginSaveData::Load()->Token, "");
   Preferences::SetString(_key + ".damaged", stored);

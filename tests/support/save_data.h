@@ -7,9 +7,9 @@ namespace Game {
 
 /// Lets a test read and write save data as the game does, under a fixed key.
 inline void SetUpSaveData() {
-  using Pumice::Persistence::SaveDataManager;
+  using Pumice::SaveDataManager;
   SaveDataManager::SetCipher(Engine::ToBase64(Engine::Bytes::Repeat(1, 16)), {});
-  SaveDataManager::SetSerializer<Pumice::Serializers::JsonUtilitySerializer>();
+  SaveDataManager::SetSerializer<Pumice::JsonUtilitySerializer>();
 }
 
 }  // namespace Game

@@ -25,8 +25,8 @@ namespace {
 using enum RewardCategory;
 
 Ref<Reward> Of(RewardCategory category, int id, int num = 1) { return Reward::Create(category, id, num); }
-Ref<Objects::Card> Grown(int id) { return Objects::Card::CreatePerfectCard(id, CardIllustType::LimitBreak); }
-Ref<Objects::Card> Fresh(int id) { return Objects::Card::CreateMinimumCard(id, CardIllustType::Normal); }
+Ref<Shared::Card> Grown(int id) { return Shared::Card::CreatePerfectCard(id, CardIllustType::LimitBreak); }
+Ref<Shared::Card> Fresh(int id) { return Shared::Card::CreateMinimumCard(id, CardIllustType::Normal); }
 
 /// One of each kind whose name the sample content can give.
 Array<Ref<Reward>> NamedRewards() {

@@ -101,7 +101,7 @@ void DeepLinkManager::ParseURL(const std::string& url) {
     if (const std::string* code = query.Find("p")) {
       State().Pending = Decode<DeepLinkData>(*code);
     } else if (const std::string* signIn = query.Find("sns")) {
-      State().PendingSignIn = Decode<Objects::SNSDeepLinkData>(*signIn);
+      State().PendingSignIn = Decode<Shared::SNSDeepLinkData>(*signIn);
     }
   } catch (const Error&) {
     // Neither the link nor the reason is logged: a sign-in's answer is a secret.
@@ -114,7 +114,7 @@ void DeepLinkManager::Execute() {
   if (const auto link = std::exchange(State().Pending, nullptr)) OfferAsync(link).Forget();
 }
 
-Ref<Objects::SNSDeepLinkData> DeepLinkManager::SNSDeepLinkData() {
+Ref<Shared::SNSDeepLinkData> DeepLinkManager::SNSDeepLinkData() {
   return std::exchange(State().PendingSignIn, nullptr);
 }
 

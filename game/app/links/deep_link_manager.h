@@ -4,7 +4,7 @@
 #include "engine/serialization/record.h"
 #include "game/prelude.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct SNSDeepLinkData;
 }
 
@@ -40,7 +40,7 @@ class DeepLinkManager {
   static void ParseURL(const std::string& url);
   static void Execute();
   /// Takes the answer of a sign-in page, if one has come.
-  static Ref<Objects::SNSDeepLinkData> SNSDeepLinkData();
+  static Ref<Shared::SNSDeepLinkData> SNSDeepLinkData();
 
   /// The query of a link that the signed-in player shares.
   static std::string CreateQueryString(DeepLinkTarget target, const std::string& roomKey = "");

@@ -10,10 +10,10 @@
 #include "game/masters/fwd.h"
 #include "shared/enums/music_enums.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct Card;
 struct UserProfile;
-}  // namespace Shared::Objects
+}  // namespace Shared
 
 namespace Game {
 

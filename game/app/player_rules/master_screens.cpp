@@ -24,7 +24,7 @@
 namespace Game {
 namespace {
 
-using Pumice::Popup::PopupCreator;
+using Pumice::PopupCreator;
 
 /// An event's story is read in the event while that runs, and in the story list some time after.
 void OpenEventStory(const Ref<EventMaster>& event) {

@@ -17,7 +17,7 @@
 #include "shared/objects/chart_data.h"
 #include "shared/objects/club.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 using namespace Game;
 
@@ -92,4 +92,4 @@ void ChartData::Dispose(const BGMPlayer& musicPlayer) {
   if (!isHeard) Audio::RemoveCueSheet(_acbName);
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

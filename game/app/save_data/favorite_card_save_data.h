@@ -8,7 +8,7 @@ namespace Game {
 
 /// A card that may stand for the player on a menu.
 struct CandidateCard {
-  Ref<Shared::Objects::Card> Card;
+  Ref<Shared::Card> Card;
   /// True for a card that comes from the main deck, which wears the costume that the player chose.
   bool UseUserCloth = false;
 };

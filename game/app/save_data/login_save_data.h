@@ -4,7 +4,7 @@
 #include "game/prelude.h"
 #include "pumice/save_data/save_data.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct LoginResponse;
 }
 

@@ -5,11 +5,11 @@
 #include "game/app/sound/outgame_se.h"
 #include "game/prelude.h"
 
-namespace Pumice::Sound {
+namespace Pumice {
 class BGMPlayer;
 template <class Cue>
 class SingleAcbPlayerOf;
-}  // namespace Pumice::Sound
+}  // namespace Pumice
 
 namespace Game {
 

@@ -43,7 +43,7 @@ class CardUpgradePresenter : public UpgradePresenterForCardLevel {
   Ref<ExpDiffModel> CreateExpDiff(const Card& card) const override;
   int GetLevelValue(int exp) const override;
   void Preview(Ref<Level> level) override;
-  Task<Ref<Services::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const override;
+  Task<Ref<Shared::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const override;
   Task<> OnExecuteAsync(Ref<Card> before) override;
 
   Task<> OfferLimitBreakAsync();
@@ -61,7 +61,7 @@ class SkillUpgradePresenter : public UpgradePresenterForCardLevel {
   Ref<ExpDiffModel> CreateExpDiff(const Card& card) const override;
   int GetLevelValue(int exp) const override;
   void Preview(Ref<Level> level) override;
-  Task<Ref<Services::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const override;
+  Task<Ref<Shared::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const override;
   Task<> OnExecuteAsync(Ref<Card> before) override;
 
   Ref<CardSkillView> _skillView;

@@ -23,7 +23,7 @@ class LimitBreakPresenter : public UpgradePresenterForCard {
   bool CanUseItem(const StockMaster& stock) const override { return _cost.Accepts(stock); }
   Ref<UseItemSelectModel> CreateModel(const Array<std::pair<int, int>>& items) const override;
   void UpdateView(int currentValue) override;
-  Task<Ref<Services::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const override;
+  Task<Ref<Shared::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const override;
   Task<> OnExecuteAsync(Ref<Card> before) override;
 
   void HideItemChoice();

@@ -4,7 +4,7 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct UpgradeCardResponse;
 }
 
@@ -53,7 +53,7 @@ class UpgradePresenterForCard : public UpgradePresenterBase, public ISingleCardP
 
  protected:
   virtual std::string UpgradeName() const = 0;
-  virtual Task<Ref<Services::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const = 0;
+  virtual Task<Ref<Shared::UpgradeCardResponse>> ConnectAsync(Map<int, int> usedStocks) const = 0;
   /// After the animation. By default it says that the card can go no further, and leaves.
   virtual Task<> OnExecuteAsync(Ref<Card> before);
 

@@ -7,10 +7,10 @@
 #include "game/challenges/all_star/tower_stage_list_data.h"
 #include "shared/logic/deck_parameter_detail.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct RaidAllStarSoloLiveStartRequest;
 struct TowerStartRequest;
-}  // namespace Shared::Services
+}  // namespace Shared
 
 namespace Game {
 

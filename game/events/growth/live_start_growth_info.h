@@ -4,7 +4,7 @@
 #include "game/masters/fwd.h"
 #include "shared/logic/deck_parameter_detail.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct GrowthMember;
 }
 

@@ -4,7 +4,7 @@
 #include "game/masters/fwd.h"
 #include "pumice/save_data/save_data.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct SlotBonusTime;
 }
 

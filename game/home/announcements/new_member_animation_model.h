@@ -22,7 +22,7 @@ class NewMemberAnimationModel : public RefCounted {
   /// Fills in the textures. The moving illustration, if there is one, is switched off and lasts as long as `context`.
   Task<Ref<PremiumCard>> LoadAsync(Ref<Component> context);
 
-  const Ref<Shared::Objects::Card> Card;
+  const Ref<Shared::Card> Card;
   Ref<Texture> CardLimitBreakTexture;
   Ref<Texture> CardMaxLimitBreakTexture;
 };

@@ -5,10 +5,10 @@
 #include "game/live/notes/note_factory.h"
 #include "shared/enums/music_enums.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct ChartCommonData;
 struct ChartData;
-}  // namespace Shared::Objects
+}  // namespace Shared
 
 namespace Game {
 

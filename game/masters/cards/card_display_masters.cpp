@@ -6,13 +6,13 @@
 
 namespace Game {
 
-Ref<Objects::Card> CardDisplayMaster::GetRandom(int groupId) {
+Ref<Shared::Card> CardDisplayMaster::GetRandom(int groupId) {
   const auto group = Where([&](const auto& row) { return row->GroupId == groupId; });
   if (group.IsEmpty()) return nullptr;
 
   const auto picked =
       CreateWeightRandomTable(group, group.Select([](const auto& row) { return row->Rate; })).Get(Random::Source());
-  const auto card = New<Objects::Card>();
+  const auto card = New<Shared::Card>();
   card->Id = picked->Card()->Id;
   card->IllustType = picked->CardType;
   return card;

@@ -16,7 +16,7 @@ struct CardDisplayMaster : MasterBase<int, CardDisplayMaster> {
   MASTER(CardDisplayMaster, (Id), Id, GroupId, CardPrimaryKey, CardType, Rate);
 
   /// A weighted pick from the group; empty when the group has no rows.
-  static Ref<Objects::Card> GetRandom(int groupId);
+  static Ref<Shared::Card> GetRandom(int groupId);
 };
 
 /// The placement of a card's illustration on the home screen, where it differs.

@@ -21,7 +21,7 @@ struct NavigationCardVoiceMaster : MasterBase<int, NavigationCardVoiceMaster> {
   std::string CueName() const;
 
   using MasterBase::GetList;
-  static Array<Ref<NavigationCardVoiceMaster>> GetList(const Ref<Objects::Card>& card);
+  static Array<Ref<NavigationCardVoiceMaster>> GetList(const Ref<Shared::Card>& card);
 };
 
 /// A navigation card's own wording of one local notification.

@@ -9,7 +9,7 @@ namespace Game {
 /// What a character rank grants.
 struct RankReward {
   int Rank = 0;
-  Ref<Objects::Reward> Reward;
+  Ref<Shared::Reward> Reward;
 };
 
 /// One reward for reaching a character rank.

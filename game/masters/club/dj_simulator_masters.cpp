@@ -24,7 +24,7 @@ Array<ClubPreset> DJSimulatorHostClubSetListMaster::GetUnitAllAvailableClubPrese
     const auto club = New<Club>();
     club->Items = group.ToMap([](const auto& row) { return row->ClubItem()->Spot()->Id; },
                               [](const auto& row) {
-                                return Objects::ClubItem::CreatePerfectClubItem(row->ClubItemPrimaryKey, HighestEffect);
+                                return Shared::ClubItem::CreatePerfectClubItem(row->ClubItemPrimaryKey, HighestEffect);
                               });
     presets.Add({groupIndex, club});
   }

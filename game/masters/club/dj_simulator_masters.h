@@ -11,7 +11,7 @@ namespace Game {
 /// One ready-made club of a unit.
 struct ClubPreset {
   int GroupIndex = 0;
-  Ref<Objects::Club> Club;
+  Ref<Shared::Club> Club;
 };
 
 /// One ready-made set list of the DJ simulator.

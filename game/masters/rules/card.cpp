@@ -6,7 +6,7 @@
 #include "game/masters/cards/exp_masters.h"
 #include "shared/consts/consts.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 using namespace Game;
 
@@ -178,4 +178,4 @@ int Card::GetTexturePathOption() const {
   return IllustType != CardIllustType::Normal || Master()->Rarity()->HasOnlyUpgradedIllust() ? 1 : 0;
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

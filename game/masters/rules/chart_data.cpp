@@ -2,7 +2,7 @@
 
 #include "game/masters/music/music_mix_master.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 using namespace Game;
 
@@ -29,4 +29,4 @@ Array<Ref<NoteData>> ChartData::GetSectionNotes(Ref<MusicMixMaster> mixMaster) c
   });
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -2,7 +2,7 @@
 
 #include "game/masters/club/club_item_master.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 using namespace Game;
 
@@ -31,4 +31,4 @@ const Map<int, int>& ClubDeck::ValidItemIds() {
   return ItemIds = valid;
 }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -8,7 +8,7 @@
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 
-namespace Shared::Services {
+namespace Shared {
 
 using namespace Game;
 
@@ -147,4 +147,4 @@ std::string GrowthBlockEffect::GetEffectDescription(int extraValue, int enableTu
   return format->Format(TargetText(*this, extraValue), turns + ValueText(*this), direction.ToString());
 }
 
-}  // namespace Shared::Services
+}  // namespace Shared

@@ -6,7 +6,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_mix_master.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 using namespace Game;
 
@@ -152,4 +152,4 @@ int LiveCalculator::CalcMusicHighScoreRating(const FlatRatingTable& ratingScores
   return CalcMusicHighScoreRating(Regroup(ratingScores), sampleCount);
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

@@ -3,7 +3,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 using namespace Game;
 
@@ -18,4 +18,4 @@ Array<Ref<ChartMaster>> MusicRecommendHandler::GetTargetCharts(Ref<ChartMaster> 
   return ChartMaster::Where([&](const Ref<ChartMaster>& chart) { return isCandidate(chart->Music()); });
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

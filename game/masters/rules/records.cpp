@@ -21,12 +21,12 @@ using namespace Game;
 
 std::string MusicShopConsts::AllPresentNickname() { return DefinedGameTextType::AllPresentNickname; }
 
-Array<Ref<Card>> Services::UserResponse::CardsOf(int characterId) const {
+Array<Ref<Card>> Shared::UserResponse::CardsOf(int characterId) const {
   return Cards().Values().Where(
       [&](const Ref<Card>& card) { return card->Master()->Character()->IdHistories.Contains(characterId); });
 }
 
-int Services::UserResponse::GetCharacterRank(int characterId) const {
+int Shared::UserResponse::GetCharacterRank(int characterId) const {
   return CardsOf(characterId).Sum([](const Ref<Card>& card) { return card->GetCharacterRankValue(); }) +
          Inventory->BonusDigRankLevel.GetValueOrDefault(characterId);
 }

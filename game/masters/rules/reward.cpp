@@ -15,7 +15,7 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 
-namespace Shared::Objects {
+namespace Shared {
 
 using namespace Game;
 
@@ -57,4 +57,4 @@ std::string Reward::Name() const {
 
 std::string Reward::NameAndNum() const { return Num < 2 ? Name() : Format("{0}x{1}", Name(), Num); }
 
-}  // namespace Shared::Objects
+}  // namespace Shared

@@ -4,7 +4,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 
-namespace Shared::Logic {
+namespace Shared {
 
 using namespace Game;
 
@@ -50,4 +50,4 @@ TimeSpan StaminaManager::GetMaxRecoveryTime(StaminaCategory category, Ref<Stamin
   return std::max(TimeSpan::Zero(), needed - (now - stamina->LastModifiedDateTime));
 }
 
-}  // namespace Shared::Logic
+}  // namespace Shared

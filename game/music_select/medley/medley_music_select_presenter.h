@@ -2,7 +2,7 @@
 
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct HiddenMusicInfo;
 }
 

@@ -74,7 +74,7 @@ class TotalRatingListView : public SelectableVerticalGridListManager<TotalRating
 struct RatingRewardListCellModel {
   int CurrentRate = 0;
   int ClearRate = 0;
-  Ref<Objects::Reward> Reward;
+  Ref<Shared::Reward> Reward;
   int RatingRank = 0;
 
   bool IsReached() const { return CurrentRate >= ClearRate; }

@@ -14,13 +14,13 @@ namespace Game {
 REGISTER(UserRatingGridCell, _jacketImage, _musicName, _level, _difficultyLabel, _categoryLabel, _userRating);
 REGISTER(UserRatingGridView);
 
-UserRatingModel::UserRatingModel(int chartId, const Ref<Objects::ClearInfo>& clearInfo)
+UserRatingModel::UserRatingModel(int chartId, const Ref<Shared::ClearInfo>& clearInfo)
     : Chart(ChartMaster::Get(chartId)),
       ClearInfo(clearInfo),
       Rating(LiveCalculator::CalcLegacyMusicHighScoreRating(clearInfo->SoloScore)) {}
 
 UserRatingModel::UserRatingModel(int chartId, int rating)
-    : Chart(ChartMaster::Get(chartId)), ClearInfo(New<Objects::ClearInfo>()), Rating(rating) {}
+    : Chart(ChartMaster::Get(chartId)), ClearInfo(New<Shared::ClearInfo>()), Rating(rating) {}
 
 void UserRatingGridCell::UpdateData(const UserRatingModel& model) {
   const auto music = model.Chart->Music();

@@ -4,7 +4,7 @@
 #include "game/prelude.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct ClearInfo;
 }
 
@@ -16,11 +16,11 @@ class MusicCategoryLabel;
 /// A chart and what the player's best score on it is worth.
 struct UserRatingModel {
   UserRatingModel() = default;
-  UserRatingModel(int chartId, const Ref<Objects::ClearInfo>& clearInfo);
+  UserRatingModel(int chartId, const Ref<Shared::ClearInfo>& clearInfo);
   UserRatingModel(int chartId, int rating);
 
   Ref<ChartMaster> Chart;
-  Ref<Objects::ClearInfo> ClearInfo;
+  Ref<Shared::ClearInfo> ClearInfo;
   int Rating = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Pumice::UI {
+namespace Pumice {
 class Spinner;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/reactive/subject.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct LiveSE;
 }
 

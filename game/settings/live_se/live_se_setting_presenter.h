@@ -2,7 +2,7 @@
 
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Shared::Objects {
+namespace Shared {
 struct LiveSE;
 }
 

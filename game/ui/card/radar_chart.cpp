@@ -23,7 +23,7 @@ Task<> RadarChart::AnimateAsync(Array<float> newValues, float seconds) {
     }
     SetVerticesDirty();
   };
-  co_await Pumice::Helpers::SetIntervalAsync(seconds, step, _animation.Token());
+  co_await Pumice::SetIntervalAsync(seconds, step, _animation.Token());
 }
 
 void RadarChart::FillMesh(Mesh& mesh) {

@@ -2,7 +2,7 @@
 
 #include "game/ui/popup/zvn_popup_content_base.h"
 
-namespace Pumice::UI {
+namespace Pumice {
 class Spinner;
 }
 

@@ -6,7 +6,7 @@ namespace Game {
 
 DEFINE_RECORD(SortFilterSetting);
 
-SortFilterSetting::SortFilterSetting(int sortType, Shared::Consts::SortDirection direction, Choices filterValues,
+SortFilterSetting::SortFilterSetting(int sortType, Shared::SortDirection direction, Choices filterValues,
                                      Choices overwriteValues)
     : _sortType(sortType),
       _sortDirection(direction),

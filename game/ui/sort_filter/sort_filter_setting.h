@@ -13,11 +13,10 @@ class SortFilterSetting : public RefCounted {
   using Choices = Array<Set<int>>;
 
   SortFilterSetting() = default;
-  SortFilterSetting(int sortType, Shared::Consts::SortDirection direction, Choices filterValues,
-                    Choices overwriteValues = {});
+  SortFilterSetting(int sortType, Shared::SortDirection direction, Choices filterValues, Choices overwriteValues = {});
 
   int SortType() const { return _sortType; }
-  Shared::Consts::SortDirection SortDirection() const { return _sortDirection; }
+  Shared::SortDirection SortDirection() const { return _sortDirection; }
   const Choices& FilterValues() const { return _filterValues; }
   /// What the screen forces for this visit. Never saved.
   const Choices& OverwriteFilterValues() const { return _overwriteFilterValues; }
@@ -32,7 +31,7 @@ class SortFilterSetting : public RefCounted {
 
  private:
   int _sortType = 0;
-  Shared::Consts::SortDirection _sortDirection{};
+  Shared::SortDirection _sortDirection{};
   Choices _filterValues;
   Choices _overwriteFilterValues;
   Array<std::string> _filterValuesSaveString;

@@ -4,7 +4,7 @@
 
 #include "game/ui/list/reusable_list.h"
 
-namespace Pumice::UI {
+namespace Pumice {
 class Spinner;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/slider.h"
 #include "game/prelude.h"
 
-namespace Shared::Services {
+namespace Shared {
 struct RaidBossInfo;
 }
 

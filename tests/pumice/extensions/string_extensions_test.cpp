@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Pumice::Extensions {
+namespace Pumice {
 namespace {
 
 TEST(StringExtensions, Conversions) {
@@ -20,4 +20,4 @@ TEST(StringExtensions, Conversions) {
 }
 
 }  // namespace
-}  // namespace Pumice::Extensions
+}  // namespace Pumice

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Pumice::Input {
+namespace Pumice {
 namespace {
 
 TEST(InputBlock, BlocksGivenBackWhileLiftedDoNotReturn) {
@@ -26,4 +26,4 @@ TEST(InputBlock, BlocksGivenBackWhileLiftedDoNotReturn) {
 }
 
 }  // namespace
-}  // namespace Pumice::Input
+}  // namespace Pumice

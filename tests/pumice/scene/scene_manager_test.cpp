@@ -6,7 +6,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "tests/support/frames.h"
 
-namespace Pumice::Scene {
+namespace Pumice {
 namespace {
 
 class ClockModule : public ModuleBase {
@@ -86,7 +86,7 @@ class SceneChanges : public SceneTest {
 TEST_F(SceneChanges, ShareModulesAndRebuildOnTheWayBack) {
   const auto toLobby = SceneManager::LoadSceneAsync<LobbyPresenter>([](auto lobby) { lobby->Context = 7; });
   const auto toFloor = SceneManager::LoadSceneAsync<FloorPresenter>();
-  EXPECT_TRUE(Input::InputBlockController::IsBlocking());
+  EXPECT_TRUE(Pumice::InputBlockController::IsBlocking());
   Await(toLobby);
   const auto lobby = Current();
   Await(toFloor);
@@ -102,7 +102,7 @@ TEST_F(SceneChanges, ShareModulesAndRebuildOnTheWayBack) {
   Await(SceneManager::LoadSceneAsync<CurtainPresenter>());
   EXPECT_FALSE(SceneManager::CanBack());
   EXPECT_EQ(Engine::Scene::Loaded().Count(), 1);
-  EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+  EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
 }
 
 TEST_F(SceneChanges, ArgumentsAreKeptAsCopiesForTheWayBack) {
@@ -130,7 +130,7 @@ TEST_F(SceneChanges, AFailedLoadLeavesTheScreenAndTheStackAsTheyWere) {
   EXPECT_EQ(Current(), floor);
   EXPECT_TRUE(SceneManager::ExistsInStack(TypeOf<FloorPresenter>()));
   EXPECT_EQ(Engine::Scene::Loaded().Count(), 3);
-  EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+  EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
 
   fails = false;
   Await(SceneManager::BackToAsync<LobbyPresenter>());
@@ -144,7 +144,7 @@ TEST_F(SceneChanges, OneThatNeedsItsContextIsNotOpenedWithout) {
   EXPECT_THROW(Await(SceneManager::LoadSceneAsync(TypeOf<BackstagePresenter>())), ArgumentError);
   EXPECT_EQ(Current(), lobby);
   EXPECT_FALSE(SceneManager::CanBack());
-  EXPECT_FALSE(Input::InputBlockController::IsBlocking());
+  EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
 
   Await(SceneManager::LoadSceneAsync<BackstagePresenter>(8, "Tamsin"));
   EXPECT_EQ(Current()->Guest, "Tamsin");
@@ -166,4 +166,4 @@ TEST_F(SceneChanges, BackToOrLoadReturnsToAFittingEntryOrElseChanges) {
 }
 
 }  // namespace
-}  // namespace Pumice::Scene
+}  // namespace Pumice

@@ -11,7 +11,7 @@ namespace Pumice::Spine {
 namespace {
 
 using namespace Engine;
-using AssetManagement::IAssetLoader;
+using Pumice::IAssetLoader;
 
 /// Serves texts and pictures from memory, and counts what was asked for.
 class FakeLoader : public IAssetLoader {
