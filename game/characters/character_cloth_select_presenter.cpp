@@ -4,6 +4,8 @@
 #include "engine/async/waits.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
+#include "engine/serialization/record_definition.h"
+#include "engine/ui/toggle.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -26,10 +28,11 @@
 
 namespace Game {
 
-REGISTER(CharacterClothSelectListCell, _button, _icon, _statusObjects);
+DEFINE_RECORD_AS(ClothSaveData, "ClothSaveData");
+REGISTER(CharacterClothSelectListCell, _newBadge, _button, _icon, _statusObjects);
 REGISTER(ClothSelectView, _rotateScreenButton, _clothConfirmButton, _defaultClothButton, _clothName,
          _currentSDCharacter, _defaultClothButtonWearing, _defaultClothButtonTryOnCloth, _cellBase, _listManager,
-         _curtain);
+         _curtain, _displayOwnClothCheckBox);
 REGISTER(CharacterClothSelectPresenter, _characterModule, _clothSelectViews, _characterAbstractView,
          _characterSelectButton, _canvasScaler, _landScapeView, _portraitView, _backgroundView);
 
@@ -60,7 +63,23 @@ CharacterClothSelectStatus CharacterClothSelectData::GetClothStatus(int currentC
   return isTried ? CharacterClothSelectStatus::TryOn : CharacterClothSelectStatus::Settable;
 }
 
-void CharacterClothSelectListCell::UpdateData(const CharacterClothSelectData& entry) {
+void ClothSaveData::SetDisplayed(int clothId) {
+  DisplayedClothes.Add(clothId);
+  Save();
+}
+
+void ClothSaveData::SaveDontHaveDisplayedSetting(bool saveValue) {
+  IsDontHaveClothDisplayed = saveValue;
+  Save();
+}
+
+void CharacterClothSelectListCell::UpdateData(const CharacterClothSelectData& entry, ClothSaveData& record) {
+  const bool isNew = record.IsNewCloth(entry.ClothId());
+  if (isNew &&
+      (entry.Status == CharacterClothSelectStatus::CurrentSet || entry.Status == CharacterClothSelectStatus::TryOn)) {
+    record.SetDisplayed(entry.ClothId());
+  }
+  _newBadge->SetActive(isNew);
   BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, entry.ClothId(), false), _icon, _canceller.Token(), true)
       .Forget();
   for (int status = 0; status < _statusObjects.Count(); ++status) {
@@ -83,7 +102,7 @@ void ClothSelectView::UpdateDefaultClothButtonView(int initClothId, int currentC
   _defaultClothButtonTryOnCloth->SetActive(currentClothId == 0 && initClothId != 0);
 }
 
-void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
+void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries, ClothSaveData& record) {
   _cellBase->GetGameObject()->SetActive(false);
   while (_cells.Count() < entries.Count()) {
     const auto cell = _cells.Add(Instantiate(_cellBase, _listManager));
@@ -93,7 +112,7 @@ void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
   _shown = entries;
   for (int index = 0; index < _cells.Count(); ++index) {
     _cells[index]->GetGameObject()->SetActive(index < entries.Count());
-    if (index < entries.Count()) _cells[index]->UpdateData(entries[index]);
+    if (index < entries.Count()) _cells[index]->UpdateData(entries[index], record);
   }
 }
 
@@ -127,6 +146,16 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
   }
   if (!_defaultCard) _defaultCard = CardMaster::GetLatestUnitDefaultCard(Character());
   _initCharaClothId = _currentClothId = Player::Cards().CharacterClothes().GetValueOrDefault(characterId);
+  _record = ClothSaveData::Load();
+  for (const auto& view : _clothSelectViews) {
+    const auto& checkBox = view->DisplayOwnClothCheckBox();
+    checkBox->SetIsOnWithoutNotify(_record->GetDontHaveDisplayedSetting());
+    AddSE(checkBox->OnChange()).Subscribe(this, [this](bool isOn) {
+      _record->SaveDontHaveDisplayedSetting(isOn);
+      for (const auto& other : _clothSelectViews) other->DisplayOwnClothCheckBox()->SetIsOnWithoutNotify(isOn);
+      Refresh();
+    });
+  }
 
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] {
     _context->ShowCharacterSelectPopup([self = Weak<CharacterClothSelectPresenter>(this)] {
@@ -181,9 +210,13 @@ void CharacterClothSelectPresenter::Refresh() {
            [&](const auto& row) { return row->IsValidTerm() && row->Character()->CharacterId() == characterId; })) {
     entries.Add({_currentClothId, nullptr, cloth});
   }
+  // Unowned costumes may be left out, but not the one being tried.
+  if (!_record->GetDontHaveDisplayedSetting()) {
+    entries = entries.Where([](const auto& entry) { return entry.Status != CharacterClothSelectStatus::Locked; });
+  }
   for (const auto& view : _clothSelectViews) {
     view->UpdateDefaultClothButtonView(_initCharaClothId, _currentClothId);
-    view->SetList(entries);
+    view->SetList(entries, *_record);
     view->ConfirmButton()->SetInteractable(_initCharaClothId != _currentClothId && (owned || _currentClothId == 0));
   }
   View()->LoadSDCharacterByClothID(_currentClothId != 0 ? _currentClothId : _defaultCard->GetClothCardId());

@@ -4,6 +4,7 @@
 #include "game/characters/character_scene_base.h"
 #include "game/scaffold/character/character_module.h"
 #include "pumice/auto_cancellation_token_source.h"
+#include "pumice/save_data/save_data.h"
 
 namespace Game {
 
@@ -12,6 +13,21 @@ class CharacterBackgroundView;
 
 /// Where a costume stands against the player's collection and the try-on.
 ENUM(CharacterClothSelectStatus, int, Settable, Locked, CurrentSet, TryOn, LockedTryOn);
+
+/// On the device: whether costumes the player has not got are listed, and which costumes have been seen.
+class ClothSaveData : public SaveData<ClothSaveData> {
+ public:
+  bool IsDontHaveClothDisplayed = true;
+  Array<int> DisplayedClothes = Array<int>::Empty();
+  RECORD(ClothSaveData, Renamed(IsDontHaveClothDisplayed, "_isDontHaveClothDisplayed"),
+         Renamed(DisplayedClothes, "_displayedClothes"));
+
+  bool IsNewCloth(int clothId) const { return !DisplayedClothes.Contains(clothId); }
+  /// These two save at once.
+  void SetDisplayed(int clothId);
+  void SaveDontHaveDisplayedSetting(bool saveValue);
+  bool GetDontHaveDisplayedSetting() const { return IsDontHaveClothDisplayed; }
+};
 
 /// One costume that she can wear: a card's own, or one that exists alone.
 struct CharacterClothSelectData {
@@ -30,10 +46,12 @@ class CharacterClothSelectListCell : public Component {
   COMPONENT(CharacterClothSelectListCell, Component);
 
  public:
-  void UpdateData(const CharacterClothSelectData& entry);
+  /// A costume is seen once it is drawn worn or tried on; until then, and on that drawing, it is marked new.
+  void UpdateData(const CharacterClothSelectData& entry, ClothSaveData& record);
   Observable<> OnSelected() const;
 
  private:
+  Ref<GameObject> _newBadge;
   Ref<Button> _button;
   Ref<RawImage> _icon;
   /// By status.
@@ -49,7 +67,9 @@ class ClothSelectView : public Component {
   void SetClothName(std::string name);
   void LoadSDCharacterByClothID(int clothId);
   void UpdateDefaultClothButtonView(int initClothId, int currentClothId);
-  void SetList(const Array<CharacterClothSelectData>& entries);
+  void SetList(const Array<CharacterClothSelectData>& entries, ClothSaveData& record);
+  /// Whether costumes the player has not got are listed.
+  const Ref<Toggle>& DisplayOwnClothCheckBox() const { return _displayOwnClothCheckBox; }
   /// 0 closes the curtain, 1 opens it.
   Task<> PlayCurtainAnimationAsync(bool isOpen);
 
@@ -67,6 +87,7 @@ class ClothSelectView : public Component {
   Ref<CharacterClothSelectListCell> _cellBase;
   Ref<RectTransform> _listManager;
   Ref<CanvasGroup> _curtain;
+  Ref<Toggle> _displayOwnClothCheckBox;
   Array<Ref<CharacterClothSelectListCell>> _cells;
   Array<CharacterClothSelectData> _shown;
   Subject<CharacterClothSelectData> _selected;
@@ -113,6 +134,7 @@ class CharacterClothSelectPresenter : public CharacterSceneBase {
   Ref<CharacterBackgroundView> _backgroundView;
 
   static inline ScreenOrientation _cacheOrientation = ScreenOrientation::LandscapeLeft;
+  Ref<ClothSaveData> _record;
   Ref<CardMaster> _defaultCard;
   int _initCharaClothId = 0;
   int _currentClothId = 0;
