@@ -195,8 +195,10 @@ void CharacterModule::RescaleCharacterSize() {
   if (!IsPortrait() || !_character->IsLoaded()) return;
   RectTransform* display = _character->Controller()->CrossFader()->CharaDisplay()->GetRectTransform();
   const float canvasHeight = _canvasScaler->ReferenceResolution().x * Screen::Size().y / Screen::Size().x;
-  display->SetLocalPosition({});
-  display->SetLocalScale(std::max(canvasHeight / display->Height(), 1.f));
+  // She stands on the panel's foot, so her middle goes half the screen up.
+  const float scale = std::max(canvasHeight / display->Height(), 1.f);
+  display->SetLocalPosition({0, display->Height() * scale / 2, 0});
+  display->SetLocalScale(scale);
 }
 
 void CharacterModule::SwipeMove() {
