@@ -21,15 +21,11 @@
 
 namespace Game {
 
-REGISTER(CardTopPresenter, _characterModule, _deckEditButton, _cardListButton, _upgradeCardButton, _upgradeSkillButton,
-         _limitBreakButton, _stackButton, _parameterUpgradeButton, _clothSelectButton, _startAnimation);
+REGISTER(CardTopPresenter, _deckEditButton, _cardListButton, _upgradeCardButton, _upgradeSkillButton, _limitBreakButton,
+         _stackButton, _parameterUpgradeButton, _clothSelectButton, _startAnimation);
 const Route cardTopRoute = Route::ToScene<CardTopPresenter>(Routes::CardTop);
 
 namespace {
-
-constexpr float SlideDistance = 200;
-constexpr float SlideSeconds = 0.3f;
-constexpr float SlideInterval = 0.05f;
 
 /// Something to do with one card, which is first chosen from a list.
 struct CardAction {
@@ -97,38 +93,20 @@ Task<> CardTopPresenter::InitializeAsync() {
 }
 
 Task<> CardTopPresenter::OpenAsync() {
-  _characterModule->ShowRandomAsync(Live2DUIPosition::Left, true).Forget();
+  const Task<> opening = Base::OpenAsync();
   if (const auto& shown = _characterModule->LoadingCharacter()) {
     _characterContext = New<CharacterSceneContext>(shown->Character, true);
   }
-
-  for (const auto& button : Buttons()) button->GetComponent<CanvasGroup>()->SetAlpha(0);
-  return Base::OpenAsync();
+  return opening;
 }
 
 Task<> CardTopPresenter::FinishOpenAsync() {
-  co_await SlideButtonsInAsync();
-  if (TutorialManager::IsTutorial()) ShowTutorialNavigator();
-  co_await Base::FinishOpenAsync();
-}
-
-Array<Ref<Button>> CardTopPresenter::Buttons() const {
-  return {_deckEditButton,   _cardListButton, _upgradeCardButton,      _upgradeSkillButton,
-          _limitBreakButton, _stackButton,    _parameterUpgradeButton, _clothSelectButton};
-}
-
-Task<> CardTopPresenter::SlideButtonsInAsync() {
-  const auto block = InputBlockController::BlockWhileHeld();
   _startAnimation->Play();
-  for (const auto& button : Buttons()) {
-    const float restingX = button->GetRectTransform()->AnchoredPosition().x;
-    Tween::AnchoredMoveX(button, restingX, SlideSeconds).From(restingX + SlideDistance).SetEase(Ease::OutCubic);
-    Tween::Fade(button->GetComponent<CanvasGroup>(), 1, SlideSeconds);
-    co_await Delay(SlideInterval);
-  }
+  return Base::FinishOpenAsync();
 }
 
-void CardTopPresenter::ShowTutorialNavigator() {
+void CardTopPresenter::OnRevealed() {
+  if (!TutorialManager::IsTutorial()) return;
   const TutorialPhase phase = Player::Profile().TutorialPhase();
   if (phase == TutorialPhase::FinishAssistOption) TutorialNavigator::Show(_upgradeCardButton);
   if (phase == TutorialPhase::FinishGacha) TutorialNavigator::Show(_deckEditButton);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/scaffold/standard_scene_base.h"
+#include "game/scaffold/hub_scene_base.h"
 
 namespace Game {
 
-class CharacterModule;
 class CharacterSceneContext;
 
 /// The members' hub, from which decks are edited and cards grown.
-class CardTopPresenter : public StandardSceneBase {
-  COMPONENT(CardTopPresenter, StandardSceneBase);
+class CardTopPresenter : public HubSceneBase {
+  COMPONENT(CardTopPresenter, HubSceneBase);
 
  public:
   Task<> InitializeAsync() override;
@@ -17,12 +16,8 @@ class CardTopPresenter : public StandardSceneBase {
   Task<> FinishOpenAsync() override;
 
  private:
-  /// In the order in which they come in.
-  Array<Ref<Button>> Buttons() const;
-  Task<> SlideButtonsInAsync();
-  void ShowTutorialNavigator();
+  void OnRevealed() override;
 
-  Module<CharacterModule> _characterModule;
   Ref<Button> _deckEditButton;
   Ref<Button> _cardListButton;
   Ref<Button> _upgradeCardButton;

@@ -15,13 +15,11 @@
 
 namespace Game {
 
-REGISTER(LiveModeSelectPresenter, _characterModule, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton,
-         _towerNewBadge, _questButton, _questNewBadge, _ratingButton, _eventPanel, _eventClose, _animationTargets);
+REGISTER(LiveModeSelectPresenter, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton, _towerNewBadge,
+         _questButton, _questNewBadge, _ratingButton, _eventPanel, _eventClose);
 const Route route = Route::ToScene<LiveModeSelectPresenter>(Routes::LiveModeSelect);
 
 namespace {
-
-constexpr int RevealFrames = 6;
 
 Task<> OpenQuestAsync() {
   if (AssistOption::Current()->IsSimpleMode) {
@@ -44,8 +42,9 @@ Task<> LiveModeSelectPresenter::InitializeAsync() {
   _questNewBadge->SetActive(Player::HasNotification(NotificationType::Quest));
 
   const auto event = EventMaster::GetCurrentOrDefault();
-  _animationTargets.Add(event ? Ref<GameObject>(_eventPanel->GetGameObject()) : _eventClose);
-  for (const auto& target : _animationTargets) target->SetActive(false);
+  _revealed.Add(event ? Ref<GameObject>(_eventPanel->GetGameObject()) : _eventClose);
+  _eventPanel->GetGameObject()->SetActive(false);
+  _eventClose->SetActive(false);
   if (event) co_await _eventPanel->RenderAsync(event);
 }
 
@@ -56,23 +55,6 @@ void LiveModeSelectPresenter::ConnectModes() {
   AddSE(_towerButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Tower); });
   AddSE(_questButton->OnClick()).Subscribe(this, [] { return OpenQuestAsync(); });
   AddSE(_ratingButton->OnClick()).Subscribe(this, [] { return OpenRatingAsync(); });
-}
-
-Task<> LiveModeSelectPresenter::OpenAsync() {
-  _characterModule->ShowRandomAsync(Live2DUIPosition::Center, /*reloadSpecialCharacter=*/true).Forget();
-  return Base::OpenAsync();
-}
-
-Task<> LiveModeSelectPresenter::FinishOpenAsync() {
-  RevealAsync().Forget();
-  return Base::FinishOpenAsync();
-}
-
-Task<> LiveModeSelectPresenter::RevealAsync() {
-  for (const auto& target : _animationTargets) {
-    co_await DelayFrames(RevealFrames);
-    target->SetActive(true);
-  }
 }
 
 }  // namespace Game

@@ -1,28 +1,23 @@
 #pragma once
 
 #include "game/masters/fwd.h"
-#include "game/scaffold/standard_scene_base.h"
+#include "game/scaffold/hub_scene_base.h"
 
 namespace Game {
 
-class CharacterModule;
 class LiveModeEventPanel;
 
 /// Where the player chooses how to play.
-class LiveModeSelectPresenter : public StandardSceneBase {
-  COMPONENT(LiveModeSelectPresenter, StandardSceneBase);
+class LiveModeSelectPresenter : public HubSceneBase {
+  COMPONENT(LiveModeSelectPresenter, HubSceneBase);
 
  public:
   Task<> InitializeAsync() override;
-  Task<> OpenAsync() override;
-  Task<> FinishOpenAsync() override;
 
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
   void ConnectModes();
-  Task<> RevealAsync();
 
-  Module<CharacterModule> _characterModule;
   Ref<Button> _freeLiveButton;
   Ref<Button> _multiLiveButton;
   Ref<Button> _medleyButton;
@@ -32,9 +27,8 @@ class LiveModeSelectPresenter : public StandardSceneBase {
   Ref<GameObject> _questNewBadge;
   Ref<Button> _ratingButton;
   Ref<LiveModeEventPanel> _eventPanel;
+  /// One of them comes in as the last.
   Ref<GameObject> _eventClose;
-  /// They appear one after another. The event's panel, or its stand-in, is added as the last.
-  Array<Ref<GameObject>> _animationTargets;
 };
 
 }  // namespace Game
