@@ -45,3 +45,48 @@ class ADVItemManager : public Component {
 };
 
 }  // namespace Pumice::ADV
+
+namespace Pumice::ADV {
+
+/// The kinds of full-screen effect of "画面効果".
+enum class ADVEffectType { Shader = 0, Animation = 1, Particle = 2 };
+
+/// A full-screen picture drawn with an effect material.
+class ADVViewShaderEffect : public Component {
+  COMPONENT(ADVViewShaderEffect, Component);
+
+ public:
+  Task<> ShowAsync(std::string effectName);
+  void Hide();
+
+ private:
+  Ref<Image> _effect;
+};
+
+/// A full-screen animation, an object template that plays its clip.
+class ADVViewAnimationEffect : public Component {
+  COMPONENT(ADVViewAnimationEffect, Component);
+
+ public:
+  /// Ends with the animation, unless it loops or the story is skipping.
+  Task<> ShowAsync(std::string effectName);
+  void Hide();
+
+ private:
+  Ref<GameObject> _effect;
+};
+
+/// The story's full-screen effects.
+class ADVEffectManager : public Component {
+  COMPONENT(ADVEffectManager, Component);
+
+ public:
+  Task<> ShowAsync(ADVEffectType type, std::string effectName);
+  void Hide();
+
+ private:
+  Ref<ADVViewShaderEffect> _shaderEffect;
+  Ref<ADVViewAnimationEffect> _animationEffect;
+};
+
+}  // namespace Pumice::ADV

@@ -263,6 +263,26 @@ Task<> ADVCommandCreateItem::DoCommandAsync() {
   return {};
 }
 
+void ADVCommandEffect::DeclareParams(ADVParamTable& table) {
+  table.Unnamed(&Self::_effectTypeNumber, ADVParamTable::Required);
+  table.Named("効果名", &Self::_effectName, ADVParamTable::Required);
+}
+
+Task<> ADVCommandEffect::DoCommandAsync() {
+  ADVDebugLog::Log("画面効果　コマンドを実行");
+  const auto effects = Get<ADVEffectManager>();
+  if (!effects) return {};
+  return effects->ShowAsync(static_cast<ADVEffectType>(_effectType), _effectName);
+}
+
+Task<> ADVCommandEffectHide::DoCommandAsync() {
+  ADVDebugLog::Log("消画面効果　コマンドを実行");
+  if (const auto effects = Get<ADVEffectManager>()) effects->Hide();
+  return {};
+}
+
+ADV_REGISTER(ADVCommandEffect, "画面効果");
+ADV_REGISTER(ADVCommandEffectHide, "消画面効果");
 ADV_REGISTER(ADVCommandCreateCharacterIcon, "ウインドウアイコン作成");
 ADV_REGISTER(ADVCommandSetCharacterIcon, "ウインドウアイコン設定");
 ADV_REGISTER(ADVCommandCreateItem, "画像作成");

@@ -195,4 +195,29 @@ class ADVCommandCreateItem : public ADVCommandBase {
   std::string _itemName;
 };
 
+/// "画面効果": a full-screen effect of a kind (0 a shader, 1 an animation), waited for unless it loops.
+class ADVCommandEffect : public ADVCommandBase, public IADVSubCommand {
+  ADV_COMMAND(ADVCommandEffect, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table);
+  void Initialize() override { _effectType = _effectTypeNumber; }
+  Task<> DoCommandAsync() override;
+  void DoCancelCommand() override {}
+
+ private:
+  int _effectTypeNumber = 0;
+  int _effectType = 0;
+  std::string _effectName;
+};
+
+/// "消画面効果": the full-screen effects go.
+class ADVCommandEffectHide : public ADVCommandBase, public IADVSubCommand {
+  ADV_COMMAND(ADVCommandEffectHide, ADVCommandBase);
+
+ public:
+  Task<> DoCommandAsync() override;
+  void DoCancelCommand() override {}
+};
+
 }  // namespace Pumice::ADV
