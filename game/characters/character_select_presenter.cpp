@@ -9,6 +9,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/characters/character_scene_context.h"
 #include "game/characters/character_top_presenter.h"
 #include "game/characters/character_views.h"
 #include "game/masters/cards/card_master.h"
@@ -27,10 +28,15 @@
 namespace Game {
 
 REGISTER(CharacterNameView, _name, _englishName, _characterRank, _canvasGroup, _background, _button, _newBadge,
-         _missionBadge);
+         _missionBadge, _storyButtonsView);
 REGISTER(CharacterSelectPresenter, _backgroundView, _characters, _unitListView, _infoViews, _slots);
 const Route characterSelectRoute = Route::ToScene<CharacterSelectPresenter>(
     Routes::CharacterSelect.Target, [](Route::Parameters) { return CharacterSelectPresenter::LoadAsync(); });
+
+REGISTER(EpisodeCharacterSelectPresenter);
+const Route episodeCharacterSelectRoute = Route::ToScene<EpisodeCharacterSelectPresenter>(
+    Routes::EpisodeCharacterSelect.Target,
+    [](Route::Parameters) { return EpisodeCharacterSelectPresenter::LoadAsync(); });
 
 namespace {
 
@@ -45,15 +51,20 @@ Task<> CharacterNameView::SetDataAsync(Ref<CharacterMaster> character, float fad
   _englishName->SetText(english);
   _characterRank->SetText(std::to_string(Player::GetCharacterRank(character->CharacterId())));
   const auto& history = character->IdHistories;
-  _newBadge->SetActive(HasNewEpisode(CharacterEpisodeMaster::GetList(history), std::numeric_limits<int>::max()) ||
-                       HasNewEpisode(CardMaster::GetEpisodes(history), std::numeric_limits<int>::max()));
+  if (_newBadge) {
+    _newBadge->SetActive(HasNewEpisode(CharacterEpisodeMaster::GetList(history), std::numeric_limits<int>::max()) ||
+                         HasNewEpisode(CardMaster::GetEpisodes(history), std::numeric_limits<int>::max()));
+  }
+  if (_storyButtonsView) _storyButtonsView->SetData(New<CharacterSceneContext>(character));
   _name->SetText(character->FullName);
   co_await Tween::Fade(_canvasGroup, 1, fadeSeconds);
 }
 
 Task<> CharacterNameView::HideAsync(float fadeSeconds) { co_await Tween::Fade(_canvasGroup, 0, fadeSeconds); }
 
-void CharacterNameView::SetCharacterMissionBadge(int count) { _missionBadge->SetUp(count); }
+void CharacterNameView::SetCharacterMissionBadge(int count) {
+  if (_missionBadge) _missionBadge->SetUp(count);
+}
 
 Observable<> CharacterNameView::OnClick() const { return _button->OnClick(); }
 
@@ -64,7 +75,7 @@ Task<> CharacterSelectPresenter::LoadAsync(Ref<Context> context) {
 Task<> CharacterSelectPresenter::InitializeAsync(Ref<Context> context) {
   _context = std::move(context);
   _missionBadges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
-  SetTitle(GameText::Character, GameText::CharacterSelect);
+  SetTitle(Category(), GameText::CharacterSelect);
   for (int slot = 0; slot < _infoViews.Count(); ++slot) {
     AddSE(_infoViews[slot]->OnClick()).Subscribe(this, [this, slot] {
       return LoadCharacterTopSceneAsync(_members.ElementAtOrDefault(slot));
@@ -77,6 +88,14 @@ Task<> CharacterSelectPresenter::InitializeAsync(Ref<Context> context) {
     return ShowUnitAsync(imageIndex);
   });
 }
+
+std::string CharacterSelectPresenter::Category() const { return GameText::Character; }
+
+Task<> EpisodeCharacterSelectPresenter::LoadAsync(Ref<Context> context) {
+  return SceneManager::LoadSceneAsync<EpisodeCharacterSelectPresenter>(std::move(context));
+}
+
+std::string EpisodeCharacterSelectPresenter::Category() const { return GameText::Story; }
 
 Task<> CharacterSelectPresenter::ShowUnitAsync(int imageIndex) {
   _context->ImageIndex = imageIndex;

@@ -6,6 +6,7 @@
 namespace Game {
 
 class CharacterBackgroundView;
+class CharacterInfoStoryButtonsView;
 class Live2DCharacter;
 class UnitListView;
 
@@ -25,8 +26,10 @@ class CharacterNameView : public Component {
   Ref<CanvasGroup> _canvasGroup;
   Ref<Image> _background;
   Ref<Button> _button;
-  Ref<GameObject> _newBadge;
-  Ref<NumberBadge> _missionBadge;
+  OptionalRef<GameObject> _newBadge;
+  OptionalRef<NumberBadge> _missionBadge;
+  /// On the episode select: her two stories.
+  OptionalRef<CharacterInfoStoryButtonsView> _storyButtonsView;
 };
 
 /// Every member of a unit stands side by side as an animated character: a tap makes her speak and brings her to
@@ -45,6 +48,10 @@ class CharacterSelectPresenter : public StandardSceneBase {
   Task<> InitializeAsync(Ref<Context> context);
   static Task<> LoadAsync(Ref<Context> context = New<Context>());
 
+ protected:
+  /// The header's category: the characters, or the stories.
+  virtual std::string Category() const;
+
  private:
   Task<> ShowUnitAsync(int imageIndex);
   Task<> StandAsync(int slot, Ref<CharacterMaster> member);
@@ -60,6 +67,18 @@ class CharacterSelectPresenter : public StandardSceneBase {
   Map<int, int> _missionBadges;
   Array<Ref<CharacterMaster>> _members;
   bool _isFirstUnit = true;
+};
+
+/// The same, for reading: each plate shows her rank and her two stories.
+class EpisodeCharacterSelectPresenter : public CharacterSelectPresenter {
+  COMPONENT(EpisodeCharacterSelectPresenter, CharacterSelectPresenter);
+  MARKS(BGM{"bgm_0001"});
+
+ public:
+  static Task<> LoadAsync(Ref<Context> context = New<Context>());
+
+ protected:
+  std::string Category() const override;
 };
 
 }  // namespace Game

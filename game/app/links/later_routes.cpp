@@ -13,7 +13,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
     Route::Later(Routes::DiamondShop.Target, Upcoming::Shop),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
-    Route::Later(Routes::EpisodeCharacterSelect.Target, Upcoming::Story),
     Route::Later(Routes::EventStorySelect.Target, Upcoming::Story),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),
     Route::Later(Routes::ExchangeShopList.Target, Upcoming::ExchangeShop),
