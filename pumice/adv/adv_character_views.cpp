@@ -2,7 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/tween.h"
 #include "engine/async/waits.h"
+#include "engine/core/format.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -81,6 +83,97 @@ void ADVEffectManager::Hide() {
   _animationEffect->Hide();
 }
 
+namespace {
+
+constexpr float DimmedBrightness = 0.5f;
+constexpr float BrightnessSeconds = 0.2f;
+
+}  // namespace
+
+std::string ADVViewCharacter::ImagePrefix() const {
+  return std::string(ADVFolderPath::CharacterFolderPath) + "adv_chara_";
+}
+
+bool ADVViewCharacter::IsThereBody() const { return static_cast<bool>(_bodyImage->GetSprite()); }
+
+bool ADVViewCharacter::IsThereFace() const { return static_cast<bool>(_faceImage->GetSprite()); }
+
+Task<> ADVViewCharacter::InitializeAsync(ADVCharacterParam param) {
+  _characterName = param.characterName;
+  const auto* id = ADVTable::CharacterId.Find(param.characterName);
+  if (!id) co_return;
+  const std::string bodyName = Format("{0:000}_{1:00}", *id, param.bodyId);
+  const auto body = co_await ADVAssetLoader::LoadAsync<Sprite>(ImagePrefix() + bodyName + ".png");
+  if (IsDestroyed()) co_return;
+  _bodyImage->SetSprite(body);
+  if (body) _bodyImage->SetNativeSize();
+  BodyId = param.bodyId;
+  const int faceId = ADVTable::FaceId.At(param.faceName);
+  const auto face =
+      co_await ADVAssetLoader::LoadAsync<Sprite>(Format("{0}{1}_{2:00}.png", ImagePrefix(), bodyName, faceId));
+  if (IsDestroyed()) co_return;
+  _faceImage->SetActive(static_cast<bool>(face));
+  if (!face) co_return;
+  _faceImage->SetSprite(face);
+  _faceImage->SetNativeSize();
+  _faceRectTransform->SetAnchoredPosition(ADVTable::CharacterFacePosition.At(bodyName));
+  FaceName = param.faceName;
+}
+
+void ADVViewCharacter::SetSpeackerBrightness(const std::string& speakerName) {
+  const bool speaks = speakerName.empty() || speakerName == _characterName;
+  const Color color = speaks ? Color::White : Color(DimmedBrightness, DimmedBrightness, DimmedBrightness, 1);
+  if (speaks) GetGameObject()->SetAsLastSibling();
+  const float seconds = BrightnessSeconds * ADVPlayParams::Instance().ViewSpeed();
+  for (const auto& part : _partsList) Tween::Tint(part, color, seconds);
+}
+
+Task<> ADVViewCharacter::FadeAsync(FadeType type, float duration) {
+  for (const auto& part : _partsList) {
+    Tween::KillAll(part);
+    part->SetColor(Color::White);
+  }
+  co_await ADVViewObjectBase::FadeAsync(type, duration);
+}
+
+Task<> ADVViewCharacter::ShakeAsync(float power, float duration, bool loop) {
+  if (duration <= 0) co_return;
+  if (_shakeCanceller) _shakeCanceller->Cancel();
+  _shakeCanceller.emplace();
+  auto shake = Tween::ShakePosition(Ref<Object>(Body()), power, duration, {.Vibrato = 10, .Randomness = 90})
+                   .KillOn(_shakeCanceller->Token());
+  if (loop) {
+    shake.SetLoops(Tween::Forever);
+    co_return;
+  }
+  co_await shake;
+}
+
+int ADVCharacterManager::GetCharacterId(const std::string& characterName) {
+  return ADVTable::CharacterId.GetValueOrDefault(characterName, -1);
+}
+
+Ref<ADVViewCharacter> ADVCharacterManager::Create() {
+  const auto view = Instantiate(_characterImage, GetTransform());
+  view->GetGameObject()->SetAsLastSibling();
+  return view;
+}
+
+Task<> ADVCharacterManager::SetCharacterParameterAsync(Ref<ADVViewCharacter> view, ADVCharacterParam param) {
+  return view->InitializeAsync(std::move(param));
+}
+
+void ADVCharacterManager::SetSpeakerBrightness(const Array<Ref<ADVViewCharacter>>& views,
+                                               const std::string& speakerName) {
+  for (const auto& view : views) view->SetSpeackerBrightness(speakerName);
+}
+
+void ADVCharacterManager::ResetSpeakerBrightness(const Array<Ref<ADVViewCharacter>>& views) {
+  SetSpeakerBrightness(views, "");
+}
+
+REGISTER(ADVViewCharacter, _bodyImage, _faceImage, _faceRectTransform, _partsList);
+REGISTER(ADVCharacterManager, _characterImage);
 REGISTER(ADVViewShaderEffect, _effect);
 REGISTER(ADVViewAnimationEffect);
 REGISTER(ADVEffectManager, _shaderEffect, _animationEffect);

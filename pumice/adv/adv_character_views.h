@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/async/cancellation.h"
 
 #include "pumice/adv/adv_view_object.h"
 #include "pumice/prelude.h"
@@ -87,6 +90,59 @@ class ADVEffectManager : public Component {
  private:
   Ref<ADVViewShaderEffect> _shaderEffect;
   Ref<ADVViewAnimationEffect> _animationEffect;
+};
+
+}  // namespace Pumice::ADV
+
+namespace Pumice::ADV {
+
+/// What a character picture is to show: whose, which body and which face.
+struct ADVCharacterParam {
+  std::string characterName;
+  int bodyId = 1;
+  std::string faceName;
+};
+
+/// A character drawn from a body picture and a face picture, lit while she speaks.
+class ADVViewCharacter : public ADVViewObjectBase {
+  COMPONENT(ADVViewCharacter, ADVViewObjectBase);
+
+ public:
+  /// The folder and the start of the pictures' names.
+  virtual std::string ImagePrefix() const;
+  virtual Task<> InitializeAsync(ADVCharacterParam param);
+  /// Lit when she speaks or nobody does, dimmed otherwise; the speaker comes to the front.
+  void SetSpeackerBrightness(const std::string& speakerName);
+  Task<> FadeAsync(FadeType type, float duration) override;
+  Task<> ShakeAsync(float power, float duration, bool loop) override;
+
+  int BodyId = 0;
+  std::string FaceName;
+  bool IsThereBody() const;
+  bool IsThereFace() const;
+
+ private:
+  Ref<Image> _bodyImage;
+  Ref<Image> _faceImage;
+  Ref<RectTransform> _faceRectTransform;
+  Array<Ref<Image>> _partsList;
+  std::string _characterName;
+  std::optional<CancellationTokenSource> _shakeCanceller;
+};
+
+/// Makes the picture characters of a story, and lights the one who speaks.
+class ADVCharacterManager : public Component {
+  COMPONENT(ADVCharacterManager, Component);
+
+ public:
+  static int GetCharacterId(const std::string& characterName);
+  Ref<ADVViewCharacter> Create();
+  Task<> SetCharacterParameterAsync(Ref<ADVViewCharacter> view, ADVCharacterParam param);
+  static void SetSpeakerBrightness(const Array<Ref<ADVViewCharacter>>& views, const std::string& speakerName);
+  static void ResetSpeakerBrightness(const Array<Ref<ADVViewCharacter>>& views);
+
+ private:
+  Ref<ADVViewCharacter> _characterImage;
 };
 
 }  // namespace Pumice::ADV

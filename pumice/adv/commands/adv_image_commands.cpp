@@ -132,6 +132,8 @@ Task<> ADVCommandShowObject::DoCommandAsync() {
   ADVDebugLog::Log("表示　コマンドを実行");
   const auto objects = Get<ADVViewObjectManager>();
   if (!objects) return {};
+  if (_objectType == CharacterTypeLabel)
+    ADVCharacterManager::ResetSpeakerBrightness(objects->GetAll<ADVViewCharacter>());
   PrepareCancel([weak = Weak<ADVViewObjectManager>(objects), name = _objectName, position = _position] {
     if (const auto manager = weak.Lock()) manager->ShowAsync(name, position, false).Forget();
   });
@@ -263,6 +265,32 @@ Task<> ADVCommandCreateItem::DoCommandAsync() {
   return {};
 }
 
+Task<> ADVCommandCreateCharacter::DoCommandAsync() {
+  ADVDebugLog::Log("キャラ作成　コマンドを実行");
+  const auto characters = Get<ADVCharacterManager>();
+  const auto objects = Get<ADVViewObjectManager>();
+  if (characters && objects) objects->Add(_objectName, characters->Create());
+  return {};
+}
+
+void ADVCommandSetCharacterParameter::DeclareParams(ADVParamTable& table) {
+  table.Unnamed(&Self::_objectName, ADVParamTable::Required);
+  table.Named("キャラ名", &Self::_characterName, ADVParamTable::Required);
+  table.Named("体", &Self::_bodyId, ADVParamTable::Optional);
+  table.Named("顔", &Self::_faceName, ADVParamTable::Optional);
+}
+
+void ADVCommandSetCharacterParameter::Initialize() { _advCharacterParam = {_characterName, _bodyId, _faceName}; }
+
+Task<> ADVCommandSetCharacterParameter::DoCommandAsync() {
+  ADVDebugLog::Log("キャラ表情　コマンドを実行");
+  const auto objects = Get<ADVViewObjectManager>();
+  const auto characters = Get<ADVCharacterManager>();
+  const auto view = objects ? objects->Get(_objectName).As<ADVViewCharacter>() : nullptr;
+  if (!view || !characters) return {};
+  return characters->SetCharacterParameterAsync(view, _advCharacterParam);
+}
+
 void ADVCommandEffect::DeclareParams(ADVParamTable& table) {
   table.Unnamed(&Self::_effectTypeNumber, ADVParamTable::Required);
   table.Named("効果名", &Self::_effectName, ADVParamTable::Required);
@@ -281,6 +309,8 @@ Task<> ADVCommandEffectHide::DoCommandAsync() {
   return {};
 }
 
+ADV_REGISTER(ADVCommandCreateCharacter, "キャラ作成");
+ADV_REGISTER(ADVCommandSetCharacterParameter, "キャラ表情");
 ADV_REGISTER(ADVCommandEffect, "画面効果");
 ADV_REGISTER(ADVCommandEffectHide, "消画面効果");
 ADV_REGISTER(ADVCommandCreateCharacterIcon, "ウインドウアイコン作成");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "pumice/adv/adv_character_views.h"
 #include "pumice/adv/adv_command.h"
 #include "pumice/prelude.h"
 
@@ -98,6 +99,7 @@ class ADVCommandShowObject : public ADVCommandWithCancelAction {
   ADV_COMMAND(ADVCommandShowObject, ADVCommandWithCancelAction);
 
  public:
+  static constexpr std::string_view CharacterTypeLabel = "キャラ";
   static void DeclareParams(ADVParamTable& table);
   Task<> DoCommandAsync() override;
 
@@ -193,6 +195,37 @@ class ADVCommandCreateItem : public ADVCommandBase {
  private:
   std::string _objectName;
   std::string _itemName;
+};
+
+/// "キャラ作成": a picture character, registered under a name and shown by "表示".
+class ADVCommandCreateCharacter : public ADVCommandBase {
+  ADV_COMMAND(ADVCommandCreateCharacter, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table) { table.Unnamed(&Self::_objectName, ADVParamTable::Required); }
+  Task<> DoCommandAsync() override;
+
+ private:
+  std::string _objectName;
+};
+
+/// "キャラ表情": which character a picture character is, in which body and with which face.
+class ADVCommandSetCharacterParameter : public ADVCommandBase {
+  ADV_COMMAND(ADVCommandSetCharacterParameter, ADVCommandBase);
+
+ public:
+  static void DeclareParams(ADVParamTable& table);
+  void Initialize() override;
+  Task<> DoCommandAsync() override;
+  const std::string& CharacterName() const { return _characterName; }
+  const std::string& FaceName() const { return _faceName; }
+
+ private:
+  std::string _objectName;
+  std::string _characterName;
+  int _bodyId = 1;
+  std::string _faceName = "通常";
+  ADVCharacterParam _advCharacterParam;
 };
 
 /// "画面効果": a full-screen effect of a kind (0 a shader, 1 an animation), waited for unless it loops.

@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/strings.h"
 #include "pumice/adv/adv_backlog_manager.h"
+#include "pumice/adv/adv_character_views.h"
 #include "pumice/adv/adv_command_parser.h"
 #include "pumice/adv/adv_folder_path.h"
 #include "pumice/adv/adv_function_provider.h"
@@ -102,7 +103,10 @@ void ADVCommandMessage::OnTapped(const Array<Ref<SubCommandData>>& segments) {
 Task<> ADVCommandSpeaker::DoCommandAsync() {
   ADVDebugLog::Log("話　コマンドを実行");
   if (const auto messages = Get<ADVMessageManager>()) {
-    messages->UpdateSpeaker(_speakerName, ADVTable::CharacterId.GetValueOrDefault(_speakerName, -1));
+    messages->UpdateSpeaker(_speakerName, ADVCharacterManager::GetCharacterId(_speakerName));
+  }
+  if (const auto objects = Get<ADVViewObjectManager>()) {
+    ADVCharacterManager::SetSpeakerBrightness(objects->GetAll<ADVViewCharacter>(), _speakerName);
   }
   return {};
 }
