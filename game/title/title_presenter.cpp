@@ -85,6 +85,8 @@ Task<> TitlePresenter::InitializeAsync() {
 }
 
 Task<> TitlePresenter::FinishOpenAsync() {
+  // Only now has the screen that the title replaced stopped reading what the cache holds.
+  if (TakeCacheClearRequest()) ClearCache();
   Option::Current()->ApplyOutGameDisplaySetting();
   _voicePlayer = co_await _splashScreen->PlayAsync(CueSheetName);
   _splashScreen->DestroyObject();

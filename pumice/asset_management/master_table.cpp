@@ -5,6 +5,7 @@
 #include "engine/serialization/message_pack.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
+#include "pumice/asset_management/revision_manager.h"
 
 namespace Pumice {
 namespace {
@@ -55,7 +56,10 @@ Ref<MasterData> MasterTable::Load() {
     const auto content = MasterLoader::LoadBytes(Name());
     _cache = content ? _definition.FromFile(*content) : _definition.CreateEmpty();
   } catch (const Error& error) {
-    throw SerializationError(Format("The table {0} cannot be loaded. {1}", Name(), error.what()));
+    // The next revision check fetches it again.
+    const std::string path = MasterLoader::DirectoryName + Name() + ".msgpack";
+    if (RevisionManager::Instance) RevisionManager::Instance->Forget(path);
+    throw DamagedDownloadError(path, error.what());
   }
   return _cache;
 }

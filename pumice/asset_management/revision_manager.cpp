@@ -137,6 +137,10 @@ void RevisionManager::DeleteFiles(const std::function<bool(const std::string&, i
   for (const std::string& path : doomed) DeleteFile(_localPath + StoredName(path));
 }
 
+void RevisionManager::Forget(const std::string& path) {
+  DeleteFiles([&](const std::string& held, int) { return held == path; });
+}
+
 void RevisionManager::DeleteResourceList() {
   DeleteFile(_localPath + FileName);
   _downloadedItems = {{FileName, 0}};

@@ -12,6 +12,15 @@
 
 namespace Pumice {
 
+/// A downloaded file is missing or cannot be read although it has been fetched again: only clearing the cache helps.
+class DamagedDownloadError : public Error {
+ public:
+  DamagedDownloadError(std::string path, const std::string& fault)
+      : Error("The downloaded file " + path + " cannot be read: " + fault), Path(std::move(path)) {}
+
+  std::string Path;
+};
+
 /// A file to fetch, with its size in bytes.
 struct DownloadFile {
   std::string Path;
@@ -72,6 +81,8 @@ class RevisionManager : public RefCounted {
   bool IsNotExistsDownloadedFileAndUpdateList(const std::string& path);
 
   void DeleteFiles(const std::function<bool(const std::string& path, int revision)>& matches);
+  /// Drops a file that is missing or cannot be read, so that the next download of it fetches it again.
+  void Forget(const std::string& path);
   /// Empties the download folder.
   void DeleteResourceList();
 

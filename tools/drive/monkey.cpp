@@ -1,5 +1,6 @@
 #include <deque>
 #include <iostream>
+#include <memory>
 
 #include "engine/app/application.h"
 #include "engine/async/main_thread.h"
@@ -36,18 +37,21 @@ constexpr double LongestOpening = 20;
 constexpr int TouchesBetweenDrawings = 40;
 constexpr size_t TrailLength = 14;
 
-/// The game tells the player of a failed call and then lets it end the flow, which logs it.
+/// The game tells the player of a failed call and then lets it end the flow, which logs it. Every other failure goes
+/// where it went before.
 Disposable ExcuseFailedCalls() {
-  Failures::SetHook([](std::exception_ptr failure) {
+  auto former = std::make_shared<Failures::Hook>();
+  *former = Failures::SetHook([former](std::exception_ptr failure) {
     try {
       std::rethrow_exception(failure);
     } catch (const RpcException& error) {
       if (!error.Is(RpcStatus::Unimplemented) && !error.Is(RpcStatus::Internal)) return;
     } catch (...) {
     }
+    if (*former) return (*former)(failure);
     Log::Error(Failures::Describe(failure));
   });
-  return Disposable([] { Failures::SetHook({}); });
+  return Disposable([former] { Failures::SetHook(*former); });
 }
 
 /// Touches at random, mostly where something can be touched. The same seed repeats a run.

@@ -26,6 +26,17 @@ void ReturnToTitle() {
   Return().Forget();
 }
 
+namespace {
+bool isCacheClearRequested = false;
+}  // namespace
+
+void ReturnToTitleClearingCache() {
+  isCacheClearRequested = true;
+  ReturnToTitle();
+}
+
+bool TakeCacheClearRequest() { return std::exchange(isCacheClearRequested, false); }
+
 bool IsReturningToTitle() { return !Return().IsCompleted(); }
 
 CancellationToken UntilReturnToTitle() { return Visit().Token(); }

@@ -9,6 +9,10 @@ namespace Game {
 
 /// Closes every popup and starts loading the title.
 void ReturnToTitle();
+/// The same, and the title deletes every download once it is open, so that the next start fetches them anew.
+void ReturnToTitleClearingCache();
+/// Whether the title has been asked to; asking again needs another return.
+bool TakeCacheClearRequest();
 /// From then until the title has opened.
 bool IsReturningToTitle();
 /// Cancelled by the next `ReturnToTitle`, for work that would otherwise go on asking questions there.

@@ -69,13 +69,8 @@ Task<Ref<ChartData>> ChartData::LoadAsync(Ref<ChartMaster> master) {
   const auto reading = CriUtility::GetOrAddAcbAsync(music->MusicFileName(), key);
   const auto common = LoadMessagePackAsync<ChartCommonData>(ZVNAssetLoader::Default(), GetCommonDataPath(master->Id));
 
-  auto chart = co_await LoadMessagePackAsync<ChartData>(ZVNAssetLoader::Default(), GetPath(master->Id));
-  if (!chart) {
-    chart = New<ChartData>();
-    chart->SoflanDataList.Clear();
-    chart->BarLineList.Clear();
-    chart->NoteDataList.Clear();
-  }
+  // A live never starts without its notes.
+  const auto chart = co_await LoadRequiredMessagePackAsync<ChartData>(ZVNAssetLoader::Default(), GetPath(master->Id));
   const Ref<CueSheet> song = co_await reading;
   chart->Acb = song;
   chart->_acbName = music->MusicFileName();

@@ -1,5 +1,7 @@
 #include "game/app/startup/global_initializer.h"
 
+#include "engine/core/failures.h"
+#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/app/api_client.h"
@@ -8,6 +10,7 @@
 #include "game/app/event_tracker.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/startup/zvn_asset_bundle_cache.h"
 #include "game/screen.h"
 #include "pumice/adv/adv_asset_loader.h"
@@ -20,8 +23,36 @@
 #include "pumice/save_data/save_data_manager.h"
 
 namespace Game {
+namespace {
+
+bool isOfferingCacheClear = false;
+
+/// A flow that a damaged download has ended: the file has been fetched again and is still unreadable, so the player
+/// is offered the cache clear, which is the one repair left.
+Task<> OfferCacheClearAsync() {
+  if (std::exchange(isOfferingCacheClear, true) || IsReturningToTitle()) co_return;
+  const Disposable offered([] { isOfferingCacheClear = false; });
+  if (co_await Popup(GameText::Error)
+          .ShowOkCancelPopupAsync(GameText::DamagedDataClearCacheConfirm, GameText::Cancel, GameText::ClearCache)) {
+    ReturnToTitleClearingCache();
+  }
+}
+
+void ReportFailure(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const DamagedDownloadError& error) {
+    Log::Warning(error.what());
+    OfferCacheClearAsync().Forget();
+  } catch (...) {
+    Log::Error(Failures::Describe(failure));
+  }
+}
+
+}  // namespace
 
 void GlobalInitializer::Initialize() {
+  Failures::SetHook(&ReportFailure);
   MasterLoader::DirectoryName = "Master/";
   SaveDataManager::SetCipherFromConfig();
   SaveDataManager::SetSerializer<JsonUtilitySerializer>();

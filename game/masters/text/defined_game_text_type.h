@@ -236,7 +236,7 @@ class DefinedGameTextType {
       RaidSpecialCurrentPointWithoutDenominator, AgainChallenge, BossTotalDefeatText, BeforeStartSpecialRaid,
       SpecialRaidBossSelectTitle, AffectionReachRewards, RaidLocalPointName, RaidLocalPointListHeader,
       RaidLocalPointAllMinReachBonus, RaidLocalPointGetReward, AllRaidLocalPoint, RaidLocalPointRewardCellText,
-      AllRaidLocalPointRewardText, RaidLocalPointBossesCommonName;
+      AllRaidLocalPointRewardText, RaidLocalPointBossesCommonName, DamagedDataClearCacheConfirm, ClearCache;
   // clang-format on
 
  private:
