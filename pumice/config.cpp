@@ -1,5 +1,7 @@
 #include "pumice/config.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/device/folders.h"
 
 namespace Pumice {
@@ -123,6 +126,30 @@ Config Config::FromJson(std::string_view json) {
   Read(object, "AssetCryptoKey", config.AssetCryptoKey);
   Read(object, "ScenarioFileExtension", config.ScenarioFileExtension);
   return config;
+}
+
+void Config::CheckKeys() const {
+  static constexpr std::array CipherKeySizes = {16, 24, 32};
+  const auto check = [](const char* name, const KeySetting& key, bool isCipherKey) {
+    Bytes bytes;
+    try {
+      bytes = FromBase64(key.Value());
+    } catch (const InvalidOperationError& missing) {
+      throw FormatError(missing.what());
+    } catch (const Error&) {
+      throw FormatError(Format("The key \"{0}\" in the settings {1} is no Base64.", name, SourcePath()));
+    }
+    const bool fits =
+        isCipherKey ? std::ranges::find(CipherKeySizes, bytes.Count()) != CipherKeySizes.end() : bytes.Any();
+    if (!fits) {
+      throw FormatError(Format("The key \"{0}\" in the settings {1} has {2} bytes, which no cipher takes.", name,
+                               SourcePath(), bytes.Count()));
+    }
+  };
+  check("SaveDataCryptoKey", SaveDataCryptoKey, true);
+  check("AssetCryptoKey", AssetCryptoKey, true);
+  check("Network.CryptoKey", Network.CryptoKey, true);
+  check("Network.HmacKey", Network.HmacKey, false);
 }
 
 std::string Config::AssetBundlesPath() const {

@@ -48,6 +48,9 @@ struct Config {
   /// Also forgets the settings read so far.
   static void SetSourcePath(std::string path);
   static Config FromJson(std::string_view json);
+  /// Throws `FormatError`, naming the setting, when a key is missing, is no Base64, or is of a size that its use does
+  /// not take.
+  void CheckKeys() const;
 
   /// Ends with "/".
   std::string AssetBundlesPath() const;

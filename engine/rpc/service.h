@@ -33,6 +33,9 @@ enum class OperationMark {
   UseRequestToken,
   /// The answer's revision is not compared with the local files.
   SkipRevision,
+  /// A nil answer means "none". Of any other operation whose result is a reference, it is an answer that cannot be
+  /// read.
+  MayAnswerNothing,
 };
 
 /// Reads an answer's body into the operation's result, throwing when it cannot.
@@ -87,6 +90,20 @@ struct OperationTarget {
 
 inline Task<> IgnoreAnswerAsync(Task<Bytes> answer) { co_await answer; }
 
+template <class T>
+constexpr bool IsReference = false;
+template <class T>
+constexpr bool IsReference<Ref<T>> = true;
+
+template <class T>
+bool IsNil(const T& value) {
+  if constexpr (IsReference<T>) {
+    return !value;
+  } else {
+    return false;
+  }
+}
+
 template <class Result>
 Task<Result> TakeDecodedAsync(Task<Bytes> answer, std::shared_ptr<std::optional<Result>> decoded) {
   co_await answer;
@@ -109,7 +126,11 @@ struct Operation<R(Arguments...)> {
           Target.Invoker->InvokeAsync(Target.Name, Target.Mark, PackArguments(arguments...)));
     } else {
       auto decoded = std::make_shared<std::optional<R>>();
-      const auto decode = [decoded](const Bytes& body) { decoded->emplace(MessagePack::Deserialize<R>(body)); };
+      const bool mayBeNil = Target.Mark == OperationMark::MayAnswerNothing;
+      const auto decode = [decoded, mayBeNil](const Bytes& body) {
+        decoded->emplace(MessagePack::Deserialize<R>(body));
+        if (Detail::IsReference<R> && !mayBeNil && Detail::IsNil(**decoded)) throw FormatError("The answer is nil.");
+      };
       return Detail::TakeDecodedAsync<R>(
           Target.Invoker->InvokeAndDecodeAsync(Target.Name, Target.Mark, PackArguments(arguments...), decode), decoded);
     }

@@ -56,7 +56,8 @@ struct MusicPresent : RefCounted {
 struct IMusicService : Service<IMusicService> {
   OPERATION(GetMusicInfoAsync, MusicEncryptInfo(int musicId));
   /// Answers none when the songs reveal nothing.
-  OPERATION(GetHiddenMusicAsync, Ref<HiddenMusicInfo>(Array<int> musicIds));
+  /// Nothing unless the medley's order unlocks a hidden song.
+  MARKED_OPERATION(MayAnswerNothing, GetHiddenMusicAsync, Ref<HiddenMusicInfo>(Array<int> musicIds));
   OPERATION(GetMusicOwnedInfoAsync, Ref<MusicOwnedResponse>(std::int64_t userId));
   OPERATION(GetMyMusicWishListAsync, Array<int>());
   OPERATION(SetMusicFavoriteDeckNameAsync, void(int deckId, NullableString name));

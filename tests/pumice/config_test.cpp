@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
@@ -25,6 +26,26 @@ TEST(Config, SettingsOverrideDefaultsAndAreTheOnlySourceOfKeys) {
 
   for (const char* json : {"{", "[]", R"({"Network": 1})", R"({"SoundFilePath": 1})", R"({"AssetBundlesRoot": "x"})"}) {
     EXPECT_THROW(Config::FromJson(json), FormatError) << json;
+  }
+}
+
+// A key that no cipher could use is named at the start, before anything is read or sent with it.
+TEST(Config, KeysThatCannotBeUsedAreNamed) {
+  const std::string good = ToBase64(Bytes::Repeat(7, 32));
+  const auto settings = [&](const std::string& assetKey, const std::string& cryptoKey) {
+    return Config::FromJson(Format(R"({{"SaveDataCryptoKey": "{0}", "AssetCryptoKey": "{1}",
+        "Network": {{"CryptoKey": "{2}", "HmacKey": "{0}"}}}})",
+                                   good, assetKey, cryptoKey));
+  };
+  EXPECT_NO_THROW(settings(good, good).CheckKeys());
+  const std::vector<std::tuple<std::string, std::string, std::string>> faults = {
+      {"", good, "AssetCryptoKey"},
+      {"not base64!", good, "AssetCryptoKey"},
+      {good, ToBase64(Bytes::Repeat(7, 3)), "Network.CryptoKey"},
+  };
+  for (const auto& [assetKey, cryptoKey, named] : faults) {
+    EXPECT_THAT([&] { settings(assetKey, cryptoKey).CheckKeys(); }, ThrowsMessage<FormatError>(HasSubstr(named)))
+        << named;
   }
 }
 

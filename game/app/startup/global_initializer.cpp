@@ -1,5 +1,6 @@
 #include "game/app/startup/global_initializer.h"
 
+#include "engine/app/application.h"
 #include "engine/core/failures.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
@@ -38,6 +39,11 @@ Task<> OfferCacheClearAsync() {
   }
 }
 
+Task<> TellSettingsFaultAsync(std::string fault) {
+  co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::SettingsUnreadable.Format(fault), GameText::End);
+  Application::Quit();
+}
+
 void ReportFailure(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);
@@ -71,8 +77,21 @@ void GlobalInitializer::Initialize() {
 }
 
 void GlobalInitializer::StartGame() {
-  Initialize();
-  Routes::Title.OpenAsync().Forget();
+  std::string fault;
+  try {
+    Config::Instance().CheckKeys();
+  } catch (const std::exception& error) {
+    fault = error.what();
+  }
+  if (fault.empty()) {
+    Initialize();
+    Routes::Title.OpenAsync().Forget();
+    return;
+  }
+  // Without its keys the game can read and send nothing, so it says why in the window, and ends.
+  Log::Warning(fault);
+  DontDestroyOnLoad(Resources::Instantiate("GlobalObjects"));
+  TellSettingsFaultAsync(fault).Forget();
 }
 
 }  // namespace Game

@@ -236,7 +236,8 @@ class DefinedGameTextType {
       RaidSpecialCurrentPointWithoutDenominator, AgainChallenge, BossTotalDefeatText, BeforeStartSpecialRaid,
       SpecialRaidBossSelectTitle, AffectionReachRewards, RaidLocalPointName, RaidLocalPointListHeader,
       RaidLocalPointAllMinReachBonus, RaidLocalPointGetReward, AllRaidLocalPoint, RaidLocalPointRewardCellText,
-      AllRaidLocalPointRewardText, RaidLocalPointBossesCommonName, DamagedDataClearCacheConfirm, ClearCache;
+      AllRaidLocalPointRewardText, RaidLocalPointBossesCommonName, DamagedDataClearCacheConfirm, ClearCache,
+      SettingsUnreadable;
   // clang-format on
 
  private:
