@@ -6,6 +6,7 @@
 #include "engine/scene/rect_transform.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
+#include "game/masters/characters/cloth_master.h"
 #include "game/story/adv_player.h"
 #include "game/story/adv_starter_zvn.h"
 #include "pumice/adv/adv_folder_path.h"
@@ -132,6 +133,20 @@ std::string ADVCommandBackgroundImageZVN::GetResourcePath() const {
 
 void ADVCommandCreateLive2DCharacterZVN::Initialize() {
   ADVDebugLog::Log("Live2Dキャラ作成ZVN コマンドを実行");
+  if (const auto& summer = AdvPlayer::CurrentPlayingSummerClothMaster(); summer && !_characterName.empty()) {
+    // The model numbers 2k - 1 and 2k are the same costume for winter and summer.
+    const auto underscore = _characterName.rfind('_');
+    const std::string part = underscore == std::string::npos ? _characterName : _characterName.substr(underscore + 1);
+    const auto characterId = TryParseInt(part.substr(0, 3));
+    const auto character = characterId ? CharacterMaster::GetOrDefault(*characterId) : nullptr;
+    if (character && character->IdHistories.Any([&](int id) { return summer->CharacterIds.Contains(id); })) {
+      std::string digits;
+      std::string letters;
+      for (const char each : part) (std::isdigit(static_cast<unsigned char>(each)) ? digits : letters) += each;
+      const long long number = ParseLong(digits);
+      _characterName = Format("live2d_chara_{0:0000000}{1}", number % 2 == 1 ? number + 1 : number - 1, letters);
+    }
+  }
   if (!_characterName.empty()) return;
   const auto* characterId = ADVTable::CharacterId.Find(_objectName);
   if (!characterId) return;

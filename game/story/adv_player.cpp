@@ -13,6 +13,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/home/home_presenter.h"
+#include "game/masters/characters/cloth_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/story/episode_master.h"
@@ -192,6 +193,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();
   }
   if (ADVStarterZVN::MovedToOtherScene) _runRewards.Clear();
+  _currentPlayingSummerClothMaster = nullptr;
   bgm->SetFadeTime(500);
   bgm->SetVolume(1);
   if (sceneMusic) bgm->Play(*sceneMusic);
@@ -210,6 +212,10 @@ Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool
   ADVStarterZVN::ResetFlags();
   const TaskCompletionSource<> ended;
   const auto master = episode->Master();
+  _currentPlayingSummerClothMaster =
+      episode->Category == EpisodeCategory::Map
+          ? SummerClothMaster::Where([](const auto& row) { return row->IsValidTerm(); }).FirstOrDefault()
+          : nullptr;
   const auto onFinish = [episode, master, skipCompleteReadingRequest, ended]() -> Task<> {
     return [](Ref<Episode> episode, Ref<EpisodeMaster> master, bool skip, TaskCompletionSource<> ended) -> Task<> {
       if (master && master->Category == EpisodeCategory::Unit) TutorialManager::UpdatePhase(TutorialPhase::FinishGacha);

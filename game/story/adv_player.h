@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/set.h"
+#include "game/masters/fwd.h"
 #include "game/prelude.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "shared/objects/episode.h"
@@ -48,6 +49,8 @@ class AdvPlayer {
   static bool IsWithoutVoice() { return _isWithoutVoice; }
   /// What the run has won so far.
   static const Array<Ref<Reward>>& Rewards() { return _rewards; }
+  /// While an episode of the map plays, the summer-costume period that holds now, if any.
+  static const Ref<SummerClothMaster>& CurrentPlayingSummerClothMaster() { return _currentPlayingSummerClothMaster; }
 
   /// Asks first, with the sizes; false when the player declines.
   static Task<bool> PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bool skipCompleteReadingRequest = false);
@@ -75,6 +78,7 @@ class AdvPlayer {
   static inline Array<Ref<Reward>> _rewards;
   static inline Array<Ref<Reward>> _runRewards;
   static inline Weak<GameObject> _keeperCover;
+  static inline Ref<SummerClothMaster> _currentPlayingSummerClothMaster;
 };
 
 }  // namespace Game
