@@ -28,7 +28,7 @@ CharacterAlbumCardData CharacterAlbumCardData::Of(const Ref<CardMaster>& master,
   card->Id = master->Id;
   card->IllustType = type;
   card->LimitBreakCount = type == CardIllustType::Normal ? 0 : master->MaxLimitBreakCount();
-  const auto owned = Player::Data()->Cards().GetValueOrDefault(master->Id);
+  const auto owned = Player::Cards().Find(master->Id);
   if (!owned) return {card, CharacterAlbumCardStatus::NotOwned};
   card->AcquisitionDate = owned->AcquisitionDate;
   const bool isUnlocked =
@@ -95,7 +95,7 @@ Task<> CharacterAlbumListCell::TapAsync() {
 }
 
 Task<> CharacterAlbumListCell::OpenDetailAsync() {
-  const auto owned = Player::Data()->Cards().GetValueOrDefault(_data->Card->Id);
+  const auto owned = Player::Cards().Find(_data->Card->Id);
   if (owned) co_await SceneManager::LoadSceneAsync<CardDetailPresenter>(owned);
 }
 

@@ -135,7 +135,7 @@ Task<> CharacterSelectPresenter::ShowUnitAsync(int imageIndex) {
 Task<> CharacterSelectPresenter::StandAsync(int slot, Ref<CharacterMaster> member) {
   const Ref<Live2DCharacter> stand = _characters[slot];
   // The costume that the player chose for her, else her everyday clothes.
-  const int clothId = Player::Data()->CharacterClothes.GetValueOrDefault(member->CharacterId());
+  const int clothId = Player::Cards().CharacterClothes().GetValueOrDefault(member->CharacterId());
   const auto controller = co_await stand->CreateAsync(member, clothId);
   if (!controller) co_return;
   const auto button = controller->GetComponentInDisplay<HoldButton>();
