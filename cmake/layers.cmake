@@ -25,7 +25,7 @@ set(rule_engine "engine/ includes nothing above it")
 set(rule_pumice "pumice/ includes only engine/")
 set(rule_shared "shared/ includes only engine/")
 set(rule_masters "the masters, which the dev server links, include only engine/, pumice/ and shared/")
-set(allowed_foundation "^(engine/|pumice/|shared/|game/(app|ui|scaffold|masters)/|game/(prelude|screen)\\.h$)")
+set(allowed_foundation "^(engine/|pumice/|shared/|game/(app|ui|scaffold|masters)/|game/prelude\\.h$)")
 set(rule_foundation "game/app/, ui/ and scaffold/ include no feature: open one by its route (game/app/links/routes.h)")
 set(forbidden_devserver
   "^game/(.*/)?[^/]+$&^game/masters/"

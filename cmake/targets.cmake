@@ -10,6 +10,14 @@ function(velk_sources result exclude)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The common precompiled header holds the standard library and engine/ alone, as do the further ones below.
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/precompiled.h precompiled REGEX "^#include \"")
+foreach(line ${precompiled})
+  if(NOT line MATCHES "^#include \"engine/")
+    message(FATAL_ERROR "cmake/precompiled.h: ${line}: precompiled headers hold only the standard library and engine/")
+  endif()
+endforeach()
+
 # Further arguments are headers to precompile besides the common ones.
 function(velk_configure target hot)
   if(hot)
@@ -19,6 +27,12 @@ function(velk_configure target hot)
   endif()
   # CMake dates its own list of headers by the first of them, so a longer list would leave the old result standing.
   set(headers cmake/precompiled.h ${ARGN})
+  # A game header in it would rebuild everything at each edit of that header.
+  foreach(header ${ARGN})
+    if(NOT header MATCHES "^(engine/|gtest/)")
+      message(FATAL_ERROR "${target} precompiles ${header}: precompiled headers hold only the standard library and engine/")
+    endif()
+  endforeach()
   list(TRANSFORM headers REPLACE "(.+)" "#include <\\1>\n")
   list(JOIN headers "" includes)
   file(CONFIGURE OUTPUT precompiled/${target}.h CONTENT "${includes}")
@@ -52,7 +66,9 @@ function(velk_program name)
 endfunction()
 
 function(velk_tests name)
-  velk_program(${name} ${ARGN} LINK GTest::gmock_main dep::data dep::server PRECOMPILE gtest/gtest.h)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PRECOMPILE")
+  velk_program(${name} ${arg_UNPARSED_ARGUMENTS} LINK GTest::gmock_main dep::data dep::server
+    PRECOMPILE gtest/gtest.h ${arg_PRECOMPILE})
   if(TARGET ${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=offscreen")

@@ -1,11 +1,11 @@
 #include "game/app/api_client.h"
 
 #include "engine/device/device.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/network/call_filters.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/save_data/login_save_data.h"
-#include "game/screen.h"
 #include "game/ui/popup/generic_popup.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "shared/consts/grpc_consts.h"

@@ -9,12 +9,12 @@
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/screen.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_acquisition_popup.h"
 #include "game/ui/widgets/hold_button.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/objects/reward.h"
 #include "shared/services/user_response.h"
 

@@ -1,7 +1,7 @@
 #include "game/characters/character_cell.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/masters/characters/character_master.h"
-#include "game/screen.h"
 #include "pumice/adv/adv_folder_path.h"
 
 namespace Game {

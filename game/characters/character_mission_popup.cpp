@@ -9,10 +9,10 @@
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/missions/mission_detail_popup.h"
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/stock/use_item_views.h"
 #include "pumice/adv/adv_folder_path.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

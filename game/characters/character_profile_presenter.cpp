@@ -5,7 +5,6 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
-#include "game/screen.h"
 
 namespace Game {
 

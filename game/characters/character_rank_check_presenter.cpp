@@ -10,7 +10,6 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/widgets/number_badge.h"
 #include "shared/objects/card.h"

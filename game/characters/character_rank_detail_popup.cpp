@@ -11,7 +11,6 @@
 #include "game/masters/characters/character_rank_reward_master.h"
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
 #include "shared/consts/consts.h"
 

@@ -1,7 +1,5 @@
 #include "game/characters/character_scene_base.h"
 
-#include "game/screen.h"
-
 namespace Game {
 
 REGISTER(CharacterSceneBase);

@@ -3,7 +3,7 @@
 #include "game/app/links/routes.h"
 #include "game/characters/character_units_popup.h"
 #include "game/masters/characters/character_master.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

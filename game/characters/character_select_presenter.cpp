@@ -17,12 +17,13 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/live2d_character.h"
-#include "game/screen.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/widgets/hold_button.h"
 #include "game/ui/widgets/number_badge.h"
 #include "game/ui/widgets/unit_list_view.h"
+#include "pumice/input/input_block_controller.h"
 #include "pumice/live2d/live2d_character_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/mission_service.h"
 
 namespace Game {

@@ -21,9 +21,9 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/character/character_module.h"
-#include "game/screen.h"
 #include "game/ui/widgets/number_badge.h"
 #include "pumice/asset_management/revision_manager.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/mission_service.h"
 
 namespace Game {

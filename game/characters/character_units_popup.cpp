@@ -7,7 +7,6 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/widgets/hold_button.h"
 #include "shared/objects/card.h"

@@ -8,7 +8,6 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/story/chapter_masters.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 
 namespace Game {

@@ -6,7 +6,8 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/profile/honor_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/user_service.h"
 

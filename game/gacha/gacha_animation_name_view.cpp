@@ -1,8 +1,8 @@
 #include "game/gacha/gacha_animation_name_view.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 
 namespace Game {

@@ -1,9 +1,10 @@
 #include "game/home/campaign_button.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
 #include "game/masters/date_time_helper.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,7 +1,9 @@
 #include "game/home/daily_box_alert_popup.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/masters/date_time_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

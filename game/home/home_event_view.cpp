@@ -1,10 +1,11 @@
 #include "game/home/home_event_view.h"
 
 #include "engine/ui/scroller.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
 

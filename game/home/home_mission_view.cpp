@@ -1,9 +1,10 @@
 #include "game/home/home_mission_view.h"
 
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/missions/mission_master.h"
 #include "game/masters/text/input_validate.h"
 #include "game/missions/mission_detail_popup.h"
-#include "game/screen.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {

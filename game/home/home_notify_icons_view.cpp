@@ -1,8 +1,9 @@
 #include "game/home/home_notify_icons_view.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/home/information/information_save_data.h"
-#include "game/screen.h"
 #include "game/ui/widgets/number_badge.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 // What home has to show on arrival, one thing at a time.
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
@@ -11,14 +12,16 @@
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/episode_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/missions/unlock_notices.h"
-#include "game/screen.h"
 #include "game/shop/music/music_present_info_popups.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/home_service.h"
 
 namespace Game {

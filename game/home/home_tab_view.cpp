@@ -1,11 +1,12 @@
 #include "game/home/home_tab_view.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"
-#include "game/screen.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/popup/not_yet_available.h"
 

@@ -1,12 +1,14 @@
 #include "game/home/obtainable_diamond_check_popup.h"
 
 #include "game/app/chart_model.h"
+#include "game/app/extensions/number_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

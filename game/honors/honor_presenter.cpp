@@ -1,10 +1,12 @@
 #include "game/honors/honor_presenter.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/sound/sound_player.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
-#include "game/screen.h"
 #include "game/ui/navigation/tab.h"
 
 namespace Game {

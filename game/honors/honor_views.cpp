@@ -1,6 +1,5 @@
 #include "game/honors/honor_views.h"
 
-#include "game/screen.h"
 #include "game/ui/card/honor_icon.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/loop_text.h"
 

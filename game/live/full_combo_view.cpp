@@ -1,7 +1,7 @@
 #include "game/live/full_combo_view.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/live/show/glyph_warm_up.h"
-#include "game/screen.h"
 
 namespace Game {
 

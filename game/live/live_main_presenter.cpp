@@ -10,6 +10,7 @@
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/before_play.h"
@@ -45,10 +46,10 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
-#include "game/screen.h"
 #include "game/story/adv_live_info.h"
 #include "game/ui/widgets/screen_tap_effect_controller.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/input/input_manager.h"
@@ -21,11 +22,12 @@
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/story/adv_live_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 
 namespace Game {

@@ -9,7 +9,7 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "shared/objects/action_codes.h"
 #include "shared/services/api_status_code.h"

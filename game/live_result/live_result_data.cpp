@@ -13,7 +13,6 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/deck_select/live_deck_select_save_data.h"
-#include "game/screen.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/event_raid_service.h"

@@ -1,9 +1,11 @@
 #include "game/menu/music_present_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/widgets/loop_text.h"
 

@@ -1,19 +1,22 @@
 #include "game/menu/option_menu_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
 #include "game/home/obtainable_diamond_check_popup.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/menu/music_present_popup.h"
 #include "game/scaffold/mileage/mileage_popups.h"
-#include "game/screen.h"
 #include "game/settings/live/option_popup.h"
 #include "game/settings/system/system_option_popup.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/system_service.h"
 
 namespace Game {

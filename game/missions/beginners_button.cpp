@@ -1,8 +1,8 @@
 #include "game/missions/beginners_button.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/home/home_presenter.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {

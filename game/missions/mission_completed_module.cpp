@@ -1,11 +1,12 @@
 #include "game/missions/mission_completed_module.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/network/common_filter.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/missions/mission_master.h"
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 namespace {

@@ -1,15 +1,18 @@
 #include "game/missions/mission_detail_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/command_master.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/missions/mission_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/stock/use_item_views.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 namespace {

@@ -1,8 +1,9 @@
 #include "game/missions/mission_selectors.h"
 
 #include "engine/ui/layout.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/date_time_helper.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,10 +1,13 @@
 #include "game/missions/unlock_notices.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

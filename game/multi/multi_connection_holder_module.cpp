@@ -9,10 +9,12 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/mock_multi_live_hub.h"
 #include "game/multi/streaming_logging_interceptor.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 namespace {

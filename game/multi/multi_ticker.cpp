@@ -1,7 +1,5 @@
 #include "game/multi/multi_ticker.h"
 
-#include "game/screen.h"
-
 namespace Game {
 
 namespace {

@@ -4,8 +4,9 @@
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/single_music_select_presenter.h"
-#include "game/screen.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/helpers/enum_helper.h"
 
 namespace Game {

@@ -1,10 +1,13 @@
 #include "game/music_select/music_favorite_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
+#include "pumice/popup/elements.h"
 #include "shared/services/music_service.h"
 
 namespace Game {

@@ -1,8 +1,11 @@
 #include "game/music_select/music_select_module.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/friend_scores/friend_score_comparison_popup.h"
 #include "game/music_select/list/music_select_carousel.h"
@@ -11,11 +14,12 @@
 #include "game/music_select/score_widgets.h"
 #include "game/music_select/tags/music_search_window.h"
 #include "game/music_select/tags/music_select_tag_view.h"
-#include "game/screen.h"
 #include "game/shop/music_shop_save_data.h"
 #include "game/ui/music/music_detail_popup.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/async/task.h"
+#include "engine/core/array.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/prelude.h"
 
 namespace Game {
 

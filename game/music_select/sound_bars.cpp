@@ -6,7 +6,7 @@
 
 #include "engine/audio/output_analyzer.h"
 #include "engine/core/random.h"
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

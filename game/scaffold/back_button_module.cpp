@@ -2,8 +2,9 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/links/routes.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

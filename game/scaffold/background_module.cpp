@@ -2,7 +2,6 @@
 
 #include "engine/render/canvas.h"
 #include "game/app/texture_cache.h"
-#include "game/screen.h"
 
 namespace Game {
 

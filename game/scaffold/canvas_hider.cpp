@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/app/android_back_key.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
 
 namespace Game {
 namespace {

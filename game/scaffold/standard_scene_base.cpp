@@ -1,10 +1,12 @@
 #include "game/scaffold/standard_scene_base.h"
 
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
-#include "game/screen.h"
+#include "game/ui/popup/popup.h"
 
 namespace Game {
 

@@ -1,13 +1,16 @@
 #include "game/scaffold/status_header_billing_module.h"
 
+#include "game/app/extensions/number_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/items/campaign_master.h"
 #include "game/masters/items/stock_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/mileage/mileage_helper.h"
 #include "game/scaffold/mileage/mileage_popups.h"
 #include "game/scaffold/mileage/mileage_views.h"
-#include "game/screen.h"
 #include "game/ui/stock/stock_amount_views.h"
 
 namespace Game {

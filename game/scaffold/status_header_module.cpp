@@ -3,11 +3,14 @@
 #include "engine/scene/scene.h"
 #include "game/app/display/color_preset.h"
 #include "game/app/exp_models.h"
+#include "game/app/extensions/number_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {

@@ -1,8 +1,9 @@
 #include "game/scaffold/status_header_module_base.h"
 
+#include "game/app/extensions/number_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {

@@ -1,7 +1,9 @@
 #include "game/scaffold/title_header_module.h"
 
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/tips/tips_pop_up.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 namespace {

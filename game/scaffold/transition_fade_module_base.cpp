@@ -1,6 +1,5 @@
 #include "game/scaffold/transition_fade_module_base.h"
 
-#include "game/screen.h"
 #include "pumice/helpers/task_helper.h"
 
 namespace Game {

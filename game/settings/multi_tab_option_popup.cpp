@@ -2,12 +2,14 @@
 
 #include "engine/serialization/json.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/option_panel_base.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

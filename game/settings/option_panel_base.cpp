@@ -1,7 +1,9 @@
 #include "game/settings/option_panel_base.h"
 
 #include "game/app/settings/assist_option.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 
 namespace Game {
 

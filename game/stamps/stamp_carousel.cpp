@@ -1,6 +1,8 @@
 #include "game/stamps/stamp_carousel.h"
 
-#include "game/screen.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/tab.h"
 
 namespace Game {

@@ -1,8 +1,10 @@
 #include "game/stamps/stamp_select_module.h"
 
 #include "engine/render/canvas.h"
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/stamps/stamp_carousel.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

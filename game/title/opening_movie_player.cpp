@@ -4,7 +4,6 @@
 #include "engine/movie/movie_view.h"
 #include "game/app/android_back_key.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/input/key_fingers.h"
 #include "engine/render/hit_test.h"
-#include "game/screen.h"
 
 namespace Game {
 

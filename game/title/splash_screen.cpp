@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "game/app/android_back_key.h"
 #include "game/app/startup/application_manager.h"
-#include "game/screen.h"
 #include "pumice/sound/single_acb_player.h"
 
 namespace Game {

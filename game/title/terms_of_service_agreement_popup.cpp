@@ -2,9 +2,12 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/text/text_link_notifier.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 namespace {

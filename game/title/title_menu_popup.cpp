@@ -4,9 +4,11 @@
 #include "game/app/api_client.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/system_service.h"
 
 namespace Game {

@@ -2,7 +2,6 @@
 
 #include "game/app/api_client.h"
 #include "game/masters/cards/card_display_masters.h"
-#include "game/screen.h"
 #include "game/ui/card/premium_card.h"
 #include "shared/objects/card.h"
 

@@ -2,10 +2,12 @@
 
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/friends/profile_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/widgets/input_field.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

@@ -4,7 +4,6 @@
 #include "engine/text/text.h"
 #include "game/app/android_back_key.h"
 #include "game/multi/multi_ticker.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
-#include "game/screen.h"
 #include "pumice/helpers/task_helper.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/card/honor_icon.h"
@@ -17,6 +17,7 @@
 #include "game/ui/stock/item_image_button.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "game/ui/stock/use_item_views.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

@@ -1,4 +1,3 @@
-#include "game/screen.h"
 #include "game/ui/navigation/map_base.h"
 
 namespace Game {

@@ -1,4 +1,6 @@
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 
 namespace Game {
 namespace {

@@ -1,5 +1,4 @@
 #include "game/scaffold/status_header_module.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
@@ -13,7 +14,7 @@
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/music_select/deck_select/event_stock_select.h"
 #include "game/music_select/rating/rating_popups.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

@@ -1,4 +1,5 @@
 #include "engine/render/canvas.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/home/announcements/new_release_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
@@ -6,7 +7,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/music_master.h"
 #include "game/scaffold/status_header_billing_module.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

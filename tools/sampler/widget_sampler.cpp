@@ -1,4 +1,3 @@
-#include "game/screen.h"
 #include "game/ui/widgets/gauge.h"
 #include "game/ui/widgets/hold_button.h"
 #include "game/ui/widgets/image_list_view.h"

@@ -3,7 +3,9 @@
 #include "engine/render/canvas.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/network/return_to_title.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "pumice/storage.h"
 
 namespace Game {

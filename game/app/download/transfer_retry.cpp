@@ -1,7 +1,9 @@
 #include "game/app/download/transfer_retry.h"
 
 #include "game/app/network/return_to_title.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 namespace {

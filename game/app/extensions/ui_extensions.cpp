@@ -3,7 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
 #include "pumice/helpers/task_helper.h"
 
 namespace Game {

@@ -5,8 +5,9 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/replace_async.h"
 #include "game/app/player.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/system_service.h"
 
 namespace Game {

@@ -9,9 +9,11 @@
 #include "game/app/links/web_utility.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/helpers/enum_helper.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/objects/sns_deep_link_data.h"
 
 namespace Game {

@@ -1,8 +1,9 @@
 #include "game/app/links/route.h"
 
 #include "engine/core/log.h"
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/ui/popup/full_screen_popup.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 namespace {
@@ -89,7 +90,8 @@ Task<> Route::FollowAsync(std::string_view target, Parameters parameters) {
   if (entry->Popup) return ShowPopupAsync(*entry->Popup);
   // Such a scene is only ever reached from the one before it, which hands it the song, the card or the live that it
   // shows; a link has none of that to give, so the player stays where they are.
-  if (entry->CodeTakesArguments || !entry->Code.has_value() || (entry->Scene && entry->Scene->FindMark<NeedsContext>())) {
+  if (entry->CodeTakesArguments || !entry->Code.has_value() ||
+      (entry->Scene && entry->Scene->FindMark<NeedsContext>())) {
     Log::Warning("A link names " + std::string(target) + ", which opens only from the screen before it");
     return {};
   }
@@ -150,7 +152,7 @@ Task<> Route::OpenPlainAsync(std::string_view target) {
     NotYetAvailable(*entry.Later);
     return {};
   }
-  if (entry.Code.has_value()) return std::any_cast<Task<> (*)()>(CodeOpener(target, typeid(Task<> (*)())))();
+  if (entry.Code.has_value()) return std::any_cast<Task<> (*)()>(CodeOpener(target, typeid(Task<>(*)())))();
   if (entry.Popup) return ShowPopupAsync(*entry.Popup);
   if (entry.Link) return entry.Link({});
   throw ArgumentError(std::string(target) + " has no route that code can take");

@@ -8,12 +8,14 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
 #include "game/masters/date_time_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/config.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 namespace {

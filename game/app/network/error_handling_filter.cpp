@@ -3,7 +3,9 @@
 #include "engine/device/device.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {

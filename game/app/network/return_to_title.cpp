@@ -1,8 +1,10 @@
 #include "game/app/network/return_to_title.h"
 
 #include "game/app/links/routes.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/app/notifications/push_notification_module.h"
 
 #include "engine/text/font.h"
-#include "game/screen.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {

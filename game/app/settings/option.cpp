@@ -4,9 +4,13 @@
 #include "engine/serialization/record_definition.h"
 #include "game/app/display/screen_utility.h"
 #include "game/app/links/routes.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/mission_service.h"
 
 namespace Game {

@@ -1,4 +1,4 @@
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
 
 namespace Game {
 namespace {

@@ -5,10 +5,11 @@
 #include "engine/scene/scene.h"
 #include "game/app/display/aspect_ratio_adjuster.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
 #include "pumice/adv/adv_function_provider.h"
 #include "pumice/adv/adv_sound_manager.h"
 #include "pumice/adv/adv_starter.h"
+#include "pumice/scene/module_base.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {

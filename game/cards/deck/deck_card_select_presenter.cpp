@@ -2,12 +2,14 @@
 
 #include "game/app/links/route.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_helper.h"
 #include "game/cards/list/card_icon_and_parameters_view.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

@@ -3,7 +3,8 @@
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/card_service.h"
 
 namespace Game {

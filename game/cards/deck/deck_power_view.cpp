@@ -1,9 +1,11 @@
 #include "game/cards/deck/deck_power_view.h"
 
 #include "engine/core/strings.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/live/multi_room_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/shiny_effect.h"
 
 namespace Game {

@@ -1,8 +1,11 @@
 #include "game/cards/deck/deck_recommend_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

@@ -1,7 +1,9 @@
 #include "game/cards/deck/deck_selector.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {

@@ -2,13 +2,15 @@
 
 #include "engine/text/icon.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_event_view.h"
 #include "game/cards/deck/event_specific_select_view.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
+#include "game/ui/popup/popup.h"
 
 namespace Game {
 

@@ -1,19 +1,22 @@
 #include "game/cards/detail/card_detail_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/cards/detail/card_detail_views.h"
 #include "game/cards/detail/card_illust_expand_view.h"
 #include "game/cards/single_card_presenter.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_player.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/card_service.h"
 
 namespace Game {

@@ -3,7 +3,8 @@
 #include "engine/ui/fitters.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 

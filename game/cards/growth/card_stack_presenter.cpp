@@ -3,13 +3,17 @@
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/cards/growth/card_stack_views.h"
 #include "game/cards/growth/upgrade_animation.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/stock/stock_amount_views.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/card_service.h"
 
 namespace Game {

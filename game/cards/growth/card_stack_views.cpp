@@ -1,8 +1,8 @@
 #include "game/cards/growth/card_stack_views.h"
 
 #include "engine/serialization/message_pack.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/card_views.h"

@@ -7,9 +7,11 @@
 #include "game/cards/growth/limit_break_presenter.h"
 #include "game/cards/growth/upgrade_item_models.h"
 #include "game/cards/growth/upgrading_level_view.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_views.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/card_service.h"
 
 namespace Game {

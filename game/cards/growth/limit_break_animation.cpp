@@ -1,9 +1,10 @@
 #include "game/cards/growth/limit_break_animation.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/premium_card.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 

@@ -1,7 +1,8 @@
 #include "game/cards/growth/limit_break_result_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_views.h"
 

@@ -1,14 +1,16 @@
 #include "game/cards/growth/upgrade_animation.h"
 
 #include "game/app/exp_models.h"
+#include "game/app/sound/sound_player.h"
 #include "game/cards/growth/upgrading_level_view.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_rank_reward_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/live2d_character.h"
-#include "game/screen.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/widgets/animation_helpers.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 

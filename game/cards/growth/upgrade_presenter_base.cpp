@@ -4,13 +4,16 @@
 #include "engine/serialization/message_pack.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/growth/upgrade_animation.h"
 #include "game/cards/growth/upgrade_item_models.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
-#include "game/screen.h"
 #include "game/tutorial/tutorial_navigator.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/stock/use_item_views.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/card_service.h"
 
 namespace Game {

@@ -1,7 +1,8 @@
 #include "game/cards/growth/upgrading_level_view.h"
 
 #include "game/app/exp_models.h"
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 
 namespace Game {
 

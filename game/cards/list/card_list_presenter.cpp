@@ -1,8 +1,9 @@
 #include "game/cards/list/card_list_presenter.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/list/card_list_view.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
 

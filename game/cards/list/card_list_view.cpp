@@ -1,11 +1,12 @@
 #include "game/cards/list/card_list_view.h"
 
 #include "engine/ui/scroll_rect.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/list/card_list_model.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/sort_filter/check_box_panel.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/deck/deck_edit_presenter.h"
 #include "game/cards/detail/card_detail_presenter.h"
@@ -14,10 +15,12 @@
 #include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_scene_context.h"
 #include "game/characters/parameter_upgrade_presenter.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/character_module.h"
-#include "game/screen.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

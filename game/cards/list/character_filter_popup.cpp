@@ -1,12 +1,14 @@
 #include "game/cards/list/character_filter_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/cards/list/character_filter_model.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/general_toggle_box_group.h"
 #include "pumice/list/vertical_grid_list_manager.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 
@@ -81,9 +83,8 @@ REGISTER(CharacterFilterListCell, _generalToggleBoxGroup, _unitName, _characterC
 REGISTER(CharacterFilterListView);
 REGISTER(CharacterFilterPopup, _view, _allCheckToggle);
 
-const Route route("popup:CharacterFilterPopup", [](Route::Parameters) {
-  return ShowPopupAsync<CharacterFilterPopup>(New<CharacterFilterModel>());
-});
+const Route route("popup:CharacterFilterPopup",
+                  [](Route::Parameters) { return ShowPopupAsync<CharacterFilterPopup>(New<CharacterFilterModel>()); });
 
 Task<> CharacterFilterPopup::ShowAsync(Ref<CharacterFilterModel> model) {
   SetTitle(GameText::CharacterFilter);

@@ -2,9 +2,9 @@
 
 #include "engine/animation/playable_director.h"
 #include "engine/input/input.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/announcements/new_release_views.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/single_acb_player.h"
 

@@ -1,7 +1,6 @@
 #include "game/home/announcements/new_member_animation_model.h"
 
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "game/ui/card/premium_card.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/config.h"

@@ -2,9 +2,9 @@
 
 #include "game/app/download/download_module.h"
 #include "game/app/save_data/gacha_save_data.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/announcements/new_member_performances.h"
 #include "game/masters/gacha/gacha_master.h"
-#include "game/screen.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/single_acb_player.h"

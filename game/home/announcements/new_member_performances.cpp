@@ -1,11 +1,11 @@
 #include "game/home/announcements/new_member_performances.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/gacha/gacha_animation_name_view.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/gacha/gacha_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/premium_card.h"
 #include "pumice/sound/cri_utility.h"

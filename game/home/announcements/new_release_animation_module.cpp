@@ -3,7 +3,6 @@
 #include "game/home/announcements/new_release_save_data.h"
 #include "game/home/announcements/new_release_views.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -2,10 +2,11 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/skip.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/list/music_select_cell.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/sound/single_acb_player.h"

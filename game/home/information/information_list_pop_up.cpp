@@ -1,12 +1,16 @@
 #include "game/home/information/information_list_pop_up.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/information/information_pop_up.h"
 #include "game/home/information/information_save_data.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/list/selectable_list.h"
 #include "game/ui/navigation/tab.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/home_service.h"
 
 namespace Game {

@@ -2,11 +2,12 @@
 
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/information/information_save_data.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/services/home_service.h"
 

@@ -1,7 +1,6 @@
 #include "game/home/login_bonus/login_bonus_cell.h"
 
 #include "game/masters/common/reward_master.h"
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
 
 namespace Game {

@@ -2,13 +2,15 @@
 
 #include "engine/render/canvas.h"
 #include "game/app/android_back_key.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/login_bonus/login_bonus_cell.h"
 #include "game/masters/items/mileage_master.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/scaffold/mileage/mileage_views.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

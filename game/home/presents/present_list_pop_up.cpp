@@ -2,16 +2,21 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/home_presenter.h"
 #include "game/home/presents/present_list_view.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
+#include "pumice/popup/elements.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {

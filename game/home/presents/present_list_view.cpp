@@ -1,7 +1,7 @@
 #include "game/home/presents/present_list_view.h"
 
 #include "game/masters/date_time_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/reward_icon.h"
 
 namespace Game {

@@ -1,7 +1,6 @@
 #include "game/live/fever/fever_animations.h"
 
 #include "engine/ui/slider.h"
-#include "game/screen.h"
 
 namespace Game {
 namespace {

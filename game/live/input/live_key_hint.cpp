@@ -2,9 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/input/input.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/live/input/live_keys.h"
 #include "game/live/live_config.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "game/live/notes/note_manager.h"
 
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/before_play.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/input/input_manager.h"
@@ -16,7 +17,6 @@
 #include "game/live/skills/skill_manager.h"
 #include "game/live/sound/live_se_player.h"
 #include "game/live/sound/sound_manager.h"
-#include "game/screen.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/chart_data.h"
 

@@ -25,7 +25,6 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
-#include "game/screen.h"
 #include "shared/objects/chart_data.h"
 
 namespace Game {

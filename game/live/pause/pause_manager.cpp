@@ -1,16 +1,20 @@
 #include "game/live/pause/pause_manager.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_start_info.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/events/event_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live/in_game_option_popup.h"
 #include "game/story/adv_live_info.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 namespace {

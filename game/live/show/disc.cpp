@@ -3,7 +3,6 @@
 #include "engine/render/renderer.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/sound/sound_manager.h"
-#include "game/screen.h"
 
 namespace Game {
 

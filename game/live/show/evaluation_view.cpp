@@ -5,7 +5,6 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/show/glyph_warm_up.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,7 +1,5 @@
 #include "game/live/show/hp_view.h"
 
-#include "game/screen.h"
-
 namespace Game {
 
 namespace {

@@ -1,11 +1,11 @@
 #include "game/live/show/live_finish_animation.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/cutin/cutin_manager_switcher.h"
 #include "game/live/show/stage/live_stage.h"
-#include "game/screen.h"
 #include "pumice/sound/cri_utility.h"
 
 namespace Game {

@@ -3,7 +3,6 @@
 #include "game/app/texture_cache.h"
 #include "game/live/show/glyph_warm_up.h"
 #include "game/masters/music/chart_master.h"
-#include "game/screen.h"
 
 namespace Game {
 

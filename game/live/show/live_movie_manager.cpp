@@ -6,7 +6,6 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/live/show/live_music_info_animation.h"
 
 #include "engine/text/rich_text.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/live/live_start_info.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/live/show/medley_song_name_animation.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -4,7 +4,6 @@
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/glyph_warm_up.h"
-#include "game/screen.h"
 
 namespace Game {
 

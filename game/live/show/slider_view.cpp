@@ -3,7 +3,6 @@
 #include "engine/render/particle_system.h"
 #include "game/live/input/input_manager.h"
 #include "game/live/live_main_presenter.h"
-#include "game/screen.h"
 
 namespace Game {
 

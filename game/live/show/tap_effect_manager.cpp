@@ -1,7 +1,6 @@
 #include "game/live/show/tap_effect_manager.h"
 
 #include "game/app/settings/option.h"
-#include "game/screen.h"
 
 namespace Game {
 

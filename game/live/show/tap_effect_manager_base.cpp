@@ -1,7 +1,6 @@
 #include "game/live/show/tap_effect_manager_base.h"
 
 #include "game/app/settings/option.h"
-#include "game/screen.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 
 namespace Game {

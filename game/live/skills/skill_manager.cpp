@@ -11,7 +11,6 @@
 #include "game/live/show/glyph_warm_up.h"
 #include "game/live/skills/skill_timing.h"
 #include "game/live/sound/sound_manager.h"
-#include "game/screen.h"
 
 namespace Game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/scaffold/canvas_hider.h"
-#include "game/screen.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 namespace {

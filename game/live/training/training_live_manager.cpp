@@ -1,12 +1,12 @@
 #include "game/live/training/training_live_manager.h"
 
 #include "engine/render/texture.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/notes/note_manager.h"
 #include "game/live/pause/pause_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/live/training/note_density.h"
-#include "game/screen.h"
 #include "game/ui/widgets/sliders.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/training/training_live_manager.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/live_service.h"
 
 namespace Game {

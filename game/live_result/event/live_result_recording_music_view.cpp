@@ -1,9 +1,10 @@
 #include "game/live_result/event/live_result_recording_music_view.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live_result/event/live_result_event_point_view.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/loop_text.h"

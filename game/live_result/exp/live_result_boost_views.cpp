@@ -1,10 +1,13 @@
 #include "game/live_result/exp/live_result_boost_views.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "pumice/extensions/animation_extensions.h"
 
 namespace Game {

@@ -2,9 +2,10 @@
 
 #include "engine/ui/scroll_rect.h"
 #include "game/app/exp_models.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live_result/exp/live_result_exp_gauge_view.h"
 #include "game/live_result/live_result_data.h"
-#include "game/screen.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/stock/stock_icon.h"
 #include "pumice/extensions/list_extensions.h"

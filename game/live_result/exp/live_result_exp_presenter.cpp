@@ -1,5 +1,6 @@
 #include "game/live_result/exp/live_result_exp_presenter.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live_result/exp/live_result_exp_model.h"
@@ -8,7 +9,7 @@
 #include "game/live_result/exp/rankup_popups.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "shared/services/event_rave_service.h"

@@ -1,9 +1,11 @@
 #include "game/live_result/exp/rankup_popups.h"
 
 #include "game/app/exp_models.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
 #include "pumice/popup/popup.h"
 

@@ -1,6 +1,6 @@
 #include "game/live_result/frame/live_result_animation_panel_base.h"
 
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
 #include "pumice/extensions/animation_extensions.h"
 
 namespace Game {

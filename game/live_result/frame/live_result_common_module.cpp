@@ -6,14 +6,16 @@
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/chart_info_view.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/popup/popup.h"
 
 namespace Game {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/growth/live_start_growth_info.h"
@@ -17,10 +18,13 @@
 #include "game/masters/live/live_cutin_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/extensions/list_extensions.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/event_growth_service.h"
 
 namespace Game {

@@ -3,8 +3,8 @@
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/multi/multi_connection_holder_module.h"
-#include "game/screen.h"
 #include "game/ui/reward/converted_rewards_popup.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

@@ -3,9 +3,11 @@
 #include "engine/device/device.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/assist_option_popup.h"
-#include "game/screen.h"
 #include "game/title/title_menu_popup.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/save_data/save_data.h"
 #include "shared/services/init_service.h"
 

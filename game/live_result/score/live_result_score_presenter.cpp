@@ -1,11 +1,14 @@
 #include "game/live_result/score/live_result_score_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sharing/social_connector_helper.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
@@ -21,11 +24,12 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/score_widgets.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/reward/reward_list_popup.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/friend_service.h"
 
 namespace Game {

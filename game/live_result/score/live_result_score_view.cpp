@@ -1,11 +1,12 @@
 #include "game/live_result/score/live_result_score_view.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/score/live_result_tap_timing_view.h"
 #include "game/music_select/score_widgets.h"
-#include "game/screen.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/extensions/animation_extensions.h"
 #include "shared/services/championship_service.h"

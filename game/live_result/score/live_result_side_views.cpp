@@ -1,12 +1,12 @@
 #include "game/live_result/score/live_result_side_views.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/app/player.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 #include "game/ui/music/medley_chart_view.h"
 
 namespace Game {

@@ -246,4 +246,7 @@ class DefinedGameTextType {
   std::string_view _key;
 };
 
+/// How screens name it: `GameText::Close`.
+using GameText = DefinedGameTextType;
+
 }  // namespace Game

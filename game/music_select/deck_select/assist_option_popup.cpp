@@ -1,8 +1,9 @@
 #include "game/music_select/deck_select/assist_option_popup.h"
 
 #include "game/app/settings/assist_option.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live/option_live_assist_panel.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

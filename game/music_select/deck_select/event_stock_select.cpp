@@ -1,10 +1,13 @@
 #include "game/music_select/deck_select/event_stock_select.h"
 
 #include "engine/serialization/record_definition.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
 

@@ -1,7 +1,8 @@
 #include "game/music_select/difficulty/chart_difficulty_selector.h"
 
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
-#include "game/screen.h"
 #include "game/ui/music/difficulty_views.h"
 
 namespace Game {

@@ -1,10 +1,13 @@
 #include "game/music_select/hub/live_mode_event_panel.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/events/term_filter.h"
 #include "game/masters/events/raid_boss_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "shared/services/event_rave_service.h"
 

@@ -1,7 +1,8 @@
 #include "game/music_select/hub/live_mode_select_medley_popup.h"
 
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_music_select_presenter.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {

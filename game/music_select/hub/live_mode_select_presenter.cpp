@@ -1,17 +1,21 @@
 #include "game/music_select/hub/live_mode_select_presenter.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/challenges/tower/tower_select_save_data.h"
 #include "game/masters/events/event_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/hub/live_mode_event_panel.h"
 #include "game/music_select/hub/live_mode_select_medley_popup.h"
 #include "game/music_select/rating/live_rating_presenter.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/scaffold/character/character_module.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

@@ -1,7 +1,9 @@
 #include "game/music_select/medley/medley_auto_mix_confirm_popup.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

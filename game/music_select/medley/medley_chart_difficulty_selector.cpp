@@ -1,14 +1,16 @@
 #include "game/music_select/medley/medley_chart_difficulty_selector.h"
 
 #include "game/app/chart_model.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/difficulty/chart_difficulty_selector.h"
 #include "game/music_select/difficulty/difficulty_select_model.h"
 #include "game/music_select/music_select_save_data.h"
-#include "game/screen.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/medley_chart_view.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {

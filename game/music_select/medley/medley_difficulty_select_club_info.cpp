@@ -2,10 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/popup/not_yet_available.h"
 

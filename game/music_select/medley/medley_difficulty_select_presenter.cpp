@@ -2,16 +2,18 @@
 
 #include "game/app/chart_model.h"
 #include "game/app/links/route.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/difficulty/difficulty_select_model.h"
 #include "game/music_select/lesson_navigator.h"
 #include "game/music_select/medley/medley_chart_difficulty_selector.h"
 #include "game/music_select/medley/medley_difficulty_select_club_info.h"
 #include "game/music_select/music_select_save_data.h"
-#include "game/screen.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

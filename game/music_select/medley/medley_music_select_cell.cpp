@@ -1,7 +1,8 @@
 #include "game/music_select/medley/medley_music_select_cell.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/loop_text.h"
 

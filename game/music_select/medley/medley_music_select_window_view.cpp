@@ -1,19 +1,24 @@
 #include "game/music_select/medley/medley_music_select_window_view.h"
 
 #include "game/app/chart_model.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/skip.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/sound/song_list_generator.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_auto_mix_confirm_popup.h"
 #include "game/music_select/medley/medley_music_select_cell.h"
 #include "game/music_select/medley/mix_test_sound_manager.h"
 #include "game/music_select/music_select_module.h"
-#include "game/screen.h"
 #include "game/ui/list/swapper.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 namespace {

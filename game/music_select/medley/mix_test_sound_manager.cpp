@@ -1,10 +1,10 @@
 #include "game/music_select/medley/mix_test_sound_manager.h"
 
 #include "engine/audio/audio_player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/sound/dj_transition.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
-#include "game/screen.h"
 #include "pumice/helpers/task_helper.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/cri_utility.h"

@@ -1,12 +1,14 @@
 #include "game/music_select/rating/live_rating_presenter.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/common/reward_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/rating/rating_popups.h"
 #include "game/music_select/rating/rating_views.h"
 #include "game/scaffold/mileage/mileage_helper.h"
 #include "game/scaffold/mileage/mileage_views.h"
-#include "game/screen.h"
 #include "shared/services/user_service.h"
 
 namespace Game {

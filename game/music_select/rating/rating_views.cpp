@@ -1,7 +1,9 @@
 #include "game/music_select/rating/rating_views.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/music_select/rating/rating_popups.h"
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
 #include "shared/logic/live_calculator.h"
 

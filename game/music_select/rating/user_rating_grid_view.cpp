@@ -1,9 +1,10 @@
 #include "game/music_select/rating/user_rating_grid_view.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/list/music_select_cell.h"
-#include "game/screen.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/widgets/loop_text.h"
 #include "shared/logic/live_calculator.h"

@@ -1,8 +1,9 @@
 #include "game/music_select/tags/music_search_window.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/music_select/tags/music_select_tag_cell.h"
-#include "game/screen.h"
 #include "game/ui/widgets/input_field.h"
 #include "shared/services/music_tag_service.h"
 

@@ -1,6 +1,6 @@
 #include "game/music_select/tags/music_select_tag_cell.h"
 
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
 

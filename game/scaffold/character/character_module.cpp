@@ -6,17 +6,18 @@
 #include "engine/render/hit_test.h"
 #include "engine/render/screen.h"
 #include "engine/text/rich_text.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/live2d_ui_chat_master.h"
-#include "game/screen.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/adv/adv_table.h"
 #include "pumice/live2d/live2d_character_controller.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 namespace {

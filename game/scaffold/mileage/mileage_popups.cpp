@@ -1,12 +1,16 @@
 #include "game/scaffold/mileage/mileage_popups.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/items/mileage_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/mileage/mileage_helper.h"
 #include "game/scaffold/mileage/mileage_views.h"
-#include "game/screen.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/helpers/enum_helper.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

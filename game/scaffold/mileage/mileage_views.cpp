@@ -1,10 +1,11 @@
 #include "game/scaffold/mileage/mileage_views.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/items/mileage_master.h"
 #include "game/masters/profile/login_bonus_master.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/mileage/mileage_helper.h"
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/gauge.h"
 #include "pumice/helpers/enum_helper.h"

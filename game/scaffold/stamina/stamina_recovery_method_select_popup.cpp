@@ -1,7 +1,9 @@
 #include "game/scaffold/stamina/stamina_recovery_method_select_popup.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/masters/items/stamina_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/popup/elements.h"
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {

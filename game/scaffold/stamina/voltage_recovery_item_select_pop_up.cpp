@@ -1,9 +1,12 @@
 #include "game/scaffold/stamina/voltage_recovery_item_select_pop_up.h"
 
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/stamina/stamina_change_view.h"
-#include "game/screen.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/stock/use_item_views.h"
+#include "pumice/popup/elements.h"
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {

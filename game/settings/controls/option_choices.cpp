@@ -1,6 +1,7 @@
 #include "game/settings/controls/option_choices.h"
 
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 
 namespace Game {
 

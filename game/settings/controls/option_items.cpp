@@ -2,8 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/slider.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/dj_simulator/dj_simulator_save_data.h"
-#include "game/screen.h"
 #include "pumice/sound/cri_utility.h"
 #include "pumice/ui/spinner.h"
 

@@ -4,8 +4,10 @@
 #include "game/app/android_back_key.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/option_panel_base.h"
+#include "pumice/popup/elements.h"
 #include "pumice/popup/popup.h"
 
 namespace Game {

@@ -2,9 +2,11 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/event_trigger.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
 #include "game/settings/controls/option_items.h"
+#include "pumice/popup/elements.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/cri_utility.h"
 

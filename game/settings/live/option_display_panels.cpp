@@ -1,7 +1,7 @@
 #include "game/settings/live/option_display_panels.h"
 
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/controls/option_choices.h"
 
 namespace Game {

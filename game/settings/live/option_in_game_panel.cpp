@@ -1,8 +1,10 @@
 #include "game/settings/live/option_in_game_panel.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/controls/option_choices.h"
 #include "game/settings/controls/option_items.h"
 #include "game/settings/live/latency_adjust_popup.h"

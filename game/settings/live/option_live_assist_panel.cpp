@@ -1,10 +1,13 @@
 #include "game/settings/live/option_live_assist_panel.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/controls/option_choices.h"
 #include "game/settings/preview/notes_design_preview.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/need_manual_mode_button.h"
 
 namespace Game {

@@ -3,7 +3,6 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/screen.h"
 #include "game/settings/controls/option_items.h"
 #include "game/settings/preview/notes_design_preview.h"
 #include "game/ui/widgets/need_manual_mode_button.h"

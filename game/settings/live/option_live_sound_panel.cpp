@@ -1,14 +1,17 @@
 #include "game/settings/live/option_live_sound_panel.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/live/live_se_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/controls/option_choices.h"
 #include "game/settings/controls/option_items.h"
 #include "game/settings/live_se/live_se_preset_list_popup.h"
 #include "game/settings/multi_tab_option_popup.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/user_response.h"
 
 namespace Game {

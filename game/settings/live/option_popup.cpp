@@ -3,8 +3,9 @@
 #include "engine/serialization/json.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/live/option_preset_masters.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live/option_in_game_panel.h"
 #include "game/settings/live/option_preset_panel.h"
 

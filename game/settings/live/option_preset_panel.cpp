@@ -1,9 +1,11 @@
 #include "game/settings/live/option_preset_panel.h"
 
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/live/option_preset_masters.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/controls/option_items.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 

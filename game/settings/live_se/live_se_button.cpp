@@ -1,7 +1,6 @@
 #include "game/settings/live_se/live_se_button.h"
 
 #include "game/masters/live/live_se_master.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,8 +1,10 @@
 #include "game/settings/live_se/live_se_pack_detail_popup.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live_se/live_se_pack_views.h"
 #include "game/ui/widgets/loop_text.h"
 #include "shared/services/user_response.h"

@@ -1,7 +1,10 @@
 #include "game/settings/live_se/live_se_pack_views.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/date_time_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live_se/live_se_button.h"
 #include "game/settings/live_se/live_se_pack_detail_popup.h"
 #include "game/shop/exchange/exchange_item_required_view.h"

@@ -2,7 +2,8 @@
 
 #include "game/app/api_client.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {

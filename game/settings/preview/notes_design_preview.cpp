@@ -7,7 +7,6 @@
 #include "game/live/notes/note_lines.h"
 #include "game/live/notes/notes_container.h"
 #include "game/live/show/tap_effect_manager_base.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -2,11 +2,14 @@
 
 #include "game/app/api_client.h"
 #include "game/app/display/screen_utility.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/notifications/local_notification_manager.h"
 #include "game/app/settings/option.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/controls/option_choices.h"
 #include "game/settings/option_panel_base.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/user_service.h"
 
 namespace Game {

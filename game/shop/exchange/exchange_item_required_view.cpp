@@ -1,8 +1,9 @@
 #include "game/shop/exchange/exchange_item_required_view.h"
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
 
 namespace Game {
 

@@ -1,9 +1,11 @@
 #include "game/shop/music/music_present_info_popups.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/music/music_buttons.h"

@@ -1,8 +1,10 @@
 #include "game/ui/card/card_detail_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/popup/popup_root.h"
 #include "game/ui/reward/reward_acquisition_popup.h"

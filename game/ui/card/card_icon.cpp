@@ -1,9 +1,11 @@
 #include "game/ui/card/card_icon.h"
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_detail_popup.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/shiny_effect.h"

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/premium_card.h"
 #include "game/ui/card/skill_parameter.h"

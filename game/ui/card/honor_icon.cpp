@@ -1,7 +1,8 @@
 #include "game/ui/card/honor_icon.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/profile/honor_master.h"
-#include "game/screen.h"
 #include "game/ui/card/honor_popup.h"
 #include "game/ui/card/shiny_effect.h"
 #include "game/ui/widgets/hold_button.h"

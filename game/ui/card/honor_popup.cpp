@@ -1,7 +1,8 @@
 #include "game/ui/card/honor_popup.h"
 
+#include "game/app/extensions/texture_extensions.h"
 #include "game/masters/profile/honor_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
 

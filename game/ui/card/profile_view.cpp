@@ -1,7 +1,8 @@
 #include "game/ui/card/profile_view.h"
 
 #include "game/app/player.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/honor_icon.h"
 #include "game/ui/popup/not_yet_available.h"
 

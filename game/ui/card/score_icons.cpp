@@ -2,7 +2,6 @@
 
 #include "game/app/chart_model.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/screen.h"
 #include "game/ui/card/shiny_effect.h"
 
 namespace Game {

@@ -3,7 +3,6 @@
 #include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/masters/music/chart_master.h"
-#include "game/screen.h"
 #include "game/ui/card/score_icons.h"
 
 namespace Game {

@@ -1,8 +1,9 @@
 #include "game/ui/music/medley_chart_view.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 #include "game/ui/music/difficulty_views.h"
 
 namespace Game {

@@ -1,10 +1,12 @@
 #include "game/ui/music/music_jacket_and_trend_view.h"
 
 #include "game/app/chart_model.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
 #include "game/ui/card/radar_chart.h"
 #include "game/ui/widgets/loop_text.h"
 

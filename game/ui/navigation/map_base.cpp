@@ -1,7 +1,6 @@
 #include "game/ui/navigation/map_base.h"
 
 #include "engine/ui/scroll_rect.h"
-#include "game/screen.h"
 #include "game/ui/navigation/zoom_detector.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/extensions/transform_extensions.h"

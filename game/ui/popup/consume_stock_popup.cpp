@@ -1,7 +1,7 @@
 #include "game/ui/popup/consume_stock_popup.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
 #include "game/ui/popup/popup_elements.h"
 #include "pumice/ui/spinner.h"
 

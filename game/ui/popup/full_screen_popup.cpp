@@ -2,7 +2,9 @@
 
 #include "engine/render/canvas.h"
 #include "game/app/android_back_key.h"
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
+#include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_observer.h"
 
 namespace Game {

@@ -3,8 +3,11 @@
 #include "engine/text/text.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/layout.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/zvn_asset_loader.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/popup/not_yet_available.h"
 
 #include "engine/core/log.h"
-#include "game/screen.h"
+#include "game/ui/popup/popup.h"
 
 namespace Game {
 

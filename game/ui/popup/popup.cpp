@@ -1,11 +1,15 @@
 #include "game/ui/popup/popup.h"
 
 #include "engine/rpc/rpc_exception.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/status_code_message_helper.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 namespace {

@@ -2,8 +2,10 @@
 
 #include "engine/ui/line_layout.h"
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/number_extensions.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "pumice/popup/popup_animation.h"
 
 namespace Game {

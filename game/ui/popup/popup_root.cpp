@@ -1,6 +1,5 @@
 #include "game/ui/popup/popup_root.h"
 
-#include "game/screen.h"
 #include "pumice/popup/popup_observer.h"
 
 namespace Game {

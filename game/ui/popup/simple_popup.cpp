@@ -1,7 +1,9 @@
 #include "game/ui/popup/simple_popup.h"
 
 #include "engine/ui/fitters.h"
-#include "game/screen.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

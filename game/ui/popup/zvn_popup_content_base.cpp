@@ -4,12 +4,15 @@
 #include "game/app/android_back_key.h"
 #include "game/app/display/screen_utility.h"
 #include "game/app/modules/zvn_module_base.h"
-#include "game/screen.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_elements.h"
 #include "pumice/extensions/list_extensions.h"
+#include "pumice/popup/elements.h"
 #include "pumice/popup/popup.h"
 #include "pumice/popup/popup_animation.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/reward/achieve_list_cell.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
-#include "game/screen.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/stock/stock_icon.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/music/music_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/achieve_list_cell.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "shared/logic/live_calculator.h"

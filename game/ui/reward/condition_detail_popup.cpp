@@ -1,7 +1,8 @@
 #include "game/ui/reward/condition_detail_popup.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/common/condition_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
 

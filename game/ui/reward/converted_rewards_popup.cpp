@@ -1,9 +1,11 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 
 #include "engine/text/icon.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/common/help_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/list/vertical_grid_list_manager.h"

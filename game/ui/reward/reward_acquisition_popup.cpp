@@ -10,9 +10,10 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/items/exchange_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_root.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

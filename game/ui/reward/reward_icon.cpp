@@ -1,7 +1,7 @@
 #include "game/ui/reward/reward_icon.h"
 
+#include "game/app/sound/sound_player.h"
 #include "game/masters/profile/stamp_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/stock/stock_icon.h"
 

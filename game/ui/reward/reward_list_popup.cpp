@@ -1,9 +1,10 @@
 #include "game/ui/reward/reward_list_popup.h"
 
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/ui/card/honor_icon.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/reward/reward_list_view.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

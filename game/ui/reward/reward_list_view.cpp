@@ -1,6 +1,5 @@
 #include "game/ui/reward/reward_list_view.h"
 
-#include "game/screen.h"
 #include "game/ui/reward/reward_icon.h"
 
 namespace Game {

@@ -5,7 +5,6 @@
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
-#include "game/screen.h"
 #include "game/ui/card/card_marks.h"
 #include "shared/objects/music_favorite_deck.h"
 #include "shared/services/user_response.h"

@@ -1,6 +1,6 @@
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/sort_filter/sort_filter_model.h"
 
 namespace Game {

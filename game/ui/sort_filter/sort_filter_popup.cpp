@@ -1,6 +1,6 @@
 #include "game/ui/sort_filter/sort_filter_popup.h"
 
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/ui/stock/random_stock_list_popup.h"
 
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/stock/stock_icon.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 

@@ -2,9 +2,11 @@
 
 #include "game/app/display/color_preset.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

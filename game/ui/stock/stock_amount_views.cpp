@@ -2,9 +2,11 @@
 
 #include "engine/ui/layout.h"
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/stock/stock_icon.h"
 
 namespace Game {

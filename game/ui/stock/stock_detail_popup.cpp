@@ -1,17 +1,21 @@
 #include "game/ui/stock/stock_detail_popup.h"
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/number_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "game/masters/gacha/gacha_table_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/map/birthday_masters.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_detail_popup.h"
 #include "game/ui/stock/random_stock_list_popup.h"
 #include "game/ui/stock/stock_icon.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 

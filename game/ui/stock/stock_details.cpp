@@ -1,5 +1,6 @@
 #include "game/ui/stock/stock_details.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
@@ -8,12 +9,12 @@
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/honor_master.h"
-#include "game/screen.h"
 #include "game/ui/card/honor_popup.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/stock_detail_popup.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

@@ -1,5 +1,7 @@
 #include "game/ui/stock/stock_icon.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
@@ -9,7 +11,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/masters/profile/stamp_master.h"
-#include "game/screen.h"
 #include "game/ui/stock/stock_detail_popup.h"
 #include "game/ui/stock/stock_details.h"
 #include "game/ui/widgets/hold_button.h"

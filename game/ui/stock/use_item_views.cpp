@@ -1,7 +1,7 @@
 #include "game/ui/stock/use_item_views.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/items/stock_master.h"
-#include "game/screen.h"
 #include "game/ui/stock/stock_icon.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/widgets/gauge.h"

@@ -1,7 +1,8 @@
 #include "game/ui/text/information_contents_view.h"
 
 #include "engine/ui/fitters.h"
-#include "game/screen.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/ui/text/text_link_notifier.h"
 
 namespace Game {

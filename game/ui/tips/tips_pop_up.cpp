@@ -1,9 +1,12 @@
 #include "game/ui/tips/tips_pop_up.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/common/help_master.h"
-#include "game/screen.h"
 #include "game/ui/navigation/arrow_attached_carousel.h"
 #include "pumice/asset_management/revision_manager.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

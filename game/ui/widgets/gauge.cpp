@@ -1,8 +1,8 @@
 #include "game/ui/widgets/gauge.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
-#include "game/screen.h"
 #include "shared/services/event_raid_service.h"
 
 namespace Game {

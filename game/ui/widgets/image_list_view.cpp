@@ -1,6 +1,6 @@
 #include "game/ui/widgets/image_list_view.h"
 
-#include "game/screen.h"
+#include "game/app/extensions/texture_extensions.h"
 
 namespace Game {
 

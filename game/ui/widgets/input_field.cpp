@@ -4,7 +4,8 @@
 #include "engine/text/font.h"
 #include "engine/ui/text_field.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/screen.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {

@@ -1,7 +1,5 @@
 #include "game/ui/widgets/rich_toggle.h"
 
-#include "game/screen.h"
-
 namespace Game {
 
 REGISTER(RichToggle, _toggle, _onText, _offText, _onObjects, _offObjects);

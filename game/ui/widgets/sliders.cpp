@@ -1,6 +1,6 @@
 #include "game/ui/widgets/sliders.h"
 
-#include "game/screen.h"
+#include "game/app/extensions/ui_extensions.h"
 
 namespace Game {
 

@@ -7,7 +7,6 @@
 #include "game/masters/common/command_master.h"
 #include "game/masters/missions/mission_master.h"
 #include "game/missions/mission_detail_popup.h"
-#include "game/screen.h"
 #include "game/stamps/stamp_select_model.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/widgets/screen_tap_effect_controller.h"

@@ -2,7 +2,6 @@
 #include "engine/render/canvas.h"
 #include "engine/render/hit_test.h"
 #include "engine/render/screen.h"
-#include "game/screen.h"
 #include "game/ui/widgets/animation_helpers.h"
 #include "game/ui/widgets/graphic_effects.h"
 #include "game/ui/widgets/hold_button.h"

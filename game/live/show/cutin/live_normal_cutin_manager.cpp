@@ -1,6 +1,7 @@
 #include "game/live/show/cutin/live_normal_cutin_manager.h"
 
 #include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/live_main_presenter.h"
@@ -9,7 +10,6 @@
 #include "game/live/skills/skill_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/cards/card_master.h"
-#include "game/screen.h"
 #include "shared/objects/card.h"
 
 namespace Game {

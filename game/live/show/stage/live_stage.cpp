@@ -18,7 +18,6 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/events/raid_boss_master.h"
-#include "game/screen.h"
 
 namespace Game {
 namespace {

@@ -1,11 +1,15 @@
 #include "game/live/show/start/live_start_cutin_module.h"
 
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/show/start/live_start_pictures.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/growth_enemy_master.h"
-#include "game/screen.h"
 #include "game/ui/in_scene_loading.h"
 #include "pumice/extensions/list_extensions.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/objects/card.h"
 
 namespace Game {

@@ -1,10 +1,11 @@
 #include "game/live/show/start/live_start_cutin_module_base.h"
 
 #include "engine/audio/audio_player.h"
+#include "game/app/sound/sound_player.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
 #include "game/masters/characters/character_master.h"
-#include "game/screen.h"
 #include "pumice/scene/module_slots.h"
+#include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/cri_utility.h"
 
