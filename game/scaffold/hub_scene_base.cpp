@@ -1,6 +1,6 @@
 #include "game/scaffold/hub_scene_base.h"
 
-#include "game/screen.h"
+#include "pumice/input/input_block_controller.h"
 
 namespace Game {
 
