@@ -16,7 +16,7 @@
 
 namespace Game {
 
-REGISTER(CharacterRankDetailCell, _rankText, _detailText, _rewardIcons);
+REGISTER(CharacterRankDetailCell, _rankText, _detailText, _rewardIcons, _rewardIconHonors);
 REGISTER(CharacterRankDetailPopUp, _cellBase, _view, _scroll, _emptyView);
 
 namespace {
@@ -48,9 +48,14 @@ std::string CharacterRankDetailModel::EffectText() const {
 void CharacterRankDetailCell::UpdateData(const CharacterRankDetailModel& model) {
   _rankText->SetText(std::to_string(model.Rank));
   _detailText->SetText(model.EffectText());
-  for (int index = 0; index < _rewardIcons.Count(); ++index) {
-    _rewardIcons[index]->GetGameObject()->SetActive(model.Rewards.HasIndex(index));
-    if (model.Rewards.HasIndex(index)) _rewardIcons[index]->SetIconAsync(model.Rewards[index]).Forget();
+  for (const auto& icon : _rewardIcons) icon->GetGameObject()->SetActive(false);
+  for (const auto& icon : _rewardIconHonors) icon->GetGameObject()->SetActive(false);
+  for (int index = 0; index < model.Rewards.Count(); ++index) {
+    const Ref<Reward>& reward = model.Rewards[index];
+    const auto& slots = reward->Category == RewardCategory::Honor ? _rewardIconHonors : _rewardIcons;
+    if (!slots.HasIndex(index)) continue;
+    slots[index]->GetGameObject()->SetActive(true);
+    slots[index]->SetIconAsync(reward).Forget();
   }
   const bool isReached = Player::GetCharacterRank(model.CharacterId) >= model.Rank;
   _rankText->SetColor(isReached ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White);

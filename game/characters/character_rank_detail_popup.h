@@ -37,6 +37,8 @@ class CharacterRankDetailCell : public Component {
   Ref<Text> _rankText;
   Ref<Text> _detailText;
   Array<Ref<RewardIcon>> _rewardIcons;
+  /// Honours have slots of their own, at the same positions.
+  Array<Ref<RewardIcon>> _rewardIconHonors;
 };
 
 /// Every milestone of a character, from the highest rank she can reach down to 1.
