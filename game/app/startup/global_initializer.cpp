@@ -13,6 +13,8 @@
 #include "game/app/links/routes.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/startup/zvn_asset_bundle_cache.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/adv/adv_asset_loader.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/file_asset_loader.h"
