@@ -29,6 +29,13 @@ int StatusArgument(const std::string& text) {
   return ToInt(EnumArgument<ApiStatusCode>(text));
 }
 
+/// Reads "PERCENT [SEED]" into a share of calls and the chance that picks them.
+std::string SetShare(const Array<std::string>& arguments, float& rate, RandomSource& chance) {
+  rate = static_cast<float>(ParseInt(arguments[0])) / 100;
+  chance = RandomSource(arguments.Count() > 1 ? ParseInt(arguments[1]) : 1);
+  return "";
+}
+
 }  // namespace
 
 CONTROL_COMMAND(MoveClock, "clock [+90s | +30m | -2h | +1d | 2030-01-01T04:00]") {
@@ -71,9 +78,7 @@ CONTROL_COMMAND(FailCall, "fail REFUSAL|DeadlineExceeded|Unavailable|Internal [O
 }
 
 CONTROL_COMMAND(FailAtRandom, "fail-at-random PERCENT [SEED]") {
-  call.Host.RandomFailureRate = static_cast<float>(ParseInt(arguments[0])) / 100;
-  call.Host.FailureChance = RandomSource(arguments.Count() > 1 ? ParseInt(arguments[1]) : 1);
-  return "";
+  return SetShare(arguments, call.Host.RandomFailureRate, call.Host.FailureChance);
 }
 
 CONTROL_COMMAND(LoseAnswer, "lose-answer [OPERATION]") {
@@ -97,9 +102,7 @@ CONTROL_COMMAND(DamageAnswer,
 }
 
 CONTROL_COMMAND(DamageAtRandom, "damage-at-random PERCENT [SEED]") {
-  call.Host.RandomDamageRate = static_cast<float>(ParseInt(arguments[0])) / 100;
-  call.Host.DamageChance = RandomSource(arguments.Count() > 1 ? ParseInt(arguments[1]) : 1);
-  return "";
+  return SetShare(arguments, call.Host.RandomDamageRate, call.Host.DamageChance);
 }
 
 CONTROL_COMMAND(PublishDamaged, "publish-damaged PATH DAMAGE") {
