@@ -1,9 +1,9 @@
 #include "game/characters/character_album_presenter.h"
 
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/detail/card_detail_presenter.h"
 #include "game/characters/character_views.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/rarity_master.h"
@@ -96,7 +96,7 @@ Task<> CharacterAlbumListCell::TapAsync() {
 
 Task<> CharacterAlbumListCell::OpenDetailAsync() {
   const auto owned = Player::Cards().Find(_data->Card->Id);
-  if (owned) co_await SceneManager::LoadSceneAsync<CardDetailPresenter>(owned);
+  if (owned) co_await Routes::CardDetail.OpenAsync(owned);
 }
 
 Task<> CharacterAlbumPresenter::InitializeInternalAsync() {

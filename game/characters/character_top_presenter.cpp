@@ -7,7 +7,6 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/list/card_top_presenter.h"
 #include "game/characters/character_album_presenter.h"
 #include "game/characters/character_cloth_select_presenter.h"
 #include "game/characters/character_mission_popup.h"
@@ -118,8 +117,8 @@ void CharacterTopPresenter::ShiftCharacter(SwipeDetector::Direction direction) {
 Task<> CharacterTopPresenter::BackAsync() {
   // Come from the card top through the character select, she goes back to the select on her own unit.
   if (SceneManager::ExistsInStack(TypeOf<CharacterSelectPresenter>()) &&
-      SceneManager::ExistsInStack(TypeOf<CardTopPresenter>())) {
-    SceneManager::DropSceneStack([](const Type& scene) { return scene.Is<CardTopPresenter>(); });
+      SceneManager::ExistsInStack(Routes::CardTop.Scene())) {
+    SceneManager::DropSceneStack([](const Type& scene) { return Routes::CardTop.IsOf(scene); });
     auto context = New<CharacterSelectPresenter::Context>();
     context->ImageIndex = Character()->LatestUnit()->ImageIndex();
     co_await CharacterSelectPresenter::LoadAsync(context);

@@ -133,7 +133,7 @@ Task<> HomePresenter::GetHomeDataAsync() {
   _data = co_await ApiClient::Create<IHomeService>().GetHomeDataAsync(readIds);
   GachaSaveData::UpdateEndDate(_data->GachaOverrideEndDate);
   DiamondShopSaveData::UpdatePurchaseIDs(_data->PurchaseIds);
-  _isShowBeginnersButton = _data->BeginnerMissionAvailable;
+  BeginnersButton::IsOffered = _data->BeginnerMissionAvailable;
   ShowHomeData();
 
   co_await PlayLoginPerformancesAsync();

@@ -36,8 +36,6 @@ class HomePresenter : public FadeModuleBase {
   static void AddOpenTask(std::function<Task<>()> start);
   /// Forgets the queue, and what had been unlocked at the last visit.
   static void ResetTasks();
-  /// Whether the server offered the beginners' missions at the last visit.
-  static bool IsShowBeginnersButton() { return _isShowBeginnersButton; }
 
   Task<> InitializeAsync() override;
   Task<> OpenAsync() override;
@@ -67,7 +65,6 @@ class HomePresenter : public FadeModuleBase {
   Task<> ShowOpenTasksAsync();
 
   static inline bool _alreadyShowForceMap = false;
-  static inline bool _isShowBeginnersButton = false;
 
   Module<StatusHeaderModule> _statusHeaderModule;
   Module<MenuButtonModule> _menuButtonModule;

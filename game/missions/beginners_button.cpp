@@ -2,7 +2,6 @@
 
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/home/home_presenter.h"
 #include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
@@ -10,7 +9,7 @@ namespace Game {
 REGISTER(BeginnersButton, _beginnersMissionButton);
 
 void BeginnersButton::TryShowBeginner() {
-  _beginnersMissionButton->SetActive(HomePresenter::IsShowBeginnersButton() || TutorialManager::IsTutorial());
+  _beginnersMissionButton->SetActive(IsOffered || TutorialManager::IsTutorial());
   _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] { NotYetAvailable(Upcoming::Missions); });
 }
 

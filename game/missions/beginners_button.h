@@ -14,6 +14,8 @@ class BeginnersButton : public Component {
  public:
   /// How far the tutorial has led through those missions in this run of the game.
   static inline TutorialBeginnersMissionProgress TutorialProgress = TutorialBeginnersMissionProgress::None;
+  /// Whether the server offered the beginners' missions at home's last visit.
+  static inline bool IsOffered = false;
 
   void TryShowBeginner();
   const Ref<Button>& BeginnersMissionButton() const { return _beginnersMissionButton; }

@@ -8,11 +8,11 @@
 #include "game/app/download/download_module.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/home/home_presenter.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
@@ -190,7 +190,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
     if (refusal->StatusCode() == static_cast<int>(Shared::ApiStatusCode::TermsNotValid)) {
       co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
     }
-    SceneManager::LoadSceneAsync<HomePresenter>().Forget();
+    Routes::Home.OpenAsync().Forget();
   }
   if (ADVStarterZVN::MovedToOtherScene) _runRewards.Clear();
   _currentPlayingSummerClothMaster = nullptr;

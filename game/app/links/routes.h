@@ -40,6 +40,8 @@ inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
 inline const Destination<> NameInput{"popup:NameInputPopup"};
+/// The settings that a live may change while it is paused.
+inline const Destination<> InGameOption{"popup:InGameOptionPopup"};
 inline const Destination<Ref<LiveSEPackMaster>> LiveSEPackDetail{"popup:LiveSEPackDetailPopup"};
 /// Says that the song is the player's now.
 inline const Destination<Ref<MusicMaster>> MusicBought{"popup:MusicShopBoughtPopup"};

@@ -9,7 +9,6 @@
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/settings/live/in_game_option_popup.h"
 #include "game/story/adv_live_info.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
@@ -26,7 +25,7 @@ Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
   pausePopup->SetActive(false);
   // Also when reporting the new settings fails: without the popup the live could never go on.
   const Disposable comeBack([pausePopup] { pausePopup->SetActive(true); });
-  co_await ShowPopupAsync<InGameOptionPopup>();
+  co_await Routes::InGameOption.OpenAsync();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/app/android_back_key.h"
+#include "game/app/links/routes.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -22,6 +23,7 @@ Task<> NextTouchAsync() {
 }  // namespace
 
 REGISTER(InGameOptionPopup, _panels);
+const Route route = Route::ToPopup<InGameOptionPopup>(Routes::InGameOption.Target);
 
 Task<> InGameOptionPopup::ShowAsync() {
   SetTitle(GameText::Option);
