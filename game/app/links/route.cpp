@@ -44,9 +44,13 @@ const Entry& EntryOf(std::string_view target) {
   return *entry;
 }
 
+Task<> OpenPopUp(const Type& popup) { return PopupCreator::Create(popup)->ShowAsync(); }
+
+Task<> OpenFullScreenPopUp(const Type& popup) { return FullScreenPopupCreator::Create(popup)->ShowAsync(); }
+
+/// With its plain show, framed as its class asks.
 Task<> ShowPopupAsync(const Type& popup) {
-  if (popup.Is<PopupContentBase>()) return PopupCreator::Create(popup)->ShowAsync();
-  return FullScreenPopupCreator::Create(popup)->ShowAsync();
+  return popup.Is<PopupContentBase>() ? OpenPopUp(popup) : OpenFullScreenPopUp(popup);
 }
 
 }  // namespace
