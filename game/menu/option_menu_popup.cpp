@@ -7,12 +7,9 @@
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
-#include "game/home/obtainable_diamond_check_popup.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/menu/music_present_popup.h"
 #include "game/scaffold/mileage/mileage_popups.h"
-#include "game/settings/live/option_popup.h"
-#include "game/settings/system/system_option_popup.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
@@ -71,12 +68,12 @@ void OptionMenuPopup::ConnectPlayerPages() {
   Leave(AddSE(_loginBonusConfirmButton->OnClick()), &LoginCampaignBonusPresenter::ShowLoginCampaignAsync);
 
   Leave(AddSE(_musicPresentLogButton->OnClick()), [] { return ShowPopupAsync<MusicPresentPopup>(); });
-  Leave(_obtainableDiamondButton->OnClick(), [] { return ShowPopupAsync<ObtainableDiamondCheckPopup>(); });
+  Leave(_obtainableDiamondButton->OnClick(), [] { return Routes::ObtainableDiamondCheck.OpenAsync(); });
 }
 
 void OptionMenuPopup::ConnectSupport() {
-  Leave(AddSE(_optionButton->OnClick()), [] { return ShowPopupAsync<OptionPopup>(); });
-  SetShowPopup<SystemOptionPopup>(AddSE(_systemOptionButton->OnClick()));
+  Leave(AddSE(_optionButton->OnClick()), [] { return Routes::LiveOption.OpenAsync(); });
+  AddSE(_systemOptionButton->OnClick()).Subscribe(this, [] { return Routes::SystemOption.OpenAsync(); });
 
   AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
 

@@ -39,6 +39,9 @@ inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
 // Popups that are there.
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
+inline const Destination<> LiveOption{"popup:OptionPopup"};
+inline const Destination<> SystemOption{"popup:SystemOptionPopup"};
+inline const Destination<> AssistOption{"popup:AssistOptionPopup"};
 inline const Destination<> NameInput{"popup:NameInputPopup"};
 /// The settings that a live may change while it is paused.
 inline const Destination<> InGameOption{"popup:InGameOptionPopup"};

@@ -4,8 +4,8 @@
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/deck_select/assist_option_popup.h"
 #include "game/title/title_menu_popup.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/save_data/save_data.h"
@@ -59,7 +59,7 @@ Task<> ManualModeRecommendPopup::OpenAsync() {
   saved->Save();
   if (saved->NormalPlayCount != PlayCountToSuggestAt) co_return;
   if (co_await AskAsync(GameText::Confirm, GameText::ManualModeRecommendText)) {
-    co_await ShowPopupAsync<AssistOptionPopup>();
+    co_await Routes::AssistOption.OpenAsync();
   }
 }
 

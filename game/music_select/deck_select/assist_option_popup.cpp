@@ -1,5 +1,6 @@
 #include "game/music_select/deck_select/assist_option_popup.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live/option_live_assist_panel.h"
@@ -8,6 +9,7 @@
 namespace Game {
 
 REGISTER(AssistOptionPopup, _panel);
+const Route route = Route::ToPopup<AssistOptionPopup>(Routes::AssistOption.Target);
 
 Task<> AssistOptionPopup::ShowAsync() {
   SetTitle(GameText::ModeSetting);

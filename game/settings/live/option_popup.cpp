@@ -1,6 +1,7 @@
 #include "game/settings/live/option_popup.h"
 
 #include "engine/serialization/json.h"
+#include "game/app/links/routes.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -12,6 +13,7 @@
 namespace Game {
 
 REGISTER(OptionPopup, _preset, _panelSwitch);
+const Route route = Route::ToPopup<OptionPopup>(Routes::LiveOption.Target);
 
 Task<> OptionPopup::ShowAsync() {
   SetTitle(GameText::LiveOption);

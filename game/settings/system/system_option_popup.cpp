@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/display/screen_utility.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/notifications/local_notification_manager.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -105,6 +106,7 @@ REGISTER(SystemOptionPushNotificationPanel, _remoteToggles, _localToggles, _rese
 REGISTER(SystemOptionDisplayPanel, _frameRates, _resolutions);
 REGISTER(SystemOptionStreamPanel, _showFairUseMusicToggle);
 REGISTER(SystemOptionPopup);
+const Route route = Route::ToPopup<SystemOptionPopup>(Routes::SystemOption.Target);
 
 Task<> SystemOptionPopup::ShowAsync(Tabs firstSightTab) {
   SetTitle(GameText::SystemOption);
