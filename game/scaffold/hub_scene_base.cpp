@@ -17,7 +17,7 @@ Task<> HubSceneBase::FinishOpenAsync() { return WhenAll(RevealAsync(), Base::Fin
 Task<> HubSceneBase::RevealAsync() {
   const auto block = InputBlockController::BlockWhileHeld();
   for (int index = 0; index < _revealed.Count(); ++index) {
-    if (index > 0) co_await Delay(_revealInterval, DestroyToken());
+    if (index > 0) co_await Delay(_revealInterval);
     _revealed[index]->SetActive(true);
   }
   OnRevealed();

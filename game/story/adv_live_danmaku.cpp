@@ -57,7 +57,7 @@ Task<> ADVLiveDanmakuEffectController::CommentLoopAsync() {
   const float height = _commentContainer->Height();
   for (;;) {
     const float pause = Random::Range(_minCommentTime, _maxCommentTime);
-    co_await Delay(static_cast<float>(static_cast<int>(pause * 1000)) / 1000, DestroyToken());
+    co_await Delay(static_cast<float>(static_cast<int>(pause * 1000)) / 1000);
     if (!IsActiveInHierarchy()) continue;
     const auto view = _commentViewBuffer.Get();
     view->Render(iconPicker.Get(), comments.Get(), font);
