@@ -12,6 +12,7 @@
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
 #include "shared/services/card_service.h"
+#include "shared/services/gacha_service.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
 #include "shared/services/system_service.h"
@@ -269,6 +270,42 @@ TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
   EXPECT_EQ(cards->ConvertedRewards.Count(), 1);
   EXPECT_EQ(ResultOf(Buy(RewardCategory::Stock, 1, INT32_MAX))->Stocks[1], 40'000);
   EXPECT_EQ(ResultOf(Buy(RewardCategory::Stock, 60, 2))->Stocks, (Map<int, int>{{4, 3'020}}));
+}
+
+TEST_F(HandlerTest, AGachaDrawPaysOnceKeepsItsCardsAndItsLimits) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  const int diamonds = _phone->User()->Stocks()[1];
+  SendControlCommand(Config::SourcePath(), "lose-answer DrawGacha");
+  const Ref<GachaResponse> first = ResultOf(gacha().DrawGachaAsync(10, 1));
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls DrawGacha"), "2");
+  ASSERT_EQ(first->DrawCards.Count(), 1);
+  EXPECT_EQ(first->DrawCards[0]->CardId, 114);
+  EXPECT_EQ(first->DrawCards[0]->Status, GachaCardStatus::NewCard);
+  EXPECT_EQ(first->Stocks[1], diamonds - 300);
+  EXPECT_EQ(first->LimitCount, 1);
+
+  const Ref<GachaResponse> ten = ResultOf(gacha().DrawGachaAsync(11, 1));
+  EXPECT_EQ(ten->DrawCards.Count(), 10);
+  EXPECT_EQ(ten->DrawCards[0]->Status, GachaCardStatus::AddDuplicate);
+  EXPECT_EQ(ten->Stocks[1], diamonds - 3300);
+  EXPECT_NE(ten->LogId, first->LogId);
+
+  // Refusals: a second limited draw is the last; more than one draw of a diamond price, a closed gacha, no such
+  // option, and a price beyond the wallet change nothing.
+  ResultOf(gacha().DrawGachaAsync(10, 1));
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(10, 1)), 123);
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(11, 2)), 101);
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(20, 1)), 124);
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(99, 1)), 101);
+  SendControlCommand(Config::SourcePath(), "stock 1 10");
+  for (const char* paid : {"stock 2 0", "stock 4 0"}) SendControlCommand(Config::SourcePath(), paid);
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(11, 1)), 125);
+
+  const Ref<GachaStatus> status = ResultOf(gacha().GetStatusAsync());
+  EXPECT_EQ(status->LimitCounts, (Map<int, int>{{10, 2}, {11, 1}}));
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_TRUE(user->Cards().ContainsKey(114));
+  EXPECT_EQ(user->Stocks()[1], 10);
 }
 
 TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {

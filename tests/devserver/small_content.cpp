@@ -33,6 +33,17 @@ const std::pair<const char*, const char*> Tables[] = {
     {"ClubItemMaster", R"([{"Id": 7, "SpotPrimaryKey": 22}, {"Id": 8, "SpotPrimaryKey": 22, TERM}])"},
     {"MusicMaster", R"([{"Id": 2, "Category": "Original", TERM}, {"Id": 3, "Category": "Cover", TERM},
                         {"Id": 4, "Category": "Cover", TERM}])"},
+    {"GachaTableRateMaster", R"([{"Id": 1, "Rates": [1], "RarityIds": [4]}])"},
+    {"GachaTableMaster", R"([{"Id": 1, "TableId": 4, "CardId": 114, "Rate": 1}])"},
+    {"GachaMaster", R"([{"Id": 1, "Type": "Normal", "TableRatesPrimaryKey": [1], "TableIds": [4], TERM},
+                        {"Id": 2, "Type": "Normal", "TableRatesPrimaryKey": [1], "TableIds": [4],
+                         "StartDate": "2001-01-01", "EndDate": "2002-01-01"}])"},
+    {"GachaDrawMaster", R"([{"Id": 10, "GachaPrimaryKey": 1, "DrawAmounts": [1], "StockPrimaryKey": 1,
+                             "StockAmount": 300, "DrawLimit": 2},
+                            {"Id": 11, "GachaPrimaryKey": 1, "DrawAmounts": [9, 1], "StockPrimaryKey": 1,
+                             "StockAmount": 3000},
+                            {"Id": 20, "GachaPrimaryKey": 2, "DrawAmounts": [1], "StockPrimaryKey": 1,
+                             "StockAmount": 0}])"},
 };
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "devserver/accounts/rewards.h"
+#include "devserver/frame/handlers.h"
+#include "engine/core/random.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/cards/rarity_master.h"
+#include "game/masters/gacha/gacha_master.h"
+#include "shared/services/gacha_service.h"
+
+namespace DevServer {
+namespace {
+
+/// How often the player has drawn one option, and on which day, for options that start again every day.
+struct DrawCount : RefCounted {
+  int Count = 0;
+  DateTime Day;
+  RECORD(DrawCount, Count, Day);
+};
+
+/// The player's standing in the gachas.
+struct GachaRecord : RefCounted {
+  Map<int, Ref<DrawCount>> Draws;  // By draw option id.
+  std::int64_t LastLogId = 0;
+  RECORD(GachaRecord, Draws, LastLogId);
+};
+DEFINE_RECORD(DrawCount);
+DEFINE_RECORD(GachaRecord);
+
+/// The draws of an option so far; a daily option counts only today's.
+int DrawsSoFar(const Account& account, const Ref<GachaDrawMaster>& draw) {
+  const auto found = account.Get<GachaRecord>()->Draws.GetValueOrDefault(draw->Id);
+  if (!found) return 0;
+  if (draw->IsResetLimitEveryday && found->Day != account.CurrentCall().Today()) return 0;
+  return found->Count;
+}
+
+void CountDraw(const Account& account, const Ref<GachaDrawMaster>& draw, int times) {
+  Ref<DrawCount>& entry = account.Get<GachaRecord>()->Draws.GetOrAdd(draw->Id);
+  if (!entry) entry = New<DrawCount>();
+  const DateTime today = account.CurrentCall().Today();
+  if (draw->IsResetLimitEveryday && entry->Day != today) entry->Count = 0;
+  entry->Day = today;
+  entry->Count += times;
+}
+
+/// Picks an index by weight. The weights are summed in 64 bits: a pick-up's weight is already multiplied by the
+/// number of the other cards.
+template <class Weights>
+int PickWeighted(const Weights& weights, RandomSource& chance) {
+  std::int64_t total = 0;
+  for (const auto weight : weights) total += std::max<std::int64_t>(0, weight);
+  Require(total > 0, ApiStatusCode::DataError);
+  std::int64_t roll = static_cast<std::int64_t>(chance.NextBits() % static_cast<std::uint64_t>(total));
+  for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
+    roll -= std::max<std::int64_t>(0, weights[i]);
+    if (roll < 0) return i;
+  }
+  return static_cast<int>(weights.size()) - 1;
+}
+
+/// One card of a rate table: first its slot by the slot rates, then a card of that slot's table.
+Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateMaster>& rates, RandomSource& chance) {
+  Require(rates->Rates.Count() == rates->RarityIds.Count() && rates->Rates.Count() <= gacha->TableIds.Count(),
+          ApiStatusCode::DataError);
+  std::vector<std::int64_t> slotWeights;
+  for (const int rate : rates->Rates) slotWeights.push_back(rate);
+  const int slot = PickWeighted(slotWeights, chance);
+  const auto table = gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot]);
+  std::vector<std::int64_t> cardWeights;
+  for (const auto& entry : table) cardWeights.push_back(entry.Weight);
+  return table[PickWeighted(cardWeights, chance)].Card;
+}
+
+/// Draws are not repeatable by a seed that a player could guess.
+RandomSource& DrawChance() {
+  static RandomSource chance([] {
+    std::uint64_t seed = 0;
+    for (const unsigned char byte : SecureRandomBytes(8)) seed = seed << 8 | byte;
+    return seed;
+  }());
+  return chance;
+}
+
+}  // namespace
+
+HANDLE(IGachaService, GetStatusAsync) {
+  const Account me = call.Me();
+  const auto status = New<GachaStatus>();
+  for (const auto& draw : GachaDrawMaster::GetList()) {
+    const int count = DrawsSoFar(me, draw);
+    if (count > 0) status->LimitCounts.Set(draw->Id, count);
+  }
+  for (const auto& gacha : GachaMaster::GetList()) {
+    if (gacha->SelectBonusMaxValue > 0) status->SelectBonusCounts.Set(gacha->Id, 0);
+  }
+  return status;
+}
+
+HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
+  const Account me = call.Me();
+  const auto draw = GachaDrawMaster::GetOrDefault(gachaDrawId);
+  Require(draw != nullptr && drawCount >= 1);
+  const auto gacha = draw->Gacha();
+  Require(gacha->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  Require(gacha->Type == GachaType::Normal, ApiStatusCode::BadRequest);
+  // A stock that may be spent in multiples sends the amount chosen; any other draws once.
+  const auto stock = draw->Stock();
+  const int perDraw = std::max(1, draw->StockAmount);
+  Require(stock->ConsumeAmount > 0 ? drawCount % perDraw == 0 && drawCount <= stock->ConsumeAmount : drawCount == 1);
+  const int times = stock->ConsumeAmount > 0 ? drawCount / perDraw : 1;
+  Require(draw->DrawLimit == 0 || DrawsSoFar(me, draw) + times <= draw->DrawLimit,
+          draw->IsResetLimitEveryday ? ApiStatusCode::DailyLimitExceed : ApiStatusCode::LimitExceed);
+
+  if (draw->StockAmount > 0) SpendStock(me, stock->Id, draw->StockAmount * times);
+  CountDraw(me, draw, times);
+
+  const auto answer = New<GachaResponse>();
+  const auto tables = gacha->TableRates();
+  Require(!tables.IsEmpty(), ApiStatusCode::DataError);
+  for (int round = 0; round < times; ++round) {
+    for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
+      const auto& rates = tables[std::min(part, tables.Count() - 1)];
+      for (int n = 0; n < draw->DrawAmounts[part]; ++n) {
+        const auto card = DrawOne(gacha, rates, DrawChance());
+        const auto drawn = New<GachaCard>();
+        drawn->CardId = card->Id;
+        drawn->Status = GrantCard(me, card->Id);
+        answer->DrawCards.Add(drawn);
+      }
+    }
+  }
+  const auto changes = me.Changes();
+  answer->Cards = changes->Cards.Values();
+  answer->Stocks = changes->Stocks;
+  answer->DuplicateCards = changes->DuplicateCards;
+  answer->LimitCount = DrawsSoFar(me, draw);
+  answer->LogId = ++me.Get<GachaRecord>()->LastLogId;
+  return answer;
+}
+
+}  // namespace DevServer
