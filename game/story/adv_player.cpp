@@ -21,6 +21,7 @@
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_starter_zvn.h"
+#include "game/story/read_episode_confirm_popup.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
@@ -31,6 +32,7 @@
 #include "pumice/adv/adv_sound_manager.h"
 #include "pumice/config.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/action_codes.h"
@@ -111,26 +113,34 @@ Task<Set<std::string>> AdvPlayer::GetEpisodeRequiredResourcesAsync(Ref<Episode> 
 Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bool skipCompleteReadingRequest) {
   if (episodes.IsEmpty()) co_return false;
   const auto first = episodes.First();
-  const auto resources = New<EpisodeResourceManager>(Array<Ref<Episode>>{first});
-  {
-    const auto loading = InSceneLoading::ShowWithUsing();
-    co_await resources->CalculateAsync();
-  }
+  const auto single = New<EpisodeResourceManager>(Array<Ref<Episode>>{first});
+  const auto continuous = episodes.Count() > 1 ? New<EpisodeResourceManager>(episodes) : nullptr;
   const auto master = first->Master();
-  std::string message = GameText::ReadEpisodeConfirm.Format(master ? master->Title : NullableString());
-  if (resources->WithVoiceSize() > 0) {
-    message += Format("\n（ダウンロード {0:0.0}MB）", static_cast<double>(resources->WithVoiceSize()) / 1'000'000);
-  }
-  if (!co_await Popup(GameText::ReadEpisode).ShowOkCancelPopupAsync(message)) co_return false;
+  const auto confirm = co_await PopupCreator::CreateAsync<ReadEpisodeConfirmPopup>();
+  const auto playType = co_await confirm->ShowAsync(master ? std::string(master->Title) : std::string(),
+                                                    continuous != nullptr, single, continuous);
+  if (playType == ReadEpisodeConfirmPopup::PlayType::Cancel) co_return false;
 
+  const bool withoutVoice = playType == ReadEpisodeConfirmPopup::PlayType::WithoutVoice;
+  const auto chosen = confirm->ChosenSource();
+  const auto played = confirm->IsContinuouslyPlay() ? episodes : Array<Ref<Episode>>{first};
   const auto links = DeepLinkManager::Hold();
-  co_await DownloadModule::DownloadAsync(resources->DownloadFiles(), DownloadModule::WorkerCount, true);
+  {
+    // The popup's own count may have failed or never run for the chosen list.
+    const auto block = InputBlockController::BlockWhileHeld();
+    if (!chosen->IsDownloadFilesSet()) {
+      const auto loading = InSceneLoading::ShowWithUsing();
+      co_await chosen->CalculateAsync();
+    }
+  }
+  if (withoutVoice) chosen->RemoveVoiceResources();
+  co_await DownloadModule::DownloadAsync(chosen->DownloadFiles(), DownloadModule::WorkerCount, true);
   if (TutorialManager::IsTutorial()) {
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::ReadUnitStory,
                                               2 + 10 * ((first->Id % 100000) / 10000))
         .Forget();
   }
-  co_await PlayAsync({first}, false, skipCompleteReadingRequest, std::nullopt);
+  co_await PlayAsync(played, withoutVoice, skipCompleteReadingRequest, std::nullopt);
   co_return true;
 }
 
