@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rpc/service.h"
+#include "shared/objects/inventory.h"
 #include "engine/serialization/record.h"
 #include "shared/enums/common_enums.h"
 #include "shared/enums/item_enums.h"
@@ -54,10 +55,45 @@ struct PurchaseItems : RefCounted {
   RECORD(PurchaseItems, Consumables, Gap, Charge);
 };
 
+/// What the server granted for one paid store transaction.
+struct ConsumablePurchaseResponse : RefCounted {
+  Ref<ChargeResponse> Charge;
+  Map<int, int> PurchaseCounts;  // By product detail id: the purchases in the current period.
+  Map<int, DateTime> ExpiresAt;  // By product detail id: the end of a bought daily box.
+  Ref<Objects::Inventory> Inventory;  // Totals after the grant.
+  RECORD(ConsumablePurchaseResponse, Charge, PurchaseCounts, ExpiresAt, Inventory);
+};
+
 /// The diamond shop.
 struct IPurchaseService : Service<IPurchaseService> {
   OPERATION(GetListAsync, Ref<PurchaseItems>());
   OPERATION(SendDateOfBirthAsync, Ref<ChargeResponse>(DateTime dateOfBirth));
+  /// Grants what a store transaction paid for. A transaction is granted once; asked again, the server refuses with
+  /// `LimitExceed` and the store may forget it.
+  MARKED_OPERATION(UseRequestToken, PurchaseConsumableAsync,
+                   Ref<ConsumablePurchaseResponse>(String productId, String transactionId));
+};
+
+/// How the store stand-in settles a purchase sheet that the player confirmed.
+ENUM(StoreTransactionState, int, Paid = 0, Deferred = 1, Declined = 2, Failed = 3);
+
+/// One transaction of the store stand-in.
+struct StoreTransaction : RefCounted {
+  String TransactionId;
+  String ProductId;
+  StoreTransactionState State{};
+  RECORD(StoreTransaction, TransactionId, ProductId, State);
+};
+
+/// The back end of the store stand-in: it takes the payment, and keeps what is paid until the game confirms it. No
+/// real store is ever reached.
+struct IStoreService : Service<IStoreService> {
+  /// The products that the store sells, by product id, with their prices in yen.
+  OPERATION(GetProductsAsync, Map<String, int>());
+  MARKED_OPERATION(UseRequestToken, PayAsync, Ref<StoreTransaction>(String productId));
+  /// What is paid and not yet confirmed, deferred payments that have since gone through among them.
+  OPERATION(GetUnfinishedAsync, Array<Ref<StoreTransaction>>());
+  OPERATION(FinishAsync, void(String transactionId));
 };
 
 }  // namespace Shared

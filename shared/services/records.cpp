@@ -78,6 +78,8 @@ DEFINE_RECORD(PurchaseItemBase);
 DEFINE_RECORD(ConsumablePurchaseItem);
 DEFINE_RECORD(ChargeResponse);
 DEFINE_RECORD(PurchaseItems);
+DEFINE_RECORD(ConsumablePurchaseResponse);
+DEFINE_RECORD(StoreTransaction);
 DEFINE_RECORD(DJBoothLiveData);
 DEFINE_RECORD(LiveStartRequest);
 DEFINE_RECORD(LiveStartResponse);
