@@ -30,7 +30,7 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
       {_gachaButton, Upcoming::Gacha},
       {_missionButton, Upcoming::Missions},
       {_exchangeShopButton, Upcoming::ExchangeShop},
-      {_diamondShopButton, Upcoming::Shop},
+      {_diamondShopButton, &Routes::DiamondShop},
   };
   for (const auto& [button, destination] : destinations) {
     AddSE(button->OnClick()).Subscribe(owner, [goTo, destination] {

@@ -1,6 +1,7 @@
 // What home has to show on arrival, one thing at a time.
 
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
@@ -86,7 +87,7 @@ Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
   if (!leftDay) co_return;
   const bool opensShop = co_await ShowPopupAsync<DailyBoxAlertPopup>(purchaseItemId, box);
   DailyBoxExpirationSaveData::Load()->MarkAsRead(purchaseItemId, *leftDay);
-  if (opensShop) NotYetAvailable(Upcoming::Shop);
+  if (opensShop) co_await Routes::DiamondShopProduct.OpenAsync(purchaseItemId);
 }
 
 Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {

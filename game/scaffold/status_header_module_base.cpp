@@ -1,6 +1,8 @@
 #include "game/scaffold/status_header_module_base.h"
 
 #include "game/app/extensions/number_extensions.h"
+#include "game/app/action_log.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -14,7 +16,10 @@ void StatusHeaderModuleBase::Start() {
   // Amounts follow the wallet at once; the timer is for the stamina that recovers with time.
   Player::OnChanged(PlayerTopic::Wallet).Subscribe(this, [this] { UpdateInterval(); });
   Timer(0, UpdateIntervalMilliseconds / 1000.0f).Subscribe(this, [this] { UpdateInterval(); });
-  AddSE(_diamondPurchaseButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Shop); });
+  AddSE(_diamondPurchaseButton->OnClick()).Subscribe(this, [] {
+    ActionLog::SendAsync(EnterDiamondShopSource::StatusHeader).Forget();
+    return Routes::DiamondShop.OpenAsync();
+  });
 }
 
 Task<> StatusHeaderModuleBase::InitializeAsync() {

@@ -11,7 +11,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::CharacterChapterSelect.Target, Upcoming::Character),
     Route::Later(Routes::Club.Target, Upcoming::Club),
     Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
-    Route::Later(Routes::DiamondShop.Target, Upcoming::Shop),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
     Route::Later(Routes::EventStorySelect.Target, Upcoming::Story),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),

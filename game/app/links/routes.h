@@ -65,6 +65,8 @@ inline const Destination<> CharacterSelect{"scene:CharacterSelect"};
 inline const Destination<int64_t, bool> Club{"scene:Club"};
 inline const Destination<> ComicTop{"scene:ComicTop"};
 inline const Destination<> DiamondShop{"scene:DiamondShop"};
+/// The diamond shop, on the tab of that product.
+inline const Destination<int> DiamondShopProduct{"scene:DiamondShop/product"};
 inline const Destination<> DJSimulatorDeckSelect{"scene:DJSimulatorDeckSelect"};
 inline const Destination<> EpisodeCharacterSelect{"scene:EpisodeCharacterSelect"};
 inline const Destination<> EventStorySelect{"scene:EventStorySelect"};

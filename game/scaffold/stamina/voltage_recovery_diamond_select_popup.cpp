@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
@@ -67,7 +68,7 @@ Task<> VoltageRecoveryDiamondSelectPopup::BuyAsync(int price, bool isMultiLiveNo
   if (Player::GetDiamondNum() < price) {
     if (!co_await ShortageStockPopup::ShowAsync(diamond, price, isMultiLiveNow)) co_return;
     co_await HideAsync();
-    co_return NotYetAvailable(Upcoming::Shop);
+    co_return co_await Routes::DiamondShop.OpenAsync();
   }
 
   const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(ConsumeStockPopupModel{

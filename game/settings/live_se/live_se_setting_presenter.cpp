@@ -1,6 +1,7 @@
 #include "game/settings/live_se/live_se_setting_presenter.h"
 
 #include "engine/audio/audio.h"
+#include "game/app/links/routes.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
@@ -201,7 +202,7 @@ Task<bool> LiveSESettingPresenter::ConfirmPurchaseAsync(Ref<LiveSEPackModel> pac
     if (!co_await ShortageStockPopup::ShowAsync(stock, sale->RequiredAmount)) co_return false;
     if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm))
       co_return false;
-    NotYetAvailable(Upcoming::Shop);
+    Routes::DiamondShop.OpenAsync().Forget();
     co_return false;
   }
 
