@@ -152,7 +152,19 @@ Task<bool> DiamondShopPresenter::CanPurchaseAsync(Ref<PurchaseItemBase> item) {
 
 Task<> DiamondShopPresenter::PurchaseAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion) {
   if (!co_await CanPurchaseAsync(item)) co_return;
-  co_await ShowBoughtPopupAsync([this, item, completion] { return BuyAsync(item, completion); });
+  const auto purchase = co_await ShowBoughtPopupAsync([this, item, completion] { return BuyAsync(item, completion); })
+                            .Settled();
+  co_await EndStoreFailureAsync(purchase);
+}
+
+/// The store's failures have been explained, and are the player's business, not the log's. A store that could not
+/// start says so here, since nothing else has.
+Task<> DiamondShopPresenter::EndStoreFailureAsync(Task<> purchase) {
+  if (purchase.FailureAs<IAPPurchaseFailureException>() || purchase.FailureAs<DeferredPurchaseSelectedException>())
+    co_return;
+  if (purchase.FailureAs<IAPInitializationFailureException>())
+    co_return co_await Popup(GameText::PurchaseError).ShowOkPopupAsync(GameText::PurchaseFailed);
+  purchase.Result();
 }
 
 Task<> DiamondShopPresenter::BuyAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion) {
@@ -188,7 +200,8 @@ Task<> DiamondShopPresenter::RestorePurchasesAsync() { co_await _manager->Consum
 
 /// Grants what the store still holds as paid, a deferred payment that has gone through among them.
 Task<> DiamondShopPresenter::RestoreAsync() {
-  co_await ShowBoughtPopupAsync([this] { return RestorePurchasesAsync(); });
+  const auto restore = co_await ShowBoughtPopupAsync([this] { return RestorePurchasesAsync(); }).Settled();
+  if (restore.IsFaulted()) co_return co_await EndStoreFailureAsync(restore);
   co_await Popup().ShowOkPopupAsync(GameText::RestoreCompleted);
   if (_tabs.Any()) _tabs[_categoryCarousel->Index()].UpdateAction();
 }

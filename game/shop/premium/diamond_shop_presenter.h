@@ -45,6 +45,7 @@ class DiamondShopPresenter : public StandardSceneBase {
   Task<> BuyAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion);
   Task<> RestoreAsync();
   Task<> RestorePurchasesAsync();
+  Task<> EndStoreFailureAsync(Task<> purchase);
 
   Ref<ShopCategoryCarousel> _categoryCarousel;
   Ref<ConsumableItemListView> _consumableView;
