@@ -108,7 +108,7 @@ DEFINE_RECORD(ShopPurchases);
 /// The store stand-in's ledger of an account, and how it settles the next payments.
 struct StoreLedger : RefCounted {
   Array<Ref<StoreTransaction>> Transactions;
-  Set<String> Granted = Set<String>::Empty();
+  Set<NullableString> Granted = Set<NullableString>::Empty();
   StoreTransactionState NextSettlement = StoreTransactionState::Paid;
   int Serial = 0;
   RECORD(StoreLedger, Transactions, Granted, NextSettlement, Serial);
@@ -178,7 +178,7 @@ HANDLE(IPurchaseService, SendDateOfBirthAsync, DateTime dateOfBirth) {
   return ChargeOf(me);
 }
 
-HANDLE(IPurchaseService, PurchaseConsumableAsync, String productId, String transactionId) {
+HANDLE(IPurchaseService, PurchaseConsumableAsync, NullableString productId, NullableString transactionId) {
   const Account me = call.Me();
   const auto ledger = me.Get<StoreLedger>();
   const auto transaction = ledger->Transactions.FirstOrDefault([&](const auto& paid) {
@@ -242,14 +242,14 @@ ON_HOME_DATA(DeliverDailyBoxes) {
 }
 
 HANDLE(IStoreService, GetProductsAsync) {
-  Map<String, int> prices;
+  Map<NullableString, int> prices;
   for (const auto& item : Products(call)) prices.Set(item->ProductId, item->Price);
   return prices;
 }
 
 /// Settles the purchase sheet as the ledger's next settlement says; a deferred payment goes through later, by the
 /// control command.
-HANDLE(IStoreService, PayAsync, String productId) {
+HANDLE(IStoreService, PayAsync, NullableString productId) {
   const Account me = call.Me();
   Require(FindProduct(call, productId) != nullptr, ApiStatusCode::DataError);
   const auto ledger = me.Get<StoreLedger>();
@@ -270,7 +270,7 @@ HANDLE(IStoreService, GetUnfinishedAsync) {
 }
 
 /// The game has applied a grant: the store forgets the transaction.
-HANDLE(IStoreService, FinishAsync, String transactionId) {
+HANDLE(IStoreService, FinishAsync, NullableString transactionId) {
   const auto ledger = call.Me().Get<StoreLedger>();
   Require(ledger->Granted.Contains(transactionId), ApiStatusCode::DataError);
   ledger->Transactions.RemoveAll([&](const auto& transaction) { return transaction->TransactionId == transactionId; });

@@ -60,7 +60,7 @@ struct ConsumablePurchaseResponse : RefCounted {
   Ref<ChargeResponse> Charge;
   Map<int, int> PurchaseCounts;  // By product detail id: the purchases in the current period.
   Map<int, DateTime> ExpiresAt;  // By product detail id: the end of a bought daily box.
-  Ref<Objects::Inventory> Inventory;  // Totals after the grant.
+  Ref<Shared::Inventory> Inventory;  // Totals after the grant.
   RECORD(ConsumablePurchaseResponse, Charge, PurchaseCounts, ExpiresAt, Inventory);
 };
 
@@ -71,7 +71,7 @@ struct IPurchaseService : Service<IPurchaseService> {
   /// Grants what a store transaction paid for. A transaction is granted once; asked again, the server refuses with
   /// `LimitExceed` and the store may forget it.
   MARKED_OPERATION(UseRequestToken, PurchaseConsumableAsync,
-                   Ref<ConsumablePurchaseResponse>(String productId, String transactionId));
+                   Ref<ConsumablePurchaseResponse>(NullableString productId, NullableString transactionId));
 };
 
 /// How the store stand-in settles a purchase sheet that the player confirmed.
@@ -79,8 +79,8 @@ ENUM(StoreTransactionState, int, Paid = 0, Deferred = 1, Declined = 2, Failed = 
 
 /// One transaction of the store stand-in.
 struct StoreTransaction : RefCounted {
-  String TransactionId;
-  String ProductId;
+  NullableString TransactionId;
+  NullableString ProductId;
   StoreTransactionState State{};
   RECORD(StoreTransaction, TransactionId, ProductId, State);
 };
@@ -89,11 +89,11 @@ struct StoreTransaction : RefCounted {
 /// real store is ever reached.
 struct IStoreService : Service<IStoreService> {
   /// The products that the store sells, by product id, with their prices in yen.
-  OPERATION(GetProductsAsync, Map<String, int>());
-  MARKED_OPERATION(UseRequestToken, PayAsync, Ref<StoreTransaction>(String productId));
+  OPERATION(GetProductsAsync, Map<NullableString, int>());
+  MARKED_OPERATION(UseRequestToken, PayAsync, Ref<StoreTransaction>(NullableString productId));
   /// What is paid and not yet confirmed, deferred payments that have since gone through among them.
   OPERATION(GetUnfinishedAsync, Array<Ref<StoreTransaction>>());
-  OPERATION(FinishAsync, void(String transactionId));
+  OPERATION(FinishAsync, void(NullableString transactionId));
 };
 
 }  // namespace Shared

@@ -6,6 +6,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/home/daily_box_expiration_save_data.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/shop/premium/iap_manager.h"

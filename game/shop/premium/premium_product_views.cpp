@@ -3,6 +3,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/masters/date_time_helper.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/shop/premium/iap_manager.h"
 #include "game/ui/popup/long_text_popup.h"

@@ -4,6 +4,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/api_client.h"
 #include "game/masters/items/charge_limit_master.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/shop/premium/iap_manager.h"
 #include "game/ui/popup/popup.h"

@@ -28,7 +28,7 @@ Task<> StoreListener::InitializeAsync(Map<std::string, std::string> products) {
 }
 
 Task<> StoreListener::RunStoreAsync(Map<std::string, std::string> products) {
-  Map<String, int> prices;
+  Map<NullableString, int> prices;
   Array<Ref<StoreTransaction>> unfinished;
   try {
     const auto store = ApiClient::Create<IStoreService>();
