@@ -14,9 +14,7 @@
 namespace Game {
 namespace {
 
-Task<int> AskAsync(std::string title, std::string message, Array<std::string> captions) {
-  if (captions.IsEmpty()) throw ArgumentError("A message needs a button to close it");
-  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+Task<int> AnswerAsync(Ref<SimplePopup> popup, std::string title, std::string message, Array<std::string> captions) {
   popup->SetTitle(title);
   co_await popup->AddTextAsync(message);
 
@@ -31,6 +29,16 @@ Task<int> AskAsync(std::string title, std::string message, Array<std::string> ca
   const int pressed = co_await WhenAny(presses);
   co_await popup->HideAsync();
   co_return pressed;
+}
+
+// The popup answers for itself: its waits end with it, not with the flow that opened it, so that it still closes on
+// its button when that flow has ended, as when a popup hides itself and then has this one say what comes next.
+Task<int> AskAsync(std::string title, std::string message, Array<std::string> captions) {
+  if (captions.IsEmpty()) throw ArgumentError("A message needs a button to close it");
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  co_return co_await StartFlowOf(popup, [&] {
+    return AnswerAsync(popup, std::move(title), std::move(message), std::move(captions));
+  });
 }
 
 Task<bool> IsSecondAsync(Task<int> answer) { co_return co_await answer == 1; }
