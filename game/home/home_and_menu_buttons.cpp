@@ -27,7 +27,7 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
   const std::pair<Ref<Button>, Target> destinations[] = {
       {_liveButton, &Routes::LiveModeSelect},
       {_unitButton, &Routes::CardTop},
-      {_gachaButton, Upcoming::Gacha},
+      {_gachaButton, &Routes::GachaTop},
       {_missionButton, Upcoming::Missions},
       {_exchangeShopButton, Upcoming::ExchangeShop},
       {_diamondShopButton, &Routes::DiamondShop},

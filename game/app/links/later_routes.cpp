@@ -17,7 +17,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::ExchangeShopList.Target, Upcoming::ExchangeShop),
     Route::Later(Routes::ExchangeShopTop.Target, Upcoming::ExchangeShop),
     Route::Later(Routes::FriendList.Target, Upcoming::Friends),
-    Route::Later(Routes::GachaTop.Target, Upcoming::Gacha),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
     Route::Later(Routes::MissionTop.Target, Upcoming::Missions),

@@ -2,6 +2,7 @@
 
 #include "engine/core/set.h"
 #include "engine/core/strings.h"
+#include "game/app/links/routes.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -96,7 +97,7 @@ Task<> RewardAcquisitionPopup::OpenEventAsync() { return _areas.Events[0]->LoadT
 Task<> RewardAcquisitionPopup::OpenGachaAsync() {
   if (_areas.Gachas.Count() == 1) GachaSaveData::Load()->UpdateFirstGachaId(_areas.Gachas[0]->Id);
   co_await ClosePopupsAsync();
-  NotYetAvailable(Upcoming::Gacha);
+  co_await Routes::GachaTop.OpenAsync();
 }
 
 Task<> RewardAcquisitionPopup::OpenExchangeAsync() {

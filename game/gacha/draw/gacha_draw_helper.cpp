@@ -1,0 +1,96 @@
+#include "game/gacha/draw/gacha_draw_helper.h"
+
+#include "engine/core/format.h"
+#include "game/app/action_log.h"
+#include "game/app/api_client.h"
+#include "game/app/event_tracker.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
+#include "game/app/tutorial/tutorial_manager.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/gacha/fes_gacha_masters.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/consume_stock_popup.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "game/ui/stock/shortage_stock_popup.h"
+
+namespace Game {
+
+GachaDrawData::GachaDrawData(Ref<Shared::GachaResponse> res, Ref<GachaDrawMaster> gachaDraw, Array<int> rouletteIds)
+    : Response(std::move(res)),
+      Master(std::move(gachaDraw)),
+      DrawDate(DateTimeHelper::Now()),
+      RouletteIds(std::move(rouletteIds)),
+      _canCashBack(Master->ShareCashBackStockId >= 1 && Master->ShareCashBackPerStockCount > 0) {}
+
+GachaDrawHelper::StockConsume GachaDrawHelper::GetStockConsumeData(const Ref<GachaDrawMaster>& drawMaster,
+                                                                   bool isSelectAudition) {
+  if (isSelectAudition || drawMaster->Gacha()->Type != GachaType::Audition)
+    return {drawMaster->Stock(), drawMaster->StockAmount};
+  return {StockMaster::Get(StockMaster::FreeDiamondId), 0};
+}
+
+std::string GachaDrawHelper::ConfirmationText(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
+                                              const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger) {
+  const auto [stock, amount] = GetStockConsumeData(drawMaster, isSelectAudition);
+  const std::string count = StockMaster::DiamondIds.Contains(stock->Id) ? std::to_string(amount) : "";
+  const auto gacha = drawMaster->Gacha();
+  if (isSelectAudition) return GameText::ConsumeItemsToSelectAuditionGacha.Format(count, stock->Name);
+  if (gacha->Type == GachaType::FesRoulette) {
+    // A draw without a trigger names none.
+    const std::string trigger = fesRouletteTrigger ? std::string(fesRouletteTrigger->Name) : "";
+    return GameText::ConsumeItemsToDrawFesRouletteGacha.Format(count, stock->Name, gacha->Name, trigger);
+  }
+  return GameText::ConsumeItemsToDrawGacha.Format(count, stock->Name, gacha->Name);
+}
+
+Task<std::pair<bool, int>> GachaDrawHelper::ConfirmAsync(Ref<GachaDrawMaster> drawMaster, bool isSelectAudition,
+                                                         Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger) {
+  const auto [stock, amount] = GetStockConsumeData(drawMaster, isSelectAudition);
+  if (stock->GetStockNumOnConsume() < amount) {
+    if (co_await ShortageStockPopup::ShowAsync(stock, amount, false)) {
+      ActionLog::SendAsync(ActionLogType::EnterDiamondShop, ToInt(EnterDiamondShopSource::ShortageInGacha)).Forget();
+      Routes::DiamondShop.OpenAsync().Forget();
+    }
+    co_return std::pair{false, 0};
+  }
+  const ConsumeStockPopupModel question{.Title = GameText::Confirm,
+                                        .Text = ConfirmationText(drawMaster, isSelectAudition, fesRouletteTrigger),
+                                        .StockMaster = stock,
+                                        .ConsumeNum = amount,
+                                        .MaxConsumeNum = stock->ConsumeAmount};
+  const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(
+      question, std::string(), isSelectAudition ? GameText::Decision.ToString() : GameText::Draw.ToString());
+  co_return std::pair{choice.IsDecided, choice.Amount};
+}
+
+Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, Array<int> rouletteIds,
+                                               Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger) {
+  const auto [confirmed, amount] = co_await ConfirmAsync(drawMaster, false, fesRouletteTrigger);
+  if (!confirmed) co_return;
+
+  const int drawCount = drawMaster->Stock()->ConsumeAmount > 0 ? amount : 1;
+  const auto answer = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount);
+
+  // The cards are the player's before anything else can fail.
+  Map<int, Ref<Card>> cards;
+  for (const auto& card : answer->Cards) cards.Set(card->Id, card);
+  Player::UpdateCards(cards);
+  Player::UpdateStocks(answer->Stocks);
+  Player::UpdateDuplicateCards(answer->DuplicateCards);
+  if (TutorialManager::IsTutorial()) co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishGacha);
+
+  const int cardCount = drawMaster->DrawAmounts.Sum();
+  if (cardCount == 1) EventTracker::SendEvent("GACHA_1");
+  if (cardCount == 10) EventTracker::SendEvent("GACHA_10");
+
+  // The drawn cards, in the order drawn, until the draw's own performance takes this place.
+  const auto data = New<GachaDrawData>(answer, drawMaster, rouletteIds);
+  const auto drawn = data->Response->DrawCards.Select(
+      [](const auto& card) { return Reward::Create(RewardCategory::Card, card->CardId, 1); });
+  co_await RewardListPopup::ShowAsync(drawMaster->Gacha()->Name, "", drawn);
+}
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "game/masters/gacha/gacha_master.h"
+#include "shared/services/gacha_service.h"
+
+namespace Game {
+
+struct FesGachaBuffTriggerMaster;
+
+/// One draw's answer, as the draw's animation and result screens go through it.
+class GachaDrawData : public RefCounted {
+ public:
+  GachaDrawData(Ref<Shared::GachaResponse> res, Ref<GachaDrawMaster> gachaDraw, Array<int> rouletteIds);
+
+  Ref<Shared::GachaResponse> Response;
+  Ref<GachaDrawMaster> Master;
+  DateTime DrawDate;
+  Array<int> RouletteIds;
+
+  bool IsFirstView() const { return _isFirstView; }
+  int ResultIndex() const { return _resultIndex; }
+  bool CanCashBack() const { return _canCashBack; }
+  void UpdateFirstViewFlag() { _isFirstView = false; }
+  void UpdateResultIndex(int index) { _resultIndex = index; }
+  void UpdateCashBackFlag(bool canCashBack) { _canCashBack = canCashBack; }
+
+ private:
+  bool _isFirstView = true;
+  int _resultIndex = 0;
+  bool _canCashBack = false;
+};
+
+/// The one road from a draw button to the drawn cards: the price asked, the draw, the player's record brought up to
+/// date.
+class GachaDrawHelper {
+ public:
+  struct StockConsume {
+    Ref<StockMaster> Stock;
+    int Amount = 0;
+  };
+
+  /// Ends once the drawn cards have been shown; quietly when the player declines or lacks the price.
+  static Task<> ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, Array<int> rouletteIds = {},
+                                       Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger = nullptr);
+  /// What one press of the button costs. An audition costs nothing to draw; adopting its result costs the draw's price.
+  static StockConsume GetStockConsumeData(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition);
+  /// The message that asks before the price is paid.
+  static std::string ConfirmationText(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
+                                      const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger);
+
+ private:
+  static Task<std::pair<bool, int>> ConfirmAsync(Ref<GachaDrawMaster> drawMaster, bool isSelectAudition,
+                                                 Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger);
+};
+
+}  // namespace Game
