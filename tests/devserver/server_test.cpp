@@ -15,6 +15,7 @@
 #include "shared/services/gacha_service.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
+#include "shared/services/purchase_service.h"
 #include "shared/services/system_service.h"
 #include "shared/services/user_service.h"
 #include "tests/devserver/small_content.h"
@@ -163,6 +164,39 @@ TEST_F(PrivateServerTest, OnlyLegalDecksAreSavedAndOnlyFullOnesBecomeMain) {
   EXPECT_EQ(save(2, {141, 121, 131, 114}), RpcStatus::Ok);
   EXPECT_EQ(StatusOf(_phone->Open<ICardService>().SetMainDeckIdAsync(2)), RpcStatus::Ok);
   EXPECT_EQ(_phone->User()->MainDeck()->CardIds, (Array<int>{141, 121, 131, 114}));
+}
+
+TEST_F(PrivateServerTest, AStoreTransactionIsGrantedOnceToItsPayerForItsProduct) {
+  _phone->SignUp();
+  const auto shop = _phone->Open<IPurchaseService>();
+  const auto store = _phone->Open<IStoreService>();
+  const auto paid = ResultOf(store.PayAsync("velk.diamond.60"));
+  // Before a date of birth there is no limit to test against.
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId)), 121);
+  EXPECT_EQ(StatusOf(shop.SendDateOfBirthAsync(DateTime::Parse("1902-12-31"))), 124);
+  ResultOf(shop.SendDateOfBirthAsync(DateTime::Parse("2000-04-01")));
+  EXPECT_EQ(StatusOf(shop.SendDateOfBirthAsync(DateTime::Parse("2001-04-01"))), 123);
+
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.5000", paid->TransactionId)), 103);
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.60", "VT0-000001")), 103);
+  const auto granted = ResultOf(shop.PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId));
+  EXPECT_EQ(granted->Charge->ChargeThisMonth, 120);
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId)), 123);
+  EXPECT_TRUE(ResultOf(store.GetUnfinishedAsync()).IsEmpty());
+
+  // Another player cannot spend it, and a declined payment leaves nothing to grant.
+  const auto stranger = New<Phone>();
+  stranger->SignUp();
+  ResultOf(stranger->Open<IPurchaseService>().SendDateOfBirthAsync(DateTime::Parse("1990-01-01")));
+  EXPECT_EQ(StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60",
+                                                                                 paid->TransactionId)),
+            103);
+  _server.Command("store decline");
+  const auto declined = ResultOf(stranger->Open<IStoreService>().PayAsync("velk.diamond.60"));
+  EXPECT_EQ(declined->State, StoreTransactionState::Declined);
+  EXPECT_EQ(StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60",
+                                                                                 declined->TransactionId)),
+            103);
 }
 
 TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {

@@ -55,7 +55,7 @@ Task<> DiamondShopPresenter::InitializeAsync() {
   BuildTabs();
 
   _categoryCarousel->GetGameObject()->SetActive(true);
-  _categoryCarousel->SetData(_tabs.Select([this](const Tab& tab) {
+  _categoryCarousel->SetData(_tabs.Select([this](const DiamondShopTab& tab) {
     const Array<int> ids = tab.DetailIds;
     return ShopCategory{tab.Label, [this, ids] { return _saveData->HasNewProductItem(ids); }};
   }));
@@ -64,7 +64,7 @@ Task<> DiamondShopPresenter::InitializeAsync() {
     _categoryCarousel->OnClickedCell().Subscribe(this, [this](int index) { _clickedCarouselCellIndex = index; });
     _categoryCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { OnTabSelected(index); });
   }
-  _tabIndexer = _tabs.Select([](const Tab& tab) { return tab.DetailIds; });
+  _tabIndexer = _tabs.Select([](const DiamondShopTab& tab) { return tab.DetailIds; });
 
   AddSE(_restoreButton->OnClick()).Subscribe(this, [this] { return RestoreAsync(); });
   LongTextPopup::SetFileTrigger(_settlementActButton->OnClick(), GameText::SettlementAct, "settlement_act");
@@ -107,7 +107,7 @@ void DiamondShopPresenter::BuildTabs() {
     _tabs.Add({category.empty() ? GameText::Diamond.ToString() : category, list->GetGameObject(),
                [list] { list->UpdateViews(); }, group.Select([](const auto& item) { return item->Id; })});
   }
-  if (!_tabs.Any([this](const Tab& tab) { return tab.View == _consumableView->GetGameObject(); }))
+  if (!_tabs.Any([this](const DiamondShopTab& tab) { return tab.View == _consumableView->GetGameObject(); }))
     _consumableView->GetGameObject()->SetActive(false);
 }
 

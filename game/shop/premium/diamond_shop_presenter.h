@@ -31,7 +31,7 @@ class DiamondShopPresenter : public StandardSceneBase {
   Task<> ShowBoughtPopupAsync(std::function<Task<>()> buyTask);
 
  private:
-  struct Tab {
+  struct DiamondShopTab {
     std::string Label;
     Ref<GameObject> View;
     std::function<void()> UpdateAction;
@@ -57,7 +57,7 @@ class DiamondShopPresenter : public StandardSceneBase {
 
   Ref<IAPManager> _manager;
   Ref<DiamondShopSaveData> _saveData;
-  Array<Tab> _tabs;
+  Array<DiamondShopTab> _tabs;
   Array<Array<int>> _tabIndexer;
   int _clickedCarouselCellIndex = -1;
   Disposable _deepLinkHold;

@@ -53,15 +53,15 @@ Task<> StoreListener::RunStoreAsync(Map<std::string, std::string> products) {
 
 void StoreListener::OnInitialized(Map<std::string, Ref<StoreProduct>> products,
                                   Array<Ref<StoreTransaction>> unfinished) {
-  if (_initialization.IsCompleted()) return;
+  if (_initializeCompletionSource.IsCompleted()) return;
   _products = std::move(products);
   Remember(unfinished);
   _isInitialized = true;
-  _initialization.TrySetResult();
+  _initializeCompletionSource.TrySetResult();
 }
 
 void StoreListener::OnInitializeFailed(InitializationFailureReason reason) {
-  _initialization.TrySetFailure(std::make_exception_ptr(IAPInitializationFailureException(reason)));
+  _initializeCompletionSource.TrySetFailure(std::make_exception_ptr(IAPInitializationFailureException(reason)));
 }
 
 /// Paid transactions that the store holds become pending products, each with its receipt.
@@ -80,9 +80,9 @@ Ref<StoreProduct> StoreListener::GetProduct(const std::string& productId) const 
 }
 
 Task<Ref<StoreProduct>> StoreListener::PurchaseAsync(std::string productId) {
-  if (_purchase) _purchase->TrySetCanceled();
+  if (_purchaseCompletionSource) _purchaseCompletionSource->TrySetCanceled();
   const TaskCompletionSource<Ref<StoreProduct>> purchase;
-  _purchase = purchase;
+  _purchaseCompletionSource = purchase;
   co_await InitializeTask();
   // Cancelled while the store was still getting ready: nothing is started.
   if (purchase.IsCompleted()) co_return co_await purchase.GetTask();
@@ -118,8 +118,8 @@ Task<> StoreListener::ShowPurchaseSheetAsync(Ref<StoreProduct> product) {
 }
 
 void StoreListener::ProcessPurchase(const Ref<StoreProduct>& product) {
-  if (product == _purchasingProduct && _purchase) {
-    _purchase->TrySetResult(product);
+  if (product == _purchasingProduct && _purchaseCompletionSource) {
+    _purchaseCompletionSource->TrySetResult(product);
     return;
   }
   _pending.Set(product->Id, product);
@@ -128,19 +128,19 @@ void StoreListener::ProcessPurchase(const Ref<StoreProduct>& product) {
 void StoreListener::OnPurchaseFailed(const Ref<StoreProduct>& product, PurchaseFailureReason reason) {
   if (product != _purchasingProduct) return;
   _purchasingProduct = nullptr;
-  if (_purchase) _purchase->TrySetFailure(std::make_exception_ptr(IAPPurchaseFailureException(product, reason)));
+  if (_purchaseCompletionSource) _purchaseCompletionSource->TrySetFailure(std::make_exception_ptr(IAPPurchaseFailureException(product, reason)));
 }
 
 void StoreListener::OnDeferred(const Ref<StoreProduct>& product) {
   if (product != _purchasingProduct) return;
   _purchasingProduct = nullptr;
-  if (_purchase) _purchase->TrySetFailure(std::make_exception_ptr(DeferredPurchaseSelectedException(product)));
+  if (_purchaseCompletionSource) _purchaseCompletionSource->TrySetFailure(std::make_exception_ptr(DeferredPurchaseSelectedException(product)));
 }
 
 /// A later payment is then not swallowed as the cancelled one's.
 void StoreListener::CancelPurchase() {
   _purchasingProduct = nullptr;
-  if (_purchase) _purchase->TrySetCanceled();
+  if (_purchaseCompletionSource) _purchaseCompletionSource->TrySetCanceled();
 }
 
 Task<> StoreListener::ConfirmPendingPurchase(Ref<StoreProduct> product) {

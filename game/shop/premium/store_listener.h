@@ -56,7 +56,7 @@ class StoreListener : public RefCounted {
 
   /// The products by id, with the titles that the store shows on its purchase sheet.
   Task<> InitializeAsync(Map<std::string, std::string> products);
-  Task<> InitializeTask() const { return _initialization.GetTask(); }
+  Task<> InitializeTask() const { return _initializeCompletionSource.GetTask(); }
   Array<Ref<StoreProduct>> PendingProducts() const { return _pending.Values(); }
   Ref<StoreProduct> GetProduct(const std::string& productId) const;
 
@@ -83,8 +83,8 @@ class StoreListener : public RefCounted {
   Map<std::string, Ref<StoreProduct>> _products;
   Map<std::string, Ref<StoreProduct>> _pending;
   Ref<StoreProduct> _purchasingProduct;
-  TaskCompletionSource<> _initialization;
-  std::optional<TaskCompletionSource<Ref<StoreProduct>>> _purchase;
+  TaskCompletionSource<> _initializeCompletionSource;
+  std::optional<TaskCompletionSource<Ref<StoreProduct>>> _purchaseCompletionSource;
   bool _isInitialized = false;
 };
 
