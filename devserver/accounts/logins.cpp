@@ -3,6 +3,7 @@
 #include "devserver/frame/server.h"
 #include "devserver/home/generic_popups.h"
 #include "devserver/live/live_plays.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/serialization/json.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
@@ -22,6 +23,7 @@ Ref<LoginResponse> LogIn(Call& call, const Account& account, const std::string& 
   AbandonLive(account);
   const Ref<UserResponse> user = account.User();
   user->Profile->LastLoginAt = call.Now();
+  CountMissions(account, MissionCondition::Login);
   const auto answer = New<LoginResponse>();
   answer->UserToken = newToken;
   answer->PlayerId = user->Profile->PlayerId;

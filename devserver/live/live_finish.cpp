@@ -3,6 +3,7 @@
 #include "devserver/live/live_earnings.h"
 #include "devserver/live/live_plays.h"
 #include "devserver/live/live_records.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/core/random.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
@@ -53,6 +54,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const int spent = std::max(start->VoltageUseCount, start->BoostUseCount);
   GrantLiveEarnings(me, start->DeckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
   CountCharacterMissions(me, start->DeckId);
+  if (play.IsCleared()) CountMissions(me, MissionCondition::LiveClear);
 
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);

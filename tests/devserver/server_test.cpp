@@ -15,6 +15,7 @@
 #include "shared/services/gacha_service.h"
 #include "shared/services/init_service.h"
 #include "shared/services/login_service.h"
+#include "shared/services/mission_service.h"
 #include "shared/services/purchase_service.h"
 #include "shared/services/system_service.h"
 #include "shared/services/user_service.h"
@@ -340,6 +341,36 @@ TEST_F(HandlerTest, AGachaDrawPaysOnceKeepsItsCardsAndItsLimits) {
   const Ref<UserResponse> user = _phone->User();
   EXPECT_TRUE(user->Cards().ContainsKey(114));
   EXPECT_EQ(user->Stocks()[1], 10);
+}
+
+TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGameDay) {
+  auto missions = _phone->Open<IMissionService>();
+  const int coins = _phone->User()->Stocks()[1];
+  const auto daily = [&] { return ResultOf(missions.GetMissionDetailsAsync(MissionCategory::Daily))->Groups.At(1); };
+  // Signing up was the day's login; lives are yet to be cleared, and step 2 is closed.
+  EXPECT_EQ(ResultOf(missions.GetMissionNotRewardBadgesAsync())[MissionCategory::Daily], 1);
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(11)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(missions.ReceivePanelRewardAsync(1)), int(ApiStatusCode::DataError));
+  SendControlCommand(Config::SourcePath(), "mission-count 2 5");
+  EXPECT_EQ(daily()->Panels.At(1)->Values.At(11)->Value, 2);
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(21)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(ResultOf(missions.GetMissionNotRewardBadgesAsync())[MissionCategory::Daily], 2);
+
+  EXPECT_EQ(ResultOf(missions.ReceiveDetailRewardAsync(12))->Stocks[1], coins + 10);
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(12)), int(ApiStatusCode::DataError));
+  const auto all = ResultOf(missions.ReceiveGroupAllRewardsAsync(1));
+  EXPECT_EQ(all->Inventory->Stocks[1], coins + 10 + 10 + 100);
+  EXPECT_EQ(all->Group->Step, 2);
+  EXPECT_EQ(all->Group->Panels.At(1)->State, AchieveState::Completed);
+  EXPECT_EQ(all->Group->Panels.At(2)->Values.At(21)->State, AchieveState::None);
+  EXPECT_EQ(ResultOf(missions.GetMissionNotRewardBadgesAsync())[MissionCategory::Daily], 0);
+
+  SendControlCommand(Config::SourcePath(), "clock +1d");
+  const auto nextDay = daily();
+  EXPECT_EQ(nextDay->Step, 1);
+  EXPECT_EQ(nextDay->Panels.At(1)->Values.At(11)->Value, 0);
+  EXPECT_EQ(nextDay->Panels.At(1)->Values.At(12)->State, AchieveState::None);
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins + 120);
 }
 
 TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
