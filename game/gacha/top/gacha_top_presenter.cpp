@@ -1,6 +1,7 @@
 #include "game/gacha/top/gacha_top_presenter.h"
 
 #include "engine/core/format.h"
+#include "engine/reactive/timers.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -54,6 +55,35 @@ Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex) {
   if (formerIndex >= 0 && formerIndex < _model->GachaMasters.Count()) _model->SetSelectedGachaIndex(formerIndex);
 
   _model->SelectedGachaMaster.Subscribe(this, [this](const Ref<GachaMaster>& gacha) { return ShowGachaAsync(gacha); });
+  _model->ShowCard.Subscribe(this, [this](const Ref<Card>&) { return UpdateBackgroundAsync(); });
+}
+
+Task<> GachaTopPresenter::UpdateBackgroundAsync() {
+  _isBackgroundWanted = true;
+  if (_isBackgroundLoading) co_return;
+  _isBackgroundLoading = true;
+  const Disposable done([this] { _isBackgroundLoading = false; });
+  while (std::exchange(_isBackgroundWanted, false)) {
+    const auto card = _model->ShowCard.Value();
+    _cardIllust->SetActive(card != nullptr);
+    if (card) co_await BindAsync(card->LoadCardImageAsync(), _cardIllust);
+  }
+}
+
+void GachaTopPresenter::PlayAutoChangeIllust() {
+  constexpr float ChangeSeconds = 7;
+  _autoChangeIllust = {};
+  const auto pickUps = _model->PickupCards();
+  const bool canChange =
+      pickUps.Count() > 1 ||
+      (pickUps.Count() == 1 &&
+       Card::CreatePerfectCard(pickUps[0]->Id, CardIllustType::MaxLimitBreak)->HasMultipleIllustType(false));
+  if (!canChange || _model->HasSpecificBG()) return;
+  _autoChangeIllust = Interval(ChangeSeconds).Subscribe([this] {
+    if (IsDestroyed()) return;
+    if (const auto next = _model->GetPickupNextIllustOrCard(_model->IsLive2DMode.Value()))
+      _model->ShowCard.SetValueAndForceNotify(next);
+  });
 }
 
 void GachaTopPresenter::Step(int by) {
@@ -73,12 +103,8 @@ Task<> GachaTopPresenter::ShowGachaAsync(Ref<GachaMaster> gacha) {
   _summary->Play();
   _term->SetText(GachaSaveData::GetEndDateString(gacha));
   CreateDrawButtons(gacha);
-
-  const auto card = _model->ShowCard.Value();
-  _cardIllust->SetActive(card != nullptr);
-  const auto banner = BindAsync(gacha->GetLogoTextureAsync(), _banner);
-  if (card) co_await BindAsync(card->LoadCardImageAsync(), _cardIllust);
-  co_await banner;
+  PlayAutoChangeIllust();
+  co_await BindAsync(gacha->GetLogoTextureAsync(), _banner);
 }
 
 void GachaTopPresenter::CreateDrawButtons(const Ref<GachaMaster>& gacha) {

@@ -40,6 +40,10 @@ class GachaTopPresenter : public StandardSceneBase {
   void CreateDrawButtons(const Ref<GachaMaster>& gacha);
   Task<> DrawAsync(Ref<GachaDrawMaster> draw);
   void Step(int by);
+  /// Shows the model's card. Requests that come while a picture loads cost one more load, of the latest card.
+  Task<> UpdateBackgroundAsync();
+  /// Every few seconds the next picture of the pick-ups, while there is more than one to show.
+  void PlayAutoChangeIllust();
 
   Ref<RawImage> _banner;
   Ref<RawImage> _cardIllust;
@@ -55,7 +59,9 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<Shared::GachaStatus> _status;
   Ref<GachaTopModel> _model;
   Array<Ref<GachaDrawButton>> _buttons;
-  bool _isLoaded = false;
+  Subscription _autoChangeIllust;
+  bool _isBackgroundLoading = false;
+  bool _isBackgroundWanted = false;
 };
 
 }  // namespace Game
