@@ -55,10 +55,7 @@ Task<> DiamondShopPresenter::InitializeAsync() {
   BuildTabs();
 
   _categoryCarousel->GetGameObject()->SetActive(true);
-  _categoryCarousel->SetData(_tabs.Select([this](const DiamondShopTab& tab) {
-    const Array<int> ids = tab.DetailIds;
-    return ShopCategory{tab.Label, [this, ids] { return _saveData->HasNewProductItem(ids); }};
-  }));
+  ShowCategories();
   if (_tabs.Any()) {
     _categoryCarousel->Jump(_tabs.Count() - 1);
     _categoryCarousel->OnClickedCell().Subscribe(this, [this](int index) { _clickedCarouselCellIndex = index; });
@@ -111,6 +108,13 @@ void DiamondShopPresenter::BuildTabs() {
     _consumableView->GetGameObject()->SetActive(false);
 }
 
+void DiamondShopPresenter::ShowCategories() {
+  _categoryCarousel->SetData(_tabs.Select([this](const DiamondShopTab& tab) {
+    const Array<int> ids = tab.DetailIds;
+    return ShopCategory{tab.Label, [this, ids] { return _saveData->HasNewProductItem(ids); }};
+  }));
+}
+
 void DiamondShopPresenter::SelectTab(int purchaseDetailId) {
   for (int index = 0; index < _tabIndexer.Count(); ++index) {
     if (_tabIndexer[index].Contains(purchaseDetailId)) return _categoryCarousel->Jump(index);
@@ -120,8 +124,11 @@ void DiamondShopPresenter::SelectTab(int purchaseDetailId) {
 void DiamondShopPresenter::OnTabSelected(int index) {
   for (int other = 0; other < _tabs.Count(); ++other) _tabs[other].View->SetActive(other == index);
   if (_clickedCarouselCellIndex == -1 || _clickedCarouselCellIndex == index) {
+    const bool wasNew = _saveData->HasNewProductItem(_tabs[index].DetailIds);
     _saveData->MarkAsRead(_tabs[index].DetailIds);
     if (_clickedCarouselCellIndex == index) _clickedCarouselCellIndex = -1;
+    // The cell's badge goes with the mark.
+    if (wasNew) ShowCategories();
   }
   _tabs[index].UpdateAction();
 }

@@ -40,6 +40,7 @@ class DiamondShopPresenter : public StandardSceneBase {
 
   void OnDestroy() override;
   void BuildTabs();
+  void ShowCategories();
   void OnTabSelected(int index);
   Task<> PurchaseAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion);
   Task<> BuyAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion);
