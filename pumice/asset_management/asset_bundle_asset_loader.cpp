@@ -27,11 +27,24 @@ AssetBundleAssetLoader::AssetBundleAssetLoader(Ref<AssetBundleCache> cache) : _c
 
 std::string AssetBundleAssetLoader::FilesPath() { return "file://" + Config::Instance().AssetBundlesPath() + ListName; }
 
+// A list that was fetched but cannot be read is fetched again, once.
 Task<> AssetBundleAssetLoader::UpdateListAsync() {
-  co_await RevisionManager::Instance->DownloadAsync(DownloadPath(ListName));
-  const Bytes list = co_await _cache->FileListLoader()->LoadAsync<Bytes>(FilesPath());
-  if (list.IsAbsent()) throw IoError("The bundle list is not on the device.");
-  _assetBundleList = MessagePack::Deserialize<AssetBundleList>(list);
+  for (bool isRetry = false;; isRetry = true) {
+    const bool isFetched = co_await RevisionManager::Instance->DownloadAsync(DownloadPath(ListName));
+    const Bytes list = co_await _cache->FileListLoader()->LoadAsync<Bytes>(FilesPath());
+    if (list.IsAbsent() && !isFetched) throw IoError("The bundle list is not on the device.");
+    std::string fault = "it is empty";
+    try {
+      if (!list.IsAbsent()) {
+        _assetBundleList = MessagePack::Deserialize<AssetBundleList>(list);
+        co_return;
+      }
+    } catch (const Error& error) {
+      fault = error.what();
+    }
+    if (isRetry) throw DamagedDownloadError(DownloadPath(ListName), fault);
+    RevisionManager::Instance->Forget(DownloadPath(ListName));
+  }
 }
 
 Task<AssetBundleList> AssetBundleAssetLoader::GetAssetBundleListAsync() {
@@ -91,9 +104,17 @@ Task<Ref<RefCounted>> AssetBundleAssetLoader::LoadObjectAsync(std::string path, 
   co_return bundle->LoadAsset(AssetBundleData::AssetRoot + found->AssetName, type);
 }
 
+// A bundle that was fetched but cannot be opened is fetched again, once.
 Task<Ref<AssetBundle>> AssetBundleAssetLoader::OpenAsync(std::string bundleName) {
-  co_await RevisionManager::Instance->DownloadAsync(DownloadPath(bundleName));
-  co_return co_await _cache->GetOrLoadAsync(bundleName);
+  const std::string path = DownloadPath(bundleName);
+  for (bool isRetry = false;; isRetry = true) {
+    const bool isFetched = co_await RevisionManager::Instance->DownloadAsync(path);
+    auto bundle = co_await _cache->GetOrLoadAsync(bundleName);
+    if (bundle || !isFetched) co_return bundle;
+    if (isRetry) throw DamagedDownloadError(path, "it cannot be opened");
+    _cache->Remove(bundleName);
+    RevisionManager::Instance->Forget(path);
+  }
 }
 
 }  // namespace Pumice

@@ -24,6 +24,11 @@ class Cache : public RefCounted {
     co_return _cache.Set(name, std::move(item));
   }
 
+  /// Forgets one item, so that the next caller loads it again.
+  void Remove(const std::string& name) {
+    if (const T* cached = _cache.Find(name)) OnClear(*cached);
+    _cache.Remove(name);
+  }
   /// Loads under way are left to finish.
   void ClearAll() {
     for (const auto& entry : std::exchange(_cache, {})) OnClear(entry.Value);

@@ -6,11 +6,16 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
+#include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
 
 namespace Pumice {
 
 namespace {
+
+std::string RelativePathOf(const std::string& name) { return Config::Instance().SoundFilePath + "/" + name + ".acb"; }
+
+std::string DownloadedPathOf(const std::string& name) { return Folders::PersistentData() + "/" + RelativePathOf(name); }
 
 /// The downloaded file of the sheet, or else the built-in one. Empty for a name that would lead out of their folder.
 std::optional<std::string> PathOf(const std::string& name) {
@@ -18,9 +23,8 @@ std::optional<std::string> PathOf(const std::string& name) {
     Log::Warning("Refused the cue sheet name " + name);
     return std::nullopt;
   }
-  const std::string relativePath = Config::Instance().SoundFilePath + "/" + name + ".acb";
-  const std::string downloadedPath = Folders::PersistentData() + "/" + relativePath;
-  return FileExists(downloadedPath) ? downloadedPath : relativePath;
+  const std::string downloadedPath = DownloadedPathOf(name);
+  return FileExists(downloadedPath) ? downloadedPath : RelativePathOf(name);
 }
 
 Ref<CueSheet> Read(const std::string& path, uint64_t key) {
@@ -49,12 +53,20 @@ Ref<CueSheet> CriUtility::GetOrAddAcb(const std::string& name, uint64_t key) {
 
 Task<Ref<CueSheet>> CriUtility::GetOrAddAcbAsync(std::string name, uint64_t key) {
   if (auto registered = Audio::GetCueSheet(name)) co_return registered;
-  const auto path = PathOf(name);
-  if (!path) co_return nullptr;
-  const auto read = co_await RunOnWorker([path = *path, key] { return Read(path, key); }).Settled();
-  if (const auto* error = read.FailureAs<Error>()) {
+  Task<Ref<CueSheet>> read;
+  for (bool isRetry = false;; isRetry = true) {
+    const auto path = PathOf(name);
+    if (!path) co_return nullptr;
+    read = co_await RunOnWorker([path = *path, key] { return Read(path, key); }).Settled();
+    const auto* error = read.FailureAs<Error>();
+    if (!error) break;
     WarnUnreadable(name, *error);
-    co_return nullptr;
+    // A downloaded sheet that cannot be read is fetched again, once; a built-in one is simply not heard.
+    const auto& revisions = RevisionManager::Instance;
+    if (*path != DownloadedPathOf(name) || !revisions) co_return nullptr;
+    if (isRetry) throw DamagedDownloadError(RelativePathOf(name), error->what());
+    revisions->Forget(RelativePathOf(name));
+    if (!co_await revisions->DownloadAsync(RelativePathOf(name))) co_return nullptr;
   }
   // Whoever registered the sheet meanwhile may already be playing it.
   if (auto registered = Audio::GetCueSheet(name); registered && registered->IsPlayable()) co_return registered;
