@@ -72,7 +72,9 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   if (!confirmed) co_return;
 
   const int drawCount = drawMaster->Stock()->ConsumeAmount > 0 ? amount : 1;
-  const auto answer = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount);
+  const auto draw = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount).Settled();
+  if (co_await Popup().ExplainRefusalAsync(draw)) co_return;
+  const auto answer = draw.Result();
 
   // The cards are the player's before anything else can fail.
   Map<int, Ref<Card>> cards;
