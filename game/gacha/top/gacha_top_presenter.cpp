@@ -104,7 +104,7 @@ Task<> GachaTopPresenter::ShowGachaAsync(Ref<GachaMaster> gacha) {
   _term->SetText(GachaSaveData::GetEndDateString(gacha));
   CreateDrawButtons(gacha);
   PlayAutoChangeIllust();
-  co_await BindAsync(gacha->GetLogoTextureAsync(), _banner);
+  co_await BindAsync(gacha->GetLogoTextureAsync(), _banner, _bannerCanceller.Token());
 }
 
 void GachaTopPresenter::CreateDrawButtons(const Ref<GachaMaster>& gacha) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scaffold/standard_scene_base.h"
+#include "pumice/auto_cancellation_token_source.h"
 #include "shared/services/gacha_service.h"
 
 namespace Game {
@@ -60,6 +61,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<GachaTopModel> _model;
   Array<Ref<GachaDrawButton>> _buttons;
   Subscription _autoChangeIllust;
+  /// A new selection cancels the former one's banner, so that a slow one cannot show last.
+  AutoCancellationTokenSource _bannerCanceller;
   bool _isBackgroundLoading = false;
   bool _isBackgroundWanted = false;
 };
