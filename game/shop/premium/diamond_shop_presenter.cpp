@@ -143,11 +143,22 @@ Task<> DiamondShopPresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
 }
 
-void DiamondShopPresenter::OnDestroy() { _deepLinkHold.Dispose(); }
+void DiamondShopPresenter::OnDestroy() {
+  _deepLinkHold.Dispose();
+  // The question belongs to the shop, and goes with it.
+  if (_dateOfBirthPopup && !_dateOfBirthPopup->IsDestroyed()) _dateOfBirthPopup->HideAsync().Forget();
+}
 
 Task<bool> DiamondShopPresenter::CheckDateOfBirthAsync() {
   if (_manager->ChargeData) co_return true;
-  co_await ShowPopupAsync<DateOfBirthSetPopup>(_manager);
+  const auto popup = co_await PopupCreator::CreateAsync<DateOfBirthSetPopup>();
+  _dateOfBirthPopup = popup;
+  // A player who has already left the shop is not asked.
+  if (IsDestroyed()) {
+    popup->HideAsync().Forget();
+    co_return false;
+  }
+  co_await popup->ShowAsync(_manager);
   co_return _manager->ChargeData != nullptr;
 }
 

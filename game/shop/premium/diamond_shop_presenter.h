@@ -7,6 +7,7 @@ namespace Game {
 
 class ConsumableItemListView;
 class DailyBoxItemView;
+class DateOfBirthSetPopup;
 class DiamondShopSaveData;
 class IAPManager;
 class ShopCategoryCarousel;
@@ -62,6 +63,7 @@ class DiamondShopPresenter : public StandardSceneBase {
   Array<Array<int>> _tabIndexer;
   int _clickedCarouselCellIndex = -1;
   Disposable _deepLinkHold;
+  Ref<DateOfBirthSetPopup> _dateOfBirthPopup;
 };
 
 }  // namespace Game
