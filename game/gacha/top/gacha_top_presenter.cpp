@@ -1,5 +1,6 @@
 #include "game/gacha/top/gacha_top_presenter.h"
 
+#include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/reactive/timers.h"
 #include "game/app/api_client.h"
@@ -79,6 +80,14 @@ void GachaTopPresenter::PlayAutoChangeIllust() {
       (pickUps.Count() == 1 &&
        Card::CreatePerfectCard(pickUps[0]->Id, CardIllustType::MaxLimitBreak)->HasMultipleIllustType(false));
   if (!canChange || _model->HasSpecificBG()) return;
+  Array<Ref<Card>> upcoming;
+  for (const auto& pickUp : pickUps) {
+    for (const auto type : {CardIllustType::MaxLimitBreak, CardIllustType::Normal}) {
+      const auto card = Card::CreatePerfectCard(pickUp->Id, type);
+      if (card->IllustType == type) upcoming.Add(card);
+    }
+  }
+  PreloadPickupsAsync(upcoming).Forget();
   _autoChangeIllust = Interval(ChangeSeconds).Subscribe([this] {
     if (IsDestroyed()) return;
     if (const auto next = _model->GetPickupNextIllustOrCard(_model->IsLive2DMode.Value()))
@@ -89,6 +98,13 @@ void GachaTopPresenter::PlayAutoChangeIllust() {
 void GachaTopPresenter::Step(int by) {
   const int count = _model ? _model->GachaMasters.Count() : 0;
   if (count > 1) _model->SetSelectedGachaIndex((_model->SelectedGachaIndex() + by + count) % count);
+}
+
+Task<> GachaTopPresenter::PreloadPickupsAsync(Array<Ref<Card>> cards) {
+  _preloaded = {};
+  // After the screen has come in, whose own pictures come first.
+  co_await Delay(1);
+  for (const auto& card : cards) _preloaded.Add(co_await card->LoadCardImageAsync());
 }
 
 Task<> GachaTopPresenter::ShowGachaAsync(Ref<GachaMaster> gacha) {

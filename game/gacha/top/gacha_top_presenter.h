@@ -45,6 +45,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> UpdateBackgroundAsync();
   /// Every few seconds the next picture of the pick-ups, while there is more than one to show.
   void PlayAutoChangeIllust();
+  Task<> PreloadPickupsAsync(Array<Ref<Card>> cards);
 
   Ref<RawImage> _banner;
   Ref<RawImage> _cardIllust;
@@ -63,6 +64,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Subscription _autoChangeIllust;
   /// A new selection cancels the former one's banner, so that a slow one cannot show last.
   AutoCancellationTokenSource _bannerCanceller;
+  /// The pictures that the rotation shows next, loaded ahead so that a change costs no frame.
+  Array<Ref<Texture>> _preloaded;
   bool _isBackgroundLoading = false;
   bool _isBackgroundWanted = false;
 };
