@@ -130,9 +130,9 @@ class [[nodiscard]] Task<void> {
   void Forget() const;
   /// Awaits the end without throwing and yields the task itself, since C++ allows no `co_await` in a handler:
   ///
-  ///   const auto claim = co_await client.ClaimAsync(ids).Settled();
-  ///   if (const auto* error = claim.FailureAs<RpcException>()) co_return co_await ExplainAsync(*error);
-  ///   Show(claim.Result());
+  ///   const auto save = co_await SaveAsync().Settled();
+  ///   if (!IsDestroyed()) Redraw();
+  ///   save.Result();
   Detail::SettledAwaiter<void> Settled() const;
   /// Runs `action` when the task ends in any way; at once if it has.
   template <class Action>

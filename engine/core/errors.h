@@ -8,6 +8,13 @@ namespace Engine {
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  /// Whether the player has already been told of it. It still ends its flow and can be caught, but is not logged.
+  bool IsExplained() const noexcept { return _isExplained; }
+  void MarkExplained() noexcept { _isExplained = true; }
+
+ private:
+  bool _isExplained = false;
 };
 
 /// An empty reference was followed.

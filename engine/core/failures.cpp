@@ -15,7 +15,7 @@ Hook& CurrentHook() {
 }  // namespace
 
 void Report(std::exception_ptr failure) noexcept {
-  if (IsCancellation(failure)) return;
+  if (IsCancellation(failure) || IsExplained(failure)) return;
   try {
     if (CurrentHook()) {
       CurrentHook()(failure);
@@ -34,6 +34,16 @@ bool IsCancellation(std::exception_ptr failure) noexcept {
     std::rethrow_exception(failure);
   } catch (const OperationCanceled&) {
     return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool IsExplained(std::exception_ptr failure) noexcept {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Error& error) {
+    return error.IsExplained();
   } catch (...) {
     return false;
   }

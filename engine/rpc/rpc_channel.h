@@ -22,6 +22,8 @@ struct CallOptions {
   CancellationToken Cancellation;
   /// Replaces the channel's own host name.
   std::string Host;
+  /// The refusals that the caller handles itself, so that the filters leave them unexplained.
+  std::vector<int> HandledStatuses;
 };
 
 /// The client's end of a two-way stream of messages.

@@ -60,6 +60,10 @@ Ref<RpcInvoker> UnaryInvoker::With(const std::function<void(CallOptions&)>& chan
   return copy;
 }
 
+Ref<RpcInvoker> UnaryInvoker::Handling(std::vector<int> statuses) {
+  return With([&](CallOptions& options) { options.HandledStatuses = std::move(statuses); });
+}
+
 Task<Bytes> UnaryInvoker::CallAsync(Ref<RequestContext> context) {
   ResponseContext answer = co_await PassOnAsync(context, 0);
   if (!context->IsDecoded) Decode(*context, answer);

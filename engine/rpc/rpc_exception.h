@@ -41,15 +41,4 @@ class RpcException : public Error {
   std::string _detail;
 };
 
-/// Whether a settled call was refused with `code`. Any other outcome is left to `Result()`:
-///
-///   const auto claim = co_await client.ClaimAsync(ids).Settled();
-///   if (IsRefused(claim, ApiStatusCode::DeliveryPresentMismatched)) co_return co_await LeaveForDeliveryAsync();
-///   Show(claim.Result());
-template <class Code>
-bool IsRefused(const Task<>& call, Code code) {
-  const auto* refusal = call.FailureAs<RpcException>();
-  return refusal && refusal->Is(code);
-}
-
 }  // namespace Engine

@@ -3,8 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/async/task.h"
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
+#include "engine/rpc/rpc_exception.h"
 #include "engine/serialization/message_pack.h"
 
 /// Declares one operation of a service or hub by its name and signature. The declaration is the typed client, and
@@ -49,6 +53,8 @@ class RpcInvoker : public RefCounted {
   /// them, so that they see an answer that cannot be read as a failed call, of status `RpcStatus::DataLoss`.
   virtual Task<Bytes> InvokeAndDecodeAsync(const char* operation, OperationMark mark, Bytes request,
                                            AnswerDecoder decode);
+  /// One whose calls tell the filters that their caller handles `statuses` itself. A hub has no filters.
+  virtual Ref<RpcInvoker> Handling(std::vector<int> statuses) { return this; }
 };
 
 /// The body of a request without arguments and of an answer without a result.
@@ -114,6 +120,8 @@ Task<Result> TakeDecodedAsync(Task<Bytes> answer, std::shared_ptr<std::optional<
 
 template <class Signature>
 struct Operation;
+template <class Code, class Signature>
+struct HandlingOperation;
 
 /// A member of a service that is called like a function. See `OPERATION`.
 template <class R, class... Arguments>
@@ -136,6 +144,20 @@ struct Operation<R(Arguments...)> {
     }
   }
 
+  /// The same call for a caller that handles the refusals `codes` itself: it yields an `Answer`, the result or one of
+  /// them, and the request pipeline explains any other failure and throws it, as it does for every call.
+  ///
+  ///   const auto claim = co_await client.ClaimAsync.Handling(ApiStatusCode::DeliveryPresentMismatched)(ids);
+  ///   if (claim.Is(ApiStatusCode::DeliveryPresentMismatched)) co_return co_await LeaveForDeliveryAsync();
+  ///   Show(*claim);
+  template <class Code, class... Codes>
+  HandlingOperation<Code, R(Arguments...)> Handling(Code code, Codes... codes) const {
+    std::vector<Code> handled{code, static_cast<Code>(codes)...};
+    std::vector<int> statuses;
+    for (const Code each : handled) statuses.push_back(static_cast<int>(each));
+    return {{Target.Invoker->Handling(std::move(statuses)), Target.Name, Target.Mark}, std::move(handled)};
+  }
+
   /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.
   template <class Context>
   static Bytes Serve(R (*handler)(Context&, Arguments...), Context& context, ByteSpan request) {
@@ -149,6 +171,90 @@ struct Operation<R(Arguments...)> {
   }
 
   Detail::OperationTarget Target;
+};
+
+/// What a call yields to a caller that handles some of its refusals (`Operation::Handling`): its result, or the one of
+/// those refusals that the server gave.
+template <class T, class Code>
+class Answer {
+ public:
+  static Answer Of(T value) {
+    Answer answer;
+    answer._value.emplace(std::move(value));
+    return answer;
+  }
+  static Answer Refused(Code code) {
+    Answer answer;
+    answer._refusal = code;
+    return answer;
+  }
+
+  bool IsRefused() const { return _refusal.has_value(); }
+  bool Is(Code code) const { return _refusal == code; }
+  /// Fails unless refused.
+  Code Refusal() const {
+    if (!_refusal) throw InvalidOperationError("The call was not refused");
+    return *_refusal;
+  }
+  /// Fails if refused.
+  const T& Value() const {
+    if (_refusal) throw InvalidOperationError(Format("The call was refused with {0}", static_cast<int>(*_refusal)));
+    return *_value;
+  }
+  const T& operator*() const { return Value(); }
+  const T* operator->() const { return &Value(); }
+
+ private:
+  std::optional<T> _value;
+  std::optional<Code> _refusal;
+};
+
+/// The answer of a call without a result: nothing, or a refusal.
+template <class Code>
+class Answer<void, Code> {
+ public:
+  static Answer Of() { return {}; }
+  static Answer Refused(Code code) {
+    Answer answer;
+    answer._refusal = code;
+    return answer;
+  }
+
+  bool IsRefused() const { return _refusal.has_value(); }
+  bool Is(Code code) const { return _refusal == code; }
+  Code Refusal() const {
+    if (!_refusal) throw InvalidOperationError("The call was not refused");
+    return *_refusal;
+  }
+
+ private:
+  std::optional<Code> _refusal;
+};
+
+/// An operation whose caller handles some refusals. See `Operation::Handling`.
+template <class Code, class R, class... Arguments>
+struct HandlingOperation<Code, R(Arguments...)> {
+  Task<Answer<R, Code>> operator()(Arguments... arguments) const {
+    return SortAsync(Operation<R(Arguments...)>{Target}(std::move(arguments)...), Handled);
+  }
+
+  static Task<Answer<R, Code>> SortAsync(Task<R> call, std::vector<Code> handled) {
+    const auto outcome = co_await call.Settled();
+    if (const auto* refusal = outcome.template FailureAs<RpcException>()) {
+      for (const Code code : handled) {
+        if (refusal->Is(code)) co_return Answer<R, Code>::Refused(code);
+      }
+    }
+    if constexpr (std::is_void_v<R>) {
+      outcome.Result();
+      co_return Answer<R, Code>::Of();
+    } else {
+      co_return Answer<R, Code>::Of(outcome.Result());
+    }
+  }
+
+  Detail::OperationTarget Target;
+  std::vector<Code> Handled;
 };
 
 /// Base of a unary service's declaration. A client is a cheap value, and its calls outlive it.

@@ -17,6 +17,7 @@ bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const s
 Task<> LeaveEndedEventAsync() {
   co_await Popup().ShowOkPopupAsync(DefinedGameTextType::EventEnded);
   Routes::Home.OpenAsync().Forget();
+  throw OperationCanceled();
 }
 
 }  // namespace Game

@@ -2,7 +2,9 @@
 
 #include "engine/async/task.h"
 #include "engine/reactive/observable.h"
+#include "engine/rpc/service.h"
 #include "game/masters/events/event_master.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -10,10 +12,20 @@ namespace Game {
 /// `onInvalid`, if there is one.
 bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const std::optional<std::string>& message);
 
-/// For a call that the server refused because the event is over: says so, and goes home.
-///
-///   if (IsRefused(start, ApiStatusCode::TermsNotValid)) co_await LeaveEndedEventAsync();
+/// For a call that the server refused because the event is over: says so, goes home, and ends the flow that met it as
+/// cancelled.
 Task<> LeaveEndedEventAsync();
+
+/// The result of a call that counts for an event, or `LeaveEndedEventAsync` when the server says the event is over:
+///
+///   const auto answer = co_await UnlessEventEndedAsync(service.StartAsync.Handling(EventEnded)(request));
+inline constexpr auto EventEnded = Shared::Services::ApiStatusCode::TermsNotValid;
+template <class R>
+Task<R> UnlessEventEndedAsync(Task<Answer<R, Shared::Services::ApiStatusCode>> call) {
+  const auto answer = co_await call;
+  if (answer.IsRefused()) co_await LeaveEndedEventAsync();
+  if constexpr (!std::is_void_v<R>) co_return *answer;
+}
 
 /// Drops whatever arrives while the event is out of term, with a message. Without an event everything passes.
 ///

@@ -1,6 +1,5 @@
 #include "game/friends/profile_helper.h"
 
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -15,18 +14,16 @@ namespace Game {
 
 namespace {
 
-Task<bool> IsAcceptedAsync(Task<> edit, std::string lengthLimitText, CommonValueType maxLength) {
-  const auto outcome = co_await edit.Settled();
-  if (IsRefused(outcome, ApiStatusCode::StringLengthNotCorrect)) {
+using TextAnswer = Answer<void, ApiStatusCode>;
+
+/// Whether the server took the text. If not, the player has been told why.
+Task<bool> IsAcceptedAsync(TextAnswer edit, std::string lengthLimitText, CommonValueType maxLength) {
+  if (edit.Is(ApiStatusCode::StringLengthNotCorrect)) {
     co_await Popup().ShowOkPopupAsync(Format(lengthLimitText, GetValue(maxLength)));
-    co_return false;
+  } else if (edit.IsRefused()) {
+    co_await Popup().ShowApiErrorPopupAsync(edit.Refusal());
   }
-  if (IsRefused(outcome, ApiStatusCode::StringNGWordIncluded)) {
-    co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
-    co_return false;
-  }
-  outcome.Result();
-  co_return true;
+  co_return !edit.IsRefused();
 }
 
 }  // namespace
@@ -34,7 +31,8 @@ Task<bool> IsAcceptedAsync(Task<> edit, std::string lengthLimitText, CommonValue
 Task<bool> ProfileHelper::EditNicknameAsync(std::string nickname) {
   // The tutorial moves on by this call, so there even the same name is sent.
   if (Player::Profile().Nickname() == nickname && !TutorialManager::IsTutorial()) co_return true;
-  const auto edit = ApiClient::Create<IUserService>().EditNicknameAsync(nickname);
+  const auto edit = co_await ApiClient::Create<IUserService>().EditNicknameAsync.Handling(
+      ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(nickname);
   if (!co_await IsAcceptedAsync(edit, GameText::PlayerNameLengthLimit, CommonValueType::NicknameMaxLength))
     co_return false;
   Player::SetNickname(nickname);
@@ -43,19 +41,16 @@ Task<bool> ProfileHelper::EditNicknameAsync(std::string nickname) {
 
 Task<bool> ProfileHelper::EditCommentAsync(std::string comment) {
   if (Player::Profile().Get()->Comment == comment) co_return true;
-  const auto edit = ApiClient::Create<IUserService>().EditCommentAsync(comment);
+  const auto edit = co_await ApiClient::Create<IUserService>().EditCommentAsync.Handling(
+      ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(comment);
   if (!co_await IsAcceptedAsync(edit, GameText::CommentLengthLimit, CommonValueType::CommentMaxLength)) co_return false;
   Player::SetComment(comment);
   co_return true;
 }
 
-Task<bool> ProfileHelper::ChangeHonorAsync(Array<Ref<HonorMaster>> honors) {
-  const auto change = co_await ApiClient::Create<IUserService>()
-                          .ChangeHonorAsync(honors.Select([](const auto& honor) { return honor->Id; }))
-                          .Settled();
-  co_await Popup().ExplainRefusalAsync(change);
-  Player::SetWornHonors(change.Result());
-  co_return true;
+Task<> ProfileHelper::ChangeHonorAsync(Array<Ref<HonorMaster>> honors) {
+  const auto ids = honors.Select([](const auto& honor) { return honor->Id; });
+  Player::SetWornHonors(co_await ApiClient::Create<IUserService>().ChangeHonorAsync(ids));
 }
 
 }  // namespace Game

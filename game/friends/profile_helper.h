@@ -12,8 +12,8 @@ class ProfileHelper {
   /// False when the text was refused, after telling the player why.
   static Task<bool> EditNicknameAsync(std::string nickname);
   static Task<bool> EditCommentAsync(std::string comment);
-  /// In the order of their slots. A refusal is shown, and then fails the task.
-  static Task<bool> ChangeHonorAsync(Array<Ref<HonorMaster>> honors);
+  /// In the order of their slots. A refusal has been explained to the player when it fails the task.
+  static Task<> ChangeHonorAsync(Array<Ref<HonorMaster>> honors);
 };
 
 }  // namespace Game

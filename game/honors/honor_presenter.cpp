@@ -44,7 +44,9 @@ void HonorPresenter::Refresh() {
 Task<> HonorPresenter::SaveAsync() {
   _model->SelectList(nullptr);
   _model->SelectEquip(std::nullopt);
-  if (co_await ProfileHelper::ChangeHonorAsync(_model->Worn())) BackButtonModule::CheckAndBack();
+  // A refusal has been put to the player, and leaves the scene open with the slots as they are.
+  co_await ProfileHelper::ChangeHonorAsync(_model->Worn());
+  BackButtonModule::CheckAndBack();
 }
 
 }  // namespace Game

@@ -104,12 +104,9 @@ Task<> LiveMainPresenter::ReturnToStoryAsync() {
 
 // Whatever the server has kept of the live, home shows at the next login; here the player is only led away.
 Task<> LiveMainPresenter::LeaveUnfinishedAsync(Task<> finish) {
-  const CancellationToken returned = UntilReturnToTitle();
+  // The request pipeline's explanation of a refusal may have been the way to the title.
   if (finish.IsCanceled() || IsReturningToTitle()) throw OperationCanceled();
-  const bool isRefusal = co_await Popup().ExplainRefusalAsync(finish);
-  // An explanation may have been the way to the title.
-  if (returned.IsCancellationRequested() || IsReturningToTitle()) throw OperationCanceled();
-  if (!isRefusal) {
+  if (!Failures::IsExplained(finish.Failure())) {
     // Not a refusal but a fault of ours, which the log must show; the player still needs a way out.
     Failures::Report(finish.Failure());
     co_await Popup().ShowOkPopupAsync(GameText::ServerErrorOccurred);

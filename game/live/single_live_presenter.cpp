@@ -24,9 +24,8 @@ Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const bool canRetry = startInfo->IsRehearsal && !startInfo->IsMedley();
   co_await _main->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, canRetry));
 
-  const auto start = co_await ApiClient::Create<ILiveService>().StartSoloLiveAsync(startInfo).Settled();
-  if (IsRefused(start, ApiStatusCode::TermsNotValid)) co_await LeaveEndedEventAsync();
-  const auto answer = start.Result();
+  const auto answer = co_await UnlessEventEndedAsync(
+      ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(EventEnded)(startInfo));
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
   _playIdx = answer->PlayIdx;

@@ -1,6 +1,5 @@
 #include "game/live_result/live_result_data.h"
 
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
@@ -41,36 +40,41 @@ Ref<LiveResult> ResultOf(const LiveStartInfo& info, Array<Ref<Card>> cards, Ref<
 Task<Ref<LiveResult>> FinishQuestAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
   const int chartId = info->QuestBlockMaster->Map()->HasReset() ? info->ChartIds().First() : 0;
   const int deckId = info->HasQuestDeck() ? 0 : info->DeckId;
-  const auto result = co_await ApiClient::Create<IQuestService>().FinishAsync(request, chartId, deckId);
+  const auto result = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IQuestService>().FinishAsync.Handling(EventEnded)(request, chartId, deckId));
   result->Cards = info->HasQuestDeck() ? info->QuestBlockMaster->GetCards() : DeckCards(*info);
   co_return result;
 }
 
 Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
   if (info->IsTower()) {
-    const auto [inventory, record] = co_await ApiClient::Create<ITowerService>().FinishAsync(request);
+    const auto [inventory, record] = co_await UnlessEventEndedAsync(ApiClient::Create<ITowerService>().FinishAsync.Handling(EventEnded)(request));
     co_return ResultOf(*info, info->TowerInfo->ValidCards(), record, inventory);
   }
   if (info->IsRaidAllStar()) {
-    const auto answer = co_await ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync(request);
+    const auto answer = co_await UnlessEventEndedAsync(
+        ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(EventEnded)(request));
     const auto result = ResultOf(*info, info->RaidAllStarInfo->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
     co_return result;
   }
   if (info->IsChampionship()) {
-    co_await ApiClient::Create<IChampionshipService>().FinishAsync(request);
+    co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(EventEnded)(request));
     const auto result = New<LiveResult>();
     result->Cards = DeckCards(*info);
     co_return result;
   }
   if (info->IsGrade()) {
     Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
-    if (request->ScoreData.Hp > 0) record = co_await ApiClient::Create<IGradeService>().FinishAsync(request);
+    if (request->ScoreData.Hp > 0) {
+      record = co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().FinishAsync.Handling(EventEnded)(request));
+    }
     co_return ResultOf(*info, DeckCards(*info), record);
   }
   if (info->IsQuest()) co_return co_await FinishQuestAsync(info, request);
 
-  const auto result = co_await ApiClient::Create<ILiveService>().FinishAsync(request);
+  const auto result =
+      co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(EventEnded)(request));
   if (info->IsGrowth() && result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
   co_return result;
 }
@@ -80,11 +84,8 @@ Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                       Ref<MultiScoreData> multiScore,
                                                       Ref<Shared::LiveFinishRequest> request) {
-  const auto finish = co_await FinishAsync(startInfo, request).Settled();
-  if (IsRefused(finish, ApiStatusCode::TermsNotValid)) co_await LeaveEndedEventAsync();
-
   const auto data = New<LiveResultData>();
-  data->LiveResult = finish.Result();
+  data->LiveResult = co_await FinishAsync(startInfo, request);
   data->LiveStartInfo = startInfo;
   data->LiveModel = model;
   data->LiveFinishRequest = request;

@@ -52,8 +52,9 @@ Task<bool> MusicFavoritePopup::ShowAsync(int musicId) {
 
 Task<> MusicFavoritePopup::RenameAsync(int deckId, std::string name) {
   if (name == DeckName(deckId)) co_return;
+  // A refused name, which the request pipeline has explained, gives way to the one that stays.
   const auto rename = co_await ApiClient::Create<IMusicService>().SetMusicFavoriteDeckNameAsync(deckId, name).Settled();
-  if (co_await Popup().ExplainRefusalAsync(rename)) co_return _checks[deckId]->SetName(DeckName(deckId));
+  if (!rename.IsSucceeded()) _checks[deckId]->SetName(DeckName(deckId));
   rename.Result();
   Player::UpdateMusicFavoriteDeckName(deckId, name);
 }

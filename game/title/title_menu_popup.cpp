@@ -48,8 +48,7 @@ Task<> TitleMenuPopup::ConfirmDeletionAsync() {
   const auto deletion = co_await DeleteAccountAsync().Settled();
   // A failure's own dialogue may have gone there already.
   if (returned.IsCancellationRequested()) co_return;
-  // Any failure leaves the account as it was, and the player hears so here unless the request pipeline has said it.
-  co_await Popup().ExplainRefusalAsync(deletion);
+  // Any failure leaves the account as it was, and the request pipeline has told the player why.
   deletion.Forget();
   HideAsync().Forget();
   ReturnToTitle();

@@ -62,7 +62,9 @@ Task<> OfferUpdateAsync(RpcException error) {
 
 using Explanation = Task<> (*)(RpcException error);
 
-/// What the pipeline itself says of a status. Statuses that mean something only to their caller pass without a word.
+Task<> TellOwnTextAsync(RpcException error) { return TellAsync(OwnText(error), "OK"); }
+
+/// What the pipeline says of a status that has more to it than its own words.
 const Map<int, Explanation>& Explanations() {
   using enum ApiStatusCode;
   static const auto& explanations =
@@ -85,6 +87,22 @@ const Map<int, Explanation>& Explanations() {
   return explanations;
 }
 
+/// Whether the call may not have reached the server, or its answer not the client, so that trying again may help.
+bool IsUnreachable(const RpcException& error) {
+  return error.Is(RpcStatus::Unavailable) || error.Is(RpcStatus::DeadlineExceeded);
+}
+
+bool IsHandledByCaller(const RequestContext& context, const RpcException& error) {
+  return std::ranges::find(context.Options.HandledStatuses, error.StatusCode()) !=
+         context.Options.HandledStatuses.end();
+}
+
+/// The refusal as its caller meets it once the player has been told.
+[[noreturn]] void ThrowExplained(RpcException error) {
+  error.MarkExplained();
+  throw error;
+}
+
 Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Next next) {
   const auto block = InputBlockController::BlockWhileHeld();
   co_return co_await next(context);
@@ -92,28 +110,15 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
 
 }  // namespace
 
-namespace {
-
-/// Whether the call may not have reached the server, or its answer not the client, so that trying again may help.
-bool IsUnreachable(const RpcException& error) {
-  return error.Is(RpcStatus::Unavailable) || error.Is(RpcStatus::DeadlineExceeded);
-}
-
-}  // namespace
-
 Task<> ErrorHandlingFilter::ExplainAsync(RpcException error) {
-  if (const auto explain = Explanations().GetValueOrDefault(error.StatusCode())) co_await explain(error);
+  const auto explain = Explanations().GetValueOrDefault(error.StatusCode());
+  co_await (explain ? explain : &TellOwnTextAsync)(error);
 }
 
 Task<> ErrorHandlingFilter::RefuseAnswerAsync(std::string what) {
   const RpcException error(RpcStatus::DataLoss, "The answer holds " + what + " that cannot be right.");
   co_await ExplainAsync(error);
-  throw error;
-}
-
-bool ErrorHandlingFilter::HasExplained(const RpcException& error) {
-  // One that did not get through has been offered again, and reaches its caller only on the way to the title.
-  return IsUnreachable(error) || Explanations().ContainsKey(error.StatusCode());
+  ThrowExplained(error);
 }
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
@@ -124,13 +129,13 @@ Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context
 
     const bool isUnreachable = IsUnreachable(*error);
     if (isUnreachable && error->Detail() == "Connection reset by peer" && ++resets <= SilentResetRetries) continue;
-
     if (!isUnreachable) {
       // For good: the caller may have a dialogue of its own to show.
       InputBlockController::ForceRelease();
-      co_await ErrorHandlingFilter::ExplainAsync(*error);
+      if (IsHandledByCaller(*context, *error)) co_return attempt.Result();
+      co_await ExplainAsync(*error);
     }
-    if (!isUnreachable || !co_await OfferRetryAsync(context->MethodPath)) co_return attempt.Result();
+    if (!isUnreachable || !co_await OfferRetryAsync(context->MethodPath)) ThrowExplained(*error);
     resets = 0;
   }
 }

@@ -6,15 +6,14 @@
 
 namespace Game {
 
-/// Turns the failures that any call can meet into their standard dialogues. Unless the player retries, the failure then
-/// goes on to the caller, with input no longer blocked so that the caller can show a dialogue of its own.
+/// Puts every failure of a call to the player, in its standard dialogue, except the refusals that its caller handles
+/// itself (`Operation::Handling`). Unless the player retries, the failure then goes on to the caller, marked as
+/// explained, with input no longer blocked; one that the caller handles goes on at once, without a word.
 class ErrorHandlingFilter final : public ClientFilter {
  public:
   /// A connection that the server has dropped while idle is tried again this often before the player is asked.
   static constexpr int SilentResetRetries = 3;
 
-  /// Whether a failure that has come through has already been put to the player, so that its caller says no more.
-  static bool HasExplained(const RpcException& error);
   /// Puts a failure to the player as this filter does, for one that an outer filter meets, such as an answer's
   /// response base that cannot be read.
   static Task<> ExplainAsync(RpcException error);

@@ -77,10 +77,12 @@ Task<> LoginSaveData::LoginAsync() {
 Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) const {
   auto service = ApiClient::Create<ILoginService>();
   if (!Token().empty()) {
-    const auto login = co_await service.LoginAsync(ApiClient::DeviceRequest(), Token(), pushUserId).Settled();
-    if (!IsRefused(login, ApiStatusCode::LoginTokenNotFound)) co_return login.Result();
-    if (!co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm))
-      co_return login.Result();
+    const auto login = co_await service.LoginAsync.Handling(ApiStatusCode::LoginTokenNotFound)(
+        ApiClient::DeviceRequest(), Token(), pushUserId);
+    if (!login.IsRefused()) co_return *login;
+    if (!co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm)) {
+      throw OperationCanceled();
+    }
   } else if (IsLost() && !co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm)) {
     // The title stays, and its start asks again.
     throw OperationCanceled();

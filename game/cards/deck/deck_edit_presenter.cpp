@@ -90,8 +90,10 @@ void DeckEditPresenter::Redraw() {
 }
 
 Task<> DeckEditPresenter::SaveAsync(DeckHelper::Converter convert) {
-  co_await DeckHelper::SaveAsync(_context->CurrentDeckId, convert);
+  // A refused save shows the deck as it stays.
+  const auto save = co_await DeckHelper::SaveAsync(_context->CurrentDeckId, convert).Settled();
   if (!IsDestroyed()) Redraw();
+  save.Result();
 }
 
 Task<> DeckEditPresenter::RenameAsync(std::string name) {

@@ -17,9 +17,7 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
     throw OperationCanceled();
   }
 
-  const auto save = co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck).Settled();
-  if (co_await Popup().ExplainRefusalAsync(save)) co_return;
-  save.Result();
+  co_await ApiClient::Create<ICardService>().ModifyDeckContentAsync(deck);
   Player::UpdateDeck(deck);
 }
 

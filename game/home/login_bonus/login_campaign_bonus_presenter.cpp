@@ -62,14 +62,15 @@ Task<> LoginCampaignBonusView::UpdateAsync(Ref<LoginBonusMaster> bonus, Array<Re
 }
 
 Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
-  const auto answer = co_await ApiClient::Create<IHomeService>().GetLoginBonusProgressAsync().Settled();
+  const auto answer =
+      co_await ApiClient::Create<IHomeService>().GetLoginBonusProgressAsync.Handling(ApiStatusCode::DateHasChanged)();
   const Popup notice(GameText::LoginCampaign);
-  if (IsRefused(answer, ApiStatusCode::DateHasChanged)) {
+  if (answer.IsRefused()) {
     co_await notice.ShowOkPopupAsync(GameText::DateHasChanged, GameText::Close);
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();
     co_return;
   }
-  const Map<int, int> progress = answer.Result();
+  const Map<int, int> progress = *answer;
   if (progress.IsEmpty()) co_return co_await notice.ShowOkPopupAsync(GameText::NoLoginCampaigns, GameText::Close);
 
   const auto module = co_await SceneManager::LoadModuleAsync<LoginCampaignBonusPresenter>(

@@ -68,9 +68,10 @@ Task<> PresentListPopUp::ShowAsync() {
 }
 
 Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> ids) {
-  const auto claim = co_await ApiClient::Create<IPresentService>().ClaimAsync(ids).Settled();
-  if (IsRefused(claim, ApiStatusCode::DeliveryPresentMismatched)) co_return co_await LeaveForDeliveryAsync();
-  const Ref<PresentResponse> answer = claim.Result();
+  const auto claim =
+      co_await ApiClient::Create<IPresentService>().ClaimAsync.Handling(ApiStatusCode::DeliveryPresentMismatched)(ids);
+  if (claim.IsRefused()) co_return co_await LeaveForDeliveryAsync(claim.Refusal());
+  const Ref<PresentResponse> answer = *claim;
   const Array<int64_t> refused = answer->UnobtainablePresents;
   if (refused.Any() && ids.Except(refused).IsEmpty()) {
     co_return co_await Popup().ShowOkPopupAsync("\n" + std::string(GameText::CannotReceivedSinglePresent));
@@ -89,9 +90,8 @@ Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> id
   co_await ConvertedRewardsPopup::ShowAsync(answer->Inventory);
 }
 
-Task<> PresentListPopUp::LeaveForDeliveryAsync() {
-  co_await Popup(GameText::DeliveryConfirmTitle)
-      .ShowApiErrorPopupAsync(ApiStatusCode::DeliveryPresentMismatched, GameText::ToHome);
+Task<> PresentListPopUp::LeaveForDeliveryAsync(ApiStatusCode refusal) {
+  co_await Popup(GameText::DeliveryConfirmTitle).ShowApiErrorPopupAsync(refusal, GameText::ToHome);
   HideAsync().Forget();
   co_await (SceneManager::IsCurrentScene<HomePresenter>() ? SceneManager::ReloadActiveSceneAsync()
                                                           : SceneManager::LoadSceneAsync<HomePresenter>());

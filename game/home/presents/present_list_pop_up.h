@@ -2,6 +2,7 @@
 
 #include "game/home/presents/present_list_view_model.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -20,7 +21,7 @@ class PresentListPopUp : public ZVNPopupContentBase {
   PresentListViewModel::Type FirstTab = PresentListViewModel::Type::Presents;
 
  private:
-  Task<> LeaveForDeliveryAsync();
+  Task<> LeaveForDeliveryAsync(ApiStatusCode refusal);
 
   Ref<Tab> _tab;
   Ref<PresentListView> _view;

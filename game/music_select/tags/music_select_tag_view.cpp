@@ -88,12 +88,12 @@ Task<> MusicSelectTagView::BeginEditAsync() {
     co_return co_await ShowPopupAsync<ConditionDetailPopup>(std::string(GameText::EditCondition), conditions);
   }
 
-  const auto allowed = co_await ApiClient::Create<IMusicTagService>().ConfirmEditTagAsync().Settled();
-  if (IsRefused(allowed, ApiStatusCode::DailyLimitExceed)) {
+  const auto allowed =
+      co_await ApiClient::Create<IMusicTagService>().ConfirmEditTagAsync.Handling(ApiStatusCode::DailyLimitExceed)();
+  if (allowed.IsRefused()) {
     const int resetHour = GetValue(CommonValueType::GameLogicHours);
     co_return co_await Popup().ShowOkPopupAsync(GameText::TagEditDailyLimitError.Format(resetHour));
   }
-  allowed.Result();
 
   SetEditMode(true);
   // A popup that is made has to be shown, so the player's choice is read first.

@@ -35,10 +35,8 @@ Task<std::optional<Array<NullableString>>> TagEditPopup::ShowAsync(int musicId, 
 
 Task<> TagEditPopup::EditAsync(int musicId, NullableString oldTag) {
   const auto block = InputBlockController::BlockWhileHeld();
-  const auto edit =
-      co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText()).Settled();
-  if (edit.FailureAs<RpcException>()) co_return Popup().ExplainRefusalAsync(edit).Forget();
-  _editedTags = edit.Result();
+  // A refusal has been explained, and leaves the popup open for another word.
+  _editedTags = co_await ApiClient::Create<IMusicTagService>().EditTagAsync(musicId, oldTag, _inputField->GetText());
   HideAsync().Forget();
 }
 

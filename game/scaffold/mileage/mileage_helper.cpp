@@ -8,9 +8,7 @@
 namespace Game {
 
 Task<Ref<MileageStatus>> MileageHelper::GetMileageStatusAsync() {
-  const auto answer = co_await ApiClient::Create<IUserService>().GetMileageStatusAsync().Settled();
-  co_await Popup().ExplainRefusalAsync(answer);
-  co_return answer.Result();
+  co_return co_await ApiClient::Create<IUserService>().GetMileageStatusAsync();
 }
 
 DateTime MileageHelper::GetUpdateDay() {

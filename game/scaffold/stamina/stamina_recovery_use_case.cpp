@@ -21,27 +21,24 @@ namespace Game {
 
 namespace {
 
-/// The request pipeline has already explained any other failure.
-Task<> ExplainAsync(RpcException error, std::string staminaName) {
-  const Popup popup;
-  if (error.Is(ApiStatusCode::LimitExceed)) {
-    const int limit = GetValue(CommonValueType::VoltageMaxAllowCount);
-    co_await popup.ShowOkPopupAsync(GameText::StaminaCanBeRecoveredUpTo.Format(staminaName, limit));
-  } else if (error.Is(ApiStatusCode::TermsNotValid)) {
-    co_await popup.ShowOkCancelPopupAsync(GameText::ProcessInterruptedDueToDateChanged);
-  }
-}
-
-/// False when the server refused.
+/// False when the server refused for the day's limit or the day's change, which the player has then been told. The
+/// request pipeline explains any other refusal, and it goes on up.
 Task<bool> RecoverAsync(StaminaCategory category, Map<int, int> cost) {
+  using enum ApiStatusCode;
   const std::string name = StaminaManager::GetStaminaName(category);
-  const auto call = co_await ApiClient::Create<IUserService>().RecoveryVoltageAsync(category, cost).Settled();
-  if (const auto* error = call.FailureAs<RpcException>()) {
-    co_await ExplainAsync(*error, name);
+  const auto call =
+      co_await ApiClient::Create<IUserService>().RecoveryVoltageAsync.Handling(LimitExceed, TermsNotValid)(category, cost);
+  if (call.Is(LimitExceed)) {
+    const int limit = GetValue(CommonValueType::VoltageMaxAllowCount);
+    co_await Popup().ShowOkPopupAsync(GameText::StaminaCanBeRecoveredUpTo.Format(name, limit));
+    co_return false;
+  }
+  if (call.Is(TermsNotValid)) {
+    co_await Popup().ShowOkCancelPopupAsync(GameText::ProcessInterruptedDueToDateChanged);
     co_return false;
   }
 
-  const auto answer = call.Result();
+  const auto answer = *call;
   const int before = StaminaManager::GetCurrentValue(category);
   Player::UpdateStamina(answer);
   Player::UpdateStocks(answer->Stocks);

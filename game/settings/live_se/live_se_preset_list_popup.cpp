@@ -107,7 +107,7 @@ Task<> LiveSEPresetListPopup::ResetAsync(Ref<LiveSE> preset) {
 }
 
 Task<bool> LiveSEPresetListPopup::StoreAsync(Ref<LiveSE> preset, Ref<LiveSE> edited) {
-  const bool isStored = co_await TryLiveSERequestAsync(ApiClient::Create<ILiveSEService>().SetPresetAsync(edited));
+  const bool isStored = co_await StoreLiveSEPresetAsync(edited);
   if (isStored) {
     preset->Name = edited->Name;
     preset->LiveSEIds = edited->LiveSEIds;
@@ -117,7 +117,7 @@ Task<bool> LiveSEPresetListPopup::StoreAsync(Ref<LiveSE> preset, Ref<LiveSE> edi
 }
 
 Task<> LiveSEPresetListPopup::ApplyAsync(Ref<LiveSE> preset) {
-  if (!co_await TryLiveSERequestAsync(ApiClient::Create<ILiveSEService>().SetAsync(preset->PresetId))) co_return;
+  co_await ApiClient::Create<ILiveSEService>().SetAsync(preset->PresetId);
   Player::SetLiveSEs(LiveSEModel::ToIds(LiveSEModel::SlotsOf(*preset)));
   for (const auto& listed : _listView->DataList()) listed->IsActive = listed == preset;
   _listView->UpdateViews();

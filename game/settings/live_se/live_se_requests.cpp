@@ -5,19 +5,17 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/live_se_service.h"
 
 namespace Game {
 
-Task<bool> TryLiveSERequestAsync(Task<> request) {
-  const auto outcome = co_await request.Settled();
-  if (IsRefused(outcome, ApiStatusCode::StringLengthNotCorrect)) {
-    co_await Popup().ShowOkPopupAsync(
-        Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));
-    co_return false;
-  }
-  if (co_await Popup().ExplainRefusalAsync(outcome)) co_return false;
-  outcome.Result();
-  co_return true;
+Task<bool> StoreLiveSEPresetAsync(Ref<LiveSE> preset) {
+  const auto store =
+      co_await ApiClient::Create<ILiveSEService>().SetPresetAsync.Handling(ApiStatusCode::StringLengthNotCorrect)(preset);
+  if (!store.IsRefused()) co_return true;
+  co_await Popup().ShowOkPopupAsync(
+      Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));
+  co_return false;
 }
 
 }  // namespace Game

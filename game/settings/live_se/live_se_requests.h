@@ -3,9 +3,14 @@
 #include "engine/async/task.h"
 #include "game/prelude.h"
 
+namespace Shared::Objects {
+struct LiveSE;
+}  // namespace Shared::Objects
+
 namespace Game {
 
-/// Awaits a call about tap sounds. False when the server refused it, which the player has then been told.
-Task<bool> TryLiveSERequestAsync(Task<> request);
+/// Stores a preset of tap sounds. False when the server finds its name too long, which the player has then been told;
+/// any other refusal the request pipeline explains, and it goes on up.
+Task<bool> StoreLiveSEPresetAsync(Ref<Shared::Objects::LiveSE> preset);
 
 }  // namespace Game

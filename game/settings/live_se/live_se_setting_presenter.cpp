@@ -172,10 +172,8 @@ Task<> LiveSESettingPresenter::SaveAsync() {
   preset->LiveSEIds = LiveSEModel::ToIds(_model->FavoriteSEs.Value());
   preset->Name = _favoriteView->PresetName();
 
-  auto service = ApiClient::Create<ILiveSEService>();
-  const bool isSaved = co_await TryLiveSERequestAsync(service.SetPresetAsync(preset)) &&
-                       (preset->IsActive || co_await TryLiveSERequestAsync(service.SetAsync(preset->PresetId)));
-  if (!isSaved) co_return _favoriteView->ResetName();
+  if (!co_await StoreLiveSEPresetAsync(preset)) co_return _favoriteView->ResetName();
+  if (!preset->IsActive) co_await ApiClient::Create<ILiveSEService>().SetAsync(preset->PresetId);
 
   Player::SetLiveSEs(preset->LiveSEIds);
   _model->CurrentPreset = preset;
@@ -184,10 +182,7 @@ Task<> LiveSESettingPresenter::SaveAsync() {
 
 Task<> LiveSESettingPresenter::PurchaseLiveSEPackAsync(Ref<LiveSEPackModel> pack) {
   if (!co_await ConfirmPurchaseAsync(pack)) co_return;
-  const auto purchase = ApiClient::Create<ILiveSEService>().BuyAsync(pack->Id());
-  if (!co_await TryLiveSERequestAsync(purchase)) co_return;
-
-  Player::UpdateInventory(purchase.Result());
+  Player::UpdateInventory(co_await ApiClient::Create<ILiveSEService>().BuyAsync(pack->Id()));
   Player::AddLiveSEPack(pack->Id());
   pack->IsOwned = true;
   co_await Popup(GameText::PurchaseComplete)

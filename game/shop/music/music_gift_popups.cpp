@@ -41,15 +41,16 @@ Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stam
   Disposable hiding([sending] { sending->HideAsync().Forget(); });
   co_await sending->ShowAsync(Player::Data()->Profile, receiver);
   const auto shortestStay = Delay(SendingSeconds);
-  const auto call = co_await ApiClient::Create<IMusicService>().PresentMusicAsync(request).Settled();
+  const auto call = co_await ApiClient::Create<IMusicService>().PresentMusicAsync.Handling(
+      ApiStatusCode::LimitExceed, ApiStatusCode::PresentAlreadyExists)(request);
 
   const std::string nickname = UnableRichText(receiver->Nickname);
-  if (IsRefused(call, ApiStatusCode::LimitExceed) || IsRefused(call, ApiStatusCode::PresentAlreadyExists)) {
+  if (call.IsRefused()) {
     hiding.Dispose();
     co_await Popup(GameText::SendGiftError)
         .ShowOkPopupAsync(GameText::GiftPurchaseCanceledDueToAlreadyOwned.Format(nickname, music->Name));
   } else {
-    Player::UpdateStocks(call.Result());
+    Player::UpdateStocks(*call);
     co_await shortestStay;
     hiding.Dispose();
     co_await Popup(GameText::SendGiftComplete).ShowOkPopupAsync(GameText::GiftSentTo.Format(nickname));

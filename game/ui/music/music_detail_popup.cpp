@@ -26,7 +26,6 @@
 #include "shared/services/music_service.h"
 
 namespace Game {
-namespace {}  // namespace
 
 REGISTER(MusicDetailPopup, _jacket, _musicName, _unitName, _authors, _favoriteButton, _purchaseBonusButton, _levels);
 
@@ -114,10 +113,12 @@ Task<> MusicDetailPopup::BuyAsync(Ref<StockMaster> stock) {
   const auto confirmation = co_await PopupCreator::CreateAsync<ConsumeStockPopup>();
   if (!(co_await confirmation->ShowAsync(model, GameText::No, GameText::Yes)).IsDecided) co_return;
 
-  const auto call = co_await ApiClient::Create<IMusicService>().PurchaseMusicAsync(_music->Id).Settled();
-  if (IsRefused(call, ApiStatusCode::PresentAlreadyExists)) co_return co_await OfferPresentBoxAsync();
+  const auto call =
+      co_await ApiClient::Create<IMusicService>().PurchaseMusicAsync.Handling(ApiStatusCode::PresentAlreadyExists)(
+          _music->Id);
+  if (call.IsRefused()) co_return co_await OfferPresentBoxAsync();
 
-  Player::UpdateInventory(call.Result());
+  Player::UpdateInventory(*call);
   Routes::MusicBought.OpenAsync(_music).Forget();
   _offers.OnBuy();
   co_await HideAsync();

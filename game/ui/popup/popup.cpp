@@ -1,8 +1,6 @@
 #include "game/ui/popup/popup.h"
 
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/status_code_message_helper.h"
@@ -43,11 +41,6 @@ Task<int> AskAsync(std::string title, std::string message, Array<std::string> ca
 
 Task<bool> IsSecondAsync(Task<int> answer) { co_return co_await answer == 1; }
 
-Task<bool> TrueOnceShownAsync(Task<> popup) {
-  co_await popup;
-  co_return true;
-}
-
 }  // namespace
 
 Popup::Popup() : _title(GameText::Confirm) {}
@@ -68,13 +61,6 @@ Task<> Popup::ShowStatusAsync(int status, std::string button) const {
   // The failure has been explained, and the flow that met it must not go on over the title.
   if (IsReturningToTitle()) return Task<>::Canceled();
   return ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(button));
-}
-
-Task<bool> Popup::ExplainRefusalAsync(Task<> call) const {
-  const auto* refusal = call.FailureAs<RpcException>();
-  if (!refusal) return Task<bool>::FromResult(false);
-  if (ErrorHandlingFilter::HasExplained(*refusal)) return Task<bool>::FromResult(true);
-  return TrueOnceShownAsync(ShowStatusAsync(refusal->StatusCode(), "OK"));
 }
 
 Task<bool> Popup::ConfirmLiveRetireAsync() { return ConfirmLiveRetireAsync(GameText::LiveRetireConfirm); }

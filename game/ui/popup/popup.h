@@ -21,17 +21,12 @@ class Popup {
   /// True for the second button.
   Task<bool> ShowOkCancelPopupAsync(std::string message, std::string cancel = "キャンセル",
                                     std::string ok = "OK") const;
-  /// Explains a status of the transport or an `ApiStatusCode`.
+  /// The standard words for a refusal that a caller handles (`Operation::Handling`) but has nothing of its own to say
+  /// of, or for a status that came as data. Every other refusal the request pipeline has explained already.
   template <class Status>
   Task<> ShowApiErrorPopupAsync(Status status, std::string button = "OK") const {
     return ShowStatusAsync(static_cast<int>(status), std::move(button));
   }
-  /// Whether the settled `call` was refused; if so, its status has been explained, here unless the request pipeline
-  /// has done so. Any other outcome is left to `Result()`:
-  ///
-  ///   if (co_await Popup().ExplainRefusalAsync(save)) co_return;
-  ///   Show(save.Result());
-  Task<bool> ExplainRefusalAsync(Task<> call) const;
 
   /// Says what giving up a live costs, in the standard words or in those of its kind of live.
   static Task<bool> ConfirmLiveRetireAsync();

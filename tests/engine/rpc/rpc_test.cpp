@@ -188,13 +188,44 @@ TEST_F(RpcTest, NoHubCallWaitsForEver) {
   EXPECT_EQ(_listener->Heard, "");
 }
 
-TEST(Refusals, CountOnlyWhenTheServerRefusedWithThatStatus) {
-  const auto refused = Task<>::Failed(std::make_exception_ptr(RpcException(201, "taken")));
-  EXPECT_TRUE(IsRefused(refused, 201));
-  EXPECT_FALSE(IsRefused(refused, 202));
-  EXPECT_FALSE(IsRefused(Task<>::Completed(), RpcStatus::Ok));
-  EXPECT_FALSE(IsRefused(Task<>::Canceled(), RpcStatus::Cancelled));
-  EXPECT_FALSE(IsRefused(Task<>::Failed(std::make_exception_ptr(ArgumentError("no such card"))), RpcStatus::Unknown));
+/// Records the statuses that each call's caller handles, and reverses the bodies as the server wants.
+struct HandledRecorder : ClientFilter {
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override {
+    context->RequestMutator = context->ResponseMutator = [](const Bytes& body) { return body.Reversed(); };
+    Array<int> handled;
+    for (const int status : context->Options.HandledStatuses) handled.Add(status);
+    Seen.Add(handled);
+    return next(context);
+  }
+  Array<Array<int>> Seen;
+};
+
+enum class Refusal { Short = 125, Other = 126 };
+
+TEST_F(RpcTest, ACallerThatHandlesRefusalsGetsAValueOrOneOfThem) {
+  const auto recorder = New<HandledRecorder>();
+  const auto client = CreateClient<IEchoService>(_channel, {recorder});
+  const auto repeat = client.RepeatAsync.Handling(Refusal::Short, Refusal::Other);
+
+  const auto given = Ended(repeat("い", 2)).Result();
+  EXPECT_FALSE(given.IsRefused());
+  EXPECT_EQ(Join(",", *given), "い,い");
+  EXPECT_THROW(given.Refusal(), InvalidOperationError);
+
+  const auto refused = Ended(repeat("", -1)).Result();
+  EXPECT_TRUE(refused.Is(Refusal::Short));
+  EXPECT_FALSE(refused.Is(Refusal::Other));
+  EXPECT_THROW(*refused, InvalidOperationError);
+
+  // A refusal that was not named, and any other failure, goes on up.
+  const auto unnamed = Ended(client.RepeatAsync.Handling(Refusal::Other)("", -1));
+  EXPECT_EQ(StatusOf(unnamed), 125);
+  const auto unreached = CreateClient<IEchoService>(RpcChannel::Create("localhost:1", _identity.Certificate));
+  EXPECT_EQ(StatusOf(unreached.PingAsync.Handling(Refusal::Short)()), RpcStatus::Unavailable);
+
+  // The filters learn what the caller handles; a plain call and the client itself stay as they were.
+  Ended(client.PingAsync()).Result();
+  EXPECT_EQ(recorder->Seen, (Array<Array<int>>{{125, 126}, {125, 126}, {126}, {}}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/failures.h"
 #include "engine/core/files.h"
 #include "engine/device/outbox.h"
 #include "engine/render/canvas.h"
@@ -161,7 +162,7 @@ TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
     bool ReturnsToTitle;
   };
   const Case cases[] = {
-      {102, "", "", false},
+      {102, "", "確認|サーバーエラーが発生しました。|OK", false},
       {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK", false},
       {108, "休止中", "確認|休止中|OK", false},
       {109, "file:///etc/passwd", "確認|続けるにはアプリアップデートが必要です。|キャンセル|アップデート", false},
@@ -183,36 +184,34 @@ TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
     EXPECT_EQ(returned.IsCancellationRequested(), each.ReturnsToTitle);
     ASSERT_TRUE(call.FailureAs<RpcException>());
     EXPECT_EQ(call.FailureAs<RpcException>()->StatusCode(), each.Status);
+    EXPECT_TRUE(call.FailureAs<RpcException>()->IsExplained());
   }
   EXPECT_EQ(Outbox::Read("open").Count(), 1);
 }
 
-TEST_F(StartedApp, ACallerExplainsOnlyTheRefusalsThatThePipelineLeftUnsaid) {
+TEST_F(StartedApp, ARefusalThatTheCallerHandlesPassesWithoutAWordAndAnyOtherIsExplainedOnce) {
   struct Case {
     int Status;
     const char* Detail;
     const char* Pipeline;
-    const char* Caller;
   };
-  const Case cases[] = {{201, "", "", "確認|指定のプレイヤーが見つかりません。|OK"},
-                        {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK", ""},
-                        {108, "休止中", "確認|休止中|OK", ""},
-                        {109, "", "確認|続けるにはアプリアップデートが必要です。|キャンセル|アップデート", ""},
-                        {103, "", "確認|データエラーが発生しました。|タイトルに戻る", ""}};
+  const Case cases[] = {{201, "", ""},
+                        {202, "", "確認|入力された文字の長さが正しくありません。|OK"},
+                        {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK"},
+                        {103, "", "確認|データエラーが発生しました。|タイトルに戻る"}};
+  _invoker = _invoker->Handling({201}).Cast<UnaryInvoker>();
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Status);
     const Task<> call = Call();
     Fail(each.Status, each.Detail);
     EXPECT_EQ(Dialogue(), each.Pipeline);
     if (*each.Pipeline) Press(0);
-    const Task<bool> explained = Popup().ExplainRefusalAsync(call);
-    RunSeconds(0.4f);
-    EXPECT_EQ(Dialogue(), each.Caller);
-    if (*each.Caller) Press(0);
-    ASSERT_TRUE(explained.IsCompleted());
-    EXPECT_TRUE(explained.Result());
+    EXPECT_FALSE(InputBlockController::IsBlocking());
+    ASSERT_TRUE(call.FailureAs<RpcException>());
+    EXPECT_EQ(call.FailureAs<RpcException>()->IsExplained(), *each.Pipeline != 0);
+    // What the player has been told is not logged again.
+    EXPECT_EQ(Failures::IsExplained(call.Failure()), *each.Pipeline != 0);
   }
-  EXPECT_FALSE(Popup().ExplainRefusalAsync(Task<>::Completed()).Result());
 }
 
 TEST_F(StartedApp, ADownloadNeedsRoomAndFilesThatTheServerLists) {
