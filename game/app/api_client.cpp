@@ -44,7 +44,7 @@ Task<> ApiClient::InitializeAsync(std::function<void()> onAnswered) {
   pipeline.Addresses =
       co_await CreateClient<IInitService>(initChannel, pipeline.Filters).InitializeAsync(DeviceRequest());
 
-  if (const auto notice = pipeline.Addresses->GenericPopup) co_await ShowPopupUntilHiddenAsync<GenericPopup>(notice);
+  if (const auto notice = pipeline.Addresses->GenericPopup) co_await ShowPopupAsync<GenericPopup>(notice);
   if (onAnswered) onAnswered();
 
   SetMainChannel(CreateChannel(pipeline.Addresses->MainServerBaseUrl, true), pipeline.Filters);

@@ -16,12 +16,11 @@ Task<bool> DailyBoxAlertPopup::ShowAsync(int purchaseItemId, Ref<HomeDailyBoxDat
       box->ExpireAt <= DateTimeHelper::Now()
           ? GameText::Expired.Format(box->Name)
           : GameText::SoonExpired.Format(DateTimeHelper::GetRemainString(box->ExpireAt), box->Name));
-  co_await AddCloseButtonAsync();
-  const auto shopButton = co_await AddCloseButtonAsync(GameText::Check, /*isPrimary=*/true);
-  shopButton->OnClick().Subscribe(this, [this] { _opensShop = true; });
+  const auto close = co_await AddCloseButtonAsync();
+  const auto shop = co_await AddCloseButtonAsync(GameText::Check, /*isPrimary=*/true);
+  const auto answer = WhenAny(close->OnClick().FirstAsync(), shop->OnClick().FirstAsync());
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
-  co_return _opensShop;
+  co_return co_await answer == 1;
 }
 
 }  // namespace Game

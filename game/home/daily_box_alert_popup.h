@@ -16,7 +16,6 @@ class DailyBoxAlertPopup : public ZVNPopupContentBase {
  private:
   Ref<RawImage> _image;
   Ref<Text> _descriptionText;
-  bool _opensShop = false;
 };
 
 }  // namespace Game

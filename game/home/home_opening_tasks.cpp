@@ -54,6 +54,13 @@ Task<> ShowDeliveryAsync(std::string title, int effectId, Array<Ref<Reward>> rew
   co_await RewardListPopup::ShowAsync(title, GameText::ReceivedPresents, rewards);
 }
 
+/// Cancelled when the player leaves for the sender's profile, which ends the opening's other tasks.
+Task<> ShowMusicPresentAsync(Ref<MusicPresent> present) {
+  if (co_await ShowPopupAsync<MusicPresentInfoPopup>(present->MusicId, present->SentUserProfile, present->StampId)) {
+    throw OperationCanceled();
+  }
+}
+
 void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
   Player::AddMusics(presents.Select([](const auto& present) { return present->MusicId; }));
   const auto fromTheGame = presents.Where([](const auto& present) { return !present->SentUserProfile; });
@@ -63,9 +70,7 @@ void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
     presents = presents.Except(fromTheGame);
   }
   for (const auto& present : presents) {
-    HomePresenter::AddOpenTask([present] {
-      return ShowPopupAsync<MusicPresentInfoPopup>(present->MusicId, present->SentUserProfile, present->StampId);
-    });
+    HomePresenter::AddOpenTask([present] { return ShowMusicPresentAsync(present); });
   }
 }
 
@@ -74,11 +79,9 @@ Task<> PlayEpisodeAsync(Ref<Episode> episode) { return AdvPlayer::PlayImmediatel
 Task<> ShowInformationAsync(Ref<Information> information) {
   InformationSaveData::Load()->MarkAsRead({information});
   const auto popup = co_await PopupCreator::CreateAsync<InformationPopUp>();
-  bool leavesHome = false;
-  const auto watch = popup->OnLoadScene().Subscribe([&leavesHome] { leavesHome = true; });
-  co_await popup->ShowAsync(information);
-  co_await popup->WaitHideAsync();
-  if (leavesHome) throw OperationCanceled();
+  const Task<> leavesHome = popup->OnLoadScene().FirstAsync();
+  co_await ShowPopupAsync(popup, information);
+  if (leavesHome.IsSucceeded()) throw OperationCanceled();
   HomeNotifyIconsView::RefreshIfShown();
 }
 
@@ -103,7 +106,10 @@ Task<> OpenSurveyAsync(Ref<SurveyData> survey) {
 Task<> ShowSupportMemberUnlockPopupAsync() {
   const int now = Player::GetMaxDeckSupportCardNum();
   const int before = std::exchange(Memory().SupportCardNum, now);
-  if (before < now) co_await ShowPopupAsync<SupportMemberUnlockPopup>(before, now);
+  if (before >= now || !co_await ShowPopupAsync<SupportMemberUnlockPopup>(before, now)) co_return;
+  // The rest of the opening waits for the next visit.
+  Routes::DeckEdit.OpenAsync().Forget();
+  throw OperationCanceled();
 }
 
 Task<> ShowEpisodeUnlockPopupAsync() {

@@ -107,20 +107,21 @@ void HomePresenter::ConnectButtons() {
   _buttonsView->Connect(
       this, [](const Type& scene) { return SceneManager::LoadSceneAsync(scene); }, EnterDiamondShopSource::Home);
 
-  const Ref<HomeNotifyIconsView> icons = _notifyView;
-  const Ref<StatusHeaderModule> header = _statusHeaderModule;
-  SetShowPopup<InformationListPopUp>(icons->OnPushInformationIconButton(), [icons](auto popup) {
-    popup->OnHide = [icons] { icons->SetBadge(); };
-    return popup->ShowAsync();
-  });
-  SetShowPopup<PresentListPopUp>(icons->OnPushPresentIconButton(), [icons, header](auto popup) {
-    popup->OnHide = [icons, header] {
-      header->UpdateDiamondText();
-      header->UpdateCoinText();
-      icons->SetBadge();
-    };
-    return popup->ShowAsync();
-  });
+  _notifyView->OnPushInformationIconButton().Subscribe(this, [this] { return ShowInformationListAsync(); });
+  _notifyView->OnPushPresentIconButton().Subscribe(this, [this] { return ShowPresentListAsync(); });
+}
+
+Task<> HomePresenter::ShowInformationListAsync() {
+  co_await ShowPopupAsync<InformationListPopUp>();
+  if (!IsDestroyed()) _notifyView->SetBadge();
+}
+
+Task<> HomePresenter::ShowPresentListAsync() {
+  co_await ShowPopupAsync<PresentListPopUp>();
+  if (IsDestroyed()) co_return;
+  _statusHeaderModule->UpdateDiamondText();
+  _statusHeaderModule->UpdateCoinText();
+  _notifyView->SetBadge();
 }
 
 Task<> HomePresenter::ConfirmReturnToTitleAsync() {

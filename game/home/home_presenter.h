@@ -44,6 +44,8 @@ class HomePresenter : public FadeModuleBase {
  private:
   static void ShowForcedMap();
   void ConnectButtons();
+  Task<> ShowInformationListAsync();
+  Task<> ShowPresentListAsync();
   Task<> ConfirmReturnToTitleAsync();
 
   Task<> GetHomeDataAsync();

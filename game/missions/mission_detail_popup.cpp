@@ -63,7 +63,6 @@ Task<> MissionDetailPopup::ShowAsync(Ref<IMissionDetail> detail, int current, Re
     AddSE(button->OnClick()).Subscribe(this, [=, this] { Go(GetMissionCommand(detail, data)); });
   }
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 void MissionDetailPopup::ShowReward(const Ref<IMissionDetail>& detail) {

@@ -41,24 +41,19 @@ Task<> ParameterLimitUnlockPopup::ShowAsync(Array<ParameterLimitUnlockCell::Chan
   _cellBase->DestroyObject();
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 REGISTER(SupportMemberUnlockPopup, _beforeNum, _afterNum);
 
-Task<> SupportMemberUnlockPopup::ShowAsync(int beforeNum, int afterNum) {
+Task<bool> SupportMemberUnlockPopup::ShowAsync(int beforeNum, int afterNum) {
   SetTitle(GameText::SupportMemberUnlock);
   SetInt(_beforeNum, beforeNum);
   SetInt(_afterNum, afterNum);
-  co_await AddCloseButtonAsync();
-  const auto editButton = co_await AddCloseButtonAsync(GameText::UnitEdit, /*isPrimary=*/true);
-  editButton->OnClick().Subscribe(this, [this] {
-    _editsDeck = true;
-    Routes::DeckEdit.OpenAsync().Forget();
-  });
+  const auto close = co_await AddCloseButtonAsync();
+  const auto edit = co_await AddCloseButtonAsync(GameText::UnitEdit, /*isPrimary=*/true);
+  const auto answer = WhenAny(close->OnClick().FirstAsync(), edit->OnClick().FirstAsync());
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
-  if (_editsDeck) throw OperationCanceled();
+  co_return co_await answer == 1;
 }
 
 }  // namespace Game

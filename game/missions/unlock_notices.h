@@ -43,13 +43,12 @@ class SupportMemberUnlockPopup : public ZVNPopupContentBase {
   COMPONENT(SupportMemberUnlockPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends when the popup has closed; cancelled when the player goes to the deck editor.
-  Task<> ShowAsync(int beforeNum, int afterNum);
+  /// Whether the player chose to edit the deck.
+  Task<bool> ShowAsync(int beforeNum, int afterNum);
 
  private:
   Ref<Text> _beforeNum;
   Ref<Text> _afterNum;
-  bool _editsDeck = false;
 };
 
 }  // namespace Game

@@ -21,7 +21,6 @@ Task<> NameInputPopup::ShowAsync() {
   confirm->SetText(GameText::Confirm);
   AddSE(confirm->OnClick()).Subscribe(this, [this] { return ConfirmAsync(); });
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 Task<> NameInputPopup::ConfirmAsync() {

@@ -55,18 +55,38 @@ void SetLoadScene(const Observable<>& event, Initializer initializer = nullptr) 
   event.Subscribe([initializer] { return SceneManager::LoadSceneAsync<Presenter>(initializer); }).Detach();
 }
 
-/// Creates a popup and calls its `ShowAsync` with the arguments: `co_await ShowPopupAsync<HelpPopup>(topic)`.
+namespace Detail {
+template <class T>
+struct TaskResult;
+template <class T>
+struct TaskResult<Task<T>> {
+  using Type = T;
+};
+}  // namespace Detail
+
+/// Creates a popup, calls its `ShowAsync` with the arguments, and ends once the popup has closed, with the answer that
+/// its `ShowAsync` gives, if any. This is how a caller waits for a popup:
+///
+///   co_await ShowPopupAsync<HelpPopup>(topic);
+///   if (const auto latency = co_await ShowPopupAsync<LatencyAdjustPopup>(shown)) Apply(*latency);
 template <class Content, class... Arguments>
 auto ShowPopupAsync(Arguments... arguments) -> decltype(std::declval<Content&>().ShowAsync(arguments...)) {
-  const auto popup = co_await PopupCreator::CreateAsync<Content>();
-  co_return co_await popup->ShowAsync(arguments...);
+  const Ref<Content> popup = co_await PopupCreator::CreateAsync<Content>();
+  co_return co_await ShowPopupAsync(popup, arguments...);
 }
-/// The same for a popup whose `ShowAsync` ends once it is open: this one ends when it has closed again.
+/// The same for a popup that the caller has made, to set it up or to listen to it first.
 template <class Content, class... Arguments>
-Task<> ShowPopupUntilHiddenAsync(Arguments... arguments) {
-  const auto popup = co_await PopupCreator::CreateAsync<Content>();
-  co_await popup->ShowAsync(arguments...);
-  co_await popup->WaitHideAsync();
+auto ShowPopupAsync(Ref<Content> popup, Arguments... arguments)
+    -> decltype(std::declval<Content&>().ShowAsync(arguments...)) {
+  using Answer = typename Detail::TaskResult<decltype(popup->ShowAsync(arguments...))>::Type;
+  if constexpr (std::is_void_v<Answer>) {
+    co_await popup->ShowAsync(arguments...);
+    co_await popup->WaitHideAsync();
+  } else {
+    Answer answer = co_await popup->ShowAsync(arguments...);
+    co_await popup->WaitHideAsync();
+    co_return answer;
+  }
 }
 
 template <class Content>

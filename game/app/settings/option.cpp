@@ -21,15 +21,6 @@ constexpr int OffBeatLatency = 30;
 
 int WithinCount(int design, CommonValueType count) { return design >= 0 && design < GetValue(count) ? design : 0; }
 
-/// If the player settles on a latency, takes it, words it in `result` and closes `popup`.
-Task<> AdjustLatencyAsync(Ref<Option> option, Ref<SimplePopup> popup, std::shared_ptr<std::string> result) {
-  const auto latency = co_await Routes::AdjustLatency.AskAsync(ToShownTiming(option->Latency));
-  if (!latency) co_return;
-  option->Latency = ToStoredTiming(*latency);
-  *result = Format(GameText::OptionMigrationLatencyResult.ToString(), Format("{0:+0.0;-0.0;0.0}", *latency));
-  co_await popup->HideAsync();
-}
-
 }  // namespace
 
 DEFINE_RECORD_AS(Option, "Option");
@@ -69,17 +60,25 @@ Task<> Option::ConfirmEstimatedLatencyAsync() {
   Latency = 0;
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
   co_await popup->AddTextAsync(GameText::OptionMigrationLatencyText);
-  co_await popup->AddCancelButtonAsync();
+  const auto cancel = co_await popup->AddCancelButtonAsync();
   const auto adjust = co_await popup->AddBottomButtonAsync(true);
   adjust->SetText(GameText::OptionMigrationLatencyButton);
-  const auto result = std::make_shared<std::string>();
-  AddSE(adjust->OnClick()).Subscribe(popup, [this, owner = popup.Get(), result] {
-    return AdjustLatencyAsync(this, owner, result);
-  });
   co_await popup->ShowAsync();
+
+  // The adjustment may be left without a choice, and tried again.
+  std::optional<float> latency;
+  while (!latency && co_await WhenAny(cancel->OnClick().FirstAsync(), AddSE(adjust->OnClick()).FirstAsync()) == 1) {
+    latency = co_await Routes::AdjustLatency.AskAsync(ToShownTiming(Latency));
+  }
+  std::string result;
+  if (latency) {
+    Latency = ToStoredTiming(*latency);
+    result = Format(GameText::OptionMigrationLatencyResult.ToString(), Format("{0:+0.0;-0.0;0.0}", *latency));
+    co_await popup->HideAsync();
+  }
   co_await popup->WaitHideAsync();
   Save();
-  co_await Popup().ShowOkPopupAsync(*result + GameText::OptionMigrationLatencyAttention.ToString());
+  co_await Popup().ShowOkPopupAsync(result + GameText::OptionMigrationLatencyAttention.ToString());
 }
 
 void Option::ApplyVolumes() const {

@@ -23,7 +23,6 @@ Task<> RankupPopupBase::ShowRanksAsync(int before, int after) {
   co_await Base::ShowAsync();
   _rankupAnimation->Play();
   SoundPlayer::Play(OutgameSE::RankUp);
-  co_await WaitHideAsync();
 }
 
 Task<> PlayerRankupPopup::ShowAsync(Ref<ExpDiffModel> model) {

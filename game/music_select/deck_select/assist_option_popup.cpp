@@ -17,7 +17,6 @@ Task<> AssistOptionPopup::ShowAsync() {
   (co_await AddCancelButtonAsync())->OnClick().Subscribe(this, [] { AssistOption::Discard(); });
   (co_await AddCloseButtonAsync(GameText::Apply, true))->OnClick().Subscribe(this, [this] { _panel->Save(); });
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 }  // namespace Game

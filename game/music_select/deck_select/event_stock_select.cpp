@@ -50,7 +50,6 @@ Task<> EventStockSelectPopup::ShowAsync(Ref<StockMaster> stock, int price) {
 
   co_await AddOKButtonAsync(/*isPrimary=*/true);
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 void EventStockSelectPopup::ShowChoice(int multiplier, int price, int held) {

@@ -67,7 +67,7 @@ void PreLiveModule::ConnectAssists(bool forceAssistOff) {
 void PreLiveModule::ShowFullAuto() { _autoToggle->SetIsOnWithoutNotify(AssistOption::Current()->IsFullAuto); }
 
 Task<> PreLiveModule::EditOptionsAsync() {
-  co_await ShowPopupUntilHiddenAsync<OptionPopup>();
+  co_await ShowPopupAsync<OptionPopup>();
   ShowFullAuto();
 }
 

@@ -70,7 +70,6 @@ Task<> FriendScoreComparisonPopup::ShowAsync(Ref<ChartModel> model, ScoreViewTyp
 
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 void FriendScoreComparisonPopup::SetViewData(Array<FriendScoreRankingData> rows) {

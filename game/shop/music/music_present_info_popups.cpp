@@ -43,7 +43,7 @@ void MusicPresentInfoCell::UpdateData(const int& musicId) {
   ShowLogo(music->Unit(), *_unitLogo, *_productLogo);
 }
 
-Task<> MusicPresentInfoPopup::ShowAsync(int musicId, Ref<UserProfile> profile, int stampId) {
+Task<bool> MusicPresentInfoPopup::ShowAsync(int musicId, Ref<UserProfile> profile, int stampId) {
   const auto music = MusicMaster::Get(musicId);
   co_await BindAsync(music->GetTextureAsync(), _musicJacket);
   Scroll(_musicName, music->Name);
@@ -63,19 +63,16 @@ Task<> MusicPresentInfoPopup::ShowAsync(int musicId, Ref<UserProfile> profile, i
     ShowLogo(music->Unit(), *_unitLogo, *_productLogo);
   }
 
-  co_await AddOKButtonAsync();
+  const auto ok = co_await AddOKButtonAsync();
+  const auto answer = WhenAny(ok->OnClick().FirstAsync(), _profileView->OnLoadUserProfileClick().FirstAsync());
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
-  if (_hasLeftForProfile) co_await Task<>::Canceled();
+  co_return co_await answer == 1;
 }
 
 void MusicPresentInfoPopup::ShowPlayer(const Ref<UserProfile>& profile, int stampId) {
   SetTitle(GameText::MusicPresentReceivedFrom.Format(UnableRichText(profile->Nickname)));
   _profileView->SetData(profile);
-  _profileView->OnLoadUserProfileClick().Subscribe(this, [this] {
-    _hasLeftForProfile = true;
-    return HideAsync();
-  });
+  _profileView->OnLoadUserProfileClick().Subscribe(this, [this] { return HideAsync(); });
   _stampImage->SetActive(stampId != 0);
   if (stampId == 0) return;
   const auto stamp = StampMaster::Get(stampId);
@@ -88,7 +85,6 @@ Task<> MusicsPresentInfoPopup::ShowAsync(Array<int> musicIds) {
   _listView->SetList(musicIds);
   co_await AddOKButtonAsync();
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 }  // namespace Game

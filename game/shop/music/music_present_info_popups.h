@@ -32,8 +32,8 @@ class MusicPresentInfoPopup : public ZVNPopupContentBase {
   COMPONENT(MusicPresentInfoPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends when the popup has closed; as cancelled if the player has left for the sender's profile.
-  Task<> ShowAsync(int musicId, Ref<UserProfile> profile, int stampId);
+  /// Whether the player has left for the sender's profile.
+  Task<bool> ShowAsync(int musicId, Ref<UserProfile> profile, int stampId);
 
  private:
   void ShowPlayer(const Ref<UserProfile>& profile, int stampId);
@@ -49,8 +49,6 @@ class MusicPresentInfoPopup : public ZVNPopupContentBase {
   Ref<LoopText> _unitNameOfficial;
   Ref<UnitLogo> _unitLogo;
   Ref<GameObject> _productLogo;
-
-  bool _hasLeftForProfile = false;
 };
 
 /// Tells of several songs from the game at once.

@@ -14,7 +14,6 @@ Task<> HonorPopup::ShowAsync(Ref<HonorMaster> honor) {
   _text->SetText(honor->Description);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  co_await WaitHideAsync();
 }
 
 }  // namespace Game

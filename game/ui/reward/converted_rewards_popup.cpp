@@ -57,7 +57,7 @@ Task<> ConvertedRewardsPopup::ShowAsync(Ref<Inventory> inventory, bool ignoreCar
   }
   if (rows.IsEmpty()) co_return;
 
-  co_await ShowPopupUntilHiddenAsync<ConvertedRewardsPopup>(rows);
+  co_await ShowPopupAsync<ConvertedRewardsPopup>(rows);
 }
 
 Task<> ConvertedRewardsPopup::ShowAsync(Array<Conversion> rows) {
