@@ -1,10 +1,10 @@
 #include "game/ui/card/profile_view.h"
 
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/honor_icon.h"
-#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -24,12 +24,14 @@ REGISTER(ProfileView, _mainCardIcon, _honorIcons, _nameText, _levelText, _rating
 
 void ProfileView::Awake() {
   if (!_infoButton) return;
-  AddSE(_infoButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Profile); });
+  // The player shown when the button is tapped, which a list's cell changes as it scrolls.
+  AddSE(_infoButton->OnClick()).Subscribe(this, [this] { return Routes::UserProfile.OpenAsync(_userId); });
 }
 
 Observable<> ProfileView::OnLoadUserProfileClick() const { return _infoButton->OnClick(); }
 
 void ProfileView::SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings) {
+  _userId = profile->Id;
   if (_mainCardIcon) {
     const bool isMe = Player::IsMe(profile->Id);
     _mainCardIcon->SetDataAsync(isMe ? Player::GetProfileDisplayCard() : profile->ProfileCard, settings).Forget();

@@ -15,6 +15,8 @@ class ProfileView : public Component {
   void SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings = {});
   /// The taps on the button that opens the player's profile.
   Observable<> OnLoadUserProfileClick() const;
+  /// The player shown; 0 before `SetData`.
+  int64_t UserId() const { return _userId; }
 
  private:
   void Awake() override;
@@ -28,6 +30,7 @@ class ProfileView : public Component {
   OptionalRef<Text> _playerIdText;
   OptionalRef<Button> _infoButton;
   OptionalRef<GameObject> _ratingPrivateSettingObj;
+  int64_t _userId = 0;
 };
 
 }  // namespace Game
