@@ -25,7 +25,8 @@ int Run(int argumentCount, char** arguments) {
   if (!link.empty() && IncomingLinks::ForwardToRunningClient(link)) return EXIT_SUCCESS;
   IncomingLinks::Listen(link);
 
-  Log::SetLevel(LogLevel::Error);
+  // A player at a terminal hears of what the game does without, such as sound, and of what has failed.
+  Log::SetLevel(LogLevel::Warning);
   std::signal(SIGPIPE, SIG_IGN);
   Application::OpenWindow("Velk Tessolar");
   GlobalInitializer::StartGame();

@@ -50,7 +50,7 @@ AudioOutput::AudioOutput(Mixer& mixer)
   if (HasDevice()) {
     SDL_PauseAudioDevice(_device, false);
   } else {
-    Log::Info("No sound device could be opened, so the game plays without sound.");
+    Log::Warning("No sound device could be opened, so the game plays without sound.");
     _silentThread = std::jthread([this](std::stop_token stop) { RunSilently(stop); });
   }
 }
