@@ -62,8 +62,6 @@ Task<> OfferUpdateAsync(RpcException error) {
 
 using Explanation = Task<> (*)(RpcException error);
 
-Task<> TellOwnTextAsync(RpcException error) { return TellAsync(OwnText(error), "OK"); }
-
 /// What the pipeline says of a status that has more to it than its own words.
 const Map<int, Explanation>& Explanations() {
   using enum ApiStatusCode;
