@@ -82,7 +82,7 @@ std::tuple<Arguments...> UnpackArguments(ByteSpan body) {
   } else if constexpr (sizeof...(Arguments) == 1) {
     return std::tuple<Arguments...>(MessagePack::Deserialize<Arguments...>(body));
   } else {
-    return MessagePack::Deserialize<std::tuple<Arguments...>>(body);
+    return MessagePack::DeserializePack<Arguments...>(body);
   }
 }
 

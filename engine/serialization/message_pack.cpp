@@ -115,6 +115,15 @@ class Decoder {
     }
   }
 
+  void ReadPack(const Schema& type, void* tuple) {
+    if (_reader.TryReadNil()) throw FormatError("Data is Nil, an argument pack can not be null.");
+    const int count = _reader.ReadArrayHeader();
+    for (int i = 0; i < count; ++i) {
+      i < type.PartCount ? Read(*type.Parts[i], type.Part(tuple, i)) : _reader.Skip();
+    }
+    for (int i = count; i < type.PartCount; ++i) type.Parts[i]->Reset(type.Part(tuple, i));
+  }
+
  private:
   void ReadBytes(Bytes& bytes) {
     const ByteSpan source = _reader.ReadBinary();
@@ -203,6 +212,13 @@ Bytes MessagePack::Write(const Schema& type, const void* value) {
 }
 
 Bytes MessagePack::WritePlain(const Schema& type, const void* value) { return Encode(type, value).ToBytes(); }
+
+void MessagePack::ReadPack(const Schema& tupleType, void* value, ByteSpan bytes) {
+  Detail::NamingFailures("deserialize", tupleType, [&] {
+    const std::optional<Bytes> expanded = TryExpandBlocks(bytes);
+    Decoder(expanded ? ByteSpan(*expanded) : bytes).ReadPack(tupleType, value);
+  });
+}
 
 void MessagePack::Read(const Schema& type, void* value, ByteSpan bytes) {
   Detail::NamingFailures("deserialize", type, [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <tuple>
 
 #include "engine/serialization/schema.h"
 
@@ -34,9 +35,19 @@ class MessagePack {
     return value;
   }
 
+  /// A call's arguments, as a peer one version apart may send them: a missing one is zero, one too many is skipped.
+  /// Anything but an array fails.
+  template <class... Parts>
+  static std::tuple<Parts...> DeserializePack(ByteSpan bytes) {
+    std::tuple<Parts...> pack{};
+    ReadPack(SchemaOf<std::tuple<Parts...>>(), &pack, bytes);
+    return pack;
+  }
+
   static Bytes Write(const Schema& type, const void* value);
   static Bytes WritePlain(const Schema& type, const void* value);
   static void Read(const Schema& type, void* value, ByteSpan bytes);
+  static void ReadPack(const Schema& tupleType, void* value, ByteSpan bytes);
 };
 
 /// A deep copy of the listed members of a record, or of a collection of records. After-read hooks run on the copy.

@@ -94,6 +94,20 @@ TEST(MessagePackTest, RecordsReadShortLongAndGappedArrays) {
   EXPECT_EQ(RecordInfo::Find("Legacy.Bonus"), &BonusPrize::Describe());
 }
 
+TEST(MessagePackTest, ArgumentPacksOneElementShortOrLongReadAsTheirPeersMeantThem) {
+  using Pack = std::tuple<std::int64_t, int, bool>;
+  const auto read = [](std::string_view hex) {
+    return MessagePack::DeserializePack<std::int64_t, int, bool>(FromHex(hex));
+  };
+  EXPECT_EQ(read("93 07 2a c3"), Pack(7, 42, true));
+  EXPECT_EQ(read("92 07 2a"), Pack(7, 42, false));
+  EXPECT_EQ(read("94 07 2a c3 a178"), Pack(7, 42, true));
+  EXPECT_EQ(read("90"), Pack(0, 0, false));
+  for (const char* hex : {"c0", "07", "93 07 a178 c3"}) {
+    EXPECT_THROW(read(hex), SerializationError) << hex;
+  }
+}
+
 TEST(MessagePackTest, UnionsCarryTheirKindAndUnknownKindsReadAsNone) {
   EXPECT_EQ(Hex(Filled()->Outline), "92d200000003920009");
   EXPECT_EQ(Read<Ref<Shape>>("9203920009").Cast<Circle>()->Radius, 9);
