@@ -42,7 +42,9 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Account me = call.Me();
   Require(request != nullptr);
   const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
-  const JudgedPlay play(*start, request);
+  const Ref<Deck> deck = me.User()->UserDecks.GetValueOrDefault(start->DeckId);
+  Require(deck != nullptr);
+  const JudgedPlay play(*start, request, deck->GetParameterDetail(*me.User(), nullptr, nullptr, {}).Total);
 
   const auto result = New<LiveResult>();
   result->ClearInfos = RecordPlay(me, play);

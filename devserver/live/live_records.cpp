@@ -10,6 +10,7 @@
 #include "game/masters/music/rating_master.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/live_service.h"
+#include "shared/services/tap_log.h"
 #include "shared/services/user_response.h"
 
 namespace DevServer {
@@ -53,13 +54,18 @@ void MergeScores(ClearInfo& record, const JudgedPlay& play) {
 
 }  // namespace
 
-JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report)
+JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower)
     : Report(report), Charts(start.ChartIds().Select([](int id) { return ChartMaster::Get(id); })) {
   const ScoreData& score = report->ScoreData;
   const Array<int> counts = score.GetEvaluationCounts();
   const int noteCount = LiveCalculator::GetTotalNoteCount(Charts, report->IsSimpleMode);
   const auto isPossible = [noteCount](int count) { return 0 <= count && count <= noteCount; };
   Require(score.Score >= 0 && isPossible(score.MaxCombo) && counts.All(isPossible));
+  Require(counts.Sum() <= noteCount);
+  Require(score.Score <= LiveCalculator::GetMaxScore(deckPower, Charts, counts, report->IsSimpleMode));
+  // Each touch that judged a note left one entry, and a note judged otherwise (held, or played by an assist) none.
+  const int touches = report->Logs.Count() / TapLog::EntrySize;
+  Require(report->Logs.Count() % TapLog::EntrySize == 0 && touches <= counts.Take(5).Sum());
 
   const bool isAssisted = start.AssistStatus != 0 || report->IsSimpleMode;
   ClearRank = LiveCalculator::CalculateClearRank(score.Hp, score.MaxCombo, noteCount, counts, isAssisted);

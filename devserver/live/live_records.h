@@ -11,8 +11,9 @@ namespace DevServer {
 
 /// A finished play, as the shared rules judge it.
 struct JudgedPlay {
-  /// Refuses the call when the report cannot have come from those charts.
-  JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report);
+  /// Refuses the call when the report cannot have come from those charts played by a deck of that power: counts beyond
+  /// the notes, a score beyond what the counts earn, or a tap log that does not fit the counts.
+  JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower);
 
   bool IsCleared() const { return ClearRank != Shared::ClearRank::NotClear; }
 

@@ -32,6 +32,8 @@ class LiveCalculator {
   static constexpr float DisableSoflanScoreMultiplier = 0.952381f;
   static constexpr float DeadScoreMultiplier = 0.1f;
   static constexpr int TechnicalScoreMaxValue = 1005000;
+  /// More than fever, skills and passives multiply a note's points by together, with room to spare.
+  static constexpr float MaxScoreMultiplier = 8;
 
   /// The share of the target score at which each `ScoreRank` begins.
   static const Array<float>& ScoreRankMultipliers();
@@ -49,6 +51,9 @@ class LiveCalculator {
   static int GetSingleSimpleCorrection(float baseScore, int manualNoteCount, int simpleNoteCount);
   /// The score of a perfect play without skills.
   static int GetDeckTheoryScore(float baseScore, int noteCount);
+  /// The most that notes judged with these counts can earn at a deck's power: each at the top combo and with every
+  /// bonus at once. A reported score above it cannot have been played.
+  static int GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts, bool isSimpleMode);
   static int GetDeckTheoryScore(const Charts& masters, int deckPower);
   static int GetTargetScore(const Charts& masters);
   static int CalculateMultiLiveTargetScore(Ref<Game::MultiRoomMaster> master, const Array<Charts>& usersCharts);

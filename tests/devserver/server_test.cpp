@@ -14,6 +14,7 @@
 #include "shared/services/card_service.h"
 #include "shared/services/gacha_service.h"
 #include "shared/services/init_service.h"
+#include "shared/services/live_service.h"
 #include "shared/services/login_service.h"
 #include "shared/services/mission_service.h"
 #include "shared/services/purchase_service.h"
@@ -295,6 +296,35 @@ TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
   EXPECT_EQ(user->Stocks()[4], 2'500);
   EXPECT_TRUE(user->Musics().Contains(4));
   EXPECT_FALSE(user->Cards().ContainsKey(114));
+}
+
+TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
+  const auto live = _phone->Open<ILiveService>();
+  const int deckId = _phone->User()->MainDeckId;
+  const auto finish = [&](int score, int judged, int misses, int logBytes) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = deckId;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = score, .MaxCombo = judged, .PerfectCount = judged, .MissCount = misses};
+    report->Logs = Bytes::Repeat(0x24, logBytes);
+    return StatusOf(live.FinishAsync(report));
+  };
+  struct Case {
+    int Score, Judged, Misses, LogBytes;
+    bool IsRefused;
+  };
+  // Fifty notes of a hundred hit, with a touch for each or none at all (held, or played by an assist).
+  const Case cases[] = {{0, 50, 50, 150, false}, {0, 50, 50, 0, false},  {0, 0, 100, 0, false},
+                        {INT32_MAX, 50, 50, 150, true}, {0, 60, 50, 150, true}, {0, 50, 50, 151, true},
+                        {0, 50, 50, 153, true}};
+  // The small content has no ranks or rewards to pay a finish with, so one that passes the judgement fails later on.
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Score << " " << each.Judged << " " << each.LogBytes);
+    const int status = finish(each.Score, each.Judged, each.Misses, each.LogBytes);
+    EXPECT_EQ(status == ToInt(ApiStatusCode::BadRequest), each.IsRefused);
+  }
 }
 
 TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {

@@ -54,6 +54,8 @@ const std::pair<const char*, const char*> Tables[] = {
                              "StockAmount": 3000},
                             {"Id": 20, "GachaPrimaryKey": 2, "DrawAmounts": [1], "StockPrimaryKey": 1,
                              "StockAmount": 0}])"},
+    {"ChartMaster", R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5}])"},
+    {"ChartNoteCountMaster", R"([{"ChartId": 21, "Section": "Full", "NormalCount": 100, "SimpleCount": 60}])"},
 };
 
 }  // namespace

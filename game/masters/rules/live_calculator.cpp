@@ -1,5 +1,7 @@
 #include "shared/logic/live_calculator.h"
 
+#include <limits>
+
 #include "engine/core/numbers.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/live/multi_room_master.h"
@@ -61,6 +63,21 @@ float LiveCalculator::GetBaseScore(int deckPower, const Charts& masters, int not
   const double levelSum = masters.Sum([](const Ref<ChartMaster>& chart) -> double { return chart->Level; });
   const float averageLevel = static_cast<float>(levelSum) / masters.Count();
   return ((averageLevel - 5) * 0.01f + 1) * (deckPower * 3LL) / noteCount;
+}
+
+int LiveCalculator::GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts,
+                                bool isSimpleMode) {
+  const int manualNoteCount = GetTotalNoteCount(masters, false);
+  const float baseScore = GetBaseScore(deckPower, masters, manualNoteCount);
+  const int correction =
+      isSimpleMode ? GetSingleSimpleCorrection(baseScore, manualNoteCount, GetTotalNoteCount(masters, true)) : 0;
+  std::int64_t most = 0;
+  for (int evaluation = 0; evaluation < evaluationCounts.Count(); ++evaluation) {
+    const int points = GetSingleTapScore(baseScore, std::numeric_limits<int>::max(), static_cast<Evaluation>(evaluation),
+                                         MaxScoreMultiplier, 1);
+    most += static_cast<std::int64_t>(evaluationCounts[evaluation]) * (points + correction);
+  }
+  return static_cast<int>(std::min<std::int64_t>(most, std::numeric_limits<int>::max()));
 }
 
 int LiveCalculator::GetDeckTheoryScore(const Charts& masters, int deckPower) {
