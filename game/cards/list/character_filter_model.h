@@ -21,6 +21,8 @@ class CharacterFilterModel : public SortFilterModel<Ref<CharacterMaster>> {
 
   Choices GetDefaultFilterValues() const override;
   bool IsFilterEnable() const override;
+  /// A tick is a member's position in the unit, one for each box, whether or not the unit fills it.
+  bool HasChoice(int group, int choice) const override { return AllOnFilterValues.Contains(choice); }
   /// In the order of the groups.
   Array<Array<Ref<CharacterMaster>>> CharactersByUnit() const;
 

@@ -49,7 +49,7 @@ Ref<SortFilterSetting> SortFilterModelBase::Repair(const SortFilterSetting& save
   const Choices choices = _defaultSetting->FilterValues().SelectIndexed([&](const Set<int>& fallback, int group) {
     if (!saved.FilterValues().HasIndex(group)) return fallback;
     Set<int> ticks = saved.FilterValues()[group];
-    const int dropped = ticks.RemoveAll([&](int choice) { return !_filterLabels[group].HasIndex(choice); });
+    const int dropped = ticks.RemoveAll([&](int choice) { return !HasChoice(group, choice); });
     return dropped > 0 && ticks.IsEmpty() ? fallback : ticks;
   });
   const int sortType = _sortLabels.HasIndex(saved.SortType()) ? saved.SortType() : _defaultSetting->SortType();

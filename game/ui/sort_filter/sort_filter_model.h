@@ -26,6 +26,8 @@ class SortFilterModelBase : public RefCounted {
   virtual Choices GetDefaultFilterValues() const;
   /// The groups that get no "all" entry.
   virtual Array<int> HasNotAllFilterIndexes() const { return {}; }
+  /// Whether a saved tick can stand in the group: by default, one of its labels.
+  virtual bool HasChoice(int group, int choice) const { return _filterLabels[group].HasIndex(choice); }
 
   bool HasSort() const { return _sortLabels.Any(); }
   bool HasFilter() const { return _filterLabels.Any(); }

@@ -90,6 +90,9 @@ TEST_F(CardCollectionTest, TheCharacterFilterSkipsPositionsThatASmallUnitLacks) 
   EXPECT_EQ(CharacterFilterSaveData::Load()->GetFilteredCharacterIds(), (Array{11, 12, 13, 14, 21, 22}));
   const auto model = New<CharacterFilterModel>();
   EXPECT_FALSE(model->IsFilterEnable());
+  // Saved with every box on, the unit of two comes back with every box on.
+  model->ResetAll();
+  EXPECT_FALSE(New<CharacterFilterModel>()->IsFilterEnable());
   model->UpdateSetting(New<SortFilterSetting>(0, SortDirection::Descending, Array{Set{3, 0}, Set<int>::Empty()}));
   EXPECT_EQ(CharacterFilterSaveData::Load()->GetFilteredCharacterIds(), (Array{11, 14}));
   EXPECT_TRUE(New<CharacterFilterModel>()->IsFilterEnable());
