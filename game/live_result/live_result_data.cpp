@@ -118,6 +118,8 @@ bool LiveResultData::IsMyDJBoothMedley() const {
   return LiveStartInfo->DJBoothData && Player::IsMe(LiveStartInfo->DJBoothData->UserIdx);
 }
 
+bool LiveResultData::IsCleared() const { return LiveModel->ClearRank() != ClearRank::NotClear; }
+
 bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->IsGrade() && GradeData::IsEnd(); }
 
 void LiveResultData::RememberPlayer() {

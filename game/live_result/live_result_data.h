@@ -41,6 +41,9 @@ class LiveResultData : public RefCounted {
   int PrevTotalRating = 0;
   /// `NotClear` for a medley.
   ClearRank PrevClearRank{};
+
+  /// False for a live that ran out of life, whose results have none of a success's celebration.
+  bool IsCleared() const;
   Map<int, int> PrevStocks;
 
  private:

@@ -88,8 +88,9 @@ void LiveResultCommonModule::ShowScoreRank(const LiveResultData& data, ScoreView
     _scoreRankIcon->ShowGradeIcon(sparkles);
   } else {
     const ScoreRank rank = RankOf(data, viewType, isMulti);
-    sparkles = rank >= ScoreRank::S;
+    sparkles = rank >= ScoreRank::S && data.IsCleared();
     _scoreRankIcon->SetUp(rank, viewType);
+    if (!data.IsCleared()) _scoreRankIcon->Mute();
   }
   _roomRankMark->SetActive(isMulti);
   _scoreRank->SetActive(true);

@@ -12,12 +12,13 @@
 
 namespace Game {
 
-REGISTER(LiveResultScoreGaugePresenter, _scoreGauge, _waitingMessage, _view);
+REGISTER(LiveResultScoreGaugePresenter, _scoreGauge, _waitingMessage, _view, _confetti);
 const Route route = Route::ToScene<LiveResultScoreGaugePresenter>("scene:LiveResultScoreGauge");
 
 Task<> LiveResultScoreGaugePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([data = _data] { return LoadAsync<LiveResultScorePresenter>(data); });
   _scoreGauge->Initialize(*_data->LiveStartInfo);
+  _confetti->SetActive(_data->IsCleared());
   return IsInRoom() ? ReportToRoomAsync() : Task<>();
 }
 

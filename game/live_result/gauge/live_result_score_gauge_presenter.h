@@ -23,6 +23,7 @@ class LiveResultScoreGaugePresenter : public LiveResultPresenterBase {
   Ref<LiveResultScoreGaugeView> _scoreGauge;
   Ref<GameObject> _waitingMessage;
   Ref<LiveResultMultiView> _view;
+  Ref<GameObject> _confetti;
 };
 
 }  // namespace Game

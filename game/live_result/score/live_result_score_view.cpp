@@ -25,7 +25,8 @@ void Land(const Ref<Component>& mark) {
 
 }  // namespace
 
-REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _newRecord, _toggleButton, _evaluations,
+REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _gapColors, _newRecord, _toggleButton,
+         _evaluations,
          _fastEvaluations, _slowEvaluations, _justPerfectRowObjects, _tapTimingView, _toggleDetailButton, _detail,
          _tapTimingDetailView, _maxCombo, _clearRank, _comboRankIcon, _partialFullComboIcon);
 
@@ -66,7 +67,12 @@ void LiveResultScoreView::PrepareScores(const LiveResultData& data, const LiveMo
   _highScoreObject->SetActive(_showsHighScore);
   _score->SetInt(0, type);
   _highScore->SetInt(_scores[ToInt(type)].Best, type);
-  _scoreGap->SetInt(0, type, true);
+  ShowGap(0, type);
+}
+
+void LiveResultScoreView::ShowGap(int gap, ScoreViewType type) {
+  _scoreGap->SetInt(gap, type, true);
+  _scoreGap->Toggle(type)->SetColor(_gapColors[gap > 0 ? 0 : 1]);
 }
 
 void LiveResultScoreView::ShowScores(ScoreViewType type) {
@@ -74,7 +80,7 @@ void LiveResultScoreView::ShowScores(ScoreViewType type) {
   _score->SetInt(current, type);
   _newRecord->SetActive(_showsHighScore && best < current);
   _highScore->SetInt(std::max(best, current), type);
-  _scoreGap->SetInt(current - best, type, true);
+  ShowGap(current - best, type);
 }
 
 Task<> LiveResultScoreView::CountScoresAsync() {
@@ -85,6 +91,7 @@ Task<> LiveResultScoreView::CountScoresAsync() {
     SoundPlayer::Play(OutgameSE::NewRecord);
     co_await PlayAndWaitFinishedAsync(_newRecord);
     co_await CountAsync(_highScore->Toggle(type), current, best);
+    _scoreGap->Toggle(type)->SetColor(_gapColors[0]);
     co_await CountAsync(_scoreGap->Toggle(type), current - best, 0, "+");
   }
   // The player may have switched the type meanwhile.
@@ -109,6 +116,7 @@ void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel&
       data.IsMedley() ? LiveCalculator::GetComboRank(model.MaxCombo(), info.ChartMasters(), info.IsSimpleMode)
                       : LiveCalculator::GetComboRank(model.MaxCombo(), model.FirstChart()->Master, info.IsSimpleMode);
   _comboRankIcon->SetUp(rank, model.ClearRank());
+  if (!data.IsCleared()) _comboRankIcon->Mute();
   if (!data.IsGradeEnd()) Land(_comboRankIcon);
   _partialFullComboIcon->SetData(scored.PartialFullCombo());
 }

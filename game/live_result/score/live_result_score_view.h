@@ -28,6 +28,7 @@ class LiveResultScoreView : public LiveResultAnimationPanelBase {
 
   void PrepareScores(const LiveResultData& data, const LiveModel& scored);
   void ShowScores(ScoreViewType type);
+  void ShowGap(int gap, ScoreViewType type);
   Task<> CountScoresAsync();
   Task<> CountEvaluationAsync(int index);
   void ShowRanks(const LiveResultData& data, const LiveModel& scored);
@@ -38,6 +39,8 @@ class LiveResultScoreView : public LiveResultAnimationPanelBase {
   Ref<GameObject> _highScoreObject;
   Ref<ScoreText> _highScore;
   Ref<ScoreText> _scoreGap;
+  /// For a score above the best so far, and for one that is not.
+  Array<Color> _gapColors;
   Ref<Animation> _newRecord;
   Ref<ScoreToggleButton> _toggleButton;
 

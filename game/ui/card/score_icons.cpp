@@ -46,6 +46,13 @@ void RankIcon::ShowGradeIcon(bool isPassed) {
   _letters->SetText(isPassed ? "合格" : "不合格");
 }
 
+void RankIcon::Mute() {
+  const Color muted = _rankColors.First();
+  _letters->SetGradient(muted);
+  _shinyEffect->SetEnabled(false);
+  if (_rankIconBaseImage) _rankIconBaseImage->SetOutlineColor(muted);
+}
+
 void RankIcon::ShowLetters(std::string letters, Color color) {
   _letters->SetText(std::move(letters));
   _letters->SetGradient(color);

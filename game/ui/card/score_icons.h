@@ -21,6 +21,9 @@ class RankIcon : public Component {
   void SetUp(std::optional<ComboRank> rank, ClearRank clearRank);
   /// The verdict of a grade test in place of a rank.
   void ShowGradeIcon(bool isPassed);
+  /// Keeps the letters of the rank shown but gives them the colour of the lowest, without shine: the rank of a live
+  /// that was not cleared.
+  void Mute();
 
  private:
   template <class Rank>
