@@ -38,7 +38,8 @@ void LoopText::Stop() {
   _loopLabel->GetRectTransform()->SetAnchoredPosition({RestingOffsets().first.x, 0});
 }
 
-// The label lies in a window that reaches past the box by as much as the label's rest keeps clear of the window.
+// The label lies in a window that reaches past the box by as much as the label's rest keeps clear of the window, and
+// past its right only while the label fits.
 std::pair<Vector2, Vector2> LoopText::RestingOffsets() const {
   const RectTransform* window = _loopLabel->GetGameObject()->ParentOrNull()->GetRectTransform();
   return {-window->OffsetMin(), -window->OffsetMax()};
@@ -58,6 +59,9 @@ void LoopText::Prepare() {
   _loopLabel->SetText(_source);
   _sourceWidth = _loopLabel->PreferredWidth();
   _lap = 0;
+  // A line that fits keeps its last letter clear of the fade, which reaches as far past the box's right as its left.
+  RectTransform* window = _loopLabel->GetGameObject()->ParentOrNull()->GetRectTransform();
+  window->SetOffsets(window->OffsetMin(), {Overflows() ? 0 : -window->OffsetMin().x, window->OffsetMax().y});
 
   RectTransform* label = _loopLabel->GetRectTransform();
   const auto [restMin, restMax] = RestingOffsets();
