@@ -41,8 +41,6 @@ build_targets() {
     cmake -S "$root" --preset "$preset" >/dev/null
   fi
   announce "Building ${*:-everything}"
-  # A terminal shows Ninja's one line of progress; a log gets only what the compiler says.
-  local quiet=--quiet
-  [ -t 2 ] && quiet=
-  ninja -C "$build" $quiet ${BUILD_FLAGS:-} "$@" >&2
+  # A terminal shows Ninja's one line of progress; a log gets a line for each step, so that a long build shows its way.
+  NINJA_STATUS=${NINJA_STATUS:-"[%f/%t %p] "} ninja -C "$build" ${BUILD_FLAGS:-} "$@" >&2
 }
