@@ -82,6 +82,7 @@ Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next 
   if (unreadable) {
     InputBlockController::ForceRelease();
     co_await ErrorHandlingFilter::ExplainAsync(*unreadable);
+    unreadable->MarkExplained();
     throw *unreadable;
   }
   co_await ApplyAsync(base, context->Mark == OperationMark::SkipRevision);
