@@ -22,6 +22,7 @@ void LoopText::SetText(std::string text) {
 void LoopText::Play(int loopCount) {
   if (_wantedLoops) return;
   _wantedLoops = loopCount < 0 ? Tween::Forever : loopCount;
+  if (Overflows()) Prepare();
   Scroll();
 }
 
@@ -35,18 +36,18 @@ Task<> LoopText::PlayAsync(int loopCount) {
 void LoopText::Stop() {
   _wantedLoops.reset();
   std::exchange(_tweener, {}).Kill();
-  _loopLabel->GetRectTransform()->SetAnchoredPosition({RestingOffsets().first.x, 0});
+  if (_lap > 0) Prepare();
 }
 
 // The label lies in a window that reaches past the box by as much as the label's rest keeps clear of the window, and
-// past its right only while the label fits.
+// past its right but while it scrolls.
 std::pair<Vector2, Vector2> LoopText::RestingOffsets() const {
   const RectTransform* window = _loopLabel->GetGameObject()->ParentOrNull()->GetRectTransform();
   return {-window->OffsetMin(), -window->OffsetMax()};
 }
 
 void LoopText::Refit() {
-  if (Overflows() == (_lap > 0)) return;
+  if (Overflows() == _isOverflowing) return;
   _tweener.Kill();
   Prepare();
   Scroll();
@@ -57,17 +58,21 @@ bool LoopText::Overflows() const { return _sourceWidth > GetRectTransform()->Wid
 void LoopText::Prepare() {
   for (const auto& copy : Array(_loopLabel->GetGameObject()->Children())) copy->DestroyImmediately();
   _loopLabel->SetText(_source);
+  _loopLabel->SetOverflow(TextOverflow::Visible);
   _sourceWidth = _loopLabel->PreferredWidth();
   _lap = 0;
-  // A line that fits keeps its last letter clear of the fade, which reaches as far past the box's right as its left.
+  _isOverflowing = Overflows();
+  // A line that runs on rests cut short by an ellipsis, and scrolls whole, fading out at both sides of the box.
+  const bool scrolls = _isOverflowing && _wantedLoops;
+  if (_isOverflowing && !scrolls) _loopLabel->SetOverflow(TextOverflow::Ellipsis);
   RectTransform* window = _loopLabel->GetGameObject()->ParentOrNull()->GetRectTransform();
-  window->SetOffsets(window->OffsetMin(), {Overflows() ? 0 : -window->OffsetMin().x, window->OffsetMax().y});
+  window->SetOffsets(window->OffsetMin(), {scrolls ? 0 : -window->OffsetMin().x, window->OffsetMax().y});
 
   RectTransform* label = _loopLabel->GetRectTransform();
   const auto [restMin, restMax] = RestingOffsets();
-  label->SetAnchors({0, 0}, {Overflows() ? 0.0f : 1.0f, 1});
-  label->SetOffsets(restMin, {Overflows() ? restMin.x : restMax.x, restMax.y});
-  if (!Overflows()) return;
+  label->SetAnchors({0, 0}, {scrolls ? 0.0f : 1.0f, 1});
+  label->SetOffsets(restMin, {scrolls ? restMin.x : restMax.x, restMax.y});
+  if (!scrolls) return;
 
   if (_source.find_first_of("\r\n") == std::string::npos) {
     _loopLabel->SetText(DefinedGameTextType::LoopTextOverflow.Format(_source));

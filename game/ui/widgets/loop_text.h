@@ -8,7 +8,8 @@
 
 namespace Game {
 
-/// `<LoopText>`: a line that can scroll round and round when it is wider than its box. It needs a width (or `grow`).
+/// `<LoopText>`: a line that can scroll round and round when it is wider than its box, and that ends in an ellipsis
+/// while it does not. It needs a width (or `grow`).
 ///
 ///   _title->SetText(music->Name);
 ///   _title->Play();
@@ -43,8 +44,9 @@ class LoopText : public Component {
   float _speed = 150;
 
   std::string _source;
-  /// How far one lap moves; 0 when the text fits.
+  /// How far one lap moves; 0 when the text fits or rests.
   float _lap = 0;
+  bool _isOverflowing = false;
   float _sourceWidth = 0;
   std::optional<int> _wantedLoops;
   Tween _tweener;
