@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/masters/fwd.h"
+#include "game/scaffold/character/character_module.h"
 #include "game/scaffold/hub_scene_base.h"
 
 namespace Game {
@@ -10,6 +11,7 @@ class LiveModeEventPanel;
 /// Where the player chooses how to play.
 class LiveModeSelectPresenter : public HubSceneBase {
   COMPONENT(LiveModeSelectPresenter, HubSceneBase);
+  MARKS(CharacterModule::MessageWindowShift{-110});
 
  public:
   Task<> InitializeAsync() override;

@@ -60,6 +60,12 @@ bool SceneShowsWindow() {
   return !scene || !scene->FindMark<CharacterModule::HideMessageWindow>();
 }
 
+float SceneWindowShift() {
+  const Type* scene = SceneManager::CurrentSceneType();
+  const auto* shift = scene ? scene->FindMark<CharacterModule::MessageWindowShift>() : nullptr;
+  return shift ? shift->X : 0;
+}
+
 bool IsPortrait() { return Screen::Orientation() == ScreenOrientation::Portrait; }
 
 }  // namespace
@@ -172,6 +178,8 @@ Task<> CharacterModule::TalkAsync(Live2DUIChatCategory category, bool forcePlayN
   if (!speech.Chat || !showWindow.value_or(SceneShowsWindow())) co_return;
 
   Tween::KillAll(_messageWindow);
+  const Vector3 place = _messageWindow->LocalPosition();
+  _messageWindow->SetLocalPosition({SceneWindowShift(), place.y, place.z});
   Tween::Scale(_messageWindow, 1, FadeTime).SetEase(Ease::OutBack);
   _messageTween = TypeMessage(speech.Chat->Message).CompleteOn(token);
   co_await _messageTween;

@@ -28,6 +28,11 @@ class CharacterModule : public FadeModuleBase {
  public:
   /// Marks a scene in which lines are voiced without the window: `MARKS(CharacterModule::HideMessageWindow{})`.
   struct HideMessageWindow {};
+  /// Marks a scene whose buttons come close to her right: her window moves that far left of its place under her, so
+  /// that it does not run under them: `MARKS(CharacterModule::MessageWindowShift{-100})`.
+  struct MessageWindowShift {
+    float X = 0;
+  };
   /// What she says on arriving, if anything.
   using Greeting = std::optional<Live2DUIChatCategory>;
 
