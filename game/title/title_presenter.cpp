@@ -5,6 +5,7 @@
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
+#include "game/app/download/download_module.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
 #include "game/app/network/return_to_title.h"
@@ -158,9 +159,14 @@ Task<> TitlePresenter::ResumeTransferAsync() {
 
 Task<> TitlePresenter::StartAsync() {
   _startButton->SetInteractable(false);
-  Disposable retry([this] { _startButton->SetInteractable(true); });
+  Disposable retry([this] {
+    _startButton->SetInteractable(true);
+    _canvasGroup->SetAlpha(1);
+  });
   co_await ConnectAsync();
   if (!co_await TermsOfServiceAgreementPopup::ConfirmAsync()) co_return;
+  // The title that a download has covered stays hidden after it, until the game moves on or the start fails.
+  const auto covered = DownloadModule::OnShowProgress().Subscribe([this] { _canvasGroup->SetAlpha(0); });
   co_await LoginSaveData::Instance()->LoginAsync();
   ShowPlayerId();
   co_await Player::InitializeAsync();

@@ -77,9 +77,21 @@ Task<> DownloadModule::DownloadAsync(Array<DownloadFile> targetFiles, int worker
   co_await workers;
 }
 
+namespace {
+
+Subject<>& ShownProgress() {
+  static auto& shown = *new Subject<>;
+  return shown;
+}
+
+}  // namespace
+
+Observable<> DownloadModule::OnShowProgress() { return ShownProgress(); }
+
 Task<> DownloadModule::ShowProgressAsync(Ref<Batch> batch, Task<> workers, CancellationToken token) {
   const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<DownloadModule>(nullptr, /*autoUnload=*/false);
+  ShownProgress().OnNext();
   while (true) {
     module->Render(batch->Progress());
     if (workers.IsCompleted() || token.IsCancellationRequested()) break;

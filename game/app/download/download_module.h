@@ -18,6 +18,8 @@ class DownloadModule : public FadeModuleBase {
   /// server does not list. After a cancellation each worker still finishes the file that it has begun.
   static Task<> DownloadAsync(Array<DownloadFile> targetFiles, int workerCount, bool showUI,
                               CancellationToken token = {});
+  /// Each time the display of progress covers the screen.
+  static Observable<> OnShowProgress();
 
  private:
   struct Batch;
