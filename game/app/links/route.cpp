@@ -44,7 +44,13 @@ const Entry& EntryOf(std::string_view target) {
   return *entry;
 }
 
-Task<> OpenPopUp(const Type& popup) { return PopupCreator::Create(popup)->ShowAsync(); }
+/// A popup's `ShowAsync` ends once it is open; whoever follows a route to it waits for its close, as for any popup.
+Task<> OpenPopUpAsync(Ref<PopupContentBase> content) {
+  co_await content->ShowAsync();
+  co_await WaitUntilDestroyed(content);
+}
+
+Task<> OpenPopUp(const Type& popup) { return OpenPopUpAsync(PopupCreator::Create(popup)); }
 
 Task<> OpenFullScreenPopUp(const Type& popup) { return FullScreenPopupCreator::Create(popup)->ShowAsync(); }
 
