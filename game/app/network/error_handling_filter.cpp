@@ -101,6 +101,13 @@ bool IsHandledByCaller(const RequestContext& context, const RpcException& error)
   throw error;
 }
 
+/// A dialogue of the pipeline belongs to no screen: the caller's popup may close while the player reads it.
+template <class Dialogue>
+auto AsServiceAsync(Dialogue dialogue) {
+  const OutsideAnyFlow service;
+  return dialogue();
+}
+
 Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Next next) {
   const auto block = InputBlockController::BlockWhileHeld();
   co_return co_await next(context);
@@ -131,9 +138,11 @@ Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context
       // For good: the caller may have a dialogue of its own to show.
       InputBlockController::ForceRelease();
       if (IsHandledByCaller(*context, *error)) co_return attempt.Result();
-      co_await ExplainAsync(*error);
+      co_await AsServiceAsync([&] { return ExplainAsync(*error); });
     }
-    if (!isUnreachable || !co_await OfferRetryAsync(context->MethodPath)) ThrowExplained(*error);
+    if (!isUnreachable || !co_await AsServiceAsync([&] { return OfferRetryAsync(context->MethodPath); })) {
+      ThrowExplained(*error);
+    }
     resets = 0;
   }
 }
