@@ -19,9 +19,9 @@ Task<> LeaveEndedEventAsync();
 /// The result of a call that counts for an event, or `LeaveEndedEventAsync` when the server says the event is over:
 ///
 ///   const auto answer = co_await UnlessEventEndedAsync(service.StartAsync.Handling(EventEnded)(request));
-inline constexpr auto EventEnded = Shared::Services::ApiStatusCode::TermsNotValid;
+inline constexpr auto EventEnded = Shared::ApiStatusCode::TermsNotValid;
 template <class R>
-Task<R> UnlessEventEndedAsync(Task<Answer<R, Shared::Services::ApiStatusCode>> call) {
+Task<R> UnlessEventEndedAsync(Task<Answer<R, Shared::ApiStatusCode>> call) {
   const auto answer = co_await call;
   if (answer.IsRefused()) co_await LeaveEndedEventAsync();
   if constexpr (!std::is_void_v<R>) co_return *answer;
