@@ -9,7 +9,8 @@ namespace Engine::Failures {
 
 using Hook = std::function<void(std::exception_ptr)>;
 
-/// Ignores a cancellation and an error that the player has been told of, and hands anything else to the hook, which by default logs it as an error.
+/// Ignores a cancellation and an error that the player has been told of, and hands anything else to the hook, which by
+/// default logs it as an error.
 void Report(std::exception_ptr failure) noexcept;
 /// Returns the hook that was set before. An empty hook restores the default.
 Hook SetHook(Hook hook);

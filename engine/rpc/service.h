@@ -22,11 +22,9 @@
 ///
 ///   const auto info = co_await CreateClient<IGachaService>(channel, filters).GetInfoAsync();  // rpc_client.h
 #define OPERATION(Name, ...) MARKED_OPERATION(None, Name, __VA_ARGS__)
-#define MARKED_OPERATION(Mark, Name, ...)           \
-  ::Engine::Operation<__VA_ARGS__> Name {           \
-    {                                               \
-      Invoker, #Name, ::Engine::OperationMark::Mark \
-    }                                               \
+#define MARKED_OPERATION(Mark, Name, ...)             \
+  ::Engine::Operation<__VA_ARGS__> Name {             \
+    { Invoker, #Name, ::Engine::OperationMark::Mark } \
   }
 
 namespace Engine {

@@ -52,8 +52,7 @@ class MessagePack {
 
 /// A deep copy of the listed members of a record, or of a collection of records. After-read hooks run on the copy.
 template <class T>
-  requires(Record<T> || Record<typename T::Element> || requires { typename T::value_type; })
-T Clone(const T& value) {
+requires(Record<T> || Record<typename T::Element> || requires { typename T::value_type; }) T Clone(const T& value) {
   return MessagePack::Deserialize<T>(MessagePack::SerializePlain(value));
 }
 

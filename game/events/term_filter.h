@@ -18,8 +18,8 @@ Task<> LeaveEndedEventAsync();
 
 /// The result of a call that counts for an event, or `LeaveEndedEventAsync` when the server says the event is over:
 ///
-///   const auto answer = co_await UnlessEventEndedAsync(service.StartAsync.Handling(EventEnded)(request));
-inline constexpr auto EventEnded = Shared::ApiStatusCode::TermsNotValid;
+///   const auto answer = co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(request));
+inline constexpr auto TermEnded = Shared::ApiStatusCode::TermsNotValid;
 template <class R>
 Task<R> UnlessEventEndedAsync(Task<Answer<R, Shared::ApiStatusCode>> call) {
   const auto answer = co_await call;

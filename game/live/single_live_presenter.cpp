@@ -25,7 +25,7 @@ Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   co_await _main->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, canRetry));
 
   const auto answer = co_await UnlessEventEndedAsync(
-      ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(EventEnded)(startInfo));
+      ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(startInfo));
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
   _playIdx = answer->PlayIdx;

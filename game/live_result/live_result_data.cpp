@@ -41,25 +41,26 @@ Task<Ref<LiveResult>> FinishQuestAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRe
   const int chartId = info->QuestBlockMaster->Map()->HasReset() ? info->ChartIds().First() : 0;
   const int deckId = info->HasQuestDeck() ? 0 : info->DeckId;
   const auto result = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IQuestService>().FinishAsync.Handling(EventEnded)(request, chartId, deckId));
+      ApiClient::Create<IQuestService>().FinishAsync.Handling(TermEnded)(request, chartId, deckId));
   result->Cards = info->HasQuestDeck() ? info->QuestBlockMaster->GetCards() : DeckCards(*info);
   co_return result;
 }
 
 Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
   if (info->IsTower()) {
-    const auto [inventory, record] = co_await UnlessEventEndedAsync(ApiClient::Create<ITowerService>().FinishAsync.Handling(EventEnded)(request));
+    const auto [inventory, record] =
+        co_await UnlessEventEndedAsync(ApiClient::Create<ITowerService>().FinishAsync.Handling(TermEnded)(request));
     co_return ResultOf(*info, info->TowerInfo->ValidCards(), record, inventory);
   }
   if (info->IsRaidAllStar()) {
     const auto answer = co_await UnlessEventEndedAsync(
-        ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(EventEnded)(request));
+        ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(TermEnded)(request));
     const auto result = ResultOf(*info, info->RaidAllStarInfo->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
     co_return result;
   }
   if (info->IsChampionship()) {
-    co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(EventEnded)(request));
+    co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(TermEnded)(request));
     const auto result = New<LiveResult>();
     result->Cards = DeckCards(*info);
     co_return result;
@@ -67,14 +68,15 @@ Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest
   if (info->IsGrade()) {
     Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
     if (request->ScoreData.Hp > 0) {
-      record = co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().FinishAsync.Handling(EventEnded)(request));
+      record =
+          co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().FinishAsync.Handling(TermEnded)(request));
     }
     co_return ResultOf(*info, DeckCards(*info), record);
   }
   if (info->IsQuest()) co_return co_await FinishQuestAsync(info, request);
 
   const auto result =
-      co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(EventEnded)(request));
+      co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
   if (info->IsGrowth() && result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
   co_return result;
 }

@@ -13,6 +13,7 @@
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/events/term_filter.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
@@ -196,12 +197,8 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   }(episodes, withoutVoice, skipCompleteReadingRequest)
                                                                                                   .Settled();
 
-  if (const auto* refusal = run.FailureAs<RpcException>()) {
-    if (refusal->StatusCode() == static_cast<int>(Shared::ApiStatusCode::TermsNotValid)) {
-      co_await Popup("確認").ShowOkPopupAsync(GameText::EventEnded);
-    }
-    Routes::Home.OpenAsync().Forget();
-  }
+  // The request pipeline has explained a refusal, and an ended term has been told and gone home.
+  if (run.FailureAs<RpcException>()) Routes::Home.OpenAsync().Forget();
   if (ADVStarterZVN::MovedToOtherScene) _runRewards.Clear();
   _currentPlayingSummerClothMaster = nullptr;
   bgm->SetFadeTime(500);
@@ -253,8 +250,8 @@ Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool
 }
 
 Task<Array<Ref<Reward>>> AdvPlayer::CompleteReadingEpisodesAsync(Ref<Episode> episode) {
-  const auto answer = co_await ApiClient::Create<IEpisodeService>().ReadEpisodeAsync(
-      episode->Category, episode->Id, ADVStarterZVN::IsSkipped, ADVStarterZVN::ReadPages);
+  const auto answer = co_await UnlessEventEndedAsync(ApiClient::Create<IEpisodeService>().ReadEpisodeAsync.Handling(
+      TermEnded)(episode->Category, episode->Id, ADVStarterZVN::IsSkipped, ADVStarterZVN::ReadPages));
   Player::UpdateEpisodes({answer->Episode});
   Player::UpdateInventory(answer->Inventory);
   Player::UpdateStamina(answer);

@@ -316,7 +316,7 @@ TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
     bool IsRefused;
   };
   // Fifty notes of a hundred hit, with a touch for each or none at all (held, or played by an assist).
-  const Case cases[] = {{0, 50, 50, 150, false}, {0, 50, 50, 0, false},  {0, 0, 100, 0, false},
+  const Case cases[] = {{0, 50, 50, 150, false},        {0, 50, 50, 0, false},  {0, 0, 100, 0, false},
                         {INT32_MAX, 50, 50, 150, true}, {0, 60, 50, 150, true}, {0, 50, 50, 151, true},
                         {0, 50, 50, 153, true}};
   // The small content has no ranks or rewards to pay a finish with, so one that passes the judgement fails later on.

@@ -26,9 +26,8 @@ void Land(const Ref<Component>& mark) {
 }  // namespace
 
 REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _gapColors, _newRecord, _toggleButton,
-         _evaluations,
-         _fastEvaluations, _slowEvaluations, _justPerfectRowObjects, _tapTimingView, _toggleDetailButton, _detail,
-         _tapTimingDetailView, _maxCombo, _clearRank, _comboRankIcon, _partialFullComboIcon);
+         _evaluations, _fastEvaluations, _slowEvaluations, _justPerfectRowObjects, _tapTimingView, _toggleDetailButton,
+         _detail, _tapTimingDetailView, _maxCombo, _clearRank, _comboRankIcon, _partialFullComboIcon);
 
 Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHighScore) {
   const Ref<LiveModel> model = data->LiveModel;

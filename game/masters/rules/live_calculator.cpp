@@ -73,8 +73,8 @@ int LiveCalculator::GetMaxScore(int deckPower, const Charts& masters, const Arra
       isSimpleMode ? GetSingleSimpleCorrection(baseScore, manualNoteCount, GetTotalNoteCount(masters, true)) : 0;
   std::int64_t most = 0;
   for (int evaluation = 0; evaluation < evaluationCounts.Count(); ++evaluation) {
-    const int points = GetSingleTapScore(baseScore, std::numeric_limits<int>::max(), static_cast<Evaluation>(evaluation),
-                                         MaxScoreMultiplier, 1);
+    const int points = GetSingleTapScore(baseScore, std::numeric_limits<int>::max(),
+                                         static_cast<Evaluation>(evaluation), MaxScoreMultiplier, 1);
     most += static_cast<std::int64_t>(evaluationCounts[evaluation]) * (points + correction);
   }
   return static_cast<int>(std::min<std::int64_t>(most, std::numeric_limits<int>::max()));

@@ -26,8 +26,8 @@ namespace {
 Task<bool> RecoverAsync(StaminaCategory category, Map<int, int> cost) {
   using enum ApiStatusCode;
   const std::string name = StaminaManager::GetStaminaName(category);
-  const auto call =
-      co_await ApiClient::Create<IUserService>().RecoveryVoltageAsync.Handling(LimitExceed, TermsNotValid)(category, cost);
+  const auto call = co_await ApiClient::Create<IUserService>().RecoveryVoltageAsync.Handling(
+      LimitExceed, TermsNotValid)(category, cost);
   if (call.Is(LimitExceed)) {
     const int limit = GetValue(CommonValueType::VoltageMaxAllowCount);
     co_await Popup().ShowOkPopupAsync(GameText::StaminaCanBeRecoveredUpTo.Format(name, limit));

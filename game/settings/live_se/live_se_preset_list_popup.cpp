@@ -63,8 +63,9 @@ class LiveSEPresetListView : public VerticalGridListManager<LiveSEPresetListCell
     AddSE(view->_editButton->OnClick()).Subscribe(this, [this, preset] { OnClickEdit.OnNext(preset()); });
     AddSE(view->_resetButton->OnClick()).Subscribe(this, [this, preset] { OnClickReset.OnNext(preset()); });
     AddSE(view->_applyButton->OnClick()).Subscribe(this, [this, preset] { OnClickApply.OnNext(preset()); });
-    view->_presetName->OnEndEdit().Subscribe(
-        this, [this, preset](const std::string& name) { OnEditPresetName.OnNext({preset(), name}); });
+    view->_presetName->OnEndEdit().Subscribe(this, [this, preset](const std::string& name) {
+      OnEditPresetName.OnNext({preset(), name});
+    });
   }
 };
 

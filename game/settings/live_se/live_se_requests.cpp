@@ -10,8 +10,8 @@
 namespace Game {
 
 Task<bool> StoreLiveSEPresetAsync(Ref<LiveSE> preset) {
-  const auto store =
-      co_await ApiClient::Create<ILiveSEService>().SetPresetAsync.Handling(ApiStatusCode::StringLengthNotCorrect)(preset);
+  const auto store = co_await ApiClient::Create<ILiveSEService>().SetPresetAsync.Handling(
+      ApiStatusCode::StringLengthNotCorrect)(preset);
   if (!store.IsRefused()) co_return true;
   co_await Popup().ShowOkPopupAsync(
       Format(GameText::LiveSEPresetNameLengthLimit.ToString(), GetValue(CommonValueType::LiveSEPresetNameMaxLength)));

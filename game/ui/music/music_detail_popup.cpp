@@ -113,9 +113,8 @@ Task<> MusicDetailPopup::BuyAsync(Ref<StockMaster> stock) {
   const auto confirmation = co_await PopupCreator::CreateAsync<ConsumeStockPopup>();
   if (!(co_await confirmation->ShowAsync(model, GameText::No, GameText::Yes)).IsDecided) co_return;
 
-  const auto call =
-      co_await ApiClient::Create<IMusicService>().PurchaseMusicAsync.Handling(ApiStatusCode::PresentAlreadyExists)(
-          _music->Id);
+  const auto call = co_await ApiClient::Create<IMusicService>().PurchaseMusicAsync.Handling(
+      ApiStatusCode::PresentAlreadyExists)(_music->Id);
   if (call.IsRefused()) co_return co_await OfferPresentBoxAsync();
 
   Player::UpdateInventory(*call);

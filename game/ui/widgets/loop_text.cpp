@@ -87,7 +87,9 @@ void LoopText::Prepare() {
 
 void LoopText::Scroll() {
   if (!_wantedLoops || _lap <= 0) return;
-  _tweener = Tween::AnchoredMoveX(_loopLabel, RestingOffsets().first.x - _lap, _lap / _speed).SetEase(Ease::Linear).SetLoops(*_wantedLoops);
+  _tweener = Tween::AnchoredMoveX(_loopLabel, RestingOffsets().first.x - _lap, _lap / _speed)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(*_wantedLoops);
 }
 
 }  // namespace Game
