@@ -11,6 +11,7 @@
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/string_extensions.h"
+#include "pumice/popup/elements.h"
 
 namespace Game {
 namespace {

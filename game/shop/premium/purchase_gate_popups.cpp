@@ -89,13 +89,15 @@ Task<> DateOfBirthSetPopup::ConfirmAsync() {
 }
 
 Task<> DateOfBirthSetPopup::RegisterAsync() {
-  const auto call = co_await ApiClient::Create<IPurchaseService>().SendDateOfBirthAsync(_dateOfBirth.Date()).Settled();
-  for (const auto& [code, text] : {std::pair{ApiStatusCode::LimitExceed, GameText::DateOfBirthAlreadyRegistered.ToString()},
-                                   std::pair{ApiStatusCode::TermsNotValid, GameText::InvalidDateOfBirth.ToString()}}) {
-    if (IsRefused(call, code)) co_return co_await Popup(GameText::Error).ShowOkPopupAsync(text, GameText::Close);
+  using enum ApiStatusCode;
+  const auto call = co_await ApiClient::Create<IPurchaseService>().SendDateOfBirthAsync.Handling(
+      LimitExceed, TermsNotValid)(_dateOfBirth.Date());
+  if (call.IsRefused()) {
+    const std::string text = call.Is(LimitExceed) ? GameText::DateOfBirthAlreadyRegistered.ToString()
+                                                  : GameText::InvalidDateOfBirth.ToString();
+    co_return co_await Popup(GameText::Error).ShowOkPopupAsync(text, GameText::Close);
   }
-  if (co_await Popup().ExplainRefusalAsync(call)) co_return;
-  _manager->ChargeData = call.Result();
+  _manager->ChargeData = *call;
   HideAsync().Forget();
 }
 
