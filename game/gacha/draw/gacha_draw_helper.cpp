@@ -72,9 +72,8 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   if (!confirmed) co_return;
 
   const int drawCount = drawMaster->Stock()->ConsumeAmount > 0 ? amount : 1;
-  const auto draw = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount).Settled();
-  if (co_await Popup().ExplainRefusalAsync(draw)) co_return;
-  const auto answer = draw.Result();
+  // A refusal has been explained by the request pipeline, and ends the draw with nothing taken.
+  const auto answer = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount);
 
   // The cards are the player's before anything else can fail.
   Map<int, Ref<Card>> cards;
