@@ -56,7 +56,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const int spent = std::max(start->VoltageUseCount, start->BoostUseCount);
   GrantLiveEarnings(me, start->DeckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
   CountCharacterMissions(me, start->DeckId);
-  if (play.IsCleared()) CountMissions(me, MissionCondition::LiveClear);
+  CountLiveMissions(me, play);
 
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);

@@ -4,7 +4,9 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/missions/cleared_missions.h"
 #include "engine/serialization/record_definition.h"
+#include "game/masters/missions/achievement_master.h"
 #include "game/masters/missions/mission_master.h"
+#include "game/masters/music/chart_master.h"
 #include "shared/services/mission_service.h"
 
 namespace DevServer {
@@ -26,7 +28,35 @@ struct MissionProgress : RefCounted {
 };
 DEFINE_RECORD(MissionProgress);
 
-int Target(const MissionDetailMaster& mission) { return mission.ConditionValue(); }
+/// Achievements count for as long as the account lives.
+struct AchievementProgress : RefCounted {
+  Map<int, int> Values;  // Condition id to its count.
+  Set<int> Received;     // Achievement ids.
+  RECORD(AchievementProgress, Values, Received);
+};
+DEFINE_RECORD(AchievementProgress);
+
+int Target(const IMissionDetail& mission) { return mission.ConditionValue(); }
+
+int ValueOf(const AchievementProgress& progress, const AchievementMaster& achievement) {
+  return progress.Values.GetValueOrDefault(achievement.ConditionId);
+}
+
+bool IsClaimable(const AchievementProgress& progress, const AchievementMaster& achievement) {
+  return !progress.Received.Contains(achievement.Id) && ValueOf(progress, achievement) >= Target(achievement);
+}
+
+Array<Ref<AchievementMaster>> ClaimableAchievements(const AchievementProgress& progress) {
+  return AchievementMaster::Where([&](const auto& a) { return IsClaimable(progress, *a); });
+}
+
+Ref<Inventory> ReceiveAchievement(const Account& account, const AchievementMaster& achievement) {
+  const auto progress = account.Get<AchievementProgress>();
+  Require(IsClaimable(*progress, achievement), ApiStatusCode::DataError);
+  progress->Received.Add(achievement.Id);
+  for (const auto& reward : achievement.Rewards()) Grant(account, reward->ToReward());
+  return account.Changes();
+}
 
 Array<Ref<MissionPanelMaster>> PanelsOf(const MissionGroupMaster& group) {
   return MissionPanelMaster::Where([&](const auto& panel) { return panel->GroupPrimaryKey == group.Id; })
@@ -120,6 +150,14 @@ Ref<MissionGroupMaster> OpenGroup(int id) {
 }  // namespace
 
 void CountMissions(const Account& account, MissionCondition condition, int amount) {
+  const auto achievements = account.Get<AchievementProgress>();
+  const int before = achievements->Values.GetValueOrDefault(int(condition));
+  const int after = achievements->Values.GetOrAdd(int(condition)) += amount;
+  for (const auto& achievement : AchievementMaster::GetList()) {
+    if (achievement->ConditionId == int(condition) && before < Target(*achievement) && after >= Target(*achievement)) {
+      AnnounceCleared(account, MissionKind::Achievement, achievement->Id);
+    }
+  }
   for (const auto& group : OpenGroups()) {
     auto& progress = ProgressOf(account, *group);
     const int step = StepOf(progress, *group);
@@ -136,9 +174,23 @@ void CountMissions(const Account& account, MissionCondition condition, int amoun
   }
 }
 
+void CountLiveMissions(const Account& account, const JudgedPlay& play) {
+  if (!play.IsCleared()) return;
+  CountMissions(account, MissionCondition::LiveClear);
+  if (IsFullCombo(play.ClearRank)) CountMissions(account, MissionCondition::FullCombo);
+  for (const auto& chart : play.Charts) {
+    if (chart->Difficulty == ChartDifficulty::Normal) CountMissions(account, MissionCondition::NormalClear);
+    if (chart->Difficulty == ChartDifficulty::Hard) CountMissions(account, MissionCondition::HardClear);
+    if (chart->Difficulty == ChartDifficulty::Expert) CountMissions(account, MissionCondition::ExpertClear);
+  }
+}
+
 HANDLE(IMissionService, GetMissionNotRewardBadgesAsync) {
   const Account me = call.Me();
   Map<MissionCategory, int> badges;
+  if (const int claimable = ClaimableAchievements(*me.Get<AchievementProgress>()).Count()) {
+    badges.Add(MissionCategory::Achievement, claimable);
+  }
   for (const auto& group : OpenGroups()) {
     auto& progress = ProgressOf(me, *group);
     const int step = StepOf(progress, *group);
@@ -198,6 +250,44 @@ HANDLE(IMissionService, ReceiveGroupAllRewardsAsync, int groupId) {
   }
   const auto response = New<MissionGroupReceiveResponse>();
   response->Group = StateOf(progress, *group);
+  response->Inventory = me.Changes();
+  return response;
+}
+
+/// By achievement chain: the first achievement not yet received (or the last), and the chain's count.
+HANDLE(IMissionService, GetAchievementStatusAsync) {
+  const auto progress = call.Me().Get<AchievementProgress>();
+  Map<int, Ref<AchievementStatus>> chains;
+  for (const auto& achievement : AchievementMaster::GetList().OrderBy([](const auto& a) { return a->Sequence; })) {
+    auto& chain = chains.GetOrAdd(achievement->GroupId);
+    if (!chain) chain = New<AchievementStatus>();
+    if (IsClaimable(*progress, *achievement)) chain->ClearNotRewardIds.Add(achievement->Id);
+    const bool settled = chain->CurrentId != 0 && !progress->Received.Contains(chain->CurrentId);
+    if (!settled) {
+      chain->CurrentId = achievement->Id;
+      chain->Value = ValueOf(*progress, *achievement);
+    }
+  }
+  return chains;
+}
+
+HANDLE(IMissionService, ReceiveAchievementRewardAsync, int achievementId) {
+  const auto achievement = AchievementMaster::GetOrDefault(achievementId);
+  Require(achievement != nullptr, ApiStatusCode::DataError);
+  return ReceiveAchievement(call.Me(), *achievement);
+}
+
+HANDLE(IMissionService, ReceiveAllAchievementReward2Async) {
+  const Account me = call.Me();
+  const auto progress = me.Get<AchievementProgress>();
+  const auto response = New<AchievementRewardResponse>();
+  for (const auto& achievement : ClaimableAchievements(*progress)) {
+    ReceiveAchievement(me, *achievement);
+    response->ReceivedIds.Add(achievement->Id);
+  }
+  for (const auto& achievement : AchievementMaster::GetList()) {
+    response->CurrentValues.Add(achievement->Id, ValueOf(*progress, *achievement));
+  }
   response->Inventory = me.Changes();
   return response;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "devserver/frame/account.h"
+#include "devserver/live/live_records.h"
 
 namespace DevServer {
 
 /// What a mission's `ConditionId` counts. Each mission's text names the same thing.
 ENUM(MissionCondition, int, Login = Displayed(1, "ログイン"), LiveClear = Displayed(2, "ライブクリア"),
      CardTraining = Displayed(3, "カード育成"), GachaDraw = Displayed(4, "ガチャ"),
-     StoryRead = Displayed(5, "ストーリー"));
+     StoryRead = Displayed(5, "ストーリー"), FullCombo = Displayed(6, "フルコンボ"),
+     NormalClear = Displayed(7, "Normalクリア"), HardClear = Displayed(8, "Hardクリア"),
+     ExpertClear = Displayed(9, "Expertクリア"));
 
-/// Adds to every open mission that counts the condition, in the groups whose current step has reached it.
+/// Adds to every achievement whose condition it is, and to every open mission that counts the condition, in the groups
+/// whose current step has reached it.
 void CountMissions(const Account& account, MissionCondition condition, int amount = 1);
+/// What a finished live counts: a clear, a full combo, and a clear of each chart by its difficulty.
+void CountLiveMissions(const Account& account, const JudgedPlay& play);
 
 }  // namespace DevServer

@@ -190,15 +190,15 @@ TEST_F(PrivateServerTest, AStoreTransactionIsGrantedOnceToItsPayerForItsProduct)
   const auto stranger = New<Phone>();
   stranger->SignUp();
   ResultOf(stranger->Open<IPurchaseService>().SendDateOfBirthAsync(DateTime::Parse("1990-01-01")));
-  EXPECT_EQ(StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60",
-                                                                                 paid->TransactionId)),
-            103);
+  EXPECT_EQ(
+      StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId)),
+      103);
   _server.Command("store decline");
   const auto declined = ResultOf(stranger->Open<IStoreService>().PayAsync("velk.diamond.60"));
   EXPECT_EQ(declined->State, StoreTransactionState::Declined);
-  EXPECT_EQ(StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60",
-                                                                                 declined->TransactionId)),
-            103);
+  EXPECT_EQ(
+      StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60", declined->TransactionId)),
+      103);
 }
 
 TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {
@@ -401,6 +401,32 @@ TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGa
   EXPECT_EQ(nextDay->Panels.At(1)->Values.At(11)->Value, 0);
   EXPECT_EQ(nextDay->Panels.At(1)->Values.At(12)->State, AchieveState::None);
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 120);
+}
+
+TEST_F(HandlerTest, AchievementsClaimOneThenAllAlongTheirChainsAndOnlyOnce) {
+  auto missions = _phone->Open<IMissionService>();
+  const int coins = _phone->User()->Stocks()[1];
+  EXPECT_EQ(StatusOf(missions.ReceiveAchievementRewardAsync(1)), int(ApiStatusCode::DataError));
+  SendControlCommand(Config::SourcePath(), "mission-count 2 3");
+  auto chains = ResultOf(missions.GetAchievementStatusAsync());
+  EXPECT_EQ(chains.At(1)->ClearNotRewardIds, (Array<int>{1, 2}));
+  EXPECT_EQ(chains.At(1)->CurrentId, 1);
+  EXPECT_EQ(chains.At(1)->Value, 3);
+  EXPECT_EQ(chains.At(2)->ClearNotRewardIds, Array<int>{});
+  EXPECT_EQ(ResultOf(missions.GetMissionNotRewardBadgesAsync())[MissionCategory::Achievement], 2);
+
+  EXPECT_EQ(ResultOf(missions.ReceiveAchievementRewardAsync(1))->Stocks[1], coins + 10);
+  EXPECT_EQ(StatusOf(missions.ReceiveAchievementRewardAsync(1)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(ResultOf(missions.GetAchievementStatusAsync()).At(1)->CurrentId, 2);
+  const auto all = ResultOf(missions.ReceiveAllAchievementReward2Async());
+  EXPECT_EQ(all->ReceivedIds, Array<int>{2});
+  EXPECT_EQ(all->Inventory->Stocks[1], coins + 110);
+  EXPECT_EQ(all->CurrentValues, (Map<int, int>{{1, 3}, {2, 3}, {3, 0}}));
+  EXPECT_EQ(ResultOf(missions.ReceiveAllAchievementReward2Async())->ReceivedIds, Array<int>{});
+  chains = ResultOf(missions.GetAchievementStatusAsync());
+  EXPECT_EQ(chains.At(1)->CurrentId, 2);
+  EXPECT_EQ(chains.At(1)->ClearNotRewardIds, Array<int>{});
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins + 110);
 }
 
 TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
