@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "engine/core/failures.h"
 #include "game/app/action_log.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
@@ -30,7 +31,6 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
       {_gachaButton, &Routes::GachaTop},
       {_missionButton, Upcoming::Missions},
       {_exchangeShopButton, Upcoming::ExchangeShop},
-      {_diamondShopButton, &Routes::DiamondShop},
   };
   for (const auto& [button, destination] : destinations) {
     AddSE(button->OnClick()).Subscribe(owner, [goTo, destination] {
@@ -39,7 +39,15 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
       return Task<>();
     });
   }
-  _diamondShopButton->OnClick().Subscribe(owner, [source] { return ActionLog::SendAsync(source); });
+  AddSE(_diamondShopButton->OnClick()).Subscribe(owner, [goTo, source] { return EnterDiamondShopAsync(goTo, source); });
+}
+
+/// The visit is logged before the shop opens, not beside it: a refused log is explained while nothing else holds
+/// the input, and the shop opens after it all the same.
+Task<> HomeAndMenuButtons::EnterDiamondShopAsync(GoTo goTo, EnterDiamondShopSource source) {
+  const auto log = co_await ActionLog::SendAsync(source).Settled();
+  if (log.IsFaulted()) Failures::Report(log.Failure());
+  co_await goTo(Routes::DiamondShop.Scene());
 }
 
 void HomeAndMenuButtons::SetBadge() {

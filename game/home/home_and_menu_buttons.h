@@ -31,6 +31,7 @@ class HomeAndMenuButtons : public Component {
   void ShowTutorialNavigator();
 
  private:
+  static Task<> EnterDiamondShopAsync(GoTo goTo, EnterDiamondShopSource source);
   void PointAt(const Ref<Button>& target);
 
   Ref<Button> _liveButton;
