@@ -40,14 +40,14 @@ constexpr float DuckRelease = 0.018f;
 constexpr int SpeechHoldBlocks = AudioSampleRate / 4 / AudioBlockFrames;
 
 // Taps are voiced to sit about 12 dB under a song at its usual loudness (an RMS of about 0.12 at full volume). In a
-// quiet intro or a sparse opening the song drops below that, so the taps' bus follows the song's level down from its
-// usual, keeping them as far under whatever the song plays. Its power rises over about 0.4 s and
+// quiet intro or a sparse opening the song drops well below that, so the taps' bus follows the song's level down from
+// 3 dB under its usual, keeping them about 9 dB under whatever the song plays. Its power rises over about 0.4 s and
 // falls over about 1.5 s, slow enough not to pump on the beats; the gain moves once a block, so it adds nothing to
 // a tap's onset. Without a song (the tap sounds on their own, the DJ buttons outside a live) taps keep their volume.
 constexpr float BlockSeconds = static_cast<float>(AudioBlockFrames) / AudioSampleRate;
 constexpr float SongRise = BlockSeconds / 0.4f;
 constexpr float SongFall = BlockSeconds / 1.5f;
-constexpr float SongRidingLevel = 0.12f;
+constexpr float SongRidingLevel = 0.12f * 0.7f;
 constexpr float LowestTapGain = 0.05f;
 constexpr float TapGainWithoutSong = 1;
 

@@ -151,7 +151,7 @@ TEST_F(AudioPlayerTest, TapsRideUnderAQuietSongButNotUnderNone) {
   Listen(13);
   const float quiet = Peak(Listen(0.05), &AudioFrame::Right);
   EXPECT_LT(quiet, alone / 4) << "a song 26 dB down";
-  EXPECT_GT(quiet, alone / 10);
+  EXPECT_GT(quiet, alone / 8);
   Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveMusic), 0);
   Listen(0.1);
   EXPECT_NEAR(Peak(Listen(0.05), &AudioFrame::Right), quiet, 0.01f) << "the song's slider is the player's, not the mix's";
