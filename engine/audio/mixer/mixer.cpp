@@ -39,15 +39,15 @@ constexpr float DuckAttack = 0.4f;
 constexpr float DuckRelease = 0.018f;
 constexpr int SpeechHoldBlocks = AudioSampleRate / 4 / AudioBlockFrames;
 
-// Taps are voiced to sit about 12 dB under a song at its usual loudness (an RMS of about 0.12 at full volume). In a
-// quiet intro or a sparse opening the song drops well below that, so the taps' bus follows the song's level down from
-// 3 dB under its usual, keeping them about 9 dB under whatever the song plays. Its power rises over about 0.4 s and
-// falls over about 1.5 s, slow enough not to pump on the beats; the gain moves once a block, so it adds nothing to
+// Taps are voiced to sit about 12 dB under a song at its usual level (a median block peak of 0.39 at full volume). In
+// a quiet intro or a sparse opening the song drops well below that, so the taps' bus follows the song's level down
+// from 3 dB under its usual, keeping them about 9 dB under whatever the song plays. The level rises over about 0.3 s
+// and falls over about 1.5 s, slow enough not to pump on the beats; the gain moves once a block, so it adds nothing to
 // a tap's onset. Without a song (the tap sounds on their own, the DJ buttons outside a live) taps keep their volume.
 constexpr float BlockSeconds = static_cast<float>(AudioBlockFrames) / AudioSampleRate;
-constexpr float SongRise = BlockSeconds / 0.4f;
+constexpr float SongRise = BlockSeconds / 0.3f;
 constexpr float SongFall = BlockSeconds / 1.5f;
-constexpr float SongRidingLevel = 0.12f * 0.7f;
+constexpr float SongRidingLevel = 0.39f * 0.7f;
 constexpr float LowestTapGain = 0.05f;
 constexpr float TapGainWithoutSong = 1;
 
@@ -143,17 +143,18 @@ void Mixer::FollowSpeech(float speechPeak) {
 void Mixer::FollowSong() {
   // The song's own level: its slider scales the taps no more than the taps' slider scales the song.
   bool isSongPlaying = false;
-  float power = 0;
+  float level = 0;
   for (const Voice& voice : _voices) {
     if (voice.IsFinished() || PassOf(voice.Category()) != Pass::Song) continue;
     isSongPlaying = true;
-    power += voice.OwnPower();
+    level = std::max(level, voice.OwnPeak());
   }
   if (!isSongPlaying) {
     _songPower = 0;
     _tapGain = TapGainWithoutSong;
     return;
   }
+  const float power = level * level;
   _songPower += (power - _songPower) * (power > _songPower ? SongRise : SongFall);
   _tapGain = std::clamp(std::sqrt(_songPower) / SongRidingLevel, LowestTapGain, 1.0f);
 }

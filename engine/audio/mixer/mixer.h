@@ -59,7 +59,7 @@ class Mixer {
   /// The share of its volume that everything but speech keeps: below 1 while a character speaks.
   float _duckedGain = 1;
   int _speechHoldBlocks = 0;
-  /// The song's smoothed power at full volume, and the taps' share of their volume under it.
+  /// The song's smoothed power (of its block peaks), at full volume, and the taps' share of their volume under it.
   float _songPower = 0;
   float _tapGain = 1;
 

@@ -72,7 +72,7 @@ float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
   // A pause takes one more block, over which the sound falls to silence.
   const bool isStanding = std::exchange(_isPaused, control.IsPaused) && control.IsPaused;
   float peak = 0;
-  _ownPower = 0;
+  _ownPeak = 0;
   if (isStanding) {
     _rms = 0;
   } else {
@@ -81,8 +81,8 @@ float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
       AudioBlock samples;
       Pull(settings, samples);
       const float ownLevel = _isPaused ? 0 : settings.Volume * _fade;
-      for (const AudioFrame& frame : samples) _ownPower += frame.Left * frame.Left + frame.Right * frame.Right;
-      _ownPower *= ownLevel * ownLevel / (2 * AudioBlockFrames);
+      for (const AudioFrame& frame : samples) _ownPeak = std::max({_ownPeak, std::abs(frame.Left), std::abs(frame.Right)});
+      _ownPeak *= ownLevel;
       const float level = ownLevel * categoryVolume;
       if (buses)
         peak = Send(samples, {level * settings.Balance.Left, level * settings.Balance.Right}, settings, *buses);

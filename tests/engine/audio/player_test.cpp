@@ -133,7 +133,7 @@ TEST_F(AudioPlayerTest, AVoiceDucksEverythingElseWhileSheSpeaksUnlessSheIsMuted)
 // on their own they keep their level.
 TEST_F(AudioPlayerTest, TapsRideUnderAQuietSongButNotUnderNone) {
   AudioPlayer tap;
-  tap.SetCue(New<CueSheet>(SheetFile(Tone(1000, 25, 0.2f), {.Category = SoundCategory::LiveSoundEffect})), 0);
+  tap.SetCue(New<CueSheet>(SheetFile(Tone(1000, 20, 0.2f), {.Category = SoundCategory::LiveSoundEffect})), 0);
   tap.SetPanAngle(90);
   tap.Start();
   Listen(0.1);
@@ -146,11 +146,11 @@ TEST_F(AudioPlayerTest, TapsRideUnderAQuietSongButNotUnderNone) {
   Listen(2);
   EXPECT_NEAR(Peak(Listen(0.05), &AudioFrame::Right), alone, 0.01f) << "a song at its usual level";
 
-  Cue(Tone(300, 18, 0.02f), {.Category = SoundCategory::LiveMusic});
+  Cue(Tone(300, 14, 0.05f), {.Category = SoundCategory::LiveMusic});
   _player.Start();
-  Listen(13);
+  Listen(9);
   const float quiet = Peak(Listen(0.05), &AudioFrame::Right);
-  EXPECT_LT(quiet, alone / 4) << "a song 26 dB down";
+  EXPECT_LT(quiet, alone / 4) << "a song 18 dB down";
   EXPECT_GT(quiet, alone / 8);
   Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveMusic), 0);
   Listen(0.1);
