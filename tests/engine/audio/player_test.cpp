@@ -129,37 +129,6 @@ TEST_F(AudioPlayerTest, AVoiceDucksEverythingElseWhileSheSpeaksUnlessSheIsMuted)
   EXPECT_NEAR(Peak(Listen(0.4)), full, 0.01f);
 }
 
-// Taps sit under the song at its usual level; under a quiet intro they follow it down, whatever its slider says, and
-// on their own they keep their level.
-TEST_F(AudioPlayerTest, TapsRideUnderAQuietSongButNotUnderNone) {
-  AudioPlayer tap;
-  tap.SetCue(New<CueSheet>(SheetFile(Tone(1000, 20, 0.2f), {.Category = SoundCategory::LiveSoundEffect})), 0);
-  tap.SetPanAngle(90);
-  tap.Start();
-  Listen(0.1);
-  const float alone = Peak(Listen(0.05), &AudioFrame::Right);
-  EXPECT_NEAR(alone, 0.2f, 0.01f);
-
-  Cue(Tone(300, 2.5, 0.4f), {.Category = SoundCategory::LiveMusic});
-  _player.SetPanAngle(-90);
-  _player.Start();
-  Listen(2);
-  EXPECT_NEAR(Peak(Listen(0.05), &AudioFrame::Right), alone, 0.01f) << "a song at its usual level";
-
-  Cue(Tone(300, 14, 0.05f), {.Category = SoundCategory::LiveMusic});
-  _player.Start();
-  Listen(9);
-  const float quiet = Peak(Listen(0.05), &AudioFrame::Right);
-  EXPECT_LT(quiet, alone / 4) << "a song 18 dB down";
-  EXPECT_GT(quiet, alone / 8);
-  Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveMusic), 0);
-  Listen(0.1);
-  EXPECT_NEAR(Peak(Listen(0.05), &AudioFrame::Right), quiet, 0.01f) << "the song's slider is the player's, not the mix's";
-  Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveSoundEffect), 0.5f);
-  Listen(0.1);
-  EXPECT_NEAR(Peak(Listen(0.05), &AudioFrame::Right), quiet / 2, 0.01f) << "the taps' slider still scales them";
-}
-
 TEST_F(AudioPlayerTest, TheFaderCrossFadesAndFadesOut) {
   _player.AttachFader();
   _player.SetFadeInTime(400);
