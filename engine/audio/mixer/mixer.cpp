@@ -39,18 +39,6 @@ constexpr float DuckAttack = 0.4f;
 constexpr float DuckRelease = 0.018f;
 constexpr int SpeechHoldBlocks = AudioSampleRate / 4 / AudioBlockFrames;
 
-// Taps are voiced to sit about 12 dB under a song at its usual level (a median block peak of 0.39 at full volume). In
-// a quiet intro or a sparse opening the song drops well below that, so the taps' bus follows the song's level down
-// from 3 dB under its usual, keeping them about 9 dB under whatever the song plays. The level rises over about 0.3 s
-// and falls over about 1.5 s, slow enough not to pump on the beats; the gain moves once a block, so it adds nothing to
-// a tap's onset. Without a song (the tap sounds on their own, the DJ buttons outside a live) taps keep their volume.
-constexpr float BlockSeconds = static_cast<float>(AudioBlockFrames) / AudioSampleRate;
-constexpr float SongRise = BlockSeconds / 0.3f;
-constexpr float SongFall = BlockSeconds / 1.5f;
-constexpr float SongRidingLevel = 0.39f * 0.7f;
-constexpr float LowestTapGain = 0.05f;
-constexpr float TapGainWithoutSong = 1;
-
 static_assert(std::atomic<double>::is_always_lock_free && std::atomic<uint64_t>::is_always_lock_free);
 
 }  // namespace
@@ -89,13 +77,9 @@ void Mixer::Mix(AudioBlock* output) {
   const bool isHeard = output || isRecorded;
   if (isHeard) _buses = {};
 
-  // Speech goes first, so that the rest of the same block already gives way to it; the song goes before the taps that
-  // ride under it.
-  FollowSpeech(MixVoices(block, Pass::Speech, 1, isHeard));
-  MixVoices(block, Pass::Song, _duckedGain, isHeard);
-  if (isHeard) FollowSong();
-  MixVoices(block, Pass::Taps, _duckedGain * _tapGain, isHeard);
-  MixVoices(block, Pass::Rest, _duckedGain, isHeard);
+  // Speech goes first, so that the rest of the same block already gives way to it.
+  FollowSpeech(MixVoices(block, true, 1, isHeard));
+  MixVoices(block, false, _duckedGain, isHeard);
 
   AudioBlock& master = _buses.Blocks[0];
   if (isHeard) {
@@ -110,20 +94,12 @@ void Mixer::Mix(AudioBlock* output) {
   _mixedBlocks.store(block + 1, std::memory_order_release);
 }
 
-Mixer::Pass Mixer::PassOf(std::optional<SoundCategory> category) {
-  if (!category) return Pass::Rest;
-  if (IsSpeech(*category)) return Pass::Speech;
-  if (*category == SoundCategory::LiveMusic) return Pass::Song;
-  if (*category == SoundCategory::LiveSoundEffect) return Pass::Taps;
-  return Pass::Rest;
-}
-
-float Mixer::MixVoices(int64_t block, Pass pass, float gain, bool isHeard) {
+float Mixer::MixVoices(int64_t block, bool isSpeech, float gain, bool isHeard) {
   float peak = 0;
   for (Voice& voice : _voices) {
     if (voice.IsFinished()) continue;
     const auto category = voice.Category();
-    if (PassOf(category) != pass) continue;
+    if ((category && IsSpeech(*category)) != isSpeech) continue;
     const float volume = category ? CategoryVolume(static_cast<int>(*category)).load() : 1;
     peak = std::max(peak, voice.Mix(block, volume * gain, isHeard ? &_buses : nullptr));
   }
@@ -138,25 +114,6 @@ void Mixer::FollowSpeech(float speechPeak) {
   }
   const float target = _speechHoldBlocks > 0 ? DuckedLevel : 1;
   _duckedGain += (target - _duckedGain) * (target < _duckedGain ? DuckAttack : DuckRelease);
-}
-
-void Mixer::FollowSong() {
-  // The song's own level: its slider scales the taps no more than the taps' slider scales the song.
-  bool isSongPlaying = false;
-  float level = 0;
-  for (const Voice& voice : _voices) {
-    if (voice.IsFinished() || PassOf(voice.Category()) != Pass::Song) continue;
-    isSongPlaying = true;
-    level = std::max(level, voice.OwnPeak());
-  }
-  if (!isSongPlaying) {
-    _songPower = 0;
-    _tapGain = TapGainWithoutSong;
-    return;
-  }
-  const float power = level * level;
-  _songPower += (power - _songPower) * (power > _songPower ? SongRise : SongFall);
-  _tapGain = std::clamp(std::sqrt(_songPower) / SongRidingLevel, LowestTapGain, 1.0f);
 }
 
 void Mixer::SumBuses() {

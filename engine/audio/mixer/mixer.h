@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -39,15 +38,9 @@ class Mixer {
   void Mix(AudioBlock* output);
 
  private:
-  /// The order in which the voices are mixed: each pass may steer the gain of those after it.
-  enum class Pass { Speech, Song, Taps, Rest };
-  static Pass PassOf(std::optional<SoundCategory> category);
-
-  /// Mixes the voices of one pass and returns the loudest sample that they sent.
-  float MixVoices(int64_t block, Pass pass, float gain, bool isHeard);
+  /// Mixes the voices that are speech, or all the others, and returns the loudest sample that they sent.
+  float MixVoices(int64_t block, bool isSpeech, float gain, bool isHeard);
   void FollowSpeech(float speechPeak);
-  /// Follows the song's own level, before its slider and the ducking, and sets the taps' share of their volume.
-  void FollowSong();
   void SumBuses();
   void Limit(AudioBlock& block);
 
@@ -59,9 +52,6 @@ class Mixer {
   /// The share of its volume that everything but speech keeps: below 1 while a character speaks.
   float _duckedGain = 1;
   int _speechHoldBlocks = 0;
-  /// The song's smoothed power (of its block peaks), at full volume, and the taps' share of their volume under it.
-  float _songPower = 0;
-  float _tapGain = 1;
 
   std::atomic<int64_t> _mixedBlocks = 0;
   std::atomic<int> _listeners = 0;

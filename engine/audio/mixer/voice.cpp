@@ -72,7 +72,6 @@ float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
   // A pause takes one more block, over which the sound falls to silence.
   const bool isStanding = std::exchange(_isPaused, control.IsPaused) && control.IsPaused;
   float peak = 0;
-  _ownPeak = 0;
   if (isStanding) {
     _rms = 0;
   } else {
@@ -80,10 +79,7 @@ float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
     if (buses || settings.IsMetered) {
       AudioBlock samples;
       Pull(settings, samples);
-      const float ownLevel = _isPaused ? 0 : settings.Volume * _fade;
-      for (const AudioFrame& frame : samples) _ownPeak = std::max({_ownPeak, std::abs(frame.Left), std::abs(frame.Right)});
-      _ownPeak *= ownLevel;
-      const float level = ownLevel * categoryVolume;
+      const float level = _isPaused ? 0 : settings.Volume * categoryVolume * _fade;
       if (buses)
         peak = Send(samples, {level * settings.Balance.Left, level * settings.Balance.Right}, settings, *buses);
     } else {

@@ -58,13 +58,9 @@ class Voice {
   /// Adds block number `block` to the buses, and returns the loudest sample that it sent. Without buses nobody is
   /// listening, and the voice only keeps time.
   float Mix(int64_t block, float categoryVolume, BusInputs* buses);
-  /// The loudest sample of the last block mixed at the voice's own volume and fade, before its category's slider and
-  /// the mixer's ducking: how loud the sound itself is, whatever the player set.
-  float OwnPeak() const { return _ownPeak; }
 
  private:
   static constexpr int64_t HistoryBlocks = 64;
-  float _ownPeak = 0;
 
   void Pull(const VoiceSettings& settings, AudioBlock& block);
   void Skip(const VoiceSettings& settings);
