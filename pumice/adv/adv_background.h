@@ -19,12 +19,16 @@ class ADVViewBackground : public ADVViewObjectBase {
   COMPONENT(ADVViewBackground, ADVViewObjectBase);
 
  public:
+  /// The filter's shader: "_Weight" is its strength, "_SepiaDarkness" darkens the sepia that its keyword selects.
+  static constexpr char SHADER_FILTER[] = "Pumice/ADV/BackgroundFilter";
+  static constexpr char SHADER_SEPIA_KEYWORD[] = "_USE_SEPIA";
+
   /// Puts the picture on the image; with none, the image is a plain rectangle of the background's size.
   virtual void UpdateSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);
   /// Leaves the background as it was when the picture cannot be had.
   Task<> ShowImageAsync(std::string path, float duration, std::optional<std::string> transition);
   Task<> ShowBackgroundColorAsync(Color color, float duration);
-  /// A tint towards the colour, or sepia for "セピア".
+  /// A tint towards the colour, or sepia for "セピア", through two filter materials that every background shares.
   void ApplyFilter(const std::string& filterName, const std::string& colorText, float duration, float darkness);
   const Ref<Image>& MainImage() const { return _background; }
 
