@@ -171,10 +171,26 @@ struct Operation<R(Arguments...)> {
   Detail::OperationTarget Target;
 };
 
+/// The refusal half of an `Answer`: which of the handled refusals the server gave, if any.
+template <class Code>
+class Refusable {
+ public:
+  bool IsRefused() const { return _refusal.has_value(); }
+  bool Is(Code code) const { return _refusal == code; }
+  /// Fails unless refused.
+  Code Refusal() const {
+    if (!_refusal) throw InvalidOperationError("The call was not refused");
+    return *_refusal;
+  }
+
+ protected:
+  std::optional<Code> _refusal;
+};
+
 /// What a call yields to a caller that handles some of its refusals (`Operation::Handling`): its result, or the one of
 /// those refusals that the server gave.
 template <class T, class Code>
-class Answer {
+class Answer : public Refusable<Code> {
  public:
   static Answer Of(T value) {
     Answer answer;
@@ -187,16 +203,11 @@ class Answer {
     return answer;
   }
 
-  bool IsRefused() const { return _refusal.has_value(); }
-  bool Is(Code code) const { return _refusal == code; }
-  /// Fails unless refused.
-  Code Refusal() const {
-    if (!_refusal) throw InvalidOperationError("The call was not refused");
-    return *_refusal;
-  }
   /// Fails if refused.
   const T& Value() const {
-    if (_refusal) throw InvalidOperationError(Format("The call was refused with {0}", static_cast<int>(*_refusal)));
+    if (this->_refusal) {
+      throw InvalidOperationError(Format("The call was refused with {0}", static_cast<int>(*this->_refusal)));
+    }
     return *_value;
   }
   const T& operator*() const { return Value(); }
@@ -204,12 +215,11 @@ class Answer {
 
  private:
   std::optional<T> _value;
-  std::optional<Code> _refusal;
 };
 
 /// The answer of a call without a result: nothing, or a refusal.
 template <class Code>
-class Answer<void, Code> {
+class Answer<void, Code> : public Refusable<Code> {
  public:
   static Answer Of() { return {}; }
   static Answer Refused(Code code) {
@@ -217,16 +227,6 @@ class Answer<void, Code> {
     answer._refusal = code;
     return answer;
   }
-
-  bool IsRefused() const { return _refusal.has_value(); }
-  bool Is(Code code) const { return _refusal == code; }
-  Code Refusal() const {
-    if (!_refusal) throw InvalidOperationError("The call was not refused");
-    return *_refusal;
-  }
-
- private:
-  std::optional<Code> _refusal;
 };
 
 /// An operation whose caller handles some refusals. See `Operation::Handling`.
