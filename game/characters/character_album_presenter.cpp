@@ -2,17 +2,23 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
+#include "engine/serialization/record_definition.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/cards/detail/card_illust_expand_view.h"
 #include "game/characters/character_views.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
+#include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_acquisition_popup.h"
+#include "game/ui/sort_filter/sort_filter_button_view.h"
+#include "game/ui/sort_filter/sort_filter_popup.h"
+#include "game/ui/sort_filter/sort_filter_view.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/reward.h"
@@ -20,8 +26,32 @@
 
 namespace Game {
 
-REGISTER(CharacterAlbumListCell, _holdButton, _illustView, _blackCover);
-REGISTER(CharacterAlbumPresenter, _backgroundView, _tab, _unlockRate, _cellBase, _listView, _emptyView);
+/// The panel of the album's sort and filter.
+class CharacterAlbumSortFilterView
+    : public SortFilterViewBase<CharacterAlbumCardFilterType, CharacterAlbumCardSortType> {
+  COMPONENT(CharacterAlbumSortFilterView, SortFilterViewBase);
+};
+
+class CharacterAlbumSortFilterPopup : public SortFilterPopup {
+  COMPONENT(CharacterAlbumSortFilterPopup, SortFilterPopup);
+
+  std::string PopupTitle() const override { return GameText::AlbumSortFilter; }
+};
+
+REGISTER(CharacterAlbumListCell, _illustView, _blackCover);
+REGISTER(CharacterAlbumListView);
+REGISTER(CharacterAlbumSortFilterView);
+REGISTER(CharacterAlbumSortFilterPopup);
+REGISTER(CharacterAlbumPresenter, _backgroundView, _tab, _unlockRate, _listView, _expandView, _sortFilterButtonView);
+DEFINE_RECORD(CharacterAlbumListSaveData);
+
+namespace {
+
+using Entry = CharacterAlbumCardData;
+
+int DebutOrderOf(const Entry& entry) { return entry.Card->Master()->DebutOrder; }
+
+}  // namespace
 
 CharacterAlbumCardData CharacterAlbumCardData::Of(const Ref<CardMaster>& master, CardIllustType type) {
   auto card = New<Shared::Card>();
@@ -65,14 +95,43 @@ int CharacterAlbum::UnlockedCount() const {
   return Normal.Count(unlocked) + Premium.Count(unlocked);
 }
 
+CharacterAlbumListModel::CharacterAlbumListModel(Array<Entry> entries) {
+  using enum CharacterAlbumCardSortType;
+  const auto byRarity = [this](const Array<Entry>& kept) { return ByRarity(kept); };
+  const auto isUnlocked = [](const Entry& entry) { return entry.Status == CharacterAlbumCardStatus::Unlocked; };
+  const auto isNormal = [](const Entry& entry) { return entry.Card->IllustType == CardIllustType::Normal; };
+  Initialize(std::move(entries), CharacterAlbumListSaveData::Load(),
+             {SortItem<Entry>::CreateItem(DebutOrder, [](const Entry& entry) { return SortKey(DebutOrderOf(entry)); }),
+              SortItem<Entry>::CreateItem(AcquisitionDate,
+                                          [](const Entry& entry) { return SortKey(entry.Card->AcquisitionDate); }),
+              SortItem<Entry>::CreateItem(Rarity, SortItem<Entry>::SortFunction(byRarity))},
+             {{{GameText::Unlocked, isUnlocked}, {GameText::Locked, std::not_fn(isUnlocked)}},
+              {{GameText::BeforeLimitBreak, isNormal}, {GameText::AfterLimitBreak, std::not_fn(isNormal)}}});
+}
+
+Array<Entry> CharacterAlbumListModel::ByRarity(const Array<Entry>& entries) const {
+  // Rarity, debut and card run in the chosen direction; a card's own illustrations always go normal first.
+  const auto cardKey = [](const Entry& entry) {
+    const auto& master = entry.Card->Master();
+    return std::tuple(master->Rarity()->Value, master->DebutOrder, master->Id);
+  };
+  if (CurrentSetting()->SortDirection() == SortDirection::Ascending) {
+    return entries.OrderBy([&](const Entry& entry) { return std::tuple(cardKey(entry), entry.Card->IllustType); });
+  }
+  return entries.OrderBy(
+      [&](const Entry& entry) { return std::tuple(Descending(cardKey(entry)), entry.Card->IllustType); });
+}
+
 void CharacterAlbumListCell::UpdateData(const CharacterAlbumCardData& entry) {
   _data = entry;
+  // A premium illustration is its moving render, which the view holds for as long as it shows this entry.
   _illustView->SetData(entry.Card);
   _blackCover->SetActive(entry.Status != CharacterAlbumCardStatus::Unlocked);
 }
 
 void CharacterAlbumListCell::Start() {
-  AddSE(_holdButton->OnClick()).Subscribe(this, [this] { return TapAsync(); });
+  _holdButton = GetComponent<HoldButton>();
+  AddSE(OnSelected()).Subscribe(this, [this] { return TapAsync(); });
   _holdButton->OnHold().Subscribe(this, [this] {
     return _data && _data->Status == CharacterAlbumCardStatus::Unlocked ? OpenDetailAsync() : Task<>();
   });
@@ -85,12 +144,15 @@ Task<> CharacterAlbumListCell::TapAsync() {
       co_await ShowPopupAsync<RewardAcquisitionPopup>(Reward::Create(RewardCategory::Card, _data->Card->Id, 1));
       co_return;
     case CharacterAlbumCardStatus::LimitBreakNeeded:
-      if (co_await Popup().ShowOkCancelPopupAsync(GameText::UnlockWhenLimitBreak, "キャンセル",
-                                                  GameText::MemberDetail)) {
+      if (co_await Popup(_data->Card->Master()->GetCardAndCharacterName())
+              .ShowOkCancelPopupAsync(GameText::UnlockWhenLimitBreak, "キャンセル", GameText::MemberDetail)) {
         co_await OpenDetailAsync();
       }
       co_return;
-    case CharacterAlbumCardStatus::Unlocked: co_await OpenDetailAsync(); co_return;
+    case CharacterAlbumCardStatus::Unlocked:
+      Context()->ExpandView->SetSmallImage(_illustView->Illust());
+      Context()->ExpandView->Expand(_data->Card);
+      co_return;
   }
 }
 
@@ -102,22 +164,39 @@ Task<> CharacterAlbumListCell::OpenDetailAsync() {
 Task<> CharacterAlbumPresenter::InitializeInternalAsync() {
   SetTitle(Character()->FullName, GameText::Album);
   _backgroundView->SetData(Character());
-  _album = CharacterAlbum::Of(Character()->CharacterId());
-  _unlockRate->SetText(Format("{0}/{1}", _album.UnlockedCount(), _album.TotalCount()));
-  _cellBase->GetGameObject()->SetActive(false);
+  const CharacterAlbum album = CharacterAlbum::Of(Character()->CharacterId());
+  _unlockRate->SetText(Format("{0}/{1}", album.UnlockedCount(), album.TotalCount()));
+  const auto context = New<CharacterAlbumListContext>();
+  context->ExpandView = _expandView;
+  _listView->Initialize(context);
+
   const auto toggles = _tab->Create({GameText::NormalCard, GameText::PremiumCard});
-  OnSelectChanged(toggles).Subscribe(this, [this](int tab) { Show(tab == 1 ? _album.Premium : _album.Normal); });
-  Show(_album.Normal);
+  _showTab = ScrollToggleExtensions::Bind(toggles, _listView);
+  _models = {New<CharacterAlbumListModel>(album.Normal), New<CharacterAlbumListModel>(album.Premium)};
+  for (const auto& model : _models) {
+    model->OnUpdateSetting().Subscribe(this, [this] { UpdateAlbumList(); });
+  }
+  AddSE(_sortFilterButtonView->OnClickSortDirectionButton()).Subscribe(this, [this] {
+    CurrentModel()->ToggleSortDirection();
+  });
+  AddSE(_sortFilterButtonView->OnClickSortTypeButton()).Subscribe(this, [this] {
+    return ShowPopupAsync<CharacterAlbumSortFilterPopup>(CurrentModel());
+  });
+  OnSelectChanged(toggles).Subscribe(this, [this](int tab) {
+    _currentTab = tab == 1 ? 1 : 0;
+    UpdateAlbumList(tab);
+  });
   return {};
 }
 
-void CharacterAlbumPresenter::Show(const Array<CharacterAlbumCardData>& entries) {
-  while (_cells.Count() < entries.Count()) _cells.Add(Instantiate(_cellBase, _listView));
-  for (int index = 0; index < _cells.Count(); ++index) {
-    _cells[index]->GetGameObject()->SetActive(index < entries.Count());
-    if (index < entries.Count()) _cells[index]->UpdateData(entries[index]);
+void CharacterAlbumPresenter::UpdateAlbumList(std::optional<int> tab) {
+  auto entries = CurrentModel()->CurrentFilteredData();
+  if (tab) {
+    _showTab(std::move(entries), *tab);
+  } else {
+    _listView->SetList(std::move(entries));
   }
-  _emptyView->SetActive(entries.IsEmpty());
+  _sortFilterButtonView->SetButtonTexts(*CurrentModel());
 }
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include "game/characters/character_views.h"
 #include "shared/services/user_response.h"
 #include "tests/support/masters.h"
+#include "tests/support/save_data.h"
+#include "tests/support/test_device.h"
 
 namespace Game {
 namespace {
@@ -19,16 +21,17 @@ TEST(CharacterNames, AMiddleDotIsDrawnCloserToItsNeighbours) {
 }
 
 /// Cards A and B of three stars and P of four, each with up to four limit breaks: A owned with one break, B not
-/// owned, P owned with none.
+/// owned, P owned with none. B made her debut last, A first.
 class CharacterAlbumTest : public MasterTest {
  protected:
   CharacterAlbumTest() {
+    SetUpSaveData();
     FillCards();
     Fill<RarityMaster>("Id Value MaxLevels MaxLevelParameterRates LimitBreakBonuses",
                        "[3, 3000, [10], [1], [1, 1, 1, 1]], [4, 4000, [10], [1], [1, 1, 1, 1]]");
-    Fill<CardMaster>("Id Character Attribute Rarity MaxParameters",
-                     "[1, 11, 1, 3, [1, 1, 1]], [2, 11, 1, 3, [1, 1, 1]], [3, 11, 1, 4, [1, 1, 1]], "
-                     "[4, 21, 1, 4, [1, 1, 1]]");
+    Fill<CardMaster>("Id Character Attribute Rarity MaxParameters DebutOrder",
+                     "[1, 11, 1, 3, [1, 1, 1], 1], [2, 11, 1, 3, [1, 1, 1], 3], [3, 11, 1, 4, [1, 1, 1], 2], "
+                     "[4, 21, 1, 4, [1, 1, 1], 4]");
     Player::SetData(_record);
     _record->Cards().Add(1, Card::CreateMinimumCard(1, CardIllustType::Normal))->LimitBreakCount = 1;
     _record->Cards().Add(3, Card::CreateMinimumCard(3, CardIllustType::Normal));
@@ -39,6 +42,13 @@ class CharacterAlbumTest : public MasterTest {
     return entries.Select([](const auto& entry) { return entry.Status; });
   }
 
+  /// Card id and illustration, as listed.
+  static Array<std::pair<int, CardIllustType>> Shown(const CharacterAlbumListModel& model) {
+    return model.CurrentFilteredData().Select(
+        [](const auto& entry) { return std::pair(entry.Card->Id, entry.Card->IllustType); });
+  }
+
+  TestDevice _device;
   const Ref<UserResponse> _record =
       JsonSerializer::Deserialize<Ref<UserResponse>>(R"({"Profile": {"Level": {"Value": 1}}, "Inventory": {}})");
 };
@@ -56,6 +66,37 @@ TEST_F(CharacterAlbumTest, OwnershipAndLimitBreaksUnlockIllustrations) {
   album = CharacterAlbum::Of(11);
   EXPECT_EQ(album.Premium[0].Status, Unlocked) << "at its last limit break";
   EXPECT_EQ(album.UnlockedCount(), 5);
+}
+
+TEST_F(CharacterAlbumTest, TheListsSortAndFilterByTheSettingBothTabsShare) {
+  using enum CardIllustType;
+  using Choices = SortFilterSetting::Choices;
+  using Listed = Array<std::pair<int, CardIllustType>>;
+  const auto normal = New<CharacterAlbumListModel>(CharacterAlbum::Of(11).Normal);
+  // Newest debut first; a card's two illustrations keep their order, the normal one first.
+  EXPECT_EQ(Shown(*normal), (Listed{{2, Normal}, {2, LimitBreak}, {3, Normal}, {3, LimitBreak}, {1, Normal},
+                                    {1, LimitBreak}}));
+
+  const auto rarity = ToInt(CharacterAlbumCardSortType::Rarity);
+  const Choices all = normal->GetDefaultFilterValues();
+  normal->UpdateSetting(New<SortFilterSetting>(rarity, SortDirection::Descending, all));
+  EXPECT_EQ(Shown(*normal), (Listed{{3, Normal}, {3, LimitBreak}, {2, Normal}, {2, LimitBreak}, {1, Normal},
+                                    {1, LimitBreak}}));
+  normal->UpdateSetting(New<SortFilterSetting>(rarity, SortDirection::Ascending, all));
+  EXPECT_EQ(Shown(*normal), (Listed{{1, Normal}, {1, LimitBreak}, {2, Normal}, {2, LimitBreak}, {3, Normal},
+                                    {3, LimitBreak}}));
+
+  // Unlocked only; then only the illustrations after a limit break. Position 0 of each group is "all".
+  const auto debut = ToInt(CharacterAlbumCardSortType::DebutOrder);
+  normal->UpdateSetting(New<SortFilterSetting>(debut, SortDirection::Descending, Choices{Set{0}, Set{2}}));
+  EXPECT_EQ(Shown(*normal), (Listed{{2, LimitBreak}, {3, LimitBreak}, {1, LimitBreak}}));
+  normal->UpdateSetting(New<SortFilterSetting>(debut, SortDirection::Descending, Choices{Set{1}, Set{0}}));
+  EXPECT_EQ(Shown(*normal), (Listed{{3, Normal}, {1, Normal}, {1, LimitBreak}}));
+
+  // The premium tab opened later finds that setting, which leaves its one locked illustration.
+  EXPECT_EQ(Shown(*New<CharacterAlbumListModel>(CharacterAlbum::Of(11).Premium)), Listed::Empty());
+  normal->ResetAll();
+  EXPECT_EQ(Shown(*New<CharacterAlbumListModel>(CharacterAlbum::Of(11).Premium)), (Listed{{3, MaxLimitBreak}}));
 }
 
 }  // namespace
