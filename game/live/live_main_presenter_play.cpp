@@ -23,7 +23,6 @@
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -92,13 +91,7 @@ Ref<LiveFinishRequest> LiveMainPresenter::CreateFinishRequest() const {
 }
 
 Task<> LiveMainPresenter::ReturnToStoryAsync() {
-  const auto info = _startInfo->ADVLiveInfo;
-  auto episodes = info->Episodes;
-  // The story goes on after its hand-over; the player's own record of the episode stays as it was.
-  episodes[0] = New<Episode>(*episodes[0]);
-  episodes[0]->GoToAfterCommandType = std::type_index(typeid(ADVCommandMoveToLive));
-  co_await Routes::Home.BackToAsync();
-  co_await AdvPlayer::PlayImmediatelyAsync(episodes, info->IsWithoutVoice, false, nullptr, AdvPlayer::Rewards());
+  co_await AdvPlayer::ResumeAfterLiveAsync(_startInfo->ADVLiveInfo);
   throw OperationCanceled();
 }
 

@@ -1,14 +1,11 @@
 #include "game/music_select/single_music_select_presenter.h"
 
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
-#include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/live_start_info.h"
-#include "game/live/single_live_presenter.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/story/adv_live_master.h"
@@ -20,6 +17,8 @@
 #include "game/music_select/music_select_save_data.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/story/adv_live_info.h"
+#include "game/story/adv_player.h"
+#include "game/story/live/adv_live_deck_select_presenter.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
@@ -94,13 +93,8 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
     if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.ADVLiveInfo != nullptr)) co_return;
   }
 
-  if (_param.ADVLiveInfo) {
-    // A story's live is played at once; the story goes on when it ends.
-    DeepLinkManager::SetEnabled(false);
-    const auto startInfo = CreateStartInfo(chart);
-    startInfo->DeckId = Player::Cards().MainDeckId();
-    co_return co_await SceneManager::LoadSceneAsync<SingleLivePresenter>(startInfo);
-  }
+  // A story's live is played by the story's own unit.
+  if (_param.ADVLiveInfo) co_return co_await SceneManager::LoadSceneAsync<ADVLiveDeckSelectPresenter>(CreateStartInfo(chart));
   if (_param.RaidBossMaster) co_return NotYetAvailable(Upcoming::RaidEvent);
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }
@@ -118,7 +112,8 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
 }
 
 Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) NotYetAvailable(Upcoming::Story);
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) co_return;
+  co_await AdvPlayer::ResumeAfterLiveAsync(_param.ADVLiveInfo);
 }
 
 }  // namespace Game

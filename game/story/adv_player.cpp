@@ -20,6 +20,7 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/single_music_select_presenter.h"
+#include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_starter_zvn.h"
 #include "game/story/read_episode_confirm_popup.h"
@@ -273,6 +274,15 @@ Task<> AdvPlayer::MoveToLiveAsync(int liveId, Array<Ref<Episode>> episodes) {
   co_await SingleMusicSelectPresenter::LoadAsync(
       {.FilteredMusicIds = {live->MusicId}, .FilteredDifficulty = ChartDifficulty::Easy, .ADVLiveInfo = info});
   if (const auto instance = ADVInstanceManager::Current()) instance->DestroyAsync().Forget();
+}
+
+Task<> AdvPlayer::ResumeAfterLiveAsync(Ref<ADVLiveInfo> info) {
+  auto episodes = info->Episodes;
+  // The player's own record of the episode stays as it was.
+  episodes[0] = New<Episode>(*episodes[0]);
+  episodes[0]->GoToAfterCommandType = std::type_index(typeid(ADVCommandMoveToLive));
+  co_await Routes::Home.BackToAsync();
+  co_await PlayImmediatelyAsync(episodes, info->IsWithoutVoice, false, nullptr, _rewards);
 }
 
 void AdvPlayer::TogglePause(bool isPause) {

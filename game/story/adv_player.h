@@ -13,6 +13,8 @@
 
 namespace Game {
 
+struct ADVLiveInfo;
+
 /// Which paths are the voice files of stories.
 class AdvHelper {
  public:
@@ -66,6 +68,8 @@ class AdvPlayer {
 
   /// Leaves the story for its live; the live plays the rest of the episodes afterwards.
   static Task<> MoveToLiveAsync(int liveId, Array<Ref<Episode>> episodes);
+  /// After the live, or in place of it: the story goes on after its hand-over, with what it had won before.
+  static Task<> ResumeAfterLiveAsync(Ref<ADVLiveInfo> info);
 
  private:
   static Task<> PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, bool skipCompleteReadingRequest,

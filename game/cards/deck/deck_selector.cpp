@@ -9,7 +9,7 @@
 namespace Game {
 
 REGISTER(DeckSelectButton, _selectedLabel, _unselectedLabel, _mainDeckMarks);
-REGISTER(DeckSelector, _deckView, _leftStepArrow, _rightStepArrow, _clubItemListButton);
+REGISTER(DeckSelector, _deckView, _pageRow, _leftStepArrow, _rightStepArrow, _clubItemListButton);
 
 void DeckSelectButton::UpdateContent(const int& deckId, bool isSelected) {
   const std::string label = Format("{0}\n{1}", GameText::Unit.ToString(), deckId);
@@ -32,6 +32,11 @@ void DeckSelector::Initialize(float gaugeMaximum, const Array<DeckPowerGauge::Sc
 
   _deckView->Initialize(true, Player::Data(), showEventParameterBonus, std::move(otherBonus));
   _deckView->InitializeGauge(gaugeMaximum, marks);
+}
+
+void DeckSelector::ShowCards(const Array<Ref<Card>>& cards) {
+  _pageRow->SetActive(false);
+  _deckView->ShowCards(cards);
 }
 
 void DeckSelector::ShowDeck(int deckId) {

@@ -28,12 +28,15 @@ class DeckSelector : public MultiPageSelector<DeckSelectButton, int> {
   void Initialize(float gaugeMaximum, const Array<DeckPowerGauge::ScaleMark>& marks, Array<int> deckIds,
                   bool showEventParameterBonus, Ref<IParameterBonusMaster> otherBonus = nullptr);
   void ShowDeck(int deckId);
+  /// Shows cards that no page holds, such as a story live's unit, without the pages; the screen names them itself.
+  void ShowCards(const Array<Ref<Card>>& cards);
 
   const Ref<DeckView>& View() const { return _deckView; }
   Observable<DeckSlotTap> OnTapCardIcon() const { return _deckView->OnTapCardIcon(); }
 
  private:
   Ref<DeckView> _deckView;
+  Ref<GameObject> _pageRow;
   Ref<Button> _leftStepArrow;
   Ref<Button> _rightStepArrow;
   Ref<Button> _clubItemListButton;

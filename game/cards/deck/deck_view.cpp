@@ -37,6 +37,18 @@ bool IsBonusOf(const Ref<IParameterBonusMaster>& bonus) {
   return row && (row->CharacterMatchParameterBonus()->Value > 0 || row->CardMatchParameterBonuses().Any());
 }
 
+/// Cards of nobody's, at the parameter levels that a newcomer has.
+struct GivenCards : RefCounted, IParameterCalculable {
+  Map<int, Ref<Card>> Cards;
+  Map<int, Array<Ref<Level>>> Levels;
+
+  const Map<int, Ref<Card>>& GetCards() const override { return Cards; }
+
+ protected:
+  Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() override { return Levels; }
+  const Map<int, Array<Ref<Level>>>& ParameterLevelsByCharacter() const override { return Levels; }
+};
+
 }  // namespace
 
 void DeckView::Initialize(bool isEditMode, Ref<const IParameterCalculable> source, bool showEventParameterBonus,
@@ -60,9 +72,24 @@ void DeckView::InitializeGauge(float maximum, const Array<DeckPowerGauge::ScaleM
   _gauge->SetScales(maximum, marks);
 }
 
+void DeckView::ShowCards(const Array<Ref<Card>>& cards) {
+  const auto given = New<GivenCards>();
+  const auto deck = New<Deck>();
+  for (const auto& card : cards) {
+    given->Cards.Set(card->Id, card);
+    deck->CardIds.Add(card->Id);
+  }
+  _source = given;
+  _isEditMode = false;
+  _showsGivenCards = true;
+  ShowDeck(deck);
+}
+
 void DeckView::ShowDeck(Ref<Deck> deck) {
   _deck = std::move(deck);
-  _usableSlotCount = _isEditMode ? Player::GetMaxDeckCardNum() : _deck->CardIds.Count();
+  _usableSlotCount = _isEditMode         ? Player::GetMaxDeckCardNum()
+                     : _showsGivenCards ? _cardIcons.Count()
+                                        : _deck->CardIds.Count();
   for (int slot = 0; slot < _cardIcons.Count(); ++slot) ShowSlot(slot);
   ShowPower();
   ShowOtherBonus();
@@ -92,7 +119,7 @@ void DeckView::ShowSlot(int slot) {
   const Ref<Card> card = _source->GetCards().GetValueOrDefault(_deck->CardIds.ElementAtOrDefault(slot));
   CardIcon& icon = *_cardIcons[slot];
   icon.SetDataAsync(card).Forget();
-  _emptyMarks[slot]->SetActive(!card);
+  _emptyMarks[slot]->SetActive(!card && !_showsGivenCards);
   _emptyMarks[slot]->SetIcon(slot < _usableSlotCount ? _emptySymbol : _lockedSymbol);
   if (!card || slot >= Deck::MainCardInDeckCount) return;
 

@@ -31,6 +31,8 @@ class DeckView : public Component {
                   Ref<IParameterBonusMaster> otherBonus = nullptr);
   void InitializeGauge(float maximum, const Array<DeckPowerGauge::ScaleMark>& marks);
   void ShowDeck(Ref<Deck> deck);
+  /// Cards that are not the player's, such as a story live's fixed unit, at full strength. No slot is locked.
+  void ShowCards(const Array<Ref<Card>>& cards);
   void HideDetailWindow() { _powerView->HideDetailWindow(); }
 
   /// The deck last shown.
@@ -60,6 +62,7 @@ class DeckView : public Component {
   Array<Ref<Text>> _otherBonusLabels;
 
   bool _isEditMode = false;
+  bool _showsGivenCards = false;
   Ref<const IParameterCalculable> _source;
   bool _showEventParameterBonus = false;
   Ref<EventMaster> _event;

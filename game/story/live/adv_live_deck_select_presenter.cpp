@@ -1,0 +1,100 @@
+#include "game/story/live/adv_live_deck_select_presenter.h"
+
+#include "engine/ui/toggle.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/sound/sound_player.h"
+#include "game/cards/deck/deck_card_select_presenter.h"
+#include "game/cards/deck/deck_selector.h"
+#include "game/live/chart_info_view.h"
+#include "game/live/live_start_info.h"
+#include "game/live/show/start/live_start_cutin_module.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/story/adv_live_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/deck_select/live_deck_select_save_data.h"
+#include "game/settings/live/option_popup.h"
+#include "game/story/adv_live_info.h"
+#include "game/story/live/adv_live_presenter.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(ADVLiveDeckSelectPresenter, _startButton, _deckSelector, _deckName, _chartInfoView, _optionButton,
+         _autoToggle, _autoButton, _autoCover);
+
+namespace {
+
+/// The name of the story's unit: the one that its first row gives.
+std::string FixedDeckName(const ADVLiveMaster& live) {
+  const auto first = ADVLiveDeckMaster::GetOrDefault({live.DeckId, 1});
+  return first ? std::string(first->Name) : std::string();
+}
+
+}  // namespace
+
+Task<> ADVLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  _startInfo = startInfo;
+  const Ref<ADVLiveMaster> live = startInfo->ADVLiveInfo->Master;
+  SetTitle(GameText::FreeLive, GameText::UnitSelect);
+  _chartInfoView->SetData(*startInfo);
+  _autoCover->SetActive(live->IsAuto);
+  _saveData = LiveDeckSelectSaveData::Load();
+
+  const auto cards = live->GetCards();
+  _cards = cards.Select([](const Ref<Card>& card) { return card->Master(); });
+  _deckSelector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, Player::Cards().Decks().Keys(), false);
+  // The story's unit stays, whichever page is chosen.
+  _deckSelector->ShowCards(cards);
+  _deckName->SetText(FixedDeckName(*live));
+
+  _startButton->SetInteractable(true);
+  startInfo->DeckId = Player::Cards().MainDeckId();
+  AddSE(_optionButton->OnClick()).Subscribe(this, [this] { return EditOptionsAsync(); });
+  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return StartAsync(); });
+  _deckSelector->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
+    DeckCardSelectPresenter::LoadAsync(_saveData->DeckId, slot.Index, GameText::FreeLive, BackgroundMode()).Forget();
+  });
+  ConnectAuto();
+  co_return;
+}
+
+Task<> ADVLiveDeckSelectPresenter::FinishOpenAsync() {
+  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync().Forget();
+  return Base::FinishOpenAsync();
+}
+
+void ADVLiveDeckSelectPresenter::ConnectAuto() {
+  const bool isLocked = _startInfo->ADVLiveInfo->Master->IsAuto;
+  _autoToggle->SetInteractable(!isLocked);
+  _autoButton->SetInteractable(!isLocked);
+  ShowFullAuto();
+  _autoToggle->OnChange().Subscribe(this, [](bool isOn) {
+    const auto assists = AssistOption::Current();
+    assists->IsFullAuto = isOn;
+    assists->Tap = assists->Scratch = assists->Slider = assists->DisableSoflan = false;
+    assists->SaveAndProcessMissionAsync().Forget();
+  });
+  AddSE(_autoButton->OnClick()).Subscribe(this, [this] { _autoToggle->SetIsOn(!_autoToggle->IsOn()); });
+}
+
+void ADVLiveDeckSelectPresenter::ShowFullAuto() {
+  _autoToggle->SetIsOnWithoutNotify(AssistOption::Current()->IsFullAuto);
+}
+
+Task<> ADVLiveDeckSelectPresenter::EditOptionsAsync() {
+  co_await ShowPopupAsync<OptionPopup>();
+  ShowFullAuto();
+}
+
+/// No voltage, stock or rehearsal is asked about: the story has chosen the live.
+Task<> ADVLiveDeckSelectPresenter::StartAsync() {
+  DeepLinkManager::SetEnabled(false);
+  co_await LiveStartCutinModule::ShowAsync(_cards, this);
+  SceneManager::LoadSceneAsync<ADVLivePresenter>(_startInfo).Forget();
+}
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#include "game/story/live/adv_live_presenter.h"
+
+#include "engine/serialization/json.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/settings/assist_option.h"
+#include "game/app/settings/option.h"
+#include "game/events/term_filter.h"
+#include "game/live/live_main_presenter.h"
+#include "game/live/live_skill_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/pause/pause_manager.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/live/option_preset_masters.h"
+#include "game/masters/story/adv_live_master.h"
+#include "game/story/adv_live_info.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/live_service.h"
+
+namespace Game {
+
+REGISTER(ADVLivePresenter, _mainModule);
+
+Task<> ADVLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  const Ref<ADVLiveMaster> live = startInfo->ADVLiveInfo->Master;
+  // The story's presets hold for this live only; nothing of them is saved.
+  if (const auto preset = OptionPresetMaster::GetOrDefault(live->OptionPrimaryKey); preset && !preset->Data.empty()) {
+    JsonSerializer::Overwrite(Option::Current(), preset->Data);
+  }
+  const auto assists = AssistOption::Current();
+  if (live->IsAuto) assists->IsFullAuto = true;
+  if (live->AutoMiss) assists->DisableJudge = true;
+
+  const auto cards = live->GetCards();
+  const auto skills = LiveSkillModel::CreateLiveSkillModel(cards);
+  const auto clothIds = cards.Select([](const Ref<Card>& card) { return card->Master()->GetClothCardId(); });
+  co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false), clothIds, skills);
+
+  const auto answer = co_await UnlessEventEndedAsync(
+      ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(startInfo));
+  Player::UpdateStocks(answer->AffectedStocks);
+  Player::UpdateStamina(answer);
+  _playId = answer->PlayIdx;
+}
+
+Task<> ADVLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }
+
+Task<> ADVLivePresenter::FinishOpenAsync() { return _mainModule->PlayAsync(_playId); }
+
+void ADVLivePresenter::OnDestroy() {
+  Base::OnDestroy();
+  Option::Discard();
+  AssistOption::Discard();
+}
+
+}  // namespace Game
