@@ -43,4 +43,16 @@ HANDLE(IEpisodeService, ReadEpisodeAsync, EpisodeCategory category, int id, bool
   return answer;
 }
 
+// Shows an episode's status for the player last signed in, or sets it: Locked, Unlocked or ReadCompleted.
+CONTROL_COMMAND(SetEpisodeStatus, "episode CATEGORY ID [STATUS]") {
+  const auto user = call.LastSignedIn().User();
+  const auto category = EnumArgument<EpisodeCategory>(arguments[0]);
+  const int id = ParseInt(arguments[1]);
+  auto episode = user->FindEpisode(category, id);
+  if (arguments.Count() < 3) return episode ? std::string(ToString(episode->Status)) : std::string("none");
+  if (!episode) episode = user->Episodes.Add(Episode::Create(category, id, EpisodeStatus::Unlocked));
+  episode->Status = EnumArgument<EpisodeStatus>(arguments[2]);
+  return "";
+}
+
 }  // namespace DevServer
