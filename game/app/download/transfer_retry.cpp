@@ -9,10 +9,10 @@ namespace Game {
 namespace {
 
 Task<bool> AskAsync() {
-  auto lifted = InputBlockController::ForceReleaseTemporary();
+  auto reachable = InputBlockController::GiveWayWhileHeld();
   const bool retries = co_await Popup().ShowOkCancelPopupAsync(GameText::ServerConnectionFailed,
                                                                GameText::ReturnToTitle, GameText::Retry);
-  lifted.Dispose();
+  reachable.Dispose();
   if (retries) co_return true;
   ReturnToTitle();
   throw OperationCanceled();

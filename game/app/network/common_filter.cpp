@@ -71,7 +71,6 @@ Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next 
   Seal(*context);
   const ResponseContext response = co_await next(context);
 
-  const auto block = InputBlockController::BlockWhileHeld();
   Ref<ResponseBase> base;
   std::optional<RpcException> unreadable;
   try {
@@ -85,6 +84,8 @@ Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next 
     unreadable->MarkExplained();
     throw *unreadable;
   }
+  // Taken here, not around the explanation: given back after the release above, it would end a block taken meanwhile.
+  const auto block = InputBlockController::BlockWhileHeld();
   co_await ApplyAsync(base, context->Mark == OperationMark::SkipRevision);
   co_return response;
 }

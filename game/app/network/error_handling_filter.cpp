@@ -11,10 +11,17 @@
 namespace Game {
 namespace {
 
-Task<> TellAsync(std::string message, std::string caption) { return Popup().ShowOkPopupAsync(message, caption); }
+// The pipeline's dialogues hold up every call that comes after theirs, so touches give way to them: a scene change or
+// an animation begun meanwhile blocks the rest of the screen only once they are answered.
+
+Task<> TellAsync(std::string message, std::string caption) {
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_await Popup().ShowOkPopupAsync(message, caption);
+}
 
 Task<bool> AskAsync(std::string message, std::string cancelCaption, std::string okCaption) {
-  return Popup().ShowOkCancelPopupAsync(message, cancelCaption, okCaption);
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_return co_await Popup().ShowOkCancelPopupAsync(message, cancelCaption, okCaption);
 }
 
 Task<> TellAndReturnToTitleAsync(std::string message) {
@@ -25,7 +32,7 @@ Task<> TellAndReturnToTitleAsync(std::string message) {
 /// True to retry, with input blocked again by those who still hold a block.
 Task<bool> OfferRetryAsync(std::string methodPath) {
   {
-    const auto lifted = InputBlockController::ForceReleaseTemporary();
+    const auto reachable = InputBlockController::GiveWayWhileHeld();
     if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
     if (losesLive && !co_await Popup::ConfirmLiveRetireAsync()) co_return true;

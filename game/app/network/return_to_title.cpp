@@ -45,7 +45,7 @@ CancellationToken UntilReturnToTitle() { return Visit().Token(); }
 
 Task<> ContinueOrReturnToTitleAsync(std::string title, std::string message, std::string continueCaption) {
   {
-    const auto lifted = InputBlockController::ForceReleaseTemporary();
+    const auto reachable = InputBlockController::GiveWayWhileHeld();
     do {
       if (co_await Popup(title).ShowOkCancelPopupAsync(message, GameText::ReturnToTitle, continueCaption)) co_return;
     } while (!co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirmLong));

@@ -21,6 +21,7 @@
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
+#include "pumice/input/input_block_controller.h"
 #include "pumice/live2d/live2d_asset_loader.h"
 #include "pumice/save_data/save_data_manager.h"
 
@@ -34,6 +35,7 @@ bool isOfferingCacheClear = false;
 Task<> OfferCacheClearAsync() {
   if (std::exchange(isOfferingCacheClear, true) || IsReturningToTitle()) co_return;
   const Disposable offered([] { isOfferingCacheClear = false; });
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
   if (co_await Popup(GameText::Error)
           .ShowOkCancelPopupAsync(GameText::DamagedDataClearCacheConfirm, GameText::Cancel, GameText::ClearCache)) {
     ReturnToTitleClearingCache();

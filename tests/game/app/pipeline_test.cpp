@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/device/outbox.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/diagnostics/error_log.h"
 #include "game/app/download/download_module.h"
@@ -17,6 +18,7 @@
 #include "game/ui/popup/popup_root.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
+#include "pumice/input/default_input_blocker.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"
 #include "pumice/save_data/save_data_manager.h"
@@ -211,6 +213,44 @@ TEST_F(StartedApp, ARefusalThatTheCallerHandlesPassesWithoutAWordAndAnyOtherIsEx
     EXPECT_EQ(call.FailureAs<RpcException>()->IsExplained(), *each.Pipeline != 0);
     // What the player has been told is not logged again.
     EXPECT_EQ(Failures::IsExplained(call.Failure()), *each.Pipeline != 0);
+  }
+}
+
+TEST_F(StartedApp, ABlockTakenWhileThePipelineAsksWaitsForTheAnswer) {
+  // A scene change or a screen's animation may begin while the player reads a dialogue of the pipeline. The calls
+  // behind that dialogue wait for its answer, so a block that covered it would never be given back.
+  const auto blocker = Scene::FindComponent<DefaultInputBlocker>()->GetComponentInChildren<Image>();
+  struct Case {
+    const char* Name;
+    std::function<void()> Refuse;
+    int Button;
+  };
+  const Case cases[] = {{"a refusal", [this] { Fail(104, " "); }, 0},
+                        {"a lost connection", [this] { Fail(RpcStatus::Unavailable); }, 1},
+                        {"an unreadable base",
+                         [this] {
+                           _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, "garbage"}}, {}});
+                           RunSeconds(0.4f);
+                         },
+                         0}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    const Task<> call = Call();
+    each.Refuse();
+    ASSERT_NE(Dialogue(), "");
+    auto change = InputBlockController::BlockWhileHeld();
+    RunFrames(2);
+    EXPECT_FALSE(blocker->RaycastTarget());
+    EXPECT_FALSE(InputBlockController::IsBlocking());
+    Press(each.Button);
+    if (!call.IsCompleted()) Answer(New<ResponseBase>());
+    EXPECT_TRUE(call.IsCompleted());
+    EXPECT_EQ(Dialogue(), "");
+    // Answered, the dialogue leaves the screen blocked by whoever still holds a block.
+    EXPECT_TRUE(InputBlockController::IsBlocking());
+    EXPECT_TRUE(blocker->RaycastTarget());
+    change.Dispose();
+    EXPECT_FALSE(InputBlockController::IsBlocking());
   }
 }
 

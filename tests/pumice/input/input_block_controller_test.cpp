@@ -25,5 +25,18 @@ TEST(InputBlock, BlocksGivenBackWhileLiftedDoNotReturn) {
   EXPECT_FALSE(InputBlockController::IsBlocking());
 }
 
+TEST(InputBlock, BlocksTakenWhileGivingWayWaitForItToEnd) {
+  auto before = InputBlockController::BlockWhileHeld();
+  auto giveWay = InputBlockController::GiveWayWhileHeld();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+  auto during = InputBlockController::BlockWhileHeld();
+  before.Dispose();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+  giveWay.Dispose();
+  EXPECT_TRUE(InputBlockController::IsBlocking());
+  during.Dispose();
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+}
+
 }  // namespace
 }  // namespace Pumice
