@@ -1,5 +1,6 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/missions/mission_progress.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
@@ -30,6 +31,7 @@ HANDLE(IEpisodeService, ReadEpisodeAsync, EpisodeCategory category, int id, bool
   const auto answer = New<EpisodeResponse>();
   if (episode->Status != EpisodeStatus::ReadCompleted) {
     episode->Status = EpisodeStatus::ReadCompleted;
+    CountMissions(me, MissionCondition::StoryRead);
     for (const auto& reward : master->Rewards()) {
       const auto given = reward->ToReward();
       Grant(me, given);

@@ -11,6 +11,7 @@
 #include "engine/rpc/rpc_client.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
+#include "shared/services/episode_service.h"
 #include "shared/services/card_service.h"
 #include "shared/services/gacha_service.h"
 #include "shared/services/init_service.h"
@@ -402,6 +403,31 @@ TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGa
   EXPECT_EQ(nextDay->Panels.At(1)->Values.At(11)->Value, 0);
   EXPECT_EQ(nextDay->Panels.At(1)->Values.At(12)->State, AchieveState::None);
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 120);
+}
+
+TEST_F(HandlerTest, AnEpisodePaysOnceAndOnlyWhereItMayBeRead) {
+  auto episodes = _phone->Open<IEpisodeService>();
+  const int coins = _phone->User()->Stocks()[1];
+  const auto first = ResultOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, 4));
+  EXPECT_EQ(first->Episode->Status, EpisodeStatus::ReadCompleted);
+  EXPECT_EQ(first->ShowRewards.Count(), 1);
+  EXPECT_EQ(first->Inventory->Stocks[1], coins + 100);
+  const auto again = ResultOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, true, 0));
+  EXPECT_TRUE(again->ShowRewards.IsEmpty());
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins + 100);
+
+  // Nobody's episode, a card that is not the player's, an ended term, a page count below zero, a locked episode.
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 99999, false, 0)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Card, 114, false, 0)),
+            int(ApiStatusCode::ConditionNotSatisfied));
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Event, 1, false, 0)), int(ApiStatusCode::TermsNotValid));
+  SendControlCommand(Config::SourcePath(), "episode Unit 10101 Unlocked");
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, -1)), int(ApiStatusCode::BadRequest));
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), "episode Unit 10101"), "Unlocked");
+  SendControlCommand(Config::SourcePath(), "episode Unit 10101 Locked");
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, 0)),
+            int(ApiStatusCode::ConditionNotSatisfied));
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins + 100);
 }
 
 TEST_F(HandlerTest, AchievementsClaimOneThenAllAlongTheirChainsAndOnlyOnce) {

@@ -63,6 +63,9 @@ const std::pair<const char*, const char*> Tables[] = {
                              "StockAmount": 0}])"},
     {"ChartMaster", R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5}])"},
     {"ChartNoteCountMaster", R"([{"ChartId": 21, "Section": "Full", "NormalCount": 100, "SimpleCount": 60}])"},
+    {"EpisodeMaster", R"([{"Category": "Unit", "Id": 10101, "RewardsPrimaryKey": [2], TERM},
+                          {"Category": "Card", "Id": 114, "RewardsPrimaryKey": [1], TERM},
+                          {"Category": "Event", "Id": 1, "StartDate": "2001-01-01", "EndDate": "2002-01-01"}])"},
 };
 
 }  // namespace

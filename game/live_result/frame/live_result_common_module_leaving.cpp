@@ -19,6 +19,9 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/story/adv_commands_zvn.h"
+#include "game/story/adv_player.h"
+#include "game/story/adv_starter_zvn.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
@@ -94,11 +97,19 @@ Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
   }));
 }
 
-/// Cancels the caller when a story leads on by itself.
+/// Cancels the caller when a story leads on by itself: the story goes home when it ends.
 Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
   if (TutorialManager::IsTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
   if (info->IsRehearsal || info->IsGrowth()) co_return;
-  if (DrawEpisode(info->DeckId)) NotYetAvailable(Upcoming::Story);
+  const auto drawn = DrawEpisode(info->DeckId);
+  if (!drawn) co_return;
+  // The members wear the costumes of the cards that have just played.
+  ADVCommandCreateLive2DCharacterZVN::ClothCards = Player::Cards().GetDeck(info->DeckId)->MainCardIds().Select(
+      [](int cardId) { return CardMaster::Get(cardId); });
+  ADVStarterZVN::OnFinishTask = [] { return Routes::Home.OpenAsync(); };
+  co_await AdvPlayer::PlayImmediatelyAsync(
+      Player::GetOrCreateEpisode(EpisodeCategory::LiveResult, drawn->Id, EpisodeStatus::Unlocked));
+  throw OperationCanceled();
 }
 
 Task<> GoToEventAsync() {
