@@ -39,11 +39,20 @@ constexpr float DuckAttack = 0.4f;
 constexpr float DuckRelease = 0.018f;
 constexpr int SpeechHoldBlocks = AudioSampleRate / 4 / AudioBlockFrames;
 
+// Taps sit under the song: in a sparse opening or a break the song is quieter while the notes may come as thick as
+// anywhere, so their bus gives way until they are heard at least 11 dB under the song, as both are weighted for
+// loudness. The song's loudness rises within about 0.3 s and falls over about 1.5 s, and that of the taps rises over
+// about 0.5 s, so the taps give way to a run of notes rather than to each note, and a lone tap keeps its attack. The
+// gain moves once a block, which delays no tap. They never drop by more than 12 dB, and without a song they keep
+// their volume.
+constexpr float TapsUnderSong = 0.0794f;
+constexpr float LowestTapGain = 0.25f;
+
 static_assert(std::atomic<double>::is_always_lock_free && std::atomic<uint64_t>::is_always_lock_free);
 
 }  // namespace
 
-Mixer::Mixer() {
+Mixer::Mixer() : _songLoudness(0.3f, 1.5f), _tapsLoudness(0.5f, 1.5f) {
   for (int bus = 1; bus < AudioBusCount; ++bus) _effects[bus] = Buses[bus].CreateEffect();
   for (auto& volume : _categoryVolumes) volume = 1;
 }
@@ -77,9 +86,13 @@ void Mixer::Mix(AudioBlock* output) {
   const bool isHeard = output || isRecorded;
   if (isHeard) _buses = {};
 
-  // Speech goes first, so that the rest of the same block already gives way to it.
-  FollowSpeech(MixVoices(block, true, 1, isHeard));
-  MixVoices(block, false, _duckedGain, isHeard);
+  // Speech goes first, so that the rest of the same block already gives way to it; then the song, before the taps
+  // that ride under it.
+  FollowSpeech(MixVoices(block, Pass::Speech, 1, isHeard).Peak);
+  const Mixed song = MixVoices(block, Pass::Song, _duckedGain, isHeard, &_songOwn);
+  MixVoices(block, Pass::Taps, _duckedGain * _tapGain, isHeard, &_tapsOwn);
+  MixVoices(block, Pass::Rest, _duckedGain, isHeard);
+  if (isHeard) RideTaps(song);
 
   AudioBlock& master = _buses.Blocks[0];
   if (isHeard) {
@@ -94,16 +107,26 @@ void Mixer::Mix(AudioBlock* output) {
   _mixedBlocks.store(block + 1, std::memory_order_release);
 }
 
-float Mixer::MixVoices(int64_t block, bool isSpeech, float gain, bool isHeard) {
-  float peak = 0;
+Mixer::Pass Mixer::PassOf(std::optional<SoundCategory> category) {
+  if (!category) return Pass::Rest;
+  if (IsSpeech(*category)) return Pass::Speech;
+  if (*category == SoundCategory::LiveMusic) return Pass::Song;
+  return *category == SoundCategory::LiveSoundEffect ? Pass::Taps : Pass::Rest;
+}
+
+Mixer::Mixed Mixer::MixVoices(int64_t block, Pass pass, float gain, bool isHeard, AudioBlock* own) {
+  Mixed mixed;
+  if (own) *own = {};
   for (Voice& voice : _voices) {
     if (voice.IsFinished()) continue;
     const auto category = voice.Category();
-    if ((category && IsSpeech(*category)) != isSpeech) continue;
+    if (PassOf(category) != pass) continue;
     const float volume = category ? CategoryVolume(static_cast<int>(*category)).load() : 1;
-    peak = std::max(peak, voice.Mix(block, volume * gain, isHeard ? &_buses : nullptr));
+    mixed.Peak = std::max(mixed.Peak, voice.Mix(block, volume * gain, isHeard ? &_buses : nullptr, own));
+    ++mixed.Voices;
+    if (voice.IsSounding()) ++mixed.Sounding;
   }
-  return peak;
+  return mixed;
 }
 
 void Mixer::FollowSpeech(float speechPeak) {
@@ -114,6 +137,22 @@ void Mixer::FollowSpeech(float speechPeak) {
   }
   const float target = _speechHoldBlocks > 0 ? DuckedLevel : 1;
   _duckedGain += (target - _duckedGain) * (target < _duckedGain ? DuckAttack : DuckRelease);
+}
+
+void Mixer::RideTaps(const Mixed& song) {
+  if (song.Voices == 0) {
+    _songLoudness.Reset();
+    _tapsLoudness.Reset();
+    _tapGain = 1;
+    return;
+  }
+  // A paused song holds what was last heard of it.
+  if (song.Sounding == 0) return;
+  _songLoudness.Follow(_songOwn);
+  _tapsLoudness.Follow(_tapsOwn);
+  const float allowed = _songLoudness.Power() * TapsUnderSong;
+  const float taps = _tapsLoudness.Power();
+  _tapGain = taps <= allowed ? 1 : std::max(std::sqrt(allowed / taps), LowestTapGain);
 }
 
 void Mixer::SumBuses() {

@@ -3,9 +3,11 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "engine/audio/mixer/loudness.h"
 #include "engine/audio/mixer/voice.h"
 
 namespace Engine {
@@ -38,9 +40,22 @@ class Mixer {
   void Mix(AudioBlock* output);
 
  private:
-  /// Mixes the voices that are speech, or all the others, and returns the loudest sample that they sent.
-  float MixVoices(int64_t block, bool isSpeech, float gain, bool isHeard);
+  /// The order in which the voices are mixed: each pass may steer the gain of those after it.
+  enum class Pass { Speech, Song, Taps, Rest };
+  static Pass PassOf(std::optional<SoundCategory> category);
+  struct Mixed {
+    /// The loudest sample sent.
+    float Peak = 0;
+    int Voices = 0;
+    /// Of those voices, the ones not paused.
+    int Sounding = 0;
+  };
+
+  /// Mixes the voices of one pass, adding them to `own` as `Voice::Mix` does.
+  Mixed MixVoices(int64_t block, Pass pass, float gain, bool isHeard, AudioBlock* own = nullptr);
   void FollowSpeech(float speechPeak);
+  /// Sets the taps' share of their volume for the next block from how loud they and the song have lately been heard.
+  void RideTaps(const Mixed& song);
   void SumBuses();
   void Limit(AudioBlock& block);
 
@@ -52,6 +67,10 @@ class Mixer {
   /// The share of its volume that everything but speech keeps: below 1 while a character speaks.
   float _duckedGain = 1;
   int _speechHoldBlocks = 0;
+  /// The song and the taps at their own volumes, and the taps' share of theirs.
+  AudioBlock _songOwn{}, _tapsOwn{};
+  LoudnessFollower _songLoudness, _tapsLoudness;
+  float _tapGain = 1;
 
   std::atomic<int64_t> _mixedBlocks = 0;
   std::atomic<int> _listeners = 0;

@@ -57,7 +57,7 @@ double Voice::PositionAt(double outputFrame) const {
                    at - static_cast<double>(block));
 }
 
-float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
+float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses, AudioBlock* own) {
   const VoiceControl& control = _control.Latest();
   const VoiceSettings& settings = control.Settings;
   if (_firstBoundary.load(std::memory_order_relaxed) < 0) {
@@ -79,7 +79,14 @@ float Voice::Mix(int64_t block, float categoryVolume, BusInputs* buses) {
     if (buses || settings.IsMetered) {
       AudioBlock samples;
       Pull(settings, samples);
-      const float level = _isPaused ? 0 : settings.Volume * categoryVolume * _fade;
+      const float ownLevel = _isPaused ? 0 : settings.Volume * _fade;
+      if (own && buses) {
+        for (int index = 0; index < AudioBlockFrames; ++index) {
+          (*own)[index].Left += samples[index].Left * ownLevel;
+          (*own)[index].Right += samples[index].Right * ownLevel;
+        }
+      }
+      const float level = ownLevel * categoryVolume;
       if (buses)
         peak = Send(samples, {level * settings.Balance.Left, level * settings.Balance.Right}, settings, *buses);
     } else {

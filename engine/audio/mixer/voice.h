@@ -56,8 +56,11 @@ class Voice {
   // Audio thread.
   std::optional<SoundCategory> Category() const { return _source.Category; }
   /// Adds block number `block` to the buses, and returns the loudest sample that it sent. Without buses nobody is
-  /// listening, and the voice only keeps time.
-  float Mix(int64_t block, float categoryVolume, BusInputs* buses);
+  /// listening, and the voice only keeps time. Given `own`, it also adds the block there at the voice's own volume and
+  /// fade, before its category's slider and whatever the mixer makes of it: how loud the sound itself is.
+  float Mix(int64_t block, float categoryVolume, BusInputs* buses, AudioBlock* own = nullptr);
+  /// False once the voice has been paused, until it goes on.
+  bool IsSounding() const { return !_isPaused; }
 
  private:
   static constexpr int64_t HistoryBlocks = 64;

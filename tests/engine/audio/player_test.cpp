@@ -129,6 +129,58 @@ TEST_F(AudioPlayerTest, AVoiceDucksEverythingElseWhileSheSpeaksUnlessSheIsMuted)
   EXPECT_NEAR(Peak(Listen(0.4)), full, 0.01f);
 }
 
+// Taps (right) give way to a song (left) that they would come within 11 dB of, whatever the song's slider says; a lone
+// tap keeps its attack, and without a song they keep their level.
+TEST_F(AudioPlayerTest, TapsGiveWayToAQuietSongButNotToNone) {
+  const auto tap = [](double seconds) {
+    auto player = std::make_unique<AudioPlayer>();
+    player->SetCue(New<CueSheet>(SheetFile(Tone(1000, seconds, 0.2f), {.Category = SoundCategory::LiveSoundEffect})),
+                   0);
+    player->SetPanAngle(90);
+    player->Start();
+    return player;
+  };
+  const auto taps = [] { return Peak(Listen(0.05), &AudioFrame::Right); };
+  const auto song = [&](float amplitude) {
+    _player.StopImmediately();
+    Cue(Tone(1000, 30, amplitude), {.Category = SoundCategory::LiveMusic});
+    _player.SetPanAngle(-90);
+    _player.Start();
+  };
+  const auto run = tap(60);
+  Listen(0.1);
+  EXPECT_NEAR(taps(), 0.2f, 0.005f) << "alone";
+
+  song(0.8f);
+  Listen(3);
+  EXPECT_NEAR(taps(), 0.2f, 0.005f) << "under a song 12 dB over them";
+  song(0.3f);
+  Listen(6);
+  const float under = taps();
+  EXPECT_NEAR(under, 0.3f * 0.282f, 0.005f) << "under a song 3.5 dB over them";
+  Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveMusic), 0);
+  Listen(0.5);
+  EXPECT_NEAR(taps(), under, 0.005f) << "the song's slider is the player's, not the mix's";
+  Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveSoundEffect), 0.5f);
+  Listen(0.5);
+  EXPECT_NEAR(taps(), under / 2, 0.005f) << "the taps' slider still scales them";
+  Audio::SetCategoryVolume(static_cast<int>(SoundCategory::LiveSoundEffect), 1);
+  song(0.01f);
+  Listen(6);
+  EXPECT_NEAR(taps(), 0.05f, 0.005f) << "they give way by 12 dB at most";
+
+  run->StopImmediately();
+  song(0.3f);
+  Listen(6);
+  const auto lone = tap(0.3);
+  EXPECT_NEAR(Peak(Listen(0.02), &AudioFrame::Right), 0.2f, 0.005f) << "a lone tap's attack";
+  _player.StopImmediately();
+  Listen(0.5);
+  const auto after = tap(1);
+  Listen(0.5);
+  EXPECT_NEAR(taps(), 0.2f, 0.005f) << "once the song has ended";
+}
+
 TEST_F(AudioPlayerTest, TheFaderCrossFadesAndFadesOut) {
   _player.AttachFader();
   _player.SetFadeInTime(400);
