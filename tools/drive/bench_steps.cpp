@@ -217,6 +217,9 @@ std::optional<LongestFrame> longestFrame;
 
 void BenchFrames(Driver&, const Step& step) {
   if (step.Text(0) == "begin") {
+    // A driver draws nothing until asked, so the first frame it draws uploads every picture loaded since the last
+    // one and compiles the shaders of all that is new. A window did that while the screen showed: not this span's.
+    Rendering::Rasterize();
     longestFrame.emplace();
     return;
   }
