@@ -43,46 +43,70 @@ class SpineControllerBase : public Engine::Component {
   Ref<Engine::Skeletal::AnimationState> _animationState;
 };
 
-/// Beside a figure in the world. Parts show there only through regions that replace the base's of the same name.
-class SpineController : public SpineControllerBase {
-  COMPONENT(SpineController, SpineControllerBase);
+/// The loads, which differ only in the renderer they fill.
+template <class TRenderer>
+class RendererSpineController : public SpineControllerBase {
+  GENERIC_COMPONENT(RendererSpineController, (SpineControllerBase));
 
  public:
   Task<> InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
-                         Array<std::string> motionListFileNames, float scale) override;
+                         Array<std::string> motionListFileNames, float scale) final {
+    const auto initializer =
+        New<SpineInitializer>(std::move(loader), Renderer(), _defaultSkinName, scale * _defaultScale);
+    co_await initializer->InitializeAsync(spineName, motionListFileNames);
+    _animationState = Renderer()->AnimationState();
+  }
   Task<> InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName, std::string defaultSkinName,
                                   Array<std::string> motionListFileNames, float scale,
-                                  Array<std::string> partsName) override;
+                                  Array<std::string> partsName) final {
+    const auto initializer =
+        New<AttachableSpineInitializer>(std::move(loader), Renderer(), _defaultSkinName, scale * _defaultScale);
+    const Ref<Skeleton> dressed =
+        co_await initializer->InitializeWithPartsAsync(spineName, defaultSkinName, motionListFileNames, partsName);
+    Wear(dressed);
+    _animationState = Renderer()->AnimationState();
+  }
   using SpineControllerBase::InitializeWithPartsAsync;
-  void SetSkin(std::string_view skinName) override;
 
  protected:
-  void Awake() override;
+  /// The renderer beside it, found on the same object unless the editor names one.
+  virtual Ref<TRenderer>& Renderer() = 0;
+  /// Takes the skeleton that the parts dressed.
+  virtual void Wear(const Ref<Skeleton>& dressed) {}
+
+  void Awake() override {
+    if (!Renderer()) Renderer() = GetComponent<TRenderer>();
+  }
+};
+
+/// Beside a figure in the world. Parts show there only through regions that replace the base's of the same name:
+/// the renderer keeps its own skeleton.
+class SpineController : public RendererSpineController<SkeletonRenderer> {
+  COMPONENT(SpineController, RendererSpineController);
+
+ public:
+  void SetSkin(std::string_view skinName) override;
 
  private:
+  Ref<SkeletonRenderer>& Renderer() override { return _skeletonAnimation; }
+
   Ref<SkeletonRenderer> _skeletonAnimation;
 };
 
 /// Beside a figure on a canvas; a figure with parts wears their "CustomSkin".
-class UISpineController : public SpineControllerBase {
-  COMPONENT(UISpineController, SpineControllerBase);
+class UISpineController : public RendererSpineController<SkeletonGraphic> {
+  COMPONENT(UISpineController, RendererSpineController);
 
  public:
-  Task<> InitializeAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName,
-                         Array<std::string> motionListFileNames, float scale) override;
-  Task<> InitializeWithPartsAsync(Ref<Pumice::IAssetLoader> loader, std::string spineName, std::string defaultSkinName,
-                                  Array<std::string> motionListFileNames, float scale,
-                                  Array<std::string> partsName) override;
-  using SpineControllerBase::InitializeWithPartsAsync;
   /// Resets the slots to the setup pose, even for the skin it wears, and shows the change in the same frame.
   void SetSkin(std::string_view skinName) override;
 
   const Ref<SkeletonGraphic>& Graphic() const { return _skeletonGraphic; }
 
- protected:
-  void Awake() override;
-
  private:
+  Ref<SkeletonGraphic>& Renderer() override { return _skeletonGraphic; }
+  void Wear(const Ref<Skeleton>& dressed) override;
+
   Ref<SkeletonGraphic> _skeletonGraphic;
 };
 

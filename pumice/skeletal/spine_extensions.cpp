@@ -24,19 +24,12 @@ void ShiftData(AtlasRegion& region, Engine::Rect rect, float textureWidth, float
 }
 
 void ReplaceData(AtlasRegion& region, const AtlasRegion& data) {
-  region.X = data.X;
-  region.Y = data.Y;
-  region.Width = data.Width;
-  region.Height = data.Height;
-  region.Rotate = data.Rotate;
-  region.Degrees = data.Degrees;
-  region.Splits = data.Splits;
-  region.Pads = data.Pads;
-  region.OffsetX = data.OffsetX;
-  region.OffsetY = data.OffsetY;
-  region.OriginalWidth = data.OriginalWidth;
-  region.OriginalHeight = data.OriginalHeight;
-  region.Index = data.Index;
+  // All of the other's placement; the page and the name stay the region's own.
+  Engine::Ref<Engine::Skeletal::AtlasPage> page = std::move(region.Page);
+  std::string name = std::move(region.Name);
+  region = data;
+  region.Page = std::move(page);
+  region.Name = std::move(name);
   UpdateUv(region);
 }
 
