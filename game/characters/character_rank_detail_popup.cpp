@@ -1,7 +1,5 @@
 #include "game/characters/character_rank_detail_popup.h"
 
-#include "engine/async/waits.h"
-#include "engine/ui/scroll_rect.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/masters/cards/card_master.h"
@@ -17,7 +15,8 @@
 namespace Game {
 
 REGISTER(CharacterRankDetailCell, _rankText, _detailText, _rewardIcons, _rewardIconHonors);
-REGISTER(CharacterRankDetailPopUp, _cellBase, _view, _scroll, _emptyView);
+REGISTER(CharacterRankDetailView);
+REGISTER(CharacterRankDetailPopUp, _view);
 
 namespace {
 
@@ -45,7 +44,8 @@ std::string CharacterRankDetailModel::EffectText() const {
   return _parameterMaster ? GameText::CharacterRankEffect.Format(_parameterMaster->EffectValue) : std::string("-");
 }
 
-void CharacterRankDetailCell::UpdateData(const CharacterRankDetailModel& model) {
+void CharacterRankDetailCell::UpdateData(const Ref<CharacterRankDetailModel>& row) {
+  const CharacterRankDetailModel& model = *row;
   _rankText->SetText(std::to_string(model.Rank));
   _detailText->SetText(model.EffectText());
   for (const auto& icon : _rewardIcons) icon->GetGameObject()->SetActive(false);
@@ -83,21 +83,14 @@ Task<> CharacterRankDetailPopUp::ShowAsync(Array<int> idHistories) {
   SetTitle(GameText::CharacterRankDetail);
   const auto rows = CreateModels(idHistories);
   const int rank = Player::GetCharacterRank(idHistories[0]);
-  _cellBase->GetGameObject()->SetActive(false);
-  Ref<GameObject> focus;
-  for (const auto& model : rows) {
-    const auto cell = Instantiate(_cellBase, _view);
-    cell->GetGameObject()->SetActive(true);
-    cell->UpdateData(*model);
-    if (model->Rank >= rank) focus = cell->GetGameObject();
+  _view->SetList(rows);
+  // The next milestone to reach comes to the top: the lowest that is not below her rank, or else the highest.
+  if (!rows.IsEmpty()) {
+    const int next = rows.FindLastIndex([rank](const auto& model) { return model->Rank >= rank; });
+    _view->UpdateSelection(std::max(next, 0), {.Mode = ScrollSnapMode::TopLeft});
   }
-  _emptyView->SetActive(rows.IsEmpty());
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  if (!focus) co_return;
-  // Once the rows are laid out, the next milestone to reach comes to the top.
-  co_await NextFrame();
-  VerticallyScrollTo(_scroll, focus, 0, ScrollRectFocusType::Top);
 }
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include "game/masters/fwd.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/list/list_item_view_base.h"
+#include "pumice/list/vertical_grid_list_manager.h"
 
 namespace Game {
 
@@ -27,11 +29,11 @@ class CharacterRankDetailModel : public RefCounted {
 };
 
 /// One milestone's row; its rank turns grey once the player has reached it.
-class CharacterRankDetailCell : public Component {
-  COMPONENT(CharacterRankDetailCell, Component);
+class CharacterRankDetailCell : public ListItemViewBase<Ref<CharacterRankDetailModel>> {
+  COMPONENT(CharacterRankDetailCell, ListItemViewBase);
 
  public:
-  void UpdateData(const CharacterRankDetailModel& model);
+  void UpdateData(const Ref<CharacterRankDetailModel>& model) override;
 
  private:
   Ref<Text> _rankText;
@@ -39,6 +41,11 @@ class CharacterRankDetailCell : public Component {
   Array<Ref<RewardIcon>> _rewardIcons;
   /// Honours have slots of their own, at the same positions.
   Array<Ref<RewardIcon>> _rewardIconHonors;
+};
+
+class CharacterRankDetailView
+    : public VerticalGridListManager<CharacterRankDetailCell, Ref<CharacterRankDetailModel>> {
+  COMPONENT(CharacterRankDetailView, VerticalGridListManager);
 };
 
 /// Every milestone of a character, from the highest rank she can reach down to 1.
@@ -52,10 +59,7 @@ class CharacterRankDetailPopUp : public ZVNPopupContentBase {
   Task<> ShowAsync(Array<int> idHistories);
 
  private:
-  Ref<CharacterRankDetailCell> _cellBase;
-  Ref<RectTransform> _view;
-  Ref<ScrollRect> _scroll;
-  Ref<GameObject> _emptyView;
+  Ref<CharacterRankDetailView> _view;
 };
 
 }  // namespace Game
