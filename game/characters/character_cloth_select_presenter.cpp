@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/serialization/record_definition.h"
 #include "engine/ui/toggle.h"
+#include "engine/render/canvas_group.h"
+#include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -17,10 +19,12 @@
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
+#include "game/scaffold/canvas_hider.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/popup/popup.h"
+#include "pumice/adv/adv_table.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/card.h"
@@ -31,15 +35,19 @@ namespace Game {
 
 DEFINE_RECORD_AS(ClothSaveData, "ClothSaveData");
 REGISTER(CharacterClothSelectListCell, _newBadge, _button, _icon, _statusObjects);
-REGISTER(ClothSelectView, _rotateScreenButton, _clothConfirmButton, _defaultClothButton, _clothName,
+REGISTER(ClothSelectView, _rotateScreenButton, _hideUIButton, _hideUIButtonLockIcon, _clothConfirmButton, _defaultClothButton, _clothName,
          _currentSDCharacter, _defaultClothButtonWearing, _defaultClothButtonTryOnCloth, _cellBase, _listManager,
          _curtain, _displayOwnClothCheckBox);
 REGISTER(CharacterClothSelectPresenter, _characterModule, _clothSelectViews, _characterAbstractView,
-         _characterSelectButton, _canvasScaler, _landScapeView, _portraitView, _backgroundView);
+         _characterSelectButton, _canvasScaler, _landScapeView, _portraitView, _backgroundView, _noSafeArea,
+         _safeAreaCanvasGroup, _showUIButtons, _portraitBackButton);
 
 namespace {
 
 constexpr float CurtainSeconds = 0.3f;
+constexpr float ShowUIButtonFadeSeconds = 0.5f;
+/// How long the button that brings the interface back stays in sight.
+constexpr float ShowUIButtonSeconds = 2;
 
 bool OwnsCostume(int clothId) {
   return Player::Cards().All().ContainsKey(clothId) || Player::Profile().Clothes().Contains(clothId);
@@ -123,7 +131,13 @@ Task<> ClothSelectView::PlayCurtainAnimationAsync(bool isOpen) {
   if (isOpen) _curtain->GetGameObject()->SetActive(false);
 }
 
+void ClothSelectView::SetHideUIButtonActive(bool isActive) {
+  _hideUIButton->SetInteractable(isActive);
+  _hideUIButtonLockIcon->SetActive(!isActive);
+}
+
 Observable<> ClothSelectView::OnRotationScreen() const { return AddSE(_rotateScreenButton->OnClick()); }
+Observable<> ClothSelectView::OnHideUIButton() const { return AddSE(_hideUIButton->OnClick()); }
 Observable<> ClothSelectView::OnClothConfirm() const { return AddSE(_clothConfirmButton->OnClick()); }
 Observable<> ClothSelectView::OnDefaultClothButton() const { return AddSE(_defaultClothButton->OnClick()); }
 
@@ -134,6 +148,10 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
   _characterAbstractView->SetData(Character());
   _backgroundView->SetData(Character());
   ApplyOrientation();
+  // Leaving for another screen through the menu or a shop would drop the try-on without a word.
+  _menuButtonModule->Disable();
+  _statusHeaderModule->DisableButtons();
+  AddSE(_portraitBackButton->OnClick()).Subscribe(this, [this] { return RotateAsync(); });
   _backButtonModule->OnClickInScene().Subscribe(this, [this] { return BackAsync(); });
 
   const int characterId = Character()->CharacterId();
@@ -148,6 +166,8 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
   if (!_defaultCard) _defaultCard = CardMaster::GetLatestUnitDefaultCard(Character());
   _initCharaClothId = _currentClothId = Player::Cards().CharacterClothes().GetValueOrDefault(characterId);
   _record = ClothSaveData::Load();
+  co_await Pumice::ADV::ADVTable::LoadAllAsync();
+  _areStoryTablesLoaded = true;
   for (const auto& view : _clothSelectViews) {
     const auto& checkBox = view->DisplayOwnClothCheckBox();
     checkBox->SetIsOnWithoutNotify(_record->GetDontHaveDisplayedSetting());
@@ -163,9 +183,16 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
       return self ? self->ConfirmLeaveAsync(false) : Task<bool>::FromResult(true);
     });
   });
+  for (const auto& button : _showUIButtons) {
+    const auto group = button->GetComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    AddSE(button->OnClick()).Subscribe(this, [this] { return ToggleInterfaceAsync(true); });
+  }
   for (const auto& view : _clothSelectViews) {
     view->SetClothName(NameOf(_currentClothId));
     view->OnRotationScreen().Subscribe(this, [this] { return RotateAsync(); });
+    view->OnHideUIButton().Subscribe(this, [this] { return ToggleInterfaceAsync(false); });
     view->OnClothConfirm().Subscribe(this, [this] { return ConfirmAsync(); });
     view->OnDefaultClothButton().Subscribe(this, [this] { return _currentClothId == 0 ? Task<>() : TryOnAsync(0); });
     view->OnSelected().Subscribe(this, [this](const CharacterClothSelectData& entry) {
@@ -173,7 +200,6 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
     });
   }
   Refresh();
-  return {};
 }
 
 Task<> CharacterClothSelectPresenter::OpenAsync() {
@@ -187,15 +213,30 @@ std::string CharacterClothSelectPresenter::NameOf(int clothId) const {
   return ClothMaster::Get(clothId)->ClothName;
 }
 
+void CharacterClothSelectPresenter::Update() {
+  if (!_areStoryTablesLoaded || !_characterModule) return;
+  _characterModule->SwipeMove();
+  _characterModule->PinchScaleCharacter();
+}
+
 void CharacterClothSelectPresenter::ApplyOrientation() {
   const bool isPortrait = IsPortrait();
   SwapScreenResolution(_canvasScaler);
   _portraitView->SetActive(isPortrait);
+  _portraitBackButton->SetActive(isPortrait);
   _landScapeView->SetActive(!isPortrait);
-  _backButtonModule->ToggleShowUIs(true);
+  // Portrait has a way back of its own, which only turns the screen: the key presses it too.
+  _portraitBackKey = isPortrait ? AndroidBackKey::TakeWhileHeld([button = Weak<Button>(_portraitBackButton)] {
+    if (!button || !button->GetGameObject()->IsActiveInHierarchy()) return false;
+    button->Click();
+    return true;
+  })
+                                : Disposable();
+  _backButtonModule->ToggleShowUIs(!isPortrait);
   _titleHeaderModule->ToggleShowUIs(!isPortrait);
   _statusHeaderModule->ToggleShowUIs(!isPortrait);
   _menuButtonModule->ToggleShowUIs(!isPortrait);
+  _backgroundModule->Rescale();
 }
 
 void CharacterClothSelectPresenter::Refresh() {
@@ -216,6 +257,7 @@ void CharacterClothSelectPresenter::Refresh() {
     entries = entries.Where([](const auto& entry) { return entry.Status != CharacterClothSelectStatus::Locked; });
   }
   for (const auto& view : _clothSelectViews) {
+    view->SetHideUIButtonActive(owned || _currentClothId == 0);
     view->UpdateDefaultClothButtonView(_initCharaClothId, _currentClothId);
     view->SetList(entries, *_record);
     view->ConfirmButton()->SetInteractable(_initCharaClothId != _currentClothId && (owned || _currentClothId == 0));
@@ -260,6 +302,41 @@ Task<> CharacterClothSelectPresenter::RotateAsync() {
   co_await ShowCharacterAsync();
 }
 
+Array<Ref<CanvasGroup>> CharacterClothSelectPresenter::InterfaceGroups() const {
+  return {_safeAreaCanvasGroup,
+          _statusHeaderModule->GetComponent<CanvasGroup>(),
+          _menuButtonModule->GetComponent<CanvasGroup>(),
+          _titleHeaderModule->GetComponent<CanvasGroup>(),
+          _backButtonModule->GetComponent<CanvasGroup>(),
+          _noSafeArea};
+}
+
+Task<> CharacterClothSelectPresenter::ToggleInterfaceAsync(bool show) {
+  const Ref<Button> button = _showUIButtons[IsPortrait() ? 1 : 0];
+  const auto group = button->GetComponent<CanvasGroup>();
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    _characterModule->MoveAsync(Live2DUIPosition::Center).Forget();
+    CanvasHider::Toggle(InterfaceGroups(), show);
+    if (show && IsPortrait()) co_await _characterModule->MoveAsync(Live2DUIPosition::MiddleLeft);
+    Tween::KillAll(group);
+    co_await Tween::Fade(group, show ? 0 : 1, ShowUIButtonFadeSeconds);
+    group->SetBlocksRaycasts(!show);
+  }
+  if (show) {
+    _hiddenInterfaceBackKey = {};
+    co_return;
+  }
+  _hiddenInterfaceBackKey = AndroidBackKey::TakeWhileHeld([self = Weak<CharacterClothSelectPresenter>(this), group] {
+    if (!self || !group->BlocksRaycasts()) return false;
+    self->ToggleInterfaceAsync(true).Forget();
+    return true;
+  });
+  co_await Delay(ShowUIButtonSeconds);
+  // Out of sight, but still where the player saw it.
+  if (group->BlocksRaycasts()) co_await Tween::Fade(group, 0, ShowUIButtonFadeSeconds);
+}
+
 Task<> CharacterClothSelectPresenter::ConfirmAsync() {
   const int characterId = Character()->CharacterId();
   co_await ApiClient::Create<ICharacterService>().ChangeClothesAsync(characterId, _currentClothId);
@@ -277,6 +354,8 @@ Task<bool> CharacterClothSelectPresenter::ConfirmLeaveAsync(bool reset) {
     if (IsPortrait()) {
       co_await SwitchScreenAsync();
       SwapScreenResolution(_canvasScaler);
+      _portraitBackKey = {};
+      _backButtonModule->ToggleShowUIs(true);
       _titleHeaderModule->ToggleShowUIs(true);
       _statusHeaderModule->ToggleShowUIs(true);
       _menuButtonModule->ToggleShowUIs(true);

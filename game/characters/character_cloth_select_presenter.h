@@ -68,19 +68,23 @@ class ClothSelectView : public Component {
   void LoadSDCharacterByClothID(int clothId);
   void UpdateDefaultClothButtonView(int initClothId, int currentClothId);
   void SetList(const Array<CharacterClothSelectData>& entries, ClothSaveData& record);
+  /// Only a costume that can be set may be looked at without the interface; another shows a lock.
+  void SetHideUIButtonActive(bool isActive);
   /// Whether costumes the player has not got are listed.
   const Ref<Toggle>& DisplayOwnClothCheckBox() const { return _displayOwnClothCheckBox; }
   /// 0 closes the curtain, 1 opens it.
   Task<> PlayCurtainAnimationAsync(bool isOpen);
 
   Observable<> OnRotationScreen() const;
+  Observable<> OnHideUIButton() const;
   Observable<> OnClothConfirm() const;
   Observable<> OnDefaultClothButton() const;
   Observable<CharacterClothSelectData> OnSelected() const { return _selected; }
   const Ref<Button>& ConfirmButton() const { return _clothConfirmButton; }
 
  private:
-  Ref<Button> _rotateScreenButton, _clothConfirmButton, _defaultClothButton;
+  Ref<Button> _rotateScreenButton, _hideUIButton, _clothConfirmButton, _defaultClothButton;
+  Ref<GameObject> _hideUIButtonLockIcon;
   Ref<Text> _clothName;
   Ref<RawImage> _currentSDCharacter;
   Ref<GameObject> _defaultClothButtonWearing, _defaultClothButtonTryOnCloth;
@@ -95,7 +99,8 @@ class ClothSelectView : public Component {
 };
 
 /// Tries her costumes on behind a curtain and sets one as the one she wears, at home and in lives. The screen can
-/// turn to portrait to see her whole.
+/// turn to portrait to see her whole, and the interface can be put away to look at her, dragged up and down and
+/// pinched closer.
 class CharacterClothSelectPresenter : public CharacterSceneBase {
   COMPONENT(CharacterClothSelectPresenter, CharacterSceneBase);
   MARKS(BGM{"bgm_0001"}, NeedsContext{}, CharacterModule::HideMessageWindow{});
@@ -109,6 +114,7 @@ class CharacterClothSelectPresenter : public CharacterSceneBase {
   Task<> InitializeInternalAsync() override;
 
  private:
+  void Update() override;
   bool IsPortrait() const;
   const Ref<ClothSelectView>& View() const { return _clothSelectViews[IsPortrait() ? 1 : 0]; }
   void ApplyOrientation();
@@ -116,6 +122,9 @@ class CharacterClothSelectPresenter : public CharacterSceneBase {
   Task<> TryOnAsync(int clothId);
   Task<> ShowCharacterAsync();
   Task<> RotateAsync();
+  /// Fades the whole interface out or in; while it is away, one button, or the back key, brings it back.
+  Task<> ToggleInterfaceAsync(bool show);
+  Array<Ref<CanvasGroup>> InterfaceGroups() const;
   Task<> SwitchScreenAsync();
   Task<> ConfirmAsync();
   /// Yes without asking when nothing that could be set is being tried. On yes with `reset`, the screen is back in
@@ -132,12 +141,22 @@ class CharacterClothSelectPresenter : public CharacterSceneBase {
   Ref<GameObject> _landScapeView;
   Ref<GameObject> _portraitView;
   Ref<CharacterBackgroundView> _backgroundView;
+  /// What lies outside the safe area, and inside it.
+  Ref<CanvasGroup> _noSafeArea, _safeAreaCanvasGroup;
+  /// Landscape, then portrait; each has a canvas group.
+  Array<Ref<Button>> _showUIButtons;
+  /// Turns back to landscape.
+  Ref<Button> _portraitBackButton;
 
   static inline ScreenOrientation _cacheOrientation = ScreenOrientation::LandscapeLeft;
   Ref<ClothSaveData> _record;
   Ref<CardMaster> _defaultCard;
   int _initCharaClothId = 0;
   int _currentClothId = 0;
+  /// Read by her drag and pinch.
+  bool _areStoryTablesLoaded = false;
+  /// The back key's handler in portrait, and while the interface is away.
+  Disposable _portraitBackKey, _hiddenInterfaceBackKey;
 };
 
 }  // namespace Game
