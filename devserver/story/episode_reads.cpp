@@ -1,6 +1,7 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/missions/mission_progress.h"
+#include "devserver/story/episode_conditions.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
@@ -25,7 +26,12 @@ HANDLE(IEpisodeService, ReadEpisodeAsync, EpisodeCategory category, int id, bool
     Require(!unlock || card->Affection >= unlock->Affection, ApiStatusCode::ConditionNotSatisfied);
   }
   auto episode = user->FindEpisode(category, id);
-  if (!episode) episode = user->Episodes.Add(Episode::Create(category, id, EpisodeStatus::Unlocked));
+  // A chapter the player has not reached yet is opened by its conditions, which the client only shows.
+  if (!episode) {
+    Require(category == EpisodeCategory::Card || CanRead(*user, *master, call.Now()),
+            ApiStatusCode::ConditionNotSatisfied);
+    episode = user->Episodes.Add(Episode::Create(category, id, EpisodeStatus::Unlocked));
+  }
   Require(episode->Status != EpisodeStatus::Locked, ApiStatusCode::ConditionNotSatisfied);
 
   const auto answer = New<EpisodeResponse>();

@@ -119,7 +119,7 @@ Task<> ShowEpisodeUnlockPopupAsync() {
       std::exchange(Memory().UnlockedUnitEpisodeIds, available.Select([](const auto& episode) { return episode->Id; }));
   if (!known) co_return;
   const auto unlocked = available.Where([&](const auto& row) { return !known->Contains(row->Id); });
-  if (unlocked.Any()) NotYetAvailable(Upcoming::Story);
+  if (unlocked.Any()) co_await Routes::EpisodeUnlock.OpenAsync(unlocked);
 }
 
 }  // namespace

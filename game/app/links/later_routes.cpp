@@ -7,7 +7,6 @@ namespace {
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
-    Route::Later(Routes::ChapterSelect.Target, Upcoming::Story),
     Route::Later(Routes::CharacterChapterSelect.Target, Upcoming::Character),
     Route::Later(Routes::Club.Target, Upcoming::Club),
     Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
@@ -28,6 +27,7 @@ const Route laterRoutes[] = {
     Route::Later(Routes::RaidBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::StorySelect.Target, Upcoming::Story),
+    Route::Later(Routes::UnitStorySelect.Target, Upcoming::Story),
     Route::Later(Routes::TowerSelect.Target, Upcoming::Tower),
     Route::Later(Routes::TowerStageSelect.Target, Upcoming::Tower),
     Route::Later(Routes::TownMap.Target, Upcoming::TownMap),

@@ -53,12 +53,18 @@ inline const Destination<Ref<MusicMaster>, Ref<UserProfile>, std::function<void(
     "popup:MusicShopGiftConfirmPopup"};
 /// The offset of the player's timing in milliseconds, and the one chosen, if any.
 inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyAdjustPopup"};
+/// Tells of unit chapters that have just become readable; cancelled when the player goes to read them.
+inline const Destination<Array<Ref<EpisodeMaster>>> EpisodeUnlock{"popup:EpisodeUnlockPopup"};
 /// Which favourite lists a song is on; whether the player changed them.
 inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
 
 // Scenes still to come.
 inline const Destination<> ChampionshipTop{"scene:ChampionshipTop"};
 inline const Destination<> ChapterSelect{"scene:ChapterSelect"};
+/// A unit's chapters of one season: the season, the unit.
+inline const Destination<int, int> UnitChapterSelect{"scene:ChapterSelect/unit"};
+/// An event's chapters, judged at the player's points in it.
+inline const Destination<Ref<EventMaster>, int> EventChapterSelect{"scene:ChapterSelect/event"};
 inline const Destination<> CharacterChapterSelect{"scene:CharacterChapterSelect"};
 inline const Destination<> CharacterSelect{"scene:CharacterSelect"};
 /// The owner's club (0: the player's own), and whether it opens on the set list that the owner shares.
@@ -88,6 +94,8 @@ inline const Destination<> QuestMap{"scene:QuestMap"};
 inline const Destination<> RaidBossSelect{"scene:RaidBossSelect"};
 inline const Destination<> RaidSpecialBossSelect{"scene:RaidSpecialBossSelect"};
 inline const Destination<> StorySelect{"scene:StorySelect"};
+/// The units' stories of one season.
+inline const Destination<int> UnitStorySelect{"scene:StorySelect/season"};
 inline const Destination<> TowerSelect{"scene:TowerSelect"};
 inline const Destination<> TowerStageSelect{"scene:TowerStageSelect"};
 inline const Destination<> TownMap{"scene:Map"};

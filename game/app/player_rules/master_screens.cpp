@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/date_time_helper.h"
@@ -30,7 +31,7 @@ using Pumice::PopupCreator;
 void OpenEventStory(const Ref<EventMaster>& event) {
   const DateTime now = DateTimeHelper::Now();
   if (now > event->StoryUnlockDate) {
-    NotYetAvailable(Upcoming::Story);
+    Routes::EventChapterSelect.OpenAsync(event, std::numeric_limits<int>::max()).Forget();
   } else if (now < event->EndDate) {
     NotYetAvailable(Upcoming::Event);
   } else {
@@ -44,8 +45,11 @@ void OpenUnlockSource(const Ref<RefCounted>& source) {
     NotYetAvailable(Upcoming::Quest);
   } else if (episode->Category == EpisodeCategory::Event) {
     OpenEventStory(EventEpisodeMaster::Get(episode->Id)->Event());
+  } else if (const auto chapter = UnitEpisodeMaster::GetOrDefault(episode->Id);
+             chapter && episode->Category == EpisodeCategory::Unit) {
+    Routes::UnitChapterSelect.OpenAsync(chapter->Season, chapter->UnitPrimaryKey).Forget();
   } else {
-    NotYetAvailable(Upcoming::Story);
+    NotYetAvailable(Upcoming::Character);
   }
 }
 

@@ -1,0 +1,52 @@
+#include "game/story/episode_character_popup.h"
+
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/characters/character_cell.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/unit_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/card/card_marks.h"
+
+namespace Game {
+
+REGISTER(EpisodeCharacterListCell, _unitLogo, _characterCells);
+REGISTER(EpisodeCharacterListView);
+REGISTER(EpisodeCharacterPopup, _listView);
+
+void EpisodeCharacterListCell::UpdateData(const CharacterCellModel& model) {
+  _unitLogo->Show(model.Unit);
+  for (int i = 0; i < _characterCells.Count(); ++i) {
+    _characterCells[i]->RenderAsync(i < model.Characters.Count() ? model.Characters[i] : nullptr).Forget();
+  }
+}
+
+Array<CharacterCellModel> EpisodeCharacterListView::Rows(const Array<int>& characterIds) {
+  Array<CharacterCellModel> rows;
+  for (const int id : characterIds.DistinctBy([](int id) { return id; }).OrderBy([](int id) { return id; })) {
+    const auto character = CharacterMaster::Get(id);
+    const auto unit = character->LatestUnit();
+    const int row = rows.FindIndex([&](const auto& model) { return model.Unit == unit; });
+    if (row >= 0) {
+      rows[row].Characters.Add(character);
+    } else {
+      rows.Add({unit, {character}});
+    }
+  }
+  return rows;
+}
+
+void EpisodeCharacterListView::Initialize(const Array<int>& characterIds) {
+  VerticalGridListManager::Initialize();
+  SetList(Rows(characterIds), 0);
+}
+
+Task<> EpisodeCharacterPopup::ShowAsync(Array<int> characterIds) {
+  SetTitle(GameText::EpisodeCharacterPopupTitle);
+  co_await AddCloseButtonAsync();
+  _listView->Initialize(characterIds);
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

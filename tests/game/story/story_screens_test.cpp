@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/serialization/json.h"
+#include "game/app/player.h"
+#include "game/masters/common/condition_master.h"
+#include "game/masters/story/chapter_masters.h"
+#include "game/masters/story/episode_master.h"
+#include "game/story/chapter_select/chapter_select_view.h"
+#include "game/story/episode_character_popup.h"
+#include "game/story/unlock/episode_unlock_popups.h"
+#include "shared/objects/episode.h"
+#include "shared/services/user_response.h"
+#include "tests/support/masters.h"
+
+namespace Game {
+namespace {
+
+/// A player of rank 10 who has read the first chapter of unit 1.
+class StoryScreens : public MasterTest {
+ protected:
+  StoryScreens() {
+    FillCards();
+    Player::SetData(JsonSerializer::Deserialize<Ref<UserResponse>>(
+        R"({"Profile": {"Level": {"Value": 10}}, "Episodes": [{"Category": "Unit", "Id": 1, "Status": 2}]})"));
+  }
+  ~StoryScreens() override { Player::SetData(nullptr); }
+
+  static std::string EpisodeIds(const Array<Ref<Episode>>& episodes) {
+    return Join(" ", episodes.Select([](const auto& episode) { return ToString(episode->Id); }));
+  }
+};
+
+TEST_F(StoryScreens, ALockedChapterSaysWhenItOpensWhatComesBeforeAndWhatIsUnmet) {
+  Fill<UnitEpisodeMaster>("Id ChapterNumber", "[1, 1], [2, 2], [3, 3], [4, 4], [5, 1]");
+  Fill<ConditionMaster>("Id Category Value", R"([1, "UserLevel", [20]], [2, "UserLevel", [5]], [3, "Unreleased", []])");
+  Fill<EpisodeMaster>("Category Id Conditions StartDate", R"(["Unit", 1, []], ["Unit", 2, [1, 2]],
+      ["Unit", 3, [1], "2030-02-03 18:05"], ["Unit", 4, [3], "2030-02-03 18:05"], ["Unit", 5, [], "2030-02-03 08:00"])");
+  const struct {
+    int id;
+    const char* lines;
+  } cases[] = {
+      {1, ""},
+      {2, "・前のストーリーを読む\n・プレイヤーランクが20以上"},
+      {3, "・2月3日18:05解放\n・前のストーリーを読む\n・プレイヤーランクが20以上"},
+      {4, "・近日公開予定"},
+      {5, "・2月3日08:00解放"},
+  };
+  for (const auto& test : cases) {
+    const auto chapter = UnitEpisodeMaster::Get(test.id);
+    EXPECT_EQ(LockedEpisodeView::UnlockRequirements(*chapter, chapter->GetEpisode()->Conditions(), 0), test.lines)
+        << test.id;
+  }
+}
+
+TEST_F(StoryScreens, ATapReadsTheChapterAndEveryOpenOneAfterItEvenThoseNotShownYet) {
+  Fill<UnitEpisodeMaster>("Id ChapterNumber", "[3, 3], [2, 2], [1, 1], [4, 4]");
+  Fill<ConditionMaster>("Id Category Value", R"([1, "UserLevel", [20]])");
+  Fill<EpisodeMaster>("Category Id Conditions", R"(["Unit", 1], ["Unit", 2], ["Unit", 3], ["Unit", 4, [1]])");
+  const auto list = EpisodeMaster::GetEventEpisodes(UnitEpisodeMaster::GetList(), 0);
+  ASSERT_EQ(list.Shown.Count(), 3);  // 1, 2, and 3 as the locked one to come
+  EXPECT_EQ(EpisodeIds(ChapterSelectView::EpisodesToOffer(list.Shown[1], list.All)), "2 3");
+  EXPECT_EQ(EpisodeIds(ChapterSelectView::EpisodesToOffer(list.Shown[0], list.All)), "1 2 3");
+
+  Fill<EpisodeMaster>("Category Id", R"(["Card", 1])");
+  const auto card = New<ChapterSelectableEpisode>(CardMaster::Get(1), EpisodeStatus::Unlocked);
+  EXPECT_EQ(EpisodeIds(ChapterSelectView::EpisodesToOffer(card, std::nullopt)), "1");
+}
+
+TEST_F(StoryScreens, TheCastIsGroupedByUnitInTheOrderOfEachUnitsFirstMember) {
+  Fill<CharacterMaster>("Id FirstName Unit IdHistories", R"([11, "Aki", 1, [11]], [12, "Bel", 2, [12]],
+      [13, "Cho", 1, [13]])");
+  const auto rows = EpisodeCharacterListView::Rows({13, 12, 11, 13});
+  ASSERT_EQ(rows.Count(), 2);
+  EXPECT_EQ(rows[0].Unit->Id, 1);
+  EXPECT_EQ(Ids(rows[0].Characters), (Array<int>{11, 13}));
+  EXPECT_EQ(Ids(rows[1].Characters), (Array<int>{12}));
+}
+
+TEST_F(StoryScreens, NewChaptersOfOneStoryLeadToItAndOfSeveralToTheSeasonsUnits) {
+  Fill<UnitEpisodeMaster>("Id Season Unit", "[1, 1, 1], [2, 1, 1], [3, 1, 2], [4, 2, 1]");
+  Fill<EpisodeMaster>("Category Id", R"(["Unit", 1], ["Unit", 2], ["Unit", 3], ["Unit", 4])");
+  const auto destination = [](Array<int> ids) {
+    return EpisodeUnlockListPopup::Destination(ids.Select([](int id) { return EpisodeMaster::Get({EpisodeCategory::Unit, id}); }));
+  };
+  EXPECT_EQ(destination({1, 2}), std::make_pair(1, 1));
+  EXPECT_EQ(destination({1, 3}), std::make_pair(1, 0));
+  EXPECT_EQ(destination({4, 1}), std::make_pair(2, 0));
+}
+
+}  // namespace
+}  // namespace Game
