@@ -4,6 +4,8 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/missions/cleared_missions.h"
 #include "engine/serialization/record_definition.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/date_time_helper.h"
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/missions/mission_master.h"
 #include "game/masters/music/chart_master.h"
@@ -24,7 +26,8 @@ DEFINE_RECORD(MissionGroupProgress);
 
 struct MissionProgress : RefCounted {
   Map<int, Ref<MissionGroupProgress>> Groups;  // By group id.
-  RECORD(MissionProgress, Groups);
+  DateTime LoginDay;                           // The game day whose login has been counted.
+  RECORD(MissionProgress, Groups, LoginDay);
 };
 DEFINE_RECORD(MissionProgress);
 
@@ -150,6 +153,13 @@ Ref<MissionGroupMaster> OpenGroup(int id) {
 }  // namespace
 
 void CountMissions(const Account& account, MissionCondition condition, int amount) {
+  if (condition == MissionCondition::Login) {
+    // A login counts once a game day, however often the player signs in.
+    const DateTime day = DateTimeHelper::Now().AddHours(-GetValue(CommonValueType::GameLogicHours)).Date();
+    const auto missions = account.Get<MissionProgress>();
+    if (missions->LoginDay == day) return;
+    missions->LoginDay = day;
+  }
   const auto achievements = account.Get<AchievementProgress>();
   const int before = achievements->Values.GetValueOrDefault(int(condition));
   const int after = achievements->Values.GetOrAdd(int(condition)) += amount;
@@ -254,18 +264,20 @@ HANDLE(IMissionService, ReceiveGroupAllRewardsAsync, int groupId) {
   return response;
 }
 
-/// By achievement chain: the first achievement not yet received (or the last), and the chain's count.
+/// By achievement chain: the first achievement not yet received with its count, and the others whose reward waits. A
+/// chain whose every achievement is received has none.
 HANDLE(IMissionService, GetAchievementStatusAsync) {
   const auto progress = call.Me().Get<AchievementProgress>();
   Map<int, Ref<AchievementStatus>> chains;
   for (const auto& achievement : AchievementMaster::GetList().OrderBy([](const auto& a) { return a->Sequence; })) {
     auto& chain = chains.GetOrAdd(achievement->GroupId);
     if (!chain) chain = New<AchievementStatus>();
-    if (IsClaimable(*progress, *achievement)) chain->ClearNotRewardIds.Add(achievement->Id);
-    const bool settled = chain->CurrentId != 0 && !progress->Received.Contains(chain->CurrentId);
-    if (!settled) {
+    if (progress->Received.Contains(achievement->Id)) continue;
+    if (chain->CurrentId == 0) {
       chain->CurrentId = achievement->Id;
       chain->Value = ValueOf(*progress, *achievement);
+    } else if (IsClaimable(*progress, *achievement)) {
+      chain->ClearNotRewardIds.Add(achievement->Id);
     }
   }
   return chains;

@@ -29,7 +29,7 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
       {_liveButton, &Routes::LiveModeSelect},
       {_unitButton, &Routes::CardTop},
       {_gachaButton, &Routes::GachaTop},
-      {_missionButton, Upcoming::Missions},
+      {_missionButton, &Routes::MissionTop},
       {_exchangeShopButton, Upcoming::ExchangeShop},
   };
   for (const auto& [button, destination] : destinations) {

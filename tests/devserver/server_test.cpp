@@ -436,7 +436,8 @@ TEST_F(HandlerTest, AchievementsClaimOneThenAllAlongTheirChainsAndOnlyOnce) {
   EXPECT_EQ(StatusOf(missions.ReceiveAchievementRewardAsync(1)), int(ApiStatusCode::DataError));
   SendControlCommand(Config::SourcePath(), "mission-count 2 3");
   auto chains = ResultOf(missions.GetAchievementStatusAsync());
-  EXPECT_EQ(chains.At(1)->ClearNotRewardIds, (Array<int>{1, 2}));
+  // The current achievement is the first not received; the others that wait are listed apart, each once.
+  EXPECT_EQ(chains.At(1)->ClearNotRewardIds, Array<int>{2});
   EXPECT_EQ(chains.At(1)->CurrentId, 1);
   EXPECT_EQ(chains.At(1)->Value, 3);
   EXPECT_EQ(chains.At(2)->ClearNotRewardIds, Array<int>{});
@@ -451,7 +452,7 @@ TEST_F(HandlerTest, AchievementsClaimOneThenAllAlongTheirChainsAndOnlyOnce) {
   EXPECT_EQ(all->CurrentValues, (Map<int, int>{{1, 3}, {2, 3}, {3, 0}}));
   EXPECT_EQ(ResultOf(missions.ReceiveAllAchievementReward2Async())->ReceivedIds, Array<int>{});
   chains = ResultOf(missions.GetAchievementStatusAsync());
-  EXPECT_EQ(chains.At(1)->CurrentId, 2);
+  EXPECT_EQ(chains.At(1)->CurrentId, 0);
   EXPECT_EQ(chains.At(1)->ClearNotRewardIds, Array<int>{});
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 110);
 }

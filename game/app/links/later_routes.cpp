@@ -18,7 +18,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::FriendList.Target, Upcoming::Friends),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
-    Route::Later(Routes::MissionTop.Target, Upcoming::Missions),
     Route::Later(Routes::MultiDifficultySelect.Target, Upcoming::Multi),
     Route::Later(Routes::MultiRoomSelect.Target, Upcoming::Multi),
     Route::Later(Routes::MusicShop.Target, Upcoming::Shop),

@@ -29,6 +29,8 @@ inline const Destination<> Title{"scene:Title"};
 inline const Destination<> LiveModeSelect{"scene:LiveModeSelect"};
 inline const Destination<> CardTop{"scene:CardTop"};
 inline const Destination<> DeckEdit{"scene:DeckEdit"};
+/// The mission screen, on the category that the player last chose.
+inline const Destination<> MissionTop{"scene:MissionTop"};
 /// The songs to list (all when there are none), and the difficulty to start at.
 inline const Destination<Array<int>, ChartDifficulty> SingleMusicSelect{"scene:SingleMusicSelect"};
 /// The character, whose card the player has.
@@ -83,7 +85,6 @@ inline const Destination<> FriendList{"scene:FriendList"};
 inline const Destination<> GachaTop{"scene:GachaTop"};
 inline const Destination<> GradeDeckSelect{"scene:GradeDeckSelect"};
 inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
-inline const Destination<> MissionTop{"scene:MissionTop"};
 /// The base of the multi-live difficulty selections, which no link names.
 inline const Destination<> MultiDifficultySelect{"scene:MultiDifficultySelect"};
 inline const Destination<> MultiRoomSelect{"scene:MultiRoomSelect"};

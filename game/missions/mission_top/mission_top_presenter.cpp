@@ -1,0 +1,225 @@
+#include "game/missions/mission_top/mission_top_presenter.h"
+
+#include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/tutorial/tutorial_manager.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/missions/beginners_button.h"
+#include "game/missions/mission_top/achievement_views.h"
+#include "game/missions/mission_top/mission_cells.h"
+#include "game/tutorial/tutorial_navigator.h"
+#include "game/ui/list/scroll_position_memory.h"
+#include "game/ui/navigation/tab.h"
+#include "game/ui/reward/converted_rewards_popup.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "game/ui/widgets/number_badge.h"
+#include "engine/ui/scroll_rect.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(MissionTopView, _categoryListView, _cellListViewTab, _missionTabTitle, _missionCellListView,
+         _achievementCellListView, _allReceiveButton, _completeText, _limitText);
+REGISTER(MissionTopPresenter, _missionTopView, _missionView, _achievementView, _categoryListView, _beginnersButton,
+         _characterMissionButton, _characterMissionBadge, _upArrow, _downArrow, _characterModule);
+
+namespace {
+
+const Route route = Route::ToScene<MissionTopPresenter>(Routes::MissionTop);
+
+IMissionService Missions() { return ApiClient::Create<IMissionService>(); }
+
+}  // namespace
+
+Task<> MissionTopPresenter::InitializeAsync(std::optional<MissionCategory> initCategory) {
+  _initCategory = initCategory;
+  return {};
+}
+
+Task<> MissionTopPresenter::InitializeAsync() {
+  SetTitle(GameText::DJRoad, GameText::TessolarToryumon);
+  const Map<MissionCategory, int> badges = co_await Missions().GetMissionNotRewardBadgesAsync();
+  const Map<int, int> characterBadges = co_await Missions().GetCharacterMissionNotRewardBadgesAsync();
+
+  _categories = GetMissionTopCategories();
+  const auto& categories = _categories;
+  _categoryListView->Initialize(New<MissionCategoryListContext>());
+  _categoryListView->SetList(categories.Select([&](MissionCategory category) {
+    return MissionCategoryRow{category, badges.GetValueOrDefault(category)};
+  }));
+
+  _categoryListView->OnScrollEvent().Subscribe(this, [this](Vector2 position) {
+    const auto scroll = _categoryListView->GetScrollRect();
+    const bool scrolls = scroll->Content()->Size().y > scroll->Viewport()->Size().y + 1;
+    _upArrow->GetGameObject()->SetActive(scrolls && position.y < 0.95f);
+    _downArrow->GetGameObject()->SetActive(scrolls && position.y > 0.05f);
+  });
+  _upArrow->GetGameObject()->SetActive(false);
+  _downArrow->GetGameObject()->SetActive(false);
+  AddSE(_upArrow->OnClick()).Subscribe(this, [this] { _categoryListView->ScrollTopOrBottom(false); });
+  AddSE(_downArrow->OnClick()).Subscribe(this, [this] { _categoryListView->ScrollTopOrBottom(true); });
+
+  AddSE(_categoryListView->OnSelected()).Subscribe(this, [this](const MissionCategoryRow& row) {
+    ShowCategory(row.Category);
+    _onSceneBackCategory = row.Category;
+    return _missionTopView->SetMissionDetailAsync(row.Category);
+  });
+
+  // The scene being left is still the current one.
+  _fromScoreResult = SceneManager::CurrentSceneType() &&
+                     SceneManager::ToSceneName(*SceneManager::CurrentSceneType()) == "LiveResultScore";
+  _beginnersButton->TryShowBeginner();
+  _missionTopView->Initialize(_characterModule.Get());
+
+  _characterMissionButton->GetGameObject()->SetActive(!TutorialManager::IsTutorial());
+  _characterMissionBadge->SetUp(characterBadges.Values().Sum());
+  AddSE(_characterMissionButton->OnClick()).Subscribe(this, [] { return Routes::CharacterSelect.OpenAsync(); });
+}
+
+Task<> MissionTopPresenter::OpenAsync() {
+  // What a caller asks for arrives after the plain initializer, so the category is chosen here.
+  const MissionCategory chosen = ChooseOpeningCategory(_onSceneBackCategory, _initCategory, _categories);
+  _onSceneBackCategory.reset();
+  // A grade played from its mission comes back here on its banner, however often.
+  if (chosen == MissionCategory::Chart && _fromScoreResult) _onSceneBackCategory = MissionCategory::Chart;
+  ShowCategory(chosen);
+  _missionTopView->SetMissionDetailAsync(chosen).Forget();
+  return Base::OpenAsync();
+}
+
+void MissionTopPresenter::ShowCategory(MissionCategory category) {
+  _missionView->SetActive(category != MissionCategory::Achievement);
+  _achievementView->SetActive(category == MissionCategory::Achievement);
+}
+
+Task<> MissionTopPresenter::FinishOpenAsync() {
+  if (!TutorialManager::IsTutorial()) {
+    _characterModule->ShowRandomAsync(Live2DUIPosition::Left, /*reloadSpecialCharacter=*/true).Forget();
+  } else {
+    co_await TutorialManager::PlayAdvAsync(TutorialAdvSubId::FinishCardUpgradeMissionTop);
+    _characterModule->ShowAsync({CharacterMaster::CafeStaff(), 0}, std::nullopt, Live2DUIPosition::Left).Forget();
+    TutorialNavigator::Show(_beginnersButton->BeginnersMissionButton(), {}, 10, true);
+  }
+  _characterModule->HideMessageWindowAsync().Forget();
+  co_await Base::FinishOpenAsync();
+}
+
+Task<> MissionTopView::SetMissionDetailAsync(MissionCategory currentCategory) {
+  _currentCategory = currentCategory;
+  _categoryListView->OnChangeCategory(currentCategory);
+  const int load = ++_loads;
+  if (currentCategory == MissionCategory::Achievement) {
+    SetActiveFromParent(_limitText, false);
+    SetActiveFromParent(_completeText, false);
+    const auto statuses = co_await Missions().GetAchievementStatusAsync();
+    if (load != _loads) co_return;
+    LoadAchievements(statuses);
+  } else {
+    const auto answer = co_await Missions().GetMissionDetailsAsync(currentCategory);
+    if (load != _loads) co_return;
+    LoadMissions(currentCategory, answer);
+  }
+}
+
+void MissionTopView::LoadAchievements(const Map<int, Ref<Shared::AchievementStatus>>& statuses) {
+  const AchievementRows rows = AchievementRows::From(statuses);
+  _achievementCellListView->SetData(
+      rows.Rows, [this, category = _currentCategory] { return SetMissionDetailAsync(category); },
+      [this](MissionCategory category, int count) { AddCategoryBadge(category, count); }, _characterModule);
+  SetReceiveAll([this, ids = rows.RewardedIds] { return ReceiveAllAchievementsAsync(ids); }, rows.RewardedIds.Any());
+}
+
+Task<> MissionTopView::ReceiveAllAchievementsAsync(Array<int> rewardedIds) {
+  const auto answer = co_await Missions().ReceiveAllAchievementReward2Async();
+  Player::UpdateInventory(answer->Inventory);
+  const auto popup = co_await PopupCreator::CreateAsync<AchievementCompletePopup>();
+  if (const auto character = _characterModule.Lock()) {
+    character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();
+  }
+  co_await popup->ShowAsync(rewardedIds);
+  co_await ConvertedRewardsPopup::ShowAsync(answer->Inventory);
+  _categoryListView->OnSetBadgeCount(MissionCategory::Achievement, 0);
+  SetMissionDetailAsync(_currentCategory).Forget();
+}
+
+void MissionTopView::LoadMissions(MissionCategory category, const Ref<Shared::MissionDetailStatusResponse>& answer) {
+  _answer = answer;
+  _groupIds = GetOpenGroups(category);
+  SetActiveFromParent(_limitText, true);
+  SetActiveFromParent(_completeText, true);
+
+  _cellListViewTab->GetGameObject()->SetActive(_groupIds.Count() > 1);
+  SetActiveFromParent(_missionTabTitle, _groupIds.Count() == 1 && category == MissionCategory::TimeLimited);
+  if (_groupIds.Count() == 1) _missionTabTitle->SetText(_groupIds.First()->Name);
+
+  const Toggles toggles = _cellListViewTab->Create(_groupIds.Select([&](const Ref<MissionGroupMaster>& group) {
+    return Tab::Caption(std::string(group->Name), GetGroupBadge(group, answer->Groups));
+  }));
+  _showTab = ScrollToggleExtensions::Bind(toggles, _missionCellListView);
+  const int remembered = _toggleSelect;
+  _toggleDisposable = OnSelectChanged(toggles).Subscribe([this](int index) { SelectGroup(index); });
+  if (_groupIds.IsEmpty()) {
+    _missionCellListView->SetList({});
+    _completeText->SetText("0/0");
+    _limitText->SetText("");
+    SetReceiveAll({}, false);
+    return;
+  }
+  if (remembered > 0 && remembered < toggles.Count()) toggles[remembered]->SetIsOn(true);
+}
+
+void MissionTopView::SelectGroup(int index) {
+  _toggleSelect = index;
+  const Ref<MissionGroupMaster> group = _groupIds[index];
+  fromResponseGroups.Clear();
+  if (const auto* state = _answer->Groups.Find(group->Id)) fromResponseGroups.Set(group->Id, *state);
+
+  const auto context = New<MissionCellContext>();
+  context->MissionGroupStateDataList = fromResponseGroups;
+  context->ChallengeMusicId = _answer->ChallengeMusicId;
+  context->OnAddCategoryBadge = [this](MissionCategory category, int count) { AddCategoryBadge(category, count); };
+  context->OnCompleted = [this, category = _currentCategory] { return SetMissionDetailAsync(category); };
+  context->CharacterModule = _characterModule;
+  _missionCellListView->Initialize(context);
+
+  const MissionGroupContent content = MissionGroupContent::Of(group, fromResponseGroups);
+  SetActiveFromParent(_limitText, true);
+  _limitText->SetText(DateTimeHelper::GetRemainString(group->GetMissionOpenPeriod().End));
+  _showTab(content.Cells, index);
+  SetReceiveAll([this, content] { return ReceiveGroupAllAsync(content); }, content.CanReceiveAll());
+  _completeText->SetText(Format("{0}/{1}", content.Reached, content.Total));
+}
+
+Task<> MissionTopView::ReceiveGroupAllAsync(MissionGroupContent content) {
+  const auto answer = co_await Missions().ReceiveGroupAllRewardsAsync(content.Group->Id);
+  Player::UpdateInventory(answer->Inventory);
+  if (const auto character = _characterModule.Lock()) {
+    character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();
+  }
+  co_await RewardListPopup::ShowAsync(GameText::AchievedRewards, "", content.ReceiveAllRewards());
+  SetMissionDetailAsync(_currentCategory).Forget();
+  _categoryListView->OnSetBadges(co_await Missions().GetMissionNotRewardBadgesAsync());
+}
+
+void MissionTopView::AddCategoryBadge(MissionCategory category, int count) {
+  _categoryListView->OnAddBadgeCount(category, count);
+}
+
+void MissionTopView::Awake() {
+  AddSE(_allReceiveButton->OnClick()).Subscribe(this, [this] {
+    return _receiveAllAction ? _receiveAllAction() : Task<>();
+  });
+}
+
+void MissionTopView::SetReceiveAll(std::function<Task<>()> receive, bool interactable) {
+  _allReceiveButton->SetInteractable(interactable && receive);
+  _receiveAllAction = std::move(receive);
+}
+
+}  // namespace Game
