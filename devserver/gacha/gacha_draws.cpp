@@ -1,5 +1,6 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/rarity_master.h"
@@ -57,14 +58,35 @@ int PickWeighted(const Weights& weights, RandomSource& chance) {
   return static_cast<int>(weights.size()) - 1;
 }
 
-/// One card of a rate table: first its slot by the slot rates, then a card of that slot's table.
-Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateMaster>& rates, RandomSource& chance) {
+/// Whether the option can still be drawn under its limit.
+bool IsWithinLimit(const Account& account, const Ref<GachaDrawMaster>& draw) {
+  return draw->DrawLimit == 0 || DrawsSoFar(account, draw) < draw->DrawLimit;
+}
+
+/// A step-up gacha is drawn step by step: an option only once every option before it is spent.
+bool IsCurrentStep(const Account& account, const Ref<GachaDrawMaster>& draw) {
+  return draw->Gacha()->GetDraws().All(
+      [&](const auto& other) { return other->Id >= draw->Id || !IsWithinLimit(account, other); });
+}
+
+/// The cards that the player owns, for a slot that guarantees a new one.
+Array<Ref<CardMaster>> OwnedCards(const Account& account) {
+  Array<Ref<CardMaster>> owned;
+  for (const auto& [id, card] : account.User()->Cards()) owned.Add(CardMaster::Get(id));
+  return owned;
+}
+
+/// One card of a rate table: first its slot by the slot rates, then a card of that slot's table. A guaranteed slot
+/// leaves out the cards in `owned`.
+Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateMaster>& rates, RandomSource& chance,
+                        const Array<Ref<CardMaster>>* owned = nullptr) {
   Require(rates->Rates.Count() == rates->RarityIds.Count() && rates->Rates.Count() <= gacha->TableIds.Count(),
           ApiStatusCode::DataError);
   std::vector<std::int64_t> slotWeights;
   for (const int rate : rates->Rates) slotWeights.push_back(rate);
   const int slot = PickWeighted(slotWeights, chance);
-  const auto table = gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot]);
+  const auto table = owned ? gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot], *owned)
+                           : gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot]);
   std::vector<std::int64_t> cardWeights;
   for (const auto& entry : table) cardWeights.push_back(entry.Weight);
   return table[PickWeighted(cardWeights, chance)].Card;
@@ -101,7 +123,9 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   Require(draw != nullptr && drawCount >= 1);
   const auto gacha = draw->Gacha();
   Require(gacha->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
-  Require(gacha->Type == GachaType::Normal, ApiStatusCode::BadRequest);
+  Require(gacha->Type == GachaType::Normal || gacha->Type == GachaType::StepUp || gacha->Type == GachaType::Guaranteed,
+          ApiStatusCode::BadRequest);
+  Require(gacha->Type != GachaType::StepUp || IsCurrentStep(me, draw), ApiStatusCode::BadRequest);
   // A stock that may be spent in multiples sends the amount chosen; any other draws once.
   const auto stock = draw->Stock();
   const int perDraw = std::max(1, draw->StockAmount);
@@ -118,9 +142,13 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   Require(!tables.IsEmpty(), ApiStatusCode::DataError);
   for (int round = 0; round < times; ++round) {
     for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
-      const auto& rates = tables[std::min(part, tables.Count() - 1)];
+      const int table = std::min(part, tables.Count() - 1);
+      const auto& rates = tables[table];
+      // A guaranteed gacha's last table gives a card not yet owned, counting those drawn before it.
+      const bool isGuaranteed = gacha->Type == GachaType::Guaranteed && table == tables.Count() - 1;
       for (int n = 0; n < draw->DrawAmounts[part]; ++n) {
-        const auto card = DrawOne(gacha, rates, DrawChance());
+        const auto owned = isGuaranteed ? OwnedCards(me) : Array<Ref<CardMaster>>{};
+        const auto card = DrawOne(gacha, rates, DrawChance(), isGuaranteed ? &owned : nullptr);
         const auto drawn = New<GachaCard>();
         drawn->CardId = card->Id;
         drawn->Status = GrantCard(me, card->Id);
@@ -128,6 +156,11 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
       }
     }
   }
+  const int bonuses = std::min(draw->BonusStockIds.Count(), draw->BonusStockAmounts.Count());
+  for (int i = 0; i < bonuses; ++i)
+    Grant(me, RewardCategory::Stock, draw->BonusStockIds[i], draw->BonusStockAmounts[i] * times);
+  CountMissions(me, MissionCondition::GachaDraw, times);
+
   const auto changes = me.Changes();
   answer->Cards = changes->Cards.Values();
   answer->Stocks = changes->Stocks;

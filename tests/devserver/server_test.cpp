@@ -375,6 +375,25 @@ TEST_F(HandlerTest, AGachaDrawPaysOnceKeepsItsCardsAndItsLimits) {
   EXPECT_EQ(user->Stocks()[1], 10);
 }
 
+TEST_F(HandlerTest, AStepUpGachaGoesStepByStepAndAGuaranteedSlotGivesCardsNotYetOwned) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  const int diamonds = _phone->User()->Stocks()[1];
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(31, 1)), 101);  // step 2 before step 1
+  const Ref<GachaResponse> first = ResultOf(gacha().DrawGachaAsync(30, 1));
+  EXPECT_EQ(first->Stocks[1], diamonds - 100 + 5);  // with its bonus
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(30, 1)), 123);
+  ResultOf(gacha().DrawGachaAsync(31, 1));
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(31, 1)), 123);
+
+  // Two cards of a slot of two: each of them once, whatever the weights say.
+  for (int round = 0; round < 3; ++round) {
+    const Ref<GachaResponse> pair = ResultOf(gacha().DrawGachaAsync(40, 1));
+    const auto ids = pair->DrawCards.Select([](const auto& card) { return card->CardId; });
+    if (round == 0) EXPECT_EQ(ids.Order(), (Array<int>{111, 121}));
+  }
+  EXPECT_TRUE(_phone->User()->Cards().ContainsKey(121));
+}
+
 TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGameDay) {
   auto missions = _phone->Open<IMissionService>();
   const int coins = _phone->User()->Stocks()[1];

@@ -8,96 +8,191 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes.h"
-#include "game/app/player.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/top/gacha_button.h"
+#include "game/gacha/top/gacha_carousel.h"
+#include "game/gacha/top/gacha_detail_popup.h"
+#include "game/gacha/top/gacha_draw_buttons.h"
+#include "game/gacha/top/gacha_top_background.h"
 #include "game/gacha/top/gacha_top_model.h"
+#include "game/gacha/top/gacha_top_popups.h"
+#include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
-#include "pumice/scene/scene_manager.h"
+#include "pumice/asset_management/revision_manager.h"
 
 namespace Game {
 
-REGISTER(GachaDrawButton, _button, _drawAmount, _price, _limit);
-REGISTER(GachaTopPresenter, _banner, _cardIllust, _gachaName, _summary, _term, _previousButton, _nextButton,
-         _gachaButtonBase, _container, _noGacha);
+REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
+         _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
+         _container, _gachaName, _summary, _term, _background, _noGacha);
 const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target);
 
-void GachaDrawButton::SetUp(const Ref<GachaDrawMaster>& draw, int drawsSoFar) {
-  _drawAmount->SetText(Format("{0}回引く", draw->DrawAmounts.Sum()));
-  const auto stock = draw->Stock();
-  _price->SetText(draw->StockAmount == 0 ? std::string("無料") : Format("{0} ×{1}", stock->Name, draw->StockAmount));
-  const bool isLimited = draw->DrawLimit > 0;
-  _limit->SetActive(isLimited);
-  if (isLimited)
-    _limit->SetText(Format(draw->IsResetLimitEveryday ? "本日あと{0}回" : "あと{0}回", draw->DrawLimit - drawsSoFar));
-  _button->SetInteractable(!isLimited || drawsSoFar < draw->DrawLimit);
-}
+namespace {
+
+constexpr float ChangeSeconds = 7;
+
+std::string CampaignBannerPath(int gachaId) { return Format("ondemand/gacha/campaign/banner_{0}.png", gachaId); }
+
+}  // namespace
 
 Task<> GachaTopPresenter::InitializeAsync() {
   co_await StandardSceneBase::InitializeAsync();
   SetTitle(GameText::Gacha, "");
   _gachaButtonBase->SetActive(false);
-  AddSE(_previousButton->OnClick()).Subscribe(this, [this] { Step(-1); });
-  AddSE(_nextButton->OnClick()).Subscribe(this, [this] { Step(1); });
-  co_await LoadAsync(false);
+
+  AddSE(_infoButton->OnClick()).Subscribe(this, [this] {
+    return ShowPopupAsync<GachaDetailPopup>(_model->SelectedGachaMaster.Value(), Array<Ref<GachaRouletteMaster>>{});
+  });
+  AddSE(_pickupCardsButton->OnClick()).Subscribe(this, [this] {
+    return ShowPopupAsync<GachaPickupCardPopup>(_model->PickupCards());
+  });
+  AddSE(_bonusStockCheckButton->OnClick()).Subscribe(this, [this] {
+    return ShowPopupAsync<GachaDrawBonusStockCheckPopup>(_model->SelectedGachaMaster.Value());
+  });
+  AddSE(_campaignButton->OnClick()).Subscribe(this, [this] { return ShowCampaignAsync(); });
+  AddSE(_illustChangeButton->OnClick()).Subscribe(this, [this] { ChangeIllust(); });
+  AddSE(_illustChangeCoverButton->OnClick()).Subscribe(this, [this] { ChangeIllust(); });
+  AddSE(_costumeButton->OnClick()).Subscribe(this, [this] { ToggleLive2D(); });
+  _carousel->OnSelectedChanged().Subscribe(this, [this](int index) {
+    if (_model && index >= 0 && index < _model->GachaMasters.Count() && index != _model->SelectedGachaIndex())
+      _model->SetSelectedGachaIndex(index);
+  });
+  co_await LoadAsync(_forceSelectLastCheckedGachaIndex);
+}
+
+Task<> GachaTopPresenter::InitializeAsync(Ref<Context> context) {
+  _forceSelectLastCheckedGachaIndex = context->ForceSelectLastCheckedGachaIndex;
+  // A later opening from the back stack keeps to the gacha looked at last.
+  context->ForceSelectLastCheckedGachaIndex = true;
+  co_return;
 }
 
 Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex) {
   _status = co_await ApiClient::Create<IGachaService>().GetStatusAsync();
   GachaSaveData::UpdateEndDate(_status->OverrideEndDate);
-  const int formerIndex = _model ? _model->SelectedGachaIndex() : -1;
   _model = New<GachaTopModel>(_status, forceSelectLastCheckedGachaIndex);
   _noGacha->SetActive(_model->GachaMasters.IsEmpty());
-  _previousButton->SetActive(_model->GachaMasters.Count() > 1);
-  _nextButton->SetActive(_model->GachaMasters.Count() > 1);
-  if (_model->GachaMasters.IsEmpty()) co_return;
-  if (formerIndex >= 0 && formerIndex < _model->GachaMasters.Count()) _model->SetSelectedGachaIndex(formerIndex);
+  {
+    // The carousel follows the model here, not the other way round.
+    const auto following = std::exchange(_model, nullptr);
+    _carousel->SetData(following->GachaMasters);
+    if (!following->GachaMasters.IsEmpty()) _carousel->Jump(following->SelectedGachaIndex());
+    _model = following;
+  }
+  if (_model->GachaMasters.IsEmpty()) {
+    for (const auto& button : std::exchange(_buttons, {})) button->DestroyObject();
+    for (const auto& control : {_infoButton, _pickupCardsButton, _costumeButton, _illustChangeButton,
+                                _bonusStockCheckButton, _campaignButton})
+      control->SetActive(false);
+    co_return;
+  }
 
-  _model->SelectedGachaMaster.Subscribe(this, [this](const Ref<GachaMaster>& gacha) { return ShowGachaAsync(gacha); });
-  _model->ShowCard.Subscribe(this, [this](const Ref<Card>&) { return UpdateBackgroundAsync(); });
+  _model->IsLive2DMode.Subscribe(this, [this](bool) { EnqueueBackgroundUpdate(); });
+  _model->ShowCard.Subscribe(this, [this](const Ref<Card>&) { EnqueueBackgroundUpdate(); });
+  _model->SelectedGachaMaster.Subscribe(this, [this](const Ref<GachaMaster>& gacha) {
+    if (_carousel->SelectedIndex() != _model->SelectedGachaIndex()) _carousel->Select(_model->SelectedGachaIndex());
+    return RefreshAsync(gacha);
+  });
+  co_await _background->SetCharacterImageAsync(_model);
 }
 
-Task<> GachaTopPresenter::UpdateBackgroundAsync() {
-  _isBackgroundWanted = true;
-  if (_isBackgroundLoading) co_return;
-  _isBackgroundLoading = true;
-  const Disposable done([this] { _isBackgroundLoading = false; });
-  while (std::exchange(_isBackgroundWanted, false)) {
-    const auto card = _model->ShowCard.Value();
-    _cardIllust->SetActive(card != nullptr);
-    if (card) co_await BindAsync(card->LoadCardImageAsync(), _cardIllust);
+Task<> GachaTopPresenter::FinishOpenAsync() {
+  co_await StandardSceneBase::FinishOpenAsync();
+  // What the opening asked for has been shown; from here on one update runs at a time.
+  RunBackgroundUpdatesAsync().Forget();
+  EnqueueBackgroundUpdate();
+}
+
+void GachaTopPresenter::EnqueueBackgroundUpdate() {
+  const Ref<GachaTopModel> model = _model;
+  _bgUpdateTaskQueue.Add([this, model] { return UpdateBackgroundAsync(model); });
+}
+
+Task<> GachaTopPresenter::UpdateBackgroundAsync(Ref<GachaTopModel> model) {
+  UpdateButtonState();
+  co_await _background->SetCharacterImageAsync(model);
+}
+
+Task<> GachaTopPresenter::ShowCampaignAsync() {
+  const auto popup = co_await _model->SelectedGachaMaster.Value()->CreateCampaignPopupAsync();
+  co_await ShowPopupAsync(popup);
+}
+
+Task<> GachaTopPresenter::RunBackgroundUpdatesAsync() {
+  if (std::exchange(_isQueueRunning, true)) co_return;
+  _bgUpdateTaskQueue = {};
+  while (!IsDestroyed()) {
+    co_await NextFrame();
+    if (_bgUpdateTaskQueue.IsEmpty()) continue;
+    const auto task = _bgUpdateTaskQueue.First();
+    _bgUpdateTaskQueue = {};
+    co_await task();
   }
 }
 
-void GachaTopPresenter::PlayAutoChangeIllust() {
-  constexpr float ChangeSeconds = 7;
-  _autoChangeIllust = {};
+void GachaTopPresenter::UpdateSaveData(const Ref<GachaMaster>& gacha) {
+  const auto saved = GachaSaveData::Load();
+  saved->CheckedGachaIDs.Add(gacha->Id);
+  saved->LastCheckGachaId = gacha->Id;
+  saved->Save();
+}
+
+void GachaTopPresenter::UpdateButtonState() {
+  const auto gacha = _model->SelectedGachaMaster.Value();
+  if (!gacha) return;
+  const bool live2d = _model->IsLive2DMode.Value();
+  _illustChangeButton->SetActive(!(_model->HasSpecificBG() && !live2d));
+  _illustChangeCoverButton->SetActive(!(_model->HasSpecificBG() && !live2d));
+
   const auto pickUps = _model->PickupCards();
-  const bool canChange =
-      pickUps.Count() > 1 ||
-      (pickUps.Count() == 1 &&
-       Card::CreatePerfectCard(pickUps[0]->Id, CardIllustType::MaxLimitBreak)->HasMultipleIllustType(false));
-  if (!canChange || _model->HasSpecificBG()) return;
+  const bool canChange = !pickUps.IsEmpty() && gacha->Type != GachaType::Guaranteed;
+  _illustChangeButton->SetInteractable(
+      canChange &&
+      (pickUps.Count() >= 2 ||
+       Card::CreatePerfectCard(pickUps[0]->Id, CardIllustType::MaxLimitBreak)->HasMultipleIllustType(false)));
+  _illustChangeCoverButton->SetInteractable(_illustChangeButton->IsInteractable());
+  _pickupCardsButton->SetInteractable(canChange);
+  _costumeButton->SetInteractable(canChange);
+
+  const auto bannerPath = CampaignBannerPath(gacha->Id);
+  const bool hasCampaign =
+      RevisionManager::Instance && RevisionManager::Instance->ServerItems().ContainsKey(bannerPath);
+  _campaignButton->SetActive(hasCampaign);
+  if (hasCampaign) BindAsync(bannerPath, _campaignBanner, _campaignBannerCanceller.Token()).Forget();
+}
+
+void GachaTopPresenter::ChangeIllust() {
+  if (const auto next = _model->GetPickupNextIllustOrCard(_model->IsLive2DMode.Value()))
+    _model->ShowCard.SetValueAndForceNotify(next);
+  if (!_model->IsLive2DMode.Value() && !_model->HasSpecificBG()) PlayAutoChangeIllust();
+}
+
+void GachaTopPresenter::ToggleLive2D() {
+  _autoChangeIllustDisposable = {};
+  _model->IsLive2DMode.SetValue(!_model->IsLive2DMode.Value());
+  if (!_model->IsLive2DMode.Value() && !_model->HasSpecificBG()) PlayAutoChangeIllust();
+}
+
+void GachaTopPresenter::PlayAutoChangeIllust() {
+  _autoChangeIllustDisposable = {};
+  if (!_model->HasPickupCard() || !_illustChangeButton->IsInteractable()) return;
   Array<Ref<Card>> upcoming;
-  for (const auto& pickUp : pickUps) {
+  for (const auto& pickUp : _model->PickupCards()) {
     for (const auto type : {CardIllustType::MaxLimitBreak, CardIllustType::Normal}) {
       const auto card = Card::CreatePerfectCard(pickUp->Id, type);
       if (card->IllustType == type) upcoming.Add(card);
     }
   }
   PreloadPickupsAsync(upcoming).Forget();
-  _autoChangeIllust = Interval(ChangeSeconds).Subscribe([this] {
+  _autoChangeIllustDisposable = Interval(ChangeSeconds).Subscribe([this] {
     if (IsDestroyed()) return;
     if (const auto next = _model->GetPickupNextIllustOrCard(_model->IsLive2DMode.Value()))
       _model->ShowCard.SetValueAndForceNotify(next);
   });
-}
-
-void GachaTopPresenter::Step(int by) {
-  const int count = _model ? _model->GachaMasters.Count() : 0;
-  if (count > 1) _model->SetSelectedGachaIndex((_model->SelectedGachaIndex() + by + count) % count);
 }
 
 Task<> GachaTopPresenter::PreloadPickupsAsync(Array<Ref<Card>> cards) {
@@ -107,35 +202,40 @@ Task<> GachaTopPresenter::PreloadPickupsAsync(Array<Ref<Card>> cards) {
   for (const auto& card : cards) _preloaded.Add(co_await card->LoadCardImageAsync());
 }
 
-Task<> GachaTopPresenter::ShowGachaAsync(Ref<GachaMaster> gacha) {
+Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   if (!gacha) co_return;
-  const auto saved = GachaSaveData::Load();
-  saved->CheckedGachaIDs.Add(gacha->Id);
-  saved->LastCheckGachaId = gacha->Id;
-  saved->Save();
-
+  UpdateSaveData(gacha);
+  UpdateButtonState();
   _gachaName->SetText(gacha->Name);
   _summary->SetText(gacha->Summary() ? gacha->ConvertGachaWording(std::string(gacha->Summary()->Text)) : "");
   _summary->Play();
   _term->SetText(GachaSaveData::GetEndDateString(gacha));
+  _background->SetBehindImageAsync(_model).Forget();
   CreateDrawButtons(gacha);
+  const auto draws = gacha->GetDraws();
+  _bonusStockCheckButton->SetActive(
+      draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
   PlayAutoChangeIllust();
-  co_await BindAsync(gacha->GetLogoTextureAsync(), _banner, _bannerCanceller.Token());
 }
 
 void GachaTopPresenter::CreateDrawButtons(const Ref<GachaMaster>& gacha) {
   for (const auto& button : std::exchange(_buttons, {})) button->DestroyObject();
-  for (const auto& draw : gacha->GetDraws()) {
+  const GachaStanding standing(gacha, _status);
+  for (const auto& plan : standing.PlanButtons()) {
     const auto button = _buttons.Add(Instantiate(_gachaButtonBase, _container));
-    button->GetGameObject()->SetName(Format("DrawButton{0}", draw->Id));
-    button->SetUp(draw, _status->LimitCounts.IsAbsent() ? 0 : _status->LimitCounts.GetValueOrDefault(draw->Id));
+    button->GetGameObject()->SetName(Format("DrawButton{0}", plan.Target->Id));
     button->SetActive(true);
-    AddSE(button->Pressed()->OnClick()).Subscribe(button, [this, draw] { return DrawAsync(draw); });
+    button->SetData(plan.Target, plan.DrewLimitCount, plan.StepCount);
+    button->Button->SetInteractable(plan.CanDraw);
+    const auto draw = plan.Target;
+    AddSE(button->Button->OnClick()).Subscribe(button, [this, draw] { return DrawAsync(draw); });
   }
 }
 
 Task<> GachaTopPresenter::DrawAsync(Ref<GachaDrawMaster> draw) {
-  co_await GachaDrawHelper::ConfirmAndExecuteAsync(draw);
+  const GachaStanding standing(draw->Gacha(), _status);
+  const auto trigger = FesGachaBuffTriggerMaster::GetNextTrigger(draw->Gacha(), standing.FesGaugeAmount());
+  co_await GachaDrawHelper::ConfirmAndExecuteAsync(draw, standing.RouletteIds(), trigger);
   // What the draw changed: counts, limits and what may be drawn.
   co_await LoadAsync(true);
 }

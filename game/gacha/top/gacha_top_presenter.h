@@ -6,68 +6,75 @@
 
 namespace Game {
 
+class GachaButton;
+class GachaCarousel;
+class GachaTopBackground;
 class GachaTopModel;
 struct GachaDrawMaster;
 struct GachaMaster;
 class LoopText;
 
-/// One draw button: what it gives and what it costs.
-class GachaDrawButton : public Component {
-  COMPONENT(GachaDrawButton, Component);
-
- public:
-  /// Pressing it starts the draw; a draw whose limit has been reached cannot be pressed.
-  void SetUp(const Ref<GachaDrawMaster>& draw, int drawsSoFar);
-  Ref<Button> Pressed() const { return _button; }
-
- private:
-  Ref<Button> _button;
-  Ref<Text> _drawAmount;
-  Ref<Text> _price;
-  Ref<Text> _limit;
-};
-
-/// Where the player picks a gacha and draws: its banner and pick-up card, its summary and end, and its draw buttons.
+/// Where the player picks a gacha and draws: the gachas' banners, the pick-up card behind them, the selected gacha's
+/// summary, end, draw buttons, rates, pick-ups and bonuses.
 class GachaTopPresenter : public StandardSceneBase {
   COMPONENT(GachaTopPresenter, StandardSceneBase);
   MARKS(BGM{"bgm_gachatop"});
 
  public:
+  struct Context : RefCounted {
+    /// Home and the menu open on what most needs the player; everything else on the gacha looked at last.
+    bool ForceSelectLastCheckedGachaIndex = true;
+  };
+
   Task<> InitializeAsync() override;
+  Task<> InitializeAsync(Ref<Context> context);
+  Task<> FinishOpenAsync() override;
 
  private:
   Task<> LoadAsync(bool forceSelectLastCheckedGachaIndex);
-  Task<> ShowGachaAsync(Ref<GachaMaster> gacha);
+  Task<> RefreshAsync(Ref<GachaMaster> gacha);
   void CreateDrawButtons(const Ref<GachaMaster>& gacha);
   Task<> DrawAsync(Ref<GachaDrawMaster> draw);
-  void Step(int by);
-  /// Shows the model's card. Requests that come while a picture loads cost one more load, of the latest card.
-  Task<> UpdateBackgroundAsync();
-  /// Every few seconds the next picture of the pick-ups, while there is more than one to show.
+  void UpdateButtonState();
+  void UpdateSaveData(const Ref<GachaMaster>& gacha);
+  void ChangeIllust();
+  void ToggleLive2D();
+  /// Every 7 seconds the next picture of the pick-ups, while there is more than one to show.
   void PlayAutoChangeIllust();
+  /// Model changes that come close together cost one background update at a time.
+  void EnqueueBackgroundUpdate();
+  Task<> RunBackgroundUpdatesAsync();
+  Task<> UpdateBackgroundAsync(Ref<GachaTopModel> model);
+  Task<> ShowCampaignAsync();
   Task<> PreloadPickupsAsync(Array<Ref<Card>> cards);
 
-  Ref<RawImage> _banner;
-  Ref<RawImage> _cardIllust;
+  Ref<GachaCarousel> _carousel;
+  Ref<GachaButton> _gachaButtonBase;
+  Ref<Button> _infoButton;
+  Ref<Button> _pickupCardsButton;
+  Ref<Button> _costumeButton;
+  Ref<Button> _illustChangeButton;
+  Ref<Button> _illustChangeCoverButton;
+  Ref<Button> _campaignButton;
+  Ref<RawImage> _campaignBanner;
+  Ref<Button> _bonusStockCheckButton;
+  Ref<RectTransform> _container;
   Ref<Text> _gachaName;
   Ref<LoopText> _summary;
   Ref<Text> _term;
-  Ref<Button> _previousButton;
-  Ref<Button> _nextButton;
-  Ref<GachaDrawButton> _gachaButtonBase;
-  Ref<RectTransform> _container;
+  Ref<GachaTopBackground> _background;
   Ref<GameObject> _noGacha;
 
   Ref<Shared::GachaStatus> _status;
   Ref<GachaTopModel> _model;
-  Array<Ref<GachaDrawButton>> _buttons;
-  Subscription _autoChangeIllust;
-  /// A new selection cancels the former one's banner, so that a slow one cannot show last.
-  AutoCancellationTokenSource _bannerCanceller;
+  bool _forceSelectLastCheckedGachaIndex = false;
+  Array<std::function<Task<>()>> _bgUpdateTaskQueue;
+  bool _isQueueRunning = false;
+  Array<Ref<GachaButton>> _buttons;
+  Subscription _autoChangeIllustDisposable;
+  AutoCancellationTokenSource _campaignBannerCanceller;
   /// The pictures that the rotation shows next, loaded ahead so that a change costs no frame.
   Array<Ref<Texture>> _preloaded;
-  bool _isBackgroundLoading = false;
-  bool _isBackgroundWanted = false;
 };
 
 }  // namespace Game

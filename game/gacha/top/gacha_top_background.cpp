@@ -1,0 +1,114 @@
+#include "game/gacha/top/gacha_top_background.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/format.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/gacha/top/gacha_top_model.h"
+#include "game/scaffold/character/live2d_character.h"
+#include "game/ui/card/premium_card.h"
+#include "game/ui/widgets/hold_button.h"
+
+namespace Game {
+
+REGISTER(GachaTopBackground, _specificBehindImage, _pickupBehindImage, _pickupCharacterCard, _live2d, _loadingImage);
+
+namespace {
+
+/// Covers the screen; what sticks out above and below is room to bring the face into view.
+void FitToScreen(RawImage& image, const Card& card) {
+  const Ref<Texture> picture = image.GetTexture();
+  if (!picture) return;
+  RectTransform& frame = *image.GetRectTransform();
+  const float height = frame.Width() * static_cast<float>(picture->Height()) / static_cast<float>(picture->Width());
+  frame.SetSizeDelta({0, std::max(height - frame.Height() + frame.SizeDelta().y, 0.0f)});
+  card.AdjustCardIllustFullScreenPosition(frame);
+}
+
+}  // namespace
+
+std::string GachaTopBackground::SpecificImageUrl(int gachaId) {
+  return Format("ondemand/gacha/top/specific/{0:00000}.jpg", gachaId);
+}
+
+std::string GachaTopBackground::Live2dBackgroundUrl(int cardId) {
+  return Format("ondemand/gacha/top/live2d_bg/card_background_{0:D9}_1.jpg", cardId);
+}
+
+void GachaTopBackground::Start() {
+  _loadingImage->SetMaterial(GetLoadingMaterial());
+  _live2dHoldButton = _live2d->GetGameObject()->GetComponentInChildren<HoldButton>();
+}
+
+Task<> GachaTopBackground::FadeAsync(Ref<Component> target, float alpha, CancellationToken token) {
+  // The whole layer, not only its picture's colour.
+  co_await Tween::Fade(target->GetGameObject(), alpha, FadeTime).CompleteOn(token);
+}
+
+Task<> GachaTopBackground::SetCharacterImageAsync(Ref<GachaTopModel> model) {
+  _loadingCanceller.Cancel();
+  _loadingCanceller = {};
+  const CancellationToken token = _loadingCanceller.Token();
+  const auto card = model->ShowCard.Value();
+  if (card) {
+    SetBehindImageAsync(model, token).Forget();
+    _loadingImage->SetActive(true);
+  }
+  co_await WhenAll(_live2d->RemoveAsync(FadeTime, token), FadeAsync(_pickupCharacterCard, 0, token));
+  if (!card || token.IsCancellationRequested()) co_return;
+
+  if (model->IsLive2DMode.Value()) {
+    co_await _live2d->ShowAsync(card->Master(), FadeTime, token);
+    if (token.IsCancellationRequested()) co_return;
+    _talk = _live2dHoldButton->OnClick().Subscribe([this] { _live2d->Talk(Live2DUIChatCategory::MenuCommon); });
+  } else if (!model->HasSpecificBG()) {
+    if (co_await ShowCardBgAsync(card, model, token)) co_await FadeAsync(_pickupCharacterCard, 1, token);
+  }
+  if (!token.IsCancellationRequested()) _loadingImage->SetActive(false);
+}
+
+Task<bool> GachaTopBackground::ShowCardBgAsync(Ref<Card> card, Ref<GachaTopModel> model, CancellationToken token) {
+  if (_currentPremiumCard) _currentPremiumCard->SetActive(false);
+  Ref<Texture> texture;
+  if (card->IllustType == CardIllustType::MaxLimitBreak) {
+    Disposable hold;
+    const auto premium = PremiumCardManager::Instance()->GetOrCreate(card, hold);
+    texture = co_await premium->LoadAsync();
+    const auto shown = model->ShowCard.Value();
+    if (!shown || shown->Id != card->Id || token.IsCancellationRequested()) co_return false;
+    if (texture) {
+      _premiumHold = std::move(hold);
+      _currentPremiumCard = premium;
+      _currentPremiumCard->SetActive(true);
+    }
+  }
+  // A card without a moving illustration shows its picture.
+  if (!texture) {
+    texture = co_await card->LoadCardImageAsync();
+    if (token.IsCancellationRequested()) co_return false;
+  }
+  if (!texture) co_return false;
+  _pickupCharacterCard->SetTexture(texture);
+  FitToScreen(*_pickupCharacterCard, *card);
+  co_return true;
+}
+
+Task<> GachaTopBackground::SetBehindImageAsync(Ref<GachaTopModel> model, CancellationToken token) {
+  const auto gacha = model->SelectedGachaMaster.Value();
+  if (!gacha) co_return;
+  const bool hasSpecific = model->HasSpecificBG();
+  if (hasSpecific) co_await BindTextureAsync(_specificBehindImage, SpecificImageUrl(gacha->Id), token);
+  const auto card = model->ShowCard.Value();
+  if (model->HasPickupCard() && card)
+    co_await BindTextureAsync(_pickupBehindImage, Live2dBackgroundUrl(card->Id), token);
+  if (token.IsCancellationRequested()) co_return;
+  FadeAsync(_specificBehindImage, hasSpecific ? 1 : 0, token).Forget();
+  FadeAsync(_pickupBehindImage, (!hasSpecific && model->HasPickupCard()) || model->IsLive2DMode.Value() ? 1 : 0, token)
+      .Forget();
+}
+
+Task<> GachaTopBackground::BindTextureAsync(Ref<RawImage> image, std::string path, CancellationToken token) {
+  if (!image || path.empty() || token.IsCancellationRequested()) co_return;
+  co_await BindAsync(path, image, token);
+}
+
+}  // namespace Game
