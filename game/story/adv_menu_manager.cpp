@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
+#include "game/app/android_back_key.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/story/episode_master.h"
@@ -30,22 +31,59 @@ constexpr float BacklogScaleSeconds = 0.3f;
 
 }  // namespace
 
+REGISTER(ADVMenuView, _skipButton, _backLogButton, _closeBacklogButton, _hideUIButton, _showUIButton, _autoButtons,
+         _shade);
+
+Observable<> ADVMenuView::OnClickSkipButton() const { return AddSE(_skipButton->OnClick(), OutgameSE::Cancel); }
+
+Observable<> ADVMenuView::OnClickAutoButton() const {
+  return _autoButtons[0]->OnClick().Merge(_autoButtons[1]->OnClick());
+}
+
+Observable<> ADVMenuView::OnClickBacklogButton() const { return AddSE(_backLogButton->OnClick()); }
+
+Observable<> ADVMenuView::OnClickCloseBacklogButton() const { return _closeBacklogButton->OnClick(); }
+
+Observable<> ADVMenuView::OnClickHideUIButton() const { return AddSE(_hideUIButton->OnClick(), OutgameSE::Cancel); }
+
+Observable<> ADVMenuView::OnClickShowUIButton() const { return AddSE(_showUIButton->OnClick()); }
+
+Observable<> ADVMenuView::OnClickShade() const { return _shade->OnClick(); }
+
+void ADVMenuView::ToggleAutoUI(bool isAutoOn) {
+  _autoButtons[0]->SetActive(isAutoOn);
+  _autoButtons[1]->SetActive(!isAutoOn);
+}
+
+void ADVMenuView::SetShowUIButtonActive(bool active) { _showUIButton->SetActive(active); }
+
 void ADVMenuManager::Start() {
-  AddSE(_skipButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return SkipAsync(); });
-  for (const auto& button : _autoButtons) {
-    button->OnClick().Subscribe(this, [this] {
-      const auto saved = ADVUserConfigSaveData::Load();
-      saved->UserConfig->Auto = !saved->UserConfig->Auto;
-      saved->Save();
-      ApplyAuto(saved->UserConfig->Auto);
-      SoundPlayer::Play(saved->UserConfig->Auto ? OutgameSE::OK : OutgameSE::Cancel);
-    });
-  }
+  AddSE(_menuView->OnPushOpenButton()).Subscribe(this, [this] { _menuView->Toggle(); });
+  AddSE(_menuView->OnClickShade(), OutgameSE::Cancel).Subscribe(this, [this] { _menuView->Close(); });
+  _menuView->OnClickSkipButton().Subscribe(this, [this] { return SkipAsync(); });
+  _menuView->OnClickAutoButton().Subscribe(this, [this] {
+    const auto saved = ADVUserConfigSaveData::Load();
+    saved->UserConfig->Auto = !saved->UserConfig->Auto;
+    saved->Save();
+    ApplyAuto(saved->UserConfig->Auto);
+    SoundPlayer::Play(saved->UserConfig->Auto ? OutgameSE::OK : OutgameSE::Cancel);
+  });
+  // The backlog button is the backlog's own opener; the menu adds the window's growth.
   _backlogManager->OnOpened.Subscribe(this, [this] { return OpenBacklogAsync(); });
-  AddSE(_closeBacklogButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return CloseBacklogAsync(); });
-  AddSE(_hideUIButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { SetUIActiveAsync(false).Forget(); });
-  AddSE(_showUIButton->OnClick()).Subscribe(this, [this] { SetUIActiveAsync(true).Forget(); });
-  _showUIButton->SetActive(false);
+  AddSE(_menuView->OnClickCloseBacklogButton(), OutgameSE::Cancel).Subscribe(this, [this] {
+    return CloseBacklogAsync();
+  });
+  _menuView->OnClickHideUIButton().Subscribe(this, [this] { SetUIActiveAsync(false).Forget(); });
+  _menuView->OnClickShowUIButton().Subscribe(this, [this] { SetUIActiveAsync(true).Forget(); });
+  _menuView->SetShowUIButtonActive(false);
+  AndroidBackKey::RegisterCallback(this, [this] {
+    if (_backlogManager->IsOpen()) {
+      _menuView->ClickCloseBacklogButton();
+    } else {
+      _menuView->ClickOpenButton();
+    }
+    return true;
+  });
   ApplyAuto(ADVUserConfigSaveData::Load()->UserConfig->Auto);
 }
 
@@ -63,8 +101,8 @@ Task<> ADVMenuManager::CloseBacklogAsync() {
 }
 
 void ADVMenuManager::ApplyAuto(bool isAutoOn) {
-  _autoButtons[0]->SetActive(isAutoOn);
-  _autoButtons[1]->SetActive(!isAutoOn);
+  _menuView->ToggleAutoUI(isAutoOn);
+  if (isAutoOn) _menuView->Close();
   _messageManager->SetIsAutoOn(isAutoOn);
   _messageManager->SetTargetWindowSetAction([isAutoOn](const Ref<ADVViewMessageWindow>& window) {
     if (!window) return;
@@ -96,10 +134,10 @@ Task<> ADVMenuManager::SkipAsync() {
 }
 
 Task<> ADVMenuManager::SetUIActiveAsync(bool active) {
-  _showUIButton->SetActive(!active);
+  _menuView->SetShowUIButtonActive(!active);
   const auto window = _messageManager->TargetWindow();
   co_await WhenAll(FadeGroupAsync(window ? window->GetGameObject() : nullptr, active),
-                   FadeGroupAsync(_menuView, active));
+                   FadeGroupAsync(_menuView->GetGameObject(), active));
 }
 
 Task<> ADVMenuManager::FadeGroupAsync(Ref<GameObject> target, bool active) {
@@ -110,7 +148,6 @@ Task<> ADVMenuManager::FadeGroupAsync(Ref<GameObject> target, bool active) {
   group->SetBlocksRaycasts(active);
 }
 
-REGISTER(ADVMenuManager, _messageManager, _backlogManager, _menuView, _autoButtons, _skipButton, _closeBacklogButton,
-         _hideUIButton, _showUIButton, _backlogWindow, _titleAnimations);
+REGISTER(ADVMenuManager, _menuView, _messageManager, _backlogManager, _backlogWindow, _titleAnimations);
 
 }  // namespace Game
