@@ -1,6 +1,8 @@
 #include "game/story/adv_player.h"
 
 #include "engine/core/failures.h"
+#include "engine/render/image.h"
+#include "engine/render/rendering.h"
 #include "engine/rpc/rpc_exception.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -187,7 +189,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   _rewards = _runRewards;
   const auto keeper = Resources::Instantiate("ADVKeeper");
   DontDestroyOnLoad(keeper);
-  _keeperCover = keeper->FindChild("Cover");
+  _keeperImage = keeper->FindChild("Cover")->GetComponent<RawImage>();
 
   const auto run = co_await [](Array<Ref<Episode>> episodes, bool withoutVoice, bool skip) -> Task<> {
     for (const auto& episode : episodes) {
@@ -237,7 +239,12 @@ Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool
         _rewards = _runRewards;
       }
       _currentEpisodes.Remove(episode);
-      if (const auto cover = _keeperCover.Lock(); IsAlive(cover)) cover->SetActive(true);
+      // The story's last picture stays while the next one loads and the rewards show. Drawn now, it needs no wait,
+      // which would end with whichever screen started the run.
+      if (const auto image = _keeperImage.Lock(); IsAlive(image)) {
+        image->SetTexture(Rendering::CaptureAsTexture());
+        image->SetActive(true);
+      }
       ended.TrySetResult();
     }(episode, master, skipCompleteReadingRequest, ended);
   };

@@ -81,7 +81,7 @@ class AdvPlayer {
   static inline bool _isWithoutVoice = false;
   static inline Array<Ref<Reward>> _rewards;
   static inline Array<Ref<Reward>> _runRewards;
-  static inline Weak<GameObject> _keeperCover;
+  static inline Weak<RawImage> _keeperImage;
   static inline Ref<SummerClothMaster> _currentPlayingSummerClothMaster;
 };
 
