@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_album_presenter.h"
 #include "game/characters/character_cloth_select_presenter.h"
+#include "game/characters/character_memory_presenter.h"
 #include "game/characters/character_mission_popup.h"
 #include "game/characters/character_profile_presenter.h"
 #include "game/characters/character_rank_check_presenter.h"
@@ -82,6 +83,9 @@ Task<> CharacterTopPresenter::InitializeInternalAsync() {
       this, [this] { return SceneManager::LoadSceneAsync<CharacterClothSelectPresenter>(_context); });
   _view->OnRankRewardClick().Subscribe(
       this, [this] { return ShowPopupAsync<CharacterRankDetailPopUp>(Character()->IdHistories); });
+  // Never interactable, as yet.
+  _view->OnMemoryClick().Subscribe(this,
+                                   [this] { return SceneManager::LoadSceneAsync<CharacterMemoryPresenter>(_context); });
   _view->OnCharacterMissionClick().Subscribe(this, [this] { return ShowMissionsAsync(); });
   _view->OnSwipeHorizon().Subscribe(this, [this](SwipeDetector::Direction direction) { ShiftCharacter(direction); });
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [this] { _context->ShowCharacterSelectPopup(); });
