@@ -1,6 +1,6 @@
 #include "game/characters/character_scene_context.h"
 
-#include "game/app/links/routes.h"
+#include "game/characters/character_chapter_select_presenter.h"
 #include "game/characters/character_units_popup.h"
 #include "game/masters/characters/character_master.h"
 #include "pumice/scene/scene_manager.h"
@@ -30,7 +30,7 @@ void CharacterSceneContext::ShowCharacterSelectPopup(Confirmer loadSceneConfirme
 
 Task<> CharacterSceneContext::LoadChapterSelect(CharacterChapterSelectTab tab) {
   SelectedIndex = static_cast<int>(tab);
-  return Routes::CharacterChapterSelect.OpenAsync();
+  return SceneManager::LoadSceneAsync<CharacterChapterSelectPresenter>(Ref(this));
 }
 
 void CharacterSceneContext::OnLoad() {

@@ -9,7 +9,8 @@
 namespace Game {
 
 /// The tabs of a character's chapter select.
-ENUM(CharacterChapterSelectTab, int, CharacterEpisode, CardEpisode);
+ENUM(CharacterChapterSelectTab, int, CharacterEpisode = Displayed(0, "キャラクターストーリー"),
+     CardEpisode = Displayed(1, "カードエピソード"));
 
 /// Names the character of a chain of character scenes. They and their entries on the back stack share one, so going
 /// back shows whoever was chosen last.

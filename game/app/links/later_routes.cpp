@@ -7,7 +7,6 @@ namespace {
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
-    Route::Later(Routes::CharacterChapterSelect.Target, Upcoming::Character),
     Route::Later(Routes::Club.Target, Upcoming::Club),
     Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
