@@ -51,8 +51,9 @@ class LiveCalculator {
   static int GetSingleSimpleCorrection(float baseScore, int manualNoteCount, int simpleNoteCount);
   /// The score of a perfect play without skills.
   static int GetDeckTheoryScore(float baseScore, int noteCount);
-  /// The most that notes judged with these counts can earn at a deck's power: each at the top combo and with every
-  /// bonus at once. A reported score above it cannot have been played.
+  /// The most that notes judged with these counts, and the chart's notes that no count holds (played by an assist),
+  /// can earn at a deck's power: each at the top combo and with every bonus at once. A reported score above it cannot
+  /// have been played.
   static int GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts, bool isSimpleMode);
   static int GetDeckTheoryScore(const Charts& masters, int deckPower);
   static int GetTargetScore(const Charts& masters);

@@ -317,10 +317,11 @@ TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
     int Score, Judged, Misses, LogBytes;
     bool IsRefused;
   };
-  // Fifty notes of a hundred hit, with a touch for each or none at all (held, or played by an assist).
+  // Fifty notes of a hundred hit, with a touch for each or none at all (held, or played by an assist); or all of them
+  // played by the full auto, which counts none and still scores.
   const Case cases[] = {{0, 50, 50, 150, false},        {0, 50, 50, 0, false},  {0, 0, 100, 0, false},
                         {INT32_MAX, 50, 50, 150, true}, {0, 60, 50, 150, true}, {0, 50, 50, 151, true},
-                        {0, 50, 50, 153, true}};
+                        {0, 50, 50, 153, true},         {1000, 0, 0, 0, false}, {INT32_MAX, 0, 0, 0, true}};
   // The small content has no ranks or rewards to pay a finish with, so one that passes the judgement fails later on.
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.Score << " " << each.Judged << " " << each.LogBytes);

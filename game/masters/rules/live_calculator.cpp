@@ -71,12 +71,17 @@ int LiveCalculator::GetMaxScore(int deckPower, const Charts& masters, const Arra
   const float baseScore = GetBaseScore(deckPower, masters, manualNoteCount);
   const int correction =
       isSimpleMode ? GetSingleSimpleCorrection(baseScore, manualNoteCount, GetTotalNoteCount(masters, true)) : 0;
+  const auto topPoints = [&](Evaluation evaluation) {
+    return GetSingleTapScore(baseScore, std::numeric_limits<int>::max(), evaluation, MaxScoreMultiplier, 1);
+  };
   std::int64_t most = 0;
   for (int evaluation = 0; evaluation < evaluationCounts.Count(); ++evaluation) {
-    const int points = GetSingleTapScore(baseScore, std::numeric_limits<int>::max(),
-                                         static_cast<Evaluation>(evaluation), MaxScoreMultiplier, 1);
+    const int points = topPoints(static_cast<Evaluation>(evaluation));
     most += static_cast<std::int64_t>(evaluationCounts[evaluation]) * (points + correction);
   }
+  // An assist plays its notes without counting them.
+  const int uncounted = std::max(GetTotalNoteCount(masters, isSimpleMode) - evaluationCounts.Sum(), 0);
+  most += static_cast<std::int64_t>(uncounted) * topPoints(Evaluation::Perfect);
   return static_cast<int>(std::min<std::int64_t>(most, std::numeric_limits<int>::max()));
 }
 

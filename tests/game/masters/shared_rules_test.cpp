@@ -88,6 +88,31 @@ TEST_F(SharedRules, TargetScoreFollowsLevelAndNoteCount) {
   EXPECT_EQ(LiveCalculator::CalculateMultiLiveTargetScore(1, {{first}, {second}}), 762'000);
 }
 
+// The most a finish may claim: notes counted as missed earn nothing, and a note that no count holds (played by an
+// assist, or by the full auto, which counts none) may earn a perfect's points.
+TEST_F(SharedRules, TheMostAMedleyCanScoreCoversEveryNoteHoweverItWasPlayed) {
+  LoadCharts();
+  const Array<Ref<ChartMaster>> medley = {ChartMaster::Get(24), ChartMaster::Get(14)};
+  const int notes = LiveCalculator::GetTotalNoteCount(medley, false);
+  const int half = notes / 2;
+  const auto most = [&](const Array<int>& counts) { return LiveCalculator::GetMaxScore(30'000, medley, counts, false); };
+  const int byHand = most({0, notes, 0, 0, 0, 0});
+  EXPECT_GT(byHand, 7 * LiveCalculator::GetDeckTheoryScore(medley, 30'000)) << "room for every bonus at once";
+
+  struct Case {
+    Array<int> Counts;
+    double ShareOfAPerfectPlay;
+  };
+  const Case cases[] = {{{0, 0, 0, 0, 0, 0}, 1},
+                        {{half, 0, 0, 0, 0, 0}, 1},
+                        {{0, half, 0, 0, 0, notes - half}, 0.5},
+                        {{0, 0, 0, 0, 0, notes}, 0}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Counts[0] << " " << each.Counts[1] << " " << each.Counts[5]);
+    EXPECT_NEAR(most(each.Counts), byHand * each.ShareOfAPerfectPlay, byHand * 0.01);
+  }
+}
+
 TEST_F(SharedRules, RatingsTakeEachSongsBestChartAndThenTheBestSongs) {
   LoadCharts();
   CommonValueMaster::Table().LoadJson(R"([{"Id": "HighScoreRatingDivisionCoefficient", "Value": 1000}])");
