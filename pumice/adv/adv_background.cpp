@@ -58,6 +58,14 @@ void SetOnImages(const std::array<Ref<Image>, 2>& images, const char* property, 
   }
 }
 
+/// A filter colours the pictures and leaves their opacity to the transitions, which may be fading them just then.
+void TintKeepingAlpha(const Ref<Image>& image, Color to, float seconds) {
+  const Color from = image->GetColor();
+  Tween::Value(image, 0, 1, seconds, [image, from, to](float share) {
+    image->SetColor(Lerp(from, to, share).WithAlpha(image->Alpha()));
+  });
+}
+
 }  // namespace
 
 void ADVViewBackground::Awake() {
@@ -150,8 +158,7 @@ void ADVViewBackground::ApplyFilter(const std::string& filterName, const std::st
         if (oldWeight < 1) SetOnImages(images, WeightProperty, x);
       }).Forget();
     }
-    _background->SetColor(Color::White);
-    _subBackground->SetColor(Color::White);
+    for (const auto& image : images) image->SetColor(Color::White.WithAlpha(image->Alpha()));
   } else if (const auto color = ParseHtmlColor(colorText)) {
     for (const auto& material : materials) {
       const float oldWeight = material->GetFloat(WeightProperty);
@@ -161,8 +168,7 @@ void ADVViewBackground::ApplyFilter(const std::string& filterName, const std::st
         if (1 - x <= 0) material->DisableKeyword(SHADER_SEPIA_KEYWORD);
       }).Forget();
     }
-    Tween::Tint(_background, *color, duration);
-    Tween::Tint(_subBackground, *color, duration);
+    for (const auto& image : images) TintKeepingAlpha(image, *color, duration);
   } else {
     ADVDebugLog::LogError("無効のHex値：" + colorText);
   }

@@ -34,7 +34,9 @@ const Shader FilterShader("ZVN/Live2DCharacterFilter", R"(
     vec3 sepia = dot(color.rgb, vec3(0.299, 0.587, 0.114)) * vec3(1.0, 0.82, 0.6);
     color.rgb = mix(color.rgb, sepia, _SepiaWeight);
   #endif
-    if (_MaskRange > 0.0) color.rgb *= smoothstep(_MaskRange, _MaskRange + max(_BorderBlur, 0.001), 1.0 - vUv.y);
+    // The range is the share of the figure, from its feet, that stays in view; above it she is a shadow.
+    float hidden = 1.0 - clamp(_MaskRange, 0.0, 1.0);
+    color.rgb *= smoothstep(hidden - max(_BorderBlur, 0.001), hidden, 1.0 - vUv.y);
     return color;
   }
 )");

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "pumice/adv/adv_background.h"
+#include "pumice/adv/adv_table.h"
 #include "tests/pumice/adv/adv_test.h"
 
 namespace Pumice::ADV {
@@ -78,6 +79,23 @@ TEST_F(ADVBackgroundTest, EveryBackgroundSharesTheTwoFilterMaterialsAndABadColou
   EXPECT_EQ(TakeProblems(), std::vector<std::string>{"無効のHex値：orange-ish"});
   EXPECT_EQ(other->MainImage()->GetMaterial(), MainMaterial());
   EXPECT_EQ(MainMaterial()->GetShader()->Name(), ADVViewBackground::SHADER_FILTER);
+}
+
+TEST_F(ADVBackgroundTest, AFilteredBackgroundStillFadesToTheNextPicture) {
+  const Color blue = Middle();
+  _view->ApplyFilter("夕焼け", "#FFFFFF", 0, 0);
+  AddAsset("bg/red.jpg", New<Sprite>(Texture::FromSvg("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                                          "<rect width='8' height='8' fill='#e03030'/></svg>")));
+  AddFile("adv/settings/background_transition_name_table.txt", "クロス:1\n");
+  Await(ADVTable::LoadAllAsync());
+  TakeProblems();
+  const auto fade = _view->ShowImageAsync("bg/red.jpg", 2, "クロス");
+  RunSeconds(0.2f);
+  EXPECT_FALSE(fade.IsCompleted());
+  EXPECT_GT(Middle().b, Middle().r);
+  RunSeconds(2);
+  ASSERT_TRUE(fade.IsCompleted());
+  EXPECT_GT(Middle().r, blue.r + 0.5f);
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ class ADVTest : public SceneTest {
     EXPECT_EQ(_storyProblems, std::vector<std::string>());
   }
 
-  void AddFile(const std::string& path, const std::string& text) {
-    _files.Set(path, New<TextAsset>(text));
+  void AddFile(const std::string& path, const std::string& text) { AddAsset(path, New<TextAsset>(text)); }
+  void AddAsset(const std::string& path, Ref<RefCounted> asset) {
+    _files.Set(path, std::move(asset));
     Serve();
   }
   /// The errors and warnings of the story log since the last call.
