@@ -386,13 +386,12 @@ TEST_F(HandlerTest, AStepUpGachaGoesStepByStepAndAGuaranteedSlotGivesCardsNotYet
   ResultOf(gacha().DrawGachaAsync(31, 1));
   EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(31, 1)), 123);
 
-  // Two cards of a slot of two: each of them once, whatever the weights say.
-  for (int round = 0; round < 3; ++round) {
-    const Ref<GachaResponse> pair = ResultOf(gacha().DrawGachaAsync(40, 1));
-    const auto ids = pair->DrawCards.Select([](const auto& card) { return card->CardId; });
-    if (round == 0) EXPECT_EQ(ids.Order(), (Array<int>{111, 121}));
-  }
-  EXPECT_TRUE(_phone->User()->Cards().ContainsKey(121));
+  // Two new cards of a slot of two: each of them once, whatever the weights say; then either.
+  ASSERT_FALSE(_phone->User()->Cards().ContainsKey(124) || _phone->User()->Cards().ContainsKey(125));
+  const Ref<GachaResponse> pair = ResultOf(gacha().DrawGachaAsync(40, 1));
+  EXPECT_EQ(pair->DrawCards.Select([](const auto& card) { return card->CardId; }).Order(), (Array<int>{124, 125}));
+  EXPECT_EQ(ResultOf(gacha().DrawGachaAsync(40, 1))->DrawCards.Count(), 2);
+  EXPECT_TRUE(_phone->User()->Cards().ContainsKey(124));
 }
 
 TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGameDay) {

@@ -20,6 +20,7 @@
 #include "game/gacha/top/gacha_top_popups.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/card/premium_card.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -28,7 +29,7 @@ namespace Game {
 
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
-         _container, _gachaName, _summary, _term, _background, _noGacha);
+         _container, _gachaName, _summary, _term, _background, _noGacha, _preloadShelf);
 const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target);
 
 namespace {
@@ -104,7 +105,6 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
   co_await StandardSceneBase::FinishOpenAsync();
   // What the opening asked for has been shown; from here on one update runs at a time.
   RunBackgroundUpdatesAsync().Forget();
-  EnqueueBackgroundUpdate();
 }
 
 void GachaTopPresenter::EnqueueBackgroundUpdate() {
@@ -180,14 +180,6 @@ void GachaTopPresenter::ToggleLive2D() {
 void GachaTopPresenter::PlayAutoChangeIllust() {
   _autoChangeIllustDisposable = {};
   if (!_model->HasPickupCard() || !_illustChangeButton->IsInteractable()) return;
-  Array<Ref<Card>> upcoming;
-  for (const auto& pickUp : _model->PickupCards()) {
-    for (const auto type : {CardIllustType::MaxLimitBreak, CardIllustType::Normal}) {
-      const auto card = Card::CreatePerfectCard(pickUp->Id, type);
-      if (card->IllustType == type) upcoming.Add(card);
-    }
-  }
-  PreloadPickupsAsync(upcoming).Forget();
   _autoChangeIllustDisposable = Interval(ChangeSeconds).Subscribe([this] {
     if (IsDestroyed()) return;
     if (const auto next = _model->GetPickupNextIllustOrCard(_model->IsLive2DMode.Value()))
@@ -195,11 +187,40 @@ void GachaTopPresenter::PlayAutoChangeIllust() {
   });
 }
 
-Task<> GachaTopPresenter::PreloadPickupsAsync(Array<Ref<Card>> cards) {
+Task<> GachaTopPresenter::PreloadPickupsAsync(Ref<GachaMaster> gacha) {
   _preloaded = {};
-  // After the screen has come in, whose own pictures come first.
+  if (_model->HasSpecificBG()) co_return;
+  const auto pickUps = _model->PickupCards();
+  // After the screen has come in, whose own pictures come first; then a picture a frame, while nothing moves, so
+  // that a change of picture later costs no frame: each is unpacked once and kept, and each moving one built once.
   co_await Delay(1);
-  for (const auto& card : cards) _preloaded.Add(co_await card->LoadCardImageAsync());
+  for (const auto& pickUp : pickUps) {
+    for (const auto type : {CardIllustType::MaxLimitBreak, CardIllustType::Normal}) {
+      const auto card = Card::CreatePerfectCard(pickUp->Id, type);
+      if (card->IllustType != type) continue;
+      if (_model->SelectedGachaMaster.Value() != gacha) co_return;
+      if (type == CardIllustType::MaxLimitBreak) {
+        const auto premium = PremiumCardManager::Instance()->GetOrCreate(card, this);
+        if (co_await premium->LoadAsync()) {
+          // Its first picture is drawn now rather than when it comes on.
+          co_await DelayFrames(2);
+          const auto shown = _model->ShowCard.Value();
+          if (!(shown && shown->Id == card->Id && shown->IllustType == type)) premium->SetActive(false);
+        }
+      }
+      co_await PreloadAsync(card->LoadCardImageAsync());
+    }
+    co_await PreloadAsync(LoadMasterTexture(GachaTopBackground::Live2dBackgroundUrl(pickUp->Id)));
+  }
+}
+
+Task<> GachaTopPresenter::PreloadAsync(Task<Ref<Texture>> load) {
+  const auto picture = _preloaded.Add(co_await load);
+  // Drawn once, out of sight, so that the graphics card has it before it is shown.
+  _preloadShelf->SetTexture(picture);
+  _preloadShelf->SetActive(picture != nullptr);
+  co_await DelayFrames(2);
+  _preloadShelf->SetActive(false);
 }
 
 Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
@@ -215,6 +236,7 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   const auto draws = gacha->GetDraws();
   _bonusStockCheckButton->SetActive(
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
+  PreloadPickupsAsync(gacha).Forget();
   PlayAutoChangeIllust();
 }
 

@@ -46,7 +46,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> RunBackgroundUpdatesAsync();
   Task<> UpdateBackgroundAsync(Ref<GachaTopModel> model);
   Task<> ShowCampaignAsync();
-  Task<> PreloadPickupsAsync(Array<Ref<Card>> cards);
+  Task<> PreloadPickupsAsync(Ref<GachaMaster> gacha);
+  Task<> PreloadAsync(Task<Ref<Texture>> load);
 
   Ref<GachaCarousel> _carousel;
   Ref<GachaButton> _gachaButtonBase;
@@ -64,6 +65,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<Text> _term;
   Ref<GachaTopBackground> _background;
   Ref<GameObject> _noGacha;
+  /// Too small to see; the pictures loaded ahead pass through it.
+  Ref<RawImage> _preloadShelf;
 
   Ref<Shared::GachaStatus> _status;
   Ref<GachaTopModel> _model;
