@@ -127,10 +127,14 @@ CONTROL_COMMAND(GivePresent, "present CATEGORY ID [AMOUNT]") {
   return "";
 }
 
-CONTROL_COMMAND(ScheduleDelivery, "deliver HOURS CATEGORY ID [AMOUNT]") {
-  const auto box = OpenBox(call.LastSignedIn());
-  box->Deliveries.Add(
-      box->Wrap(RewardArgument(arguments.Skip(1)), "あなたへの贈りもの", call.Now().AddHours(ParseInt(arguments[0]))));
+void ScheduleDelivery(const Account& account, const Ref<Reward>& reward, const std::string& message, DateTime time) {
+  const auto box = OpenBox(account);
+  box->Deliveries.Add(box->Wrap(reward, message, time));
+}
+
+CONTROL_COMMAND(Deliver, "deliver HOURS CATEGORY ID [AMOUNT]") {
+  ScheduleDelivery(call.LastSignedIn(), RewardArgument(arguments.Skip(1)), "あなたへの贈りもの",
+                   call.Now().AddHours(ParseInt(arguments[0])));
   return "";
 }
 

@@ -30,7 +30,7 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
       {_unitButton, &Routes::CardTop},
       {_gachaButton, &Routes::GachaTop},
       {_missionButton, &Routes::MissionTop},
-      {_exchangeShopButton, Upcoming::ExchangeShop},
+      {_exchangeShopButton, &Routes::ExchangeShopList},
   };
   for (const auto& [button, destination] : destinations) {
     AddSE(button->OnClick()).Subscribe(owner, [goTo, destination] {

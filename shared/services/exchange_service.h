@@ -9,7 +9,8 @@ namespace Shared {
 struct IExchangeService : Service<IExchangeService> {
   /// Exchanges made in the current period, by exchange item id.
   OPERATION(GetLimitExchangeCountAsync, Map<int, int>());
-  OPERATION(ExchangeAsync, Ref<Inventory>(int exchangeItemId, int exchangeCount));
+  /// Carries a request token, so that a retry after a lost answer takes the costs and gives the reward once.
+  MARKED_OPERATION(UseRequestToken, ExchangeAsync, Ref<Inventory>(int exchangeItemId, int exchangeCount));
   /// By exchange item id.
   OPERATION(GetPollingNumberAsync, Map<int, int>());
 };

@@ -11,9 +11,10 @@
 #include "engine/rpc/rpc_client.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
-#include "shared/services/episode_service.h"
+#include "shared/services/birthday_service.h"
 #include "shared/services/card_service.h"
 #include "shared/services/episode_service.h"
+#include "shared/services/exchange_service.h"
 #include "shared/services/gacha_service.h"
 #include "shared/services/init_service.h"
 #include "shared/services/live_service.h"
@@ -201,6 +202,48 @@ TEST_F(PrivateServerTest, AStoreTransactionIsGrantedOnceToItsPayerForItsProduct)
   EXPECT_EQ(
       StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60", declined->TransactionId)),
       103);
+}
+
+TEST_F(PrivateServerTest, AnExchangeTakesItsCostOnceWithinTheLimitOfItsPeriod) {
+  _phone->SignUp();
+  _server.Command("stock 4 200");
+  const int diamonds = _phone->User()->Stocks().GetValueOrDefault(1);
+  const auto exchange = _phone->Open<IExchangeService>();
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(1, 2))->Stocks[4], 140);
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(1, 1)), 123);
+  EXPECT_EQ(ResultOf(exchange.GetLimitExchangeCountAsync()), (Map<int, int>{{1, 2}}));
+  // The one behind it opened when it sold out, and asks more than is left after two of it.
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(2, 2))->Stocks[4], 40);
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(2, 1)), 125);
+  for (const auto& [item, count] : {std::pair{0, 1}, {1, 0}, {1, -1}, {4, 1}}) {
+    EXPECT_EQ(StatusOf(exchange.ExchangeAsync(item, count)), 103) << item << " " << count;
+  }
+
+  // A new day starts the daily limit afresh, and closes what it held open; an offer that never resets keeps count.
+  _server.Command("clock +1d");
+  EXPECT_EQ(ResultOf(exchange.GetLimitExchangeCountAsync()), (Map<int, int>{{2, 2}}));
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(2, 1)), 121);
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(1, 1))->Stocks[4], 10);
+  EXPECT_EQ(_phone->User()->Stocks()[1], diamonds + 20 + 2 + 10);
+
+  // A flower's comment is judged before anything is taken.
+  const auto flowers = _phone->Open<IBirthdayService>();
+  EXPECT_EQ(StatusOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう、ずっと応援してる")), 202);
+  EXPECT_EQ(ResultOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう"))->BirthdayFlowers, Set<int>{1});
+  EXPECT_EQ(StatusOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう")), 123);
+}
+
+TEST_F(PrivateServerTest, EveryPlayersVotesAreCounted) {
+  _phone->SignUp();
+  _server.Command("stock 4 10");
+  ResultOf(_phone->Open<IExchangeService>().ExchangeAsync(3, 3));
+  const auto other = New<Phone>();
+  other->SignUp();
+  _server.Command("stock 4 10");
+  ResultOf(other->Open<IExchangeService>().ExchangeAsync(3, 2));
+  EXPECT_EQ(ResultOf(_phone->Open<IExchangeService>().GetPollingNumberAsync()), (Map<int, int>{{3, 5}}));
+  // A player's own count is that player's alone.
+  EXPECT_EQ(ResultOf(other->Open<IExchangeService>().GetLimitExchangeCountAsync()), (Map<int, int>{{3, 2}}));
 }
 
 TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {

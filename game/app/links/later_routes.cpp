@@ -12,8 +12,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
     Route::Later(Routes::EventStorySelect.Target, Upcoming::Story),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),
-    Route::Later(Routes::ExchangeShopList.Target, Upcoming::ExchangeShop),
-    Route::Later(Routes::ExchangeShopTop.Target, Upcoming::ExchangeShop),
     Route::Later(Routes::FriendList.Target, Upcoming::Friends),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),

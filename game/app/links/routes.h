@@ -39,6 +39,8 @@ inline const Destination<Ref<CharacterMaster>> CharacterTop{"scene:CharacterTop"
 inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
 
 // Popups that are there.
+/// The present box, on what is still to be delivered.
+inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
 inline const Destination<> LiveOption{"popup:OptionPopup"};
@@ -80,7 +82,8 @@ inline const Destination<> EpisodeCharacterSelect{"scene:EpisodeCharacterSelect"
 inline const Destination<> EventStorySelect{"scene:EventStorySelect"};
 inline const Destination<> EventTop{"scene:EventTop"};
 inline const Destination<> ExchangeShopList{"scene:ExchangeShopList"};
-inline const Destination<> ExchangeShopTop{"scene:ExchangeShopTop"};
+/// One exchange shop.
+inline const Destination<Ref<ExchangeMaster>> ExchangeShopTop{"scene:ExchangeShopTop"};
 inline const Destination<> FriendList{"scene:FriendList"};
 inline const Destination<> GachaTop{"scene:GachaTop"};
 inline const Destination<> GradeDeckSelect{"scene:GradeDeckSelect"};

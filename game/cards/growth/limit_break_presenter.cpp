@@ -13,7 +13,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/card/limit_break_icon.h"
-#include "game/ui/popup/not_yet_available.h"
+#include "game/app/links/routes.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "game/ui/stock/use_item_views.h"
 #include "shared/services/card_service.h"
@@ -89,8 +89,8 @@ void LimitBreakPresenter::OfferExchange() {
   if (!offer) return;
   _confirmButton->SetActive(false);
   _exchangeShopButton->SetActive(true);
-  // The shop opens at offer->Exchange().
-  AddSE(_exchangeShopButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
+  const auto shop = offer->Exchange();
+  AddSE(_exchangeShopButton->OnClick()).Subscribe(this, [shop] { return Routes::ExchangeShopTop.OpenAsync(shop); });
 }
 
 }  // namespace Game

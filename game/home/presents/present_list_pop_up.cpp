@@ -4,6 +4,8 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes.h"
+#include "pumice/popup/popup_creator.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/home_notify_icons_view.h"
@@ -34,6 +36,13 @@ std::string NoPresentText(TabType tab) {
 
 REGISTER(PresentListPopUp, _tab, _view, _noPresentMessage);
 const Route route = Route::ToPopup<PresentListPopUp>("popup:PresentListPopUp");
+
+Task<> ShowDeliveriesAsync() {
+  const auto popup = co_await PopupCreator::CreateAsync<PresentListPopUp>();
+  popup->FirstTab = TabType::Deliveries;
+  co_await ShowPopupAsync(popup);
+}
+const Route deliveriesRoute(Routes::PresentDeliveries, &ShowDeliveriesAsync);
 
 Task<> PresentListPopUp::ShowAsync() {
   SetTitle(GameText::Present);

@@ -19,7 +19,7 @@
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
-#include "game/ui/popup/not_yet_available.h"
+#include "game/app/links/routes.h"
 #include "game/ui/popup/popup.h"
 
 namespace Game {
@@ -30,12 +30,12 @@ constexpr char NoRecord[] = "---";
 
 Task<> OfferMovieExchangeAsync(int musicId) {
   const Popup popup(GameText::MVLocked);
-  const bool isOnOffer = ExchangeItemMaster::GetList().Any([&](const auto& item) {
+  const auto offer = ExchangeItemMaster::FirstOrDefault([&](const auto& item) {
     return item->RewardCategory == RewardCategory::Movie && item->RewardId == musicId && item->IsValidTerm();
   });
-  if (!isOnOffer) co_return co_await popup.ShowOkPopupAsync(GameText::MVNotUnlocked, GameText::Close);
+  if (!offer) co_return co_await popup.ShowOkPopupAsync(GameText::MVNotUnlocked, GameText::Close);
   if (co_await popup.ShowOkCancelPopupAsync(GameText::MVNotUnlocked, GameText::Close, GameText::ToExchangeShop)) {
-    NotYetAvailable(Upcoming::ExchangeShop);  // its top, at the exchange of that item
+    co_await Routes::ExchangeShopTop.OpenAsync(offer->Exchange());
   }
 }
 

@@ -35,10 +35,12 @@ Observable<std::string> ShopCategoryCarousel::ShowCategories(const Map<std::stri
   }));
   Select(context->Category ? std::max(0, names.IndexOf(*context->Category)) : 0, true);
 
-  return OnSelectedChanged().Select([=](int index) {
+  return OnSelectedChanged().Select([=, this](int index) {
     if (!names.HasIndex(index)) return std::string();
     context->Category = names[index];
     saveData->MarkAsChecked(ids[names[index]]);
+    // Its badge goes at once.
+    Refresh();
     return names[index];
   });
 }

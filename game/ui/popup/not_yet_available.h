@@ -11,7 +11,7 @@ ENUM(Upcoming, int, AccountRecovery = Displayed(1, "アカウント復旧"), Acc
      Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
      Club = Displayed(4, "クラブ"), Comic = Displayed(5, "コミック"), DjBooth = Displayed(6, "DJブース"),
      DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
-     ExchangeShop = Displayed(9, "交換所"), FavoriteStamps = Displayed(10, "お気に入りスタンプ"),
+     FavoriteStamps = Displayed(10, "お気に入りスタンプ"),
      Friends = Displayed(11, "フレンド"), Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"),
      GrowthEvent = Displayed(14, "育成イベント"), Help = Displayed(15, "ヘルプ"),
      ItemList = Displayed(16, "アイテム一覧"), MedleyEvent = Displayed(17, "メドレーイベント"),

@@ -6,7 +6,7 @@
 #include "game/app/modules/zvn_module_base.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/not_yet_available.h"
+#include "game/app/links/routes.h"
 #include "game/ui/popup/popup_elements.h"
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/popup/elements.h"
@@ -77,7 +77,9 @@ bool ZVNPopupContentBase::CanLeaveScene() {
 Task<Ref<ButtonElement>> ZVNPopupContentBase::CreateExchangeButtonAsync(Ref<ExchangeMaster> shop) {
   const auto button = co_await AddCloseButtonAsync(GameText::ExchangeShop, true);
   // The exchange's own shop, or the list of exchanges without one.
-  button->OnClick().Subscribe(this, [] { NotYetAvailable(Upcoming::ExchangeShop); });
+  button->OnClick().Subscribe(this, [shop] {
+    return shop ? Routes::ExchangeShopTop.OpenAsync(shop) : Routes::ExchangeShopList.OpenAsync();
+  });
   co_return button;
 }
 

@@ -102,7 +102,9 @@ Task<> RewardAcquisitionPopup::OpenGachaAsync() {
 
 Task<> RewardAcquisitionPopup::OpenExchangeAsync() {
   co_await ClosePopupsAsync();
-  NotYetAvailable(Upcoming::ExchangeShop);  // the list of exchanges, or the one exchange
+  // The one shop that offers it, or else the list of them.
+  co_await (_areas.Exchanges.Count() == 1 ? Routes::ExchangeShopTop.OpenAsync(_areas.Exchanges[0])
+                                          : Routes::ExchangeShopList.OpenAsync());
 }
 
 Task<> RewardAcquisitionPopup::OpenQuestAsync() {

@@ -1,5 +1,6 @@
 #include "game/ui/stock/stock_amount_views.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/layout.h"
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -63,7 +64,7 @@ void StockItemOneLineViewCell::Render(int stockId, bool showAmount) {
     _amount->SetText(
         GameText::DiamondAmountDetail.Format(amount, Player::GetFreeDiamondNum(), Player::GetPaidDiamondNum()));
   } else {
-    SetInt(_amount, amount);
+    _amount->SetText(Format("{0:#,0}", amount));
   }
 }
 

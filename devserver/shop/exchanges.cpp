@@ -1,0 +1,202 @@
+#include "devserver/accounts/player_text.h"
+#include "devserver/accounts/rewards.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/home/present_box.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/characters/cloth_master.h"
+#include "game/masters/club/club_item_master.h"
+#include "game/masters/items/exchange_master.h"
+#include "game/masters/map/birthday_masters.h"
+#include "game/masters/profile/honor_master.h"
+#include "shared/services/birthday_service.h"
+#include "shared/services/exchange_service.h"
+
+// The exchange shops' server half: what each account has taken of each offer in the offer's present period, the
+// votes that every player has cast at the polling places, and the birthday flowers bought with a comment.
+
+namespace DevServer {
+namespace {
+
+int DayNumber(DateTime day) { return static_cast<int>(day.Ticks() / TimeSpan::TicksPerDay); }
+
+/// The period of an offer that `today` lies in; counts of any other period are spent.
+int PeriodOf(const ExchangeItemMaster& item, DateTime today) {
+  const int day = DayNumber(today);
+  switch (item.ResetType) {
+    case DateSelectCategory::Daily: return day / std::max(1, item.ResetValue);
+    case DateSelectCategory::Weekly: {
+      // Day 0 was a Monday; the value names the weekday that starts a period, 0 for Sunday.
+      const int weekday = (day + 1) % 7;
+      const int sinceReset = ((weekday - item.ResetValue) % 7 + 7) % 7;
+      return (day - sinceReset) / 7;
+    }
+    case DateSelectCategory::Monthly: {
+      const int month = today.Year() * 12 + today.Month();
+      return today.Day() >= std::max(1, item.ResetValue) ? month : month - 1;
+    }
+    default: return 0;
+  }
+}
+
+struct ExchangeCount : RefCounted {
+  int Period = 0;
+  int Count = 0;
+  RECORD(ExchangeCount, Period, Count);
+};
+DEFINE_RECORD(ExchangeCount);
+
+/// What an account has taken, by exchange item id.
+struct Exchanges : RefCounted {
+  Map<int, Ref<ExchangeCount>> Counts;
+  RECORD(Exchanges, Counts);
+
+  int CountNow(const ExchangeItemMaster& item, DateTime today) const {
+    const auto count = Counts.GetValueOrDefault(item.Id);
+    return count && count->Period == PeriodOf(item, today) ? count->Count : 0;
+  }
+  void Add(const ExchangeItemMaster& item, DateTime today, int count) {
+    Ref<ExchangeCount> kept = Counts.GetValueOrDefault(item.Id);
+    if (!kept) {
+      kept = New<ExchangeCount>();
+      Counts.Set(item.Id, kept);
+    }
+    const int period = PeriodOf(item, today);
+    if (kept->Period != period) {
+      kept->Period = period;
+      kept->Count = 0;
+    }
+    kept->Count += count;
+  }
+};
+DEFINE_RECORD(Exchanges);
+
+/// Every player's votes, by candidate.
+struct PollingVotes : RefCounted {
+  Map<int, int> Votes;
+  RECORD(PollingVotes, Votes);
+};
+DEFINE_RECORD(PollingVotes);
+
+/// The comments of the flowers that an account has bought, by flower.
+struct FlowerComments : RefCounted {
+  Map<int, NullableString> Comments;
+  RECORD(FlowerComments, Comments);
+};
+DEFINE_RECORD(FlowerComments);
+
+bool OwnsCard(const Account& account, int cardId) { return cardId == 0 || account.User()->Cards().ContainsKey(cardId); }
+
+/// The card without which the offer is closed, or 0.
+int ConditionCardOf(const ExchangeItemMaster& item) {
+  switch (item.RewardCategory) {
+    case RewardCategory::ClubItem: return ClubItemMaster::Get(item.RewardId)->ConditionCardId;
+    case RewardCategory::Honor: return HonorMaster::Get(item.RewardId)->ConditionCardId;
+    case RewardCategory::Cloth: return ClothMaster::Get(item.RewardId)->SourceCardId;
+    case RewardCategory::BirthdayFlower: return MapBirthdayFlowerMaster::Get(item.RewardId)->RequiredCardId;
+    default: return 0;
+  }
+}
+
+/// How many more of the reward the account can take: a card fills its stack, what is owned once is owned once.
+int RoomForReward(const Account& account, const ExchangeItemMaster& item) {
+  const auto& user = *account.User();
+  const int id = item.RewardId;
+  switch (item.RewardCategory) {
+    case RewardCategory::Card: {
+      const auto card = CardMaster::Get(id);
+      const auto owned = user.Cards().GetValueOrDefault(id);
+      if (!owned) return card->MaxStackCount() + 1;
+      return card->MaxStackCount() - (owned->StackCount + user.DuplicateCards().GetValueOrDefault(id));
+    }
+    case RewardCategory::ClubItem: return user.ClubItems().ContainsKey(id) ? 0 : 1;
+    case RewardCategory::Music: return user.Musics().Contains(id) ? 0 : 1;
+    case RewardCategory::Stamp: return user.Stamps().Contains(id) ? 0 : 1;
+    case RewardCategory::Honor: return user.Honors().Contains(id) ? 0 : 1;
+    case RewardCategory::Cloth: return user.Clothes().Contains(id) ? 0 : 1;
+    case RewardCategory::Movie: return user.Movies().Contains(id) ? 0 : 1;
+    default: return std::numeric_limits<int>::max();
+  }
+}
+
+/// What is left of the offer for the account this period.
+int RemainingFor(const Account& account, const ExchangeItemMaster& item) {
+  const int taken = account.Get<Exchanges>()->CountNow(item, account.CurrentCall().Today());
+  const int limit = item.ExchangeCount == 0 ? std::numeric_limits<int>::max() : item.ExchangeCount - taken;
+  return std::min(limit, RoomForReward(account, item));
+}
+
+/// Refuses an offer that is closed to the account now, or a count that it does not allow, and takes the costs.
+void TakeExchange(Call& call, const Account& me, const ExchangeItemMaster& item, int count) {
+  const auto shop = item.Exchange();
+  Require(count >= 1 && item.IsValidTerm(call.Now()), ApiStatusCode::DataError);
+  // An offer opens once those before it are sold out.
+  for (const int before : item.PrerequisiteItems) {
+    const auto previous = ExchangeItemMaster::GetOrDefault(before);
+    if (!previous || previous->Exchange()->Id != shop->Id || !previous->IsValidTerm(call.Now())) continue;
+    Require(RemainingFor(me, *previous) <= 0, ApiStatusCode::ConditionNotSatisfied);
+  }
+  Require(OwnsCard(me, ConditionCardOf(item)), ApiStatusCode::ConditionNotSatisfied);
+  Require(count <= RemainingFor(me, item), ApiStatusCode::LimitExceed);
+  for (const auto& cost : item.GetRequiredStocks()) SpendStock(me, cost.StockId, cost.Amount * count);
+  me.Get<Exchanges>()->Add(item, call.Today(), count);
+  if (shop->IsPollingPlace) call.Common<PollingVotes>()->Votes.GetOrAdd(item.Id) += count;
+}
+
+}  // namespace
+
+HANDLE(IExchangeService, GetLimitExchangeCountAsync) {
+  const auto exchanges = call.Me().Get<Exchanges>();
+  Map<int, int> counts;
+  for (const auto& [id, record] : exchanges->Counts) {
+    const auto item = ExchangeItemMaster::GetOrDefault(id);
+    if (!item) continue;
+    if (const int count = exchanges->CountNow(*item, call.Today()); count > 0) counts.Set(id, count);
+  }
+  return counts;
+}
+
+HANDLE(IExchangeService, ExchangeAsync, int exchangeItemId, int exchangeCount) {
+  const Account me = call.Me();
+  const auto item = ExchangeItemMaster::GetOrDefault(exchangeItemId);
+  Require(item && item->RewardCategory != RewardCategory::BirthdayFlower, ApiStatusCode::DataError);
+  TakeExchange(call, me, *item, exchangeCount);
+  const auto shop = item->Exchange();
+  if (shop->DeliveryEffectId > 0) {
+    ScheduleDelivery(me, Reward::Create(item->RewardCategory, item->RewardId, item->RewardAmount * exchangeCount),
+                     std::string(shop->Name) + "の交換品です", shop->DeliveryDate);
+  } else {
+    Grant(me, item->RewardCategory, item->RewardId, item->RewardAmount * exchangeCount);
+  }
+  return me.Changes();
+}
+
+HANDLE(IExchangeService, GetPollingNumberAsync) { return call.Common<PollingVotes>()->Votes; }
+
+HANDLE(IBirthdayService, PurchaseBirthdayFlowerAsync, int flowerId, NullableString comment) {
+  const Account me = call.Me();
+  const auto item = ExchangeItemMaster::FirstOrDefault([&](const auto& row) {
+    return row->RewardCategory == RewardCategory::BirthdayFlower && row->RewardId == flowerId &&
+           row->IsValidTerm(call.Now());
+  });
+  Require(item != nullptr, ApiStatusCode::DataError);
+  RequireAcceptable(comment, CommonValueType::BirthdayFlowerCommentMaxLength);
+  TakeExchange(call, me, *item, 1);
+  Grant(me, RewardCategory::BirthdayFlower, flowerId);
+  me.Get<FlowerComments>()->Comments.Set(flowerId, comment);
+  const auto flower = MapBirthdayFlowerMaster::Get(flowerId);
+  if (item->Exchange()->DeliveryEffectId > 0 && flower->BonusRewardId > 0) {
+    ScheduleDelivery(me, Reward::Create(flower->BonusCategory, flower->BonusRewardId, flower->BonusRewardAmount),
+                     "フラスタのおまけです", item->Exchange()->DeliveryDate);
+  }
+  return me.Changes();
+}
+
+// Other players' votes, so that a gauge has something to show.
+CONTROL_COMMAND(Votes, "votes ITEM COUNT") {
+  call.Common<PollingVotes>()->Votes.GetOrAdd(ExchangeItemMaster::Get(ParseInt(arguments[0]))->Id) +=
+      ParseInt(arguments[1]);
+  return ToString(call.Common<PollingVotes>()->Votes[ParseInt(arguments[0])]);
+}
+
+}  // namespace DevServer
