@@ -107,7 +107,7 @@ CharacterMemories::Entries CharacterMemories::UIChats() const {
   return entries;
 }
 
-CharacterMemories::Entries CharacterMemories::LiveCutins() const {
+CharacterMemories::Entries CharacterMemories::CreateLiveCutinData() const {
   const auto rows = LiveCutinMaster::Where([&](const Ref<LiveCutinMaster>& row) {
     return (IsHer(row->CharacterId1) || IsHer(row->CharacterId2) || IsHer(row->CharacterId3)) && row->IsValidTerm() &&
            row->IsAvailable();
@@ -171,7 +171,7 @@ void CharacterMemoryListView::InitializeView(const Ref<CharacterMemoryListCell>&
 Task<> CharacterMemoryPresenter::InitializeInternalAsync() {
   SetTitle(GameText::Character, "思い出");
   const CharacterMemories memories(Character());
-  _entries = {memories.MapEpisodes(), memories.UIChats(), memories.LiveCutins(), memories.LiveResultEpisodes()};
+  _entries = {memories.MapEpisodes(), memories.UIChats(), memories.CreateLiveCutinData(), memories.LiveResultEpisodes()};
   _characterManager->GetGameObject()->SetActive(false);
   const auto toggles = _tab->Create({"マップADV", "UI会話", "ライブ掛け合い", "ライブ後ADV"});
   const auto showTab = ScrollToggleExtensions::Bind(toggles, _listView);

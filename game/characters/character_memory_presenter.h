@@ -51,7 +51,7 @@ class CharacterMemories {
   /// Every line she speaks on the menus, in term or not.
   Entries UIChats() const;
   /// The exchanges of lives that she takes part in and that are open now, then her lines alone.
-  Entries LiveCutins() const;
+  Entries CreateLiveCutinData() const;
   /// Every story after a live that she is in, read or not.
   Entries LiveResultEpisodes() const;
 

@@ -71,7 +71,7 @@ TEST_F(CharacterMemoriesTest, EpisodesAndMenuLinesAreHersAlone) {
 }
 
 TEST_F(CharacterMemoriesTest, LiveLinesFindTheirCuesByTurn) {
-  const auto entries = Aki().LiveCutins();
+  const auto entries = Aki().CreateLiveCutinData();
   // The exchange first, then her lines alone: turn 2's, which comes first in the table, before turn 1's.
   EXPECT_EQ(Texts(entries), (Array<std::string>{"Ours", "Second a", "Second b", "Second c", "First"}));
 
