@@ -43,7 +43,8 @@ void CardChapterInfoView::SetData(const Ref<ChapterSelectableEpisode>& entry, Ca
 }
 
 Task<> CharacterChapterSelectPresenter::LoadFromLinkAsync(Array<std::string> parameters) {
-  const int characterId = parameters.HasIndex(0) ? ParseInt(parameters[0]) : 0;
+  // A link written by hand may name nobody, or nobody known: then the first character with cards.
+  const int characterId = parameters.HasIndex(0) ? TryParseInt(parameters[0]).value_or(0) : 0;
   Ref<CharacterMaster> character = characterId > 0 ? CharacterMaster::GetOrDefault(characterId) : nullptr;
   if (!character) character = CharacterMaster::GetList().FirstOrDefault([](const auto& row) { return row->HasCard(); });
   if (!character) co_return;

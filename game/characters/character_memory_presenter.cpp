@@ -169,7 +169,7 @@ void CharacterMemoryListView::InitializeView(const Ref<CharacterMemoryListCell>&
 }
 
 Task<> CharacterMemoryPresenter::InitializeInternalAsync() {
-  SetTitle(GameText::Character, "思い出");
+  SetTitle(GameText::Character, "メモリー");
   const CharacterMemories memories(Character());
   _entries = {memories.MapEpisodes(), memories.UIChats(), memories.CreateLiveCutinData(), memories.LiveResultEpisodes()};
   _characterManager->GetGameObject()->SetActive(false);
