@@ -6,7 +6,9 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/story/chapter_select/chapter_select_view.h"
+#include "game/masters/events/event_master.h"
 #include "game/story/episode_character_popup.h"
+#include "game/story/event_story/event_story_select_presenter.h"
 #include "game/story/unlock/episode_unlock_popups.h"
 #include "shared/objects/episode.h"
 #include "shared/services/user_response.h"
@@ -85,6 +87,26 @@ TEST_F(StoryScreens, NewChaptersOfOneStoryLeadToItAndOfSeveralToTheSeasonsUnits)
   EXPECT_EQ(destination({1, 2}), std::make_pair(1, 1));
   EXPECT_EQ(destination({1, 3}), std::make_pair(1, 0));
   EXPECT_EQ(destination({4, 1}), std::make_pair(2, 0));
+}
+
+TEST_F(StoryScreens, AnEventsStoryIsListedOnceTheEventEndsOrItsStoryOpensAndFilteredByItsCast) {
+  Fill<EventMaster>("Id EpisodeType StartDate EndDate StoryUnlockDate EpisodeCharacters", R"(
+      [1, "Normal", "2029-12-01", "2029-12-20", "2030-02-01", [11]],
+      [2, "Normal", "2030-01-01", "2030-01-20", "2030-01-05", [12]],
+      [3, "Normal", "2030-01-05", "2030-01-20", "2030-02-01", [11]],
+      [4, "QuorFes1", "2029-12-01", "2029-12-20", "2029-12-25", [11]],
+      [5, "Normal", "2029-12-01", "2029-12-20", "2029-12-25", [11]])");
+  Fill<EventEpisodeMaster>("Id Event ChapterNumber", "[1, 1, 1], [2, 2, 1], [3, 3, 1], [4, 4, 1]");
+  const auto listed = EventStorySelectPresenter::ListedEvents(EventEpisodeType::Normal);
+  EXPECT_EQ(Ids(listed), (Array<int>{1, 2}));  // 3 still runs with its story closed; 5 has no chapters
+
+  const auto models = listed.Select([](const auto& event) { return EventStorySelectModel{event}; });
+  const auto ids = [](const Array<EventStorySelectModel>& kept) {
+    return kept.Select([](const auto& model) { return model.Event->Id; });
+  };
+  EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {11, 12}, true)), (Array<int>{1, 2}));
+  EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {11, 12}, false)), (Array<int>{2, 1}));
+  EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {12}, true)), (Array<int>{2}));
 }
 
 }  // namespace
