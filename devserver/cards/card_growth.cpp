@@ -1,6 +1,7 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/cards/character_ranks.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/core/numbers.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/growth_rules.h"
@@ -93,6 +94,7 @@ HANDLE(ICardService, UpgradeCardAsync, int cardId, Amounts usedStocks) {
     card.Level = Level::Create(CardLevelAt(exp), exp);
     TutorialPhase& phase = me.User()->TutorialPhase;
     if (phase == TutorialPhase::FinishAssistOption) phase = TutorialPhase::FinishCardUpgrade;
+    CountMissions(me, MissionCondition::CardTraining);
   });
 }
 

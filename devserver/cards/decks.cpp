@@ -1,4 +1,5 @@
 #include "devserver/frame/handlers.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "game/masters/cards/card_master.h"
@@ -27,6 +28,7 @@ HANDLE(ICardService, ModifyDeckContentAsync, Ref<Deck> deck) {
   Require(IsLegalLineUp(*user, deck->CardIds));
   Require(deck->DeckId != user->MainDeckId || deck->IsFilledMainCards());
   user->UserDecks.Set(deck->DeckId, deck);
+  CountMissions(call.Me(), MissionCondition::DeckChange);
 }
 
 HANDLE(ICardService, SetMainDeckIdAsync, int deckId) {

@@ -136,6 +136,7 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
 
   if (draw->StockAmount > 0) SpendStock(me, stock->Id, draw->StockAmount * times);
   CountDraw(me, draw, times);
+  CountMissions(me, MissionCondition::GachaDraw, times);
 
   const auto answer = New<GachaResponse>();
   const auto tables = gacha->TableRates();

@@ -2,6 +2,7 @@
 
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/home/home_data.h"
 #include "devserver/missions/cleared_missions.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/common_value_master.h"
@@ -87,20 +88,23 @@ AchieveState StateOf(const MissionGroupProgress& progress, const MissionDetailMa
                                                                           : AchieveState::None;
 }
 
-/// A panel pays once every mission of it has been received.
-AchieveState StateOf(const MissionGroupProgress& progress, const MissionPanelMaster& panel) {
-  if (progress.ReceivedPanels.Contains(panel.Id)) return AchieveState::Completed;
-  return MissionsOf(panel).All([&](const auto& m) { return progress.ReceivedMissions.Contains(m->Id); })
-             ? AchieveState::JustComplete
-             : AchieveState::None;
+bool AllReceived(const MissionGroupProgress& progress, const MissionPanelMaster& panel) {
+  return MissionsOf(panel).All([&](const auto& m) { return progress.ReceivedMissions.Contains(m->Id); });
 }
 
-/// The first step whose panel has not paid; the last step once all have.
+/// A panel pays once every mission of it has been received; one without a reward of its own is then done.
+AchieveState StateOf(const MissionGroupProgress& progress, const MissionPanelMaster& panel) {
+  if (progress.ReceivedPanels.Contains(panel.Id)) return AchieveState::Completed;
+  if (!AllReceived(progress, panel)) return AchieveState::None;
+  return panel.AllCompleteRewardsPrimaryKey.IsEmpty() ? AchieveState::Completed : AchieveState::JustComplete;
+}
+
+/// The first step whose panel is not done; the last step once all are.
 int StepOf(const MissionGroupProgress& progress, const MissionGroupMaster& group) {
   int step = 1;
   for (const auto& panel : PanelsOf(group)) {
     step = panel->Step;
-    if (!progress.ReceivedPanels.Contains(panel->Id)) break;
+    if (StateOf(progress, *panel) != AchieveState::Completed) break;
   }
   return step;
 }
@@ -170,7 +174,7 @@ void CountMissions(const Account& account, MissionCondition condition, int amoun
   }
   for (const auto& group : OpenGroups()) {
     auto& progress = ProgressOf(account, *group);
-    const int step = StepOf(progress, *group);
+    const int step = group->Category == MissionCategory::Tutorial ? INT_MAX : StepOf(progress, *group);
     for (const auto& panel : PanelsOf(*group)) {
       if (panel->Step > step) continue;
       for (const auto& mission : MissionsOf(*panel)) {
@@ -193,6 +197,17 @@ void CountLiveMissions(const Account& account, const JudgedPlay& play) {
     if (chart->Difficulty == ChartDifficulty::Hard) CountMissions(account, MissionCondition::HardClear);
     if (chart->Difficulty == ChartDifficulty::Expert) CountMissions(account, MissionCondition::ExpertClear);
   }
+}
+
+/// Home shows the beginners' button until every beginners' mission has been received.
+ON_HOME_DATA(OfferBeginnersMissions) {
+  data.BeginnerMissionAvailable = OpenGroups().Any([&](const auto& group) {
+    if (group->Category != MissionCategory::Tutorial) return false;
+    const auto& progress = ProgressOf(account, *group);
+    return PanelsOf(*group).Any([&](const auto& panel) {
+      return MissionsOf(*panel).Any([&](const auto& m) { return !progress.ReceivedMissions.Contains(m->Id); });
+    });
+  });
 }
 
 HANDLE(IMissionService, GetMissionNotRewardBadgesAsync) {

@@ -10,10 +10,11 @@ ENUM(MissionCondition, int, Login = Displayed(1, "ログイン"), LiveClear = Di
      CardTraining = Displayed(3, "カード育成"), GachaDraw = Displayed(4, "ガチャ"),
      StoryRead = Displayed(5, "ストーリー"), FullCombo = Displayed(6, "フルコンボ"),
      NormalClear = Displayed(7, "Normalクリア"), HardClear = Displayed(8, "Hardクリア"),
-     ExpertClear = Displayed(9, "Expertクリア"));
+     ExpertClear = Displayed(9, "Expertクリア"), DeckChange = Displayed(10, "編成変更"));
 
 /// Adds to every achievement whose condition it is, and to every open mission that counts the condition, in the groups
-/// whose current step has reached it.
+/// whose current step has reached it; the beginners' missions count at every step, so that what the tutorial has the
+/// player do ahead of a step waits there.
 void CountMissions(const Account& account, MissionCondition condition, int amount = 1);
 /// What a finished live counts: a clear, a full combo, and a clear of each chart by its difficulty.
 void CountLiveMissions(const Account& account, const JudgedPlay& play);

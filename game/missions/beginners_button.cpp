@@ -2,7 +2,8 @@
 
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/ui/popup/not_yet_available.h"
+#include "game/missions/beginners/beginners_mission_presenter.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
@@ -10,7 +11,9 @@ REGISTER(BeginnersButton, _beginnersMissionButton);
 
 void BeginnersButton::TryShowBeginner() {
   _beginnersMissionButton->SetActive(IsOffered || TutorialManager::IsTutorial());
-  _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] { NotYetAvailable(Upcoming::Missions); });
+  _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] {
+    SceneManager::LoadSceneAsync<BeginnersMissionPresenter>().Forget();
+  });
 }
 
 }  // namespace Game

@@ -20,6 +20,8 @@ class BackButtonModule : public FadeModuleBase {
   bool Interactable() const;
   void SetInteractable(bool isInteractable);
   void SetButtonActive(bool isActive);
+  /// For a pointer that shows the way back.
+  const Ref<Button>& GetButton() const { return _button; }
 
  private:
   Ref<Button> _button;

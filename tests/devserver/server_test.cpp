@@ -16,6 +16,7 @@
 #include "shared/services/episode_service.h"
 #include "shared/services/exchange_service.h"
 #include "shared/services/gacha_service.h"
+#include "shared/services/home_service.h"
 #include "shared/services/init_service.h"
 #include "shared/services/live_service.h"
 #include "shared/services/login_service.h"
@@ -490,6 +491,29 @@ TEST_F(HandlerTest, AnEpisodePaysOnceAndOnlyWhereItMayBeRead) {
   EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, 0)),
             int(ApiStatusCode::ConditionNotSatisfied));
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 100);
+}
+
+TEST_F(HandlerTest, BeginnersMissionsCountAheadOpenTheirNextStepOnEachClaimAndLeaveHomeWhenDone) {
+  auto missions = _phone->Open<IMissionService>();
+  const auto offered = [&] {
+    return ResultOf(_phone->Open<IHomeService>().GetHomeDataAsync({}))->BeginnerMissionAvailable;
+  };
+  const auto chain = [&] { return ResultOf(missions.GetMissionDetailsAsync(MissionCategory::Tutorial))->Groups.At(5); };
+  EXPECT_TRUE(offered());
+  // What the tutorial has the player do ahead of a step counts, but waits for its step.
+  SendControlCommand(Config::SourcePath(), "mission-count 2 1");
+  EXPECT_EQ(chain()->Step, 1);
+  EXPECT_EQ(chain()->Panels.At(52)->Values.At(502)->State, AchieveState::JustComplete);
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(502)), int(ApiStatusCode::DataError));
+
+  SendControlCommand(Config::SourcePath(), "mission-count 10 1");
+  ResultOf(missions.ReceiveDetailRewardAsync(501));
+  EXPECT_EQ(chain()->Step, 2);
+  EXPECT_EQ(chain()->Panels.At(51)->State, AchieveState::Completed);
+  EXPECT_TRUE(offered());
+  ResultOf(missions.ReceiveDetailRewardAsync(502));
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(502)), int(ApiStatusCode::DataError));
+  EXPECT_FALSE(offered());
 }
 
 TEST_F(HandlerTest, AchievementsClaimOneThenAllAlongTheirChainsAndOnlyOnce) {

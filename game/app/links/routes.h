@@ -29,6 +29,8 @@ inline const Destination<> Title{"scene:Title"};
 inline const Destination<> LiveModeSelect{"scene:LiveModeSelect"};
 inline const Destination<> CardTop{"scene:CardTop"};
 inline const Destination<> DeckEdit{"scene:DeckEdit"};
+/// The beginners' missions, which take what waits and lead the tutorial on.
+inline const Destination<> BeginnersMission{"scene:BeginnersMission"};
 /// The mission screen, on the category that the player last chose.
 inline const Destination<> MissionTop{"scene:MissionTop"};
 /// The songs to list (all when there are none), and the difficulty to start at.

@@ -103,7 +103,7 @@ Task<> TutorialManager::StartGameAsync() {
     case TutorialPhase::FinishNameInput: co_return co_await BeginFirstLiveAsync();
     case TutorialPhase::FinishLive: co_return co_await OnFinishLiveAsync();
     case TutorialPhase::FinishGacha:
-    case TutorialPhase::FinishChangeDeck: co_return co_await LoadInPlaceOfAsync(Upcoming::Missions);
+    case TutorialPhase::FinishChangeDeck: co_return co_await Routes::BeginnersMission.OpenAsync();
     case TutorialPhase::StartClub:
     case TutorialPhase::FinishCustomize:
     case TutorialPhase::FinishSetlist: co_return co_await LoadOwnClubAsync();

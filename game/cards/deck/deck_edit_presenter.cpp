@@ -14,7 +14,6 @@
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/list/swapper.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/popup_creator.h"
@@ -61,11 +60,16 @@ Task<> DeckEditPresenter::AdvanceTutorialAsync() {
   if (SceneManager::IsCurrentScene<DeckCardSelectPresenter>()) {
     AndroidBackKey::RegisterCallback(this, [] { return false; });
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishChangeDeck);
-    NotYetAvailable(Upcoming::Missions);
+    _leadsToBeginnersMission = true;
   }
   if (Player::Profile().TutorialPhase() == TutorialPhase::FinishGacha) {
     TutorialNavigator::Show(_deckSelector->View()->CardIcons().First()->GetComponent<Button>());
   }
+}
+
+Task<> DeckEditPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  if (_leadsToBeginnersMission) co_await Routes::BeginnersMission.OpenAsync();
 }
 
 void DeckEditPresenter::ConnectControls() {

@@ -27,6 +27,7 @@ class DeckEditPresenter : public StandardSceneBase {
 
   using Base::InitializeAsync;
   Task<> InitializeAsync(Ref<Context> context);
+  Task<> FinishOpenAsync() override;
 
  private:
   Task<> AdvanceTutorialAsync();
@@ -49,6 +50,8 @@ class DeckEditPresenter : public StandardSceneBase {
   Ref<Swapper> _swapper;
 
   Ref<Context> _context;
+  /// The tutorial's change of the deck is done: the beginners' missions take it from here.
+  bool _leadsToBeginnersMission = false;
 };
 
 }  // namespace Game
