@@ -12,6 +12,7 @@
 
 namespace Shared {
 struct Card;
+struct Episode;
 struct UserProfile;
 }  // namespace Shared
 
@@ -57,6 +58,8 @@ inline const Destination<Ref<MusicMaster>> MusicBought{"popup:MusicShopBoughtPop
 /// Asks for a stamp, then sends the song to the receiver; the callback runs once it has arrived or has been refused.
 inline const Destination<Ref<MusicMaster>, Ref<UserProfile>, std::function<void()>> SendMusicGift{
     "popup:MusicShopGiftConfirmPopup"};
+/// Plays a story episode at once, without asking, and marks it read.
+inline const Destination<Ref<Episode>> PlayEpisode{"story:PlayEpisode"};
 /// The offset of the player's timing in milliseconds, and the one chosen, if any.
 inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyAdjustPopup"};
 /// Tells of unit chapters that have just become readable; cancelled when the player goes to read them.

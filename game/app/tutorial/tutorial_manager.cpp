@@ -8,6 +8,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
@@ -15,6 +16,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/action_codes.h"
+#include "shared/objects/episode.h"
 #include "shared/services/system_service.h"
 #include "shared/services/user_service.h"
 
@@ -91,9 +93,10 @@ Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
 
 Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
   if (!IsTutorial() && !forcePlay) return {};
-  // The story player opens episode ToInt(CurrentPhase()) * 10'000 + subId.
-  NotYetAvailable(Upcoming::Story);
-  return {};
+  const int id = ToInt(CurrentPhase()) * 10'000 + static_cast<int>(subId);
+  // A step of the tutorial has a story where the content gives it one.
+  if (!EpisodeMaster::GetOrDefault({EpisodeCategory::Tutorial, id})) return {};
+  return Routes::PlayEpisode.OpenAsync(Episode::Create(EpisodeCategory::Tutorial, id, EpisodeStatus::ReadCompleted));
 }
 
 Task<> TutorialManager::StartGameAsync() {
