@@ -44,7 +44,8 @@ Task<> ShowAchieveLinesAsync(const Array<std::string>& lines) {
 
 }  // namespace
 
-REGISTER(LiveResultCommonModule, _clubCamera, _info, _scoreRank, _scoreRankIcon, _scoreRankParticle, _roomRankMark,
+REGISTER(LiveResultCommonModule, _clubCamera, _info, _scoreRank, _scoreRankIcon, _scoreRankGlow, _scoreRankBurst,
+         _scoreRankParticle, _roomRankMark,
          _miniScoreRanks, _soloScoreRankIconMini, _multiScoreRankIconMini, _fullComboAnimation, _fullComboIcon,
          _assistMark, _nextButton, _nextButtonGroup, _backButton, _homeButton, _homeNewBadge, _eventButton);
 
@@ -83,8 +84,10 @@ void LiveResultCommonModule::ShowScoreRank(const LiveResultData& data, ScoreView
   if (data.LiveStartInfo->IsTower()) return;
 
   bool sparkles = false;
+  // A failed live's rank lands without the glow and the stars, on every page to the last.
+  bool cheers = data.IsCleared();
   if (isGradeTotal) {
-    sparkles = GradeData::Current()->Life > 0;
+    cheers = sparkles = GradeData::Current()->Life > 0;
     _scoreRankIcon->ShowGradeIcon(sparkles);
   } else {
     const ScoreRank rank = RankOf(data, viewType, isMulti);
@@ -93,6 +96,8 @@ void LiveResultCommonModule::ShowScoreRank(const LiveResultData& data, ScoreView
     if (!data.IsCleared()) _scoreRankIcon->Mute();
   }
   _roomRankMark->SetActive(isMulti);
+  _scoreRankGlow->SetActive(cheers);
+  _scoreRankBurst->SetActive(cheers);
   _scoreRank->SetActive(true);
   _scoreRankParticle->SetActive(sparkles);
 }

@@ -53,6 +53,8 @@ class LiveResultCommonModule : public FadeModuleBase {
   Ref<ChartInfoView> _info;
   Ref<GameObject> _scoreRank;
   Ref<RankIcon> _scoreRankIcon;
+  Ref<Image> _scoreRankGlow;
+  Ref<GameObject> _scoreRankBurst;
   Ref<ParticleSystem> _scoreRankParticle;
   Ref<GameObject> _roomRankMark;
   Ref<GameObject> _miniScoreRanks;
