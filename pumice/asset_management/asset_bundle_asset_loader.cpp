@@ -1,6 +1,7 @@
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 
 #include "engine/async/waits.h"
+#include "engine/core/failures.h"
 #include "engine/serialization/message_pack.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
@@ -104,14 +105,17 @@ Task<Ref<RefCounted>> AssetBundleAssetLoader::LoadObjectAsync(std::string path, 
   co_return bundle->LoadAsset(AssetBundleData::AssetRoot + found->AssetName, type);
 }
 
-// A bundle that was fetched but cannot be opened is fetched again, once.
+// A bundle that was fetched but cannot be opened is fetched again, once. A cache may leave such a bundle empty or fail
+// its load.
 Task<Ref<AssetBundle>> AssetBundleAssetLoader::OpenAsync(std::string bundleName) {
   const std::string path = DownloadPath(bundleName);
   for (bool isRetry = false;; isRetry = true) {
     const bool isFetched = co_await RevisionManager::Instance->DownloadAsync(path);
-    auto bundle = co_await _cache->GetOrLoadAsync(bundleName);
-    if (bundle || !isFetched) co_return bundle;
-    if (isRetry) throw DamagedDownloadError(path, "it cannot be opened");
+    const auto opened = co_await _cache->GetOrLoadAsync(bundleName).Settled();
+    if (!isFetched || opened.IsCanceled() || (opened.IsSucceeded() && opened.Result())) co_return opened.Result();
+    if (isRetry)
+      throw DamagedDownloadError(path,
+                                 opened.IsFaulted() ? Failures::Describe(opened.Failure()) : "it cannot be opened");
     _cache->Remove(bundleName);
     RevisionManager::Instance->Forget(path);
   }

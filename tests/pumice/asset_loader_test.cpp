@@ -132,10 +132,11 @@ TEST_F(BundleLoaderTest, OpensEachBundleOnceUntilTheBundlesAreUnloaded) {
 }
 
 TEST_F(BundleLoaderTest, ADamagedBundleFailsEveryCallerAndCanBeLoadedOnceMended) {
+  // Fetched again and still unreadable, it is a damaged download, which the game answers with the cache clear.
   Stage(Folder + std::string("common"), "damaged");
   const auto first = _loader->LoadAsync<NullableString>("bar");
-  EXPECT_THROW(Await(_loader->LoadAsync<NullableString>("other")), FormatError);
-  EXPECT_THROW(Await(first), FormatError);
+  EXPECT_THROW(Await(_loader->LoadAsync<NullableString>("other")), DamagedDownloadError);
+  EXPECT_THROW(Await(first), DamagedDownloadError);
 
   AddBundle("common", {"shared.txt"}, {});
   Publish();
