@@ -10,16 +10,19 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <span>
 #include <sstream>
 
 #include "engine/app/application.h"
 #include "engine/async/time.h"
 #include "engine/core/failures.h"
+#include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
 #include "engine/render/screen.h"
+#include "pumice/config.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/screen_view.h"
@@ -51,6 +54,12 @@ const StepDefinition each("each NAME VALUE... FILE",
 const StepDefinition damageFile(
     "damage-file PATH flip|truncated|empty|garbage|missing|directory",
     "quits, spoils a file of the device folder as a failing disk or a careless user would, and launches again",
+    nullptr);
+
+const StepDefinition damageSetting(
+    "damage-setting NAME VALUE",
+    "quits, gives a key of the settings that the game starts from another value, as a botched deployment would, and "
+    "launches again",
     nullptr);
 
 /// Ends the process wherever it is, as the system does to an app.
@@ -268,6 +277,19 @@ void DamageFile(const Step& step) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+/// What `damage-setting` does to the settings file, between launches. A name is matched by its last part, which is
+/// unique among the keys.
+void DamageSetting(const Step& step) {
+  const std::string path = Pumice::Config::SourcePath();
+  const std::vector<uint8_t> bytes = ReadFile(path);
+  std::string text(bytes.begin(), bytes.end());
+  const std::string name = Split(step.Text(0), '.').Last();
+  const std::regex member("\"" + name + "\"\\s*:\\s*\"[^\"]*\"");
+  if (!std::regex_search(text, member)) throw StepFailure("the settings " + path + " have no key " + step.Text(0));
+  text = std::regex_replace(text, member, "\"" + name + "\": \"" + step.Text(1) + "\"");
+  WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
 std::filesystem::path MakeScratchFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "velk-drive-XXXXXX";
   if (!mkdtemp(pattern.data())) throw StepFailure("cannot make " + pattern);
@@ -299,9 +321,10 @@ bool RunScript(const Script& script, const RunOptions& options) {
   const auto app = App::Create(namesApp ? rest.front().Command.Text(0) : App::DefaultName());
   if (namesApp) rest = rest.subspan(1);
   app->Prepare(folder);
-  const auto isLaunchEnd = [](const ScriptLine& line) {
-    return line.Command.Name() == "restart" || line.Command.Name() == "damage-file";
+  const auto isDamage = [](const ScriptLine& line) {
+    return line.Command.Name() == "damage-file" || line.Command.Name() == "damage-setting";
   };
+  const auto isLaunchEnd = [&](const ScriptLine& line) { return line.Command.Name() == "restart" || isDamage(line); };
   while (true) {
     auto end = std::ranges::find_if(rest, isLaunchEnd);
     if (!PlayInChild(*app, {rest.begin(), end}, options)) return false;
@@ -311,9 +334,9 @@ bool RunScript(const Script& script, const RunOptions& options) {
       continue;
     }
     // Damage to several files comes between the same two launches, and a restart after it is that same launch.
-    for (; end != rest.end() && end->Command.Name() == "damage-file"; ++end) {
+    for (; end != rest.end() && isDamage(*end); ++end) {
       try {
-        DamageFile(end->Command);
+        end->Command.Name() == "damage-file" ? DamageFile(end->Command) : DamageSetting(end->Command);
       } catch (const std::exception& failure) {
         std::cerr << "FAILED at " << end->Source << "\n" << failure.what() << "\n";
         return false;
