@@ -81,6 +81,8 @@ CONTROL_COMMAND(FailAtRandom, "fail-at-random PERCENT [SEED]") {
   return SetShare(arguments, call.Host.RandomFailureRate, call.Host.FailureChance);
 }
 
+CONTROL_COMMAND(CountSpoiled, "spoiled") { return std::to_string(call.Host.SpoiledByChance.load()); }
+
 CONTROL_COMMAND(LoseAnswer, "lose-answer [OPERATION]") {
   call.Host.PlannedFailures.Add({arguments.FirstOrDefault(), RpcStatus::Unavailable, true});
   return "";

@@ -133,6 +133,7 @@ std::optional<PlannedFailure> Server::TakeFailure(const std::string& methodPath)
       PlannedFailures.FindIndex([&](const PlannedFailure& failure) { return Contains(methodPath, failure.Operation); });
   if (planned >= 0) return PlannedFailures.RemoveAt(planned);
   if (FailureChance.Value() >= RandomFailureRate) return std::nullopt;
+  ++SpoiledByChance;
 
   using enum ApiStatusCode;
   static const Array<int> refusals = {ToInt(ApiAlreadyProcessing), ToInt(ReplayUnavailable),
@@ -148,6 +149,7 @@ std::optional<PlannedDamage> Server::TakeDamage(const std::string& methodPath) {
       PlannedDamages.FindIndex([&](const PlannedDamage& damage) { return Contains(methodPath, damage.Operation); });
   if (planned >= 0) return PlannedDamages.RemoveAt(planned);
   if (DamageChance.Value() >= RandomDamageRate) return std::nullopt;
+  ++SpoiledByChance;
   constexpr float BaseShare = 0.25f;
   return PlannedDamage{.Way = static_cast<Damage>(DamageChance.Range(0, DamageNames().Count())),
                        .OfBase = DamageChance.Value() < BaseShare};

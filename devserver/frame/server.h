@@ -64,6 +64,8 @@ class Server {
   float RandomDamageRate = 0;
   RandomSource DamageChance{0};
   std::atomic<int> DownloadsToFail = 0;
+  /// How many calls have failed or been damaged by chance, as the random shares above order.
+  std::atomic<int> SpoiledByChance = 0;
   /// The method path of every unary call since the start.
   Array<std::string> CallLog;
 

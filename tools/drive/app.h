@@ -28,6 +28,10 @@ class App {
   static std::string DefaultName();
 };
 
+class Driver;
+/// A control command for the game's server, and the server's reply. Only the game has a server.
+std::string AskServer(Driver& driver, const std::string& command);
+
 /// Makes an app known, from a static object in the app's own file.
 struct AppRegistration {
   AppRegistration(std::string name, App::Factory create);

@@ -26,6 +26,15 @@ constexpr float Leaving = 0.25f;
 /// worth taking once the screens around them have been tried.
 constexpr float HeartOfTheGame = 1.0f;
 
+/// The controls by which a player who came to play goes into a live: the title's start, home's and the menu's live
+/// button, the free live, a song's 決定 and the deck's start.
+const std::set<std::string, std::less<>> WaysIntoALive = {"_startButton", "_liveButton", "_freeLiveButton",
+                                                          "_decideButton"};
+/// After this many touches without a live they are favoured over all else, so that a run on a network that spoils
+/// many calls, which keeps sending it back to the title, still plays lives.
+constexpr int TouchesBeforeLonging = 300;
+constexpr float Longing = 3.0f;
+
 float NoveltyOf(int tries) { return 1.0f / static_cast<float>((1 + tries) * (1 + tries)); }
 
 /// A place that has never been chosen in has everything still to try.
@@ -70,7 +79,10 @@ void Explorer::Look() {
   _place = place;
   const bool isInLive = CurrentLive() != nullptr;
   if (isInLive && popup.empty()) _lives.insert(place);
-  if (isInLive && !_isInLive) ++_livesPlayed;
+  if (isInLive && !_isInLive) {
+    ++_livesPlayed;
+    _choicesSinceLive = 0;
+  }
   _isInLive = isInLive;
   const bool isInResults = scene.As<Game::LiveResultPresenterBase>() != nullptr;
   if (isInResults && !_isInResults) ++_resultsReached;
@@ -125,14 +137,18 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
   _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
 
   const auto prospects = Prospects();
+  const bool longsForLive = ++_choicesSinceLive > TouchesBeforeLonging;
   Array<float> appeals;
   for (int index = 0; index < touches.Count(); ++index) {
     const Control& control = *memories[index];
     float appeal = NoveltyOf(control.Tries);
     if (!control.LeadsTo.empty() && control.LeadsTo != _place)
       appeal = std::max(appeal, Foresight * ProspectIn(prospects, control.LeadsTo));
+    const bool isWayIn =
+        longsForLive && !touches[index].Holds && WaysIntoALive.contains(touches[index].Control->Name());
+    if (isWayIn) appeal = std::max(appeal, Longing);
     // Except the way into a live, which is never put off.
-    if (_hasUntried && control.Tries > 0 && !_lives.contains(control.LeadsTo)) appeal *= Leaving;
+    if (_hasUntried && control.Tries > 0 && !isWayIn && !_lives.contains(control.LeadsTo)) appeal *= Leaving;
     appeals.Add(appeal / static_cast<float>(sharers[families[index]]));
   }
 
@@ -140,9 +156,13 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
   for (float left = random.Value() * appeals.Sum(); index + 1 < touches.Count() && (left -= appeals[index]) > 0;) {
     ++index;
   }
-  _lastChosen = memories[index];
+  _lastChosen = _lastTouched = memories[index];
   ++_lastChosen->Tries;
   return touches[index];
+}
+
+void Explorer::Forgive() {
+  if (_lastTouched && _lastTouched->Tries > 0) --_lastTouched->Tries;
 }
 
 std::string Explorer::Report() const {

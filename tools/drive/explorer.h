@@ -28,6 +28,10 @@ class Explorer {
   /// A button that does something else when held offers both touches, which are remembered apart.
   Touch Choose(const Array<Ref<GameObject>>& controls, RandomSource& random);
 
+  /// The last touch met a call that the server spoiled on purpose: the control counts as untried, as a player would
+  /// try it again, and the way it leads on stays open.
+  void Forgive();
+
   /// Whether the place had controls that were never touched, when it was last chosen in.
   bool HasUntried() const { return _hasUntried; }
 
@@ -53,6 +57,10 @@ class Explorer {
   /// By place and path, so that the cells of a list count as one.
   std::map<std::string, std::map<std::string, Control>> _controls;
   Control* _lastChosen = nullptr;
+  /// The same, kept after the place changes.
+  Control* _lastTouched = nullptr;
+  /// Touches chosen since a live last began.
+  int _choicesSinceLive = 0;
   bool _hasUntried = false;
   /// The classes of all scenes and popups, and of those seen so far.
   std::set<std::string> _screens;

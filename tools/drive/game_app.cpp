@@ -129,4 +129,10 @@ const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
                             &CommandServer);
 
 }  // namespace
+
+std::string AskServer(Driver& driver, const std::string& command) {
+  const auto* app = dynamic_cast<GameApp*>(&driver.GetApp());
+  if (!app) throw StepFailure("only the game has a server");
+  return app->Server->Command(command);
+}
 }  // namespace Tools

@@ -8,6 +8,7 @@
 #include "engine/core/failures.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/rendering.h"
@@ -15,6 +16,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/live/sound/sound_manager.h"
 #include "pumice/input/input_block_controller.h"
+#include "tools/drive/app.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/explorer.h"
 #include "tools/drive/live_performer.h"
@@ -57,7 +59,8 @@ Disposable ExcuseFailedCalls() {
 /// Touches at random, mostly where something can be touched. The same seed repeats a run.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed, bool tells) : _driver(driver), _random(seed), _tells(tells) {}
+  Monkey(Driver& driver, uint64_t seed, bool tells, bool isSpoiling)
+      : _driver(driver), _random(seed), _tells(tells), _isSpoiling(isSpoiling) {}
 
   void Play(int touches) {
     for (int touch = 1; touch <= touches; ++touch) {
@@ -95,6 +98,7 @@ class Monkey {
 
   void Act() {
     if (++_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
+    const int spoiled = SpoiledCalls();
     if (const auto field = Keyboard::Receiver()) Type(*field);
     const int roll = _random.Range(0, 100);
     // The back key would leave before everything here has been tried.
@@ -120,6 +124,8 @@ class Monkey {
     }
     // Often too soon for what the touch started to have finished.
     _driver.RunFor(_random.Pick(Array<double>{0.02, 0.1, 0.3, 0.6}));
+    // A way that a spoiled call barred is tried again, or the ways to a live would close one by one.
+    if (SpoiledCalls() > spoiled) _explorer.Forgive();
     // Answers and files come late now and then, perhaps after the screen that asked has gone.
     _lag = Happens(25) ? MainThread::HoldPosts() : Disposable();
   }
@@ -131,6 +137,8 @@ class Monkey {
     Note("type " + word);
     field.OnTextTyped(word);
   }
+
+  int SpoiledCalls() { return _isSpoiling ? ParseInt(AskServer(_driver, "spoiled")) : 0; }
 
   Vector2 AnyPoint() { return Vector2{_random.Value(), _random.Value()} * Screen::Size(); }
 
@@ -205,6 +213,8 @@ class Monkey {
   Disposable _lag;
   /// Whether each deed is printed as it is done.
   bool _tells;
+  /// Whether the server fails or damages calls by chance.
+  bool _isSpoiling;
   int _touchesHere = 0;
   int _touch = 0;
   /// The latest deeds, for a failure's message.
@@ -227,7 +237,7 @@ void RunMonkey(Driver& driver, const Step& step) {
     if (damaged > 0) order("damage-at-random", isOn ? damaged : 0);
   };
   spoilCalls(true);
-  Monkey(driver, seed, tells).Play(static_cast<int>(step.Number(0)));
+  Monkey(driver, seed, tells, failing > 0 || damaged > 0).Play(static_cast<int>(step.Number(0)));
   // This also notices a server that has crashed, which would pass for one more failed call.
   spoilCalls(false);
 }
