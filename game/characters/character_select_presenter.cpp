@@ -28,13 +28,15 @@
 
 namespace Game {
 
-REGISTER(CharacterNameView, _name, _englishName, _characterRank, _canvasGroup, _background, _button, _newBadge,
-         _missionBadge, _storyButtonsView);
-REGISTER(CharacterSelectPresenter, _backgroundView, _characters, _unitListView, _infoViews, _slots);
+REGISTER(UnitCharacterInformationViewBase, _name, _canvasGroup);
+REGISTER(CharacterNameView, _background, _englishName, _button, _characterRank, _newBadge, _missionBadge);
+REGISTER(EpisodeCharacterSelectCell, _background, _englishName, _characterRank, _storyButtonsView);
+REGISTER(UnitLive2DSelectScene, _backgroundView, _characters, _unitListView, _slots);
+REGISTER(CharacterSelectPresenter);
+REGISTER(EpisodeCharacterSelectPresenter);
+
 const Route characterSelectRoute = Route::ToScene<CharacterSelectPresenter>(
     Routes::CharacterSelect.Target, [](Route::Parameters) { return CharacterSelectPresenter::LoadAsync(); });
-
-REGISTER(EpisodeCharacterSelectPresenter);
 const Route episodeCharacterSelectRoute = Route::ToScene<EpisodeCharacterSelectPresenter>(
     Routes::EpisodeCharacterSelect.Target,
     [](Route::Parameters) { return EpisodeCharacterSelectPresenter::LoadAsync(); });
@@ -43,62 +45,95 @@ namespace {
 
 constexpr float FadeSeconds = 0.2f;
 
+/// Both plates show her names on her colour.
+void PaintNames(Image& background, Text& englishName, const CharacterMaster& character) {
+  if (const auto color = ParseHtmlColor(character.LatestCharacter()->ColorCode)) background.SetColor(*color);
+  std::string english = character.FullNameEnglish;
+  for (char& letter : english) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  englishName.SetText(english);
+}
+
+std::string RankText(const CharacterMaster& character) {
+  return std::to_string(Player::GetCharacterRank(character.CharacterId()));
+}
+
 }  // namespace
 
-Task<> CharacterNameView::SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds) {
-  if (const auto color = ParseHtmlColor(character->LatestCharacter()->ColorCode)) _background->SetColor(*color);
-  std::string english = character->FullNameEnglish;
-  for (char& letter : english) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  _englishName->SetText(english);
-  _characterRank->SetText(std::to_string(Player::GetCharacterRank(character->CharacterId())));
-  const auto& history = character->IdHistories;
-  if (_newBadge) {
-    _newBadge->SetActive(HasNewEpisode(CharacterEpisodeMaster::GetList(history), std::numeric_limits<int>::max()) ||
-                         HasNewEpisode(CardMaster::GetEpisodes(history), std::numeric_limits<int>::max()));
-  }
-  if (_storyButtonsView) _storyButtonsView->SetData(New<CharacterSceneContext>(character));
+Task<> UnitCharacterInformationViewBase::SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds) {
   _name->SetText(character->FullName);
   co_await Tween::Fade(_canvasGroup, 1, fadeSeconds);
 }
 
-Task<> CharacterNameView::HideAsync(float fadeSeconds) { co_await Tween::Fade(_canvasGroup, 0, fadeSeconds); }
-
-void CharacterNameView::SetCharacterMissionBadge(int count) {
-  if (_missionBadge) _missionBadge->SetUp(count);
+Task<> UnitCharacterInformationViewBase::HideAsync(float fadeSeconds) {
+  co_await Tween::Fade(_canvasGroup, 0, fadeSeconds);
 }
+
+Task<> CharacterNameView::SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds) {
+  PaintNames(*_background, *_englishName, *character);
+  _characterRank->SetText(RankText(*character));
+  const auto& history = character->IdHistories;
+  _newBadge->SetActive(HasNewEpisode(CharacterEpisodeMaster::GetList(history), std::numeric_limits<int>::max()) ||
+                       HasNewEpisode(CardMaster::GetEpisodes(history), std::numeric_limits<int>::max()));
+  return Base::SetDataAsync(std::move(character), fadeSeconds);
+}
+
+void CharacterNameView::SetCharacterMissionBadge(int count) { _missionBadge->SetUp(count); }
 
 Observable<> CharacterNameView::OnClick() const { return _button->OnClick(); }
 
-Task<> CharacterSelectPresenter::LoadAsync(Ref<Context> context) {
-  return SceneManager::LoadSceneAsync<CharacterSelectPresenter>(std::move(context));
+Task<> EpisodeCharacterSelectCell::SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds) {
+  PaintNames(*_background, *_englishName, *character);
+  _characterRank->SetText(RankText(*character));
+  _storyButtonsView->SetData(New<CharacterSceneContext>(character));
+  return Base::SetDataAsync(std::move(character), fadeSeconds);
 }
 
-Task<> CharacterSelectPresenter::InitializeAsync(Ref<Context> context) {
+Task<> UnitLive2DSelectScene::InitializeAsync(Ref<Context> context) {
   _context = std::move(context);
-  _missionBadges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
-  SetTitle(Category(), GameText::CharacterSelect);
-  for (int slot = 0; slot < _infoViews.Count(); ++slot) {
-    AddSE(_infoViews[slot]->OnClick()).Subscribe(this, [this, slot] {
-      return LoadCharacterTopSceneAsync(_members.ElementAtOrDefault(slot));
-    });
-  }
   _unitListView->SetNewBadges();
   _unitListView->Select(_context->ImageIndex);
   _unitListView->OnUnitSelectChanged().Subscribe(this, [this](int imageIndex) {
     if (!std::exchange(_isFirstUnit, false)) SoundPlayer::Play(OutgameSE::Select);
     return ShowUnitAsync(imageIndex);
   });
+  return {};
 }
 
-std::string CharacterSelectPresenter::Category() const { return GameText::Character; }
+Task<> CharacterSelectPresenter::LoadAsync(Ref<Context> context) {
+  return SceneManager::LoadSceneAsync<CharacterSelectPresenter>(std::move(context));
+}
+
+Task<> CharacterSelectPresenter::InitializeAsync(Ref<Context> context) {
+  _missionBadges = co_await ApiClient::Create<IMissionService>().GetCharacterMissionNotRewardBadgesAsync();
+  SetTitle(GameText::Character, GameText::CharacterSelect);
+  // Wired once: each plate opens the top of whoever stands over it at the time.
+  for (int slot = 0; slot < _infoViews.Count(); ++slot) {
+    AddSE(_infoViews[slot]->OnClick()).Subscribe(this, [this, slot] {
+      return LoadCharacterTopSceneAsync(_members.ElementAtOrDefault(slot));
+    });
+  }
+  co_await Base::InitializeAsync(std::move(context));
+}
+
+Task<> CharacterSelectPresenter::SetCharacterInformationViewAsync(int slot, Ref<CharacterMaster> character) {
+  _infoViews[slot]->SetCharacterMissionBadge(_missionBadges.GetValueOrDefault(character->CharacterId()));
+  return _infoViews[slot]->SetDataAsync(std::move(character), FadeSeconds);
+}
 
 Task<> EpisodeCharacterSelectPresenter::LoadAsync(Ref<Context> context) {
   return SceneManager::LoadSceneAsync<EpisodeCharacterSelectPresenter>(std::move(context));
 }
 
-std::string EpisodeCharacterSelectPresenter::Category() const { return GameText::Story; }
+Task<> EpisodeCharacterSelectPresenter::InitializeAsync(Ref<Context> context) {
+  SetTitle(GameText::Story, GameText::CharacterSelect);
+  return Base::InitializeAsync(std::move(context));
+}
 
-Task<> CharacterSelectPresenter::ShowUnitAsync(int imageIndex) {
+Task<> EpisodeCharacterSelectPresenter::SetCharacterInformationViewAsync(int slot, Ref<CharacterMaster> character) {
+  return _infoViews[slot]->SetDataAsync(std::move(character), FadeSeconds);
+}
+
+Task<> UnitLive2DSelectScene::ShowUnitAsync(int imageIndex) {
   _context->ImageIndex = imageIndex;
   const auto block = InputBlockController::BlockWhileHeld();
   const auto loading = InSceneLoading::ShowWithUsing();
@@ -108,12 +143,12 @@ Task<> CharacterSelectPresenter::ShowUnitAsync(int imageIndex) {
            });
   });
   if (!unit) co_return;
-  _backgroundView->SetData(unit);
+  if (_backgroundView) _backgroundView->SetData(unit);
 
   std::vector<Task<>> removals;
   for (int slot = 0; slot < _characters.Count(); ++slot) {
     removals.push_back(_characters[slot]->RemoveAsync(FadeSeconds));
-    removals.push_back(_infoViews[slot]->HideAsync(FadeSeconds));
+    if (slot < PlateCount()) removals.push_back(Plate(slot).HideAsync(FadeSeconds));
   }
   co_await WhenAll(removals);
 
@@ -126,14 +161,13 @@ Task<> CharacterSelectPresenter::ShowUnitAsync(int imageIndex) {
   for (int slot = 0; slot < _characters.Count(); ++slot) {
     const bool isUsed = slot < _members.Count();
     _characters[slot]->GetGameObject()->SetActive(isUsed);
-    _infoViews[slot]->GetGameObject()->Parent()->SetActive(isUsed);
+    if (slot < PlateCount()) Plate(slot).GetGameObject()->Parent()->SetActive(isUsed);
     _characters[slot]->GetGameObject()->SetAsLastSibling();
     if (isUsed) stands.push_back(StandAsync(slot, _members[slot]));
   }
   co_await WhenAll(stands);
 }
-
-Task<> CharacterSelectPresenter::StandAsync(int slot, Ref<CharacterMaster> member) {
+Task<> UnitLive2DSelectScene::StandAsync(int slot, Ref<CharacterMaster> member) {
   const Ref<Live2DCharacter> stand = _characters[slot];
   // The costume that the player chose for her, else her everyday clothes.
   const int clothId = Player::Cards().CharacterClothes().GetValueOrDefault(member->CharacterId());
@@ -150,11 +184,10 @@ Task<> CharacterSelectPresenter::StandAsync(int slot, Ref<CharacterMaster> membe
   controller->ShowAsync(FadeSeconds).Forget();
   const auto motions = controller->GetAllMotions(false, false);
   if (!motions.IsEmpty()) controller->PlayAnimation(Random::Pick(motions), true);
-  _infoViews[slot]->SetCharacterMissionBadge(_missionBadges.GetValueOrDefault(member->CharacterId()));
-  co_await _infoViews[slot]->SetDataAsync(member, FadeSeconds);
+  co_await SetCharacterInformationViewAsync(slot, member);
 }
 
-Task<> CharacterSelectPresenter::LoadCharacterTopSceneAsync(Ref<CharacterMaster> character) {
+Task<> UnitLive2DSelectScene::LoadCharacterTopSceneAsync(Ref<CharacterMaster> character) {
   if (!character) co_return;
   std::vector<Task<>> removals;
   for (const auto& stand : _characters) {

@@ -8,77 +8,135 @@ namespace Game {
 class CharacterBackgroundView;
 class CharacterInfoStoryButtonsView;
 class Live2DCharacter;
+class NumberBadge;
 class UnitListView;
 
-/// The plate under a standing member: her names in her colour, her rank, and marks for new stories and missions.
-class CharacterNameView : public Component {
-  COMPONENT(CharacterNameView, Component);
+/// The plate under a standing member: her name, faded in with her and out before the next unit.
+class UnitCharacterInformationViewBase : public Component {
+  COMPONENT(UnitCharacterInformationViewBase, Component);
 
  public:
-  /// Fades in over `fadeSeconds`.
-  Task<> SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds);
+  /// Ends once it has faded in, over `fadeSeconds`.
+  virtual Task<> SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds);
+  /// From whatever it shows now down to nothing.
   Task<> HideAsync(float fadeSeconds);
+
+ protected:
+  Ref<Text> _name;
+  Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The character select's plate: her names in her colour, her rank, and marks for new stories and missions. A tap on
+/// it opens her top.
+class CharacterNameView : public UnitCharacterInformationViewBase {
+  COMPONENT(CharacterNameView, UnitCharacterInformationViewBase);
+
+ public:
+  Task<> SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds) override;
   void SetCharacterMissionBadge(int count);
   Observable<> OnClick() const;
 
  private:
-  Ref<Text> _name, _englishName, _characterRank;
-  Ref<CanvasGroup> _canvasGroup;
   Ref<Image> _background;
+  Ref<Text> _englishName;
   Ref<Button> _button;
-  OptionalRef<GameObject> _newBadge;
-  OptionalRef<NumberBadge> _missionBadge;
-  /// On the episode select: her two stories.
-  OptionalRef<CharacterInfoStoryButtonsView> _storyButtonsView;
+  Ref<Text> _characterRank;
+  Ref<GameObject> _newBadge;
+  Ref<NumberBadge> _missionBadge;
 };
 
-/// Every member of a unit stands side by side as an animated character: a tap makes her speak and brings her to
-/// the front, and a long press or her plate opens her top.
-class CharacterSelectPresenter : public StandardSceneBase {
-  COMPONENT(CharacterSelectPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_0001"});
+/// The episode select's plate: her names and rank over her two stories, which open her chapter select.
+class EpisodeCharacterSelectCell : public UnitCharacterInformationViewBase {
+  COMPONENT(EpisodeCharacterSelectCell, UnitCharacterInformationViewBase);
 
  public:
-  /// What the scene shows first.
+  Task<> SetDataAsync(Ref<CharacterMaster> character, float fadeSeconds) override;
+
+ private:
+  Ref<Image> _background;
+  Ref<Text> _englishName;
+  Ref<Text> _characterRank;
+  Ref<CharacterInfoStoryButtonsView> _storyButtonsView;
+};
+
+/// Every member of the chosen unit stands side by side as an animated character over her plate: a tap makes her
+/// speak and brings her to the front, and a long press opens her top. The plate is the scene's own.
+class UnitLive2DSelectScene : public StandardSceneBase {
+  COMPONENT(UnitLive2DSelectScene, StandardSceneBase);
+
+ public:
+  /// What the scene shows first; it remembers the last unit chosen, for a reload or a way back.
   struct Context : RefCounted {
     int ImageIndex = 1;
   };
 
   using Base::InitializeAsync;
-  Task<> InitializeAsync(Ref<Context> context);
-  static Task<> LoadAsync(Ref<Context> context = New<Context>());
+  virtual Task<> InitializeAsync(Ref<Context> context);
 
  protected:
-  /// The header's category: the characters, or the stories.
-  virtual std::string Category() const;
+  virtual UnitCharacterInformationViewBase& Plate(int slot) const = 0;
+  virtual int PlateCount() const = 0;
+  /// Fills slot's plate for the member who stands there.
+  virtual Task<> SetCharacterInformationViewAsync(int slot, Ref<CharacterMaster> character) = 0;
+  Task<> LoadCharacterTopSceneAsync(Ref<CharacterMaster> character);
+
+  /// Who stands in each slot now.
+  Array<Ref<CharacterMaster>> _members;
 
  private:
   Task<> ShowUnitAsync(int imageIndex);
   Task<> StandAsync(int slot, Ref<CharacterMaster> member);
-  Task<> LoadCharacterTopSceneAsync(Ref<CharacterMaster> character);
 
-  Ref<CharacterBackgroundView> _backgroundView;
+  OptionalRef<CharacterBackgroundView> _backgroundView;
   Array<Ref<Live2DCharacter>> _characters;
   Ref<UnitListView> _unitListView;
-  Array<Ref<CharacterNameView>> _infoViews;
+  /// The parent of the slots, whose order is their drawing order.
   Ref<RectTransform> _slots;
 
   Ref<Context> _context;
-  Map<int, int> _missionBadges;
-  Array<Ref<CharacterMaster>> _members;
   bool _isFirstUnit = true;
 };
 
-/// The same, for reading: each plate shows her rank and her two stories.
-class EpisodeCharacterSelectPresenter : public CharacterSelectPresenter {
-  COMPONENT(EpisodeCharacterSelectPresenter, CharacterSelectPresenter);
+/// The unit select over plates of one kind.
+template <class TPlate>
+class UnitLive2DSelectSceneBase : public UnitLive2DSelectScene {
+  GENERIC_COMPONENT(UnitLive2DSelectSceneBase, (UnitLive2DSelectScene), _infoViews);
+
+ protected:
+  UnitCharacterInformationViewBase& Plate(int slot) const final { return *_infoViews[slot]; }
+  int PlateCount() const final { return _infoViews.Count(); }
+
+  /// Slot i's plate, in a parent that is shown with the slot.
+  Array<Ref<TPlate>> _infoViews;
+};
+
+/// Her names, rank and marks under each member; opened from the town map's buttons, the missions and links.
+class CharacterSelectPresenter : public UnitLive2DSelectSceneBase<CharacterNameView> {
+  COMPONENT(CharacterSelectPresenter, UnitLive2DSelectSceneBase);
   MARKS(BGM{"bgm_0001"});
 
  public:
   static Task<> LoadAsync(Ref<Context> context = New<Context>());
+  Task<> InitializeAsync(Ref<Context> context) override;
 
  protected:
-  std::string Category() const override;
+  Task<> SetCharacterInformationViewAsync(int slot, Ref<CharacterMaster> character) override;
+
+ private:
+  Map<int, int> _missionBadges;
+};
+
+/// For reading: each plate shows her rank and her two stories.
+class EpisodeCharacterSelectPresenter : public UnitLive2DSelectSceneBase<EpisodeCharacterSelectCell> {
+  COMPONENT(EpisodeCharacterSelectPresenter, UnitLive2DSelectSceneBase);
+  MARKS(BGM{"bgm_0001"});
+
+ public:
+  static Task<> LoadAsync(Ref<Context> context = New<Context>());
+  Task<> InitializeAsync(Ref<Context> context) override;
+
+ protected:
+  Task<> SetCharacterInformationViewAsync(int slot, Ref<CharacterMaster> character) override;
 };
 
 }  // namespace Game
