@@ -36,7 +36,8 @@ std::string GachaTopBackground::Live2dBackgroundUrl(int cardId) {
 
 void GachaTopBackground::Start() {
   _loadingImage->SetMaterial(GetLoadingMaterial());
-  _live2dHoldButton = _live2d->GetGameObject()->GetComponentInChildren<HoldButton>();
+  // The figure's picture, and the button on it, show only once a member stands there.
+  _live2dHoldButton = _live2d->GetGameObject()->GetComponentInChildren<HoldButton>(true);
 }
 
 Task<> GachaTopBackground::FadeAsync(Ref<Component> target, float alpha, CancellationToken token) {
