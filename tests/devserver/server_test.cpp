@@ -12,6 +12,7 @@
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
 #include "shared/services/birthday_service.h"
+#include "shared/services/box_gacha_service.h"
 #include "shared/services/card_service.h"
 #include "shared/services/episode_service.h"
 #include "shared/services/exchange_service.h"
@@ -436,6 +437,36 @@ TEST_F(HandlerTest, AStepUpGachaGoesStepByStepAndAGuaranteedSlotGivesCardsNotYet
   EXPECT_EQ(pair->DrawCards.Select([](const auto& card) { return card->CardId; }).Order(), (Array<int>{124, 125}));
   EXPECT_EQ(ResultOf(gacha().DrawGachaAsync(40, 1))->DrawCards.Count(), 2);
   EXPECT_TRUE(_phone->User()->Cards().ContainsKey(124));
+}
+
+TEST_F(HandlerTest, ABoxGachaEmptiesItsBoxOnceAndMovesOnOnlyWhenItMay) {
+  const auto boxes = [&] { return _phone->Open<IBoxGachaService>(); };
+  const int diamonds = _phone->User()->Stocks()[1];
+  EXPECT_EQ(ResultOf(boxes().GetStatusAsync(1))->LeftRewards, (Map<int, int>{{11, 2}}));
+  EXPECT_EQ(StatusOf(boxes().DrawAsync(1, 1)), 121);         // no jackpot yet
+  EXPECT_EQ(StatusOf(boxes().SetJackpotAsync(1, 11)), 101);  // not a jackpot
+  ResultOf(boxes().SetJackpotAsync(1, 91));
+  EXPECT_EQ(StatusOf(boxes().SetJackpotAsync(1, 91)), 121);  // chosen once a box
+  EXPECT_EQ(StatusOf(boxes().ShiftNextBoxAsync(1)), 121);    // its jackpot is still inside
+  EXPECT_EQ(StatusOf(boxes().DrawAsync(1, 4)), 122);         // more than it holds
+  EXPECT_EQ(StatusOf(boxes().GetStatusAsync(2)), 124);       // over
+
+  // A lost answer pays once; three draws take the three prizes, each once.
+  SendControlCommand(Config::SourcePath(), "lose-answer Draw");
+  const Ref<BoxGachaResponse> two = ResultOf(boxes().DrawAsync(1, 2));
+  const Ref<BoxGachaResponse> last = ResultOf(boxes().DrawAsync(1, 1));
+  EXPECT_EQ(two->GotRewardIds.Concat(last->GotRewardIds).Order(), (Array<int>{11, 11, 91}));
+  EXPECT_EQ(_phone->User()->Stocks()[1], diamonds - 30 + 1 + 1 + 100);
+  EXPECT_EQ(StatusOf(boxes().DrawAsync(1, 1)), 122);
+
+  const Ref<BoxGachaStatus> next = ResultOf(boxes().ShiftNextBoxAsync(1));
+  EXPECT_EQ(next->StepNumber, 2);
+  EXPECT_EQ(next->LeftRewards, (Map<int, int>{{21, 5}}));
+  EXPECT_EQ(next->SelectedJackpotId, 0);
+  // The last box is left only once it is empty.
+  ResultOf(boxes().SetJackpotAsync(1, 91));
+  while (!ResultOf(boxes().GetStatusAsync(1))->GotJackpot()) ResultOf(boxes().DrawAsync(1, 1));
+  if (!ResultOf(boxes().GetStatusAsync(1))->IsEmpty()) EXPECT_EQ(StatusOf(boxes().ShiftNextBoxAsync(1)), 121);
 }
 
 TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGameDay) {

@@ -1,0 +1,110 @@
+#include "devserver/accounts/rewards.h"
+#include "devserver/frame/handlers.h"
+#include "engine/core/random.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/gacha/box_gacha_master.h"
+#include "shared/services/box_gacha_service.h"
+
+namespace DevServer {
+namespace {
+
+/// The player's box in each box gacha, by box gacha id; one not yet opened starts at its first box.
+struct BoxGachaRecord : RefCounted {
+  Map<int, Ref<BoxGachaStatus>> Boxes;
+  RECORD(BoxGachaRecord, Boxes);
+};
+DEFINE_RECORD(BoxGachaRecord);
+
+/// The box gacha, refused once its term is over.
+Ref<BoxGachaMaster> OpenBoxGacha(const Call& call, int boxGachaId) {
+  const auto master = BoxGachaMaster::GetOrDefault(boxGachaId);
+  Require(master != nullptr && !master->TableIds.IsEmpty());
+  Require(master->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  return master;
+}
+
+Ref<BoxGachaStatus> FreshBox(const BoxGachaMaster& master, int step) {
+  const auto box = New<BoxGachaStatus>();
+  box->StepNumber = step;
+  box->LeftRewards = master.GetStepRewards(step, 0);
+  return box;
+}
+
+Ref<BoxGachaStatus>& BoxOf(const Account& account, const BoxGachaMaster& master) {
+  Ref<BoxGachaStatus>& box = account.Get<BoxGachaRecord>()->Boxes.GetOrAdd(master.Id);
+  if (!box) box = FreshBox(master, 1);
+  return box;
+}
+
+Ref<BoxGachaStatus> CopyOf(const Ref<BoxGachaStatus>& box) {
+  const auto copy = New<BoxGachaStatus>();
+  copy->StepNumber = box->StepNumber;
+  copy->LeftRewards = box->LeftRewards;
+  copy->SelectedJackpotId = box->SelectedJackpotId;
+  return copy;
+}
+
+RandomSource& BoxChance() {
+  static RandomSource chance([] {
+    std::uint64_t seed = 0;
+    for (const unsigned char byte : SecureRandomBytes(8)) seed = seed << 8 | byte;
+    return seed;
+  }());
+  return chance;
+}
+
+}  // namespace
+
+HANDLE(IBoxGachaService, GetStatusAsync, int boxGachaId) {
+  return CopyOf(BoxOf(call.Me(), *OpenBoxGacha(call, boxGachaId)));
+}
+
+HANDLE(IBoxGachaService, SetJackpotAsync, int boxGachaId, int selectedJackpotId) {
+  const auto master = OpenBoxGacha(call, boxGachaId);
+  const Account me = call.Me();
+  const auto& box = BoxOf(me, *master);
+  // Chosen once for each box, from the jackpot table, and only a prize that the player can still receive.
+  Require(box->SelectedJackpotId <= 0, ApiStatusCode::ConditionNotSatisfied);
+  const auto jackpot = BoxGachaTableMaster::GetOrDefault(selectedJackpotId);
+  Require(jackpot != nullptr && jackpot->IsJackpot(boxGachaId));
+  box->SelectedJackpotId = jackpot->Id;
+  box->LeftRewards.Set(jackpot->Id, 1);
+}
+
+HANDLE(IBoxGachaService, DrawAsync, int boxGachaId, int drawCount) {
+  const auto master = OpenBoxGacha(call, boxGachaId);
+  const Account me = call.Me();
+  const auto& box = BoxOf(me, *master);
+  Require(box->SelectedJackpotId > 0, ApiStatusCode::ConditionNotSatisfied);
+  Require(drawCount >= 1 && box->CanDraw(drawCount), ApiStatusCode::ValueNotEnough);
+  SpendStock(me, master->StockPrimaryKey, master->StockAmount * drawCount);
+
+  // Without putting back: each prize is as likely as the number of it left.
+  const auto answer = New<BoxGachaResponse>();
+  for (int n = 0; n < drawCount; ++n) {
+    const int left = box->LeftRewards.Values().Sum();
+    int roll = static_cast<int>(BoxChance().NextBits() % static_cast<std::uint64_t>(left));
+    for (const auto& [id, count] : box->LeftRewards) {
+      if ((roll -= count) >= 0) continue;
+      box->LeftRewards.Set(id, count - 1);
+      answer->GotRewardIds.Add(id);
+      const auto prize = BoxGachaTableMaster::Get(id);
+      Grant(me, prize->Category, prize->RewardId, prize->Amount);
+      break;
+    }
+  }
+  answer->Inventory = me.Changes();
+  return answer;
+}
+
+HANDLE(IBoxGachaService, ShiftNextBoxAsync, int boxGachaId) {
+  const auto master = OpenBoxGacha(call, boxGachaId);
+  Ref<BoxGachaStatus>& box = BoxOf(call.Me(), *master);
+  const int tables = master->TableIds.Count();
+  Require((box->StepNumber < tables && box->GotJackpot()) || (box->StepNumber >= tables && box->IsEmpty()),
+          ApiStatusCode::ConditionNotSatisfied);
+  box = FreshBox(*master, box->StepNumber + 1);
+  return CopyOf(box);
+}
+
+}  // namespace DevServer
