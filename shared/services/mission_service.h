@@ -79,23 +79,25 @@ struct CharacterMissionRewardResponse : RefCounted {
   RECORD(CharacterMissionRewardResponse, Inventory, ReceivedIds, CurrentValues);
 };
 
-/// Missions, achievements and character missions, and their rewards.
+/// Missions, achievements and character missions, and their rewards. A claim whose answer was lost is asked again with
+/// its token, and answered as it was the first time.
 struct IMissionService : Service<IMissionService> {
   OPERATION(GetMissionNotRewardBadgesAsync, Map<MissionCategory, int>());
   OPERATION(GetMissionDetailsAsync, Ref<MissionDetailStatusResponse>(MissionCategory category));
-  OPERATION(ReceiveGroupAllRewardsAsync, Ref<MissionGroupReceiveResponse>(int groupId));
-  OPERATION(ReceiveDetailRewardAsync, Ref<Inventory>(int detailId));
-  OPERATION(ReceivePanelRewardAsync, Ref<Inventory>(int panelId));
-  OPERATION(ReceiveAchievementRewardAsync, Ref<Inventory>(int achievementId));
+  MARKED_OPERATION(UseRequestToken, ReceiveGroupAllRewardsAsync, Ref<MissionGroupReceiveResponse>(int groupId));
+  MARKED_OPERATION(UseRequestToken, ReceiveDetailRewardAsync, Ref<Inventory>(int detailId));
+  MARKED_OPERATION(UseRequestToken, ReceivePanelRewardAsync, Ref<Inventory>(int panelId));
+  MARKED_OPERATION(UseRequestToken, ReceiveAchievementRewardAsync, Ref<Inventory>(int achievementId));
   OPERATION(ProcessMissionAsync, void(Array<MissionTarget> targets));
   OPERATION(GetAchievementStatusAsync, Map<int, Ref<AchievementStatus>>());
-  OPERATION(ReceiveAllAchievementReward2Async, Ref<AchievementRewardResponse>());
+  MARKED_OPERATION(UseRequestToken, ReceiveAllAchievementReward2Async, Ref<AchievementRewardResponse>());
   /// By character id.
   OPERATION(GetCharacterMissionNotRewardBadgesAsync, Map<int, int>());
   /// By mission id.
   OPERATION(GetCharacterMissionStatusAsync, Map<int, Ref<CharacterMissionStatus>>(int characterId));
-  OPERATION(ReceiveCharacterMissionRewardAsync, Ref<Inventory>(int missionId));
-  OPERATION(ReceiveAllCharacterMissionRewardAsync, Ref<CharacterMissionRewardResponse>(int characterId));
+  MARKED_OPERATION(UseRequestToken, ReceiveCharacterMissionRewardAsync, Ref<Inventory>(int missionId));
+  MARKED_OPERATION(UseRequestToken, ReceiveAllCharacterMissionRewardAsync,
+                   Ref<CharacterMissionRewardResponse>(int characterId));
 };
 
 }  // namespace Shared

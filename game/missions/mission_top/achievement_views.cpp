@@ -48,7 +48,11 @@ void AchievementListCell::Awake() {
 
 Task<> AchievementListCell::ReceiveAsync(AchievementRow row) {
   const Ref<AchievementListContext> context = Context();
-  const auto inventory = co_await ApiClient::Create<IMissionService>().ReceiveAchievementRewardAsync(row.Master->Id);
+  const auto claim =
+      co_await ApiClient::Create<IMissionService>().ReceiveAchievementRewardAsync(row.Master->Id).Settled();
+  // It may have been paid all the same: the list shows what the server holds.
+  if (claim.IsFaulted()) context->OnCompleted().Forget();
+  const Ref<Inventory> inventory = claim.Result();
   Player::UpdateInventory(inventory);
   if (const auto character = context->CharacterModule.Lock()) {
     character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();

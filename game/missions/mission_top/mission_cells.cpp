@@ -80,13 +80,14 @@ Task<> MissionCell::RequestReceiveAsync() {
   const MissionCellModel data = _data;
   const Ref<MissionCellContext> context = Context();
   auto service = ApiClient::Create<IMissionService>();
-  Ref<Inventory> inventory;
-  if (data.IsPanelCompletion()) {
-    inventory = co_await service.ReceivePanelRewardAsync(data.PanelId);
-    Player::UpdateInventory(inventory);
-  } else {
-    inventory = co_await service.ReceiveDetailRewardAsync(data.DetailMaster->Id);
-    Player::UpdateInventory(inventory);
+  const auto claim = co_await (data.IsPanelCompletion() ? service.ReceivePanelRewardAsync(data.PanelId)
+                                                        : service.ReceiveDetailRewardAsync(data.DetailMaster->Id))
+                         .Settled();
+  // An answer that never came or could not be read may still have been paid: the list shows what the server holds.
+  if (claim.IsFaulted()) context->OnCompleted().Forget();
+  const Ref<Inventory> inventory = claim.Result();
+  Player::UpdateInventory(inventory);
+  if (!data.IsPanelCompletion()) {
     if (Player::IsSignedIn()) {
       Player::UpdateNotifications(
           {{NotificationType::Mission, std::max(0, Player::GetNotificationCount(NotificationType::Mission) - 1)}});

@@ -136,7 +136,7 @@ void MissionTopView::LoadAchievements(const Map<int, Ref<Shared::AchievementStat
 }
 
 Task<> MissionTopView::ReceiveAllAchievementsAsync(Array<int> rewardedIds) {
-  const auto answer = co_await Missions().ReceiveAllAchievementReward2Async();
+  const auto answer = co_await ReloadIfFailedAsync(Missions().ReceiveAllAchievementReward2Async());
   Player::UpdateInventory(answer->Inventory);
   const auto popup = co_await PopupCreator::CreateAsync<AchievementCompletePopup>();
   if (const auto character = _characterModule.Lock()) {
@@ -197,7 +197,7 @@ void MissionTopView::SelectGroup(int index) {
 }
 
 Task<> MissionTopView::ReceiveGroupAllAsync(MissionGroupContent content) {
-  const auto answer = co_await Missions().ReceiveGroupAllRewardsAsync(content.Group->Id);
+  const auto answer = co_await ReloadIfFailedAsync(Missions().ReceiveGroupAllRewardsAsync(content.Group->Id));
   Player::UpdateInventory(answer->Inventory);
   if (const auto character = _characterModule.Lock()) {
     character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();
