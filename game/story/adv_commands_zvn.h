@@ -10,13 +10,12 @@
 namespace Game {
 
 /// "ゆれ": view objects shake, characters included, for a fixed time.
-class ADVCommandShakeZVN : public Pumice::ADV::ADVCommandBase, public Pumice::ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandShakeZVN, Pumice::ADV::ADVCommandBase);
+class ADVCommandShakeZVN : public Pumice::ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandShakeZVN, Pumice::ADV::ADVSubCommandBase);
 
  public:
   static void DeclareParams(Pumice::ADV::ADVParamTable& table);
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   std::string _objectName;
@@ -26,28 +25,26 @@ class ADVCommandShakeZVN : public Pumice::ADV::ADVCommandBase, public Pumice::AD
 };
 
 /// "ライブへ移動": the story hands over to its live, which resumes it after this command.
-class ADVCommandMoveToLive : public Pumice::ADV::ADVCommandBase, public Pumice::ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandMoveToLive, Pumice::ADV::ADVCommandBase);
+class ADVCommandMoveToLive : public Pumice::ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandMoveToLive, Pumice::ADV::ADVSubCommandBase);
 
  public:
   static void DeclareParams(Pumice::ADV::ADVParamTable& table) {
     table.Unnamed(&Self::_liveId, Pumice::ADV::ADVParamTable::Required);
   }
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   int _liveId = 0;
 };
 
 /// "ウインドウ非表示": the message window fades out and empties.
-class ADVCommandHideMessageWindow : public Pumice::ADV::ADVCommandBase, public Pumice::ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandHideMessageWindow, Pumice::ADV::ADVCommandBase);
+class ADVCommandHideMessageWindow : public Pumice::ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandHideMessageWindow, Pumice::ADV::ADVSubCommandBase);
 
  public:
   static void DeclareParams(Pumice::ADV::ADVParamTable& table);
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   std::string _objectName;
@@ -55,13 +52,12 @@ class ADVCommandHideMessageWindow : public Pumice::ADV::ADVCommandBase, public P
 };
 
 /// "画面フィルム表示" and "画面フィルム非表示": a screen film, by its name in the effect table.
-class ADVCommandShowEffect : public Pumice::ADV::ADVCommandBase, public Pumice::ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandShowEffect, Pumice::ADV::ADVCommandBase);
+class ADVCommandShowEffect : public Pumice::ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandShowEffect, Pumice::ADV::ADVSubCommandBase);
 
  public:
   static void DeclareParams(Pumice::ADV::ADVParamTable& table);
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   std::string _filmName;
@@ -70,13 +66,12 @@ class ADVCommandShowEffect : public Pumice::ADV::ADVCommandBase, public Pumice::
   int _wait = 0;
 };
 
-class ADVCommandHideEffect : public Pumice::ADV::ADVCommandBase, public Pumice::ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandHideEffect, Pumice::ADV::ADVCommandBase);
+class ADVCommandHideEffect : public Pumice::ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandHideEffect, Pumice::ADV::ADVSubCommandBase);
 
  public:
   static void DeclareParams(Pumice::ADV::ADVParamTable& table);
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   std::string _filmName;
@@ -85,13 +80,12 @@ class ADVCommandHideEffect : public Pumice::ADV::ADVCommandBase, public Pumice::
 };
 
 /// "フェードイン" covers the story with black or white; "フェードアウト" uncovers it.
-class ADVCommandFadeIn : public Pumice::ADV::ADVCommandBase, public Pumice::ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandFadeIn, Pumice::ADV::ADVCommandBase);
+class ADVCommandFadeIn : public Pumice::ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandFadeIn, Pumice::ADV::ADVSubCommandBase);
 
  public:
   static void DeclareParams(Pumice::ADV::ADVParamTable& table);
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  protected:
   virtual bool Covers() const { return true; }

@@ -147,6 +147,12 @@ class IADVSubCommand {
   virtual void DoCancelCommand() = 0;
 };
 
+/// A sub-command whose effect has no end of its own to jump to: a cancel leaves it as it is.
+class ADVSubCommandBase : public ADVCommandBase, public IADVSubCommand {
+ public:
+  void DoCancelCommand() override {}
+};
+
 /// A block command, owning the lines up to its end marker.
 class IADVCommandNest {
  public:

@@ -40,14 +40,13 @@ class ADVCommandCreateLive2DCharacter : public ADV::ADVCommandBase, public ADV::
 };
 
 /// The base of the commands on one animated character, or on all of them by "全部".
-class ADVCommandLive2DCharacterBase : public ADV::ADVCommandBase, public ADV::IADVSubCommand {
-  ADV_COMMAND(ADVCommandLive2DCharacterBase, ADV::ADVCommandBase);
+class ADVCommandLive2DCharacterBase : public ADV::ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandLive2DCharacterBase, ADV::ADVSubCommandBase);
 
  public:
   static constexpr std::string_view All = "全部";
   static void DeclareParams(ADV::ADVParamTable& table);
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  protected:
   /// Without a controller for "全部".

@@ -229,14 +229,13 @@ class ADVCommandSetCharacterParameter : public ADVCommandBase {
 };
 
 /// "画面効果": a full-screen effect of a kind (0 a shader, 1 an animation), waited for unless it loops.
-class ADVCommandEffect : public ADVCommandBase, public IADVSubCommand {
-  ADV_COMMAND(ADVCommandEffect, ADVCommandBase);
+class ADVCommandEffect : public ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandEffect, ADVSubCommandBase);
 
  public:
   static void DeclareParams(ADVParamTable& table);
   void Initialize() override { _effectType = _effectTypeNumber; }
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   int _effectTypeNumber = 0;
@@ -245,8 +244,8 @@ class ADVCommandEffect : public ADVCommandBase, public IADVSubCommand {
 };
 
 /// "消画面効果": the full-screen effects go.
-class ADVCommandEffectHide : public ADVCommandBase, public IADVSubCommand {
-  ADV_COMMAND(ADVCommandEffectHide, ADVCommandBase);
+class ADVCommandEffectHide : public ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandEffectHide, ADVSubCommandBase);
 
  public:
   Task<> DoCommandAsync() override;

@@ -61,13 +61,12 @@ class ADVCommandMessage : public ADVCommandBase {
 namespace Pumice::ADV {
 
 /// "話": the speaker of the following messages, shown on the window's name plate; none clears it.
-class ADVCommandSpeaker : public ADVCommandBase, public IADVSubCommand, public IADVResourceRequiredCommand {
-  ADV_COMMAND(ADVCommandSpeaker, ADVCommandBase);
+class ADVCommandSpeaker : public ADVSubCommandBase, public IADVResourceRequiredCommand {
+  ADV_COMMAND(ADVCommandSpeaker, ADVSubCommandBase);
 
  public:
   static void DeclareParams(ADVParamTable& table) { table.Unnamed(&Self::_speakerName, ADVParamTable::Optional); }
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
   /// The speaker's icon.
   std::string GetResourcePath() const override;
 
@@ -124,13 +123,12 @@ class ADVCommandSetTargetWindow : public ADVCommandBase {
 };
 
 /// "ウインドウフォントサイズ": the target window's font size.
-class ADVCommandChangeMessageWindowFontSize : public ADVCommandBase, public IADVSubCommand {
-  ADV_COMMAND(ADVCommandChangeMessageWindowFontSize, ADVCommandBase);
+class ADVCommandChangeMessageWindowFontSize : public ADVSubCommandBase {
+  ADV_COMMAND(ADVCommandChangeMessageWindowFontSize, ADVSubCommandBase);
 
  public:
   static void DeclareParams(ADVParamTable& table) { table.Unnamed(&Self::_size, ADVParamTable::Required); }
   Task<> DoCommandAsync() override;
-  void DoCancelCommand() override {}
 
  private:
   float _size = 0;
