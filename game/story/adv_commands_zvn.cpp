@@ -3,13 +3,17 @@
 #include "engine/animation/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/fitters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/story/adv_player.h"
 #include "game/story/adv_starter_zvn.h"
 #include "pumice/adv/adv_folder_path.h"
+#include "pumice/adv/adv_background.h"
 #include "pumice/adv/adv_function_provider.h"
 #include "pumice/adv/adv_message_manager.h"
 #include "pumice/adv/adv_play_params.h"
@@ -125,6 +129,34 @@ Task<> ADVCommandFadeIn::DoCommandAsync() {
   return _wait != 0 ? fade : Task<>();
 }
 
+void ADVViewBackgroundZVN::UpdateSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) {
+  ADVViewBackground::UpdateSprite(image, sprite);
+  if (!sprite || sprite->Area.height <= 0) return;
+  if (const auto fitter = image->GetComponent<AspectFitter>()) fitter->SetAspect(sprite->Area.width / sprite->Area.height);
+  if (Card) {
+    Card->AdjustCardIllustFullScreenPosition(*image->GetRectTransform());
+  } else {
+    image->GetRectTransform()->SetAnchoredPosition({image->GetRectTransform()->AnchoredPosition().x, 0});
+  }
+}
+
+Task<> ADVCommandBackgroundImageZVN::DoCommandAsync() {
+  const auto backgrounds = Get<ADVBackgroundImageManager>();
+  const auto view = backgrounds ? backgrounds->BackgroundView().As<ADVViewBackgroundZVN>() : nullptr;
+  if (view) {
+    const auto pieces = Split(_backgroundName, '_');
+    const auto cardId = pieces.Count() > 2 ? TryParseInt(pieces[2]) : std::nullopt;
+    if (_backgroundName.find("card_chara_") != std::string::npos && cardId) {
+      view->Card = New<Card>();
+      view->Card->Id = *cardId;
+      view->Card->IllustType = pieces.ElementAtOrDefault(3) == "0" ? CardIllustType::Normal : CardIllustType::LimitBreak;
+    } else {
+      view->Card = nullptr;
+    }
+  }
+  return ADVCommandBackgroundImage::DoCommandAsync();
+}
+
 std::string ADVCommandBackgroundImageZVN::GetResourcePath() const {
   if (_backgroundName.find("card_chara_") != std::string::npos)
     return "ondemand/card_chara/" + _backgroundName + ".jpg";
@@ -166,6 +198,7 @@ ADV_REGISTER(ADVCommandShowEffect, "画面フィルム表示");
 ADV_REGISTER(ADVCommandHideEffect, "画面フィルム非表示");
 ADV_REGISTER(ADVCommandFadeIn, "フェードイン");
 ADV_REGISTER(ADVCommandFadeOut, "フェードアウト");
+REGISTER(ADVViewBackgroundZVN);
 ADV_REGISTER(ADVCommandBackgroundImageZVN, "背景ZVN");
 ADV_REGISTER(ADVCommandCreateLive2DCharacterZVN, "Live2Dキャラ作成ZVN");
 

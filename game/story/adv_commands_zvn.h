@@ -4,7 +4,9 @@
 
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
+#include "pumice/adv/adv_background.h"
 #include "pumice/adv/commands/adv_image_commands.h"
+#include "shared/objects/card.h"
 #include "pumice/live2d/adv_live2d_commands.h"
 
 namespace Game {
@@ -103,11 +105,23 @@ class ADVCommandFadeOut : public ADVCommandFadeIn {
   bool Covers() const override { return false; }
 };
 
+/// The game's background: a picture keeps its own shape, and a card's illustration leans towards her head.
+class ADVViewBackgroundZVN : public Pumice::ADV::ADVViewBackground {
+  COMPONENT(ADVViewBackgroundZVN, Pumice::ADV::ADVViewBackground);
+
+ public:
+  void UpdateSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) override;
+
+  /// The card whose illustration is shown, if any.
+  Ref<Card> Card;
+};
+
 /// "背景ZVN": a background, or a card's illustration named "card_chara_<id>_<0 or 1>".
 class ADVCommandBackgroundImageZVN : public Pumice::ADV::ADVCommandBackgroundImage {
   ADV_COMMAND(ADVCommandBackgroundImageZVN, Pumice::ADV::ADVCommandBackgroundImage);
 
  public:
+  Task<> DoCommandAsync() override;
   std::string GetResourcePath() const override;
 };
 

@@ -50,6 +50,9 @@ using Shared::IEpisodeService;
 
 namespace {
 
+/// Ends a run whose story has handed over to its live; it never leaves the player.
+struct ADVLiveStartException : std::exception {};
+
 std::string VoicePath(const Episode& episode) {
   return Format("plain/{0}/{1}.acb", ADVFolderPath::VoiceFolderPath, episode.ScenarioResourceName());
 }
@@ -196,14 +199,17 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
     for (const auto& episode : episodes) {
       co_await PlayEpisodeAsync(episode, withoutVoice, skip);
       const auto master = episode->Master();
-      if (master && master->ADVLiveID > 0 && !episode->GoToAfterCommandType) co_return;
+      // The story has handed over to its live, which plays the rest of the run afterwards.
+      if (master && master->ADVLiveID > 0 && !episode->GoToAfterCommandType) throw ADVLiveStartException();
     }
   }(episodes, withoutVoice, skipCompleteReadingRequest)
                                                                                                   .Settled();
 
   // The request pipeline has explained a refusal, and an ended term has been told and gone home.
   if (run.FailureAs<RpcException>()) Routes::Home.OpenAsync().Forget();
-  if (ADVStarterZVN::MovedToOtherScene) _runRewards.Clear();
+  // What the run has won is shown when the story ends after its live.
+  const bool handedOver = run.FailureAs<ADVLiveStartException>() != nullptr;
+  if (handedOver) _runRewards.Clear();
   _currentPlayingSummerClothMaster = nullptr;
   bgm->SetFadeTime(500);
   bgm->SetVolume(1);
@@ -213,7 +219,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   keeper->Destroy();
   if (run.IsCanceled()) run.Result();
   // The story log names the file, scene and line; the player is told that the story cannot be read.
-  if (run.IsFaulted() && !run.FailureAs<RpcException>()) {
+  if (run.IsFaulted() && !run.FailureAs<RpcException>() && !handedOver) {
     Failures::Report(run.Failure());
     co_await Popup("確認").ShowOkPopupAsync("ストーリーを再生できませんでした。");
   }
