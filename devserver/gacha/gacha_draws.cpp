@@ -21,7 +21,8 @@ struct DrawCount : RefCounted {
 struct GachaRecord : RefCounted {
   Map<int, Ref<DrawCount>> Draws;  // By draw option id.
   std::int64_t LastLogId = 0;
-  RECORD(GachaRecord, Draws, LastLogId);
+  Map<int, int> SelectBonusCounts;  // By gacha id: cards drawn towards the next select bonus.
+  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts);
 };
 DEFINE_RECORD(DrawCount);
 DEFINE_RECORD(GachaRecord);
@@ -112,7 +113,8 @@ HANDLE(IGachaService, GetStatusAsync) {
     if (count > 0) status->LimitCounts.Set(draw->Id, count);
   }
   for (const auto& gacha : GachaMaster::GetList()) {
-    if (gacha->SelectBonusMaxValue > 0) status->SelectBonusCounts.Set(gacha->Id, 0);
+    if (gacha->SelectBonusMaxValue > 0)
+      status->SelectBonusCounts.Set(gacha->Id, me.Get<GachaRecord>()->SelectBonusCounts.GetValueOrDefault(gacha->Id));
   }
   return status;
 }
@@ -160,7 +162,11 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   const int bonuses = std::min(draw->BonusStockIds.Count(), draw->BonusStockAmounts.Count());
   for (int i = 0; i < bonuses; ++i)
     Grant(me, RewardCategory::Stock, draw->BonusStockIds[i], draw->BonusStockAmounts[i] * times);
-  CountMissions(me, MissionCondition::GachaDraw, times);
+  if (gacha->SelectBonusMaxValue > 0) {
+    int& selectBonus = me.Get<GachaRecord>()->SelectBonusCounts.GetOrAdd(gacha->Id);
+    selectBonus += answer->DrawCards.Count();
+    answer->SelectBonusCount = selectBonus;
+  }
 
   const auto changes = me.Changes();
   answer->Cards = changes->Cards.Values();
@@ -168,6 +174,31 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   answer->DuplicateCards = changes->DuplicateCards;
   answer->LimitCount = DrawsSoFar(me, draw);
   answer->LogId = ++me.Get<GachaRecord>()->LastLogId;
+  return answer;
+}
+
+/// One card or reward of the gacha's choice, once its gauge is full; the rest of the gauge carries over.
+HANDLE(IGachaService, SelectBonusAsync, int gachaId, std::optional<int> selectedCardId,
+       std::optional<int> selectedRewardId) {
+  const Account me = call.Me();
+  const auto gacha = GachaMaster::GetOrDefault(gachaId);
+  Require(gacha != nullptr && gacha->SelectBonusMaxValue > 0 &&
+          selectedCardId.has_value() != selectedRewardId.has_value());
+  int& count = me.Get<GachaRecord>()->SelectBonusCounts.GetOrAdd(gachaId);
+  Require(count >= gacha->SelectBonusMaxValue, ApiStatusCode::ConditionNotSatisfied);
+  if (selectedCardId) {
+    Require(gacha->SelectBonusCards().Any([&](const auto& card) { return card->Id == *selectedCardId; }));
+    GrantCard(me, *selectedCardId);
+  } else {
+    const auto reward =
+        gacha->SelectBonusRewards().FirstOrDefault([&](const auto& row) { return row->Id == *selectedRewardId; });
+    Require(reward != nullptr);
+    Grant(me, reward->ToReward());
+  }
+  count -= gacha->SelectBonusMaxValue;
+  const auto answer = New<GachaSelectBonusResponse>();
+  answer->SelectBonusCount = count;
+  answer->Inventory = me.Changes();
   return answer;
 }
 

@@ -419,6 +419,14 @@ TEST_F(HandlerTest, AGachaDrawPaysOnceKeepsItsCardsAndItsLimits) {
   const Ref<UserResponse> user = _phone->User();
   EXPECT_TRUE(user->Cards().ContainsKey(114));
   EXPECT_EQ(user->Stocks()[1], 10);
+
+  // Twelve cards drawn fill the select bonus of ten once: one pick of its own cards, and two left towards the next.
+  EXPECT_EQ(status->SelectBonusCounts, (Map<int, int>{{1, 12}}));
+  EXPECT_EQ(StatusOf(gacha().SelectBonusAsync(1, 114, std::nullopt)), 101);
+  EXPECT_EQ(StatusOf(gacha().SelectBonusAsync(1, 125, 1)), 101);
+  EXPECT_EQ(ResultOf(gacha().SelectBonusAsync(1, 125, std::nullopt))->SelectBonusCount, 2);
+  EXPECT_TRUE(_phone->User()->Cards().ContainsKey(125));
+  EXPECT_EQ(StatusOf(gacha().SelectBonusAsync(1, 125, std::nullopt)), 121);
 }
 
 TEST_F(HandlerTest, AStepUpGachaGoesStepByStepAndAGuaranteedSlotGivesCardsNotYetOwned) {

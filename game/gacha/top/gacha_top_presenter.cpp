@@ -11,6 +11,7 @@
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/top/gacha_bonus.h"
 #include "game/gacha/top/gacha_button.h"
 #include "game/gacha/top/gacha_carousel.h"
 #include "game/gacha/top/gacha_detail_popup.h"
@@ -29,7 +30,7 @@ namespace Game {
 
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
-         _container, _gachaName, _summary, _term, _background, _noGacha, _preloadShelf);
+         _container, _gachaName, _summary, _term, _background, _selectableCardBonusGauge, _noGacha, _preloadShelf);
 const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target);
 
 namespace {
@@ -105,6 +106,19 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
   co_await StandardSceneBase::FinishOpenAsync();
   // What the opening asked for has been shown; from here on one update runs at a time.
   RunBackgroundUpdatesAsync().Forget();
+  co_await ShowFullSelectBonusesAsync();
+}
+
+Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
+  if (!_model) co_return;
+  for (const auto& [gachaId, count] : Map<int, int>(_model->SelectBonusDict())) {
+    const auto gacha = GachaMaster::Get(gachaId);
+    if (!GachaSelectBonusListPopup::IsFull(*gacha, count)) continue;
+    const int left = co_await ShowPopupAsync<GachaSelectBonusListPopup>(gacha);
+    _model->UpdateSelectBonus(gachaId, left);
+    const auto selected = _model->SelectedGachaMaster.Value();
+    if (selected && selected->Id == gachaId) _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, left);
+  }
 }
 
 void GachaTopPresenter::EnqueueBackgroundUpdate() {
@@ -236,6 +250,7 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   const auto draws = gacha->GetDraws();
   _bonusStockCheckButton->SetActive(
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
+  _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, _model->SelectBonusDict().GetValueOrDefault(gacha->Id));
   PreloadPickupsAsync(gacha).Forget();
   PlayAutoChangeIllust();
 }
@@ -258,8 +273,10 @@ Task<> GachaTopPresenter::DrawAsync(Ref<GachaDrawMaster> draw) {
   const GachaStanding standing(draw->Gacha(), _status);
   const auto trigger = FesGachaBuffTriggerMaster::GetNextTrigger(draw->Gacha(), standing.FesGaugeAmount());
   co_await GachaDrawHelper::ConfirmAndExecuteAsync(draw, standing.RouletteIds(), trigger);
-  // What the draw changed: counts, limits and what may be drawn.
+  // What the draw changed: counts, limits and what may be drawn; and a select bonus that it filled, until the draw's
+  // result screen offers it.
   co_await LoadAsync(true);
+  co_await ShowFullSelectBonusesAsync();
 }
 
 }  // namespace Game

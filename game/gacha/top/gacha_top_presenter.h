@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class GachaBonusGauge;
 class GachaButton;
 class GachaCarousel;
 class GachaTopBackground;
@@ -46,6 +47,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> RunBackgroundUpdatesAsync();
   Task<> UpdateBackgroundAsync(Ref<GachaTopModel> model);
   Task<> ShowCampaignAsync();
+  /// Each gauge that is full asks for its pick, one after another.
+  Task<> ShowFullSelectBonusesAsync();
   Task<> PreloadPickupsAsync(Ref<GachaMaster> gacha);
   Task<> PreloadAsync(Task<Ref<Texture>> load);
 
@@ -64,6 +67,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<LoopText> _summary;
   Ref<Text> _term;
   Ref<GachaTopBackground> _background;
+  Ref<GachaBonusGauge> _selectableCardBonusGauge;
   Ref<GameObject> _noGacha;
   /// Too small to see; the pictures loaded ahead pass through it.
   Ref<RawImage> _preloadShelf;
