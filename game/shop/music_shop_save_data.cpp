@@ -9,9 +9,11 @@ namespace Game {
 DEFINE_RECORD_AS(MusicShopSaveData, "MusicShopSaveData");
 
 bool MusicShopSaveData::AnyUnchecked() const {
-  return MusicMaster::Any([this](const Ref<MusicMaster>& music) {
+  // Songs can be played before they are bought, so what the player has is the inventory's.
+  const auto& owned = Player::Songs().Musics();
+  return MusicMaster::Any([&](const Ref<MusicMaster>& music) {
     return music->Category != MusicCategory::Original && !music->IsLesson() && music->CanShow() &&
-           !music->HasUnlockInfo() && !CheckedIds.Contains(music->Id) && !Player::IsOwnedMusic(music);
+           !music->HasUnlockInfo() && !CheckedIds.Contains(music->Id) && !owned.Contains(music->Id);
   });
 }
 

@@ -132,7 +132,7 @@ TEST_F(PrivateServerTest, AnAccountCanPlayAtOnceAndSurvivesRestartingBothSides) 
   const Ref<UserResponse> user = _phone->User();
   EXPECT_EQ(user->MainDeck()->CardIds, (Array<int>{111, 121, 131, 141}));
   EXPECT_EQ(user->GetClub()->Items[23]->Id, 8);
-  EXPECT_EQ(user->Musics(), (Set<int>{2, 3}));
+  EXPECT_EQ(user->Musics(), (Set<int>{2, 3, 4, 5, 6}));
   EXPECT_EQ(user->MusicFavoriteDecks.Keys(), Range(0, 4));
   EXPECT_EQ(user->Staminas[StaminaCategory::Voltage]->LastModifiedValue, 10);
   EXPECT_EQ(ToInt(user->TutorialPhase), 1080);
@@ -246,6 +246,25 @@ TEST_F(PrivateServerTest, EveryPlayersVotesAreCounted) {
   EXPECT_EQ(ResultOf(_phone->Open<IExchangeService>().GetPollingNumberAsync()), (Map<int, int>{{3, 5}}));
   // A player's own count is that player's alone.
   EXPECT_EQ(ResultOf(other->Open<IExchangeService>().GetLimitExchangeCountAsync()), (Map<int, int>{{3, 2}}));
+}
+
+TEST_F(PrivateServerTest, AWishListHoldsFourSongsThatFriendsCouldGiveAndOthersSeeIt) {
+  _phone->SignUp();
+  const int64_t myId = _phone->User()->Profile->Id;
+  const auto music = _phone->Open<IMusicService>();
+  EXPECT_EQ(StatusOf(music.SetMusicWishlistAsync(2, true)), 101);  // An original song cannot be given.
+  for (const int id : {3, 4, 5, 6}) ResultOf(music.SetMusicWishlistAsync(id, true));
+  ResultOf(music.SetMusicWishlistAsync(6, true));  // Wishing twice is one wish.
+  EXPECT_EQ(StatusOf(music.SetMusicWishlistAsync(7, true)), 123);
+  ResultOf(music.SetMusicWishlistAsync(4, false));
+  ResultOf(music.SetMusicWishlistAsync(7, true));
+
+  const auto friendPhone = New<Phone>();
+  friendPhone->SignUp();
+  const auto seen = ResultOf(friendPhone->Open<IMusicService>().GetMusicOwnedInfoAsync(myId));
+  EXPECT_EQ(seen->Wishlists, (Array<int>{3, 5, 6, 7}));
+  EXPECT_TRUE(seen->MusicIds.Contains(2));
+  EXPECT_EQ(StatusOf(friendPhone->Open<IMusicService>().GetMusicOwnedInfoAsync(987654)), 201);
 }
 
 TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {

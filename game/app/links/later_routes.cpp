@@ -16,7 +16,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
     Route::Later(Routes::MultiDifficultySelect.Target, Upcoming::Multi),
     Route::Later(Routes::MultiRoomSelect.Target, Upcoming::Multi),
-    Route::Later(Routes::MusicShop.Target, Upcoming::Shop),
     Route::Later(Routes::PrivateRoom.Target, Upcoming::Multi),
     Route::Later(Routes::QuestMap.Target, Upcoming::Quest),
     Route::Later(Routes::RaidBossSelect.Target, Upcoming::RaidEvent),
