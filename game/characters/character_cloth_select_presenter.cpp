@@ -24,17 +24,19 @@
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/popup/popup.h"
+#include "game/ui/reward/reward_acquisition_popup.h"
 #include "pumice/adv/adv_table.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/card.h"
+#include "shared/objects/reward.h"
 #include "shared/services/character_service.h"
 #include "shared/services/user_response.h"
 
 namespace Game {
 
 DEFINE_RECORD_AS(ClothSaveData, "ClothSaveData");
-REGISTER(CharacterClothSelectListCell, _newBadge, _button, _icon, _statusObjects);
+REGISTER(CharacterClothSelectListCell, _newBadge, _button, _infoButton, _icon, _statusObjects);
 REGISTER(ClothSelectView, _rotateScreenButton, _hideUIButton, _hideUIButtonLockIcon, _clothConfirmButton, _defaultClothButton, _clothName,
          _currentSDCharacter, _defaultClothButtonWearing, _defaultClothButtonTryOnCloth, _cellBase, _listManager,
          _curtain, _displayOwnClothCheckBox);
@@ -82,7 +84,22 @@ void ClothSaveData::SaveDontHaveDisplayedSetting(bool saveValue) {
   Save();
 }
 
-void CharacterClothSelectListCell::UpdateData(const CharacterClothSelectData& entry, ClothSaveData& record) {
+void CharacterClothSelectListCell::Start() {
+  AddSE(_infoButton->OnClick()).Subscribe(this, [this] { return ShowAcquisitionAsync(); });
+}
+
+Task<> CharacterClothSelectListCell::ShowAcquisitionAsync() {
+  if (!_entry) co_return;
+  const auto category = _entry->Card ? RewardCategory::Card : RewardCategory::Cloth;
+  co_await ShowPopupAsync<RewardAcquisitionPopup>(Reward::Create(category, _entry->ClothId(), 1),
+                                                  _context->LoadSceneConfirmer);
+}
+
+void CharacterClothSelectListCell::UpdateData(const CharacterClothSelectData& entry,
+                                              const Ref<CharacterClothSelectListContext>& context) {
+  _entry = entry;
+  _context = context;
+  ClothSaveData& record = *context->SaveData;
   const bool isNew = record.IsNewCloth(entry.ClothId());
   if (isNew &&
       (entry.Status == CharacterClothSelectStatus::CurrentSet || entry.Status == CharacterClothSelectStatus::TryOn)) {
@@ -111,7 +128,7 @@ void ClothSelectView::UpdateDefaultClothButtonView(int initClothId, int currentC
   _defaultClothButtonTryOnCloth->SetActive(currentClothId == 0 && initClothId != 0);
 }
 
-void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries, ClothSaveData& record) {
+void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
   _cellBase->GetGameObject()->SetActive(false);
   while (_cells.Count() < entries.Count()) {
     const auto cell = _cells.Add(Instantiate(_cellBase, _listManager));
@@ -121,7 +138,7 @@ void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries, Cl
   _shown = entries;
   for (int index = 0; index < _cells.Count(); ++index) {
     _cells[index]->GetGameObject()->SetActive(index < entries.Count());
-    if (index < entries.Count()) _cells[index]->UpdateData(entries[index], record);
+    if (index < entries.Count()) _cells[index]->UpdateData(entries[index], _context);
   }
 }
 
@@ -189,7 +206,14 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
     group->SetBlocksRaycasts(false);
     AddSE(button->OnClick()).Subscribe(this, [this] { return ToggleInterfaceAsync(true); });
   }
+  const auto listContext = New<CharacterClothSelectListContext>();
+  listContext->SaveData = _record;
+  // A link out of the screen drops a try-on only when the player agrees, and turns the screen back first.
+  listContext->LoadSceneConfirmer = [self = Weak<CharacterClothSelectPresenter>(this)] {
+    return self ? self->ConfirmLeaveAsync(true) : Task<bool>::FromResult(true);
+  };
   for (const auto& view : _clothSelectViews) {
+    view->Initialize(listContext);
     view->SetClothName(NameOf(_currentClothId));
     view->OnRotationScreen().Subscribe(this, [this] { return RotateAsync(); });
     view->OnHideUIButton().Subscribe(this, [this] { return ToggleInterfaceAsync(false); });
@@ -259,7 +283,7 @@ void CharacterClothSelectPresenter::Refresh() {
   for (const auto& view : _clothSelectViews) {
     view->SetHideUIButtonActive(owned || _currentClothId == 0);
     view->UpdateDefaultClothButtonView(_initCharaClothId, _currentClothId);
-    view->SetList(entries, *_record);
+    view->SetList(entries);
     view->ConfirmButton()->SetInteractable(_initCharaClothId != _currentClothId && (owned || _currentClothId == 0));
   }
   View()->LoadSDCharacterByClothID(_currentClothId != 0 ? _currentClothId : _defaultCard->GetClothCardId());

@@ -41,22 +41,35 @@ struct CharacterClothSelectData {
   CharacterClothSelectStatus GetClothStatus(int currentClothId) const;
 };
 
-/// A costume's small figure and its status mark.
+/// What every costume cell of the screen shares.
+struct CharacterClothSelectListContext : RefCounted {
+  /// Asked before a link of a cell leaves the screen.
+  std::function<Task<bool>()> LoadSceneConfirmer;
+  Ref<ClothSaveData> SaveData;
+};
+
+/// A costume's small figure and its status mark; its info button tells where the costume is to be had.
 class CharacterClothSelectListCell : public Component {
   COMPONENT(CharacterClothSelectListCell, Component);
 
  public:
   /// A costume is seen once it is drawn worn or tried on; until then, and on that drawing, it is marked new.
-  void UpdateData(const CharacterClothSelectData& entry, ClothSaveData& record);
+  void UpdateData(const CharacterClothSelectData& entry, const Ref<CharacterClothSelectListContext>& context);
   Observable<> OnSelected() const;
 
  private:
+  void Start() override;
+  Task<> ShowAcquisitionAsync();
+
   Ref<GameObject> _newBadge;
   Ref<Button> _button;
+  Ref<Button> _infoButton;
   Ref<RawImage> _icon;
   /// By status.
   Array<Ref<GameObject>> _statusObjects;
   Pumice::AutoCancellationTokenSource _canceller;
+  std::optional<CharacterClothSelectData> _entry;
+  Ref<CharacterClothSelectListContext> _context;
 };
 
 /// One shape of the screen's interface: the costumes, the tried one's name and figure, and the buttons.
@@ -67,7 +80,8 @@ class ClothSelectView : public Component {
   void SetClothName(std::string name);
   void LoadSDCharacterByClothID(int clothId);
   void UpdateDefaultClothButtonView(int initClothId, int currentClothId);
-  void SetList(const Array<CharacterClothSelectData>& entries, ClothSaveData& record);
+  void Initialize(Ref<CharacterClothSelectListContext> context) { _context = std::move(context); }
+  void SetList(const Array<CharacterClothSelectData>& entries);
   /// Only a costume that can be set may be looked at without the interface; another shows a lock.
   void SetHideUIButtonActive(bool isActive);
   /// Whether costumes the player has not got are listed.
@@ -96,6 +110,7 @@ class ClothSelectView : public Component {
   Array<CharacterClothSelectData> _shown;
   Subject<CharacterClothSelectData> _selected;
   Pumice::AutoCancellationTokenSource _pictureCanceller;
+  Ref<CharacterClothSelectListContext> _context;
 };
 
 /// Tries her costumes on behind a curtain and sets one as the one she wears, at home and in lives. The screen can
