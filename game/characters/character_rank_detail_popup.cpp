@@ -79,16 +79,16 @@ Array<Ref<CharacterRankDetailModel>> CharacterRankDetailPopUp::CreateModels(cons
   return models.Values().OrderByDescending([](const auto& model) { return model->Rank; });
 }
 
+int CharacterRankDetailPopUp::FocusIndex(const Array<Ref<CharacterRankDetailModel>>& rows, int rank) {
+  return std::max(rows.FindLastIndex([rank](const auto& model) { return model->Rank >= rank; }), 0);
+}
+
 Task<> CharacterRankDetailPopUp::ShowAsync(Array<int> idHistories) {
   SetTitle(GameText::CharacterRankDetail);
   const auto rows = CreateModels(idHistories);
   const int rank = Player::GetCharacterRank(idHistories[0]);
   _view->SetList(rows);
-  // The next milestone to reach comes to the top: the lowest that is not below her rank, or else the highest.
-  if (!rows.IsEmpty()) {
-    const int next = rows.FindLastIndex([rank](const auto& model) { return model->Rank >= rank; });
-    _view->UpdateSelection(std::max(next, 0), {.Mode = ScrollSnapMode::TopLeft});
-  }
+  if (!rows.IsEmpty()) _view->UpdateSelection(FocusIndex(rows, rank), {.Mode = ScrollSnapMode::TopLeft});
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
 }

@@ -55,6 +55,8 @@ class CharacterRankDetailPopUp : public ZVNPopupContentBase {
  public:
   /// The milestones, highest first; none for a character who can reach no rank.
   static Array<Ref<CharacterRankDetailModel>> CreateModels(const Array<int>& idHistories);
+  /// Of the rows, highest first, the next milestone to reach: the lowest that her rank has not passed, else the top.
+  static int FocusIndex(const Array<Ref<CharacterRankDetailModel>>& rows, int rank);
   /// `idHistories`: her ids, the current one first. The next milestone to reach is in view.
   Task<> ShowAsync(Array<int> idHistories);
 

@@ -1,6 +1,7 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
 #include "game/characters/character_album_presenter.h"
+#include "game/characters/character_rank_detail_popup.h"
 #include "game/characters/character_views.h"
 #include "shared/services/user_response.h"
 #include "tests/support/masters.h"
@@ -18,6 +19,15 @@ TEST(CharacterNames, AMiddleDotIsDrawnCloserToItsNeighbours) {
       {"灯野 ひまり", "灯野 ひまり"},
   };
   for (const auto& [name, shown] : cases) EXPECT_EQ(TightenMiddleDots(name), shown) << name;
+}
+
+TEST(CharacterRankMilestones, TheListOpensOnTheNextMilestoneToReach) {
+  const Array<Ref<CharacterRankDetailModel>> rows = {New<CharacterRankDetailModel>(10, 11),
+                                                     New<CharacterRankDetailModel>(6, 11),
+                                                     New<CharacterRankDetailModel>(2, 11)};
+  // Her rank, and the row (highest first) that comes to the top.
+  const std::pair<int, int> cases[] = {{0, 2}, {2, 2}, {3, 1}, {6, 1}, {7, 0}, {11, 0}};
+  for (const auto& [rank, row] : cases) EXPECT_EQ(CharacterRankDetailPopUp::FocusIndex(rows, rank), row) << rank;
 }
 
 /// Cards A and B of three stars and P of four, each with up to four limit breaks: A owned with one break, B not
