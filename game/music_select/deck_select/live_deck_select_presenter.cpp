@@ -69,10 +69,10 @@ void ShowRaveTipsOnce() {
 template <class Live>
 Task<> LiveDeckSelectPresenter::OpenLiveAsync() {
   const Ref self(this);
-  const auto opening = co_await SceneManager::LoadSceneAsync<Live>(_startInfo).Settled();
+  const auto opening =
+      co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<Live>(_startInfo))
+          .Settled();
   if (opening.IsSucceeded()) co_return;
-  if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
-  DeepLinkManager::SetEnabled(true);
   // Unless the refusal has sent the player elsewhere, as an ended event does.
   if (!IsDestroyed() && !SceneManager::IsLoading()) PlayPreview();
   opening.Result();

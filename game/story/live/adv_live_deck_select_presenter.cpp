@@ -94,7 +94,8 @@ Task<> ADVLiveDeckSelectPresenter::EditOptionsAsync() {
 Task<> ADVLiveDeckSelectPresenter::StartAsync() {
   DeepLinkManager::SetEnabled(false);
   co_await LiveStartCutinModule::ShowAsync(_cards, this);
-  SceneManager::LoadSceneAsync<ADVLivePresenter>(_startInfo).Forget();
+  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<ADVLivePresenter>(_startInfo))
+      .Forget();
 }
 
 }  // namespace Game

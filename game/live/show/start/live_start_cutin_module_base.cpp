@@ -1,6 +1,7 @@
 #include "game/live/show/start/live_start_cutin_module_base.h"
 
 #include "engine/audio/audio_player.h"
+#include "game/app/links/deep_link_manager.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
 #include "game/masters/characters/character_master.h"
@@ -41,6 +42,14 @@ Task<> LiveStartCutinModuleBase::ShowAsync(Ref<ModuleBase> caller, Ref<Character
 Task<> LiveStartCutinModuleBase::WithdrawAsync() {
   _caller = nullptr;
   co_await SceneManager::UnloadModuleAsync(Ref(this));
+}
+
+Task<> LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(Task<> opening) {
+  const auto opened = co_await opening.Settled();
+  if (opened.IsSucceeded()) co_return;
+  if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
+  DeepLinkManager::SetEnabled(true);
+  opened.Result();
 }
 
 Task<> LiveStartCutinModuleBase::CloseAsync() {

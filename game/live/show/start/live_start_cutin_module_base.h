@@ -18,6 +18,9 @@ class LiveStartCutinModuleBase : public ModuleBase {
   Task<> CloseAsync() override;
   /// For a live whose scene did not open: takes the cover away from the caller, which stays as it was.
   Task<> WithdrawAsync();
+  /// Awaits the load of a live's scene. One that does not open, say for a refused start, takes the cover away and
+  /// lets links in again before its failure goes on.
+  static Task<> OpenLiveOrWithdrawAsync(Task<> opening);
 
  protected:
   /// Ends when the screen is covered. `character`, if any, calls out the start.
