@@ -5,6 +5,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/event_system.h"
@@ -256,11 +257,19 @@ void LookAtControl(Findings& found, int index, const VisibleGraphic& shown) {
   found.Controls.Add({&object, shown.ScreenRect, isClear, index});
 }
 
+/// A notice, such as a push's banner, comes and goes over whatever page is open, and is meant to lie over its controls.
+bool IsNotice(const GameObject& object) {
+  static const int noticeOrder = Resources::Constant<int>("noticeOrder");
+  return object.GetComponentsInParent<Canvas>().Any(
+      [](const auto& canvas) { return canvas->SortingOrder() >= noticeOrder; });
+}
+
 void FindOverlappingControls(Findings& found) {
   for (int i = 0; i < found.Controls.Count(); ++i) {
     for (int j = i + 1; j < found.Controls.Count(); ++j) {
       const Shown& a = found.Controls[i];
       const Shown& b = found.Controls[j];
+      if (IsNotice(*a.Object) != IsNotice(*b.Object)) continue;
       if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a)) {
         found.Faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
       }
