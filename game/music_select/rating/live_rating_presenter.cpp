@@ -73,6 +73,8 @@ Task<> LiveRatingPresenter::InitializeAsync() {
 Task<> LiveRatingPresenter::UpdateDataAsync(Ref<RatingMaster> master) {
   _context->SelectedRatingMaster = master;
   const MileageRank mileage = co_await GetMileageRankAsync();
+  // A refused call may have taken the player to the title meanwhile.
+  if (IsDestroyed()) co_return;
   const int value = co_await _musicView->UpdateAsync(master, mileage);
   if (IsDestroyed()) co_return;
 

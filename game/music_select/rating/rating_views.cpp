@@ -36,7 +36,10 @@ void RatingMusicView::Awake() {
 }
 
 Task<int> RatingMusicView::UpdateAsync(Ref<RatingMaster> master, MileageRank mileageRank) {
-  _currentRatingDetails = (co_await master->GetRatingDetailsAsync()).value_or(RatingDetail());
+  const auto details = co_await master->GetRatingDetailsAsync();
+  // A refused call may have taken the player to the title meanwhile.
+  if (IsDestroyed()) throw OperationCanceled();
+  _currentRatingDetails = details.value_or(RatingDetail());
   _currentRatingMaster = master;
   const auto songs = CountedSongs(_currentRatingDetails, master->MusicNumber);
   _musicView->SetList(songs);
