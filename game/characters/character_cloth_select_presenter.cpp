@@ -1,5 +1,6 @@
 #include "game/characters/character_cloth_select_presenter.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
 #include "engine/async/waits.h"
 #include "engine/render/canvas.h"
@@ -39,14 +40,13 @@ DEFINE_RECORD_AS(ClothSaveData, "ClothSaveData");
 REGISTER(CharacterClothSelectListCell, _newBadge, _button, _infoButton, _icon, _statusObjects);
 REGISTER(ClothSelectView, _rotateScreenButton, _hideUIButton, _hideUIButtonLockIcon, _clothConfirmButton, _defaultClothButton, _clothName,
          _currentSDCharacter, _defaultClothButtonWearing, _defaultClothButtonTryOnCloth, _cellBase, _listManager,
-         _curtain, _displayOwnClothCheckBox);
+         _curtainCanvasObject, _curtainBalanceAnimation, _displayOwnClothCheckBox);
 REGISTER(CharacterClothSelectPresenter, _characterModule, _clothSelectViews, _characterAbstractView,
          _characterSelectButton, _canvasScaler, _landScapeView, _portraitView, _backgroundView, _noSafeArea,
          _safeAreaCanvasGroup, _showUIButtons, _portraitBackButton);
 
 namespace {
 
-constexpr float CurtainSeconds = 0.3f;
 constexpr float ShowUIButtonFadeSeconds = 0.5f;
 /// How long the button that brings the interface back stays in sight.
 constexpr float ShowUIButtonSeconds = 2;
@@ -143,10 +143,10 @@ void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
 }
 
 Task<> ClothSelectView::PlayCurtainAnimationAsync(bool isOpen) {
-  _curtain->GetGameObject()->SetActive(true);
-  co_await Tween::Fade(_curtain, isOpen ? 0 : 1, CurtainSeconds).SetEase(isOpen ? Ease::InCubic : Ease::OutCubic);
-  if (isOpen) _curtain->GetGameObject()->SetActive(false);
+  co_await _curtainBalanceAnimation->PlayAsync(isOpen ? "Open" : "Close");
 }
+
+void ClothSelectView::SetActiveAnimationObject(bool isActive) { _curtainCanvasObject->SetActive(isActive); }
 
 void ClothSelectView::SetHideUIButtonActive(bool isActive) {
   _hideUIButton->SetInteractable(isActive);
@@ -214,6 +214,7 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
   };
   for (const auto& view : _clothSelectViews) {
     view->Initialize(listContext);
+    view->SetActiveAnimationObject(false);
     view->SetClothName(NameOf(_currentClothId));
     view->OnRotationScreen().Subscribe(this, [this] { return RotateAsync(); });
     view->OnHideUIButton().Subscribe(this, [this] { return ToggleInterfaceAsync(false); });
@@ -294,9 +295,12 @@ Task<> CharacterClothSelectPresenter::TryOnAsync(int clothId) {
   Refresh();
   for (const auto& view : _clothSelectViews) view->SetClothName(NameOf(clothId));
   const auto block = InputBlockController::BlockWhileHeld();
-  co_await View()->PlayCurtainAnimationAsync(false);
+  const Ref<ClothSelectView> view = View();
+  view->SetActiveAnimationObject(true);
+  co_await view->PlayCurtainAnimationAsync(false);
   co_await ShowCharacterAsync();
-  co_await View()->PlayCurtainAnimationAsync(true);
+  co_await view->PlayCurtainAnimationAsync(true);
+  view->SetActiveAnimationObject(false);
 }
 
 Task<> CharacterClothSelectPresenter::ShowCharacterAsync() {

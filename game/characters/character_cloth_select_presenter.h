@@ -86,8 +86,10 @@ class ClothSelectView : public Component {
   void SetHideUIButtonActive(bool isActive);
   /// Whether costumes the player has not got are listed.
   const Ref<Toggle>& DisplayOwnClothCheckBox() const { return _displayOwnClothCheckBox; }
-  /// 0 closes the curtain, 1 opens it.
+  /// Closes the curtain over her, or opens it.
   Task<> PlayCurtainAnimationAsync(bool isOpen);
+  /// The curtain is there only while it moves.
+  void SetActiveAnimationObject(bool isActive);
 
   Observable<> OnRotationScreen() const;
   Observable<> OnHideUIButton() const;
@@ -104,7 +106,9 @@ class ClothSelectView : public Component {
   Ref<GameObject> _defaultClothButtonWearing, _defaultClothButtonTryOnCloth;
   Ref<CharacterClothSelectListCell> _cellBase;
   Ref<RectTransform> _listManager;
-  Ref<CanvasGroup> _curtain;
+  Ref<GameObject> _curtainCanvasObject;
+  /// Its clips: "Close", then "Open".
+  Ref<Animation> _curtainBalanceAnimation;
   Ref<Toggle> _displayOwnClothCheckBox;
   Array<Ref<CharacterClothSelectListCell>> _cells;
   Array<CharacterClothSelectData> _shown;
