@@ -17,13 +17,22 @@ struct DrawCount : RefCounted {
   RECORD(DrawCount, Count, Day);
 };
 
+/// An audition in progress: results drawn for free, one of which the player may adopt.
+struct AuditionRecord : RefCounted {
+  int LimitCount = 0;            // Adoptions so far.
+  Array<Array<int>> Candidates;  // The card ids of each result drawn, in order.
+  RECORD(AuditionRecord, LimitCount, Candidates);
+};
+
 /// The player's standing in the gachas.
 struct GachaRecord : RefCounted {
   Map<int, Ref<DrawCount>> Draws;  // By draw option id.
   std::int64_t LastLogId = 0;
-  Map<int, int> SelectBonusCounts;  // By gacha id: cards drawn towards the next select bonus.
-  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts);
+  Map<int, int> SelectBonusCounts;          // By gacha id: cards drawn towards the next select bonus.
+  Map<int, Ref<AuditionRecord>> Auditions;  // By gacha id.
+  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts, Auditions);
 };
+DEFINE_RECORD(AuditionRecord);
 DEFINE_RECORD(DrawCount);
 DEFINE_RECORD(GachaRecord);
 
@@ -93,6 +102,33 @@ Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateM
   return table[PickWeighted(cardWeights, chance)].Card;
 }
 
+Ref<AuditionRecord>& AuditionOf(const Account& account, int gachaId) {
+  Ref<AuditionRecord>& audition = account.Get<GachaRecord>()->Auditions.GetOrAdd(gachaId);
+  if (!audition) audition = New<AuditionRecord>();
+  return audition;
+}
+
+/// What a card would become if it were granted now.
+GachaCardStatus StatusIfGranted(const Account& account, int cardId) {
+  const Ref<UserResponse> user = account.User();
+  const auto owned = user->Cards().GetValueOrDefault(cardId);
+  if (!owned) return GachaCardStatus::NewCard;
+  return owned->StackCount + user->DuplicateCards().GetValueOrDefault(cardId) < CardMaster::Get(cardId)->MaxStackCount()
+             ? GachaCardStatus::AddDuplicate
+             : GachaCardStatus::RoyalStock;
+}
+
+Array<Array<Ref<GachaCard>>> CandidateCards(const Account& account, const AuditionRecord& audition) {
+  return audition.Candidates.Select([&](const Array<int>& cards) {
+    return cards.Select([&](int cardId) {
+      const auto card = New<GachaCard>();
+      card->CardId = cardId;
+      card->Status = StatusIfGranted(account, cardId);
+      return card;
+    });
+  });
+}
+
 /// Draws are not repeatable by a seed that a player could guess.
 RandomSource& DrawChance() {
   static RandomSource chance([] {
@@ -101,6 +137,32 @@ RandomSource& DrawChance() {
     return seed;
   }());
   return chance;
+}
+
+}  // namespace
+
+namespace {
+
+/// Results of an audition cost nothing and give nothing until one is adopted; the server keeps them.
+Ref<GachaResponse> DrawAudition(Call& call, const Ref<GachaDrawMaster>& draw) {
+  const Account me = call.Me();
+  const auto gacha = draw->Gacha();
+  auto& audition = AuditionOf(me, gacha->Id);
+  Require(gacha->StepLoopCount == 0 || audition->LimitCount < gacha->StepLoopCount, ApiStatusCode::LimitExceed);
+  Require(audition->Candidates.Count() < draw->DrawLimit, ApiStatusCode::LimitExceed);
+  const auto tables = gacha->TableRates();
+  Require(!tables.IsEmpty(), ApiStatusCode::DataError);
+  Array<int> cards;
+  for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
+    for (int n = 0; n < draw->DrawAmounts[part]; ++n)
+      cards.Add(DrawOne(gacha, tables[std::min(part, tables.Count() - 1)], DrawChance())->Id);
+  }
+  audition->Candidates.Add(cards);
+  const auto answer = New<GachaResponse>();
+  answer->AuditionCards = CandidateCards(me, *audition);
+  answer->DrawCards = answer->AuditionCards.Last();
+  answer->LogId = ++me.Get<GachaRecord>()->LastLogId;
+  return answer;
 }
 
 }  // namespace
@@ -115,6 +177,13 @@ HANDLE(IGachaService, GetStatusAsync) {
   for (const auto& gacha : GachaMaster::GetList()) {
     if (gacha->SelectBonusMaxValue > 0)
       status->SelectBonusCounts.Set(gacha->Id, me.Get<GachaRecord>()->SelectBonusCounts.GetValueOrDefault(gacha->Id));
+    if (gacha->Type == GachaType::Audition) {
+      const auto& audition = AuditionOf(me, gacha->Id);
+      const auto count = New<GachaAuditionCount>();
+      count->LimitCount = audition->LimitCount;
+      count->AuditionCount = audition->Candidates.Count();
+      status->AuditionCounts.Set(gacha->Id, count);
+    }
   }
   return status;
 }
@@ -125,6 +194,7 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   Require(draw != nullptr && drawCount >= 1);
   const auto gacha = draw->Gacha();
   Require(gacha->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  if (gacha->Type == GachaType::Audition) return DrawAudition(call, draw);
   Require(gacha->Type == GachaType::Normal || gacha->Type == GachaType::StepUp || gacha->Type == GachaType::Guaranteed,
           ApiStatusCode::BadRequest);
   Require(gacha->Type != GachaType::StepUp || IsCurrentStep(me, draw), ApiStatusCode::BadRequest);
@@ -200,6 +270,55 @@ HANDLE(IGachaService, SelectBonusAsync, int gachaId, std::optional<int> selected
   answer->SelectBonusCount = count;
   answer->Inventory = me.Changes();
   return answer;
+}
+
+HANDLE(IGachaService, GetAuditionCardsAsync, int gachaDrawId) {
+  const auto draw = GachaDrawMaster::GetOrDefault(gachaDrawId);
+  Require(draw != nullptr && draw->Gacha()->Type == GachaType::Audition);
+  const Account me = call.Me();
+  return CandidateCards(me, *AuditionOf(me, draw->Gacha()->Id));
+}
+
+/// Pays the option's price for one of the results and grants its cards; the audition starts over.
+HANDLE(IGachaService, SelectAuditionAsync, int gachaDrawId, int sequence) {
+  const Account me = call.Me();
+  const auto draw = GachaDrawMaster::GetOrDefault(gachaDrawId);
+  Require(draw != nullptr && draw->Gacha()->Type == GachaType::Audition);
+  const auto gacha = draw->Gacha();
+  Require(gacha->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  auto& audition = AuditionOf(me, gacha->Id);
+  Require(gacha->StepLoopCount == 0 || audition->LimitCount < gacha->StepLoopCount, ApiStatusCode::LimitExceed);
+  Require(sequence >= 0 && sequence < audition->Candidates.Count());
+  if (draw->StockAmount > 0) SpendStock(me, draw->StockPrimaryKey, draw->StockAmount);
+  const auto answer = New<GachaResponse>();
+  for (const int cardId : audition->Candidates[sequence]) {
+    const auto card = New<GachaCard>();
+    card->CardId = cardId;
+    card->Status = GrantCard(me, cardId);
+    answer->DrawCards.Add(card);
+  }
+  ++audition->LimitCount;
+  audition->Candidates = {};
+  const auto changes = me.Changes();
+  answer->Cards = changes->Cards.Values();
+  answer->Stocks = changes->Stocks;
+  answer->DuplicateCards = changes->DuplicateCards;
+  answer->LogId = ++me.Get<GachaRecord>()->LastLogId;
+  return answer;
+}
+
+/// Drops the results for the reset's price, so that the audition can be drawn afresh.
+HANDLE(IGachaService, ResetAuditionAsync, int gachaDrawId) {
+  const Account me = call.Me();
+  const auto reset = AuditionGachaResetMaster::GetOrDefault(gachaDrawId);
+  Require(reset != nullptr);
+  const auto gacha = reset->GachaDraw()->Gacha();
+  Require(gacha->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  auto& audition = AuditionOf(me, gacha->Id);
+  Require(!audition->Candidates.IsEmpty(), ApiStatusCode::ConditionNotSatisfied);
+  SpendStock(me, reset->StockPrimaryKey, reset->StockAmount);
+  audition->Candidates = {};
+  return me.Changes();
 }
 
 }  // namespace DevServer

@@ -466,6 +466,29 @@ TEST_F(HandlerTest, AStepUpGachaGoesStepByStepAndAGuaranteedSlotGivesCardsNotYet
   EXPECT_TRUE(_phone->User()->Cards().ContainsKey(124));
 }
 
+TEST_F(HandlerTest, AnAuditionDrawsFreeKeepsItsResultsAndPaysOnlyToAdoptOrReset) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  const int diamonds = _phone->User()->Stocks()[1];
+  ResultOf(gacha().DrawGachaAsync(50, 1));
+  EXPECT_EQ(ResultOf(gacha().DrawGachaAsync(50, 1))->AuditionCards.Count(), 2);
+  EXPECT_EQ(StatusOf(gacha().DrawGachaAsync(50, 1)), 123);
+  EXPECT_EQ(_phone->User()->Stocks()[1], diamonds);
+  EXPECT_EQ(ResultOf(gacha().GetAuditionCardsAsync(50)).Count(), 2);  // kept by the server
+
+  EXPECT_EQ(StatusOf(gacha().SelectAuditionAsync(50, 2)), 101);
+  const Ref<GachaResponse> adopted = ResultOf(gacha().SelectAuditionAsync(50, 1));
+  EXPECT_EQ(adopted->DrawCards[0]->CardId, 114);
+  EXPECT_EQ(adopted->Stocks[1], diamonds - 100);
+  EXPECT_EQ(StatusOf(gacha().SelectAuditionAsync(50, 0)), 101);  // nothing left to adopt
+  const auto count = ResultOf(gacha().GetStatusAsync())->AuditionCounts.At(5);
+  EXPECT_EQ(std::pair(count->LimitCount, count->AuditionCount), std::pair(1, 0));
+
+  EXPECT_EQ(StatusOf(gacha().ResetAuditionAsync(50)), 121);  // no results to drop
+  ResultOf(gacha().DrawGachaAsync(50, 1));
+  EXPECT_EQ(ResultOf(gacha().ResetAuditionAsync(50))->Stocks[1], diamonds - 110);
+  EXPECT_EQ(ResultOf(gacha().GetAuditionCardsAsync(50)).Count(), 0);
+}
+
 TEST_F(HandlerTest, ABoxGachaEmptiesItsBoxOnceAndMovesOnOnlyWhenItMay) {
   const auto boxes = [&] { return _phone->Open<IBoxGachaService>(); };
   const int diamonds = _phone->User()->Stocks()[1];

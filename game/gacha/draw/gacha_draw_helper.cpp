@@ -5,9 +5,11 @@
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -15,6 +17,7 @@
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/stock/shortage_stock_popup.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
@@ -92,6 +95,59 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   const auto drawn = data->Response->DrawCards.Select(
       [](const auto& card) { return Reward::Create(RewardCategory::Card, card->CardId, 1); });
   co_await RewardListPopup::ShowAsync(drawMaster->Gacha()->Name, "", drawn);
+}
+
+Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, int sequence,
+                                                             std::function<void()> onExecuted) {
+  const auto [confirmed, amount] = co_await ConfirmAsync(drawMaster, true, nullptr);
+  if (!confirmed) co_return;
+  const auto answer = co_await ApiClient::Create<IGachaService>().SelectAuditionAsync(drawMaster->Id, sequence);
+  DeepLinkManager::SetEnabled(false);
+  Map<int, Ref<Card>> cards;
+  for (const auto& card : answer->Cards) cards.Set(card->Id, card);
+  Player::UpdateCards(cards);
+  Player::UpdateStocks(answer->Stocks);
+  Player::UpdateDuplicateCards(answer->DuplicateCards);
+  if (onExecuted) onExecuted();
+  // The adopted cards, until the result screen's own popup takes this place.
+  co_await RewardListPopup::ShowAsync(GameText::AuditionGachaSelect, "", answer->DrawCards.Select([](const auto& card) {
+    return Reward::Create(RewardCategory::Card, card->CardId, 1);
+  }));
+  co_await ReturnToTopAsync();
+}
+
+Task<> GachaDrawHelper::ConfirmAuditionResetAndExecuteAsync(Ref<GachaDrawMaster> drawMaster) {
+  const auto reset = AuditionGachaResetMaster::GetOrDefault(drawMaster->Id);
+  if (!reset) co_return;
+  const auto stock = reset->Stock();
+  const int required = reset->StockAmount;
+  if (stock->GetStockNumOnConsume() < required) {
+    if (co_await ShortageStockPopup::ShowAsync(stock, required, false)) {
+      ActionLog::SendAsync(ActionLogType::EnterDiamondShop, ToInt(EnterDiamondShopSource::ShortageInGacha)).Forget();
+      Routes::DiamondShop.OpenAsync().Forget();
+    }
+    co_return;
+  }
+  const std::string item = required <= 1 ? std::string(stock->Name) : Format("{0}{1}", required, stock->Name);
+  const auto gacha = drawMaster->Gacha();
+  const ConsumeStockPopupModel question{.Title = GameText::Confirm,
+                                        .Text = GameText::ConsumeItemsToResetAuditionGacha.Format(item, gacha->Name),
+                                        .StockMaster = stock,
+                                        .ConsumeNum = required,
+                                        .MaxConsumeNum = 0};
+  const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), std::string("OK"));
+  if (!choice.IsDecided) co_return;
+  Player::UpdateInventory(co_await ApiClient::Create<IGachaService>().ResetAuditionAsync(drawMaster->Id));
+  co_await Popup().ShowOkPopupAsync(GameText::ResetAuditionGacha.Format(gacha->Name));
+  co_await ReturnToTopAsync();
+}
+
+Task<> GachaDrawHelper::ReturnToTopAsync() {
+  GachaTopPresenter::KeepSelectionOnNextOpening();
+  co_await SceneManager::BackToAsync<GachaTopPresenter>(
+      [](Ref<GachaTopPresenter> top) { return top->InitializeAsync(New<GachaTopPresenter::Context>()); });
+  // Links wait only while a draw's result is on its way; the top takes them again.
+  DeepLinkManager::SetEnabled(true);
 }
 
 }  // namespace Game

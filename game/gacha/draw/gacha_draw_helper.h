@@ -43,6 +43,11 @@ class GachaDrawHelper {
   /// Ends once the drawn cards have been shown; quietly when the player declines or lacks the price.
   static Task<> ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, Array<int> rouletteIds = {},
                                        Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger = nullptr);
+  /// Adopts one result of an audition, at the draw's price, then returns to the gacha top.
+  static Task<> ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, int sequence,
+                                                     std::function<void()> onExecuted = {});
+  /// Drops an audition's results, at the price of its reset, then returns to the gacha top. Nothing without a price.
+  static Task<> ConfirmAuditionResetAndExecuteAsync(Ref<GachaDrawMaster> drawMaster);
   /// What one press of the button costs. An audition costs nothing to draw; adopting its result costs the draw's price.
   static StockConsume GetStockConsumeData(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition);
   /// The message that asks before the price is paid.
@@ -50,6 +55,7 @@ class GachaDrawHelper {
                                       const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger);
 
  private:
+  static Task<> ReturnToTopAsync();
   static Task<std::pair<bool, int>> ConfirmAsync(Ref<GachaDrawMaster> drawMaster, bool isSelectAudition,
                                                  Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -16,12 +17,14 @@
 #include "game/gacha/top/gacha_carousel.h"
 #include "game/gacha/top/gacha_detail_popup.h"
 #include "game/gacha/top/gacha_draw_buttons.h"
+#include "game/gacha/top/gacha_top_audition_view.h"
 #include "game/gacha/top/gacha_top_background.h"
 #include "game/gacha/top/gacha_top_model.h"
 #include "game/gacha/top/gacha_top_popups.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/premium_card.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -30,7 +33,8 @@ namespace Game {
 
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
-         _container, _gachaName, _summary, _term, _background, _selectableCardBonusGauge, _noGacha, _preloadShelf);
+         _container, _gachaName, _summary, _term, _background, _selectableCardBonusGauge, _auditionView, _noGacha,
+         _preloadShelf);
 const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target);
 
 namespace {
@@ -59,18 +63,22 @@ Task<> GachaTopPresenter::InitializeAsync() {
   AddSE(_illustChangeButton->OnClick()).Subscribe(this, [this] { ChangeIllust(); });
   AddSE(_illustChangeCoverButton->OnClick()).Subscribe(this, [this] { ChangeIllust(); });
   AddSE(_costumeButton->OnClick()).Subscribe(this, [this] { ToggleLive2D(); });
+  _auditionView->OnClickResult().Subscribe(
+      this, [this](const Ref<GachaDrawMaster>& draw) { return ShowAuditionResultsAsync(draw); });
   _carousel->OnSelectedChanged().Subscribe(this, [this](int index) {
     if (_model && index >= 0 && index < _model->GachaMasters.Count() && index != _model->SelectedGachaIndex())
       _model->SetSelectedGachaIndex(index);
   });
+  _forceSelectLastCheckedGachaIndex = std::exchange(_keepsSelectionOnce, false);
   co_await LoadAsync(_forceSelectLastCheckedGachaIndex);
 }
 
 Task<> GachaTopPresenter::InitializeAsync(Ref<Context> context) {
-  _forceSelectLastCheckedGachaIndex = context->ForceSelectLastCheckedGachaIndex;
+  // The plain opening has chosen as home and the menu do; a context that keeps the last one chooses again.
+  const bool force = std::exchange(context->ForceSelectLastCheckedGachaIndex, true);
+  if (force != _forceSelectLastCheckedGachaIndex) co_await LoadAsync(force);
   // A later opening from the back stack keeps to the gacha looked at last.
-  context->ForceSelectLastCheckedGachaIndex = true;
-  co_return;
+  _forceSelectLastCheckedGachaIndex = true;
 }
 
 Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex) {
@@ -107,6 +115,30 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
   // What the opening asked for has been shown; from here on one update runs at a time.
   RunBackgroundUpdatesAsync().Forget();
   co_await ShowFullSelectBonusesAsync();
+  if (_model) {
+    co_await GachaTopAuditionView::ShowDescriptionPopupAsync(
+        _model->GachaMasters.FirstOrDefault([](const auto& gacha) { return gacha->Type == GachaType::Audition; }));
+  }
+}
+
+Task<> GachaTopPresenter::ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw) {
+  const auto candidates = co_await ApiClient::Create<IGachaService>().GetAuditionCardsAsync(draw->Id);
+  Array<std::string> lines;
+  Array<std::string> buttons = {GameText::Close.ToString(), GameText::Reset.ToString()};
+  for (int i = 0; i < candidates.Count(); ++i) {
+    Array<std::string> parts;
+    for (int rarity = 4; rarity >= 2; --rarity) {
+      const int count = candidates[i].Count(
+          [&](const auto& card) { return CardMaster::Get(card->CardId)->Rarity()->GachaTableId() == rarity; });
+      if (count > 0) parts.Add(Format("★{0}×{1}", rarity, count));
+    }
+    const int fresh = candidates[i].Count([](const auto& card) { return card->Status == GachaCardStatus::NewCard; });
+    lines.Add(Format("{0}  {1}  NEW×{2}", Format("{0}{1}", GameText::Result, i + 1), Join(" ", parts), fresh));
+    buttons.Add(Format("{0}{1}", GameText::Result, i + 1));
+  }
+  const int chosen = co_await Popup(GameText::AuditionGachaResultListHeader).ShowPopupAsync(Join("\n", lines), buttons);
+  if (chosen == 1) co_return co_await GachaDrawHelper::ConfirmAuditionResetAndExecuteAsync(draw);
+  if (chosen >= 2) co_await GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, chosen - 2);
 }
 
 Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
@@ -251,6 +283,9 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   _bonusStockCheckButton->SetActive(
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
   _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, _model->SelectBonusDict().GetValueOrDefault(gacha->Id));
+  const GachaStanding standing(gacha, _status);
+  _auditionView->Render(draws.IsEmpty() ? nullptr : draws.First(),
+                        gacha->Type == GachaType::Audition ? standing.Audition() : nullptr);
   PreloadPickupsAsync(gacha).Forget();
   PlayAutoChangeIllust();
 }

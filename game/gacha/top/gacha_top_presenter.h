@@ -9,6 +9,7 @@ namespace Game {
 class GachaBonusGauge;
 class GachaButton;
 class GachaCarousel;
+class GachaTopAuditionView;
 class GachaTopBackground;
 class GachaTopModel;
 struct GachaDrawMaster;
@@ -29,6 +30,9 @@ class GachaTopPresenter : public StandardSceneBase {
 
   Task<> InitializeAsync() override;
   Task<> InitializeAsync(Ref<Context> context);
+  /// The next opening, from the back stack or not, keeps to the gacha looked at last: an audition's adoption or
+  /// reset returns so.
+  static void KeepSelectionOnNextOpening() { _keepsSelectionOnce = true; }
   Task<> FinishOpenAsync() override;
 
  private:
@@ -49,6 +53,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> ShowCampaignAsync();
   /// Each gauge that is full asks for its pick, one after another.
   Task<> ShowFullSelectBonusesAsync();
+  /// An audition's results, to adopt one or to start over, until the draw's result screen offers them.
+  Task<> ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw);
   Task<> PreloadPickupsAsync(Ref<GachaMaster> gacha);
   Task<> PreloadAsync(Task<Ref<Texture>> load);
 
@@ -68,6 +74,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<Text> _term;
   Ref<GachaTopBackground> _background;
   Ref<GachaBonusGauge> _selectableCardBonusGauge;
+  Ref<GachaTopAuditionView> _auditionView;
   Ref<GameObject> _noGacha;
   /// Too small to see; the pictures loaded ahead pass through it.
   Ref<RawImage> _preloadShelf;
@@ -75,6 +82,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<Shared::GachaStatus> _status;
   Ref<GachaTopModel> _model;
   bool _forceSelectLastCheckedGachaIndex = false;
+  static inline bool _keepsSelectionOnce = false;
   Array<std::function<Task<>()>> _bgUpdateTaskQueue;
   bool _isQueueRunning = false;
   Array<Ref<GachaButton>> _buttons;
