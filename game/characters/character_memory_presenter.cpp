@@ -57,6 +57,18 @@ std::function<std::string(const std::vector<CueInfo>&)> GeneralCue(int slot, int
   };
 }
 
+/// Along the line, centred: one at 0, two at -300 and 300, three at -600, 0 and 600.
+float PlaceOf(int index, int count) {
+  return static_cast<float>(index) * CharacterSpacing - static_cast<float>(count) * CharacterSpacing / 2 +
+         CharacterSpacing / 2;
+}
+
+Task<> StandAsync(Ref<Live2DCharacterManager> manager, Ref<CharacterMaster> character, std::string voice, float x) {
+  const auto controller = co_await manager->CreateCharacterAsync(
+      character->FullName, Format("live2d_chara_{0:D3}0001", character->CharacterId()), std::move(voice));
+  if (controller) controller->SetPositionX(x);
+}
+
 /// The turn of a general row's one character.
 int SlotOf(const LiveCutinMaster& row) { return row.CharacterId1 >= 1 ? 0 : row.CharacterId2 >= 1 ? 1 : 2; }
 
@@ -190,6 +202,8 @@ void CharacterMemoryPresenter::Play(const Ref<CharacterMemoryListData>& entry) {
 
 Task<> CharacterMemoryPresenter::PlayLinesAsync(Ref<CharacterMemoryListData> entry) {
   const auto block = InputBlockController::BlockWhileHeld();
+  // A playback that failed may have left someone standing, whose name a new one could not take.
+  if (!_characterManager->CharacterControllers().IsEmpty()) co_await _characterManager->RemoveAllCharactersAsync(0);
   _characterManager->GetGameObject()->SetActive(true);
   const Disposable hideCharacters([manager = Weak<Live2DCharacterManager>(_characterManager)] {
     if (manager) manager->GetGameObject()->SetActive(false);
@@ -200,14 +214,7 @@ Task<> CharacterMemoryPresenter::PlayLinesAsync(Ref<CharacterMemoryListData> ent
                                                       ".acb");
     const int count = entry->Characters.Count();
     co_await WhenAll(entry->Characters.SelectIndexed([&](const Ref<CharacterMaster>& character, int index) {
-      return [](Ref<Live2DCharacterManager> manager, Ref<CharacterMaster> character, std::string voice,
-                float x) -> Task<> {
-        const auto controller = co_await manager->CreateCharacterAsync(
-            character->FullName, Format("live2d_chara_{0:D3}0001", character->CharacterId()), voice);
-        if (controller) controller->SetPositionX(x);
-      }(_characterManager, character, entry->VoiceFilePath,
-        static_cast<float>(index) * CharacterSpacing - static_cast<float>(count) * CharacterSpacing / 2 +
-            CharacterSpacing / 2);
+      return StandAsync(_characterManager, character, entry->VoiceFilePath, PlaceOf(index, count));
     }));
   }
   const Ref<CueSheet> sheet = CriUtility::GetOrAddAcb(entry->VoiceFilePath);
