@@ -20,6 +20,7 @@
 #include "game/ui/sort_filter/sort_filter_popup.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
 #include "game/ui/widgets/hold_button.h"
+#include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/reward.h"
 #include "shared/services/user_response.h"
@@ -150,6 +151,11 @@ Task<> CharacterAlbumListCell::TapAsync() {
       }
       co_return;
     case CharacterAlbumCardStatus::Unlocked:
+      if (_data->Card->IllustType == CardIllustType::MaxLimitBreak) {
+        // Its moving render may still be on its way; the tap waits for it, and nothing else is touched meanwhile.
+        const auto block = InputBlockController::BlockWhileHeld();
+        co_await _illustView->SetDataAsync(_data->Card);
+      }
       Context()->ExpandView->SetSmallImage(_illustView->Illust());
       Context()->ExpandView->Expand(_data->Card);
       co_return;
