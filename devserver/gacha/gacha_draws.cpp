@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/rarity_master.h"
+#include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "shared/services/gacha_service.h"
 
@@ -30,7 +31,8 @@ struct GachaRecord : RefCounted {
   std::int64_t LastLogId = 0;
   Map<int, int> SelectBonusCounts;          // By gacha id: cards drawn towards the next select bonus.
   Map<int, Ref<AuditionRecord>> Auditions;  // By gacha id.
-  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts, Auditions);
+  Map<int, int> FesGauges;                  // By gacha id: the festival gauge, which starts again when full.
+  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts, Auditions, FesGauges);
 };
 DEFINE_RECORD(AuditionRecord);
 DEFINE_RECORD(DrawCount);
@@ -89,11 +91,12 @@ Array<Ref<CardMaster>> OwnedCards(const Account& account) {
 /// One card of a rate table: first its slot by the slot rates, then a card of that slot's table. A guaranteed slot
 /// leaves out the cards in `owned`.
 Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateMaster>& rates, RandomSource& chance,
-                        const Array<Ref<CardMaster>>* owned = nullptr) {
+                        const Array<Ref<CardMaster>>* owned = nullptr,
+                        const Array<Ref<FesGachaBuffEffectMaster>>& buffs = {}) {
   Require(rates->Rates.Count() == rates->RarityIds.Count() && rates->Rates.Count() <= gacha->TableIds.Count(),
           ApiStatusCode::DataError);
   std::vector<std::int64_t> slotWeights;
-  for (const int rate : rates->Rates) slotWeights.push_back(rate);
+  for (const int rate : buffs.IsEmpty() ? rates->Rates : rates->GetFesBuffedRates(buffs)) slotWeights.push_back(rate);
   const int slot = PickWeighted(slotWeights, chance);
   const auto table = owned ? gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot], *owned)
                            : gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot]);
@@ -177,6 +180,8 @@ HANDLE(IGachaService, GetStatusAsync) {
   for (const auto& gacha : GachaMaster::GetList()) {
     if (gacha->SelectBonusMaxValue > 0)
       status->SelectBonusCounts.Set(gacha->Id, me.Get<GachaRecord>()->SelectBonusCounts.GetValueOrDefault(gacha->Id));
+    if (gacha->Type == GachaType::FesRoulette)
+      status->FesGachaGaugeAmounts.Set(gacha->Id, me.Get<GachaRecord>()->FesGauges.GetValueOrDefault(gacha->Id));
     if (gacha->Type == GachaType::Audition) {
       const auto& audition = AuditionOf(me, gacha->Id);
       const auto count = New<GachaAuditionCount>();
@@ -195,7 +200,8 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   const auto gacha = draw->Gacha();
   Require(gacha->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
   if (gacha->Type == GachaType::Audition) return DrawAudition(call, draw);
-  Require(gacha->Type == GachaType::Normal || gacha->Type == GachaType::StepUp || gacha->Type == GachaType::Guaranteed,
+  Require(gacha->Type == GachaType::Normal || gacha->Type == GachaType::StepUp ||
+              gacha->Type == GachaType::Guaranteed || gacha->Type == GachaType::FesRoulette,
           ApiStatusCode::BadRequest);
   Require(gacha->Type != GachaType::StepUp || IsCurrentStep(me, draw), ApiStatusCode::BadRequest);
   // A stock that may be spent in multiples sends the amount chosen; any other draws once.
@@ -213,6 +219,26 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   const auto answer = New<GachaResponse>();
   const auto tables = gacha->TableRates();
   Require(!tables.IsEmpty(), ApiStatusCode::DataError);
+  // A festival draw spins the roulette that its gauge has reached, and its prize lifts the rates of this draw.
+  Array<Ref<FesGachaBuffEffectMaster>> buffs;
+  if (gacha->Type == GachaType::FesRoulette) {
+    int& gauge = me.Get<GachaRecord>()->FesGauges.GetOrAdd(gacha->Id);
+    if (const auto trigger = FesGachaBuffTriggerMaster::GetNextTrigger(gacha, gauge)) {
+      const auto lotteries = trigger->Lotteries();
+      std::vector<std::int64_t> weights;
+      for (const auto& lottery : lotteries) weights.push_back(lottery->Rate);
+      if (!lotteries.IsEmpty()) {
+        const auto lottery = lotteries[PickWeighted(weights, DrawChance())];
+        buffs = lottery->Effects();
+        answer->FesTriggerId = trigger->Id;
+        answer->FesLotteryId = lottery->Id;
+      }
+    }
+    const int max = FesGachaBuffTriggerMaster::GetGaugeMaxValue(gacha);
+    gauge += 10 * times;
+    if (max > 0 && gauge >= max) gauge = 0;
+    answer->FesGachaGaugeAmount = gauge;
+  }
   for (int round = 0; round < times; ++round) {
     for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
       const int table = std::min(part, tables.Count() - 1);
@@ -221,7 +247,7 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
       const bool isGuaranteed = gacha->Type == GachaType::Guaranteed && table == tables.Count() - 1;
       for (int n = 0; n < draw->DrawAmounts[part]; ++n) {
         const auto owned = isGuaranteed ? OwnedCards(me) : Array<Ref<CardMaster>>{};
-        const auto card = DrawOne(gacha, rates, DrawChance(), isGuaranteed ? &owned : nullptr);
+        const auto card = DrawOne(gacha, rates, DrawChance(), isGuaranteed ? &owned : nullptr, buffs);
         const auto drawn = New<GachaCard>();
         drawn->CardId = card->Id;
         drawn->Status = GrantCard(me, card->Id);

@@ -33,8 +33,8 @@ namespace Game {
 
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
-         _container, _gachaName, _summary, _term, _background, _selectableCardBonusGauge, _auditionView, _noGacha,
-         _preloadShelf);
+         _container, _gachaName, _summary, _term, _background, _selectableCardBonusGauge, _fesRouletteBonusGauge,
+         _auditionView, _noGacha, _preloadShelf);
 const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target);
 
 namespace {
@@ -284,6 +284,7 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
   _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, _model->SelectBonusDict().GetValueOrDefault(gacha->Id));
   const GachaStanding standing(gacha, _status);
+  _fesRouletteBonusGauge->Render(FesGachaBuffTriggerMaster::GetGaugeMaxValue(gacha), standing.FesGaugeAmount());
   _auditionView->Render(draws.IsEmpty() ? nullptr : draws.First(),
                         gacha->Type == GachaType::Audition ? standing.Audition() : nullptr);
   PreloadPickupsAsync(gacha).Forget();

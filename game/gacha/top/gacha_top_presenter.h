@@ -74,6 +74,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<Text> _term;
   Ref<GachaTopBackground> _background;
   Ref<GachaBonusGauge> _selectableCardBonusGauge;
+  Ref<GachaBonusGauge> _fesRouletteBonusGauge;
   Ref<GachaTopAuditionView> _auditionView;
   Ref<GameObject> _noGacha;
   /// Too small to see; the pictures loaded ahead pass through it.
