@@ -4,10 +4,10 @@
 #include "engine/animation/tween.h"
 #include "engine/async/waits.h"
 #include "engine/render/canvas.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/screen.h"
 #include "engine/serialization/record_definition.h"
 #include "engine/ui/toggle.h"
-#include "engine/render/canvas_group.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -230,6 +230,21 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
 Task<> CharacterClothSelectPresenter::OpenAsync() {
   ShowCharacterAsync().Forget();
   return Base::OpenAsync();
+}
+
+// However the player leaves, by a link or a change that a failed load put off, the next screen gets the landscape,
+// the shared header and the way back that this one turned away or put out of sight.
+Task<> CharacterClothSelectPresenter::CloseAsync() {
+  CanvasHider::Toggle(InterfaceGroups(), true);
+  _characterModule->ResetCamera();
+  _portraitBackKey = {};
+  _hiddenInterfaceBackKey = {};
+  if (IsPortrait()) co_await SwitchScreenAsync();
+  _backButtonModule->ToggleShowUIs(true);
+  _titleHeaderModule->ToggleShowUIs(true);
+  _statusHeaderModule->ToggleShowUIs(true);
+  _menuButtonModule->ToggleShowUIs(true);
+  co_await Base::CloseAsync();
 }
 
 std::string CharacterClothSelectPresenter::NameOf(int clothId) const {

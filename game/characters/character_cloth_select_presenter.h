@@ -126,6 +126,7 @@ class CharacterClothSelectPresenter : public CharacterSceneBase {
 
  public:
   Task<> OpenAsync() override;
+  Task<> CloseAsync() override;
 
  protected:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Texture; }
