@@ -144,8 +144,9 @@ Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bo
   if (withoutVoice) chosen->RemoveVoiceResources();
   co_await DownloadModule::DownloadAsync(chosen->DownloadFiles(), DownloadModule::WorkerCount, true);
   if (TutorialManager::IsTutorial()) {
+    // The choice, and the fifth digit from the right of the episode's id.
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::ReadUnitStory,
-                                              2 + 10 * ((first->Id % 100000) / 10000))
+                                              static_cast<int>(playType) + 10 * ((first->Id % 100000) / 10000))
         .Forget();
   }
   co_await PlayAsync(played, withoutVoice, skipCompleteReadingRequest, std::nullopt);
