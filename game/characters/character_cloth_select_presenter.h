@@ -122,7 +122,7 @@ class ClothSelectView : public Component {
 /// pinched closer.
 class CharacterClothSelectPresenter : public CharacterSceneBase {
   COMPONENT(CharacterClothSelectPresenter, CharacterSceneBase);
-  MARKS(BGM{"bgm_0001"}, NeedsContext{}, CharacterModule::HideMessageWindow{});
+  MARKS(BGM{"bgm_0001"}, NeedsContext{}, CharacterModule::HideMessageWindow{}, CharacterModule::HeldToMove{});
 
  public:
   Task<> OpenAsync() override;

@@ -147,6 +147,8 @@ void CharacterModule::ConnectDisplay(const Ref<CharacterMaster>& character) {
 }
 
 void CharacterModule::OpenCharacterTop(const Ref<CharacterMaster>& character) {
+  const Type* scene = SceneManager::CurrentSceneType();
+  if (scene && scene->FindMark<HeldToMove>()) return;
   if (!TutorialManager::IsTutorial() && character->HasCard()) Routes::CharacterTop.OpenAsync(character).Forget();
 }
 

@@ -28,6 +28,9 @@ class CharacterModule : public FadeModuleBase {
  public:
   /// Marks a scene in which lines are voiced without the window: `MARKS(CharacterModule::HideMessageWindow{})`.
   struct HideMessageWindow {};
+  /// Marks a scene in which holding her is for moving her, not the way to her top:
+  /// `MARKS(CharacterModule::HeldToMove{})`.
+  struct HeldToMove {};
   /// Marks a scene whose buttons come close to her right: her window moves that far left of its place under her, so
   /// that it does not run under them: `MARKS(CharacterModule::MessageWindowShift{-100})`.
   struct MessageWindowShift {
