@@ -6,6 +6,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_icon.h"
@@ -16,7 +17,9 @@
 
 namespace Game {
 
-REGISTER(GachaBonusGauge, _gauge, _bonusMaxValueText, _currentValueText, _bonusBalloon, _bonusBalloonText);
+REGISTER(GachaBonusGauge, _gauge, _bonusMaxValueText, _currentValueText, _bonusBalloon, _bonusBalloonText,
+         _subBonusBalloon, _subBonusBalloonText, _balloonFame, _subBalloonFame);
+REGISTER(GachaBonusGaugeContainer, _bonusGauge, _selectableCardBonusGauge, _randomBonusGauge, _fesRouletteBonusGauge);
 REGISTER(GachaSelectBonusItemView, _icon, _name, _ownedCover, _buttonName);
 REGISTER(GachaSelectBonusListView);
 REGISTER(GachaSelectBonusConfirmPopup, _icon, _name);
@@ -30,10 +33,50 @@ void GachaBonusGauge::Render(int maxValue, int current) {
   _currentValueText->SetText(std::to_string(current));
 }
 
+void GachaBonusGauge::PlaceAt(const Ref<GaugeSubBalloon>& balloon, float share) {
+  balloon->GetRectTransform()->SetAnchors({share, 0.5f}, {share, 0.5f});
+}
+
 void GachaBonusGauge::RenderBalloons(const Ref<GachaMaster>& gachaMaster) {
-  const auto text = std::string(gachaMaster->MainBonus()->Text);
-  _bonusBalloon->SetActive(!text.empty());
-  _bonusBalloonText->SetText(text);
+  const auto main = gachaMaster->MainBonus();
+  const auto mainText = std::string(main->Text);
+  _bonusBalloon->SetActive(!mainText.empty());
+  _bonusBalloonText->SetText(mainText);
+  for (const auto& marker : std::exchange(_instantiatedSubBalloons, {})) marker->DestroyObject();
+
+  if (gachaMaster->Type == GachaType::FesRoulette) {
+    const int max = FesGachaBuffTriggerMaster::GetGaugeMaxValue(gachaMaster);
+    for (const auto& trigger : FesGachaBuffTriggerMaster::GetTriggers(gachaMaster)) {
+      if (trigger->TriggerAmount < 1 || trigger->TriggerAmount >= max) continue;
+      const auto marker = Instantiate(_subBonusBalloon, ObjectRef(_subBonusBalloon->GetGameObject()->Parent()));
+      marker->SetActive(true);
+      PlaceAt(marker, static_cast<float>(trigger->TriggerAmount) / static_cast<float>(max));
+      marker->Text->SetText(std::to_string(trigger->TriggerAmount));
+      _instantiatedSubBalloons.Add(marker);
+    }
+    return;
+  }
+  const auto sub = gachaMaster->SubBonus();
+  const auto subText = std::string(sub->Text);
+  _subBonusBalloon->SetActive(!subText.empty());
+  _subBonusBalloonText->SetText(subText);
+  if (main->MaxValue != 0 && sub->MaxValue != 0) {
+    PlaceAt(_subBonusBalloon, static_cast<float>(sub->MaxValue) / static_cast<float>(main->MaxValue));
+    _subBonusBalloon->Text->SetText(std::to_string(sub->MaxValue));
+  }
+}
+
+void GachaBonusGaugeContainer::Render(const Ref<GachaMaster>& master, int bonusCount, int selectBonusCount,
+                                      int randomBonusCount, int fesRouletteBonusCount) {
+  const int fesMax = FesGachaBuffTriggerMaster::GetGaugeMaxValue(master);
+  SetActive(master->MainBonus()->MaxValue > 0 || master->SelectBonusMaxValue > 0 || master->RandomBonusMaxValue > 0 ||
+            fesMax > 0);
+  _bonusGauge->Render(master->MainBonus()->MaxValue, bonusCount);
+  _bonusGauge->RenderBalloons(master);
+  _selectableCardBonusGauge->Render(master->SelectBonusMaxValue, selectBonusCount);
+  _randomBonusGauge->Render(master->RandomBonusMaxValue, randomBonusCount);
+  _fesRouletteBonusGauge->Render(fesMax, fesRouletteBonusCount);
+  _fesRouletteBonusGauge->RenderBalloons(master);
 }
 
 void GachaSelectBonusItemView::UpdateData(const Ref<Reward>& data) {

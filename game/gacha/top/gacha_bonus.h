@@ -8,6 +8,7 @@
 namespace Game {
 
 class Gauge;
+class GaugeSubBalloon;
 class RewardIcon;
 
 /// A gauge that filling earns a bonus: how far it is, and what it gives.
@@ -20,11 +21,36 @@ class GachaBonusGauge : public Component {
   void RenderBalloons(const Ref<GachaMaster>& gachaMaster);
 
  private:
+  /// Puts a balloon at a share of the gauge's length.
+  static void PlaceAt(const Ref<GaugeSubBalloon>& balloon, float share);
+
   Ref<Gauge> _gauge;
   Ref<Text> _bonusMaxValueText;
   Ref<Text> _currentValueText;
   Ref<GameObject> _bonusBalloon;
   Ref<Text> _bonusBalloonText;
+  /// Also the template of a festival gauge's goal marks.
+  Ref<GaugeSubBalloon> _subBonusBalloon;
+  Ref<Text> _subBonusBalloonText;
+  OptionalRef<RectTransform> _balloonFame;
+  OptionalRef<RectTransform> _subBalloonFame;
+  Array<Ref<GaugeSubBalloon>> _instantiatedSubBalloons;
+};
+
+/// A gacha's four gauges: its bonus, its select bonus, its random bonus and its festival roulette. Shown only when
+/// one of them has a maximum.
+class GachaBonusGaugeContainer : public Component {
+  COMPONENT(GachaBonusGaugeContainer, Component);
+
+ public:
+  void Render(const Ref<GachaMaster>& master, int bonusCount, int selectBonusCount, int randomBonusCount,
+              int fesRouletteBonusCount);
+
+ private:
+  Ref<GachaBonusGauge> _bonusGauge;
+  Ref<GachaBonusGauge> _selectableCardBonusGauge;
+  Ref<GachaBonusGauge> _randomBonusGauge;
+  Ref<GachaBonusGauge> _fesRouletteBonusGauge;
 };
 
 /// One choice of a select bonus.

@@ -28,16 +28,24 @@
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/asset_management/revision_manager.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
-         _container, _gachaName, _summary, _term, _background, _selectableCardBonusGauge, _fesRouletteBonusGauge,
-         _auditionView, _noGacha, _preloadShelf);
-const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target);
+         _container, _gachaName, _summary, _term, _background, _gachaGauges, _auditionView, _noGacha, _preloadShelf);
 
 namespace {
+
+/// A link opens on the gacha that it names, else on the one looked at last.
+Task<> OpenFromLinkAsync(Route::Parameters parameters) {
+  if (!parameters.IsEmpty()) GachaSaveData::Load()->UpdateFirstGachaId(std::atoi(parameters[0].c_str()));
+  GachaTopPresenter::KeepSelectionOnNextOpening();
+  co_await SceneManager::LoadSceneAsync<GachaTopPresenter>();
+}
+
+const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target, &OpenFromLinkAsync);
 
 constexpr float ChangeSeconds = 7;
 
@@ -141,6 +149,14 @@ Task<> GachaTopPresenter::ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw) {
   if (chosen >= 2) co_await GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, chosen - 2);
 }
 
+void GachaTopPresenter::RenderGauges(const Ref<GachaMaster>& gacha) {
+  const auto countOf = [&](const Map<int, int>& counts) {
+    return counts.IsAbsent() ? 0 : counts.GetValueOrDefault(gacha->Id);
+  };
+  _gachaGauges->Render(gacha, countOf(_status->BonusCounts), _model->SelectBonusDict().GetValueOrDefault(gacha->Id),
+                       countOf(_status->RandomBonusCounts), GachaStanding(gacha, _status).FesGaugeAmount());
+}
+
 Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
   if (!_model) co_return;
   for (const auto& [gachaId, count] : Map<int, int>(_model->SelectBonusDict())) {
@@ -149,7 +165,7 @@ Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
     const int left = co_await ShowPopupAsync<GachaSelectBonusListPopup>(gacha);
     _model->UpdateSelectBonus(gachaId, left);
     const auto selected = _model->SelectedGachaMaster.Value();
-    if (selected && selected->Id == gachaId) _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, left);
+    if (selected && selected->Id == gachaId) RenderGauges(gacha);
   }
 }
 
@@ -282,9 +298,8 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   const auto draws = gacha->GetDraws();
   _bonusStockCheckButton->SetActive(
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
-  _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, _model->SelectBonusDict().GetValueOrDefault(gacha->Id));
+  RenderGauges(gacha);
   const GachaStanding standing(gacha, _status);
-  _fesRouletteBonusGauge->Render(FesGachaBuffTriggerMaster::GetGaugeMaxValue(gacha), standing.FesGaugeAmount());
   _auditionView->Render(draws.IsEmpty() ? nullptr : draws.First(),
                         gacha->Type == GachaType::Audition ? standing.Audition() : nullptr);
   PreloadPickupsAsync(gacha).Forget();

@@ -6,7 +6,7 @@
 
 namespace Game {
 
-class GachaBonusGauge;
+class GachaBonusGaugeContainer;
 class GachaButton;
 class GachaCarousel;
 class GachaTopAuditionView;
@@ -51,6 +51,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> RunBackgroundUpdatesAsync();
   Task<> UpdateBackgroundAsync(Ref<GachaTopModel> model);
   Task<> ShowCampaignAsync();
+  void RenderGauges(const Ref<GachaMaster>& gacha);
   /// Each gauge that is full asks for its pick, one after another.
   Task<> ShowFullSelectBonusesAsync();
   /// An audition's results, to adopt one or to start over, until the draw's result screen offers them.
@@ -73,8 +74,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<LoopText> _summary;
   Ref<Text> _term;
   Ref<GachaTopBackground> _background;
-  Ref<GachaBonusGauge> _selectableCardBonusGauge;
-  Ref<GachaBonusGauge> _fesRouletteBonusGauge;
+  Ref<GachaBonusGaugeContainer> _gachaGauges;
   Ref<GachaTopAuditionView> _auditionView;
   Ref<GameObject> _noGacha;
   /// Too small to see; the pictures loaded ahead pass through it.
