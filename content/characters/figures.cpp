@@ -248,9 +248,30 @@ Json Animations(bool blinks) {
         Json::array({Json{{"time", 0}, {"name", "face"}}, Json{{"time", 1.9}, {"name", "face_blink"}},
                      Json{{"time", 2.05}, {"name", "face"}}});
   }
+  // Talking nods and gestures over the breath; listening tilts the head.
+  Json talk = idle;
+  talk["bones"]["head"]["rotate"] = Swing(6, Breath / 4);
+  talk["bones"]["arm_r"]["rotate"] = Swing(18, Breath / 2);
+  talk["bones"]["fore_r"]["rotate"] = Swing(24, Breath / 2, 0.25f);
+  Json talkOther = idle;
+  talkOther["bones"]["head"]["rotate"] = Swing(5, Breath / 3, 0.5f);
+  talkOther["bones"]["arm_l"]["rotate"] = Swing(18, Breath / 2, 0.5f);
+  talkOther["bones"]["fore_l"]["rotate"] = Swing(24, Breath / 2, 0.75f);
+  Json listen = idle;
+  listen["bones"]["head"]["rotate"] = Swing(2, Breath, 0.1f);
+  for (Json& key : listen["bones"]["head"]["rotate"]) key["angle"] = key["angle"].get<float>() + 8;
+
   Json animations;
   animations["walk"] = walk;
   animations["idle"] = idle;
+  // The town's motions by their names.
+  animations["00_stay"] = idle;
+  animations["06_talk_A"] = talk;
+  animations["07_talk_B"] = talkOther;
+  animations["mob_stay_01"] = idle;
+  animations["mob_walk_01"] = walk;
+  animations["mob_talk_01"] = talk;
+  animations["mob_listen_01"] = listen;
   return animations;
 }
 

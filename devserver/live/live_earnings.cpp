@@ -13,6 +13,17 @@
 #include "shared/services/user_response.h"
 
 namespace DevServer {
+
+Ref<Level> Raised(const Level& level, int gain, const LevelToExp& levelToExp) {
+  const auto raised = Level::Create(level.Value, level.Exp + gain);
+  while (const auto next = levelToExp(raised->Value + 1)) {
+    if (raised->Exp < *next) return raised;
+    ++raised->Value;
+  }
+  raised->Exp = std::min(raised->Exp, levelToExp(raised->Value).value_or(raised->Exp));
+  return raised;
+}
+
 namespace {
 
 /// What one unit of voltage earns.
@@ -31,15 +42,6 @@ const Array<Earnings> EarningsByScoreRank = {{20, 2, 40, 200, 1},  {50, 5, 80, 5
 constexpr int DropViewCategoryId = 4;
 constexpr int MostOfOneItem = 3;
 
-Ref<Level> Raised(const Level& level, int gain, const LevelToExp& levelToExp) {
-  const auto raised = Level::Create(level.Value, level.Exp + gain);
-  while (const auto next = levelToExp(raised->Value + 1)) {
-    if (raised->Exp < *next) return raised;
-    ++raised->Value;
-  }
-  raised->Exp = std::min(raised->Exp, levelToExp(raised->Value).value_or(raised->Exp));
-  return raised;
-}
 
 void RaiseUserLevel(const Account& account, LiveResult& result) {
   const Ref<UserProfile> profile = account.User()->Profile;

@@ -1,13 +1,40 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/live/live_earnings.h"
 #include "devserver/missions/mission_progress.h"
 #include "devserver/story/episode_conditions.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/unit_master.h"
+#include "game/masters/map/map_master.h"
 #include "game/masters/story/episode_master.h"
 #include "shared/services/episode_service.h"
 
 namespace DevServer {
+namespace {
+
+/// What each unit of a town scene's cast gains the first time the scene is read.
+constexpr int MapEpisodeUnitExp = 250;
+
+/// Raises the units of the scene's characters, each once; the units it raised.
+Map<int, Ref<Level>> RaiseMapSceneUnits(const Account& me, int eventId) {
+  Map<int, Ref<Level>> raised;
+  const auto event = MapEventMaster::GetOrDefault(eventId);
+  if (!event) return raised;
+  for (const auto& character : event->Characters()) {
+    const auto unit = UnitMaster::GetOrDefault(character->LatestCharacter()->UnitPrimaryKey);
+    if (!unit || raised.ContainsKey(unit->Id)) continue;
+    const int unitId = unit->Id;
+    Ref<Level>& level = me.User()->UnitLevels.GetOrAdd(unitId);
+    level = Raised(level ? *level : *Level::Create(1), MapEpisodeUnitExp, &UnitExpMaster::LevelToExp);
+    raised.Set(unitId, level);
+  }
+  return raised;
+}
+
+}  // namespace
 
 // An episode pays its rewards the first time it is read to its end or skipped; reading it again changes nothing but
 // the page count that the client reports, which is not kept.
@@ -36,6 +63,7 @@ HANDLE(IEpisodeService, ReadEpisodeAsync, EpisodeCategory category, int id, bool
 
   const auto answer = New<EpisodeResponse>();
   if (episode->Status != EpisodeStatus::ReadCompleted) {
+    if (category == EpisodeCategory::Map) answer->Units = RaiseMapSceneUnits(me, id);
     episode->Status = EpisodeStatus::ReadCompleted;
     CountMissions(me, MissionCondition::StoryRead);
     for (const auto& reward : master->Rewards()) {
@@ -47,7 +75,6 @@ HANDLE(IEpisodeService, ReadEpisodeAsync, EpisodeCategory category, int id, bool
   answer->Episode = episode;
   answer->Inventory = me.Changes();
   answer->Staminas = user->Staminas;
-  for (const auto& [unitId, level] : user->UnitLevels) answer->Units.Set(unitId, level);
   return answer;
 }
 

@@ -100,7 +100,7 @@ void HomePresenter::ShowForcedMap() {
   }
   if (TutorialManager::IsTutorial() || _alreadyShowForceMap || !MapModel::Instance()->HasForceDisplayMap()) return;
   _alreadyShowForceMap = true;
-  NotYetAvailable(Upcoming::TownMap);
+  Routes::ForcedTownMap.OpenAsync().Forget();
 }
 
 void HomePresenter::ConnectButtons() {

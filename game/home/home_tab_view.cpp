@@ -43,7 +43,7 @@ void HomeTabView::Initialize(const Type& currentScene) {
 
   SetLoadScene<HomePresenter>(AddSE(_homeButton->OnClick()));
   AddSE(_clubButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
-  AddSE(_storyButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::TownMap); });
+  AddSE(_storyButton->OnClick()).Subscribe(this, [] { return Routes::TownMap.OpenAsync(); });
 }
 
 Observable<> HomeTabView::OnClick() const {

@@ -641,6 +641,16 @@ TEST_F(HandlerTest, AChapterOpensByItsConditionsAndTermAndPaysOnce) {
   EXPECT_EQ(_phone->User()->FindEpisode(EpisodeCategory::Unit, 3), nullptr);
 }
 
+TEST_F(HandlerTest, ATownScenesFirstReadRaisesItsCastsUnitOnce) {
+  auto episodes = _phone->Open<IEpisodeService>();
+  const auto first = ResultOf(episodes.ReadEpisodeAsync(EpisodeCategory::Map, 501, false, 2));
+  ASSERT_EQ(first->Units.Count(), 1);  // two of one unit raise it once
+  EXPECT_EQ(first->Units[1]->Value, 2);
+  EXPECT_EQ(first->Units[1]->Exp, 250);
+  EXPECT_TRUE(ResultOf(episodes.ReadEpisodeAsync(EpisodeCategory::Map, 501, true, 0))->Units.IsEmpty());
+  EXPECT_EQ(_phone->User()->UnitLevels[1]->Exp, 250);
+}
+
 TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
   struct Room : RefCounted, ITrialReceiver {
     void OnJoin(NullableString nickname) override { Joined = nickname; }

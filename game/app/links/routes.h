@@ -108,6 +108,8 @@ inline const Destination<int> UnitStorySelect{"scene:StorySelect/season"};
 inline const Destination<> TowerSelect{"scene:TowerSelect"};
 inline const Destination<> TowerStageSelect{"scene:TowerStageSelect"};
 inline const Destination<> TownMap{"scene:Map"};
+/// The town in place of home, which the player may leave only by its tabs and back button.
+inline const Destination<> ForcedTownMap{"scene:Map/forced"};
 /// The player whose profile it is (0: the signed-in one).
 inline const Destination<int64_t> UserProfile{"scene:UserProfile"};
 

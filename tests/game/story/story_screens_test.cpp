@@ -10,6 +10,8 @@
 #include "game/story/episode_character_popup.h"
 #include "game/story/event_story/event_story_select_presenter.h"
 #include "game/story/unlock/episode_unlock_popups.h"
+#include "game/town_map/map_objects.h"
+#include "game/town_map/map_views.h"
 #include "shared/objects/episode.h"
 #include "shared/services/user_response.h"
 #include "tests/support/masters.h"
@@ -107,6 +109,19 @@ TEST_F(StoryScreens, AnEventsStoryIsListedOnceTheEventEndsOrItsStoryOpensAndFilt
   EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {11, 12}, true)), (Array<int>{1, 2}));
   EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {11, 12}, false)), (Array<int>{2, 1}));
   EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {12}, true)), (Array<int>{2}));
+}
+
+TEST(TownMapViews, APasserByFadesNearTheEndsOfAnOpenPathAndABalloonHoldsForWholeSeconds) {
+  const Vector3 first(0, 0, 0), last(1000, 0, 0);
+  const struct {
+    float x, alpha;
+  } cases[] = {{0, 0}, {50, 0.5f}, {100, 1}, {500, 1}, {950, 0.5f}, {1000, 0}};
+  for (const auto& test : cases) {
+    EXPECT_FLOAT_EQ(MapCharacterObject::PathEndAlpha({test.x, 0, 0}, first, last, 100), test.alpha) << test.x;
+  }
+  EXPECT_EQ(BaloonPanel::HoldSeconds(6, 0.5f), 5);
+  EXPECT_EQ(BaloonPanel::HoldSeconds(6.5f, 0.5f), 5);
+  EXPECT_EQ(AreaMapSymbolSpot::IconPath(7), "ondemand/map_area/icon_007.jpg");
 }
 
 }  // namespace

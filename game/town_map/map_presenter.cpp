@@ -1,0 +1,211 @@
+#include "game/town_map/map_presenter.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "game/app/exp_models.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/home/campaign_button.h"
+#include "game/home/home_tab_view.h"
+#include "game/live_result/exp/rankup_popups.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/map/map_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/canvas_hider.h"
+#include "game/scaffold/menu_button_module.h"
+#include "game/scaffold/status_header_module.h"
+#include "game/scaffold/title_header_module.h"
+#include "game/story/adv_player.h"
+#include "game/town_map/map_model.h"
+#include "game/town_map/map_views.h"
+#include "game/town_map/maps.h"
+#include "game/ui/popup/popup.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
+#include "pumice/skeletal/spine_initializer.h"
+#include "shared/objects/episode.h"
+
+namespace Game {
+
+REGISTER(MapPresenter, _normalMap, _areaMap, _homeTabView, _loadingScreen, _areaMapButton,
+         _aboveTitleHeaderCanvasGroup, _expGaugeView, _newCountBalloon, _newCountText, _hideUIButton, _uiCanvasGroup,
+         _campaignButtonBase, _areaMapId, _mapCenterPosition, _zoomUpDelaySeconds,
+         _zoomUpDurationSeconds, _zoomUpRate);
+
+namespace {
+
+const Route route = Route::ToScene<MapPresenter>(Routes::TownMap.Target,
+                                                 [](Route::Parameters) { return MapPresenter::LoadAsync(); });
+const Route plainRoute(Routes::TownMap, &MapPresenter::LoadAsync);
+const Route forcedRoute(Routes::ForcedTownMap, +[] {
+  return SceneManager::LoadSceneAsync<MapPresenter>([](Ref<MapPresenter> scene) {
+    scene->DisableHeaders();
+    return scene->InitializeAsync(New<MapPresenter::Context>());
+  });
+});
+
+/// The units whose records the answer replaced, with how far each went.
+Array<UnitExpChange> UnitChanges(const Array<std::pair<int, Ref<Level>>>& before) {
+  Array<UnitExpChange> changes;
+  for (const auto& [unitId, level] : before) {
+    const auto now = Player::Cards().UnitLevels().GetValueOrDefault(unitId);
+    if (now && now != level) changes.Add({unitId, New<ExpDiffModel>(level, now, &UnitExpMaster::LevelToExp)});
+  }
+  return changes;
+}
+
+}  // namespace
+
+Task<> MapPresenter::LoadAsync() {
+  return SceneManager::LoadSceneAsync<MapPresenter>(
+      [](Ref<MapPresenter> scene) { return scene->InitializeAsync(New<Context>()); });
+}
+
+bool MapPresenter::IsValidMap() const { return static_cast<bool>(MapMaster::GetOrDefault(_model->CurrentMapId)); }
+
+void MapPresenter::DisableHeaders() {
+  _statusHeaderModule->DisableButtons();
+  _menuButtonModule->Disable();
+}
+
+Task<> MapPresenter::InitializeAsync(Ref<Context> context) {
+  if (MapModel::Instance()->NeedsUpdateMap()) MapModel::DeleteInstance();
+  _context = std::move(context);
+  _model = MapModel::Instance();
+  if (!IsValidMap()) SetTitle(GameText::AreaMap);
+
+  AddSE(_areaMapButton->OnClick()).Subscribe(this, [this] { return ShowAreaMapAsync(); });
+  _homeTabView->Initialize(TypeOf<MapPresenter>());
+  _campaignButtonBase->Create(CampaignButtonDisplayLocation::Story);
+  AddSE(_normalMap->OnPush().Where([](const auto& character) { return character->IsNormalCharacter(); }))
+      .Subscribe(this, [this](const Ref<MapCharacterData>& character) { return InvokePushCharacterAsync(character); });
+  _areaMap->OnPush().Subscribe(this, [this](const Ref<AreaMapSymbolData>& symbol) { return OnSymbolAsync(symbol); });
+  AddSE(_backButtonModule->OnClickInScene(), OutgameSE::Cancel).Subscribe(this, [this] { return BackAsync(); });
+  AddSE(_hideUIButton->OnClick()).Subscribe(this, [this] {
+    return CanvasHider::HideAsync({_uiCanvasGroup, _backButtonModule->GetComponent<CanvasGroup>(),
+                                   _titleHeaderModule->GetComponent<CanvasGroup>(),
+                                   _statusHeaderModule->GetComponent<CanvasGroup>(),
+                                   _menuButtonModule->GetComponent<CanvasGroup>()});
+  });
+
+  if (IsValidMap()) {
+    co_await ShowAsync();
+    if (_context->BirthdayHallCharacterId >= 1) co_await ShowAreaMapAsync();
+  } else {
+    co_await ShowAreaMapAsync();
+  }
+}
+
+Task<> MapPresenter::ShowAsync() {
+  co_await _loadingScreen->ShowAsync();
+  _normalMap->ResetZoom();
+  Pumice::Spine::SpineInitializer::ClearModelDataCache();
+  const auto map = MapMaster::Get(_model->CurrentMapId);
+  SetTitle(GameText::AreaMap, map->Name);
+  co_await _normalMap->ShowAsync(_model->GetAllCharacterData(), _model->GetObjectData(), _model->CurrentMapId);
+  SoundPlayer::PlayBGM(std::string(map->BGM));
+  if (_model->GetNormalCharacterData().Any()) {
+    _normalMap->MoveTo(_model->StartAxis, _zoomUpDurationSeconds, _zoomUpDelaySeconds);
+    _normalMap->ZoomTo(_zoomUpRate, _zoomUpDurationSeconds, _zoomUpDelaySeconds);
+  } else {
+    _normalMap->MoveTo(_mapCenterPosition, -1);
+  }
+  UpdateNewCountBalloon();
+  co_await WhenAll(CloseAreaMapAsync(), _loadingScreen->FadeAsync());
+}
+
+Task<> MapPresenter::ShowAreaMapAsync() {
+  co_await _loadingScreen->ShowAsync();
+  SetActiveAreaMapButtonAsync(false).Forget();
+  _areaMap->SetActive(true);
+  co_await _areaMap->ShowAsync(_model->GetSymbolData(), {}, _areaMapId, _model->CurrentMapId);
+  _areaMap->ResetZoom();
+  _areaMap->MoveTo(_mapCenterPosition, -1);
+  co_await _loadingScreen->FadeAsync();
+}
+
+Task<> MapPresenter::CloseAreaMapAsync() {
+  _areaMap->SetActive(false);
+  _areaMap->ResetZoom();
+  return SetActiveAreaMapButtonAsync(true);
+}
+
+Task<> MapPresenter::SetActiveAreaMapButtonAsync(bool isActive) {
+  constexpr float Seconds = 0.2f;
+  if (isActive) _aboveTitleHeaderCanvasGroup->SetActive(true);
+  co_await Tween::Value(this, 0, 1, Seconds, [this, isActive](float t) {
+    _aboveTitleHeaderCanvasGroup->SetAlpha(isActive ? t : 1 - t);
+  });
+  _aboveTitleHeaderCanvasGroup->SetActive(isActive);
+}
+
+Task<> MapPresenter::OnSymbolAsync(Ref<AreaMapSymbolData> symbol) {
+  if (symbol->MapId() == _model->CurrentMapId) {
+    SoundPlayer::Play(OutgameSE::Cancel);
+    return CloseAreaMapAsync();
+  }
+  SoundPlayer::Play(OutgameSE::Area);
+  _model->ChangeMapId(symbol->MapId());
+  return ShowAsync();
+}
+
+Task<> MapPresenter::BackAsync() {
+  if (_areaMap->IsActiveSelf() && IsValidMap()) co_return co_await CloseAreaMapAsync();
+  if (co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_await Routes::Title.OpenAsync();
+}
+
+Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
+  if (!character->IsNormalCharacter() || !character->Event) co_return;
+  DeepLinkManager::SetEnabled(false);
+  Array<std::pair<int, Ref<Level>>> before;
+  for (const auto& [unitId, level] : Player::Cards().UnitLevels()) before.Add({unitId, level});
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    _normalMap->SetActiveZoom(false);
+    co_await _normalMap->FadeCharactersAsync(1, 0, 0.3f);
+  }
+  co_await AdvPlayer::PlayImmediatelyAsync(Player::GetOrCreateEpisode(EpisodeCategory::Map, character->Event->Id));
+  _model->SetReadInSpot(character->SpotId);
+  _normalMap->UpdateNewBadge();
+  _areaMap->UpdateNewBadge();
+  UpdateNewCountBalloon();
+  const auto changes = UnitChanges(before);
+  _normalMap->SetActiveZoom(true);
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    co_await _normalMap->FadeCharactersAsync(0, 1, 0.3f);
+  }
+  if (changes.Any()) {
+    _normalMap->PlayEffectInSpot(character->SpotId);
+    SoundPlayer::Play(OutgameSE::HomeEXPAppear);
+    _expGaugeView->ShowAsync(changes).Forget();
+    Ref<ExpDiffModel> player;
+    {
+      const auto block = InputBlockController::BlockWhileHeld();
+      player = co_await _statusHeaderModule->UpdateExpGaugeAsync();
+    }
+    SoundPlayer::Play(OutgameSE::HomeEXPGet);
+    if (player && player->IsLevelUp()) co_await ShowPopupAsync<PlayerRankupPopup>(player);
+  }
+  for (const auto& [unitId, change] : changes) {
+    if (!change->IsLevelUp()) continue;
+    const auto [from, to] = change->Levels();
+    co_await ShowPopupAsync<UnitRankupPopup>(unitId, from, to);
+  }
+  DeepLinkManager::SetEnabled(true);
+}
+
+void MapPresenter::UpdateNewCountBalloon() {
+  _newCountBalloon->SetActive(_model->HasNew());
+  _newCountText->SetText(ToString(_model->NewCount()));
+}
+
+}  // namespace Game
