@@ -193,6 +193,8 @@ void ADVViewSheet::SetSprite(const Ref<Sprite>& sprite) {
 REGISTER(ADVViewBackground, _background, _subBackground);
 REGISTER(ADVBackgroundImageManager, _backgroundView);
 REGISTER(ADVViewSheet, _canvasGroup, _image);
+REGISTER(ADVViewForeground);
+REGISTER(ADVViewMiddleground);
 REGISTER(ADVForegroundImageManager, _foreground);
 REGISTER(ADVMiddlegroundImageManager, _middleground);
 

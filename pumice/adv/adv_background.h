@@ -79,15 +79,23 @@ class ADVViewSheet : public Component {
   std::optional<CancellationTokenSource> _fadeCanceller;
 };
 
+class ADVViewForeground : public ADVViewSheet {
+  COMPONENT(ADVViewForeground, ADVViewSheet);
+};
+
+class ADVViewMiddleground : public ADVViewSheet {
+  COMPONENT(ADVViewMiddleground, ADVViewSheet);
+};
+
 /// The sheet in front of the characters.
 class ADVForegroundImageManager : public Component {
   COMPONENT(ADVForegroundImageManager, Component);
 
  public:
-  const Ref<ADVViewSheet>& Sheet() const { return _foreground; }
+  Ref<ADVViewSheet> Sheet() const { return _foreground; }
 
  private:
-  Ref<ADVViewSheet> _foreground;
+  Ref<ADVViewForeground> _foreground;
 };
 
 /// The sheet between the background and the characters.
@@ -95,10 +103,10 @@ class ADVMiddlegroundImageManager : public Component {
   COMPONENT(ADVMiddlegroundImageManager, Component);
 
  public:
-  const Ref<ADVViewSheet>& Sheet() const { return _middleground; }
+  Ref<ADVViewSheet> Sheet() const { return _middleground; }
 
  private:
-  Ref<ADVViewSheet> _middleground;
+  Ref<ADVViewMiddleground> _middleground;
 };
 
 }  // namespace Pumice::ADV
