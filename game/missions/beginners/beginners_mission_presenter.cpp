@@ -70,8 +70,8 @@ Ref<BeginnersMissionCellContext> BeginnersMissionCellContext::From(
   return context;
 }
 
-Ref<MissionDetailMaster> BeginnersMissionCellContext::ChallengeMissionOf(const Array<Ref<MissionDetailMaster>>& missions,
-                                                                         const BeginnersMissionCellContext& context) {
+Ref<MissionDetailMaster> BeginnersMissionCellContext::ChallengeMissionOf(
+    const Array<Ref<MissionDetailMaster>>& missions, const BeginnersMissionCellContext& context) {
   const auto open = missions.FirstOrDefault([&](const auto& m) { return context.StateOf(m) == AchieveState::None; });
   return open ? open : missions.LastOrDefault();
 }
@@ -82,9 +82,8 @@ int BeginnersMissionCellContext::CharacterIndex(const Array<Ref<MissionDetailMas
 
 Array<Ref<MissionDetailMaster>> BeginnersMissionCellContext::Pending(
     const Array<Ref<MissionDetailMaster>>& missions) const {
-  return missions.Where([&](const auto& m) {
-    return StateOf(m) == AchieveState::JustComplete && StepOf(m) >= CurrentStep;
-  });
+  return missions.Where(
+      [&](const auto& m) { return StateOf(m) == AchieveState::JustComplete && StepOf(m) >= CurrentStep; });
 }
 
 void BeginnersMissionCell::UpdateData(const Ref<MissionDetailMaster>& mission) {
@@ -138,8 +137,7 @@ Array<Ref<MissionDetailMaster>> BeginnersMissionCellListView::GetMissionDetails(
 Task<> BeginnersMissionCellListView::InitializeAsync(int clothId) {
   const Task<> figure = _sdCharacter->LoadAsync(clothId);
   _missions = GetMissionDetails();
-  const auto answer =
-      co_await ApiClient::Create<IMissionService>().GetMissionDetailsAsync(MissionCategory::Tutorial);
+  const auto answer = co_await ApiClient::Create<IMissionService>().GetMissionDetailsAsync(MissionCategory::Tutorial);
   _missionGroupStateDatas = BeginnersMissionCellContext::From(_missions, answer);
   _currentMission = _missionGroupStateDatas->CurrentChallengeMission;
 
@@ -183,8 +181,8 @@ void BeginnersMissionCellListView::ScrollTo(int index, float duration) {
 Vector3 BeginnersMissionCellListView::CellPosition(int index) const {
   const auto live = Views().FirstOrDefault([](const auto& cell) { return cell->GetGameObject()->IsActiveSelf(); });
   if (!live) return _sdCharacterRect->LocalPosition();
-  const float x = live->GetRectTransform()->LocalPosition().x + GetListItemPosition(index).x -
-                  GetListItemPosition(live->ID()).x;
+  const float x =
+      live->GetRectTransform()->LocalPosition().x + GetListItemPosition(index).x - GetListItemPosition(live->ID()).x;
   return {x, DefaultCharacterYaxis, 0};
 }
 
@@ -229,9 +227,8 @@ Task<> BeginnersMissionCellListView::RewardAnimationAsync() {
     _missionGroupStateDatas->MissionGroupStateDatas.At(mission->Id).second->State = AchieveState::Completed;
     _currentMissionIndex = index;
     ShowCount();
-    co_await RewardListPopup::ShowAsync(GameText::AchievedRewards, "", mission->Rewards().Select([](const auto& r) {
-      return r->ToReward();
-    }));
+    co_await RewardListPopup::ShowAsync(GameText::AchievedRewards, "",
+                                        mission->Rewards().Select([](const auto& r) { return r->ToReward(); }));
   }
 }
 

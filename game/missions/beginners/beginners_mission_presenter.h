@@ -63,9 +63,8 @@ class BeginnersMissionCell : public ListItemViewBase<Ref<MissionDetailMaster>, R
 };
 
 /// The chain in one row, with the small character on the mission last received, and the claims of what waits.
-class BeginnersMissionCellListView
-    : public HorizontalGridListManager<BeginnersMissionCell, Ref<MissionDetailMaster>,
-                                       Ref<BeginnersMissionCellContext>> {
+class BeginnersMissionCellListView : public HorizontalGridListManager<BeginnersMissionCell, Ref<MissionDetailMaster>,
+                                                                      Ref<BeginnersMissionCellContext>> {
   COMPONENT(BeginnersMissionCellListView, HorizontalGridListManager);
 
  public:

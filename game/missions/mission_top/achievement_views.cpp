@@ -40,8 +40,7 @@ void AchievementListCell::UpdateData(const AchievementRow& row) {
 void AchievementListCell::Awake() {
   Base::Awake();
   AddSE(_button->OnClick()).Subscribe(this, [this] {
-    return ShowPopupAsync<MissionDetailPopup>(Ref<IMissionDetail>(_row.Master), _row.CurrentValue,
-                                              Ref<IMissionData>());
+    return ShowPopupAsync<MissionDetailPopup>(Ref<IMissionDetail>(_row.Master), _row.CurrentValue, Ref<IMissionData>());
   });
   AddSE(_receiveButton->OnClick()).Subscribe(this, [this] { return ReceiveAsync(_row); });
 }
@@ -57,9 +56,8 @@ Task<> AchievementListCell::ReceiveAsync(AchievementRow row) {
   if (const auto character = context->CharacterModule.Lock()) {
     character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();
   }
-  co_await RewardListPopup::ShowAsync(GameText::AchievedRewards, "", row.Master->Rewards().Select([](const auto& r) {
-    return r->ToReward();
-  }));
+  co_await RewardListPopup::ShowAsync(GameText::AchievedRewards, "",
+                                      row.Master->Rewards().Select([](const auto& r) { return r->ToReward(); }));
   if (inventory) co_await ConvertedRewardsPopup::ShowAsync(inventory);
   context->OnAddCategoryBadge(MissionCategory::Achievement, -1);
   co_await context->OnCompleted();

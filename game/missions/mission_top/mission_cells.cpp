@@ -1,5 +1,6 @@
 #include "game/missions/mission_top/mission_cells.h"
 
+#include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -15,7 +16,6 @@
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/widgets/gauge.h"
 #include "game/ui/widgets/number_badge.h"
-#include "engine/ui/scroll_rect.h"
 #include "pumice/popup/popup_creator.h"
 
 namespace Game {

@@ -63,8 +63,7 @@ struct MissionCategoryListContext : RefCounted {
   std::optional<MissionCategory> Selected;
 };
 
-class MissionCategoryListCell
-    : public SelectableListItemViewBase<MissionCategoryRow, Ref<MissionCategoryListContext>> {
+class MissionCategoryListCell : public SelectableListItemViewBase<MissionCategoryRow, Ref<MissionCategoryListContext>> {
   COMPONENT(MissionCategoryListCell, SelectableListItemViewBase);
 
  public:
@@ -90,9 +89,8 @@ class MissionCategoryListCell
 };
 
 /// The category banners. A badge changed here is kept in the rows too, so a banner that scrolls back shows it.
-class MissionCategoryListView
-    : public SelectableVerticalGridListManager<MissionCategoryListCell, MissionCategoryRow,
-                                               Ref<MissionCategoryListContext>> {
+class MissionCategoryListView : public SelectableVerticalGridListManager<MissionCategoryListCell, MissionCategoryRow,
+                                                                         Ref<MissionCategoryListContext>> {
   COMPONENT(MissionCategoryListView, SelectableVerticalGridListManager);
 
  public:

@@ -28,12 +28,11 @@ int ReachedStep(const Map<int, Ref<Shared::MissionGroupState>>& groups, int grou
 }  // namespace
 
 Array<MissionCategory> GetMissionTopCategories() {
-  auto categories = MissionGroupMaster::GetList()
-                        .Where([](const auto& group) {
-                          return group->IsValidTerm() && group->Category != MissionCategory::Tutorial;
-                        })
-                        .Select([](const auto& group) { return group->Category; })
-                        .Distinct();
+  auto categories =
+      MissionGroupMaster::GetList()
+          .Where([](const auto& group) { return group->IsValidTerm() && group->Category != MissionCategory::Tutorial; })
+          .Select([](const auto& group) { return group->Category; })
+          .Distinct();
   categories.Add(MissionCategory::Achievement);
   return categories;
 }
@@ -54,9 +53,8 @@ AchievementRows AchievementRows::From(const Map<int, Ref<Shared::AchievementStat
     if (const auto master = AchievementMaster::GetOrDefault(status->CurrentId)) current.Add({master, status->Value});
   }
   AchievementRows rows;
-  rows.Rows = waiting.Concat(current).OrderByDescending([](const AchievementRow& row) {
-    return int(row.Master->EventType);
-  });
+  rows.Rows =
+      waiting.Concat(current).OrderByDescending([](const AchievementRow& row) { return int(row.Master->EventType); });
   rows.RewardedIds = waiting.Select([](const AchievementRow& row) { return row.Master->Id; });
   for (const auto& row : current) {
     if (row.IsReached()) rows.RewardedIds.Add(row.Master->Id);
@@ -88,7 +86,8 @@ MissionGroupContent MissionGroupContent::Of(const Ref<MissionGroupMaster>& group
                                             const Map<int, Ref<Shared::MissionGroupState>>& groups) {
   MissionGroupContent content;
   content.Group = group;
-  const auto missions = MissionDetailMaster::Where([&](const auto& mission) { return mission->Panel()->Group() == group; });
+  const auto missions =
+      MissionDetailMaster::Where([&](const auto& mission) { return mission->Panel()->Group() == group; });
   const auto* groupState = groups.Find(group->Id);
   const Shared::MissionGroupState* progress = groupState && *groupState ? groupState->Get() : nullptr;
   const bool isChart = group->Category == MissionCategory::Chart;
@@ -106,14 +105,14 @@ MissionGroupContent MissionGroupContent::Of(const Ref<MissionGroupMaster>& group
   });
   const auto all = panels.Concat(missionCells);
   content.Total = all.Count();
-  content.Reached = all.Where([](const MissionCellModel& cell) { return cell.CurrentValue >= cell.ConditionValue; }).Count();
+  content.Reached =
+      all.Where([](const MissionCellModel& cell) { return cell.CurrentValue >= cell.ConditionValue; }).Count();
 
   if (isChart) {
     const auto open = GradeMusicListMaster::Where([&](const auto& grade) {
       return grade->Mission() && grade->Mission()->Panel()->Group() == group &&
-             grade->OpenConditionMissionDetails().All([&](const auto& needed) {
-               return StateOf(groups, needed) != AchieveState::None;
-             });
+             grade->OpenConditionMissionDetails().All(
+                 [&](const auto& needed) { return StateOf(groups, needed) != AchieveState::None; });
     });
     content.Total = open.Count();
     content.Cells = missionCells.Where([&](const MissionCellModel& cell) {
@@ -127,12 +126,15 @@ MissionGroupContent MissionGroupContent::Of(const Ref<MissionGroupMaster>& group
     });
   }
 
-  const auto reachedPanels = panels.Where([](const MissionCellModel& cell) { return cell.CurrentValue >= cell.ConditionValue; });
-  content.CompletePanels = reachedPanels.Where([](const MissionCellModel& cell) { return cell.State != AchieveState::Completed; })
-                               .OrderBy([](const MissionCellModel& cell) { return cell.Step; });
-  content.ReceivableStep =
-      reachedPanels.IsEmpty() ? 1 : 1 + reachedPanels.Select([](const MissionCellModel& cell) { return cell.Step; }).Max();
-  content.CompleteMissions = missions.Where([&](const auto& mission) {
+  const auto reachedPanels =
+      panels.Where([](const MissionCellModel& cell) { return cell.CurrentValue >= cell.ConditionValue; });
+  content.AllCompletePanels =
+      reachedPanels.Where([](const MissionCellModel& cell) { return cell.State != AchieveState::Completed; })
+          .OrderBy([](const MissionCellModel& cell) { return cell.Step; });
+  content.ReceivableStep = reachedPanels.IsEmpty()
+                               ? 1
+                               : 1 + reachedPanels.Select([](const MissionCellModel& cell) { return cell.Step; }).Max();
+  content.CompletePanels = missions.Where([&](const auto& mission) {
     return StateOf(groups, mission) == AchieveState::JustComplete && mission->Panel()->Step <= content.ReceivableStep;
   });
   return content;
@@ -140,10 +142,10 @@ MissionGroupContent MissionGroupContent::Of(const Ref<MissionGroupMaster>& group
 
 Array<Ref<Reward>> MissionGroupContent::ReceiveAllRewards() const {
   Array<Ref<Reward>> rewards;
-  for (const auto& mission : CompleteMissions) {
+  for (const auto& mission : CompletePanels) {
     for (const auto& reward : mission->Rewards()) rewards.Add(reward->ToReward());
   }
-  for (const auto& panel : CompletePanels) {
+  for (const auto& panel : AllCompletePanels) {
     for (const auto& reward : panel.Rewards) rewards.Add(reward->ToReward());
   }
   return rewards;

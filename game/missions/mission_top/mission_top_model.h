@@ -44,17 +44,17 @@ struct MissionGroupContent {
   Array<MissionCellModel> Cells;
   int Reached = 0;
   int Total = 0;
-  /// The missions that the receive-all pays, up to `ReceivableStep`.
-  Array<Ref<MissionDetailMaster>> CompleteMissions;
+  /// The missions that wait on the panels up to `ReceivableStep`: what the receive-all pays of them.
+  Array<Ref<MissionDetailMaster>> CompletePanels;
   /// The panels whose every mission has been reached and whose own reward waits.
-  Array<MissionCellModel> CompletePanels;
+  Array<MissionCellModel> AllCompletePanels;
   /// One past the last step whose panel has every mission reached: the last that the receive-all reaches.
   int ReceivableStep = 1;
 
   static MissionGroupContent Of(const Ref<MissionGroupMaster>& group,
                                 const Map<int, Ref<Shared::MissionGroupState>>& groups);
 
-  bool CanReceiveAll() const { return CompleteMissions.Any() || CompletePanels.Any(); }
+  bool CanReceiveAll() const { return CompletePanels.Any() || AllCompletePanels.Any(); }
   /// What the receive-all's popup lists.
   Array<Ref<Reward>> ReceiveAllRewards() const;
 };

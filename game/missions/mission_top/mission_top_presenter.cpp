@@ -1,5 +1,6 @@
 #include "game/missions/mission_top/mission_top_presenter.h"
 
+#include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
@@ -18,7 +19,6 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/widgets/number_badge.h"
-#include "engine/ui/scroll_rect.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 

@@ -40,18 +40,18 @@ class MissionTop : public MasterTest {
 
 TEST_F(MissionTop, BannersFollowTheGroupsInTheirTermAndTheScreenOpensWhereThePlayerWasOrWasSent) {
   const auto categories = GetMissionTopCategories();
-  EXPECT_EQ(categories, (Array<MissionCategory>{MissionCategory::Daily, MissionCategory::Chart,
-                                                MissionCategory::Achievement}));
+  EXPECT_EQ(categories,
+            (Array<MissionCategory>{MissionCategory::Daily, MissionCategory::Chart, MissionCategory::Achievement}));
   using C = MissionCategory;
   const struct {
     std::optional<C> Remembered, Asked;
     C Opens;
   } cases[] = {
-      {{}, {}, C::Daily},                   // neither: Daily
-      {{}, C::Chart, C::Chart},             // as asked
+      {{}, {}, C::Daily},                          // neither: Daily
+      {{}, C::Chart, C::Chart},                    // as asked
       {C::Achievement, C::Chart, C::Achievement},  // the last tap wins over the caller
-      {{}, C::Event, C::Daily},             // no Event group in its term: the first banner
-      {C::Weekly, {}, C::Daily},            // a remembered category that has ended
+      {{}, C::Event, C::Daily},                    // no Event group in its term: the first banner
+      {C::Weekly, {}, C::Daily},                   // a remembered category that has ended
   };
   for (const auto& test : cases) EXPECT_EQ(ChooseOpeningCategory(test.Remembered, test.Asked, categories), test.Opens);
 
@@ -65,17 +65,15 @@ TEST_F(MissionTop, AGroupListsWhatWaitsFirstAndItsReceiveAllPaysUpToTheStepAfter
   const auto content = MissionGroupContent::Of(MissionGroupMaster::Get(1), groups);
   // Step 1 is reached (101 waits, 102 is received), so the receive-all reaches step 2, not step 3.
   EXPECT_EQ(content.ReceivableStep, 2);
-  EXPECT_EQ(content.CompleteMissions.Select([](const auto& m) { return m->Id; }), (Array<int>{101, 201}));
-  ASSERT_EQ(content.CompletePanels.Count(), 1);
-  EXPECT_EQ(content.CompletePanels[0].PanelId, 10);
-  EXPECT_EQ(content.CompletePanels[0].State, AchieveState::None);  // its mission 101 is not received yet
-  EXPECT_EQ(content.ReceiveAllRewards().Select([](const auto& r) { return r->Num; }),
-            (Array<int>{10, 10, 500}));
+  EXPECT_EQ(content.CompletePanels.Select([](const auto& m) { return m->Id; }), (Array<int>{101, 201}));
+  ASSERT_EQ(content.AllCompletePanels.Count(), 1);
+  EXPECT_EQ(content.AllCompletePanels[0].PanelId, 10);
+  EXPECT_EQ(content.AllCompletePanels[0].State, AchieveState::None);  // its mission 101 is not received yet
+  EXPECT_EQ(content.ReceiveAllRewards().Select([](const auto& r) { return r->Num; }), (Array<int>{10, 10, 500}));
 
   // Not received first, then by step, a panel's completion before its missions; the received one last.
-  const auto order = content.Cells.Select([](const MissionCellModel& cell) {
-    return cell.IsPanelCompletion() ? -cell.PanelId : cell.DetailMaster->Id;
-  });
+  const auto order = content.Cells.Select(
+      [](const MissionCellModel& cell) { return cell.IsPanelCompletion() ? -cell.PanelId : cell.DetailMaster->Id; });
   EXPECT_EQ(order, (Array<int>{-10, 101, -20, 201, 202, -30, 301, 302, 102}));
   EXPECT_EQ(content.Total, 9);
   EXPECT_EQ(content.Reached, 5);  // panel 10, 101, 102, 201, 301
@@ -97,7 +95,7 @@ TEST_F(MissionTop, AChartGroupListsOnlyTheMissionsOfOpenGradesWithoutPanelRows) 
   auto content = MissionGroupContent::Of(MissionGroupMaster::Get(4), groups);
   EXPECT_EQ(content.Cells.Select([](const auto& cell) { return cell.DetailMaster->Id; }), Array<int>{401});
   EXPECT_EQ(content.Total, 1);
-  EXPECT_TRUE(content.CompletePanels.IsEmpty());
+  EXPECT_TRUE(content.AllCompletePanels.IsEmpty());
 
   groups.At(4)->Panels.At(40)->Values.At(401)->State = AchieveState::Completed;
   content = MissionGroupContent::Of(MissionGroupMaster::Get(4), groups);
