@@ -9,9 +9,14 @@ namespace Shared {
 ENUM(RewardCategory, int, Stock = 1, Card, ClubItem, Music, Stamp, Honor, Episode, Movie, DuplicateCard, EventPoint,
      LiveSEPack, Cloth, CardParameterOverwriter, BirthdayFlower, DigRankLevel);
 
-ENUM(StockCategory, int, Diamond = 0, Fragment = 1, Exp = 2, SkillExp = 3, LimitBreak = 4, VoltageRecovery = 5,
-     Boost = 6, MusicShop = 7, Event = 8, GachaTicket = 9, Random = 10, ParameterLevelUp = 11, CardStack = 12,
-     RavePointRecovery = 13, RaveBoost = 14, Other = 99);
+ENUM(StockCategory, int, Diamond = Displayed(0, "ダイヤ"), Fragment = Displayed(1, "ピース"),
+     Exp = Displayed(2, "練習レコード"), SkillExp = Displayed(3, "スキルレコード"),
+     LimitBreak = Displayed(4, "限界突破アイテム"), VoltageRecovery = Displayed(5, "ボルテージ回復アイテム"),
+     Boost = Displayed(6, "ブーストアイテム"), MusicShop = Displayed(7, "楽曲メダル"),
+     Event = Displayed(8, "イベントアイテム"), GachaTicket = Displayed(9, "ガチャチケット"),
+     Random = Displayed(10, "ランダムアイテム"), ParameterLevelUp = Displayed(11, "パラメーター強化アイテム"),
+     CardStack = Displayed(12, "スタックアイテム"), RavePointRecovery = Displayed(13, "レイブポイント回復アイテム"),
+     RaveBoost = Displayed(14, "レイブブーストアイテム"), Other = Displayed(99, "その他"));
 
 ENUM(StaminaCategory, int, Voltage = 1, RavePoint);
 
