@@ -28,6 +28,11 @@ Subject<std::pair<int, int>>& Exchanges() {
   return subject;
 }
 
+Subject<>& Resyncs() {
+  static Subject<> subject;
+  return subject;
+}
+
 std::string CommentLimitText() {
   return GameText::BirthdayCommentLengthLimit.Format(GetValue(CommonValueType::BirthdayFlowerCommentMaxLength));
 }
@@ -35,6 +40,12 @@ std::string CommentLimitText() {
 }  // namespace
 
 Observable<std::pair<int, int>> ExchangeShopHelper::OnExchange() { return Exchanges(); }
+Observable<> ExchangeShopHelper::OnResynced() { return Resyncs(); }
+
+Task<> ExchangeShopHelper::ResyncAsync() {
+  co_await Player::InitializeAsync();
+  Resyncs().OnNext();
+}
 
 Task<> ExchangeShopHelper::ShowConditionPopupAsync(Ref<CardMaster> card) {
   const bool wantsWay = co_await Popup(GameText::UnlockCondition)
@@ -71,8 +82,13 @@ Task<> ExchangeShopHelper::ShowExchangeWithCommentPopupAsync(Ref<ExchangeItemMas
 }
 
 Task<> ExchangeShopHelper::ExchangeAsync(Ref<ExchangeItemMaster> master, int exchangeCount) {
-  const auto answer = co_await ApiClient::Create<IExchangeService>().ExchangeAsync(master->Id, exchangeCount);
-  co_await DoCommonAfterExchangeAsync(master, answer, {master->ToReward()}, exchangeCount,
+  const auto call = co_await ApiClient::Create<IExchangeService>().ExchangeAsync(master->Id, exchangeCount).Settled();
+  if (call.IsFaulted()) {
+    // The pipeline has explained it; what the server made of it is read back before the flow ends.
+    co_await ResyncAsync();
+    call.Result();
+  }
+  co_await DoCommonAfterExchangeAsync(master, call.Result(), {master->ToReward()}, exchangeCount,
                                       master->Exchange()->DeliveryEffectId > 0);
 }
 

@@ -19,6 +19,8 @@ class ExchangeShopHelper {
  public:
   /// The offer's id and the count taken, after each exchange that went through.
   static Observable<std::pair<int, int>> OnExchange();
+  /// After an exchange whose outcome is unknown: the player's record has been read again, and the counts are stale.
+  static Observable<> OnResynced();
 
   /// The card that must be owned first, with the way to where it can be had.
   static Task<> ShowConditionPopupAsync(Ref<CardMaster> card);
@@ -28,6 +30,9 @@ class ExchangeShopHelper {
   static Task<> ShowExchangeWithCommentPopupAsync(Ref<ExchangeItemMaster> master, std::string comment);
   static Task<> ExchangeAsync(Ref<ExchangeItemMaster> master, int exchangeCount);
   static Task<> ExchangeBirthdayFlowerAsync(Ref<ExchangeItemMaster> master, std::string comment);
+  /// An exchange that failed may still have been made, if only its answer was lost or spoilt: the server's record
+  /// takes the place of the player's.
+  static Task<> ResyncAsync();
   static Task<> DoCommonAfterExchangeAsync(Ref<ExchangeItemMaster> master, Ref<Inventory> res,
                                            Array<Ref<Reward>> rewards, int exchangeCount, bool hasDelivery);
 

@@ -68,6 +68,7 @@ Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master, Ref
   ExchangeShopHelper::OnExchange().Subscribe(this, [this](const std::pair<int, int>& exchange) {
     OnExchanged(exchange.first, exchange.second);
   });
+  ExchangeShopHelper::OnResynced().Subscribe(this, [this] { return ReloadCountsAsync(); });
   _deliveryScheduleButton->SetActive(master->DeliveryEffectId > 0);
   AddSE(_deliveryScheduleButton->OnClick()).Subscribe(this, [] { return Routes::PresentDeliveries.OpenAsync(); });
   SetDeliveryMoreDetailText();
@@ -147,6 +148,13 @@ void ExchangeShopTopPresenter::OnExchanged(int itemId, int count) {
   if (!model) return;
   model->UpdateCount(count);
   _alreadyExchangedCountDic->Counts.Set(itemId, model->ExchangedCount);
+  _requiredStockView->Render(_master->GetRequiredStocks());
+  _listModels = CreateItemsList(*_master, _alreadyExchangedCountDic->Counts);
+  if (_updateFunc) _updateFunc();
+}
+
+Task<> ExchangeShopTopPresenter::ReloadCountsAsync() {
+  _alreadyExchangedCountDic->Counts = co_await ApiClient::Create<IExchangeService>().GetLimitExchangeCountAsync();
   _requiredStockView->Render(_master->GetRequiredStocks());
   _listModels = CreateItemsList(*_master, _alreadyExchangedCountDic->Counts);
   if (_updateFunc) _updateFunc();

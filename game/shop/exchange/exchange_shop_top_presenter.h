@@ -37,6 +37,7 @@ class ExchangeShopTopPresenter : public StandardSceneBase {
   void SetItemList(const Ref<IExchangeItemListView>& listView);
   Array<Ref<ExchangeItemModel>> GetListModelsByCategory(int index) const;
   void OnExchanged(int itemId, int count);
+  Task<> ReloadCountsAsync();
   void SetDeliveryMoreDetailText();
 
   Ref<StockItemOneLineView> _requiredStockView;

@@ -29,7 +29,8 @@ void ShowLogo(const Ref<UnitMaster>& unit, UnitLogo& unitLogo, GameObject& produ
 
 }  // namespace
 
-REGISTER(MusicPresentInfoCell, _musicJacket, _musicName, _unitName, _authors, _unitLogo, _productLogo);
+REGISTER(MusicPresentInfoCell, _musicJacket, _musicName, _unitName, _authorsWords, _authorsMusic, _authorsArrange,
+         _unitLogo, _productLogo);
 REGISTER(MusicsPresentInfoListView);
 REGISTER(MusicPresentInfoPopup, _musicJacket, _musicName, _unitName, _authors, _purchaseBonusButton, _profileView,
          _stampImage, _stampButton, _official, _unitNameOfficial, _unitLogo, _productLogo);
@@ -40,7 +41,12 @@ void MusicPresentInfoCell::UpdateData(const int& musicId) {
   BindAsync(music->GetTextureAsync(), _musicJacket).Forget();
   Scroll(_musicName, music->Name);
   Scroll(_unitName, music->UnitName());
-  Scroll(_authors, music->GetAuthors("　"));
+  const auto credit = [](const std::string& role, const std::string& name) {
+    return role + DefinedGameTextType::MusicAuthorsSeparator.ToString() + name;
+  };
+  Scroll(_authorsWords, credit(DefinedGameTextType::Lyrist, music->Lyrist));
+  Scroll(_authorsMusic, credit(DefinedGameTextType::Composer, music->Composer));
+  Scroll(_authorsArrange, credit(DefinedGameTextType::Arranger, music->Arranger));
   ShowLogo(music->Unit(), *_unitLogo, *_productLogo);
 }
 

@@ -17,7 +17,7 @@ class MusicPresentInfoCell : public SelectableListItemViewBase<int> {
 
  private:
   Ref<RawImage> _musicJacket;
-  Ref<LoopText> _musicName, _unitName, _authors;
+  Ref<LoopText> _musicName, _unitName, _authorsWords, _authorsMusic, _authorsArrange;
   Ref<UnitLogo> _unitLogo;
   Ref<GameObject> _productLogo;
 };
