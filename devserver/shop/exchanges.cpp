@@ -2,6 +2,7 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/home/present_box.h"
+#include "devserver/shop/reset_periods.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
@@ -18,25 +19,8 @@
 namespace DevServer {
 namespace {
 
-int DayNumber(DateTime day) { return static_cast<int>(day.Ticks() / TimeSpan::TicksPerDay); }
-
-/// The period of an offer that `today` lies in; counts of any other period are spent.
 int PeriodOf(const ExchangeItemMaster& item, DateTime today) {
-  const int day = DayNumber(today);
-  switch (item.ResetType) {
-    case DateSelectCategory::Daily: return day / std::max(1, item.ResetValue);
-    case DateSelectCategory::Weekly: {
-      // Day 0 was a Monday; the value names the weekday that starts a period, 0 for Sunday.
-      const int weekday = (day + 1) % 7;
-      const int sinceReset = ((weekday - item.ResetValue) % 7 + 7) % 7;
-      return (day - sinceReset) / 7;
-    }
-    case DateSelectCategory::Monthly: {
-      const int month = today.Year() * 12 + today.Month();
-      return today.Day() >= std::max(1, item.ResetValue) ? month : month - 1;
-    }
-    default: return 0;
-  }
+  return DevServer::PeriodOf(item.ResetType, item.ResetValue, today);
 }
 
 struct ExchangeCount : RefCounted {

@@ -2,6 +2,7 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/home/home_data.h"
 #include "devserver/home/present_box.h"
+#include "devserver/shop/reset_periods.h"
 #include "engine/serialization/json.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/items/charge_limit_master.h"
@@ -73,18 +74,7 @@ Ref<DailyBoxDelivery> FindDelivery(int productDetailId) {
   });
 }
 
-int DayNumber(DateTime day) { return static_cast<int>(day.Ticks() / TimeSpan::TicksPerDay); }
 int MonthOf(DateTime day) { return day.Year() * 12 + day.Month(); }
-
-/// The period that a purchase count is kept for: a count of another period is zero.
-int PeriodOf(DateSelectCategory reset, DateTime today) {
-  switch (reset) {
-    case DateSelectCategory::Daily: return DayNumber(today);
-    case DateSelectCategory::Weekly: return (DayNumber(today) + 1) / 7;  // From Monday.
-    case DateSelectCategory::Monthly: return MonthOf(today);
-    default: return 0;
-  }
-}
 
 struct PurchaseCount : RefCounted {
   int Period = 0;
@@ -143,7 +133,7 @@ Ref<ChargeResponse> ChargeOf(const Account& account) {
 
 int CountThisPeriod(const Ref<ShopPurchases>& purchases, const Ref<ConsumablePurchaseItem>& item, DateTime today) {
   const auto count = purchases->Counts.GetValueOrDefault(item->Id);
-  return count && count->Period == PeriodOf(item->ResetType, today) ? count->Count : 0;
+  return count && count->Period == PeriodOf(item->ResetType, item->ResetValue, today) ? count->Count : 0;
 }
 
 std::optional<DateTime> ExpiryOf(const Ref<ShopPurchases>& purchases, int id, DateTime now) {
@@ -206,7 +196,7 @@ HANDLE(IPurchaseService, PurchaseConsumableAsync, NullableString productId, Null
   ledger->Granted.Add(transactionId);
   purchases->ChargeThisMonth += item->Price;
   const auto kept = New<PurchaseCount>();
-  kept->Period = PeriodOf(item->ResetType, call.Today());
+  kept->Period = PeriodOf(item->ResetType, item->ResetValue, call.Today());
   kept->Count = count + 1;
   purchases->Counts.Set(item->Id, kept);
   for (const auto& reward : item->Rewards) Grant(me, reward);
