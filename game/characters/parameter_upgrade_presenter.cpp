@@ -1,6 +1,6 @@
 #include "game/characters/parameter_upgrade_presenter.h"
 
-#include "engine/animation/tween.h"
+#include "engine/animation/animation.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -29,7 +29,7 @@ namespace Game {
 REGISTER(CharacterRankView, _rank, _limit, _image);
 REGISTER(ParameterUpgradePresenter, _characterSelectButton, _characterRankButton, _characterRankRewardButton, _rankView,
          _limitText, _tab, _parameterTexts, _selectedFrames, _gauge, _nextLevelRemainingText, _beforeText, _afterText,
-         _flash);
+         _animations, _animationNoLevelUp);
 
 namespace {
 
@@ -151,8 +151,9 @@ Task<> ParameterUpgradePresenter::ExecuteAsync() {
     const auto block = InputBlockController::BlockWhileHeld();
     const bool isLevelUp = _diffModel->Before().Level->Value != answer->Level->Value;
     SoundPlayer::Play(isLevelUp ? OutgameSE::CardOverDriveParameterUp : OutgameSE::CardOverDrive);
-    _flash->SetAlpha(1);
-    co_await Tween::Fade(_flash, 0, isLevelUp ? 0.8f : 0.4f).SetEase(Ease::OutCubic);
+    // The figure that swells is the one just reached.
+    if (isLevelUp) _parameterTexts[_index]->SetText(RowAt(answer->Level->Value)->EffectValueText());
+    co_await (isLevelUp ? _animations[_index] : _animationNoLevelUp)->PlayAsync();
   }
   co_await LoadAsync(_context, _index);
 }

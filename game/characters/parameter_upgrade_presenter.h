@@ -52,7 +52,10 @@ class ParameterUpgradePresenter : public UpgradePresenterBase {
   Array<Ref<GameObject>> _selectedFrames;
   Ref<Gauge> _gauge;
   Ref<Text> _nextLevelRemainingText, _beforeText, _afterText;
-  Ref<CanvasGroup> _flash;
+  /// By parameter, played when its level rises.
+  Array<Ref<Animation>> _animations;
+  /// Played when the items only fill the gauge.
+  Ref<Animation> _animationNoLevelUp;
 
   Ref<CharacterSceneContext> _context;
   int _index = 0;
