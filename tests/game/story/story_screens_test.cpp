@@ -10,6 +10,8 @@
 #include "game/story/episode_character_popup.h"
 #include "game/story/event_story/event_story_select_presenter.h"
 #include "game/story/unlock/episode_unlock_popups.h"
+#include "game/masters/map/map_object_master.h"
+#include "game/town_map/map_fixed_objects.h"
 #include "game/town_map/map_objects.h"
 #include "game/town_map/map_views.h"
 #include "shared/objects/episode.h"
@@ -122,6 +124,14 @@ TEST(TownMapViews, APasserByFadesNearTheEndsOfAnOpenPathAndABalloonHoldsForWhole
   EXPECT_EQ(BaloonPanel::HoldSeconds(6, 0.5f), 5);
   EXPECT_EQ(BaloonPanel::HoldSeconds(6.5f, 0.5f), 5);
   EXPECT_EQ(AreaMapSymbolSpot::IconPath(7), "ondemand/map_area/icon_007.jpg");
+}
+
+TEST_F(StoryScreens, AScreensMoviesPlayLighterWeightsFirstAndOnlyInTerm) {
+  Fill<MapObjectSpotMaster>("Id Map ObjectType", R"([1, 1, "Movie"], [2, 1, "Movie"])");
+  Fill<MapObjectMaster>("Id Spot RandomWeight StartDate EndDate", R"([11, 1, 3], [12, 1, 1], [13, 1, 2],
+      [14, 1, 0, "2031-01-01", "2031-02-01"], [21, 2, 0])");
+  EXPECT_EQ(Ids(MapMovieObject::Playlist(*MapObjectMaster::Get(11))), (Array<int>{12, 13, 11}));
+  EXPECT_EQ(Ids(MapMovieObject::Playlist(*MapObjectMaster::Get(21))), (Array<int>{21}));
 }
 
 }  // namespace

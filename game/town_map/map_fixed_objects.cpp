@@ -1,0 +1,143 @@
+#include "game/town_map/map_fixed_objects.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/random.h"
+#include "engine/device/folders.h"
+#include "engine/movie/movie_view.h"
+#include "engine/render/image.h"
+#include "game/app/action_log.h"
+#include "game/app/download/download_module.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/custom_href_command.h"
+#include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/map/map_object_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/asset_management/revision_manager.h"
+#include "pumice/popup/elements.h"
+#include "pumice/popup/popup.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/sound/bgm_player.h"
+#include "shared/services/system_service.h"
+
+namespace Game {
+
+REGISTER(MapMoviePopup);
+REGISTER(MapImageObject, _imageObject);
+REGISTER(MapMovieObject, _controller, _movieImage);
+
+namespace {
+
+constexpr float MovieFadeSeconds = 0.5f;
+
+Task<> BindAtItsSizeAsync(Ref<Image> image, std::string path) {
+  co_await BindAsync(std::move(path), image);
+  if (!image->IsDestroyed()) image->SetNativeSize();
+}
+
+}  // namespace
+
+Task<> MapMoviePopup::ShowAsync() {
+  // The movie behind it is the popup; the frame and its shade are not drawn.
+  const auto images = Frame()->GetComponentsInChildren<Image>(true);
+  for (int index = 0; index < std::min(2, images.Count()); ++index) images[index]->SetAlpha(0);
+  if (const auto grandparent = GetTransform()->Parent() ? GetTransform()->Parent()->Parent() : nullptr) {
+    for (const auto& child : grandparent->GetGameObject()->Children()) {
+      if (child->Name() == "HeaderArea") child->SetActive(false);
+    }
+  }
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+Task<> MapMoviePopup::SetButtonsAsync(Ref<MapObjectMaster> movie) {
+  for (const auto& button : Frame()->BottomButtonContainer()->GetComponentsInChildren<ButtonElement>(true)) {
+    const auto label = button->GetComponentInChildren<Text>(true);
+    if (label && label->GetText() != std::string(GameText::Close)) button->GetGameObject()->Destroy();
+  }
+  int number = 0;
+  for (const auto& info : movie->GetButtonInfos()) {
+    const int64_t log = int64_t{movie->Id} * 10 + ++number;
+    const auto button = co_await AddBottomButtonAsync();
+    button->SetText(info.Text);
+    button->OnClick().Subscribe(this, [this, log, href = info.Href] {
+      ActionLog::SendAsync(ActionLogType::MapMovieNavigate, log).Forget();
+      CustomHrefCommand::Execute(href);
+      HideAsync().Forget();
+    });
+  }
+}
+
+Task<> MapImageObject::CreateAsync() {
+  const std::string path = "ondemand/map_object/" + std::string(Data()->Master->FileName);
+  BindAtItsSizeAsync(_imageObject, path).Forget();
+  return {};
+}
+
+Array<Ref<MapObjectMaster>> MapMovieObject::Playlist(const MapObjectMaster& row) {
+  return MapObjectMaster::Where([&](const auto& other) {
+           return other->SpotPrimaryKey == row.SpotPrimaryKey && other->IsValidTerm();
+         })
+      .Select([](const auto& movie) { return std::pair(movie->RandomWeight + Random::Value(), movie); })
+      .OrderBy([](const auto& entry) { return entry.first; })
+      .Select([](const auto& entry) { return entry.second; });
+}
+
+Ref<MapObjectMaster> MapMovieObject::CurrentMovie() const {
+  return _playlist.IsEmpty() ? nullptr : _playlist[_movieIndex % _playlist.Count()];
+}
+
+Task<> MapMovieObject::CreateAsync() {
+  _playlist = Playlist(*Data()->Master);
+  _controller->GetMovie()->OnStatusChanged().Subscribe(this, [this](MovieStatus status) {
+    if (status != MovieStatus::PlayEnded) return;
+    ++_movieIndex;
+    if (const auto movie = CurrentMovie()) StartMovieAsync(movie).Forget();
+  });
+  _controller->GetMovie()->SetVolume(0);
+  if (const auto movie = CurrentMovie()) StartMovieAsync(movie).Forget();
+  // Without a movie to show there is nothing to open.
+  AddSE(_button->OnClick().Where([this] { return static_cast<bool>(CurrentMovie()); })).Subscribe(this, [this] {
+    return OpenPopupAsync();
+  });
+  return {};
+}
+
+Task<> MapMovieObject::StartMovieAsync(Ref<MapObjectMaster> movie) {
+  if (IsPopupOpen()) _popUp->SetButtonsAsync(movie).Forget();
+  const auto picture = _movieImage->GetComponent<CanvasGroup>();
+  picture->SetAlpha(0);
+  _controller->GetMovie()->Stop();
+  const std::string path = "plain/movie/ondemand/" + std::string(movie->FileName);
+  if (const auto files = RevisionManager::Instance->GetNeedsDownloadFiles({path}); files.Any()) {
+    co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, false);
+  }
+  if (IsDestroyed()) co_return;
+  _controller->SetPath(Folders::PersistentData() + "/" + path);
+  co_await _controller->GetMovie()->PrepareAsync();
+  _controller->GetMovie()->Play();
+  // Faded in from its first picture.
+  co_await WaitUntil([this] { return static_cast<bool>(_movieImage->GetTexture()); });
+  Tween::Fade(picture, 1, MovieFadeSeconds);
+  ActionLog::SendAsync(ActionLogType::MapMoviePlay, movie->Id).Forget();
+}
+
+Task<> MapMovieObject::OpenPopupAsync() {
+  const auto movie = CurrentMovie();
+  _popUp = co_await PopupCreator::CreateAsync<MapMoviePopup>();
+  const Ref<Movie> player = _controller->GetMovie();
+  _popUp->OnHide = [this, player] {
+    player->SetVolume(0);
+    if (IsDestroyed()) return;
+    Tween::Value(this, 0, 1, MovieFadeSeconds, [](float volume) { SoundPlayer::BGM()->SetVolume(volume); });
+  };
+  co_await _popUp->ShowAsync();
+  co_await _popUp->SetButtonsAsync(movie);
+  const float loudness = Option::Current()->Volumes[0];
+  Tween::Value(this, 0, loudness, MovieFadeSeconds, [player](float volume) { player->SetVolume(volume); });
+  SoundPlayer::BGM()->SetVolume(0);
+  ActionLog::SendAsync(ActionLogType::MapMoviePopup, movie->Id).Forget();
+}
+
+}  // namespace Game
