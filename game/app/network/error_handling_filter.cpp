@@ -102,8 +102,10 @@ bool IsHandledByCaller(const RequestContext& context, const RpcException& error)
          context.Options.HandledStatuses.end();
 }
 
-/// The refusal as its caller meets it once the player has been told.
+/// The refusal as its caller meets it once the player has been told. One that took the player to the title ends the
+/// caller's flow with the screen it was on, so that no caller that settles a failure goes on over the title.
 [[noreturn]] void ThrowExplained(RpcException error) {
+  if (IsReturningToTitle()) throw OperationCanceled();
   error.MarkExplained();
   throw error;
 }

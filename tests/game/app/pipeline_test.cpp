@@ -184,6 +184,12 @@ TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
     EXPECT_EQ(Dialogue(), each.Dialogue);
     if (*each.Dialogue) Press(each.Status == 109 ? 1 : 0);
     EXPECT_EQ(returned.IsCancellationRequested(), each.ReturnsToTitle);
+    // On the way to the title the caller's flow ends with its screen; any other caller meets the refusal.
+    if (each.ReturnsToTitle) {
+      EXPECT_TRUE(call.IsCanceled());
+      RunSeconds(1);
+      continue;
+    }
     ASSERT_TRUE(call.FailureAs<RpcException>());
     EXPECT_EQ(call.FailureAs<RpcException>()->StatusCode(), each.Status);
     EXPECT_TRUE(call.FailureAs<RpcException>()->IsExplained());
@@ -209,6 +215,11 @@ TEST_F(StartedApp, ARefusalThatTheCallerHandlesPassesWithoutAWordAndAnyOtherIsEx
     EXPECT_EQ(Dialogue(), each.Pipeline);
     if (*each.Pipeline) Press(0);
     EXPECT_FALSE(InputBlockController::IsBlocking());
+    if (call.IsCanceled()) {
+      // Taken to the title, the caller goes no further than its screen does.
+      EXPECT_EQ(each.Status, 103);
+      continue;
+    }
     ASSERT_TRUE(call.FailureAs<RpcException>());
     EXPECT_EQ(call.FailureAs<RpcException>()->IsExplained(), *each.Pipeline != 0);
     // What the player has been told is not logged again.
