@@ -8,7 +8,6 @@ namespace {
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
     Route::Later(Routes::Club.Target, Upcoming::Club),
-    Route::Later(Routes::ComicTop.Target, Upcoming::Comic),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),
     Route::Later(Routes::FriendList.Target, Upcoming::Friends),

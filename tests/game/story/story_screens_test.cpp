@@ -5,7 +5,9 @@
 #include "game/masters/common/condition_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
+#include "game/masters/story/comic_master.h"
 #include "game/story/chapter_select/chapter_select_view.h"
+#include "game/story/comic/comic_top_presenter.h"
 #include "game/masters/events/event_master.h"
 #include "game/story/episode_character_popup.h"
 #include "game/story/event_story/event_story_select_presenter.h"
@@ -132,6 +134,16 @@ TEST_F(StoryScreens, AScreensMoviesPlayLighterWeightsFirstAndOnlyInTerm) {
       [14, 1, 0, "2031-01-01", "2031-02-01"], [21, 2, 0])");
   EXPECT_EQ(Ids(MapMovieObject::Playlist(*MapObjectMaster::Get(11))), (Array<int>{12, 13, 11}));
   EXPECT_EQ(Ids(MapMovieObject::Playlist(*MapObjectMaster::Get(21))), (Array<int>{21}));
+}
+
+TEST_F(StoryScreens, ComicsInTermAreListedNewestFirst) {
+  Fill<ComicMaster>("Id Title EpisodeNumber StartDate EndDate", R"([1, "A", "1"], [2, "", "2"],
+      [3, "C", "3", "2030-01-01", "2030-01-10 12:00"], [4, "D", "4", "2030-02-01"])");
+  EXPECT_EQ(ComicTopPresenter::ListedComics().Select([](const auto& model) { return model.comicMaster->Id; }),
+            (Array<int>{3, 2, 1}));  // 3 ends at this very moment; 4 is still to come
+  EXPECT_EQ(ComicViewPopup::TitleOf(*ComicMaster::Get(2)), "2 ");
+  EXPECT_EQ(ComicViewPopup::ComicPath(42), "ondemand/Comic/Content/comic_0000042.jpg");
+  EXPECT_EQ(ComicThumbnailCell::ThumbnailPath(123456789), "ondemand/Comic/Thumbnail/thumbnail_123456789.jpg");
 }
 
 }  // namespace
