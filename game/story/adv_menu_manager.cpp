@@ -134,6 +134,8 @@ Task<> ADVMenuManager::SkipAsync() {
 }
 
 Task<> ADVMenuManager::SetUIActiveAsync(bool active) {
+  // The picture is to be looked at; the menu's window comes back closed.
+  if (!active) _menuView->Close();
   _menuView->SetShowUIButtonActive(!active);
   const auto window = _messageManager->TargetWindow();
   co_await WhenAll(FadeGroupAsync(window ? window->GetGameObject() : nullptr, active),
