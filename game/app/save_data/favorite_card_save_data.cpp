@@ -25,9 +25,13 @@ Array<CandidateCard> FavoriteCardSaveData::GetCandidateCards(bool prefersNavigat
   const auto add = [&](const Array<int>& ids, bool isFromDeck) {
     for (const int id : ids) {
       const Ref<Card> card = owned.Find(id);
-      if (card && !candidates.Any([&](const auto& other) { return other.Card == card; })) {
-        candidates.Add({card, isFromDeck});
+      if (!card) continue;
+      // The profile card or a favourite that is in the main deck too wears the costume that the player chose.
+      if (const int known = candidates.FindIndex([&](const auto& other) { return other.Card == card; }); known >= 0) {
+        candidates[known].UseUserCloth |= isFromDeck;
+        continue;
       }
+      candidates.Add({card, isFromDeck});
     }
   };
   add({ProfileCardId()}, false);
