@@ -1,5 +1,6 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/gacha/draw_chance.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/gacha/box_gacha_master.h"
@@ -44,15 +45,6 @@ Ref<BoxGachaStatus> CopyOf(const Ref<BoxGachaStatus>& box) {
   return copy;
 }
 
-RandomSource& BoxChance() {
-  static RandomSource chance([] {
-    std::uint64_t seed = 0;
-    for (const unsigned char byte : SecureRandomBytes(8)) seed = seed << 8 | byte;
-    return seed;
-  }());
-  return chance;
-}
-
 }  // namespace
 
 HANDLE(IBoxGachaService, GetStatusAsync, int boxGachaId) {
@@ -83,7 +75,7 @@ HANDLE(IBoxGachaService, DrawAsync, int boxGachaId, int drawCount) {
   const auto answer = New<BoxGachaResponse>();
   for (int n = 0; n < drawCount; ++n) {
     const int left = box->LeftRewards.Values().Sum();
-    int roll = static_cast<int>(BoxChance().NextBits() % static_cast<std::uint64_t>(left));
+    int roll = static_cast<int>(DrawChance().NextBits() % static_cast<std::uint64_t>(left));
     for (const auto& [id, count] : box->LeftRewards) {
       if ((roll -= count) >= 0) continue;
       box->LeftRewards.Set(id, count - 1);

@@ -1,5 +1,6 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/gacha/draw_chance.h"
 #include "devserver/missions/mission_progress.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
@@ -130,16 +131,6 @@ Array<Array<Ref<GachaCard>>> CandidateCards(const Account& account, const Auditi
       return card;
     });
   });
-}
-
-/// Draws are not repeatable by a seed that a player could guess.
-RandomSource& DrawChance() {
-  static RandomSource chance([] {
-    std::uint64_t seed = 0;
-    for (const unsigned char byte : SecureRandomBytes(8)) seed = seed << 8 | byte;
-    return seed;
-  }());
-  return chance;
 }
 
 }  // namespace

@@ -33,12 +33,20 @@ Task<> GachaTopAuditionView::ShowDescriptionPopupAsync(Ref<GachaMaster> gachaMas
   const auto saved = GachaSaveData::Load();
   if (saved->CheckedGachaTypes.Contains(GachaType::Audition)) co_return;
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  _descriptionPopup = popup;
+  // A player who has already left the top is not told.
+  if (IsDestroyed()) co_return popup->HideAsync().Forget();
   popup->SetTitle(GameText::AuditinGachaDescriptionPopUpHeader);
   co_await popup->AddScrollImageAsync("ondemand/gacha/audition/description.jpg");
   co_await popup->AddCloseButtonAsync();
+  if (IsDestroyed()) co_return popup->HideAsync().Forget();
   co_await popup->ShowAsync();
   co_await popup->WaitHideAsync();
-  saved->CheckGachaType(GachaType::Audition);
+  if (!IsDestroyed()) saved->CheckGachaType(GachaType::Audition);
+}
+
+void GachaTopAuditionView::HideDescriptionPopup() {
+  if (_descriptionPopup && !_descriptionPopup->IsDestroyed()) _descriptionPopup->HideAsync().Forget();
 }
 
 }  // namespace Game

@@ -124,7 +124,7 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
   RunBackgroundUpdatesAsync().Forget();
   co_await ShowFullSelectBonusesAsync();
   if (_model) {
-    co_await GachaTopAuditionView::ShowDescriptionPopupAsync(
+    co_await _auditionView->ShowDescriptionPopupAsync(
         _model->GachaMasters.FirstOrDefault([](const auto& gacha) { return gacha->Type == GachaType::Audition; }));
   }
 }
@@ -162,11 +162,21 @@ Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
   for (const auto& [gachaId, count] : Map<int, int>(_model->SelectBonusDict())) {
     const auto gacha = GachaMaster::Get(gachaId);
     if (!GachaSelectBonusListPopup::IsFull(*gacha, count)) continue;
-    const int left = co_await ShowPopupAsync<GachaSelectBonusListPopup>(gacha);
+    const auto popup = co_await PopupCreator::CreateAsync<GachaSelectBonusListPopup>();
+    _selectBonusPopup = popup;
+    if (IsDestroyed()) co_return popup->HideAsync().Forget();
+    const int left = co_await ShowPopupAsync(popup, gacha);
     _model->UpdateSelectBonus(gachaId, left);
     const auto selected = _model->SelectedGachaMaster.Value();
     if (selected && selected->Id == gachaId) RenderGauges(gacha);
   }
+}
+
+void GachaTopPresenter::OnDestroy() {
+  // The pick belongs to the top, and goes with it; the gauge stays full on the server until it is made.
+  if (_selectBonusPopup && !_selectBonusPopup->IsDestroyed()) _selectBonusPopup->HideAsync().Forget();
+  _auditionView->HideDescriptionPopup();
+  StandardSceneBase::OnDestroy();
 }
 
 void GachaTopPresenter::EnqueueBackgroundUpdate() {

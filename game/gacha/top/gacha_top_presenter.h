@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scaffold/standard_scene_base.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/services/gacha_service.h"
 
@@ -36,6 +37,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> FinishOpenAsync() override;
 
  private:
+  void OnDestroy() override;
   Task<> LoadAsync(bool forceSelectLastCheckedGachaIndex);
   Task<> RefreshAsync(Ref<GachaMaster> gacha);
   void CreateDrawButtons(const Ref<GachaMaster>& gacha);
@@ -91,6 +93,7 @@ class GachaTopPresenter : public StandardSceneBase {
   AutoCancellationTokenSource _campaignBannerCanceller;
   /// The pictures that the rotation shows next, loaded ahead so that a change costs no frame.
   Array<Ref<Texture>> _preloaded;
+  Ref<ZVNPopupContentBase> _selectBonusPopup;
 };
 
 }  // namespace Game
