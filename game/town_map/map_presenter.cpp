@@ -165,6 +165,13 @@ Task<> MapPresenter::BackAsync() {
 Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
   if (!character->IsNormalCharacter() || !character->Event) co_return;
   DeepLinkManager::SetEnabled(false);
+  // However the episode ends, the figures come back, the map zooms and links run again.
+  const Disposable restore([this] {
+    DeepLinkManager::SetEnabled(true);
+    if (IsDestroyed()) return;
+    _normalMap->SetActiveZoom(true);
+    for (const auto& figure : _normalMap->MapObjects()) figure->FadeAsync(1, 1, 0).Forget();
+  });
   Array<std::pair<int, Ref<Level>>> before;
   for (const auto& [unitId, level] : Player::Cards().UnitLevels()) before.Add({unitId, level});
   {
@@ -173,7 +180,9 @@ Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
     co_await _normalMap->FadeCharactersAsync(1, 0, 0.3f);
   }
   co_await AdvPlayer::PlayImmediatelyAsync(Player::GetOrCreateEpisode(EpisodeCategory::Map, character->Event->Id));
-  _model->SetReadInSpot(character->SpotId);
+  // A read that the server refused leaves the scene new; the player may have been taken elsewhere meanwhile.
+  if (Player::IsEpisodeRead(EpisodeCategory::Map, character->Event->Id)) _model->SetReadInSpot(character->SpotId);
+  if (IsDestroyed()) co_return;
   _normalMap->UpdateNewBadge();
   _areaMap->UpdateNewBadge();
   UpdateNewCountBalloon();
@@ -200,7 +209,6 @@ Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
     const auto [from, to] = change->Levels();
     co_await ShowPopupAsync<UnitRankupPopup>(unitId, from, to);
   }
-  DeepLinkManager::SetEnabled(true);
 }
 
 void MapPresenter::UpdateNewCountBalloon() {

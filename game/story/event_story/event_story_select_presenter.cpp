@@ -58,10 +58,11 @@ std::string TitleOf(EventEpisodeType type) {
 Array<int> EventStorySelectItemView::EpisodeCharacters(const EventMaster& event) {
   Array<int> ids;
   for (const auto& chapter : event.GetEpisodes()) {
-    for (const auto& episode : EpisodeMaster::Where([&](const auto& row) { return row->Id == chapter->Id; })) {
-      for (const int id : episode->EpisodeCharacters) {
-        if (!ids.Contains(id)) ids.Add(id);
-      }
+    // The event's own episode: a unit or card episode may share the id.
+    const auto episode = EpisodeMaster::GetOrDefault({EpisodeCategory::Event, chapter->Id});
+    if (!episode) continue;
+    for (const int id : episode->EpisodeCharacters) {
+      if (!ids.Contains(id)) ids.Add(id);
     }
   }
   return ids;
