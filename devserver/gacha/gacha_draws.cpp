@@ -7,6 +7,7 @@
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
+#include "game/masters/items/stock_master.h"
 #include "shared/services/gacha_service.h"
 
 namespace DevServer {
@@ -133,6 +134,12 @@ Array<Array<Ref<GachaCard>>> CandidateCards(const Account& account, const Auditi
   });
 }
 
+/// The cards that the next draws give, in order, once a journey has named them; drawn by chance when none are left.
+Array<int>& NamedNextCards() {
+  static Array<int> cards;
+  return cards;
+}
+
 }  // namespace
 
 namespace {
@@ -230,6 +237,7 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
     if (max > 0 && gauge >= max) gauge = 0;
     answer->FesGachaGaugeAmount = gauge;
   }
+  int shells = 0;
   for (int round = 0; round < times; ++round) {
     for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
       const int table = std::min(part, tables.Count() - 1);
@@ -238,14 +246,22 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
       const bool isGuaranteed = gacha->Type == GachaType::Guaranteed && table == tables.Count() - 1;
       for (int n = 0; n < draw->DrawAmounts[part]; ++n) {
         const auto owned = isGuaranteed ? OwnedCards(me) : Array<Ref<CardMaster>>{};
-        const auto card = DrawOne(gacha, rates, DrawChance(), isGuaranteed ? &owned : nullptr, buffs);
+        Ref<CardMaster> card;
+        if (NamedNextCards().IsEmpty()) {
+          card = DrawOne(gacha, rates, DrawChance(), isGuaranteed ? &owned : nullptr, buffs);
+        } else {
+          card = CardMaster::Get(NamedNextCards().RemoveFirst());
+        }
         const auto drawn = New<GachaCard>();
         drawn->CardId = card->Id;
         drawn->Status = GrantCard(me, card->Id);
+        // A card the player had already brings sound shells besides what it became.
+        if (drawn->Status != GachaCardStatus::NewCard) shells += card->Rarity()->SealAmount;
         answer->DrawCards.Add(drawn);
       }
     }
   }
+  if (shells > 0) Grant(me, RewardCategory::Stock, StockMaster::SoundShellId, shells);
   const int bonuses = std::min(draw->BonusStockIds.Count(), draw->BonusStockAmounts.Count());
   for (int i = 0; i < bonuses; ++i)
     Grant(me, RewardCategory::Stock, draw->BonusStockIds[i], draw->BonusStockAmounts[i] * times);
@@ -259,7 +275,8 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   answer->Cards = changes->Cards.Values();
   answer->Stocks = changes->Stocks;
   answer->DuplicateCards = changes->DuplicateCards;
-  answer->LimitCount = DrawsSoFar(me, draw);
+  // An option without a limit counts nothing: the client reads any count as a limit reached.
+  answer->LimitCount = draw->DrawLimit > 0 ? DrawsSoFar(me, draw) : 0;
   answer->LogId = ++me.Get<GachaRecord>()->LastLogId;
   return answer;
 }
@@ -336,6 +353,14 @@ HANDLE(IGachaService, ResetAuditionAsync, int gachaDrawId) {
   SpendStock(me, reset->StockPrimaryKey, reset->StockAmount);
   audition->Candidates = {};
   return me.Changes();
+}
+
+CONTROL_COMMAND(NameNextDrawnCards, "gacha-next CARD_ID...") {
+  for (const auto& id : arguments) {
+    Require(CardMaster::GetOrDefault(ParseInt(id)) != nullptr, ApiStatusCode::BadRequest);
+    NamedNextCards().Add(ParseInt(id));
+  }
+  return Format("{0} named", NamedNextCards().Count());
 }
 
 }  // namespace DevServer

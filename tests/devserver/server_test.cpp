@@ -9,6 +9,7 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "engine/rpc/rpc_client.h"
+#include "game/masters/items/stock_master.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
 #include "shared/services/birthday_service.h"
@@ -421,6 +422,12 @@ TEST_F(HandlerTest, AGachaDrawPaysOnceKeepsItsCardsAndItsLimits) {
   EXPECT_EQ(ten->DrawCards[0]->Status, GachaCardStatus::AddDuplicate);
   EXPECT_EQ(ten->Stocks[1], diamonds - 3300);
   EXPECT_NE(ten->LogId, first->LogId);
+  // An option without a limit answers a count of 0, which the result reads as "draw again".
+  EXPECT_EQ(ten->LimitCount, 0);
+  // Every card drawn again brings its rarity's sound shells.
+  const int again = ten->DrawCards.Count([](const auto& card) { return card->Status != GachaCardStatus::NewCard; });
+  EXPECT_GT(again, 0);
+  EXPECT_EQ(ten->Stocks.GetValueOrDefault(StockMaster::SoundShellId), again * 250);
 
   // Refusals: a second limited draw is the last; more than one draw of a diamond price, a closed gacha, no such
   // option, and a price beyond the wallet change nothing.

@@ -12,7 +12,7 @@ namespace {
 const std::pair<const char*, const char*> Tables[] = {
     {"UnitMaster", R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}])"},
     {"RarityMaster", R"([{"Id": 1, "Value": 1000, "MaxLevels": [20], "MaxLevelParameterRates": [1]},
-                         {"Id": 4, "Value": 4000, "MaxLevels": [60], "CardStackBonuses": [100]}])"},
+                         {"Id": 4, "Value": 4000, "MaxLevels": [60], "CardStackBonuses": [100], "SealAmount": 250}])"},
     {"CardMaster",
      R"([{"Id": 114, "CharacterPrimaryKey": 11, "RarityPrimaryKey": 4, "CanUseCommonCardStackStock": true},
                        {"Id": 124, "CharacterPrimaryKey": 12, "RarityPrimaryKey": 4},
@@ -21,7 +21,7 @@ const std::pair<const char*, const char*> Tables[] = {
                        {"Id": 121, "CharacterPrimaryKey": 12, "RarityPrimaryKey": 1, "MaxParameters": [100, 100, 100]},
                        {"Id": 131, "CharacterPrimaryKey": 13, "RarityPrimaryKey": 1, "MaxParameters": [100, 100, 100]},
                        {"Id": 141, "CharacterPrimaryKey": 14, "RarityPrimaryKey": 1, "MaxParameters": [100, 100, 100]}])"},
-    {"StockMaster", R"([{"Id": 1, "MaxAmount": 40000, TERM}, {"Id": 2, TERM}, {"Id": 4, "MaxAmount": 40000, TERM},
+    {"StockMaster", R"([{"Id": 1, "MaxAmount": 40000, TERM}, {"Id": 2, TERM}, {"Id": 9902, "MaxAmount": 99999, TERM}, {"Id": 4, "MaxAmount": 40000, TERM},
                         {"Id": 50, "Category": "CardStack", "Rarity": 4, "MaxAmount": 999, TERM},
                         {"Id": 60, "Category": "Random", TERM}])"},
     {"NextConsumeStockMaster", R"([{"StockPrimaryKey": 1, "NextStocksPrimaryKey": [2]}])"},

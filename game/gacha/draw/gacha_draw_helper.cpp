@@ -9,6 +9,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/gacha/animation/gacha_animation_presenter.h"
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
@@ -90,11 +91,9 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   if (cardCount == 1) EventTracker::SendEvent("GACHA_1");
   if (cardCount == 10) EventTracker::SendEvent("GACHA_10");
 
-  // The drawn cards, in the order drawn, until the draw's own performance takes this place.
-  const auto data = New<GachaDrawData>(answer, drawMaster, rouletteIds);
-  const auto drawn = data->Response->DrawCards.Select(
-      [](const auto& card) { return Reward::Create(RewardCategory::Card, card->CardId, 1); });
-  co_await RewardListPopup::ShowAsync(drawMaster->Gacha()->Name, "", drawn);
+  // No link leads the player away before the result has shown its cards; the result screen lets them in again.
+  DeepLinkManager::SetEnabled(false);
+  co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(New<GachaDrawData>(answer, drawMaster, rouletteIds));
 }
 
 Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, int sequence,

@@ -40,7 +40,7 @@ class GachaDrawHelper {
     int Amount = 0;
   };
 
-  /// Ends once the drawn cards have been shown; quietly when the player declines or lacks the price.
+  /// Ends once the draw's performance has begun; quietly when the player declines or lacks the price.
   static Task<> ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, Array<int> rouletteIds = {},
                                        Ref<FesGachaBuffTriggerMaster> fesRouletteTrigger = nullptr);
   /// Adopts one result of an audition, at the draw's price, then returns to the gacha top.

@@ -1,0 +1,87 @@
+#include "game/gacha/animation/card_get_animator.h"
+
+#include <algorithm>
+
+#include "engine/async/waits.h"
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "game/app/sound/sound_player.h"
+#include "game/gacha/animation/gacha_animation_model.h"
+#include "game/gacha/gacha_animation_name_view.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/characters/character_master.h"
+
+namespace Game {
+
+REGISTER(GachaAnimationCardAnimation, _tapDetector, _director, _nameView, _charaImages, _texts, _foreground, _tapToNext,
+         ShowNewIcon, PlaySEName);
+REGISTER(CardGetAnimator, _cardAnimations);
+
+float GachaAnimationCardAnimation::NameFontSize(float width, int nameLength) {
+  const float size = (width - 260 - 115) / static_cast<float>(std::max(nameLength, 1)) / 1.25f;
+  return std::clamp(size, MinFontSize, MaxFontSize);
+}
+
+std::optional<OutgameSE> GachaAnimationCardAnimation::CardGetSound(int rarityId) {
+  if (rarityId == 2) return OutgameSE::GachaCardGet2;
+  if (rarityId == 3) return OutgameSE::GachaCardGet3;
+  return std::nullopt;
+}
+
+void GachaAnimationCardAnimation::SetData(Ref<GachaAnimationModel> model) {
+  for (const auto& image : _charaImages) {
+    image->SetTexture(model->CharaTexture);
+    if (model->RarityId <= 2) image->SetNativeSize();
+  }
+  for (const auto& text : _texts) text->SetText(model->CharacterName);
+  _model = std::move(model);
+}
+
+Task<> GachaAnimationCardAnimation::PlayAsync(CancellationToken token) {
+  _tapToNext->SetActive(false);
+  _foreground->SetAlpha(0);
+  SetActive(true);
+
+  const std::string& fullName = _model->Card->Master()->Character()->FullName;
+  _nameView->Render(_model->Card, NameFontSize(GetRectTransform()->Width(), Utf16Length(fullName)));
+  if (const auto sound = CardGetSound(_model->RarityId)) SoundPlayer::Play(*sound);
+
+  if (_model->RarityId >= 3) {
+    co_await NextFrame();
+    for (const auto& image : _charaImages) _model->Card->AdjustCardIllustFullScreenPosition(*image->GetRectTransform());
+  }
+  _director->SetTime(0);
+  _director->Play();
+
+  co_await WhenAny(Quietly(Delay(WaitSecond, token), token), Quietly(_tapDetector->WaitTapped(token), token));
+  _tapToNext->SetActive(true);
+  _tapDetector->Reset();
+  co_await Quietly(_tapDetector->WaitTapped(token), token);
+
+  co_await Tween::Tint(_foreground, Color::Black, FadeOutSecond);
+  _director->Stop();
+  SetActive(false);
+}
+
+void GachaAnimationCardAnimation::ShowNewIcon() {
+  if (_model->IsNew()) {
+    _nameView->ShowNewIcon();
+    SoundPlayer::Play(OutgameSE::GachaNew);
+  }
+  if (_model->IsPickup()) _nameView->ShowPickupImage();
+}
+
+void GachaAnimationCardAnimation::PlaySEName() { SoundPlayer::Play(OutgameSE::GachaCharacterName); }
+
+Task<> CardGetAnimator::PlayAsync(Ref<GachaAnimationModel> model, CancellationToken token) {
+  if (model->RarityId < 0 || model->RarityId >= _cardAnimations.Count())
+    throw ArgumentError(Format("No reveal for rarity {0}", model->RarityId));
+  const Ref<GachaAnimationCardAnimation> reveal = _cardAnimations[model->RarityId];
+  reveal->SetData(model);
+  co_await reveal->PlayAsync(token);
+}
+
+}  // namespace Game

@@ -1,0 +1,169 @@
+#include "game/gacha/animation/gacha_animation_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/async/waits.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "game/app/sound/sound_player.h"
+
+namespace Game {
+
+REGISTER(GachaAnimationTapDetector);
+REGISTER(GachaAnimationCommonAnimation, _animation);
+REGISTER(GachaAnimationCommonPlayable, _director);
+REGISTER(GachaAnimationPostEffect, _layer);
+REGISTER(GachaAnimationPostEffectApplier);
+REGISTER(KineticTypoPlayer, _durationText, _startDelay, _isLoop, _loopInterval, _playOnEnable);
+REGISTER(GachaAnimationFlavorText, _flavor);
+REGISTER(GachaAnimationGraphicFadeOut, _animation, _resetTargets, GoNext);
+
+Task<> Quietly(Task<> task, CancellationToken token) {
+  const auto ended = co_await task.Settled();
+  if (ended.IsCanceled() && token.IsCancellationRequested()) co_return;
+  ended.Result();
+}
+
+float HueOf(Color color) {
+  const float max = std::max({color.r, color.g, color.b});
+  const float min = std::min({color.r, color.g, color.b});
+  const float range = max - min;
+  if (range <= 0) return 0;
+  float hue = 0;
+  if (max == color.r) {
+    hue = std::fmod((color.g - color.b) / range, 6.0f);
+  } else if (max == color.g) {
+    hue = (color.b - color.r) / range + 2;
+  } else {
+    hue = (color.r - color.g) / range + 4;
+  }
+  hue /= 6;
+  return hue < 0 ? hue + 1 : hue;
+}
+
+void GachaAnimationTapDetector::Update() {
+  if (Input::PrimaryDown()) _isTapped = true;
+}
+
+Task<> GachaAnimationTapDetector::WaitTapped(CancellationToken token) {
+  co_await WaitUntil([this] { return _isTapped; }, token);
+}
+
+void GachaAnimationCommonAnimation::Awake() { _tapDetector = GetComponent<GachaAnimationTapDetector>(); }
+
+Task<> GachaAnimationCommonAnimation::PlayAsync(CancellationToken token) {
+  SetActive(true);
+  Task<> clip = Quietly(_animation->PlayAsync({}, token), token);
+  if (_tapDetector) {
+    _tapDetector->Reset();
+    co_await WhenAny(clip, Quietly(_tapDetector->WaitTapped(token), token));
+  } else {
+    co_await clip;
+  }
+  SetActive(false);
+}
+
+void GachaAnimationCommonPlayable::Awake() { _tapDetector = GetComponent<GachaAnimationTapDetector>(); }
+
+void GachaAnimationCommonPlayable::PreparePlayable() {
+  _director->SetTime(0);
+  _director->Play();
+  _director->Pause();
+}
+
+Task<> GachaAnimationCommonPlayable::PlayAsync(CancellationToken token) {
+  SetActive(true);
+  _director->SetTime(0);
+  Task<> timeline = Quietly(_director->PlayAsync(token), token);
+  if (_tapDetector) {
+    _tapDetector->Reset();
+    co_await WhenAny(timeline, Quietly(_tapDetector->WaitTapped(token), token));
+  } else {
+    co_await timeline;
+  }
+  _director->Stop();
+  SetActive(false);
+}
+
+void GachaAnimationPostEffectApplier::SetCurrentEffect(Ref<GachaAnimationPostEffect> effect) {
+  if (_currentEffect && IsActiveAndEnabled()) _currentEffect->SetApplied(false);
+  _currentEffect = std::move(effect);
+  if (_currentEffect && IsActiveAndEnabled()) _currentEffect->SetApplied(true);
+}
+
+void GachaAnimationPostEffectApplier::OnEnable() {
+  if (_currentEffect) _currentEffect->SetApplied(true);
+}
+
+void GachaAnimationPostEffectApplier::OnDisable() {
+  if (_currentEffect) _currentEffect->SetApplied(false);
+}
+
+void GachaAnimationPostEffectApplier::LateUpdate() {
+  if (_currentEffect) _currentEffect->UpdateMaterial();
+}
+
+void KineticTypoPlayer::OnEnable() {
+  if (!_playOnEnable) return;
+  if (!_source) _source.emplace();
+  PlayAsync(_source->Token()).Forget();
+}
+
+void KineticTypoPlayer::OnDisable() {
+  if (!_source) return;
+  _source->Cancel();
+  _source.reset();
+}
+
+Task<> KineticTypoPlayer::PlayAsync(CancellationToken token) {
+  if (!_text) _text = GetComponent<Text>();
+  _text->SetEnabled(false);
+  co_await Delay(_startDelay, token);
+  SetActive(true);
+  _text->SetEnabled(true);
+  while (true) {
+    const int count = std::max(_text->CharacterCount(), 1);
+    for (int shown = 1; shown <= count; ++shown) {
+      _text->SetMaxVisibleCharacters(shown);
+      co_await Delay(_durationText / static_cast<float>(count), token);
+    }
+    _text->SetMaxVisibleCharacters(Text::AllCharacters);
+    if (!_isLoop) co_return;
+    co_await Delay(_loopInterval, token);
+  }
+}
+
+void KineticTypoPlayer::ChangeTextColors(Color color) {
+  if (!_text) _text = GetComponent<Text>();
+  _text->SetColor(color.WithAlpha(_text->Alpha()));
+}
+
+Task<> GachaAnimationFlavorText::PlayAsync(CancellationToken token) {
+  // The fade that ended the last message left it clear.
+  _flavor->SetAlpha(1);
+  _flavor->SetActive(true);
+  const int count = std::max(_flavor->CharacterCount(), 1);
+  const float interval = (TotalDuration - LetterDuration) / static_cast<float>(count);
+  for (int shown = 0; shown <= count && !token.IsCancellationRequested(); ++shown) {
+    _flavor->SetMaxVisibleCharacters(shown);
+    co_await Quietly(Delay(interval, token), token);
+  }
+  _flavor->SetMaxVisibleCharacters(Text::AllCharacters);
+  co_await Quietly(Delay(LetterDuration, token), token);
+}
+
+Task<> GachaAnimationGraphicFadeOut::PlayAsync(CancellationToken token) {
+  _canGoNext = false;
+  _animation->Restart();
+  SoundPlayer::Play(OutgameSE::GachaCardGet4);
+  co_await Quietly(WaitUntil([this] { return _canGoNext; }, token), token);
+  _animation->Stop();
+}
+
+void GachaAnimationGraphicFadeOut::OnDisable() {
+  _animation->Stop();
+  for (const auto& target : _resetTargets) target->SetAlpha(0);
+}
+
+}  // namespace Game

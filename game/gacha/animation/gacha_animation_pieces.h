@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/animation/animation.h"
+#include "engine/animation/playable_director.h"
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// Waits for `task`; a cancellation of `token` ends it as a success. Any other failure, and the end of the current
+/// flow's lifetime, go on up.
+Task<> Quietly(Task<> task, CancellationToken token);
+/// The hue of a colour, from 0 to 1.
+float HueOf(Color color);
+
+/// A piece of the draw's performance, hidden except while it plays. `PlayAsync` shows it, plays it to its end, a tap or
+/// the token's cancellation, and hides it again; a cancellation is never a failure.
+class IGachaCommonAnimation {
+ public:
+  virtual ~IGachaCommonAnimation() = default;
+  virtual Task<> PlayAsync(CancellationToken token) = 0;
+};
+
+class IGachaFlavorView {
+ public:
+  virtual ~IGachaFlavorView() = default;
+  virtual void SetFlavorText(std::string flavorText) = 0;
+};
+
+class GachaAnimationPostEffect;
+
+class IHasPostEffect {
+ public:
+  virtual ~IHasPostEffect() = default;
+  virtual Ref<GachaAnimationPostEffect> PostEffect() const = 0;
+};
+
+/// Sees whether the player has touched the screen since it was enabled or last reset.
+class GachaAnimationTapDetector : public Component {
+  COMPONENT(GachaAnimationTapDetector, Component);
+
+ public:
+  bool IsTapped() const { return _isTapped; }
+  void Reset() { _isTapped = false; }
+  /// Tested once a frame.
+  Task<> WaitTapped(CancellationToken token);
+
+ private:
+  void OnEnable() override { _isTapped = false; }
+  void Update() override;
+
+  bool _isTapped = false;
+};
+
+/// A piece that plays one clip; a tap cuts it short when its object carries a tap detector.
+class GachaAnimationCommonAnimation : public Component, public IGachaCommonAnimation {
+  COMPONENT(GachaAnimationCommonAnimation, Component);
+
+ public:
+  Task<> PlayAsync(CancellationToken token) override;
+
+ private:
+  void Awake() override;
+
+  Ref<Animation> _animation;
+  Ref<GachaAnimationTapDetector> _tapDetector;
+};
+
+/// A piece that plays one timeline; a tap cuts it short when its object carries a tap detector.
+class GachaAnimationCommonPlayable : public Component, public IGachaCommonAnimation {
+  COMPONENT(GachaAnimationCommonPlayable, Component);
+
+ public:
+  /// Stands the timeline at its start, so that its first play does not stall.
+  virtual void PreparePlayable();
+  Task<> PlayAsync(CancellationToken token) override;
+
+ protected:
+  void Awake() override;
+
+  Ref<PlayableDirector> _director;
+  Ref<GachaAnimationTapDetector> _tapDetector;
+};
+
+/// A look laid over the whole stage while a piece plays: its own layer of pictures, which derived effects move each
+/// frame from fields that the piece's timeline animates.
+class GachaAnimationPostEffect : public Component {
+  COMPONENT(GachaAnimationPostEffect, Component);
+
+ public:
+  /// Writes the effect's current parameters into its layer; once a frame while it is applied.
+  virtual void UpdateMaterial() {}
+  void SetApplied(bool isApplied) { _layer->SetActive(isApplied); }
+
+ protected:
+  Ref<GameObject> _layer;
+};
+
+/// Applies one effect at a time, while it is enabled.
+class GachaAnimationPostEffectApplier : public Component {
+  COMPONENT(GachaAnimationPostEffectApplier, Component);
+
+ public:
+  const Ref<GachaAnimationPostEffect>& CurrentEffect() const { return _currentEffect; }
+  void SetCurrentEffect(Ref<GachaAnimationPostEffect> effect);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+  Ref<GachaAnimationPostEffect> _currentEffect;
+};
+
+/// A text that comes in letter by letter after its delay, once or again and again.
+class KineticTypoPlayer : public Component {
+  COMPONENT(KineticTypoPlayer, Component);
+
+ public:
+  const Ref<Text>& GetText() const { return _text; }
+  /// Ends as cancelled with the token.
+  Task<> PlayAsync(CancellationToken token);
+  /// The letters' colour; their alpha stays.
+  void ChangeTextColors(Color color);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float _durationText = 0.5f;
+  float _startDelay = 0;
+  bool _isLoop = false;
+  float _loopInterval = 0;
+  bool _playOnEnable = false;
+
+  Ref<Text> _text;
+  std::optional<CancellationTokenSource> _source;
+};
+
+/// A card's message, typed in over three seconds.
+class GachaAnimationFlavorText : public Component, public IGachaFlavorView, public IGachaCommonAnimation {
+  COMPONENT(GachaAnimationFlavorText, Component);
+
+ public:
+  static constexpr float TotalDuration = 3;
+  /// Each letter takes this long to come in; the letters start in turn over the rest of the whole.
+  static constexpr float LetterDuration = 0.5f;
+
+  void SetFlavorText(std::string flavorText) override { _flavor->SetText(std::move(flavorText)); }
+  Task<> PlayAsync(CancellationToken token) override;
+  /// Until the next play.
+  void Hide() { _flavor->SetActive(false); }
+
+ private:
+  void OnDisable() override { _flavor->SetActive(false); }
+
+  Ref<Text> _flavor;
+};
+
+/// The fade that ends a message: its clip calls `GoNext` when the next piece may start.
+class GachaAnimationGraphicFadeOut : public Component, public IGachaCommonAnimation {
+  COMPONENT(GachaAnimationGraphicFadeOut, Component);
+  MARKS(AwaitsSignals{{"GoNext"}});
+
+ public:
+  Task<> PlayAsync(CancellationToken token) override;
+  void GoNext() { _canGoNext = true; }
+
+ private:
+  void OnDisable() override;
+
+  Ref<Animation> _animation;
+  /// Made clear again whenever the piece is switched off.
+  Array<Ref<Drawable>> _resetTargets;
+  bool _canGoNext = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "game/app/modules/fade_module_base.h"
+#include "game/gacha/animation/gacha_animation_model.h"
+#include "pumice/scene/module_base.h"
+
+namespace Game {
+
+class CardGetAnimator;
+class GachaAnimationCommonAnimation;
+class GachaAnimationCountDownAnimation;
+class GachaAnimationNextMemberAnimation;
+class GachaAnimationPostEffectApplier;
+class GachaAnimationUnitFlavorAnimation;
+class GachaDrawData;
+class IGachaCommonAnimation;
+class IHasPostEffect;
+struct UnitMaster;
+
+/// Between a draw and its result: a start, a count down with a flare for every card, and each card in turn, climbing
+/// through its fake rarities to its own, revealed by its rarity's performance. The skip button passes over every card
+/// that is neither new nor at least a 3, until it comes to one that is.
+class GachaAnimationPresenter : public FadeModuleBase {
+  COMPONENT(GachaAnimationPresenter, FadeModuleBase);
+  MARKS(BGM{"bgm_gacha"}, IgnoreBackScene{}, NeedsContext{});
+
+ public:
+  enum class StartType { Normal, Special };
+  enum class CountDownType { Normal, Special, NormalShutdown, SpecialShutdown };
+
+  static constexpr float ProbStageSpecial = 0.6f;
+  static constexpr float ProbCountDownSpecial = 0.6f;
+  static constexpr float ProbShutDown = 1.0f;
+
+  /// The chance of each number of fake steps, by rarity id.
+  static const Array<GachaRankUpConfig>& RankUpConfigs();
+  /// One model for each drawn card, in draw order, each with its rank-up steps drawn in turn.
+  static Array<Ref<GachaAnimationModel>> MakeModels(const GachaDrawData& data, RandomSource& random);
+  /// A shut-down shows the lowest high card first, the earliest of equals, in place of the first card.
+  static void MoveShutdownCardFirst(Array<Ref<GachaAnimationModel>>& models);
+  /// What a skip passes over: a card that is not new, or is below a 3.
+  static bool IsPassedOver(const GachaAnimationModel& model, bool isSkipRequested);
+
+  Task<> InitializeAsync(Ref<GachaDrawData> gachaDrawData);
+  Task<> FinishOpenAsync() override;
+
+ private:
+  void Prepare();
+  bool DrawLots(float probability) { return _random.Value() < probability; }
+  bool IsSkipRequested() const { return _allSkipSource.IsCancellationRequested(); }
+  Task<> PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard);
+  Task<bool> PlayNextMemberAnimation(Ref<GachaAnimationModel> model);
+  Task<> PlayFlavorAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
+  Task<> PlayUnitLogoAsNavigation(Ref<GachaAnimationModel> model, CancellationToken token);
+  /// Plays a piece with its post effect applied meanwhile.
+  template <class Piece>
+  Task<> PlayWithPostEffect(Ref<Piece> piece, CancellationToken token);
+  Ref<GachaAnimationUnitFlavorAnimation> FlavorOf(const Ref<UnitMaster>& unit) const;
+
+  Array<Ref<GachaAnimationCommonAnimation>> _startAnimations;
+  Array<Ref<GachaAnimationCountDownAnimation>> _countDownAnimations;
+  Ref<GachaAnimationNextMemberAnimation> _nextMemberAnimation;
+  Array<Ref<GachaAnimationUnitFlavorAnimation>> _flavorAnimations;
+  Ref<CardGetAnimator> _cardAnimator;
+  Ref<GachaAnimationPostEffectApplier> _effectApplier;
+  Ref<Button> _allSkipButton;
+
+  Ref<GachaDrawData> _gachaDrawData;
+  Array<Ref<GachaAnimationModel>> _models;
+  bool _skipSpecialIntro = false;
+  CancellationTokenSource _allSkipSource;
+  /// The performance's own chance, so that nothing else that draws lots changes it.
+  RandomSource _random{0};
+};
+
+}  // namespace Game

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "game/gacha/animation/gacha_animation_pieces.h"
+
+namespace Game {
+
+struct GachaAnimationCharacterColorData;
+class ShiftHSBImage;
+
+/// One flare of the ring: it takes the colour of its card's first look, and the high ones a glint of their own.
+class GachaFlare : public Component {
+  COMPONENT(GachaFlare, Component);
+
+ public:
+  void Render(Color color, bool isHigh);
+
+ private:
+  Array<Ref<Drawable>> _tinted;
+  Ref<GameObject> _glint;
+};
+
+/// A ring of flares, one for each drawn card in draw order, the first at the top and the rest clockwise; they grow
+/// one after another.
+class GachaCircularFlare : public Component, public IGachaCommonAnimation {
+  COMPONENT(GachaCircularFlare, Component);
+
+ public:
+  void Initialize(Array<int> rarities);
+  Task<> PlayAsync(CancellationToken token) override;
+  int FlareCount() const { return _flares.Count(); }
+
+ private:
+  float _radius = 300;
+  float _interval = 0.1f;
+  float _duration = 0.3f;
+  Ref<GachaFlare> _flareBase;
+  /// By rarity id.
+  Array<Color> _colors;
+  Array<float> _scales;
+
+  Array<Ref<GachaFlare>> _flares;
+  Array<int> _rarities;
+};
+
+/// The count down before the first card. Its timeline grows the ring of flares, may cut the music for a shut-down,
+/// and turns its flare to another colour.
+class GachaAnimationCountDownAnimation : public GachaAnimationCommonPlayable, public IHasPostEffect {
+  COMPONENT(GachaAnimationCountDownAnimation, GachaAnimationCommonPlayable);
+  MARKS(AwaitsSignals{{"PlayCircularFlare"}});
+
+ public:
+  static constexpr char ToRainbowTrackName[] = "ToRainbow";
+
+  /// The cards' first looks, in the order that they will be shown. Only a draw of more than two has a ring.
+  void SetRarityIds(const Array<int>& rarityIds);
+  Task<> PlayAsync(CancellationToken token) override;
+  Ref<GachaAnimationPostEffect> PostEffect() const override { return _effect; }
+
+  void PlayCircularFlare();
+  void StopBGM();
+  void ChangeFlareColor();
+  void PlaySEShutdown();
+
+ private:
+  Ref<GachaAnimationPostEffect> _effect;
+  Ref<Drawable> _flare;
+  Ref<GachaCircularFlare> _circularFlare;
+  Color _flareColorAfter = Color::White;
+  bool _isRainbow = false;
+};
+
+/// The burst of one rank-up step: thunder in the new rarity's hue, and a spray of particles.
+class GachaAnimationRankUpAnimation : public GachaAnimationCommonPlayable {
+  COMPONENT(GachaAnimationRankUpAnimation, GachaAnimationCommonPlayable);
+
+ public:
+  static constexpr int BurstCount = 300;
+
+  void SetRarity(int rarityId);
+  /// Hue from 0 to 1.
+  void SetColor(float targetThunderHue, Color particleColor);
+  Task<> PlayAsync(CancellationToken token) override;
+
+ private:
+  Ref<ShiftHSBImage> _rankUpThunder;
+  /// By rarity id, in degrees.
+  Array<float> _thunderHueShifts;
+  Ref<ParticleSystem> _particle;
+  Array<Color> _particleColors;
+};
+
+/// The stage on which the next member's silhouette waits in a rarity's colours, and climbs, step by step.
+class GachaAnimationNextMemberAnimation : public Component, public IHasPostEffect {
+  COMPONENT(GachaAnimationNextMemberAnimation, Component);
+
+ public:
+  void PreparePlayable();
+  void SetData(int rarityId, Ref<Texture> silhouette, bool isAnniversaryRankUp);
+  void SetRarity(int rarityId);
+  int CurrentRarity() const { return _currentRarity; }
+  /// Ends at the first tap after a second.
+  Task<> PlayFirstRarityAsync(CancellationToken token);
+  Task<> PlayRarityUpAsync(int newRarityId, CancellationToken token);
+  Task<> PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData, CancellationToken token);
+  /// Called by the stage's timeline: an anniversary card's noise, while it stands at rarity 3.
+  void PlayRankUpDistortion();
+  void Hide();
+  Ref<GachaAnimationPostEffect> PostEffect() const override { return _postEffect; }
+
+ private:
+  Ref<GameObject> _canvas;
+  Ref<PlayableDirector> _playableDirector;
+  Ref<GachaAnimationRankUpAnimation> _rankUpAnimation;
+  Ref<Drawable> _background;
+  Array<Color> _bgColors;
+  Ref<Drawable> _flareGlow;
+  Array<Color> _flareColors;
+  Array<Ref<RawImage>> _charaImages;
+  Array<Ref<Text>> _texts;
+  Array<Ref<Drawable>> _coloredImages;
+  Array<Color> _textColors;
+  Array<Ref<KineticTypoPlayer>> _textAnims;
+  Ref<GachaAnimationTapDetector> _tapDetector;
+  Ref<GameObject> _particle;
+  Ref<GameObject> _silhouetteReflection;
+  Array<Ref<GameObject>> _rarity4Objects;
+  Array<Ref<GameObject>> _logoTexts;
+  Ref<GameObject> _anniversaryLogo;
+  Ref<GameObject> _distortion;
+  Ref<GachaAnimationPostEffect> _postEffect;
+
+  bool _isAnniversaryRankUp = false;
+  int _currentRarity = 3;
+};
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#include "game/gacha/result/gacha_result_footers.h"
+
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/tutorial/tutorial_manager.h"
+#include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/top/gacha_detail_popup.h"
+#include "game/masters/gacha/gacha_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game {
+
+REGISTER(GachaResultOneMoreButtonView, _consumeItemIcon, _consumeAmountText, _button);
+REGISTER(GachaResultFooterBaseView, _okButton, _gachaDetailButton);
+REGISTER(GachaResultFooterNormalView, _oneMoreButton);
+
+std::string GachaResultOneMoreButtonView::CostText(const GachaDrawMaster& drawMaster) {
+  const Ref<StockMaster> stock = drawMaster.Stock();
+  if (stock->ConsumeAmount < 1) return std::to_string(drawMaster.StockAmount);
+  return GameText::CommonRange.Format(drawMaster.StockAmount, stock->ConsumeAmount);
+}
+
+void GachaResultOneMoreButtonView::Render(const Ref<GachaDrawMaster>& drawMaster) {
+  BindAsync(drawMaster->Stock()->GetFramelessIconAsync(), _consumeItemIcon).Forget();
+  _consumeAmountText->SetText(CostText(*drawMaster));
+}
+
+Observable<> GachaResultOneMoreButtonView::OnClickButton() const { return AddSE(_button->OnClick(), OutgameSE::OK); }
+
+bool GachaResultFooterBaseView::CanDrawNext(int limitCount, int drawLimit) {
+  if (limitCount != 0 && limitCount >= drawLimit) return false;
+  return !TutorialManager::IsTutorial();
+}
+
+void GachaResultFooterBaseView::Initialize(const Ref<GachaDrawData>& data) {
+  const bool canDrawNext = CanDrawNext(data->Response->LimitCount, data->Master->DrawLimit);
+  _gachaDetailButton->SetActive(canDrawNext);
+  if (!canDrawNext) return;
+  const Ref<GachaMaster> gacha = data->Master->Gacha();
+  AddSE(_gachaDetailButton->OnClick(), OutgameSE::OK).Subscribe(this, [gacha] {
+    return ShowPopupAsync<GachaDetailPopup>(gacha, Array<Ref<GachaRouletteMaster>>());
+  });
+}
+
+Observable<> GachaResultFooterBaseView::OnOkButtonClick() const { return AddSE(_okButton->OnClick(), OutgameSE::OK); }
+
+void GachaResultFooterNormalView::Initialize(const Ref<GachaDrawData>& data) {
+  GachaResultFooterBaseView::Initialize(data);
+  const bool canDrawNext = CanDrawNext(data->Response->LimitCount, data->Master->DrawLimit);
+  _oneMoreButton->SetActive(canDrawNext);
+  if (canDrawNext) _oneMoreButton->Render(data->Master);
+}
+
+Observable<> GachaResultFooterNormalView::OnOneMoreButtonClick() const { return _oneMoreButton->OnClickButton(); }
+
+}  // namespace Game

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/list/reusable_list.h"
+#include "shared/enums/gacha_enums.h"
+#include "shared/services/gacha_service.h"
+
+namespace Game {
+
+class CardIcon;
+class HoldButton;
+class StockIcon;
+class StockItemAmountChangeView;
+struct GachaDrawMaster;
+
+/// The sound shells that a duplicate turned into, with their count.
+class GachaResultSoundShellIcon : public Component {
+  COMPONENT(GachaResultSoundShellIcon, Component);
+
+ public:
+  Task<> PrepareAsync(Ref<Card> card, CancellationToken token);
+
+ private:
+  Ref<RawImage> _icon;
+  Ref<Text> _numText;
+};
+
+/// One drawn card of a result: its face, a new or pick-up mark, a glow of its rarity, and for a duplicate what it
+/// became.
+class GachaResultIcon : public Component {
+  COMPONENT(GachaResultIcon, Component);
+
+ public:
+  static constexpr float AppearSeconds = 0.3f;
+  static constexpr float MarksDelaySeconds = 0.5f;
+  static constexpr float CrossFadeSeconds = 2;
+
+  Task<> PrepareAsync(Ref<Card> card, CardIcon::Settings settings, GachaCardStatus cardStatus, bool canHold,
+                      bool isPickup, CancellationToken token);
+  void PlayShowAnimation();
+  /// From the face to what the duplicate became: a stack item, or else shells.
+  void PlayStockChangeAnimation(bool getCardStack);
+  /// The face and what it became take turns, for good.
+  void PlayCrossFadeLoopAnimation();
+  void RenderImmediately();
+  GachaCardStatus CardStatus() const { return _cardStatus; }
+  bool IsLooping() const { return _isLooping; }
+
+ private:
+  void OnDisable() override;
+  void ShowRarityEffect();
+  Ref<CanvasGroup> AlternateGroup() const;
+  Task<> ShowMarksLaterAsync();
+  Task<> OpenDetailAsync();
+
+  Ref<CardIcon> _cardIcon;
+  Ref<HoldButton> _overrideHoldButton;
+  Array<Ref<GachaResultSoundShellIcon>> _soundShellIcons;
+  Ref<StockIcon> _stockIcon;
+  Ref<Animation> _rarityEffect;
+  Ref<GameObject> _shine;
+  Ref<GameObject> _newIcon;
+  Ref<CanvasGroup> _cardIconCanvas;
+  Ref<CanvasGroup> _soundShellIconCanvas;
+  Ref<CanvasGroup> _multiStockCanvas;
+  Ref<GameObject> _pickupImage;
+  Ref<GameObject> _limitedMark;
+  Ref<Animation> _stockSwitchAnimation;
+
+  Ref<Card> _card;
+  Subscription _disposeHoldButton;
+  bool _isLooping = false;
+  bool _isNew = false;
+  bool _isPickup = false;
+  GachaCardStatus _cardStatus = GachaCardStatus::NewCard;
+};
+
+/// The grid of one result's cards, with the shells that its duplicates gave.
+class GachaResultInfoPanel : public ReusableList<GachaResultIcon> {
+  COMPONENT(GachaResultInfoPanel, ReusableList);
+
+ public:
+  static constexpr int GridCardCount = 10;
+  static constexpr float WideGridExtra = 300;
+  static constexpr float AppearIntervalSeconds = 0.075f;
+  static constexpr float StockChangeDelaySeconds = 0.9f;
+  static constexpr float StockChangeIntervalSeconds = 0.05f;
+  static constexpr float SettleSeconds = 1;
+
+  /// The shells of a result's duplicates.
+  static int SoundShellCount(const Array<Ref<GachaCard>>& drawCards);
+
+  Task<> PrepareGachaResultsAsync(Array<Ref<GachaCard>> drawCards, Ref<GachaDrawMaster> drawMaster,
+                                  bool isRenderImmediately, GachaType type, bool canShowCardDetail,
+                                  CancellationToken token);
+  /// The cards come in one by one with touches held; then `onShowedCards` runs, and the duplicates turn.
+  Task<> PlayShowAnimationAsync(std::function<void()> onShowedCards, CancellationToken token);
+  void SetResultSequence(int sequence);
+
+ private:
+  void Awake() override;
+  /// What holds the cells, whose width a long draw widens.
+  Ref<RectTransform> Grid() const;
+
+  OptionalRef<Text> _soundShellAttention;
+  OptionalRef<StockItemAmountChangeView> _soundShellAmountChange;
+  OptionalRef<Text> _resultText;
+  bool _isRenderImmediately = false;
+  float _gridWidth = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,180 @@
+#include "game/gacha/result/gacha_result_presenter.h"
+
+#include "engine/core/format.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
+#include "game/app/sharing/social_connector_helper.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/tutorial/tutorial_manager.h"
+#include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/result/gacha_result_carousel.h"
+#include "game/gacha/result/gacha_result_footers.h"
+#include "game/gacha/top/gacha_top_presenter.h"
+#include "game/masters/gacha/fes_gacha_masters.h"
+#include "game/masters/gacha/gacha_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/popup/popup_elements.h"
+#include "game/ui/popup/simple_popup.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _shareButton, _shareCampaignObject, _cashBackItemIcon,
+         _cashBackCampaignText);
+
+Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
+                                                                                  std::function<void()> onNewestShown) {
+  if (data->Master->Gacha()->Type != GachaType::Audition)
+    return {New<GachaResultInfoCarouselCellData>(data->Response->DrawCards, data->Master, onNewestShown)};
+  Array<Ref<GachaResultInfoCarouselCellData>> pages;
+  const auto& results = data->Response->AuditionCards;
+  for (int index = 0; index < results.Count(); ++index) {
+    pages.Add(New<GachaResultInfoCarouselCellData>(results[index], data->Master,
+                                                   index == results.Count() - 1 ? onNewestShown : nullptr));
+  }
+  return pages;
+}
+
+Array<int> GachaResultPresenter::NextRouletteIds(const GachaDrawData& data) {
+  if (data.Response->RouletteId <= 0) return data.RouletteIds;
+  Array<int> ids = data.RouletteIds;
+  ids.Add(data.Response->RouletteId);
+  return ids;
+}
+
+Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
+  _gachaDrawData = gachaDrawData;
+  SetTitle(GameText::Gacha, GameText::Result);
+  AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] { OnBack(); });
+
+  const Ref<GachaDrawMaster> draw = gachaDrawData->Master;
+  const Ref<GachaMaster> gacha = draw->Gacha();
+  _normalFooter->Initialize(gachaDrawData);
+  _normalFooter->OnOkButtonClick().Subscribe(this, [this] { OnBack(); });
+  _normalFooter->OnOneMoreButtonClick().Subscribe(this, [this] { DrawOneMore(); });
+  AddSE(_shareButton->OnClick(), OutgameSE::OK).Subscribe(this, [this] { ShareAsync().Forget(); });
+
+  if (gachaDrawData->CanCashBack()) {
+    const auto stock = StockMaster::Get(draw->ShareCashBackStockId);
+    BindAsync(stock->GetFramelessIconAsync(), _cashBackItemIcon).Forget();
+    _cashBackCampaignText->SetText(stock->Category == StockCategory::Diamond ? GameText::DiamondGet
+                                                                             : GameText::ItemGet);
+  }
+  _shareCampaignObject->SetActive(gachaDrawData->CanCashBack());
+
+  const bool isFirstView = gachaDrawData->IsFirstView();
+  const auto pages = GetCarouselData(gachaDrawData, [this, isFirstView] {
+    (isFirstView ? ShowPopupsAsync() : ConfirmShareAsync()).Forget();
+  });
+  co_await _infoCarousel->SetDataAsync(pages, gacha->Type);
+  _infoCarousel->Jump(isFirstView ? pages.Count() - 1 : gachaDrawData->ResultIndex());
+  _infoCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { OnSelected(index); });
+  gachaDrawData->UpdateFirstViewFlag();
+}
+
+void GachaResultPresenter::OnSelected(int index) {
+  _sequence = index;
+  if (_animationCancelTokenSource) _animationCancelTokenSource->Cancel();
+  _gachaDrawData->UpdateResultIndex(index);
+}
+
+Task<> GachaResultPresenter::FinishOpenAsync() {
+  co_await StandardSceneBase::FinishOpenAsync();
+  _animationCancelTokenSource.emplace();
+  // Links wait until the cards are out, however the show ends.
+  const auto shown = co_await _infoCarousel->PlayShowAnimationAsync(_animationCancelTokenSource->Token()).Settled();
+  DeepLinkManager::SetEnabled(true);
+  if (!shown.IsCanceled()) shown.Result();
+}
+
+void GachaResultPresenter::DrawOneMore() {
+  const Ref<GachaMaster> gacha = _gachaDrawData->Master->Gacha();
+  const auto trigger = FesGachaBuffTriggerMaster::GetNextTrigger(gacha, _gachaDrawData->Response->FesGachaGaugeAmount);
+  GachaDrawHelper::ConfirmAndExecuteAsync(_gachaDrawData->Master, NextRouletteIds(*_gachaDrawData), trigger).Forget();
+}
+
+void GachaResultPresenter::OnBack() {
+  if (_animationCancelTokenSource) _animationCancelTokenSource->Cancel();
+  if (TutorialManager::IsTutorial()) {
+    Routes::BeginnersMission.OpenAsync().Forget();
+    return;
+  }
+  SceneManager::BackToAsync<GachaTopPresenter>([](Ref<GachaTopPresenter> top) {
+    return top->InitializeAsync(New<GachaTopPresenter::Context>());
+  }).Forget();
+}
+
+Task<> GachaResultPresenter::ShowPopupsAsync() {
+  const Ref<GachaResponse> response = _gachaDrawData->Response;
+  co_await RewardListPopup::ShowAsync(GameText::PickupMemberDuplicateBonus, "",
+                                      response->PickupMemberDuplicateBonuses);
+  co_await ShowBonusStocksAsync();
+  co_await ConfirmShareAsync();
+}
+
+Task<> GachaResultPresenter::ShowBonusStocksAsync() {
+  const Ref<GachaDrawMaster> draw = _gachaDrawData->Master;
+  if (draw->BonusStockIds.IsEmpty() || draw->BonusStockAmounts.IsEmpty() || draw->StockAmount < 1) co_return;
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  popup->SetTitle(GameText::GetGachaBonus);
+  const auto text = co_await popup->AddComponentAsync<TextElement>();
+  std::string lines;
+  for (int index = 0; index < draw->BonusStockIds.Count(); ++index) {
+    const auto stock = StockMaster::Get(draw->BonusStockIds[index]);
+    const int amount = draw->BonusStockAmounts[index];
+    lines += GameText::GetStockAmount.Format(stock->Name, amount) + "\n";
+    const auto row = co_await popup->AddComponentAsync<ConsumeStockElement>();
+    row->Render(stock, -amount, stock->GetStockNumOnConsume() - amount);
+  }
+  text->GetText()->SetText(lines);
+  co_await popup->AddCloseButtonAsync();
+  co_await popup->ShowAsync();
+  co_await popup->WaitHideAsync();
+}
+
+Task<> GachaResultPresenter::ConfirmShareAsync() {
+  if (!_gachaDrawData->CanCashBack()) co_return;
+  const auto popup = co_await _gachaDrawData->Master->Gacha()->CreateCampaignPopupAsync();
+  const auto share = co_await popup->CreateComponentToBottomAreaAsync<ShareButtonElement>();
+  AddSE(share->OnClick(), OutgameSE::OK).Subscribe(popup, [this, popup] { return ShareFromOfferAsync(popup); });
+  co_await popup->ShowAsync();
+}
+
+Task<> GachaResultPresenter::ShareFromOfferAsync(Ref<SimplePopup> offer) {
+  // The screenshot is taken once the offer has gone.
+  co_await offer->HideAsync();
+  ShareAsync().Forget();
+}
+
+Task<> GachaResultPresenter::ShareAsync() {
+  const Ref<GachaDrawMaster> draw = _gachaDrawData->Master;
+  if (!_gachaDrawData->CanCashBack()) {
+    co_await SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareGachaResult, "", "",
+                                                             std::string(Player::Profile().Nickname()),
+                                                             std::string(draw->Gacha()->Name));
+    co_return;
+  }
+  const auto answer = co_await ApiClient::Create<IGachaService>().CashBackAndResultAsync(_gachaDrawData->Response->LogId);
+  const int percentage = draw->StockAmount == 0 ? 0 : answer->CashBackAmount * 100 / draw->StockAmount;
+  const auto stock = StockMaster::Get(draw->ShareCashBackStockId);
+  const std::string mark = stock->Category == StockCategory::Diamond ? GameText::DiamondEmoji.ToString() : "";
+  co_await SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareGachaResultCashBack, "", "",
+                                                           std::string(stock->Name), std::to_string(percentage), mark);
+  _gachaDrawData->UpdateCashBackFlag(false);
+  _shareCampaignObject->SetActive(false);
+  if (answer->IsSuccess) {
+    co_await Popup().ShowOkPopupAsync(GameText::GachaCashBackResult.Format(stock->Name, answer->CashBackAmount));
+  }
+}
+
+}  // namespace Game

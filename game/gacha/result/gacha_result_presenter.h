@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/scaffold/standard_scene_base.h"
+#include "shared/services/gacha_service.h"
+
+namespace Game {
+
+class GachaDrawData;
+class GachaResultFooterNormalView;
+class GachaResultInfoCarousel;
+class SimplePopup;
+struct GachaResultInfoCarouselCellData;
+
+/// After every draw: the drawn cards as pages, the popups that belong to the draw, and the next step: the same draw
+/// again, the gacha's detail, sharing, or back to the gacha top.
+class GachaResultPresenter : public StandardSceneBase {
+  COMPONENT(GachaResultPresenter, StandardSceneBase);
+  MARKS(BGM{"bgm_gachatop"}, NeedsContext{});
+
+ public:
+  /// A re-entry (back from a card's detail) brings the same data, and opens quietly on the page last selected.
+  Task<> InitializeAsync(Ref<GachaDrawData> gachaDrawData);
+  Task<> FinishOpenAsync() override;
+
+  /// The pages of a result: one, or an audition's candidates with only the newest animated.
+  static Array<Ref<GachaResultInfoCarouselCellData>> GetCarouselData(const Ref<GachaDrawData>& data,
+                                                                     std::function<void()> onNewestShown);
+  /// The prizes hit so far, with this draw's.
+  static Array<int> NextRouletteIds(const GachaDrawData& data);
+
+  Task<> ShowPopupsAsync();
+  Task<> ConfirmShareAsync();
+  Task<> ShareAsync();
+
+ private:
+  void OnSelected(int index);
+  void DrawOneMore();
+  void OnBack();
+  Task<> ShowBonusStocksAsync();
+  Task<> ShareFromOfferAsync(Ref<SimplePopup> offer);
+
+  Ref<GachaResultInfoCarousel> _infoCarousel;
+  Ref<GachaResultFooterNormalView> _normalFooter;
+  Ref<Button> _shareButton;
+  Ref<GameObject> _shareCampaignObject;
+  Ref<RawImage> _cashBackItemIcon;
+  Ref<Text> _cashBackCampaignText;
+
+  Ref<GachaDrawData> _gachaDrawData;
+  std::optional<CancellationTokenSource> _animationCancelTokenSource;
+  int _sequence = 0;
+};
+
+}  // namespace Game

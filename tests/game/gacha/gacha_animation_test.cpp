@@ -1,0 +1,178 @@
+#include "engine/serialization/json.h"
+#include "game/gacha/animation/card_get_animator.h"
+#include "game/gacha/animation/gacha_animation_model.h"
+#include "game/gacha/animation/gacha_animation_presenter.h"
+#include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/result/gacha_result_carousel.h"
+#include "game/gacha/result/gacha_result_footers.h"
+#include "game/gacha/result/gacha_result_info_panel.h"
+#include "game/gacha/result/gacha_result_presenter.h"
+#include "game/masters/cards/rarity_master.h"
+#include "game/masters/items/stock_master.h"
+#include "pumice/config.h"
+#include "tests/support/masters.h"
+
+namespace Game {
+namespace {
+
+class GachaAnimation : public MasterTest {
+ protected:
+  GachaAnimation() {
+    Config::SetInstance(Config());
+    Fill<UnitMaster>("Id Name", R"([1, "Dawn"])");
+    Fill<CharacterMaster>("Id FullName FullNameEnglish Unit IdHistories",
+                          R"([11, "小野アキ", "Aki Ono", 1, [11]], [12, "歌ベル", "Bel Uta", 1, [12]])");
+    Fill<RarityMaster>("Id SealAmount", "[1, 1], [2, 5], [3, 50], [4, 250], [6, 250], [7, 250]");
+    // Ids say rarity: 1xx is a 1 ... 7xx an anniversary card.
+    Fill<CardMaster>("Id CardName Character Rarity",
+                     R"([101, "a", 11, 1], [201, "b", 11, 2], [301, "c", 11, 3], [302, "c2", 12, 3],
+                        [401, "d", 11, 4], [402, "d2", 12, 4], [601, "e", 11, 6], [701, "f", 12, 7])");
+    Fill<StockMaster>("Id ConsumeAmount", "[1, 0], [851, 10]");
+    Fill<GachaMaster>("Id Type PickUpCards", "[1, 0, [402]], [2, 2, []]");
+    Fill<GachaDrawMaster>("Id Gacha Stock StockAmount DrawLimit", "[10, 1, 1, 300, 0], [20, 2, 1, 0, 10], [30, 1, 851, 1, 0]");
+  }
+
+  static Ref<GachaCard> Drawn(int cardId, GachaCardStatus status = GachaCardStatus::NewCard) {
+    const auto card = New<GachaCard>();
+    card->CardId = cardId;
+    card->Status = status;
+    return card;
+  }
+  static Ref<GachaDrawData> DrawOf(int drawId, Array<Ref<GachaCard>> cards, Array<Array<Ref<GachaCard>>> audition = {}) {
+    const auto response = New<GachaResponse>();
+    response->DrawCards = std::move(cards);
+    response->AuditionCards = std::move(audition);
+    return New<GachaDrawData>(response, GachaDrawMaster::Get(drawId), Array<int>());
+  }
+  static Array<int> CardIds(const Array<Ref<GachaAnimationModel>>& models) {
+    return models.Select([](const Ref<GachaAnimationModel>& model) { return model->Card->Id; });
+  }
+};
+
+TEST_F(GachaAnimation, AModelKnowsItsCardItsNameAndWhatItLoads) {
+  const auto model = New<GachaAnimationModel>(402, true, false);
+  EXPECT_EQ(model->RarityId, 4);
+  EXPECT_EQ(model->CharacterName, "BEL\nUTA");
+  EXPECT_EQ(model->AcbName(), "voice/ondemand/gacha/gacha_000000402");
+  // A 4 shows its silhouette, its card picture and its voice; no anniversary pictures.
+  const auto paths = model->GetDownloadPaths();
+  ASSERT_EQ(paths.Count(), 3);
+  EXPECT_EQ(paths[0], "ondemand/character/gacha_silhouette_012.png");
+  EXPECT_TRUE(paths[2].ends_with("/voice/ondemand/gacha/gacha_000000402.acb"));
+  EXPECT_EQ(model->AnnivCharaPath(1), "ondemand/gacha/anniv/chara/anniv_chara_012_1.png");
+  EXPECT_EQ(model->AnnivColorPath(), "ondemand/gacha/anniv/color/anniv_color_012.json");
+}
+
+TEST_F(GachaAnimation, NewAndPickupFollowTheStatusTheGachaAndEarlierAuditions) {
+  const auto normal = GachaAnimationPresenter::MakeModels(
+      *DrawOf(10, {Drawn(402), Drawn(401, GachaCardStatus::AddDuplicate), Drawn(301, GachaCardStatus::DuplicateNone)}),
+      *std::make_unique<RandomSource>(1));
+  EXPECT_EQ(normal.Select([](const auto& model) { return model->IsNew(); }), (Array<bool>{true, false, false}));
+  EXPECT_EQ(normal.Select([](const auto& model) { return model->IsPickup(); }), (Array<bool>{true, false, false}));
+
+  // In an audition a card that an earlier candidate held is no longer new; one only in the last result is.
+  const auto audition = GachaAnimationPresenter::MakeModels(
+      *DrawOf(20, {Drawn(301), Drawn(402)}, {{Drawn(301)}, {Drawn(201)}, {Drawn(301), Drawn(402)}}),
+      *std::make_unique<RandomSource>(1));
+  EXPECT_EQ(audition.Select([](const auto& model) { return model->IsNew(); }), (Array<bool>{false, true}));
+}
+
+TEST_F(GachaAnimation, RankUpRowsAndFirstLooks) {
+  const GachaRankUpConfig config{.Configs = {{.RankUpCount = 1, .Probability = 0.3f}, {.RankUpCount = 2, .Probability = 0.2f}}};
+  for (const auto& [value, count] : {std::pair{0.1f, 1}, {0.35f, 2}, {0.5f, 0}, {0.7f, 0}}) {
+    EXPECT_EQ(config.RankUpCountAt(value), count) << value;
+  }
+  RandomSource random(7);
+  EXPECT_EQ(GachaRankUpConfig{}.DecideRankUpCount(random), 0);
+
+  struct Case {
+    int rarity, steps, first;
+  };
+  for (const auto& [rarity, steps, first] : {Case{7, 1, 3}, {6, 0, 4}, {3, 2, 1}, {4, 5, -1}, {2, 0, 2}}) {
+    EXPECT_EQ(GachaAnimationUtility::CalculateInitialRarityId(rarity, steps), first) << rarity << " " << steps;
+  }
+  // Every rarity a draw can return has a row of chances, each adding up to no more than one.
+  const auto& table = GachaAnimationPresenter::RankUpConfigs();
+  ASSERT_GT(table.Count(), GachaAnimationConstValues::AnniversaryRarityId);
+  for (const auto& rarity : table) {
+    float sum = 0;
+    for (const auto& row : rarity.Configs) sum += row.Probability;
+    EXPECT_LE(sum, 1.0f);
+  }
+}
+
+TEST_F(GachaAnimation, AShutDownBringsTheLowestHighCardFirstAndASkipStopsOnlyAtNewCards) {
+  struct Case {
+    Array<Ref<GachaCard>> drawn;
+    Array<int> order;
+  };
+  for (const auto& [drawn, order] : {
+           Case{{Drawn(101), Drawn(701), Drawn(402), Drawn(401), Drawn(601)}, {402, 701, 101, 401, 601}},
+           Case{{Drawn(401), Drawn(301), Drawn(701)}, {401, 301, 701}},  // the lowest already stands first
+           Case{{Drawn(301), Drawn(201)}, {301, 201}}}) {                 // nothing high: nothing moves
+    auto models = GachaAnimationPresenter::MakeModels(*DrawOf(10, drawn), *std::make_unique<RandomSource>(3));
+    GachaAnimationPresenter::MoveShutdownCardFirst(models);
+    EXPECT_EQ(CardIds(models), order);
+  }
+
+  const auto passed = [](int cardId, bool isNew, bool isSkipRequested) {
+    return GachaAnimationPresenter::IsPassedOver(GachaAnimationModel(cardId, isNew, false), isSkipRequested);
+  };
+  EXPECT_FALSE(passed(101, false, false));  // nothing is passed over without a skip
+  EXPECT_TRUE(passed(401, false, true));    // a duplicate, however high
+  EXPECT_TRUE(passed(201, true, true));     // a new card below a 3
+  EXPECT_FALSE(passed(301, true, true));    // a new 3 stops the skip
+  EXPECT_FALSE(passed(701, true, true));
+}
+
+TEST_F(GachaAnimation, TheRevealsNameSizeAndItsSound) {
+  EXPECT_FLOAT_EQ(GachaAnimationCardAnimation::NameFontSize(1475, 10), 88);
+  EXPECT_FLOAT_EQ(GachaAnimationCardAnimation::NameFontSize(1475, 40), GachaAnimationCardAnimation::MinFontSize);
+  EXPECT_FLOAT_EQ(GachaAnimationCardAnimation::NameFontSize(1475, 2), GachaAnimationCardAnimation::MaxFontSize);
+  // No card-get sound below a 2 (the next cues are not card-get sounds); the high ones hear theirs at their intro's end.
+  EXPECT_EQ(GachaAnimationCardAnimation::CardGetSound(1), std::nullopt);
+  EXPECT_EQ(GachaAnimationCardAnimation::CardGetSound(2), OutgameSE::GachaCardGet2);
+  EXPECT_EQ(GachaAnimationCardAnimation::CardGetSound(3), OutgameSE::GachaCardGet3);
+  EXPECT_EQ(GachaAnimationCardAnimation::CardGetSound(4), std::nullopt);
+}
+
+TEST_F(GachaAnimation, AnAnniversaryColourFileFillsWhatItSaysAndLeavesTheRestWhite) {
+  const auto colors = JsonSerializer::Deserialize<Ref<GachaAnimationCharacterColorData>>(
+      R"({"mainColorCode": "#FF0000", "charaColorCode": "not a colour"})");
+  EXPECT_EQ(colors->MainColor(), Color::Red);
+  EXPECT_EQ(colors->CharaColor(), Color::White);
+  EXPECT_EQ(colors->FlareColor(), Color::White);
+}
+
+TEST_F(GachaAnimation, TheResultCountsShellsPagesPrizesAndWhetherToDrawAgain) {
+  EXPECT_EQ(GachaResultInfoPanel::SoundShellCount({Drawn(301, GachaCardStatus::DuplicateNone),
+                                                   Drawn(402, GachaCardStatus::AddDuplicate), Drawn(401),
+                                                   Drawn(201, GachaCardStatus::RoyalStock)}),
+            50 + 250 + 5);
+
+  struct Case {
+    int limitCount, drawLimit;
+    bool canDraw;
+  };
+  for (const auto& [limitCount, drawLimit, canDraw] : {Case{0, 0, true}, {0, 10, true}, {10, 10, false}, {3, 0, false}}) {
+    EXPECT_EQ(GachaResultFooterBaseView::CanDrawNext(limitCount, drawLimit), canDraw) << limitCount << " " << drawLimit;
+  }
+  EXPECT_EQ(GachaResultOneMoreButtonView::CostText(*GachaDrawMaster::Get(10)), "300");
+  EXPECT_EQ(GachaResultOneMoreButtonView::CostText(*GachaDrawMaster::Get(30)), "1〜10");
+
+  // An audition's candidates are pages; only the newest plays its cards' appearance.
+  const auto audition = DrawOf(20, {Drawn(301)}, {{Drawn(301)}, {Drawn(201)}, {Drawn(402)}});
+  const auto pages = GachaResultPresenter::GetCarouselData(audition, [] {});
+  ASSERT_EQ(pages.Count(), 3);
+  EXPECT_EQ(pages.Select([](const auto& page) { return static_cast<bool>(page->OnShowCardAnimation); }),
+            (Array<bool>{false, false, true}));
+  EXPECT_EQ(GachaResultPresenter::GetCarouselData(DrawOf(10, {Drawn(301)}), nullptr).Count(), 1);
+
+  const auto draw = DrawOf(10, {Drawn(301)});
+  EXPECT_EQ(GachaResultPresenter::NextRouletteIds(*draw), Array<int>());
+  draw->Response->RouletteId = 12;
+  EXPECT_EQ(GachaResultPresenter::NextRouletteIds(*draw), Array<int>{12});
+}
+
+}  // namespace
+}  // namespace Game
