@@ -118,9 +118,11 @@ GachaCardStatus StatusIfGranted(const Account& account, int cardId) {
   const Ref<UserResponse> user = account.User();
   const auto owned = user->Cards().GetValueOrDefault(cardId);
   if (!owned) return GachaCardStatus::NewCard;
-  return owned->StackCount + user->DuplicateCards().GetValueOrDefault(cardId) < CardMaster::Get(cardId)->MaxStackCount()
-             ? GachaCardStatus::AddDuplicate
-             : GachaCardStatus::RoyalStock;
+  const auto master = CardMaster::Get(cardId);
+  if (owned->StackCount + user->DuplicateCards().GetValueOrDefault(cardId) < master->MaxStackCount())
+    return GachaCardStatus::AddDuplicate;
+  // As granting would: a card without a common stack stock gives nothing beyond its shells.
+  return master->GetCommonCardStackStock() ? GachaCardStatus::RoyalStock : GachaCardStatus::DuplicateNone;
 }
 
 Array<Array<Ref<GachaCard>>> CandidateCards(const Account& account, const AuditionRecord& audition) {

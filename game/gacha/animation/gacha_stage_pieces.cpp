@@ -154,6 +154,7 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   _rankUpAnimation->SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   const Color main = colorData->MainColor();
   SetRgb(*_background, main);
+  const auto silhouetteColors = _charaImages.Select([](const Ref<RawImage>& image) { return image->GetColor(); });
   for (const auto& image : _charaImages) image->SetColor(colorData->CharaColor().WithAlpha(image->Alpha()));
   for (const auto& text : _texts) SetRgb(*text, main);
   for (const auto& image : _coloredImages) SetRgb(*image, main);
@@ -167,7 +168,7 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   for (const auto& logo : _logoTexts) logo->SetActive(true);
   _anniversaryLogo->SetActive(false);
   _distortion->SetActive(false);
-  for (const auto& image : _charaImages) image->SetColor(Color::White.WithAlpha(image->Alpha()));
+  for (int index = 0; index < _charaImages.Count(); ++index) _charaImages[index]->SetColor(silhouetteColors[index]);
   burst.Result();
 }
 

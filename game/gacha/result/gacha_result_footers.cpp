@@ -16,15 +16,16 @@ REGISTER(GachaResultOneMoreButtonView, _consumeItemIcon, _consumeAmountText, _bu
 REGISTER(GachaResultFooterBaseView, _okButton, _gachaDetailButton);
 REGISTER(GachaResultFooterNormalView, _oneMoreButton);
 
-std::string GachaResultOneMoreButtonView::CostText(const GachaDrawMaster& drawMaster) {
-  const Ref<StockMaster> stock = drawMaster.Stock();
-  if (stock->ConsumeAmount < 1) return std::to_string(drawMaster.StockAmount);
-  return GameText::CommonRange.Format(drawMaster.StockAmount, stock->ConsumeAmount);
+std::string GachaResultOneMoreButtonView::CostText(const Ref<GachaDrawMaster>& drawMaster) {
+  const auto [stock, amount] = GachaDrawHelper::GetStockConsumeData(drawMaster, false);
+  if (stock->ConsumeAmount < 1) return std::to_string(amount);
+  return GameText::CommonRange.Format(amount, stock->ConsumeAmount);
 }
 
 void GachaResultOneMoreButtonView::Render(const Ref<GachaDrawMaster>& drawMaster) {
-  BindAsync(drawMaster->Stock()->GetFramelessIconAsync(), _consumeItemIcon).Forget();
-  _consumeAmountText->SetText(CostText(*drawMaster));
+  BindAsync(GachaDrawHelper::GetStockConsumeData(drawMaster, false).Stock->GetFramelessIconAsync(), _consumeItemIcon)
+      .Forget();
+  _consumeAmountText->SetText(CostText(drawMaster));
 }
 
 Observable<> GachaResultOneMoreButtonView::OnClickButton() const { return AddSE(_button->OnClick(), OutgameSE::OK); }

@@ -14,7 +14,7 @@ class GachaResultOneMoreButtonView : public Component {
 
  public:
   /// The price as the draw button says it: the count, or the range that a stock used several at a time allows.
-  static std::string CostText(const GachaDrawMaster& drawMaster);
+  static std::string CostText(const Ref<GachaDrawMaster>& drawMaster);
 
   void Render(const Ref<GachaDrawMaster>& drawMaster);
   Observable<> OnClickButton() const;

@@ -72,12 +72,12 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
     });
     co_return;
   }
-  if (cardStatus == GachaCardStatus::AddDuplicate || cardStatus == GachaCardStatus::RoyalStock) {
+  const auto commonStack = card->Master()->GetCommonCardStackStock();
+  if (cardStatus == GachaCardStatus::AddDuplicate || (cardStatus == GachaCardStatus::RoyalStock && commonStack)) {
     token.ThrowIfCancellationRequested();
     _stockIcon->GetGameObject()->Parent()->SetActive(true);
     if (cardStatus == GachaCardStatus::RoyalStock) {
-      co_await _stockIcon->SetIconAsync(card->Master()->GetCommonCardStackStock()->Id, false, RewardCategory::Stock,
-                                        token);
+      co_await _stockIcon->SetIconAsync(commonStack->Id, false, RewardCategory::Stock, token);
     } else {
       co_await _stockIcon->SetIconAsync(card->Id, false, RewardCategory::DuplicateCard, token);
     }

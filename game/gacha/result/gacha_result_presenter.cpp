@@ -109,6 +109,7 @@ void GachaResultPresenter::OnBack() {
     Routes::BeginnersMission.OpenAsync().Forget();
     return;
   }
+  GachaTopPresenter::KeepSelectionOnNextOpening();
   SceneManager::BackToAsync<GachaTopPresenter>([](Ref<GachaTopPresenter> top) {
     return top->InitializeAsync(New<GachaTopPresenter::Context>());
   }).Forget();

@@ -157,8 +157,8 @@ TEST_F(GachaAnimation, TheResultCountsShellsPagesPrizesAndWhetherToDrawAgain) {
   for (const auto& [limitCount, drawLimit, canDraw] : {Case{0, 0, true}, {0, 10, true}, {10, 10, false}, {3, 0, false}}) {
     EXPECT_EQ(GachaResultFooterBaseView::CanDrawNext(limitCount, drawLimit), canDraw) << limitCount << " " << drawLimit;
   }
-  EXPECT_EQ(GachaResultOneMoreButtonView::CostText(*GachaDrawMaster::Get(10)), "300");
-  EXPECT_EQ(GachaResultOneMoreButtonView::CostText(*GachaDrawMaster::Get(30)), "1〜10");
+  EXPECT_EQ(GachaResultOneMoreButtonView::CostText(GachaDrawMaster::Get(10)), "300");
+  EXPECT_EQ(GachaResultOneMoreButtonView::CostText(GachaDrawMaster::Get(30)), "1〜10");
 
   // An audition's candidates are pages; only the newest plays its cards' appearance.
   const auto audition = DrawOf(20, {Drawn(301)}, {{Drawn(301)}, {Drawn(201)}, {Drawn(402)}});
