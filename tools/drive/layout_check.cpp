@@ -257,7 +257,8 @@ void LookAtControl(Findings& found, int index, const VisibleGraphic& shown) {
   found.Controls.Add({&object, shown.ScreenRect, isClear, index});
 }
 
-/// A notice, such as a push's banner, comes and goes over whatever page is open, and is meant to lie over its controls.
+/// A notice, such as a push's banner, comes and goes over whatever page is open, and is meant to lie over its controls
+/// and texts.
 bool IsNotice(const GameObject& object) {
   static const int noticeOrder = Resources::Constant<int>("noticeOrder");
   return object.GetComponentsInParent<Canvas>().Any(
@@ -303,6 +304,7 @@ void FindOverlappingTexts(Findings& found) {
     for (int j = i + 1; j < found.Texts.Count(); ++j) {
       const auto& [a, aInk] = found.Texts[i];
       const auto& [b, bInk] = found.Texts[j];
+      if (IsNotice(*a->GetGameObject()) != IsNotice(*b->GetGameObject())) continue;
       // The same words twice in one place are one text drawn in layers, such as a glow under its letters.
       const bool isLayered = a->PlainText() == b->PlainText() && Overhang(aInk, bInk.Expanded(Slack)) == 0;
       if (Overlap(aInk, bInk) && !isLayered) {
