@@ -42,9 +42,13 @@ void EpisodeCharacterListView::Initialize(const Array<int>& characterIds) {
   SetList(Rows(characterIds), 0);
 }
 
-Task<> EpisodeCharacterPopup::ShowAsync(Array<int> characterIds) {
+Task<> EpisodeCharacterPopup::InitializePopupAsync() {
   SetTitle(GameText::EpisodeCharacterPopupTitle);
   co_await AddCloseButtonAsync();
+}
+
+Task<> EpisodeCharacterPopup::ShowAsync(Array<int> characterIds) {
+  co_await InitializePopupAsync();
   _listView->Initialize(characterIds);
   co_await Base::ShowAsync();
 }

@@ -44,6 +44,8 @@ class EpisodeCharacterPopup : public ZVNPopupContentBase {
   Task<> ShowAsync(Array<int> characterIds);
 
  private:
+  Task<> InitializePopupAsync();
+
   Ref<EpisodeCharacterListView> _listView;
 };
 

@@ -33,7 +33,7 @@ std::string ComicThumbnailCell::ThumbnailPath(int comicId) {
 
 void ComicThumbnailCell::UpdateData(const ComicCellModel& model) {
   _episodeName->SetText(model.comicMaster->EpisodeNumber);
-  BindAsync(ThumbnailPath(model.comicMaster->Id), _thumbnailImage, _loadImageCanceller.Token()).Forget();
+  BindAsync(GetThumbnailAsync(model.comicMaster->Id), _thumbnailImage, _loadImageCanceller.Token()).Forget();
 }
 
 Task<> ComicThumbnailCell::OpenAsync(ComicCellModel model) {
@@ -71,7 +71,7 @@ std::string ComicViewPopup::TitleOf(const ComicMaster& comic) {
 
 Task<> ComicViewPopup::ShowAsync(ComicCellModel model) {
   SetTitle(TitleOf(*model.comicMaster));
-  co_await BindAsync(ComicPath(model.comicMaster->Id), _comicImage);
+  co_await BindAsync(GetComicContentAsync(model.comicMaster->Id), _comicImage);
   if (const auto texture = _comicImage->GetTexture()) _comicImage->GetRectTransform()->SetSize(texture->Size());
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/masters/fwd.h"
+#include "game/masters/master.h"
 #include "game/scaffold/standard_scene_base.h"
 #include "game/ui/list/selectable_list.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
@@ -19,6 +20,7 @@ class ComicThumbnailCell : public SelectableListItemViewBase<ComicCellModel> {
 
  public:
   static std::string ThumbnailPath(int comicId);
+  static TextureTask GetThumbnailAsync(int comicId) { return LoadMasterTexture(ThumbnailPath(comicId)); }
   /// Opens the comic with touches held until it shows.
   static Task<> OpenAsync(ComicCellModel model);
 
@@ -53,6 +55,7 @@ class ComicViewPopup : public ZVNPopupContentBase {
 
  public:
   static std::string ComicPath(int comicId);
+  static TextureTask GetComicContentAsync(int comicId) { return LoadMasterTexture(ComicPath(comicId)); }
   static std::string TitleOf(const ComicMaster& comic);
 
   Task<> ShowAsync(ComicCellModel model);

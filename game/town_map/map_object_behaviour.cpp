@@ -1,0 +1,120 @@
+#include "game/town_map/map_object_behaviour.h"
+
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/custom_href_command.h"
+#include "game/app/links/routes.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/challenges/tower_master.h"
+#include "game/masters/map/map_object_master.h"
+#include "game/masters/profile/stamp_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
+#include "pumice/popup/popup_creator.h"
+#include "shared/services/home_service.h"
+
+namespace Game {
+
+REGISTER(MapObjectBehaviour, _loadScenes, _popupTitles, _button);
+REGISTER(MapLoadSceneSelectCellView, _bannerImage, _button, _text);
+REGISTER(MapLoadSceneSelectPopup, _viewBase);
+REGISTER(MapPrefabObject);
+
+using LoadSceneType = MapObjectBehaviour::LoadSceneType;
+
+void MapObjectBehaviour::Start() {
+  if (_button) AddSE(_button->OnClick()).Subscribe(this, [this] { ShowLoadSceneSelectPopup(); });
+}
+
+void MapObjectBehaviour::ShowLoadSceneSelectPopup() {
+  const bool hasTitle = _popupTitles.Any() && !_popupTitles[0].empty();
+  [](std::string title, Array<LoadSceneData> choices) -> Task<> {
+    const auto popup = co_await PopupCreator::CreateAsync<MapLoadSceneSelectPopup>();
+    co_await popup->ShowAsync(std::move(title), std::move(choices));
+  }(hasTitle ? _popupTitles[0] : std::string(GameText::Confirm), _loadScenes).Forget();
+}
+
+void MapObjectBehaviour::PlayMapSound(int soundId) { SoundPlayer::PlayMap(soundId); }
+
+void MapObjectBehaviour::PlayStampVoice(int stampId) {
+  if (const auto stamp = StampMaster::GetOrDefault(stampId)) SoundPlayer::PlayStamp(stamp);
+}
+
+void MapObjectBehaviour::PlayOutGameSE(int soundId) {
+  if (IsDefined(OutgameSE(soundId))) SoundPlayer::Play(OutgameSE(soundId));
+}
+
+void MapLoadSceneSelectCellView::Setup(MapObjectBehaviour::LoadSceneData data) {
+  _data = data;
+  std::string banner;
+  std::string label;
+  if (data.SceneType == LoadSceneType::Tower) {
+    banner = TowerMaster::Get(data.Id)->GetBannerPath();
+    label = GameText::Tower;
+  } else if (data.SceneType == LoadSceneType::Quest) {
+    banner = QuestMapMaster::QuestBannerUrl(data.Id);
+    label = GameText::QuestTitle;
+  }
+  _text->SetText(label);
+  if (!banner.empty()) BindAsync(banner, _bannerImage).Forget();
+}
+
+Observable<MapObjectBehaviour::LoadSceneData> MapLoadSceneSelectCellView::OnClick() const {
+  return AddSE(_button->OnClick()).Select([this] { return _data; });
+}
+
+Task<> MapLoadSceneSelectPopup::ShowAsync(std::string title, Array<MapObjectBehaviour::LoadSceneData> choices) {
+  SetTitle(std::move(title));
+  for (const auto& choice : choices) {
+    if (choice.SceneType == LoadSceneType::None) continue;
+    const auto cell = Instantiate(_viewBase, _viewBase->GetTransform()->Parent());
+    cell->Setup(choice);
+    // The scene changes once the popup has gone, which ends what the popup runs.
+    cell->OnClick().Subscribe(this, [this](MapObjectBehaviour::LoadSceneData data) {
+      OnHide = [data] { LoadSceneAsync(data).Forget(); };
+      return HideAsync();
+    });
+  }
+  _viewBase->SetActive(false);
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+Task<> MapLoadSceneSelectPopup::LoadSceneAsync(MapObjectBehaviour::LoadSceneData data) {
+  switch (data.SceneType) {
+    case LoadSceneType::Tower: {
+      const auto tower = TowerMaster::GetOrDefault(data.Id);
+      return tower && tower->IsValidTerm() ? Routes::TowerStageSelect.OpenAsync() : Routes::TowerSelect.OpenAsync();
+    }
+    case LoadSceneType::Quest: return Routes::QuestMap.OpenAsync();
+    default: return {};
+  }
+}
+
+Task<> MapPrefabObject::CreateAsync() {
+  GetGameObject()->SetName(Data()->Master->FileName);
+  LoadTemplateAsync().Forget();
+  return {};
+}
+
+Task<> MapPrefabObject::LoadTemplateAsync() {
+  const auto original = co_await AssetBundleAssetLoader::Instance->LoadAsync<GameObject>(Data()->Master->FileName);
+  if (!original || IsDestroyed()) co_return;
+  const auto made = Instantiate(original, this);
+  const auto button = made->GetComponentInChildren<Button>(true);
+  if (!button) co_return;
+  const int id = Data()->Master->Id;
+  button->OnClick().Subscribe(this, [id]() -> Task<> {
+    return [](int id) -> Task<> {
+      const std::string link = co_await ApiClient::Create<IHomeService>().TapMapObjectAsync(id);
+      if (!link.empty()) CustomHrefCommand::Execute(link);
+    }(id);
+  });
+}
+
+}  // namespace Game
