@@ -334,8 +334,9 @@ Task<> GachaTopPresenter::DrawAsync(Ref<GachaDrawMaster> draw) {
   const GachaStanding standing(draw->Gacha(), _status);
   const auto trigger = FesGachaBuffTriggerMaster::GetNextTrigger(draw->Gacha(), standing.FesGaugeAmount());
   co_await GachaDrawHelper::ConfirmAndExecuteAsync(draw, standing.RouletteIds(), trigger);
-  // What the draw changed: counts, limits and what may be drawn; and a select bonus that it filled, until the draw's
-  // result screen offers it.
+  // A draw goes on to its performance; the top opens anew after it. One that did not (declined, short, refused)
+  // leaves the top as it was, which brings what may have changed up to date.
+  if (IsDestroyed()) co_return;
   co_await LoadAsync(true);
   co_await ShowFullSelectBonusesAsync();
 }
