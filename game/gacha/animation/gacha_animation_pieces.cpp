@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "game/app/sound/sound_player.h"
+#include "pumice/sound/cri_utility.h"
 
 namespace Game {
 
@@ -40,6 +41,12 @@ float HueOf(Color color) {
   }
   hue /= 6;
   return hue < 0 ? hue + 1 : hue;
+}
+
+Task<> SpeakAsync(AudioPlayer& player, const Ref<CueSheet>& voices) {
+  if (!voices) return Delay(SilentMessageSeconds);
+  player.SetCue(voices, 0);
+  return CriUtility::WaitFinishedAsync(player.Start());
 }
 
 void GachaAnimationTapDetector::Update() {

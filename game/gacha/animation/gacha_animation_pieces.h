@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/playable_director.h"
+#include "engine/audio/audio_player.h"
+#include "engine/audio/cue_sheet.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -12,6 +14,10 @@ namespace Game {
 Task<> Quietly(Task<> task, CancellationToken token);
 /// The hue of a colour, from 0 to 1.
 float HueOf(Color color);
+/// Without a voice a message stays this long.
+inline constexpr float SilentMessageSeconds = 4;
+/// Says cue 0 of a card's gacha voices and ends when it has been said; without them, waits as long as a reader needs.
+Task<> SpeakAsync(AudioPlayer& player, const Ref<CueSheet>& voices);
 
 /// A piece of the draw's performance, hidden except while it plays. `PlayAsync` shows it, plays it to its end, a tap or
 /// the token's cancellation, and hides it again; a cancellation is never a failure.

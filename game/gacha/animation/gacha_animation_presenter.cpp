@@ -10,6 +10,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
 #include "game/gacha/animation/card_get_animator.h"
+#include "game/gacha/animation/gacha_special_intros.h"
 #include "game/gacha/animation/gacha_stage_pieces.h"
 #include "game/gacha/animation/gacha_unit_flavor_animation.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
@@ -24,8 +25,9 @@
 
 namespace Game {
 
-REGISTER(GachaAnimationPresenter, _startAnimations, _countDownAnimations, _nextMemberAnimation, _flavorAnimations,
-         _cardAnimator, _effectApplier, _allSkipButton);
+REGISTER(GachaAnimationPresenter, _startAnimations, _countDownAnimations, _nextMemberAnimation, _whoAreYouAnimation,
+         _anniversarySilhouette, _navigationClockAnimation, _flavorAnimations, _cardAnimator, _effectApplier,
+         _allSkipButton);
 
 namespace {
 
@@ -114,6 +116,8 @@ void GachaAnimationPresenter::Prepare() {
     _allSkipSource.Cancel();
   });
   _nextMemberAnimation->PreparePlayable();
+  _whoAreYouAnimation->PreparePlayable();
+  _anniversarySilhouette->PreparePlayable();
   const auto firstLooks = _models.Select([](const Ref<GachaAnimationModel>& model) {
     return GachaAnimationUtility::CalculateInitialRarityId(model->RarityId, model->RankUpCount);
   });
@@ -155,10 +159,18 @@ Task<> GachaAnimationPresenter::PlayCardAsync(Ref<GachaAnimationModel> model, bo
   _allSkipSource = CancellationTokenSource();
   _allSkipButton->SetActive(false);
   if (model->RarityId == 4) co_await PlayFlavorAnimation(model, {});
-  if (model->RarityId == Rarity::NavigationRarityId) co_await PlayUnitLogoAsNavigation(model, {});
+  if (model->RarityId == Rarity::NavigationRarityId) {
+    co_await PlayUnitLogoAsNavigation(model, {});
+    _navigationClockAnimation->SetData(model);
+    co_await _navigationClockAnimation->PlayAsync({});
+  }
+  if (model->RarityId == Rarity::AnniversaryRarityId) {
+    if (!skipsWhoAreYou && !_skipSpecialIntro) co_await _whoAreYouAnimation->PlayAsync({});
+    _anniversarySilhouette->SetData(model);
+    co_await _anniversarySilhouette->PlayAsync({});
+  }
   co_await _cardAnimator->PlayAsync(model, {});
   _allSkipButton->SetActive(true);
-  (void)skipsWhoAreYou;
 }
 
 Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationModel> model) {

@@ -70,12 +70,7 @@ Task<> GachaAnimationUnitFlavorAnimation::PlayAsync(CancellationToken token) {
 Task<> GachaAnimationUnitFlavorAnimation::PlayVoiceAsync() {
   const Task<> typing = _flavor->PlayAsync({});
   SoundPlayer::Play(OutgameSE::GachaMessageFadein);
-  if (_voiceAcb) {
-    _voicePlayer.SetCue(_voiceAcb, 0);
-    co_await CriUtility::WaitFinishedAsync(_voicePlayer.Start());
-  } else {
-    co_await Delay(SilentMessageSeconds);
-  }
+  co_await SpeakAsync(_voicePlayer, _voiceAcb);
   co_await typing;
   co_await _fadeOut->PlayAsync({});
   _finishedAnimation = true;

@@ -26,8 +26,6 @@ class GachaAnimationUnitFlavorAnimation : public Component,
     GROUP_FIELDS(TimelineConfig, IgnorePlayFlavor, MuteTrackNames);
   };
 
-  /// Without a voice the message stays this long.
-  static constexpr float SilentMessageSeconds = 4;
   /// The flare's colour for a character whose colour cannot be read.
   static constexpr Color FallbackFlareColor{1, 0.92156863f, 0.015686275f, 1};
 

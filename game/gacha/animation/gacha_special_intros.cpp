@@ -1,0 +1,227 @@
+#include "game/gacha/animation/gacha_special_intros.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/format.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_system.h"
+#include "engine/text/text.h"
+#include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
+#include "game/gacha/animation/gacha_animation_model.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/date_time_helper.h"
+#include "pumice/sound/bgm_player.h"
+
+namespace Game {
+
+REGISTER(GachaAnimationWhoAreYouAnimation, _postEffect, _playableDirector, _root);
+REGISTER(GachaAnimationTimelinePlayer, _director, _disableOnStop);
+REGISTER(GachaAnimationAnniversaryFlavorText, _flavors, _delays, _charDuration);
+REGISTER(GachaAnimationDigitalClock, _texts, _animationOffset);
+REGISTER(GachaAnimationNavigationClockAnimation, _logoAnimation, _clockAnimation, _silhouetteAnimation, _flares, _flavor,
+         _fadeOut, _charaColorImages, _charaImages, _coloredParticle, PlayVoiceForSignal, PlayClockTick);
+REGISTER(GachaAnimationAnniversarySilhouette, _director, _root, _flavor, _fadeOut, _slideInCharaImage0,
+         _slideInCharaImage1, _charaImages, _coloredImages, _coloredTexts, _coloredParticle, _coloredFlares,
+         PlayVoiceForSignal);
+
+namespace {
+
+/// The flare colour of a character whose colour cannot be read.
+constexpr Color FallbackCharacterColor{1, 0.92156863f, 0.015686275f, 1};
+
+void SetRgb(Drawable& drawable, Color color) { drawable.SetColor(color.WithAlpha(drawable.Alpha())); }
+void SetStartRgb(ParticleSystem& particles, Color color) {
+  particles.StartColor = color.WithAlpha(particles.StartColor.a);
+}
+float MusicVolume() { return Option::Current()->Volumes[0]; }
+
+}  // namespace
+
+void GachaAnimationWhoAreYouAnimation::PreparePlayable() {
+  _playableDirector->SetTime(0);
+  _playableDirector->Play();
+  _playableDirector->Pause();
+}
+
+Task<> GachaAnimationWhoAreYouAnimation::PlayAsync(CancellationToken token) {
+  if (token.IsCancellationRequested()) co_return;
+  _root->SetActive(true);
+  _playableDirector->SetTime(0);
+  SoundPlayer::Play(OutgameSE::AnniversaryGacha1);
+  co_await _playableDirector->PlayAsync(token);
+  _root->SetActive(false);
+  PreparePlayable();
+}
+
+Task<> GachaAnimationTimelinePlayer::PlayAsync(CancellationToken token) {
+  if (_disableOnStop) SetActive(true);
+  _director->SetTime(0);
+  co_await Quietly(_director->PlayAsync(token), token);
+  if (_disableOnStop) SetActive(false);
+}
+
+void GachaAnimationTimelinePlayer::Reset() {
+  _director->Stop();
+  _director->SetTime(0);
+  if (_disableOnStop) SetActive(false);
+}
+
+void GachaAnimationAnniversaryFlavorText::SetFlavorText(std::string flavorText) {
+  for (const auto& copy : _flavors) copy->SetText(flavorText);
+}
+
+Task<> GachaAnimationAnniversaryFlavorText::PlayAsync(CancellationToken token) {
+  Array<Task<>> copies;
+  for (int index = 0; index < _flavors.Count(); ++index) {
+    const float delay = index < _delays.Count() ? _delays[index] : 0;
+    copies.Add(Quietly(PlayCopyAsync(_flavors[index], delay, token), token));
+  }
+  co_await WhenAll(copies);
+}
+
+Task<> GachaAnimationAnniversaryFlavorText::PlayCopyAsync(Ref<Text> copy, float delay, CancellationToken token) {
+  copy->SetMaxVisibleCharacters(0);
+  copy->SetAlpha(1);
+  copy->SetActive(true);
+  co_await Delay(delay, token);
+  const int count = copy->CharacterCount();
+  // The letters start in turn over the whole's three seconds, each taking its own duration to come in.
+  const float interval = count > 0 ? std::max(0.0f, GachaAnimationFlavorText::TotalDuration - _charDuration) / count : 0;
+  for (int shown = 1; shown <= count; ++shown) {
+    copy->SetMaxVisibleCharacters(shown);
+    co_await Delay(interval, token);
+  }
+  copy->SetMaxVisibleCharacters(Text::AllCharacters);
+  co_await Delay(_charDuration, token);
+}
+
+void GachaAnimationAnniversaryFlavorText::OnDisable() {
+  for (const auto& copy : _flavors) copy->SetActive(false);
+}
+
+void GachaAnimationDigitalClock::Update() {
+  const DateTime now = DateTimeHelper::Now().AddSeconds(_animationOffset);
+  for (const auto& text : _texts) {
+    if (!text->IsActiveSelf()) continue;
+    text->SetText(Format("{0:D4}:{1:D2}:{2:D2}:{3:D2}:{4:D2}:{5:D2}", now.Year(), now.Month(), now.Day(), now.Hour(),
+                         now.Minute(), now.Second()));
+  }
+}
+
+void GachaAnimationNavigationClockAnimation::Start() {
+  for (const auto& player : {_logoAnimation, _clockAnimation, _silhouetteAnimation}) player->Reset();
+}
+
+void GachaAnimationNavigationClockAnimation::OnDisable() {
+  _voicePlayer.Stop();
+  if (_clockTickCancellationTokenSource) _clockTickCancellationTokenSource->Cancel();
+}
+
+void GachaAnimationNavigationClockAnimation::SetData(Ref<GachaAnimationModel> model) {
+  const Color color =
+      ParseHtmlColor(model->Card->Master()->Character()->ColorCode).value_or(FallbackCharacterColor);
+  for (const auto& flare : _flares) SetRgb(*flare, color);
+  for (const auto& image : _charaColorImages) SetRgb(*image, color);
+  for (const auto& image : _charaImages) image->SetTexture(model->CharaTransparent);
+  for (const auto& particles : _coloredParticle) SetStartRgb(*particles, color);
+  _voiceAcb = model->Acb;
+  SetFlavorText(model->Card->Master()->GachaMessage);
+}
+
+void GachaAnimationNavigationClockAnimation::SetFlavorText(std::string flavorText) {
+  _flavor->SetFlavorText(std::move(flavorText));
+}
+
+Task<> GachaAnimationNavigationClockAnimation::PlayAsync(CancellationToken token) {
+  _fadeOuted = false;
+  SetActive(true);
+  StartVolumeFadeAsync(SoundPlayer::BGM(), MusicVolume(), 0, 1).Forget();
+  co_await _logoAnimation->PlayAsync({});
+  co_await _clockAnimation->PlayAsync({});
+  StartVolumeFadeAsync(SoundPlayer::BGM(), 0, MusicVolume(), 0.5f).Forget();
+  CancellationTokenSource silhouette;
+  _silhouetteAnimation->PlayAsync(silhouette.Token()).Forget();
+  co_await WaitUntil([this] { return _fadeOuted; });
+  silhouette.Cancel();
+  _silhouetteAnimation->Reset();
+  _fadeOut->SetActive(false);
+  SetActive(false);
+}
+
+void GachaAnimationNavigationClockAnimation::PlayVoiceForSignal() { PlayVoiceAsync().Forget(); }
+
+Task<> GachaAnimationNavigationClockAnimation::PlayVoiceAsync() {
+  const Task<> typing = _flavor->PlayAsync({});
+  SoundPlayer::Play(OutgameSE::GachaMessageFadein);
+  co_await SpeakAsync(_voicePlayer, _voiceAcb);
+  co_await typing;
+  if (_clockTickCancellationTokenSource) _clockTickCancellationTokenSource->Cancel();
+  _fadeOut->SetActive(true);
+  co_await _fadeOut->PlayAsync({});
+  _fadeOuted = true;
+}
+
+void GachaAnimationNavigationClockAnimation::PlayClockTick() {
+  if (_clockTickCancellationTokenSource) _clockTickCancellationTokenSource->Cancel();
+  _clockTickCancellationTokenSource.emplace();
+  TickAsync(_clockTickCancellationTokenSource->Token()).Forget();
+}
+
+Task<> GachaAnimationNavigationClockAnimation::TickAsync(CancellationToken token) {
+  for (bool isRight = true; !token.IsCancellationRequested(); isRight = !isRight) {
+    SoundPlayer::Play(isRight ? OutgameSE::GachaNVcard_clock_R : OutgameSE::GachaNVcard_clock_L);
+    co_await Quietly(Delay(1, token), token);
+  }
+}
+
+void GachaAnimationAnniversarySilhouette::SetData(Ref<GachaAnimationModel> model) {
+  _voiceAcb = model->Acb;
+  SetFlavorText(model->Card->Master()->GachaMessage);
+  // Her silhouette, which her colour then fills; her pictures slide in beside it.
+  for (const auto& image : _charaImages) image->SetTexture(model->CharaSilhouette);
+  _slideInCharaImage0->SetTexture(model->AnnivCharaTexture0);
+  _slideInCharaImage1->SetTexture(model->AnnivCharaTexture1);
+  SetColor(*model->AnniversaryColorData);
+}
+
+void GachaAnimationAnniversarySilhouette::SetColor(const GachaAnimationCharacterColorData& colors) {
+  for (const auto& image : _charaImages) SetRgb(*image, colors.CharaColor());
+  for (const auto& text : _coloredTexts) SetRgb(*text, colors.MainColor());
+  for (const auto& image : _coloredImages) image->SetColor(colors.MainColor());
+  for (const auto& particles : _coloredParticle) SetStartRgb(*particles, colors.ParticleColor());
+  for (const auto& flare : _coloredFlares) flare->SetColor(colors.FlareColor());
+}
+
+void GachaAnimationAnniversarySilhouette::SetFlavorText(std::string flavorText) {
+  _flavor->SetFlavorText(std::move(flavorText));
+}
+
+void GachaAnimationAnniversarySilhouette::PreparePlayable() {
+  _director->SetTime(0);
+  _director->Play();
+  _director->Pause();
+}
+
+Task<> GachaAnimationAnniversarySilhouette::PlayAsync(CancellationToken token) {
+  _root->SetActive(true);
+  _fadeOuted = false;
+  _director->SetTime(0);
+  _director->Play();
+  SoundPlayer::Play(OutgameSE::AnniversaryGacha2);
+  co_await Quietly(WaitUntil([this] { return _fadeOuted; }, token), token);
+  _director->Stop();
+  _root->SetActive(false);
+  PreparePlayable();
+}
+
+Task<> GachaAnimationAnniversarySilhouette::PlayVoiceAsync() {
+  const Task<> typing = _flavor->PlayAsync({});
+  SoundPlayer::Play(OutgameSE::GachaMessageFadein);
+  co_await SpeakAsync(_voicePlayer, _voiceAcb);
+  co_await typing;
+  co_await _fadeOut->PlayAsync({});
+  _fadeOuted = true;
+}
+
+}  // namespace Game
