@@ -15,7 +15,7 @@ namespace Game {
 REGISTER(BoxGachaPanelViewBase, _canvasGroup);
 REGISTER(BoxGachaInformationView, _currentStep, _textLeftBoxCount, _jackpotIcon, _emptyIcon, _jackpotGlowEffect,
          _jackpotGetImages, _nextBoxButton, _rewardCheckButton, _selectJackpotButton, _ownStockView, _ownStockName,
-         _drawButtons, _drawButtonTexts, _requireStockViews);
+         _drawButtons, _drawHint, _drawButtonTexts, _requireStockViews);
 REGISTER(BoxGachaResultDrawListCellView, _rewardIcon, _jackpotEffect);
 REGISTER(BoxGachaResultDrawList);
 REGISTER(BoxGachaResultView, _list, _backButton, _drawButton, _drawButtonText, _drawStockView, _ownStockView);
@@ -46,6 +46,7 @@ void BoxGachaInformationView::UpdateView(const Ref<Shared::BoxGachaStatus>& stat
   _jackpotIcon->SetActive(isChosen);
   _jackpotGlowEffect->SetActive(isChosen);
   for (const auto& button : _drawButtons) button->SetActive(isChosen);
+  if (_drawHint) _drawHint->SetActive(!isChosen);
   if (isChosen) {
     _jackpotIcon
         ->SetIconAsync(BoxGachaTableMaster::Get(status->SelectedJackpotId)->ToReward(), false, _loadCanceller.Token())

@@ -52,6 +52,8 @@ class BoxGachaInformationView : public BoxGachaPanelViewBase {
   Ref<ExchangeItemRequiredView> _ownStockView;
   Ref<Text> _ownStockName;
   Array<Ref<Button>> _drawButtons;
+  /// Takes the draw buttons' place until a jackpot is chosen.
+  OptionalRef<GameObject> _drawHint;
   Array<Ref<Text>> _drawButtonTexts;
   Array<Ref<ExchangeItemRequiredView>> _requireStockViews;
   AutoCancellationTokenSource _loadCanceller;
