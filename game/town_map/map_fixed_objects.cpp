@@ -114,11 +114,10 @@ Task<> MapMovieObject::StartMovieAsync(Ref<MapObjectMaster> movie) {
     co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, false);
   }
   if (IsDestroyed()) co_return;
+  // The view plays what it is given, and is faded in from its first picture.
   _controller->SetPath(Folders::PersistentData() + "/" + path);
-  co_await _controller->GetMovie()->PrepareAsync();
-  _controller->GetMovie()->Play();
-  // Faded in from its first picture.
-  co_await WaitUntil([this] { return static_cast<bool>(_movieImage->GetTexture()); });
+  const Ref<Movie> player = _controller->GetMovie();
+  co_await WaitUntil([this, player] { return _movieImage->GetTexture() || player->IsFinished(); });
   Tween::Fade(picture, 1, MovieFadeSeconds);
   ActionLog::SendAsync(ActionLogType::MapMoviePlay, movie->Id).Forget();
 }
