@@ -12,12 +12,24 @@ DEFINE_RECORD(Friendships);
 
 void Friendships::OnCreate(const Account& account) {
   constexpr int FirstFriendCount = 4;
-  const Array<Account> computers = ComputerAccounts(account.CurrentCall());
+  Call& call = account.CurrentCall();
+  const Array<Account> computers = ComputerAccounts(call);
   if (computers.Contains(account)) return;
+  const auto relate = [&](const Account& computer, FriendStatus mine, FriendStatus theirs) {
+    Statuses.Set(computer.Id(), mine);
+    Since.Set(computer.Id(), call.Now());
+    const Ref<Friendships> other = computer.Get<Friendships>();
+    other->Statuses.Set(account.Id(), theirs);
+    other->Since.Set(account.Id(), call.Now());
+  };
   for (const Account& computer : computers.Skip(1).Take(FirstFriendCount)) {
-    Statuses.Add(computer.Id(), Statuses.IsEmpty() ? FriendStatus::FavoriteFriend : FriendStatus::Friend);
-    computer.Get<Friendships>()->Statuses.Set(account.Id(), FriendStatus::Friend);
+    relate(computer, Statuses.IsEmpty() ? FriendStatus::FavoriteFriend : FriendStatus::Friend, FriendStatus::Friend);
   }
+  if (computers.Any()) relate(computers.First(), FriendStatus::Pending, FriendStatus::Sent);
+}
+
+int Friendships::CountOf(bool (*matches)(FriendStatus)) const {
+  return Statuses.Values().Count(matches);
 }
 
 HANDLE(ILiveService, GetFriendScoreAsync, int chartId) {

@@ -4,13 +4,22 @@
 
 namespace DevServer {
 
-/// How an account stands with other players. A player starts out as a friend of some of the computer accounts.
+/// How an account stands with other players, both sides kept alike: a request is Sent on one side and Pending on the
+/// other, a friendship is Friend (or FavoriteFriend, each side's own mark) on both. A new player starts out as a friend
+/// of some of the computer accounts, with a request from another waiting.
 struct Friendships : RefCounted {
   /// By account id.
   Map<std::int64_t, FriendStatus> Statuses;
-  RECORD(Friendships, Statuses);
+  /// When each relation or request was registered, by account id.
+  Map<std::int64_t, DateTime> Since;
+  RECORD(Friendships, Statuses, Since);
 
   void OnCreate(const Account& account);
+
+  int CountOf(bool (*matches)(FriendStatus)) const;
 };
+
+/// Open requests that a player may have sent, and that may wait for one.
+constexpr int FriendRequestLimit = 50;
 
 }  // namespace DevServer

@@ -17,6 +17,7 @@
 #include "shared/services/card_service.h"
 #include "shared/services/episode_service.h"
 #include "shared/services/exchange_service.h"
+#include "shared/services/friend_service.h"
 #include "shared/services/gacha_service.h"
 #include "shared/services/home_service.h"
 #include "shared/services/init_service.h"
@@ -670,6 +671,66 @@ TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
   EXPECT_EQ(StatusOf(hub.JoinAsync(999)), 201);
   ResultOf(hub.JoinAsync(rivals.First()->Id));
   EXPECT_EQ(room->Joined, rivals.First()->Nickname);
+}
+
+TEST_F(HandlerTest, FriendRequestsChangeBothSidesOnceAndWithinTheLimits) {
+  // A new player starts with four friends of the computer accounts and one request from another (a limit of six).
+  const auto signUp = [] {
+    const auto phone = New<Phone>();
+    phone->SignUp();
+    return phone;
+  };
+  const auto friendsOf = [](const Ref<Phone>& phone) { return phone->Open<IFriendService>(); };
+  const auto statuses = [&](const Ref<Phone>& phone) {
+    Map<std::int64_t, FriendStatus> byUser;
+    for (const auto& entry : ResultOf(friendsOf(phone).GetFriendListAsync(0))) byUser.Set(entry->Profile->Id, entry->Status);
+    return byUser;
+  };
+  const Ref<Phone> asker = signUp();
+  const Ref<Phone> others[] = {signUp(), signUp()};
+  const std::int64_t me = _phone->User()->Profile->Id;
+  const std::int64_t askerId = asker->User()->Profile->Id;
+  EXPECT_EQ(statuses(_phone).Values().Count([](FriendStatus status) { return status >= FriendStatus::Friend; }), 4);
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::FriendRequest], 1);
+
+  // The id that a player shows finds them; an unknown one and the player's own do not.
+  const auto search = friendsOf(_phone).GetUserIdFromPlayerIdAsync;
+  EXPECT_EQ(ResultOf(search(asker->User()->Profile->PlayerId)), askerId);
+  EXPECT_EQ(StatusOf(search("NOBODY00")), ToInt(ApiStatusCode::PlayerDataNotFound));
+  EXPECT_EQ(StatusOf(search(_phone->User()->Profile->PlayerId)), ToInt(ApiStatusCode::PlayerDataNotFound));
+
+  // A request is Sent on one side and Pending on the other; a second one, or an approval of one's own, is refused.
+  EXPECT_EQ(ResultOf(friendsOf(asker).SendFriendRequestAsync(me, false))->Status, FriendStatus::Sent);
+  EXPECT_EQ(statuses(_phone)[askerId], FriendStatus::Pending);
+  EXPECT_EQ(StatusOf(friendsOf(asker).SendFriendRequestAsync(me, false)), ToInt(ApiStatusCode::FriendRequestAlreadySent));
+  EXPECT_EQ(StatusOf(friendsOf(asker).SendFriendRequestAsync(me, true)), ToInt(ApiStatusCode::FriendRequestIsNotRegistered));
+
+  // Approved once; the same approval again says they are friends already, and a friend cannot be favoured by a stranger.
+  EXPECT_EQ(ResultOf(friendsOf(_phone).SendFriendRequestAsync(askerId, true))->Status, FriendStatus::Friend);
+  EXPECT_EQ(statuses(asker)[me], FriendStatus::Friend);
+  EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(askerId, true)), ToInt(ApiStatusCode::FriendAlreadyAccepted));
+  ResultOf(friendsOf(_phone).SetFavoriteAsync(askerId, true));
+  EXPECT_EQ(statuses(_phone)[askerId], FriendStatus::FavoriteFriend);
+  EXPECT_EQ(statuses(asker)[me], FriendStatus::Friend);
+  EXPECT_EQ(StatusOf(friendsOf(others[0]).SetFavoriteAsync(me, true)), ToInt(ApiStatusCode::FriendNotFound));
+
+  // A sixth friend fills the list: the next approval is refused, and the request stays.
+  const std::int64_t sixth = others[0]->User()->Profile->Id;
+  const std::int64_t seventh = others[1]->User()->Profile->Id;
+  ResultOf(friendsOf(others[0]).SendFriendRequestAsync(me, false));
+  ResultOf(friendsOf(others[1]).SendFriendRequestAsync(me, false));
+  ResultOf(friendsOf(_phone).SendFriendRequestAsync(sixth, true));
+  EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(seventh, true)), ToInt(ApiStatusCode::MyFriendLimitExceed));
+  EXPECT_EQ(statuses(_phone)[seventh], FriendStatus::Pending);
+
+  // Declining, cancelling and releasing end the relation on both sides, once.
+  ResultOf(friendsOf(_phone).CancelFriendRequestAsync(seventh));
+  EXPECT_FALSE(statuses(others[1]).ContainsKey(me));
+  EXPECT_EQ(StatusOf(friendsOf(others[1]).CancelFriendRequestAsync(me)), ToInt(ApiStatusCode::FriendRequestIsNotRegistered));
+  ResultOf(friendsOf(asker).DeleteFriendAsync(me));
+  EXPECT_FALSE(statuses(_phone).ContainsKey(askerId));
+  EXPECT_EQ(StatusOf(friendsOf(_phone).DeleteFriendAsync(askerId)), ToInt(ApiStatusCode::FriendNotFound));
+  EXPECT_EQ(StatusOf(friendsOf(_phone).DeleteFriendAsync(me)), ToInt(ApiStatusCode::PlayerDataNotFound));
 }
 
 }  // namespace

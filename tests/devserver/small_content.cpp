@@ -28,7 +28,7 @@ const std::pair<const char*, const char*> Tables[] = {
     {"RandomStockMaster", R"([{"Id": 1, "OriginalStockId": 60, "StockId": 4, "Amount": 10, "Rate": 1}])"},
     {"CharacterMaster", R"([{"Id": 11, "UnitPrimaryKey": 1, "IdHistories": [11]}, {"Id": 12, "UnitPrimaryKey": 1, "IdHistories": [12]},
                             {"Id": 13, "IdHistories": [13]}, {"Id": 14, "IdHistories": [14]}])"},
-    {"UserExpMaster", R"([{"Level": 1, "DeckSupportCardNum": 1}])"},
+    {"UserExpMaster", R"([{"Level": 1, "DeckSupportCardNum": 1, "MaxFriendCount": 6}])"},
     {"ParameterLevelMaster", R"([{"Level": 1, "EffectValue": 0}])"},
     {"CommonValueMaster", R"([{"Id": "GameLogicHours", "Value": 4}, {"Id": "CardDeckNameMaxLength", "Value": 5},
                                {"Id": "BirthdayFlowerCommentMaxLength", "Value": 8}])"},

@@ -10,7 +10,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::Club.Target, Upcoming::Club),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),
-    Route::Later(Routes::FriendList.Target, Upcoming::Friends),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
     Route::Later(Routes::MultiDifficultySelect.Target, Upcoming::Multi),

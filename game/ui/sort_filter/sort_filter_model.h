@@ -16,7 +16,7 @@ class SortFilterModelBase : public RefCounted {
   // Each of these saves at once and then publishes.
   void UpdateSetting(Ref<SortFilterSetting> setting);
   void ToggleSortDirection();
-  void ResetAll() { UpdateSetting(_defaultSetting); }
+  virtual void ResetAll() { UpdateSetting(_defaultSetting); }
   /// Publishes the setting again, unchanged and without saving, for a change in what it is applied to.
   void Refresh() { _onUpdateSetting.OnNext(CurrentSetting()); }
   Observable<Ref<SortFilterSetting>> OnUpdateSetting() const { return _onUpdateSetting; }

@@ -1,0 +1,95 @@
+#include "game/friends/friend_list/friend_button_executor.h"
+
+#include "game/app/api_client.h"
+#include "game/app/links/routes.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/friend_service.h"
+
+namespace Game {
+
+namespace {
+
+using Code = ApiStatusCode;
+using Result = std::optional<FriendStatus>;
+
+/// The refusals of the friend rules, which each call explains itself.
+template <class Operation>
+auto Friendly(const Operation& operation) {
+  return operation.Handling(Code::FriendRequestIsNotRegistered, Code::FriendRequestAlreadySent,
+                            Code::MyFriendRequestSentLimitExceed, Code::TargetFriendPendingLimitExceed,
+                            Code::MyFriendLimitExceed, Code::TargetFriendLimitExceed, Code::FriendAlreadyAccepted,
+                            Code::FriendRequestDenied, Code::FriendNotFound);
+}
+
+Task<Result> ExplainAsync(Code refusal) {
+  co_await Popup(GameText::Error).ShowApiErrorPopupAsync(refusal);
+  switch (refusal) {
+    case Code::FriendAlreadyAccepted:
+      co_return FriendStatus::Friend;
+    case Code::FriendRequestIsNotRegistered:
+    case Code::FriendNotFound:
+      co_return FriendStatus::None;
+    default:
+      co_return std::nullopt;
+  }
+}
+
+Task<bool> ConfirmAsync(std::string message) { return Popup().ShowOkCancelPopupAsync(std::move(message)); }
+
+Task<> NoticeAsync(std::string message) { return Popup().ShowOkPopupAsync(std::move(message)); }
+
+}  // namespace
+
+Task<Result> FriendButtonExecutor::ExecuteButtonAsync(std::int64_t id, FriendButtonType buttonType) {
+  const IFriendService friends = ApiClient::Create<IFriendService>();
+  switch (buttonType) {
+    case FriendButtonType::Release: {
+      if (!co_await ConfirmAsync(GameText::FriendDeleteConfirm)) co_return std::nullopt;
+      const auto answer = co_await Friendly(friends.DeleteFriendAsync)(id);
+      if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
+      co_await NoticeAsync(GameText::FriendDeleted);
+      co_return FriendStatus::None;
+    }
+    case FriendButtonType::Cancel:
+    case FriendButtonType::Deny: {
+      const bool cancels = buttonType == FriendButtonType::Cancel;
+      if (!co_await ConfirmAsync(cancels ? GameText::FriendRequestCancelConfirm
+                                         : GameText::FriendRequestRejectConfirm)) {
+        co_return cancels ? FriendStatus::Sent : FriendStatus::Pending;
+      }
+      // Declining is withdrawing the other's request: the server has one call for both.
+      const auto answer = co_await Friendly(friends.CancelFriendRequestAsync)(id);
+      if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
+      co_await NoticeAsync(cancels ? GameText::FriendRequestCanceled
+                                   : GameText::FriendRequestRejected);
+      co_return FriendStatus::None;
+    }
+    case FriendButtonType::Approve:
+    case FriendButtonType::Request: {
+      const bool approves = buttonType == FriendButtonType::Approve;
+      if (approves && !co_await ConfirmAsync(GameText::FriendRequestApproveConfirm)) {
+        co_return FriendStatus::Pending;
+      }
+      const auto answer = co_await Friendly(friends.SendFriendRequestAsync)(id, approves);
+      if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
+      co_await NoticeAsync(approves ? GameText::FriendRequestApproved
+                                    : GameText::FriendRequestSent);
+      co_return (*answer)->Status;
+    }
+    case FriendButtonType::SetFavorite:
+    case FriendButtonType::RemoveFavorite: {
+      const bool favourite = buttonType == FriendButtonType::SetFavorite;
+      const auto answer = co_await Friendly(friends.SetFavoriteAsync)(id, favourite);
+      if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
+      co_return favourite ? FriendStatus::FavoriteFriend : FriendStatus::Friend;
+    }
+    case FriendButtonType::Club:
+      co_await Routes::Club.OpenAsync(id, false);
+      co_return std::nullopt;
+  }
+  co_return FriendStatus::None;
+}
+
+}  // namespace Game
