@@ -5,6 +5,8 @@
 #include "engine/async/main_thread.h"
 #include "engine/async/time.h"
 #include "engine/core/numbers.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/rendering.h"
 #include "game/live/notes/note_manager.h"
 #include "game/live/sound/sound_manager.h"
@@ -132,6 +134,39 @@ void BenchRasterisedLive(Driver& driver, const Step&) {
   Figure{"  peak memory", KernelCounter("/proc/self/status", "VmHWM:") / 1024, "MB", 500}.Print();
 }
 
+/// A draw's performance, from its scene's opening until its result begins to load, touched every second and a half as a
+/// player would to go on; every fifth frame rasterised.
+void BenchGacha(Driver& driver, const Step&) {
+  constexpr int RasterisedEvery = 5;
+  constexpr int TouchEvery = 90;
+  constexpr int MostFrames = 60 * 240;
+  const Engine::Type* result = Engine::Type::Find("GachaResultPresenter");
+  if (!result) throw StepFailure("there is no gacha result scene");
+  driver.WaitOut([] { return Pumice::SceneManager::IsLoading() ? "the performance's scene is still loading" : ""; }, 60);
+  double frameStart = 0;
+  const auto started = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadTime(); });
+  const int texturesBefore = TexturesMade();
+  const double readsBefore = ReadCalls() + 1;
+  RasterTimer timer;
+  Array<double> cpu;
+  for (int frame = 0; !Pumice::SceneManager::IsLoading() && !Pumice::SceneManager::IsCurrentScene(*result); ++frame) {
+    if (frame == MostFrames) throw StepFailure("the performance did not end");
+    if (frame % TouchEvery == 0) InputFeed::Press(0, Screen::Size() * 0.5f);
+    if (frame % TouchEvery == 1) InputFeed::Release(0);
+    if (frame % RasterisedEvery == 0) {
+      timer.RunFrame(driver);
+    } else {
+      driver.RunFrame();
+      cpu.Add(ThreadTime() - frameStart);
+    }
+  }
+  const double reads = ReadCalls() - readsBefore;
+  timer.Print("Gacha performance");
+  Figure{"  CPU a frame short of rasterising, 99th percentile", Percentile(cpu, 0.99), "ms", 2}.Print();
+  Figure{"  textures made during it", static_cast<double>(TexturesMade() - texturesBefore), "", 0}.Print();
+  Figure{"  reads of files during it", reads, "", 0}.Print();
+}
+
 void BenchStart(Driver& driver, const Step&) {
   Rendering::Rasterize();
   const Step title = *Step::Parse("title");
@@ -236,6 +271,8 @@ const StepDefinition benchScreen("bench-screen NAME", "rasterises two seconds an
                                  &BenchScreen);
 const StepDefinition benchChanges("bench-changes begin|end", "prints how long the scene changes between the two took",
                                   &BenchChanges);
+const StepDefinition benchGacha("bench-gacha", "plays the draw's performance that has opened to its result, and prints "
+                                "what its frames cost", &BenchGacha);
 const StepDefinition benchLive("bench-live [rasterise]", "performs the running live and prints what its frames cost",
                                [](Driver& driver, const Step& step) {
                                  (step.Count() > 0 ? BenchRasterisedLive : BenchLive)(driver, step);
