@@ -93,7 +93,12 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
 
   // No link leads the player away before the result has shown its cards; the result screen lets them in again.
   DeepLinkManager::SetEnabled(false);
-  co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(New<GachaDrawData>(answer, drawMaster, rouletteIds));
+  const auto shown =
+      co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(New<GachaDrawData>(answer, drawMaster, rouletteIds))
+          .Settled();
+  // A performance that could not open leaves the player where they were, and links free again.
+  if (!shown.IsSucceeded()) DeepLinkManager::SetEnabled(true);
+  shown.Result();
 }
 
 Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, int sequence,
