@@ -2,7 +2,6 @@
 
 #include "engine/ui/toggle.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
@@ -10,7 +9,6 @@
 #include "game/cards/deck/deck_selector.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_start_info.h"
-#include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -19,7 +17,6 @@
 #include "game/story/adv_live_info.h"
 #include "game/story/live/adv_live_presenter.h"
 #include "game/ui/popup/popup.h"
-#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
@@ -44,11 +41,9 @@ Task<> ADVLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo)
   _autoCover->SetActive(live->IsAuto);
   _saveData = LiveDeckSelectSaveData::Load();
 
-  const auto cards = live->GetCards();
-  _cards = cards.Select([](const Ref<Card>& card) { return card->Master(); });
   _deckSelector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, Player::Cards().Decks().Keys(), false);
   // The story's unit stays, whichever page is chosen.
-  _deckSelector->ShowCards(cards);
+  _deckSelector->ShowCards(live->GetCards());
   _deckName->SetText(FixedDeckName(*live));
 
   _startButton->SetInteractable(true);
@@ -90,12 +85,8 @@ Task<> ADVLiveDeckSelectPresenter::EditOptionsAsync() {
   ShowFullAuto();
 }
 
-/// No voltage, stock or rehearsal is asked about: the story has chosen the live.
-Task<> ADVLiveDeckSelectPresenter::StartAsync() {
-  DeepLinkManager::SetEnabled(false);
-  co_await LiveStartCutinModule::ShowAsync(_cards, this);
-  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<ADVLivePresenter>(_startInfo))
-      .Forget();
-}
+/// No voltage, stock or rehearsal is asked about: the story has chosen the live. A refused start leaves this screen to
+/// start again from.
+Task<> ADVLiveDeckSelectPresenter::StartAsync() { return ADVLivePresenter::StartAsync(_startInfo, this); }
 
 }  // namespace Game

@@ -22,6 +22,7 @@ class ADVLiveDeckSelectPresenter : public StandardSceneBase {
   /// The start info carries the story's live.
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
   Task<> FinishOpenAsync() override;
+  Ref<LiveStartInfo> StartInfo() const { return _startInfo; }
 
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
@@ -42,7 +43,6 @@ class ADVLiveDeckSelectPresenter : public StandardSceneBase {
 
   Ref<LiveStartInfo> _startInfo;
   Ref<LiveDeckSelectSaveData> _saveData;
-  Array<Ref<CardMaster>> _cards;
 };
 
 }  // namespace Game

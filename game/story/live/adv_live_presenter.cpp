@@ -2,6 +2,7 @@
 
 #include "engine/serialization/json.h"
 #include "game/app/api_client.h"
+#include "game/app/links/deep_link_manager.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
@@ -10,16 +11,39 @@
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
+#include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/live/option_preset_masters.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/story/adv_live_info.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/live_service.h"
 
 namespace Game {
 
 REGISTER(ADVLivePresenter, _mainModule);
+
+namespace {
+
+Task<> OpenLiveAsync(Ref<LiveStartInfo> startInfo, std::function<Task<>()> onRefused) {
+  const auto opened = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
+                          SceneManager::LoadSceneAsync<ADVLivePresenter>(startInfo))
+                          .Settled();
+  if (!opened.IsSucceeded() && onRefused) co_await onRefused();
+  opened.Result();
+}
+
+}  // namespace
+
+Task<> ADVLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller,
+                                    std::function<Task<>()> onRefused) {
+  DeepLinkManager::SetEnabled(false);
+  const auto cards = startInfo->ADVLiveInfo->Master->GetCards().Select(
+      [](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
+  co_await LiveStartCutinModule::ShowAsync(cards, caller);
+  OpenLiveAsync(startInfo, std::move(onRefused)).Forget();
+}
 
 Task<> ADVLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const Ref<ADVLiveMaster> live = startInfo->ADVLiveInfo->Master;

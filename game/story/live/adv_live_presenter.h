@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/app/startup/application_manager.h"
 #include "pumice/scene/module_base.h"
 
@@ -15,6 +17,11 @@ class ADVLivePresenter : public ModuleBase {
 
  public:
   MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+
+  /// Starts the story's live from `caller`, with nothing asked: deep links off, the cut-in of the story's unit, then
+  /// this scene, which is still loading when this ends. A refused start takes the cut-in away, and `onRefused` runs.
+  static Task<> StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller,
+                           std::function<Task<>()> onRefused = nullptr);
 
   using ModuleBase::InitializeAsync;
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
