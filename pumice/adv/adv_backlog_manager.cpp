@@ -64,9 +64,15 @@ void ADVBacklogManager::Open() {
   if (_blocker) _blocker->SetActive(true);
   UpdateEmptyMessage();
   OnOpened.OnNext();
-  // The list takes its size in the next layout.
-  NextFrame(DestroyToken()).Then([scroll = Weak<ScrollRect>(_contentScroll)] {
-    if (const auto list = scroll.Lock(); IsAlive(list)) list->SetNormalizedPosition({0, 0});
+  // The list takes its size in the next layout; then it opens at the newest line, at the bottom of its bar.
+  NextFrame(DestroyToken()).Then([self = Weak<ADVBacklogManager>(this)] {
+    const auto manager = self.Lock();
+    if (!IsAlive(manager)) return;
+    if (manager->_contentScrollbar) {
+      manager->_contentScrollbar->SetValue(0);
+    } else if (manager->_contentScroll) {
+      manager->_contentScroll->SetNormalizedPosition({0, 0});
+    }
   });
 }
 
@@ -110,6 +116,6 @@ void ADVBacklogManager::StopLogVoice() {
 }
 
 REGISTER(ADVViewBacklogNode, _name, _nameView, _message, _icon, _voiceIcon);
-REGISTER(ADVBacklogManager, _view, _contentScroll, _backlogNode, _blocker, _logOpener, _emptyMessage);
+REGISTER(ADVBacklogManager, _view, _contentScroll, _contentScrollbar, _backlogNode, _blocker, _logOpener, _emptyMessage);
 
 }  // namespace Pumice::ADV

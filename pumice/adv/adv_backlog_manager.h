@@ -7,6 +7,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field.h"
+#include "engine/ui/scrollbar.h"
 #include "pumice/prelude.h"
 
 namespace Pumice::ADV {
@@ -70,6 +71,8 @@ class ADVBacklogManager : public Component {
 
   Ref<GameObject> _view;
   OptionalRef<ScrollRect> _contentScroll;
+  /// The list's upright bar: where in the log the reader is, and a way to go there.
+  OptionalRef<Scrollbar> _contentScrollbar;
   Ref<ADVViewBacklogNode> _backlogNode;
   OptionalRef<GameObject> _blocker;
   Ref<Button> _logOpener;
