@@ -41,12 +41,14 @@ void Relate(Call& call, const Account& me, FriendStatus mine, const Account& oth
   }
 }
 
-Ref<FriendProfile> EntryOf(const Account& me, const Account& other) {
+/// With a song, whether the other player owns it already (a gift of it would be wasted).
+Ref<FriendProfile> EntryOf(const Account& me, const Account& other, int musicId = 0) {
   const auto entry = New<FriendProfile>();
   const Ref<Friendships> mine = me.Get<Friendships>();
   entry->Profile = PublicProfile(other);
   entry->Status = mine->Statuses.GetValueOrDefault(other.Id());
   entry->CreatedAt = mine->Since.GetValueOrDefault(other.Id());
+  entry->MusicOwned = musicId != 0 && other.User()->Musics().Contains(musicId);
   return entry;
 }
 
@@ -70,7 +72,7 @@ HANDLE(IFriendService, GetFriendListAsync, int musicId) {
   const Account me = call.Me();
   auto entries = Array<Ref<FriendProfile>>::Empty();
   for (const auto& [accountId, status] : me.Get<Friendships>()->Statuses) {
-    if (const std::optional<Account> other = call.FindAccount(accountId)) entries.Add(EntryOf(me, *other));
+    if (const std::optional<Account> other = call.FindAccount(accountId)) entries.Add(EntryOf(me, *other, musicId));
   }
   return entries;
 }

@@ -33,6 +33,7 @@ REGISTER(FriendListCell, _profile, _lastLoginAt, _buttonBase, _selectButton, _fa
 REGISTER(FriendListView);
 REGISTER(FriendListManager, _tab, _sortFilterButtonView, _idSearchButton, _friendCountText, _emptyMessageText, _list);
 REGISTER(FriendIdSearchPopup, _id, _idCopyButton, _myId);
+REGISTER(FriendSelectPopup, _manager);
 REGISTER(FriendListSortPopupView);
 REGISTER(FriendListSortPopup);
 
@@ -232,6 +233,14 @@ Task<> FriendIdSearchPopup::SearchAsync(std::string playerId, std::function<Task
                          .GetUserIdFromPlayerIdAsync.Handling(ApiStatusCode::PlayerDataNotFound)(playerId);
   if (found.IsRefused()) co_return co_await Popup().ShowApiErrorPopupAsync(found.Refusal());
   co_await onSearchTask(*found);
+}
+
+// The pick.
+
+Task<> FriendSelectPopup::ShowAsync(Ref<FriendListContext> context) {
+  co_await _manager->InitializeAsync(std::move(context), nullptr);
+  co_await AddCloseButtonAsync(GameText::Close);
+  co_await Base::ShowAsync();
 }
 
 std::string FriendListSortPopup::PopupTitle() const { return GameText::FriendSort; }

@@ -156,6 +156,19 @@ class FriendIdSearchPopup : public ZVNPopupContentBase {
   Ref<Text> _myId;
 };
 
+/// The friend list in a popup, through which another screen lets the player choose a player.
+class FriendSelectPopup : public ZVNPopupContentBase {
+  COMPONENT(FriendSelectPopup, ZVNPopupContentBase);
+
+ public:
+  using Base::ShowAsync;
+  /// Shown once the list is there, always on its first tab.
+  Task<> ShowAsync(Ref<FriendListContext> context);
+
+ private:
+  Ref<FriendListManager> _manager;
+};
+
 class FriendListSortPopup : public SortFilterPopup {
   COMPONENT(FriendListSortPopup, SortFilterPopup);
 

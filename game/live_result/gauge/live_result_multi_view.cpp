@@ -5,12 +5,12 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/friends/friend_list/friend_button_executor.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_character.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_live_consts.h"
 #include "game/ui/card/score_icons.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/extensions/list_extensions.h"
 
 namespace Game {
@@ -28,11 +28,27 @@ void LiveResultMultiViewCell::SetData(const RoomUser& user, int score, ClearRank
   _name->SetText(user.Name);
   _clearRank->SetData(clearRank);
 
-  const FriendStatus status = friendStatus.Status;
-  _friendRequestButton->SetActive(friendStatus.Available);
+  _userId = user.Id;
+  _friendStatus = friendStatus;
+  RenderFriendButton();
+  if (!std::exchange(_listensToFriendButton, true)) {
+    AddSE(_friendRequestButton->OnClick()).Subscribe(this, [this] { return RequestFriendAsync(); });
+  }
+}
+
+void LiveResultMultiViewCell::RenderFriendButton() {
+  const FriendStatus status = _friendStatus.Status;
+  _friendRequestButton->SetActive(_friendStatus.Available);
   _friendRequestButton->SetInteractable(status == FriendStatus::None || status == FriendStatus::Pending);
   _friendRequestButton->SetText(_friendCaptions[ToInt(status)]);
-  AddSE(_friendRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Friends); });
+}
+
+Task<> LiveResultMultiViewCell::RequestFriendAsync() {
+  const auto status = co_await FriendButtonExecutor::ExecuteButtonAsync(_userId, FriendButtonType::Request);
+  if (!status) co_return;
+  _friendStatus.Status = *status;
+  if (*status == FriendStatus::None) _friendStatus.Available = false;
+  RenderFriendButton();
 }
 
 void LiveResultMultiViewCell::SetScoreFramePosition(int formation) {

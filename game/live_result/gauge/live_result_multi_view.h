@@ -20,6 +20,9 @@ class LiveResultMultiViewCell : public Component {
   void RenderRank(int placing);
 
  private:
+  void RenderFriendButton();
+  Task<> RequestFriendAsync();
+
   /// By the club's formation, relative to the figure's feet.
   Array<Vector3> _framePositions;
   Ref<Transform> _scoreFrame;
@@ -34,6 +37,10 @@ class LiveResultMultiViewCell : public Component {
   Ref<Button> _friendRequestButton;
   /// By `FriendStatus`.
   Array<std::string> _friendCaptions;
+
+  std::int64_t _userId = 0;
+  LiveFriendStatus _friendStatus;
+  bool _listensToFriendButton = false;
 };
 
 /// The outcomes of a room's members, over the stage.

@@ -6,6 +6,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/friends/friend_list/friend_list_views.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
@@ -13,7 +14,6 @@
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/popup/consume_stock_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/widgets/loop_text.h"
@@ -73,8 +73,7 @@ Task<> MusicDetailPopup::AddShopButtonsAsync() {
     const auto clicks =
         co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
     if (targetId == myId) {
-      // A friend select, whose choice goes to ConfirmGiftAsync.
-      clicks.Subscribe(this, [] { NotYetAvailable(Upcoming::Friends); });
+      clicks.Subscribe(this, [this] { return ChooseGiftReceiverAsync(); });
     } else {
       clicks.Subscribe(this, [this, targetId] { return ConfirmGiftAsync(targetId); });
     }
@@ -129,6 +128,29 @@ Task<> MusicDetailPopup::OfferPresentBoxAsync() {
     co_return;
   Routes::Home.OpenAsync().Forget();
   HideAsync().Forget();
+}
+
+Task<> MusicDetailPopup::ChooseGiftReceiverAsync() {
+  const auto picker = co_await PopupCreator::CreateAsync<FriendSelectPopup>();
+  picker->SetTitle(GameText::GiftReceiverSelect);
+  const Weak<FriendSelectPopup> shown = picker;
+  const Weak<MusicDetailPopup> self = this;
+  const auto context = New<FriendListContext>(
+      [shown, self](int64_t userId) {
+        if (const auto popup = shown.Lock()) popup->HideAsync().Forget();
+        const auto detail = self.Lock();
+        return detail ? detail->ConfirmGiftAsync(userId) : Task<>{};
+      },
+      [](const Ref<Button>& button, const Ref<FriendProfile>& entry) {
+        button->SetInteractable(!entry->MusicOwned);
+        button->SetText(entry->MusicOwned ? GameText::AlreadyObtained : GameText::Confirm);
+      },
+      [shown, self] {
+        if (const auto detail = self.Lock()) detail->HideAsync().Forget();
+        if (const auto popup = shown.Lock()) popup->HideAsync().Forget();
+      },
+      _music->Id);
+  co_await picker->ShowAsync(context);
 }
 
 Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {

@@ -40,6 +40,8 @@ class MusicDetailPopup : public ZVNPopupContentBase {
   Ref<StockMaster> PurchaseStock() const;
   Task<> BuyAsync(Ref<StockMaster> stock);
   Task<> OfferPresentBoxAsync();
+  /// A friend, or a player found by id, to give the song to.
+  Task<> ChooseGiftReceiverAsync();
   Task<> ConfirmGiftAsync(int64_t userId);
 
   Ref<MusicJacketAndTrendView> _jacket;

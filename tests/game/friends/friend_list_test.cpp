@@ -2,6 +2,7 @@
 #include "game/friends/friend_list/friend_list_views.h"
 #include "gtest/gtest.h"
 #include "tests/support/save_data.h"
+#include "tests/support/test_device.h"
 
 namespace Game {
 namespace {
@@ -25,7 +26,6 @@ Array<std::int64_t> Shown(const FriendListModel& model) {
 
 /// Friends 1 to 4 (3 and 4 registered the same day, 2 the favourite), 5 asked, 6 and 7 asking, 8 a stale entry.
 Ref<FriendListModel> Sample() {
-  SetUpSaveData();
   return New<FriendListModel>(Array<Entry>{Related(1, FriendStatus::Friend, 1, 20, 5), Related(2, FriendStatus::FavoriteFriend, 2, 40, 1),
                           Related(3, FriendStatus::Friend, 3, 10, 9), Related(4, FriendStatus::Friend, 3, 30, 2),
                           Related(5, FriendStatus::Sent, 4, 5, 3), Related(6, FriendStatus::Pending, 5, 5, 3),
@@ -33,7 +33,14 @@ Ref<FriendListModel> Sample() {
                          New<FriendListSaveData>());
 }
 
-TEST(FriendListTest, EachTabShowsItsStatusesInTheChosenOrderKeepingTiesAsListed) {
+/// The sort is saved as the game saves it, on a phone of the test's own.
+class FriendListTest : public testing::Test {
+ protected:
+  void SetUp() override { SetUpSaveData(); }
+  Engine::TestDevice _device;
+};
+
+TEST_F(FriendListTest, EachTabShowsItsStatusesInTheChosenOrderKeepingTiesAsListed) {
   const Ref<FriendListModel> model = Sample();
   model->SelectFilterItem(FriendFilterType::Friend);
   EXPECT_EQ(Shown(*model), (Array<std::int64_t>{3, 4, 2, 1}));  // newest first; 3 and 4 keep the server's order
@@ -54,7 +61,7 @@ TEST(FriendListTest, EachTabShowsItsStatusesInTheChosenOrderKeepingTiesAsListed)
   EXPECT_EQ(model->PendingFriends(), 2);
 }
 
-TEST(FriendListTest, AnActionsResultMovesTheRowAndNoResultChangesNothing) {
+TEST_F(FriendListTest, AnActionsResultMovesTheRowAndNoResultChangesNothing) {
   const Ref<FriendListModel> model = Sample();
   model->SelectFilterItem(FriendFilterType::Pending);
   model->UpdateStatus(6, FriendStatus::Friend);
@@ -68,7 +75,7 @@ TEST(FriendListTest, AnActionsResultMovesTheRowAndNoResultChangesNothing) {
   EXPECT_EQ(Shown(*model), (Array<std::int64_t>{6, 3, 4, 2, 1}));
 }
 
-TEST(FriendListTest, TheButtonsFollowTheRelation) {
+TEST(FriendButtonsTest, TheButtonsFollowTheRelation) {
   using Type = FriendButtonType;
   EXPECT_EQ(FriendButtonBase::ButtonsOf(FriendStatus::None), (Array<Type>{Type::Request}));
   EXPECT_EQ(FriendButtonBase::ButtonsOf(FriendStatus::Sent), (Array<Type>{Type::Cancel}));
