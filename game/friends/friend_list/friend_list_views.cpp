@@ -175,9 +175,7 @@ void FriendListManager::SelectTab(int index) {
   if (index < 0) index = 0;
   const auto type = static_cast<FriendFilterType>(index);
   if (_sceneContext) _sceneContext->FilterType = type;
-  static const std::string EmptyTexts[] = {GameText::Friend, GameText::UsersBeingRequested,
-                                           GameText::UsersPendingApproval};
-  _emptyMessageText->SetText(Format(std::string(GameText::HasNobody), EmptyTexts[index]));
+  _emptyMessageText->SetText(Format(std::string(GameText::HasNobody), _emptyMessageTexts[index]));
   _model->SelectFilterItem(type);
 }
 

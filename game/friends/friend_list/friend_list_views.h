@@ -5,6 +5,7 @@
 
 #include "game/friends/friend_list/friend_button_executor.h"
 #include "game/friends/friend_list/friend_list_model.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "game/ui/sort_filter/sort_filter_popup.h"
 #include "pumice/list/vertical_grid_list_manager.h"
@@ -132,6 +133,9 @@ class FriendListManager : public Component {
   Ref<Text> _emptyMessageText;
   Ref<FriendListView> _list;
 
+  /// Who an empty tab says is missing, by tab.
+  const Array<std::string> _emptyMessageTexts = {GameText::Friend, GameText::UsersBeingRequested,
+                                                 GameText::UsersPendingApproval};
   Ref<FriendListContext> _context;
   Ref<FriendListOpenContext> _sceneContext;
   Ref<FriendListModel> _model;
