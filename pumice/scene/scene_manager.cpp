@@ -176,7 +176,11 @@ Task<> SceneManager::BackAsync() {
 }
 
 Task<> SceneManager::GoBackAsync() {
+  // A back asked for while another change ran may find that change has used up the way back, as when the player's
+  // back and a screen's own leave at once: it is dropped. Asked for with nowhere to go, it is a fault.
+  const bool wasChanging = State().IsLoading;
   co_await WaitForRunningChangeAsync();
+  if (!CanBack() && wasChanging) co_return;
   if (!CanBack()) throw InvalidOperationError("There is no scene to go back to");
   auto& stack = State().SceneLoaderStack;
   Disposable restore([before = stack] { State().SceneLoaderStack = before; });

@@ -118,6 +118,17 @@ TEST_F(SceneChanges, ArgumentsAreKeptAsCopiesForTheWayBack) {
   EXPECT_EQ(Current()->Guest, "Orrin");
 }
 
+TEST_F(SceneChanges, ABackThatAnotherChangeUsedUpIsDroppedAndOneWithNowhereToGoFails) {
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>(7, std::string("Orrin")));
+  Await(SceneManager::LoadSceneAsync<FloorPresenter>());
+  const Task<> first = SceneManager::BackAsync();
+  const Task<> second = SceneManager::BackAsync();
+  Await(first);
+  Await(second);
+  EXPECT_EQ(Current()->GetType(), TypeOf<LobbyPresenter>());
+  EXPECT_THROW(Await(SceneManager::BackAsync()), InvalidOperationError);
+}
+
 TEST_F(SceneChanges, AFailedLoadLeavesTheScreenAndTheStackAsTheyWere) {
   bool fails = false;
   Await(SceneManager::LoadSceneAsync<LobbyPresenter>([&](auto) { return fails ? Task<>::Canceled() : Task<>(); }));
