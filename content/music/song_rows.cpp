@@ -111,9 +111,10 @@ void AddLesson(Catalog& catalog, const Song& song) {
   }
 }
 
-void AddSong(Catalog& catalog, const Song& song) {
+/// A song's release order is its file's place among the songs.
+void AddSong(Catalog& catalog, const Song& song, int releaseOrder) {
   const Score& score = song.Score;
-  const Json computed{{"DefaultOrder", song.Id},
+  const Json computed{{"DefaultOrder", releaseOrder},
                       {"MusicBpm", score.Bpm},
                       {"OpenKey", OpenKeyOf(score)},
                       {"CanFairUse", song.Source["row"].at("Category") != "Cover"},
@@ -186,7 +187,7 @@ void AddHiddenMix(Catalog& catalog, const Json& mix, const std::vector<Song>& so
 }  // namespace
 
 void AddSongRows(Catalog& catalog, const std::vector<Song>& songs) {
-  for (const Song& song : songs) AddSong(catalog, song);
+  for (int order = 1; order <= std::ssize(songs); ++order) AddSong(catalog, songs[order - 1], order);
   for (int difficulty = 1; difficulty <= DifficultyCount; ++difficulty) AddGoals(catalog, difficulty);
   for (const Json& mix : catalog.Rows("HiddenMusicMixMaster")) AddHiddenMix(catalog, mix, songs);
 }

@@ -219,7 +219,7 @@ TEST_P(RenderedSong, IsLevelledAndItsOnsetsMeetItsCharts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::Range<size_t>(0, 12));
+INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::Range<size_t>(0, 13));
 
 TEST(SceneMusic, LoopsWithoutASeam) {
   const Catalog catalog(SourceRoot());
