@@ -1,6 +1,7 @@
 // Friend requests and friendships. Both sides of a relation change together, and each call checks the relation as it
 // stands, so a second press of the same button (or an answer replayed) is refused rather than counted twice.
 
+#include "devserver/accounts/new_account.h"
 #include "devserver/friends/friendships.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/profile/profile_configs.h"
@@ -147,6 +148,18 @@ CONTROL_COMMAND(FriendRequestFrom, "friend-request NICKNAME (that computer playe
   Require(from.has_value() && *from != me);
   Relate(call, *from, FriendStatus::Sent, me, FriendStatus::Pending);
   return Format("{0} asks {1}", arguments[0], me.User()->Profile->Nickname);
+}
+
+CONTROL_COMMAND(ManyFriends, "friends COUNT (new players made friends of the last one signed in, for long lists)") {
+  Require(arguments.Any());
+  const Account me = call.LastSignedIn();
+  const int count = std::stoi(arguments[0]);
+  for (int index = 0; index < count; ++index) {
+    const Account other = CreateAccount(call);
+    other.User()->Profile->Nickname = Format("フレンド{0:000}", index + 1);
+    Relate(call, me, FriendStatus::Friend, other, FriendStatus::Friend);
+  }
+  return Format("{0} friends", me.Get<Friendships>()->CountOf(IsFriend));
 }
 
 }  // namespace DevServer
