@@ -55,6 +55,10 @@ inline const Destination<> InGameOption{"popup:InGameOptionPopup"};
 inline const Destination<Ref<LiveSEPackMaster>> LiveSEPackDetail{"popup:LiveSEPackDetailPopup"};
 /// Says that the song is the player's now.
 inline const Destination<Ref<MusicMaster>> MusicBought{"popup:MusicShopBoughtPopup"};
+/// Lets the player pick a friend, or a player found by id, to give the song to: the pick runs the first callback with
+/// that player's id, and opening a row's profile the second. Friends who own the song already cannot be picked.
+inline const Destination<Ref<MusicMaster>, std::function<Task<>(std::int64_t)>, std::function<void()>>
+    GiftReceiverSelect{"popup:FriendSelectPopup"};
 /// Asks for a stamp, then sends the song to the receiver; the callback runs once it has arrived or has been refused.
 inline const Destination<Ref<MusicMaster>, Ref<UserProfile>, std::function<void()>> SendMusicGift{
     "popup:MusicShopGiftConfirmPopup"};

@@ -4,10 +4,12 @@
 #include "engine/reactive/timers.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/date_time_helper.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/list/scroll_position_memory.h"
@@ -17,6 +19,7 @@
 #include "game/ui/sort_filter/sort_filter_view.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/friend_service.h"
@@ -234,6 +237,35 @@ Task<> FriendIdSearchPopup::SearchAsync(std::string playerId, std::function<Task
 }
 
 // The pick.
+
+namespace {
+
+/// A song's gift: friends who have the song already are shown but cannot be picked.
+Task<> SelectGiftReceiverAsync(Ref<MusicMaster> music, std::function<Task<>(std::int64_t)> onSelected,
+                               std::function<void()> onLoadUserProfile) {
+  const auto picker = co_await PopupCreator::CreateAsync<FriendSelectPopup>();
+  picker->SetTitle(GameText::GiftReceiverSelect);
+  const Weak<FriendSelectPopup> shown = picker;
+  const auto context = New<FriendListContext>(
+      [shown, onSelected](std::int64_t userId) {
+        if (const auto popup = shown.Lock()) popup->HideAsync().Forget();
+        return onSelected(userId);
+      },
+      [](const Ref<Button>& button, const Entry& entry) {
+        button->SetInteractable(!entry->MusicOwned);
+        button->SetText(entry->MusicOwned ? GameText::AlreadyObtained : GameText::Confirm);
+      },
+      [shown, onLoadUserProfile] {
+        if (onLoadUserProfile) onLoadUserProfile();
+        if (const auto popup = shown.Lock()) popup->HideAsync().Forget();
+      },
+      music->Id);
+  co_await picker->ShowAsync(context);
+}
+
+const Route giftRoute(Routes::GiftReceiverSelect, &SelectGiftReceiverAsync);
+
+}  // namespace
 
 Task<> FriendSelectPopup::ShowAsync(Ref<FriendListContext> context) {
   co_await _manager->InitializeAsync(std::move(context), nullptr);

@@ -6,7 +6,6 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/friends/friend_list/friend_list_views.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
@@ -131,26 +130,16 @@ Task<> MusicDetailPopup::OfferPresentBoxAsync() {
 }
 
 Task<> MusicDetailPopup::ChooseGiftReceiverAsync() {
-  const auto picker = co_await PopupCreator::CreateAsync<FriendSelectPopup>();
-  picker->SetTitle(GameText::GiftReceiverSelect);
-  const Weak<FriendSelectPopup> shown = picker;
   const Weak<MusicDetailPopup> self = this;
-  const auto context = New<FriendListContext>(
-      [shown, self](int64_t userId) {
-        if (const auto popup = shown.Lock()) popup->HideAsync().Forget();
+  return Routes::GiftReceiverSelect.OpenAsync(
+      _music,
+      [self](int64_t userId) {
         const auto detail = self.Lock();
         return detail ? detail->ConfirmGiftAsync(userId) : Task<>{};
       },
-      [](const Ref<Button>& button, const Ref<FriendProfile>& entry) {
-        button->SetInteractable(!entry->MusicOwned);
-        button->SetText(entry->MusicOwned ? GameText::AlreadyObtained : GameText::Confirm);
-      },
-      [shown, self] {
+      [self] {
         if (const auto detail = self.Lock()) detail->HideAsync().Forget();
-        if (const auto popup = shown.Lock()) popup->HideAsync().Forget();
-      },
-      _music->Id);
-  co_await picker->ShowAsync(context);
+      });
 }
 
 Task<> MusicDetailPopup::ConfirmGiftAsync(int64_t userId) {
