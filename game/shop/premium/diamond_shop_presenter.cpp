@@ -220,7 +220,7 @@ Task<> DiamondShopPresenter::RestorePurchasesAsync() { co_await _manager->Consum
 /// Grants what the store still holds as paid, a deferred payment that has gone through among them.
 Task<> DiamondShopPresenter::RestoreAsync() {
   const auto restore = co_await ShowBoughtPopupAsync([this] { return RestorePurchasesAsync(); }).Settled();
-  if (restore.IsFaulted()) co_return co_await EndStoreFailureAsync(restore);
+  if (!restore.IsSucceeded()) co_return co_await EndStoreFailureAsync(restore);
   co_await Popup().ShowOkPopupAsync(GameText::RestoreCompleted);
   if (_tabs.Any()) _tabs[_categoryCarousel->Index()].UpdateAction();
 }
