@@ -47,6 +47,8 @@ void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamo
 Task<> HomeAndMenuButtons::EnterDiamondShopAsync(GoTo goTo, EnterDiamondShopSource source) {
   const auto log = co_await ActionLog::SendAsync(source).Settled();
   if (log.IsFaulted()) Failures::Report(log.Failure());
+  // A refusal of the log that took the player to the title leaves nowhere to open the shop from.
+  if (log.IsCanceled()) co_return;
   co_await goTo(Routes::DiamondShop.Scene());
 }
 
