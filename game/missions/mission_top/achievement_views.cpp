@@ -39,10 +39,14 @@ void AchievementListCell::UpdateData(const AchievementRow& row) {
 
 void AchievementListCell::Awake() {
   Base::Awake();
-  AddSE(_button->OnClick()).Subscribe(this, [this] {
+  // The list's own cell can be seen before the first answer fills it: it holds no achievement to show or claim.
+  AddSE(_button->OnClick()).Subscribe(this, [this]() -> Task<> {
+    if (!_row.Master) return Task<>::Completed();
     return ShowPopupAsync<MissionDetailPopup>(Ref<IMissionDetail>(_row.Master), _row.CurrentValue, Ref<IMissionData>());
   });
-  AddSE(_receiveButton->OnClick()).Subscribe(this, [this] { return ReceiveAsync(_row); });
+  AddSE(_receiveButton->OnClick()).Subscribe(this, [this]() -> Task<> {
+    return _row.Master ? ReceiveAsync(_row) : Task<>::Completed();
+  });
 }
 
 Task<> AchievementListCell::ReceiveAsync(AchievementRow row) {

@@ -1,5 +1,6 @@
 #include "game/missions/mission_top/mission_top_presenter.h"
 
+#include "engine/rpc/rpc_exception.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -117,7 +118,15 @@ Task<> MissionTopView::SetMissionDetailAsync(MissionCategory currentCategory) {
   if (currentCategory == MissionCategory::Achievement) {
     SetActiveFromParent(_limitText, false);
     SetActiveFromParent(_completeText, false);
-    const auto statuses = co_await Missions().GetAchievementStatusAsync();
+    Map<int, Ref<Shared::AchievementStatus>> statuses;
+    try {
+      statuses = co_await Missions().GetAchievementStatusAsync();
+    } catch (const RpcException&) {
+      // Refused: the list is left empty, so that neither another category's receive-all nor an unfilled row can be
+      // tapped under it.
+      if (load == _loads) LoadAchievements({});
+      throw;
+    }
     if (load != _loads) co_return;
     LoadAchievements(statuses);
   } else {
