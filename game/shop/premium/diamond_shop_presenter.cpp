@@ -188,7 +188,8 @@ Task<> DiamondShopPresenter::EndStoreFailureAsync(Task<> purchase) {
 
 Task<> DiamondShopPresenter::BuyAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion) {
   co_await _manager->Consumable->PurchaseAsync(std::string(item->ProductId));
-  completion();
+  // The views that show the purchase go with the shop.
+  if (!IsDestroyed()) completion();
 }
 
 Task<> DiamondShopPresenter::ShowBoughtPopupAsync(std::function<Task<>()> buyTask) {
@@ -222,7 +223,7 @@ Task<> DiamondShopPresenter::RestoreAsync() {
   const auto restore = co_await ShowBoughtPopupAsync([this] { return RestorePurchasesAsync(); }).Settled();
   if (!restore.IsSucceeded()) co_return co_await EndStoreFailureAsync(restore);
   co_await Popup().ShowOkPopupAsync(GameText::RestoreCompleted);
-  if (_tabs.Any()) _tabs[_categoryCarousel->Index()].UpdateAction();
+  if (!IsDestroyed() && _tabs.Any()) _tabs[_categoryCarousel->Index()].UpdateAction();
 }
 
 }  // namespace Game
