@@ -47,7 +47,10 @@ class ServiceSampler : public Component {
     Offer("予約済み", [this] { _report->SetText(Format("scheduled {0}", Outbox::Read("notification").Count())); });
 
     _limitBreak->SetIcon(Card::CreateMinimumCard(11003, CardIllustType::Normal));
-    _banners->SetData(Range(0, 5).Select([](int) { return MissionBanner(MissionGroupMaster::Get(1), 1); }));
+    // One banner for each group of the screen's own, which all fit beside the buttons.
+    _banners->SetData(MissionGroupMaster::GetList()
+                          .Where([](const auto& group) { return group->Category != MissionCategory::Tutorial; })
+                          .Select([](const auto& group) { return MissionBanner(group, 1); }));
     _banners->Select(1);
     _steps->SetData(MissionPanelMaster::GetList());
     _steps->Select(0);
