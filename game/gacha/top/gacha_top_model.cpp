@@ -57,7 +57,8 @@ GachaTopModel::GachaTopModel(const Ref<Shared::GachaStatus>& status, bool forceS
   if (index < 0)
     index = GachaMasters.FindIndex([&](const auto& gacha) { return gacha->Id == saved->LastCheckGachaId; });
   if (!GachaMasters.IsEmpty()) SetSelectedGachaIndex(std::max(index, 0));
-  _selectBonusDict = status->SelectBonusCounts.IsAbsent() ? Map<int, int>{} : status->SelectBonusCounts;
+  _status = status;
+  if (_status->SelectBonusCounts.IsAbsent()) _status->SelectBonusCounts = Map<int, int>::Empty();
 }
 
 int GachaTopModel::SelectedGachaIndex() const {

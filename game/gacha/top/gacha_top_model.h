@@ -27,17 +27,20 @@ class GachaTopModel : public RefCounted {
   Array<Ref<CardMaster>> PickupCards();
   bool HasPickupCard() { return !PickupCards().IsEmpty(); }
   bool HasSpecificBG() const;
-  const Map<int, int>& SelectBonusDict() const { return _selectBonusDict; }
+  /// The status's own counts: a claim changes them there too.
+  const Map<int, int>& SelectBonusDict() const { return _status->SelectBonusCounts; }
 
   /// The shown card's next illustration, or after its last (or always, when forced) the next pick-up card.
   Ref<Shared::Card> GetPickupNextIllustOrCard(bool forceNextCard);
-  void UpdateSelectBonus(int gachaId, int selectBonusCount) { _selectBonusDict.Set(gachaId, selectBonusCount); }
+  void UpdateSelectBonus(int gachaId, int selectBonusCount) {
+    _status->SelectBonusCounts.Set(gachaId, selectBonusCount);
+  }
 
  private:
   Array<Ref<CardMaster>> GetRandomOtherCardsFromConstant(const Ref<GachaMaster>& gacha);
   void OnSelected();
 
-  Map<int, int> _selectBonusDict;
+  Ref<Shared::GachaStatus> _status;
   Map<int, Array<Ref<CardMaster>>> _cachedRandomOtherCardsDict;
   Subscription _selection;
 };

@@ -21,6 +21,7 @@
 #include "game/gacha/top/gacha_top_background.h"
 #include "game/gacha/top/gacha_top_model.h"
 #include "game/gacha/top/gacha_top_popups.h"
+#include "game/gacha/top/gacha_top_sliding_window.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/premium_card.h"
@@ -34,7 +35,8 @@ namespace Game {
 
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
-         _container, _gachaName, _summary, _term, _background, _gachaGauges, _auditionView, _noGacha, _preloadShelf);
+         _container, _gachaName, _summary, _term, _background, _slidingWindow, _selectableCardBonusGauge, _auditionView,
+         _noGacha, _preloadShelf);
 
 namespace {
 
@@ -149,14 +151,6 @@ Task<> GachaTopPresenter::ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw) {
   if (chosen >= 2) co_await GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, chosen - 2);
 }
 
-void GachaTopPresenter::RenderGauges(const Ref<GachaMaster>& gacha) {
-  const auto countOf = [&](const Map<int, int>& counts) {
-    return counts.IsAbsent() ? 0 : counts.GetValueOrDefault(gacha->Id);
-  };
-  _gachaGauges->Render(gacha, countOf(_status->BonusCounts), _model->SelectBonusDict().GetValueOrDefault(gacha->Id),
-                       countOf(_status->RandomBonusCounts), GachaStanding(gacha, _status).FesGaugeAmount());
-}
-
 Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
   if (!_model) co_return;
   for (const auto& [gachaId, count] : Map<int, int>(_model->SelectBonusDict())) {
@@ -168,7 +162,7 @@ Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
     const int left = co_await ShowPopupAsync(popup, gacha);
     _model->UpdateSelectBonus(gachaId, left);
     const auto selected = _model->SelectedGachaMaster.Value();
-    if (selected && selected->Id == gachaId) RenderGauges(gacha);
+    if (selected && selected->Id == gachaId) _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, left);
   }
 }
 
@@ -308,7 +302,7 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   const auto draws = gacha->GetDraws();
   _bonusStockCheckButton->SetActive(
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
-  RenderGauges(gacha);
+  _slidingWindow->UpdateDataAsync(gacha, _status).Forget();
   const GachaStanding standing(gacha, _status);
   _auditionView->Render(draws.IsEmpty() ? nullptr : draws.First(),
                         gacha->Type == GachaType::Audition ? standing.Audition() : nullptr);

@@ -7,12 +7,13 @@
 
 namespace Game {
 
-class GachaBonusGaugeContainer;
+class GachaBonusGauge;
 class GachaButton;
 class GachaCarousel;
 class GachaTopAuditionView;
 class GachaTopBackground;
 class GachaTopModel;
+class GachaTopSlidingWindow;
 struct GachaDrawMaster;
 struct GachaMaster;
 class LoopText;
@@ -53,7 +54,6 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> RunBackgroundUpdatesAsync();
   Task<> UpdateBackgroundAsync(Ref<GachaTopModel> model);
   Task<> ShowCampaignAsync();
-  void RenderGauges(const Ref<GachaMaster>& gacha);
   /// Each gauge that is full asks for its pick, one after another.
   Task<> ShowFullSelectBonusesAsync();
   /// An audition's results, to adopt one or to start over, until the draw's result screen offers them.
@@ -76,7 +76,9 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<LoopText> _summary;
   Ref<Text> _term;
   Ref<GachaTopBackground> _background;
-  Ref<GachaBonusGaugeContainer> _gachaGauges;
+  Ref<GachaTopSlidingWindow> _slidingWindow;
+  /// The select bonus's gauge in the window, drawn again once a full one has been claimed.
+  Ref<GachaBonusGauge> _selectableCardBonusGauge;
   Ref<GachaTopAuditionView> _auditionView;
   Ref<GameObject> _noGacha;
   /// Too small to see; the pictures loaded ahead pass through it.

@@ -1,0 +1,57 @@
+#include "game/gacha/top/gacha_top_sliding_window.h"
+
+#include "engine/render/image.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
+#include "game/gacha/top/gacha_bonus.h"
+#include "game/masters/gacha/gacha_master.h"
+
+namespace Game {
+
+REGISTER(GachaTopSlidingWindow, _fesRouletteGachaBanner, _gachaGauges);
+
+namespace {
+
+/// Where the handle sits above the window's lower edge, beyond the window's own height.
+constexpr float HandleClearance = 38;
+
+int CountOf(const Map<int, int>& counts, int gachaId) {
+  return counts.IsAbsent() ? 0 : counts.GetValueOrDefault(gachaId);
+}
+
+}  // namespace
+
+void GachaTopSlidingWindow::Start() {
+  AddSE(OnPushOpenButton()).Subscribe(this, [this] { Toggle(); });
+}
+
+Task<> GachaTopSlidingWindow::UpdateDataAsync(Ref<GachaMaster> master, Ref<Shared::GachaStatus> status) {
+  const auto token = _updateCanceller.Token();
+  const bool isFestival = master->Type == GachaType::FesRoulette;
+  _fesRouletteGachaBanner->SetActive(isFestival);
+  if (isFestival) {
+    co_await BindAsync(master->GetFesRouletteBannerAsync(), _fesRouletteGachaBanner, token);
+    if (token.IsCancellationRequested()) co_return;
+    _fesRouletteGachaBanner->SetNativeSize();
+  }
+  _gachaGauges->Render(master, CountOf(status->BonusCounts, master->Id), CountOf(status->SelectBonusCounts, master->Id),
+                       CountOf(status->RandomBonusCounts, master->Id),
+                       CountOf(status->FesGachaGaugeAmounts, master->Id));
+
+  const bool shows = _gachaGauges->IsActiveSelf();
+  SetActive(shows);
+  if (!shows) co_return;
+  // Its height follows what it holds: it is measured first, and an open window rises again to its new height.
+  Layout::Flush();
+  Layout::Flush();
+  Close();
+  Open();
+  const auto handle = _openButton->GetRectTransform();
+  handle->SetAnchoredPosition({handle->AnchoredPosition().x, _windowRect->Size().y + HandleClearance});
+}
+
+}  // namespace Game
