@@ -23,6 +23,12 @@
   int Name##PrimaryKey = 0;                                                             \
   mutable Ref<Target> Name##Cache
 
+/// The same for a row that may be absent, such as an optional text: `Name()` is null when the key has no row.
+#define MASTER_OPTIONAL_REFERENCE(Target, Name)                                                 \
+  Ref<Target> Name() const { return ::Pumice::ResolveOptional(Name##PrimaryKey, Name##Cache); } \
+  int Name##PrimaryKey = 0;                                                                     \
+  mutable Ref<Target> Name##Cache
+
 /// The same for a list of rows.
 #define MASTER_REFERENCES(Target, Name)                                                        \
   Array<Ref<Target>> Name() const { return ::Pumice::Resolve(Name##PrimaryKey, Name##Cache); } \
@@ -96,6 +102,13 @@ struct MasterBase : RefCounted {
 template <class Target>
 const Ref<Target>& Resolve(int key, Ref<Target>& cache) {
   if (!cache) cache.Assign(Target::Table().Get(&key).Untyped());
+  return cache;
+}
+
+/// What `MASTER_OPTIONAL_REFERENCE` does. A missing row is looked for again next time, as a new file may bring it.
+template <class Target>
+const Ref<Target>& ResolveOptional(int key, Ref<Target>& cache) {
+  if (!cache) cache.Assign(Target::Table().GetOrDefault(&key, {}).Untyped());
   return cache;
 }
 

@@ -32,11 +32,9 @@ void GachaMemberCell::UpdateData(const Ref<CardMaster>& master, std::string rate
 void GachaDescriptionPanel::Initialize(const Ref<GachaMaster>& data) {
   const auto wording = [&](const NullableString& text) { return data->ConvertGachaWording(std::string(text)); };
   // A gacha may come without an explanation or notes: the popup shows its period and rates all the same.
-  const auto detail = GachaExplanationWordMaster::GetOrDefault(data->DetailPrimaryKey);
-  const auto note = GachaNotesWordMaster::GetOrDefault(data->NotePrimaryKey);
-  _description->SetText(detail ? wording(detail->Text) : "");
+  _description->SetText(data->Detail() ? wording(data->Detail()->Text) : "");
   _period->SetText(GachaSaveData::GetEndDateString(data));
-  _note->SetText(note ? wording(note->Text) : "");
+  _note->SetText(data->Note() ? wording(data->Note()->Text) : "");
 }
 
 void GachaRatePanel::Initialize(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateMaster>& tableRate,

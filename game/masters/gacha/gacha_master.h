@@ -57,12 +57,12 @@ struct GachaMaster : MasterBase<int, GachaMaster>, ITermMaster<GachaMaster> {
   Array<int> TableIds;  ///< The draw table of each slot of the rate tables.
   MASTER_REFERENCES(CardMaster, PickUpCards);
   NullableString GachaTypeName;
-  MASTER_REFERENCE(GachaSummaryWordMaster, Summary);
+  MASTER_OPTIONAL_REFERENCE(GachaSummaryWordMaster, Summary);
   bool HasSpecificBg = false;
   DateTime StartDate;
   DateTime EndDate;
-  MASTER_REFERENCE(GachaExplanationWordMaster, Detail);
-  MASTER_REFERENCE(GachaNotesWordMaster, Note);
+  MASTER_OPTIONAL_REFERENCE(GachaExplanationWordMaster, Detail);
+  MASTER_OPTIONAL_REFERENCE(GachaNotesWordMaster, Note);
   int LoginTriggerMinutes = 0;
   bool ShowHomeAnimation = false;
   bool HasPickUpDuplicateBonus = false;

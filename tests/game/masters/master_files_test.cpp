@@ -154,6 +154,23 @@ TEST_F(MasterFiles, AHeldRowOutlivesAClearWhileLookupsSeeTheNewFile) {
   EXPECT_EQ(dangling->Unit()->Id, 8);
 }
 
+TEST_F(MasterFiles, AnOptionalRowIsNothingUntilAFileBringsIt) {
+  // A gacha that names texts of which one is missing, and one with no texts at all.
+  Publish(GachaMaster::Table(), R"([{"Id": 1, "SummaryPrimaryKey": 4, "DetailPrimaryKey": 5, "NotePrimaryKey": 6},
+                                    {"Id": 2}])");
+  Publish(GachaSummaryWordMaster::Table(), R"([{"Id": 4, "Text": "summary"}])");
+  const auto named = GachaMaster::Get(1);
+  const auto bare = GachaMaster::Get(2);
+  EXPECT_EQ(named->Summary()->Text, "summary");
+  EXPECT_EQ(named->Detail(), nullptr);
+  EXPECT_EQ(bare->Summary(), nullptr);
+  EXPECT_EQ(bare->Note(), nullptr);
+
+  Publish(GachaExplanationWordMaster::Table(), R"([{"Id": 5, "Text": "detail"}])");
+  MasterLoader::ClearCacheAll();
+  EXPECT_EQ(named->Detail()->Text, "detail");
+}
+
 TEST_F(MasterFiles, ADamagedFileFailsByNameAndLoadsOnceRepaired) {
   const auto failsByName = ThrowsMessage<Error>(HasSubstr("TrumpMaster"));
   // Cut short, a key that is no pair, a text for a number, and a repeated key.
