@@ -9,6 +9,13 @@ namespace {
 
 Weak<InSceneLoading> instance;
 
+/// Fades the overlay out and destroys it, even when the fade is cut short.
+Task<> FadeOutAsync(Ref<InSceneLoading> overlay, Ref<CanvasGroup> group) {
+  const Disposable destroy([overlay] { overlay->DestroyObject(); });
+  const float alpha = group->Alpha();
+  co_await SetIntervalAsync(InSceneLoading::Duration, [&](float progress) { group->SetAlpha((1 - progress) * alpha); });
+}
+
 }  // namespace
 
 REGISTER(InSceneLoading, _canvas, _canvasGroup);
@@ -18,6 +25,12 @@ Task<> InSceneLoading::ShowAsync(int sortOrder) {
   const auto overlay = Resources::Instantiate<InSceneLoading>("InSceneLoading");
   DontDestroyOnLoad(overlay);
   instance = overlay;
+  // It is the screen's that shows it, or the flow's: when that goes without hiding it, so does the overlay.
+  CurrentLifetime()
+      .Register([shown = Weak<InSceneLoading>(overlay)] {
+        if (shown.Lock() && shown == instance) HideAsync().Forget();
+      })
+      .AddTo(overlay);
   overlay->_canvas->SetSortingOrder(sortOrder);
   return SetIntervalAsync(Duration, [overlay](float progress) {
     if (overlay == instance.Lock()) overlay->_canvasGroup->SetAlpha(progress);
@@ -26,10 +39,10 @@ Task<> InSceneLoading::ShowAsync(int sortOrder) {
 
 Task<> InSceneLoading::HideAsync() {
   const auto overlay = std::exchange(instance, nullptr).Lock();
-  if (!overlay) co_return;
-  const float alpha = overlay->_canvasGroup->Alpha();
-  co_await SetIntervalAsync(Duration, [&](float progress) { overlay->_canvasGroup->SetAlpha((1 - progress) * alpha); });
-  overlay->DestroyObject();
+  if (!overlay) return {};
+  // The fade is the overlay's own, so that a screen that hides it as it goes does not cut it short and leave it.
+  const OutsideAnyFlow alone;
+  return FadeOutAsync(overlay, overlay->_canvasGroup);
 }
 
 Disposable InSceneLoading::ShowWithUsing(int sortOrder) {

@@ -2,6 +2,7 @@
 
 #include "game/app/links/routes.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/input/input_block_controller.h"
@@ -24,6 +25,7 @@ Task<>& Return() {
 void ReturnToTitle() {
   std::exchange(Visit(), {}).Cancel();
   PopupRoot::DestroyAllPopups();
+  InSceneLoading::HideAsync().Forget();
   Return() = Routes::Title.OpenAsync();
   Return().Forget();
 }

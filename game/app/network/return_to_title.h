@@ -7,7 +7,7 @@
 
 namespace Game {
 
-/// Closes every popup and starts loading the title.
+/// Closes every popup and the loading overlay, and starts loading the title.
 void ReturnToTitle();
 /// The same, and the title deletes every download once it is open, so that the next start fetches them anew.
 void ReturnToTitleClearingCache();

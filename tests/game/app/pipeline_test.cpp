@@ -14,6 +14,7 @@
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/settings/option.h"
 #include "game/masters/date_time_helper.h"
+#include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -327,6 +328,44 @@ TEST_F(StartedApp, DownloadsCanBeSetAsideAndBroughtBack) {
   EXPECT_FALSE(FileExists(file));
   LoginSaveData::Instance()->RestoreResources();
   EXPECT_TRUE(FileExists(file));
+}
+
+Task<> ShowLoadingWhileAsync(Task<> wait) {
+  const auto loading = InSceneLoading::ShowWithUsing();
+  co_await wait;
+}
+
+Task<> ShowLoadingAndKeepAsync() { co_await InSceneLoading::ShowAsync(); }
+
+int OverlaysShown() { return Scene::FindComponents<InSceneLoading>().Count(); }
+
+TEST_F(StartedApp, TheLoadingOverlayGoesWithTheScreenThatShowedItOrWithAReturnToTheTitle) {
+  struct Case {
+    const char* Name;
+    std::function<Task<>()> Show;
+  };
+  const TaskCompletionSource<> never;
+  const Case cases[] = {{"hidden as its wait ends with the screen", [] { return ShowLoadingWhileAsync(Delay(60)); }},
+                        {"held by a wait that never ends", [&] { return ShowLoadingWhileAsync(never.GetTask()); }},
+                        {"never hidden", [] { return ShowLoadingAndKeepAsync(); }}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    const auto screen = GameObject::Create("Screen");
+    StartFlowOf(screen, each.Show).Forget();
+    RunSeconds(0.5f);
+    EXPECT_EQ(OverlaysShown(), 1);
+    screen->Destroy();
+    RunSeconds(0.5f);
+    EXPECT_EQ(OverlaysShown(), 0);
+  }
+
+  // One that belongs to no screen goes when the player is taken to the title.
+  InSceneLoading::ShowAsync().Forget();
+  RunSeconds(0.5f);
+  ReturnToTitle();
+  RunSeconds(0.5f);
+  EXPECT_EQ(OverlaysShown(), 0);
+  RunSeconds(1);
 }
 
 }  // namespace
