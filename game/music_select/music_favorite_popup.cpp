@@ -5,7 +5,6 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
 #include "shared/services/music_service.h"

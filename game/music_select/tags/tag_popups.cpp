@@ -5,7 +5,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/music_select_save_data.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"

@@ -3,7 +3,6 @@
 #include "game/app/api_client.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
-#include "game/ui/popup/popup.h"
 
 namespace Game {
 

@@ -18,7 +18,6 @@
 #include "game/story/adv_player.h"
 #include "game/story/episode_character_popup.h"
 #include "game/ui/card/card_marks.h"
-#include "game/ui/popup/popup.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/card.h"
 #include "shared/objects/episode.h"

@@ -16,7 +16,6 @@
 #include "game/settings/live/option_popup.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/adv_live_presenter.h"
-#include "game/ui/popup/popup.h"
 
 namespace Game {
 

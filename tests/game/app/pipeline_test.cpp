@@ -15,7 +15,6 @@
 #include "game/app/settings/option.h"
 #include "game/masters/date_time_helper.h"
 #include "game/ui/in_scene_loading.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
