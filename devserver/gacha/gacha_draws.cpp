@@ -1,6 +1,7 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/gacha/draw_chance.h"
+#include "devserver/home/present_box.h"
 #include "devserver/missions/mission_progress.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
@@ -34,7 +35,9 @@ struct GachaRecord : RefCounted {
   Map<int, int> SelectBonusCounts;          // By gacha id: cards drawn towards the next select bonus.
   Map<int, Ref<AuditionRecord>> Auditions;  // By gacha id.
   Map<int, int> FesGauges;                  // By gacha id: the festival gauge, which starts again when full.
-  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts, Auditions, FesGauges);
+  Map<int, int> BonusCounts;                // By gacha id: cards drawn towards the main bonus.
+  Map<int, int> RandomBonusCounts;          // By gacha id: cards drawn towards the next random bonus.
+  RECORD(GachaRecord, Draws, LastLogId, SelectBonusCounts, Auditions, FesGauges, BonusCounts, RandomBonusCounts);
 };
 DEFINE_RECORD(AuditionRecord);
 DEFINE_RECORD(DrawCount);
@@ -90,18 +93,19 @@ Array<Ref<CardMaster>> OwnedCards(const Account& account) {
   return owned;
 }
 
-/// One card of a rate table: first its slot by the slot rates, then a card of that slot's table. A guaranteed slot
-/// leaves out the cards in `owned`.
-Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Ref<GachaTableRateMaster>& rates, RandomSource& chance,
+/// One card of a rate table: first its slot by the slot rates, then a card of that slot's table in `tableIds`. A
+/// guaranteed slot leaves out the cards in `owned`.
+Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Array<int>& tableIds,
+                        const Ref<GachaTableRateMaster>& rates, RandomSource& chance,
                         const Array<Ref<CardMaster>>* owned = nullptr,
                         const Array<Ref<FesGachaBuffEffectMaster>>& buffs = {}) {
-  Require(rates->Rates.Count() == rates->RarityIds.Count() && rates->Rates.Count() <= gacha->TableIds.Count(),
+  Require(rates && rates->Rates.Count() == rates->RarityIds.Count() && rates->Rates.Count() <= tableIds.Count(),
           ApiStatusCode::DataError);
   std::vector<std::int64_t> slotWeights;
   for (const int rate : buffs.IsEmpty() ? rates->Rates : rates->GetFesBuffedRates(buffs)) slotWeights.push_back(rate);
   const int slot = PickWeighted(slotWeights, chance);
-  const auto table = owned ? gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot], *owned)
-                           : gacha->GetTable(gacha->TableIds[slot], rates->RarityIds[slot]);
+  const auto table = owned ? gacha->GetTable(tableIds[slot], rates->RarityIds[slot], *owned)
+                           : gacha->GetTable(tableIds[slot], rates->RarityIds[slot]);
   std::vector<std::int64_t> cardWeights;
   for (const auto& entry : table) cardWeights.push_back(entry.Weight);
   return table[PickWeighted(cardWeights, chance)].Card;
@@ -142,6 +146,64 @@ Array<int>& NamedNextCards() {
   return cards;
 }
 
+/// The next card that a journey has named, else one drawn by `draw`.
+Ref<CardMaster> NextCard(const std::function<Ref<CardMaster>()>& draw) {
+  return NamedNextCards().IsEmpty() ? draw() : CardMaster::Get(NamedNextCards().RemoveFirst());
+}
+
+/// The card goes to the player and into the answer; one already owned brings sound shells besides.
+void GiveDrawnCard(const Account& account, const Ref<CardMaster>& card, GachaResponse& answer, int& shells) {
+  const auto drawn = New<GachaCard>();
+  drawn->CardId = card->Id;
+  drawn->Status = GrantCard(account, card->Id);
+  if (drawn->Status != GachaCardStatus::NewCard) shells += card->Rarity()->SealAmount;
+  answer.DrawCards.Add(drawn);
+}
+
+/// The main gauge fills by a card a card drawn. Passing the sub bonus's mark adds a card of its table, and reaching the
+/// top one of the main bonus's, after which the gauge starts again with what is left over.
+void FillMainBonus(const Account& account, const Ref<GachaMaster>& gacha, int cards, GachaResponse& answer,
+                   int& shells) {
+  const auto main = gacha->MainBonus();
+  if (main->MaxValue <= 0) return;
+  const auto sub = gacha->SubBonus();
+  int& count = account.Get<GachaRecord>()->BonusCounts.GetOrAdd(gacha->Id);
+  const auto bonusCard = [&](const Ref<GachaBonusMaster>& bonus) {
+    GiveDrawnCard(account, NextCard([&] { return DrawOne(gacha, bonus->TableIds, bonus->TableRate(), DrawChance()); }),
+                  answer, shells);
+  };
+  for (int n = 0; n < cards; ++n) {
+    ++count;
+    if (sub->MaxValue > 0 && sub->MaxValue < main->MaxValue && count == sub->MaxValue) bonusCard(sub);
+    if (count >= main->MaxValue) {
+      bonusCard(main);
+      count = 0;
+    }
+  }
+  answer.BonusCount = count;
+}
+
+/// The random gauge fills by a card a card drawn; each time it is full, a prize of the gacha's random stock goes to the
+/// present box, and the gauge starts again.
+void FillRandomBonus(const Account& account, const Ref<GachaMaster>& gacha, int cards, GachaResponse& answer) {
+  if (gacha->RandomBonusMaxValue <= 0) return;
+  const auto prizes = RandomStockMaster::Where(
+      [&](const auto& row) { return row->OriginalStockId == gacha->RandomBonusStockId && row->Rate > 0; });
+  Require(!prizes.IsEmpty(), ApiStatusCode::DataError);
+  int& count = account.Get<GachaRecord>()->RandomBonusCounts.GetOrAdd(gacha->Id);
+  count += cards;
+  while (count >= gacha->RandomBonusMaxValue) {
+    count -= gacha->RandomBonusMaxValue;
+    std::vector<std::int64_t> weights;
+    for (const auto& prize : prizes) weights.push_back(prize->Rate);
+    const auto prize = prizes[PickWeighted(weights, DrawChance())];
+    SendPresent(account, Reward::Create(RewardCategory::Stock, prize->StockId, prize->Amount),
+                Format("{0}のランダムボーナスです", gacha->Name));
+    answer.RandomBonusId = prize->Id;
+  }
+  answer.RandomBonusCount = count;
+}
+
 }  // namespace
 
 namespace {
@@ -158,7 +220,7 @@ Ref<GachaResponse> DrawAudition(Call& call, const Ref<GachaDrawMaster>& draw) {
   Array<int> cards;
   for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
     for (int n = 0; n < draw->DrawAmounts[part]; ++n)
-      cards.Add(DrawOne(gacha, tables[std::min(part, tables.Count() - 1)], DrawChance())->Id);
+      cards.Add(DrawOne(gacha, gacha->TableIds, tables[std::min(part, tables.Count() - 1)], DrawChance())->Id);
   }
   audition->Candidates.Add(cards);
   const auto answer = New<GachaResponse>();
@@ -178,10 +240,15 @@ HANDLE(IGachaService, GetStatusAsync) {
     if (count > 0) status->LimitCounts.Set(draw->Id, count);
   }
   for (const auto& gacha : GachaMaster::GetList()) {
+    const auto& record = *me.Get<GachaRecord>();
     if (gacha->SelectBonusMaxValue > 0)
-      status->SelectBonusCounts.Set(gacha->Id, me.Get<GachaRecord>()->SelectBonusCounts.GetValueOrDefault(gacha->Id));
+      status->SelectBonusCounts.Set(gacha->Id, record.SelectBonusCounts.GetValueOrDefault(gacha->Id));
+    if (gacha->MainBonus()->MaxValue > 0)
+      status->BonusCounts.Set(gacha->Id, record.BonusCounts.GetValueOrDefault(gacha->Id));
+    if (gacha->RandomBonusMaxValue > 0)
+      status->RandomBonusCounts.Set(gacha->Id, record.RandomBonusCounts.GetValueOrDefault(gacha->Id));
     if (gacha->Type == GachaType::FesRoulette)
-      status->FesGachaGaugeAmounts.Set(gacha->Id, me.Get<GachaRecord>()->FesGauges.GetValueOrDefault(gacha->Id));
+      status->FesGachaGaugeAmounts.Set(gacha->Id, record.FesGauges.GetValueOrDefault(gacha->Id));
     if (gacha->Type == GachaType::Audition) {
       const auto& audition = AuditionOf(me, gacha->Id);
       const auto count = New<GachaAuditionCount>();
@@ -248,28 +315,24 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
       const bool isGuaranteed = gacha->Type == GachaType::Guaranteed && table == tables.Count() - 1;
       for (int n = 0; n < draw->DrawAmounts[part]; ++n) {
         const auto owned = isGuaranteed ? OwnedCards(me) : Array<Ref<CardMaster>>{};
-        Ref<CardMaster> card;
-        if (NamedNextCards().IsEmpty()) {
-          card = DrawOne(gacha, rates, DrawChance(), isGuaranteed ? &owned : nullptr, buffs);
-        } else {
-          card = CardMaster::Get(NamedNextCards().RemoveFirst());
-        }
-        const auto drawn = New<GachaCard>();
-        drawn->CardId = card->Id;
-        drawn->Status = GrantCard(me, card->Id);
-        // A card the player had already brings sound shells besides what it became.
-        if (drawn->Status != GachaCardStatus::NewCard) shells += card->Rarity()->SealAmount;
-        answer->DrawCards.Add(drawn);
+        GiveDrawnCard(me, NextCard([&] {
+                        return DrawOne(gacha, gacha->TableIds, rates, DrawChance(), isGuaranteed ? &owned : nullptr,
+                                       buffs);
+                      }),
+                      *answer, shells);
       }
     }
   }
+  const int drawnCards = answer->DrawCards.Count();
+  FillMainBonus(me, gacha, drawnCards, *answer, shells);
+  FillRandomBonus(me, gacha, drawnCards, *answer);
   if (shells > 0) Grant(me, RewardCategory::Stock, StockMaster::SoundShellId, shells);
   const int bonuses = std::min(draw->BonusStockIds.Count(), draw->BonusStockAmounts.Count());
   for (int i = 0; i < bonuses; ++i)
     Grant(me, RewardCategory::Stock, draw->BonusStockIds[i], draw->BonusStockAmounts[i] * times);
   if (gacha->SelectBonusMaxValue > 0) {
     int& selectBonus = me.Get<GachaRecord>()->SelectBonusCounts.GetOrAdd(gacha->Id);
-    selectBonus += answer->DrawCards.Count();
+    selectBonus += drawnCards;
     answer->SelectBonusCount = selectBonus;
   }
 

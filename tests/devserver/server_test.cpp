@@ -24,6 +24,7 @@
 #include "shared/services/live_service.h"
 #include "shared/services/login_service.h"
 #include "shared/services/mission_service.h"
+#include "shared/services/present_service.h"
 #include "shared/services/purchase_service.h"
 #include "shared/services/system_service.h"
 #include "shared/services/user_service.h"
@@ -474,6 +475,40 @@ TEST_F(HandlerTest, AStepUpGachaGoesStepByStepAndAGuaranteedSlotGivesCardsNotYet
   EXPECT_TRUE(_phone->User()->Cards().ContainsKey(124));
 }
 
+TEST_F(HandlerTest, BonusGaugesFillCardByCardAndPayAtTheirMarks) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  // The step-up's main gauge of two has its sub bonus at one: each step's card reaches a mark and brings a card of
+  // that bonus's table (table 4, card 114 alone), and the gauge starts again at the top.
+  const Ref<GachaResponse> first = ResultOf(gacha().DrawGachaAsync(30, 1));
+  EXPECT_EQ(first->DrawCards.Count(), 2);
+  EXPECT_EQ(first->BonusCount, 1);
+  EXPECT_EQ(ResultOf(gacha().GetStatusAsync())->BonusCounts, (Map<int, int>{{3, 1}}));
+  const Ref<GachaResponse> second = ResultOf(gacha().DrawGachaAsync(31, 1));
+  EXPECT_EQ(second->BonusCount, 0);
+  ASSERT_EQ(second->DrawCards.Count(), 2);
+  EXPECT_EQ(first->DrawCards[1]->CardId, 114);
+  EXPECT_NE(second->DrawCards[1]->Status, GachaCardStatus::NewCard);
+  EXPECT_TRUE(_phone->User()->Cards().ContainsKey(114));
+
+  // The random gauge of four, ten cards at once: full twice, two prizes in the present box, two cards left over.
+  const auto presents = [&] {
+    return ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync())->Presents.Count();
+  };
+  const int before = presents();
+  const Ref<GachaResponse> ten = ResultOf(gacha().DrawGachaAsync(11, 1));
+  EXPECT_EQ(ten->DrawCards.Count(), 10);
+  EXPECT_EQ(ten->RandomBonusId, 1);
+  EXPECT_EQ(ten->RandomBonusCount, 2);
+  EXPECT_EQ(presents(), before + 2);
+  const Ref<GachaResponse> one = ResultOf(gacha().DrawGachaAsync(10, 1));
+  EXPECT_EQ(one->RandomBonusId, 0);
+  EXPECT_EQ(one->RandomBonusCount, 3);
+  // Only gachas with such a gauge list its count.
+  const Ref<GachaStatus> status = ResultOf(gacha().GetStatusAsync());
+  EXPECT_EQ(status->RandomBonusCounts, (Map<int, int>{{1, 3}}));
+  EXPECT_EQ(status->BonusCounts, (Map<int, int>{{3, 0}}));
+}
+
 TEST_F(HandlerTest, AnAuditionDrawsFreeKeepsItsResultsAndPaysOnlyToAdoptOrReset) {
   const auto gacha = [&] { return _phone->Open<IGachaService>(); };
   const int diamonds = _phone->User()->Stocks()[1];
@@ -572,9 +607,11 @@ TEST_F(HandlerTest, AnEpisodePaysOnceAndOnlyWhereItMayBeRead) {
   EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 99999, false, 0)), int(ApiStatusCode::DataError));
   EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Card, 114, false, 0)),
             int(ApiStatusCode::ConditionNotSatisfied));
-  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Event, 1, false, 0)), int(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Event, 1, false, 0)),
+            int(ApiStatusCode::TermsNotValid));
   SendControlCommand(Config::SourcePath(), "episode Unit 10101 Unlocked");
-  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, -1)), int(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, -1)),
+            int(ApiStatusCode::BadRequest));
   EXPECT_EQ(SendControlCommand(Config::SourcePath(), "episode Unit 10101"), "Unlocked");
   SendControlCommand(Config::SourcePath(), "episode Unit 10101 Locked");
   EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, 0)),
@@ -683,7 +720,8 @@ TEST_F(HandlerTest, FriendRequestsChangeBothSidesOnceAndWithinTheLimits) {
   const auto friendsOf = [](const Ref<Phone>& phone) { return phone->Open<IFriendService>(); };
   const auto statuses = [&](const Ref<Phone>& phone) {
     Map<std::int64_t, FriendStatus> byUser;
-    for (const auto& entry : ResultOf(friendsOf(phone).GetFriendListAsync(0))) byUser.Set(entry->Profile->Id, entry->Status);
+    for (const auto& entry : ResultOf(friendsOf(phone).GetFriendListAsync(0)))
+      byUser.Set(entry->Profile->Id, entry->Status);
     return byUser;
   };
   const Ref<Phone> asker = signUp();
@@ -702,13 +740,17 @@ TEST_F(HandlerTest, FriendRequestsChangeBothSidesOnceAndWithinTheLimits) {
   // A request is Sent on one side and Pending on the other; a second one, or an approval of one's own, is refused.
   EXPECT_EQ(ResultOf(friendsOf(asker).SendFriendRequestAsync(me, false))->Status, FriendStatus::Sent);
   EXPECT_EQ(statuses(_phone)[askerId], FriendStatus::Pending);
-  EXPECT_EQ(StatusOf(friendsOf(asker).SendFriendRequestAsync(me, false)), ToInt(ApiStatusCode::FriendRequestAlreadySent));
-  EXPECT_EQ(StatusOf(friendsOf(asker).SendFriendRequestAsync(me, true)), ToInt(ApiStatusCode::FriendRequestIsNotRegistered));
+  EXPECT_EQ(StatusOf(friendsOf(asker).SendFriendRequestAsync(me, false)),
+            ToInt(ApiStatusCode::FriendRequestAlreadySent));
+  EXPECT_EQ(StatusOf(friendsOf(asker).SendFriendRequestAsync(me, true)),
+            ToInt(ApiStatusCode::FriendRequestIsNotRegistered));
 
-  // Approved once; the same approval again says they are friends already, and a friend cannot be favoured by a stranger.
+  // Approved once; the same approval again says they are friends already, and a friend cannot be favoured by a
+  // stranger.
   EXPECT_EQ(ResultOf(friendsOf(_phone).SendFriendRequestAsync(askerId, true))->Status, FriendStatus::Friend);
   EXPECT_EQ(statuses(asker)[me], FriendStatus::Friend);
-  EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(askerId, true)), ToInt(ApiStatusCode::FriendAlreadyAccepted));
+  EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(askerId, true)),
+            ToInt(ApiStatusCode::FriendAlreadyAccepted));
   ResultOf(friendsOf(_phone).SetFavoriteAsync(askerId, true));
   EXPECT_EQ(statuses(_phone)[askerId], FriendStatus::FavoriteFriend);
   EXPECT_EQ(statuses(asker)[me], FriendStatus::Friend);
@@ -720,13 +762,15 @@ TEST_F(HandlerTest, FriendRequestsChangeBothSidesOnceAndWithinTheLimits) {
   ResultOf(friendsOf(others[0]).SendFriendRequestAsync(me, false));
   ResultOf(friendsOf(others[1]).SendFriendRequestAsync(me, false));
   ResultOf(friendsOf(_phone).SendFriendRequestAsync(sixth, true));
-  EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(seventh, true)), ToInt(ApiStatusCode::MyFriendLimitExceed));
+  EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(seventh, true)),
+            ToInt(ApiStatusCode::MyFriendLimitExceed));
   EXPECT_EQ(statuses(_phone)[seventh], FriendStatus::Pending);
 
   // Declining, cancelling and releasing end the relation on both sides, once.
   ResultOf(friendsOf(_phone).CancelFriendRequestAsync(seventh));
   EXPECT_FALSE(statuses(others[1]).ContainsKey(me));
-  EXPECT_EQ(StatusOf(friendsOf(others[1]).CancelFriendRequestAsync(me)), ToInt(ApiStatusCode::FriendRequestIsNotRegistered));
+  EXPECT_EQ(StatusOf(friendsOf(others[1]).CancelFriendRequestAsync(me)),
+            ToInt(ApiStatusCode::FriendRequestIsNotRegistered));
   ResultOf(friendsOf(asker).DeleteFriendAsync(me));
   EXPECT_FALSE(statuses(_phone).ContainsKey(askerId));
   EXPECT_EQ(StatusOf(friendsOf(_phone).DeleteFriendAsync(askerId)), ToInt(ApiStatusCode::FriendNotFound));

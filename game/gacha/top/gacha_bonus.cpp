@@ -50,6 +50,7 @@ void GachaBonusGauge::RenderBalloons(const Ref<GachaMaster>& gachaMaster) {
       if (trigger->TriggerAmount < 1 || trigger->TriggerAmount >= max) continue;
       const auto marker = Instantiate(_subBonusBalloon, ObjectRef(_subBonusBalloon->GetGameObject()->Parent()));
       marker->SetActive(true);
+      marker->Balloon->SetActive(false);
       PlaceAt(marker, static_cast<float>(trigger->TriggerAmount) / static_cast<float>(max));
       marker->Text->SetText(std::to_string(trigger->TriggerAmount));
       _instantiatedSubBalloons.Add(marker);
