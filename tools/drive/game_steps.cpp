@@ -88,7 +88,8 @@ void Advance(Driver& driver, const Step& step) {
   const auto targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
   driver.WaitOut(
       [&]() -> std::string {
-        if (Pumice::SceneManager::IsCurrentScene(*scene)) return "";
+        // A change under way may still name the scene that it leaves.
+        if (Pumice::SceneManager::IsCurrentScene(*scene) && !Pumice::SceneManager::IsLoading()) return "";
         TapAny(driver, targets);
         return step.Text(0) + " did not open";
       },

@@ -10,13 +10,13 @@
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
+#include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/popup.h"
-#include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/stock/shortage_stock_popup.h"
 #include "pumice/scene/scene_manager.h"
 
@@ -113,10 +113,7 @@ Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster
   Player::UpdateStocks(answer->Stocks);
   Player::UpdateDuplicateCards(answer->DuplicateCards);
   if (onExecuted) onExecuted();
-  // The adopted cards, until the result screen's own popup takes this place.
-  co_await RewardListPopup::ShowAsync(GameText::AuditionGachaSelect, "", answer->DrawCards.Select([](const auto& card) {
-    return Reward::Create(RewardCategory::Card, card->CardId, 1);
-  }));
+  co_await ShowPopupAsync<AuditionGachaSelectedResultPopUp>(answer->DrawCards, drawMaster, sequence);
   co_await ReturnToTopAsync();
 }
 

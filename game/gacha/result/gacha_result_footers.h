@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class ExchangeItemRequiredView;
+class GachaButtonStockView;
 class GachaDrawData;
 struct GachaDrawMaster;
 
@@ -50,6 +52,30 @@ class GachaResultFooterNormalView : public GachaResultFooterBaseView {
 
  private:
   Ref<GachaResultOneMoreButtonView> _oneMoreButton;
+};
+
+/// An audition's bar: the next candidate's draw until they are all in, then the adoption of the result on show; the
+/// list of results, and the reset.
+class GachaResultFooterAuditionView : public GachaResultFooterBaseView {
+  COMPONENT(GachaResultFooterAuditionView, GachaResultFooterBaseView);
+
+ public:
+  /// Whether OK adopts a result rather than drawing the next candidate: every draw is used, or the tutorial runs.
+  static bool IsAdopting(int candidateCount, int drawLimit) { return !CanDrawNext(candidateCount, drawLimit); }
+  /// What OK says: the adoption, or which of the draws the next candidate is.
+  static std::string OkButtonText(int candidateCount, int drawLimit);
+
+  void Initialize(const Ref<GachaDrawData>& data) override;
+  Observable<> OnGachaResultList() const;
+  Observable<> OnGachaReset() const;
+
+ private:
+  Ref<Text> _textOkButton;
+  Ref<GachaButtonStockView> _okButtonStockView;
+  Ref<Text> _textNotice;
+  Ref<Button> _gachaResultList;
+  Ref<Button> _resetButton;
+  Ref<ExchangeItemRequiredView> _resetRequiredView;
 };
 
 }  // namespace Game

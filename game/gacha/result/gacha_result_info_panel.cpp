@@ -165,11 +165,6 @@ Ref<RectTransform> GachaResultInfoPanel::Grid() const {
   return (_container ? ObjectRef(_container) : ObjectRef(this))->Parent()->GetRectTransform();
 }
 
-void GachaResultInfoPanel::Awake() {
-  ReusableList::Awake();
-  _gridWidth = Grid()->SizeDelta().x;
-}
-
 Task<> GachaResultInfoPanel::PrepareGachaResultsAsync(Array<Ref<GachaCard>> drawCards, Ref<GachaDrawMaster> drawMaster,
                                                       bool isRenderImmediately, GachaType type, bool canShowCardDetail,
                                                       CancellationToken token) {
@@ -202,9 +197,11 @@ Task<> GachaResultInfoPanel::PrepareGachaResultsAsync(Array<Ref<GachaCard>> draw
       }
     }
   }
-  // A long draw takes a wider grid; each preparation sets the width anew.
+  // A long draw takes a wider grid; each preparation sets the width anew, from the width the layout gave. A page kept
+  // hidden is prepared before it ever wakes, so that is read here.
   const Ref<RectTransform> grid = Grid();
-  grid->SetSizeDelta({_gridWidth + (drawCards.Count() > GridCardCount ? WideGridExtra : 0), grid->SizeDelta().y});
+  if (!_gridWidth) _gridWidth = grid->SizeDelta().x;
+  grid->SetSizeDelta({*_gridWidth + (drawCards.Count() > GridCardCount ? WideGridExtra : 0), grid->SizeDelta().y});
 
   _isRenderImmediately = isRenderImmediately;
   if (isRenderImmediately) {

@@ -100,7 +100,6 @@ class GachaResultInfoPanel : public ReusableList<GachaResultIcon> {
   void SetResultSequence(int sequence);
 
  private:
-  void Awake() override;
   /// What holds the cells, whose width a long draw widens.
   Ref<RectTransform> Grid() const;
 
@@ -108,7 +107,7 @@ class GachaResultInfoPanel : public ReusableList<GachaResultIcon> {
   OptionalRef<StockItemAmountChangeView> _soundShellAmountChange;
   OptionalRef<Text> _resultText;
   bool _isRenderImmediately = false;
-  float _gridWidth = 0;
+  std::optional<float> _gridWidth;
 };
 
 }  // namespace Game

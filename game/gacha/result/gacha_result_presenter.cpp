@@ -12,6 +12,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/result/gacha_result_carousel.h"
 #include "game/gacha/result/gacha_result_footers.h"
 #include "game/gacha/top/gacha_top_presenter.h"
@@ -29,7 +30,7 @@
 
 namespace Game {
 
-REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _shareButton, _shareCampaignObject, _cashBackItemIcon,
+REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _shareButton, _shareCampaignObject, _cashBackItemIcon,
          _cashBackCampaignText);
 
 Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
@@ -52,6 +53,13 @@ Array<int> GachaResultPresenter::NextRouletteIds(const GachaDrawData& data) {
   return ids;
 }
 
+Task<> GachaResultPresenter::OpenAuditionResultsAsync(Ref<GachaDrawMaster> drawMaster) {
+  const auto response = New<GachaResponse>();
+  response->AuditionCards = co_await ApiClient::Create<IGachaService>().GetAuditionCardsAsync(drawMaster->Id);
+  const auto data = New<GachaDrawData>(response, drawMaster, Array<int>());
+  co_await SceneManager::LoadSceneAsync<GachaResultPresenter>(data);
+}
+
 Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   _gachaDrawData = gachaDrawData;
   SetTitle(GameText::Gacha, GameText::Result);
@@ -59,9 +67,21 @@ Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
 
   const Ref<GachaDrawMaster> draw = gachaDrawData->Master;
   const Ref<GachaMaster> gacha = draw->Gacha();
-  _normalFooter->Initialize(gachaDrawData);
-  _normalFooter->OnOkButtonClick().Subscribe(this, [this] { OnBack(); });
-  _normalFooter->OnOneMoreButtonClick().Subscribe(this, [this] { DrawOneMore(); });
+  // Results brought back from the top were no draw of their own: nothing was given with them to announce or claim.
+  if (gachaDrawData->Response->DrawCards.IsEmpty()) gachaDrawData->UpdateCashBackFlag(false);
+  _normalFooter->SetActive(!IsAudition());
+  _auditonFooter->SetActive(IsAudition());
+  if (IsAudition()) {
+    _auditonFooter->Initialize(gachaDrawData);
+    _auditonFooter->OnOkButtonClick().Subscribe(this, [this] { OnAuditionOk(); });
+    _auditonFooter->OnGachaResultList().Subscribe(this, [this] { return ShowResultListAsync(); });
+    _auditonFooter->OnGachaReset().Subscribe(
+        this, [draw] { GachaDrawHelper::ConfirmAuditionResetAndExecuteAsync(draw).Forget(); });
+  } else {
+    _normalFooter->Initialize(gachaDrawData);
+    _normalFooter->OnOkButtonClick().Subscribe(this, [this] { OnBack(); });
+    _normalFooter->OnOneMoreButtonClick().Subscribe(this, [this] { DrawOneMore(); });
+  }
   AddSE(_shareButton->OnClick(), OutgameSE::OK).Subscribe(this, [this] { ShareAsync().Forget(); });
 
   if (gachaDrawData->CanCashBack()) {
@@ -82,10 +102,34 @@ Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   gachaDrawData->UpdateFirstViewFlag();
 }
 
+bool GachaResultPresenter::IsAudition() const { return _gachaDrawData->Master->Gacha()->Type == GachaType::Audition; }
+
 void GachaResultPresenter::OnSelected(int index) {
   _sequence = index;
   if (_animationCancelTokenSource) _animationCancelTokenSource->Cancel();
   _gachaDrawData->UpdateResultIndex(index);
+  if (IsAudition()) {
+    const int count = _gachaDrawData->Response->AuditionCards.Count();
+    SetTitle(GameText::Gacha, Format("{0}/{1} {2}", index + 1, count, GameText::Result.ToString()));
+  }
+}
+
+void GachaResultPresenter::OnAuditionOk() {
+  const Ref<GachaDrawMaster> draw = _gachaDrawData->Master;
+  if (GachaResultFooterBaseView::CanDrawNext(_gachaDrawData->Response->AuditionCards.Count(), draw->DrawLimit)) {
+    DrawOneMore();
+    return;
+  }
+  GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, _sequence).Forget();
+}
+
+Task<> GachaResultPresenter::ShowResultListAsync() {
+  const auto popup = co_await PopupCreator::CreateAsync<AuditionGachaResultListPopUp>();
+  popup->OnSelected().Subscribe(popup, [this, popup](const Ref<AuditionGachaResultListCellData>& entry) {
+    popup->HideAsync().Forget();
+    _infoCarousel->Select(entry->Sequence, false, ResultListScrollSeconds);
+  });
+  co_await popup->ShowAsync(_gachaDrawData->Response->AuditionCards, _gachaDrawData->Master);
 }
 
 Task<> GachaResultPresenter::FinishOpenAsync() {
@@ -120,11 +164,26 @@ Task<> GachaResultPresenter::ShowPopupsAsync() {
   co_await RewardListPopup::ShowAsync(GameText::PickupMemberDuplicateBonus, "",
                                       response->PickupMemberDuplicateBonuses);
   co_await ShowBonusStocksAsync();
+  co_await ShowAuditionNoticeAsync();
   co_await ConfirmShareAsync();
+}
+
+Task<> GachaResultPresenter::ShowAuditionNoticeAsync() {
+  if (!IsAudition()) co_return;
+  if (GachaResultFooterBaseView::CanDrawNext(_gachaDrawData->Response->AuditionCards.Count(),
+                                             _gachaDrawData->Master->DrawLimit))
+    co_return;
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  popup->SetTitle(GameText::Confirm);
+  co_await popup->AddTextAsync(GameText::AuditionGachaReachMaxDrawLimit);
+  co_await popup->AddCloseButtonAsync();
+  // The notice stays while the rest goes on.
+  co_await popup->ShowAsync();
 }
 
 Task<> GachaResultPresenter::ShowBonusStocksAsync() {
   const Ref<GachaDrawMaster> draw = _gachaDrawData->Master;
+  if (_gachaDrawData->Response->DrawCards.IsEmpty()) co_return;
   if (draw->BonusStockIds.IsEmpty() || draw->BonusStockAmounts.IsEmpty() || draw->StockAmount < 1) co_return;
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
   popup->SetTitle(GameText::GetGachaBonus);

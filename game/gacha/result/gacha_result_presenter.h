@@ -5,10 +5,13 @@
 
 namespace Game {
 
+class AuditionGachaResultListPopUp;
 class GachaDrawData;
+class GachaResultFooterAuditionView;
 class GachaResultFooterNormalView;
 class GachaResultInfoCarousel;
 class SimplePopup;
+struct GachaDrawMaster;
 struct GachaResultInfoCarouselCellData;
 
 /// After every draw: the drawn cards as pages, the popups that belong to the draw, and the next step: the same draw
@@ -18,6 +21,8 @@ class GachaResultPresenter : public StandardSceneBase {
   MARKS(BGM{"bgm_gachatop"}, NeedsContext{});
 
  public:
+  static constexpr float ResultListScrollSeconds = 0.35f;
+
   /// A re-entry (back from a card's detail) brings the same data, and opens quietly on the page last selected.
   Task<> InitializeAsync(Ref<GachaDrawData> gachaDrawData);
   Task<> FinishOpenAsync() override;
@@ -27,6 +32,8 @@ class GachaResultPresenter : public StandardSceneBase {
                                                                      std::function<void()> onNewestShown);
   /// The prizes hit so far, with this draw's.
   static Array<int> NextRouletteIds(const GachaDrawData& data);
+  /// An audition's results drawn earlier, from the gacha top: they open on the newest, to be adopted or added to.
+  static Task<> OpenAuditionResultsAsync(Ref<GachaDrawMaster> drawMaster);
 
   Task<> ShowPopupsAsync();
   Task<> ConfirmShareAsync();
@@ -36,11 +43,16 @@ class GachaResultPresenter : public StandardSceneBase {
   void OnSelected(int index);
   void DrawOneMore();
   void OnBack();
+  bool IsAudition() const;
+  void OnAuditionOk();
+  Task<> ShowResultListAsync();
   Task<> ShowBonusStocksAsync();
+  Task<> ShowAuditionNoticeAsync();
   Task<> ShareFromOfferAsync(Ref<SimplePopup> offer);
 
   Ref<GachaResultInfoCarousel> _infoCarousel;
   Ref<GachaResultFooterNormalView> _normalFooter;
+  Ref<GachaResultFooterAuditionView> _auditonFooter;
   Ref<Button> _shareButton;
   Ref<GameObject> _shareCampaignObject;
   Ref<RawImage> _cashBackItemIcon;

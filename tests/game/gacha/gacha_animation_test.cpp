@@ -3,6 +3,7 @@
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/result/gacha_result_carousel.h"
 #include "game/gacha/result/gacha_result_footers.h"
 #include "game/gacha/result/gacha_result_info_panel.h"
@@ -172,6 +173,26 @@ TEST_F(GachaAnimation, TheResultCountsShellsPagesPrizesAndWhetherToDrawAgain) {
   EXPECT_EQ(GachaResultPresenter::NextRouletteIds(*draw), Array<int>());
   draw->Response->RouletteId = 12;
   EXPECT_EQ(GachaResultPresenter::NextRouletteIds(*draw), Array<int>{12});
+}
+
+TEST_F(GachaAnimation, AnAuditionDrawsItsCandidatesUpToTheLimitAndThenAdoptsOne) {
+  struct Case {
+    int candidates;
+    bool isAdopting;
+    std::string ok;
+  };
+  for (const auto& [candidates, isAdopting, ok] :
+       {Case{1, false, "候補者募集!2/10回目"}, {9, false, "候補者募集!10/10回目"}, {10, true, "正式採用!"}}) {
+    EXPECT_EQ(GachaResultFooterAuditionView::IsAdopting(candidates, 10), isAdopting) << candidates;
+    EXPECT_EQ(GachaResultFooterAuditionView::OkButtonText(candidates, 10), ok);
+  }
+
+  // The list numbers the candidates by their place, and draws them all at once.
+  const auto entries =
+      AuditionGachaResultListPopUp::Entries({{Drawn(301)}, {Drawn(201), Drawn(101)}, {Drawn(402)}}, GachaDrawMaster::Get(20));
+  EXPECT_EQ(entries.Select([](const auto& entry) { return entry->Sequence; }), (Array<int>{0, 1, 2}));
+  EXPECT_EQ(entries[1]->DrawCards.Select([](const auto& card) { return card->CardId; }), (Array<int>{201, 101}));
+  EXPECT_FALSE(entries.Any([](const auto& entry) { return static_cast<bool>(entry->OnShowCardAnimation); }));
 }
 
 }  // namespace
