@@ -236,10 +236,11 @@ Task<> CharacterClothSelectPresenter::OpenAsync() {
 // the shared header and the way back that this one turned away or put out of sight.
 Task<> CharacterClothSelectPresenter::CloseAsync() {
   CanvasHider::Toggle(InterfaceGroups(), true);
-  _characterModule->ResetCamera();
   _portraitBackKey = {};
   _hiddenInterfaceBackKey = {};
   if (IsPortrait()) co_await SwitchScreenAsync();
+  _characterModule->RescaleCharacterSize();
+  _characterModule->ResetCamera();
   _backButtonModule->ToggleShowUIs(true);
   _titleHeaderModule->ToggleShowUIs(true);
   _statusHeaderModule->ToggleShowUIs(true);

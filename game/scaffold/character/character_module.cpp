@@ -203,8 +203,21 @@ Tween CharacterModule::TypeMessage(const std::string& message) {
 
 void CharacterModule::RescaleCharacterSize() {
   SwapScreenResolution(_canvasScaler);
-  if (!IsPortrait() || !_character->IsLoaded()) return;
-  RectTransform* display = _character->Controller()->CrossFader()->CharaDisplay()->GetRectTransform();
+  if (!IsPortrait()) {
+    // Back in landscape she stands where she stood, also on the next screen, which keeps her as she is.
+    const auto pose = std::exchange(_landscapePose, std::nullopt);
+    if (const auto image = pose ? pose->Display.Lock() : nullptr) {
+      image->GetRectTransform()->SetLocalPosition(pose->Position);
+      image->GetRectTransform()->SetLocalScale(pose->Scale);
+    }
+    return;
+  }
+  if (!_character->IsLoaded()) return;
+  const Ref<RawImage>& image = _character->Controller()->CrossFader()->CharaDisplay();
+  RectTransform* display = image->GetRectTransform();
+  if (!_landscapePose || _landscapePose->Display != Weak<RawImage>(image)) {
+    _landscapePose = Pose{image, display->LocalPosition(), display->LocalScale()};
+  }
   const float canvasHeight = _canvasScaler->ReferenceResolution().x * Screen::Size().y / Screen::Size().x;
   // She stands on the panel's foot, so her middle goes half the screen up.
   const float scale = std::max(canvasHeight / display->Height(), 1.f);

@@ -63,6 +63,7 @@ class CharacterModule : public FadeModuleBase {
   const Ref<Live2DCharacter>& GetLive2DCharacter() const { return _character; }
 
   // For a close look at a costume. The swipe and the pinch are to be called in every frame.
+  /// Raises her to fill a portrait screen; in landscape, stands her where she stood before.
   void RescaleCharacterSize();
   void SwipeMove();
   void PinchScaleCharacter();
@@ -97,6 +98,13 @@ class CharacterModule : public FadeModuleBase {
   float _cameraInitPosY = 0;
   float _defaultOrthographicSize = 0;
   float _characterSwipeMovePreviousPosY = 0;
+  /// Her picture's place and size before a portrait screen raised it.
+  struct Pose {
+    Weak<RawImage> Display;
+    Vector3 Position;
+    Vector3 Scale;
+  };
+  std::optional<Pose> _landscapePose;
 };
 
 }  // namespace Game
