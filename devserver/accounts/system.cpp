@@ -1,4 +1,6 @@
 #include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "devserver/frame/web_pages.h"
 #include "engine/core/format.h"
 #include "engine/serialization/record_definition.h"
 #include "shared/services/system_service.h"
@@ -19,9 +21,10 @@ DEFINE_RECORD(ActionLog);
 // The response base is all that a ping is for.
 HANDLE(ISystemService, PingAsync) {}
 
-// The addresses lie under a name that is reserved for examples.
+// Outside addresses lie under a name that is reserved for examples; a page of the server's own is served by it.
 HANDLE(ISystemService, GetRedirectUrlAsync, NullableString key) {
-  return key == "review-survey" ? "https://survey.example/velk-tessolar?player={0}" : "";
+  if (key == "review-survey") return "https://survey.example/velk-tessolar?player={0}";
+  return WebPage::Exists(key) ? call.Host.PagesUrl() + "/" + key : "";
 }
 
 HANDLE(ISystemService, GetUrlParameterAsync, NullableString key) {

@@ -40,6 +40,19 @@ HttpPort::HttpPort(int preferredPort, Routes routes)
       }
     });
   });
+  _server->Get("/pages/([A-Za-z0-9_-]+)", [this](const httplib::Request& request, httplib::Response& response) {
+    ReplyOrFail(response, 503, [&] {
+      Map<std::string, std::string> query;
+      for (const auto& [name, value] : request.params) query.TryAdd(name, value);
+      if (const std::optional<std::string> page =
+              _routes.ReadPage ? _routes.ReadPage(request.matches[1], query) : std::nullopt) {
+        response.set_content(*page, "text/html; charset=utf-8");
+      } else {
+        response.status = 404;
+        response.set_content("<h1>ページが見つかりません</h1>", "text/html; charset=utf-8");
+      }
+    });
+  });
   _server->Post(
       "/control/" + _routes.ControlToken, [this](const httplib::Request& request, httplib::Response& response) {
         ReplyOrFail(response, 400,

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "devserver/prelude.h"
+#include "engine/core/map.h"
 #include "engine/core/strings.h"
 
 namespace httplib {
@@ -14,7 +15,8 @@ class Server;
 
 namespace DevServer {
 
-/// Plain HTTP on loopback: downloads below /files/REVISION/, and control commands posted to /control/TOKEN. The token
+/// Plain HTTP on loopback: downloads below /files/REVISION/, web pages below /pages/, and control commands posted to
+/// /control/TOKEN. The token
 /// keeps web pages, which can reach loopback too, from giving commands. The functions run on the port's own threads.
 class HttpPort {
  public:
@@ -23,6 +25,9 @@ class HttpPort {
     std::function<std::optional<Bytes>(const std::string& name)> ReadFile;
     /// An error's message is the reply, with 400.
     std::function<std::string(const std::string& line)> RunCommand;
+    /// A page by name and query; nothing gives 404.
+    std::function<std::optional<std::string>(const std::string& name, const Map<std::string, std::string>& query)>
+        ReadPage;
     std::string ControlToken;
   };
 
@@ -32,6 +37,7 @@ class HttpPort {
 
   int Port() const { return _port; }
   std::string FilesUrl() const { return Origin() + "/files"; }
+  std::string PagesUrl() const { return Origin() + "/pages"; }
   std::string ControlUrl() const { return Origin() + "/control/" + _routes.ControlToken; }
 
  private:

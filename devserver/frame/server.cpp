@@ -4,6 +4,7 @@
 
 #include "devserver/accounts/new_account.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/frame/web_pages.h"
 #include "engine/core/format.h"
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/config.h"
@@ -100,13 +101,18 @@ void Server::FinishStarting() {
 
   _http.emplace(_identity.HttpPort,
                 HttpPort::Routes{[this](const std::string& name) { return Download(name); },
-                                 [this](const std::string& line) { return RunCommand(line); }, _identity.ControlToken});
+                                 [this](const std::string& line) { return RunCommand(line); },
+                                 [](const std::string& name, const Map<std::string, std::string>& query) {
+                                   return WebPage::Write(name, query);
+                                 },
+                                 _identity.ControlToken});
   _identity.RpcPort = _rpc->Port();
   _identity.HttpPort = _http->Port();
   _identity.Client.Network.InitUrl = Format("127.0.0.1:{0}", _identity.RpcPort);
   _identity.Client.ControlUrl = _http->ControlUrl();
   _identity.Save(Options.DataFolder);
   _filesUrl = _http->FilesUrl();
+  _pagesUrl = _http->PagesUrl();
 }
 
 void Server::ListenForCalls(int port) {

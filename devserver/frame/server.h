@@ -52,6 +52,8 @@ class Server {
   /// Also where the hubs are.
   std::string RpcAddress() const { return _identity.Client.Network.InitUrl; }
   std::string FilesUrl() const { return _filesUrl; }
+  /// Where its web pages are: a page's address is this, "/" and its name.
+  std::string PagesUrl() const { return _pagesUrl; }
   std::string ControlUrl() const { return _identity.Client.ControlUrl; }
 
   ServerOptions Options;
@@ -86,6 +88,7 @@ class Server {
   Database _database;
   PublishedFiles _files;
   std::string _filesUrl;
+  std::string _pagesUrl;
   std::optional<RpcServer> _rpc;
   std::optional<HttpPort> _http;
 };

@@ -642,6 +642,22 @@ TEST_F(HandlerTest, BeginnersMissionsCountAheadOpenTheirNextStepOnEachClaimAndLe
   EXPECT_FALSE(offered());
 }
 
+TEST_F(HandlerTest, NamesItsOwnPagesByKeyAndServesThemOverHttpOnly) {
+  const auto system = _phone->Open<ISystemService>();
+  const std::string guide = ResultOf(system.GetRedirectUrlAsync("mission-guide"));
+  EXPECT_EQ(guide, _server->PagesUrl() + "/mission-guide");
+  EXPECT_EQ(ResultOf(system.GetRedirectUrlAsync("no-such-page")), "");
+  const std::size_t path = guide.find("/pages/");
+  httplib::Client http(guide.substr(0, path));
+  const auto page = http.Get(guide.substr(path)).value();
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_NE(page.body.find("href=\"Velk://guide/close?page=mission-guide\""), std::string::npos);
+  for (const char* wrong : {"/pages/no-such-page", "/pages/../files/x", "/pages/mission-guide/x"}) {
+    EXPECT_EQ(http.Get(wrong).value().status, 404) << wrong;
+  }
+}
+
 TEST_F(HandlerTest, AchievementsClaimOneThenAllAlongTheirChainsAndOnlyOnce) {
   auto missions = _phone->Open<IMissionService>();
   const int coins = _phone->User()->Stocks()[1];

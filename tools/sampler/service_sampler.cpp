@@ -8,6 +8,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/missions/mission_detail_popup.h"
 #include "game/missions/mission_selectors.h"
+#include "game/missions/popups/web_view_popup.h"
 #include "game/shop/music/music_present_info_popups.h"
 #include "game/ui/card/limit_break_icon.h"
 #include "game/ui/movie/movie_player.h"
@@ -40,6 +41,7 @@ class ServiceSampler : public Component {
     });
     Offer("ミッション詳細", [] { return ShowPopupAsync<MissionDetailPopup>(MissionDetailMaster::Get(2), 1, nullptr); });
     Offer("シェア", [this] { return ShareAsync(); });
+    Offer("ページ", [this] { return ShowPageAsync(); });
     Offer("プッシュ", [] {
       PushService::Receive({"新曲を配信しました", "「アーケード・スターライト」のミュージックビデオを公開中です！"});
       PushService::Receive({"フレンド申請", "申請が届いています。"});
@@ -75,6 +77,19 @@ class ServiceSampler : public Component {
     _report->SetText("");
     co_await MoviePlayer::ShowAsync(MusicMaster::Get(VideoSongId));
     _report->SetText("watched");
+  }
+
+  /// The mission guide, until it calls back; the callback is reported.
+  Task<> ShowPageAsync() {
+    _report->SetText("");
+    const NullableString url = co_await ApiClient::Create<ISystemService>().GetRedirectUrlAsync("mission-guide");
+    const auto popup = co_await FullScreenPopupCreator::CreateAsync<WebViewPopup>();
+    popup->SetTitle("ミッションのあそびかた");
+    popup->ShowAsync(url).Forget();
+    const WebViewMessage message = co_await popup->CloseTask();
+    _report->SetText(Format("callback {0} path={1} page={2}", message.RawMessage, message.Path,
+                            message.Args.GetValueOrDefault("page")));
+    co_await popup->HideAsync();
   }
 
   Task<> ShareAsync() {
