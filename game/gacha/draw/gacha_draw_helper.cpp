@@ -10,6 +10,7 @@
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
+#include "game/gacha/draw/fes_gacha_consume_stock_popup.h"
 #include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/date_time_helper.h"
@@ -65,8 +66,12 @@ Task<std::pair<bool, int>> GachaDrawHelper::ConfirmAsync(Ref<GachaDrawMaster> dr
                                         .StockMaster = stock,
                                         .ConsumeNum = amount,
                                         .MaxConsumeNum = stock->ConsumeAmount};
-  const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(
-      question, std::string(), isSelectAudition ? GameText::Decision.ToString() : GameText::Draw.ToString());
+  const std::string ok = isSelectAudition ? GameText::Decision.ToString() : GameText::Draw.ToString();
+  // A festival draw's question also pictures what the roulette that it spins can bring.
+  const auto choice =
+      fesRouletteTrigger && drawMaster->Gacha()->Type == GachaType::FesRoulette
+          ? co_await ShowPopupAsync<FesGachaConsumeStockPopup>(question, fesRouletteTrigger, std::string(), ok)
+          : co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), ok);
   co_return std::pair{choice.IsDecided, choice.Amount};
 }
 
@@ -93,9 +98,9 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
 
   // No link leads the player away before the result has shown its cards; the result screen lets them in again.
   DeepLinkManager::SetEnabled(false);
-  const auto shown =
-      co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(New<GachaDrawData>(answer, drawMaster, rouletteIds))
-          .Settled();
+  const auto shown = co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(
+                         New<GachaDrawData>(answer, drawMaster, rouletteIds))
+                         .Settled();
   // A performance that could not open leaves the player where they were, and links free again.
   if (!shown.IsSucceeded()) DeepLinkManager::SetEnabled(true);
   shown.Result();
