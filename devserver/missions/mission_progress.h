@@ -10,7 +10,8 @@ ENUM(MissionCondition, int, Login = Displayed(1, "ログイン"), LiveClear = Di
      CardTraining = Displayed(3, "カード育成"), GachaDraw = Displayed(4, "ガチャ"),
      StoryRead = Displayed(5, "ストーリー"), FullCombo = Displayed(6, "フルコンボ"),
      NormalClear = Displayed(7, "Normalクリア"), HardClear = Displayed(8, "Hardクリア"),
-     ExpertClear = Displayed(9, "Expertクリア"), DeckChange = Displayed(10, "編成変更"));
+     ExpertClear = Displayed(9, "Expertクリア"), DeckChange = Displayed(10, "編成変更"),
+     GradePass = Displayed(11, "段位合格"));
 
 /// Adds to every achievement whose condition it is, and to every open mission that counts the condition, in the groups
 /// whose current step has reached it; the beginners' missions count at every step, so that what the tutorial has the

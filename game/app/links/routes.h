@@ -95,7 +95,8 @@ inline const Destination<> ExchangeShopList{"scene:ExchangeShopList"};
 inline const Destination<Ref<ExchangeMaster>> ExchangeShopTop{"scene:ExchangeShopTop"};
 inline const Destination<> FriendList{"scene:FriendList"};
 inline const Destination<> GachaTop{"scene:GachaTop"};
-inline const Destination<> GradeDeckSelect{"scene:GradeDeckSelect"};
+/// The deck select of one grade, by its `GradeMusicListMaster` id.
+inline const Destination<int> GradeDeckSelect{"scene:GradeDeckSelect"};
 inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
 /// The base of the multi-live difficulty selections, which no link names.
 inline const Destination<> MultiDifficultySelect{"scene:MultiDifficultySelect"};

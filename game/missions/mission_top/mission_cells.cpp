@@ -64,9 +64,9 @@ Task<> MissionCell::GoAsync() {
   const MissionCellModel data = _data;
   if (data.Category == MissionCategory::Chart && !data.IsPanelCompletion()) {
     // The grade that the mission belongs to is played from its own deck select.
-    if (GradeMusicListMaster::Any([&](const auto& grade) { return grade->Mission() == data.DetailMaster; })) {
-      co_await Routes::GradeDeckSelect.OpenAsync();
-    }
+    const auto grade =
+        GradeMusicListMaster::FirstOrDefault([&](const auto& each) { return each->Mission() == data.DetailMaster; });
+    if (grade) co_await Routes::GradeDeckSelect.OpenAsync(grade->Id);
     co_return;
   }
   if (data.CommandId == 0 || !data.DetailMaster) co_return;
