@@ -20,12 +20,6 @@ struct ClockSetting : RefCounted {
 };
 DEFINE_RECORD(ClockSetting);
 
-Bytes Digest(const Bytes& secret) {
-  Bytes digest = Bytes::OfSize(SHA256_DIGEST_LENGTH);
-  SHA256(secret.Data(), secret.size(), digest.Data());
-  return digest;
-}
-
 /// The client shows these refusals in the server's words; for the wait between replays it has words of its own.
 std::string DetailOf(ApiStatusCode code) {
   switch (code) {
@@ -38,6 +32,12 @@ std::string DetailOf(ApiStatusCode code) {
 }
 
 }  // namespace
+
+Bytes Digest(const Bytes& secret) {
+  Bytes digest = Bytes::OfSize(SHA256_DIGEST_LENGTH);
+  SHA256(secret.Data(), secret.size(), digest.Data());
+  return digest;
+}
 
 void Refuse(ApiStatusCode code) { throw RpcException(ToInt(code), DetailOf(code)); }
 

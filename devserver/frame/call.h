@@ -20,6 +20,9 @@ struct HubClient : RefCounted {
   std::function<void(Call&)> OnDisconnected;
 };
 
+/// The form in which secrets are kept: their SHA-256.
+Bytes Digest(const Bytes& secret);
+
 /// Ends the call with a status, undoing all that it has changed.
 [[noreturn]] void Refuse(ApiStatusCode code);
 

@@ -22,6 +22,11 @@ bool Handlers::AddCommand(const char* usage, decltype(Command::Run) run) {
   return true;
 }
 
+bool Handlers::AddPage(const char* name, Page page) {
+  All().Pages.Add(name, page);
+  return true;
+}
+
 Handlers::Operation Handlers::Find(const std::string& service, int methodId) const {
   const Map<int, Operation>* operations = Operations.Find(service);
   if (const Operation* handler = operations ? operations->Find(methodId) : nullptr) return *handler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/frame/call.h"
+#include "devserver/frame/http_port.h"
 #include "engine/rpc/hub.h"
 
 /// Defines and registers the handler of a service's or hub's operation. The parameters must be those declared; the
@@ -31,6 +32,14 @@
   static const bool Name##IsRegistered = ::DevServer::Handlers::AddCommand(usage, &Name); \
   static std::string Name(Call& call, const Array<std::string>& arguments)
 
+/// Defines a page that a browser opens at /pages/NAME on the HTTP port and that reads or changes the accounts, as an
+/// outside service's sign-in page would (a page written from its query alone is a `WebPage`). The body sees `call` and
+/// the `query`, and returns a `PageAnswer`; a refusal shows the status's words.
+#define ACCOUNT_PAGE(Name, name)                                                          \
+  static PageAnswer Name(Call& call, const Map<std::string, std::string>& query);         \
+  static const bool Name##IsRegistered = ::DevServer::Handlers::AddPage(name, &Name);     \
+  static PageAnswer Name(Call& call, const Map<std::string, std::string>& query)
+
 namespace DevServer {
 
 /// Everything that features have registered from their own files.
@@ -46,6 +55,8 @@ struct Handlers {
   static bool AddOperation(const char* service, const char* name, Operation handler);
   static bool AddAnswerHook(AnswerHook hook);
   static bool AddCommand(const char* usage, decltype(Command::Run) run);
+  using Page = PageAnswer (*)(Call& call, const Map<std::string, std::string>& query);
+  static bool AddPage(const char* name, Page page);
 
   /// Refuses the call as unimplemented when there is no handler. A hub knows its operations by their ids alone.
   Operation Find(const std::string& service, int methodId) const;
@@ -54,6 +65,7 @@ struct Handlers {
   Map<std::string, Map<int, Operation>> Operations;
   Array<AnswerHook> AnswerHooks;
   Map<std::string, Command> Commands;
+  Map<std::string, Page> Pages;
 };
 
 /// An enumerator of a control command's argument, by identifier in any case or by number.

@@ -21,6 +21,21 @@ void ReplyOrFail(httplib::Response& response, int failureStatus, Work work) {
 
 }  // namespace
 
+std::string HtmlEscape(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '\'': escaped += "&#39;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
 HttpPort::HttpPort(int preferredPort, Routes routes)
     : _routes(std::move(routes)), _server(std::make_unique<httplib::Server>()), _port(preferredPort) {
   _server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
@@ -44,9 +59,11 @@ HttpPort::HttpPort(int preferredPort, Routes routes)
     ReplyOrFail(response, 503, [&] {
       Map<std::string, std::string> query;
       for (const auto& [name, value] : request.params) query.TryAdd(name, value);
-      if (const std::optional<std::string> page =
+      if (const std::optional<PageAnswer> page =
               _routes.ReadPage ? _routes.ReadPage(request.matches[1], query) : std::nullopt) {
-        response.set_content(*page, "text/html; charset=utf-8");
+        if (!page->Location.empty()) return response.set_redirect(page->Location, 303);
+        response.status = page->Status;
+        response.set_content(page->Html, "text/html; charset=utf-8");
       } else {
         response.status = 404;
         response.set_content("<h1>ページが見つかりません</h1>", "text/html; charset=utf-8");

@@ -15,6 +15,16 @@ class Server;
 
 namespace DevServer {
 
+/// What a page below /pages/ answers: a page, or with `Location` a redirection.
+struct PageAnswer {
+  int Status = 200;
+  std::string Html;
+  std::string Location;
+};
+
+/// Text made safe to stand in a page's markup or attribute.
+std::string HtmlEscape(std::string_view text);
+
 /// Plain HTTP on loopback: downloads below /files/REVISION/, web pages below /pages/, and control commands posted to
 /// /control/TOKEN. The token
 /// keeps web pages, which can reach loopback too, from giving commands. The functions run on the port's own threads.
@@ -26,7 +36,7 @@ class HttpPort {
     /// An error's message is the reply, with 400.
     std::function<std::string(const std::string& line)> RunCommand;
     /// A page by name and query; nothing gives 404.
-    std::function<std::optional<std::string>(const std::string& name, const Map<std::string, std::string>& query)>
+    std::function<std::optional<PageAnswer>(const std::string& name, const Map<std::string, std::string>& query)>
         ReadPage;
     std::string ControlToken;
   };

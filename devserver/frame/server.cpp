@@ -102,8 +102,8 @@ void Server::FinishStarting() {
   _http.emplace(_identity.HttpPort,
                 HttpPort::Routes{[this](const std::string& name) { return Download(name); },
                                  [this](const std::string& line) { return RunCommand(line); },
-                                 [](const std::string& name, const Map<std::string, std::string>& query) {
-                                   return WebPage::Write(name, query);
+                                 [this](const std::string& name, const Map<std::string, std::string>& query) {
+                                   return ServePage(name, query);
                                  },
                                  _identity.ControlToken});
   _identity.RpcPort = _rpc->Port();
@@ -217,6 +217,26 @@ std::string Server::RunCommand(const std::string& line) {
     throw ArgumentError(Format("{0}\nusage: {1}", error.what(), command->Usage));
   }
   return reply;
+}
+
+/// A page of a feature's handlers sees the accounts; any other is written from its query alone.
+std::optional<PageAnswer> Server::ServePage(const std::string& name, const Map<std::string, std::string>& query) {
+  const Handlers::Page* page = Handlers::All().Pages.Find(name);
+  if (!page) {
+    const std::optional<std::string> written = WebPage::Write(name, query);
+    return written ? std::optional<PageAnswer>(PageAnswer{.Html = *written}) : std::nullopt;
+  }
+  PageAnswer answer;
+  try {
+    _rpc->Run([&] {
+      Call call(*this);
+      answer = (*page)(call, query);
+      call.Commit();
+    });
+  } catch (const RpcException& refusal) {
+    answer = {400, Format("<p>{0}</p>", HtmlEscape(refusal.Detail()))};
+  }
+  return answer;
 }
 
 }  // namespace DevServer

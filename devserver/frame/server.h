@@ -82,6 +82,7 @@ class Server {
   Bytes Decipher(const Bytes& bytes) const;
   std::optional<Bytes> Download(const std::string& name);
   std::string RunCommand(const std::string& line);
+  std::optional<PageAnswer> ServePage(const std::string& name, const Map<std::string, std::string>& query);
 
   Identity _identity;
   Pumice::CryptoManager _cipher;
