@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/device/folders.h"
 #include "engine/device/incoming_links.h"
 #include "game/app/startup/global_initializer.h"
@@ -29,6 +31,11 @@ int Run(int argumentCount, char** arguments) {
   Log::SetLevel(LogLevel::Warning);
   std::signal(SIGPIPE, SIG_IGN);
   Application::OpenWindow("Velk Tessolar");
+  // A sign-in page in the browser answers with a link, which the desktop hands to this client.
+  if (Device::HasDesktop()) {
+    IncomingLinks::RegisterScheme("velk", {"--settings", std::filesystem::absolute(Config::SourcePath()).string(),
+                                           "--device", std::filesystem::absolute(Folders::Root()).string()});
+  }
   GlobalInitializer::StartGame();
   Application::Run();
   // Whatever is saved is on the disk by now, and flows that still wait must not wake amid static destructors.

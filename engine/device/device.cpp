@@ -24,11 +24,6 @@ namespace {
 std::string privateClipboard;
 int keepAwakeCount = 0;
 
-bool HasDesktop() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
-}
-
 bool StartOpener(std::string url) {
   std::string program = "xdg-open";
   char* const arguments[] = {program.data(), url.data(), nullptr};
@@ -39,6 +34,11 @@ bool StartOpener(std::string url) {
 }
 
 }  // namespace
+
+bool Device::HasDesktop() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
+}
 
 std::string Device::UniqueIdentifier() {
   constexpr int IdentifierSize = 16;

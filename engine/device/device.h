@@ -15,6 +15,8 @@ class Device {
 
   /// 32 hexadecimal digits, made once for each root folder.
   static std::string UniqueIdentifier();
+  /// Whether the game runs on a desktop, rather than in a window of its own without one, as under the driver.
+  static bool HasDesktop();
   static std::string Model();
 
   static std::string Clipboard();

@@ -4,7 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/async/frame_loop.h"
 #include "engine/core/log.h"
@@ -42,6 +49,26 @@ void ReceiveForwardedLinks() {
 
 const FrameLoop::System linkSystem(Phase::EarlyUpdate, &ReceiveForwardedLinks);
 
+/// An argument of a desktop entry's Exec line, quoted by its rules.
+std::string ExecArgument(const std::string& argument) {
+  std::string quoted = "\"";
+  for (const char letter : argument) {
+    if (letter == '"' || letter == '`' || letter == '$' || letter == '\\') quoted += '\\';
+    quoted += letter == '%' ? std::string("%%") : std::string(1, letter);
+  }
+  return quoted + '"';
+}
+
+/// Runs a program with its arguments as they are, without a shell, and does not wait for it.
+void Run(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+  pid_t process = 0;
+  if (posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return;
+  std::thread([process] { waitpid(process, nullptr, 0); }).detach();
+}
+
 }  // namespace
 
 bool IncomingLinks::ForwardToRunningClient(const std::string& url) {
@@ -66,6 +93,24 @@ void IncomingLinks::Listen(const std::string& launchLink) {
 
 const std::string& IncomingLinks::Latest() { return latestLink; }
 Observable<std::string> IncomingLinks::OnActivated() { return Activations(); }
+
+void IncomingLinks::RegisterScheme(const std::string& scheme, const std::vector<std::string>& arguments) {
+  std::error_code failure;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", failure);
+  const char* home = std::getenv("HOME");
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (failure || (!home && !data)) return;
+  const std::filesystem::path folder =
+      (data && *data ? std::filesystem::path(data) : std::filesystem::path(home) / ".local/share") / "applications";
+  const std::string name = "velk-tessolar-" + scheme + ".desktop";
+  std::string exec = ExecArgument(program.string());
+  for (const std::string& argument : arguments) exec += " " + ExecArgument(argument);
+  const std::string entry = "[Desktop Entry]\nType=Application\nName=Velk Tessolar\nNoDisplay=true\nExec=" + exec +
+                            " %u\nMimeType=x-scheme-handler/" + scheme + ";\n";
+  std::filesystem::create_directories(folder, failure);
+  std::ofstream(folder / name) << entry;
+  Run({"xdg-mime", "default", name, "x-scheme-handler/" + scheme});
+}
 
 void IncomingLinks::Activate(const std::string& url) {
   latestLink = url;

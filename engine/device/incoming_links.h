@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/reactive/observable.h"
 
@@ -21,6 +22,9 @@ class IncomingLinks {
   static const std::string& Latest();
   /// Links that arrive while the game runs.
   static Observable<std::string> OnActivated();
+  /// Makes the desktop open links of `scheme` with this program, started with `arguments` and the link, which then
+  /// hands the link to the client that runs (`ForwardToRunningClient`).
+  static void RegisterScheme(const std::string& scheme, const std::vector<std::string>& arguments);
   /// Acts as if a link had arrived.
   static void Activate(const std::string& url);
 };

@@ -1,5 +1,6 @@
 #include "game/menu/option_menu_popup.h"
 
+#include "game/account/transfer/issue_transfer_popup.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
@@ -81,7 +82,7 @@ void OptionMenuPopup::ConnectSupport() {
 
   AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
 
-  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountTransfer); });
+  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<IssueTransferPopup>(); });
 
   LongTextPopup::SetFileTrigger(_termsOfServiceButton->OnClick(), GameText::TermsOfService, "terms_of_service");
   LongTextPopup::SetFileTrigger(_privacyPolicyButton->OnClick(), GameText::PrivacyPolicy, "privacy_policy");

@@ -1,7 +1,9 @@
 #include "game/title/title_menu_popup.h"
 
 #include "engine/device/device.h"
+#include "game/account/transfer/transfer_popup.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
@@ -29,7 +31,9 @@ Task<> TitleMenuPopup::ShowAsync() {
   AddSE(_surveyButton->OnClick()).Subscribe(this, [surveyUrl] { Device::OpenUrl(surveyUrl); });
   AddSE(_contactButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
   LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
-  AddSE(_transferButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountTransfer); });
+  AddSE(_transferButton->OnClick()).Subscribe(this, [this] {
+    return ShowPopupAsync<TransferPopup>(Ref<TitleMenuPopup>(this));
+  });
   AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountRecovery); });
   AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
   co_await AddCloseButtonAsync();

@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/device/device.h"
+#include "game/account/transfer/take_over.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
@@ -26,17 +27,14 @@
 #include "game/title/title_transit_module.h"
 #include "game/title/title_view.h"
 #include "game/ui/movie/movie_player.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/asset_management/revision_manager.h"
-#include "pumice/helpers/enum_helper.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/single_acb_player.h"
 #include "shared/objects/sns_deep_link_data.h"
-#include "shared/services/api_status_code.h"
 
 namespace Game {
 namespace {
@@ -145,16 +143,7 @@ Task<> TitlePresenter::ResumeTransferAsync() {
   const auto link = DeepLinkManager::SNSDeepLinkData();
   if (!link) co_return;
   co_await Popup().ShowOkPopupAsync(GameText::ContinueSNSTransferConfirm);
-  if (link->Target != TransferType::Apple && link->Target != TransferType::Twitter) co_return;
-
-  const Popup failure(GameText::Error);
-  if (link->StatusCode == ToInt(ApiStatusCode::TransferUserNotFound)) {
-    co_await failure.ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(EnumHelper::GetName(link->Target)));
-  } else if (link->StatusCode != 0) {
-    co_await failure.ShowApiErrorPopupAsync(link->StatusCode);
-  } else {
-    NotYetAvailable(Upcoming::AccountTransfer);
-  }
+  co_await ResumeSignInAsync(link, Ref<GameObject>(GetGameObject()));
 }
 
 Task<> TitlePresenter::StartAsync() {

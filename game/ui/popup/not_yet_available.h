@@ -7,8 +7,7 @@ namespace Game {
 
 /// The features that buttons and links already lead to but that are not there yet. A feature is finished when its
 /// name is gone from here, and `git grep Upcoming::Gacha` lists every place that waits for it.
-ENUM(Upcoming, int, AccountRecovery = Displayed(1, "アカウント復旧"), AccountTransfer = Displayed(2, "データ引き継ぎ"),
-     Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
+ENUM(Upcoming, int, AccountRecovery = Displayed(1, "アカウント復旧"), Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
      Club = Displayed(4, "クラブ"), DjBooth = Displayed(6, "DJブース"),
      DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
      FavoriteStamps = Displayed(10, "お気に入りスタンプ"),

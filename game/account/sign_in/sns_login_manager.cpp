@@ -1,0 +1,242 @@
+#include "game/account/sign_in/sns_login_manager.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/failures.h"
+#include "engine/device/device.h"
+#include "engine/device/uri.h"
+#include "engine/rpc/rpc_exception.h"
+#include "game/account/transfer/transfer_confirmation_popup.h"
+#include "game/app/api_client.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/app/save_data/login_save_data.h"
+#include "game/app/status_code_message_helper.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/popup/simple_popup.h"
+#include "pumice/popup/popup_creator.h"
+#include "shared/objects/sns_deep_link_data.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/transfer_service.h"
+
+namespace Game {
+namespace {
+
+auto Transfers() { return ApiClient::Create<ITransferService>(); }
+
+/// The failure of a call, as the server would have refused it.
+std::exception_ptr RefusalOf(ApiStatusCode status) {
+  return std::make_exception_ptr(RpcException(ToInt(status), StatusCodeMessageHelper::GetMessage(ToInt(status))));
+}
+
+/// Ends `source` as `work` ends: with its value, its failure or its cancellation.
+template <class T>
+Task<> SettleAsync(TaskCompletionSource<T> source, Task<T> work) {
+  const auto outcome = co_await work.Settled();
+  if (outcome.IsCanceled()) {
+    source.TrySetCanceled();
+  } else if (outcome.Failure()) {
+    source.TrySetFailure(outcome.Failure());
+  } else if constexpr (std::is_void_v<T>) {
+    source.TrySetResult();
+  } else {
+    source.TrySetResult(outcome.Result());
+  }
+}
+
+/// The server's address is opened only when it is a web page.
+bool IsWebPage(const std::string& address) {
+  const auto uri = Uri::TryParse(address);
+  return uri && (uri->Scheme == "http" || uri->Scheme == "https");
+}
+
+}  // namespace
+
+std::string SNSLoginManagerBase::ServiceName() const { return DisplayName(GetTransferType()); }
+
+// The flows.
+
+Task<> SNSLoginManagerBase::DoRegisterAsync(bool isContinueByAppQuit, Ref<SNSDeepLinkData> continueData) {
+  const Ref<SNSLoginManagerBase> self(this);
+  _registerCompletionSource.TrySetCanceled();
+  _registerCompletionSource = {};
+  const Task<> outcome = RegisterCompletion();
+  _actionType = ActionType::Register;
+  const auto firstLeg =
+      co_await (isContinueByAppQuit ? OnCallbackFromAuthBrowserAsync(continueData) : RegisterAsync()).Settled();
+  _actionType = ActionType::None;
+  firstLeg.Result();
+  co_await outcome;
+}
+
+Task<std::string> SNSLoginManagerBase::DoTransferAsync(bool isContinueByAppQuit, Ref<SNSDeepLinkData> continueData) {
+  const Ref<SNSLoginManagerBase> self(this);
+  _transferCompletionSource.TrySetCanceled();
+  _transferCompletionSource = {};
+  const Task<std::string> outcome = TransferCompletion();
+  _actionType = ActionType::Transfer;
+  const auto firstLeg = co_await (isContinueByAppQuit ? OnCallbackFromAuthBrowserAsync(continueData)
+                                                      : Task<>(TransferAsync()))
+                            .Settled();
+  _actionType = ActionType::None;
+  firstLeg.Result();
+  co_return co_await outcome;
+}
+
+Task<> SNSLoginManagerBase::CancelResisterAsync() {
+  const auto removal = co_await Transfers().DeregisterTransferAsync.Handling(ApiStatusCode::TransferUserNotFound)(
+      GetTransferType());
+  // The caller has words of its own for a link that the server does not know.
+  if (removal.IsRefused()) std::rethrow_exception(RefusalOf(removal.Refusal()));
+}
+
+void SNSLoginManagerBase::CancelCompletion() {
+  if (_usedAuthBrowser) return;
+  if (_actionType == ActionType::Register) _registerCompletionSource.TrySetCanceled();
+  if (_actionType == ActionType::Transfer) _transferCompletionSource.TrySetCanceled();
+}
+
+void SNSLoginManagerBase::FailCompletion(std::exception_ptr failure) {
+  if (_actionType == ActionType::Register) _registerCompletionSource.TrySetFailure(failure);
+  if (_actionType == ActionType::Transfer) _transferCompletionSource.TrySetFailure(failure);
+}
+
+// The browser.
+
+bool SNSLoginManagerBase::Answers(const SNSDeepLinkData& link) const {
+  if (link.Target != GetTransferType()) return false;
+  if (link.StatusCode != 0) return true;
+  return _actionType == ActionType::Register ? link.IsRegister()
+                                             : _actionType == ActionType::Transfer && !link.IsRegister();
+}
+
+Task<> SNSLoginManagerBase::ShowAuthBrowserAsync() {
+  const Ref<SNSLoginManagerBase> self(this);
+  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::SNSAuthByBrowserConfirm.Format(ServiceName()))) {
+    CancelCompletion();
+    co_return;
+  }
+  std::string address;
+  if (_actionType == ActionType::Transfer) address = co_await Transfers().GetTransferRequestUrlAsync(GetTransferType());
+  if (_actionType == ActionType::Register) address = co_await Transfers().GetRegisterRequestUrlAsync(GetTransferType());
+  if (!IsWebPage(address)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a sign-in page");
+
+  CancellationTokenSource wait;
+  const auto waiting = co_await PopupCreator::CreateAsync<SimplePopup>();
+  _authSettingPopup = waiting;
+  waiting->SetTitle(GameText::SNSIssueTransfer.Format(ServiceName()));
+  waiting->OnHide = [self, wait] {
+    wait.Cancel();
+    self->CancelCompletion();
+  };
+  co_await waiting->AddTextAsync(GameText::PleaseDoSNSAuthByBrowser.Format(ServiceName()));
+  co_await waiting->AddCancelButtonAsync();
+  waiting->ShowAsync().Forget();
+  Device::OpenUrl(address);
+
+  // A link of another service or of the other kind of flow is not this one's answer, and is dropped.
+  Ref<SNSDeepLinkData> answer;
+  co_await WaitUntil(
+      [&] {
+        answer = DeepLinkManager::SNSDeepLinkData();
+        return answer && Answers(*answer);
+      },
+      wait.Token());
+  OnCallbackFromAuthBrowserAsync(answer).Forget();
+}
+
+Task<> SNSLoginManagerBase::OnCallbackFromAuthBrowserAsync(Ref<SNSDeepLinkData> data) {
+  const Ref<SNSLoginManagerBase> self(this);
+  const ActionType action = _actionType;
+  _usedAuthBrowser = true;
+  if (const auto waiting = _authSettingPopup.Lock(); IsAlive(waiting)) co_await waiting->HideAsync();
+  _usedAuthBrowser = false;
+
+  if (data->StatusCode != 0) co_return FailCompletion(RefusalOf(static_cast<ApiStatusCode>(data->StatusCode)));
+  if (action == ActionType::Register) {
+    if (data->RegisterOverwriteUserInfo) co_return co_await ShowRegisterOverwriteConfirmationPopup(data->RegisterOverwriteUserInfo);
+    co_return co_await SettleAsync(_registerCompletionSource, RegisterLinkedAsync());
+  }
+  co_await RequestTransferByBrowserAsync(data->SNSTransferData.first);
+}
+
+/// Anyone can open the game with a link that says a sign-in was linked, so the server is asked first.
+Task<> SNSLoginManagerBase::RegisterLinkedAsync() {
+  const auto status = co_await Transfers().GetTransferStatusAsync();
+  const NullableString* id = status->ServiceIds.Find(GetTransferType());
+  if (!id || id->IsAbsent()) std::rethrow_exception(RefusalOf(ApiStatusCode::TransferAuthorizeFailed));
+}
+
+Task<> SNSLoginManagerBase::ShowRegisterOverwriteConfirmationPopup(Ref<TransferUserInfo> userInfo) {
+  co_await SettleAsync(_registerCompletionSource, OverwriteAsync(std::move(userInfo)));
+}
+
+Task<> SNSLoginManagerBase::OverwriteAsync(Ref<TransferUserInfo> userInfo) {
+  const auto confirmation = co_await ConfirmTransferAsync(userInfo, GetTransferType(), true);
+  const auto answer = co_await Transfers().ContinueRegisterTransferAsync(userInfo->TransactionKey).Settled();
+  co_await confirmation->HideAsync();
+  answer.Result();
+}
+
+Task<> SNSLoginManagerBase::RequestTransferByBrowserAsync(std::string transactionKey) {
+  const auto candidate = co_await Transfers()
+                             .GetTransferUserInfoByTokenAsync(transactionKey, LoginSaveData::Instance()->Token())
+                             .Settled();
+  if (candidate.Failure()) co_return FailCompletion(candidate.Failure());
+  co_await ShowTransferConfirmationPopup(candidate.Result());
+}
+
+Task<> SNSLoginManagerBase::ShowTransferConfirmationPopup(Ref<TransferUserInfo> userInfo) {
+  co_await SettleAsync(_transferCompletionSource, TakeOverAsync(std::move(userInfo)));
+}
+
+Task<std::string> SNSLoginManagerBase::TakeOverAsync(Ref<TransferUserInfo> userInfo) {
+  const auto confirmation = co_await ConfirmTransferAsync(userInfo, GetTransferType(), false);
+  const auto token = co_await Transfers().TransferAsync(userInfo->TransactionKey).Settled();
+  co_await confirmation->HideAsync();
+  co_return std::string(token.Result());
+}
+
+Task<> TellLinkOutcomeAsync(Task<> work, TransferType service) {
+  const auto flow = co_await work.Settled();
+  if (flow.IsSucceeded()) {
+    co_await Popup().ShowOkPopupAsync(GameText::SNSIssueTransferCompleted.Format(DisplayName(service)));
+  } else if (const auto* failure = flow.FailureAs<AppleLoginFailureException>()) {
+    co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AppleIssueTransferFailed.Format(failure->Error));
+  } else if (const auto* refusal = flow.FailureAs<RpcException>()) {
+    // The request pipeline has told the player of its own refusals already.
+    if (!refusal->IsExplained()) co_await Popup(GameText::Error).ShowApiErrorPopupAsync(refusal->StatusCode());
+  } else {
+    flow.Result();
+  }
+}
+
+// The services.
+
+AppleLoginManager::AppleLoginManager(Ref<GameObject>) {}
+
+Task<> AppleLoginManager::RegisterAsync() {
+  const auto request = co_await Transfers().CreateAppleRegisterRequestAsync();
+  _nonce = request->Nonce;
+  co_await ShowAuthBrowserAsync();
+  co_await RegisterCompletion();
+}
+
+Task<std::string> AppleLoginManager::TransferAsync() {
+  const auto request = co_await Transfers().CreateAppleTransferRequestAsync();
+  _nonce = request->Nonce;
+  co_await ShowAuthBrowserAsync();
+  co_return co_await TransferCompletion();
+}
+
+Task<> TwitterLoginManager::RegisterAsync() {
+  co_await ShowAuthBrowserAsync();
+  co_await RegisterCompletion();
+}
+
+Task<std::string> TwitterLoginManager::TransferAsync() {
+  co_await ShowAuthBrowserAsync();
+  co_return co_await TransferCompletion();
+}
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/device/folders.h"
+#include "engine/device/incoming_links.h"
+#include "engine/device/outbox.h"
+#include "engine/input/keyboard.h"
+#include "game/app/links/web_utility.h"
+#include "tools/drive/app.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+/// Beside the device folder, so that it outlasts a launch and a device's damage.
+std::filesystem::path Remembered(const std::string& name) {
+  return std::filesystem::path(Folders::Root()).parent_path() / ("remembered-" + name);
+}
+
+const StepDefinition remember("remember NAME TARGET", "keeps the text that it shows, across launches, for type-remembered",
+                              [](Driver& driver, const Step& step) {
+                                const Target target = Target::Of(step, 1);
+                                std::string text;
+                                driver.WaitOut(
+                                    [&]() -> std::string {
+                                      const ScreenView view;
+                                      const auto found = view.Find(target);
+                                      if (found.IsEmpty()) return target.Describe() + " is not on the screen";
+                                      text = view.TextOf(*found.First());
+                                      return text.empty() ? target.Describe() + " shows no text" : "";
+                                    },
+                                    TimeoutOf(step));
+                                WriteFileAtomically(Remembered(step.Text(0)).string(), ToBytes(text));
+                              });
+
+const StepDefinition typeRemembered("type-remembered NAME", "types what remember kept into the field being edited",
+                                    [](Driver& driver, const Step& step) {
+                                      const auto path = Remembered(step.Text(0));
+                                      if (!FileExists(path.string())) throw StepFailure("nothing is remembered as " + step.Text(0));
+                                      driver.WaitOut([] { return Keyboard::Receiver() ? "" : "no text field is being edited"; }, 2);
+                                      const auto field = Keyboard::Receiver();
+                                      field->OnEditKey(EditKey::SelectAll, false);
+                                      field->OnTextTyped(std::string(AsText(Bytes::From(ReadFile(path.string())))));
+                                      driver.RunFrame();
+                                    });
+
+/// The state of the sign-in page that the game opened last; empty when it has opened none.
+std::string LastSignInState() {
+  const auto opened = Outbox::Read("open").Where([](const Outbox::Fields& fields) {
+    return Contains(fields.GetValueOrDefault("url"), "/pages/sign-in?");
+  });
+  return opened.IsEmpty() ? "" : Game::ParseQueryString(opened.Last()["url"]).GetValueOrDefault("state");
+}
+
+/// The player at the sign-in page that the game opened last, which the dev server serves. Each page is answered once.
+const StepDefinition signIn(
+    "sign-in USER", "signs in as USER on the sign-in page that the game opens next, and opens the link that it answers",
+    [](Driver& driver, const Step& step) {
+      const auto answered = Remembered("answered sign-in");
+      const std::string last = FileExists(answered.string()) ? std::string(AsText(Bytes::From(ReadFile(answered.string())))) : "";
+      std::string state;
+      driver.WaitOut(
+          [&]() -> std::string {
+            state = LastSignInState();
+            return !state.empty() && state != last ? "" : "the game has opened no new sign-in page";
+          },
+          TimeoutOf(step));
+      WriteFileAtomically(answered.string(), ToBytes(state));
+      IncomingLinks::Activate(AskServer(driver, "sign-in-answer " + state + " " + step.Text(0)));
+      driver.RunFrame();
+    });
+
+}  // namespace
+}  // namespace Tools
