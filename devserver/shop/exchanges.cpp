@@ -3,6 +3,7 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/home/present_box.h"
 #include "devserver/shop/reset_periods.h"
+#include "devserver/town_map/birthday_flowers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
@@ -61,13 +62,6 @@ struct PollingVotes : RefCounted {
   RECORD(PollingVotes, Votes);
 };
 DEFINE_RECORD(PollingVotes);
-
-/// The comments of the flowers that an account has bought, by flower.
-struct FlowerComments : RefCounted {
-  Map<int, NullableString> Comments;
-  RECORD(FlowerComments, Comments);
-};
-DEFINE_RECORD(FlowerComments);
 
 bool OwnsCard(const Account& account, int cardId) { return cardId == 0 || account.User()->Cards().ContainsKey(cardId); }
 

@@ -11,10 +11,12 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/characters/character_units_popup.h"
 #include "game/home/campaign_button.h"
 #include "game/home/home_tab_view.h"
 #include "game/live_result/exp/rankup_popups.h"
 #include "game/masters/cards/exp_masters.h"
+#include "game/masters/map/birthday_masters.h"
 #include "game/masters/map/map_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
@@ -23,9 +25,11 @@
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/story/adv_player.h"
+#include "game/town_map/birthday_hall/birthday_hall_presenter.h"
 #include "game/town_map/map_model.h"
 #include "game/town_map/map_views.h"
 #include "game/town_map/maps.h"
+#include "game/ui/popup/full_screen_popup.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
@@ -37,7 +41,7 @@ namespace Game {
 
 REGISTER(MapPresenter, _normalMap, _areaMap, _homeTabView, _loadingScreen, _areaMapButton,
          _aboveTitleHeaderCanvasGroup, _expGaugeView, _newCountBalloon, _newCountText, _hideUIButton, _uiCanvasGroup,
-         _campaignButtonBase, _areaMapId, _mapCenterPosition, _zoomUpDelaySeconds,
+         _campaignButtonBase, _areaMapId, _birthdayHallMapId, _mapCenterPosition, _zoomUpDelaySeconds,
          _zoomUpDurationSeconds, _zoomUpRate);
 
 namespace {
@@ -46,9 +50,9 @@ const Route route = Route::ToScene<MapPresenter>(Routes::TownMap.Target,
                                                  [](Route::Parameters) { return MapPresenter::LoadAsync(); });
 const Route plainRoute(Routes::TownMap, &MapPresenter::LoadAsync);
 const Route forcedRoute(Routes::ForcedTownMap, +[] {
-  return SceneManager::LoadSceneAsync<MapPresenter>([](Ref<MapPresenter> scene) {
+  return SceneManager::LoadSceneAsync<MapPresenter>([context = New<MapPresenter::Context>()](Ref<MapPresenter> scene) {
     scene->DisableHeaders();
-    return scene->InitializeAsync(New<MapPresenter::Context>());
+    return scene->InitializeAsync(context);
   });
 });
 
@@ -65,8 +69,9 @@ Array<UnitExpChange> UnitChanges(const Array<std::pair<int, Ref<Level>>>& before
 }  // namespace
 
 Task<> MapPresenter::LoadAsync() {
+  // The back stack keeps the initializer, and with it the context, so a return from a hall finds the hall chosen.
   return SceneManager::LoadSceneAsync<MapPresenter>(
-      [](Ref<MapPresenter> scene) { return scene->InitializeAsync(New<Context>()); });
+      [context = New<Context>()](Ref<MapPresenter> scene) { return scene->InitializeAsync(context); });
 }
 
 bool MapPresenter::IsValidMap() const { return static_cast<bool>(MapMaster::GetOrDefault(_model->CurrentMapId)); }
@@ -102,6 +107,12 @@ Task<> MapPresenter::InitializeAsync(Ref<Context> context) {
   } else {
     co_await ShowAreaMapAsync();
   }
+}
+
+Task<> MapPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  // Back from a hall, the choice of halls is offered again.
+  if (_context->BirthdayHallCharacterId > 0) ShowBirthdayHallSelectPopupAsync().Forget();
 }
 
 Task<> MapPresenter::ShowAsync() {
@@ -148,6 +159,11 @@ Task<> MapPresenter::SetActiveAreaMapButtonAsync(bool isActive) {
 }
 
 Task<> MapPresenter::OnSymbolAsync(Ref<AreaMapSymbolData> symbol) {
+  if (symbol->MapId() == _birthdayHallMapId) {
+    SoundPlayer::Play(OutgameSE::Area);
+    ShowBirthdayHallSelectPopupAsync().Forget();
+    return {};
+  }
   if (symbol->MapId() == _model->CurrentMapId) {
     SoundPlayer::Play(OutgameSE::Cancel);
     return CloseAreaMapAsync();
@@ -155,6 +171,24 @@ Task<> MapPresenter::OnSymbolAsync(Ref<AreaMapSymbolData> symbol) {
   SoundPlayer::Play(OutgameSE::Area);
   _model->ChangeMapId(symbol->MapId());
   return ShowAsync();
+}
+
+Task<> MapPresenter::ShowBirthdayHallSelectPopupAsync() {
+  const auto halls = MapBirthdayHallMaster::Where([](const auto& hall) { return hall->IsValidTerm(); });
+  if (halls.IsEmpty()) co_return;
+  const auto popup = co_await FullScreenPopupCreator::CreateAsync<CharacterUnitsPopup>();
+  popup->OnClose().Subscribe(popup, [context = _context] { context->BirthdayHallCharacterId = 0; });
+  co_await popup->ShowAsync(
+      halls.Select([](const auto& hall) { return hall->Character(); }),
+      [context = _context, popup = Weak<CharacterUnitsPopup>(popup)](Ref<CharacterMaster> character) -> Task<> {
+        context->BirthdayHallCharacterId = character->CharacterId();
+        if (const auto alive = popup.Lock(); alive && !alive->IsDestroyed()) alive->HideAsync().Forget();
+        SceneManager::LoadSceneAsync<BirthdayHallPresenter>([character](Ref<BirthdayHallPresenter> scene) {
+          return scene->InitializeAsync(New<CharacterSceneContext>(character));
+        }).Forget();
+        return {};
+      },
+      0);
 }
 
 Task<> MapPresenter::BackAsync() {

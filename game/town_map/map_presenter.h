@@ -32,6 +32,7 @@ class MapPresenter : public StandardSceneBase {
   static Task<> LoadAsync();
 
   Task<> InitializeAsync(Ref<Context> context);
+  Task<> FinishOpenAsync() override;
   /// Before the scene opens in place of home.
   void DisableHeaders();
 
@@ -43,6 +44,8 @@ class MapPresenter : public StandardSceneBase {
   Task<> CloseAreaMapAsync();
   Task<> SetActiveAreaMapButtonAsync(bool isActive);
   Task<> OnSymbolAsync(Ref<AreaMapSymbolData> symbol);
+  /// The characters whose halls are open, to choose whose to visit.
+  Task<> ShowBirthdayHallSelectPopupAsync();
   Task<> BackAsync();
   Task<> InvokePushCharacterAsync(Ref<MapCharacterData> character);
   void UpdateNewCountBalloon();
@@ -60,6 +63,7 @@ class MapPresenter : public StandardSceneBase {
   Ref<CanvasGroup> _uiCanvasGroup;
   Ref<CampaignButton> _campaignButtonBase;
   int _areaMapId = 100;
+  int _birthdayHallMapId = 200;
   Vector2 _mapCenterPosition{2048, 1328};
   float _zoomUpDelaySeconds = 1;
   float _zoomUpDurationSeconds = 0.7f;

@@ -884,4 +884,51 @@ TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames
 }
 
 }  // namespace
+
+TEST_F(HandlerTest, AHallShowsEachPlayersFlowersAndOnlyTheOwnerChangesAComment) {
+  SendControlCommand(Config::SourcePath(), "stock 4 10");
+  const auto birthday = _phone->Open<IBirthdayService>();
+  ResultOf(birthday.PurchaseBirthdayFlowerAsync(1, "おめでとう"));
+  EXPECT_TRUE(ResultOf(birthday.GetBirthdayHallInfoAsync(11))->OwnedPrivateFlowers.IsEmpty());  // the shared one
+  ResultOf(birthday.PurchaseBirthdayFlowerAsync(2, "だいすき"));
+  const auto hall = ResultOf(birthday.GetBirthdayHallInfoAsync(11))->OwnedPrivateFlowers;
+  ASSERT_EQ(hall.Count(), 1);
+  EXPECT_EQ(hall[0]->Id, 2);
+  EXPECT_EQ(std::string(hall[0]->Comment), "だいすき");
+  EXPECT_EQ(StatusOf(birthday.GetBirthdayHallInfoAsync(12)), ToInt(ApiStatusCode::TermsNotValid));
+
+  // Judged as at purchase; only an owner may write, and only on a flower that exists.
+  EXPECT_EQ(StatusOf(birthday.EditBirthdayFlowerCommentAsync(2, "ずっとずっと応援してる")), 202);
+  EXPECT_EQ(StatusOf(birthday.EditBirthdayFlowerCommentAsync(2, "")), 202);
+  EXPECT_EQ(StatusOf(birthday.EditBirthdayFlowerCommentAsync(2, "運営より")), 203);
+  EXPECT_EQ(StatusOf(birthday.EditBirthdayFlowerCommentAsync(9, "おめでとう")), ToInt(ApiStatusCode::DataError));
+  const auto stranger = New<Phone>();
+  stranger->SignUp();
+  EXPECT_EQ(StatusOf(stranger->Open<IBirthdayService>().EditBirthdayFlowerCommentAsync(1, "のっとり")),
+            ToInt(ApiStatusCode::ConditionNotSatisfied));
+  ResultOf(birthday.EditBirthdayFlowerCommentAsync(1, "また来年も"));
+  ResultOf(birthday.EditBirthdayFlowerCommentAsync(2, "ありがとう"));
+  EXPECT_EQ(std::string(ResultOf(birthday.GetBirthdayHallInfoAsync(11))->OwnedPrivateFlowers[0]->Comment), "ありがとう");
+
+  // The shared flower: every holder with their comment, the computer players among them, friends marked.
+  const auto holders = ResultOf(birthday.GetPublicBirthdayFlowerInfoAsync(11));
+  const std::int64_t me = _phone->User()->Profile->Id;
+  const auto mine = holders.FirstOrDefault([&](const auto& entry) { return entry->Profile->Id == me; });
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(std::string(mine->Comment), "また来年も");
+  EXPECT_FALSE(mine->IsFriend);
+  EXPECT_EQ(holders.Count(), 5);
+  EXPECT_EQ(holders.Count([](const auto& entry) { return entry->IsFriend; }), 3);
+  EXPECT_EQ(ResultOf(stranger->Open<IBirthdayService>().GetPublicBirthdayFlowerInfoAsync(11)).Count(), 5);
+
+  // The tower's climbers stay as they were recorded, a new one at the end.
+  const auto climbers = ResultOf(birthday.GetBirthdayTowerInfoAsync(1));
+  ASSERT_EQ(climbers.Count(), 2);
+  SendControlCommand(Config::SourcePath(), "tower-clear " + std::string(_phone->User()->Profile->Nickname) + " 1");
+  const auto after = ResultOf(birthday.GetBirthdayTowerInfoAsync(1));
+  ASSERT_EQ(after.Count(), 3);
+  EXPECT_EQ(after[0]->Profile->Id, climbers[0]->Profile->Id);
+  EXPECT_EQ(StatusOf(birthday.GetBirthdayTowerInfoAsync(7)), ToInt(ApiStatusCode::DataError));
+}
+
 }  // namespace DevServer
