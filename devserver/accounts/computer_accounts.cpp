@@ -1,10 +1,13 @@
 #include "devserver/accounts/new_account.h"
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/call.h"
+#include "devserver/profile/profile_configs.h"
+#include "devserver/shop/music_wishes.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 
 namespace DevServer {
 namespace {
@@ -20,12 +23,20 @@ struct Persona {
   const char* Comment;
   /// From 0 for a beginner to 1 for a player who has everything.
   float Skill;
+  /// What of the profile the player keeps from others.
+  std::initializer_list<ProfileAccessType> Hidden = {};
+  /// Songs the player wishes to be given.
+  std::initializer_list<int> Wishes = {};
 };
 
-constexpr Persona Personas[] = {
-    {"こむぎ", "昨日はじめました！", 0.05f},          {"ねむりねこ", "寝る前に1曲だけ。", 0.2f},
-    {"ソーダ水", "スライダー練習中です", 0.4f},       {"DJはぐるま", "メドレー作るのが好き", 0.6f},
-    {"月曜のペンギン", "フレンド募集してます", 0.8f}, {"Orbit-7", "全曲フルコンボが目標。", 1.0f},
+using enum ProfileAccessType;
+const Persona Personas[] = {
+    {"こむぎ", "昨日はじめました！", 0.05f},
+    {"ねむりねこ", "寝る前に1曲だけ。", 0.2f, {}, {5}},
+    {"ソーダ水", "スライダー練習中です", 0.4f, {MainUnitPower, ClearMusicCount}},
+    {"DJはぐるま", "メドレー作るのが好き", 0.6f, {}, {2, 3, 4}},
+    {"月曜のペンギン", "フレンド募集してます", 0.8f, {PlayerId, HighscoreRating}},
+    {"Orbit-7", "全曲フルコンボが目標。", 1.0f},
 };
 
 int Scaled(int most, float skill) { return std::max(1, static_cast<int>(static_cast<float>(most) * skill)); }
@@ -83,6 +94,9 @@ void AddComputerAccounts(Call& call) {
     }
     StrengthenMainDeck(account, persona.Skill);
     AddClears(user, persona.Skill);
+    account.Get<ProfileConfigs>()->Hidden = Array<ProfileAccessType>(persona.Hidden);
+    account.Get<MusicWishes>()->MusicIds = Array<int>(persona.Wishes).Where(
+        [](int id) { return MusicMaster::GetOrDefault(id) != nullptr; });
     accountIds.Add(account.Id());
   }
 }

@@ -1,4 +1,5 @@
 #include "devserver/frame/handlers.h"
+#include "devserver/shop/music_wishes.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/music/music_master.h"
 #include "shared/consts/consts.h"
@@ -7,13 +8,10 @@
 // The music shop's wish lists: the songs that a player hopes to be given, which friends see in that player's shop.
 
 namespace DevServer {
-namespace {
 
-struct MusicWishes : RefCounted {
-  Array<int> MusicIds;
-  RECORD(MusicWishes, MusicIds);
-};
 DEFINE_RECORD(MusicWishes);
+
+namespace {
 
 Array<int>& WishesOf(const Account& account) { return account.Get<MusicWishes>()->MusicIds; }
 

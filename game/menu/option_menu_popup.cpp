@@ -6,6 +6,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/friend_list_presenter.h"
+#include "game/friends/profile/user_profile_presenter.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
@@ -56,7 +57,8 @@ void OptionMenuPopup::ConnectHub() {
 }
 
 void OptionMenuPopup::ConnectPlayerPages() {
-  AddSE(_profileButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Profile); });
+  Leave(AddSE(_profileButton->OnClick()),
+        [] { return SceneManager::LoadSceneAsync<UserProfilePresenter>(std::int64_t{0}); });
 
   // The list reopens on the tab last chosen from this menu.
   Leave(AddSE(_friendButton->OnClick()), [context = New<FriendListOpenContext>()] {

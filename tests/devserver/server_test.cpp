@@ -931,4 +931,40 @@ TEST_F(HandlerTest, AHallShowsEachPlayersFlowersAndOnlyTheOwnerChangesAComment) 
   EXPECT_EQ(StatusOf(birthday.GetBirthdayTowerInfoAsync(7)), ToInt(ApiStatusCode::DataError));
 }
 
+TEST_F(HandlerTest, OthersSeeOnlyWhatAProfileShowsAndTheRelationFromTheirSide) {
+  const auto other = New<Phone>();
+  other->SignUp();
+  const std::int64_t me = _phone->User()->Profile->Id;
+  const std::int64_t otherId = other->User()->Profile->Id;
+  const auto detailOf = [](const Ref<Phone>& viewer, std::int64_t userId) {
+    return ResultOf(viewer->Open<IFriendService>().GetUserDetailProfileAsync(userId));
+  };
+  const auto mine = _phone->Open<IUserService>();
+  EXPECT_EQ(StatusOf(mine.SetProfileConfigsAsync({static_cast<ProfileAccessType>(42)})),
+            ToInt(ApiStatusCode::DataError));
+  ResultOf(mine.SetProfileConfigsAsync({ProfileAccessType::PlayerId, ProfileAccessType::MainUnitPower,
+                                        ProfileAccessType::ClearMusicCount, ProfileAccessType::FullComboMusicCount,
+                                        ProfileAccessType::HighscoreRating, ProfileAccessType::PlayerId}));
+  EXPECT_EQ(ResultOf(mine.GetProfileConfigsAsync()).Count(), 5);
+
+  // The owner sees everything; another player gets the marks and not what they hide.
+  const auto own = detailOf(_phone, me);
+  EXPECT_FALSE(own->Profile->PlayerId.IsAbsent());
+  EXPECT_TRUE(own->MainDeck->CardIds.Any([](int id) { return id != 0; }));
+  const auto seen = detailOf(other, me);
+  EXPECT_EQ(seen->ProfileDisables.Count(), 5);
+  EXPECT_TRUE(seen->Profile->PlayerId.IsAbsent());
+  EXPECT_FALSE(seen->Profile->HighScoreRating.has_value());
+  EXPECT_TRUE(seen->MainDeck->CardIds.All([](int id) { return id == 0; }));
+  EXPECT_TRUE(seen->Cards.IsEmpty());
+  EXPECT_TRUE(seen->ChartClearInfos.IsEmpty());
+  EXPECT_EQ(seen->FriendStatus, FriendStatus::None);
+
+  ResultOf(other->Open<IFriendService>().SendFriendRequestAsync(me, false));
+  EXPECT_EQ(detailOf(other, me)->FriendStatus, FriendStatus::Sent);
+  EXPECT_EQ(detailOf(_phone, otherId)->FriendStatus, FriendStatus::Pending);
+  EXPECT_EQ(StatusOf(_phone->Open<IFriendService>().GetUserDetailProfileAsync(987654321)),
+            ToInt(ApiStatusCode::PlayerDataNotFound));
+}
+
 }  // namespace DevServer

@@ -20,7 +20,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::TowerSelect.Target, Upcoming::Tower),
     Route::Later(Routes::TowerStageSelect.Target, Upcoming::Tower),
-    Route::Later(Routes::UserProfile.Target, Upcoming::Profile),
     // Popups that links may name.
     Route::Later("popup:ClubVisitPopup", Upcoming::Friends),
     Route::Later("popup:ClubSharePopup", Upcoming::Club),
