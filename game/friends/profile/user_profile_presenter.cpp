@@ -12,6 +12,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/friend_button_executor.h"
 #include "game/friends/friend_list/friend_list_views.h"
+#include "game/friends/profile/favorite_card_select_presenter.h"
 #include "game/friends/profile/profile_popups.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_presenter.h"
@@ -148,7 +149,11 @@ void UserProfilePresenter::BindButtons(const Array<ProfileAccessType>& hidden) {
   });
   AddSE(_clubButton->OnClick()).Subscribe(this, [userId] { return Routes::Club.OpenAsync(userId, false); });
   SetLoadScene<HonorPresenter>(AddSE(_changeHonorButton->OnClick()));
-  AddSE(_changeCharacterButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Profile); });
+  AddSE(_changeCharacterButton->OnClick()).Subscribe(this, [] {
+    SceneManager::LoadSceneAsync<FavoriteCardSelectPresenter>([](Ref<FavoriteCardSelectPresenter> scene) {
+      scene->Initialize(New<FavoriteCardSelectModel>());
+    }).Forget();
+  });
   AddSE(_shareButton->OnClick()).Subscribe(this, [] {
     SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareProfile,
                                                     DeepLinkManager::CreateQueryString(DeepLinkTarget::UserProfile))

@@ -15,7 +15,7 @@ ENUM(Upcoming, int, AccountRecovery = Displayed(1, "アカウント復旧"), Cha
      GrowthEvent = Displayed(14, "育成イベント"), Help = Displayed(15, "ヘルプ"),
      ItemList = Displayed(16, "アイテム一覧"), MedleyEvent = Displayed(17, "メドレーイベント"),
      Multi = Displayed(19, "マルチライブ"),
-     Profile = Displayed(20, "プロフィール"), Quest = Displayed(21, "クエスト"),
+     Quest = Displayed(21, "クエスト"),
      RaidEvent = Displayed(22, "レイドイベント"), RaveEvent = Displayed(23, "レイブイベント"),
      Shop = Displayed(24, "ショップ"), Slot = Displayed(25, "スロット"), Story = Displayed(26, "ストーリー"),
      Survey = Displayed(27, "アンケート"), Tower = Displayed(28, "タワー"));
