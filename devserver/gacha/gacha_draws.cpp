@@ -1,6 +1,7 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/gacha/draw_chance.h"
+#include "devserver/gacha/gacha_extras.h"
 #include "devserver/home/present_box.h"
 #include "devserver/missions/mission_progress.h"
 #include "engine/core/random.h"
@@ -98,7 +99,7 @@ Array<Ref<CardMaster>> OwnedCards(const Account& account) {
 Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Array<int>& tableIds,
                         const Ref<GachaTableRateMaster>& rates, RandomSource& chance,
                         const Array<Ref<CardMaster>>* owned = nullptr,
-                        const Array<Ref<FesGachaBuffEffectMaster>>& buffs = {}) {
+                        const Array<Ref<FesGachaBuffEffectMaster>>& buffs = {}, int pickUpPercent = 100) {
   Require(rates && rates->Rates.Count() == rates->RarityIds.Count() && rates->Rates.Count() <= tableIds.Count(),
           ApiStatusCode::DataError);
   std::vector<std::int64_t> slotWeights;
@@ -107,7 +108,11 @@ Ref<CardMaster> DrawOne(const Ref<GachaMaster>& gacha, const Array<int>& tableId
   const auto table = owned ? gacha->GetTable(tableIds[slot], rates->RarityIds[slot], *owned)
                            : gacha->GetTable(tableIds[slot], rates->RarityIds[slot]);
   std::vector<std::int64_t> cardWeights;
-  for (const auto& entry : table) cardWeights.push_back(entry.Weight);
+  const auto pickUps = pickUpPercent == 100 ? Array<Ref<CardMaster>>() : gacha->PickUpCards();
+  for (const auto& entry : table) {
+    const bool isPickUp = pickUps.Any([&](const Ref<CardMaster>& card) { return card->Id == entry.Card->Id; });
+    cardWeights.push_back(isPickUp ? static_cast<std::int64_t>(entry.Weight) * pickUpPercent / 100 : entry.Weight);
+  }
   return table[PickWeighted(cardWeights, chance)].Card;
 }
 
@@ -249,6 +254,7 @@ HANDLE(IGachaService, GetStatusAsync) {
       status->RandomBonusCounts.Set(gacha->Id, record.RandomBonusCounts.GetValueOrDefault(gacha->Id));
     if (gacha->Type == GachaType::FesRoulette)
       status->FesGachaGaugeAmounts.Set(gacha->Id, record.FesGauges.GetValueOrDefault(gacha->Id));
+    if (HasLuckyRoulette(gacha)) status->RouletteIds.Set(gacha->Id, LuckyRoulettePrizes(me, gacha->Id));
     if (gacha->Type == GachaType::Audition) {
       const auto& audition = AuditionOf(me, gacha->Id);
       const auto count = New<GachaAuditionCount>();
@@ -306,6 +312,10 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
     if (max > 0 && gauge >= max) gauge = 0;
     answer->FesGachaGaugeAmount = gauge;
   }
+  // The last step of a gacha with a lucky roulette draws with the prizes that the steps before it won.
+  RouletteEffects roulette;
+  if (HasLuckyRoulette(gacha) && draw->RouletteTargets().IsEmpty()) roulette = UseLuckyRoulettePrizes(me, gacha);
+  buffs.AddRange(roulette.RarityUps);
   int shells = 0;
   for (int round = 0; round < times; ++round) {
     for (int part = 0; part < draw->DrawAmounts.Count(); ++part) {
@@ -317,12 +327,13 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
         const auto owned = isGuaranteed ? OwnedCards(me) : Array<Ref<CardMaster>>{};
         GiveDrawnCard(me, NextCard([&] {
                         return DrawOne(gacha, gacha->TableIds, rates, DrawChance(), isGuaranteed ? &owned : nullptr,
-                                       buffs);
+                                       buffs, roulette.PickUpPercent);
                       }),
                       *answer, shells);
       }
     }
   }
+  SpinLuckyRoulette(me, draw, *answer);
   const int drawnCards = answer->DrawCards.Count();
   FillMainBonus(me, gacha, drawnCards, *answer, shells);
   FillRandomBonus(me, gacha, drawnCards, *answer);
@@ -343,6 +354,7 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   // An option without a limit counts nothing: the client reads any count as a limit reached.
   answer->LimitCount = draw->DrawLimit > 0 ? DrawsSoFar(me, draw) : 0;
   answer->LogId = ++me.Get<GachaRecord>()->LastLogId;
+  OfferShareCashBack(me, answer->LogId, draw);
   return answer;
 }
 

@@ -88,7 +88,7 @@ struct IGachaService : Service<IGachaService> {
   MARKED_OPERATION(UseRequestToken, SelectAuditionAsync, Ref<GachaResponse>(int gachaDrawId, int sequence));
   MARKED_OPERATION(UseRequestToken, ResetAuditionAsync, Ref<Inventory>(int gachaDrawId));
   OPERATION(CashBackAsync, bool(std::int64_t gachaLogId));
-  OPERATION(CashBackAndResultAsync, Ref<CashBackResponse>(std::int64_t gachaLogId));
+  MARKED_OPERATION(UseRequestToken, CashBackAndResultAsync, Ref<CashBackResponse>(std::int64_t gachaLogId));
 };
 
 }  // namespace Shared

@@ -512,6 +512,36 @@ TEST_F(HandlerTest, BonusGaugesFillCardByCardAndPayAtTheirMarks) {
   EXPECT_EQ(status->BonusCounts, (Map<int, int>{{3, 0}}));
 }
 
+TEST_F(HandlerTest, ALuckyRoulettesPrizesWaitForTheLastStepAndACashBackIsPaidOnceForItsOwnDraw) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  const int diamonds = _phone->User()->Stocks()[1];
+  const Ref<GachaResponse> step = ResultOf(gacha().DrawGachaAsync(60, 1));
+  EXPECT_EQ(step->RouletteId, 1);
+  EXPECT_EQ(ResultOf(gacha().GetStatusAsync())->RouletteIds.GetValueOrDefault(6), Array<int>{1});
+  // The last step spins nothing; it gives the present won before it, and the wheel starts over.
+  const Ref<GachaResponse> last = ResultOf(gacha().DrawGachaAsync(61, 1));
+  EXPECT_EQ(last->RouletteId, 0);
+  EXPECT_EQ(_phone->User()->Stocks()[1], diamonds - 200 + 7);
+  EXPECT_EQ(ResultOf(gacha().GetStatusAsync())->RouletteIds.GetValueOrDefault(6), Array<int>());
+
+  const auto presents = [&] {
+    return ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync())->Presents.Count();
+  };
+  const Ref<GachaResponse> ten = ResultOf(gacha().DrawGachaAsync(11, 1));
+  const int before = presents();
+  const Ref<CashBackResponse> paid = ResultOf(gacha().CashBackAndResultAsync(ten->LogId));
+  EXPECT_TRUE(paid->IsSuccess);
+  EXPECT_EQ(paid->CashBackAmount, 300);
+  EXPECT_EQ(presents(), before + 1);
+  // Once: a second claim is answered without it; a draw without a cash-back, or no draw at all, is refused.
+  const Ref<CashBackResponse> again = ResultOf(gacha().CashBackAndResultAsync(ten->LogId));
+  EXPECT_FALSE(again->IsSuccess);
+  EXPECT_EQ(again->CashBackAmount, 0);
+  EXPECT_NE(StatusOf(gacha().CashBackAndResultAsync(step->LogId)), RpcStatus::Ok);
+  EXPECT_NE(StatusOf(gacha().CashBackAndResultAsync(ten->LogId + 100)), RpcStatus::Ok);
+  EXPECT_EQ(presents(), before + 1);
+}
+
 TEST_F(HandlerTest, AnAuditionDrawsFreeKeepsItsResultsAndPaysOnlyToAdoptOrReset) {
   const auto gacha = [&] { return _phone->Open<IGachaService>(); };
   const int diamonds = _phone->User()->Stocks()[1];

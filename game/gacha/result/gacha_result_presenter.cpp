@@ -15,6 +15,8 @@
 #include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/result/gacha_result_carousel.h"
 #include "game/gacha/result/gacha_result_footers.h"
+#include "game/gacha/result/gacha_roulettes.h"
+#include "game/gacha/top/gacha_bonus.h"
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
@@ -30,7 +32,8 @@
 
 namespace Game {
 
-REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _shareButton, _shareCampaignObject, _cashBackItemIcon,
+REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _roulettePanel, _randomBonusPanel,
+         _shareButton, _shareCampaignObject, _cashBackItemIcon,
          _cashBackCampaignText);
 
 Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
@@ -44,6 +47,10 @@ Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselDat
                                                    index == results.Count() - 1 ? onNewestShown : nullptr));
   }
   return pages;
+}
+
+bool GachaResultPresenter::HasRoulette(const Ref<GachaMaster>& gacha) {
+  return gacha->GetDraws().Any([](const Ref<GachaDrawMaster>& draw) { return !draw->RouletteTargets().IsEmpty(); });
 }
 
 Array<int> GachaResultPresenter::NextRouletteIds(const GachaDrawData& data) {
@@ -91,6 +98,8 @@ Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
                                                                              : GameText::ItemGet);
   }
   _shareCampaignObject->SetActive(gachaDrawData->CanCashBack());
+  if (HasRoulette(gacha)) co_await _roulettePanel->InitializeAsync();
+  if (gacha->RandomBonusMaxValue != 0) co_await _randomBonusPanel->InitializeAsync();
 
   const bool isFirstView = gachaDrawData->IsFirstView();
   const auto pages = GetCarouselData(gachaDrawData, [this, isFirstView] {
@@ -164,8 +173,40 @@ Task<> GachaResultPresenter::ShowPopupsAsync() {
   co_await RewardListPopup::ShowAsync(GameText::PickupMemberDuplicateBonus, "",
                                       response->PickupMemberDuplicateBonuses);
   co_await ShowBonusStocksAsync();
+  co_await ShowSelectBonusAsync();
+  co_await ShowRouletteAsync();
   co_await ShowAuditionNoticeAsync();
+  if (response->RandomBonusId >= 1)
+    co_await _randomBonusPanel->SpinAsync(_gachaDrawData->Master->Gacha()->RandomBonusStockId, response->RandomBonusId);
   co_await ConfirmShareAsync();
+}
+
+Task<> GachaResultPresenter::ShowSelectBonusAsync() {
+  const Ref<GachaMaster> gacha = _gachaDrawData->Master->Gacha();
+  if (!GachaSelectBonusListPopup::IsFull(*gacha, _gachaDrawData->Response->SelectBonusCount)) co_return;
+  // The list hides itself before it shows what was received, and its own flow ends with it: that ends the pick too.
+  const auto popup = co_await PopupCreator::CreateAsync<GachaSelectBonusListPopup>();
+  const auto picked = co_await popup->ShowAsync(gacha).Settled();
+  if (!picked.IsCanceled()) picked.Result();
+}
+
+Task<> GachaResultPresenter::ShowRouletteAsync() {
+  const Ref<GachaMaster> gacha = _gachaDrawData->Master->Gacha();
+  if (!HasRoulette(gacha)) co_return;
+  const auto prizes = _gachaDrawData->RouletteIds.Select([](int id) { return GachaRouletteMaster::Get(id); });
+  if (const auto hit = GachaRouletteMaster::GetOrDefault(_gachaDrawData->Response->RouletteId)) {
+    const int totalSteps = GachaRoulettePanel::TotalSteps(gacha);
+    _roulettePanel->Show(_gachaDrawData->Master, totalSteps, prizes);
+    co_await _roulettePanel->SpinAsync(_gachaDrawData->Master, totalSteps, hit);
+    co_return;
+  }
+  // The last step: the presents among the effects were given with its draw.
+  co_await RewardListPopup::ShowAsync(
+      GameText::GachaRoulettePresent, "",
+      prizes.Where([](const Ref<GachaRouletteMaster>& prize) { return prize->IsStock(); })
+          .Select([](const Ref<GachaRouletteMaster>& prize) {
+            return Reward::Create(RewardCategory::Stock, prize->TargetId, prize->EffectValue);
+          }));
 }
 
 Task<> GachaResultPresenter::ShowAuditionNoticeAsync() {

@@ -9,9 +9,12 @@ class AuditionGachaResultListPopUp;
 class GachaDrawData;
 class GachaResultFooterAuditionView;
 class GachaResultFooterNormalView;
+class GachaRandomBonusPanel;
+class GachaRoulettePanel;
 class GachaResultInfoCarousel;
 class SimplePopup;
 struct GachaDrawMaster;
+struct GachaMaster;
 struct GachaResultInfoCarouselCellData;
 
 /// After every draw: the drawn cards as pages, the popups that belong to the draw, and the next step: the same draw
@@ -30,6 +33,8 @@ class GachaResultPresenter : public StandardSceneBase {
   /// The pages of a result: one, or an audition's candidates with only the newest animated.
   static Array<Ref<GachaResultInfoCarouselCellData>> GetCarouselData(const Ref<GachaDrawData>& data,
                                                                      std::function<void()> onNewestShown);
+  /// Whether any of the gacha's options spins the lucky roulette.
+  static bool HasRoulette(const Ref<GachaMaster>& gacha);
   /// The prizes hit so far, with this draw's.
   static Array<int> NextRouletteIds(const GachaDrawData& data);
   /// An audition's results drawn earlier, from the gacha top: they open on the newest, to be adopted or added to.
@@ -47,12 +52,16 @@ class GachaResultPresenter : public StandardSceneBase {
   void OnAuditionOk();
   Task<> ShowResultListAsync();
   Task<> ShowBonusStocksAsync();
+  Task<> ShowSelectBonusAsync();
+  Task<> ShowRouletteAsync();
   Task<> ShowAuditionNoticeAsync();
   Task<> ShareFromOfferAsync(Ref<SimplePopup> offer);
 
   Ref<GachaResultInfoCarousel> _infoCarousel;
   Ref<GachaResultFooterNormalView> _normalFooter;
   Ref<GachaResultFooterAuditionView> _auditonFooter;
+  Ref<GachaRoulettePanel> _roulettePanel;
+  Ref<GachaRandomBonusPanel> _randomBonusPanel;
   Ref<Button> _shareButton;
   Ref<GameObject> _shareCampaignObject;
   Ref<RawImage> _cashBackItemIcon;

@@ -8,6 +8,7 @@
 #include "game/gacha/result/gacha_result_footers.h"
 #include "game/gacha/result/gacha_result_info_panel.h"
 #include "game/gacha/result/gacha_result_presenter.h"
+#include "game/gacha/result/gacha_roulettes.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/items/stock_master.h"
 #include "pumice/config.h"
@@ -193,6 +194,76 @@ TEST_F(GachaAnimation, AnAuditionDrawsItsCandidatesUpToTheLimitAndThenAdoptsOne)
   EXPECT_EQ(entries.Select([](const auto& entry) { return entry->Sequence; }), (Array<int>{0, 1, 2}));
   EXPECT_EQ(entries[1]->DrawCards.Select([](const auto& card) { return card->CardId; }), (Array<int>{201, 101}));
   EXPECT_FALSE(entries.Any([](const auto& entry) { return static_cast<bool>(entry->OnShowCardAnimation); }));
+}
+
+TEST_F(GachaAnimation, AWheelTurnsThreeTimesAndStopsWithThePrizeUnderThePointer) {
+  // In degrees a frame: up by half a degree to seven, down to 7% of what is left, never past it; a tick at each
+  // 30 degrees passed and none at the start.
+  for (const float rate : {0.0f, 0.75f}) {
+    RouletteBase::Spin spin(rate);
+    int ticks = 0, frames = 0;
+    float fastest = 0;
+    for (bool turning = true; turning; ++frames) {
+      bool ticked = false;
+      turning = spin.Step(ticked);
+      ticks += ticked;
+      fastest = std::max(fastest, spin.Speed);
+      ASSERT_GE(spin.Degree, spin.TargetDegree - 0.001f);
+      ASSERT_LT(frames, 2000);
+    }
+    EXPECT_NEAR(spin.Degree, -(3 + rate) * 360, 0.02f) << rate;
+    // The mark it stops on is reached, not passed.
+    EXPECT_EQ(ticks, static_cast<int>((3 + rate) * 360 / 30) - 1) << rate;
+    EXPECT_FLOAT_EQ(fastest, 7);
+  }
+
+  // Segments as wide as their weights, from the first one's centre; an id off the wheel fails before the walk.
+  EXPECT_FLOAT_EQ(RouletteBase::SegmentTargetRate({{1, 10}, {2, 30}, {3, 60}}, 3), 0.65f);
+  EXPECT_FLOAT_EQ(RouletteBase::SegmentTargetRate({{1, 10}, {2, 30}, {3, 60}}, 1), 0);
+  EXPECT_THROW(RouletteBase::SegmentTargetRate({{1, 10}, {2, 30}}, 9), InvalidOperationError);
+
+  Fill<GachaRouletteMaster>("Id Type", "[1, 1], [2, 2], [3, 3], [4, 3], [5, 1]");
+  const auto targets = Array<int>{1, 2, 3, 4}.Select([](int id) { return GachaRouletteMaster::Get(id); });
+  EXPECT_FLOAT_EQ(GachaRoulettePanel::TargetRate(targets, GachaRouletteMaster::Get(4)), 0.75f);
+  EXPECT_THROW(GachaRoulettePanel::TargetRate(targets, GachaRouletteMaster::Get(5)), InvalidOperationError);
+  EXPECT_THROW(GachaRoulettePanel::TargetRate({}, GachaRouletteMaster::Get(1)), InvalidOperationError);
+
+  // A random bonus is a big hit only when no other segment offers the same.
+  Fill<RandomStockMaster>("Id OriginalStockId StockId Amount Rate",
+                          "[1, 1001, 9901, 3000, 50], [2, 1001, 501, 3, 30], [3, 1001, 501, 3, 19], [4, 1001, 1, 2000, 1], "
+                          "[5, 1002, 1, 1, 1]");
+  const auto rows = GachaRandomBonusPanel::Rows(1001);
+  EXPECT_EQ(rows.Count(), 4);
+  EXPECT_TRUE(GachaRandomBonusPanel::IsBigHit(rows, *RandomStockMaster::Get(4)));
+  EXPECT_FALSE(GachaRandomBonusPanel::IsBigHit(rows, *RandomStockMaster::Get(2)));
+}
+
+TEST_F(GachaAnimation, TheTopsWheelIsTheFirstStepNotUsedUpAndAFestivalListMarksTheNextRoulettes) {
+  Fill<GachaDrawMaster>("Id Gacha Stock DrawLimit", "[201, 1, 1, 1], [202, 1, 1, 2], [203, 1, 1, 1]");
+  const auto steps = Array<int>{201, 202, 203}.Select([](int id) { return GachaDrawMaster::Get(id); });
+  struct Case {
+    int prizes, step;
+  };
+  for (const auto& [prizes, step] : {Case{0, 201}, {1, 202}, {2, 202}, {3, 203}, {4, 0}}) {
+    const auto next = GachaTopRouletteView::NextStep(steps, prizes);
+    EXPECT_EQ(next ? next->Id : 0, step) << prizes;
+  }
+
+  Fill<FesGachaBuffTriggerMaster>("Id TargetGacha TriggerAmount", "[1, 1, 0], [2, 1, 30], [3, 1, 60]");
+  Fill<FesGachaPointGainMaster>("Id TargetDraws GainAmount", "[1, 202, 10]");
+  struct Marks {
+    int gauge;
+    Array<bool> current, nextSpecial;
+    Array<int> remaining;
+  };
+  for (const auto& [gauge, current, nextSpecial, remaining] :
+       {Marks{20, {false, true, false}, {false, true, false}, {-20, 10, 40}},
+        Marks{35, {true, false, false}, {false, false, true}, {-35, -5, 25}}}) {
+    const auto models = GachaFixedEffectRoulettePanel::Models(GachaMaster::Get(1), gauge);
+    EXPECT_EQ(models.Select([](const auto& model) { return model->IsCurrent; }), current) << gauge;
+    EXPECT_EQ(models.Select([](const auto& model) { return model->IsNextSpecial; }), nextSpecial) << gauge;
+    EXPECT_EQ(models.Select([](const auto& model) { return model->remainingGaugeValue; }), remaining) << gauge;
+  }
 }
 
 }  // namespace
