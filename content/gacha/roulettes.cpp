@@ -151,9 +151,8 @@ CONTENT_MAKER(RoulettePictures, Stage::Assets) {
     }
     if (segments.empty()) continue;
     const int id = trigger.at("Id").get<int>();
+    // Its prize picture is the gacha's own (gacha.assets.json).
     catalog.AddPicture(fmt::format("ondemand/gacha/fesGachaRoulette/disk_{}.png", id), DiskSvg(segments));
-    catalog.AddPicture(fmt::format("ondemand/gacha/fesGachaRoulette/reward_{}.png", id),
-                       RewardSvg(trigger.value("Name", std::string()), segments));
   }
 
   // A lucky roulette's effect that is no stock has a picture of its own; the hit banner says which step uses them.
