@@ -353,6 +353,11 @@ void GraphicsDevice::DrawOver(RenderTexture& backdrop, const Batcher& batcher, c
 }
 
 // Filtering a picture over the whole screen is a third of a software rasteriser's frame, and copying is nearly free.
+void GraphicsDevice::MarkDrawn(RenderTexture& target, bool isOpaque) {
+  target._isOpaque = isOpaque;
+  target._uploadNumber = ++_uploadCount;
+}
+
 void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
   const Texture* picture = batch.Textures[0];
   if (!_isSoftware || !picture) return Draw(batcher, {&batch, 1}, target);

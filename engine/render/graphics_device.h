@@ -37,6 +37,9 @@ class GraphicsDevice {
   void Clear(RenderTexture* target, Color color);
   /// Draws some of the batches, stretched if the target is not of the size that they were made for.
   void Draw(const Batcher& batcher, std::span<const Batch> batches, RenderTexture* target);
+  /// Notes that `target` has new pixels, and whether they let nothing through: blending over an opaque picture keeps it
+  /// opaque, whatever the blend.
+  void MarkDrawn(RenderTexture& target, bool isOpaque);
   /// Draws an opaque batch without a shader that covers the target.
   void DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target);
   /// Draws a batch whose shader reads the backdrop, taking that from `backdrop` and not from the target.

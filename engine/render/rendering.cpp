@@ -166,6 +166,22 @@ void DrawStack(std::span<Layer> layers, RenderTexture* target, bool isBackdrop =
   for (const Layer& layer : layers) DrawLayer(layer, target);
 }
 
+/// A camera's own texture is drawn from the topmost batch that hides all below it, with nothing cleared. It is then
+/// known to be opaque, unless a post effect has had its say, so that whatever shows it need draw nothing beneath.
+void DrawIntoTexture(const Layer& layer, RenderTexture& target) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelow);
+  if (found == layer.Batches.rend() || found->ReadsBackdrop()) {
+    DrawLayer(layer, &target);
+    device.MarkDrawn(target, false);
+    return;
+  }
+  const Batch& cover = *found;
+  device.Draw(*layer.Source, {&cover, 1}, &target);
+  FinishLayer({layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}}, &target);
+  device.MarkDrawn(target, !layer.HasPostEffect());
+}
+
 void DrawScene(RenderTexture* screen) {
   GraphicsDevice::Get().BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
   drawList.Build();
@@ -173,7 +189,7 @@ void DrawScene(RenderTexture* screen) {
   for (const DrawPass& pass : drawList.Passes()) {
     const Layer layer = BatchPass(pass, layers.size());
     if (pass.Camera && pass.Camera->TargetTexture()) {
-      DrawLayer(layer, pass.Camera->TargetTexture().Get());
+      DrawIntoTexture(layer, *pass.Camera->TargetTexture());
     } else {
       layers.push_back(layer);
     }
@@ -214,7 +230,7 @@ void Rendering::DrawCamera(Camera& camera) {
   DrawList list;
   list.Build();
   list.AddPass(&camera);
-  DrawLayer(BatchPass(list.Passes().back(), 0), &*camera.TargetTexture());
+  DrawIntoTexture(BatchPass(list.Passes().back(), 0), *camera.TargetTexture());
 }
 
 void Rendering::Rasterize() {

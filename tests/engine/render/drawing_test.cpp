@@ -216,6 +216,32 @@ TEST_F(Drawing, CamerasSortCullAndDrawIntoTextures) {
   EXPECT_LT(Distance(Find<Camera>("Side")->ScreenToWorldPoint(onTarget), {1, -1, 0}), 1e-3f);
 }
 
+TEST_F(Drawing, ACameraPictureThatItsBackdropCoversHidesWhatLiesBelowItAndKeepsMoving) {
+  Show(R"(<Object>
+    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
+    <SpriteRenderer name='Backdrop' layer='3' pixelSize='400' color='blue'/>
+    <SpriteRenderer name='Spot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>
+  </Object>)");
+  ShowOnCanvas("<Image color='lime'/><RawImage name='View'/>");
+  const auto texture = New<RenderTexture>(64, 64);
+  Find<Camera>("Film")->SetTargetTexture(texture);
+  Find<RawImage>("View")->SetTexture(texture);
+  const auto expectForSomeFrames = [](const std::vector<Probe>& probes) {
+    for (int frame = 0; frame < 6; ++frame) ExpectColors(probes);
+  };
+  expectForSomeFrames({{0, 0, "red"}, {90, 90, "blue"}});
+  EXPECT_TRUE(texture->IsKnownOpaque());
+
+  // Shown over all of the screen, its every new picture shows, however long the one before stood still.
+  GameObject::Find("Spot")->GetTransform()->SetLocalPosition({0.5f, 0.5f, 0});
+  expectForSomeFrames({{0, 0, "blue"}, {50, 50, "red"}});
+
+  // Without its backdrop the picture lets the screen below it through again.
+  GameObject::Find("Backdrop")->SetActive(false);
+  expectForSomeFrames({{0, 0, "lime"}, {50, 50, "red"}});
+  EXPECT_FALSE(texture->IsKnownOpaque());
+}
+
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
   ShowOnCanvas(R"(<Image name='A' color='white/0'/>
     <Image name='B' size='40' sortingOrder='5' scale='1 1 0'/>
