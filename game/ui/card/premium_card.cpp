@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/extensions/transform_extensions.h"
@@ -20,6 +21,11 @@ constexpr float FirstY = -1000;
 
 REGISTER(PremiumCard, _camera);
 REGISTER(PremiumCardManager);
+
+Vector2Int PremiumCard::RenderSize() {
+  const int width = std::min(RenderTextureWidth, std::max(Screen::Width(), Screen::Height()));
+  return {width, Divide(width * RenderTextureHeight, RenderTextureWidth)};
+}
 
 void PremiumCard::Initialize(const Ref<Card>& card) {
   _cardId = card->Id;
@@ -44,7 +50,8 @@ Task<Ref<Texture>> PremiumCard::CreateRenderAsync() {
     if (camera->GetGameObject()->Name() == "CardCamera") _camera = camera;
   }
 
-  const auto render = New<RenderTexture>(RenderTextureWidth, RenderTextureHeight);
+  const Vector2Int size = RenderSize();
+  const auto render = New<RenderTexture>(size.x, size.y);
   _camera->SetCullingMask(1 << Layer);
   _camera->SetTargetTexture(render);
   _camera->SetEnabled(true);

@@ -15,6 +15,9 @@ class PremiumCard : public Component {
   static constexpr int Layer = 20;
   static constexpr int RenderTextureWidth = 1528;
   static constexpr int RenderTextureHeight = 1016;
+  /// The scene's render, as fine as the screen shows it at its widest and never finer than the scene is made for: a
+  /// software rasteriser pays for every pixel of it at every frame.
+  static Vector2Int RenderSize();
 
   void Initialize(const Ref<Card>& card);
   /// All callers share one load. None when the card has no such scene, or when this is destroyed meanwhile.

@@ -53,20 +53,24 @@ class PremiumCardCharacterOutline : public PostEffect {
   COMPONENT(PremiumCardCharacterOutline, PostEffect);
 
   void Awake() override {
-    const auto picture = New<RenderTexture>(PremiumCard::RenderTextureWidth, PremiumCard::RenderTextureHeight);
+    const Vector2Int size = PremiumCard::RenderSize();
+    const auto picture = New<RenderTexture>(size.x, size.y);
+    _widthScale = static_cast<float>(size.x) / static_cast<float>(PremiumCard::RenderTextureWidth);
     GetComponent<Camera>()->SetTargetTexture(picture);
     _renderer->SetSprite(New<Sprite>(picture));
     SetMaterial(New<Material>(SpriteOutline.Name()));
   }
 
   void LateUpdate() override {
-    GetMaterial()->SetFloat("_OutlineWidth", _outlineWidth);
+    // The same line in a coarser render is fewer of its texels wide.
+    GetMaterial()->SetFloat("_OutlineWidth", _outlineWidth * _widthScale);
     GetMaterial()->SetColor("_OutlineColor", _outlineColor);
   }
 
   Ref<SpriteRenderer> _renderer;
   float _outlineWidth = 0;
   Color _outlineColor = Color::White;
+  float _widthScale = 1;
 };
 REGISTER(PremiumCardCharacterOutline, _renderer, _outlineWidth, _outlineColor);
 
