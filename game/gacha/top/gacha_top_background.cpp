@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/format.h"
+#include "engine/render/canvas_group.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/gacha/top/gacha_top_model.h"
 #include "game/scaffold/character/live2d_character.h"
@@ -40,12 +41,13 @@ void GachaTopBackground::Start() {
   _live2dHoldButton = _live2d->GetGameObject()->GetComponentInChildren<HoldButton>(true);
 }
 
-Task<> GachaTopBackground::FadeAsync(Ref<Component> target, float alpha, CancellationToken token) {
-  // The whole layer, not only its picture's colour.
-  co_await Tween::Fade(target->GetGameObject(), alpha, FadeTime).CompleteOn(token);
+Task<> GachaTopBackground::FadeAsync(Ref<Component> target, float alpha, float fadeTime, CancellationToken token) {
+  // The whole layer, not only its picture's colour. One that is already there has nothing to wait for.
+  if (target->GetGameObject()->GetOrAddComponent<CanvasGroup>()->Alpha() == alpha) co_return;
+  co_await Tween::Fade(target->GetGameObject(), alpha, fadeTime).CompleteOn(token);
 }
 
-Task<> GachaTopBackground::SetCharacterImageAsync(Ref<GachaTopModel> model) {
+Task<> GachaTopBackground::SetCharacterImageAsync(Ref<GachaTopModel> model, float fadeTime) {
   _loadingCanceller.Cancel();
   _loadingCanceller = {};
   const CancellationToken token = _loadingCanceller.Token();
@@ -54,15 +56,15 @@ Task<> GachaTopBackground::SetCharacterImageAsync(Ref<GachaTopModel> model) {
     SetBehindImageAsync(model, token).Forget();
     _loadingImage->SetActive(true);
   }
-  co_await WhenAll(_live2d->RemoveAsync(FadeTime, token), FadeAsync(_pickupCharacterCard, 0, token));
+  co_await WhenAll(_live2d->RemoveAsync(fadeTime, token), FadeAsync(_pickupCharacterCard, 0, fadeTime, token));
   if (!card || token.IsCancellationRequested()) co_return;
 
   if (model->IsLive2DMode.Value()) {
-    co_await _live2d->ShowAsync(card->Master(), FadeTime, token);
+    co_await _live2d->ShowAsync(card->Master(), fadeTime, token);
     if (token.IsCancellationRequested()) co_return;
     _talk = _live2dHoldButton->OnClick().Subscribe([this] { _live2d->Talk(Live2DUIChatCategory::MenuCommon); });
   } else if (!model->HasSpecificBG()) {
-    if (co_await ShowCardBgAsync(card, model, token)) co_await FadeAsync(_pickupCharacterCard, 1, token);
+    if (co_await ShowCardBgAsync(card, model, token)) co_await FadeAsync(_pickupCharacterCard, 1, fadeTime, token);
   }
   if (!token.IsCancellationRequested()) _loadingImage->SetActive(false);
 }
@@ -102,8 +104,9 @@ Task<> GachaTopBackground::SetBehindImageAsync(Ref<GachaTopModel> model, Cancell
   if (model->HasPickupCard() && card)
     co_await BindTextureAsync(_pickupBehindImage, Live2dBackgroundUrl(card->Id), token);
   if (token.IsCancellationRequested()) co_return;
-  FadeAsync(_specificBehindImage, hasSpecific ? 1 : 0, token).Forget();
-  FadeAsync(_pickupBehindImage, (!hasSpecific && model->HasPickupCard()) || model->IsLive2DMode.Value() ? 1 : 0, token)
+  FadeAsync(_specificBehindImage, hasSpecific ? 1 : 0, FadeTime, token).Forget();
+  FadeAsync(_pickupBehindImage, (!hasSpecific && model->HasPickupCard()) || model->IsLive2DMode.Value() ? 1 : 0,
+            FadeTime, token)
       .Forget();
 }
 

@@ -21,8 +21,8 @@ class GachaTopBackground : public Component {
   static std::string SpecificImageUrl(int gachaId);
   static std::string Live2dBackgroundUrl(int cardId);
 
-  /// Shows the model's card in its current mode.
-  Task<> SetCharacterImageAsync(Ref<GachaTopModel> model);
+  /// Shows the model's card in its current mode, fading each layer out and in over `fadeTime`.
+  Task<> SetCharacterImageAsync(Ref<GachaTopModel> model, float fadeTime = FadeTime);
   /// The backdrops that fit the model. A token cancels it.
   Task<> SetBehindImageAsync(Ref<GachaTopModel> model, CancellationToken token = {});
 
@@ -30,7 +30,7 @@ class GachaTopBackground : public Component {
   void Start() override;
   Task<bool> ShowCardBgAsync(Ref<Card> card, Ref<GachaTopModel> model, CancellationToken token);
   Task<> BindTextureAsync(Ref<RawImage> image, std::string path, CancellationToken token);
-  Task<> FadeAsync(Ref<Component> target, float alpha, CancellationToken token);
+  Task<> FadeAsync(Ref<Component> target, float alpha, float fadeTime, CancellationToken token);
 
   Ref<RawImage> _specificBehindImage;
   Ref<RawImage> _pickupBehindImage;

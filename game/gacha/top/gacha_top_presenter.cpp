@@ -117,10 +117,12 @@ Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex) {
     if (_carousel->SelectedIndex() != _model->SelectedGachaIndex()) _carousel->Select(_model->SelectedGachaIndex());
     return RefreshAsync(gacha);
   });
-  co_await _background->SetCharacterImageAsync(_model);
+  // While the screen comes in, its own transition brings the picture: a fade of the layer would only hold it up.
+  co_await _background->SetCharacterImageAsync(_model, _isOpened ? GachaTopBackground::FadeTime : 0);
 }
 
 Task<> GachaTopPresenter::FinishOpenAsync() {
+  _isOpened = true;
   co_await StandardSceneBase::FinishOpenAsync();
   // What the opening asked for has been shown; from here on one update runs at a time.
   RunBackgroundUpdatesAsync().Forget();

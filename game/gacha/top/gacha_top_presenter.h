@@ -87,6 +87,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<Shared::GachaStatus> _status;
   Ref<GachaTopModel> _model;
   bool _forceSelectLastCheckedGachaIndex = false;
+  bool _isOpened = false;
   static inline bool _keepsSelectionOnce = false;
   Array<std::function<Task<>()>> _bgUpdateTaskQueue;
   bool _isQueueRunning = false;
