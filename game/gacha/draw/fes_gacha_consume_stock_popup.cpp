@@ -13,11 +13,14 @@ std::string FesGachaConsumeStockPopup::RewardPictureUrl(int triggerId) {
   return Format("ondemand/gacha/fesGachaRoulette/reward_{0}.png", triggerId);
 }
 
-Task<ConsumeStockPopup::Choice> FesGachaConsumeStockPopup::ShowAsync(ConsumeStockPopupModel model,
-                                                                     Ref<FesGachaBuffTriggerMaster> master,
-                                                                     std::string cancelCaption, std::string okCaption) {
+Task<FesGachaConsumeStockPopup::Result> FesGachaConsumeStockPopup::ShowAsync(ConsumeStockPopupModel model,
+                                                                             Ref<FesGachaBuffTriggerMaster> master,
+                                                                             std::string cancelButtonText,
+                                                                             std::string okButtonText) {
   co_await BindAsync(LoadMasterTexture(RewardPictureUrl(master->Id)), _effectList);
-  co_return co_await ConsumeStockPopup::ShowAsync(std::move(model), std::move(cancelCaption), std::move(okCaption));
+  const auto choice =
+      co_await ConsumeStockPopup::ShowAsync(std::move(model), std::move(cancelButtonText), std::move(okButtonText));
+  co_return Result{choice.IsDecided, choice.Amount};
 }
 
 }  // namespace Game

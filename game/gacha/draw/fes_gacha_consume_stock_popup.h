@@ -11,9 +11,16 @@ class FesGachaConsumeStockPopup : public ConsumeStockPopup {
   COMPONENT(FesGachaConsumeStockPopup, ConsumeStockPopup);
 
  public:
+  struct Result {
+    bool IsOk = false;
+    /// The amount chosen, or the model's own without a choice.
+    int ConsumeNum = 0;
+  };
+
   /// The roulette's picture is in place before the popup shows; one that cannot be had ends the question unasked.
-  Task<Choice> ShowAsync(ConsumeStockPopupModel model, Ref<FesGachaBuffTriggerMaster> master, std::string cancelCaption,
-                         std::string okCaption);
+  /// Without `cancelButtonText` the cancel button has the usual caption.
+  Task<Result> ShowAsync(ConsumeStockPopupModel model, Ref<FesGachaBuffTriggerMaster> master,
+                         std::string cancelButtonText, std::string okButtonText);
 
   static std::string RewardPictureUrl(int triggerId);
 

@@ -68,10 +68,12 @@ Task<std::pair<bool, int>> GachaDrawHelper::ConfirmAsync(Ref<GachaDrawMaster> dr
                                         .MaxConsumeNum = stock->ConsumeAmount};
   const std::string ok = isSelectAudition ? GameText::Decision.ToString() : GameText::Draw.ToString();
   // A festival draw's question also pictures what the roulette that it spins can bring.
-  const auto choice =
-      fesRouletteTrigger && drawMaster->Gacha()->Type == GachaType::FesRoulette
-          ? co_await ShowPopupAsync<FesGachaConsumeStockPopup>(question, fesRouletteTrigger, std::string(), ok)
-          : co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), ok);
+  if (fesRouletteTrigger && drawMaster->Gacha()->Type == GachaType::FesRoulette) {
+    const auto answer =
+        co_await ShowPopupAsync<FesGachaConsumeStockPopup>(question, fesRouletteTrigger, std::string(), ok);
+    co_return std::pair{answer.IsOk, answer.ConsumeNum};
+  }
+  const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), ok);
   co_return std::pair{choice.IsDecided, choice.Amount};
 }
 
