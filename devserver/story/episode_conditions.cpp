@@ -31,6 +31,8 @@ int EventPointsFor(const EpisodeMaster& episode, DateTime now) {
   return 0;
 }
 
+}  // namespace
+
 bool Meets(const UserResponse& user, const ConditionMaster& condition, int eventPoints) {
   const auto& value = condition.Value;
   switch (condition.Category) {
@@ -60,8 +62,6 @@ bool Meets(const UserResponse& user, const ConditionMaster& condition, int event
     default: return false;
   }
 }
-
-}  // namespace
 
 bool CanRead(const UserResponse& user, const EpisodeMaster& episode, DateTime now) {
   if (now < episode.StartDate || now > episode.EndDate) return false;

@@ -135,6 +135,16 @@ void Player::UpdateClubItems(const Map<int, Ref<ClubItem>>& items) {
   Publish(PlayerTopic::Wallet);
 }
 
+void Player::UpdateClubItem(const Ref<ClubItem>& item, const ClubItem& state) {
+  auto& items = record->ClubItems();
+  if (!items.ContainsKey(item->Id)) items.Add(item->Id, item);
+  const Ref<ClubItem> own = items[item->Id];
+  own->Level = state.Level;
+  own->EffectIndex = state.EffectIndex;
+  own->IsFavorite = state.IsFavorite;
+  Publish(PlayerTopic::Wallet);
+}
+
 void Player::UpdateDuplicateCards(const Map<int, int>& counts) {
   if (counts.IsEmpty()) return;
   Overwrite(record->DuplicateCards(), counts);

@@ -44,6 +44,10 @@ class Player {
   /// screens and the profile that show it follow.
   static void UpdateCardGrowth(const Card& grown);
   static void UpdateClubItems(const Map<int, Ref<ClubItem>>& items);
+  /// Takes the server's state of a club item (level, variant, favourite mark) into the record, which stays the same
+  /// object, so that the stage, the decks and the lists that hold it follow. A record of an item that the player did
+  /// not hold becomes theirs.
+  static void UpdateClubItem(const Ref<ClubItem>& record, const ClubItem& state);
   static void UpdateDuplicateCards(const Map<int, int>& counts);
   static void UpdateDigRanks(const Map<int, int>& bonusLevels);
   static void UpdateStamina(StaminaCategory category, Ref<Stamina> stamina);

@@ -19,8 +19,8 @@ struct IClubService : Service<IClubService> {
   OPERATION(SetEffectDeckIdAsync, void(int deckId));
   OPERATION(ModifyDeckContentAsync, void(Ref<ClubDeck> deck));
   OPERATION(ModifyFormationAsync, void(int formationId));
-  /// Raises the level of an item that is already owned.
-  OPERATION(BuyItemAsync, Ref<BuyClubItemResponse>(int clubItemId));
+  /// Raises an item by one level; an item not owned yet is bought at level 1. A retry is answered as the first call.
+  MARKED_OPERATION(UseRequestToken, BuyItemAsync, Ref<BuyClubItemResponse>(int clubItemId));
   OPERATION(SetEffectTypeAsync, void(int clubItemId, int effectIndex));
   OPERATION(SetItemFavoriteAsync, void(int clubItemId, bool isFavorite));
 };

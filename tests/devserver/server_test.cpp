@@ -15,6 +15,7 @@
 #include "shared/services/birthday_service.h"
 #include "shared/services/box_gacha_service.h"
 #include "shared/services/card_service.h"
+#include "shared/services/club_service.h"
 #include "shared/services/episode_service.h"
 #include "shared/services/exchange_service.h"
 #include "shared/services/friend_service.h"
@@ -995,6 +996,35 @@ TEST_F(HandlerTest, OthersSeeOnlyWhatAProfileShowsAndTheRelationFromTheirSide) {
   EXPECT_EQ(detailOf(_phone, otherId)->FriendStatus, FriendStatus::Pending);
   EXPECT_EQ(StatusOf(_phone->Open<IFriendService>().GetUserDetailProfileAsync(987654321)),
             ToInt(ApiStatusCode::PlayerDataNotFound));
+}
+
+TEST_F(HandlerTest, AClubItemIsBoughtAndRaisedOneLevelAtATimeForItsPriceAndOnlyWhereItMay) {
+  auto club = _phone->Open<IClubService>();
+  const int coins = _phone->User()->Stocks()[1];
+  SendControlCommand(Config::SourcePath(), "lose-answer BuyItem");
+  const auto bought = ResultOf(club.BuyItemAsync(9));
+  EXPECT_EQ(bought->Item->Level, 1);
+  EXPECT_EQ(bought->Stocks[1], coins - 100);
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls BuyItem"), "2");
+  for (int level = 2; level <= 5; ++level) EXPECT_EQ(ResultOf(club.BuyItemAsync(9))->Item->Level, level);
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins - 1'500);
+
+  // The sixth level's condition is not met, an unknown item and one past its last level are refused.
+  EXPECT_EQ(StatusOf(club.BuyItemAsync(9)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+  EXPECT_EQ(StatusOf(club.BuyItemAsync(99)), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(club.BuyItemAsync(8)), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins - 1'500);
+  EXPECT_EQ(_phone->User()->ClubItems()[9]->Level, 5);
+
+  // Only a reached variant of an item that the player holds is kept.
+  EXPECT_EQ(StatusOf(club.SetEffectTypeAsync(9, 2)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+  EXPECT_EQ(StatusOf(club.SetEffectTypeAsync(7, 0)), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(club.SetItemFavoriteAsync(7, true)), ToInt(ApiStatusCode::DataError));
+  ResultOf(club.SetEffectTypeAsync(9, 1));
+  ResultOf(club.SetItemFavoriteAsync(9, true));
+  const Ref<ClubItem> item = _phone->User()->ClubItems()[9];
+  EXPECT_EQ(item->EffectIndex, 1);
+  EXPECT_TRUE(item->IsFavorite);
 }
 
 }  // namespace DevServer

@@ -12,6 +12,8 @@
 
 namespace Shared {
 struct Card;
+struct Club;
+struct Deck;
 struct Episode;
 struct UserProfile;
 }  // namespace Shared
@@ -70,6 +72,13 @@ inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyA
 inline const Destination<Array<Ref<EpisodeMaster>>> EpisodeUnlock{"popup:EpisodeUnlockPopup"};
 /// Which favourite lists a song is on; whether the player changed them.
 inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
+
+/// A club item at its highest level and variant, as a reward shows it.
+inline const Destination<int> ClubItemPreview{"popup:ClubItemDetailPopUp"};
+/// The club items that a deck's cards bring into a live, with their effects, and the way to raise them.
+inline const Destination<Ref<Deck>> ClubEffectCheck{"popup:ClubItemListPopUp/effects"};
+/// What stands on another player's stage: the owner, and the club.
+inline const Destination<Ref<UserProfile>, Ref<Club>> PlacedClubItems{"popup:ClubItemListPopUp/placed"};
 
 // Scenes still to come.
 inline const Destination<> ChampionshipTop{"scene:ChampionshipTop"};

@@ -4,7 +4,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/not_yet_available.h"
+#include "game/app/links/routes.h"
 
 namespace Game {
 
@@ -28,10 +28,17 @@ void DeckSelector::Initialize(float gaugeMaximum, const Array<DeckPowerGauge::Sc
   });
   AddSE(_leftStepArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Select(CurrentIndex() - 1); });
   AddSE(_rightStepArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Select(CurrentIndex() + 1); });
-  AddSE(_clubItemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
+  AddSE(_clubItemListButton->OnClick()).Subscribe(this, [this] { return ShowClubEffectAsync(); });
 
   _deckView->Initialize(true, Player::Data(), showEventParameterBonus, std::move(otherBonus));
   _deckView->InitializeGauge(gaugeMaximum, marks);
+}
+
+Task<> DeckSelector::ShowClubEffectAsync() {
+  const int deckId = Data()[CurrentIndex()];
+  co_await Routes::ClubEffectCheck.OpenAsync(Player::Cards().GetDeck(deckId));
+  // Items raised meanwhile count in the deck's power.
+  if (IsAlive(_deckView) && _pageRow->IsActiveSelf()) _deckView->ShowDeck(Player::Cards().GetDeck(deckId));
 }
 
 void DeckSelector::ShowCards(const Array<Ref<Card>>& cards) {

@@ -35,6 +35,9 @@ class DeckSelector : public MultiPageSelector<DeckSelectButton, int> {
   Observable<DeckSlotTap> OnTapCardIcon() const { return _deckView->OnTapCardIcon(); }
 
  private:
+  /// Lists the club items that the deck brings, and shows its power again once the list is closed.
+  Task<> ShowClubEffectAsync();
+
   Ref<DeckView> _deckView;
   Ref<GameObject> _pageRow;
   Ref<Button> _leftStepArrow;

@@ -7,7 +7,7 @@
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/profile_view.h"
-#include "game/ui/popup/not_yet_available.h"
+#include "game/app/links/routes.h"
 
 namespace Game {
 
@@ -31,7 +31,9 @@ Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo
   AddSE(_liveViewButton->OnClick()).Subscribe(this, [this, stage] {
     return stage->CheckClubAsync(_clubCamera->GetTransform());
   });
-  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
+  AddSE(_itemListButton->OnClick()).Subscribe(this, [owner, startInfo] {
+    return Routes::PlacedClubItems.OpenAsync(owner, startInfo->Club());
+  });
 }
 
 }  // namespace Game

@@ -12,7 +12,6 @@
 #include "game/ui/card/honor_popup.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/music/music_detail_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/stock_detail_popup.h"
 #include "pumice/popup/popup_creator.h"
 
@@ -31,11 +30,7 @@ Task<> ShowStockDetailAsync(Task<> (StockDetailPopup::*show)(Ref<Master>), Ref<M
 std::function<Task<>()> FindRewardDetail(RewardCategory category, int id) {
   switch (category) {
     case RewardCategory::Stock: return [id] { return ShowPopupAsync<StockDetailPopup>(StockMaster::Get(id)); };
-    case RewardCategory::ClubItem:
-      return [] {
-        NotYetAvailable(Upcoming::Club);
-        return Task<>();
-      };
+    case RewardCategory::ClubItem: return [id] { return Routes::ClubItemPreview.OpenAsync(id); };
     case RewardCategory::Music:
       if (!MusicMaster::Get(id)->IsValidTerm()) return {};
       return [id] { return ShowPopupAsync<MusicDetailPopup>(MusicMaster::Get(id)); };

@@ -1,0 +1,80 @@
+#include "game/club/items/club_item_buy_popup.h"
+
+#include <optional>
+
+#include "engine/core/strings.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/club/items/club_item_views.h"
+#include "game/masters/club/club_item_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/popup/simple_popup.h"
+#include "game/ui/stock/stock_amount_views.h"
+#include "shared/services/club_service.h"
+
+namespace Game {
+namespace {
+
+/// How the confirmation ended: none while it is open.
+struct Outcome : RefCounted {
+  std::optional<bool> IsBought;
+};
+
+/// The server's answer goes into the item record itself, and into the player's stocks.
+Task<bool> BuyAsync(Ref<ClubItem> data) {
+  const auto answer = co_await ApiClient::Create<IClubService>().BuyItemAsync(data->Id);
+  ClubItem state = *data;
+  state.Level = answer->Item->Level;
+  state.EffectIndex = answer->Item->EffectIndex;
+  Player::UpdateClubItem(data, state);
+  Player::UpdateStocks(answer->Stocks);
+  co_return true;
+}
+
+Task<> BuyAndHideAsync(Ref<SimplePopup> popup, Ref<ClubItem> data, Ref<Outcome> outcome) {
+  // A refused purchase leaves the confirmation open; closing it then answers no.
+  outcome->IsBought = co_await BuyAsync(data);
+  co_await popup->HideAsync();
+}
+
+Task<bool> ConfirmAsync(Ref<ClubItem> data, Ref<ClubItemDetailMaster> detail) {
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  popup->SetTitle(data->Master()->Name);
+  const auto element = co_await popup->AddComponentAsync<ClubItemElement>();
+  co_await element->View()->SetDataAsync(data, nullptr, true, true, ClubItemView::OnUpdate());
+
+  const auto stocks = co_await popup->AddComponentAsync<RequiredStockListElement>();
+  bool enough = true;
+  for (const auto& [stockId, amount] : detail->GetRequiredStocks()) {
+    enough = stocks->List()->Add(stockId, amount, RewardCategory::Stock)->IsEnough() && enough;
+  }
+
+  const auto outcome = New<Outcome>();
+  const auto close = co_await popup->AddCloseButtonAsync();
+  close->OnClick().Subscribe(popup, [outcome] { outcome->IsBought = false; });
+  const auto upgrade = co_await popup->AddBottomButtonAsync(/*isPrimary=*/true);
+  upgrade->SetText(GameText::Upgrade);
+  upgrade->GetButton()->SetInteractable(enough);
+  AddSE(upgrade->OnClick(), OutgameSE::ClubItemUpgrade).Subscribe(popup, [popup, data, outcome] {
+    return BuyAndHideAsync(popup, data, outcome);
+  });
+  co_await popup->ShowAsync();
+  co_await popup->WaitHideAsync();
+  co_return outcome->IsBought.value_or(false);
+}
+
+}  // namespace
+
+Task<bool> ClubItemBuyPopup::StartAsync(Ref<ClubItem> data) {
+  const auto detail = data->Master()->GetDetail(data->Level + 1);
+  if (detail->IsAvailable()) co_return co_await ConfirmAsync(data, detail);
+
+  const auto conditions = detail->Conditions().Select([](const auto& condition) { return condition->Expression(); });
+  co_await Popup().ShowOkPopupAsync(std::string(GameText::UnlockCondition) + "\n\n" + Join("\n", conditions));
+  co_return false;
+}
+
+}  // namespace Game
