@@ -155,6 +155,19 @@ CONTENT_MAKER(RoulettePictures, Stage::Assets) {
     catalog.AddPicture(fmt::format("ondemand/gacha/fesGachaRoulette/disk_{}.png", id), DiskSvg(segments));
   }
 
+  // A festival prize's icon: its name on a badge.
+  for (const Json& lottery : catalog.Rows("FesGachaBuffLotteryMaster")) {
+    const bool isPrize = lottery.value("HasPrizeEffect", false);
+    catalog.AddPicture(
+        fmt::format("ondemand/gacha/fesGachaRoulette/effectIcon_{}.png", lottery.at("Id").get<int>()),
+        fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160">)svg"
+                    R"svg(<circle cx="80" cy="80" r="76" fill="{0}" stroke="#FFD45C" stroke-width="6"/>)svg"
+                    R"svg(<text x="80" y="92" font-size="{1}" font-weight="900" text-anchor="middle" fill="#FFF" )svg"
+                    R"svg(stroke="#1B1340" stroke-width="6" paint-order="stroke">{2}</text></svg>)svg",
+                    isPrize ? "#E0457B" : "#4A4A6A", Characters(lottery.value("Name", std::string())) > 4 ? 24 : 34,
+                    Escape(lottery.value("Name", std::string()))));
+  }
+
   // A lucky roulette's effect that is no stock has a picture of its own; the hit banner says which step uses them.
   for (const Json& prize : catalog.Rows("GachaRouletteMaster")) {
     const std::string type = prize.value("Type", std::string());

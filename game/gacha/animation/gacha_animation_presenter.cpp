@@ -8,6 +8,7 @@
 #include "game/app/download/download_module.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
+#include "game/gacha/result/gacha_roulettes.h"
 #include "game/app/texture_cache.h"
 #include "game/gacha/animation/card_get_animator.h"
 #include "game/gacha/animation/gacha_special_intros.h"
@@ -27,7 +28,7 @@ namespace Game {
 
 REGISTER(GachaAnimationPresenter, _startAnimations, _countDownAnimations, _nextMemberAnimation, _whoAreYouAnimation,
          _anniversarySilhouette, _navigationClockAnimation, _flavorAnimations, _cardAnimator, _effectApplier,
-         _allSkipButton);
+         _allSkipButton, _fesGachaRoulettePanel);
 
 namespace {
 
@@ -128,6 +129,12 @@ void GachaAnimationPresenter::Prepare() {
 }
 
 Task<> GachaAnimationPresenter::FinishOpenAsync() {
+  // A festival draw's roulette turns first, before the music. A draw that fired none has nothing to turn to.
+  const Ref<GachaResponse> response = _gachaDrawData->Response;
+  if (_gachaDrawData->Master->Gacha()->Type == GachaType::FesRoulette && response->FesTriggerId > 0) {
+    co_await _fesGachaRoulettePanel->InitializeAsync();
+    co_await _fesGachaRoulettePanel->SpinAsync(response->FesTriggerId, response->FesLotteryId);
+  }
   co_await FadeModuleBase::FinishOpenAsync();
 
   const int highCount = _models.Count([](const Ref<GachaAnimationModel>& model) { return model->IsHighRarity(); });

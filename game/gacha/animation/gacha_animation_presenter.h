@@ -12,6 +12,7 @@ class GachaAnimationCommonAnimation;
 class GachaAnimationCountDownAnimation;
 class GachaAnimationNextMemberAnimation;
 class GachaAnimationPostEffectApplier;
+class GachaFixedEffectRoulettePanel;
 class GachaAnimationUnitFlavorAnimation;
 class GachaAnimationWhoAreYouAnimation;
 class GachaAnimationAnniversarySilhouette;
@@ -72,6 +73,7 @@ class GachaAnimationPresenter : public FadeModuleBase {
   Ref<GachaAnimationPostEffectApplier> _effectApplier;
   Ref<Button> _allSkipButton;
 
+  Ref<GachaFixedEffectRoulettePanel> _fesGachaRoulettePanel;
   Ref<GachaDrawData> _gachaDrawData;
   Array<Ref<GachaAnimationModel>> _models;
   bool _skipSpecialIntro = false;
