@@ -298,6 +298,7 @@ void GachaFixedEffectRoulettePanel::UpdateView(const Ref<FesGachaBuffTriggerMast
 Task<> GachaFixedEffectRoulettePanel::SpinAsync(int triggerId, int hitId) {
   const auto trigger = FesGachaBuffTriggerMaster::Get(triggerId);
   const auto hit = FesGachaBuffLotteryMaster::Get(hitId);
+  _spinButton->SetActive(true);
   BindAsync(trigger->GetDiskTextureAsync(), _diskImage).Forget();
   BindAsync(trigger->GetRewardsTextureAsync(), _rewardImage).Forget();
   SetActive(true);
@@ -340,6 +341,8 @@ void GachaFixedEffectRoulettePanel::ShowConfirmation(const Ref<GachaMaster>& gac
   _context->PresentedTrigger = current->TriggerMaster;
   UpdateView(current->TriggerMaster);
   _rouletteList->SetList(models, 0);
+  // Nothing turns here: the wheel only shows what the next draw brings.
+  _spinButton->SetActive(false);
   SetActive(true);
 }
 

@@ -7,12 +7,14 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
+#include "game/gacha/result/gacha_roulettes.h"
 #include "game/gacha/top/gacha_bonus.h"
 #include "game/masters/gacha/gacha_master.h"
 
 namespace Game {
 
-REGISTER(GachaTopSlidingWindow, _fesRouletteGachaBanner, _gachaGauges);
+REGISTER(GachaTopSlidingWindow, _fesRouletteButton, _fesRouletteGachaBanner, _gachaGauges, _rouletteView,
+         _fesRoulettePanel);
 
 namespace {
 
@@ -27,12 +29,23 @@ int CountOf(const Map<int, int>& counts, int gachaId) {
 
 void GachaTopSlidingWindow::Start() {
   AddSE(OnPushOpenButton()).Subscribe(this, [this] { Toggle(); });
+  AddSE(_fesRouletteButton->OnClick()).Subscribe(this, [this] { return ShowFesRouletteAsync(); });
+}
+
+Task<> GachaTopSlidingWindow::ShowFesRouletteAsync() {
+  if (!std::exchange(_isFesRoulettePrepared, true)) {
+    co_await _fesRoulettePanel->InitializeAsync();
+    _fesRoulettePanel->InitializeConfirmation();
+  }
+  _fesRoulettePanel->ShowConfirmation(_master, CountOf(_status->FesGachaGaugeAmounts, _master->Id));
 }
 
 Task<> GachaTopSlidingWindow::UpdateDataAsync(Ref<GachaMaster> master, Ref<Shared::GachaStatus> status) {
   const auto token = _updateCanceller.Token();
+  _master = master;
+  _status = status;
   const bool isFestival = master->Type == GachaType::FesRoulette;
-  _fesRouletteGachaBanner->SetActive(isFestival);
+  _fesRouletteButton->SetActive(isFestival);
   if (isFestival) {
     co_await BindAsync(master->GetFesRouletteBannerAsync(), _fesRouletteGachaBanner, token);
     if (token.IsCancellationRequested()) co_return;
@@ -42,7 +55,11 @@ Task<> GachaTopSlidingWindow::UpdateDataAsync(Ref<GachaMaster> master, Ref<Share
                        CountOf(status->RandomBonusCounts, master->Id),
                        CountOf(status->FesGachaGaugeAmounts, master->Id));
 
-  const bool shows = _gachaGauges->IsActiveSelf();
+  co_await _rouletteView->RenderAsync(master->GetDraws(), status->RouletteIds.IsAbsent()
+                                                             ? Array<int>()
+                                                             : status->RouletteIds.GetValueOrDefault(master->Id));
+  if (token.IsCancellationRequested()) co_return;
+  const bool shows = _gachaGauges->IsActiveSelf() || _rouletteView->IsActiveSelf();
   SetActive(shows);
   if (!shows) co_return;
   // Its height follows what it holds: it is measured first, and an open window rises again to its new height.

@@ -7,6 +7,8 @@
 namespace Game {
 
 class GachaBonusGaugeContainer;
+class GachaFixedEffectRoulettePanel;
+class GachaTopRouletteView;
 struct GachaMaster;
 
 /// What the selected gacha builds up as it is drawn, in a window that rises from the lower edge: its bonus gauges and,
@@ -21,8 +23,16 @@ class GachaTopSlidingWindow : public SlidingWindow {
  private:
   void Start() override;
 
+  Task<> ShowFesRouletteAsync();
+
+  Ref<Button> _fesRouletteButton;
   Ref<RawImage> _fesRouletteGachaBanner;
   Ref<GachaBonusGaugeContainer> _gachaGauges;
+  Ref<GachaTopRouletteView> _rouletteView;
+  Ref<GachaFixedEffectRoulettePanel> _fesRoulettePanel;
+  Ref<GachaMaster> _master;
+  Ref<Shared::GachaStatus> _status;
+  bool _isFesRoulettePrepared = false;
   /// A later gacha's update wins over an earlier one still waiting for its banner.
   AutoCancellationTokenSource _updateCanceller;
 };
