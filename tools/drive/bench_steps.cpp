@@ -236,11 +236,17 @@ void BenchChanges(Driver&, const Step& step) {
 class LongestFrame {
  public:
   double Longest = 0;
+  /// Of the longest frame, what the rasteriser took; the rest is the game's.
+  double LongestRasterising = 0;
 
  private:
   void EndFrame() {
+    const double rasterStart = WallTime();
     Rendering::Rasterize();
-    Longest = std::max(Longest, WallTime() - _frameStart);
+    if (WallTime() - _frameStart > Longest) {
+      Longest = WallTime() - _frameStart;
+      LongestRasterising = WallTime() - rasterStart;
+    }
     _frameStart = WallTime();
   }
 
@@ -260,6 +266,7 @@ void BenchFrames(Driver&, const Step& step) {
   }
   if (!longestFrame) throw StepFailure("the timing has not begun");
   Figure{step.Count() > 1 ? step.Text(1) : std::string("Longest frame"), longestFrame->Longest, "ms", 100}.Print();
+  Figure{"  of it, rasterising", longestFrame->LongestRasterising, "ms"}.Print();
   longestFrame.reset();
 }
 
