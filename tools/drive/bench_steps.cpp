@@ -88,6 +88,22 @@ void BenchScreen(Driver& driver, const Step& step) {
   RasterTimer timer;
   for (int frame = 0; frame < Frames; ++frame) timer.RunFrame(driver);
   timer.Print(step.Text(0));
+  if (step.Count() < 2) return;
+  if (step.Text(1) != "cpu") throw StepFailure("the second word may only be cpu");
+  // Then as many frames as the screen's own work: what the game spends on it besides drawing.
+  double frameStart = 0;
+  const auto started = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadTime(); });
+  Array<double> cpu;
+  Array<double> mainThread;
+  for (int frame = 0; frame < Frames; ++frame) {
+    driver.RunFrame();
+    cpu.Add(ThreadTime() - frameStart);
+    Rendering::Rasterize();
+    mainThread.Add(ThreadTime() - frameStart);
+    ExcludeFromSceneChange();
+  }
+  Figure{"  CPU a frame short of rasterising, median", Percentile(cpu, 0.5), "ms", 2}.Print();
+  Figure{"  the main thread, rasterising too, median", Percentile(mainThread, 0.5), "ms", 2}.Print();
 }
 
 bool IsPlaying(LiveMainPresenter& live) {
@@ -274,7 +290,9 @@ const StepDefinition benchFrames("bench-frames begin|end [NAME]",
                                  "prints the longest frame between the two, each rasterised", &BenchFrames);
 const StepDefinition benchStart("bench-start", "as the first step of a launch, prints how long the title takes",
                                 &BenchStart);
-const StepDefinition benchScreen("bench-screen NAME", "rasterises two seconds and prints what a frame costs",
+const StepDefinition benchScreen("bench-screen NAME [cpu]",
+                                 "rasterises two seconds and prints what a frame costs; with cpu, also two seconds of "
+                                 "what the game spends a frame besides drawing",
                                  &BenchScreen);
 const StepDefinition benchChanges("bench-changes begin|end", "prints how long the scene changes between the two took",
                                   &BenchChanges);
