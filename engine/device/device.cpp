@@ -108,4 +108,6 @@ void Device::Share(const std::string& text, const std::string& picturePath) {
   ShowToast(copy.empty() ? "シェアする文章をコピーしました" : "シェアする文章をコピーし、画像を保存しました");
 }
 
+void Device::Vibrate() { Outbox::Record("vibration", {}); }
+
 }  // namespace Engine

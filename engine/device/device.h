@@ -36,6 +36,9 @@ class Device {
   /// The share sheet: records the text and a copy of the picture in the `Outbox` as "share", and puts the text on the
   /// clipboard.
   static void Share(const std::string& text, const std::string& picturePath = {});
+
+  /// A short buzz of the phone, recorded in the `Outbox` as "vibration"; a desktop has nothing to buzz.
+  static void Vibrate();
 };
 
 }  // namespace Engine

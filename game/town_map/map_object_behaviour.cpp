@@ -1,5 +1,6 @@
 #include "game/town_map/map_object_behaviour.h"
 
+#include "engine/device/device.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -20,7 +21,8 @@
 
 namespace Game {
 
-REGISTER(MapObjectBehaviour, _loadScenes, _popupTitles, _button);
+REGISTER(MapObjectBehaviour, _loadScenes, _popupTitles, _button, ShowLoadSceneSelectPopup, PlayMapSound, PlayStampVoice,
+         PlayOutGameSE, Vibrate);
 REGISTER(MapLoadSceneSelectCellView, _bannerImage, _button, _text);
 REGISTER(MapLoadSceneSelectPopup, _viewBase);
 REGISTER(MapPrefabObject);
@@ -44,6 +46,8 @@ void MapObjectBehaviour::PlayMapSound(int soundId) { SoundPlayer::PlayMap(soundI
 void MapObjectBehaviour::PlayStampVoice(int stampId) {
   if (const auto stamp = StampMaster::GetOrDefault(stampId)) SoundPlayer::PlayStamp(stamp);
 }
+
+void MapObjectBehaviour::Vibrate() { Device::Vibrate(); }
 
 void MapObjectBehaviour::PlayOutGameSE(int soundId) {
   if (IsDefined(OutgameSE(soundId))) SoundPlayer::Play(OutgameSE(soundId));

@@ -25,6 +25,8 @@ class MapObjectBehaviour : public Component {
   void PlayMapSound(int soundId);
   void PlayStampVoice(int stampId);
   void PlayOutGameSE(int soundId);
+  /// Where the device can.
+  void Vibrate();
 
  private:
   void Start() override;
