@@ -1,5 +1,6 @@
 #include "game/menu/option_menu_popup.h"
 
+#include "game/account/support/help_popup.h"
 #include "game/account/transfer/issue_transfer_popup.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
@@ -82,7 +83,7 @@ void OptionMenuPopup::ConnectSupport() {
   Leave(AddSE(_optionButton->OnClick()), [] { return Routes::LiveOption.OpenAsync(); });
   AddSE(_systemOptionButton->OnClick()).Subscribe(this, [] { return Routes::SystemOption.OpenAsync(); });
 
-  AddSE(_helpButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
+  AddSE(_helpButton->OnClick()).Subscribe(this, [] { return OpenHelpAsync(); });
 
   AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<IssueTransferPopup>(); });
 

@@ -1,6 +1,8 @@
 #include "game/title/title_menu_popup.h"
 
 #include "engine/device/device.h"
+#include "game/account/support/contact_popup.h"
+#include "game/account/support/help_popup.h"
 #include "game/account/transfer/transfer_popup.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -9,7 +11,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/long_text_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "shared/services/system_service.h"
 
@@ -29,12 +30,12 @@ Task<> TitleMenuPopup::ShowAsync() {
 
   _surveyButton->SetActive(!surveyUrl.empty());
   AddSE(_surveyButton->OnClick()).Subscribe(this, [surveyUrl] { Device::OpenUrl(surveyUrl); });
-  AddSE(_contactButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Help); });
+  AddSE(_contactButton->OnClick()).Subscribe(this, [] { return OpenHelpAsync(); });
   LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
   AddSE(_transferButton->OnClick()).Subscribe(this, [this] {
     return ShowPopupAsync<TransferPopup>(Ref<TitleMenuPopup>(this));
   });
-  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::AccountRecovery); });
+  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<RecoveryRequestPopup>(); });
   AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();

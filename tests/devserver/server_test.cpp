@@ -28,6 +28,7 @@
 #include "shared/services/present_service.h"
 #include "shared/services/purchase_service.h"
 #include "shared/services/system_service.h"
+#include "shared/services/support_service.h"
 #include "shared/services/transfer_service.h"
 #include "shared/objects/sns_deep_link_data.h"
 #include "engine/device/uri.h"
@@ -912,6 +913,26 @@ TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames
   ResultOf(transfers(other).DeregisterTransferAsync(TransferType::Twitter));
   EXPECT_EQ(StatusOf(transfers(other).DeregisterTransferAsync(TransferType::Twitter)),
             ToInt(ApiStatusCode::TransferUserNotFound));
+}
+
+TEST_F(HandlerTest, AQuestionReadCountsEachPlayerOnceAndOnlyAQuestionThatIsThere) {
+  const auto support = [](const Ref<Phone>& phone) { return phone->Open<ISupportService>(); };
+  const auto accesses = [&](int id) {
+    const Ref<SupportData> data = ResultOf(support(_phone).GetSupportDataAsync());
+    for (const Ref<FAQ>& faq : data->FAQs) {
+      if (faq->Id == id) return faq->RecentAccessCount;
+    }
+    return -1;
+  };
+  const int before = accesses(4);
+  ResultOf(support(_phone).CountFAQAccessAsync(4));
+  ResultOf(support(_phone).CountFAQAccessAsync(4));
+  EXPECT_EQ(accesses(4), before + 1);
+  const Ref<Phone> other = New<Phone>();
+  other->SignUp();
+  ResultOf(support(other).CountFAQAccessAsync(4));
+  EXPECT_EQ(accesses(4), before + 2);
+  EXPECT_EQ(StatusOf(support(_phone).CountFAQAccessAsync(999)), ToInt(ApiStatusCode::BadRequest));
 }
 
 }  // namespace

@@ -71,5 +71,31 @@ const StepDefinition signIn(
       driver.RunFrame();
     });
 
+/// An address as it reads once its escapes are undone.
+std::string Unescaped(const std::string& address) {
+  std::string text;
+  for (size_t at = 0; at < address.size(); ++at) {
+    if (address[at] == '%' && at + 2 < address.size()) {
+      text += static_cast<char>(std::stoi(address.substr(at + 1, 2), nullptr, 16));
+      at += 2;
+    } else {
+      text += address[at];
+    }
+  }
+  return text;
+}
+
+const StepDefinition opened("opened TEXT", "the address that the game handed to the system last reads TEXT, unescaped "
+                            "and with its line breaks as \\n, somewhere", [](Driver& driver, const Step& step) {
+  std::string last;
+  driver.WaitOut(
+      [&]() -> std::string {
+        const auto opened = Outbox::Read("open");
+        last = opened.IsEmpty() ? "" : Replace(Unescaped(opened.Last()["url"]), "\r\n", "\n");
+        return Contains(last, step.Text(0)) ? "" : "the last address opened reads " + last;
+      },
+      TimeoutOf(step));
+});
+
 }  // namespace
 }  // namespace Tools

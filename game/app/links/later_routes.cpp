@@ -23,8 +23,6 @@ const Route laterRoutes[] = {
     // Popups that links may name.
     Route::Later("popup:ClubVisitPopup", Upcoming::Friends),
     Route::Later("popup:ClubSharePopup", Upcoming::Club),
-    Route::Later("popup:HelpPopup", Upcoming::Help),
-    Route::Later("popup:SupportPopup", Upcoming::Help),
 };
 
 }  // namespace

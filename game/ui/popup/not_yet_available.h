@@ -7,12 +7,12 @@ namespace Game {
 
 /// The features that buttons and links already lead to but that are not there yet. A feature is finished when its
 /// name is gone from here, and `git grep Upcoming::Gacha` lists every place that waits for it.
-ENUM(Upcoming, int, AccountRecovery = Displayed(1, "アカウント復旧"), Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
+ENUM(Upcoming, int, Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
      Club = Displayed(4, "クラブ"), DjBooth = Displayed(6, "DJブース"),
      DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
      FavoriteStamps = Displayed(10, "お気に入りスタンプ"),
      Friends = Displayed(11, "フレンド"), Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"),
-     GrowthEvent = Displayed(14, "育成イベント"), Help = Displayed(15, "ヘルプ"),
+     GrowthEvent = Displayed(14, "育成イベント"),
      ItemList = Displayed(16, "アイテム一覧"), MedleyEvent = Displayed(17, "メドレーイベント"),
      Multi = Displayed(19, "マルチライブ"),
      Quest = Displayed(21, "クエスト"),
