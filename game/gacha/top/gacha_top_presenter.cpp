@@ -2,7 +2,6 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
-#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -12,6 +11,7 @@
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/result/gacha_result_presenter.h"
 #include "game/gacha/top/gacha_bonus.h"
 #include "game/gacha/top/gacha_button.h"
 #include "game/gacha/top/gacha_carousel.h"
@@ -25,7 +25,6 @@
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/premium_card.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -134,23 +133,7 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
 }
 
 Task<> GachaTopPresenter::ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw) {
-  const auto candidates = co_await ApiClient::Create<IGachaService>().GetAuditionCardsAsync(draw->Id);
-  Array<std::string> lines;
-  Array<std::string> buttons = {GameText::Close.ToString(), GameText::Reset.ToString()};
-  for (int i = 0; i < candidates.Count(); ++i) {
-    Array<std::string> parts;
-    for (int rarity = 4; rarity >= 2; --rarity) {
-      const int count = candidates[i].Count(
-          [&](const auto& card) { return CardMaster::Get(card->CardId)->Rarity()->GachaTableId() == rarity; });
-      if (count > 0) parts.Add(Format("★{0}×{1}", rarity, count));
-    }
-    const int fresh = candidates[i].Count([](const auto& card) { return card->Status == GachaCardStatus::NewCard; });
-    lines.Add(Format("{0}  {1}  NEW×{2}", Format("{0}{1}", GameText::Result, i + 1), Join(" ", parts), fresh));
-    buttons.Add(Format("{0}{1}", GameText::Result, i + 1));
-  }
-  const int chosen = co_await Popup(GameText::AuditionGachaResultListHeader).ShowPopupAsync(Join("\n", lines), buttons);
-  if (chosen == 1) co_return co_await GachaDrawHelper::ConfirmAuditionResetAndExecuteAsync(draw);
-  if (chosen >= 2) co_await GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, chosen - 2);
+  co_await GachaResultPresenter::OpenAuditionResultsAsync(draw);
 }
 
 Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {

@@ -56,7 +56,7 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> ShowCampaignAsync();
   /// Each gauge that is full asks for its pick, one after another.
   Task<> ShowFullSelectBonusesAsync();
-  /// An audition's results, to adopt one or to start over, until the draw's result screen offers them.
+  /// An audition's results so far, on the draw's result screen, to adopt one, draw more or start over.
   Task<> ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw);
   Task<> PreloadPickupsAsync(Ref<GachaMaster> gacha);
   Task<> PreloadAsync(Task<Ref<Texture>> load);
