@@ -75,6 +75,10 @@ void ParticleEmitter::EmitFor(float seconds, const Matrix4& placement) {
   _isEmitting = _settings.Loop;
 }
 
+void ParticleEmitter::PrepareStamp() const {
+  if (!_settings.Sprite && _settings.Shape == ParticleShape::Star) Sprite::Load(StarPath);
+}
+
 void ParticleEmitter::BuildStamp(Mesh& stamp) const {
   const auto square = [](float share) { return Rect::FromCenter({}, Vector2::One * StampSize * share); };
   const Vector4 round = Vector4::One * StampSize;
@@ -91,7 +95,7 @@ void ParticleEmitter::BuildStamp(Mesh& stamp) const {
       return stamp.AddShape(
           square(1), {.Color = {0, 0, 0, 0}, .Radii = round, .OutlineWidth = StampSize / 20, .OutlineColor = White32});
     case ParticleShape::Star:
-      stamp.Begin(Shading::Picture, Sprite::Load("engine/render/star.svg")->Texture);
+      stamp.Begin(Shading::Picture, Sprite::Load(StarPath)->Texture);
       stamp.AddQuad(square(1));
   }
 }

@@ -74,6 +74,8 @@ class ParticleEmitter {
   void Emit(int count, const Matrix4& placement);
   void Advance(float seconds, const Matrix4& placement);
   void Draw(Mesh& mesh, const Matrix4& placement, Color tint) const;
+  /// Reads the picture that the stamp of these settings needs, so that drawing reads nothing.
+  void PrepareStamp() const;
 
   bool IsEmitting() const { return _isEmitting; }
   int Count() const { return static_cast<int>(_particles.size()); }
@@ -94,6 +96,8 @@ class ParticleEmitter {
 
   float Pick(Vector2 range) { return Lerp(range.x, range.y, _random.Value()); }
   void EmitFor(float seconds, const Matrix4& placement);
+  static constexpr char StarPath[] = "engine/render/star.svg";
+
   void BuildStamp(Mesh& stamp) const;
 
   const ParticleSettings& _settings;

@@ -51,6 +51,11 @@ void ParticleSystem::LateUpdate() {
   SetVerticesDirty();
 }
 
+void ParticleSystem::OnFieldsChanged() {
+  Base::OnFieldsChanged();
+  _emitter.PrepareStamp();
+}
+
 void ParticleSystem::FillMesh(Mesh& mesh) { _emitter.Draw(mesh, PixelsToWorld(), _color); }
 
 }  // namespace Engine

@@ -30,6 +30,8 @@ class ParticleSystem : public PixelRenderer, public ParticleSettings {
   void OnDisable() override;
   void LateUpdate() override;
   void FillMesh(Mesh& mesh) override;
+  /// A stamp that takes a picture has it read now, not at its first drawing.
+  void OnFieldsChanged() override;
 
  private:
   bool _playOnEnable = true;

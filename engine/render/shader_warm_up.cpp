@@ -2,6 +2,7 @@
 
 #include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +14,8 @@ struct Pairing {
   std::function<Ref<Texture>()> MakeTexture;
   bool IsMasked = false;
   bool IsOffScreen = false;
+  /// Over all of the target, whose picture is drawn without shrinking.
+  bool IsFull = false;
   const char* ShaderName = nullptr;
 };
 
@@ -20,11 +23,13 @@ std::vector<Pairing> UsualPairings() {
   using enum Shading;
   const auto atlas = [] { return New<Texture>(Bitmap(8, 8, PixelFormat::Alpha)); };
   std::vector<Pairing> plain{{{Picture}}, {{Shape}}, {{Glyph}, atlas}, {{Glyph, Shape}, atlas}};
-  for (const Shading shading : {Picture, Shape}) {
-    plain.push_back({{shading}, [] { return New<RenderTexture>(24, 24); }});
-    // The rasteriser has a shortcut for each side that is a power of two.
-    for (const Vector2Int size : {Vector2Int{24, 24}, {32, 32}, {24, 32}, {32, 24}}) {
-      plain.push_back({{shading}, [size] { return New<Texture>(Bitmap(size.x, size.y)); }});
+  for (const auto& shadings : std::vector<std::vector<Shading>>{{Picture}, {Shape}, {Picture, Shape}}) {
+    plain.push_back({shadings, [] { return New<RenderTexture>(24, 24); }});
+    // The rasteriser has a shortcut for each side that is a power of two, and a variant for each kind of pixel.
+    for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::PremultipliedRgba}) {
+      for (const Vector2Int size : {Vector2Int{24, 24}, {32, 32}, {24, 32}, {32, 24}}) {
+        plain.push_back({shadings, [size, format] { return New<Texture>(Bitmap(size.x, size.y, format)); }});
+      }
     }
   }
 
@@ -34,7 +39,22 @@ std::vector<Pairing> UsualPairings() {
       for (const Pairing& pairing : plain)
         all.push_back({pairing.Shadings, pairing.MakeTexture, isMasked, isOffScreen});
     }
-    all.push_back({.Shadings = {Picture}, .IsOffScreen = isOffScreen, .ShaderName = "UI/Blur"});
+    // A picture over all of the target, as backgrounds are.
+    for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::PremultipliedRgba}) {
+      for (const Vector2Int size : {Vector2Int{24, 24}, {32, 32}, {24, 32}, {32, 24}}) {
+        all.push_back({.Shadings = {Picture},
+                       .MakeTexture = [size, format] { return New<Texture>(Bitmap(size.x, size.y, format)); },
+                       .IsOffScreen = isOffScreen,
+                       .IsFull = true});
+      }
+    }
+    // Every shader of the game, over a picture as most of them are used.
+    for (const Shader* shader : Shader::All()) {
+      all.push_back({.Shadings = {Picture},
+                     .MakeTexture = [] { return New<Texture>(Bitmap(24, 24, PixelFormat::PremultipliedRgba)); },
+                     .IsOffScreen = isOffScreen,
+                     .ShaderName = shader->Name().c_str()});
+    }
   }
   return all;
 }
@@ -44,7 +64,7 @@ void DrawSpeck(const Pairing& pairing, RenderTexture* screen) {
   Mesh speck;
   for (const Shading shading : pairing.Shadings) {
     speck.Begin(shading, texture);
-    speck.AddQuad({0, 0, 0.01f, 0.01f});
+    speck.AddQuad(pairing.IsFull ? Rect{-1, -1, 2, 2} : Rect{0, 0, 0.01f, 0.01f});
   }
   const MaskShape mask;
   const Ref<Material> material = pairing.ShaderName ? New<Material>(pairing.ShaderName) : nullptr;

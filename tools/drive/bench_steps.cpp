@@ -156,9 +156,13 @@ void BenchGacha(Driver& driver, const Step&) {
   constexpr int RasterisedEvery = 5;
   constexpr int TouchEvery = 90;
   constexpr int MostFrames = 60 * 240;
+  constexpr int WarmUpFrames = 240;
   const Engine::Type* result = Engine::Type::Find("GachaResultPresenter");
   if (!result) throw StepFailure("there is no gacha result scene");
   driver.WaitOut([] { return Pumice::SceneManager::IsLoading() ? "the performance's scene is still loading" : ""; }, 60);
+  // A player's device has drawn every frame since the title by now, so its drawing is set up and its shaders warm;
+  // a drive has drawn none, and draws enough first.
+  for (int frame = 0; frame < WarmUpFrames; ++frame) Rendering::Rasterize();
   double frameStart = 0;
   const auto started = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadTime(); });
   const int texturesBefore = TexturesMade();
