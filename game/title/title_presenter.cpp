@@ -98,6 +98,7 @@ Task<> TitlePresenter::FinishOpenAsync() {
 
   PlayTitleSoundsAsync().Forget();
   _view->ShowAsync().Forget();
+  co_await TellOfResetSettingsAsync();
   co_await ConnectAsync();
   co_await Option::Current()->MigrateAsync();
   co_await ResumeTransferAsync();
@@ -146,6 +147,15 @@ Task<> TitlePresenter::ResumeTransferAsync() {
   co_await ResumeSignInAsync(link, Ref<GameObject>(GetGameObject()));
 }
 
+// What the device kept and could not read has begun again from its defaults, and the player hears of it once. A lost
+// login has a question of its own, when the game starts.
+Task<> TitlePresenter::TellOfResetSettingsAsync() {
+  const auto reset = SaveDataBase::TakeSetAsideSinceAsked();
+  if (std::ranges::any_of(reset, [](const std::string& key) { return key != LoginSaveData::SaveDataKey(); })) {
+    co_await Popup().ShowOkPopupAsync(GameText::SavedDataReset);
+  }
+}
+
 Task<> TitlePresenter::StartAsync() {
   _startButton->SetInteractable(false);
   Disposable retry([this] {
@@ -154,6 +164,7 @@ Task<> TitlePresenter::StartAsync() {
   });
   co_await ConnectAsync();
   if (!co_await TermsOfServiceAgreementPopup::ConfirmAsync()) co_return;
+  co_await TellOfResetSettingsAsync();
   // The title that a download has covered stays hidden after it, until the game moves on or the start fails.
   const auto covered = DownloadModule::OnShowProgress().Subscribe([this] { _canvasGroup->SetAlpha(0); });
   co_await LoginSaveData::Instance()->LoginAsync();

@@ -34,6 +34,7 @@ class TitlePresenter : public ModuleBase {
   Task<> ConnectUnlessStartingAsync();
   Task<> PrepareAsync();
   Task<> ResumeTransferAsync();
+  static Task<> TellOfResetSettingsAsync();
 
   Task<> StartAsync();
   Task<> OpenMenuAsync();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -39,6 +40,11 @@ constexpr char SetAsideSuffix[] = ".damaged";
 
 std::set<std::string>& SetAsideKeys() {
   static auto& keys = *new std::set<std::string>;
+  return keys;
+}
+
+std::vector<std::string>& UntoldKeys() {
+  static auto& keys = *new std::vector<std::string>;
   return keys;
 }
 
@@ -84,6 +90,7 @@ Ref<RefCounted> SaveDataBase::Read(Describer describe) {
     Preferences::SetString(key + SetAsideSuffix, text);
     Preferences::DeleteKey(key);
     SetAsideKeys().insert(key);
+    UntoldKeys().push_back(key);
     return nullptr;
   }
 }
@@ -104,7 +111,7 @@ Ref<RefCounted> SaveDataBase::Restore(Describer describe) {
 
 bool SaveDataBase::WasSetAside(Describer describe) { return SetAsideKeys().contains(KeyOf(describe)); }
 
-bool SaveDataBase::AnySetAside() { return !SetAsideKeys().empty(); }
+std::vector<std::string> SaveDataBase::TakeSetAsideSinceAsked() { return std::exchange(UntoldKeys(), {}); }
 
 void SaveDataBase::Write(Describer describe) {
   const std::string key = KeyOf(describe);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/serialization/record.h"
 #include "pumice/prelude.h"
@@ -23,8 +24,9 @@ class SaveDataBase : public RefCounted {
  public:
   /// Deletes the records of every class but one, from the store and from memory.
   static void DeleteAllExcept(const std::string& keptKey);
-  /// Whether some record could not be read in this run, and began again from its defaults.
-  static bool AnySetAside();
+  /// The keys of the records that could not be read and began again from their defaults, since the last call: for
+  /// telling the player once.
+  static std::vector<std::string> TakeSetAsideSinceAsked();
 
  protected:
   using Describer = const RecordInfo& (*)();

@@ -74,6 +74,9 @@ TEST_F(SaveDataTest, AnUnreadableRecordIsSetAsideAndItsDefaultTakesItsPlace) {
     EXPECT_FALSE(LoginSaveData::IsExist());
     EXPECT_EQ(Preferences::GetString(_key + ".damaged"), damaged);
   }
+  // Each time is told once.
+  EXPECT_EQ(SaveDataBase::TakeSetAsideSinceAsked(), std::vector<std::string>(3, _key));
+  EXPECT_TRUE(SaveDataBase::TakeSetAsideSinceAsked().empty());
 
   SaveToken("first");
   const std::string stored = Preferences::GetString(_key).value();

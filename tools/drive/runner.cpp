@@ -21,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
+#include "engine/device/preferences.h"
 #include "engine/render/screen.h"
 #include "pumice/config.h"
 #include "tools/drive/driver.h"
@@ -60,6 +61,12 @@ const StepDefinition damageSetting(
     "damage-setting NAME VALUE",
     "quits, gives a key of the settings that the game starts from another value, as a botched deployment would, and "
     "launches again",
+    nullptr);
+
+const StepDefinition damageEntry(
+    "damage-entry RECORD",
+    "quits, spoils one record that the game keeps in its preference store (Option, LoginSaveData...), as a half-written "
+    "store would, and launches again",
     nullptr);
 
 /// Ends the process wherever it is, as the system does to an app.
@@ -290,6 +297,15 @@ void DamageSetting(const Step& step) {
   WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+/// What `damage-entry` does to the preference store, between launches. Records are kept under their class's name.
+void DamageEntry(const Step& step) {
+  const std::string key = ToBase64(ToBytes(step.Text(0)));
+  Preferences::Unload();
+  const Disposable forget([] { Preferences::Unload(); });
+  if (!Preferences::HasKey(key)) throw StepFailure("the preference store keeps no " + step.Text(0));
+  Preferences::SetString(key, "AAAA");
+}
+
 std::filesystem::path MakeScratchFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "velk-drive-XXXXXX";
   if (!mkdtemp(pattern.data())) throw StepFailure("cannot make " + pattern);
@@ -322,7 +338,8 @@ bool RunScript(const Script& script, const RunOptions& options) {
   if (namesApp) rest = rest.subspan(1);
   app->Prepare(folder);
   const auto isDamage = [](const ScriptLine& line) {
-    return line.Command.Name() == "damage-file" || line.Command.Name() == "damage-setting";
+    const std::string& name = line.Command.Name();
+    return name == "damage-file" || name == "damage-setting" || name == "damage-entry";
   };
   const auto isLaunchEnd = [&](const ScriptLine& line) { return line.Command.Name() == "restart" || isDamage(line); };
   while (true) {
@@ -336,7 +353,10 @@ bool RunScript(const Script& script, const RunOptions& options) {
     // Damage to several files comes between the same two launches, and a restart after it is that same launch.
     for (; end != rest.end() && isDamage(*end); ++end) {
       try {
-        end->Command.Name() == "damage-file" ? DamageFile(end->Command) : DamageSetting(end->Command);
+        const std::string& name = end->Command.Name();
+        name == "damage-file" ? DamageFile(end->Command)
+        : name == "damage-entry" ? DamageEntry(end->Command)
+                                 : DamageSetting(end->Command);
       } catch (const std::exception& failure) {
         std::cerr << "FAILED at " << end->Source << "\n" << failure.what() << "\n";
         return false;
