@@ -11,6 +11,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/story/episode_character_popup.h"
 #include "game/story/event_story/event_story_select_presenter.h"
+#include "game/story/event_story/event_story_selector.h"
 #include "game/story/unlock/episode_unlock_popups.h"
 #include "game/masters/map/map_object_master.h"
 #include "game/town_map/map_fixed_objects.h"
@@ -113,6 +114,19 @@ TEST_F(StoryScreens, AnEventsStoryIsListedOnceTheEventEndsOrItsStoryOpensAndFilt
   EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {11, 12}, true)), (Array<int>{1, 2}));
   EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {11, 12}, false)), (Array<int>{2, 1}));
   EXPECT_EQ(ids(EventStorySelectPresenter::Filter(models, {12}, true)), (Array<int>{2}));
+}
+
+TEST_F(StoryScreens, ARunningEventsWidgetNamesTheFirstChapterItsPointsStillLeaveClosed) {
+  Fill<EventMaster>("Id EpisodeType", R"([1, "Normal"])");
+  Fill<ConditionMaster>("Id Category Value", R"([1, "EventPoint", [1, 500]], [2, "EventPoint", [1, 2000]])");
+  // Listed out of order: the widget goes by chapter number.
+  Fill<EventEpisodeMaster>("Id Event ChapterNumber", "[13, 1, 3], [11, 1, 1], [12, 1, 2]");
+  Fill<EpisodeMaster>("Category Id Conditions", R"(["Event", 11], ["Event", 12, [1]], ["Event", 13, [2]])");
+  const auto event = EventMaster::Get(1);
+  for (const auto& [points, text] : {std::pair(0, "第2話開放まで"), std::pair(499, "第2話開放まで"),
+                                     std::pair(500, "第3話開放まで"), std::pair(2000, "全話開放済み")}) {
+    EXPECT_EQ(EventStorySelector::NextEpisodeText(*event, points), text) << points;
+  }
 }
 
 TEST(TownMapViews, APasserByFadesNearTheEndsOfAnOpenPathAndABalloonHoldsForWholeSeconds) {
