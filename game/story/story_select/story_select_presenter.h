@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gacha/animation/block_distortion_post_effect.h"
 #include "game/masters/fwd.h"
 #include "game/masters/master.h"
 #include "game/scaffold/standard_scene_base.h"
@@ -53,6 +54,14 @@ class StorySelectUnitInfoAnimation : public Component {
   Ref<Animation> _animation;
   std::string _inAnimation = "In";
   std::string _outAnimation = "Out";
+};
+
+/// The tear through a unit's pictures as they come and go, as far as its clips take it.
+class BlockDistortionEffect : public BlockDistortionPostEffect {
+  COMPONENT(BlockDistortionEffect, BlockDistortionPostEffect);
+
+ private:
+  void LateUpdate() override { UpdateMaterial(); }
 };
 
 /// The members of a unit, in the order they stand.
