@@ -146,6 +146,8 @@ Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
   for (auto& [texture, lastLent] : _spareTargets) {
     if (texture->ReferenceCount() > 1 || SizeOf(texture.Get()) != size) continue;
     lastLent = _frame;
+    // What it held for its last borrower says nothing of what it will hold.
+    texture->_isOpaque = false;
     return texture;
   }
   return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;
@@ -305,6 +307,7 @@ unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
 }
 
 void GraphicsDevice::Clear(RenderTexture* target, Color color) {
+  if (target) target->_isOpaque = false;
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   glDisable(GL_SCISSOR_TEST);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -312,6 +315,7 @@ void GraphicsDevice::Clear(RenderTexture* target, Color color) {
 }
 
 void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
+  if (target) target->_isOpaque = source && source->_isOpaque;
   const GLuint from = FramebufferOf(source);
   const GLuint to = FramebufferOf(target);
   const Vector2Int fromSize = SizeOf(source);
