@@ -23,7 +23,11 @@ REGISTER(PremiumCard, _camera);
 REGISTER(PremiumCardManager);
 
 Vector2Int PremiumCard::RenderSize() {
-  const int width = std::min(RenderTextureWidth, std::max(Screen::Width(), Screen::Height()));
+  // Across the screen's width, or over its height where the screen is the squarer.
+  const int longSide = std::max(Screen::Width(), Screen::Height());
+  const int shortSide = std::min(Screen::Width(), Screen::Height());
+  const int width =
+      std::min(RenderTextureWidth, std::max(longSide, Divide(shortSide * RenderTextureWidth, RenderTextureHeight)));
   return {width, Divide(width * RenderTextureHeight, RenderTextureWidth)};
 }
 

@@ -15,8 +15,8 @@ class PremiumCard : public Component {
   static constexpr int Layer = 20;
   static constexpr int RenderTextureWidth = 1528;
   static constexpr int RenderTextureHeight = 1016;
-  /// The scene's render, as fine as the screen shows it at its widest and never finer than the scene is made for: a
-  /// software rasteriser pays for every pixel of it at every frame.
+  /// The scene's render, as fine as the screen shows it when it covers the screen and never finer than the scene is
+  /// made for: a software rasteriser pays for every pixel of it at every frame.
   static Vector2Int RenderSize();
 
   void Initialize(const Ref<Card>& card);
