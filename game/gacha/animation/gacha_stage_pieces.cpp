@@ -15,6 +15,13 @@
 namespace Game {
 
 REGISTER(GachaFlare, _tinted, _glint);
+REGISTER(GachaBackgroundUnit, OriginalScale, _renderer);
+REGISTER(GachaBackground, _unitBase, _morphPlacements, _indexOffset, _morphOffset, _morphOffsetSpread, _morphRandomSeed,
+         _masterScale, _masterColor);
+REGISTER(GachaBeamLightUnit, _glow, _core);
+REGISTER(GachaBeamLights, _lightSettings, _lights, _masterScale, _minThickness, _maxThickness, _thicknessOffset,
+         _waveAnimationSpeed, _waveAnimationTime, _waveAmplitude, _waveFrequency, _usePositionMorph, _useRotationMorph,
+         _useWaveAnimation);
 REGISTER(GachaCircularFlare, _radius, _interval, _duration, _flareBase, _colors, _scales);
 REGISTER(GachaAnimationCountDownAnimation, _effect, _flare, _circularFlare, _flareColorAfter, _isRainbow,
          PlayCircularFlare, StopBGM, ChangeFlareColor, PlaySEShutdown);
@@ -184,6 +191,114 @@ void GachaAnimationNextMemberAnimation::Hide() {
   _particle->SetActive(false);
   PreparePlayable();
   for (const auto& player : _textAnims) player->SetActive(false);
+}
+
+// The background.
+
+void GachaBackgroundUnit::Render(Vector3 position, Vector3 eulerAngles, Vector3 scale) {
+  const Ref<Transform> transform = GetTransform();
+  transform->SetPosition(position);
+  transform->SetEulerAngles(eulerAngles);
+  transform->SetLocalScale({scale.x * OriginalScale.x, scale.y * OriginalScale.y, scale.z * OriginalScale.z});
+}
+
+void GachaBackgroundUnit::SetColor(Color color) {
+  if (!_renderer) _renderer = GetComponent<Drawable>();
+  if (_renderer) _renderer->SetColor(color);
+}
+
+float GachaBackground::IndexFactor(int index, int count, float indexOffset) {
+  float factor = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0;
+  const float offset = indexOffset / OffsetUnit;
+  const float whole = std::floor(offset);
+  const float tolerance = std::max(1e-6f * std::max(std::abs(offset), std::abs(whole)),
+                                   8 * std::numeric_limits<float>::min());
+  if (std::abs(offset - whole) >= tolerance) factor = std::fmod(factor + offset, 1.0f);
+  return factor < 0 ? factor + 1 : factor;
+}
+
+std::pair<int, float> GachaBackground::MorphPosition(float morphOffset, float spread, int placementCount) {
+  float share = std::fmod(morphOffset / OffsetUnit + spread / OffsetUnit, 1.0f);
+  if (share < 0) share += 1;
+  const float position = share * static_cast<float>(placementCount - 1);
+  // Its pair is this path and the next, so the last path is reached as the end of the pair before it.
+  const int pair = std::clamp(FloorToInt(position), 0, std::max(0, placementCount - 2));
+  return {pair, std::clamp(position - static_cast<float>(pair), 0.0f, 1.0f)};
+}
+
+void GachaBackground::Awake() {
+  for (const auto& child : _unitBase->GetGameObject()->Parent()->Children()) {
+    if (child == _unitBase->GetGameObject()) continue;
+    if (const auto unit = child->GetComponent<GachaBackgroundUnit>()) _units.Add(unit);
+  }
+}
+
+void GachaBackground::LateUpdate() {
+  if (_units.Count() < 2 || _morphPlacements.Count() < 2) return;
+  RandomSource chance(static_cast<std::uint64_t>(static_cast<std::uint32_t>(_morphRandomSeed)));
+  const auto along = [](const PlacementInfo& placement, float factor) {
+    const Ref<Transform> first = placement.FirstTrans->GetTransform();
+    const Ref<Transform> last = placement.LastTrans->GetTransform();
+    return std::array<Vector3, 3>{Lerp(first->Position(), last->Position(), factor),
+                                  Lerp(first->EulerAngles(), last->EulerAngles(), factor),
+                                  Lerp(first->LocalScale(), last->LocalScale(), factor)};
+  };
+  for (int index = 0; index < _units.Count(); ++index) {
+    const Ref<GachaBackgroundUnit>& unit = _units[index];
+    if (!unit || unit->IsDestroyed()) continue;
+    const float factor = IndexFactor(index, _units.Count(), _indexOffset);
+    const auto [pair, morph] = MorphPosition(_morphOffset, chance.Value() * _morphOffsetSpread, _morphPlacements.Count());
+    const auto from = along(_morphPlacements[pair], factor);
+    const auto to = along(_morphPlacements[pair + 1], factor);
+    const Vector3 scale = Lerp(from[2], to[2], morph);
+    unit->Render(Lerp(from[0], to[0], morph), Lerp(from[1], to[1], morph),
+                 {scale.x * _masterScale.x / OffsetUnit, scale.y * _masterScale.y / OffsetUnit,
+                  scale.z * _masterScale.z / OffsetUnit});
+    unit->SetColor(_masterColor);
+  }
+}
+
+// The beams.
+
+void GachaBeamLightUnit::Render(Vector3 masterScale, float thickness, const GachaBeamLightSetting& setting) {
+  GetTransform()->SetLocalScale({masterScale.x / ScaleUnit * thickness / ThicknessUnit, masterScale.y / ScaleUnit,
+                                 masterScale.z / ScaleUnit});
+  _glow->SetColor(setting.GlowColor());
+  _core->SetColor(setting.CoreColor());
+}
+
+float GachaBeamLights::Thickness(float share, bool useWave, float waveTime, float speed, float amplitude,
+                                 float frequency, float offset, float minThickness, float maxThickness) {
+  const float wave =
+      useWave ? amplitude * std::sin(waveTime * speed + share * frequency * 2 * std::numbers::pi_v<float>) : 100;
+  const float thickness = wave + offset;
+  if (thickness < minThickness) return minThickness;
+  return thickness > maxThickness ? maxThickness : thickness;
+}
+
+void GachaBeamLights::LateUpdate() {
+  if (_lights.Count() < 2) return;
+  const Ref<Transform> first = _lights.First()->GetTransform();
+  const Ref<Transform> last = _lights.Last()->GetTransform();
+  const Vector3 firstAngles = first->LocalEulerAngles(), lastAngles = last->LocalEulerAngles();
+  const Vector3 firstPosition = first->LocalPosition(), lastPosition = last->LocalPosition();
+  const int count = _lights.Count();
+  for (int index = 0; index < count; ++index) {
+    const float share = static_cast<float>(index) / static_cast<float>(count - 1);
+    _lights[index]->Render(_masterScale,
+                           Thickness(share, _useWaveAnimation, _waveAnimationTime, _waveAnimationSpeed, _waveAmplitude,
+                                     _waveFrequency, _thicknessOffset, _minThickness, _maxThickness),
+                           _lightSettings[index]);
+    if (index == 0 || index == count - 1) continue;
+    const Ref<Transform> light = _lights[index]->GetTransform();
+    // The shorter way round: angles read back between 0 and 360, and −50 is 310.
+    if (_useRotationMorph) {
+      light->SetLocalEulerAngles({LerpAngle(firstAngles.x, lastAngles.x, share),
+                                  LerpAngle(firstAngles.y, lastAngles.y, share),
+                                  LerpAngle(firstAngles.z, lastAngles.z, share)});
+    }
+    if (_usePositionMorph) light->SetLocalPosition(Lerp(firstPosition, lastPosition, share));
+  }
 }
 
 }  // namespace Game

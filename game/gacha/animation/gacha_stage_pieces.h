@@ -133,4 +133,108 @@ class GachaAnimationNextMemberAnimation : public Component, public IHasPostEffec
   int _currentRarity = 3;
 };
 
+/// One sprite of the stage's background, placed by the background.
+class GachaBackgroundUnit : public Component {
+  COMPONENT(GachaBackgroundUnit, Component);
+
+ public:
+  /// Placed in the world, at `scale` times its own.
+  void Render(Vector3 position, Vector3 eulerAngles, Vector3 scale);
+  void SetColor(Color color);
+
+  Vector3 OriginalScale{1, 1, 1};
+
+ private:
+  OptionalRef<Drawable> _renderer;
+};
+
+/// Many sprites spread evenly along reference paths and morphed from one path to the next, every frame. A private
+/// chance gives each its share of the spread, the same sequence every frame, and touches no one else's.
+class GachaBackground : public Component {
+  COMPONENT(GachaBackground, Component);
+
+ public:
+  static constexpr float OffsetUnit = 100;
+
+  /// A straight path from one node's place, angles and scale to another's.
+  struct PlacementInfo {
+    Ref<GameObject> FirstTrans;
+    Ref<GameObject> LastTrans;
+    GROUP_FIELDS(PlacementInfo, FirstTrans, LastTrans);
+  };
+  /// Where along its path a unit sits: its share of the row, turned by the offset and wrapping at the end.
+  static float IndexFactor(int index, int count, float indexOffset);
+  /// Which two paths a unit morphs between, and how far: the offset plus its spread, over all the paths. There are at
+  /// least two; the last pair holds the end.
+  static std::pair<int, float> MorphPosition(float morphOffset, float spread, int placementCount);
+
+  const Array<Ref<GachaBackgroundUnit>>& Units() const { return _units; }
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+
+  Ref<GachaBackgroundUnit> _unitBase;
+  Array<PlacementInfo> _morphPlacements;
+  float _indexOffset = 0;
+  float _morphOffset = 0;
+  float _morphOffsetSpread = 0;
+  int _morphRandomSeed = 0;
+  Vector3 _masterScale{100, 100, 100};
+  Color _masterColor = Color::White;
+  Array<Ref<GachaBackgroundUnit>> _units;
+};
+
+/// The colours of one beam.
+struct GachaBeamLightSetting {
+  Color _glowColor = Color::White;
+  Color _coreColor = Color::White;
+  Color GlowColor() const { return _glowColor; }
+  Color CoreColor() const { return _coreColor; }
+  GROUP_FIELDS(GachaBeamLightSetting, _glowColor, _coreColor);
+};
+
+/// One beam of the fan: a glow around a core.
+class GachaBeamLightUnit : public Component {
+  COMPONENT(GachaBeamLightUnit, Component);
+
+ public:
+  static constexpr float ScaleUnit = 100;
+  static constexpr float ThicknessUnit = 100;
+
+  void Render(Vector3 masterScale, float thickness, const GachaBeamLightSetting& setting);
+
+ private:
+  Ref<Drawable> _glow;
+  Ref<Drawable> _core;
+};
+
+/// A fan of beams whose thickness waves along it, the ones between the first and the last turned and placed between
+/// them when the morphs are on. Clips drive its wave's time.
+class GachaBeamLights : public Component {
+  COMPONENT(GachaBeamLights, Component);
+
+ public:
+  /// In hundredths of a full beam's width, within the limits.
+  static float Thickness(float share, bool useWave, float waveTime, float speed, float amplitude, float frequency,
+                         float offset, float minThickness, float maxThickness);
+
+ private:
+  void LateUpdate() override;
+
+  Array<GachaBeamLightSetting> _lightSettings;
+  Array<Ref<GachaBeamLightUnit>> _lights;
+  Vector3 _masterScale{100, 100, 100};
+  float _minThickness = 0;
+  float _maxThickness = 100;
+  float _thicknessOffset = 100;
+  float _waveAnimationSpeed = 20;
+  float _waveAnimationTime = 0;
+  float _waveAmplitude = 50;
+  float _waveFrequency = 10;
+  bool _usePositionMorph = false;
+  bool _useRotationMorph = false;
+  bool _useWaveAnimation = false;
+};
+
 }  // namespace Game

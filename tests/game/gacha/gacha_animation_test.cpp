@@ -2,6 +2,7 @@
 #include "game/gacha/animation/card_get_animator.h"
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
+#include "game/gacha/animation/gacha_stage_pieces.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/result/gacha_result_carousel.h"
@@ -264,6 +265,34 @@ TEST_F(GachaAnimation, TheTopsWheelIsTheFirstStepNotUsedUpAndAFestivalListMarksT
     EXPECT_EQ(models.Select([](const auto& model) { return model->IsNextSpecial; }), nextSpecial) << gauge;
     EXPECT_EQ(models.Select([](const auto& model) { return model->remainingGaugeValue; }), remaining) << gauge;
   }
+}
+
+TEST_F(GachaAnimation, TheStagesSparksSpreadAlongTheirPathsAndItsBeamsWave) {
+  struct Spread {
+    float indexOffset;
+    Array<float> factors;
+  };
+  for (const auto& [offset, factors] : {Spread{0, {0, 0.25f, 0.5f, 0.75f, 1}}, Spread{100, {0, 0.25f, 0.5f, 0.75f, 1}},
+                                        Spread{50, {0.5f, 0.75f, 0, 0.25f, 0.5f}}, Spread{-25, {0.75f, 0, 0.25f, 0.5f, 0.75f}}}) {
+    for (int unit = 0; unit < 5; ++unit)
+      EXPECT_NEAR(GachaBackground::IndexFactor(unit, 5, offset), factors[unit], 1e-5f) << offset << " " << unit;
+  }
+  // Halfway over three paths is the middle one; the very end stays on the last pair, which it never reads past.
+  EXPECT_EQ(GachaBackground::MorphPosition(50, 0, 3), std::pair(1, 0.0f));
+  EXPECT_EQ(GachaBackground::MorphPosition(25, 0, 3), std::pair(0, 0.5f));
+  const auto [pair, factor] = GachaBackground::MorphPosition(99.9999f, 0, 2);
+  EXPECT_EQ(pair, 0);
+  EXPECT_LE(factor, 1);
+
+  // Without the wave every beam is whole; with it they run between half and whole along the fan.
+  EXPECT_FLOAT_EQ(GachaBeamLights::Thickness(0.3f, false, 0, 20, 50, 10, 100, 0, 100), 100);
+  for (float share = 0; share <= 1; share += 0.1f) {
+    const float thickness = GachaBeamLights::Thickness(share, true, 0.7f, 20, 50, 10, 100, 0, 100);
+    EXPECT_GE(thickness, 50 - 1e-3f);
+    EXPECT_LE(thickness, 100);
+  }
+  EXPECT_FLOAT_EQ(GachaBeamLights::Thickness(0.25f, true, 0, 1, 50, 1, 0, 30, 100), 50);
+  EXPECT_FLOAT_EQ(GachaBeamLights::Thickness(0.75f, true, 0, 1, 50, 1, 0, 30, 100), 30);
 }
 
 }  // namespace
