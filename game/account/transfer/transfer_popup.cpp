@@ -8,6 +8,7 @@
 #include "game/account/transfer/transfer_confirmation_popup.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
@@ -48,6 +49,9 @@ Task<> TakeOverByCodeAsync(Weak<TransferPopup> shown, std::string code, std::str
 }
 
 }  // namespace
+
+// Also offered where the title finds no account of this device's to sign in with.
+const Route route(Routes::AccountTransfer, [] { return ShowPopupAsync<TransferPopup>(Ref<TitleMenuPopup>()); });
 
 REGISTER(TransferPopup, _tab, _tabContents, _transferCodeInput, _passwordInput, _signInWithAppleButton,
          _twitterButton);

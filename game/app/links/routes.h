@@ -48,6 +48,8 @@ inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
 inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
+/// At the title: takes over an account from another device, after which the title starts again with it.
+inline const Destination<> AccountTransfer{"popup:TransferPopup"};
 inline const Destination<> LiveOption{"popup:OptionPopup"};
 inline const Destination<> SystemOption{"popup:SystemOptionPopup"};
 inline const Destination<> AssistOption{"popup:AssistOptionPopup"};

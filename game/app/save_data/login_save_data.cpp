@@ -10,6 +10,7 @@
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
+#include "game/app/links/routes.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -74,18 +75,29 @@ Task<> LoginSaveData::LoginAsync() {
   RevisionManager::Instance->UpdateFilter(PrefixFilter(answer->DownloadFileFilter));
 }
 
+namespace {
+
+/// Before a new account takes the place of one that this device no longer has. The player may rather take one over
+/// from another device; only a yes goes on, and the title stays otherwise, for its start to ask again.
+Task<> ConfirmNewAccountAsync() {
+  const int answer = co_await Popup(GameText::Error).ShowPopupAsync(
+      GameText::RecreateAccountConfirm, {"キャンセル", GameText::TransferData, "OK"});
+  if (answer == 2) co_return;
+  if (answer == 1) co_await Routes::AccountTransfer.OpenAsync();
+  throw OperationCanceled();
+}
+
+}  // namespace
+
 Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) const {
   auto service = ApiClient::Create<ILoginService>();
   if (!Token().empty()) {
     const auto login = co_await service.LoginAsync.Handling(ApiStatusCode::LoginTokenNotFound)(
         ApiClient::DeviceRequest(), Token(), pushUserId);
     if (!login.IsRefused()) co_return *login;
-    if (!co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm)) {
-      throw OperationCanceled();
-    }
-  } else if (IsLost() && !co_await Popup(GameText::Error).ShowOkCancelPopupAsync(GameText::RecreateAccountConfirm)) {
-    // The title stays, and its start asks again.
-    throw OperationCanceled();
+    co_await ConfirmNewAccountAsync();
+  } else if (IsLost()) {
+    co_await ConfirmNewAccountAsync();
   }
   co_return co_await service.CreateUserAndLoginAsync(ApiClient::DeviceRequest(), pushUserId);
 }
