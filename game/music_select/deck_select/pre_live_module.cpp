@@ -1,13 +1,13 @@
 #include "game/music_select/deck_select/pre_live_module.h"
 
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/music_select/deck_select/event_stock_select.h"
 #include "game/music_select/deck_select/voltage_multiplier.h"
 #include "game/scaffold/status_header_module.h"
-#include "game/settings/live/option_popup.h"
 #include "game/ui/popup/popup.h"
 #include "shared/logic/stamina_manager.h"
 
@@ -67,7 +67,7 @@ void PreLiveModule::ConnectAssists(bool forceAssistOff) {
 void PreLiveModule::ShowFullAuto() { _autoToggle->SetIsOnWithoutNotify(AssistOption::Current()->IsFullAuto); }
 
 Task<> PreLiveModule::EditOptionsAsync() {
-  co_await ShowPopupAsync<OptionPopup>();
+  co_await Routes::LiveOption.OpenAsync();
   ShowFullAuto();
 }
 

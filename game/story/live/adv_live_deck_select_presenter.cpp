@@ -2,6 +2,7 @@
 
 #include "engine/ui/toggle.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
@@ -13,7 +14,6 @@
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/live_deck_select_save_data.h"
-#include "game/settings/live/option_popup.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/adv_live_presenter.h"
 
@@ -80,7 +80,7 @@ void ADVLiveDeckSelectPresenter::ShowFullAuto() {
 }
 
 Task<> ADVLiveDeckSelectPresenter::EditOptionsAsync() {
-  co_await ShowPopupAsync<OptionPopup>();
+  co_await Routes::LiveOption.OpenAsync();
   ShowFullAuto();
 }
 
