@@ -13,8 +13,8 @@
 
 namespace Game {
 
-REGISTER(GachaTopSlidingWindow, _fesRouletteButton, _fesRouletteGachaBanner, _gachaGauges, _rouletteView,
-         _fesRoulettePanel);
+REGISTER(GachaTopSlidingWindow, _fesRouletteConfirmButton, _fesRouletteGachaBanner, _gachaGauges, _rouletteView,
+         _fesGachaPanel);
 
 namespace {
 
@@ -29,15 +29,15 @@ int CountOf(const Map<int, int>& counts, int gachaId) {
 
 void GachaTopSlidingWindow::Start() {
   AddSE(OnPushOpenButton()).Subscribe(this, [this] { Toggle(); });
-  AddSE(_fesRouletteButton->OnClick()).Subscribe(this, [this] { return ShowFesRouletteAsync(); });
+  AddSE(_fesRouletteConfirmButton->OnClick()).Subscribe(this, [this] { return ShowFesRouletteAsync(); });
 }
 
 Task<> GachaTopSlidingWindow::ShowFesRouletteAsync() {
   if (!std::exchange(_isFesRoulettePrepared, true)) {
-    co_await _fesRoulettePanel->InitializeAsync();
-    _fesRoulettePanel->InitializeConfirmation();
+    co_await _fesGachaPanel->InitializeAsync();
+    _fesGachaPanel->InitializeConfirmation();
   }
-  _fesRoulettePanel->ShowConfirmation(_master, CountOf(_status->FesGachaGaugeAmounts, _master->Id));
+  _fesGachaPanel->ShowConfirmation(_master, CountOf(_status->FesGachaGaugeAmounts, _master->Id));
 }
 
 Task<> GachaTopSlidingWindow::UpdateDataAsync(Ref<GachaMaster> master, Ref<Shared::GachaStatus> status) {
@@ -45,7 +45,7 @@ Task<> GachaTopSlidingWindow::UpdateDataAsync(Ref<GachaMaster> master, Ref<Share
   _master = master;
   _status = status;
   const bool isFestival = master->Type == GachaType::FesRoulette;
-  _fesRouletteButton->SetActive(isFestival);
+  _fesRouletteConfirmButton->SetActive(isFestival);
   if (isFestival) {
     co_await BindAsync(master->GetFesRouletteBannerAsync(), _fesRouletteGachaBanner, token);
     if (token.IsCancellationRequested()) co_return;
@@ -56,8 +56,8 @@ Task<> GachaTopSlidingWindow::UpdateDataAsync(Ref<GachaMaster> master, Ref<Share
                        CountOf(status->FesGachaGaugeAmounts, master->Id));
 
   co_await _rouletteView->RenderAsync(master->GetDraws(), status->RouletteIds.IsAbsent()
-                                                             ? Array<int>()
-                                                             : status->RouletteIds.GetValueOrDefault(master->Id));
+                                                              ? Array<int>()
+                                                              : status->RouletteIds.GetValueOrDefault(master->Id));
   if (token.IsCancellationRequested()) co_return;
   const bool shows = _gachaGauges->IsActiveSelf() || _rouletteView->IsActiveSelf();
   SetActive(shows);

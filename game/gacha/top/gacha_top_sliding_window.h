@@ -25,11 +25,11 @@ class GachaTopSlidingWindow : public SlidingWindow {
 
   Task<> ShowFesRouletteAsync();
 
-  Ref<Button> _fesRouletteButton;
+  Ref<Button> _fesRouletteConfirmButton;
   Ref<RawImage> _fesRouletteGachaBanner;
   Ref<GachaBonusGaugeContainer> _gachaGauges;
   Ref<GachaTopRouletteView> _rouletteView;
-  Ref<GachaFixedEffectRoulettePanel> _fesRoulettePanel;
+  Ref<GachaFixedEffectRoulettePanel> _fesGachaPanel;
   Ref<GachaMaster> _master;
   Ref<Shared::GachaStatus> _status;
   bool _isFesRoulettePrepared = false;
