@@ -15,7 +15,6 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/missions/unlock_notices.h"
-#include "game/shop/music/music_present_info_popups.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -56,7 +55,7 @@ Task<> ShowDeliveryAsync(std::string title, int effectId, Array<Ref<Reward>> rew
 
 /// Cancelled when the player leaves for the sender's profile, which ends the opening's other tasks.
 Task<> ShowMusicPresentAsync(Ref<MusicPresent> present) {
-  if (co_await ShowPopupAsync<MusicPresentInfoPopup>(present->MusicId, present->SentUserProfile, present->StampId)) {
+  if (co_await Routes::ArrivedSong.AskAsync(present->MusicId, present->SentUserProfile, present->StampId)) {
     throw OperationCanceled();
   }
 }
@@ -66,7 +65,7 @@ void QueueMusicPresents(Array<Ref<MusicPresent>> presents) {
   const auto fromTheGame = presents.Where([](const auto& present) { return !present->SentUserProfile; });
   if (fromTheGame.Count() > SingleMusicPresentLimit) {
     const auto musicIds = fromTheGame.Select([](const auto& present) { return present->MusicId; });
-    HomePresenter::AddOpenTask([musicIds] { return ShowPopupAsync<MusicsPresentInfoPopup>(musicIds); });
+    HomePresenter::AddOpenTask([musicIds] { return Routes::ArrivedSongs.OpenAsync(musicIds); });
     presents = presents.Except(fromTheGame);
   }
   for (const auto& present : presents) {

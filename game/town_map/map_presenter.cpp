@@ -14,7 +14,6 @@
 #include "game/characters/character_units_popup.h"
 #include "game/home/campaign_button.h"
 #include "game/home/home_tab_view.h"
-#include "game/live_result/exp/rankup_popups.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/map/map_master.h"
@@ -236,12 +235,12 @@ Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
       player = co_await _statusHeaderModule->UpdateExpGaugeAsync();
     }
     SoundPlayer::Play(OutgameSE::HomeEXPGet);
-    if (player && player->IsLevelUp()) co_await ShowPopupAsync<PlayerRankupPopup>(player);
+    if (player && player->IsLevelUp()) co_await Routes::PlayerRankup.OpenAsync(player);
   }
   for (const auto& [unitId, change] : changes) {
     if (!change->IsLevelUp()) continue;
     const auto [from, to] = change->Levels();
-    co_await ShowPopupAsync<UnitRankupPopup>(unitId, from, to);
+    co_await Routes::UnitRankup.OpenAsync(unitId, from, to);
   }
 }
 

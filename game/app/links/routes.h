@@ -20,6 +20,8 @@ struct UserProfile;
 
 namespace Game {
 
+class ExpDiffModel;
+
 /// The scenes and popups that one feature opens, asks about or goes back to in another, with what it hands over.
 /// Each is declared once, here; the feature that owns it gives it a route beside its presenter, and a feature that is
 /// still to come has a later route in later_routes.cpp, which says 準備中です。. When that feature lands, it replaces
@@ -74,6 +76,15 @@ inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyA
 inline const Destination<Array<Ref<EpisodeMaster>>> EpisodeUnlock{"popup:EpisodeUnlockPopup"};
 /// Which favourite lists a song is on; whether the player changed them.
 inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
+/// Says that the player's rank has gone up by the EXP gained.
+inline const Destination<Ref<ExpDiffModel>> PlayerRankup{"popup:PlayerRankupPopup"};
+/// Says that a unit's rank has gone from the first level to the second.
+inline const Destination<int, int, int> UnitRankup{"popup:UnitRankupPopup"};
+/// Tells of a song that has arrived, from the sender with a stamp (none: from the game); whether the player has left
+/// for the sender's profile.
+inline const Question<bool(int, Ref<UserProfile>, int)> ArrivedSong{"popup:MusicPresentInfoPopup"};
+/// Tells of several songs from the game at once.
+inline const Destination<Array<int>> ArrivedSongs{"popup:MusicsPresentInfoPopup"};
 
 /// A club item at its highest level and variant, as a reward shows it.
 inline const Destination<int> ClubItemPreview{"popup:ClubItemDetailPopUp"};

@@ -2,6 +2,7 @@
 
 #include "game/app/exp_models.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/common/common_value_master.h"
@@ -10,6 +11,16 @@
 #include "pumice/popup/popup.h"
 
 namespace Game {
+
+namespace {
+
+const Route playerRoute(Routes::PlayerRankup,
+                        [](Ref<ExpDiffModel> model) { return ShowPopupAsync<PlayerRankupPopup>(std::move(model)); });
+const Route unitRoute(Routes::UnitRankup, [](int unitId, int before, int after) {
+  return ShowPopupAsync<UnitRankupPopup>(unitId, before, after);
+});
+
+}  // namespace
 
 REGISTER(RankupPopupBase, _rankupAnimation, _beforeRank, _afterRank);
 REGISTER(PlayerRankupPopup, _description);

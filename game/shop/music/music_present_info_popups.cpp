@@ -1,6 +1,8 @@
 #include "game/shop/music/music_present_info_popups.h"
 
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"
@@ -26,6 +28,12 @@ void ShowLogo(const Ref<UnitMaster>& unit, UnitLogo& unitLogo, GameObject& produ
   productLogo.SetActive(!unit->IsNormalUnit());
   if (unit->IsNormalUnit()) unitLogo.Show(unit);
 }
+
+const Route one(Routes::ArrivedSong, [](int musicId, Ref<UserProfile> profile, int stampId) -> Task<bool> {
+  return ShowPopupAsync<MusicPresentInfoPopup>(musicId, std::move(profile), stampId);
+});
+const Route several(Routes::ArrivedSongs,
+                    [](Array<int> musicIds) { return ShowPopupAsync<MusicsPresentInfoPopup>(musicIds); });
 
 }  // namespace
 
