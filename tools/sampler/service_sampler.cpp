@@ -8,6 +8,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/missions/mission_detail_popup.h"
 #include "game/missions/mission_selectors.h"
+#include "game/missions/popups/use_item_select_popup.h"
 #include "game/missions/popups/web_view_popup.h"
 #include "game/shop/music/music_present_info_popups.h"
 #include "game/ui/card/limit_break_icon.h"
@@ -42,6 +43,7 @@ class ServiceSampler : public Component {
     Offer("ミッション詳細", [] { return ShowPopupAsync<MissionDetailPopup>(MissionDetailMaster::Get(2), 1, nullptr); });
     Offer("シェア", [this] { return ShareAsync(); });
     Offer("ページ", [this] { return ShowPageAsync(); });
+    Offer("アイテム", [this] { return ChooseItemsAsync(); });
     Offer("プッシュ", [] {
       PushService::Receive({"新曲を配信しました", "「アーケード・スターライト」のミュージックビデオを公開中です！"});
       PushService::Receive({"フレンド申請", "申請が届いています。"});
@@ -77,6 +79,22 @@ class ServiceSampler : public Component {
     _report->SetText("");
     co_await MoviePlayer::ShowAsync(MusicMaster::Get(VideoSongId));
     _report->SetText("watched");
+  }
+
+  /// The experience records towards a value, as an event screen offers its items; the choice is reported.
+  Task<> ChooseItemsAsync() {
+    _report->SetText("");
+    UseItemSelectParam param;
+    param.Category = StockCategory::Exp;
+    param.CountText = "経験値";
+    const auto chosen = co_await ShowPopupAsync<UseItemSelectPopUp>(param, 100, 2000);
+    if (!chosen) {
+      _report->SetText("chose nothing");
+      co_return;
+    }
+    std::string report = "chose";
+    for (const auto& [id, count] : *chosen) report += Format(" {0}x{1}", id, count);
+    _report->SetText(report);
   }
 
   /// The mission guide, until it calls back; the callback is reported.
