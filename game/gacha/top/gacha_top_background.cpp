@@ -15,13 +15,16 @@ REGISTER(GachaTopBackground, _specificBehindImage, _pickupBehindImage, _pickupCh
 
 namespace {
 
-/// Covers the screen; what sticks out above and below is room to bring the face into view.
+/// Covers the screen at the picture's own shape: what sticks out above and below is room to bring the face into view,
+/// and on a squarer screen the sides are cut instead.
 void FitToScreen(RawImage& image, const Card& card) {
   const Ref<Texture> picture = image.GetTexture();
   if (!picture) return;
   RectTransform& frame = *image.GetRectTransform();
-  const float height = frame.Width() * static_cast<float>(picture->Height()) / static_cast<float>(picture->Width());
-  frame.SetSizeDelta({0, std::max(height - frame.Height() + frame.SizeDelta().y, 0.0f)});
+  const Vector2 room = frame.Size() - frame.SizeDelta();
+  const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+  const Vector2 size = room.x / room.y > aspect ? Vector2{room.x, room.x / aspect} : Vector2{room.y * aspect, room.y};
+  frame.SetSizeDelta(size - room);
   card.AdjustCardIllustFullScreenPosition(frame);
 }
 
