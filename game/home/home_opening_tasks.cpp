@@ -1,5 +1,6 @@
 // What home has to show on arrival, one thing at a time.
 
+#include "game/account/survey/survey_presenter.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
@@ -94,11 +95,6 @@ Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
 
 Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
   if (SlotAutoSaveData::Load()->CanOfferExtension(event)) NotYetAvailable(Upcoming::Slot);
-  return {};
-}
-
-Task<> OpenSurveyAsync(Ref<SurveyData> survey) {
-  NotYetAvailable(Upcoming::Survey);
   return {};
 }
 

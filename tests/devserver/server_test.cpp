@@ -29,6 +29,7 @@
 #include "shared/services/purchase_service.h"
 #include "shared/services/system_service.h"
 #include "shared/services/support_service.h"
+#include "shared/services/survey_service.h"
 #include "shared/services/transfer_service.h"
 #include "shared/objects/sns_deep_link_data.h"
 #include "engine/device/uri.h"

@@ -18,7 +18,7 @@ ENUM(Upcoming, int, Championship = Displayed(30, "チャンピオンシップ"),
      Quest = Displayed(21, "クエスト"),
      RaidEvent = Displayed(22, "レイドイベント"), RaveEvent = Displayed(23, "レイブイベント"),
      Shop = Displayed(24, "ショップ"), Slot = Displayed(25, "スロット"), Story = Displayed(26, "ストーリー"),
-     Survey = Displayed(27, "アンケート"), Tower = Displayed(28, "タワー"));
+      Tower = Displayed(28, "タワー"));
 
 /// Says 準備中です。 in place of the feature's screen.
 void NotYetAvailable(Upcoming feature);
