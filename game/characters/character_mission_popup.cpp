@@ -3,12 +3,12 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/missions/mission_detail_popup.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/stock/use_item_views.h"
 #include "pumice/adv/adv_folder_path.h"
@@ -90,8 +90,7 @@ void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
     cell->UpdateData(row);
     cell->OnReceive().Subscribe(cell, [this, mission = row.Master] { return ClaimAsync(mission); });
     cell->OnDetail().Subscribe(cell, [row] {
-      return ShowPopupAsync<MissionDetailPopup>(Ref<IMissionDetail>(row.Master), row.Status->Value,
-                                                Ref<IMissionData>());
+      return Routes::MissionDetail.OpenAsync(Ref<IMissionDetail>(row.Master), row.Status->Value, Ref<IMissionData>());
     });
   }
   _emptyView->SetActive(rows.IsEmpty());

@@ -1,6 +1,7 @@
 #include "game/home/home_mission_view.h"
 
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/missions/mission_master.h"
 #include "game/masters/text/input_validate.h"
@@ -20,7 +21,7 @@ void HomeMissionView::SetMission(const Ref<HomeMissionData>& mission) {
   _missionDetail->SetText(InputValidate::Cleanup(GetMissionDescription(detail, mission)));
   _missionDetail->Play();
   _click = AddSE(_missionBalloon->OnClick()).Subscribe([detail, mission] {
-    return ShowPopupAsync<MissionDetailPopup>(detail, mission->CurrentValue, mission);
+    return Routes::MissionDetail.OpenAsync(detail, mission->CurrentValue, mission);
   });
 }
 

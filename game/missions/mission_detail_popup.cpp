@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/command_master.h"
@@ -23,6 +24,10 @@ std::string OpenPeriodText(const Ref<IMissionDetail>& detail) {
   const auto [start, end] = mission->Panel()->Group()->GetMissionOpenPeriod();
   return Format("{0:yyyy/MM/dd HH:mm}〜{1:yyyy/MM/dd HH:mm}", start, end);
 }
+
+const Route route(Routes::MissionDetail, [](Ref<IMissionDetail> detail, int current, Ref<IMissionData> data) {
+  return ShowPopupAsync<MissionDetailPopup>(std::move(detail), current, std::move(data));
+});
 
 }  // namespace
 

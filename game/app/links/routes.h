@@ -8,7 +8,9 @@
 #include "engine/core/array.h"
 #include "game/app/links/route.h"
 #include "game/masters/fwd.h"
+#include "game/masters/missions/mission_detail.h"
 #include "shared/enums/music_enums.h"
+#include "shared/services/mission_data.h"
 
 namespace Shared {
 struct Card;
@@ -76,6 +78,9 @@ inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyA
 inline const Destination<Array<Ref<EpisodeMaster>>> EpisodeUnlock{"popup:EpisodeUnlockPopup"};
 /// Which favourite lists a song is on; whether the player changed them.
 inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
+/// A mission's progress towards its target, its term and reward, with the way to go and do it; the player's data of
+/// it, if any, names its challenge song.
+inline const Destination<Ref<IMissionDetail>, int, Ref<IMissionData>> MissionDetail{"popup:MissionDetailPopup"};
 /// Says that the player's rank has gone up by the EXP gained.
 inline const Destination<Ref<ExpDiffModel>> PlayerRankup{"popup:PlayerRankupPopup"};
 /// Says that a unit's rank has gone from the first level to the second.
