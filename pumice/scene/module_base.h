@@ -31,6 +31,9 @@ class ModuleBase : public Component {
   bool _isInitialized = false;
 };
 
+/// Marks a view that covers its screen as a screen does, such as a prize wheel over a result: pictured on its own as
+/// screens and popups are. `MARKS(ShownAsScreen{})`.
+struct ShownAsScreen {};
 /// Marks a presenter that is never pushed on the back stack: `MARKS(IgnoreBackScene{})`.
 struct IgnoreBackScene {};
 /// Marks a presenter that cannot open without what its caller hands it, such as the chosen song and deck or the result

@@ -10,6 +10,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "pumice/scene/module_base.h"
 #include "tools/drive/layout_check.h"
 
 namespace Tools {
@@ -25,7 +26,9 @@ bool DerivesFrom(const Type& type, std::string_view base) {
   return type.Name() == base || (type.BaseType() && DerivesFrom(*type.BaseType(), base));
 }
 
-bool IsScreen(const Type& type) { return DerivesFrom(type, "ModuleBase") || Gallery::IsPopup(type); }
+bool IsScreen(const Type& type) {
+  return DerivesFrom(type, "ModuleBase") || Gallery::IsPopup(type) || type.FindMark<Pumice::ShownAsScreen>();
+}
 
 bool IsFading(const GameObject& object) {
   return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
@@ -68,7 +71,7 @@ std::set<std::string> Gallery::ScreenClasses() {
   std::set<std::string> classes;
   for (const std::string& path : Resources::TemplatePaths()) {
     if (!path.starts_with("Scene/") && !path.starts_with("Popup/")) continue;
-    for (const auto& component : Resources::Load(path)->Components()) {
+    for (const auto& component : Resources::Load(path)->GetComponentsInChildren<Component>(true)) {
       if (IsScreen(component->GetType())) classes.insert(component->GetType().Name());
     }
   }

@@ -6,6 +6,7 @@
 #include "game/masters/gacha/gacha_table_masters.h"
 #include "game/prelude.h"
 #include "game/ui/list/selectable_list.h"
+#include "pumice/scene/module_base.h"
 
 namespace Game {
 
@@ -15,6 +16,7 @@ class StockIcon;
 /// A prize wheel. It never chooses: it is told the prize, and turns until that lies under the pointer at angle 0.
 class RouletteBase : public Component {
   COMPONENT(RouletteBase, Component);
+  MARKS(ShownAsScreen{});
 
  public:
   static constexpr char BackgroundPath[] = "ondemand/gacha/roulette/LuckyRoulette_Bg.jpg";
