@@ -1,4 +1,5 @@
 #include "devserver/accounts/new_account.h"
+#include "devserver/accounts/transfers.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "devserver/home/generic_popups.h"
@@ -47,7 +48,9 @@ HANDLE(ILoginService, CreateUserAndLoginAsync, Ref<DeviceRequest> request, Nulla
 }
 
 HANDLE(ILoginService, LoginAsync, Ref<DeviceRequest> request, NullableString token, NullableString oneSignalId) {
-  return LogIn(call, AccountOfToken(call, token), "");
+  const Account account = AccountOfToken(call, token);
+  SettleTransfer(call, account);
+  return LogIn(call, account, "");
 }
 
 HANDLE(ILoginService, DeleteUserAsync, NullableString token) { call.DeleteAccount(AccountOfToken(call, token)); }

@@ -53,7 +53,8 @@ struct TransferAccount : RefCounted {
   NullableString Salt;
   NullableString PasswordDigest;
   Map<TransferType, NullableString> ServiceIds;
-  RECORD(TransferAccount, CodeDigest, Salt, PasswordDigest, ServiceIds);
+  bool SpendsCodeAtLogin = false;
+  RECORD(TransferAccount, CodeDigest, Salt, PasswordDigest, ServiceIds, SpendsCodeAtLogin);
 };
 
 DEFINE_RECORD(Transaction);
@@ -189,13 +190,18 @@ HANDLE(ITransferService, TransferAsync, NullableString transactionKey) {
   const Ref<Transaction> transaction = FindTransaction(call, transactionKey, Purpose::Transfer);
   const Account account = AccountOf(call, transaction->AccountId);
   Book(call)->Transactions.Remove(Hashed(transactionKey));
-  // A code moves its account once; the device that had it is signed out by the new token.
-  const auto side = account.Get<TransferAccount>();
-  if (transaction->ServiceId.empty() && !side->CodeDigest.empty()) {
-    Book(call)->Codes.Remove(side->CodeDigest);
-    side->CodeDigest = side->Salt = side->PasswordDigest = "";
-  }
+  // The device that had the account is signed out by the new token. The code stays good until that token signs in, so
+  // that a device that dies before it has saved the token can take the account over again.
+  if (transaction->ServiceId.empty()) account.Get<TransferAccount>()->SpendsCodeAtLogin = true;
   return call.IssueToken(account);
+}
+
+void SettleTransfer(Call& call, const Account& account) {
+  const auto side = account.Get<TransferAccount>();
+  if (!std::exchange(side->SpendsCodeAtLogin, false)) return;
+  // A code moves its account once.
+  if (!side->CodeDigest.empty()) Book(call)->Codes.Remove(side->CodeDigest);
+  side->CodeDigest = side->Salt = side->PasswordDigest = "";
 }
 
 // Linked sign-ins.

@@ -15,4 +15,7 @@ std::string SignInPageAddress(Call& call, std::int64_t accountId, TransferType s
 /// game with the outcome. Refuses a state that was never given or has been answered.
 std::string AnswerSignIn(Call& call, const std::string& state, const std::string& userName);
 
+/// At a login with a token: the code that took the account over is spent now that the new device holds the token.
+void SettleTransfer(Call& call, const Account& account);
+
 }  // namespace DevServer

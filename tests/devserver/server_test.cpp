@@ -854,12 +854,15 @@ TEST_F(HandlerTest, AnAccountCodeMovesItsAccountOnceAndOnlyWithItsPassword) {
   EXPECT_EQ(found->Name, mine->Nickname);
   EXPECT_EQ(found->Level, mine->Level->Value);
 
-  // The key takes the account over once; the code is spent with it, and the new token signs in to the account.
-  const std::string token = ResultOf(transfers(device).TransferAsync(found->TransactionKey));
+  // The key takes the account over once. Until its token signs in, the code stays good, for a device that died before
+  // saving the token; the login spends it.
+  const std::string lost = ResultOf(transfers(device).TransferAsync(found->TransactionKey));
   EXPECT_EQ(StatusOf(transfers(device).TransferAsync(found->TransactionKey)), ToInt(ApiStatusCode::TransferTokenNotFound));
-  EXPECT_EQ(StatusOf(findByCode(code, "stars202")), ToInt(ApiStatusCode::TransferCodeNotFound));
+  const std::string token = ResultOf(transfers(device).TransferAsync(ResultOf(findByCode(code, "stars202"))->TransactionKey));
+  EXPECT_EQ(StatusOf(device->Open<ILoginService>().LoginAsync(nullptr, lost, "")), ToInt(ApiStatusCode::LoginTokenNotFound));
   const Ref<LoginResponse> login = ResultOf(device->Open<ILoginService>().LoginAsync(nullptr, token, ""));
   EXPECT_EQ(login->PlayerId, mine->PlayerId);
+  EXPECT_EQ(StatusOf(findByCode(code, "stars202")), ToInt(ApiStatusCode::TransferCodeNotFound));
 
   EXPECT_FALSE(ResultOf(transfers(device).GetTransferStatusAsync())->IsCodeIssued);
 

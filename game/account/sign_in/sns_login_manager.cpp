@@ -12,6 +12,7 @@
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/missions/popups/web_view_popup.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -143,6 +144,17 @@ Task<> SNSLoginManagerBase::ShowAuthBrowserAsync() {
       },
       wait.Token());
   OnCallbackFromAuthBrowserAsync(answer).Forget();
+}
+
+Task<> SNSLoginManagerBase::ShowWebViewAsync(std::string url) {
+  const Ref<SNSLoginManagerBase> self(this);
+  const auto popup = co_await FullScreenPopupCreator::CreateAsync<WebViewPopup>();
+  popup->SetTitle(_actionType == ActionType::Register ? GameText::SNSIssueTransfer.Format(ServiceName())
+                                                      : std::string(GameText::TransferData));
+  popup->ShowAsync(url).Forget();
+  const WebViewMessage message = co_await popup->CloseTask();
+  DeepLinkManager::ParseURL(message.RawMessage);
+  co_await popup->HideAsync();
 }
 
 Task<> SNSLoginManagerBase::OnCallbackFromAuthBrowserAsync(Ref<SNSDeepLinkData> data) {

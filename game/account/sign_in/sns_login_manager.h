@@ -62,6 +62,9 @@ class SNSLoginManagerBase : public RefCounted {
   Task<> ShowAuthBrowserAsync();
   Task<> OnCallbackFromAuthBrowserAsync(Ref<Shared::SNSDeepLinkData> data);
   Task<> RequestTransferByBrowserAsync(std::string transactionKey);
+  /// The sign-in page inside the game instead of the browser: its answer, a link of the game's scheme, is taken as if
+  /// it had come from outside.
+  Task<> ShowWebViewAsync(std::string url);
   Task<> ShowRegisterOverwriteConfirmationPopup(Ref<TransferUserInfo> userInfo);
   Task<> ShowTransferConfirmationPopup(Ref<TransferUserInfo> userInfo);
 
