@@ -59,8 +59,9 @@ HANDLE(IUserService, GetFullUserInfoAsync) { return call.Me().User(); }
 
 HANDLE(IUserService, ProcessTutorialPhaseAsync, TutorialPhase phase) {
   Require(IsDefined(phase));
+  // Phases only move on, and None, the end, comes after all of them.
   TutorialPhase& reached = call.Me().User()->TutorialPhase;
-  return reached = std::max(reached, phase);
+  return reached = Update(reached, phase);
 }
 
 CONTROL_COMMAND(SetNewAccountPhase, "new-account-phase PHASE") {

@@ -145,6 +145,24 @@ void Player::UpdateClubItem(const Ref<ClubItem>& item, const ClubItem& state) {
   Publish(PlayerTopic::Wallet);
 }
 
+void Player::UpdateClubDeck(const ClubDeck& saved) {
+  const Ref<ClubDeck> deck = record->ClubDecks.GetValueOrDefault(saved.DeckId);
+  if (!deck) return;
+  deck->Name = saved.Name;
+  deck->ItemIds = saved.ItemIds;
+  Publish(PlayerTopic::Cards);
+}
+
+void Player::SetClubVisualDeck(int deckId) {
+  record->ClubVisualDeckId = deckId;
+  Publish(PlayerTopic::Cards);
+}
+
+void Player::SetClubFormation(int formationId) {
+  record->ClubFormationId = formationId;
+  Publish(PlayerTopic::Cards);
+}
+
 void Player::UpdateDuplicateCards(const Map<int, int>& counts) {
   if (counts.IsEmpty()) return;
   Overwrite(record->DuplicateCards(), counts);

@@ -48,6 +48,10 @@ class Player {
   /// object, so that the stage, the decks and the lists that hold it follow. A record of an item that the player did
   /// not hold becomes theirs.
   static void UpdateClubItem(const Ref<ClubItem>& record, const ClubItem& state);
+  /// Takes a saved name and placement into the player's club deck of that id, which stays the same object.
+  static void UpdateClubDeck(const ClubDeck& saved);
+  static void SetClubVisualDeck(int deckId);
+  static void SetClubFormation(int formationId);
   static void UpdateDuplicateCards(const Map<int, int>& counts);
   static void UpdateDigRanks(const Map<int, int>& bonusLevels);
   static void UpdateStamina(StaminaCategory category, Ref<Stamina> stamina);

@@ -84,6 +84,10 @@ class PlayerCards : public PlayerRecordFace {
   /// The stage of a club deck; by default of the one on show.
   Ref<Club> GetClub(std::optional<int> deckId = std::nullopt) const { return Record().GetClub(deckId); }
   int ClubFormationId() const { return Record().ClubFormationId; }
+  /// By deck id. The screens hold these very objects, which the named updates change in place.
+  const Map<int, Ref<ClubDeck>>& ClubDecks() const { return Record().ClubDecks; }
+  /// The club deck on show.
+  int ClubVisualDeckId() const { return Record().ClubVisualDeckId; }
 
   int GetMaxDeckSupportCardNum() const;
   int GetMaxDeckCardNum() const;

@@ -8,7 +8,6 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/town_map/map_model.h"
-#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 namespace {
@@ -42,7 +41,7 @@ void HomeTabView::Initialize(const Type& currentScene) {
   _storyNewBadge->SetActive(_storyButton->IsInteractable() && HasNewStory());
 
   SetLoadScene<HomePresenter>(AddSE(_homeButton->OnClick()));
-  AddSE(_clubButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
+  AddSE(_clubButton->OnClick()).Subscribe(this, [] { return Routes::Club.OpenAsync(0, false); });
   AddSE(_storyButton->OnClick()).Subscribe(this, [] { return Routes::TownMap.OpenAsync(); });
 }
 

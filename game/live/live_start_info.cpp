@@ -21,7 +21,6 @@
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/championship_service.h"
@@ -147,7 +146,7 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
 bool LiveStartInfo::GoToOthersDjBoothOndemand() const {
   if (!IsDirectOtherMedley) return false;
   SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
-  NotYetAvailable(Upcoming::Club);
+  Routes::Club.OpenAsync(DJBoothData->UserIdx, IsSharedSetList).Forget();
   return true;
 }
 

@@ -12,12 +12,16 @@ constexpr float WipeTilt = 15;
 
 REGISTER(TransitionFadeModuleBase, _transition);
 
-bool TransitionFadeModuleBase::IsTransitionEnabled() const { return _transition && _transition->FillAmount() > 0; }
+bool TransitionFadeModuleBase::IsTransitionEnabled() const {
+  return _transition && _transition->GetGameObject()->IsActiveSelf() && _transition->FillAmount() > 0;
+}
 
 Task<> TransitionFadeModuleBase::TransitAsync(bool isIn) {
-  // Turned round, the cover leaves on the side opposite to the one that it came from.
+  // Turned round, the cover leaves on the side opposite to the one that it came from. Gone, it takes no touches.
   _transition->GetTransform()->SetLocalEulerAngles({0, 0, WipeTilt + (isIn ? 0.0f : 180.0f)});
-  return SetIntervalAsync(WipeSeconds, [wipe = _transition, isIn](float t) { wipe->SetFillAmount(isIn ? t : 1 - t); });
+  _transition->GetGameObject()->SetActive(true);
+  co_await SetIntervalAsync(WipeSeconds, [wipe = _transition, isIn](float t) { wipe->SetFillAmount(isIn ? t : 1 - t); });
+  if (!isIn) _transition->GetGameObject()->SetActive(false);
 }
 
 Task<> TransitionFadeModuleBase::FinishOpenAsync() {

@@ -16,6 +16,7 @@
 #include "shared/services/box_gacha_service.h"
 #include "shared/services/card_service.h"
 #include "shared/services/club_service.h"
+#include "shared/services/dj_booth_service.h"
 #include "shared/services/episode_service.h"
 #include "shared/services/exchange_service.h"
 #include "shared/services/friend_service.h"
@@ -1050,6 +1051,54 @@ TEST_F(HandlerTest, AClubItemIsBoughtAndRaisedOneLevelAtATimeForItsPriceAndOnlyW
   const Ref<ClubItem> item = _phone->User()->ClubItems()[9];
   EXPECT_EQ(item->EffectIndex, 1);
   EXPECT_TRUE(item->IsFavorite);
+}
+
+
+TEST_F(HandlerTest, AClubDeckHoldsOnlyOwnItemsOnSpotsThatTakeThemAndAClubIsLikedOnceADay) {
+  auto club = _phone->Open<IClubService>();
+  const auto deckWith = [](Map<int, int> itemIds, std::string name = "夜") {
+    const auto deck = New<ClubDeck>();
+    deck->DeckId = 2;
+    deck->Name = name;
+    deck->ItemIds = std::move(itemIds);
+    return deck;
+  };
+  EXPECT_EQ(StatusOf(club.ModifyDeckContentAsync(deckWith({{22, 9}}))), ToInt(ApiStatusCode::DataError));
+  ResultOf(club.BuyItemAsync(9));
+  EXPECT_EQ(StatusOf(club.ModifyDeckContentAsync(deckWith({{11, 9}}))), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(club.ModifyDeckContentAsync(deckWith({}, "とても長すぎるクラブの名前です"))),
+            ToInt(ApiStatusCode::StringLengthNotCorrect));
+  ResultOf(club.ModifyDeckContentAsync(deckWith({{22, 8}, {23, 9}})));
+  EXPECT_EQ(StatusOf(club.SetVisualDeckIdAsync(99)), ToInt(ApiStatusCode::DataError));
+  ResultOf(club.SetVisualDeckIdAsync(2));
+  EXPECT_EQ(_phone->User()->ClubDecks[2]->ItemIds, (Map<int, int>{{22, 8}, {23, 9}}));
+
+  // A visitor sees the deck on show; one like a game day, and never one's own.
+  const auto visitor = New<Phone>();
+  visitor->SignUp();
+  const std::int64_t owner = _phone->User()->Profile->Id;
+  const auto seen = ResultOf(visitor->Open<IDJBoothService>().GetUserClubAsync(owner));
+  EXPECT_EQ(seen->Club->Items.Count(), 2);
+  EXPECT_EQ(seen->LikeAvailable, LikeAvailable::Available);
+  ResultOf(visitor->Open<IHomeService>().SendLikeAsync(owner));
+  EXPECT_EQ(StatusOf(visitor->Open<IHomeService>().SendLikeAsync(owner)), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(ResultOf(visitor->Open<IDJBoothService>().GetUserClubAsync(owner))->LikeAvailable,
+            LikeAvailable::IsAlreadyLike);
+  EXPECT_EQ(StatusOf(_phone->Open<IHomeService>().SendLikeAsync(owner)), ToInt(ApiStatusCode::PlayerDataNotFound));
+  ResultOf(_phone->Open<IDJBoothService>().GetUserClubAsync(owner));
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::Like], 1);
+  SendControlCommand(Config::SourcePath(), "clock +1d");
+  EXPECT_EQ(ResultOf(visitor->Open<IDJBoothService>().GetUserClubAsync(owner))->LikeAvailable,
+            LikeAvailable::Available);
+}
+
+
+TEST_F(HandlerTest, TheTutorialPhaseOnlyMovesOnAndEndsAtNone) {
+  auto user = _phone->Open<IUserService>();
+  EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::FinishSetlist)), TutorialPhase::FinishSetlist);
+  EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::StartClub)), TutorialPhase::FinishSetlist);
+  EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::None)), TutorialPhase::None);
+  EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::StartClub)), TutorialPhase::None);
 }
 
 }  // namespace DevServer

@@ -7,7 +7,6 @@ namespace {
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
-    Route::Later(Routes::Club.Target, Upcoming::Club),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
@@ -20,8 +19,9 @@ const Route laterRoutes[] = {
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::TowerSelect.Target, Upcoming::Tower),
     Route::Later(Routes::TowerStageSelect.Target, Upcoming::Tower),
+    Route::Later(Routes::LikeList.Target, Upcoming::Friends),
+    Route::Later(Routes::ClubVisit.Target, Upcoming::Friends),
     // Popups that links may name.
-    Route::Later("popup:ClubVisitPopup", Upcoming::Friends),
     Route::Later("popup:ClubSharePopup", Upcoming::Club),
 };
 

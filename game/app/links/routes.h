@@ -109,6 +109,10 @@ inline const Destination<> CharacterChapterSelect{"scene:CharacterChapterSelect"
 inline const Destination<> CharacterSelect{"scene:CharacterSelect"};
 /// The owner's club (0: the player's own), and whether it opens on the set list that the owner shares.
 inline const Destination<int64_t, bool> Club{"scene:Club"};
+/// The likes that the player gave and got; it ends when the list closes.
+inline const Destination<> LikeList{"popup:LikeListPopUp"};
+/// A club to visit, a friend's or anyone's; with true, straight to the chosen club's medley.
+inline const Destination<bool> ClubVisit{"popup:ClubVisitPopup"};
 inline const Destination<> ComicTop{"scene:ComicTop"};
 inline const Destination<> DiamondShop{"scene:DiamondShop"};
 /// The diamond shop, on the tab of that product.

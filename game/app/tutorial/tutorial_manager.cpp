@@ -10,7 +10,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
@@ -43,12 +42,7 @@ Task<> ReportAsync(TutorialActionType action, int property = 0) {
 
 Task<> LoadHomeAsync() { return Routes::Home.OpenAsync(); }
 
-Task<> LoadInPlaceOfAsync(Upcoming feature) {
-  co_await LoadHomeAsync();
-  NotYetAvailable(feature);
-}
-
-Task<> LoadOwnClubAsync() { return LoadInPlaceOfAsync(Upcoming::Club); }
+Task<> LoadOwnClubAsync() { return Routes::Club.OpenAsync(0, false); }
 
 Task<> OfferDownloadAsync() {
   co_await TutorialManager::CancelDownloadAsync();

@@ -22,9 +22,9 @@ TEST(Routes, ScenesAreKnownByTheirLinkNameAndWhatDerivesFromThem) {
   EXPECT_TRUE(Routes::Home.IsOf(TypeOf<HomePresenter>()));
   EXPECT_FALSE(Routes::Home.IsOf(TypeOf<ModuleBase>()));
   // A scene still to come has no type, and nothing is of it.
-  EXPECT_TRUE(Routes::Club.IsStillToCome());
-  EXPECT_EQ(Routes::Club.SceneType(), nullptr);
-  EXPECT_FALSE(Routes::Club.IsOf(TypeOf<HomePresenter>()));
+  EXPECT_TRUE(Routes::ChampionshipTop.IsStillToCome());
+  EXPECT_EQ(Routes::ChampionshipTop.SceneType(), nullptr);
+  EXPECT_FALSE(Routes::ChampionshipTop.IsOf(TypeOf<HomePresenter>()));
   EXPECT_FALSE(Routes::Home.IsStillToCome());
 }
 
