@@ -1,13 +1,11 @@
 #include "game/menu/option_menu_popup.h"
 
 #include "game/account/support/help_popup.h"
-#include "game/account/transfer/issue_transfer_popup.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/friend_list_presenter.h"
-#include "game/friends/profile/user_profile_presenter.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
@@ -58,8 +56,7 @@ void OptionMenuPopup::ConnectHub() {
 }
 
 void OptionMenuPopup::ConnectPlayerPages() {
-  Leave(AddSE(_profileButton->OnClick()),
-        [] { return SceneManager::LoadSceneAsync<UserProfilePresenter>(std::int64_t{0}); });
+  Leave(AddSE(_profileButton->OnClick()), [] { return Routes::UserProfile.OpenAsync(0); });
 
   // The list reopens on the tab last chosen from this menu.
   Leave(AddSE(_friendButton->OnClick()), [context = New<FriendListOpenContext>()] {
@@ -85,7 +82,7 @@ void OptionMenuPopup::ConnectSupport() {
 
   AddSE(_helpButton->OnClick()).Subscribe(this, [] { return OpenHelpAsync(); });
 
-  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<IssueTransferPopup>(); });
+  AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { return Routes::IssueTransfer.OpenAsync(); });
 
   LongTextPopup::SetFileTrigger(_termsOfServiceButton->OnClick(), GameText::TermsOfService, "terms_of_service");
   LongTextPopup::SetFileTrigger(_privacyPolicyButton->OnClick(), GameText::PrivacyPolicy, "privacy_policy");

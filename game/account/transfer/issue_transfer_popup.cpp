@@ -5,6 +5,7 @@
 #include "game/account/sign_in/issue_transfer_elements.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/tab.h"
@@ -15,6 +16,8 @@
 #include "shared/services/transfer_service.h"
 
 namespace Game {
+
+const Route route(Routes::IssueTransfer, [] { return ShowPopupAsync<IssueTransferPopup>(); });
 
 REGISTER(IssueTransferPopup, _tab, _tabContents, _passwordInput, _passwordLimitation, _inputCodePanel,
          _codeRevokingConfirmPanel, _apple, _twitter);

@@ -52,6 +52,8 @@ inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
 inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
+/// Issues the code and password with which another device takes this account over.
+inline const Destination<> IssueTransfer{"popup:IssueTransferPopup"};
 /// At the title: takes over an account from another device, after which the title starts again with it.
 inline const Destination<> AccountTransfer{"popup:TransferPopup"};
 inline const Destination<> LiveOption{"popup:OptionPopup"};
