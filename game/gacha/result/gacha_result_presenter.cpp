@@ -18,6 +18,10 @@
 #include "game/gacha/result/gacha_roulettes.h"
 #include "game/gacha/top/gacha_bonus.h"
 #include "game/gacha/top/gacha_top_presenter.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/items/campaign_master.h"
+#include "game/scaffold/mileage/mileage_helper.h"
+#include "game/scaffold/mileage/mileage_views.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "game/masters/items/stock_master.h"
@@ -33,7 +37,7 @@
 namespace Game {
 
 REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _roulettePanel, _randomBonusPanel,
-         _shareButton, _shareCampaignObject, _cashBackItemIcon,
+         _mileageView, _mileageGauge, _shareButton, _shareCampaignObject, _cashBackItemIcon,
          _cashBackCampaignText);
 
 Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
@@ -108,6 +112,13 @@ Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   co_await _infoCarousel->SetDataAsync(pages, gacha->Type);
   _infoCarousel->Jump(isFirstView ? pages.Count() - 1 : gachaDrawData->ResultIndex());
   _infoCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { OnSelected(index); });
+  // Diamonds earn mileage: the gauge shows for a draw paid with them, and fills on its first view.
+  _mileageView->SetActive(StockMaster::DiamondIds.Contains(draw->StockPrimaryKey));
+  if (_mileageView->IsActiveSelf()) {
+    _mileagePoint = (co_await MileageHelper::GetMileageStatusAsync())->Point;
+    _mileageGauge->SetData(*_mileagePoint);
+    if (!IsAudition() && isFirstView) UpdateMileageAsync(gachaDrawData->DrawDate, false).Forget();
+  }
   gachaDrawData->UpdateFirstViewFlag();
 }
 
@@ -129,7 +140,24 @@ void GachaResultPresenter::OnAuditionOk() {
     DrawOneMore();
     return;
   }
-  GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, _sequence).Forget();
+  GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, _sequence, [this] {
+    if (_mileageView->IsActiveSelf()) UpdateMileageAsync(DateTimeHelper::Now(), true).Forget();
+  }).Forget();
+}
+
+int GachaResultPresenter::MileagePoints(const GachaDrawMaster& drawMaster, DateTime rateDate) {
+  if (!StockMaster::DiamondIds.Contains(drawMaster.StockPrimaryKey)) return 0;
+  return GetValue(CampaignCategory::Mileage, rateDate, drawMaster.StockAmount);
+}
+
+Task<> GachaResultPresenter::UpdateMileageAsync(DateTime rateDate, bool isRefresh) {
+  if (isRefresh || !_mileagePoint) _mileagePoint = (co_await MileageHelper::GetMileageStatusAsync())->Point;
+  const int used = MileagePoints(*_gachaDrawData->Master, rateDate);
+  if (used <= 0) co_return;
+  // The month may have turned since the diamonds were spent.
+  const int before = std::max(0, *_mileagePoint - used);
+  _mileageGauge->SetData(before);
+  _mileageGauge->PlayGaugeAnimation(before, *_mileagePoint);
 }
 
 Task<> GachaResultPresenter::ShowResultListAsync() {

@@ -11,6 +11,7 @@ class GachaResultFooterAuditionView;
 class GachaResultFooterNormalView;
 class GachaRandomBonusPanel;
 class GachaRoulettePanel;
+class MileageNextRankGauge;
 class GachaResultInfoCarousel;
 class SimplePopup;
 struct GachaDrawMaster;
@@ -40,6 +41,12 @@ class GachaResultPresenter : public StandardSceneBase {
   /// An audition's results drawn earlier, from the gacha top: they open on the newest, to be adopted or added to.
   static Task<> OpenAuditionResultsAsync(Ref<GachaDrawMaster> drawMaster);
 
+  /// The mileage points that a draw paid with diamonds earned, at the campaign rate of its date.
+  static int MileagePoints(const GachaDrawMaster& drawMaster, DateTime rateDate);
+  /// Fills the mileage gauge up to the player's points from where it stood before the draw; refreshed first, or as
+  /// the scene found it.
+  Task<> UpdateMileageAsync(DateTime rateDate, bool isRefresh);
+
   Task<> ShowPopupsAsync();
   Task<> ConfirmShareAsync();
   Task<> ShareAsync();
@@ -62,6 +69,8 @@ class GachaResultPresenter : public StandardSceneBase {
   Ref<GachaResultFooterAuditionView> _auditonFooter;
   Ref<GachaRoulettePanel> _roulettePanel;
   Ref<GachaRandomBonusPanel> _randomBonusPanel;
+  Ref<GameObject> _mileageView;
+  Ref<MileageNextRankGauge> _mileageGauge;
   Ref<Button> _shareButton;
   Ref<GameObject> _shareCampaignObject;
   Ref<RawImage> _cashBackItemIcon;
@@ -70,6 +79,7 @@ class GachaResultPresenter : public StandardSceneBase {
   Ref<GachaDrawData> _gachaDrawData;
   std::optional<CancellationTokenSource> _animationCancelTokenSource;
   int _sequence = 0;
+  std::optional<int> _mileagePoint;
 };
 
 }  // namespace Game

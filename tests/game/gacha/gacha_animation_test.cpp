@@ -11,6 +11,7 @@
 #include "game/gacha/result/gacha_result_presenter.h"
 #include "game/gacha/result/gacha_roulettes.h"
 #include "game/masters/cards/rarity_master.h"
+#include "game/masters/items/campaign_master.h"
 #include "game/masters/items/stock_master.h"
 #include "pumice/config.h"
 #include "tests/support/masters.h"
@@ -170,6 +171,13 @@ TEST_F(GachaAnimation, TheResultCountsShellsPagesPrizesAndWhetherToDrawAgain) {
   EXPECT_EQ(pages.Select([](const auto& page) { return static_cast<bool>(page->OnShowCardAnimation); }),
             (Array<bool>{false, false, true}));
   EXPECT_EQ(GachaResultPresenter::GetCarouselData(DrawOf(10, {Drawn(301)}), nullptr).Count(), 1);
+
+  // Mileage follows diamonds only, at the campaign's rate on the draw's date.
+  Fill<StockMaster>("Id ConsumeAmount", "[1, 0], [2, 0], [851, 10]");
+  Fill<CampaignMaster>("Category Rate StartDate EndDate", R"(["Mileage", 1.5, "2030-01-01", "2030-02-01"])");
+  EXPECT_EQ(GachaResultPresenter::MileagePoints(*GachaDrawMaster::Get(10), DateTime::Parse("2030-01-10")), 450);
+  EXPECT_EQ(GachaResultPresenter::MileagePoints(*GachaDrawMaster::Get(10), DateTime::Parse("2030-03-10")), 300);
+  EXPECT_EQ(GachaResultPresenter::MileagePoints(*GachaDrawMaster::Get(30), DateTime::Parse("2030-01-10")), 0);
 
   const auto draw = DrawOf(10, {Drawn(301)});
   EXPECT_EQ(GachaResultPresenter::NextRouletteIds(*draw), Array<int>());
