@@ -57,6 +57,12 @@ double Percentile(const Array<double>& values, double share) {
 /// Called after a benchmark rasterises outside a frame, which no scene change that follows is to be charged for.
 void ExcludeFromSceneChange();
 
+/// Draws as many frames as a window shows of the logos, which is when a software rasteriser compiles its shaders, one
+/// pairing a frame. A driver draws nothing until asked, so without this the first frames timed would compile them.
+void WarmUpAsTheLogosDo() {
+  for (int frame = 0; frame < 120; ++frame) Rendering::Rasterize();
+}
+
 /// Times frames that are rasterised. Unlike the wall clock, CPU time hardly depends on what else the machine does.
 class RasterTimer {
  public:
@@ -242,8 +248,7 @@ void ExcludeFromSceneChange() {
 
 void BenchChanges(Driver&, const Step& step) {
   if (step.Text(0) == "begin") {
-    // As many frames as a window shows of the logos, which is when the shaders are compiled.
-    for (int frame = 0; frame < 120; ++frame) Rendering::Rasterize();
+    WarmUpAsTheLogosDo();
     changeTimer.emplace();
     return;
   }
@@ -278,9 +283,9 @@ std::optional<LongestFrame> longestFrame;
 
 void BenchFrames(Driver&, const Step& step) {
   if (step.Text(0) == "begin") {
-    // A driver draws nothing until asked, so the first frame it draws uploads every picture loaded since the last
-    // one and compiles the shaders of all that is new. A window did that while the screen showed: not this span's.
-    Rendering::Rasterize();
+    // A driver draws nothing until asked, so the first frames it draws upload every picture loaded since the last one
+    // and compile the shaders. A window did that while the screen showed: not this span's.
+    WarmUpAsTheLogosDo();
     longestFrame.emplace();
     return;
   }
