@@ -6,6 +6,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/friend_list_presenter.h"
+#include "game/friends/stock_list/stock_list_presenter.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
@@ -64,7 +65,7 @@ void OptionMenuPopup::ConnectPlayerPages() {
   });
   _friendRequestBadge->SetUp(NotificationType::FriendRequest);
 
-  AddSE(_itemListButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::ItemList); });
+  Leave(AddSE(_itemListButton->OnClick()), [] { return SceneManager::LoadSceneAsync<StockListPresenter>(); });
 
   AddSE(_stampFavoriteButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::FavoriteStamps); });
 
