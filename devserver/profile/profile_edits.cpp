@@ -1,6 +1,7 @@
 #include "devserver/accounts/player_text.h"
 #include "devserver/frame/handlers.h"
 #include "game/masters/common/common_value_master.h"
+#include "game/masters/profile/stamp_master.h"
 #include "shared/services/user_service.h"
 
 namespace DevServer {
@@ -23,6 +24,20 @@ HANDLE(IUserService, ChangeHonorAsync, Array<int> honorIds) {
           honorIds.Distinct().Count() == honorIds.Count());
   Require(honorIds.All([&](int id) { return user->Inventory->Honors.Contains(id); }), ApiStatusCode::DataError);
   return user->Profile->Honors = honorIds;
+}
+
+/// The whole row of favourite slots, each an empty one or a stamp that the player may use, none twice.
+HANDLE(IUserService, EditFavoriteStampsAsync, Array<int> stampIds) {
+  const Ref<UserResponse> user = call.Me().User();
+  Require(stampIds.Count() == user->FavoriteStamps.Count(), ApiStatusCode::DataError);
+  const auto chosen = stampIds.Where([](int id) { return id != 0; });
+  Require(chosen.Distinct().Count() == chosen.Count(), ApiStatusCode::DataError);
+  Require(chosen.All([&](int id) {
+    const auto stamp = StampMaster::GetOrDefault(id);
+    return stamp && (stamp->Category == StampCategory::Common || user->Inventory->Stamps.Contains(id));
+  }),
+          ApiStatusCode::DataError);
+  user->FavoriteStamps = stampIds;
 }
 
 }  // namespace DevServer

@@ -262,6 +262,11 @@ void Player::SetWornHonors(Array<int> honorIds) {
   Publish(PlayerTopic::Profile);
 }
 
+void Player::SetFavoriteStamps(Array<int> stampIds) {
+  record->FavoriteStamps = std::move(stampIds);
+  Publish(PlayerTopic::Profile);
+}
+
 void Player::SetProfileCard(Ref<Card> card) {
   record->Profile->ProfileCard = std::move(card);
   Publish(PlayerTopic::Profile);

@@ -79,6 +79,8 @@ class Player {
   static void SetComment(std::string comment);
   /// The honors on show, in their order.
   static void SetWornHonors(Array<int> honorIds);
+  /// The stamps of the favourite slots, in their order; 0 for an empty slot.
+  static void SetFavoriteStamps(Array<int> stampIds);
   /// One of the player's own cards, or none for the main deck's first.
   static void SetProfileCard(Ref<Card> card);
   static void SetTutorialPhase(TutorialPhase phase);

@@ -13,6 +13,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/menu/music_present_popup.h"
 #include "game/scaffold/mileage/mileage_popups.h"
+#include "game/stamps/stamp_favorite_presenter.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
@@ -67,7 +68,7 @@ void OptionMenuPopup::ConnectPlayerPages() {
 
   Leave(AddSE(_itemListButton->OnClick()), [] { return SceneManager::LoadSceneAsync<StockListPresenter>(); });
 
-  AddSE(_stampFavoriteButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::FavoriteStamps); });
+  Leave(AddSE(_stampFavoriteButton->OnClick()), [] { return SceneManager::LoadSceneAsync<StampFavoritePresenter>(); });
 
   SetShowPopup<MileageTopPopup>(AddSE(_mileageButton->OnClick()));
 

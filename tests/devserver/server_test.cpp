@@ -1101,4 +1101,14 @@ TEST_F(HandlerTest, TheTutorialPhaseOnlyMovesOnAndEndsAtNone) {
   EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::StartClub)), TutorialPhase::None);
 }
 
+TEST_F(HandlerTest, FavouriteStampsAreTheWholeRowOfSlotsOfStampsThePlayerMayUse) {
+  const auto users = _phone->Open<IUserService>();
+  ASSERT_EQ(_phone->User()->FavoriteStamps, (Array<int>{1, 2}));
+  for (const Array<int>& refused : {Array<int>{1}, Array<int>{1, 1}, Array<int>{3, 0}, Array<int>{9, 0}}) {
+    EXPECT_EQ(StatusOf(users.EditFavoriteStampsAsync(refused)), ToInt(ApiStatusCode::DataError)) << Join(" ", refused);
+  }
+  ResultOf(users.EditFavoriteStampsAsync({0, 1}));
+  EXPECT_EQ(ResultOf(users.GetFullUserInfoAsync())->FavoriteStamps, (Array<int>{0, 1}));
+}
+
 }  // namespace DevServer

@@ -49,6 +49,7 @@ const std::pair<const char*, const char*> Tables[] = {
     {"RewardMaster", R"([{"Id": 1, "Category": "Stock", "RewardId": 1, "Amount": 10},
                          {"Id": 2, "Category": "Stock", "RewardId": 1, "Amount": 100}])"},
     {"CommandMaster", R"([{"Id": 0}])"},
+    {"StampMaster", R"([{"Id": 1, "Category": "Common"}, {"Id": 2, "Category": "Common"}, {"Id": 3, "Category": "Rare"}])"},
     {"MissionGroupMaster", R"([{"Id": 1, "Category": "Daily", "ResetType": "Daily", TERM},
                                {"Id": 5, "Category": "Tutorial", TERM}])"},
     {"MissionPanelMaster", R"([{"Id": 1, "GroupPrimaryKey": 1, "Step": 1, "AllCompleteRewardsPrimaryKey": [2]},
