@@ -265,12 +265,22 @@ bool IsNotice(const GameObject& object) {
       [](const auto& canvas) { return canvas->SortingOrder() >= noticeOrder; });
 }
 
+/// A picture that pans both ways, such as the town map, lies under the screen's own buttons as a backdrop does: what
+/// is on it passes under them as it is dragged.
+bool IsPannedPicture(const ScrollRect& scroll) { return scroll.Horizontal() && scroll.Vertical(); }
+
+bool IsOnPannedPicture(const GameObject& object) {
+  return object.GetComponentsInParent<ScrollRect>().Any(
+      [](const auto& scroll) { return scroll->IsActiveAndEnabled() && IsPannedPicture(*scroll); });
+}
+
 void FindOverlappingControls(Findings& found) {
   for (int i = 0; i < found.Controls.Count(); ++i) {
     for (int j = i + 1; j < found.Controls.Count(); ++j) {
       const Shown& a = found.Controls[i];
       const Shown& b = found.Controls[j];
       if (IsNotice(*a.Object) != IsNotice(*b.Object)) continue;
+      if (IsOnPannedPicture(*a.Object) != IsOnPannedPicture(*b.Object)) continue;
       if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a)) {
         found.Faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
       }
@@ -282,7 +292,7 @@ void FindOverlappingControls(Findings& found) {
 void FindListsUnderControls(Findings& found) {
   for (const auto& scroll : Scene::FindComponents<ScrollRect>()) {
     const GameObject& list = *scroll->GetGameObject();
-    if (!scroll->IsActiveAndEnabled()) continue;
+    if (!scroll->IsActiveAndEnabled() || IsPannedPicture(*scroll)) continue;
     const auto runsUnder = [&](const Shown& control) {
       if (control.IsClear || control.Object->IsChildOf(list) || list.IsChildOf(*control.Object)) return false;
       for (int index = 0; index < control.Index; ++index) {
