@@ -10,6 +10,7 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/club_scene/club_deck_selector.h"
 #include "game/club/club_scene/club_presenter.h"
+#include "game/club/customise/club_customize_presenter.h"
 #include "game/club/items/club_item_list_popup.h"
 #include "game/home/home_tab_view.h"
 #include "game/live/live_start_info.h"
@@ -102,7 +103,7 @@ void MyClubView::Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubRe
   AddSE(_mixHourButton->OnClick()).Subscribe(this, [] { return Routes::DJSimulatorDeckSelect.OpenAsync(); });
   AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
   AddSE(_medleyEditButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
-  AddSE(_clubCustomizeButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Club); });
+  SetLoadScene<ClubCustomizePresenter>(AddSE(_clubCustomizeButton->OnClick()));
 
   _deckSelector->Initialize();
   // The selector's first notice came inside its set-up; each later one rebuilds the stage from the deck on show.
@@ -121,7 +122,6 @@ void MyClubView::RefreshBadges() {
 
 void MyClubView::ShowTutorialNavigator() {
   switch (Player::Profile().TutorialPhase()) {
-    case TutorialPhase::FinishCustomize: TutorialNavigator::Show(_medleyEditButton, {}, 0, true); break;
     case TutorialPhase::StartClub: TutorialNavigator::Show(_clubCustomizeButton, {}, 10, true); break;
     default: break;
   }

@@ -74,13 +74,16 @@ Task<> ClubPresenter::InitializeAsync(Ref<Context> context) {
 
   _myClubView->SetActive(isMine);
   _otherClubView->SetActive(!isMine);
-  _backButtonModule->SetButtonActive(!isMine);
+  _backButtonModule->SetActive(!isMine);
   _titleHeaderModule->SetActive(!isMine);
   if (isMine) {
     _myClubView->Initialize(background, data);
     AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] {
       return AskReturnToTitleAsync();
     });
+    if (Player::Profile().TutorialPhase() == TutorialPhase::FinishBeginning) {
+      co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::StartClub);
+    }
   } else {
     _titleHeaderModule->UpdateData(GameText::ClubVisit, GameText::ClubOf.Format(data->Profile->Nickname));
     _otherClubView->Initialize(data, context->IsSharedSetList);
@@ -108,7 +111,9 @@ Task<> ClubPresenter::FinishOpenAsync() {
     _myClubView->ShowTutorialNavigator();
   }
   co_await Base::FinishOpenAsync();
-  if (Player::Profile().TutorialPhase() == TutorialPhase::FinishSetlist) {
+  // The set list's step comes with the booth's medley editor; until then the club tutorial ends with the customising.
+  const TutorialPhase phase = Player::Profile().TutorialPhase();
+  if (phase == TutorialPhase::FinishCustomize || phase == TutorialPhase::FinishSetlist) {
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::None);
     co_await _statusHeaderModule->OnChangeSceneAsync();
     co_await _menuButtonModule->OnChangeSceneAsync();
