@@ -5,13 +5,21 @@
 #include "engine/device/incoming_links.h"
 #include "engine/device/outbox.h"
 #include "engine/input/keyboard.h"
+#include "engine/serialization/message_pack.h"
 #include "game/app/links/web_utility.h"
+#include "shared/objects/sns_deep_link_data.h"
 #include "tools/drive/app.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
 namespace {
+
+template <class E>
+E EnumArgumentOf(const std::string& text) {
+  if (const auto value = ParseEnum<E>(text, true)) return *value;
+  throw StepFailure(text + " is no " + DescribeEnum(E()).Name());
+}
 
 /// Beside the device folder, so that it outlasts a launch and a device's damage.
 std::filesystem::path Remembered(const std::string& name) {
@@ -68,6 +76,17 @@ const StepDefinition signIn(
           TimeoutOf(step));
       WriteFileAtomically(answered.string(), ToBytes(state));
       IncomingLinks::Activate(AskServer(driver, "sign-in-answer " + state + " " + step.Text(0)));
+      driver.RunFrame();
+    });
+
+/// A link that says what a sign-in page would, made by nobody's server: what anyone could open the game with.
+const StepDefinition forgedSignIn(
+    "forged-sign-in Apple|Twitter [status=N]", "opens a link that claims a sign-in was linked, without any page",
+    [](Driver& driver, const Step& step) {
+      const auto link = New<Shared::SNSDeepLinkData>();
+      link->Target = EnumArgumentOf<Shared::TransferType>(step.Text(0));
+      link->StatusCode = static_cast<int>(step.NumberOption("status", 0));
+      IncomingLinks::Activate("velk://sns?sns=" + ToBase64Url(MessagePack::Serialize(link)));
       driver.RunFrame();
     });
 
