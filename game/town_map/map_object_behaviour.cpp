@@ -53,19 +53,23 @@ void MapObjectBehaviour::PlayOutGameSE(int soundId) {
   if (IsDefined(OutgameSE(soundId))) SoundPlayer::Play(OutgameSE(soundId));
 }
 
+std::string MapLoadSceneSelectCellView::BannerPath(MapObjectBehaviour::LoadSceneData data) {
+  if (data.SceneType == LoadSceneType::Tower) {
+    // A tower that the tables lack still leads to the towers' list, under an empty banner.
+    const auto tower = TowerMaster::GetOrDefault(data.Id);
+    return tower ? tower->GetBannerPath() : std::string();
+  }
+  if (data.SceneType == LoadSceneType::Quest) return QuestMapMaster::QuestBannerUrl(data.Id);
+  return {};
+}
+
 void MapLoadSceneSelectCellView::Setup(MapObjectBehaviour::LoadSceneData data) {
   _data = data;
-  std::string banner;
   std::string label;
-  if (data.SceneType == LoadSceneType::Tower) {
-    banner = TowerMaster::Get(data.Id)->GetBannerPath();
-    label = GameText::Tower;
-  } else if (data.SceneType == LoadSceneType::Quest) {
-    banner = QuestMapMaster::QuestBannerUrl(data.Id);
-    label = GameText::QuestTitle;
-  }
+  if (data.SceneType == LoadSceneType::Tower) label = GameText::Tower;
+  if (data.SceneType == LoadSceneType::Quest) label = GameText::QuestTitle;
   _text->SetText(label);
-  if (!banner.empty()) BindAsync(banner, _bannerImage).Forget();
+  if (const std::string banner = BannerPath(data); !banner.empty()) BindAsync(banner, _bannerImage).Forget();
 }
 
 Observable<MapObjectBehaviour::LoadSceneData> MapLoadSceneSelectCellView::OnClick() const {

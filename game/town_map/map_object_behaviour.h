@@ -42,6 +42,8 @@ class MapLoadSceneSelectCellView : public Component {
   COMPONENT(MapLoadSceneSelectCellView, Component);
 
  public:
+  /// Empty for a tower without a row.
+  static std::string BannerPath(MapObjectBehaviour::LoadSceneData data);
   void Setup(MapObjectBehaviour::LoadSceneData data);
   Observable<MapObjectBehaviour::LoadSceneData> OnClick() const;
 

@@ -15,7 +15,9 @@
 #include "game/story/unlock/episode_unlock_popups.h"
 #include "game/masters/map/map_object_master.h"
 #include "game/town_map/map_fixed_objects.h"
+#include "game/town_map/map_object_behaviour.h"
 #include "game/town_map/map_objects.h"
+#include "game/masters/challenges/tower_master.h"
 #include "game/town_map/map_views.h"
 #include "shared/objects/episode.h"
 #include "shared/services/user_response.h"
@@ -140,6 +142,15 @@ TEST(TownMapViews, APasserByFadesNearTheEndsOfAnOpenPathAndABalloonHoldsForWhole
   EXPECT_EQ(BaloonPanel::HoldSeconds(6, 0.5f), 5);
   EXPECT_EQ(BaloonPanel::HoldSeconds(6.5f, 0.5f), 5);
   EXPECT_EQ(AreaMapSymbolSpot::IconPath(7), "ondemand/map_area/icon_007.jpg");
+}
+
+TEST_F(StoryScreens, ATowerChoiceWithoutItsRowShowsAnEmptyBanner) {
+  Fill<TowerMaster>("Id", "[1]");
+  using Choice = MapObjectBehaviour::LoadSceneData;
+  using Type = MapObjectBehaviour::LoadSceneType;
+  EXPECT_EQ(MapLoadSceneSelectCellView::BannerPath(Choice{Type::Tower, 1}), "ondemand/Tower/Tower_banner_1.png");
+  EXPECT_EQ(MapLoadSceneSelectCellView::BannerPath(Choice{Type::Tower, 9}), "");
+  EXPECT_EQ(MapLoadSceneSelectCellView::BannerPath(Choice{Type::None, 1}), "");
 }
 
 TEST_F(StoryScreens, AScreensMoviesPlayLighterWeightsFirstAndOnlyInTerm) {
