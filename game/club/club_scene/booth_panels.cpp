@@ -8,6 +8,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/club/booth/dj_booth_medley_edit_presenter.h"
 #include "game/club/club_scene/club_deck_selector.h"
 #include "game/club/club_scene/club_presenter.h"
 #include "game/club/customise/club_customize_presenter.h"
@@ -102,7 +103,12 @@ void MyClubView::Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubRe
   AddSE(_visitButton->OnClick()).Subscribe(this, [] { return Routes::ClubVisit.OpenAsync(false); });
   AddSE(_mixHourButton->OnClick()).Subscribe(this, [] { return Routes::DJSimulatorDeckSelect.OpenAsync(); });
   AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
-  AddSE(_medleyEditButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
+  AddSE(_medleyEditButton->OnClick()).Subscribe(this, [club] {
+    // The medley list comes with the booth's remaining parts; meanwhile the first medley opens at once.
+    const auto medley = club->Medleys.FirstOrDefault();
+    if (!medley) return Task<>();
+    return SceneManager::LoadSceneAsync<DJBoothMedleyEditPresenter>(medley);
+  });
   SetLoadScene<ClubCustomizePresenter>(AddSE(_clubCustomizeButton->OnClick()));
 
   _deckSelector->Initialize();
@@ -122,6 +128,7 @@ void MyClubView::RefreshBadges() {
 
 void MyClubView::ShowTutorialNavigator() {
   switch (Player::Profile().TutorialPhase()) {
+    case TutorialPhase::FinishCustomize: TutorialNavigator::Show(_medleyEditButton, {}, 0, true); break;
     case TutorialPhase::StartClub: TutorialNavigator::Show(_clubCustomizeButton, {}, 10, true); break;
     default: break;
   }

@@ -111,9 +111,7 @@ Task<> ClubPresenter::FinishOpenAsync() {
     _myClubView->ShowTutorialNavigator();
   }
   co_await Base::FinishOpenAsync();
-  // The set list's step comes with the booth's medley editor; until then the club tutorial ends with the customising.
-  const TutorialPhase phase = Player::Profile().TutorialPhase();
-  if (phase == TutorialPhase::FinishCustomize || phase == TutorialPhase::FinishSetlist) {
+  if (Player::Profile().TutorialPhase() == TutorialPhase::FinishSetlist) {
     co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::None);
     co_await _statusHeaderModule->OnChangeSceneAsync();
     co_await _menuButtonModule->OnChangeSceneAsync();
