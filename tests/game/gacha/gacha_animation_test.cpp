@@ -3,6 +3,7 @@
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
 #include "game/gacha/animation/gacha_stage_pieces.h"
+#include "game/gacha/animation/preview_gacha_animation.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/result/gacha_result_carousel.h"
@@ -146,6 +147,9 @@ TEST_F(GachaAnimation, AnAnniversaryColourFileFillsWhatItSaysAndLeavesTheRestWhi
   EXPECT_EQ(colors->MainColor(), Color::Red);
   EXPECT_EQ(colors->CharaColor(), Color::White);
   EXPECT_EQ(colors->FlareColor(), Color::White);
+  // The preview's stand-in colours travel as such a file would write them.
+  EXPECT_EQ(PreviewAnniversaryGachaAnimation::ColorCode({1, 0, 0, 1}), "#FF0000FF");
+  EXPECT_EQ(PreviewAnniversaryGachaAnimation::ColorCode({0.5f, 1, 0.25f, 0}), "#80FF4000");
 }
 
 TEST_F(GachaAnimation, TheResultCountsShellsPagesPrizesAndWhetherToDrawAgain) {
