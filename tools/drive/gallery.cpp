@@ -21,6 +21,8 @@ using namespace Engine;
 constexpr int FramesBetweenLooks = 6;
 /// By this many looks in a row a screen has opened and filled in. It gets a picture then, in case nobody touches it.
 constexpr int SettledLook = 14;
+/// One that waits for the rest of the screen to settle gets its picture by this look all the same.
+constexpr int LongestWait = 4 * SettledLook;
 
 bool DerivesFrom(const Type& type, std::string_view base) {
   return type.Name() == base || (type.BaseType() && DerivesFrom(*type.BaseType(), base));
@@ -79,7 +81,7 @@ std::set<std::string> Gallery::ScreenClasses() {
 }
 
 bool Gallery::IsSettling() const {
-  return std::ranges::any_of(Showing(), [this](const std::string& name) { return _wanted.at(name) < SettledLook; });
+  return std::ranges::any_of(Showing(), [this](const std::string& name) { return !_taken.contains(name); });
 }
 
 void Gallery::Retake() {
@@ -100,7 +102,7 @@ void Gallery::Take(const std::string& name) const {
   }
 }
 
-std::set<std::string> Gallery::Showing() const {
+std::set<std::string> Gallery::Showing(bool wantedOnly) const {
   std::set<std::string> scenes;
   Array<Ref<Component>> others;
   Ref<Component> topPopup;
@@ -109,15 +111,15 @@ std::set<std::string> Gallery::Showing() const {
     const Type& type = component->GetType();
     if (IsPopup(type)) {
       topPopup = component;
-    } else if (_wanted.contains(type.Name()) && !IsFading(*component->GetGameObject()) &&
-               !IsUnder(shown, *component->GetGameObject())) {
+    } else if ((!wantedOnly || _wanted.contains(type.Name())) && IsScreen(type) &&
+               !IsFading(*component->GetGameObject()) && !IsUnder(shown, *component->GetGameObject())) {
       scenes.insert(type.Name());
       others.Add(component);
     }
   }
   if (!topPopup) return scenes;
   const std::string& name = topPopup->GetType().Name();
-  if (!_wanted.contains(name) || IsFading(*topPopup->GetGameObject())) return {};
+  if ((wantedOnly && !_wanted.contains(name)) || IsFading(*topPopup->GetGameObject())) return {};
   // A module that is drawn over the popup, such as a picker for it, shows with it.
   std::set<std::string> showing = {name};
   const int popupOrder = DrawingOrderOf(*topPopup->GetGameObject());
@@ -129,10 +131,19 @@ std::set<std::string> Gallery::Showing() const {
 
 void Gallery::Watch() {
   if (Time::FrameCount() % FramesBetweenLooks != 0) return;
+  // A screen that has just come, pictured before or not, is still moving, and would spoil the picture of another.
+  const auto onShow = Showing(false);
+  std::erase_if(_onShow, [&](const auto& entry) { return !onShow.contains(entry.first); });
+  for (const std::string& name : onShow) ++_onShow[name];
+  const bool settled = std::ranges::all_of(_onShow, [](const auto& entry) { return entry.second >= SettledLook; });
   const auto showing = Showing();
   for (auto& [name, looks] : _wanted) {
     looks = showing.contains(name) ? looks + 1 : 0;
-    if (looks == SettledLook) Take(name);
+    if (looks == 0) _taken.erase(name);
+    if (looks >= SettledLook && (settled || looks >= LongestWait) && !_taken.contains(name)) {
+      Take(name);
+      _taken.insert(name);
+    }
   }
   std::erase_if(_wanted, [this](const auto& entry) { return entry.second == 0 && _touched.contains(entry.first); });
 }

@@ -35,14 +35,19 @@ class Gallery {
  private:
   void Watch();
   void Take(const std::string& name) const;
-  /// The wanted classes that are in full view: the top popup, or the scenes when there is none.
-  std::set<std::string> Showing() const;
+  /// The wanted classes that are in full view: the top popup, or the scenes when there is none. Given false, the
+  /// pictured ones as well.
+  std::set<std::string> Showing(bool wantedOnly = true) const;
 
   std::filesystem::path _folder;
   /// The classes that still want a picture, and for how many looks in a row each has been on the screen.
   std::map<std::string, int> _wanted;
   /// These are wanted no longer once they leave the screen.
   std::set<std::string> _touched;
+  /// Those pictured in the look that they are on the screen now.
+  std::set<std::string> _taken;
+  /// Every class in full view, pictured or not, and for how many looks in a row.
+  std::map<std::string, int> _onShow;
   Engine::Subscription _frames;
 };
 
