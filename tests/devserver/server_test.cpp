@@ -1101,6 +1101,25 @@ TEST_F(HandlerTest, TheTutorialPhaseOnlyMovesOnAndEndsAtNone) {
   EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::StartClub)), TutorialPhase::None);
 }
 
+TEST_F(HandlerTest, TheLikesListHasTheNewestOfEachSideAndCountsEveryLikeReceived) {
+  Array<Ref<Phone>> fans;
+  for (int index = 0; index < 3; ++index) {
+    fans.Add(New<Phone>());
+    fans.Last()->SignUp();
+    ResultOf(fans.Last()->Open<IHomeService>().SendLikeAsync(_phone->User()->Profile->Id));
+  }
+  ResultOf(_phone->Open<IHomeService>().SendLikeAsync(fans[0]->User()->Profile->Id));
+  const auto likes = ResultOf(_phone->Open<IHomeService>().GetAllLikesAsync());
+  EXPECT_EQ(likes->LikeReceivedCount, 3);
+  EXPECT_EQ(likes->TodayLikedCount, 1);
+  ASSERT_EQ(likes->Likes.Count(), 3);
+  EXPECT_EQ(likes->Likes[0]->TargetUser->Id, fans[2]->User()->Profile->Id);
+  EXPECT_EQ(likes->Likes[1]->TargetUser->Id, fans[1]->User()->Profile->Id);
+  EXPECT_FALSE(likes->Likes[2]->Received);
+  // Seen now: the badge goes.
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::Like], 0);
+}
+
 TEST_F(HandlerTest, FavouriteStampsAreTheWholeRowOfSlotsOfStampsThePlayerMayUse) {
   const auto users = _phone->Open<IUserService>();
   ASSERT_EQ(_phone->User()->FavoriteStamps, (Array<int>{1, 2}));

@@ -33,7 +33,7 @@ const std::pair<const char*, const char*> Tables[] = {
     {"UserExpMaster", R"([{"Level": 1, "DeckSupportCardNum": 1, "MaxFriendCount": 6}])"},
     {"ParameterLevelMaster", R"([{"Level": 1, "EffectValue": 0}])"},
     {"CommonValueMaster", R"([{"Id": "GameLogicHours", "Value": 4}, {"Id": "CardDeckNameMaxLength", "Value": 5},
-                               {"Id": "BirthdayFlowerCommentMaxLength", "Value": 8}, {"Id": "ClubDeckNameMaxLength", "Value": 12}])"},
+                               {"Id": "BirthdayFlowerCommentMaxLength", "Value": 8}, {"Id": "LikeEachTakeCount", "Value": 2}, {"Id": "ClubDeckNameMaxLength", "Value": 12}])"},
     {"StaminaMaster", R"([{"Category": "Voltage", "MaxCount": 10, TERM}])"},
     {"ClubItemSpotMaster", R"([{"Id": 22}, {"Id": 23}])"},
     {"ClubItemMaster", R"([{"Id": 7, "SpotPrimaryKey": 22}, {"Id": 8, "SpotPrimaryKey": 22, TERM},

@@ -149,7 +149,8 @@ Array<UserRatingModel> UserRatingPopUp::Models(const Map<int, Ref<ClearInfo>>& c
   auto bestBySong = Map<int, Best>::Empty();
   for (const auto& [chartId, info] : clearInfos) {
     const auto chart = ChartMaster::GetOrDefault(chartId);
-    if (!chart || !info || !chart->Music() || chart->Music()->IsLesson()) continue;
+    const auto music = chart ? MusicMaster::GetOrDefault(chart->MusicPrimaryKey) : nullptr;
+    if (!music || !info || music->IsLesson()) continue;
     if (info->SoloScore < 1 || info->ClearRank <= ClearRank::NotClear) continue;
     Best& best = bestBySong.GetOrAdd(chart->MusicPrimaryKey);
     if (!best.Info || info->SoloScore > best.Info->SoloScore) best = {chartId, info};

@@ -1,9 +1,9 @@
 #include "game/music_select/hub/live_mode_select_medley_popup.h"
 
 #include "game/app/sound/sound_player.h"
+#include "game/friends/friend_list/club_visit.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_music_select_presenter.h"
-#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 
@@ -25,7 +25,13 @@ Task<> LiveModeSelectMedleyPopup::BuildMedleyAsync() {
 
 Task<> LiveModeSelectMedleyPopup::VisitAsync(bool isFriend) {
   co_await HideAsync();
-  NotYetAvailable(Upcoming::Friends);  // a visit to a friend's medley, or to a random one
+  // Straight to the medley that the other player has open.
+  const auto visit = New<ClubVisitModel>();
+  if (isFriend) {
+    co_await visit->VisitFriendAsync(true);
+  } else {
+    co_await visit->VisitRandomAsync(true);
+  }
 }
 
 }  // namespace Game

@@ -10,7 +10,7 @@ namespace Game {
 ENUM(Upcoming, int, Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
      Club = Displayed(4, "クラブ"), DjBooth = Displayed(6, "DJブース"),
      DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
-     Friends = Displayed(11, "フレンド"), Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"),
+     Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"),
      GrowthEvent = Displayed(14, "育成イベント"),
      MedleyEvent = Displayed(17, "メドレーイベント"),
      Multi = Displayed(19, "マルチライブ"),
