@@ -77,6 +77,8 @@ struct Preparation : RefCounted {
 
 }  // namespace
 
+REGISTER(SceneManager::DebugStarter);
+
 Ref<ModuleBase> SceneManager::CurrentScene() { return State().CurrentScene; }
 
 const Type* SceneManager::CurrentSceneType() {

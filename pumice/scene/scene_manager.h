@@ -31,6 +31,7 @@ class SceneManager {
   using Initializer = std::function<Task<>(Ref<ModuleBase>)>;
   using SceneCondition = std::function<bool(const Type&)>;
 
+  class DebugStarter;
   template <class T>
   class DebugStarterBase;
 
@@ -146,10 +147,22 @@ class SceneManager {
   static bool IsOnlyScene();
 };
 
+/// What every scene's starter has in common, for tools that open each scene alone.
+class SceneManager::DebugStarter : public Component {
+  COMPONENT(DebugStarter, Component);
+
+ public:
+  /// The presenter that the starter opens.
+  virtual const Type& SceneType() const = 0;
+};
+
 /// Put in a presenter's template, lets that scene be opened on its own during development.
 template <class T>
-class SceneManager::DebugStarterBase : public Component {
-  GENERIC_COMPONENT(DebugStarterBase, (Component));
+class SceneManager::DebugStarterBase : public DebugStarter {
+  GENERIC_COMPONENT(DebugStarterBase, (DebugStarter));
+
+ public:
+  const Type& SceneType() const final { return TypeOf<T>(); }
 
  protected:
   /// Prepares what the scene takes for granted.
