@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_view.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -57,8 +58,12 @@ void OpenEachAlone(Driver& driver, const Step& step) {
       throw StepFailure(type->Name() + " is in no scene's template");
   }
   for (const std::string& name : scenes) {
-    std::cout << "alone " << name << std::endl;
     OpenAlone(driver, name, TimeoutOf(step));
+    driver.RunFor(0.5);
+    std::cout << "shot " << driver.Shoot("alone_" + name).string() << std::endl;
+    // A starter whose sample data does not fit leaves empty pictures and texts that do not fit.
+    if (const auto flaws = ScreenView().Flaws(); flaws.Any())
+      throw StepFailure(name + " opened alone is not whole:\n  " + Join("\n  ", flaws));
   }
   std::cout << "opened alone by their starters: " << Join(" ", scenes) << std::endl;
 }
@@ -68,7 +73,8 @@ const StepDefinition alone("alone TEMPLATE [timeout=SECONDS]",
                            "starter must open the scene",
                            [](Driver& driver, const Step& step) { OpenAlone(driver, step.Text(0), TimeoutOf(step)); });
 const StepDefinition aloneEvery("alone-every [timeout=SECONDS]",
-                                "after login: opens the scene of every starter alone, one after the other",
+                                "after login: opens the scene of every starter alone, one after the other, and pictures each; each must "
+                                "open whole",
                                 &OpenEachAlone);
 
 }  // namespace
