@@ -158,6 +158,13 @@ CONTROL_COMMAND(ShowCard, "card ID") {
                 card->IllustType);
 }
 
+CONTROL_COMMAND(TrainCardToCap, "card-to-cap CARD_ID") {
+  const Ref<Card> card = OwnedCard(call.LastSignedIn(), ParseInt(arguments[0]));
+  const int exp = MaxCardExp(*card);
+  card->Level = Level::Create(CardLevelAt(exp), exp);
+  return "";
+}
+
 CONTROL_COMMAND(SetAffection, "affection CARD_ID AMOUNT") {
   OwnedCard(call.LastSignedIn(), ParseInt(arguments[0]))->Affection = ParseInt(arguments[1]);
   return "";

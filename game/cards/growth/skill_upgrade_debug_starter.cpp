@@ -1,0 +1,19 @@
+#include "game/app/modules/zvn_debug_starter.h"
+#include "game/cards/growth/level_upgrade_presenters.h"
+#include "game/cards/single_card_debug_starter_base.h"
+
+namespace Game {
+namespace {
+
+class SkillUpgradeDebugStarter : public SingleCardDebugStarterBase<SkillUpgradePresenter> {
+  COMPONENT(SkillUpgradeDebugStarter, SingleCardDebugStarterBase<SkillUpgradePresenter>);
+
+ protected:
+  bool IsValid(const Ref<Card>& card) const override { return card->CanSkillLevelUp(); }
+};
+
+}  // namespace
+
+REGISTER(SkillUpgradeDebugStarter);
+
+}  // namespace Game
