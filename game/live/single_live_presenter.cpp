@@ -12,6 +12,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "shared/objects/action_codes.h"
+#include "shared/objects/tutorial_phase.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/live_service.h"
 
@@ -34,7 +35,10 @@ Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 Task<> SingleLivePresenter::OpenAsync() { return _main->PlayMusicInfoAnimationAsync(); }
 
 Task<> SingleLivePresenter::FinishOpenAsync() {
-  if (TutorialManager::IsTutorial()) co_await ExplainToBeginnerAsync();
+  // Only the first tutorial's live explains the notes; the club's tutorial, which comes later, plays lives as they are.
+  if (TutorialManager::IsTutorial() && !IsMainTutorialEnded(Player::Profile().TutorialPhase())) {
+    co_await ExplainToBeginnerAsync();
+  }
   co_await _main->PlayAsync(_playIdx);
 }
 
