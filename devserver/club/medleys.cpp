@@ -1,7 +1,10 @@
 #include "devserver/club/medleys.h"
 
+#include "devserver/accounts/player_text.h"
 #include "devserver/frame/handlers.h"
+#include "engine/core/strings.h"
 #include "engine/serialization/record_definition.h"
+#include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
 #include "shared/consts/consts.h"
 
@@ -20,17 +23,61 @@ void Medleys::OnCreate(const Account& account) {
   const bool isWhole = songIds.Count() >= Length;
   Setlists = {DJBoothMedley::Create("はじめてのメドレー",
                                     isWhole ? songIds.Concat(songIds).Slice(first, Length) : Array<int>(), isWhole, 1)};
+  // Two more, empty and closed, to fill in later.
+  for (const int setlistId : {2, 3}) {
+    Setlists.Add(DJBoothMedley::Create(Format("セットリスト{0}", setlistId), {}, false, setlistId));
+  }
 }
 
 }  // namespace DevServer
 
 namespace DevServer {
 
-HANDLE(IDJBoothService, SetMedleyMusicAsync, int setlistId, Array<int> musicIds) {
-  const Account me = call.Me();
+namespace {
+
+Ref<DJBoothMedley> OwnMedley(const Account& me, int setlistId) {
   const auto medley = me.Get<Medleys>()->Setlists.FirstOrDefault(
       [setlistId](const Ref<DJBoothMedley>& setlist) { return setlist->SetlistId == setlistId; });
   Require(medley != nullptr, ApiStatusCode::SetlistNotCreated);
+  return medley;
+}
+
+}  // namespace
+
+HANDLE(IDJBoothService, SetMedleyTitleAsync, int setlistId, NullableString title) {
+  const Ref<DJBoothMedley> medley = OwnMedley(call.Me(), setlistId);
+  RequireAcceptable(title, CommonValueType::DJBoothSetlistTitleMaxLength);
+  medley->Title = title;
+}
+
+HANDLE(IDJBoothService, SetMedleyActiveAndGetListAsync, int setlistId, bool isActive) {
+  const Account me = call.Me();
+  const Ref<DJBoothMedley> medley = OwnMedley(me, setlistId);
+  const auto& setlists = me.Get<Medleys>()->Setlists;
+  if (isActive && !medley->IsActive) {
+    // Only a whole medley of songs that the owner has may be played by visitors, and only so many at once.
+    Require(medley->MusicIds.Count() == LiveConsts::MedleyMusicCount &&
+                medley->MusicIds.All([&](int id) { return id != 0 && me.User()->Musics().Contains(id); }),
+            ApiStatusCode::ConditionNotSatisfied);
+    const int open = setlists.Count([](const Ref<DJBoothMedley>& setlist) { return setlist->IsActive; });
+    Require(open < GetValue(CommonValueType::DJBoothSetlistOpenMaxCount), ApiStatusCode::LimitExceed);
+  }
+  medley->IsActive = isActive;
+  return setlists.Where([](const Ref<DJBoothMedley>& setlist) { return setlist->IsActive; })
+      .Select([](const Ref<DJBoothMedley>& setlist) { return setlist->SetlistId; });
+}
+
+HANDLE(IDJBoothService, SwapSetlistAsync, int setlistId1, int setlistId2) {
+  const Account me = call.Me();
+  auto& setlists = me.Get<Medleys>()->Setlists;
+  const int first = setlists.IndexOf(OwnMedley(me, setlistId1));
+  const int second = setlists.IndexOf(OwnMedley(me, setlistId2));
+  std::swap(setlists[first], setlists[second]);
+}
+
+HANDLE(IDJBoothService, SetMedleyMusicAsync, int setlistId, Array<int> musicIds) {
+  const Account me = call.Me();
+  const Ref<DJBoothMedley> medley = OwnMedley(me, setlistId);
   Require(musicIds.Count() == LiveConsts::MedleyMusicCount, ApiStatusCode::DataError);
   for (const int id : musicIds) {
     if (id == 0) continue;
@@ -43,6 +90,17 @@ HANDLE(IDJBoothService, SetMedleyMusicAsync, int setlistId, Array<int> musicIds)
   // The booth's first medley is the tutorial's last step; the client keeps it only on the device.
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase == TutorialPhase::FinishCustomize) phase = TutorialPhase::FinishSetlist;
+}
+
+}  // namespace DevServer
+
+namespace DevServer {
+
+CONTROL_COMMAND(SetMedleySongs, "medley SETLIST_ID SONG_ID... (the songs of one of the last signed-in player's medleys)") {
+  Require(arguments.Count() >= 2);
+  const Ref<DJBoothMedley> medley = OwnMedley(call.LastSignedIn(), std::stoi(arguments[0]));
+  medley->MusicIds = arguments.Skip(1).Select([](const std::string& id) { return std::stoi(id); });
+  return Join(" ", medley->MusicIds);
 }
 
 }  // namespace DevServer

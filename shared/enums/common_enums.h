@@ -10,7 +10,7 @@ ENUM(CommonValueType, int, LiveSECount = 101, LiveNoteDesignCount = 102, LiveTap
      LiveSliderLineCount = 104, LiveSliderArrowCount = 105, LiveContinueDiamondAmount = 106, LiveBoostMultiplier = 107,
      GameLogicHours = 201, LikeEachTakeCount = 301, DJBoothGuestBookLatestListCount = 302, FriendRequestMaxCount = 303,
      PresentReceivedDayCount = 304, FavoriteStampMaxCount = 305, HonorMaxCount = 306, DJBoothSetlistMaxCount = 307,
-     DJBoothGuestBookSetlistCount = 308, DJBoothGuestBookHighScoreListCount = 309, CharacterMaxCountPerUnit = 312,
+     DJBoothGuestBookSetlistCount = 308, DJBoothGuestBookHighScoreListCount = 309, DJBoothSetlistOpenMaxCount = 311, CharacterMaxCountPerUnit = 312,
      DeckEditGaugeMaxValue = 313, AvailableLatestNormalUnitId = 314, HighScoreRatingDivisionCoefficient = 315,
      NicknameMaxLength = 401, CommentMaxLength = 402, CardDeckNameMaxLength = 403, ClubDeckNameMaxLength = 404,
      DJBoothSetlistTitleMaxLength = 405, MusicFavoriteDeckNameMaxLength = 406, DJBoothCommentMaxLength = 407,

@@ -364,7 +364,7 @@ TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
   SendControlCommand(Config::SourcePath(), "lose-answer Buy");
   EXPECT_EQ(ResultOf(Buy(RewardCategory::Music, 4, 1, 30'500))->Stocks, (Map<int, int>{{1, 0}, {4, 2'500}}));
   EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls Buy"), "2");
-  EXPECT_EQ(_phone->Base->Notifications[NotificationType::GuestBook], 1);
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::GuestBook], 3);
 
   EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, 2'501)), 125);
   EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, -1)), 101);

@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"
+#include "game/club/booth/medley_edit_list_popup.h"
 #include "game/club/club_scene/club_deck_selector.h"
 #include "game/club/club_scene/club_presenter.h"
 #include "game/club/customise/club_customize_presenter.h"
@@ -96,24 +97,39 @@ Task<> RebuildStageAsync(Ref<ClubBackgroundModule> background) {
 
 }  // namespace
 
-void MyClubView::Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubResponse> club) {
+void MyClubView::Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubResponse> club,
+                            Ref<ClubContext> context) {
   _homeTabView->Initialize(TypeOf<ClubPresenter>());
   RefreshBadges();
   AddSE(_likeButton->OnClick()).Subscribe(this, [this] { return ShowLikesAsync(); });
   AddSE(_visitButton->OnClick()).Subscribe(this, [] { return Routes::ClubVisit.OpenAsync(false); });
   AddSE(_mixHourButton->OnClick()).Subscribe(this, [] { return Routes::DJSimulatorDeckSelect.OpenAsync(); });
   AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
-  AddSE(_medleyEditButton->OnClick()).Subscribe(this, [club] {
-    // The medley list comes with the booth's remaining parts; meanwhile the first medley opens at once.
-    const auto medley = club->Medleys.FirstOrDefault();
-    if (!medley) return Task<>();
-    return SceneManager::LoadSceneAsync<DJBoothMedleyEditPresenter>(medley);
-  });
+  AddSE(_medleyEditButton->OnClick()).Subscribe(this, [this, club, context] { return EditSetlistsAsync(club, context); });
   SetLoadScene<ClubCustomizePresenter>(AddSE(_clubCustomizeButton->OnClick()));
 
   _deckSelector->Initialize();
   // The selector's first notice came inside its set-up; each later one rebuilds the stage from the deck on show.
   _deckSelector->OnChange().Subscribe(this, [background] { return RebuildStageAsync(background); });
+  if (std::exchange(context->IsOpenMedleyListPopup, false)) EditSetlistsAsync(club, context).Forget();
+}
+
+Task<> MyClubView::EditSetlistsAsync(Ref<UserClubResponse> club, Ref<ClubContext> context) {
+  // The tutorial goes straight to its first medley's songs.
+  if (TutorialManager::IsTutorial()) {
+    if (const auto medley = club->Medleys.FirstOrDefault()) {
+      co_await SceneManager::LoadSceneAsync<DJBoothMedleyEditPresenter>(medley);
+    }
+    co_return;
+  }
+  const auto popup = co_await PopupCreator::CreateAsync<MedleyEditListPopup>();
+  popup->SetTitle(GameText::SetlistEdit);
+  // Coming back to the club opens the list again where it was left.
+  popup->OnLoadScene().Subscribe(popup, [context](int index) {
+    context->IsOpenMedleyListPopup = true;
+    context->PopupScrollIndex = index;
+  });
+  co_await ShowPopupAsync(popup, club, context->PopupScrollIndex);
 }
 
 Task<> MyClubView::ShowLikesAsync() {

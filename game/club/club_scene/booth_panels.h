@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/club/club_scene/club_context.h"
 #include "game/prelude.h"
 #include "shared/services/dj_booth_service.h"
 
@@ -56,13 +57,14 @@ class MyClubView : public Component {
   COMPONENT(MyClubView, Component);
 
  public:
-  void Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubResponse> club);
+  void Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubResponse> club, Ref<ClubContext> context);
   /// Points at the next step of the club's tutorial, if one is under way.
   void ShowTutorialNavigator();
 
  private:
   void RefreshBadges();
   Task<> ShowLikesAsync();
+  Task<> EditSetlistsAsync(Ref<UserClubResponse> club, Ref<ClubContext> context);
 
   Ref<HomeTabView> _homeTabView;
   Ref<Button> _likeButton;

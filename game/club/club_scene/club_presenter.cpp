@@ -77,7 +77,7 @@ Task<> ClubPresenter::InitializeAsync(Ref<Context> context) {
   _backButtonModule->SetActive(!isMine);
   _titleHeaderModule->SetActive(!isMine);
   if (isMine) {
-    _myClubView->Initialize(background, data);
+    _myClubView->Initialize(background, data, context);
     AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] {
       return AskReturnToTitleAsync();
     });

@@ -1,0 +1,147 @@
+#include "game/club/booth/medley_edit_list_popup.h"
+
+#include "engine/text/rich_text.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/club/booth/dj_booth_medley_edit_presenter.h"
+#include "game/club/club_scene/booth_panels.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/medley/medley_difficulty_select_presenter.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/widgets/input_field.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
+
+namespace Game {
+
+REGISTER(MedleyEditListCell, _medleyName, _medleyIcon, _editButton, _openButton, _openButtonText, _playButton);
+REGISTER(MedleyEditListView);
+REGISTER(MedleyEditListPopup, _medleyEditListView);
+REGISTER(MedleyNotOwnedPopup, _musicImages, _musicsTexts, _infoText);
+
+void MedleyEditListCell::UpdateData(const Ref<DJBoothMedley>& medley) {
+  _medleyName->SetInteractable(true);
+  _medleyName->SetText(medley->Title);
+  _medleyIcon->SetData(medley->GetMusics(), true);
+  _openButtonText->SetText(medley->IsActive ? GameText::IsPublic : GameText::MakePublic);
+  const bool valid = medley->IsValidMedley();
+  _playButton->SetInteractable(valid);
+  // The last open medley stays open, so that visitors always find one.
+  _openButton->SetInteractable(valid && (Context()->OpenMedlaysCount >= 2 || !medley->IsActive));
+}
+
+Observable<std::string> MedleyEditListCell::OnEditMedleyName() const { return _medleyName->OnEndEdit(); }
+Observable<> MedleyEditListCell::OnPushEditButton() const { return AddSE(_editButton->OnClick()); }
+Observable<> MedleyEditListCell::OnPushOpenButton() const { return AddSE(_openButton->OnClick()); }
+Observable<> MedleyEditListCell::OnPushPlayButton() const { return AddSE(_playButton->OnClick()); }
+
+void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
+  const MedleyEditListCell* cell = view.Get();
+  view->OnPushEditButton().Subscribe(this, [this, cell] { _onClickEdit.OnNext(cell->ID()); });
+  view->OnPushOpenButton().Subscribe(this, [this, cell] { _onClickOpen.OnNext(cell->ID()); });
+  view->OnPushPlayButton().Subscribe(this, [this, cell] { _onClickPlay.OnNext(cell->ID()); });
+  view->OnEditMedleyName().Subscribe(
+      this, [this, cell](const std::string& title) { _onEditMedleyName.OnNext({title, cell->ID()}); });
+}
+
+Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollIndex) {
+  _medleyEditListView->OnClickEdit().Subscribe(this, [this, model](int index) { return EditAsync(model, index); });
+  _medleyEditListView->OnClickPlay().Subscribe(this, [this, model](int index) { return PlayAsync(model, index); });
+  _medleyEditListView->OnClickOpen().Subscribe(this, [this, model](int index) { return OpenAsync(model, index); });
+  _medleyEditListView->OnEditMedleyName().Subscribe(this, [this, model](const std::pair<std::string, int>& edit) {
+    return RenameAsync(model, edit.first, edit.second);
+  });
+  _context = New<MedleyEditListContext>();
+  _context->OpenMedlaysCount = model->Medleys.Count([](const auto& medley) { return medley->IsActive; });
+  _medleyEditListView->Initialize(_context);
+  _medleyEditListView->SetList(model->Medleys);
+  if (model->Medleys.Any()) {
+    _medleyEditListView->UpdateSelection(std::clamp(scrollIndex, 0, model->Medleys.Count() - 1),
+                                         {.Mode = ScrollSnapMode::TopLeft});
+  }
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+Task<> MedleyEditListPopup::EditAsync(Ref<UserClubResponse> model, int index) {
+  const Ref<DJBoothMedley> medley = model->Medleys[index];
+  SceneManager::LoadSceneAsync<DJBoothMedleyEditPresenter>(medley).Forget();
+  HideAsync().Forget();
+  _onLoadScene.OnNext(index);
+  return {};
+}
+
+Task<> MedleyEditListPopup::PlayAsync(Ref<UserClubResponse> model, int index) {
+  const Ref<DJBoothMedley> medley = model->Medleys[index];
+  if (!co_await CheckOwnedMusicAsync(medley, GameText::Play)) co_return;
+  const auto startInfo = New<LiveStartInfo>();
+  startInfo->SetDJBoothData(model, medley->Title, false);
+  MedleyDifficultySelectPresenter::LoadAsync(medley->MusicIds, startInfo).Forget();
+  _onLoadScene.OnNext(index);
+  HideAsync().Forget();
+}
+
+Task<> MedleyEditListPopup::OpenAsync(Ref<UserClubResponse> model, int index) {
+  const Ref<DJBoothMedley> medley = model->Medleys[index];
+  if (!co_await CheckOwnedMusicAsync(medley, GameText::MakePublic)) co_return;
+  const auto opened = co_await ApiClient::Create<IDJBoothService>().SetMedleyActiveAndGetListAsync.Handling(
+      ApiStatusCode::LimitExceed)(medley->SetlistId, !medley->IsActive);
+  if (opened.IsRefused()) {
+    const int most = GetValue(CommonValueType::DJBoothSetlistOpenMaxCount);
+    Popup(GameText::SetlistError.Format(std::string(GameText::SettingNumber)))
+        .ShowOkPopupAsync(GameText::ExceededSetlistMaxNumber.Format(most), GameText::Close)
+        .Forget();
+    co_return;
+  }
+  const Array<int> openIds = *opened;
+  for (const auto& each : model->Medleys) each->IsActive = openIds.Contains(each->SetlistId);
+  _context->OpenMedlaysCount = openIds.Count();
+  _medleyEditListView->UpdateViews();
+}
+
+Task<> MedleyEditListPopup::RenameAsync(Ref<UserClubResponse> model, std::string title, int index) {
+  const Ref<DJBoothMedley> medley = model->Medleys[index];
+  const auto renamed = co_await ApiClient::Create<IDJBoothService>().SetMedleyTitleAsync.Handling(
+      ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(medley->SetlistId, title);
+  if (renamed.IsRefused()) {
+    // The row shows the stored title again.
+    _medleyEditListView->UpdateViews();
+    co_await Popup().ShowApiErrorPopupAsync(renamed.Refusal());
+    co_return;
+  }
+  medley->Title = title;
+  _medleyEditListView->UpdateViews();
+}
+
+Task<bool> MedleyEditListPopup::CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName) {
+  const auto musics = medley->GetMusics().Where([](const auto& music) { return music != nullptr; });
+  if (musics.Any([](const auto& music) { return !music->IsValidTerm(); })) co_return false;
+  const auto missing = musics.Where([](const auto& music) { return !Player::IsOwnedMusic(music); });
+  if (missing.IsEmpty()) co_return true;
+  const auto popup = co_await PopupCreator::CreateAsync<MedleyNotOwnedPopup>();
+  co_await popup->AddCloseButtonAsync();
+  co_await ShowPopupAsync(popup, missing, buttonName);
+  co_return false;
+}
+
+Task<> MedleyNotOwnedPopup::ShowAsync(Array<Ref<MusicMaster>> musics, std::string buttonName) {
+  SetTitle(GameText::SetlistError.Format(buttonName));
+  for (int index = 0; index < _musicImages.Count(); ++index) {
+    const bool shown = index < musics.Count();
+    _musicImages[index]->SetActive(shown);
+    if (shown) BindAsync(musics[index]->GetTextureAsync(), _musicImages[index]).Forget();
+  }
+  for (int index = 0; index < std::min(musics.Count(), _musicsTexts.Count()); ++index) {
+    _musicsTexts[index]->SetActive(!musics[index]->HasUnlockInfo());
+  }
+  _infoText->SetText(GameText::CannotDueToHavingNotOwnedMusic.Format(buttonName));
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/list/vertical_grid_list_manager.h"
+#include "shared/services/dj_booth_service.h"
+
+namespace Game {
+
+class InputField;
+class MedleyIconGrid;
+
+/// What the rows of the medley list share.
+struct MedleyEditListContext : RefCounted {
+  /// How many medleys visitors can play.
+  int OpenMedlaysCount = 0;
+};
+
+/// One of the player's medleys: its title to edit, its jackets and its actions.
+class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<MedleyEditListContext>> {
+  COMPONENT(MedleyEditListCell, ListItemViewBase);
+
+ public:
+  void UpdateData(const Ref<DJBoothMedley>& medley) override;
+
+  Observable<std::string> OnEditMedleyName() const;
+  Observable<> OnPushEditButton() const;
+  Observable<> OnPushOpenButton() const;
+  Observable<> OnPushPlayButton() const;
+
+ private:
+  Ref<InputField> _medleyName;
+  Ref<MedleyIconGrid> _medleyIcon;
+  Ref<Button> _editButton;
+  Ref<Button> _openButton;
+  Ref<Text> _openButtonText;
+  Ref<Button> _playButton;
+};
+
+class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Ref<DJBoothMedley>,
+                                                          Ref<MedleyEditListContext>> {
+  COMPONENT(MedleyEditListView, VerticalGridListManager);
+
+ public:
+  /// The index of the medley whose button was pressed.
+  Observable<int> OnClickEdit() const { return _onClickEdit; }
+  Observable<int> OnClickOpen() const { return _onClickOpen; }
+  Observable<int> OnClickPlay() const { return _onClickPlay; }
+  Observable<std::pair<std::string, int>> OnEditMedleyName() const { return _onEditMedleyName; }
+
+ private:
+  void InitializeView(const Ref<MedleyEditListCell>& view) override;
+
+  Subject<int> _onClickEdit;
+  Subject<int> _onClickOpen;
+  Subject<int> _onClickPlay;
+  Subject<std::pair<std::string, int>> _onEditMedleyName;
+};
+
+/// The player's booth medleys: each renamed, edited, played, or made public or private. Every change is stored on the
+/// server before the list shows it, in the club record that the caller holds.
+class MedleyEditListPopup : public ZVNPopupContentBase {
+  COMPONENT(MedleyEditListPopup, ZVNPopupContentBase);
+
+ public:
+  /// Ends once the popup is open, with the medley at `scrollIndex` on top.
+  Task<> ShowAsync(Ref<UserClubResponse> model, int scrollIndex);
+  /// The index of a medley whose action leaves for another scene.
+  Observable<int> OnLoadScene() const { return _onLoadScene; }
+
+ private:
+  Task<> EditAsync(Ref<UserClubResponse> model, int index);
+  Task<> PlayAsync(Ref<UserClubResponse> model, int index);
+  Task<> OpenAsync(Ref<UserClubResponse> model, int index);
+  Task<> RenameAsync(Ref<UserClubResponse> model, std::string title, int index);
+  /// Whether every song is the player's and within its term; if not, says which songs stand in the way.
+  Task<bool> CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName);
+
+  Ref<MedleyEditListView> _medleyEditListView;
+
+  Ref<MedleyEditListContext> _context;
+  Subject<int> _onLoadScene;
+};
+
+/// Says that a medley cannot be used for something because it holds songs that the player does not own.
+class MedleyNotOwnedPopup : public ZVNPopupContentBase {
+  COMPONENT(MedleyNotOwnedPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync(Array<Ref<MusicMaster>> musics, std::string buttonName);
+
+ private:
+  Array<Ref<RawImage>> _musicImages;
+  Array<Ref<Text>> _musicsTexts;
+  Ref<Text> _infoText;
+};
+
+}  // namespace Game
