@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/async/waits.h"
 #include "game/prelude.h"
 #include "pumice/scene/scene_manager.h"
 
@@ -19,5 +22,11 @@ template <class T>
 class ZVNDebugStarter : public SceneManager::DebugStarterBase<T> {
   GENERIC_COMPONENT(ZVNDebugStarter, (SceneManager::DebugStarterBase<T>));
 };
+
+/// Runs what a starter's scene shows after its caller has opened it, once it is open.
+inline Task<> ShowOnceOpenAsync(Ref<ModuleBase> scene, std::function<Task<>()> show) {
+  while (SceneManager::CurrentScene() != scene) co_await NextFrame();
+  co_await show();
+}
 
 }  // namespace Game
