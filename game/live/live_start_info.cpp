@@ -1,12 +1,15 @@
 #include "game/live/live_start_info.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/type.h"
 #include "game/app/links/routes.h"
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/cards/passive_skill_data.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/slot/slot_auto_save_data.h"
+#include "game/live/sound/song_list_generator.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -18,6 +21,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"
@@ -148,6 +152,29 @@ bool LiveStartInfo::GoToOthersDjBoothOndemand() const {
   SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
   Routes::Club.OpenAsync(DJBoothData->UserIdx, IsSharedSetList).Forget();
   return true;
+}
+
+Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, bool isRave) {
+  constexpr int MockChartId = 1100014;
+  constexpr int MedleySongCount = 4;
+  const auto info = New<LiveStartInfo>();
+  info->DeckId = 1;
+  info->IsRehearsal = true;
+  if (isRave) info->PlayType = SinglePlayType::Recording;
+  Array<Ref<ChartMaster>> charts;
+  if (isMedley) {
+    const auto mixable = MusicMaster::Where([](const auto& song) {
+      return MusicMixMaster::GetOrDefault({song->Id, ChartSectionType::Middle}) &&
+             ChartMaster::Get(song->Id, ChartDifficulty::Expert);
+    });
+    const auto songs = SongListGenerator::Generate(Random::Shuffled(mixable).Take(MedleySongCount));
+    charts = songs.Select([](const auto& song) { return ChartMaster::Get(song->Id, ChartDifficulty::Expert); });
+  } else {
+    charts = {ChartMaster::GetOrDefault(MockChartId, ChartMaster::GetList().First())};
+  }
+  info->Charts = charts.Select(
+      [](const auto& chart) { return New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)); });
+  return info;
 }
 
 }  // namespace Game

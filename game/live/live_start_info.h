@@ -96,6 +96,10 @@ class LiveStartInfo : public LiveStartRequest {
   /// The title and the subtitle.
   std::pair<std::string, std::string> GetMusicInfo() const;
 
+  /// A rehearsal on deck 1 for a starter that opens a live's scene alone: a medley of four songs that can be mixed,
+  /// each at its expert chart, or else one song; a recording for the rave.
+  static Ref<LiveStartInfo> CreateMock(bool isMedley, bool isRave);
+
   Ref<LiveStartInfo> SetDJBoothData(const Ref<UserClubResponse>& response, std::string title, bool isSharedSetList);
   /// Sets off for the owner's club if the live was started from there, and tells whether it did.
   bool GoToOthersDjBoothOndemand() const;

@@ -20,6 +20,10 @@ class MedleyDifficultySelectPresenter : public StandardSceneBase {
   static Task<> LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo = nullptr);
 
   using Base::InitializeAsync;
+  /// What `LoadAsync` hands over, for a starter that has its own songs.
+  Task<> InitializeForDebugStarterAsync(Ref<LiveStartInfo> startInfo, Array<Ref<DifficultySelectModel>> models) {
+    return InitializeAsync(std::move(startInfo), std::move(models));
+  }
   Task<> FinishOpenAsync() override;
 
  private:
