@@ -97,6 +97,8 @@ inline const Destination<Array<int>> ArrivedSongs{"popup:MusicsPresentInfoPopup"
 inline const Destination<int> ClubItemPreview{"popup:ClubItemDetailPopUp"};
 /// The club items that a deck's cards bring into a live, with their effects, and the way to raise them.
 inline const Destination<Ref<Deck>> ClubEffectCheck{"popup:ClubItemListPopUp/effects"};
+/// Saves the songs of a medley just played into one of the player's booth medleys.
+inline const Destination<Array<int>> SaveMedley{"popup:MedleyEditListPopup/save"};
 /// What stands on another player's stage: the owner, and the club.
 inline const Destination<Ref<UserProfile>, Ref<Club>> PlacedClubItems{"popup:ClubItemListPopUp/placed"};
 

@@ -4,6 +4,8 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"
@@ -16,11 +18,13 @@
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/consts/consts.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {
 
-REGISTER(MedleyEditListCell, _medleyName, _medleyIcon, _editButton, _openButton, _openButtonText, _playButton);
+REGISTER(MedleyEditListCell, _medleyName, _medleyIcon, _editButton, _openButton, _openButtonText, _playButton,
+         _saveButton);
 REGISTER(MedleyEditListView);
 REGISTER(MedleyEditListPopup, _medleyEditListView);
 REGISTER(MedleyNotOwnedPopup, _musicImages, _musicsTexts, _infoText);
@@ -31,26 +35,37 @@ void MedleyEditListCell::UpdateData(const Ref<DJBoothMedley>& medley) {
   _medleyIcon->SetData(medley->GetMusics(), true);
   _openButtonText->SetText(medley->IsActive ? GameText::IsPublic : GameText::MakePublic);
   const bool valid = medley->IsValidMedley();
-  _playButton->SetInteractable(valid);
+  const bool save = Context()->IsSavePopup;
+  _editButton->SetInteractable(!save);
+  _playButton->SetInteractable(valid && !save);
   // The last open medley stays open, so that visitors always find one.
-  _openButton->SetInteractable(valid && (Context()->OpenMedlaysCount >= 2 || !medley->IsActive));
+  _openButton->SetInteractable(valid && !save && (Context()->OpenMedlaysCount >= 2 || !medley->IsActive));
+  _openButton->SetActive(!save || medley->IsActive);
+  _saveButton->SetActive(save && !medley->IsActive);
 }
 
 Observable<std::string> MedleyEditListCell::OnEditMedleyName() const { return _medleyName->OnEndEdit(); }
 Observable<> MedleyEditListCell::OnPushEditButton() const { return AddSE(_editButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushOpenButton() const { return AddSE(_openButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushPlayButton() const { return AddSE(_playButton->OnClick()); }
+Observable<> MedleyEditListCell::OnPushSaveButton() const { return AddSE(_saveButton->OnClick()); }
 
 void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
   const MedleyEditListCell* cell = view.Get();
   view->OnPushEditButton().Subscribe(this, [this, cell] { _onClickEdit.OnNext(cell->ID()); });
   view->OnPushOpenButton().Subscribe(this, [this, cell] { _onClickOpen.OnNext(cell->ID()); });
   view->OnPushPlayButton().Subscribe(this, [this, cell] { _onClickPlay.OnNext(cell->ID()); });
+  view->OnPushSaveButton().Subscribe(this, [this, cell] { _onClickSave.OnNext(cell->ID()); });
   view->OnEditMedleyName().Subscribe(
       this, [this, cell](const std::string& title) { _onEditMedleyName.OnNext({title, cell->ID()}); });
 }
 
-Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollIndex) {
+Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollIndex,
+                                      std::optional<Array<int>> saveMedley) {
+  if (saveMedley) {
+    _medleyEditListView->OnClickSave().Subscribe(
+        this, [this, model, musicIds = *saveMedley](int index) { return SaveAsync(model, index, musicIds); });
+  }
   _medleyEditListView->OnClickEdit().Subscribe(this, [this, model](int index) { return EditAsync(model, index); });
   _medleyEditListView->OnClickPlay().Subscribe(this, [this, model](int index) { return PlayAsync(model, index); });
   _medleyEditListView->OnClickOpen().Subscribe(this, [this, model](int index) { return OpenAsync(model, index); });
@@ -58,6 +73,7 @@ Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollInd
     return RenameAsync(model, edit.first, edit.second);
   });
   _context = New<MedleyEditListContext>();
+  _context->IsSavePopup = saveMedley.has_value();
   _context->OpenMedlaysCount = model->Medleys.Count([](const auto& medley) { return medley->IsActive; });
   _medleyEditListView->Initialize(_context);
   _medleyEditListView->SetList(model->Medleys);
@@ -118,6 +134,33 @@ Task<> MedleyEditListPopup::RenameAsync(Ref<UserClubResponse> model, std::string
   medley->Title = title;
   _medleyEditListView->UpdateViews();
 }
+
+Task<> MedleyEditListPopup::SaveAsync(Ref<UserClubResponse> model, int index, Array<int> musicIds) {
+  const Ref<DJBoothMedley> medley = model->Medleys[index];
+  if (medley->MusicIds.Any([](int id) { return id != 0; }) &&
+      !co_await Popup().ShowOkCancelPopupAsync(GameText::OverwriteMedleyConfirm.Format(RichText::Escape(medley->Title)))) {
+    co_return;
+  }
+  co_await ApiClient::Create<IDJBoothService>().SetMedleyMusicAsync(medley->SetlistId, musicIds);
+  medley->MusicIds = musicIds;
+  _medleyEditListView->UpdateViews();
+}
+
+namespace {
+
+/// The songs of a played medley, saved from its results into one of the player's medleys.
+Task<> SaveMedleyAsync(Array<int> musicIds) {
+  // A medley of fewer songs leaves its last places empty.
+  while (musicIds.Count() < LiveConsts::MedleyMusicCount) musicIds.Add(0);
+  const auto club = co_await ApiClient::Create<IDJBoothService>().GetUserClubAsync(Player::Profile().Id());
+  const auto popup = co_await PopupCreator::CreateAsync<MedleyEditListPopup>();
+  popup->SetTitle(GameText::SetlistSave);
+  co_await ShowPopupAsync(popup, club, 0, std::optional<Array<int>>(musicIds));
+}
+
+const Route saveRoute(Routes::SaveMedley, &SaveMedleyAsync);
+
+}  // namespace
 
 Task<bool> MedleyEditListPopup::CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName) {
   const auto musics = medley->GetMusics().Where([](const auto& music) { return music != nullptr; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/reactive/subject.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
@@ -12,6 +14,8 @@ class MedleyIconGrid;
 
 /// What the rows of the medley list share.
 struct MedleyEditListContext : RefCounted {
+  /// Opened with songs to save into one of the medleys.
+  bool IsSavePopup = false;
   /// How many medleys visitors can play.
   int OpenMedlaysCount = 0;
 };
@@ -27,6 +31,7 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Observable<> OnPushEditButton() const;
   Observable<> OnPushOpenButton() const;
   Observable<> OnPushPlayButton() const;
+  Observable<> OnPushSaveButton() const;
 
  private:
   Ref<InputField> _medleyName;
@@ -35,6 +40,7 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Ref<Button> _openButton;
   Ref<Text> _openButtonText;
   Ref<Button> _playButton;
+  Ref<Button> _saveButton;
 };
 
 class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Ref<DJBoothMedley>,
@@ -46,6 +52,7 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Observable<int> OnClickEdit() const { return _onClickEdit; }
   Observable<int> OnClickOpen() const { return _onClickOpen; }
   Observable<int> OnClickPlay() const { return _onClickPlay; }
+  Observable<int> OnClickSave() const { return _onClickSave; }
   Observable<std::pair<std::string, int>> OnEditMedleyName() const { return _onEditMedleyName; }
 
  private:
@@ -54,6 +61,7 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Subject<int> _onClickEdit;
   Subject<int> _onClickOpen;
   Subject<int> _onClickPlay;
+  Subject<int> _onClickSave;
   Subject<std::pair<std::string, int>> _onEditMedleyName;
 };
 
@@ -63,8 +71,9 @@ class MedleyEditListPopup : public ZVNPopupContentBase {
   COMPONENT(MedleyEditListPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends once the popup is open, with the medley at `scrollIndex` on top.
-  Task<> ShowAsync(Ref<UserClubResponse> model, int scrollIndex);
+  /// Ends once the popup is open, with the medley at `scrollIndex` on top. With songs to save, the private medleys
+  /// offer to take them, and nothing else can be done.
+  Task<> ShowAsync(Ref<UserClubResponse> model, int scrollIndex, std::optional<Array<int>> saveMedley = std::nullopt);
   /// The index of a medley whose action leaves for another scene.
   Observable<int> OnLoadScene() const { return _onLoadScene; }
 
@@ -73,6 +82,7 @@ class MedleyEditListPopup : public ZVNPopupContentBase {
   Task<> PlayAsync(Ref<UserClubResponse> model, int index);
   Task<> OpenAsync(Ref<UserClubResponse> model, int index);
   Task<> RenameAsync(Ref<UserClubResponse> model, std::string title, int index);
+  Task<> SaveAsync(Ref<UserClubResponse> model, int index, Array<int> musicIds);
   /// Whether every song is the player's and within its term; if not, says which songs stand in the way.
   Task<bool> CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName);
 

@@ -3,7 +3,9 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/chart_model.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
@@ -89,7 +91,10 @@ void LiveResultScorePresenter::ConnectButtons() {
                                                      _scoreViewType->CurrentType());
   });
   AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [] { NotYetAvailable(Upcoming::Grade); });
-  AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
+  AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [this] {
+    return Routes::SaveMedley.OpenAsync(
+        _data->LiveModel->Charts().Select([](const auto& chart) { return chart->Master->Music()->Id; }));
+  });
 }
 
 Task<> LiveResultScorePresenter::OpenAsync() {
