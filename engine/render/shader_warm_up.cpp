@@ -76,12 +76,21 @@ void DrawSpeck(const Pairing& pairing, RenderTexture* screen) {
   device.Draw(batcher, batcher.Batches(), pairing.IsOffScreen ? device.Borrow({320, 180}).Get() : screen);
 }
 
+size_t nextPairing = 0;
+
+const std::vector<Pairing>& Pairings() {
+  static const std::vector<Pairing> pairings = UsualPairings();
+  return pairings;
+}
+
 }  // namespace
 
 void WarmUpNextShader(RenderTexture* screen) {
-  static const std::vector<Pairing> pairings = UsualPairings();
-  static size_t next = 0;
-  if (next < pairings.size() && GraphicsDevice::Get().IsSoftware()) DrawSpeck(pairings[next++], screen);
+  if (nextPairing < Pairings().size() && GraphicsDevice::Get().IsSoftware()) {
+    DrawSpeck(Pairings()[nextPairing++], screen);
+  }
 }
+
+bool AreShadersWarm() { return nextPairing >= Pairings().size() || !GraphicsDevice::Get().IsSoftware(); }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/rendering.h"
+#include "engine/render/shader_warm_up.h"
 #include "game/live/notes/note_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "pumice/scene/scene_manager.h"
@@ -60,7 +61,7 @@ void ExcludeFromSceneChange();
 /// Draws as many frames as a window shows of the logos, which is when a software rasteriser compiles its shaders, one
 /// pairing a frame. A driver draws nothing until asked, so without this the first frames timed would compile them.
 void WarmUpAsTheLogosDo() {
-  for (int frame = 0; frame < 120; ++frame) Rendering::Rasterize();
+  for (int frame = 0; frame < 120 || !AreShadersWarm(); ++frame) Rendering::Rasterize();
 }
 
 /// Times frames that are rasterised. Unlike the wall clock, CPU time hardly depends on what else the machine does.
