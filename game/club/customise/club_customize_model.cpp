@@ -67,6 +67,11 @@ void ClubCustomizeModel::Search(std::string keyword) {
   UpdateSetting(CurrentSetting());
 }
 
+void ClubCustomizeModel::ResetAll() {
+  _searchKeyword.clear();
+  SortFilterModel::ResetAll();
+}
+
 Ref<ClubDeck> ClubCustomizeModel::CurrentDeck() const {
   return Player::Cards().ClubDecks().GetValueOrDefault(Player::Cards().ClubVisualDeckId());
 }

@@ -35,6 +35,8 @@ class ClubCustomizeModel : public SortFilterModel<Ref<ClubItem>> {
   const std::string& SearchKeyword() const { return _searchKeyword; }
   /// Keeps the keyword and publishes the setting anew, which saves it.
   void Search(std::string keyword);
+  /// The default setting, and no keyword.
+  void ResetAll() override;
 
   Ref<ClubDeck> CurrentDeck() const;
   /// The item on the selected spot of the deck being edited; 0 for none.

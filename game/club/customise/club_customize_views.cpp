@@ -30,6 +30,8 @@ std::string ClubItemSortFilterPopup::PopupTitle() const { return GameText::SortF
 Task<> ClubItemSortFilterPopup::ShowAsync(Ref<ClubCustomizeModel> model) {
   _keywordInput->SetText(model->SearchKeyword());
   _keywordInput->OnEndEdit().Subscribe(this, [model](const std::string& keyword) { model->Search(keyword); });
+  // A reset empties the field too.
+  model->OnUpdateSetting().Subscribe(this, [this, model] { _keywordInput->SetText(model->SearchKeyword()); });
   co_await SortFilterPopup::ShowAsync(Ref<SortFilterModelBase>(model));
 }
 
