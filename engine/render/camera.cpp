@@ -68,6 +68,16 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 bool Camera::HasPostEffect() const { return EnabledEffects(*this).Any(); }
 
+std::optional<int> Camera::PostEffectReach() const {
+  int reach = 0;
+  for (const auto& effect : EnabledEffects(*this)) {
+    const std::optional<int> own = effect->Reach();
+    if (!own) return std::nullopt;
+    reach += *own;
+  }
+  return reach;
+}
+
 void Camera::ApplyPostEffect(const Ref<RenderTexture>& source, const Ref<RenderTexture>& result) const {
   for (bool isFirst = true; const auto& effect : EnabledEffects(*this)) {
     if (!std::exchange(isFirst, false)) Rendering::Blit(result, source);

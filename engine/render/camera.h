@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/matrix.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -48,6 +50,8 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
   bool HasPostEffect() const;
+  /// How far from a pixel its post effects read, in pixels: none when one of them cannot say.
+  std::optional<int> PostEffectReach() const;
   /// Runs the post effects on its object in order. Both textures are overwritten.
   void ApplyPostEffect(const Ref<RenderTexture>& source, const Ref<RenderTexture>& result) const;
 
@@ -74,6 +78,9 @@ class PostEffect : public Component {
   void SetMaterial(Ref<Material> material) { _material = std::move(material); }
   /// Draws `source` through the material. An override must leave the scene as it is.
   virtual void Render(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination);
+  /// How far from each pixel of `destination` it reads `source`, in pixels, if it knows. Its camera can then draw
+  /// only the part of the picture that is shown.
+  virtual std::optional<int> Reach() const { return std::nullopt; }
 
  private:
   Ref<Material> _material;

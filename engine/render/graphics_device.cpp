@@ -309,9 +309,26 @@ unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
 void GraphicsDevice::Clear(RenderTexture* target, Color color) {
   if (target) target->_isOpaque = false;
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
-  glDisable(GL_SCISSOR_TEST);
+  ScissorToArea(SizeOf(target));
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+RectInt GraphicsDevice::Limited(RectInt scissor, Vector2Int targetSize) const {
+  if (!_area) return scissor;
+  const Vector2 size = ToVector2(targetSize);
+  const int left = std::max(scissor.x, FloorToInt(_area->x * size.x));
+  const int bottom = std::max(scissor.y, FloorToInt(_area->y * size.y));
+  const int right = std::min(scissor.x + scissor.width, CeilToInt(_area->XMax() * size.x));
+  const int top = std::min(scissor.y + scissor.height, CeilToInt(_area->YMax() * size.y));
+  return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+void GraphicsDevice::ScissorToArea(Vector2Int targetSize) const {
+  if (!_area) return glDisable(GL_SCISSOR_TEST);
+  const RectInt area = Limited({0, 0, targetSize.x, targetSize.y}, targetSize);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
 }
 
 void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
@@ -322,7 +339,7 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
   const Vector2Int toSize = SizeOf(target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glDisable(GL_SCISSOR_TEST);
+  ScissorToArea(toSize);
   glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
@@ -403,7 +420,7 @@ void GraphicsDevice::Load(const Batcher& batcher, const Geometry& geometry) {
 void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTexture* target,
                             const Geometry& geometry) {
   const Vector2Int size = SizeOf(target);
-  const RectInt scissor = Scaled(batch.Scissor, ToVector2(size) / batcher.TargetSize());
+  const RectInt scissor = Limited(Scaled(batch.Scissor, ToVector2(size) / batcher.TargetSize()), size);
   glBindVertexArray(geometry.Layout);
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   glViewport(0, 0, size.x, size.y);

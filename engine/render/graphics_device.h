@@ -50,6 +50,10 @@ class GraphicsDevice {
   void DrawFullTarget(Texture& source, RenderTexture* target, const Material* material);
   /// Replaces the target by `source`, stretched to fit.
   void Copy(RenderTexture* source, RenderTexture* target);
+  /// Until `DrawEverywhere`, every drawing, clearing and copying keeps to the part of its target that lies within
+  /// these fractions of its size, whatever the target's size.
+  void DrawOnly(Rect fractions) { _area = fractions; }
+  void DrawEverywhere() { _area.reset(); }
   Bitmap ReadBack(RenderTexture& source);
   /// Waits until everything asked for so far has been drawn.
   void Finish();
@@ -60,6 +64,10 @@ class GraphicsDevice {
   void Validate(const Material& material);
 
  private:
+  /// The scissor within the area that drawing keeps to.
+  RectInt Limited(RectInt scissor, Vector2Int targetSize) const;
+  /// Turns the scissor on to the area that drawing keeps to, or off when there is none.
+  void ScissorToArea(Vector2Int targetSize) const;
   /// The buffers that one list of batches is drawn from.
   struct Geometry {
     unsigned Layout = 0;
@@ -117,6 +125,7 @@ class GraphicsDevice {
   std::vector<uint8_t> _uploadBuffer;
   Ref<Texture> _white;
   Ground _ground;
+  std::optional<Rect> _area;
   bool _isSoftware = false;
   int _uploadCount = 0;
   std::thread::id _thread;

@@ -1,5 +1,6 @@
 #include "engine/render/rendering.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/app/application.h"
@@ -182,14 +183,170 @@ void DrawIntoTexture(const Layer& layer, RenderTexture& target) {
   device.MarkDrawn(target, !layer.HasPostEffect());
 }
 
+/// A camera's texture is drawn only over the part of it that the frame shows, and a little more for filtering and for
+/// the camera's post effects, since the rest would never be seen. The part is found from the passes that show it,
+/// the last first, each within its own part if it is drawn into a texture too.
+class ShownParts {
+ public:
+  /// One for each layer drawn into a texture, in fractions of it; none for the whole.
+  std::vector<std::optional<Rect>> Find(std::span<const Layer> layers) {
+    std::vector<std::optional<Rect>> parts(layers.size());
+    _drawnBy.clear();
+    for (size_t index = 0; index < layers.size(); ++index) {
+      if (const RenderTexture* own = TargetOf(layers[index])) _drawnBy[own] = {index};
+    }
+    if (_drawnBy.empty()) return parts;
+
+    for (size_t index = layers.size(); index-- > 0;) {
+      const Layer& layer = layers[index];
+      const Vector2 size = ToVector2(layer.Pass->TargetSize);
+      Rect within = Rect::FromMinMax({}, size);
+      if (const RenderTexture* own = TargetOf(layer)) {
+        Use& use = _drawnBy[own];
+        const std::optional<int> reach = layer.Pass->Camera->PostEffectReach();
+        use.IsFinal = true;
+        if (use.IsWhole || !use.Shown || !reach || ReadsBackdrop(layer)) continue;
+        within = use.Shown->Expanded(static_cast<float>(FilterMargin + *reach)).Intersection(within);
+        parts[index] = Rect{within.x / size.x, within.y / size.y, within.width / size.x, within.height / size.y};
+      }
+      for (const Batch& batch : layer.Batches) {
+        if (!Record(*layer.Source, batch, within)) return std::vector<std::optional<Rect>>(layers.size());
+      }
+    }
+    return parts;
+  }
+
+ private:
+  /// Bilinear filtering reads a texel beyond the last shown, and coarser levels further.
+  static constexpr int FilterMargin = 2;
+
+  struct Use {
+    size_t Layer = 0;
+    /// In the texture's pixels.
+    std::optional<Rect> Shown;
+    /// Read in a way whose extent is not known, as through a shader.
+    bool IsWhole = false;
+    /// Its own pass has taken its part, so no earlier pass may widen it.
+    bool IsFinal = false;
+  };
+
+  static const RenderTexture* TargetOf(const Layer& layer) {
+    return layer.Pass->Camera ? layer.Pass->Camera->TargetTexture().Get() : nullptr;
+  }
+  static bool ReadsBackdrop(const Layer& layer) {
+    return std::ranges::any_of(layer.Batches, [](const Batch& batch) { return batch.ReadsBackdrop(); });
+  }
+
+  /// Notes what of a camera's texture the batch shows within `within`. False when the frame reads a texture before
+  /// the pass that draws it, which leaves nothing to go by.
+  bool Record(const Batcher& batcher, const Batch& batch, Rect within) {
+    const auto note = [&](const Texture* texture, bool isPlain) {
+      const auto found = _drawnBy.find(texture);
+      if (found == _drawnBy.end()) return true;
+      Use& use = found->second;
+      if (use.IsFinal) return false;
+      if (!isPlain) {
+        use.IsWhole = true;
+      } else if (!use.IsWhole) {
+        AddShown(batcher, batch, within, *texture, use);
+      }
+      return true;
+    };
+    const bool isPlain = !batch.Material && batch.TextureCount == 1;
+    for (int slot = 0; slot < batch.TextureCount; ++slot) {
+      if (!note(batch.Textures[slot], isPlain && (!batch.Mask || batch.Mask->Texture != batch.Textures[0])))
+        return false;
+    }
+    if (batch.Mask && batch.Mask->Texture && !note(batch.Mask->Texture, false)) return false;
+    if (batch.Material) {
+      if (batch.Material->MainTexture && !note(batch.Material->MainTexture.Get(), false)) return false;
+      for (const Material::Property& property : batch.Material->Properties()) {
+        if (property.Texture && !note(property.Texture.Get(), false)) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Each triangle is cut to what of the target it covers, and the texels under what is left are shown.
+  static void AddShown(const Batcher& batcher, const Batch& batch, Rect within, const Texture& texture, Use& use) {
+    const Rect scissor{static_cast<float>(batch.Scissor.x), static_cast<float>(batch.Scissor.y),
+                       static_cast<float>(batch.Scissor.width), static_cast<float>(batch.Scissor.height)};
+    const Rect area = within.Intersection(scissor);
+    const Vector2 targetSize = batcher.TargetSize();
+    const Vector2 texels = texture.Size();
+    const std::vector<BatchVertex>& vertices = batcher.Vertices();
+    const std::vector<uint32_t>& indices = batcher.Indices();
+    for (uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
+      Corners corners;
+      for (uint32_t corner = 0; corner < 3; ++corner) {
+        const BatchVertex& vertex = vertices[indices[first + corner]];
+        if (vertex.TextureNumber == 0) break;
+        const Vector4 clip = batcher.ViewProjection() * Vector4{vertex.Vertex.Position.x, vertex.Vertex.Position.y,
+                                                                vertex.Vertex.Position.z, 1};
+        // Texture coordinates follow a perspective only with their depth, which a flat cut would lose.
+        if (std::abs(clip.w - 1) > 1e-4f) {
+          use.IsWhole = true;
+          return;
+        }
+        corners.push_back({(Vector2{clip.x, clip.y} + Vector2::One) * targetSize / 2, vertex.Vertex.Uv});
+      }
+      if (corners.size() < 3) continue;
+      for (const auto& [edge, isMax] : {std::pair{0, false}, {0, true}, {1, false}, {1, true}}) {
+        corners = Cut(corners, edge, isMax, isMax ? (edge ? area.YMax() : area.XMax()) : (edge ? area.y : area.x));
+      }
+      for (const Corner& corner : corners) {
+        const Rect texel = Rect::FromMinMax(corner.Uv * texels, corner.Uv * texels);
+        use.Shown = use.Shown ? use.Shown->Union(texel) : texel;
+      }
+    }
+  }
+
+  struct Corner {
+    Vector2 Pixel;
+    Vector2 Uv;
+  };
+  using Corners = std::vector<Corner>;
+
+  /// Keeps the part of a polygon on the inner side of one edge of a rectangle.
+  static Corners Cut(const Corners& corners, int axis, bool isMax, float edge) {
+    const auto inside = [&](const Corner& corner) {
+      const float value = axis ? corner.Pixel.y : corner.Pixel.x;
+      return isMax ? value <= edge : value >= edge;
+    };
+    Corners kept;
+    for (size_t index = 0; index < corners.size(); ++index) {
+      const Corner& from = corners[index];
+      const Corner& to = corners[(index + 1) % corners.size()];
+      if (inside(from)) kept.push_back(from);
+      if (inside(from) == inside(to)) continue;
+      const float a = axis ? from.Pixel.y : from.Pixel.x;
+      const float b = axis ? to.Pixel.y : to.Pixel.x;
+      const float t = (edge - a) / (b - a);
+      kept.push_back({from.Pixel + (to.Pixel - from.Pixel) * t, from.Uv + (to.Uv - from.Uv) * t});
+    }
+    return kept;
+  }
+
+  std::unordered_map<const Texture*, Use> _drawnBy;
+};
+
+ShownParts shownParts;
+
 void DrawScene(RenderTexture* screen) {
-  GraphicsDevice::Get().BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
+  GraphicsDevice& device = GraphicsDevice::Get();
+  device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
   drawList.Build();
+  std::vector<Layer> all;
+  for (const DrawPass& pass : drawList.Passes()) all.push_back(BatchPass(pass, all.size()));
+
+  const std::vector<std::optional<Rect>> parts = shownParts.Find(all);
   std::vector<Layer> layers;
-  for (const DrawPass& pass : drawList.Passes()) {
-    const Layer layer = BatchPass(pass, layers.size());
-    if (pass.Camera && pass.Camera->TargetTexture()) {
-      DrawIntoTexture(layer, *pass.Camera->TargetTexture());
+  for (size_t index = 0; index < all.size(); ++index) {
+    const Layer& layer = all[index];
+    if (RenderTexture* own = layer.Pass->Camera ? layer.Pass->Camera->TargetTexture().Get() : nullptr) {
+      if (parts[index]) device.DrawOnly(*parts[index]);
+      DrawIntoTexture(layer, *own);
+      device.DrawEverywhere();
     } else {
       layers.push_back(layer);
     }

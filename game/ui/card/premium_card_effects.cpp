@@ -61,6 +61,8 @@ class PremiumCardCharacterOutline : public PostEffect {
     SetMaterial(New<Material>(SpriteOutline.Name()));
   }
 
+  std::optional<int> Reach() const override { return CeilToInt(_outlineWidth * _widthScale) + 1; }
+
   void LateUpdate() override {
     // The same line in a coarser render is fewer of its texels wide.
     GetMaterial()->SetFloat("_OutlineWidth", _outlineWidth * _widthScale);

@@ -242,6 +242,41 @@ TEST_F(Drawing, ACameraPictureThatItsBackdropCoversHidesWhatLiesBelowItAndKeepsM
   EXPECT_FALSE(texture->IsKnownOpaque());
 }
 
+TEST_F(Drawing, ACameraPictureHalfOffTheScreenIsDrawnOnlyWhereShownAndLooksTheSame) {
+  Show(R"(<Object>
+    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
+    <SpriteRenderer layer='3' pixelSize='400' color='blue'/>
+    <SpriteRenderer layer='3' pixelSize='50' color='red' rotation='0 0 30' sortingOrder='1'/>
+    <SpriteRenderer layer='3' pixelSize='30' position='-0.5 -0.4 0' color='yellow' sortingOrder='1'/>
+    <SpriteRenderer name='Unseen' layer='3' pixelSize='30' position='0.6 0.5 0' color='lime' sortingOrder='1'/>
+  </Object>)");
+  // The picture's left half fills the screen's right half; the rest of it lies beyond the right edge. The red square
+  // straddles that edge.
+  ShowOnCanvas("<RawImage name='View' size='200' position='100 30 0' rotation='0 0 8'/>");
+  const auto texture = New<RenderTexture>(64, 64);
+  const auto film = Find<Camera>("Film");
+  film->SetTargetTexture(texture);
+  Find<RawImage>("View")->SetTexture(texture);
+  RunFrames();
+  const Bitmap shown = Rendering::Capture();
+  EXPECT_EQ(texture->ReadPixels().Pixel(51, 16).a, 0) << "the unseen square was drawn";
+
+  Rendering::DrawCamera(*film);
+  EXPECT_EQ(texture->ReadPixels().Pixel(51, 16), ToColor32(ParseHtmlColor("lime").value()));
+  film->SetEnabled(false);
+  Find<RawImage>("View")->SetTexture(New<Texture>(texture->ReadPixels()));
+  const Bitmap whole = Rendering::Capture();
+  int differing = 0;
+  for (int y = 0; y < whole.Height(); ++y) {
+    for (int x = 0; x < whole.Width(); ++x) {
+      const Color32 a = shown.Pixel(x, y);
+      const Color32 b = whole.Pixel(x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
   ShowOnCanvas(R"(<Image name='A' color='white/0'/>
     <Image name='B' size='40' sortingOrder='5' scale='1 1 0'/>
