@@ -8,7 +8,7 @@
 
 namespace Game {
 
-REGISTER(CarouselControl, _scroller, _baseObject, _indicator, _emptyMessage, _jumpToTapPosition);
+REGISTER(CarouselControl, _scroller, _baseObject, _indicator, _emptyMessage, _jumpToTapPosition, _still);
 
 void CarouselContext::Place(Transform& cell, float position) const {
   if (ScrollDirection == CarouselScrollDirection::Vertical) {
@@ -41,12 +41,21 @@ float CarouselControl::FitTrack() {
   return pitch / _context->Range;
 }
 
+float CarouselControl::TrackOffset() const {
+  if (!_still) return 0.5f;
+  const int axis = _scroller->Axis();
+  const float length = _scroller->GetRectTransform()->Size()[axis];
+  const float cell = _baseObject ? _baseObject->GetRectTransform()->Size()[axis] : _scroller->Pitch();
+  return 0.5f - (length - cell) / 2 / _context->Range;
+}
+
 void CarouselControl::SetCount(int count) {
   if (const auto scrollbar = _scroller->GetScrollbar()) {
     scrollbar->SetActive(count > 1);
     if (count > 1) scrollbar->SetSize(1 / static_cast<float>(count));
   }
-  _scroller->SetTotalCount(count);
+  // Nothing to drag in a still carousel.
+  _scroller->SetTotalCount(_still ? std::min(count, 1) : count);
   if (const auto last = static_cast<float>(count - 1);
       count > 0 && !_scroller->Loops() && _scroller->Position() > last) {
     _scroller->ScrollTo(last, ScrollDuration);
@@ -60,10 +69,21 @@ void CarouselControl::SetCount(int count) {
 
 void CarouselControl::Select(int index, bool disableSE, float duration) {
   _seDisabled = disableSE;
+  if (_still) {
+    if (index != _context->SelectedIndex.Value()) FollowCenter(index);
+    return;
+  }
   _scroller->ScrollTo(static_cast<float>(index), duration);
 }
 
-void CarouselControl::Jump(int index) { _scroller->JumpTo(index); }
+void CarouselControl::Jump(int index) {
+  if (_still) {
+    _seDisabled = true;
+    Select(index, true, 0);
+  } else {
+    _scroller->JumpTo(index);
+  }
+}
 
 Ref<GameObject> CarouselControl::CellTemplate() {
   if (!_baseObject) _baseObject = GetComponentInChildren<SnapScrollCellBase>(true)->GetGameObject();

@@ -41,6 +41,8 @@ class CarouselControl : public Component {
   void Connect(const Ref<CarouselContext>& context, const SnapScrollViewBase& view);
   /// The distance between cells, as a share of the track.
   float FitTrack();
+  /// Where on the track the selected cell lies: the middle, or for a still carousel its first cell's place at the start.
+  float TrackOffset() const;
   void SetCount(int count);
   void Select(int index, bool disableSE, float duration);
   void Jump(int index);
@@ -60,6 +62,8 @@ class CarouselControl : public Component {
   OptionalRef<Indicator> _indicator;
   OptionalRef<GameObject> _emptyMessage;
   bool _jumpToTapPosition = false;
+  /// A still carousel lays its cells out from the start and never moves: a selection only lights its cell.
+  bool _still = false;
 
   Ref<CarouselContext> _context;
   bool _seDisabled = false;
@@ -117,6 +121,7 @@ class Carousel : public SnapScrollView<TItem, CarouselContext> {
   void Awake() override { Control(); }
   void OnRectChanged() override {
     this->_cellInterval = Control().FitTrack();
+    this->_scrollOffset = Control().TrackOffset();
     this->Relayout();
   }
   Ref<GameObject> CellTemplate() const override { return _control->CellTemplate(); }
@@ -126,6 +131,7 @@ class Carousel : public SnapScrollView<TItem, CarouselContext> {
     if (std::exchange(_isConnected, true)) return *_control;
     _control->Connect(this->Context(), *this);
     this->_cellInterval = _control->FitTrack();
+    this->_scrollOffset = _control->TrackOffset();
     _control->OnPositionChanged().Subscribe(this, [this](float position) {
       this->UpdatePosition(position);
       _onScroll.OnNext();
