@@ -41,11 +41,11 @@ float CarouselControl::FitTrack() {
   return pitch / _context->Range;
 }
 
-float CarouselControl::TrackOffset() const {
+float CarouselControl::TrackOffset() {
   if (!_still) return 0.5f;
   const int axis = _scroller->Axis();
   const float length = _scroller->GetRectTransform()->Size()[axis];
-  const float cell = _baseObject ? _baseObject->GetRectTransform()->Size()[axis] : _scroller->Pitch();
+  const float cell = CellTemplate()->GetRectTransform()->Size()[axis];
   return 0.5f - (length - cell) / 2 / _context->Range;
 }
 
@@ -68,17 +68,18 @@ void CarouselControl::SetCount(int count) {
 }
 
 void CarouselControl::Select(int index, bool disableSE, float duration) {
-  _seDisabled = disableSE;
   if (_still) {
-    if (index != _context->SelectedIndex.Value()) FollowCenter(index);
+    if (index == _context->SelectedIndex.Value()) return;
+    _seDisabled = disableSE;
+    FollowCenter(index);
     return;
   }
+  _seDisabled = disableSE;
   _scroller->ScrollTo(static_cast<float>(index), duration);
 }
 
 void CarouselControl::Jump(int index) {
   if (_still) {
-    _seDisabled = true;
     Select(index, true, 0);
   } else {
     _scroller->JumpTo(index);

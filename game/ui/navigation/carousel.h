@@ -42,7 +42,7 @@ class CarouselControl : public Component {
   /// The distance between cells, as a share of the track.
   float FitTrack();
   /// Where on the track the selected cell lies: the middle, or for a still carousel its first cell's place at the start.
-  float TrackOffset() const;
+  float TrackOffset();
   void SetCount(int count);
   void Select(int index, bool disableSE, float duration);
   void Jump(int index);

@@ -66,6 +66,11 @@ class ProbeBanners : public SlideOpenCarousel<int> {
 };
 REGISTER(ProbeBanners);
 
+class ProbeTabs : public Carousel<int> {
+  COMPONENT(ProbeTabs, Carousel);
+};
+REGISTER(ProbeTabs);
+
 class NavigationTest : public UiTest {
  protected:
   // The sound players read the configuration.
@@ -146,6 +151,24 @@ TEST_F(NavigationTest, ACarouselOpensAndItsSelectionStaysWithinAShorterList) {
   Tap("Banner1");
   RunSeconds(0.3f);
   EXPECT_EQ(Get("Banners")->Height(), 200);
+}
+
+TEST_F(NavigationTest, AStillCarouselLaysItsCellsFromTheTopAndOnlyLightsTheOneTapped) {
+  Show(R"(<Carousel name="Tabs" component="ProbeTabs" direction="vertical" pitch="150" size="400 600" still="true">
+        <Node id="_button" component="Button ProbeBanner" height="140"/></Carousel>)");
+  const auto tabs = Get<ProbeTabs>("Tabs");
+  tabs->SetData(Range(0, 4));
+  RunSeconds(0.3f);
+  Array<int> selections;
+  tabs->OnSelectedChanged().Subscribe(tabs, [&](int index) { selections.Add(index); });
+  Tap("Banner3");
+  RunSeconds(0.5f);
+  tabs->Jump(1);
+  tabs->Jump(1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(selections, Array<int>({0, 3, 1}));
+  EXPECT_EQ(Box("Banner0"), "760 240 400 140");
+  EXPECT_EQ(Box("Banner3"), "760 690 400 140");
 }
 
 TEST_F(NavigationTest, ASideWindowToggledTwiceEndsWhereItBegan) {
