@@ -124,13 +124,17 @@ Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer) {
 
 Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer) {
   auto& state = State();
+  const Modules resident = state.LoadedModules;
   const auto preparation = New<Preparation>();
   const auto prepared = co_await preparation->RunAsync(scene, initializer).Settled();
   const Modules newModules = preparation->Fresh.Concat({scene});
   if (!prepared.IsSucceeded() && state.CurrentScene) co_await WhenAll(newModules.Select(UnloadSceneFileAsync));
   prepared.Result();
 
-  Modules oldModules = std::exchange(state.LoadedModules, preparation->Used).Except(preparation->Used);
+  // A module that the new scene opened while it was prepared is its own, and goes at a later change.
+  const Modules openedForIt = state.LoadedModules.Except(resident);
+  state.LoadedModules = preparation->Used.Concat(openedForIt);
+  Modules oldModules = resident.Except(preparation->Used);
   if (state.CurrentScene) oldModules.Add(state.CurrentScene);
   Engine::Scene::SetActive(scene->GetGameObject()->GetScene());
 

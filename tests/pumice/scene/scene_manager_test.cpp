@@ -62,6 +62,34 @@ class CurtainPresenter : public ModuleBase {
 };
 REGISTER(CurtainPresenter);
 
+/// Opens a jukebox of its own while it is prepared, as a screen that loads a module for a show does.
+class StagePresenter : public ModuleBase {
+  COMPONENT(StagePresenter, ModuleBase);
+
+ public:
+  Ref<JukeboxModule> Jukebox;
+};
+REGISTER(StagePresenter);
+
+class HallPresenter : public ModuleBase {
+  COMPONENT(HallPresenter, ModuleBase);
+
+ public:
+  Task<> OpenJukeboxAsync() { Jukebox = co_await SceneManager::LoadModuleAsync<JukeboxModule>(); }
+  Ref<JukeboxModule> Jukebox;
+};
+REGISTER(HallPresenter);
+
+class StageDebugStarter : public SceneManager::DebugStarterBase<StagePresenter> {
+  COMPONENT(StageDebugStarter, SceneManager::DebugStarterBase<StagePresenter>);
+
+ protected:
+  Task<> InitializeAsync(Ref<StagePresenter> stage) override {
+    stage->Jukebox = co_await SceneManager::LoadModuleAsync<JukeboxModule>();
+  }
+};
+REGISTER(StageDebugStarter);
+
 class SceneChanges : public SceneTest {
  protected:
   static void SetUpTestSuite() {
@@ -72,6 +100,8 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Floor"><FloorPresenter/></Template>
       <Template path="Scene/Backstage"><BackstagePresenter/></Template>
       <Template path="Scene/Curtain"><CurtainPresenter/></Template>
+      <Template path="Scene/Hall"><HallPresenter/></Template>
+      <Template path="Scene/Stage"><Object component="StagePresenter StageDebugStarter"/></Template>
     </Templates>)",
                          "scenes.xml");
   }
@@ -174,6 +204,32 @@ TEST_F(SceneChanges, BackToOrLoadReturnsToAFittingEntryOrElseChanges) {
   EXPECT_FALSE(Await(SceneManager::BackToOrLoadAsync<FloorPresenter>(isCurtain)));
   EXPECT_EQ(Current()->GetType(), TypeOf<FloorPresenter>());
   EXPECT_FALSE(SceneManager::CanBack());
+}
+
+TEST_F(SceneChanges, AModuleThatASceneOpensWhileItIsPreparedStaysUntilALaterChange) {
+  Await(SceneManager::LoadSceneAsync<HallPresenter>([](Ref<HallPresenter> hall) { return hall->OpenJukeboxAsync(); }));
+  const auto jukebox = SceneManager::CurrentScene().As<HallPresenter>()->Jukebox;
+  RunFrames(2);
+  EXPECT_TRUE(IsAlive(jukebox));
+  EXPECT_EQ(SceneManager::GetModule<JukeboxModule>(), jukebox);
+
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>());
+  RunFrames(2);
+  EXPECT_FALSE(IsAlive(jukebox));
+}
+
+TEST_F(SceneChanges, AStarterOpensItsSceneWhenItIsLoadedAloneAndOtherwiseDoesNothing) {
+  Engine::Scene::Load("Stage");
+  Await(WaitUntil([] { return SceneManager::CurrentScene() != nullptr; }));
+  ASSERT_TRUE(SceneManager::IsCurrentScene<StagePresenter>());
+  EXPECT_TRUE(IsAlive(SceneManager::CurrentScene().As<StagePresenter>()->Jukebox));
+  EXPECT_TRUE(SceneManager::ExistsInStack(TypeOf<StagePresenter>()));
+
+  // Opened by the scene manager, the scene is not started a second time.
+  Await(SceneManager::LoadSceneAsync<StagePresenter>());
+  RunFrames(2);
+  EXPECT_EQ(Engine::Scene::FindComponents<StagePresenter>().Count(), 1);
+  EXPECT_FALSE(SceneManager::CurrentScene().As<StagePresenter>()->Jukebox);
 }
 
 }  // namespace
