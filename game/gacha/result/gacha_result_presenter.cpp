@@ -20,8 +20,8 @@
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/items/campaign_master.h"
-#include "game/scaffold/mileage/mileage_helper.h"
-#include "game/scaffold/mileage/mileage_views.h"
+#include "game/scaffold/status_header_billing_module.h"
+#include "game/scaffold/status_header_module.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "game/masters/items/stock_master.h"
@@ -37,7 +37,7 @@
 namespace Game {
 
 REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _roulettePanel, _randomBonusPanel,
-         _mileageView, _mileageGauge, _shareButton, _shareCampaignObject, _cashBackItemIcon,
+         _statusHeaderBillingModule, _shareButton, _shareCampaignObject, _cashBackItemIcon,
          _cashBackCampaignText);
 
 Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
@@ -74,6 +74,8 @@ Task<> GachaResultPresenter::OpenAuditionResultsAsync(Ref<GachaDrawMaster> drawM
 Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   _gachaDrawData = gachaDrawData;
   SetTitle(GameText::Gacha, GameText::Result);
+  // The shared header comes back as it was when the result closes.
+  _statusHeaderModule->ToggleShowUIs(false);
   AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] { OnBack(); });
 
   const Ref<GachaDrawMaster> draw = gachaDrawData->Master;
@@ -112,13 +114,9 @@ Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   co_await _infoCarousel->SetDataAsync(pages, gacha->Type);
   _infoCarousel->Jump(isFirstView ? pages.Count() - 1 : gachaDrawData->ResultIndex());
   _infoCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { OnSelected(index); });
-  // Diamonds earn mileage: the gauge shows for a draw paid with them, and fills on its first view.
-  _mileageView->SetActive(StockMaster::DiamondIds.Contains(draw->StockPrimaryKey));
-  if (_mileageView->IsActiveSelf()) {
-    _mileagePoint = (co_await MileageHelper::GetMileageStatusAsync())->Point;
-    _mileageGauge->SetData(*_mileagePoint);
-    if (!IsAudition() && isFirstView) UpdateMileageAsync(gachaDrawData->DrawDate, false).Forget();
-  }
+  _statusHeaderBillingModule->RenderRequiredStockItems({draw->StockPrimaryKey});
+  // Diamonds earn mileage: the header's gauge fills by them on the draw's first view.
+  if (!IsAudition() && isFirstView) UpdateMileageAsync(gachaDrawData->DrawDate, false).Forget();
   gachaDrawData->UpdateFirstViewFlag();
 }
 
@@ -141,7 +139,7 @@ void GachaResultPresenter::OnAuditionOk() {
     return;
   }
   GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(draw, _sequence, [this] {
-    if (_mileageView->IsActiveSelf()) UpdateMileageAsync(DateTimeHelper::Now(), true).Forget();
+    UpdateMileageAsync(DateTimeHelper::Now(), true).Forget();
   }).Forget();
 }
 
@@ -151,13 +149,16 @@ int GachaResultPresenter::MileagePoints(const GachaDrawMaster& drawMaster, DateT
 }
 
 Task<> GachaResultPresenter::UpdateMileageAsync(DateTime rateDate, bool isRefresh) {
-  if (isRefresh || !_mileagePoint) _mileagePoint = (co_await MileageHelper::GetMileageStatusAsync())->Point;
   const int used = MileagePoints(*_gachaDrawData->Master, rateDate);
   if (used <= 0) co_return;
-  // The month may have turned since the diamonds were spent.
-  const int before = std::max(0, *_mileagePoint - used);
-  _mileageGauge->SetData(before);
-  _mileageGauge->PlayGaugeAnimation(before, *_mileagePoint);
+  // The header fetched the points when it opened with the scene.
+  if (isRefresh) co_await _statusHeaderBillingModule->RequestMileagePointUpdateAsync();
+  _statusHeaderBillingModule->PlayGaugeAnimation(used);
+}
+
+Task<> GachaResultPresenter::CloseAsync() {
+  _statusHeaderModule->ToggleShowUIs(true);
+  return Base::CloseAsync();
 }
 
 Task<> GachaResultPresenter::ShowResultListAsync() {

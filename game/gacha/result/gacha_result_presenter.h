@@ -11,7 +11,7 @@ class GachaResultFooterAuditionView;
 class GachaResultFooterNormalView;
 class GachaRandomBonusPanel;
 class GachaRoulettePanel;
-class MileageNextRankGauge;
+class StatusHeaderBillingModule;
 class GachaResultInfoCarousel;
 class SimplePopup;
 struct GachaDrawMaster;
@@ -46,6 +46,7 @@ class GachaResultPresenter : public StandardSceneBase {
   /// Fills the mileage gauge up to the player's points from where it stood before the draw; refreshed first, or as
   /// the scene found it.
   Task<> UpdateMileageAsync(DateTime rateDate, bool isRefresh);
+  Task<> CloseAsync() override;
 
   Task<> ShowPopupsAsync();
   Task<> ConfirmShareAsync();
@@ -69,8 +70,8 @@ class GachaResultPresenter : public StandardSceneBase {
   Ref<GachaResultFooterAuditionView> _auditonFooter;
   Ref<GachaRoulettePanel> _roulettePanel;
   Ref<GachaRandomBonusPanel> _randomBonusPanel;
-  Ref<GameObject> _mileageView;
-  Ref<MileageNextRankGauge> _mileageGauge;
+  /// In place of the everyday header: the draw's own stocks and the mileage gauge.
+  Module<StatusHeaderBillingModule> _statusHeaderBillingModule;
   Ref<Button> _shareButton;
   Ref<GameObject> _shareCampaignObject;
   Ref<RawImage> _cashBackItemIcon;
@@ -79,7 +80,6 @@ class GachaResultPresenter : public StandardSceneBase {
   Ref<GachaDrawData> _gachaDrawData;
   std::optional<CancellationTokenSource> _animationCancelTokenSource;
   int _sequence = 0;
-  std::optional<int> _mileagePoint;
 };
 
 }  // namespace Game
