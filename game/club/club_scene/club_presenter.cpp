@@ -106,7 +106,8 @@ Task<> ClubPresenter::BackFromVisitAsync() {
 }
 
 Task<> ClubPresenter::FinishOpenAsync() {
-  if (TutorialManager::IsTutorial()) {
+  // The club's lesson points at the player's own booth; a club visited meanwhile has none of its buttons.
+  if (TutorialManager::IsTutorial() && _myClubView->IsActiveSelf()) {
     co_await TutorialManager::PlayAdvAsync();
     _myClubView->ShowTutorialNavigator();
   }
