@@ -4,6 +4,7 @@
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/draw/sample_draw.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/rarity_master.h"
 
@@ -17,17 +18,12 @@ class GachaAnimationDebugStarter : public ZVNDebugStarter<GachaAnimationPresente
 
  protected:
   Task<> InitializeAsync(Ref<GachaAnimationPresenter> scene) override {
-    const Ref<GachaDrawMaster> draw = GachaDrawMaster::GetOrDefault(_gachaDrawMasterId)
-                                          ? GachaDrawMaster::Get(_gachaDrawMasterId)
-                                          : GachaDrawMaster::GetList().First();
-    const auto response = New<GachaResponse>();
-    response->DrawCards = (_useListedIds && !_cardIds.IsEmpty() ? _cardIds : TenWithAnAnniversaryCard())
-                              .Select([this](int id) { return ToGachaCard(id); });
-    response->Cards = response->DrawCards.Take(5).Select([](const Ref<GachaCard>& drawn) {
-      const auto card = New<Card>();
-      card->Id = drawn->CardId;
-      return card;
-    });
+    const Ref<GachaDrawMaster> draw = SampleDraw::DrawMasterOrFirst(_gachaDrawMasterId);
+    const auto response = SampleDraw::Answer(
+        (_useListedIds && !_cardIds.IsEmpty() ? _cardIds : TenWithAnAnniversaryCard()).Select([this](int id) {
+          return ToGachaCard(id);
+        }),
+        5);
     co_await scene->InitializeAsync(New<GachaDrawData>(response, draw, Array<int>()));
   }
 

@@ -2,6 +2,7 @@
 #include "game/app/modules/zvn_debug_starter.h"
 #include "game/app/player.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
+#include "game/gacha/draw/sample_draw.h"
 #include "game/gacha/result/gacha_result_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/items/stock_master.h"
@@ -16,9 +17,7 @@ class GachaResultDebugStarter : public ZVNDebugStarter<GachaResultPresenter> {
 
  protected:
   Task<> InitializeAsync(Ref<GachaResultPresenter> scene) override {
-    const Ref<GachaDrawMaster> draw = GachaDrawMaster::GetOrDefault(_gachaDrawMasterId)
-                                          ? GachaDrawMaster::Get(_gachaDrawMasterId)
-                                          : GachaDrawMaster::GetList().First();
+    const Ref<GachaDrawMaster> draw = SampleDraw::DrawMasterOrFirst(_gachaDrawMasterId);
     Array<int> ids = _cardIds;
     if (!_useListedIds) {
       const auto owned = Player::Cards().All().Values().OrderBy(
@@ -37,13 +36,7 @@ class GachaResultDebugStarter : public ZVNDebugStarter<GachaResultPresenter> {
                                         GachaCardStatus::RoyalStock}[pick];
       return card;
     });
-    const auto response = New<GachaResponse>();
-    response->DrawCards = drawn;
-    response->Cards = drawn.Take(count / 2).Select([](const Ref<GachaCard>& drawnCard) {
-      const auto card = New<Card>();
-      card->Id = drawnCard->CardId;
-      return card;
-    });
+    const auto response = SampleDraw::Answer(drawn, count / 2);
     response->Stocks.Set(StockMaster::SoundShellId, 9999);
     for (int candidate = 0; candidate < 10; ++candidate) response->AuditionCards.Add(drawn);
     co_await scene->InitializeAsync(New<GachaDrawData>(response, draw, Array<int>()));
