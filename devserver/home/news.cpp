@@ -35,7 +35,8 @@ constexpr char News[] = R"([
   {"Id": 8, "Category": "Contents", "Title": "クラブをつくろう", "BannerUrl": "ondemand/information/news_8.jpg",
    "Contents": [
     {"Type": "Image", "Data": "ondemand/information/news_8.jpg"},
-    {"Type": "Text", "Data": "集めたアイテムを飾って、自分だけのステージを。メンバーの力も上がります。"}]}
+    {"Type": "Text", "Data": "集めたアイテムを飾って、自分だけのステージを。メンバーの力も上がります。\n\nクラブコンテスト開催中！ 公開中のセットリストと一緒に<color=#27E0F5><link=popup:ClubSharePopup>あなたのクラブをシェア</link></color>して、「いいね」を集めよう。"}],
+   "Buttons": [{"Text": "閉じる"}, {"Text": "クラブをシェア", "CustomHref": "popup:ClubSharePopup", "IsPrimary": true}]}
 ])";
 
 constexpr int PublishingHour = 15;

@@ -19,8 +19,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::TowerSelect.Target, Upcoming::Tower),
     Route::Later(Routes::TowerStageSelect.Target, Upcoming::Tower),
-    // Popups that links may name.
-    Route::Later("popup:ClubSharePopup", Upcoming::Club),
 };
 
 }  // namespace

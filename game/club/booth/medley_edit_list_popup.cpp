@@ -10,6 +10,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"
 #include "game/club/club_scene/booth_panels.h"
+#include "game/club/share/club_share.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
@@ -24,7 +25,7 @@
 namespace Game {
 
 REGISTER(MedleyEditListCell, _medleyName, _medleyIcon, _editButton, _openButton, _openButtonText, _playButton,
-         _saveButton);
+         _saveButton, _shareButton);
 REGISTER(MedleyEditListView);
 REGISTER(MedleyEditListPopup, _medleyEditListView);
 REGISTER(MedleyNotOwnedPopup, _musicImages, _musicsTexts, _infoText);
@@ -42,6 +43,8 @@ void MedleyEditListCell::UpdateData(const Ref<DJBoothMedley>& medley) {
   _openButton->SetInteractable(valid && !save && (Context()->OpenMedlaysCount >= 2 || !medley->IsActive));
   _openButton->SetActive(!save || medley->IsActive);
   _saveButton->SetActive(save && !medley->IsActive);
+  // Only an open medley can be shared: the link leads visitors to the club, where only those show.
+  _shareButton->SetInteractable(valid && !save && medley->IsActive);
 }
 
 Observable<std::string> MedleyEditListCell::OnEditMedleyName() const { return _medleyName->OnEndEdit(); }
@@ -49,6 +52,7 @@ Observable<> MedleyEditListCell::OnPushEditButton() const { return AddSE(_editBu
 Observable<> MedleyEditListCell::OnPushOpenButton() const { return AddSE(_openButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushPlayButton() const { return AddSE(_playButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushSaveButton() const { return AddSE(_saveButton->OnClick()); }
+Observable<> MedleyEditListCell::OnPushShareButton() const { return AddSE(_shareButton->OnClick()); }
 
 void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
   const MedleyEditListCell* cell = view.Get();
@@ -56,6 +60,7 @@ void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
   view->OnPushOpenButton().Subscribe(this, [this, cell] { _onClickOpen.OnNext(cell->ID()); });
   view->OnPushPlayButton().Subscribe(this, [this, cell] { _onClickPlay.OnNext(cell->ID()); });
   view->OnPushSaveButton().Subscribe(this, [this, cell] { _onClickSave.OnNext(cell->ID()); });
+  view->OnPushShareButton().Subscribe(this, [this, cell] { _onClickShare.OnNext(cell->ID()); });
   view->OnEditMedleyName().Subscribe(
       this, [this, cell](const std::string& title) { _onEditMedleyName.OnNext({title, cell->ID()}); });
 }
@@ -69,6 +74,9 @@ Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollInd
   _medleyEditListView->OnClickEdit().Subscribe(this, [this, model](int index) { return EditAsync(model, index); });
   _medleyEditListView->OnClickPlay().Subscribe(this, [this, model](int index) { return PlayAsync(model, index); });
   _medleyEditListView->OnClickOpen().Subscribe(this, [this, model](int index) { return OpenAsync(model, index); });
+  _medleyEditListView->OnClickShare().Subscribe(this, [this, model](int index) {
+    return ShareAsync(model->Medleys[index]);
+  });
   _medleyEditListView->OnEditMedleyName().Subscribe(this, [this, model](const std::pair<std::string, int>& edit) {
     return RenameAsync(model, edit.first, edit.second);
   });
@@ -144,6 +152,15 @@ Task<> MedleyEditListPopup::SaveAsync(Ref<UserClubResponse> model, int index, Ar
   co_await ApiClient::Create<IDJBoothService>().SetMedleyMusicAsync(medley->SetlistId, musicIds);
   medley->MusicIds = musicIds;
   _medleyEditListView->UpdateViews();
+}
+
+Task<> MedleyEditListPopup::ShareAsync(Ref<DJBoothMedley> medley) {
+  const Ref<ShareView> view = co_await ShareView::RenderAsync(medley, false);
+  const Disposable dropView([view] { view->DestroyObject(); });
+  const auto popup = co_await FullScreenPopupCreator::CreateAsync<SetlistSharePopup>();
+  popup->SetTitle(GameText::SetlistShare);
+  co_await popup->ShowAsync(medley->Title, view);
+  co_await WaitUntilDestroyed(popup);
 }
 
 namespace {

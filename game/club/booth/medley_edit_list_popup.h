@@ -32,6 +32,7 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Observable<> OnPushOpenButton() const;
   Observable<> OnPushPlayButton() const;
   Observable<> OnPushSaveButton() const;
+  Observable<> OnPushShareButton() const;
 
  private:
   Ref<InputField> _medleyName;
@@ -41,6 +42,7 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Ref<Text> _openButtonText;
   Ref<Button> _playButton;
   Ref<Button> _saveButton;
+  Ref<Button> _shareButton;
 };
 
 class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Ref<DJBoothMedley>,
@@ -53,6 +55,7 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Observable<int> OnClickOpen() const { return _onClickOpen; }
   Observable<int> OnClickPlay() const { return _onClickPlay; }
   Observable<int> OnClickSave() const { return _onClickSave; }
+  Observable<int> OnClickShare() const { return _onClickShare; }
   Observable<std::pair<std::string, int>> OnEditMedleyName() const { return _onEditMedleyName; }
 
  private:
@@ -62,6 +65,7 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Subject<int> _onClickOpen;
   Subject<int> _onClickPlay;
   Subject<int> _onClickSave;
+  Subject<int> _onClickShare;
   Subject<std::pair<std::string, int>> _onEditMedleyName;
 };
 
@@ -83,6 +87,7 @@ class MedleyEditListPopup : public ZVNPopupContentBase {
   Task<> OpenAsync(Ref<UserClubResponse> model, int index);
   Task<> RenameAsync(Ref<UserClubResponse> model, std::string title, int index);
   Task<> SaveAsync(Ref<UserClubResponse> model, int index, Array<int> musicIds);
+  Task<> ShareAsync(Ref<DJBoothMedley> medley);
   /// Whether every song is the player's and within its term; if not, says which songs stand in the way.
   Task<bool> CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName);
 

@@ -1,0 +1,62 @@
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "engine/device/incoming_links.h"
+#include "engine/device/outbox.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/steps.h"
+
+namespace Tools {
+namespace {
+
+/// What the share sheet was last handed, once it has been handed anything.
+Outbox::Fields LastShare(Driver& driver, const Step& step) {
+  Outbox::Fields last;
+  driver.WaitOut(
+      [&]() -> std::string {
+        const auto shares = Outbox::Read("share");
+        if (shares.IsEmpty()) return "nothing has been shared";
+        last = shares.Last();
+        return "";
+      },
+      TimeoutOf(step));
+  return last;
+}
+
+const StepDefinition shared("shared TEXT [picture=NAME]",
+                            "the text last shared holds TEXT; picture= checks that a PNG went with it and copies it to "
+                            "the shot folder as NAME.png",
+                            [](Driver& driver, const Step& step) {
+  std::string text;
+  driver.WaitOut(
+      [&]() -> std::string {
+        const auto shares = Outbox::Read("share");
+        text = shares.IsEmpty() ? "" : shares.Last()["text"];
+        return Contains(text, step.Text(0)) ? "" : "the text last shared reads: " + text;
+      },
+      TimeoutOf(step));
+  const auto name = step.Option("picture");
+  if (!name) return;
+  const std::string picture = LastShare(driver, step)["picture"];
+  if (picture.empty()) throw StepFailure("no picture went with the share");
+  const auto bytes = ReadFile(picture);
+  static constexpr uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < sizeof(Signature) || !std::equal(std::begin(Signature), std::end(Signature), bytes.begin()))
+    throw StepFailure("the picture shared is no PNG: " + picture);
+  std::filesystem::copy_file(picture, driver.OutputPath(name->Text, ".png"),
+                             std::filesystem::copy_options::overwrite_existing);
+});
+
+const StepDefinition followShared("follow-shared", "opens the link in the text last shared, as a friend who got it would",
+                                  [](Driver& driver, const Step& step) {
+  const std::string text = LastShare(driver, step)["text"];
+  const auto start = text.find("https://");
+  if (start == std::string::npos) throw StepFailure("the text last shared holds no link: " + text);
+  const auto end = text.find_first_of(" \n", start);
+  IncomingLinks::Activate(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  driver.RunFrame();
+});
+
+}  // namespace
+}  // namespace Tools
