@@ -75,9 +75,9 @@ Task<> ClubSharePopup::ShowAsync(bool, std::optional<float>) {
     co_return;
   }
   _deck = DeckOnShow();
-  _shareView = co_await ShareView::RenderAsync(_medley, true);
+  _shareViewObject = co_await ShareView::RenderAsync(_medley, true);
   if (IsDestroyed()) co_return;
-  _texture->SetTexture(_shareView->Picture());
+  _texture->SetTexture(_shareViewObject->Picture());
 
   AddSE(_shareButton->OnClick()).Subscribe(this, [this] { return ShareAsync(); });
   AddSE(_closePopupButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return HideAsync(); });
@@ -93,7 +93,7 @@ Task<> ClubSharePopup::ShareAsync() {
     co_return;
   }
   const std::string path = ClubSharePicturePath();
-  SaveFile(ToTexture2D(_shareView->Picture()), path);
+  SaveFile(ToTexture2D(_shareViewObject->Picture()), path);
   SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareCustomizeClub,
                                                   DeepLinkManager::CreateQueryString(DeepLinkTarget::Club), path,
                                                   std::string(Player::Profile().Nickname()), DeckName(_deck))
@@ -103,7 +103,7 @@ Task<> ClubSharePopup::ShareAsync() {
 }
 
 void ClubSharePopup::OnDestroy() {
-  if (_shareView && !_shareView->IsDestroyed()) _shareView->GetGameObject()->Destroy();
+  if (_shareViewObject && !_shareViewObject->IsDestroyed()) _shareViewObject->GetGameObject()->Destroy();
   Base::OnDestroy();
 }
 

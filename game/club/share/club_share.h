@@ -49,7 +49,7 @@ class ClubSharePopup : public FullScreenPopupContentBase {
   Ref<RawImage> _texture;
   Ref<Button> _shareButton;
   Ref<Button> _closePopupButton;
-  Ref<ShareView> _shareView;
+  Ref<ShareView> _shareViewObject;
   Ref<DJBoothMedley> _medley;
   Ref<ClubDeck> _deck;
 };
