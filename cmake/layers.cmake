@@ -10,6 +10,8 @@
 #   A library that is not one of ours is included by .cpp files of the layer that wraps it: not by game/ or shared/
 #   at all, and not by a header, unless that header is itself included only by .cpp files of its own layer.
 #   Programs (main.cpp), tools/ and tests/ may use what they link.
+# And, so that the popup header stays out of the screens that only say something: game/ says the everyday message,
+# question and status with game/ui/popup/message.h, not with a `Popup()` of its own.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -35,9 +37,15 @@ set(forbidden_devserver
 # What the compiler and the system bring: the C++ library, and the C and POSIX headers.
 set(system_header "^([a-z_0-9]+|(sys|netinet|arpa|linux)/[a-z_0-9]+\\.h|(assert|ctype|dlfcn|errno|execinfo|fcntl|float|limits|math|poll|pthread|signal|spawn|stdint|stdio|stdlib|string|time|unistd|cxxabi)\\.h)$")
 
+set(everyday_popup "Popup\\(\\)[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync|ShowApiErrorPopupAsync)|^[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync|ShowApiErrorPopupAsync)")
+set(everyday_calls "ShowMessageAsync, ShowConfirmAsync or ShowApiErrorAsync (game/ui/popup/message.h)")
+
 set(faults "")
 function(fault file line include reason)
   set(faults "${faults}${file}:${line}: includes ${include}, but ${reason}\n" PARENT_SCOPE)
+endfunction()
+function(says file line what instead)
+  set(faults "${faults}${file}:${line}: says ${what}, but ${instead}\n" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/engine/* ${ROOT}/pumice/* ${ROOT}/shared/* ${ROOT}/game/*
@@ -51,6 +59,23 @@ foreach(file ${files})
   set(quoted "")
   set(angled "")
   file(STRINGS ${ROOT}/${file} all_lines)
+  set(popup_lines "${all_lines}")
+  list(FILTER popup_lines INCLUDE REGEX "\\.Show(Ok|OkCancel|ApiError)PopupAsync")
+  if(popup_lines AND file MATCHES "^game/" AND NOT file STREQUAL "game/ui/popup/popup.cpp")
+    set(number 0)
+    set(previous "")
+    foreach(line IN LISTS all_lines)
+      math(EXPR number "${number} + 1")
+      if(line MATCHES "${everyday_popup}")
+        set(said "${CMAKE_MATCH_0}")
+        if(said MATCHES "^Popup" OR previous MATCHES "Popup\\(\\)[ ]*$")
+          string(REGEX REPLACE "^[ ]*(Popup\\(\\)[ ]*)?\\." "." said "${said}")
+          says(${file} ${number} "Popup()${said}" "the everyday popup is ${everyday_calls}")
+        endif()
+      endif()
+      set(previous "${line}")
+    endforeach()
+  endif()
   set(number 0)
   foreach(line IN LISTS all_lines)
     math(EXPR number "${number} + 1")
@@ -121,6 +146,6 @@ endforeach()
 
 if(faults)
   message("${faults}")
-  message(FATAL_ERROR "Those includes cross the layers.")
+  message(FATAL_ERROR "Those lines cross the layers.")
 endif()
 message(STATUS "The layers include only what they may.")

@@ -24,7 +24,7 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/reward/reward_acquisition_popup.h"
 #include "pumice/adv/adv_table.h"
 #include "pumice/input/input_block_controller.h"
@@ -392,7 +392,7 @@ Task<> CharacterClothSelectPresenter::ConfirmAsync() {
 Task<bool> CharacterClothSelectPresenter::ConfirmLeaveAsync(bool reset) {
   // Every yes with the flag turns the screen back, the one that needs no question too.
   const bool isPending = _clothSelectViews[0]->ConfirmButton()->Interactable();
-  const bool yes = !isPending || co_await Popup().ShowOkCancelPopupAsync(GameText::ClothChangeCautionPopup);
+  const bool yes = !isPending || co_await ShowConfirmAsync(GameText::ClothChangeCautionPopup);
   if (yes && reset) {
     _characterModule->ResetCamera();
     if (IsPortrait()) {

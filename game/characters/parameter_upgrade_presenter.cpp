@@ -15,8 +15,8 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/widgets/gauge.h"
 #include "pumice/input/input_block_controller.h"
@@ -139,7 +139,7 @@ void ParameterUpgradePresenter::UpdateView(int currentValue) {
 }
 
 Task<> ParameterUpgradePresenter::ExecuteAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(GameText::LevelUp))) {
+  if (!co_await ShowConfirmAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(GameText::LevelUp))) {
     co_return;
   }
   const int characterId = Character()->CharacterId();

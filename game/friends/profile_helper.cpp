@@ -6,7 +6,7 @@
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/user_service.h"
 
@@ -19,9 +19,9 @@ using TextAnswer = Answer<void, ApiStatusCode>;
 /// Whether the server took the text. If not, the player has been told why.
 Task<bool> IsAcceptedAsync(TextAnswer edit, std::string lengthLimitText, CommonValueType maxLength) {
   if (edit.Is(ApiStatusCode::StringLengthNotCorrect)) {
-    co_await Popup().ShowOkPopupAsync(Format(lengthLimitText, GetValue(maxLength)));
+    co_await ShowMessageAsync(Format(lengthLimitText, GetValue(maxLength)));
   } else if (edit.IsRefused()) {
-    co_await Popup().ShowApiErrorPopupAsync(edit.Refusal());
+    co_await ShowApiErrorAsync(edit.Refusal());
   }
   co_return !edit.IsRefused();
 }

@@ -34,8 +34,8 @@
 #include "game/shop/shop_save_data.h"
 #include "game/town_map/map_model.h"
 #include "game/ui/in_scene_loading.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
@@ -125,7 +125,7 @@ Task<> HomePresenter::ShowPresentListAsync() {
 }
 
 Task<> HomePresenter::ConfirmReturnToTitleAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::ReturnToTitleConfirm)) co_return;
   co_await Routes::Title.OpenAsync();
 }
 

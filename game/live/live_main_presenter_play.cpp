@@ -25,8 +25,8 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_player.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 
 namespace Game {
@@ -102,7 +102,7 @@ Task<> LiveMainPresenter::LeaveUnfinishedAsync(Task<> finish) {
   if (!Failures::IsExplained(finish.Failure())) {
     // Not a refusal but a fault of ours, which the log must show; the player still needs a way out.
     Failures::Report(finish.Failure());
-    co_await Popup().ShowOkPopupAsync(GameText::ServerErrorOccurred);
+    co_await ShowMessageAsync(GameText::ServerErrorOccurred);
   }
   co_await BackToOrHomeAsync(_startInfo->BackSceneType);
 }

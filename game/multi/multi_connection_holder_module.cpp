@@ -12,8 +12,8 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/mock_multi_live_hub.h"
 #include "game/multi/streaming_logging_interceptor.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "pumice/input/input_block_controller.h"
 
 namespace Game {
@@ -84,7 +84,7 @@ Task<> MultiConnectionHolderModule::ConnectAsync(int roomId, Ref<Game::EventMast
 Task<> MultiConnectionHolderModule::ConnectAsync(std::string key) {
   const auto room = co_await ApiClient::Create<IMatchingService>().JoinPrivateRoomAsync(key);
   SetRoomInfo(room->Info);
-  if (room->Info->IsFairUse) Popup().ShowOkPopupAsync(GameText::FairUseMusicOnlyNotice).Forget();
+  if (room->Info->IsFairUse) ShowMessageAsync(GameText::FairUseMusicOnlyNotice).Forget();
   co_await EnterRoomServerAsync(room->Matching);
   SetInitialUsers(co_await Client().JoinPrivateRoomAsync(key, room->Matching->Token));
 }
@@ -145,7 +145,7 @@ void MultiConnectionHolderModule::SetRoomInfo(const Ref<Shared::PrivateRoomInfo>
 Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> matching) {
   const auto bonus = IsBattle() && EventMaster ? EventSpecificBonusMaster::GetOrDefault(EventMaster->Id) : nullptr;
   if (!Master->CanJoin(Player::GetMainDeckParameterDetail(bonus).Total)) {
-    Popup().ShowOkPopupAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
+    ShowMessageAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
     throw OperationCanceled();
   }
   _channel = ApiClient::CreateChannel(matching->RoomServerUrl, false);
@@ -179,7 +179,7 @@ Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
     co_return;
   }
   InputBlockController::ForceRelease();
-  co_await Popup().ShowOkPopupAsync(GameText::NetworkDisconnected);
+  co_await ShowMessageAsync(GameText::NetworkDisconnected);
   co_await BackSceneAsync();
 }
 

@@ -6,7 +6,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/single_music_select_presenter.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/helpers/enum_helper.h"
 
 namespace Game {
@@ -31,7 +31,7 @@ Task<bool> LessonNavigator::NavigateAsync(ChartDifficulty difficulty, bool isADV
   const std::string lesson = MusicMaster::Get(MusicMaster::LessonId)->Name;
   const std::string question =
       GameText::LessionLearnTechniqueConfirm.Format(lesson, EnumHelper::GetName(difficulty), lesson);
-  if (!co_await Popup().ShowOkCancelPopupAsync(question, GameText::No, GameText::Yes)) co_return false;
+  if (!co_await ShowConfirmAsync(question, GameText::No, GameText::Yes)) co_return false;
   SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = {MusicMaster::LessonId}, .FilteredDifficulty = difficulty})
       .Forget();
   co_return true;

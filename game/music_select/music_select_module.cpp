@@ -16,7 +16,7 @@
 #include "game/music_select/tags/music_select_tag_view.h"
 #include "game/shop/music_shop_save_data.h"
 #include "game/ui/music/music_detail_popup.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
 #include "pumice/popup/popup_creator.h"
@@ -222,7 +222,7 @@ void MusicSelectModule::SelectChart(const Ref<ChartModel>& chart, bool needsRest
 
 void MusicSelectModule::SwitchDifficulty(ChartDifficulty difficulty) {
   if (!_model->SwitchChartDifficulty(difficulty)) {
-    return Popup().ShowOkPopupAsync(GameText::CannotSwitchDueToFilterSettings).Forget();
+    return ShowMessageAsync(GameText::CannotSwitchDueToFilterSettings).Forget();
   }
   // A list by level holds every difficulty, so there the new chart lies somewhere else.
   const auto fullList = _model.As<MusicSelectModel>();

@@ -20,8 +20,8 @@
 #include "game/story/adv_player.h"
 #include "game/story/live/adv_live_deck_select_presenter.h"
 #include "game/tutorial/tutorial_navigator.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
 
@@ -112,7 +112,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
 }
 
 Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::LiveSkipConfirm)) co_return;
   co_await AdvPlayer::ResumeAfterLiveAsync(_param.ADVLiveInfo);
 }
 

@@ -6,7 +6,7 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 
 namespace Game {
 
@@ -37,7 +37,7 @@ Task<> DisableTransitionSceneBase::InitializeAsync() {
 
 Task<> DisableTransitionSceneBase::BackAsync() {
   SoundPlayer::Play(IsChanged() ? OutgameSE::OK : OutgameSE::Cancel);
-  if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm)) co_return;
+  if (IsChanged() && !co_await ShowConfirmAsync(GameText::ReturnWithoutSavingChangesConfirm)) co_return;
   BackButtonModule::CheckAndBack();
 }
 

@@ -27,6 +27,7 @@
 #include "game/story/adv_starter_zvn.h"
 #include "game/story/read_episode_confirm_popup.h"
 #include "game/ui/in_scene_loading.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/adv/adv_folder_path.h"
@@ -72,7 +73,7 @@ Task<> OpenEpisodeAsync(Route::Parameters parameters) {
   const auto category = static_cast<EpisodeCategory>(ParseInt(parameters.ElementAtOrDefault(0)));
   const int id = ParseInt(parameters.ElementAtOrDefault(1));
   if (!EpisodeMaster::GetOrDefault({category, id})) {
-    co_return co_await Popup().ShowOkPopupAsync("このエピソードは読めません。");
+    co_return co_await ShowMessageAsync("このエピソードは読めません。");
   }
   co_await AdvPlayer::PlayWithConfirmPopupAsync({Player::GetOrCreateEpisode(category, id)});
 }

@@ -27,7 +27,7 @@
 #include "game/title/title_transit_module.h"
 #include "game/title/title_view.h"
 #include "game/ui/movie/movie_player.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
@@ -59,7 +59,7 @@ void ClearCache() {
 }
 
 Task<> ConfirmQuitAsync() {
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::QuitAppConfirm)) Application::Quit();
+  if (co_await ShowConfirmAsync(GameText::QuitAppConfirm)) Application::Quit();
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ Task<> TitlePresenter::PrepareAsync() {
 Task<> TitlePresenter::ResumeTransferAsync() {
   const auto link = DeepLinkManager::SNSDeepLinkData();
   if (!link) co_return;
-  co_await Popup().ShowOkPopupAsync(GameText::ContinueSNSTransferConfirm);
+  co_await ShowMessageAsync(GameText::ContinueSNSTransferConfirm);
   co_await ResumeSignInAsync(link, Ref<GameObject>(GetGameObject()));
 }
 
@@ -152,7 +152,7 @@ Task<> TitlePresenter::ResumeTransferAsync() {
 Task<> TitlePresenter::TellOfResetSettingsAsync() {
   const auto reset = SaveDataBase::TakeSetAsideSinceAsked();
   if (std::ranges::any_of(reset, [](const std::string& key) { return key != LoginSaveData::SaveDataKey(); })) {
-    co_await Popup().ShowOkPopupAsync(GameText::SavedDataReset);
+    co_await ShowMessageAsync(GameText::SavedDataReset);
   }
 }
 
@@ -199,7 +199,7 @@ Task<> TitlePresenter::PlayMovieAsync() {
 
 Task<> TitlePresenter::ConfirmClearCacheAsync() {
   co_await ConnectUnlessStartingAsync();
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::ClearCacheConfirm)) ClearCache();
+  if (co_await ShowConfirmAsync(GameText::ClearCacheConfirm)) ClearCache();
 }
 
 void TitlePresenter::ForgetAccount() {

@@ -29,7 +29,7 @@
 #include "game/town_map/map_views.h"
 #include "game/town_map/maps.h"
 #include "game/ui/popup/full_screen_popup.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
@@ -192,7 +192,7 @@ Task<> MapPresenter::ShowBirthdayHallSelectPopupAsync() {
 
 Task<> MapPresenter::BackAsync() {
   if (_areaMap->IsActiveSelf() && IsValidMap()) co_return co_await CloseAreaMapAsync();
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_await Routes::Title.OpenAsync();
+  if (co_await ShowConfirmAsync(GameText::ReturnToTitleConfirm)) co_await Routes::Title.OpenAsync();
 }
 
 Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {

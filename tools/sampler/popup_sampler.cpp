@@ -1,5 +1,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 
 namespace Game {
@@ -21,7 +22,7 @@ class PopupSampler : public Component {
     const Disposable resume([] { Time::SetTimeScale(1); });
     const auto first = Popup::ConfirmRehearsalAsync();
     const auto second = Popup().ShowPopupAsync("どれにしますか？", {"やめる", "ひとつ", "ぜんぶ"});
-    const auto third = Popup().ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm);
+    const auto third = ShowConfirmAsync(GameText::ReturnWithoutSavingChangesConfirm);
     co_await WhenAll(first, second, third);
     _outcome->SetText(Format("{0} {1} {2}", first.Result(), second.Result(), third.Result()));
   }

@@ -4,6 +4,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/transfer_service.h"
@@ -43,7 +44,7 @@ Task<> IssueTransferElementBase::RemoveAsync() {
   const std::string service = DisplayName(_manager->GetTransferType());
   const auto removal = co_await _manager->CancelResisterAsync().Settled();
   if (removal.IsSucceeded()) {
-    co_await Popup().ShowOkPopupAsync(GameText::SNSIssueTransferCanceled.Format(service));
+    co_await ShowMessageAsync(GameText::SNSIssueTransferCanceled.Format(service));
   } else if (const auto* refusal = removal.FailureAs<RpcException>()) {
     if (refusal->Is(ApiStatusCode::TransferUserNotFound)) {
       co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));

@@ -13,6 +13,7 @@
 #include "game/app/status_code_message_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/missions/popups/web_view_popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -113,7 +114,7 @@ bool SNSLoginManagerBase::Answers(const SNSDeepLinkData& link) const {
 
 Task<> SNSLoginManagerBase::ShowAuthBrowserAsync() {
   const Ref<SNSLoginManagerBase> self(this);
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::SNSAuthByBrowserConfirm.Format(ServiceName()))) {
+  if (!co_await ShowConfirmAsync(GameText::SNSAuthByBrowserConfirm.Format(ServiceName()))) {
     CancelCompletion();
     co_return;
   }
@@ -212,7 +213,7 @@ Task<std::string> SNSLoginManagerBase::TakeOverAsync(Ref<TransferUserInfo> userI
 Task<> TellLinkOutcomeAsync(Task<> work, TransferType service) {
   const auto flow = co_await work.Settled();
   if (flow.IsSucceeded()) {
-    co_await Popup().ShowOkPopupAsync(GameText::SNSIssueTransferCompleted.Format(DisplayName(service)));
+    co_await ShowMessageAsync(GameText::SNSIssueTransferCompleted.Format(DisplayName(service)));
   } else if (const auto* failure = flow.FailureAs<AppleLoginFailureException>()) {
     co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AppleIssueTransferFailed.Format(failure->Error));
   } else if (const auto* refusal = flow.FailureAs<RpcException>()) {

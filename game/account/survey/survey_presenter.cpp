@@ -7,7 +7,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -71,7 +71,7 @@ Task<> SurveyPresenter::AnswerAsync(int answerId) {
 }
 
 Task<> SurveyPresenter::DecideAsync(int resultId) {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::SurveyDecideConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::SurveyDecideConfirm)) co_return;
   co_await DecideResultAsync(resultId);
 }
 
@@ -83,12 +83,12 @@ Task<> SurveyPresenter::DecideResultAsync(int resultId) {
   // The reveal covers the whole screen, the result under it included.
   co_await _resultView->PlayCardGetAnimationAsync(reward->Category == RewardCategory::Card);
   co_await ConvertedRewardsPopup::ShowAsync(inventory, false);
-  co_await Popup().ShowOkPopupAsync(GameText::CharacterSurveyFinish);
+  co_await ShowMessageAsync(GameText::CharacterSurveyFinish);
   co_await Routes::Home.BackToAsync();
 }
 
 Task<> SurveyPresenter::ResetAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::SurveyResetConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::SurveyResetConfirm)) co_return;
   const auto block = InputBlockController::BlockWhileHeld();
   co_await _resultView->HideAsync(true);
   _context->ResultId = 0;

@@ -2,7 +2,7 @@
 
 #include "game/app/network/return_to_title.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 
 namespace Game {
@@ -10,7 +10,7 @@ namespace {
 
 Task<bool> AskAsync() {
   auto reachable = InputBlockController::GiveWayWhileHeld();
-  const bool retries = co_await Popup().ShowOkCancelPopupAsync(GameText::ServerConnectionFailed,
+  const bool retries = co_await ShowConfirmAsync(GameText::ServerConnectionFailed,
                                                                GameText::ReturnToTitle, GameText::Retry);
   reachable.Dispose();
   if (retries) co_return true;

@@ -10,7 +10,7 @@
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/helpers/enum_helper.h"
 #include "pumice/scene/scene_manager.h"
@@ -63,7 +63,7 @@ Task<> OfferAsync(Ref<DeepLinkData> link) {
       link->Target == DeepLinkTarget::Comic
           ? GameText::ConfirmReadComic.ToString()
           : GameText::DeepLinkConfirm.Format(RichText::Escape(link->OptionalText), EnumHelper::GetName(link->Target));
-  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
+  if (!co_await ShowConfirmAsync(question)) co_return;
 
   // A feature that is still to come says so over the screen that the player is on.
   if (!IsStillToCome(link->Target)) {

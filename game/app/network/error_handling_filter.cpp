@@ -4,6 +4,7 @@
 #include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
@@ -16,12 +17,12 @@ namespace {
 
 Task<> TellAsync(std::string message, std::string caption) {
   const auto reachable = InputBlockController::GiveWayWhileHeld();
-  co_await Popup().ShowOkPopupAsync(message, caption);
+  co_await ShowMessageAsync(message, caption);
 }
 
 Task<bool> AskAsync(std::string message, std::string cancelCaption, std::string okCaption) {
   const auto reachable = InputBlockController::GiveWayWhileHeld();
-  co_return co_await Popup().ShowOkCancelPopupAsync(message, cancelCaption, okCaption);
+  co_return co_await ShowConfirmAsync(message, cancelCaption, okCaption);
 }
 
 Task<> TellAndReturnToTitleAsync(std::string message) {

@@ -3,6 +3,7 @@
 #include "game/app/links/routes.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/in_scene_loading.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/input/input_block_controller.h"
@@ -50,7 +51,7 @@ Task<> ContinueOrReturnToTitleAsync(std::string title, std::string message, std:
     const auto reachable = InputBlockController::GiveWayWhileHeld();
     do {
       if (co_await Popup(title).ShowOkCancelPopupAsync(message, GameText::ReturnToTitle, continueCaption)) co_return;
-    } while (!co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirmLong));
+    } while (!co_await ShowConfirmAsync(GameText::ReturnToTitleConfirmLong));
   }
   ReturnToTitle();
   throw OperationCanceled();

@@ -15,8 +15,8 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/generic_popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -35,7 +35,7 @@ void OpenEventStory(const Ref<EventMaster>& event) {
   } else if (now < event->EndDate) {
     NotYetAvailable(Upcoming::Event);
   } else {
-    Popup().ShowOkPopupAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
+    ShowMessageAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
   }
 }
 

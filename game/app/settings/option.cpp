@@ -7,7 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
@@ -41,7 +41,7 @@ void Option::OnAfterDeserialize() {
 
 Task<> Option::ValidateAndSaveAsync() {
   if (SoundEffectType == Game::SoundEffectType::On && std::abs(Latency) >= OffBeatLatency &&
-      co_await Popup().ShowOkCancelPopupAsync(GameText::SliderEffectPartialOffConfirm, GameText::No, GameText::Yes)) {
+      co_await ShowConfirmAsync(GameText::SliderEffectPartialOffConfirm, GameText::No, GameText::Yes)) {
     SoundEffectType = Game::SoundEffectType::NonRhythmicOnly;
   }
   co_await SaveAndProcessMissionAsync();
@@ -78,7 +78,7 @@ Task<> Option::ConfirmEstimatedLatencyAsync() {
   }
   co_await popup->WaitHideAsync();
   Save();
-  co_await Popup().ShowOkPopupAsync(result + GameText::OptionMigrationLatencyAttention.ToString());
+  co_await ShowMessageAsync(result + GameText::OptionMigrationLatencyAttention.ToString());
 }
 
 void Option::ApplyVolumes() const {

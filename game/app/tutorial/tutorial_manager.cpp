@@ -10,7 +10,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/sound/bgm_player.h"
@@ -51,7 +51,7 @@ Task<> OfferDownloadAsync() {
   if (size == 0) co_return;
 
   const std::string question = GameText::DownloadDataDuringTutorial.Format(ToMB(size));
-  const bool agrees = co_await Popup().ShowOkCancelPopupAsync(question, GameText::Later);
+  const bool agrees = co_await ShowConfirmAsync(question, GameText::Later);
   co_await ReportAsync(PlayTutorialWithDownload, agrees ? 0 : 1);
   if (agrees) Download().Work = DownloadModule::DownloadAsync(files, 1, false, Download().Canceller.Token());
 }

@@ -14,7 +14,7 @@
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/list/swapper.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
@@ -128,7 +128,7 @@ Task<> DeckEditPresenter::RecommendAsync() {
 }
 
 Task<> DeckEditPresenter::ResetAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ResetConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::ResetConfirm)) co_return;
   co_await SaveAsync([](Deck& deck) { deck.CardIds.Clear(); });
 }
 

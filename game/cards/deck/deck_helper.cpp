@@ -4,7 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "shared/services/card_service.h"
 
 namespace Game {
@@ -13,7 +13,7 @@ Task<> DeckHelper::SaveAsync(int deckId, Converter convert) {
   const Ref<Deck> deck = Clone(Player::Cards().GetDeck(deckId));
   convert(*deck);
   if (deckId == Player::Cards().MainDeckId() && !deck->IsFilledMainCards()) {
-    co_await Popup().ShowOkPopupAsync(GameText::CannotRemoveMainUnitMember);
+    co_await ShowMessageAsync(GameText::CannotRemoveMainUnitMember);
     throw OperationCanceled();
   }
 

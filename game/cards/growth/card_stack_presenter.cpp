@@ -10,7 +10,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -57,7 +57,7 @@ Task<> CardStackPresenter::StackAsync() {
     question += GameText::CardStackCommonStockConfirm.Format(_commonStock->Name);
     usedStocks.Add(_commonStock->Id, _commonStock->ConsumeAmount);
   }
-  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
+  if (!co_await ShowConfirmAsync(question)) co_return;
 
   const auto answer = co_await ApiClient::Create<ICardService>().StackAsync(_card->Id, usedStocks);
   const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
@@ -70,7 +70,7 @@ Task<> CardStackPresenter::StackAsync() {
   if (_card->StackCount < _card->Master()->MaxStackCount()) {
     Render();
   } else {
-    co_await Popup().ShowOkPopupAsync(GameText::MaxUpgraded.Format(std::string(GameText::CardStack)), GameText::Close);
+    co_await ShowMessageAsync(GameText::MaxUpgraded.Format(std::string(GameText::CardStack)), GameText::Close);
     co_await SceneManager::BackAsync();
   }
 }

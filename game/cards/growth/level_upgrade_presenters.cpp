@@ -10,7 +10,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_views.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/card_service.h"
 
@@ -68,7 +68,7 @@ Task<> CardUpgradePresenter::OnExecuteAsync(Ref<Card> before) {
 
 Task<> CardUpgradePresenter::OfferLimitBreakAsync() {
   const std::string message = GameText::MaxUpgraded.Format(UpgradeName());
-  if (co_await Popup().ShowOkCancelPopupAsync(message, GameText::Close, GameText::LimitBreak)) {
+  if (co_await ShowConfirmAsync(message, GameText::Close, GameText::LimitBreak)) {
     LoadCardSceneAsync<LimitBreakPresenter>(_card).Forget();
   } else {
     ExitUpgradeScenes();

@@ -11,7 +11,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/tutorial/tutorial_navigator.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/stock/use_item_views.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/card_service.h"
@@ -56,7 +56,7 @@ Task<> UpgradePresenterForCard::FinishOpenAsync() {
 }
 
 Task<> UpgradePresenterForCard::ExecuteAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(UpgradeName()))) {
+  if (!co_await ShowConfirmAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(UpgradeName()))) {
     co_return;
   }
   const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
@@ -79,7 +79,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
 }
 
 Task<> UpgradePresenterForCard::OnExecuteAsync(Ref<Card>) {
-  co_await Popup().ShowOkPopupAsync(GameText::MaxUpgraded.Format(UpgradeName()));
+  co_await ShowMessageAsync(GameText::MaxUpgraded.Format(UpgradeName()));
   ExitUpgradeScenes();
 }
 

@@ -16,6 +16,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/scene/scene_manager.h"
@@ -136,7 +137,7 @@ Task<> MedleyEditListPopup::RenameAsync(Ref<UserClubResponse> model, std::string
   if (renamed.IsRefused()) {
     // The row shows the stored title again.
     _medleyEditListView->UpdateViews();
-    co_await Popup().ShowApiErrorPopupAsync(renamed.Refusal());
+    co_await ShowApiErrorAsync(renamed.Refusal());
     co_return;
   }
   medley->Title = title;
@@ -146,7 +147,7 @@ Task<> MedleyEditListPopup::RenameAsync(Ref<UserClubResponse> model, std::string
 Task<> MedleyEditListPopup::SaveAsync(Ref<UserClubResponse> model, int index, Array<int> musicIds) {
   const Ref<DJBoothMedley> medley = model->Medleys[index];
   if (medley->MusicIds.Any([](int id) { return id != 0; }) &&
-      !co_await Popup().ShowOkCancelPopupAsync(GameText::OverwriteMedleyConfirm.Format(RichText::Escape(medley->Title)))) {
+      !co_await ShowConfirmAsync(GameText::OverwriteMedleyConfirm.Format(RichText::Escape(medley->Title)))) {
     co_return;
   }
   co_await ApiClient::Create<IDJBoothService>().SetMedleyMusicAsync(medley->SetlistId, musicIds);

@@ -25,8 +25,8 @@
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/indicator.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/number_badge.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/home_service.h"
@@ -171,7 +171,7 @@ void OtherClubView::Initialize(Ref<UserClubResponse> club, bool isSharedSetList)
 Task<> OtherClubView::InvokeSendLikeAsync(std::int64_t userId) {
   const auto sent = co_await ApiClient::Create<IHomeService>().SendLikeAsync.Handling(ApiStatusCode::LimitExceed)(userId);
   if (sent.IsRefused()) {
-    co_await Popup().ShowApiErrorPopupAsync(sent.Refusal());
+    co_await ShowApiErrorAsync(sent.Refusal());
     co_return;
   }
   _likeButton->SetActive(false);

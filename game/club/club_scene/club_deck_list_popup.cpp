@@ -11,6 +11,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_list_popup.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "shared/services/api_status_code.h"
@@ -79,7 +80,7 @@ Task<> ClubDeckListPopUp::RenameAsync(Ref<ClubDeck> deck, Ref<ClubDeckView> view
       ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(copy);
   if (saved.IsRefused()) {
     // The deck keeps its name, and the field shows it again.
-    co_await Popup().ShowApiErrorPopupAsync(saved.Refusal());
+    co_await ShowApiErrorAsync(saved.Refusal());
     view->SetData(deck);
     co_return;
   }

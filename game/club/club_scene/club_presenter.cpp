@@ -19,7 +19,7 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/objects/deck.h"
@@ -94,7 +94,7 @@ Task<> ClubPresenter::InitializeAsync(Ref<Context> context) {
 }
 
 Task<> ClubPresenter::AskReturnToTitleAsync() {
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnToTitleConfirm)) co_await Routes::Title.OpenAsync();
+  if (co_await ShowConfirmAsync(GameText::ReturnToTitleConfirm)) co_await Routes::Title.OpenAsync();
 }
 
 Task<> ClubPresenter::BackFromVisitAsync() {

@@ -10,7 +10,7 @@
 #include "game/club/items/club_item_views.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "shared/services/club_service.h"
@@ -73,7 +73,7 @@ Task<bool> ClubItemBuyPopup::StartAsync(Ref<ClubItem> data) {
   if (detail->IsAvailable()) co_return co_await ConfirmAsync(data, detail);
 
   const auto conditions = detail->Conditions().Select([](const auto& condition) { return condition->Expression(); });
-  co_await Popup().ShowOkPopupAsync(std::string(GameText::UnlockCondition) + "\n\n" + Join("\n", conditions));
+  co_await ShowMessageAsync(std::string(GameText::UnlockCondition) + "\n\n" + Join("\n", conditions));
   co_return false;
 }
 

@@ -11,7 +11,7 @@
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/tab.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "shared/services/dj_booth_service.h"
 
 namespace Game {
@@ -71,7 +71,7 @@ Task<> ClubVisitModel::LoadSceneAsync(bool isDirectMedley, std::int64_t userId) 
   const auto active = club->Medleys.Where([](const Ref<DJBoothMedley>& medley) { return medley->IsActive; });
   if (active.IsEmpty()) {
     // The pick stays open, for someone else.
-    co_return co_await Popup().ShowOkPopupAsync(GameText::SetlistNotSet);
+    co_return co_await ShowMessageAsync(GameText::SetlistNotSet);
   }
   HidePicker();
   const auto startInfo = New<LiveStartInfo>();

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/friend_service.h"
@@ -36,9 +37,9 @@ Task<Result> ExplainAsync(Code refusal) {
   }
 }
 
-Task<bool> ConfirmAsync(std::string message) { return Popup().ShowOkCancelPopupAsync(std::move(message)); }
+Task<bool> ConfirmAsync(std::string message) { return ShowConfirmAsync(std::move(message)); }
 
-Task<> NoticeAsync(std::string message) { return Popup().ShowOkPopupAsync(std::move(message)); }
+Task<> NoticeAsync(std::string message) { return ShowMessageAsync(std::move(message)); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/ui/card/profile_view.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
@@ -220,7 +221,7 @@ Task<> FriendIdSearchPopup::ShowAsync(std::function<Task<>(std::int64_t)> onSear
   _myId->SetText(OwnPlayerId());
   AddSE(_idCopyButton->OnClick()).Subscribe(this, [] {
     Device::SetClipboard(OwnPlayerId());
-    Popup().ShowOkPopupAsync(GameText::Copied).Forget();
+    ShowMessageAsync(GameText::Copied).Forget();
   });
   co_await Base::ShowAsync();
 }
@@ -232,7 +233,7 @@ Task<> FriendIdSearchPopup::SearchAsync(std::string playerId, std::function<Task
   }
   const auto found = co_await ApiClient::Create<IFriendService>()
                          .GetUserIdFromPlayerIdAsync.Handling(ApiStatusCode::PlayerDataNotFound)(playerId);
-  if (found.IsRefused()) co_return co_await Popup().ShowApiErrorPopupAsync(found.Refusal());
+  if (found.IsRefused()) co_return co_await ShowApiErrorAsync(found.Refusal());
   co_await onSearchTask(*found);
 }
 

@@ -8,7 +8,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/ui/card/card_icon.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/card_service.h"
 
@@ -132,7 +132,7 @@ Task<> FavoriteCardSelectPresenter::BackAsync() {
     co_return co_await SceneManager::BackAsync();
   }
   SoundPlayer::Play(OutgameSE::OK);
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::ReturnWithoutSavingChangesConfirm))
+  if (co_await ShowConfirmAsync(GameText::ReturnWithoutSavingChangesConfirm))
     co_await SceneManager::BackAsync();
 }
 

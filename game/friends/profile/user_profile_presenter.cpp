@@ -20,7 +20,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/shop/music/music_shop_presenter.h"
 #include "game/ui/card/profile_view.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
 #include "shared/services/friend_service.h"
 #include "shared/services/music_service.h"
@@ -140,7 +140,7 @@ void UserProfilePresenter::BindButtons(const Array<ProfileAccessType>& hidden) {
   _idCopyButton->SetInteractable(!hidden.Contains(ProfileAccessType::PlayerId));
   AddSE(_idCopyButton->OnClick()).Subscribe(this, [this] {
     Device::SetClipboard(_profile->Profile->PlayerId);
-    Popup().ShowOkPopupAsync(GameText::Copied).Forget();
+    ShowMessageAsync(GameText::Copied).Forget();
   });
 
   _musicShopButtonText->SetText(_isShowingMyOwnProfile ? GameText::ToMusicShop : GameText::MusicPresent);

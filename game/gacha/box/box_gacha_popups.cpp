@@ -4,7 +4,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/popup/elements.h"
@@ -123,7 +123,7 @@ Task<int> BoxGachaSelectJackpotPopup::ShowAsync(Array<Ref<BoxGachaTableMaster>> 
 }
 
 Task<> BoxGachaSelectJackpotPopup::ConfirmAsync() {
-  if (co_await Popup().ShowOkCancelPopupAsync(GameText::BoxGachaSetJackpotConfirm)) HideAsync().Forget();
+  if (co_await ShowConfirmAsync(GameText::BoxGachaSetJackpotConfirm)) HideAsync().Forget();
 }
 
 }  // namespace Game

@@ -10,7 +10,7 @@
 #include "game/gacha/box/box_gacha_popups.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -24,7 +24,7 @@ Task<> OpenFromLinkAsync(Route::Parameters parameters) {
   Ref<BoxGachaMaster> master;
   if (!parameters.IsEmpty()) master = BoxGachaMaster::GetOrDefault(std::atoi(parameters[0].c_str()));
   if (!master) master = BoxGachaMaster::FirstOrDefault([](const auto& box) { return box->IsValidTerm(); });
-  if (!master) co_return co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
+  if (!master) co_return co_await ShowMessageAsync(GameText::EventEnded);
   co_await SceneManager::LoadSceneAsync<BoxGachaPresenter>(
       [master](Ref<BoxGachaPresenter> scene) { return scene->InitializeAsync(master, ""); });
 }
@@ -99,7 +99,7 @@ Task<> BoxGachaPresenter::SetJackpotAsync(int boxGachaId, int jackpotId) {
 }
 
 Task<> BoxGachaPresenter::ShiftNextBoxAsync(int boxGachaId) {
-  if (!_gachaStatus->IsEmpty() && !co_await Popup().ShowOkCancelPopupAsync(GameText::BoxGachaShiftNextBoxConfirm))
+  if (!_gachaStatus->IsEmpty() && !co_await ShowConfirmAsync(GameText::BoxGachaShiftNextBoxConfirm))
     co_return;
   _gachaStatus = co_await UnlessEventEndedAsync(BoxGachas().ShiftNextBoxAsync.Handling(TermEnded)(boxGachaId));
   _infoView->UpdateView(_gachaStatus);

@@ -17,7 +17,7 @@
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/consume_stock_popup.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/stock/shortage_stock_popup.h"
 #include "pumice/scene/scene_manager.h"
 
@@ -146,7 +146,7 @@ Task<> GachaDrawHelper::ConfirmAuditionResetAndExecuteAsync(Ref<GachaDrawMaster>
   const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), std::string("OK"));
   if (!choice.IsDecided) co_return;
   Player::UpdateInventory(co_await ApiClient::Create<IGachaService>().ResetAuditionAsync(drawMaster->Id));
-  co_await Popup().ShowOkPopupAsync(GameText::ResetAuditionGacha.Format(gacha->Name));
+  co_await ShowMessageAsync(GameText::ResetAuditionGacha.Format(gacha->Name));
   co_await ReturnToTopAsync();
 }
 

@@ -27,7 +27,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
@@ -303,7 +303,7 @@ Task<> GachaResultPresenter::ShareAsync() {
   _gachaDrawData->UpdateCashBackFlag(false);
   _shareCampaignObject->SetActive(false);
   if (answer->IsSuccess) {
-    co_await Popup().ShowOkPopupAsync(GameText::GachaCashBackResult.Format(stock->Name, answer->CashBackAmount));
+    co_await ShowMessageAsync(GameText::GachaCashBackResult.Format(stock->Name, answer->CashBackAmount));
   }
 }
 

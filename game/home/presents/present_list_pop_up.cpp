@@ -14,6 +14,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
@@ -83,7 +84,7 @@ Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> id
   const Ref<PresentResponse> answer = *claim;
   const Array<int64_t> refused = answer->UnobtainablePresents;
   if (refused.Any() && ids.Except(refused).IsEmpty()) {
-    co_return co_await Popup().ShowOkPopupAsync("\n" + std::string(GameText::CannotReceivedSinglePresent));
+    co_return co_await ShowMessageAsync("\n" + std::string(GameText::CannotReceivedSinglePresent));
   }
 
   // The server has granted these, whatever becomes of the popups.

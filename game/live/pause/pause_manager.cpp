@@ -10,6 +10,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
@@ -93,14 +94,14 @@ Task<> NormalPauseManager::ResumeAsync(Ref<SimplePopup> popup) {
 }
 
 Task<> NormalPauseManager::RetryAsync(Ref<SimplePopup> popup) {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveRetryConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::LiveRetryConfirm)) co_return;
   Time::SetTimeScale(1);
   _onReset.OnNext();
   co_await popup->HideAsync();
 }
 
 Task<> NormalPauseManager::SkipAsync(Ref<SimplePopup> popup) {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveSkipConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::LiveSkipConfirm)) co_return;
   Time::SetTimeScale(1);
   _onSkip.OnNext();
   co_await popup->HideAsync();

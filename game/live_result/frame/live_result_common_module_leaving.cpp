@@ -23,8 +23,8 @@
 #include "game/story/adv_player.h"
 #include "game/story/adv_starter_zvn.h"
 #include "game/town_map/map_model.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -114,7 +114,7 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
 
 Task<> GoToEventAsync() {
   if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable(Upcoming::Event);
-  co_await Popup().ShowOkPopupAsync(GameText::NoEventAvailableNow);
+  co_await ShowMessageAsync(GameText::NoEventAvailableNow);
   co_await Routes::Home.OpenAsync();
 }
 
@@ -172,7 +172,7 @@ Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Ref<LiveStartInfo> info = data->LiveStartInfo;
   const Type* scene = BackScene(*info);
   if (Is(scene, Routes::PrivateRoom) && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
-    co_await Popup().ShowOkPopupAsync(GameText::RaidBossFinished);
+    co_await ShowMessageAsync(GameText::RaidBossFinished);
     scene = Routes::RaidBossSelect.SceneType();
   }
   if (info->GoToOthersDjBoothOndemand()) co_return;

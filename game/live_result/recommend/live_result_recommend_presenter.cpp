@@ -20,7 +20,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/music_select_save_data.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
 #include "shared/services/event_rave_service.h"
@@ -105,7 +105,7 @@ Ref<ChartModel> LiveResultRecommendPresenter::GetChartModel() const {
 Task<> LiveResultRecommendPresenter::DecideAsync() {
   const Ref<LiveStartInfo> info = _data->LiveStartInfo;
   if (info->BackSceneAvailableTerm && !info->BackSceneAvailableTerm->IsOpeningTerm()) {
-    co_await Popup().ShowOkPopupAsync(GameText::EventEnded);
+    co_await ShowMessageAsync(GameText::EventEnded);
     co_return co_await Routes::Home.BackToAsync();
   }
 

@@ -8,7 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/stock/use_item_views.h"
 #include "pumice/helpers/enum_helper.h"
@@ -81,7 +81,7 @@ Task<std::optional<Map<int, int>>> UseItemSelectPopUp::ShowAsync(UseItemSelectPa
 }
 
 Task<> UseItemSelectPopUp::DecideAsync(std::string countText) {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::UseSelectedItemsToRecoverStaminaConfirm.Format(countText))) {
+  if (!co_await ShowConfirmAsync(GameText::UseSelectedItemsToRecoverStaminaConfirm.Format(countText))) {
     co_return;
   }
   _isDecided = true;

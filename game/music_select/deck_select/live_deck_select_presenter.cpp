@@ -24,8 +24,8 @@
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/tutorial/tutorial_navigator.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -170,7 +170,7 @@ Task<> LiveDeckSelectPresenter::RecoverVoltageAsync() {
 Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
   if (!_startInfo->IsLesson()) co_return co_await _preLiveModule->ConfirmStartAsync();
   SoundPlayer::Play(OutgameSE::OK);
-  co_return co_await Popup().ShowOkCancelPopupAsync(GameText::LessionNotConsumeVoltage, GameText::Cancel,
+  co_return co_await ShowConfirmAsync(GameText::LessionNotConsumeVoltage, GameText::Cancel,
                                                     GameText::LiveStart);
 }
 
@@ -196,7 +196,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
 }
 
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
-  if (!co_await Popup().ShowOkCancelPopupAsync(GameText::TrainingLiveConfirm)) co_return;
+  if (!co_await ShowConfirmAsync(GameText::TrainingLiveConfirm)) co_return;
   const auto info = _startInfo;
   info->IsRehearsal = true;
   info->IsTraining = true;

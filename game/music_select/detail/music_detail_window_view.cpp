@@ -20,6 +20,7 @@
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/app/links/routes.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 
 namespace Game {
@@ -44,7 +45,7 @@ Task<bool> EnsureMovieAsync(Ref<MusicMaster> music) {
   const Array<DownloadFile> files = RevisionManager::Instance->GetNeedsDownloadFiles({music->MoviePath()});
   if (files.IsEmpty()) co_return true;
   const std::string question = GameText::MVDownloadConfirm.Format(ToMB(files.First().Size));
-  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return false;
+  if (!co_await ShowConfirmAsync(question)) co_return false;
   co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, true);
   co_return true;
 }

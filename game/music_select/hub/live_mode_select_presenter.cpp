@@ -13,6 +13,7 @@
 #include "game/music_select/rating/live_rating_presenter.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/scaffold/character/character_module.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/scene/scene_manager.h"
@@ -34,7 +35,7 @@ Task<> OpenQuestAsync() {
 
 Task<> OpenRatingAsync() {
   if (LiveRatingPresenter::CanShow()) return SceneManager::LoadSceneAsync<LiveRatingPresenter>();
-  return Popup().ShowOkPopupAsync(GameText::RatingClosed, GameText::Close);
+  return ShowMessageAsync(GameText::RatingClosed, GameText::Close);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/music_select/music_select_save_data.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/medley_chart_view.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/loop_text.h"
 
@@ -72,7 +73,7 @@ void MedleyChartDifficultySelector::ChangeFocused(ChartDifficulty difficulty) {
   const auto model = _models[_focus];
   if (!model->ChangeChartDifficulty(difficulty)) {
     const auto locked = ChartMaster::Get(model->ChartModel()->Master->Music()->Id, difficulty);
-    Popup().ShowOkPopupAsync(locked->LockedTextForPopup()).Forget();
+    ShowMessageAsync(locked->LockedTextForPopup()).Forget();
   } else if (!IsMedley()) {
     Remember(difficulty);
   }

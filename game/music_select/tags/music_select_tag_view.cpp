@@ -10,7 +10,7 @@
 #include "game/music_select/music_select_save_data.h"
 #include "game/music_select/tags/music_select_tag_cell.h"
 #include "game/music_select/tags/tag_popups.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/reward/condition_detail_popup.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/music_tag_service.h"
@@ -92,7 +92,7 @@ Task<> MusicSelectTagView::BeginEditAsync() {
       co_await ApiClient::Create<IMusicTagService>().ConfirmEditTagAsync.Handling(ApiStatusCode::DailyLimitExceed)();
   if (allowed.IsRefused()) {
     const int resetHour = GetValue(CommonValueType::GameLogicHours);
-    co_return co_await Popup().ShowOkPopupAsync(GameText::TagEditDailyLimitError.Format(resetHour));
+    co_return co_await ShowMessageAsync(GameText::TagEditDailyLimitError.Format(resetHour));
   }
 
   SetEditMode(true);

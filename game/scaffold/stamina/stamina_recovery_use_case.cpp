@@ -12,6 +12,7 @@
 #include "game/scaffold/stamina/stamina_recovery_method_select_popup.h"
 #include "game/scaffold/stamina/voltage_recovery_diamond_select_popup.h"
 #include "game/scaffold/stamina/voltage_recovery_item_select_pop_up.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "shared/logic/stamina_manager.h"
 #include "shared/services/api_status_code.h"
@@ -30,11 +31,11 @@ Task<bool> RecoverAsync(StaminaCategory category, Map<int, int> cost) {
       LimitExceed, TermsNotValid)(category, cost);
   if (call.Is(LimitExceed)) {
     const int limit = GetValue(CommonValueType::VoltageMaxAllowCount);
-    co_await Popup().ShowOkPopupAsync(GameText::StaminaCanBeRecoveredUpTo.Format(name, limit));
+    co_await ShowMessageAsync(GameText::StaminaCanBeRecoveredUpTo.Format(name, limit));
     co_return false;
   }
   if (call.Is(TermsNotValid)) {
-    co_await Popup().ShowOkCancelPopupAsync(GameText::ProcessInterruptedDueToDateChanged);
+    co_await ShowConfirmAsync(GameText::ProcessInterruptedDueToDateChanged);
     co_return false;
   }
 

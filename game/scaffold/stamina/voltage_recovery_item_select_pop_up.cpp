@@ -3,7 +3,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/stamina/stamina_change_view.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/stock/use_item_views.h"
 #include "pumice/popup/elements.h"
@@ -37,7 +37,7 @@ Task<Map<int, int>> VoltageRecoveryItemSelectPopUp::ShowAsync(StaminaCategory ca
 Task<> VoltageRecoveryItemSelectPopUp::ConfirmAsync(StaminaCategory category) {
   const auto question =
       GameText::UseSelectedItemsToRecoverStaminaConfirm.Format(StaminaManager::GetStaminaName(category));
-  _isConfirmed = co_await Game::Popup().ShowOkCancelPopupAsync(question);
+  _isConfirmed = co_await Game::ShowConfirmAsync(question);
   if (_isConfirmed) co_await HideAsync();
 }
 

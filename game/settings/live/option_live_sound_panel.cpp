@@ -11,7 +11,7 @@
 #include "game/settings/controls/option_items.h"
 #include "game/settings/live_se/live_se_preset_list_popup.h"
 #include "game/settings/multi_tab_option_popup.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "shared/services/user_response.h"
 
 namespace Game {
@@ -43,7 +43,7 @@ Task<> OptionLiveSoundPanel::OpenPresetsAsync() {
   const auto settings = GetComponentInParent<MultiTabOptionPopup>();
   settings->Apply();
   if (settings->IsChangeSettingValue()) {
-    if (!co_await Popup().ShowOkCancelPopupAsync(GameText::IsApplySESetting, GameText::Cancel, GameText::ApplyAndMove))
+    if (!co_await ShowConfirmAsync(GameText::IsApplySESetting, GameText::Cancel, GameText::ApplyAndMove))
       co_return;
     Option::Current()->ValidateAndSaveAsync().Forget();
     AssistOption::Current()->SaveAndProcessMissionAsync().Forget();

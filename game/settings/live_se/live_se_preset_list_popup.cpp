@@ -9,7 +9,7 @@
 #include "game/settings/live_se/live_se_favorite_view.h"
 #include "game/settings/live_se/live_se_requests.h"
 #include "game/settings/live_se/live_se_setting_presenter.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "pumice/scene/scene_manager.h"
@@ -89,7 +89,7 @@ Task<> LiveSEPresetListPopup::ShowAsync() {
   _listView->SetList(presets);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
-  if (hasLostSounds) co_await Popup().ShowOkPopupAsync(GameText::LiveSEPackEndAvailableTime);
+  if (hasLostSounds) co_await ShowMessageAsync(GameText::LiveSEPackEndAvailableTime);
 }
 
 Task<> LiveSEPresetListPopup::RenameAsync(Ref<LiveSE> preset, std::string name) {
@@ -101,7 +101,7 @@ Task<> LiveSEPresetListPopup::RenameAsync(Ref<LiveSE> preset, std::string name) 
 
 Task<> LiveSEPresetListPopup::ResetAsync(Ref<LiveSE> preset) {
   const auto question = Format(GameText::LiveSEPresetResetConfirm.ToString(), RichText::Escape(preset->Name));
-  if (!co_await Popup().ShowOkCancelPopupAsync(question)) co_return;
+  if (!co_await ShowConfirmAsync(question)) co_return;
   const auto edited = Clone(preset);
   edited->LiveSEIds.Clear();
   if (co_await StoreAsync(preset, edited) && preset->IsActive) co_await ApplyAsync(preset);

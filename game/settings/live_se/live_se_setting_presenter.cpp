@@ -18,6 +18,7 @@
 #include "game/settings/preview/notes_design_preview.h"
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/not_yet_available.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "game/ui/sort_filter/sort_filter_popup.h"
@@ -164,7 +165,7 @@ void LiveSESettingPresenter::PlaceSound(const LiveSEModel& slot) {
 Task<> LiveSESettingPresenter::RecommendAsync() {
   const auto question =
       Format(GameText::LiveSEPackRecommendConfirm.ToString(), _model->SelectedPack.Value()->Master->Name);
-  if (co_await Popup().ShowOkCancelPopupAsync(question)) _model->SetRecommendSEs();
+  if (co_await ShowConfirmAsync(question)) _model->SetRecommendSEs();
 }
 
 Task<> LiveSESettingPresenter::SaveAsync() {
@@ -195,7 +196,7 @@ Task<bool> LiveSESettingPresenter::ConfirmPurchaseAsync(Ref<LiveSEPackModel> pac
   const auto stock = StockMaster::Get(sale->RequiredStockId);
   if (!pack->CanPurchase(true)) {
     if (!co_await ShortageStockPopup::ShowAsync(stock, sale->RequiredAmount)) co_return false;
-    if (IsChanged() && !co_await Popup().ShowOkCancelPopupAsync(GameText::MoveSceneWithoutSavingChangesConfirm))
+    if (IsChanged() && !co_await ShowConfirmAsync(GameText::MoveSceneWithoutSavingChangesConfirm))
       co_return false;
     Routes::DiamondShop.OpenAsync().Forget();
     co_return false;

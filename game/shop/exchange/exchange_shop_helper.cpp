@@ -11,6 +11,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/shop/exchange/exchange_item_model.h"
 #include "game/shop/exchange/exchange_popups.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_acquisition_popup.h"
@@ -97,8 +98,8 @@ Task<> ExchangeShopHelper::ExchangeBirthdayFlowerAsync(Ref<ExchangeItemMaster> m
       ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(master->RewardId, comment);
   if (call.IsRefused()) {
     const auto refusal = call.Refusal();
-    if (refusal == ApiStatusCode::StringLengthNotCorrect) co_return co_await Popup().ShowOkPopupAsync(CommentLimitText());
-    co_return co_await Popup().ShowApiErrorPopupAsync(refusal);
+    if (refusal == ApiStatusCode::StringLengthNotCorrect) co_return co_await ShowMessageAsync(CommentLimitText());
+    co_return co_await ShowApiErrorAsync(refusal);
   }
   const auto flower = MapBirthdayFlowerMaster::GetOrDefault(master->RewardId);
   const bool hasDelivery = master->Exchange()->DeliveryEffectId >= 1 && flower && flower->BonusRewardId >= 1;

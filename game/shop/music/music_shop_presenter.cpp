@@ -14,7 +14,7 @@
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "game/ui/navigation/tab.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/helpers/enum_helper.h"
 #include "pumice/popup/popup_creator.h"
@@ -211,7 +211,7 @@ Task<> MusicShopPresenter::ToggleWishlistAsync(Ref<MusicMaster> music) {
   const bool add = !_model->Wishlists.Contains(music->Id);
   const auto call = co_await ApiClient::Create<IMusicService>().SetMusicWishlistAsync.Handling(
       ApiStatusCode::LimitExceed)(music->Id, add);
-  if (call.IsRefused()) co_return co_await Popup().ShowOkPopupAsync(GameText::WishlistLimitReached);
+  if (call.IsRefused()) co_return co_await ShowMessageAsync(GameText::WishlistLimitReached);
   if (add) {
     _model->Wishlists.Add(music->Id);
   } else {
@@ -221,7 +221,7 @@ Task<> MusicShopPresenter::ToggleWishlistAsync(Ref<MusicMaster> music) {
 }
 
 Task<> MusicShopPresenter::OpenMusicAsync(Ref<MusicMaster> music) {
-  if (!music->IsValidTerm()) co_return co_await Popup().ShowOkPopupAsync(GameText::PlayTermEnded);
+  if (!music->IsValidTerm()) co_return co_await ShowMessageAsync(GameText::PlayTermEnded);
   PreviewAsync(music).Forget();
   const float position = _listView->GetContentPosition();
   MusicDetailOffers offers;

@@ -15,6 +15,7 @@
 #include "game/shop/shop_save_data.h"
 #include "game/ui/navigation/category_carousel.h"
 #include "game/ui/popup/long_text_popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -135,7 +136,7 @@ void DiamondShopPresenter::OnTabSelected(int index) {
 
 Task<> DiamondShopPresenter::FinishOpenAsync() {
   if (_manager->Consumable->Items.IsEmpty()) {
-    co_await Popup().ShowOkPopupAsync(GameText::DiamondShopMaintenance);
+    co_await ShowMessageAsync(GameText::DiamondShopMaintenance);
     BackButtonModule::CheckAndBack();
     co_return;
   }
@@ -222,7 +223,7 @@ Task<> DiamondShopPresenter::RestorePurchasesAsync() { co_await _manager->Consum
 Task<> DiamondShopPresenter::RestoreAsync() {
   const auto restore = co_await ShowBoughtPopupAsync([this] { return RestorePurchasesAsync(); }).Settled();
   if (!restore.IsSucceeded()) co_return co_await EndStoreFailureAsync(restore);
-  co_await Popup().ShowOkPopupAsync(GameText::RestoreCompleted);
+  co_await ShowMessageAsync(GameText::RestoreCompleted);
   if (!IsDestroyed() && _tabs.Any()) _tabs[_categoryCarousel->Index()].UpdateAction();
 }
 

@@ -5,6 +5,7 @@
 #include "game/app/player.h"
 #include "game/masters/items/charge_limit_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/input/input_block_controller.h"
@@ -67,7 +68,7 @@ Task<Ref<StoreProduct>> IAPManagerBase::PurchaseInternalAsync(std::string produc
     }
   }
   if (storeFailure) co_await ExplainStoreFailureAsync(*storeFailure);
-  if (isDeferred) co_await Popup().ShowOkPopupAsync(GameText::DeferredPurchaseSelected);
+  if (isDeferred) co_await ShowMessageAsync(GameText::DeferredPurchaseSelected);
   if (!popup->IsDestroyed()) co_await popup->HideAsync();
   if (failure) std::rethrow_exception(failure);
   co_return product;
@@ -83,7 +84,7 @@ Task<bool> ConsumablePurchaser::ConsumePendingProductsAsync() {
   co_await _storeListener->InitializeTask();
   const auto pending = _storeListener->PendingProducts();
   if (pending.IsEmpty()) co_return false;
-  co_await Popup().ShowOkPopupAsync(GameText::RestartPendingPurchase);
+  co_await ShowMessageAsync(GameText::RestartPendingPurchase);
   for (const auto& product : pending) co_await GrantAsync(product);
   co_return true;
 }

@@ -19,7 +19,7 @@
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/map/birthday_masters.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
@@ -75,9 +75,9 @@ Task<bool> BirthdayHallHelper::EditCommentAsync(int flowerId, std::string commen
       ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(flowerId, comment);
   if (!answer.IsRefused()) co_return true;
   if (answer.Is(ApiStatusCode::StringLengthNotCorrect)) {
-    co_await Popup().ShowOkPopupAsync(GameText::BirthdayCommentLengthLimit.Format(limit));
+    co_await ShowMessageAsync(GameText::BirthdayCommentLengthLimit.Format(limit));
   } else {
-    co_await Popup().ShowApiErrorPopupAsync(answer.Refusal());
+    co_await ShowApiErrorAsync(answer.Refusal());
   }
   co_return false;
 }

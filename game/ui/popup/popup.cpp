@@ -5,6 +5,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
@@ -63,9 +64,21 @@ Task<> Popup::ShowStatusAsync(int status, std::string button) const {
   return ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(button));
 }
 
+Task<> ShowMessageAsync(std::string message, std::string button) {
+  return Popup().ShowOkPopupAsync(std::move(message), std::move(button));
+}
+
+Task<bool> ShowConfirmAsync(std::string message, std::string cancel, std::string ok) {
+  return Popup().ShowOkCancelPopupAsync(std::move(message), std::move(cancel), std::move(ok));
+}
+
+Task<> ShowStatusMessageAsync(int status, std::string button) {
+  return Popup().ShowApiErrorPopupAsync(status, std::move(button));
+}
+
 Task<bool> Popup::ConfirmLiveRetireAsync() { return ConfirmLiveRetireAsync(GameText::LiveRetireConfirm); }
 
-Task<bool> Popup::ConfirmLiveRetireAsync(std::string message) { return Popup().ShowOkCancelPopupAsync(message); }
+Task<bool> Popup::ConfirmLiveRetireAsync(std::string message) { return ShowConfirmAsync(std::move(message)); }
 
 Task<bool> Popup::ConfirmRehearsalAsync() {
   return Popup(GameText::Rehearsal)

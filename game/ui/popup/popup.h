@@ -5,12 +5,13 @@
 
 namespace Game {
 
-/// A message with buttons. Each operation ends once the popup has closed, and is cancelled if it is destroyed instead.
+/// A message with a title or buttons of its own. Each operation ends once the popup has closed, and is cancelled if it
+/// is destroyed instead. The everyday message and question titled 確認 are in game/ui/popup/message.h.
 ///
-///   if (!co_await Popup().ShowOkCancelPopupAsync(GameText::LiveRetireConfirm)) co_return;
+///   const int choice = co_await Popup(GameText::Error).ShowPopupAsync(text, {GameText::Retry, GameText::End});
 class Popup {
  public:
-  /// Titled 確認, as most are.
+  /// Titled 確認, for buttons of its own.
   Popup();
   /// An empty title leaves the popup without one.
   explicit Popup(std::string title) : _title(std::move(title)) {}

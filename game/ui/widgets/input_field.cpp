@@ -5,7 +5,7 @@
 #include "engine/ui/text_field.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {
@@ -56,7 +56,7 @@ void InputField::ApplyLengthRule() {
 Task<> InputField::EndEditAsync() {
   if (!Font::HasCharacters(GetText())) {
     _hasCleanup = true;
-    co_await Popup().ShowApiErrorPopupAsync(ApiStatusCode::StringNGWordIncluded);
+    co_await ShowApiErrorAsync(ApiStatusCode::StringNGWordIncluded);
     SetText(_startText);
   }
   if (!_ignoreSameTextNotify || GetText() != _startText) _onEndEdit.OnNext(GetText());

@@ -3,7 +3,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 
 namespace Game {
 
@@ -22,7 +22,7 @@ void NeedManualModeButton::ChangeValue(bool isLocked) {
 
 Task<> NeedManualModeButton::AnswerAsync(std::string message) {
   if (AssistOption::Current()->IsSimpleMode) {
-    co_await Popup().ShowOkPopupAsync(message);
+    co_await ShowMessageAsync(message);
   } else {
     _onClickManualButton.OnNext();
   }
