@@ -19,7 +19,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "shared/services/mission_service.h"
 
 namespace Game {
@@ -70,7 +70,7 @@ Task<> ClubSharePopup::ShowAsync(bool, std::optional<float>) {
   const auto club = co_await ApiClient::Create<IDJBoothService>().GetUserClubAsync(Player::Profile().Id());
   _medley = club->Medleys.FirstOrDefault([](const auto& medley) { return medley->IsActive; });
   if (!_medley || !_medley->IsValidMedley()) {
-    Popup().ShowOkPopupAsync(GameText::CannotShareSetlist).Forget();
+    ShowMessageAsync(GameText::CannotShareSetlist).Forget();
     if (const auto frame = _popup.Lock()) frame->DestroyObject();
     co_return;
   }
@@ -89,7 +89,7 @@ Task<> ClubSharePopup::ShowAsync(bool, std::optional<float>) {
 Task<> ClubSharePopup::ShareAsync() {
   // A song of the open set list may have left its term while the popup was open.
   if (!_medley->IsValidMedley()) {
-    Popup().ShowOkPopupAsync(GameText::CannotShareClub).Forget();
+    ShowMessageAsync(GameText::CannotShareClub).Forget();
     co_return;
   }
   const std::string path = ClubSharePicturePath();
