@@ -115,7 +115,8 @@ CONTENT_MAKER(ClubItemRows, Stage::Rows) {
                                       {"SpotPrimaryKey", item["spot"]},
                                       {"CategoryPrimaryKey", item["unit"] == 0 ? BasicCategory : UnitCategory},
                                       {"Name", item["title"].get<std::string>() + item["noun"].get<std::string>()},
-                                      {"Description", item["description"]}});
+                                      {"Description", item["description"]},
+                                      {"SearchWords", item["words"]}});
   }
   for (const Json& item : ReadItems(catalog)) {
     if (item["unit"] == 0) continue;

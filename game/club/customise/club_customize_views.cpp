@@ -15,6 +15,7 @@ REGISTER(ClubCustomizeSpotCell, _nameTexts, _button, _activeObject);
 REGISTER(ClubCustomizeSpotSelector, _categoryCellBase, _spotCellBase);
 REGISTER(ClubCustomizeItemListCell, _itemView, _selectedFrame, _favoriteIcon);
 REGISTER(ClubItemHorizontalListView);
+REGISTER(ClubItemVerticalListView);
 REGISTER(ClubCustomizeRecommendPopUp, _unitToggles, _attributeToggles, _parameterToggles);
 
 /// The panel of the club item lists: their sort keys and the category and favourite filters.
@@ -23,17 +24,24 @@ class ClubItemSortFilterView : public SortFilterViewBase<ClubItemFilterType, Clu
 };
 
 REGISTER(ClubItemSortFilterView);
-REGISTER(ClubItemSortFilterPopup, _keywordInput);
+REGISTER(ClubItemSortFilterPopup, _searchField, _resetSearchButton);
 
 std::string ClubItemSortFilterPopup::PopupTitle() const { return GameText::SortFilter; }
 
 Task<> ClubItemSortFilterPopup::ShowAsync(Ref<ClubCustomizeModel> model) {
-  _keywordInput->SetText(model->SearchKeyword());
-  _keywordInput->OnEndEdit().Subscribe(this, [model](const std::string& keyword) { model->Search(keyword); });
-  // A reset empties the field too.
-  model->OnUpdateSetting().Subscribe(this, [this, model] { _keywordInput->SetText(model->SearchKeyword()); });
+  AddSE(_resetSearchButton->OnClick()).Subscribe(this, [this] { _searchField->SetText({}); });
+  SetKeyword(model->SearchKeyword());
+  OnSearch().Subscribe(this, [model](const std::string& keyword) { model->Search(keyword); });
+  // The panel's default button clears the keyword with the sort and filters.
+  model->OnUpdateSetting().Subscribe(this, [this, model] { SetKeyword(model->SearchKeyword()); });
   co_await SortFilterPopup::ShowAsync(Ref<SortFilterModelBase>(model));
 }
+
+Observable<std::string> ClubItemSortFilterPopup::OnSearch() const {
+  return _searchField->OnEndEdit().Merge(_resetSearchButton->OnClick().Select([] { return std::string(); }));
+}
+
+void ClubItemSortFilterPopup::SetKeyword(const std::string& keyword) { _searchField->SetText(keyword); }
 
 Ref<ClubCustomizeSpotCell> ClubCustomizeSpotCell::Clone(std::string label, std::function<void()> onClick) {
   const auto copy = CloneBeside(Ref<ClubCustomizeSpotCell>(this));

@@ -57,9 +57,17 @@ class ClubCustomizeItemListCell : public SelectableListItemViewBase<Ref<ClubItem
   AutoCancellationTokenSource _loadIconCanceller;
 };
 
+/// What the customise scenes fill, whichever way their list scrolls.
+using ClubItemListManager = ListManager<ClubCustomizeItemListCell, Ref<ClubItem>, Ref<ClubCustomizeModel>>;
+
 class ClubItemHorizontalListView
     : public SelectableHorizontalGridListManager<ClubCustomizeItemListCell, Ref<ClubItem>, Ref<ClubCustomizeModel>> {
   COMPONENT(ClubItemHorizontalListView, SelectableHorizontalGridListManager);
+};
+
+class ClubItemVerticalListView
+    : public SelectableVerticalGridListManager<ClubCustomizeItemListCell, Ref<ClubItem>, Ref<ClubCustomizeModel>> {
+  COMPONENT(ClubItemVerticalListView, SelectableVerticalGridListManager);
 };
 
 /// Asks which unit, attribute and parameter the recommended items should favour.
@@ -81,18 +89,24 @@ class ClubCustomizeRecommendPopUp : public ZVNPopupContentBase {
 
 class InputField;
 
-/// Sorts and filters the club item lists, and narrows them to a keyword of an item's name or description.
+/// Sorts and filters the club item lists, and narrows them to a keyword of an item's name, description or search
+/// words.
 class ClubItemSortFilterPopup : public SortFilterPopup {
   COMPONENT(ClubItemSortFilterPopup, SortFilterPopup);
 
  public:
-  /// Each keyword goes to the model's search as the player ends an edit.
+  /// Shows the model's setting and keyword; each keyword searched for goes to the model.
   Task<> ShowAsync(Ref<ClubCustomizeModel> model);
+  /// Each keyword as the player ends an edit of the field, and the empty one for each tap on its clear button.
+  Observable<std::string> OnSearch() const;
+  /// Into the field, without searching.
+  void SetKeyword(const std::string& keyword);
 
  private:
   std::string PopupTitle() const override;
 
-  Ref<InputField> _keywordInput;
+  Ref<InputField> _searchField;
+  Ref<Button> _resetSearchButton;
 };
 
 }  // namespace Game

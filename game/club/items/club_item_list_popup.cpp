@@ -7,6 +7,7 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/club/items/club_item_views.h"
+#include "game/club/items/club_upgrade_item_presenter.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -30,6 +31,7 @@ Task<> ShowClubEffectAsync(Ref<Deck> deck) {
   const auto popup = co_await PopupCreator::CreateAsync<ClubItemListPopUp>();
   popup->SetTitle(GameText::ClubEffectConfirm);
   co_await popup->AddCloseButtonAsync();
+  co_await popup->AddUpgradeButtonAsync();
   co_await popup->ShowAsync(deck->GetClubEffectItems());
   popup->SetAttention();
   co_await popup->WaitHideAsync();
@@ -134,6 +136,11 @@ bool ClubItemListPopUp::ShowEffect(ClubItemTargetType type, int targetId, float 
   entry.Cells[targetId]->SetTargetName(GetName(type, targetId));
   entry.Cells[targetId]->SetData(sum);
   return true;
+}
+
+Task<> ClubItemListPopUp::AddUpgradeButtonAsync() {
+  const auto upgrade = co_await AddCloseButtonAsync(GameText::Upgrade, /*isPrimary=*/true);
+  SetLoadScene<ClubUpgradeItemPresenter>(upgrade->OnClick());
 }
 
 void ClubItemListPopUp::SetAttention() {

@@ -63,6 +63,8 @@ class ClubItemListPopUp : public ZVNPopupContentBase {
   Task<> ShowAsync(Map<int, Ref<ClubItem>> items);
   /// Tells that the live picks the club effect by itself.
   void SetAttention();
+  /// A primary "強化" that closes the popup for the upgrade scene.
+  Task<> AddUpgradeButtonAsync();
 
  private:
   /// Whether a row showed it.
