@@ -108,21 +108,38 @@ HANDLE(IClubService, ModifyFormationAsync, int formationId) {
   call.Me().User()->ClubFormationId = formationId;
 }
 
-HANDLE(IHomeService, SendLikeAsync, std::int64_t targetUserId) {
-  const Account me = call.Me();
-  const Account owner = OtherPlayer(call, targetUserId);
+namespace {
+
+void GiveLike(const Account& me, const Account& owner) {
   Require(ClubLikes::AvailableTo(me, owner) == LikeAvailable::Available, ApiStatusCode::LimitExceed);
   const auto row = [&](const Account& other, bool received) {
     const auto like = New<Like>();
     like->TargetUser = PublicProfile(other);
     like->Received = received;
-    like->CreatedDateTime = call.Now();
+    like->CreatedDateTime = me.CurrentCall().Now();
     return like;
   };
   me.Get<ClubLikes>()->Likes.Add(row(owner, false));
   const auto theirs = owner.Get<ClubLikes>();
   theirs->Likes.Add(row(me, true));
   ++theirs->Unseen;
+}
+
+}  // namespace
+
+HANDLE(IHomeService, SendLikeAsync, std::int64_t targetUserId) { GiveLike(call.Me(), OtherPlayer(call, targetUserId)); }
+
+CONTROL_COMMAND(LikeFrom, "like-from NICKNAME (that player likes the club of the last one signed in, as the game "
+                          "would let him)") {
+  Require(arguments.Any());
+  const Account owner = call.LastSignedIn();
+  for (const Account& account : call.AllAccounts()) {
+    if (account.User()->Profile->Nickname != arguments[0]) continue;
+    GiveLike(account, owner);
+    return Format("{0} likes", owner.Get<ClubLikes>()->Unseen);
+  }
+  Require(false, ApiStatusCode::PlayerDataNotFound);
+  return {};
 }
 
 ON_EVERY_ANSWER(CountUnseenLikes) {

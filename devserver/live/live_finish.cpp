@@ -1,4 +1,5 @@
 #include "devserver/characters/character_missions.h"
+#include "devserver/club/guest_book.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_earnings.h"
 #include "devserver/live/live_plays.h"
@@ -36,6 +37,18 @@ Array<Ref<RecommendMusicInfo>> Recommend(const Account& account, const JudgedPla
   return {info};
 }
 
+/// What a guest book keeps of the play.
+Ref<ClearInfo> ResultOf(const JudgedPlay& play) {
+  const auto result = New<ClearInfo>();
+  result->Score = result->SoloScore = play.Report->ScoreData.Score;
+  result->TechnicalScore = play.TechnicalScore;
+  result->MaxCombo = play.Report->ScoreData.MaxCombo;
+  result->ClearRank = play.ClearRank;
+  result->ScoreRank = play.ScoreRank;
+  result->ComboRank = play.ComboRank;
+  return result;
+}
+
 }  // namespace
 
 HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
@@ -57,6 +70,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   GrantLiveEarnings(me, start->DeckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
   CountCharacterMissions(me, start->DeckId);
   CountLiveMissions(me, play);
+  KeepBoothPlay(me, *start, request->PlayIdx, ResultOf(play));
 
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);

@@ -62,7 +62,7 @@ HANDLE(ITrialService, RivalsAsync) {
 }
 
 ON_EVERY_ANSWER(CountMedleys) {
-  call.Response->Notifications.Set(NotificationType::GuestBook, account.Get<Medleys>()->Setlists.Count());
+  call.Response->Notifications.Set(NotificationType::Quest, account.Get<Medleys>()->Setlists.Count());
 }
 
 struct ITrialReceiver {
@@ -364,7 +364,7 @@ TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
   SendControlCommand(Config::SourcePath(), "lose-answer Buy");
   EXPECT_EQ(ResultOf(Buy(RewardCategory::Music, 4, 1, 30'500))->Stocks, (Map<int, int>{{1, 0}, {4, 2'500}}));
   EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls Buy"), "2");
-  EXPECT_EQ(_phone->Base->Notifications[NotificationType::GuestBook], 3);
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::Quest], 3);
 
   EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, 2'501)), 125);
   EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, -1)), 101);
@@ -1128,6 +1128,49 @@ TEST_F(HandlerTest, FavouriteStampsAreTheWholeRowOfSlotsOfStampsThePlayerMayUse)
   }
   ResultOf(users.EditFavoriteStampsAsync({0, 1}));
   EXPECT_EQ(ResultOf(users.GetFullUserInfoAsync())->FavoriteStamps, (Array<int>{0, 1}));
+}
+
+TEST_F(HandlerTest, AGuestBookShowsItsOwnerWhatIsNewAndOnlyTheOwnerOrTheWriterDeletesALog) {
+  ResultOf(_phone->Open<IUserService>().EditNicknameAsync("ゲスト"));
+  const auto stranger = New<Phone>();
+  stranger->SignUp();
+  const auto owner = New<Phone>();
+  owner->SignUp();
+  const std::int64_t ownerId = owner->User()->Profile->Id;
+  SendControlCommand(Config::SourcePath(), "medley 1 2");
+  // Of one medley's logs the book shows the latest and the best (one each in the small content).
+  SendControlCommand(Config::SourcePath(), "guest-log ゲスト 300000");
+  SendControlCommand(Config::SourcePath(), "guest-log ゲスト 900000 1 最高！");
+  SendControlCommand(Config::SourcePath(), "guest-log ゲスト 500000");
+  const auto booth = [](const Ref<Phone>& phone) { return phone->Open<IDJBoothService>(); };
+
+  // Both logs are new to the owner until he has looked, and only to him; the badge counts them meanwhile.
+  owner->User();
+  EXPECT_EQ(owner->Base->Notifications[NotificationType::GuestBook], 3);
+  const auto seen = ResultOf(booth(stranger).GetScoreLogAsync(ownerId));
+  EXPECT_FALSE(seen->Logs.Any([&](const auto& log) { return log->CreatedAt > seen->NewBorder; }));
+  const auto first = ResultOf(booth(owner).GetScoreLogAsync(ownerId));
+  EXPECT_EQ(first->Logs.Select([](const auto& log) { return log->ClearInfo->SoloScore; }), (Array<int>{500000, 900000}));
+  EXPECT_EQ(first->Logs.Select([](const auto& log) { return log->StampId; }), (Array<int>{0, 1}));
+  EXPECT_EQ(first->Logs.Last()->Profile->Nickname, "ゲスト");
+  EXPECT_TRUE(first->Logs.All([&](const auto& log) { return log->CreatedAt > first->NewBorder; }));
+  EXPECT_EQ(owner->Base->Notifications[NotificationType::GuestBook], 0);
+  const auto again = ResultOf(booth(owner).GetScoreLogAsync(ownerId));
+  EXPECT_FALSE(again->Logs.Any([&](const auto& log) { return log->CreatedAt > again->NewBorder; }));
+
+  // A stranger deletes nothing; the writer his own log, the owner any in his book.
+  const std::int64_t best = first->Logs.Last()->Id, other = first->Logs.First()->Id;
+  EXPECT_EQ(StatusOf(booth(stranger).DeleteScoreLogAsync(best)), ToInt(ApiStatusCode::DataError));
+  ResultOf(booth(_phone).DeleteScoreLogAsync(best));
+  EXPECT_EQ(StatusOf(booth(_phone).DeleteScoreLogAsync(best)), ToInt(ApiStatusCode::DataError));
+  ResultOf(booth(owner).DeleteScoreLogAsync(other));
+  EXPECT_EQ(ResultOf(booth(stranger).GetScoreLogAsync(ownerId))->Logs.Count(), 1);
+
+  // Only a play that the server kept from a booth's medley gives a log, and an owner may refuse them all.
+  EXPECT_EQ(StatusOf(booth(_phone).AddScoreLogAsync(1, 0, "楽しかった！")), ToInt(ApiStatusCode::NotDJBoothMedleyLive));
+  EXPECT_FALSE(ResultOf(_phone->Open<IFriendService>().IsDisabledProfileAccessAsync(ownerId, ProfileAccessType::DJBoothComment)));
+  ResultOf(owner->Open<IUserService>().SetProfileConfigsAsync({ProfileAccessType::DJBoothComment}));
+  EXPECT_TRUE(ResultOf(_phone->Open<IFriendService>().IsDisabledProfileAccessAsync(ownerId, ProfileAccessType::DJBoothComment)));
 }
 
 }  // namespace DevServer
