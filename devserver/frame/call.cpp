@@ -3,6 +3,7 @@
 #include <openssl/sha.h>
 
 #include "devserver/frame/server.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/common_value_master.h"
@@ -140,6 +141,11 @@ void Call::SignIn(const Account& account) {
 }
 
 Account Call::LastSignedIn() {
+  if (_actingFor) {
+    const std::optional<Account> named = FindAccount(*_actingFor);
+    if (!named) throw ArgumentError(Format("There is no account {0}.", *_actingFor));
+    return *named;
+  }
   const auto row = _database.FindRow("SELECT account FROM sessions ORDER BY rowid DESC LIMIT 1");
   if (!row) throw InvalidOperationError("Nobody has signed in yet.");
   return {*this, row->Integer(0)};

@@ -66,8 +66,11 @@ class Call {
   std::optional<Account> FindAccountByToken(const std::string& token);
   /// Answers with a new session and ends the account's earlier ones.
   void SignIn(const Account& account);
-  /// The account that signed in last, which is the one that control commands act on.
+  /// The account that control commands act on: the one that the command names with "as ID", else the one that signed
+  /// in last.
   Account LastSignedIn();
+  /// Makes `LastSignedIn` this account for the rest of the call, as "as ID" before a control command does.
+  void ActFor(std::int64_t accountId) { _actingFor = accountId; }
 
   /// Moves the server's clock for good.
   void SetClock(DateTime now);
@@ -95,6 +98,7 @@ class Call {
   Map<std::tuple<std::int64_t, std::string>, LoadedRecord> _records;
   Map<std::int64_t, Ref<Inventory>> _changes;
   bool _isCommitted = false;
+  std::optional<std::int64_t> _actingFor;
 };
 
 }  // namespace DevServer

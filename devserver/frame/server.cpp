@@ -200,7 +200,14 @@ std::optional<Bytes> Server::Download(const std::string& name) {
 }
 
 std::string Server::RunCommand(const std::string& line) {
-  const Array<std::string> words = Split(Trim(line), ' ', true);
+  Array<std::string> words = Split(Trim(line), ' ', true);
+  // "as ID COMMAND..." acts for that account instead of the one that signed in last, as a second player's driver does.
+  std::optional<std::int64_t> actingFor;
+  if (words.Count() >= 2 && words[0] == "as") {
+    actingFor = TryParseLong(words[1]);
+    if (!actingFor) throw ArgumentError("as takes the id of an account: as ID COMMAND...");
+    words = words.Skip(2);
+  }
   const Map<std::string, Handlers::Command>& commands = Handlers::All().Commands;
   const Handlers::Command* command = commands.Find(words.FirstOrDefault());
   if (!command)
@@ -210,6 +217,7 @@ std::string Server::RunCommand(const std::string& line) {
   try {
     _rpc->Run([&] {
       Call call(*this);
+      if (actingFor) call.ActFor(*actingFor);
       reply = command->Run(call, words.Skip(1));
       call.Commit();
     });

@@ -30,7 +30,8 @@ bool ScrollTo(const GameObject& object) {
 
 }  // namespace
 
-Driver::Driver(App& app, std::filesystem::path shotFolder) : _app(app), _shotFolder(std::move(shotFolder)) {}
+Driver::Driver(App& app, std::filesystem::path shotFolder, std::string player)
+    : _app(app), _shotFolder(std::move(shotFolder)), _player(std::move(player)) {}
 
 void Driver::RunFrame() {
   // They take no game time, so that a run is the same on a busy machine as on an idle one.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "tools/drive/app.h"
 #include "tools/drive/screen_view.h"
@@ -16,9 +17,11 @@ class Driver {
   /// Seconds of game time, in which the network and the disk take none.
   static constexpr double DefaultTimeout = 10;
 
-  Driver(App& app, std::filesystem::path shotFolder);
+  /// `player` names the player whose game it drives when a script plays several, and is empty otherwise.
+  Driver(App& app, std::filesystem::path shotFolder, std::string player = {});
 
   App& GetApp() const { return _app; }
+  const std::string& Player() const { return _player; }
   std::chrono::steady_clock::time_point LaunchTime() const { return _launchTime; }
 
   void RunFrame();
@@ -46,6 +49,7 @@ class Driver {
  private:
   App& _app;
   std::filesystem::path _shotFolder;
+  std::string _player;
   std::chrono::steady_clock::time_point _launchTime = std::chrono::steady_clock::now();
   int _knownErrors = 0;
   std::function<void()> _linger;

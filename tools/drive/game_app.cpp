@@ -7,6 +7,8 @@
 
 #include "devserver/control/private_server.h"
 #include "engine/async/time.h"
+#include "engine/core/format.h"
+#include "game/app/player.h"
 #include "game/app/startup/global_initializer.h"
 #include "pumice/config.h"
 #include "tools/drive/app.h"
@@ -107,10 +109,24 @@ class GameApp : public App {
 
 const AppRegistration game("game", [] { return std::make_unique<GameApp>(); });
 
-void CommandServer(Driver& driver, const Step& step) {
-  const auto* app = dynamic_cast<GameApp*>(&driver.GetApp());
+/// The server's controls act for the account that signed in last; when a script plays several players, a player's
+/// commands act for the account that its own game has signed in to.
+std::string ForThisPlayer(const Driver& driver, const std::string& command) {
+  const bool ownsServer = command == "stop" || command == "start" || command == "restart";
+  if (driver.Player().empty() || ownsServer || !Game::Player::IsSignedIn()) return command;
+  return Format("as {0} {1}", Game::Player::Data()->Profile->Id, command);
+}
+
+GameApp& GameOf(const Driver& driver) {
+  auto* app = dynamic_cast<GameApp*>(&driver.GetApp());
   if (!app) throw StepFailure("only the game has a server");
-  const std::string command = Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); }));
+  return *app;
+}
+
+void CommandServer(Driver& driver, const Step& step) {
+  const GameApp* app = &GameOf(driver);
+  const std::string command = ForThisPlayer(
+      driver, Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); })));
   const auto exactly = step.Option("is");
   const auto part = step.Option("has");
   if (!exactly && !part) {
@@ -131,8 +147,6 @@ const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
 }  // namespace
 
 std::string AskServer(Driver& driver, const std::string& command) {
-  const auto* app = dynamic_cast<GameApp*>(&driver.GetApp());
-  if (!app) throw StepFailure("only the game has a server");
-  return app->Server->Command(command);
+  return GameOf(driver).Server->Command(ForThisPlayer(driver, command));
 }
 }  // namespace Tools

@@ -1,10 +1,13 @@
 #include "tools/drive/runner.h"
 
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -52,6 +55,10 @@ const StepDefinition repeat("repeat COUNT FILE", "includes a file that many time
 const StepDefinition each("each NAME VALUE... FILE",
                           "a table: includes a file once for each value, with {NAME} in it replaced by the value",
                           nullptr);
+const StepDefinition switchPlayer("player NAME",
+                                  "the steps that follow play the game of that player, which launches on its first step with a "
+                                  "device of its own and waits while the others play; the first player is A",
+                                  nullptr);
 const StepDefinition damageFile(
     "damage-file PATH flip|truncated|empty|garbage|missing|directory",
     "quits, spoils a file of the device folder as a failing disk or a careless user would, and launches again",
@@ -92,7 +99,8 @@ const StepDefinition killWithin("kill-within SECONDS",
 /// The step under way, for the crash handler.
 const char* volatile currentSource = "launching";
 
-void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth);
+/// `player` is whose game the lines play; a `player` step changes it, for the lines of the including file too.
+void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth, std::string& player);
 
 /// The file's text, with each `{NAME}` of `row` replaced by its value.
 std::string Substituted(const std::filesystem::path& path, const std::pair<std::string, std::string>& row) {
@@ -109,7 +117,7 @@ std::string Substituted(const std::filesystem::path& path, const std::pair<std::
 }
 
 void Include(Script& script, const Step& step, const StepDefinition& definition, const std::filesystem::path& file,
-             int depth) {
+             int depth, std::string& player) {
   const std::string& name = step.Text(step.Count() - 1);
   auto path = file.parent_path() / name;
   if (!exists(path)) path = std::filesystem::path(VELK_SOURCE_DIR) / "tests/journeys" / name;
@@ -122,11 +130,11 @@ void Include(Script& script, const Step& step, const StepDefinition& definition,
   }
   for (const auto& row : rows) {
     std::istringstream included(Substituted(path, row));
-    Append(script, included, path, depth + 1);
+    Append(script, included, path, depth + 1, player);
   }
 }
 
-void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth) {
+void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth, std::string& player) {
   int number = 0;
   for (std::string line; std::getline(text, line);) {
     const std::string source = file.string() + ":" + std::to_string(++number) + ": " + Trim(line);
@@ -135,9 +143,11 @@ void Append(Script& script, std::istream& text, const std::filesystem::path& fil
       if (!step) continue;
       const StepDefinition* definition = &StepDefinition::Of(*step);
       if (definition == &include || definition == &repeat || definition == &each) {
-        Include(script, *step, *definition, file, depth);
+        Include(script, *step, *definition, file, depth, player);
+      } else if (definition == &switchPlayer) {
+        player = step->Text(0);
       } else {
-        script.push_back({*step, source});
+        script.push_back({*step, source, player});
       }
     } catch (const StepFailure& failure) {
       throw StepFailure(source + "\n" + failure.what());
@@ -173,11 +183,29 @@ void WaitForStillTexts(Driver& driver) {
   }
 }
 
-bool Play(App& app, Lines lines, const RunOptions& options) {
-  Driver driver(app, options.ShotFolder);
+/// What the supervisor tells a player's process: play the script's lines [From, To), or end the launch.
+struct Order {
+  int From = 0;
+  int To = 0;
+  static constexpr int EndOfLaunch = -1;
+};
+/// A process's answer once it has played an order's lines.
+constexpr char Played = '+';
+
+/// An order from the supervisor; the end of the launch once the supervisor has gone.
+Order NextOrder(int orders) {
+  Order order;
+  if (TEMP_FAILURE_RETRY(recv(orders, &order, sizeof order, 0)) != sizeof order) order.To = Order::EndOfLaunch;
+  return order;
+}
+
+/// One launch of a player's game: plays the lines that the supervisor orders, one order at a time, until it ends the
+/// launch.
+bool Play(App& app, const Script& script, int orders, const RunOptions& options, const std::string& player) {
+  Driver driver(app, options.ShotFolder, player);
   try {
     Random::Seed(options.Seed);
-    if (options.Window) Application::OpenWindow("Velk Tessolar");
+    if (options.Window) Application::OpenWindow(player.empty() ? "Velk Tessolar" : "Velk Tessolar " + player);
     if (options.ScreenSize) Screen::SetNativeSize(*options.ScreenSize);
     std::optional<Gallery> gallery;
     const auto settle = [&] {
@@ -197,14 +225,18 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
     }
     app.Launch();
     driver.RunFrame();
-    for (const ScriptLine& line : lines) {
-      currentSource = line.Source.c_str();
-      if (options.Verbose) std::cout << line.Source << std::endl;
-      if (gallery && line.Command.Name() == "back") {
-        driver.WaitForInput();
-        linger();
+    for (Order order; (order = NextOrder(orders)).To != Order::EndOfLaunch;) {
+      for (const ScriptLine& line : Lines(script).subspan(order.From, order.To - order.From)) {
+        currentSource = line.Source.c_str();
+        if (options.Verbose) std::cout << (player.empty() ? "" : player + " ") << line.Source << std::endl;
+        if (gallery && line.Command.Name() == "back") {
+          driver.WaitForInput();
+          linger();
+        }
+        StepDefinition::Of(line.Command).Run(driver, line.Command);
       }
-      StepDefinition::Of(line.Command).Run(driver, line.Command);
+      std::cout.flush();
+      send(orders, &Played, 1, MSG_NOSIGNAL);
     }
     settle();
     if (!options.Window) Application::Quit();
@@ -213,43 +245,170 @@ bool Play(App& app, Lines lines, const RunOptions& options) {
   } catch (const std::exception& failure) {
     // A kill that came during the report would pass for the planned end of this launch.
     CancelKill();
-    std::cerr << "FAILED at " << currentSource << "\n" << failure.what() << "\n";
-    Failures::Contain(
-        [&] { std::cerr << ScreenView().Summary() << "  shot:     " << driver.Shoot("failure").string() << "\n"; });
+    std::cerr << "FAILED at " << currentSource << (player.empty() ? "" : " (player " + player + ")") << "\n"
+              << failure.what() << "\n";
+    Failures::Contain([&] {
+      std::cerr << ScreenView().Summary() << "  shot:     "
+                << driver.Shoot(player.empty() ? "failure" : "failure-" + player).string() << "\n";
+    });
     return false;
   }
 }
 
-/// An interrupted supervisor ends the app and then cleans up as usual, so that no server or folder is left behind.
-Disposable EndOnInterrupt(pid_t child) {
-  static volatile pid_t victim;
-  victim = child;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { kill(victim, SIGKILL); });
+/// Players that one script may name.
+constexpr size_t MostPlayers = 8;
+/// The processes that an interrupt ends; 0 where there is none.
+std::array<volatile pid_t, MostPlayers> victims{};
+
+/// An interrupted supervisor ends the apps and then cleans up as usual, so that no server or folder is left behind.
+Disposable EndOnInterrupt() {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    std::signal(signal, [](int) {
+      for (const pid_t victim : victims)
+        if (victim > 0) kill(victim, SIGKILL);
+    });
+  }
   return Disposable([] {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
   });
 }
 
-bool PlayInChild(App& app, Lines lines, const RunOptions& options) {
-  std::cout.flush();
-  ++launchCount;
-  const pid_t child = fork();
-  if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ReportCrashes();
-    const bool passed = Play(app, lines, options);
-    std::cout.flush();
-    // What the app owns outside this process is the supervisor's to end.
-    std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+/// One player's game as the supervisor sees it: its device and, while it is launched, its process.
+struct PlayerGame {
+  std::string Name;
+  std::filesystem::path Device;
+  pid_t Process = 0;
+  /// The supervisor's end of the process's orders.
+  int Orders = -1;
+  /// Ended by `kill-within`: its steps are passed over until its next launch.
+  bool WasKilled = false;
+};
+
+/// The players' games, which take turns: only one plays at a time, and the others wait for their next order without
+/// running a frame, so that each one's waits and time are its own.
+class Players {
+ public:
+  Players(App& app, const Script& script, const RunOptions& options, const std::filesystem::path& folder)
+      : _app(app), _script(script), _options(options) {
+    for (const ScriptLine& line : script) {
+      if (line.Command.Name() == "boot" || Find(line.Player)) continue;
+      if (_games.size() == MostPlayers) throw StepFailure(line.Source + "\na script plays at most 8 players");
+      // The first player's device is the one that a script alone has; the others lie beside it, and what `remember`
+      // keeps lies beside them all.
+      const bool isFirst = line.Player == FirstPlayer;
+      _games.push_back({.Name = line.Player, .Device = folder / (isFirst ? "device" : "device-" + line.Player)});
+    }
+    if (_games.empty()) _games.push_back({.Name = FirstPlayer, .Device = folder / "device"});
+    _several = _games.size() > 1;
   }
-  if (child < 0) throw StepFailure("cannot start the app's process");
-  const Disposable interrupts = EndOnInterrupt(child);
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) throw StepFailure("lost the app's process");
-  if (WIFSIGNALED(status) && WTERMSIG(status) == KillSignal) return true;
-  if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
-  return status == 0;
-}
+  Players(const Players&) = delete;
+  ~Players() {
+    for (PlayerGame& game : _games) Abandon(game);
+  }
+
+  PlayerGame& Of(const std::string& name) { return *Find(name); }
+
+  /// Plays lines [from, to), all of one player's, launching the player's game if need be. False when one failed.
+  bool Play(PlayerGame& game, size_t from, size_t to) {
+    if (game.WasKilled) return true;
+    if (!game.Process) Launch(game);
+    const Order order{static_cast<int>(from), static_cast<int>(to)};
+    char answer = 0;
+    send(game.Orders, &order, sizeof order, MSG_NOSIGNAL);
+    if (TEMP_FAILURE_RETRY(recv(game.Orders, &answer, 1, 0)) == 1 && answer == Played) return true;
+    return Ended(game);
+  }
+
+  /// Ends the player's launch, if it has one; false when it failed or crashed.
+  bool End(PlayerGame& game) {
+    game.WasKilled = false;
+    if (!game.Process) return true;
+    const Order order{0, Order::EndOfLaunch};
+    send(game.Orders, &order, sizeof order, MSG_NOSIGNAL);
+    return Ended(game);
+  }
+
+  /// Ends every launch, the first player's first. False when any failed.
+  bool EndAll() {
+    bool passed = true;
+    for (PlayerGame& game : _games) passed = End(game) && passed;
+    return passed;
+  }
+
+  /// Starts a launch of the player's game, which waits for its first order.
+  void Launch(PlayerGame& game) {
+    Folders::SetRoot(game.Device);
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) throw StepFailure("cannot talk to the app's process");
+    std::cout.flush();
+    ++launchCount;
+    const pid_t child = fork();
+    if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      for (const PlayerGame& other : _games)
+        if (other.Orders >= 0) close(other.Orders);
+      close(ends[0]);
+      ReportCrashes();
+      const bool passed = Tools::Play(_app, _script, ends[1], _options, _several ? game.Name : "");
+      std::cout.flush();
+      // What the app owns outside this process is the supervisor's to end.
+      std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    if (child < 0) {
+      close(ends[0]);
+      throw StepFailure("cannot start the app's process");
+    }
+    game.Process = child;
+    game.Orders = ends[0];
+    victims[&game - _games.data()] = child;
+  }
+
+  /// Lets the player's game go on while its device is changed between launches.
+  void UseDevice(const PlayerGame& game) const { Folders::SetRoot(game.Device); }
+
+ private:
+  PlayerGame* Find(const std::string& name) {
+    const auto found = std::ranges::find(_games, name, &PlayerGame::Name);
+    return found == _games.end() ? nullptr : &*found;
+  }
+
+  /// After the process has stopped taking orders: whether it ended as planned, by a kill or by passing.
+  bool Ended(PlayerGame& game) {
+    int status = 0;
+    const bool reaped = waitpid(game.Process, &status, 0) == game.Process;
+    Forget(game);
+    if (!reaped) throw StepFailure("lost the app's process");
+    if (WIFSIGNALED(status) && WTERMSIG(status) == KillSignal) {
+      game.WasKilled = true;
+      return true;
+    }
+    if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
+    return status == 0;
+  }
+
+  /// Ends a process that has yet to end, as after another player's failure.
+  void Abandon(PlayerGame& game) {
+    if (!game.Process) return;
+    kill(game.Process, SIGKILL);
+    waitpid(game.Process, nullptr, 0);
+    Forget(game);
+  }
+
+  void Forget(PlayerGame& game) {
+    victims[&game - _games.data()] = 0;
+    close(game.Orders);
+    game.Orders = -1;
+    game.Process = 0;
+  }
+
+  App& _app;
+  const Script& _script;
+  const RunOptions& _options;
+  std::vector<PlayerGame> _games;
+  /// Whether processes name their player, in reports, shots and the server commands that act for them.
+  bool _several = false;
+};
 
 /// What `damage-file` does to a file of the device folder, between launches.
 void DamageFile(const Step& step) {
@@ -316,7 +475,8 @@ std::filesystem::path MakeScratchFolder() {
 
 Script ReadScript(std::istream& text, const std::filesystem::path& file) {
   Script script;
-  Append(script, text, file, 0);
+  std::string player = FirstPlayer;
+  Append(script, text, file, 0, player);
   return script;
 }
 
@@ -332,39 +492,51 @@ bool RunScript(const Script& script, const RunOptions& options) {
   const Disposable cleanUp([folder] { remove_all(folder); });
   Folders::SetRoot(folder / "device");
 
-  Lines rest = script;
-  const bool namesApp = !rest.empty() && rest.front().Command.Name() == "boot";
-  const auto app = App::Create(namesApp ? rest.front().Command.Text(0) : App::DefaultName());
-  if (namesApp) rest = rest.subspan(1);
+  const bool namesApp = !script.empty() && script.front().Command.Name() == "boot";
+  const auto app = App::Create(namesApp ? script.front().Command.Text(0) : App::DefaultName());
   app->Prepare(folder);
+  Players players(*app, script, options, folder);
+  const Disposable interrupts = EndOnInterrupt();
   const auto isDamage = [](const ScriptLine& line) {
     const std::string& name = line.Command.Name();
     return name == "damage-file" || name == "damage-setting" || name == "damage-entry";
   };
   const auto isLaunchEnd = [&](const ScriptLine& line) { return line.Command.Name() == "restart" || isDamage(line); };
-  while (true) {
-    auto end = std::ranges::find_if(rest, isLaunchEnd);
-    if (!PlayInChild(*app, {rest.begin(), end}, options)) return false;
-    if (end == rest.end()) return true;
-    if (end->Command.Name() == "restart") {
-      rest = {end + 1, rest.end()};
+
+  size_t at = namesApp ? 1 : 0;
+  // A launch follows a restart or damage at once, as the first one does, so that a launch that fails is seen even
+  // when no step follows.
+  players.Launch(players.Of(at < script.size() ? script[at].Player : FirstPlayer));
+  while (at < script.size()) {
+    PlayerGame& game = players.Of(script[at].Player);
+    if (isLaunchEnd(script[at])) {
+      // Damage to several files comes between the same two launches, and a restart after it is that same launch.
+      if (!players.End(game)) return false;
+      size_t end = at;
+      for (; end < script.size() && isDamage(script[end]) && script[end].Player == game.Name; ++end) {
+        try {
+          players.UseDevice(game);
+          const std::string& name = script[end].Command.Name();
+          name == "damage-file" ? DamageFile(script[end].Command)
+          : name == "damage-entry" ? DamageEntry(script[end].Command)
+                                   : DamageSetting(script[end].Command);
+        } catch (const std::exception& failure) {
+          std::cerr << "FAILED at " << script[end].Source << "\n" << failure.what() << "\n";
+          return false;
+        }
+      }
+      if (end < script.size() && script[end].Command.Name() == "restart" && script[end].Player == game.Name) ++end;
+      if (end == at) ++end;
+      at = end;
+      players.Launch(game);
       continue;
     }
-    // Damage to several files comes between the same two launches, and a restart after it is that same launch.
-    for (; end != rest.end() && isDamage(*end); ++end) {
-      try {
-        const std::string& name = end->Command.Name();
-        name == "damage-file" ? DamageFile(end->Command)
-        : name == "damage-entry" ? DamageEntry(end->Command)
-                                 : DamageSetting(end->Command);
-      } catch (const std::exception& failure) {
-        std::cerr << "FAILED at " << end->Source << "\n" << failure.what() << "\n";
-        return false;
-      }
-    }
-    if (end != rest.end() && end->Command.Name() == "restart") ++end;
-    rest = {end, rest.end()};
+    size_t end = at;
+    while (end < script.size() && script[end].Player == game.Name && !isLaunchEnd(script[end])) ++end;
+    if (!players.Play(game, at, end)) return false;
+    at = end;
   }
+  return players.EndAll();
 }
 
 }  // namespace Tools

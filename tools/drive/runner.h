@@ -14,7 +14,12 @@ struct ScriptLine {
   Step Command;
   /// "file:line: text".
   std::string Source;
+  /// The player whose game plays it: `FirstPlayer` unless a `player` step came before.
+  std::string Player;
 };
+
+/// Whose game the steps play until a script names another with `player NAME`.
+inline constexpr char FirstPlayer[] = "A";
 
 using Script = std::vector<ScriptLine>;
 
@@ -35,8 +40,8 @@ struct RunOptions {
   uint64_t Seed = 1;
 };
 
-/// Plays a script in processes of its own, reports any failure on the standard error stream, and tells whether it
-/// passed.
+/// Plays a script in processes of its own, one game at a time for each player that it names, reports any failure on
+/// the standard error stream, and tells whether it passed.
 bool RunScript(const Script& script, const RunOptions& options);
 
 }  // namespace Tools
