@@ -118,6 +118,8 @@ HANDLE(IFriendService, CancelFriendRequestAsync, std::int64_t targetUserIdx) {
   const Account me = call.Me();
   const Account other = OtherPlayer(call, targetUserIdx);
   const FriendStatus now = StatusWith(me, other.Id());
+  // A request that the other side has approved in the meantime is no longer the player's to withdraw.
+  Require(!IsFriend(now), ApiStatusCode::FriendAlreadyAccepted);
   Require(IsSent(now) || IsPending(now), ApiStatusCode::FriendRequestIsNotRegistered);
   Relate(call, me, FriendStatus::None, other, FriendStatus::None);
 }

@@ -804,6 +804,9 @@ TEST_F(HandlerTest, FriendRequestsChangeBothSidesOnceAndWithinTheLimits) {
   EXPECT_EQ(statuses(asker)[me], FriendStatus::Friend);
   EXPECT_EQ(StatusOf(friendsOf(_phone).SendFriendRequestAsync(askerId, true)),
             ToInt(ApiStatusCode::FriendAlreadyAccepted));
+  // The asker's withdraw button, pressed after the approval, is told so and ends nothing.
+  EXPECT_EQ(StatusOf(friendsOf(asker).CancelFriendRequestAsync(me)), ToInt(ApiStatusCode::FriendAlreadyAccepted));
+  EXPECT_EQ(statuses(_phone)[askerId], FriendStatus::Friend);
   ResultOf(friendsOf(_phone).SetFavoriteAsync(askerId, true));
   EXPECT_EQ(statuses(_phone)[askerId], FriendStatus::FavoriteFriend);
   EXPECT_EQ(statuses(asker)[me], FriendStatus::Friend);
