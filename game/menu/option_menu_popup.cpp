@@ -1,19 +1,15 @@
 #include "game/menu/option_menu_popup.h"
 
-#include "game/account/support/help_popup.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/friends/friend_list/friend_list_presenter.h"
-#include "game/friends/stock_list/stock_list_presenter.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
 #include "game/home/login_bonus/login_campaign_bonus_presenter.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/menu/music_present_popup.h"
 #include "game/scaffold/mileage/mileage_popups.h"
-#include "game/stamps/stamp_favorite_presenter.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
@@ -60,15 +56,12 @@ void OptionMenuPopup::ConnectHub() {
 void OptionMenuPopup::ConnectPlayerPages() {
   Leave(AddSE(_profileButton->OnClick()), [] { return Routes::UserProfile.OpenAsync(0); });
 
-  // The list reopens on the tab last chosen from this menu.
-  Leave(AddSE(_friendButton->OnClick()), [context = New<FriendListOpenContext>()] {
-    return SceneManager::LoadSceneAsync<FriendListPresenter>(context);
-  });
+  Leave(AddSE(_friendButton->OnClick()), [] { return Routes::FriendList.OpenAsync(); });
   _friendRequestBadge->SetUp(NotificationType::FriendRequest);
 
-  Leave(AddSE(_itemListButton->OnClick()), [] { return SceneManager::LoadSceneAsync<StockListPresenter>(); });
+  Leave(AddSE(_itemListButton->OnClick()), [] { return Routes::StockList.OpenAsync(); });
 
-  Leave(AddSE(_stampFavoriteButton->OnClick()), [] { return SceneManager::LoadSceneAsync<StampFavoritePresenter>(); });
+  Leave(AddSE(_stampFavoriteButton->OnClick()), [] { return Routes::StampFavorite.OpenAsync(); });
 
   SetShowPopup<MileageTopPopup>(AddSE(_mileageButton->OnClick()));
 
@@ -82,7 +75,7 @@ void OptionMenuPopup::ConnectSupport() {
   Leave(AddSE(_optionButton->OnClick()), [] { return Routes::LiveOption.OpenAsync(); });
   AddSE(_systemOptionButton->OnClick()).Subscribe(this, [] { return Routes::SystemOption.OpenAsync(); });
 
-  AddSE(_helpButton->OnClick()).Subscribe(this, [] { return OpenHelpAsync(); });
+  AddSE(_helpButton->OnClick()).Subscribe(this, [] { return Routes::Help.OpenAsync(); });
 
   AddSE(_issueTransferButton->OnClick()).Subscribe(this, [] { return Routes::IssueTransfer.OpenAsync(); });
 

@@ -2,7 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
@@ -18,7 +18,7 @@ REGISTER(StampFavoritePresenter, _tab, _favoriteStamps, _stampCarousel, _removeB
 
 namespace {
 
-const Route route = Route::ToScene<StampFavoritePresenter>("scene:StampFavorite");
+const Route route = Route::ToScene<StampFavoritePresenter>(Routes::StampFavorite);
 
 int IdOf(const Ref<StampMaster>& stamp) { return stamp ? stamp->Id : 0; }
 

@@ -1,11 +1,9 @@
 #include "game/title/title_menu_popup.h"
 
 #include "engine/device/device.h"
-#include "game/account/support/contact_popup.h"
-#include "game/account/support/help_popup.h"
-#include "game/account/transfer/transfer_popup.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
@@ -30,12 +28,10 @@ Task<> TitleMenuPopup::ShowAsync() {
 
   _surveyButton->SetActive(!surveyUrl.empty());
   AddSE(_surveyButton->OnClick()).Subscribe(this, [surveyUrl] { Device::OpenUrl(surveyUrl); });
-  AddSE(_contactButton->OnClick()).Subscribe(this, [] { return OpenHelpAsync(); });
+  AddSE(_contactButton->OnClick()).Subscribe(this, [] { return Routes::Help.OpenAsync(); });
   LongTextPopup::SetFileTrigger(_licenseButton->OnClick(), GameText::License, "license");
-  AddSE(_transferButton->OnClick()).Subscribe(this, [this] {
-    return ShowPopupAsync<TransferPopup>(Ref<TitleMenuPopup>(this));
-  });
-  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<RecoveryRequestPopup>(); });
+  AddSE(_transferButton->OnClick()).Subscribe(this, [] { return Routes::AccountTransfer.OpenAsync(); });
+  AddSE(_recoveryRequestButton->OnClick()).Subscribe(this, [] { return Routes::RecoveryRequest.OpenAsync(); });
   AddSE(_deleteAccountButton->OnClick()).Subscribe(this, [this] { return ConfirmDeletionAsync(); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();

@@ -6,6 +6,7 @@
 #include "game/account/support/support_rules.h"
 #include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
+#include "game/app/links/routes.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -28,6 +29,7 @@ Task<> ShowPrivacyPolicyAsync() {
 
 REGISTER(ContactPopup, _privacyPolicy, _privacyPolicyToggle, _errorLogToggle);
 REGISTER(RecoveryRequestPopup);
+const Route recoveryRoute = Route::ToPopup<RecoveryRequestPopup>(Routes::RecoveryRequest.Target);
 
 Task<> ContactPopup::ShowAsync(std::string subject) {
   co_await ShowAsync(GameText::ContactMailTitle, [this, subject] {

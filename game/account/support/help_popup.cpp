@@ -2,7 +2,7 @@
 
 #include "game/account/support/contact_popup.h"
 #include "game/account/support/support_popup.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/category_carousel.h"
@@ -17,7 +17,6 @@ namespace Game {
 REGISTER(HelpListCell);
 REGISTER(HelpListManager);
 REGISTER(HelpPopup, _carousel, _helpList, _contactObject, _contactButton, _recoveryRequestButton);
-const Route route = Route::ToPopup<HelpPopup>("popup:HelpPopup");
 
 namespace {
 
@@ -59,6 +58,9 @@ Task<> HelpPopup::LeaveForSupportAsync() {
   StartFlowOf(SceneManager::CurrentScene(), &OpenSupportAsync).Forget();
 }
 
+namespace {
+
+// At the title as elsewhere: the title may run before the help's tables have come.
 Task<> OpenHelpAsync() {
   const auto files =
       RevisionManager::Instance->GetNeedsDownloadFiles({"Master/HelpMaster.msgpack", "Master/HelpCategoryMaster.msgpack"});
@@ -70,5 +72,10 @@ Task<> OpenHelpAsync() {
   const auto help = co_await FullScreenPopupCreator::CreateAsync<HelpPopup>();
   co_await help->ShowAsync();
 }
+
+// From the title's menu, the game's menu and links.
+const Route route(Routes::Help, &OpenHelpAsync);
+
+}  // namespace
 
 }  // namespace Game

@@ -33,7 +33,4 @@ class HelpPopup : public FullScreenPopupContentBase {
   Ref<Button> _recoveryRequestButton;
 };
 
-/// Opens the help, at the title as elsewhere: the title may run before the help's tables have come.
-Task<> OpenHelpAsync();
-
 }  // namespace Game

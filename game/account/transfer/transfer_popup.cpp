@@ -13,7 +13,6 @@
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/title/title_menu_popup.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
@@ -50,14 +49,13 @@ Task<> TakeOverByCodeAsync(Weak<TransferPopup> shown, std::string code, std::str
 
 }  // namespace
 
-// Also offered where the title finds no account of this device's to sign in with.
-const Route route(Routes::AccountTransfer, [] { return ShowPopupAsync<TransferPopup>(Ref<TitleMenuPopup>()); });
+// From the title's menu, and where the title finds no account of this device's to sign in with.
+const Route route(Routes::AccountTransfer, [] { return ShowPopupAsync<TransferPopup>(); });
 
 REGISTER(TransferPopup, _tab, _tabContents, _transferCodeInput, _passwordInput, _signInWithAppleButton,
          _twitterButton);
 
-Task<> TransferPopup::ShowAsync(Ref<TitleMenuPopup> menuPopup) {
-  _menuPopup = menuPopup;
+Task<> TransferPopup::ShowAsync() {
   _appleLoginManager = New<AppleLoginManager>(Ref<GameObject>(GetGameObject()));
   _twitterLoginManager = New<TwitterLoginManager>();
   SetTitle(GameText::TransferData);

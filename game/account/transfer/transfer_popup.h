@@ -8,7 +8,6 @@ class AppleLoginManager;
 class InputField;
 class SNSLoginManagerBase;
 class Tab;
-class TitleMenuPopup;
 
 /// Replaces this device's account, at the title, by one from another device: by its account code and password, or
 /// by a sign-in that is linked to it. The new login token is saved and the title starts again with it.
@@ -18,8 +17,7 @@ class TransferPopup : public ZVNPopupContentBase {
  public:
   NESTED_ENUM(TabType, int, SNS = Displayed(0, "SNSアカウントで連携"), InputCode = Displayed(1, "アカウントコードの入力"));
 
-  /// `menuPopup` closes once an account has been taken over.
-  Task<> ShowAsync(Ref<TitleMenuPopup> menuPopup);
+  Task<> ShowAsync() override;
 
  private:
   void UpdateDecideButton();
@@ -36,7 +34,6 @@ class TransferPopup : public ZVNPopupContentBase {
   Ref<SNSLoginManagerBase> _twitterLoginManager;
   TabType _currentTabType = TabType::SNS;
   Ref<ButtonElement> _decideButton;
-  Weak<TitleMenuPopup> _menuPopup;
   bool _isValidCode = false;
   bool _isValidPassword = false;
 };

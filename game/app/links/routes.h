@@ -56,6 +56,10 @@ inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
 inline const Destination<> IssueTransfer{"popup:IssueTransferPopup"};
 /// At the title: takes over an account from another device, after which the title starts again with it.
 inline const Destination<> AccountTransfer{"popup:TransferPopup"};
+/// At the title: asks the team by mail to find an account that was lost.
+inline const Destination<> RecoveryRequest{"popup:RecoveryRequestPopup"};
+/// The help's questions and answers, with the way to the team; it downloads its tables first if need be.
+inline const Destination<> Help{"popup:HelpPopup"};
 inline const Destination<> LiveOption{"popup:OptionPopup"};
 inline const Destination<> SystemOption{"popup:SystemOptionPopup"};
 inline const Destination<> AssistOption{"popup:AssistOptionPopup"};
@@ -129,6 +133,9 @@ inline const Destination<> ExchangeShopList{"scene:ExchangeShopList"};
 /// One exchange shop.
 inline const Destination<Ref<ExchangeMaster>> ExchangeShopTop{"scene:ExchangeShopTop"};
 inline const Destination<> FriendList{"scene:FriendList"};
+/// The player's items.
+inline const Destination<> StockList{"scene:StockList"};
+inline const Destination<> StampFavorite{"scene:StampFavorite"};
 inline const Destination<> GachaTop{"scene:GachaTop"};
 /// The deck select of one grade, by its `GradeMusicListMaster` id.
 inline const Destination<int> GradeDeckSelect{"scene:GradeDeckSelect"};

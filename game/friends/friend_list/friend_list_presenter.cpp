@@ -11,7 +11,10 @@ REGISTER(FriendListPresenter, _manager, _friendRequestBadge);
 
 namespace {
 
-const Route route = Route::ToScene<FriendListPresenter>(Routes::FriendList);
+// The list keeps the tab chosen in it for as long as it is on the back stack.
+const Route route = Route::ToScene<FriendListPresenter>(Routes::FriendList, [] {
+  return SceneManager::LoadSceneAsync<FriendListPresenter>(New<FriendListOpenContext>());
+});
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -14,7 +14,7 @@ namespace Game {
 REGISTER(StockListCell, _stockIcon, _name);
 REGISTER(StockListView);
 REGISTER(StockListPresenter, _view, _tab);
-const Route route = Route::ToScene<StockListPresenter>("scene:StockList");
+const Route route = Route::ToScene<StockListPresenter>(Routes::StockList);
 
 void StockListCell::UpdateData(const Ref<StockMaster>& stock) {
   _stockIcon->SetIconAsync(stock->Id, true, RewardCategory::Stock).Forget();
