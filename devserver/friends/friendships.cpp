@@ -2,6 +2,7 @@
 
 #include "devserver/accounts/new_account.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/profile/profile_configs.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/services/live_service.h"
@@ -39,8 +40,10 @@ HANDLE(ILiveService, GetFriendScoreAsync, int chartId) {
   for (const auto& [accountId, status] : me.Get<Friendships>()->Statuses) {
     const std::optional<Account> other = call.FindAccount(accountId);
     if (!other || status < FriendStatus::Friend) continue;
+    // A friend who keeps out of friends' score rankings is not in them, and the others show what they let others see.
+    if (other->Get<ProfileConfigs>()->Hidden.Contains(ProfileAccessType::FriendRanking)) continue;
     const Ref<UserClearInfo> entry = entries.Add(New<UserClearInfo>());
-    entry->Profile = other->User()->Profile;
+    entry->Profile = PublicProfile(*other);
     entry->ClearInfo = other->User()->ChartClearInfos.GetValueOrDefault(chartId);
     entry->Status = status;
   }

@@ -3,6 +3,7 @@
 #include "devserver/accounts/new_account.h"
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/profile/profile_configs.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/items/stock_master.h"
@@ -87,7 +88,8 @@ HANDLE(IMusicService, PresentMusicAsync, Ref<MusicPresentRequest> request) {
     Require(stamp && (stamp->Category == StampCategory::Common || me.User()->Stamps().Contains(stamp->Id)));
   }
   SpendPrice(me, GetPresentStockId(category));
-  SendSong(*receiver, request->MusicId, me.User()->Profile, request->StampId);
+  // The gift keeps the sender as the receiver may see them.
+  SendSong(*receiver, request->MusicId, PublicProfile(me), request->StampId);
   return me.Changes()->Stocks;
 }
 

@@ -1025,6 +1025,19 @@ TEST_F(HandlerTest, OthersSeeOnlyWhatAProfileShowsAndTheRelationFromTheirSide) {
   EXPECT_EQ(detailOf(_phone, otherId)->FriendStatus, FriendStatus::Pending);
   EXPECT_EQ(StatusOf(_phone->Open<IFriendService>().GetUserDetailProfileAsync(987654321)),
             ToInt(ApiStatusCode::PlayerDataNotFound));
+
+  // As a friend: the friends' score ranking withholds the same, and leaves out one who keeps out of it.
+  ResultOf(_phone->Open<IFriendService>().SendFriendRequestAsync(otherId, true));
+  const auto rankedByOther = [&] {
+    return ResultOf(other->Open<ILiveService>().GetFriendScoreAsync(21)).Where([&](const auto& entry) {
+      return entry->Profile->Id == me;
+    });
+  };
+  ASSERT_EQ(rankedByOther().Count(), 1);
+  EXPECT_TRUE(rankedByOther().First()->Profile->PlayerId.IsAbsent());
+  EXPECT_FALSE(rankedByOther().First()->Profile->HighScoreRating.has_value());
+  ResultOf(mine.SetProfileConfigsAsync({ProfileAccessType::FriendRanking}));
+  EXPECT_TRUE(rankedByOther().IsEmpty());
 }
 
 TEST_F(HandlerTest, AClubItemIsBoughtAndRaisedOneLevelAtATimeForItsPriceAndOnlyWhereItMay) {
