@@ -57,6 +57,8 @@ class LiveStartInfo : public LiveStartRequest {
   /// The main members of the booth's owner, with nothing but their ids.
   Array<Ref<Card>> ClubCards;
   bool IsSharedSetList = false;
+  /// One of the player's own booth medleys, played from the list where it is edited.
+  bool IsEditingMedley = false;
   bool IsTraining = false;
   bool RecordTechnicalScore = false;
   bool IsSimpleMode = false;

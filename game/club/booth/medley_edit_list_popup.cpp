@@ -1,5 +1,6 @@
 #include "game/club/booth/medley_edit_list_popup.h"
 
+#include "engine/reactive/timers.h"
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -11,6 +12,9 @@
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"
 #include "game/club/club_scene/booth_panels.h"
 #include "game/club/share/club_share.h"
+#include "game/ui/list/swapper.h"
+#include "game/ui/music/music_detail_popup.h"
+#include "pumice/popup/elements.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
@@ -26,16 +30,26 @@
 namespace Game {
 
 REGISTER(MedleyEditListCell, _medleyName, _medleyIcon, _editButton, _openButton, _openButtonText, _playButton,
-         _saveButton, _shareButton);
-REGISTER(MedleyEditListView);
+         _saveButton, _shareButton, _swapCellCoverButton, _selectedFrameObject);
+REGISTER(MedleyEditListView, _swapper);
 REGISTER(MedleyEditListPopup, _medleyEditListView);
 REGISTER(MedleyNotOwnedPopup, _musicImages, _musicsTexts, _infoText);
 
 void MedleyEditListCell::UpdateData(const Ref<DJBoothMedley>& medley) {
-  _medleyName->SetInteractable(true);
+  _setlistId = medley->SetlistId;
   _medleyName->SetText(medley->Title);
   _medleyIcon->SetData(medley->GetMusics(), true);
   _openButtonText->SetText(medley->IsActive ? GameText::IsPublic : GameText::MakePublic);
+  UpdateSwapModeView();
+  if (Context()->IsSwapMode) {
+    // Only the order changes while swapping.
+    for (const auto& button : {_shareButton, _editButton, _openButton, _saveButton, _playButton}) {
+      button->SetInteractable(false);
+    }
+    _medleyName->SetInteractable(false);
+    return;
+  }
+  _medleyName->SetInteractable(true);
   const bool valid = medley->IsValidMedley();
   const bool save = Context()->IsSavePopup;
   _editButton->SetInteractable(!save);
@@ -44,8 +58,15 @@ void MedleyEditListCell::UpdateData(const Ref<DJBoothMedley>& medley) {
   _openButton->SetInteractable(valid && !save && (Context()->OpenMedlaysCount >= 2 || !medley->IsActive));
   _openButton->SetActive(!save || medley->IsActive);
   _saveButton->SetActive(save && !medley->IsActive);
+  _saveButton->SetInteractable(save && !medley->IsActive);
   // Only an open medley can be shared: the link leads visitors to the club, where only those show.
   _shareButton->SetInteractable(valid && !save && medley->IsActive);
+}
+
+void MedleyEditListCell::UpdateSwapModeView() {
+  const auto& context = *Context();
+  _selectedFrameObject->SetActive(context.IsSwapMode && context.SelectedSetlistId == _setlistId);
+  _swapCellCoverButton->SetActive(context.IsSwapMode);
 }
 
 Observable<std::string> MedleyEditListCell::OnEditMedleyName() const { return _medleyName->OnEndEdit(); }
@@ -54,6 +75,27 @@ Observable<> MedleyEditListCell::OnPushOpenButton() const { return AddSE(_openBu
 Observable<> MedleyEditListCell::OnPushPlayButton() const { return AddSE(_playButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushSaveButton() const { return AddSE(_saveButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushShareButton() const { return AddSE(_shareButton->OnClick()); }
+Observable<Ref<MedleyEditListCell>> MedleyEditListCell::OnPushSwapCoverButton() const {
+  const Weak<MedleyEditListCell> self(const_cast<MedleyEditListCell*>(this));
+  return AddSE(_swapCellCoverButton->OnClick()).Select([self] { return self.Lock(); });
+}
+
+void MedleyEditListView::UpdateView(Array<Ref<DJBoothMedley>> medleys, int scrollIndex, bool isSavePopup) {
+  _swapper->Initialize();
+  const int openCount = medleys.Count([](const auto& medley) { return medley->IsActive; });
+  Initialize(New<MedleyEditListContext>(isSavePopup, openCount));
+  SetList(std::move(medleys));
+  if (DataList().Any()) {
+    UpdateSelection(std::clamp(scrollIndex, 0, DataList().Count() - 1), {.Mode = ScrollSnapMode::TopLeft});
+  }
+  EveryValueChanged([swapper = _swapper] { return swapper->IsActive(); }).Subscribe(this, [this](bool isSwapMode) {
+    _context->IsSwapMode = isSwapMode;
+    _context->SelectedSetlistId.reset();
+    UpdateViews();
+  });
+}
+
+void MedleyEditListView::SetOpenMedleyCount(int count) { _context->OpenMedlaysCount = count; }
 
 void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
   const MedleyEditListCell* cell = view.Get();
@@ -64,6 +106,26 @@ void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
   view->OnPushShareButton().Subscribe(this, [this, cell] { _onClickShare.OnNext(cell->ID()); });
   view->OnEditMedleyName().Subscribe(
       this, [this, cell](const std::string& title) { _onEditMedleyName.OnNext({title, cell->ID()}); });
+  view->OnPushSwapCoverButton().Subscribe(this, [this](const Ref<MedleyEditListCell>& tapped) {
+    return PickSwapTargetAsync(tapped);
+  });
+}
+
+Task<> MedleyEditListView::PickSwapTargetAsync(Ref<MedleyEditListCell> cell) {
+  if (!_context->IsSwapMode) co_return;
+  _context->SelectedSetlistId = cell->SetlistId();
+  UpdateViews();
+  co_await _swapper->SelectSwapTargetAsync(cell->ID(), cell->GetRectTransform(),
+                                           [this](int first, int second) { return SwapAsync(first, second); });
+}
+
+Task<> MedleyEditListView::SwapAsync(int first, int second) {
+  co_await ApiClient::Create<IDJBoothService>().SwapSetlistAsync(DataList()[first]->SetlistId,
+                                                                 DataList()[second]->SetlistId);
+  std::swap(_dataList[first], _dataList[second]);
+  _context->SelectedSetlistId.reset();
+  UpdateViews();
+  _onSwapped.OnNext({first, second});
 }
 
 Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollIndex,
@@ -81,15 +143,10 @@ Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollInd
   _medleyEditListView->OnEditMedleyName().Subscribe(this, [this, model](const std::pair<std::string, int>& edit) {
     return RenameAsync(model, edit.first, edit.second);
   });
-  _context = New<MedleyEditListContext>();
-  _context->IsSavePopup = saveMedley.has_value();
-  _context->OpenMedlaysCount = model->Medleys.Count([](const auto& medley) { return medley->IsActive; });
-  _medleyEditListView->Initialize(_context);
-  _medleyEditListView->SetList(model->Medleys);
-  if (model->Medleys.Any()) {
-    _medleyEditListView->UpdateSelection(std::clamp(scrollIndex, 0, model->Medleys.Count() - 1),
-                                         {.Mode = ScrollSnapMode::TopLeft});
-  }
+  _medleyEditListView->OnSwapped().Subscribe(this, [model](const std::pair<int, int>& swapped) {
+    std::swap(model->Medleys[swapped.first], model->Medleys[swapped.second]);
+  });
+  _medleyEditListView->UpdateView(model->Medleys, scrollIndex, saveMedley.has_value());
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
 }
@@ -106,6 +163,7 @@ Task<> MedleyEditListPopup::PlayAsync(Ref<UserClubResponse> model, int index) {
   const Ref<DJBoothMedley> medley = model->Medleys[index];
   if (!co_await CheckOwnedMusicAsync(medley, GameText::Play)) co_return;
   const auto startInfo = New<LiveStartInfo>();
+  startInfo->IsEditingMedley = true;
   startInfo->SetDJBoothData(model, medley->Title, false);
   MedleyDifficultySelectPresenter::LoadAsync(medley->MusicIds, startInfo).Forget();
   _onLoadScene.OnNext(index);
@@ -126,7 +184,7 @@ Task<> MedleyEditListPopup::OpenAsync(Ref<UserClubResponse> model, int index) {
   }
   const Array<int> openIds = *opened;
   for (const auto& each : model->Medleys) each->IsActive = openIds.Contains(each->SetlistId);
-  _context->OpenMedlaysCount = openIds.Count();
+  _medleyEditListView->SetOpenMedleyCount(openIds.Count());
   _medleyEditListView->UpdateViews();
 }
 
@@ -186,9 +244,35 @@ Task<bool> MedleyEditListPopup::CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, 
   const auto missing = musics.Where([](const auto& music) { return !Player::IsOwnedMusic(music); });
   if (missing.IsEmpty()) co_return true;
   const auto popup = co_await PopupCreator::CreateAsync<MedleyNotOwnedPopup>();
-  co_await popup->AddCloseButtonAsync();
+  co_await popup->AddCancelButtonAsync();
+  // A song that a story or a quest unlocks cannot be bought.
+  const auto buyable = missing.Where([](const auto& music) { return !music->HasUnlockInfo(); });
+  if (buyable.Any()) {
+    const auto buy = co_await popup->AddBottomButtonAsync(/*isPrimary=*/true);
+    buy->SetText(GameText::Purchase);
+    const Weak<MedleyEditListPopup> self(this);
+    AddSE(buy->OnClick()).Subscribe(popup, [self, popup, buyable] {
+      return BuyMissingAsync(self, popup, buyable);
+    });
+  }
   co_await ShowPopupAsync(popup, missing, buttonName);
   co_return false;
+}
+
+Task<> MedleyEditListPopup::BuyMissingAsync(Weak<MedleyEditListPopup> self, Ref<MedleyNotOwnedPopup> notice,
+                                            Array<Ref<MusicMaster>> buyable) {
+  if (buyable.Count() > 1) {
+    // Several are bought in the shop; the list is left with the scene.
+    notice->HideAsync().Forget();
+    if (const auto list = self.Lock(); IsAlive(list)) list->HideAsync().Forget();
+    co_return co_await Routes::MusicShop.OpenAsync();
+  }
+  // One is bought from its detail, and the rows show it as owned.
+  const auto redraw = [self] {
+    if (const auto list = self.Lock(); IsAlive(list)) list->_medleyEditListView->UpdateViews();
+  };
+  co_await ShowPopupAsync<MusicDetailPopup>(buyable.First(), MusicDetailOffers{.OnBuy = redraw, .OnGift = [] {}});
+  notice->HideAsync().Forget();
 }
 
 Task<> MedleyNotOwnedPopup::ShowAsync(Array<Ref<MusicMaster>> musics, std::string buttonName) {

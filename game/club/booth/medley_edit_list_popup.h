@@ -11,11 +11,21 @@ namespace Game {
 
 class InputField;
 class MedleyIconGrid;
+class MedleyNotOwnedPopup;
+class Swapper;
 
 /// What the rows of the medley list share.
 struct MedleyEditListContext : RefCounted {
+  MedleyEditListContext() = default;
+  MedleyEditListContext(bool isSavePopup, int openMedlaysCount)
+      : IsSavePopup(isSavePopup), OpenMedlaysCount(openMedlaysCount) {}
+
   /// Opened with songs to save into one of the medleys.
   bool IsSavePopup = false;
+  /// Two rows tapped in turn change places; nothing else can be done meanwhile.
+  bool IsSwapMode = false;
+  /// The row tapped first in swap mode.
+  std::optional<int> SelectedSetlistId;
   /// How many medleys visitors can play.
   int OpenMedlaysCount = 0;
 };
@@ -33,6 +43,11 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Observable<> OnPushPlayButton() const;
   Observable<> OnPushSaveButton() const;
   Observable<> OnPushShareButton() const;
+  /// The row, tapped in swap mode.
+  Observable<Ref<MedleyEditListCell>> OnPushSwapCoverButton() const;
+  /// The swap mode's cover, and the frame of the row picked first.
+  void UpdateSwapModeView();
+  int SetlistId() const { return _setlistId; }
 
  private:
   Ref<InputField> _medleyName;
@@ -43,6 +58,10 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Ref<Button> _playButton;
   Ref<Button> _saveButton;
   Ref<Button> _shareButton;
+  Ref<Button> _swapCellCoverButton;
+  Ref<GameObject> _selectedFrameObject;
+
+  int _setlistId = 0;
 };
 
 class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Ref<DJBoothMedley>,
@@ -50,6 +69,11 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   COMPONENT(MedleyEditListView, VerticalGridListManager);
 
  public:
+  /// Shows the medleys with the one at `scrollIndex` on top, out of swap mode.
+  void UpdateView(Array<Ref<DJBoothMedley>> medleys, int scrollIndex, bool isSavePopup);
+  void SetOpenMedleyCount(int count);
+  const Ref<MedleyEditListContext>& Context() const { return _context; }
+
   /// The index of the medley whose button was pressed.
   Observable<int> OnClickEdit() const { return _onClickEdit; }
   Observable<int> OnClickOpen() const { return _onClickOpen; }
@@ -57,9 +81,15 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Observable<int> OnClickSave() const { return _onClickSave; }
   Observable<int> OnClickShare() const { return _onClickShare; }
   Observable<std::pair<std::string, int>> OnEditMedleyName() const { return _onEditMedleyName; }
+  /// The indices of two medleys that the server has exchanged, as this list has already.
+  Observable<std::pair<int, int>> OnSwapped() const { return _onSwapped; }
 
  private:
   void InitializeView(const Ref<MedleyEditListCell>& view) override;
+  Task<> PickSwapTargetAsync(Ref<MedleyEditListCell> cell);
+  Task<> SwapAsync(int first, int second);
+
+  Ref<Swapper> _swapper;
 
   Subject<int> _onClickEdit;
   Subject<int> _onClickOpen;
@@ -67,6 +97,7 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Subject<int> _onClickSave;
   Subject<int> _onClickShare;
   Subject<std::pair<std::string, int>> _onEditMedleyName;
+  Subject<std::pair<int, int>> _onSwapped;
 };
 
 /// The player's booth medleys: each renamed, edited, played, or made public or private. Every change is stored on the
@@ -88,12 +119,14 @@ class MedleyEditListPopup : public ZVNPopupContentBase {
   Task<> RenameAsync(Ref<UserClubResponse> model, std::string title, int index);
   Task<> SaveAsync(Ref<UserClubResponse> model, int index, Array<int> musicIds);
   Task<> ShareAsync(Ref<DJBoothMedley> medley);
-  /// Whether every song is the player's and within its term; if not, says which songs stand in the way.
+  /// Whether every song is the player's and within its term; if not, says which songs stand in the way, and offers
+  /// those that can be bought.
   Task<bool> CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName);
+  static Task<> BuyMissingAsync(Weak<MedleyEditListPopup> self, Ref<MedleyNotOwnedPopup> notice,
+                                Array<Ref<MusicMaster>> buyable);
 
   Ref<MedleyEditListView> _medleyEditListView;
 
-  Ref<MedleyEditListContext> _context;
   Subject<int> _onLoadScene;
 };
 
