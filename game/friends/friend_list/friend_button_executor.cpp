@@ -29,6 +29,9 @@ Task<Result> ExplainAsync(Code refusal) {
   switch (refusal) {
     case Code::FriendAlreadyAccepted:
       co_return FriendStatus::Friend;
+    // Also the answer to a request retried after its first answer was lost: it stands either way.
+    case Code::FriendRequestAlreadySent:
+      co_return FriendStatus::Sent;
     case Code::FriendRequestIsNotRegistered:
     case Code::FriendNotFound:
       co_return FriendStatus::None;
