@@ -12,6 +12,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_views.h"
@@ -54,6 +55,11 @@ constexpr float ShowUIButtonSeconds = 2;
 bool OwnsCostume(int clothId) {
   return Player::Cards().All().ContainsKey(clothId) || Player::Profile().Clothes().Contains(clothId);
 }
+
+const Route route(Routes::CharacterClothSelect, [](Ref<CharacterMaster> character, bool offersOthers) {
+  return SceneManager::LoadSceneAsync<CharacterClothSelectPresenter>(
+      New<CharacterSceneContext>(std::move(character), offersOthers));
+});
 
 }  // namespace
 

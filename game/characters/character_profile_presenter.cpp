@@ -1,6 +1,7 @@
 #include "game/characters/character_profile_presenter.h"
 
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/menu_button_module.h"
@@ -9,6 +10,17 @@
 namespace Game {
 
 REGISTER(CharacterProfilePresenter, _background);
+
+namespace {
+
+const Route bareRoute(Routes::BareCharacterProfile, [](Ref<CharacterMaster> character) {
+  return SceneManager::LoadSceneAsync<CharacterProfilePresenter>([character](Ref<CharacterProfilePresenter> scene) {
+    scene->DisableHeaders();
+    return scene->InitializeAsync(New<CharacterSceneContext>(character));
+  });
+});
+
+}  // namespace
 
 void CharacterProfilePresenter::DisableHeaders() {
   _menuButtonModule->Disable();

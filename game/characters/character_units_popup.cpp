@@ -3,6 +3,7 @@
 #include "engine/ui/grid_layout.h"
 #include "game/app/display/screen_utility.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
@@ -101,5 +102,31 @@ Task<> CharacterUnitsPopup::ShowAsync(Array<Ref<CharacterMaster>> characters,
   _unitCell->GetGameObject()->SetActive(false);
   co_await FullScreenPopupContentBase::ShowAsync(true);
 }
+
+Task<> CharacterUnitsPopup::ShowAsync(Array<Ref<CharacterMaster>> characters, int currentCharacterId) {
+  const auto pick = [this](Ref<CharacterMaster> character) {
+    _picked.OnNext(std::move(character));
+    return Task<>();
+  };
+  return ShowAsync(std::move(characters), pick, currentCharacterId);
+}
+
+namespace {
+
+// The answer is awaited here rather than in the popup, whose own waits end as it goes.
+Task<Ref<CharacterMaster>> PickCharacterAsync(Array<Ref<CharacterMaster>> characters, int currentCharacterId) {
+  const auto popup = co_await FullScreenPopupCreator::CreateAsync<CharacterUnitsPopup>();
+  const Task<Ref<CharacterMaster>> picked = popup->OnPick().FirstAsync();
+  const Task<> closed = popup->OnClose().FirstAsync();
+  co_await popup->ShowAsync(std::move(characters), currentCharacterId);
+  if (co_await WhenAny(picked, closed) == 1) co_return nullptr;
+  co_await popup->HideAsync();
+  co_return picked.Result();
+}
+
+// The questionnaire's result and the town's birthday halls.
+const Route pickRoute(Routes::PickCharacter, &PickCharacterAsync);
+
+}  // namespace
 
 }  // namespace Game

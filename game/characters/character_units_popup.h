@@ -53,12 +53,16 @@ class CharacterUnitsPopup : public FullScreenPopupContentBase {
  public:
   /// Every character with a card. Choosing one asks the confirmer, if any, then shows her in the context's screen.
   Task<> ShowAsync(Ref<CharacterSceneContext> context, CharacterSceneContext::Confirmer loadSceneConfirmer);
-  /// The given characters; ends once the popup is shown, which then stays until it is closed or one is chosen.
-  Task<> ShowAsync(Array<Ref<CharacterMaster>> characters, CharacterPopupIconCell::Selection onSelect,
-                   int currentCharacterId);
+  /// The given characters; ends once the popup is shown, which then stays until it is closed or one is picked.
+  Task<> ShowAsync(Array<Ref<CharacterMaster>> characters, int currentCharacterId);
+  Observable<Ref<CharacterMaster>> OnPick() const { return _picked; }
   Observable<> OnClose() const { return _popup->OnClose(); }
 
  private:
+  Task<> ShowAsync(Array<Ref<CharacterMaster>> characters, CharacterPopupIconCell::Selection onSelect,
+                   int currentCharacterId);
+
+  Subject<Ref<CharacterMaster>> _picked;
   Ref<PopupUnitCharactersCell> _unitCell;
   Ref<Grid> _content;
   Ref<RectTransform> _scrollView;

@@ -4,6 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_rank_check_presenter.h"
@@ -45,6 +46,10 @@ Ref<ParameterLevelMaster> RowAt(int level) {
 Ref<Level> ParameterLevel(int characterId, int index) {
   return Player::Cards().ReadParameterLevels(characterId)[index];
 }
+
+const Route route(Routes::ParameterUpgrade, [](Ref<CharacterMaster> character, bool offersOthers) {
+  return ParameterUpgradePresenter::LoadAsync(New<CharacterSceneContext>(std::move(character), offersOthers));
+});
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "game/honors/honor_presenter.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"
@@ -12,7 +12,7 @@
 namespace Game {
 
 REGISTER(HonorPresenter, _equipmentTab, _typeTab, _scrollView, _okButton);
-const Route route = Route::ToScene<HonorPresenter>("scene:Honor");
+const Route route = Route::ToScene<HonorPresenter>(Routes::Honor);
 
 Task<> HonorPresenter::InitializeAsync() {
   _model = New<HonorModel>();

@@ -11,7 +11,6 @@
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/characters/character_units_popup.h"
 #include "game/home/campaign_button.h"
 #include "game/home/home_tab_view.h"
 #include "game/masters/cards/exp_masters.h"
@@ -175,19 +174,13 @@ Task<> MapPresenter::OnSymbolAsync(Ref<AreaMapSymbolData> symbol) {
 Task<> MapPresenter::ShowBirthdayHallSelectPopupAsync() {
   const auto halls = MapBirthdayHallMaster::Where([](const auto& hall) { return hall->IsValidTerm(); });
   if (halls.IsEmpty()) co_return;
-  const auto popup = co_await FullScreenPopupCreator::CreateAsync<CharacterUnitsPopup>();
-  popup->OnClose().Subscribe(popup, [context = _context] { context->BirthdayHallCharacterId = 0; });
-  co_await popup->ShowAsync(
-      halls.Select([](const auto& hall) { return hall->Character(); }),
-      [context = _context, popup = Weak<CharacterUnitsPopup>(popup)](Ref<CharacterMaster> character) -> Task<> {
-        context->BirthdayHallCharacterId = character->CharacterId();
-        if (const auto alive = popup.Lock(); alive && !alive->IsDestroyed()) alive->HideAsync().Forget();
-        SceneManager::LoadSceneAsync<BirthdayHallPresenter>([character](Ref<BirthdayHallPresenter> scene) {
-          return scene->InitializeAsync(New<CharacterSceneContext>(character));
-        }).Forget();
-        return {};
-      },
-      0);
+  const auto character =
+      co_await Routes::PickCharacter.AskAsync(halls.Select([](const auto& hall) { return hall->Character(); }), 0);
+  _context->BirthdayHallCharacterId = character ? character->CharacterId() : 0;
+  if (!character) co_return;
+  SceneManager::LoadSceneAsync<BirthdayHallPresenter>([character](Ref<BirthdayHallPresenter> scene) {
+    return scene->InitializeAsync(New<CharacterSceneContext>(character));
+  }).Forget();
 }
 
 Task<> MapPresenter::BackAsync() {

@@ -16,7 +16,6 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/master.h"
 #include "game/masters/story/chapter_masters.h"
-#include "game/story/event_story/event_story_select_presenter.h"
 #include "game/story/story_top/story_top_presenter.h"
 #include "game/ui/card/card_marks.h"
 #include "pumice/input/input_block_controller.h"
@@ -90,10 +89,8 @@ void MapButtonsView::Start() {
   _eventStoryNewBadge->SetActive(HasNewStory(news, EventEpisodeType::Normal));
   _characterStoryNewBadge->SetActive(HasNewEpisode(CharacterEpisodeMaster::GetValidList(), AnyEventPoints));
 
-  SetLoadScene<StoryTopPresenter>(AddSE(_unitStoryButton->OnClick()));
-  AddSE(_eventStoryButton->OnClick()).Subscribe(this, [] {
-    return EventStorySelectPresenter::LoadAsync(EventEpisodeType::Normal);
-  });
+  AddSE(_unitStoryButton->OnClick()).Subscribe(this, [] { return Routes::StoryTop.OpenAsync(); });
+  AddSE(_eventStoryButton->OnClick()).Subscribe(this, [] { return Routes::EventStorySelect.OpenAsync(); });
   AddSE(_characterStoryButton->OnClick()).Subscribe(this, [] { return Routes::EpisodeCharacterSelect.OpenAsync(); });
   AddSE(_characterSelectButton->OnClick()).Subscribe(this, [] { return Routes::CharacterSelect.OpenAsync(); });
 }

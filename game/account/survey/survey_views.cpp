@@ -8,11 +8,9 @@
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
-#include "game/characters/character_profile_presenter.h"
-#include "game/characters/character_scene_context.h"
-#include "game/characters/character_units_popup.h"
 #include "game/gacha/animation/card_get_animator.h"
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "game/masters/cards/card_master.h"
@@ -178,11 +176,7 @@ void SurveyCharacterResultView::Initialize(Ref<SurveyCharacterAnimator> animator
   _animator = animator;
   AddSE(_buttonDecide->OnClick()).Subscribe(this, [this] { _onDecideResult.OnNext(_resultId); });
   AddSE(_buttonProfile->OnClick()).Subscribe(this, [this] {
-    return SceneManager::LoadSceneAsync<CharacterProfilePresenter>(
-        [context = _profileContext](Ref<CharacterProfilePresenter> scene) {
-          scene->DisableHeaders();
-          return scene->InitializeAsync(context);
-        });
+    return Routes::BareCharacterProfile.OpenAsync(_character);
   });
   AddSE(_buttonIntroduction->OnClick()).Subscribe(this, [this] { return PlayIntroductionAsync(); });
 }
@@ -199,7 +193,7 @@ Task<> SurveyCharacterResultView::RenderAsync(int resultId) {
   co_await DownloadModule::DownloadAsync(RevisionManager::Instance->GetNeedsDownloadFiles(paths), 8, false);
 
   const Ref<CharacterMaster> character = card->Character();
-  _profileContext = New<CharacterSceneContext>(character);
+  _character = character;
   _textMessage->SetText(card->GachaMessage);
   const Ref<CardMaster> standing = CardMaster::GetList().First([&](const Ref<CardMaster>& each) {
     return each->Character()->CharacterId() == character->CharacterId() && each->RarityPrimaryKey == 2;
@@ -247,24 +241,13 @@ Task<int> SurveyCharacterResultView::ShowCharacterSelectPopupAsync(Array<int> re
     }
     characters.Add(character);
   }
-  const auto popup = co_await FullScreenPopupCreator::CreateAsync<CharacterUnitsPopup>();
-  const auto picked = std::make_shared<std::optional<int>>();
-  popup->ShowAsync(
-           characters,
-           [picked, resultOfCharacter, shown = Weak<CharacterUnitsPopup>(popup)](Ref<CharacterMaster> character) -> Task<> {
-             *picked = resultOfCharacter.GetValueOrDefault(character->CharacterId());
-             if (const auto alive = shown.Lock(); alive && !alive->IsDestroyed()) alive->HideAsync().Forget();
-             return {};
-           },
-           _profileContext->Character()->CharacterId())
-      .Forget();
-  // Closed without a pick, the result stays as it is: the wait ends with the list.
-  co_await WhenAny(WaitUntil([picked] { return picked->has_value(); }), WaitUntilDestroyed(popup));
-  co_return picked->value_or(_resultId);
+  // Closed without a pick, the result stays as it is.
+  const auto picked = co_await Routes::PickCharacter.AskAsync(characters, _character->CharacterId());
+  co_return picked ? resultOfCharacter.GetValueOrDefault(picked->CharacterId()) : _resultId;
 }
 
 Task<> SurveyCharacterResultView::PlayIntroductionAsync() {
-  const auto chapters = CharacterEpisodeMaster::GetList(_profileContext->Character()->IdHistories);
+  const auto chapters = CharacterEpisodeMaster::GetList(_character->IdHistories);
   const auto first = chapters.FirstOrDefault([](const auto& chapter) { return chapter->IsFirstChapter(); });
   if (!first) co_return;
   co_await AdvPlayer::PlayWithConfirmPopupAsync(

@@ -19,7 +19,7 @@ struct Card;
 namespace Game {
 
 class CardGetAnimator;
-class CharacterSceneContext;
+struct CharacterMaster;
 class GachaAnimationModel;
 class SurveyCharacterAnimator;
 
@@ -146,7 +146,7 @@ class SurveyCharacterResultView : public Component {
   Array<Ref<RawImage>> _unitBackgroundNames;
 
   int _resultId = 0;
-  Ref<CharacterSceneContext> _profileContext;
+  Ref<CharacterMaster> _character;
   AutoCancellationTokenSource _canceller;
   Weak<SurveyCharacterAnimator> _animator;
   Ref<GachaAnimationModel> _model;

@@ -46,6 +46,14 @@ inline const Destination<Array<int>, ChartDifficulty> SingleMusicSelect{"scene:S
 inline const Destination<Ref<CharacterMaster>> CharacterTop{"scene:CharacterTop"};
 /// The player's own card.
 inline const Destination<Ref<Card>> CardDetail{"scene:CardDetail"};
+/// The character's clothes, and her parameters to raise; with true, the screen first offers the choice of another.
+inline const Destination<Ref<CharacterMaster>, bool> CharacterClothSelect{"scene:CharacterClothSelect"};
+inline const Destination<Ref<CharacterMaster>, bool> ParameterUpgrade{"scene:ParameterUpgrade"};
+/// Her profile with neither the status header's buttons nor the menu, as the questionnaire's result shows it.
+inline const Destination<Ref<CharacterMaster>> BareCharacterProfile{"scene:CharacterProfile/bare"};
+inline const Destination<> StoryTop{"scene:StoryTop"};
+/// The player's honors, to choose the one the profile shows.
+inline const Destination<> Honor{"scene:Honor"};
 
 // Popups that are there.
 /// The present box, on what is still to be delivered.
@@ -82,6 +90,10 @@ inline const Destination<Ref<Episode>> PlayEpisode{"story:PlayEpisode"};
 inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyAdjustPopup"};
 /// Tells of unit chapters that have just become readable; cancelled when the player goes to read them.
 inline const Destination<Array<Ref<EpisodeMaster>>> EpisodeUnlock{"popup:EpisodeUnlockPopup"};
+/// One of the characters, unit by unit, with the one given by id marked; none when the list is closed without a
+/// choice.
+inline const Question<Ref<CharacterMaster>(Array<Ref<CharacterMaster>>, int)> PickCharacter{
+    "popup:CharacterUnitsPopup"};
 /// Which favourite lists a song is on; whether the player changed them.
 inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
 /// A mission's progress towards its target, its term and reward, with the way to go and do it; the player's data of
@@ -144,6 +156,8 @@ inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
 inline const Destination<> MultiDifficultySelect{"scene:MultiDifficultySelect"};
 inline const Destination<> MultiRoomSelect{"scene:MultiRoomSelect"};
 inline const Destination<> MusicShop{"scene:MusicShop"};
+/// Another player's song shop, from which the player buys songs as gifts for them.
+inline const Destination<int64_t> PlayersMusicShop{"scene:MusicShop/player"};
 /// The room's key.
 inline const Destination<std::string> PrivateRoom{"scene:PrivateMultiMatching"};
 inline const Destination<> QuestMap{"scene:QuestMap"};

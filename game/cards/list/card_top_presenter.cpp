@@ -12,9 +12,6 @@
 #include "game/cards/list/card_list_cell.h"
 #include "game/cards/list/card_list_presenter.h"
 #include "game/cards/single_card_presenter.h"
-#include "game/characters/character_cloth_select_presenter.h"
-#include "game/characters/character_scene_context.h"
-#include "game/characters/parameter_upgrade_presenter.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/tutorial/tutorial_navigator.h"
@@ -87,19 +84,17 @@ Task<> CardTopPresenter::InitializeAsync() {
   offer(_stackButton, Stacking());
   offer(_cardListButton, Inspection());
   AddSE(_parameterUpgradeButton->OnClick()).Subscribe(this, [this] {
-    return ParameterUpgradePresenter::LoadAsync(_characterContext);
+    return Routes::ParameterUpgrade.OpenAsync(_character, true);
   });
   AddSE(_clothSelectButton->OnClick()).Subscribe(this, [this] {
-    return SceneManager::LoadSceneAsync<CharacterClothSelectPresenter>(_characterContext);
+    return Routes::CharacterClothSelect.OpenAsync(_character, true);
   });
   return {};
 }
 
 Task<> CardTopPresenter::OpenAsync() {
   const Task<> opening = Base::OpenAsync();
-  if (const auto& shown = _characterModule->LoadingCharacter()) {
-    _characterContext = New<CharacterSceneContext>(shown->Character, true);
-  }
+  if (const auto& shown = _characterModule->LoadingCharacter()) _character = shown->Character;
   return opening;
 }
 

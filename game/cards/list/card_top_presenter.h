@@ -4,7 +4,7 @@
 
 namespace Game {
 
-class CharacterSceneContext;
+struct CharacterMaster;
 
 /// The members' hub, from which decks are edited and cards grown.
 class CardTopPresenter : public HubSceneBase {
@@ -29,7 +29,7 @@ class CardTopPresenter : public HubSceneBase {
   Ref<Animation> _startAnimation;
 
   /// For the scenes about the character who stands here.
-  Ref<CharacterSceneContext> _characterContext;
+  Ref<CharacterMaster> _character;
 };
 
 }  // namespace Game

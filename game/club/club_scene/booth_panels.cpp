@@ -21,7 +21,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
-#include "game/shop/music/music_shop_presenter.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/indicator.h"
@@ -156,10 +155,7 @@ void OtherClubView::Initialize(Ref<UserClubResponse> club, bool isSharedSetList)
   _likeButton->SetActive(club->LikeAvailable == LikeAvailable::Available);
   _likeDoneImage->SetActive(club->LikeAvailable == LikeAvailable::IsAlreadyLike);
   AddSE(_likeButton->OnClick()).Subscribe(this, [this, ownerId] { return InvokeSendLikeAsync(ownerId); });
-  AddSE(_shopButton->OnClick()).Subscribe(this, [ownerId] {
-    return SceneManager::LoadSceneAsync<MusicShopPresenter>(
-        [ownerId](Ref<MusicShopPresenter> shop) { return shop->InitializeAsync(ownerId); });
-  });
+  AddSE(_shopButton->OnClick()).Subscribe(this, [ownerId] { return Routes::PlayersMusicShop.OpenAsync(ownerId); });
   AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
   AddSE(_itemListButton->OnClick()).Subscribe(this, [club] {
     return Routes::PlacedClubItems.OpenAsync(club->Profile, club->Club);

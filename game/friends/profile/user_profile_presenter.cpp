@@ -15,10 +15,8 @@
 #include "game/friends/profile/favorite_card_select_presenter.h"
 #include "game/friends/profile/profile_popups.h"
 #include "game/friends/profile_helper.h"
-#include "game/honors/honor_presenter.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/shop/music/music_shop_presenter.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
@@ -144,11 +142,9 @@ void UserProfilePresenter::BindButtons(const Array<ProfileAccessType>& hidden) {
   });
 
   _musicShopButtonText->SetText(_isShowingMyOwnProfile ? GameText::ToMusicShop : GameText::MusicPresent);
-  AddSE(_musicShopButton->OnClick()).Subscribe(this, [userId] {
-    return SceneManager::LoadSceneAsync<MusicShopPresenter>(userId);
-  });
+  AddSE(_musicShopButton->OnClick()).Subscribe(this, [userId] { return Routes::PlayersMusicShop.OpenAsync(userId); });
   AddSE(_clubButton->OnClick()).Subscribe(this, [userId] { return Routes::Club.OpenAsync(userId, false); });
-  SetLoadScene<HonorPresenter>(AddSE(_changeHonorButton->OnClick()));
+  AddSE(_changeHonorButton->OnClick()).Subscribe(this, [] { return Routes::Honor.OpenAsync(); });
   AddSE(_changeCharacterButton->OnClick()).Subscribe(this, [] {
     SceneManager::LoadSceneAsync<FavoriteCardSelectPresenter>([](Ref<FavoriteCardSelectPresenter> scene) {
       scene->Initialize(New<FavoriteCardSelectModel>());

@@ -38,6 +38,9 @@ Task<> OpenOwnShopAsync() { return SceneManager::LoadSceneAsync<MusicShopPresent
 const Route route =
     Route::ToScene<MusicShopPresenter>(Routes::MusicShop.Target, [](Route::Parameters) { return OpenOwnShopAsync(); });
 const Route codeRoute(Routes::MusicShop, &OpenOwnShopAsync);
+// From a profile and from a club's booth.
+const Route playersRoute(Routes::PlayersMusicShop,
+                         [](int64_t userId) { return SceneManager::LoadSceneAsync<MusicShopPresenter>(userId); });
 
 }  // namespace
 

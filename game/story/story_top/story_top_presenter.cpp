@@ -22,7 +22,7 @@ REGISTER(StoryChapter3TopPresenter, _chapterButtons, _newBadges, _chapterImages)
 
 namespace {
 
-const Route route = Route::ToScene<StoryTopPresenter>("scene:StoryTop");
+const Route route = Route::ToScene<StoryTopPresenter>(Routes::StoryTop);
 const Route chapter3Route = Route::ToScene<StoryChapter3TopPresenter>("scene:StoryChapter3Top");
 
 constexpr int FirstChapter3Part = ToInt(EventEpisodeType::QuorFes3);
