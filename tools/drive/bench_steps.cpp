@@ -291,13 +291,17 @@ void BenchFrames(Driver&, const Step& step) {
     return;
   }
   if (!longestFrame) throw StepFailure("the timing has not begun");
-  Figure{step.Count() > 1 ? step.Text(1) : std::string("Longest frame"), longestFrame->Longest, "ms", 100}.Print();
+  Figure{step.Count() > 1 ? step.Text(1) : std::string("Longest frame"), longestFrame->Longest, "ms",
+         step.NumberOption("budget", 100)}
+      .Print();
   Figure{"  of it, rasterising", longestFrame->LongestRasterising, "ms"}.Print();
   longestFrame.reset();
 }
 
-const StepDefinition benchFrames("bench-frames begin|end [NAME]",
-                                 "prints the longest frame between the two, each rasterised", &BenchFrames);
+const StepDefinition benchFrames("bench-frames begin|end [NAME] [budget=MS]",
+                                 "prints the longest frame between the two, each rasterised, beside its budget "
+                                 "(100 ms unless given)",
+                                 &BenchFrames);
 const StepDefinition benchStart("bench-start", "as the first step of a launch, prints how long the title takes",
                                 &BenchStart);
 const StepDefinition benchScreen("bench-screen NAME [cpu]",
