@@ -125,8 +125,8 @@ GameApp& GameOf(const Driver& driver) {
 
 void CommandServer(Driver& driver, const Step& step) {
   const GameApp* app = &GameOf(driver);
-  const std::string command = ForThisPlayer(
-      driver, Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); })));
+  const std::string command =
+      ForThisPlayer(driver, Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); })));
   const auto exactly = step.Option("is");
   const auto part = step.Option("has");
   if (!exactly && !part) {

@@ -55,10 +55,11 @@ const StepDefinition repeat("repeat COUNT FILE", "includes a file that many time
 const StepDefinition each("each NAME VALUE... FILE",
                           "a table: includes a file once for each value, with {NAME} in it replaced by the value",
                           nullptr);
-const StepDefinition switchPlayer("player NAME",
-                                  "the steps that follow play the game of that player, which launches on its first step with a "
-                                  "device of its own and waits while the others play; the first player is A",
-                                  nullptr);
+const StepDefinition switchPlayer(
+    "player NAME",
+    "the steps that follow play the game of that player, which launches on its first step with a device of its own and "
+    "waits while the others play; the first player is A",
+    nullptr);
 const StepDefinition damageFile(
     "damage-file PATH flip|truncated|empty|garbage|missing|directory",
     "quits, spoils a file of the device folder as a failing disk or a careless user would, and launches again",
@@ -248,8 +249,8 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     std::cerr << "FAILED at " << currentSource << (player.empty() ? "" : " (player " + player + ")") << "\n"
               << failure.what() << "\n";
     Failures::Contain([&] {
-      std::cerr << ScreenView().Summary() << "  shot:     "
-                << driver.Shoot(player.empty() ? "failure" : "failure-" + player).string() << "\n";
+      std::cerr << ScreenView().Summary()
+                << "  shot:     " << driver.Shoot(player.empty() ? "failure" : "failure-" + player).string() << "\n";
     });
     return false;
   }

@@ -78,9 +78,11 @@ Task<Result> FriendButtonExecutor::ExecuteButtonAsync(std::int64_t id, FriendBut
       }
       const auto answer = co_await Friendly(friends.SendFriendRequestAsync)(id, approves);
       if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
-      co_await NoticeAsync(approves ? GameText::FriendRequestApproved
-                                    : GameText::FriendRequestSent);
-      co_return (*answer)->Status;
+      // Asking a player whose own request waits approves it: the notice says what the server did.
+      const FriendStatus status = (*answer)->Status;
+      co_await NoticeAsync(status >= FriendStatus::Friend ? GameText::FriendRequestApproved
+                                                          : GameText::FriendRequestSent);
+      co_return status;
     }
     case FriendButtonType::SetFavorite:
     case FriendButtonType::RemoveFavorite: {
