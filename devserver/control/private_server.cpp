@@ -83,6 +83,8 @@ void PrivateServer::Start() {
   const std::string program = Folders::Data() + "/velk_server";
   std::vector<const char*> arguments = {program.c_str(), "--data", _dataFolder.c_str()};
   arguments.insert(arguments.end(), {"--seed", "1", "--clock-shift", _clockShift.c_str()});
+  // Tests and scripts begin after the tutorial, unless they choose a phase with `new-account-phase`.
+  arguments.insert(arguments.end(), {"--tutorial-phase", "FinishBeginning"});
   if (!_contentFolder.empty()) arguments.insert(arguments.end(), {"--content", _contentFolder.c_str()});
   arguments.push_back(nullptr);
 

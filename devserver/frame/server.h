@@ -18,7 +18,8 @@ struct ServerOptions {
   std::string DataFolder;
   /// What the content generator wrote.
   std::string ContentFolder;
-  TutorialPhase NewAccountPhase = TutorialPhase::FinishBeginning;
+  /// A new player starts with the name input, as in the real game.
+  TutorialPhase NewAccountPhase = TutorialPhase::Start;
 };
 
 /// A failure that a test has ordered.

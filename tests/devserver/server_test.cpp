@@ -346,7 +346,7 @@ class HandlerTest : public ContentTest {
  protected:
   void SetUp() override {
     Pumice::MasterLoader::ClearCacheAll();
-    _server.emplace(ServerOptions{_folder + "/data", _folder});
+    _server.emplace(ServerOptions{_folder + "/data", _folder, TutorialPhase::FinishBeginning});
     Config::SetSourcePath(SettingsPathIn(_folder + "/data"));
     _phone = New<Phone>();
     _phone->SignUp();

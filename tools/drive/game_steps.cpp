@@ -110,7 +110,9 @@ void RecoverTo(Driver& driver, const Step& step) {
   const Engine::Type* scene = Engine::Type::Find(step.Text(0));
   if (!scene || !scene->Is<Pumice::ModuleBase>()) throw StepFailure("there is no scene called " + step.Text(0));
   Array<Word> targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
-  targets.AddRange(Array<Word>{{"ダウンロード", true},
+  // Tips that must be read through close from their last page.
+  targets.AddRange(Array<Word>{{"TipsPopUp/_rightArrow"},
+                               {"ダウンロード", true},
                                {"OK", true},
                                {"閉じる", true},
                                {"次へ", true},

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <regex>
 #include <span>
 #include <sstream>
@@ -96,6 +97,33 @@ void CancelKill() {
 const StepDefinition killWithin("kill-within SECONDS",
                                 "kills the app at a random moment of real time; goes on after the next restart",
                                 &KillWithin);
+// The runner carries it out, since it knows the steps that follow.
+const StepDefinition killBeforeAStep(
+    "kill-before-a-step [seed=N]",
+    "kills the app just before one of its steps that follow, up to its next restart: the seed modulo their count (a "
+    "new seed each run unless given, which it prints); goes on after the restart",
+    nullptr);
+
+/// The index of the step before which `kill-before-a-step`, at `at`, ends the launch; it says which.
+size_t ChooseKill(Lines script, size_t at) {
+  const std::string& player = script[at].Player;
+  size_t end = at + 1;
+  for (; end < script.size(); ++end) {
+    const std::string& name = script[end].Command.Name();
+    const bool endsLaunch = name == "restart" || name.starts_with("damage-");
+    if (script[end].Player == player && endsLaunch) break;
+  }
+  std::vector<size_t> following;
+  for (size_t index = at + 1; index < end; ++index)
+    if (script[index].Player == player) following.push_back(index);
+  if (following.empty()) throw StepFailure("no step follows to be killed before");
+  const Step& step = script[at].Command;
+  const auto seed = step.Option("seed") ? static_cast<uint64_t>(step.NumberOption("seed", 0))
+                                        : static_cast<uint64_t>(std::random_device()());
+  const size_t victim = following[seed % following.size()];
+  std::cout << "kill-before-a-step seed=" << seed << ": killed before " << script[victim].Source << std::endl;
+  return victim;
+}
 
 /// The step under way, for the crash handler.
 const char* volatile currentSource = "launching";
@@ -226,10 +254,20 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     }
     app.Launch();
     driver.RunFrame();
+    std::optional<size_t> killAt;
     for (Order order; (order = NextOrder(orders)).To != Order::EndOfLaunch;) {
-      for (const ScriptLine& line : Lines(script).subspan(order.From, order.To - order.From)) {
+      for (auto index = static_cast<size_t>(order.From); index < static_cast<size_t>(order.To); ++index) {
+        const ScriptLine& line = script[index];
         currentSource = line.Source.c_str();
+        if (index == killAt) {
+          std::cout.flush();
+          std::raise(KillSignal);
+        }
         if (options.Verbose) std::cout << (player.empty() ? "" : player + " ") << line.Source << std::endl;
+        if (&StepDefinition::Of(line.Command) == &killBeforeAStep) {
+          killAt = ChooseKill(script, index);
+          continue;
+        }
         if (gallery && line.Command.Name() == "back") {
           driver.WaitForInput();
           linger();
