@@ -34,11 +34,12 @@ void SkipOpening(Driver& driver) {
   });
 }
 
-/// These wait for the player before the first scene after the title has opened.
+/// These wait for the player before the first scene after the title has opened; the tutorial's story may play over
+/// the title itself.
 bool IsShowingArrival() {
   const ScreenView view;
   const Array<std::string> shows = {"LoginCampaignBonusPresenter", "LoginBonusPresenter", "NewMemberAnimationModule",
-                                    "NewReleaseAnimationModule", "NameInputPopup"};
+                                    "NewReleaseAnimationModule", "NameInputPopup", "ADV(Clone)"};
   return shows.Any([&](const std::string& show) { return view.Find({.What = {show}}).Any(); });
 }
 

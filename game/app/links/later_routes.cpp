@@ -7,7 +7,7 @@ namespace {
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
-    Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::Club),
+    Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::DjSimulator),
     Route::Later(Routes::EventTop.Target, Upcoming::Event),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),

@@ -45,11 +45,10 @@ void OpenUnlockSource(const Ref<RefCounted>& source) {
     NotYetAvailable(Upcoming::Quest);
   } else if (episode->Category == EpisodeCategory::Event) {
     OpenEventStory(EventEpisodeMaster::Get(episode->Id)->Event());
-  } else if (const auto chapter = UnitEpisodeMaster::GetOrDefault(episode->Id);
-             chapter && episode->Category == EpisodeCategory::Unit) {
-    Routes::UnitChapterSelect.OpenAsync(chapter->Season, chapter->UnitPrimaryKey).Forget();
   } else {
-    NotYetAvailable(Upcoming::Character);
+    // Only an event's or a unit's episode unlocks with an action.
+    const auto chapter = UnitEpisodeMaster::Get(episode->Id);
+    Routes::UnitChapterSelect.OpenAsync(chapter->Season, chapter->UnitPrimaryKey).Forget();
   }
 }
 

@@ -6,18 +6,13 @@
 namespace Game {
 
 /// The features that buttons and links already lead to but that are not there yet. A feature is finished when its
-/// name is gone from here, and `git grep Upcoming::Gacha` lists every place that waits for it.
-ENUM(Upcoming, int, Championship = Displayed(30, "チャンピオンシップ"), Character = Displayed(3, "キャラクター"),
-     Club = Displayed(4, "クラブ"), DjBooth = Displayed(6, "DJブース"),
-     DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
-     Gacha = Displayed(12, "ガチャ"), Grade = Displayed(13, "段位"),
-     GrowthEvent = Displayed(14, "育成イベント"),
-     MedleyEvent = Displayed(17, "メドレーイベント"),
-     Multi = Displayed(19, "マルチライブ"),
-     Quest = Displayed(21, "クエスト"),
-     RaidEvent = Displayed(22, "レイドイベント"), RaveEvent = Displayed(23, "レイブイベント"),
-     Shop = Displayed(24, "ショップ"), Slot = Displayed(25, "スロット"), Story = Displayed(26, "ストーリー"),
-      Tower = Displayed(28, "タワー"));
+/// name is gone from here, and `git grep Upcoming::Tower` lists every place that waits for it.
+ENUM(Upcoming, int, Championship = Displayed(30, "チャンピオンシップ"), DjBooth = Displayed(6, "DJブース"),
+     DjSimulator = Displayed(4, "DJシミュレーター"), DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"),
+     Event = Displayed(8, "イベント"), Grade = Displayed(13, "段位"), GrowthEvent = Displayed(14, "育成イベント"),
+     MedleyEvent = Displayed(17, "メドレーイベント"), Multi = Displayed(19, "マルチライブ"),
+     Quest = Displayed(21, "クエスト"), RaidEvent = Displayed(22, "レイドイベント"),
+     RaveEvent = Displayed(23, "レイブイベント"), Slot = Displayed(25, "スロット"), Tower = Displayed(28, "タワー"));
 
 /// Says 準備中です。 in place of the feature's screen.
 void NotYetAvailable(Upcoming feature);
