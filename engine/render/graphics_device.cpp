@@ -359,7 +359,7 @@ void GraphicsDevice::Draw(const Batcher& batcher, std::span<const Batch> batches
   if (batches.empty()) return;
   Load(batcher, _sceneGeometry);
   for (const Batch& batch : batches) {
-    if (batch.ReadsBackdrop()) Bind(*BlurredCopy(target, *batch.Material), BackdropUnit);
+    if (batch.ReadsBackdrop()) Bind(*BackdropOf(target, *batch.Material), BackdropUnit);
     Submit(batcher, batch, target, _sceneGeometry);
   }
   // The rasteriser's threads start on this while the next pass is being sorted into tiles.
@@ -368,7 +368,12 @@ void GraphicsDevice::Draw(const Batcher& batcher, std::span<const Batch> batches
 
 void GraphicsDevice::DrawOver(RenderTexture& backdrop, const Batcher& batcher, const Batch& batch,
                               RenderTexture* target) {
-  Bind(*BlurredCopy(&backdrop, *batch.Material), BackdropUnit);
+  // A sharp backdrop is read as it was drawn, with no copy.
+  if (batch.Material->GetShader()->ReadsSharpBackdrop()) {
+    Bind(backdrop, BackdropUnit);
+  } else {
+    Bind(*BlurredCopy(&backdrop, *batch.Material), BackdropUnit);
+  }
   Load(batcher, _sceneGeometry);
   Submit(batcher, batch, target, _sceneGeometry);
 }
@@ -506,10 +511,18 @@ int GraphicsDevice::BlurPasses(const Material& material) const {
 }
 
 Vector2Int GraphicsDevice::BackdropSize(Vector2Int targetSize, const Material& material) const {
+  if (material.GetShader()->ReadsSharpBackdrop()) return targetSize;
   // The blur spans about the same share of the screen at every quality: more passes over a finer copy.
   const float longerSide = 200 * std::sqrt(static_cast<float>(BlurPasses(material)));
   const float rate = std::min(longerSide / static_cast<float>(std::max(targetSize.x, targetSize.y)), 1.0f);
   return {std::max(1, RoundToInt(targetSize.x * rate)), std::max(1, RoundToInt(targetSize.y * rate))};
+}
+
+Ref<RenderTexture> GraphicsDevice::BackdropOf(RenderTexture* source, const Material& material) {
+  if (!material.GetShader()->ReadsSharpBackdrop()) return BlurredCopy(source, material);
+  const Ref<RenderTexture> copy = Borrow(SizeOf(source));
+  Copy(source, copy.Get());
+  return copy;
 }
 
 Ref<RenderTexture> GraphicsDevice::BlurredCopy(RenderTexture* source, const Material& material) {

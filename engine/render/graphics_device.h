@@ -44,7 +44,7 @@ class GraphicsDevice {
   void DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target);
   /// Draws a batch whose shader reads the backdrop, taking that from `backdrop` and not from the target.
   void DrawOver(RenderTexture& backdrop, const Batcher& batcher, const Batch& batch, RenderTexture* target);
-  /// The size at which the material's blur works. A finer backdrop is wasted on it.
+  /// The size at which the material's blur works. A finer backdrop is wasted on it; a sharp one is the target's size.
   Vector2Int BackdropSize(Vector2Int targetSize, const Material& material) const;
   /// Draws `source` over all of the target.
   void DrawFullTarget(Texture& source, RenderTexture* target, const Material* material);
@@ -104,6 +104,8 @@ class GraphicsDevice {
   const Program& ProgramFor(uint8_t features, const Material* material);
   int BlurPasses(const Material& material) const;
   Ref<RenderTexture> BlurredCopy(RenderTexture* source, const Material& material);
+  /// What the material's shader reads as the backdrop of `source`: blurred, or a plain copy for a sharp one.
+  Ref<RenderTexture> BackdropOf(RenderTexture* source, const Material& material);
 
   void Bind(Texture& texture, int unit, bool mayShrink = true);
   /// Gives the texture on the active unit its room and its current pixels.

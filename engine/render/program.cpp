@@ -78,6 +78,7 @@ vec4 MainTexture(vec2 uv) {
 }
 
 vec4 Backdrop() { return texture(uBackdrop, gl_FragCoord.xy / uTargetSize); }
+vec4 SharpBackdrop(vec2 offset) { return texture(uBackdrop, clamp(gl_FragCoord.xy / uTargetSize + offset, 0.0, 1.0)); }
 
 float BoxDistance(vec2 point, vec2 halfSize, float radius) {
   vec2 corner = abs(point) - halfSize + radius;

@@ -30,7 +30,8 @@ Shader::Shader(std::string name, std::string source, std::string defaults)
     : _name(std::move(name)),
       _source(std::move(source)),
       _defaults(std::move(defaults)),
-      _readsBackdrop(_source.find("Backdrop()") != std::string::npos) {
+      _readsBackdrop(_source.find("Backdrop()") != std::string::npos),
+      _readsSharpBackdrop(_source.find("SharpBackdrop(") != std::string::npos) {
   Registry().push_back(this);
 }
 

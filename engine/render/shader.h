@@ -15,8 +15,13 @@ namespace Engine {
 ///
 /// `Shade` is GLSL ES 3.00 and returns a colour with premultiplied alpha; masks are applied after it. It may use
 /// `Standard()` (the look without the effect), `MainTexture(uv)`, `Backdrop()` (what lies behind, blurred), the vertex
-/// values `vColor` (premultiplied), `vUv`, `vUv1` and `vParameters`, `uTime` in seconds and `uTexelSize`. Its own
-/// uniforms are the properties of its materials, and a material's keywords are defined as macros.
+/// values `vColor` (premultiplied), `vUv`, `vUv1` and `vParameters`, `uTime` in seconds, `uTexelSize` and `uTargetSize`.
+/// Its own uniforms are the properties of its materials, and a material's keywords are defined as macros.
+///
+/// A shader that calls `SharpBackdrop(offset)` sees what lies behind pixel for pixel instead, read at its own pixel
+/// moved by `offset` in fractions of the target and held to the target's edges; its `Backdrop()` is then sharp too.
+/// That is what an effect over the whole picture (a tear, a wave, a tint) draws from, at the price of one copy of the
+/// target for each of its batches, or none when it covers the target.
 class Shader {
  public:
   /// `defaults` are property values in the form that Material::Parse reads.
@@ -31,7 +36,8 @@ class Shader {
   const std::string& Name() const { return _name; }
   const std::string& Source() const { return _source; }
   const std::string& Defaults() const { return _defaults; }
-  bool ReadsBackdrop() const { return _readsBackdrop; }
+  bool ReadsBackdrop() const { return _readsBackdrop || _readsSharpBackdrop; }
+  bool ReadsSharpBackdrop() const { return _readsSharpBackdrop; }
   /// Whether it has a uniform of that name.
   bool Declares(std::string_view property) const;
 
@@ -40,6 +46,7 @@ class Shader {
   std::string _source;
   std::string _defaults;
   bool _readsBackdrop;
+  bool _readsSharpBackdrop;
 };
 
 }  // namespace Engine

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-/// Tears its layer into rows that slip sideways, as far as `DistortionX` thousandths of the picture's width, which the
-/// scene's clips animate. The layer's pictures draw with the material "UI/BlockDistortion".
+/// Tears the picture into bands that slip sideways, as far as `DistortionX` thousandths of its width, which the scene's
+/// clips animate. Its material's shader is "Gacha/BlockDistortion", or another that reads "_DistortionX".
 class BlockDistortionPostEffect : public GachaAnimationPostEffect {
   COMPONENT(BlockDistortionPostEffect, GachaAnimationPostEffect);
 
@@ -15,6 +15,10 @@ class BlockDistortionPostEffect : public GachaAnimationPostEffect {
   void UpdateMaterial() override;
 
   float DistortionX = 0;
+
+ private:
+  /// Whether the material has the property, looked up on first use.
+  std::optional<bool> _hasDistortion;
 };
 
 }  // namespace Game

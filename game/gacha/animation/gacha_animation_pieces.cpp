@@ -5,6 +5,8 @@
 
 #include "engine/async/waits.h"
 #include "engine/input/input.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
 #include "engine/text/text.h"
 #include "game/app/sound/sound_player.h"
 #include "pumice/sound/cri_utility.h"
@@ -14,8 +16,8 @@ namespace Game {
 REGISTER(GachaAnimationTapDetector);
 REGISTER(GachaAnimationCommonAnimation, _animation);
 REGISTER(GachaAnimationCommonPlayable, _director);
-REGISTER(GachaAnimationPostEffect, _layer);
-REGISTER(GachaAnimationPostEffectApplier);
+REGISTER(GachaAnimationPostEffect, _effectMaterial);
+REGISTER(GachaAnimationPostEffectApplier, _pass);
 REGISTER(KineticTypoPlayer, _durationText, _startDelay, _isLoop, _loopInterval, _playOnEnable);
 REGISTER(GachaAnimationFlavorText, _flavor);
 REGISTER(GachaAnimationGraphicFadeOut, _animation, _resetTargets, GoNext);
@@ -93,18 +95,22 @@ Task<> GachaAnimationCommonPlayable::PlayAsync(CancellationToken token) {
   SetActive(false);
 }
 
+const Ref<Material>& GachaAnimationPostEffect::EffectMaterial() {
+  if (!_materialCache) _materialCache = _effectMaterial->Clone();
+  return _materialCache;
+}
+
 void GachaAnimationPostEffectApplier::SetCurrentEffect(Ref<GachaAnimationPostEffect> effect) {
-  if (_currentEffect && IsActiveAndEnabled()) _currentEffect->SetApplied(false);
   _currentEffect = std::move(effect);
-  if (_currentEffect && IsActiveAndEnabled()) _currentEffect->SetApplied(true);
+  if (IsActiveAndEnabled()) Apply();
 }
 
-void GachaAnimationPostEffectApplier::OnEnable() {
-  if (_currentEffect) _currentEffect->SetApplied(true);
-}
-
-void GachaAnimationPostEffectApplier::OnDisable() {
-  if (_currentEffect) _currentEffect->SetApplied(false);
+void GachaAnimationPostEffectApplier::Apply() {
+  // Without an effect there is nothing to draw through; the stage shows as it is.
+  _pass->SetActive(static_cast<bool>(_currentEffect));
+  if (!_currentEffect) return;
+  _currentEffect->UpdateMaterial();
+  _pass->SetMaterial(_currentEffect->EffectMaterial());
 }
 
 void GachaAnimationPostEffectApplier::LateUpdate() {

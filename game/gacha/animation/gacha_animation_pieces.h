@@ -88,21 +88,24 @@ class GachaAnimationCommonPlayable : public Component, public IGachaCommonAnimat
   Ref<GachaAnimationTapDetector> _tapDetector;
 };
 
-/// A look laid over the whole stage while a piece plays: its own layer of pictures, which derived effects move each
-/// frame from fields that the piece's timeline animates.
+/// A look laid over the whole stage while a piece plays: the applier draws the stage through the effect's material,
+/// whose parameters derived effects write each frame from fields that the piece's timeline animates.
 class GachaAnimationPostEffect : public Component {
   COMPONENT(GachaAnimationPostEffect, Component);
 
  public:
-  /// Writes the effect's current parameters into its layer; once a frame while it is applied.
+  /// Writes the effect's current parameters into its material; once a frame while it is applied.
   virtual void UpdateMaterial() {}
-  void SetApplied(bool isApplied) { _layer->SetActive(isApplied); }
+  /// The effect's own copy of the scene's material, made on first use; the effect changes only this one.
+  const Ref<Material>& EffectMaterial();
 
- protected:
-  Ref<GameObject> _layer;
+ private:
+  Ref<Material> _effectMaterial;
+  Ref<Material> _materialCache;
 };
 
-/// Applies one effect at a time, while it is enabled.
+/// Draws the stage through one effect at a time, while it is enabled: its pass is a picture over the whole stage that
+/// reads what lies behind it. Disabled, the stage is drawn as it is.
 class GachaAnimationPostEffectApplier : public Component {
   COMPONENT(GachaAnimationPostEffectApplier, Component);
 
@@ -111,10 +114,12 @@ class GachaAnimationPostEffectApplier : public Component {
   void SetCurrentEffect(Ref<GachaAnimationPostEffect> effect);
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() override { Apply(); }
+  void OnDisable() override { _pass->SetActive(false); }
   void LateUpdate() override;
+  void Apply();
 
+  Ref<Drawable> _pass;
   Ref<GachaAnimationPostEffect> _currentEffect;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/async/waits.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/image.h"
+#include "engine/render/shader.h"
 #include "engine/text/text.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/animation/gacha_animation_model.h"
@@ -32,6 +33,21 @@ REGISTER(GachaAnimationNextMemberAnimation, _canvas, _playableDirector, _rankUpA
          PlayRankUpDistortion);
 
 namespace {
+
+// The count down's lens: red and blue part along the line from the middle, more towards the edges, which darken.
+const Shader LensFringe("Gacha/LensFringe", R"(
+  uniform float _Amount;
+  vec4 Shade() {
+    vec2 fromMiddle = gl_FragCoord.xy / uTargetSize - 0.5;
+    vec2 apart = fromMiddle * _Amount * 2.0;
+    vec4 color = SharpBackdrop(vec2(0.0));
+    float red = SharpBackdrop(apart).r;
+    float blue = SharpBackdrop(-apart).b;
+    float shade = 1.0 - smoothstep(0.35, 0.75, length(fromMiddle * vec2(1.0, 0.8))) * 0.55;
+    return vec4(vec3(red, color.g, blue) * shade, 1.0) * Standard().a;
+  }
+)",
+                            "_Amount=0.01");
 
 void SetRgb(Drawable& drawable, Color color) { drawable.SetColor(color.WithAlpha(drawable.Alpha())); }
 

@@ -23,6 +23,7 @@ void GachaAnimationUnitFlavorAnimation::SetData(Ref<GachaAnimationModel> model) 
   _logo->Show(unit);
 
   const auto color = ParseHtmlColor(character->ColorCode);
+  _postEffect->SetBackgroundColor(color.value_or(Color::Black));
   _navigationFlare->SetColor(Color::FromHsv(HueOf(color.value_or(FallbackFlareColor)), 0.8f, 1)
                                  .WithAlpha(_navigationFlare->Alpha()));
 

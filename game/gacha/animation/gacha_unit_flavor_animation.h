@@ -3,6 +3,7 @@
 #include "engine/audio/audio_player.h"
 #include "game/app/sound/outgame_se.h"
 #include "game/gacha/animation/gacha_animation_pieces.h"
+#include "game/gacha/animation/unit_logo_distortion_post_effect.h"
 
 namespace Game {
 
@@ -50,7 +51,7 @@ class GachaAnimationUnitFlavorAnimation : public Component,
   Ref<GameObject> _nvObject;
   Ref<GachaAnimationGraphicFadeOut> _fadeOut;
   Array<TimelineConfig> _timelineConfigs;
-  Ref<GachaAnimationPostEffect> _postEffect;
+  Ref<UnitLogoDistortionPostEffect> _postEffect;
   Ref<Drawable> _navigationFlare;
   Ref<UnitLogo> _logo;
 

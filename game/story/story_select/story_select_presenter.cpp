@@ -30,7 +30,13 @@ namespace Game {
 REGISTER(StorySelectUnitButtonView, _toggle, _active, _inactive, _unitRank, _expToNextLevel, _unitRankGauge, _rankMax,
          _newBadge);
 REGISTER(StorySelectUnitInfoAnimation, _images, _animation, _inAnimation, _outAnimation);
-REGISTER(BlockDistortionEffect);
+REGISTER(BlockDistortionEffect, _pass);
+
+void BlockDistortionEffect::LateUpdate() {
+  UpdateMaterial();
+  _pass->SetMaterial(EffectMaterial());
+  _pass->SetActive(DistortionX != 0);
+}
 REGISTER(StorySelectUnitInfoView, _unitCharacterIds, _unitName, _unitSummary, _unitSummaryBackground,
          _unitSummaryBackgroundColors, _dividedAnimation, _unifiedAnimation);
 REGISTER(UnitMovieSelectPopup, _buttons, _closeButton);

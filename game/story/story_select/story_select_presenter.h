@@ -56,12 +56,16 @@ class StorySelectUnitInfoAnimation : public Component {
   std::string _outAnimation = "Out";
 };
 
-/// The tear through a unit's pictures as they come and go, as far as its clips take it.
+/// The tear through a unit's pictures as they come and go, as far as its clips take it: its pass draws the panel
+/// below it again through the effect's material, and only while there is a tear to draw.
 class BlockDistortionEffect : public BlockDistortionPostEffect {
   COMPONENT(BlockDistortionEffect, BlockDistortionPostEffect);
 
  private:
-  void LateUpdate() override { UpdateMaterial(); }
+  void LateUpdate() override;
+  void OnDisable() override { _pass->SetActive(false); }
+
+  Ref<Drawable> _pass;
 };
 
 /// The members of a unit, in the order they stand.

@@ -14,6 +14,8 @@ namespace Engine {
 namespace {
 
 const Shader Invert("Test/Invert", "vec4 Shade() { return vec4(1.0 - Standard().rgb, 1.0); }");
+// Shows what lies a quarter of the target to its left.
+const Shader Shift("Test/Shift", "vec4 Shade() { return SharpBackdrop(vec2(-0.25, 0.0)); }");
 
 /// A colour that is expected at a distance from the middle of the screen, y up.
 struct Probe {
@@ -92,6 +94,25 @@ TEST_F(Drawing, ShapesMasksAndBlending) {
       {"<Image width='100' anchor='left-stretch'/><Image height='100' material='UI/Blur; _QUALITY_LOW'/><Image "
        "size='8' y='-30' color='red'/>",
        {{0, 70, "black"}, {0, 0, "#656565"}, {-40, 0, "white"}, {0, -30, "red"}}},
+  };
+  for (const auto& [xml, probes] : cases) {
+    SCOPED_TRACE(xml);
+    const auto root = ShowOnCanvas(xml);
+    ExpectColors(probes);
+    root->DestroyImmediately();
+  }
+}
+
+TEST_F(Drawing, ASharpBackdropIsReadPixelForPixelAtAnOffsetUnderAndOverTheWholeTarget) {
+  // Red on the left half, a lime square of 10 in the middle; a blur would smear the square into its surroundings.
+  const std::string below = "<Image width='100' anchor='left-stretch' color='red'/><Image size='10' color='lime'/>";
+  const std::pair<std::string, std::vector<Probe>> cases[] = {
+      // Over the whole target, with something in front of it that it leaves alone.
+      {below + "<Image material='Test/Shift'/><Image size='10' x='-70' y='70' color='blue'/>",
+       {{50, 0, "lime"}, {43, 0, "red"}, {57, 0, "black"}, {-90, 0, "red"}, {40, 80, "red"}, {60, 80, "black"}, {-70, 70, "blue"}}},
+      // Over a band, which leaves the rest as it was.
+      {below + "<Image size='200 40' material='Test/Shift'/>",
+       {{50, 0, "lime"}, {57, 0, "black"}, {50, 60, "black"}, {-50, 60, "red"}, {0, 60, "black"}, {0, 0, "red"}}},
   };
   for (const auto& [xml, probes] : cases) {
     SCOPED_TRACE(xml);
