@@ -153,6 +153,16 @@ Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
   return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;
 }
 
+void GraphicsDevice::KeepSpares(Vector2Int size, int count) {
+  for (auto& [texture, lastLent] : _spareTargets) {
+    if (count == 0) return;
+    if (SizeOf(texture.Get()) != size) continue;
+    lastLent = _frame;
+    --count;
+  }
+  for (; count > 0; --count) FramebufferOf(_spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first.Get());
+}
+
 void GraphicsDevice::Reserve(Texture& texture) {
   GraphicsDevice* device = started.load();
   if (!device || texture._handle || std::this_thread::get_id() != device->_thread) return;

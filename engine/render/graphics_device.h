@@ -60,6 +60,9 @@ class GraphicsDevice {
 
   /// A texture of that size that nothing else holds, with whatever it last held.
   Ref<RenderTexture> Borrow(Vector2Int size);
+  /// Keeps that many textures of the size ready to be lent, however long they lie unused, making them now if need be.
+  /// Called once a frame, it holds them for passes over the whole picture that come and go.
+  void KeepSpares(Vector2Int size, int count);
   /// Throws InvalidOperationError when the material's shader does not compile.
   void Validate(const Material& material);
 

@@ -331,10 +331,12 @@ class ShownParts {
 };
 
 ShownParts shownParts;
+int heldScreenTextures = 0;
 
 void DrawScene(RenderTexture* screen) {
   GraphicsDevice& device = GraphicsDevice::Get();
   device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
+  device.KeepSpares(Screen::Resolution(), heldScreenTextures);
   drawList.Build();
   std::vector<Layer> all;
   for (const DrawPass& pass : drawList.Passes()) all.push_back(BatchPass(pass, all.size()));
@@ -412,6 +414,8 @@ void Rendering::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& targe
   GraphicsDevice::Get().Clear(&*target, Color::Clear);
   GraphicsDevice::Get().DrawFullTarget(*source, &*target, material.Get());
 }
+
+void Rendering::HoldScreenTextures(int count) { heldScreenTextures = count; }
 
 Ref<RenderTexture> Rendering::TemporaryTexture(int width, int height) {
   return GraphicsDevice::Get().Borrow({width, height});

@@ -47,6 +47,10 @@ class Rendering {
                    const Ref<Material>& material = nullptr);
   /// A texture with undefined contents, which is lent again once the last reference to it has gone.
   static Ref<RenderTexture> TemporaryTexture(int width, int height);
+  /// Keeps that many textures of the screen's size, made with the next frame, for the passes over the whole picture
+  /// that come and go on a screen (a backdrop read sharp, the ground they hide), so that none waits for its texture in
+  /// the middle of a performance; 0 lets them go.
+  static void HoldScreenTextures(int count);
 };
 
 }  // namespace Engine

@@ -54,6 +54,14 @@ std::vector<Pairing> UsualPairings() {
                      .MakeTexture = [] { return New<Texture>(Bitmap(24, 24, PixelFormat::PremultipliedRgba)); },
                      .IsOffScreen = isOffScreen,
                      .ShaderName = shader->Name().c_str()});
+      // And over a shape, as a ring is.
+      all.push_back({.Shadings = {Shape}, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
+      // One that reads the sharp backdrop is a plain pass over all of the picture, or over a masked panel of it.
+      if (!shader->ReadsSharpBackdrop()) continue;
+      for (const bool isMasked : {false, true}) {
+        all.push_back({.Shadings = {Picture}, .IsMasked = isMasked, .IsOffScreen = isOffScreen, .IsFull = !isMasked,
+                       .ShaderName = shader->Name().c_str()});
+      }
     }
   }
   return all;

@@ -4,6 +4,7 @@
 #include "engine/animation/playable_director.h"
 #include "engine/audio/audio_player.h"
 #include "engine/audio/cue_sheet.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -105,15 +106,21 @@ class GachaAnimationPostEffect : public Component {
 };
 
 /// Draws the stage through one effect at a time, while it is enabled: its pass is a picture over the whole stage that
-/// reads what lies behind it. Disabled, the stage is drawn as it is.
+/// reads what lies behind it. Disabled, the stage is drawn as it is. While it exists the textures its pass needs are
+/// kept, so that no effect waits for one in the middle of the performance.
 class GachaAnimationPostEffectApplier : public Component {
   COMPONENT(GachaAnimationPostEffectApplier, Component);
 
  public:
+  /// The picture being drawn, the still ground that the renderer keeps of it, and the backdrop of the pass.
+  static constexpr int HeldTextures = 3;
+
   const Ref<GachaAnimationPostEffect>& CurrentEffect() const { return _currentEffect; }
   void SetCurrentEffect(Ref<GachaAnimationPostEffect> effect);
 
  private:
+  void Awake() override { Rendering::HoldScreenTextures(HeldTextures); }
+  void OnDestroy() override { Rendering::HoldScreenTextures(0); }
   void OnEnable() override { Apply(); }
   void OnDisable() override { _pass->SetActive(false); }
   void LateUpdate() override;

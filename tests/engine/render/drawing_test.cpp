@@ -122,6 +122,19 @@ TEST_F(Drawing, ASharpBackdropIsReadPixelForPixelAtAnOffsetUnderAndOverTheWholeT
   }
 }
 
+TEST_F(Drawing, HeldScreenTexturesOutlastIdleFramesSoThatAPassThatComesLaterMakesNone) {
+  Rendering::HoldScreenTextures(3);
+  const auto root = ShowOnCanvas("<Image color='red'/><Image name='Pass' material='Test/Shift' active='false'/>");
+  Rendering::Capture();
+  const int made = TexturesMade();
+  for (int frame = 0; frame < 150; ++frame) Rendering::Capture();
+  root->FindDescendant("Pass")->SetActive(true);
+  ExpectColors({{0, 0, "red"}});
+  EXPECT_EQ(TexturesMade(), made);
+  Rendering::HoldScreenTextures(0);
+  root->DestroyImmediately();
+}
+
 TEST_F(Drawing, AStillGroundFollowsEveryChangeAndHidesOnlyWhatItCovers) {
   ShowOnCanvas("<Image color='lime'/><RawImage name='Ground'/><Image name='Blur' material='UI/Blur'/>");
   const auto blur = GameObject::Find("Blur");
