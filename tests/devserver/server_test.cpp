@@ -277,6 +277,27 @@ TEST_F(PrivateServerTest, AWishListHoldsFourSongsThatFriendsCouldGiveAndOthersSe
   EXPECT_EQ(StatusOf(friendPhone->Open<IMusicService>().GetMusicOwnedInfoAsync(987654)), 201);
 }
 
+TEST_F(PrivateServerTest, AGiftKeepsItsSenderAsTheReceiverMaySeeThem) {
+  _phone->SignUp();
+  const int64_t myId = _phone->User()->Profile->Id;
+  const auto giver = New<Phone>();
+  giver->SignUp();
+  ResultOf(giver->Open<IUserService>().SetProfileConfigsAsync(
+      {ProfileAccessType::PlayerId, ProfileAccessType::HighscoreRating}));
+  SendControlCommand(Config::SourcePath(), "stock 701 10");
+  const auto gift = New<MusicPresentRequest>();
+  gift->TargetUserId = myId;
+  gift->MusicId = 7;
+  ResultOf(giver->Open<IMusicService>().PresentMusicAsync(gift));
+  // The giver signed in last: the control acts for the receiver by naming it.
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), Format("as {0} receive-songs", myId)), "1");
+  const auto received = ResultOf(_phone->Open<IMusicService>().GetMusicPresentInfoAsync());
+  ASSERT_EQ(received.Count(), 1);
+  EXPECT_EQ(received[0]->SentUserProfile->Id, giver->User()->Profile->Id);
+  EXPECT_TRUE(received[0]->SentUserProfile->PlayerId.IsAbsent());
+  EXPECT_FALSE(received[0]->SentUserProfile->HighScoreRating.has_value());
+}
+
 TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {
   const auto login = _phone->Open<ILoginService>();
   EXPECT_EQ(StatusOf(_phone->Open<ISystemService>().PingAsync()), RpcStatus::Ok);

@@ -25,7 +25,7 @@ const std::pair<const char*, const char*> Tables[] = {
                        {"Id": 21002, "CharacterPrimaryKey": 13, "RarityPrimaryKey": 1}, {"Id": 31002, "CharacterPrimaryKey": 14, "RarityPrimaryKey": 1}])"},
     {"StockMaster", R"([{"Id": 1, "MaxAmount": 40000, TERM}, {"Id": 2, TERM}, {"Id": 9902, "MaxAmount": 99999, TERM}, {"Id": 4, "MaxAmount": 40000, TERM},
                         {"Id": 50, "Category": "CardStack", "Rarity": 4, "MaxAmount": 999, TERM},
-                        {"Id": 60, "Category": "Random", TERM}])"},
+                        {"Id": 60, "Category": "Random", TERM}, {"Id": 701, "ConsumeAmount": 10, "MaxAmount": 9999, TERM}])"},
     {"NextConsumeStockMaster", R"([{"StockPrimaryKey": 1, "NextStocksPrimaryKey": [2]}])"},
     {"RandomStockMaster", R"([{"Id": 1, "OriginalStockId": 60, "StockId": 4, "Amount": 10, "Rate": 1}])"},
     {"CharacterMaster", R"([{"Id": 11, "UnitPrimaryKey": 1, "IdHistories": [11]}, {"Id": 12, "UnitPrimaryKey": 1, "IdHistories": [12]},
