@@ -1012,6 +1012,117 @@ TEST_F(HandlerTest, AHallShowsEachPlayersFlowersAndOnlyTheOwnerChangesAComment) 
   EXPECT_EQ(StatusOf(birthday.GetBirthdayTowerInfoAsync(7)), ToInt(ApiStatusCode::DataError));
 }
 
+TEST_F(HandlerTest, ABoardKeepsOneCommentAPlayerWithLikesReportsAndAPauseAfterDeleting) {
+  const auto key = New<EpisodeCommentCommonRequest>();
+  key->Category = EpisodeCommentCategory::UnitEpisode;
+  key->SubCategory = 1;
+  key->TargetId = 1;
+  const auto pageOf = [&](const Ref<Phone>& reader, int page, EpisodeCommentSortType type, SortDirection direction) {
+    const auto request = New<EpisodeGetCommentsRequest>();
+    request->Common = key;
+    request->Page = page;
+    request->SortType = type;
+    request->Direction = direction;
+    return ResultOf(reader->Open<IEpisodeService>().GetCommentsAsync(request));
+  };
+  const auto write = [&](const Ref<Phone>& writer, std::string text, int rating) {
+    const auto request = New<WriteCommentRequest>();
+    request->Common = key;
+    request->Comment = std::move(text);
+    request->Rating = rating;
+    request->IsSpoiler = true;
+    return StatusOf(writer->Open<IEpisodeService>().WriteCommentAsync(request));
+  };
+  const auto likeOrReport = [&](const Ref<Phone>& reader, std::int64_t author, bool like) {
+    const auto episodes = reader->Open<IEpisodeService>();
+    if (like) {
+      const auto request = New<EpisodeLikeCommentRequest>();
+      request->Common = key;
+      request->TargetUserIdx = author;
+      return StatusOf(episodes.LikeCommentAsync(request));
+    }
+    const auto request = New<EpisodeReportCommentRequest>();
+    request->Common = key;
+    request->TargetUserIdx = author;
+    request->ReportCategory = EpisodeCommentReportCategory::Violent;
+    request->Comment = "暴力的な内容";
+    return StatusOf(episodes.ReportCommentAsync(request));
+  };
+
+  // The seeded board, four a page: the computer players and the crowd, the most liked first, the last page short.
+  const auto first = pageOf(_phone, 1, EpisodeCommentSortType::LikeCount, SortDirection::Descending);
+  EXPECT_EQ(first->AllCommentCount, 26);
+  ASSERT_EQ(first->Comments.Count(), 4);
+  EXPECT_GE(first->Comments[0]->LikeCount, first->Comments[1]->LikeCount);
+  EXPECT_GT(first->Comments[0]->LikeCount, 0);
+  EXPECT_FALSE(first->MyComment);
+  EXPECT_EQ(pageOf(_phone, 7, EpisodeCommentSortType::DateTime, SortDirection::Ascending)->Comments.Count(), 2);
+  const auto oldest = pageOf(_phone, 1, EpisodeCommentSortType::DateTime, SortDirection::Ascending)->Comments;
+  EXPECT_LE(oldest[0]->CreatedAt, oldest[1]->CreatedAt);
+  const auto wrongKey = New<EpisodeGetCommentsRequest>();
+  wrongKey->Common = Clone(key);
+  wrongKey->Common->TargetId = 99;
+  wrongKey->Page = 1;
+  wrongKey->SortType = EpisodeCommentSortType::DateTime;
+  EXPECT_EQ(StatusOf(_phone->Open<IEpisodeService>().GetCommentsAsync(wrongKey)), ToInt(ApiStatusCode::DataError));
+
+  // Writing: whole stars, a text that fits and has no forbidden word, once.
+  for (const int rating : {0, 30, 120}) EXPECT_EQ(write(_phone, "よかった", rating), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(write(_phone, "", 60), 202);
+  EXPECT_EQ(write(_phone, "とてもとてもよかったです", 60), 202);
+  EXPECT_EQ(write(_phone, "運営さん最高", 60), 203);
+  EXPECT_EQ(write(_phone, "泣いた", 60), RpcStatus::Ok);
+  EXPECT_EQ(write(_phone, "もう一度", 80), ToInt(ApiStatusCode::LimitExceed));
+  const auto mine = pageOf(_phone, 1, EpisodeCommentSortType::DateTime, SortDirection::Descending);
+  ASSERT_TRUE(mine->MyComment);
+  EXPECT_EQ(std::string(mine->MyComment->Comment), "泣いた");
+  EXPECT_TRUE(mine->MyComment->IsSpoiler);
+  EXPECT_EQ(mine->MyComment->Rating, 60);
+  EXPECT_FALSE(mine->MyComment->LikeAvailable || mine->MyComment->ReportAvailable);
+  EXPECT_EQ(mine->AllCommentCount, 27);
+
+  // Others like and report it once each; nobody likes their own.
+  const std::int64_t me = _phone->User()->Profile->Id;
+  const auto other = New<Phone>();
+  other->SignUp();
+  EXPECT_EQ(likeOrReport(_phone, me, true), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(likeOrReport(other, me, true), RpcStatus::Ok);
+  EXPECT_EQ(likeOrReport(other, me, true), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(likeOrReport(other, me, false), RpcStatus::Ok);
+  EXPECT_EQ(likeOrReport(other, me, false), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(likeOrReport(other, other->User()->Profile->Id, true), ToInt(ApiStatusCode::BadRequest));
+  const auto seen = pageOf(other, 1, EpisodeCommentSortType::DateTime, SortDirection::Descending)->Comments[0];
+  EXPECT_EQ(seen->Profile->Id, me);
+  EXPECT_EQ(seen->LikeCount, 1);
+  EXPECT_FALSE(seen->LikeAvailable || seen->ReportAvailable);
+
+  // Only the author deletes, and may not write there again until the pause has passed.
+  EXPECT_EQ(StatusOf(other->Open<IEpisodeService>().DeleteCommentAsync(key)), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(_phone->Open<IEpisodeService>().DeleteCommentAsync(key)), RpcStatus::Ok);
+  EXPECT_FALSE(pageOf(_phone, 1, EpisodeCommentSortType::DateTime, SortDirection::Descending)->MyComment);
+  EXPECT_EQ(likeOrReport(other, me, true), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(write(_phone, "書き直し", 100), ToInt(ApiStatusCode::TermsNotValid));
+  SendControlCommand(Config::SourcePath(), "clock +25h");
+  EXPECT_EQ(write(_phone, "書き直し", 100), RpcStatus::Ok);
+
+  // Two reports keep the author from writing for the penalty's hours, even after deleting.
+  const auto third = New<Phone>();
+  third->SignUp();
+  EXPECT_EQ(likeOrReport(other, me, false), RpcStatus::Ok);
+  EXPECT_EQ(likeOrReport(third, me, false), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<IEpisodeService>().DeleteCommentAsync(key)), RpcStatus::Ok);
+  SendControlCommand(Config::SourcePath(), "clock +25h");
+  EXPECT_EQ(write(_phone, "三度目", 100), ToInt(ApiStatusCode::TermsNotValid));
+  SendControlCommand(Config::SourcePath(), "clock +2d");
+  EXPECT_EQ(write(_phone, "三度目", 100), RpcStatus::Ok);
+
+  // The summary of the unit's boards: the count and the truncated mean of the ratings.
+  const auto infos = ResultOf(_phone->Open<IEpisodeService>().GetCommentInfoAsync(key));
+  ASSERT_TRUE(infos.ContainsKey(1));
+  EXPECT_EQ(infos[1]->CommentCount, 27);
+  EXPECT_GT(infos[1]->AverageRating, 0);
+}
+
 TEST_F(HandlerTest, OthersSeeOnlyWhatAProfileShowsAndTheRelationFromTheirSide) {
   const auto other = New<Phone>();
   other->SignUp();

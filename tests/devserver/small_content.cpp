@@ -37,7 +37,12 @@ const std::pair<const char*, const char*> Tables[] = {
                                {"Id": "NicknameMaxLength", "Value": 10}, {"Id": "DJBoothCommentMaxLength", "Value": 10},
                                {"Id": "DJBoothGuestBookSetlistCount", "Value": 2},
                                {"Id": "DJBoothGuestBookLatestListCount", "Value": 1},
-                               {"Id": "DJBoothGuestBookHighScoreListCount", "Value": 1}])"},
+                               {"Id": "DJBoothGuestBookHighScoreListCount", "Value": 1},
+                               {"Id": "EpisodeCommentMaxLength", "Value": 10}, {"Id": "EpisodeCommentTakeCount", "Value": 4},
+                               {"Id": "EpisodeCommentRatingLimit", "Value": 100}, {"Id": "EpisodeCommentRewriteHours", "Value": 24},
+                               {"Id": "EpisodeCommentPenaltyHours", "Value": 72}, {"Id": "EpisodeCommentPenaltyCount", "Value": 2}])"},
+    // One unit story line, whose board the computer players and a crowd write on.
+    {"UnitEpisodeMaster", R"([{"Id": 1, "Season": 1, "UnitPrimaryKey": 1, "ChapterNumber": 1}])"},
     {"StaminaMaster", R"([{"Category": "Voltage", "MaxCount": 10, TERM}])"},
     {"ClubItemSpotMaster", R"([{"Id": 22}, {"Id": 23}])"},
     {"ClubItemMaster", R"([{"Id": 7, "SpotPrimaryKey": 22}, {"Id": 8, "SpotPrimaryKey": 22, TERM},

@@ -115,7 +115,7 @@ class IconSampler : public Component {
       Copy(_clearRank)->SetData(static_cast<ClearRank>(rank));
     }
     _partial->SetData(NoteGroup::Tap | NoteGroup::Slider);
-    _review->Render(3.5f);
+    _review->Render(70);
   }
 
   void ShowAmounts() {

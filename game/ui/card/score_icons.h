@@ -66,7 +66,8 @@ class PartialFullComboIcon : public Component {
   Array<Ref<GameObject>> _partialFullComboObjects;
 };
 
-/// `<ReviewStar>`: a rating as a row of stars, filled up to a fraction of one.
+/// `<ReviewStar>`: a rating as a row of stars, filled up to a fraction of one. The rating is a percentage of the full
+/// one (the common value `EpisodeCommentRatingLimit`), 20 for each star.
 class ReviewStar : public Component {
   COMPONENT(ReviewStar, Component);
 
