@@ -126,6 +126,8 @@ inline const Destination<int, int> UnitChapterSelect{"scene:ChapterSelect/unit"}
 /// An event's chapters, judged at the player's points in it.
 inline const Destination<Ref<EventMaster>, int> EventChapterSelect{"scene:ChapterSelect/event"};
 inline const Destination<> CharacterChapterSelect{"scene:CharacterChapterSelect"};
+/// An episode's comment board, and the episodes that its read button plays.
+inline const Destination<Ref<EpisodeMaster>, Array<Ref<Episode>>> ContentsReview{"scene:ContentsReviewMain"};
 inline const Destination<> CharacterSelect{"scene:CharacterSelect"};
 /// The owner's club (0: the player's own), and whether it opens on the set list that the owner shares.
 inline const Destination<int64_t, bool> Club{"scene:Club"};
