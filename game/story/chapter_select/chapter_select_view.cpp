@@ -8,7 +8,9 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/friends/comments/review_info_view.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/condition_master.h"
 #include "game/masters/date_time_helper.h"
@@ -31,7 +33,8 @@ REGISTER(ChapterInfoViewBase);
 REGISTER(LockedEpisodeView, _unlockRequirements);
 REGISTER(ChapterInfoView, _background, _newBackground, _screenShotContainer, _screenShot, _summary, _lockedView);
 REGISTER(UnitInfoView, _color, _logo, _background, _rank);
-REGISTER(ChapterSelectView, _carousel, _chapterInfoView, _infoPanel, _notFoundMessage, _showEpisodeCharacterButton);
+REGISTER(ChapterSelectView, _carousel, _chapterInfoView, _infoPanel, _notFoundMessage, _showEpisodeCharacterButton,
+         _toCommentViewButton, _reviewInfoView);
 
 void ChapterCarouselCell::UpdateContent(const Ref<ChapterSelectableEpisode>& entry) {
   const std::string number = entry->Master->GetTextChapterNumber();
@@ -122,6 +125,9 @@ void ChapterSelectView::Initialize() {
       return ShowPopupAsync<EpisodeCharacterPopup>(_episodeCharacters);
     });
   }
+  if (_toCommentViewButton) {
+    AddSE(_toCommentViewButton->OnClick()).Subscribe(this, [this] { return OpenCommentsAsync(); });
+  }
   _carousel->OnSelectedChanged().Subscribe(this, [this](int index) { Select(index); });
   _carousel->OnClickedSelectedCell().Subscribe(this, [this](int index) -> Task<> {
     if (index < 0 || index >= _shown.Count()) return {};
@@ -152,6 +158,7 @@ void ChapterSelectView::Render(Array<Ref<ChapterSelectableEpisode>> shown,
   _chapterInfoView->SetActive(!isEmpty);
   _notFoundMessage->SetActive(isEmpty);
   if (_showEpisodeCharacterButton) _showEpisodeCharacterButton->SetInteractable(!isEmpty);
+  if (_toCommentViewButton) _toCommentViewButton->SetInteractable(!isEmpty);
   _shown = {};
   _all = std::move(all);
   if (isEmpty) return;
@@ -172,6 +179,7 @@ void ChapterSelectView::Select(int index) {
   const auto& entry = _shown[_index];
   _episodeCharacters = entry->Master->GetEpisode()->EpisodeCharacters;
   _chapterInfoView->SetData(entry, _setChapterInfoCanceller.Token());
+  if (_reviewInfoView) _reviewInfoView->SetData(entry->Master->GetEpisode()).Forget();
 }
 
 Array<Ref<Episode>> ChapterSelectView::EpisodesToOffer(
@@ -182,6 +190,14 @@ Array<Ref<Episode>> ChapterSelectView::EpisodesToOffer(
               return chapter->Master->GetChapterNumber() >= from && chapter->Status != EpisodeStatus::Locked;
             })
       .Select([](const auto& chapter) { return chapter->ToEpisode(); });
+}
+
+Task<> ChapterSelectView::OpenCommentsAsync() {
+  if (!_shown.HasIndex(_index)) return {};
+  const auto& entry = _shown[_index];
+  // A locked chapter's board can be read, but offers nothing to play.
+  auto episodes = entry->Status == EpisodeStatus::Locked ? Array<Ref<Episode>>{} : EpisodesToOffer(entry, _all);
+  return Routes::ContentsReview.OpenAsync(entry->Master->GetEpisode(), std::move(episodes));
 }
 
 Task<> ChapterSelectView::PlayAsync(Ref<ChapterSelectableEpisode> entry) {

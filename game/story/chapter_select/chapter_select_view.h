@@ -11,6 +11,7 @@
 
 namespace Game {
 
+class ReviewInfoView;
 class UnitLogo;
 
 /// One chapter on the carousel: its number and title, and whether it is locked, new or leads into a live.
@@ -121,12 +122,16 @@ class ChapterSelectView : public Component {
  private:
   void Select(int index);
   Task<> PlayAsync(Ref<ChapterSelectableEpisode> entry);
+  /// The selected chapter's board, which plays what a tap on the chapter would; nothing when it is locked.
+  Task<> OpenCommentsAsync();
 
   Ref<ChapterCarousel> _carousel;
   Ref<ChapterInfoViewBase> _chapterInfoView;
   Ref<GameObject> _infoPanel;
   Ref<GameObject> _notFoundMessage;
   OptionalRef<Button> _showEpisodeCharacterButton;
+  OptionalRef<Button> _toCommentViewButton;
+  OptionalRef<ReviewInfoView> _reviewInfoView;
 
   Pumice::AutoCancellationTokenSource _carouselCanceller;
   Pumice::AutoCancellationTokenSource _setChapterInfoCanceller;

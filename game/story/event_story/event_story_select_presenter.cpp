@@ -21,12 +21,13 @@
 #include "game/ui/card/score_icons.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/objects/episode.h"
 #include "shared/services/episode_service.h"
 
 namespace Game {
 
 REGISTER(EventStorySelectItemView, _banner, _termText, _unlockDateText, _commentValueText, _newBadge,
-         _showEpisodeCharacterButton, _reviewStar);
+         _showEpisodeCharacterButton, _toCommentViewButton, _reviewStar);
 REGISTER(EventStorySelectListView);
 REGISTER(EventStorySelectPresenter, _listView, _characterFilterButton_);
 
@@ -75,6 +76,16 @@ void EventStorySelectItemView::Start() {
   AddSE(_showEpisodeCharacterButton->OnClick()).Subscribe(this, [this] {
     return ShowPopupAsync<EpisodeCharacterPopup>(_episodeCharacters);
   });
+  AddSE(_toCommentViewButton->OnClick()).Subscribe(this, [this] { return OpenCommentsAsync(_master); });
+}
+
+Task<> EventStorySelectItemView::OpenCommentsAsync(Ref<EventMaster> event) {
+  const auto chapters = EpisodeMaster::GetEventEpisodes(event->GetEpisodes(), ChapterSelectPresenter::AnyEventPoints);
+  if (chapters.Shown.IsEmpty()) return {};
+  // The board plays what it is given: only the chapters that are open.
+  const auto episodes = chapters.All.Where([](const auto& entry) { return entry->Status != EpisodeStatus::Locked; })
+                            .Select([](const auto& entry) { return entry->ToEpisode(); });
+  return Routes::ContentsReview.OpenAsync(chapters.Shown[0]->Master->GetEpisode(), episodes);
 }
 
 void EventStorySelectItemView::UpdateData(const EventStorySelectModel& model) {
@@ -85,6 +96,7 @@ void EventStorySelectItemView::UpdateData(const EventStorySelectModel& model) {
 
   const bool isLocked = _master->StoryUnlockDate > DateTimeHelper::Now();
   _button->SetInteractable(!isLocked);
+  _toCommentViewButton->SetInteractable(!isLocked);
   _unlockDateText->GetTransform()->Parent()->GetGameObject()->SetActive(isLocked);
   // The hour of the 24-hour clock: the 12-hour one says nothing of the half of the day.
   if (isLocked) {

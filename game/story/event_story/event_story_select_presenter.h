@@ -31,6 +31,8 @@ class EventStorySelectItemView : public SelectableListItemViewBase<EventStorySel
   void UpdateData(const EventStorySelectModel& model) override;
   /// The cast of every chapter's episode, without repeats, in chapter order.
   static Array<int> EpisodeCharacters(const EventMaster& event);
+  /// The event's board, headed by its first chapter, which plays the chapters that are open.
+  static Task<> OpenCommentsAsync(Ref<EventMaster> event);
 
  private:
   void Start() override;
@@ -41,6 +43,7 @@ class EventStorySelectItemView : public SelectableListItemViewBase<EventStorySel
   Ref<Text> _commentValueText;
   Ref<GameObject> _newBadge;
   Ref<Button> _showEpisodeCharacterButton;
+  Ref<Button> _toCommentViewButton;
   Ref<ReviewStar> _reviewStar;
   Ref<EventMaster> _master;
   Array<int> _episodeCharacters;
