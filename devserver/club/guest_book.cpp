@@ -12,6 +12,8 @@
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/profile/stamp_master.h"
+#include "shared/logic/live_calculator.h"
 #include "shared/services/friend_service.h"
 
 namespace DevServer {
@@ -93,7 +95,11 @@ Ref<DJBoothScoreLog> WriteScoreLog(const Account& me, std::int64_t playIdx, int 
   const std::optional<Account> owner = call.FindAccount(play->OwnerId);
   Require(owner.has_value(), ApiStatusCode::PlayerDataNotFound);
   Require(AcceptsComments(*owner), ApiStatusCode::UserAccessDisabled);
-  Require(stampId == 0 || me.User()->Stamps().Contains(stampId), ApiStatusCode::DataError);
+  if (stampId != 0) {
+    // Common stamps are everyone's; the others are the player's own.
+    const auto stamp = StampMaster::GetOrDefault(stampId);
+    Require(stamp && (stamp->Category == StampCategory::Common || me.User()->Stamps().Contains(stampId)));
+  }
   RequireAcceptable(comment, CommonValueType::DJBoothCommentMaxLength);
 
   const auto log = New<DJBoothScoreLog>();
@@ -193,6 +199,9 @@ CONTROL_COMMAND(GuestLog, "guest-log NICKNAME SCORE [STAMP [COMMENT...]] (that p
   result->TechnicalScore = result->SoloScore / 2;
   result->MaxCombo = 100;
   result->ClearRank = ClearRank::Normal;
+  const auto charts = start->ChartIds().Select([](int chartId) { return ChartMaster::Get(chartId); });
+  result->ScoreRank = LiveCalculator::GetScoreRank(result->SoloScore, charts);
+  result->ComboRank = LiveCalculator::GetComboRank(result->MaxCombo, charts, false);
   const std::int64_t playIdx = -call.Common<ScoreLogIds>()->Last - 1;
   KeepBoothPlay(*guest, *start, playIdx, result);
   const int stampId = arguments.Count() >= 3 ? ParseInt(arguments[2]) : 0;

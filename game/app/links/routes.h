@@ -23,6 +23,7 @@ struct UserProfile;
 namespace Game {
 
 class ExpDiffModel;
+class LiveResultData;
 
 /// The scenes and popups that one feature opens, asks about or goes back to in another, with what it hands over.
 /// Each is declared once, here; the feature that owns it gives it a route beside its presenter, and a feature that is
@@ -115,6 +116,8 @@ inline const Destination<int> ClubItemPreview{"popup:ClubItemDetailPopUp"};
 inline const Destination<Ref<Deck>> ClubEffectCheck{"popup:ClubItemListPopUp/effects"};
 /// Saves the songs of a medley just played into one of the player's booth medleys.
 inline const Destination<Array<int>> SaveMedley{"popup:MedleyEditListPopup/save"};
+/// After a live at another player's booth, a log for that booth's guest book; it ends when the popup closes.
+inline const Destination<Ref<LiveResultData>> SubmitScoreLog{"popup:SubmitScoreLogPopUp"};
 /// What stands on another player's stage: the owner, and the club.
 inline const Destination<Ref<UserProfile>, Ref<Club>> PlacedClubItems{"popup:ClubItemListPopUp/placed"};
 

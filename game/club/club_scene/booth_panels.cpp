@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"
+#include "game/club/booth/guest_book_presenter.h"
 #include "game/club/booth/medley_edit_list_popup.h"
 #include "game/club/club_scene/club_deck_selector.h"
 #include "game/club/club_scene/club_presenter.h"
@@ -25,7 +26,6 @@
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/indicator.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/home_service.h"
@@ -103,7 +103,7 @@ void MyClubView::Initialize(Ref<ClubBackgroundModule> background, Ref<UserClubRe
   AddSE(_likeButton->OnClick()).Subscribe(this, [this] { return ShowLikesAsync(); });
   AddSE(_visitButton->OnClick()).Subscribe(this, [] { return Routes::ClubVisit.OpenAsync(false); });
   AddSE(_mixHourButton->OnClick()).Subscribe(this, [] { return Routes::DJSimulatorDeckSelect.OpenAsync(); });
-  AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
+  AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { return GuestBookPresenter::LoadAsync(Player::Profile().Id()); });
   AddSE(_medleyEditButton->OnClick()).Subscribe(this, [this, club, context] { return EditSetlistsAsync(club, context); });
   SetLoadScene<ClubCustomizePresenter>(AddSE(_clubCustomizeButton->OnClick()));
 
@@ -156,7 +156,7 @@ void OtherClubView::Initialize(Ref<UserClubResponse> club, bool isSharedSetList)
   _likeDoneImage->SetActive(club->LikeAvailable == LikeAvailable::IsAlreadyLike);
   AddSE(_likeButton->OnClick()).Subscribe(this, [this, ownerId] { return InvokeSendLikeAsync(ownerId); });
   AddSE(_shopButton->OnClick()).Subscribe(this, [ownerId] { return Routes::PlayersMusicShop.OpenAsync(ownerId); });
-  AddSE(_guestBookButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjBooth); });
+  AddSE(_guestBookButton->OnClick()).Subscribe(this, [ownerId] { return GuestBookPresenter::LoadAsync(ownerId); });
   AddSE(_itemListButton->OnClick()).Subscribe(this, [club] {
     return Routes::PlacedClubItems.OpenAsync(club->Profile, club->Club);
   });

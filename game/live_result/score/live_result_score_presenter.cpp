@@ -170,8 +170,8 @@ Task<> LiveResultScorePresenter::ShowDJBoothScoreLogPopupAsync() {
   const Ref<DJBoothLiveData> booth = _data->LiveStartInfo->DJBoothData;
   if (!booth) co_return;
   const auto friends = ApiClient::Create<IFriendService>();
-  if (!co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment))
-    NotYetAvailable(Upcoming::DjBooth);
+  if (co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment)) co_return;
+  co_await Routes::SubmitScoreLog.OpenAsync(_data);
 }
 
 Task<> LiveResultScorePresenter::ShareAsync() const {
