@@ -288,6 +288,10 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
   if (draw->StockAmount > 0) SpendStock(me, stock->Id, draw->StockAmount * times);
   CountDraw(me, draw, times);
   CountMissions(me, MissionCondition::GachaDraw, times);
+  // The tutorial's draw is its step: the phase moves on with it, so that a player whose own report of it is lost is
+  // not left before a gacha that can no longer be drawn.
+  TutorialPhase& phase = me.User()->TutorialPhase;
+  if (gacha->IsTutorial() && phase == TutorialPhase::FinishCardUpgrade) phase = TutorialPhase::FinishGacha;
 
   const auto answer = New<GachaResponse>();
   const auto tables = gacha->TableRates();

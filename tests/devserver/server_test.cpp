@@ -1249,6 +1249,26 @@ TEST_F(HandlerTest, TheTutorialPhaseOnlyMovesOnAndEndsAtNone) {
   EXPECT_EQ(ResultOf(user.ProcessTutorialPhaseAsync(TutorialPhase::StartClub)), TutorialPhase::None);
 }
 
+TEST_F(HandlerTest, TheTutorialsDrawTakesThePhaseOnOnceThoughItsReportIsLost) {
+  constexpr int TutorialDraw = 70;
+  _server->Options.NewAccountPhase = TutorialPhase::FinishCardUpgrade;
+  const auto beginner = New<Phone>();
+  beginner->SignUp();
+  const auto gacha = beginner->Open<IGachaService>();
+  ResultOf(gacha.DrawGachaAsync(TutorialDraw, 1));
+  EXPECT_EQ(beginner->User()->TutorialPhase, TutorialPhase::FinishGacha);
+  EXPECT_EQ(StatusOf(gacha.DrawGachaAsync(TutorialDraw, 1)), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(ResultOf(beginner->Open<IUserService>().ProcessTutorialPhaseAsync(TutorialPhase::FinishGacha)),
+            TutorialPhase::FinishGacha);
+
+  // Drawn after the tutorial, as a link might, it moves nothing back.
+  _server->Options.NewAccountPhase = TutorialPhase::FinishBeginning;
+  const auto later = New<Phone>();
+  later->SignUp();
+  ResultOf(later->Open<IGachaService>().DrawGachaAsync(TutorialDraw, 1));
+  EXPECT_EQ(later->User()->TutorialPhase, TutorialPhase::FinishBeginning);
+}
+
 TEST_F(HandlerTest, TheLikesListHasTheNewestOfEachSideAndCountsEveryLikeReceived) {
   Array<Ref<Phone>> fans;
   for (int index = 0; index < 3; ++index) {

@@ -92,7 +92,9 @@ const std::pair<const char*, const char*> Tables[] = {
                         {"Id": 4, "Type": "Guaranteed", "TableRatesPrimaryKey": [2], "TableIds": [1], TERM},
                         {"Id": 5, "Type": "Audition", "StepLoopCount": 2, "TableRatesPrimaryKey": [1], "TableIds": [4],
                          TERM},
-                        {"Id": 6, "Type": "StepUp", "TableRatesPrimaryKey": [1], "TableIds": [4], TERM}])"},
+                        {"Id": 6, "Type": "StepUp", "TableRatesPrimaryKey": [1], "TableIds": [4], TERM},
+                        {"Id": 7, "Type": "Normal", "Category": "Tutorial", "TableRatesPrimaryKey": [1],
+                         "TableIds": [4], TERM}])"},
     // The first step's wheel always stops on its first prize.
     {"GachaRouletteMaster", R"([{"Id": 1, "Type": "StockPresent", "TargetId": 1, "EffectValue": 7},
                                 {"Id": 2, "Type": "RarityUp", "TargetId": -1, "EffectValue": 2}])"},
@@ -118,7 +120,9 @@ const std::pair<const char*, const char*> Tables[] = {
                              "StockAmount": 100, "DrawLimit": 1, "RouletteTargetsPrimaryKey": [1, 2],
                              "RouletteRates": [1, 0]},
                             {"Id": 61, "GachaPrimaryKey": 6, "DrawAmounts": [1], "StockPrimaryKey": 1,
-                             "StockAmount": 100, "DrawLimit": 1}])"},
+                             "StockAmount": 100, "DrawLimit": 1},
+                            {"Id": 70, "GachaPrimaryKey": 7, "DrawAmounts": [1], "StockPrimaryKey": 1,
+                             "StockAmount": 0, "DrawLimit": 1}])"},
     {"ExchangeMaster", R"([{"Id": 1}, {"Id": 2, "IsPollingPlace": true}])"},
     // Item 2 opens once item 1 is sold out for the day.
     {"ExchangeItemMaster", R"([{"Id": 1, "ExchangePrimaryKey": 1, "RewardCategory": "Stock", "RewardId": 1,

@@ -5,6 +5,7 @@
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "engine/ui/grid_layout.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
@@ -202,6 +203,9 @@ Task<> GachaResultInfoPanel::PrepareGachaResultsAsync(Array<Ref<GachaCard>> draw
   const Ref<RectTransform> grid = Grid();
   if (!_gridWidth) _gridWidth = grid->SizeDelta().x;
   grid->SetSizeDelta({*_gridWidth + (drawCards.Count() > GridCardCount ? WideGridExtra : 0), grid->SizeDelta().y});
+  // Fewer cards than a row stand in its middle, as a single draw's card does.
+  if (const auto layout = (_container ? ObjectRef(_container) : ObjectRef(this))->GetComponent<Engine::Grid>())
+    layout->SetColumns(drawCards.Count() < RowCardCount ? drawCards.Count() : 0);
 
   _isRenderImmediately = isRenderImmediately;
   if (isRenderImmediately) {

@@ -83,6 +83,8 @@ class GachaResultInfoPanel : public ReusableList<GachaResultIcon> {
 
  public:
   static constexpr int GridCardCount = 10;
+  /// The cards that a row of the grid holds.
+  static constexpr int RowCardCount = 5;
   static constexpr float WideGridExtra = 300;
   static constexpr float AppearIntervalSeconds = 0.075f;
   static constexpr float StockChangeDelaySeconds = 0.9f;
