@@ -17,6 +17,7 @@
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/popup/elements.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -100,17 +101,25 @@ Task<> ReviewCell::LikeAsync() {
     ShowLikes(liked ? LikeButtonStatus::Like : LikeButtonStatus::None);
   };
   count(true);
-  const auto sent = co_await ApiClient::Create<Shared::IEpisodeService>().LikeCommentAsync(request).Settled();
-  if (sent.IsSucceeded()) co_return;
+  // Refused as liked already, the like stands: so ends a like sent again after its first answer was lost. Refused
+  // because its author has deleted the comment meanwhile, it is taken back and the board shows what is left.
+  const auto sent = co_await ApiClient::Create<Shared::IEpisodeService>()
+                        .LikeCommentAsync.Handling(ApiStatusCode::LimitExceed, ApiStatusCode::DataError)(request)
+                        .Settled();
+  const bool isGone = sent.IsSucceeded() && sent.Result().Is(ApiStatusCode::DataError);
+  if (sent.IsSucceeded() && !isGone) co_return;
   count(false);
-  sent.Result();
+  if (!isGone) sent.Result();
+  if (!IsDestroyed() && _reload) co_await _reload();
 }
 
 Task<> ReviewCell::ReportAsync() { return ShowPopupAsync<SendReportPopup>(_commonRequest, _data); }
 
 Task<> ReviewCell::DeleteAsync(ReloadCallback reload) {
   if (!co_await ShowPopupAsync<ReviewCommentDeletePopup>(std::string(_data->Comment->Comment))) co_return;
-  co_await ApiClient::Create<Shared::IEpisodeService>().DeleteCommentAsync(_commonRequest);
+  // Refused for want of a comment, it is gone all the same: so ends a deletion sent again after its answer was lost.
+  co_await ApiClient::Create<Shared::IEpisodeService>().DeleteCommentAsync.Handling(ApiStatusCode::DataError)(
+      _commonRequest);
   if (reload) reload().Forget();
 }
 
