@@ -60,3 +60,14 @@ HANDLE(IClubService, SetItemFavoriteAsync, int clubItemId, bool isFavorite) {
 }
 
 }  // namespace DevServer
+
+namespace DevServer {
+
+CONTROL_COMMAND(SetClubItemLevel, "club-item-level ITEM_ID LEVEL (of an item that the last signed-in player holds)") {
+  Require(arguments.Count() == 2);
+  const Ref<ClubItem> item = OwnItem(call.LastSignedIn(), ParseInt(arguments[0]));
+  item->Level = ParseInt(arguments[1]);
+  return std::to_string(item->Level);
+}
+
+}  // namespace DevServer
