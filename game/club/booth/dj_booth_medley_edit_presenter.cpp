@@ -7,6 +7,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_music_select_window_view.h"
 #include "game/music_select/music_select_module.h"
+#include "game/scaffold/status_header_module.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "pumice/scene/scene_manager.h"
 
@@ -31,9 +32,16 @@ Task<> DJBoothMedleyEditPresenter::InitializeAsync(Ref<DJBoothMedley> medley) {
 
 Task<> DJBoothMedleyEditPresenter::FinishOpenAsync() {
   if (TutorialManager::IsTutorial()) {
+    // The lesson's instruction takes the header's place, whose shop buttons would lead out of the lesson.
+    _statusHeaderModule->ToggleShowUIs(false);
     _tutorialNavigator = TutorialNavigator::Show(nullptr, GameText::PleaseChooseMedleyMusic, 10, true);
   }
   return Base::FinishOpenAsync();
+}
+
+Task<> DJBoothMedleyEditPresenter::CloseAsync() {
+  _statusHeaderModule->ToggleShowUIs(true);
+  return Base::CloseAsync();
 }
 
 Task<> DJBoothMedleyEditPresenter::DecideAsync(Ref<DJBoothMedley> medley, Array<int> musicIds) {

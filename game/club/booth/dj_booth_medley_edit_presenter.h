@@ -19,6 +19,7 @@ class DJBoothMedleyEditPresenter : public StandardSceneBase {
   using Base::InitializeAsync;
   Task<> InitializeAsync(Ref<DJBoothMedley> medley);
   Task<> FinishOpenAsync() override;
+  Task<> CloseAsync() override;
 
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }

@@ -27,7 +27,8 @@ Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo
   if (isMe) co_return;
 
   SetActive(true);
-  _profile->SetData(owner);
+  // At its size the card shows no level.
+  _profile->SetData(owner, {.ShowParameter = false});
   AddSE(_liveViewButton->OnClick()).Subscribe(this, [this, stage] {
     return stage->CheckClubAsync(_clubCamera->GetTransform());
   });
