@@ -24,7 +24,8 @@
 
 namespace Game {
 
-REGISTER(SendReviewPopup, _tmpInputField, _inputField, _stars, _starButtons, _spoilerToggle, _forceRateText);
+REGISTER(SendReviewPopup, _tmpInputField, _inputField, _stars, _starButtons, _spoilerToggle, _forceRateText,
+         _placeholderText);
 REGISTER(ReviewCommentSharePopup, _userCommentText);
 REGISTER(SendReportPopup, _toggle, _togglesParent, _toggleGroup);
 REGISTER(SendOtherReportPopup, _tmpInputField, _inputField, _description);
@@ -59,7 +60,7 @@ Task<> SendReviewPopup::ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commo
   const int limit = GetValue(CommonValueType::EpisodeCommentMaxLength);
   _inputField->SetCommonMaxLengthType(CommonValueType::EpisodeCommentMaxLength);
   _tmpInputField->SetCharacterLimit(limit);
-  _tmpInputField->SetPlaceholder(GameText::CommentLimitText.Format(limit));
+  _placeholderText->SetText(GameText::CommentLimitText.Format(limit));
   co_await AddCancelButtonAsync();
   const auto terms = co_await AddBottomButtonAsync();
   terms->SetText(GameText::TermsOfService);

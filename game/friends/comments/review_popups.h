@@ -38,6 +38,7 @@ class SendReviewPopup : public ZVNPopupContentBase {
   Array<Ref<Button>> _starButtons;
   Ref<Toggle> _spoilerToggle;
   Ref<Text> _forceRateText;
+  Ref<Text> _placeholderText;
   Ref<ButtonElement> _sendButton;
   int _starCount = 0;
 };
