@@ -94,6 +94,13 @@ Ref<DJBoothScoreLog> WriteScoreLog(const Account& me, std::int64_t playIdx, int 
   Require(play != nullptr, ApiStatusCode::NotDJBoothMedleyLive);
   const std::optional<Account> owner = call.FindAccount(play->OwnerId);
   Require(owner.has_value(), ApiStatusCode::PlayerDataNotFound);
+  if (play->LogId != 0) {
+    // A call sent again after its answer was lost finds its log written, and is done; any other is a second log.
+    const auto written = owner->Get<GuestBook>()->Logs.FirstOrDefault(
+        [&](const Ref<DJBoothScoreLog>& log) { return log->Id == play->LogId; });
+    Require(written && written->StampId == stampId && written->Comment == comment, ApiStatusCode::LimitExceed);
+    return written;
+  }
   Require(AcceptsComments(*owner), ApiStatusCode::UserAccessDisabled);
   if (stampId != 0) {
     // Common stamps are everyone's; the others are the player's own.
@@ -113,7 +120,7 @@ Ref<DJBoothScoreLog> WriteScoreLog(const Account& me, std::int64_t playIdx, int 
   log->Comment = comment;
   owner->Get<GuestBook>()->Logs.Add(log);
   visits->Written.Set(log->Id, owner->Id());
-  visits->Plays.Remove(play);
+  play->LogId = log->Id;
   return log;
 }
 

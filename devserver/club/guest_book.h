@@ -6,17 +6,20 @@
 
 namespace DevServer {
 
-/// A live played on a DJ booth's medley, kept until the player writes its log into that booth's guest book.
+/// A live played on a DJ booth's medley, kept for the log that the player may write of it into that booth's guest
+/// book.
 struct BoothPlay : RefCounted {
   std::int64_t PlayIdx = 0;
   std::int64_t OwnerId = 0;
   NullableString SetlistTitle;
   Array<int> ChartIds;
   Ref<Shared::ClearInfo> ClearInfo;
-  RECORD(BoothPlay, PlayIdx, OwnerId, SetlistTitle, ChartIds, ClearInfo);
+  /// The log written of it; 0 while it has none.
+  std::int64_t LogId = 0;
+  RECORD(BoothPlay, PlayIdx, OwnerId, SetlistTitle, ChartIds, ClearInfo, LogId);
 };
 
-/// The booth plays of an account that have no log yet, and the logs that it wrote elsewhere, for their deletion.
+/// The booth plays of an account, and the logs that it wrote elsewhere, for their deletion.
 struct BoothVisits : RefCounted {
   Array<Ref<BoothPlay>> Plays;
   /// Log id to the owner of the guest book that holds it.

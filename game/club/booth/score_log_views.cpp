@@ -22,6 +22,7 @@
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/logic/live_calculator.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -152,7 +153,9 @@ Task<> ScoreLogListView::SetDataAsync(Array<Ref<DJBoothScoreLog>> scoreLogs, Ref
 
 Task<> ScoreLogListView::DeleteAsync(Ref<DJBoothScoreLog> log) {
   if (!co_await ShowConfirmAsync(GameText::CommentDeleteConfirm, GameText::Cancel, GameText::Delete)) co_return;
-  co_await ApiClient::Create<IDJBoothService>().DeleteScoreLogAsync(log->Id);
+  // Refused for want of the log, it is gone all the same: the other side of the book deleted it meanwhile, or this
+  // is a deletion sent again after its answer was lost.
+  co_await ApiClient::Create<IDJBoothService>().DeleteScoreLogAsync.Handling(ApiStatusCode::DataError)(log->Id);
   _pages[_pageIndex.Value()]->RemoveLog(log);
   _scoreLogView->Render();
 }

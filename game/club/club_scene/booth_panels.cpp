@@ -25,7 +25,6 @@
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/indicator.h"
-#include "game/ui/popup/message.h"
 #include "game/ui/widgets/number_badge.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/home_service.h"
@@ -165,11 +164,9 @@ void OtherClubView::Initialize(Ref<UserClubResponse> club, bool isSharedSetList)
 }
 
 Task<> OtherClubView::InvokeSendLikeAsync(std::int64_t userId) {
-  const auto sent = co_await ApiClient::Create<IHomeService>().SendLikeAsync.Handling(ApiStatusCode::LimitExceed)(userId);
-  if (sent.IsRefused()) {
-    co_await ShowApiErrorAsync(sent.Refusal());
-    co_return;
-  }
+  // Refused for the limit, the one like of the day has been given all the same: so ends a like sent again after its
+  // answer was lost, or one given from another device meanwhile.
+  co_await ApiClient::Create<IHomeService>().SendLikeAsync.Handling(ApiStatusCode::LimitExceed)(userId);
   _likeButton->SetActive(false);
   _likeDoneImage->SetActive(true);
 }
