@@ -16,7 +16,6 @@
 #include "game/live/show/live_finish_animation.h"
 #include "game/live/show/live_movie_manager.h"
 #include "game/live/show/score_view.h"
-#include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend_save_data.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -114,7 +113,7 @@ Task<> LiveMainPresenter::ShowResultsAsync(Ref<LiveFinishRequest> request) {
   if (!finish.IsSucceeded()) co_return co_await LeaveUnfinishedAsync(finish);
   const auto data = finish.Result();
   _hasHandedOverToResults = true;
-  co_await LiveResultPresenterBase::LoadAsync<LiveResultScoreGaugePresenter>(data);
+  co_await Routes::LiveResults.OpenAsync(data);
 }
 
 }  // namespace Game

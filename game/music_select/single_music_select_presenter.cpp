@@ -18,7 +18,6 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_player.h"
-#include "game/story/live/adv_live_deck_select_presenter.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -43,6 +42,11 @@ const Route route =
 
 const Route codeRoute(Routes::SingleMusicSelect, [](Array<int> musicIds, ChartDifficulty difficulty) {
   return SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = musicIds, .FilteredDifficulty = difficulty});
+});
+// A story's live: its one song, from the easiest chart.
+const Route storyRoute(Routes::StoryLiveMusicSelect, [](Ref<ADVLiveInfo> live) {
+  return SingleMusicSelectPresenter::LoadAsync(
+      {.FilteredMusicIds = {live->Master->MusicId}, .FilteredDifficulty = ChartDifficulty::Easy, .ADVLiveInfo = live});
 });
 
 }  // namespace
@@ -94,7 +98,7 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   }
 
   // A story's live is played by the story's own unit.
-  if (_param.ADVLiveInfo) co_return co_await SceneManager::LoadSceneAsync<ADVLiveDeckSelectPresenter>(CreateStartInfo(chart));
+  if (_param.ADVLiveInfo) co_return co_await Routes::StoryLiveDeckSelect.OpenAsync(CreateStartInfo(chart));
   if (_param.RaidBossMaster) co_return NotYetAvailable(Upcoming::RaidEvent);
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }

@@ -21,7 +21,6 @@
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/single_music_select_presenter.h"
 #include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_starter_zvn.h"
@@ -287,8 +286,7 @@ Task<> AdvPlayer::MoveToLiveAsync(int liveId, Array<Ref<Episode>> episodes) {
   info->Rewards = _rewards;
   info->IsAlreadyRead = episodes.First()->Status == EpisodeStatus::ReadCompleted;
   ADVStarterZVN::MovedToOtherScene = true;
-  co_await SingleMusicSelectPresenter::LoadAsync(
-      {.FilteredMusicIds = {live->MusicId}, .FilteredDifficulty = ChartDifficulty::Easy, .ADVLiveInfo = info});
+  co_await Routes::StoryLiveMusicSelect.OpenAsync(info);
   if (const auto instance = ADVInstanceManager::Current()) instance->DestroyAsync().Forget();
 }
 

@@ -9,11 +9,11 @@
 #include "game/missions/mission_detail_popup.h"
 #include "game/missions/mission_selectors.h"
 #include "game/missions/popups/use_item_select_popup.h"
-#include "game/missions/popups/web_view_popup.h"
 #include "game/shop/music/music_present_info_popups.h"
 #include "game/ui/card/limit_break_icon.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/music/music_detail_popup.h"
+#include "game/ui/popup/web_view_popup.h"
 #include "shared/services/system_service.h"
 
 namespace Game {

@@ -15,6 +15,8 @@
 namespace Shared {
 struct Card;
 struct Club;
+struct DJBoothMedley;
+struct UserClubResponse;
 struct Deck;
 struct Episode;
 struct UserProfile;
@@ -22,8 +24,23 @@ struct UserProfile;
 
 namespace Game {
 
+struct ADVLiveInfo;
+class CharacterFilterModel;
 class ExpDiffModel;
 class LiveResultData;
+class LiveStartInfo;
+
+/// How a club's medley comes to be played.
+enum class BoothMedleyPlay {
+  /// From the owner's booth.
+  Booth,
+  /// From the owner's booth, opened on the set list that the owner shares.
+  SharedSetList,
+  /// Straight from a visit's pick, without going through the club.
+  Visit,
+  /// By its owner, from the list where the medleys are edited.
+  Editing,
+};
 
 /// The scenes and popups that one feature opens, asks about or goes back to in another, with what it hands over.
 /// Each is declared once, here; the feature that owns it gives it a route beside its presenter, and a feature that is
@@ -87,6 +104,8 @@ inline const Destination<Ref<MusicMaster>, Ref<UserProfile>, std::function<void(
     "popup:MusicShopGiftConfirmPopup"};
 /// Plays a story episode at once, without asking, and marks it read.
 inline const Destination<Ref<Episode>> PlayEpisode{"story:PlayEpisode"};
+/// Lets the player choose which characters to see; the model keeps the choice, and ends when the popup has closed.
+inline const Destination<Ref<CharacterFilterModel>> CharacterFilter{"popup:CharacterFilterPopup/model"};
 /// The offset of the player's timing in milliseconds, and the one chosen, if any.
 inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyAdjustPopup"};
 /// Tells of unit chapters that have just become readable; cancelled when the player goes to read them.
@@ -118,8 +137,23 @@ inline const Destination<Ref<Deck>> ClubEffectCheck{"popup:ClubItemListPopUp/eff
 inline const Destination<Array<int>> SaveMedley{"popup:MedleyEditListPopup/save"};
 /// After a live at another player's booth, a log for that booth's guest book; it ends when the popup closes.
 inline const Destination<Ref<LiveResultData>> SubmitScoreLog{"popup:SubmitScoreLogPopUp"};
+/// The difficulties of a club's medley, on the way to its live: the club, the medley, and how it is played.
+inline const Destination<Ref<UserClubResponse>, Ref<DJBoothMedley>, BoothMedleyPlay> PlayBoothMedley{
+    "scene:MedleyDifficultySelect/booth"};
 /// What stands on another player's stage: the owner, and the club.
 inline const Destination<Ref<UserProfile>, Ref<Club>> PlacedClubItems{"popup:ClubItemListPopUp/placed"};
+
+// The way to a live and back from it.
+/// A card for a slot of the deck, from a screen on the way to a live: the deck, the slot and the screen's title.
+inline const Destination<int, int, std::string> LiveDeckCardSelect{"scene:DeckCardSelect/live"};
+/// The songs of a story's live, on the way to it.
+inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMusicSelect/story"};
+/// The fixed deck of a story's live, for the song chosen.
+inline const Destination<Ref<LiveStartInfo>> StoryLiveDeckSelect{"scene:ADVLiveDeckSelect"};
+/// Back to the deck select on the back stack, with another song to play.
+inline const Destination<Ref<LiveStartInfo>> BackToLiveDeckSelect{"scene:LiveDeckSelect/back"};
+/// The results of a live that the server has taken, from their first page.
+inline const Destination<Ref<LiveResultData>> LiveResults{"scene:LiveResultScoreGauge/results"};
 
 // Scenes still to come.
 inline const Destination<> ChampionshipTop{"scene:ChampionshipTop"};

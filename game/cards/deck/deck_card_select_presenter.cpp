@@ -1,6 +1,6 @@
 #include "game/cards/deck/deck_card_select_presenter.h"
 
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_helper.h"
@@ -15,6 +15,10 @@ namespace Game {
 
 REGISTER(DeckCardSelectPresenter, _beforeCardView, _afterCardView, _cardListView, _decideButton);
 const Route route = Route::ToScene<DeckCardSelectPresenter>("scene:DeckCardSelect");
+// From the deck selects of lives, over the live's background.
+const Route liveRoute(Routes::LiveDeckCardSelect, [](int deckId, int slotIndex, std::string title) {
+  return DeckCardSelectPresenter::LoadAsync(deckId, slotIndex, std::move(title), BackgroundModule::Mode::Live);
+});
 
 Task<> DeckCardSelectPresenter::LoadAsync(int deckId, int slotIndex, std::string title,
                                           BackgroundModule::Mode background) {

@@ -2,11 +2,12 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/cards/list/character_filter_model.h"
+#include "game/app/links/routes.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/general_toggle_box_group.h"
+#include "game/ui/sort_filter/character_filter_model.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "pumice/popup/elements.h"
 
@@ -85,6 +86,9 @@ REGISTER(CharacterFilterPopup, _view, _allCheckToggle);
 
 const Route route("popup:CharacterFilterPopup",
                   [](Route::Parameters) { return ShowPopupAsync<CharacterFilterPopup>(New<CharacterFilterModel>()); });
+// The event stories' filter.
+const Route modelRoute(Routes::CharacterFilter,
+                       [](Ref<CharacterFilterModel> model) { return ShowPopupAsync<CharacterFilterPopup>(model); });
 
 Task<> CharacterFilterPopup::ShowAsync(Ref<CharacterFilterModel> model) {
   SetTitle(GameText::CharacterFilter);

@@ -15,11 +15,9 @@
 #include "game/ui/list/swapper.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "pumice/popup/elements.h"
-#include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/medley/medley_difficulty_select_presenter.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
@@ -162,10 +160,7 @@ Task<> MedleyEditListPopup::EditAsync(Ref<UserClubResponse> model, int index) {
 Task<> MedleyEditListPopup::PlayAsync(Ref<UserClubResponse> model, int index) {
   const Ref<DJBoothMedley> medley = model->Medleys[index];
   if (!co_await CheckOwnedMusicAsync(medley, GameText::Play)) co_return;
-  const auto startInfo = New<LiveStartInfo>();
-  startInfo->IsEditingMedley = true;
-  startInfo->SetDJBoothData(model, medley->Title, false);
-  MedleyDifficultySelectPresenter::LoadAsync(medley->MusicIds, startInfo).Forget();
+  Routes::PlayBoothMedley.OpenAsync(model, medley, BoothMedleyPlay::Editing).Forget();
   _onLoadScene.OnNext(index);
   HideAsync().Forget();
 }

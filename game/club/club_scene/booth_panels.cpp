@@ -16,12 +16,10 @@
 #include "game/club/customise/club_customize_presenter.h"
 #include "game/club/items/club_item_list_popup.h"
 #include "game/home/home_tab_view.h"
-#include "game/live/live_start_info.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/medley/medley_difficulty_select_presenter.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/indicator.h"
@@ -64,8 +62,8 @@ void MedleyView::Initialize(Ref<UserClubResponse> club, bool isSharedSetList) {
   AddSE(_rightButton->OnClick(), OutgameSE::Select).Subscribe(this, [this] { Show(1); });
   AddSE(_playButton->OnClick()).Subscribe(this, [this, isSharedSetList] {
     if (!_currentMedley || !_currentMedley->IsValidMedley()) return Task<>();
-    const auto startInfo = New<LiveStartInfo>()->SetDJBoothData(_club, _currentMedley->Title, isSharedSetList);
-    return MedleyDifficultySelectPresenter::LoadAsync(_currentMedley->MusicIds, startInfo);
+    return Routes::PlayBoothMedley.OpenAsync(_club, _currentMedley,
+                                             isSharedSetList ? BoothMedleyPlay::SharedSetList : BoothMedleyPlay::Booth);
   });
 }
 

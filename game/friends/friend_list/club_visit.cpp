@@ -5,10 +5,8 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
-#include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/medley/medley_difficulty_select_presenter.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"
@@ -74,10 +72,7 @@ Task<> ClubVisitModel::LoadSceneAsync(bool isDirectMedley, std::int64_t userId) 
     co_return co_await ShowMessageAsync(GameText::SetlistNotSet);
   }
   HidePicker();
-  const auto startInfo = New<LiveStartInfo>();
-  startInfo->IsDirectOtherMedley = true;
-  startInfo->SetDJBoothData(club, active.First()->Title, false);
-  MedleyDifficultySelectPresenter::LoadAsync(active.First()->MusicIds, startInfo).Forget();
+  Routes::PlayBoothMedley.OpenAsync(club, active.First(), BoothMedleyPlay::Visit).Forget();
 }
 
 Task<> ClubVisitPopup::ShowAsync(bool isDirectMedley) {

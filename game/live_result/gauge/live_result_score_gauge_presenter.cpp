@@ -1,6 +1,6 @@
 #include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live_result/frame/live_result_common_module.h"
@@ -14,6 +14,10 @@ namespace Game {
 
 REGISTER(LiveResultScoreGaugePresenter, _scoreGauge, _waitingMessage, _view, _confetti);
 const Route route = Route::ToScene<LiveResultScoreGaugePresenter>("scene:LiveResultScoreGauge");
+// The live's way on, once the server has taken its finish.
+const Route resultsRoute(Routes::LiveResults, [](Ref<LiveResultData> data) {
+  return LiveResultPresenterBase::LoadAsync<LiveResultScoreGaugePresenter>(data);
+});
 
 Task<> LiveResultScoreGaugePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([data = _data] { return LoadAsync<LiveResultScorePresenter>(data); });

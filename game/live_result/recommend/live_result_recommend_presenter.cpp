@@ -18,7 +18,6 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/music_select_save_data.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
@@ -121,8 +120,7 @@ Task<> LiveResultRecommendPresenter::DecideAsync() {
   if (info->IsMulti) co_return co_await LiveResultCommonModule::BackSceneAsync(_data);
   // The deck select on the back stack starts from this same start information.
   info->Charts = {GetChartModel()};
-  co_await SceneManager::BackToAsync<LiveDeckSelectPresenter>(
-      [info](auto scene) { return scene->InitializeAsync(info); });
+  co_await Routes::BackToLiveDeckSelect.OpenAsync(info);
 }
 
 }  // namespace Game

@@ -2,12 +2,11 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/cards/deck/deck_card_select_presenter.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/events/slot/slot_auto_save_data.h"
@@ -36,6 +35,10 @@ namespace Game {
 
 REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _deckName, _startTrainingButton);
 const Route route = Route::ToScene<LiveDeckSelectPresenter>("scene:LiveDeckSelect");
+// From the results' recommended song.
+const Route backRoute(Routes::BackToLiveDeckSelect, [](Ref<LiveStartInfo> info) {
+  return SceneManager::BackToAsync<LiveDeckSelectPresenter>([info](auto scene) { return scene->InitializeAsync(info); });
+});
 
 namespace {
 
@@ -156,7 +159,7 @@ void LiveDeckSelectPresenter::ConnectControls() {
   _preLiveModule->OnRecovery().Subscribe(this, [this] { return RecoverVoltageAsync(); });
   _deckView->OnSelectChanged().Subscribe(this, [this](int index) { ChooseDeck(_deckView->Data()[index]); });
   _deckView->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
-    return DeckCardSelectPresenter::LoadAsync(_saveData->DeckId, slot.Index, SceneTitle(), BackgroundMode());
+    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index, SceneTitle());
   });
   _preLiveModule->StartButton()->OnClick().Subscribe(this, [this] { return StartAsync(); });
   AddSE(_startTrainingButton->OnClick()).Subscribe(this, [this] { return StartTrainingAsync(); });

@@ -1,7 +1,7 @@
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
@@ -14,11 +14,27 @@
 #include "game/music_select/medley/medley_difficulty_select_club_info.h"
 #include "game/music_select/music_select_save_data.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/dj_booth_service.h"
 
 namespace Game {
 
 REGISTER(MedleyDifficultySelectPresenter, _selector, _decideButton, _clubView);
 const Route route = Route::ToScene<MedleyDifficultySelectPresenter>("scene:MedleyDifficultySelect");
+
+namespace {
+
+Task<> PlayBoothMedleyAsync(Ref<UserClubResponse> club, Ref<DJBoothMedley> medley, BoothMedleyPlay play) {
+  const auto startInfo = New<LiveStartInfo>();
+  startInfo->IsDirectOtherMedley = play == BoothMedleyPlay::Visit;
+  startInfo->IsEditingMedley = play == BoothMedleyPlay::Editing;
+  startInfo->SetDJBoothData(club, medley->Title, play == BoothMedleyPlay::SharedSetList);
+  return MedleyDifficultySelectPresenter::LoadAsync(medley->MusicIds, startInfo);
+}
+
+// From the club's booth, its medley list and a visit.
+const Route boothRoute(Routes::PlayBoothMedley, &PlayBoothMedleyAsync);
+
+}  // namespace
 
 Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
   if (!startInfo) startInfo = New<LiveStartInfo>();

@@ -3,14 +3,12 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes.h"
-#include "game/app/api_client.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/list/character_filter_model.h"
-#include "game/cards/list/character_filter_popup.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"
@@ -19,6 +17,7 @@
 #include "game/story/chapter_select/chapter_select_presenter.h"
 #include "game/story/episode_character_popup.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/sort_filter/character_filter_model.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/episode.h"
@@ -166,7 +165,7 @@ void EventStorySelectPresenter::ShowFilter() {
 }
 
 Task<> EventStorySelectPresenter::ChooseCharactersAsync() {
-  co_await ShowPopupAsync<CharacterFilterPopup>(_filterModel);
+  co_await Routes::CharacterFilter.OpenAsync(_filterModel);
   SetList();
   ShowFilter();
 }

@@ -6,7 +6,6 @@
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/deck/deck_card_select_presenter.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_start_info.h"
@@ -23,6 +22,11 @@ REGISTER(ADVLiveDeckSelectPresenter, _startButton, _deckSelector, _deckName, _ch
          _autoToggle, _autoButton, _autoCover);
 
 namespace {
+
+// From the song select, for the song chosen.
+const Route route = Route::ToScene<ADVLiveDeckSelectPresenter>(Routes::StoryLiveDeckSelect, [](Ref<LiveStartInfo> info) {
+  return SceneManager::LoadSceneAsync<ADVLiveDeckSelectPresenter>(info);
+});
 
 /// The name of the story's unit: the one that its first row gives.
 std::string FixedDeckName(const ADVLiveMaster& live) {
@@ -50,7 +54,7 @@ Task<> ADVLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo)
   AddSE(_optionButton->OnClick()).Subscribe(this, [this] { return EditOptionsAsync(); });
   AddSE(_startButton->OnClick()).Subscribe(this, [this] { return StartAsync(); });
   _deckSelector->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
-    DeckCardSelectPresenter::LoadAsync(_saveData->DeckId, slot.Index, GameText::FreeLive, BackgroundMode()).Forget();
+    Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index, GameText::FreeLive).Forget();
   });
   ConnectAuto();
   co_return;

@@ -1,4 +1,4 @@
-#include "game/cards/list/character_filter_model.h"
+#include "game/ui/sort_filter/character_filter_model.h"
 
 #include "engine/serialization/record_definition.h"
 #include "game/masters/characters/character_master.h"

@@ -1,4 +1,4 @@
-#include "game/missions/popups/web_view_popup.h"
+#include "game/ui/popup/web_view_popup.h"
 
 #include <thread>
 #include "engine/render/canvas_group.h"
