@@ -15,7 +15,7 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/long_text_popup.h"
-#include "game/ui/popup/popup.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
@@ -117,9 +117,9 @@ Task<> SendReviewPopup::SendAsync(Ref<Shared::EpisodeCommentCommonRequest> commo
   if (answer.IsRefused()) {
     co_await ClosePopupAsync(popup);
     if (answer.Is(ApiStatusCode::TermsNotValid)) {
-      co_await Popup().ShowOkPopupAsync(GameText::ReviewCommentTermsNotValid);
+      co_await ShowMessageAsync(GameText::ReviewCommentTermsNotValid);
     } else {
-      co_await Popup().ShowApiErrorPopupAsync(answer.Refusal());
+      co_await ShowApiErrorAsync(answer.Refusal());
     }
     co_return;
   }
@@ -169,7 +169,7 @@ Task<> SendCommentReportAsync(Ref<ZVNPopupContentBase> popup, Ref<ButtonElement>
   if (!reported.IsSucceeded() && IsOpen(shown)) send->GetButton()->SetInteractable(true);
   const auto answer = reported.Result();
   co_await ClosePopupAsync(shown);
-  if (answer.IsRefused()) co_await Popup().ShowOkPopupAsync(GameText::Reported);
+  if (answer.IsRefused()) co_await ShowMessageAsync(GameText::Reported);
 }
 
 namespace {
