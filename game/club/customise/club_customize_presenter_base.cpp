@@ -2,6 +2,7 @@
 
 #include "engine/device/folders.h"
 #include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -82,6 +83,8 @@ Task<> ClubCustomizePresenterBase::TakeThumbnailAsync(Ref<ClubDeck> deck) {
   _thumbnailCamera->SetTargetTexture(target);
   _thumbnailCamera->SetActive(true);
   co_await NextFrame();
+  // A run without a window draws no frames of its own accord.
+  Rendering::DrawCamera(*_thumbnailCamera);
   _thumbnailCamera->SetActive(false);
   _thumbnailCamera->SetTargetTexture(nullptr);
   SaveFile(ToTexture2D(target), Folders::PersistentData() + "/" + deck->ThumbnailFilePath());

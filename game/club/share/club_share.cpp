@@ -4,6 +4,7 @@
 #include "engine/device/folders.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/text/text.h"
@@ -61,8 +62,9 @@ Task<Ref<ShareView>> ShareView::RenderAsync(Ref<DJBoothMedley> medley, bool isCl
     jackets.Add(BindAsync(music->GetTextureAsync(), view->_jackets[index]));
   }
   for (auto& jacket : jackets) co_await jacket;
-  // One frame draws the layout into the picture.
+  // One frame lays the view out; then it is drawn, since a run without a window draws no frames of its own accord.
   co_await NextFrame();
+  Rendering::DrawCamera(*view->_camera);
   co_return view;
 }
 
