@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorial_navigator.h"
 
+#include "engine/async/waits.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "game/app/android_back_key.h"
@@ -27,6 +28,13 @@ void TutorialNavigator::SetButton(const Ref<Button>& button, float margin, bool 
   _cover->SetActive(showCover);
   Follow();
   button->OnClick().Subscribe(this, [this] { DestroyObject(); });
+  GoWithAsync(button).Forget();
+}
+
+Task<> TutorialNavigator::GoWithAsync(Ref<Button> button) {
+  // A screen left another way takes its pointer with it, which would otherwise cover the next screen.
+  co_await WaitUntilDestroyed(button);
+  DestroyObject();
 }
 
 void TutorialNavigator::ShowTicker(std::string message) {

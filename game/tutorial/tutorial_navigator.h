@@ -26,6 +26,7 @@ class TutorialNavigator : public Component {
  private:
   void LateUpdate() override { Follow(); }
   void Follow();
+  Task<> GoWithAsync(Ref<Button> button);
 
   Ref<RectTransform> _unmask;
   Ref<GameObject> _cover;
