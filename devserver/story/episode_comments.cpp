@@ -318,6 +318,15 @@ Ref<EpisodeCommentCommonRequest> KeyAt(const Array<std::string>& arguments, int 
   return key;
 }
 
+/// A request on the board that the arguments name after a nickname, about the comment of the last one signed in.
+template <class Request>
+Ref<Request> AtLastSignedIn(Call& call, const Array<std::string>& arguments) {
+  const auto request = New<Request>();
+  request->Common = KeyAt(arguments, 1);
+  request->TargetUserIdx = call.LastSignedIn().Id();
+  return request;
+}
+
 Account AccountNamed(Call& call, const std::string& nickname) {
   const auto account = FindByNickname(call, nickname);
   Require(account.has_value());
@@ -394,23 +403,17 @@ CONTROL_COMMAND(CommentWrite,
 
 CONTROL_COMMAND(CommentLike, "comment-like NICKNAME CATEGORY SUB TARGET (that player likes the comment of the last "
                              "one signed in)") {
-  const Account reader = AccountNamed(call, arguments.ElementAtOrDefault(0));
-  const auto request = New<EpisodeLikeCommentRequest>();
-  request->Common = KeyAt(arguments, 1);
-  request->TargetUserIdx = call.LastSignedIn().Id();
-  Like(call, reader, request);
+  const auto request = AtLastSignedIn<EpisodeLikeCommentRequest>(call, arguments);
+  Like(call, AccountNamed(call, arguments[0]), request);
   return Format("{0} likes it", arguments[0]);
 }
 
 CONTROL_COMMAND(CommentReportBy, "comment-report NICKNAME CATEGORY SUB TARGET (that player reports the comment of the "
                                  "last one signed in as a spoiler without its mark)") {
-  const Account reader = AccountNamed(call, arguments.ElementAtOrDefault(0));
-  const auto request = New<EpisodeReportCommentRequest>();
-  request->Common = KeyAt(arguments, 1);
-  request->TargetUserIdx = call.LastSignedIn().Id();
+  const auto request = AtLastSignedIn<EpisodeReportCommentRequest>(call, arguments);
   request->ReportCategory = EpisodeCommentReportCategory::NeedIsSpoiler;
   request->Comment = DisplayName(request->ReportCategory);
-  Report(call, reader, request);
+  Report(call, AccountNamed(call, arguments[0]), request);
   return Format("{0} reported it", arguments[0]);
 }
 

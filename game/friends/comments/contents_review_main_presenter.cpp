@@ -105,7 +105,8 @@ Task<> ContentsReviewMainPresenter::LoadAsync(Ref<EpisodeMaster> episode, Array<
 
 int ContentsReviewMainPresenter::PageCount(int allComments, int pageSize) {
   if (pageSize <= 0) return 1;
-  return std::max(1, (allComments + pageSize - 1) / pageSize);
+  // Rounded up without passing through a sum that a huge count would overflow.
+  return std::max(1, allComments / pageSize + (allComments % pageSize > 0 ? 1 : 0));
 }
 
 Task<> ContentsReviewMainPresenter::InitializeAsync(Ref<EpisodeMaster> episode, Array<Ref<Shared::Episode>> episodes) {

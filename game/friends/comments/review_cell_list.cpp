@@ -1,5 +1,7 @@
 #include "game/friends/comments/review_cell_list.h"
 
+#include <limits>
+
 #include "engine/text/icon.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -33,6 +35,9 @@ namespace {
 constexpr float ExpandedMinHeight = 210;
 const Color ReportableTextColor{0.47f, 0.47f, 0.47f, 1};
 const Color NotReportableColor{0.156f, 0.141f, 0.235f, 0.25f};
+
+/// A count that stays where it is at the largest value rather than wrapping.
+int AddOne(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 }  // namespace
 
@@ -92,9 +97,10 @@ Task<> ReviewCell::LikeAsync() {
   request->TargetUserIdx = _data->Comment->Profile->Id;
   // Counted at once; a refusal takes it back.
   const Ref<Shared::EpisodeComment> comment = _data->Comment;
-  const auto count = [this, comment](bool liked) {
+  const int before = comment->LikeCount;
+  const auto count = [this, comment, before](bool liked) {
     comment->LikeAvailable = !liked;
-    comment->LikeCount += liked ? 1 : -1;
+    comment->LikeCount = liked ? AddOne(before) : before;
     if (IsDestroyed() || _data->Comment != comment) return;
     _likeCount->SetText(ToCommaString(comment->LikeCount));
     _likeButton->SetInteractable(!liked);

@@ -94,7 +94,8 @@ TEST_F(Comments, ABoardAsksForTheOrderItMarksAndAResetChoosesTheMostLiked) {
 
 TEST_F(Comments, PagesAreRoundedUpAndThereIsAlwaysOne) {
   for (const auto [comments, size, pages] :
-       {std::tuple{0, 20, 1}, {1, 20, 1}, {20, 20, 1}, {40, 20, 2}, {41, 20, 3}, {1000, 20, 50}, {7, 0, 1}}) {
+       {std::tuple{0, 20, 1}, {1, 20, 1}, {20, 20, 1}, {40, 20, 2}, {41, 20, 3}, {1000, 20, 50}, {7, 0, 1},
+        {-5, 20, 1}, {2147483647, 20, 107374183}}) {
     EXPECT_EQ(ContentsReviewMainPresenter::PageCount(comments, size), pages) << comments << " at " << size;
   }
 }
