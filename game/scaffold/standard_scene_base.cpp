@@ -20,6 +20,12 @@ Task<> StandardSceneBase::OpenAsync() {
   return WhenAll(Base::OpenAsync(), _backgroundModule->ShowAsync(BackgroundMode(), BackgroundTexturePath()));
 }
 
+const Type& StandardSceneBase::StatusHeaderType() const { return TypeOf<StatusHeaderModule>(); }
+
+const Type& StandardSceneBase::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
+  return &slot == &_statusHeaderModule ? StatusHeaderType() : Base::ModuleTypeFor(slot, declared);
+}
+
 void StandardSceneBase::SetTitle(const std::string& categoryName, const std::string& sceneName) {
   if (!_isOpen) {
     _pendingTitle.emplace(categoryName, sceneName);

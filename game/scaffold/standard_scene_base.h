@@ -6,16 +6,18 @@
 
 #include "game/app/modules/fade_module_base.h"
 #include "game/scaffold/background_module.h"
+#include "game/scaffold/status_header_module_base.h"
 
 namespace Game {
 
 class BackButtonModule;
 class MenuButtonModule;
-class StatusHeaderModule;
+class StatusHeaderModuleBase;
 class TitleHeaderModule;
 
 /// Base of most screens: the shared background, back button, title, status header and menu button. Its template is a
-/// `<Canvas>` whose content lies in a `<SceneBody>`, below the headers.
+/// `<Canvas>` whose content lies in a `<SceneBody>`, below the headers. The status header is the everyday one unless
+/// the screen chooses another kind, as a gacha's result shows the shop's.
 class StandardSceneBase : public FadeModuleBase {
   COMPONENT(StandardSceneBase, FadeModuleBase);
   // The menus' music, unless the scene names its own.
@@ -33,13 +35,25 @@ class StandardSceneBase : public FadeModuleBase {
   /// the screen being left keeps its own name meanwhile, and for good if the new one fails to load.
   void SetTitle(const std::string& categoryName, const std::string& sceneName = {});
 
+  /// The kind of status header that the screen shows, which the scene manager loads into `_statusHeaderModule`.
+  virtual const Type& StatusHeaderType() const;
+  /// The status header as the kind that the screen chose. Throws when it is of another.
+  template <class T>
+  Ref<T> StatusHeaderAs() const {
+    if (!_statusHeaderModule->GetType().Is<T>())
+      throw InvalidCastError(_statusHeaderModule->GetType().Name() + " is not a " + TypeOf<T>().Name());
+    return _statusHeaderModule.Cast<T>();
+  }
+
   Module<BackgroundModule> _backgroundModule;
   Module<BackButtonModule> _backButtonModule;
   Module<TitleHeaderModule> _titleHeaderModule;
-  Module<StatusHeaderModule> _statusHeaderModule;
+  Module<StatusHeaderModuleBase> _statusHeaderModule;
   Module<MenuButtonModule> _menuButtonModule;
 
  private:
+  const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;
+
   std::optional<std::pair<std::string, std::string>> _pendingTitle;
   bool _isOpen = false;
 };

@@ -41,7 +41,7 @@ class StatusHeaderModule : public StatusHeaderModuleBase {
   void UpdateCoinText();
   void UpdateVoltageFreeBadge();
   /// Both purchase buttons, until the next scene change.
-  void DisableButtons();
+  void DisableButtons() override;
 
  private:
   void UpdateInterval() override;

@@ -15,6 +15,8 @@ class StatusHeaderModuleBase : public FadeModuleBase {
   Task<> OnChangeSceneAsync() override;
 
   virtual void UpdateDiamondText();
+  /// Its purchase buttons stop answering, until the next scene change.
+  virtual void DisableButtons() { SetPurchasable(*_diamondPurchaseButton, false); }
 
  protected:
   void Start() override;

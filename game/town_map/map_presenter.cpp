@@ -225,7 +225,7 @@ Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
     Ref<ExpDiffModel> player;
     {
       const auto block = InputBlockController::BlockWhileHeld();
-      player = co_await _statusHeaderModule->UpdateExpGaugeAsync();
+      player = co_await StatusHeaderAs<StatusHeaderModule>()->UpdateExpGaugeAsync();
     }
     SoundPlayer::Play(OutgameSE::HomeEXPGet);
     if (player && player->IsLevelUp()) co_await Routes::PlayerRankup.OpenAsync(player);

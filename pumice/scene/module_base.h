@@ -24,6 +24,9 @@ class ModuleBase : public Component {
   virtual Task<> FinishOpenAsync() { return {}; }
   /// Each time a presenter that declares this module is being loaded.
   virtual Task<> OnChangeSceneAsync() { return {}; }
+  /// The type of resident module that one of its `Module<T>` slots is filled with: `T` itself, unless the presenter
+  /// chooses a kind derived from it for that slot, as a screen chooses its header.
+  virtual const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const { return declared; }
 
  private:
   friend class SceneManager;
@@ -51,8 +54,9 @@ class ModuleSlotKind final : public FieldKind {
   const SlotPolicy Policy;
 };
 
-/// A listed field of a presenter that `SceneManager` fills with the resident module of exactly type `T`. The module
-/// stays open across a change to another presenter that declares it, unless that slot says `ForceUnload`.
+/// A listed field of a presenter that `SceneManager` fills with the resident module of exactly type `T`, or of the
+/// type derived from it that the presenter's `ModuleTypeFor` chooses. The module stays open across a change to another
+/// presenter that declares it, unless that slot says `ForceUnload`.
 template <class T, SlotPolicy Policy = SlotPolicy::Share>
 class Module : public Ref<T> {
  public:

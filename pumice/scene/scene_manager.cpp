@@ -52,7 +52,9 @@ struct Preparation : RefCounted {
   /// Fills the presenter's slots one after the other, reusing what is open.
   Task<> LoadModulesAsync(Ref<ModuleBase> scene) {
     for (const ModuleSlot& slot : ModuleSlotsOf(*scene)) {
-      const Type& type = slot.Kind->ModuleType();
+      const Type& declared = slot.Kind->ModuleType();
+      const Type& type = scene->ModuleTypeFor(*slot.Module, declared);
+      if (!type.Is(declared)) throw InvalidCastError(type.Name() + " cannot fill a slot of " + declared.Name());
       auto module = State().LoadedModules.FirstOrDefault([&](const auto& open) { return open->GetType() == type; });
       if (!module || slot.Kind->Policy == SlotPolicy::ForceUnload) {
         module = co_await LoadSceneFileAsync(type);

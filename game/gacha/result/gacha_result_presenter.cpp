@@ -37,7 +37,7 @@
 namespace Game {
 
 REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _roulettePanel, _randomBonusPanel,
-         _statusHeaderBillingModule, _shareButton, _shareCampaignObject, _cashBackItemIcon,
+         _shareButton, _shareCampaignObject, _cashBackItemIcon,
          _cashBackCampaignText);
 
 Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
@@ -74,8 +74,6 @@ Task<> GachaResultPresenter::OpenAuditionResultsAsync(Ref<GachaDrawMaster> drawM
 Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   _gachaDrawData = gachaDrawData;
   SetTitle(GameText::Gacha, GameText::Result);
-  // The shared header comes back as it was when the result closes.
-  _statusHeaderModule->ToggleShowUIs(false);
   AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] { OnBack(); });
 
   const Ref<GachaDrawMaster> draw = gachaDrawData->Master;
@@ -114,7 +112,7 @@ Task<> GachaResultPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData) {
   co_await _infoCarousel->SetDataAsync(pages, gacha->Type);
   _infoCarousel->Jump(isFirstView ? pages.Count() - 1 : gachaDrawData->ResultIndex());
   _infoCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { OnSelected(index); });
-  _statusHeaderBillingModule->RenderRequiredStockItems({draw->StockPrimaryKey});
+  StatusHeaderAs<StatusHeaderBillingModule>()->RenderRequiredStockItems({draw->StockPrimaryKey});
   // Diamonds earn mileage: the header's gauge fills by them on the draw's first view.
   if (!IsAudition() && isFirstView) UpdateMileageAsync(gachaDrawData->DrawDate, false).Forget();
   gachaDrawData->UpdateFirstViewFlag();
@@ -152,14 +150,12 @@ Task<> GachaResultPresenter::UpdateMileageAsync(DateTime rateDate, bool isRefres
   const int used = MileagePoints(*_gachaDrawData->Master, rateDate);
   if (used <= 0) co_return;
   // The header fetched the points when it opened with the scene.
-  if (isRefresh) co_await _statusHeaderBillingModule->RequestMileagePointUpdateAsync();
-  _statusHeaderBillingModule->PlayGaugeAnimation(used);
+  const auto header = StatusHeaderAs<StatusHeaderBillingModule>();
+  if (isRefresh) co_await header->RequestMileagePointUpdateAsync();
+  header->PlayGaugeAnimation(used);
 }
 
-Task<> GachaResultPresenter::CloseAsync() {
-  _statusHeaderModule->ToggleShowUIs(true);
-  return Base::CloseAsync();
-}
+const Type& GachaResultPresenter::StatusHeaderType() const { return TypeOf<StatusHeaderBillingModule>(); }
 
 Task<> GachaResultPresenter::ShowResultListAsync() {
   const auto popup = co_await PopupCreator::CreateAsync<AuditionGachaResultListPopUp>();

@@ -46,7 +46,8 @@ class GachaResultPresenter : public StandardSceneBase {
   /// Fills the mileage gauge up to the player's points from where it stood before the draw; refreshed first, or as
   /// the scene found it.
   Task<> UpdateMileageAsync(DateTime rateDate, bool isRefresh);
-  Task<> CloseAsync() override;
+  /// The shop's header in place of the everyday one: the draw's own stocks and the mileage gauge.
+  const Type& StatusHeaderType() const override;
 
   Task<> ShowPopupsAsync();
   Task<> ConfirmShareAsync();
@@ -70,8 +71,6 @@ class GachaResultPresenter : public StandardSceneBase {
   Ref<GachaResultFooterAuditionView> _auditonFooter;
   Ref<GachaRoulettePanel> _roulettePanel;
   Ref<GachaRandomBonusPanel> _randomBonusPanel;
-  /// In place of the everyday header: the draw's own stocks and the mileage gauge.
-  Module<StatusHeaderBillingModule> _statusHeaderBillingModule;
   Ref<Button> _shareButton;
   Ref<GameObject> _shareCampaignObject;
   Ref<RawImage> _cashBackItemIcon;

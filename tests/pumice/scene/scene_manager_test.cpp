@@ -90,6 +90,27 @@ class StageDebugStarter : public SceneManager::DebugStarterBase<StagePresenter> 
 };
 REGISTER(StageDebugStarter);
 
+/// A clock of another kind, which a screen may choose for its clock's slot.
+class ChimeModule : public ClockModule {
+  COMPONENT(ChimeModule, ClockModule);
+};
+REGISTER(ChimeModule);
+
+/// Chooses the kind of its clock: a chime, or by mistake a jukebox.
+class PavilionPresenter : public ModuleBase {
+  COMPONENT(PavilionPresenter, ModuleBase);
+
+ public:
+  static inline const Type* Choice = nullptr;
+  Module<ClockModule> Clock;
+
+ private:
+  const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override {
+    return &slot == &Clock ? *Choice : declared;
+  }
+};
+REGISTER(PavilionPresenter, Clock);
+
 class SceneChanges : public SceneTest {
  protected:
   static void SetUpTestSuite() {
@@ -101,6 +122,8 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Backstage"><BackstagePresenter/></Template>
       <Template path="Scene/Curtain"><CurtainPresenter/></Template>
       <Template path="Scene/Hall"><HallPresenter/></Template>
+      <Template path="Scene/Chime"><ChimeModule/></Template>
+      <Template path="Scene/Pavilion"><PavilionPresenter/></Template>
       <Template path="Scene/Stage"><Object component="StagePresenter StageDebugStarter"/></Template>
     </Templates>)",
                          "scenes.xml");
@@ -132,6 +155,24 @@ TEST_F(SceneChanges, ShareModulesAndRebuildOnTheWayBack) {
   Await(SceneManager::LoadSceneAsync<CurtainPresenter>());
   EXPECT_FALSE(SceneManager::CanBack());
   EXPECT_EQ(Engine::Scene::Loaded().Count(), 1);
+  EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
+}
+
+TEST_F(SceneChanges, AScreenFillsASlotWithTheKindItChoosesAndAKindOfAnotherSlotIsRefused) {
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>());
+  const auto lobbyClock = Current()->Clock;
+  PavilionPresenter::Choice = &TypeOf<ChimeModule>();
+  Await(SceneManager::LoadSceneAsync<PavilionPresenter>());
+  const auto pavilion = SceneManager::CurrentScene().As<PavilionPresenter>();
+  EXPECT_EQ(pavilion->Clock->GetType(), TypeOf<ChimeModule>());
+  EXPECT_FALSE(IsAlive(lobbyClock));  // not shared: it is of another kind
+  Await(SceneManager::BackAsync());
+  EXPECT_EQ(Current()->Clock->GetType(), TypeOf<ClockModule>());
+
+  PavilionPresenter::Choice = &TypeOf<JukeboxModule>();
+  const auto lobby = Current();
+  EXPECT_THROW(Await(SceneManager::LoadSceneAsync<PavilionPresenter>()), InvalidCastError);
+  EXPECT_EQ(Current(), lobby);
   EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
 }
 
