@@ -264,13 +264,17 @@ class LongestFrame {
   double Longest = 0;
   /// Of the longest frame, what the rasteriser took; the rest is the game's.
   double LongestRasterising = 0;
+  /// Every frame's length, for what an ordinary one takes on a machine that others share.
+  Array<double> Frames;
 
  private:
   void EndFrame() {
     const double rasterStart = WallTime();
     Rendering::Rasterize();
-    if (WallTime() - _frameStart > Longest) {
-      Longest = WallTime() - _frameStart;
+    const double length = WallTime() - _frameStart;
+    Frames.Add(length);
+    if (length > Longest) {
+      Longest = length;
       LongestRasterising = WallTime() - rasterStart;
     }
     _frameStart = WallTime();
@@ -295,6 +299,7 @@ void BenchFrames(Driver&, const Step& step) {
          step.NumberOption("budget", 100)}
       .Print();
   Figure{"  of it, rasterising", longestFrame->LongestRasterising, "ms"}.Print();
+  if (longestFrame->Frames.Any()) Figure{"  the median frame", Percentile(longestFrame->Frames, 0.5), "ms"}.Print();
   longestFrame.reset();
 }
 
