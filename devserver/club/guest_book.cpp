@@ -217,14 +217,16 @@ CONTROL_COMMAND(GuestLog, "guest-log NICKNAME SCORE [STAMP [COMMENT...]] (that p
   return Format("log {0}", WriteScoreLog(*guest, playIdx, stampId, comment)->Id);
 }
 
-CONTROL_COMMAND(ListGuestBook, "guest-book [NICKNAME] (the logs of that player's guest book, or of the last one signed "
-                               "in, newest first: id, writer, score, stamp, comment)") {
+CONTROL_COMMAND(ListGuestBook, "guest-book [NICKNAME] (how many logs that player's guest book holds, or the last one "
+                               "signed in's, and each, newest first: id, writer, score, stamp, comment)") {
   const std::optional<Account> owner = arguments.Any() ? FindByNickname(call, arguments[0]) : call.LastSignedIn();
   Require(owner.has_value());
-  return Join("\n", owner->Get<GuestBook>()->Logs.Reversed().Select([](const Ref<DJBoothScoreLog>& log) {
-    return Format("{0} {1} {2} {3} {4}", log->Id, std::string(log->Profile->Nickname), log->ClearInfo->SoloScore,
-                  log->StampId, std::string(log->Comment));
-  }));
+  const auto& logs = owner->Get<GuestBook>()->Logs;
+  return Join("\n", Array<std::string>{Format("logs: {0}", logs.Count())}.Concat(
+                        logs.Reversed().Select([](const Ref<DJBoothScoreLog>& log) {
+                          return Format("{0} {1} {2} {3} {4}", log->Id, std::string(log->Profile->Nickname),
+                                        log->ClearInfo->SoloScore, log->StampId, std::string(log->Comment));
+                        })));
 }
 
 ON_EVERY_ANSWER(CountUnseenGuestBookLogs) {

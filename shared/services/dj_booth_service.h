@@ -69,8 +69,10 @@ struct IDJBoothService : Service<IDJBoothService> {
   OPERATION(SetMedleyTitleAsync, void(int setlistId, NullableString title));
   /// Answers the ids of all medleys that are open afterwards.
   OPERATION(SetMedleyActiveAndGetListAsync, Array<int>(int setlistId, bool isActive));
-  OPERATION(AddScoreLogAsync, void(std::int64_t playIdx, int stampId, NullableString comment));
-  OPERATION(DeleteScoreLogAsync, void(std::int64_t id));
+  /// A retry after a lost answer is answered as the first call was, so that a log is neither written twice nor
+  /// reported refused once it has been written; the same goes for a deletion.
+  MARKED_OPERATION(UseRequestToken, AddScoreLogAsync, void(std::int64_t playIdx, int stampId, NullableString comment));
+  MARKED_OPERATION(UseRequestToken, DeleteScoreLogAsync, void(std::int64_t id));
   OPERATION(SwapSetlistAsync, void(int setlistId1, int setlistId2));
 };
 

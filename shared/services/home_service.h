@@ -77,7 +77,8 @@ struct IHomeService : Service<IHomeService> {
   OPERATION(GetAllInformationAsync, Array<Ref<Information>>());
   OPERATION(GetInformationAsync, Ref<Information>(std::int64_t id));
   OPERATION(GetAllLikesAsync, Ref<LikeResponse>());
-  OPERATION(SendLikeAsync, void(std::int64_t targetUserId));
+  /// A retry after a lost answer is answered as the first call was, not refused as a second like.
+  MARKED_OPERATION(UseRequestToken, SendLikeAsync, void(std::int64_t targetUserId));
   /// By login bonus id.
   OPERATION(GetLoginBonusProgressAsync, Map<int, int>());
   /// Answers an in-text link to follow, or nothing.

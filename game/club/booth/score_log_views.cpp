@@ -50,6 +50,8 @@ Array<Ref<ScoreLogModel>> ScoreLogModel::Paginate(const Array<Ref<DJBoothScoreLo
   Array<std::string> keys;
   Map<std::string, Array<Ref<DJBoothScoreLog>>> groups;
   for (const auto& log : logs) {
+    // A log of a chart that this client's table lacks is left out, so that the rest of the book still shows.
+    if (!log->ChartIds.All([](int chartId) { return ChartMaster::ContainsKey(chartId); })) continue;
     const std::string key = SongSequenceOf(*log);
     if (!groups.ContainsKey(key)) keys.Add(key);
     groups.GetOrAdd(key).Add(log);

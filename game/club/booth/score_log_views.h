@@ -38,7 +38,7 @@ struct ScoreLogViewContext : RefCounted {
 class ScoreLogModel : public RefCounted {
  public:
   explicit ScoreLogModel(Array<Ref<DJBoothScoreLog>> logs);
-  /// The pages of a guest book, the one with the newest log first. Every chart must be in the table.
+  /// The pages of a guest book, the one with the newest log first, without the logs of charts unknown to the table.
   static Array<Ref<ScoreLogModel>> Paginate(const Array<Ref<DJBoothScoreLog>>& logs);
 
   /// Newest first, or highest first by the score of that type; ties keep the server's order.

@@ -39,13 +39,14 @@ class ScoreLogPages : public testing::Test {
   }
 };
 
-TEST_F(ScoreLogPages, ShareAPageBySongsInOrderAndTakeTheNewestLogsTitleAndSongs) {
+TEST_F(ScoreLogPages, ShareAPageBySongsInOrderAndTakeTheNewestLogsTitleAndSongsLeavingOutUnknownCharts) {
   const auto pages = ScoreLogModel::Paginate({
       Log(1, {11, 21}, 1, 100, 0, "古い題"),
       Log(2, {31}, 5, 100),
       Log(3, {14, 24}, 3, 100, 0, "新しい題"),  // the same songs as 1, at other difficulties
       Log(4, {21, 11}, 2, 100),                // the same songs as 1, in another order
       Log(5, {31}, 3, 100),
+      Log(6, {31, 99}, 9, 100),                // a chart that the table lacks
   });
   ASSERT_EQ(pages.Count(), 3);
   // Newest first: song 3's page (5 o'clock), then songs 1-2 (3 o'clock), then songs 2-1 (2 o'clock).
