@@ -105,6 +105,14 @@ void GachaAnimationPostEffectApplier::SetCurrentEffect(Ref<GachaAnimationPostEff
   if (IsActiveAndEnabled()) Apply();
 }
 
+Task<> GachaAnimationPostEffectApplier::ApplyWhileAsync(Ref<GachaAnimationPostEffect> effect, Task<> play) {
+  SetCurrentEffect(std::move(effect));
+  SetEnabled(true);
+  const auto played = co_await std::move(play).Settled();
+  SetEnabled(false);
+  played.Result();
+}
+
 void GachaAnimationPostEffectApplier::Apply() {
   // Without an effect there is nothing to draw through; the stage shows as it is.
   _pass->SetActive(static_cast<bool>(_currentEffect));

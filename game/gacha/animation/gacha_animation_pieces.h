@@ -117,6 +117,8 @@ class GachaAnimationPostEffectApplier : public Component {
 
   const Ref<GachaAnimationPostEffect>& CurrentEffect() const { return _currentEffect; }
   void SetCurrentEffect(Ref<GachaAnimationPostEffect> effect);
+  /// Applies the effect while `play` runs, and takes it off however that ends.
+  Task<> ApplyWhileAsync(Ref<GachaAnimationPostEffect> effect, Task<> play);
 
  private:
   void Awake() override { Rendering::HoldScreenTextures(HeldTextures); }

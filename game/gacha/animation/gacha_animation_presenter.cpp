@@ -38,11 +38,7 @@ using Rarity = GachaAnimationConstValues;
 
 template <class Piece>
 Task<> GachaAnimationPresenter::PlayWithPostEffect(Ref<Piece> piece, CancellationToken token) {
-  _effectApplier->SetCurrentEffect(piece->PostEffect());
-  _effectApplier->SetEnabled(true);
-  const auto played = co_await piece->PlayAsync(token).Settled();
-  _effectApplier->SetEnabled(false);
-  played.Result();
+  return _effectApplier->ApplyWhileAsync(piece->PostEffect(), piece->PlayAsync(token));
 }
 
 const Array<GachaRankUpConfig>& GachaAnimationPresenter::RankUpConfigs() {
@@ -190,19 +186,18 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
   int shown = firstRarity;
   while (model->RankUpCount > 0) {
     _allSkipButton->SetActive(false);
-    _effectApplier->SetCurrentEffect(_nextMemberAnimation->PostEffect());
-    _effectApplier->SetEnabled(true);
     ++shown;
     if (shown == 4 && model->RarityId == Rarity::AnniversaryRarityId) {
       skipsWhoAreYou = !IsSkipRequested();
       model->RankUpCount = 0;
-      co_await _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData,
-                                                                   _allSkipSource.Token());
+      co_await _effectApplier->ApplyWhileAsync(
+          _nextMemberAnimation->PostEffect(),
+          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData, _allSkipSource.Token()));
     } else {
       --model->RankUpCount;
-      co_await _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkipSource.Token());
+      co_await _effectApplier->ApplyWhileAsync(_nextMemberAnimation->PostEffect(),
+                                               _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkipSource.Token()));
     }
-    _effectApplier->SetEnabled(false);
   }
   _nextMemberAnimation->Hide();
   co_return skipsWhoAreYou;

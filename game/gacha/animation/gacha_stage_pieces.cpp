@@ -15,7 +15,7 @@
 
 namespace Game {
 
-REGISTER(GachaFlare, _tinted, _glint);
+REGISTER(GachaFlare, _light, _axisCenter, _elements, _offsets, _hueTinted, _flareScale, _hue, _intensity);
 REGISTER(GachaBackgroundUnit, OriginalScale, _renderer);
 REGISTER(GachaBackground, _unitBase, _morphPlacements, _indexOffset, _morphOffset, _morphOffsetSpread, _morphRandomSeed,
          _masterScale, _masterColor);
@@ -23,7 +23,8 @@ REGISTER(GachaBeamLightUnit, _glow, _core);
 REGISTER(GachaBeamLights, _lightSettings, _lights, _masterScale, _minThickness, _maxThickness, _thicknessOffset,
          _waveAnimationSpeed, _waveAnimationTime, _waveAmplitude, _waveFrequency, _usePositionMorph, _useRotationMorph,
          _useWaveAnimation);
-REGISTER(GachaCircularFlare, _radius, _interval, _duration, _flareBase, _colors, _scales);
+REGISTER(GachaCircularFlare, _radius, _interval, _duration, _scaleAnimationCurve, _controllerBase, _flareGlow, _flareStreak,
+         _flareShimmer, _flareAnimationDirector, _colors, _intensities, _scales);
 REGISTER(GachaAnimationCountDownAnimation, _effect, _flare, _circularFlare, _flareColorAfter, _isRainbow,
          PlayCircularFlare, StopBGM, ChangeFlareColor, PlaySEShutdown);
 REGISTER(GachaAnimationRankUpAnimation, _rankUpThunder, _thunderHueShifts, _particle, _particleColors);
@@ -53,32 +54,93 @@ void SetRgb(Drawable& drawable, Color color) { drawable.SetColor(color.WithAlpha
 
 }  // namespace
 
-void GachaFlare::Render(Color color, bool isHigh) {
-  for (const auto& tinted : _tinted) tinted->SetColor(color.WithAlpha(tinted->Alpha()));
-  _glint->SetActive(isHigh);
+void GachaFlare::Initialize() {
+  _ownScales.clear();
+  _ownAlphas.clear();
+  for (const auto& element : _elements) {
+    _ownScales.push_back(element->GetTransform()->LocalScale());
+    _ownAlphas.push_back(element->Alpha());
+  }
+  _isInitialized = true;
+  OnFieldsChanged();
+}
+
+void GachaFlare::SetHue(float hue) {
+  _hue = hue;
+  OnFieldsChanged();
+}
+
+void GachaFlare::SetScale(float scale) {
+  _flareScale = scale;
+  OnFieldsChanged();
+}
+
+void GachaFlare::SetIntensity(int intensity) {
+  _intensity = intensity;
+  OnFieldsChanged();
+}
+
+void GachaFlare::OnFieldsChanged() {
+  if (!_isInitialized) return;
+  const float brightness = static_cast<float>(_intensity) / IntensityUnit;
+  for (size_t index = 0; index < _ownScales.size(); ++index) {
+    const Ref<Drawable>& element = _elements[static_cast<int>(index)];
+    element->GetTransform()->SetLocalScale(_ownScales[index] * _flareScale);
+    element->SetAlpha(std::clamp(_ownAlphas[index] * brightness, 0.0f, 1.0f));
+  }
+  for (const auto& tinted : _hueTinted) tinted->SetColor(Color::FromHsv(_hue, 0.55f, 1).WithAlpha(tinted->Alpha()));
+}
+
+void GachaFlare::Place() {
+  if (!_isInitialized) return;
+  const Vector3 light = _light->Position();
+  const Vector3 center = _axisCenter->Position();
+  for (int index = 0; index < _elements.Count(); ++index) {
+    const float share = index < _offsets.Count() ? _offsets[index] : 0;
+    _elements[index]->GetTransform()->SetPosition(light + (center - light) * share);
+  }
 }
 
 void GachaCircularFlare::Initialize(Array<int> rarities) {
   _rarities = std::move(rarities);
-  _flareBase->SetActive(false);
+  _controllerBase->SetActive(false);
   const int count = _rarities.Count();
+  Array<Ref<Transform>> nodes;
   for (int index = 0; index < count; ++index) {
-    const int rarity = std::clamp(_rarities[index], 0, _colors.Count() - 1);
-    const Ref<GachaFlare> flare = Instantiate(_flareBase, this);
-    flare->Render(_colors[rarity], rarity > GachaAnimationConstValues::HighRarityBorder);
+    const int rarity = _rarities[index];
+    const Color color = _colors[rarity];
+    for (const auto& image : {_flareGlow, _flareStreak, _flareShimmer}) SetRgb(*image, color);
+    _flareAnimationDirector->SetActive(rarity > GachaAnimationConstValues::HighRarityBorder);
+
+    const Ref<GachaFlare> flare = Instantiate(_controllerBase, this);
+    flare->Initialize();
+    flare->SetHue(HueOf(color));
+    flare->SetScale(0);
+    flare->SetIntensity(_intensities[rarity]);
+
+    const Array<Ref<Transform>> own = flare->GetComponentsInChildren<Transform>(true);
+    for (const auto& node : own) node->SetParent(this, /*keepWorldPlacement=*/true);
+    nodes.AddRange(own);
+    const auto named = [&](std::string_view name) {
+      const auto found = own.FirstOrDefault([&](const Ref<Transform>& node) { return node->GetGameObject()->Name() == name; });
+      if (!found) throw ArgumentError(Format("A flare of the ring has no node named {0}", name));
+      return found;
+    };
     const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * index / count;
-    flare->GetRectTransform()->SetAnchoredPosition(
-        {_radius * static_cast<float>(std::cos(angle)), _radius * static_cast<float>(std::sin(angle))});
-    flare->GetTransform()->SetLocalScale(Vector3{0, 0, 1});
+    const Vector3 place{_radius * static_cast<float>(std::cos(angle)), _radius * static_cast<float>(std::sin(angle)), 0};
+    named(PositionObjectName)->SetLocalPosition(place);
+    named(CenterObjectName)->SetLocalPosition(place);
     flare->SetActive(true);
     _flares.Add(flare);
   }
+  // Moved to the front one after the other in the order of their names, the nodes of each name end up together.
+  for (const auto& node : nodes.OrderBy([](const Ref<Transform>& node) { return node->GetGameObject()->Name(); }))
+    node->GetGameObject()->SetAsFirstSibling();
 }
 
 Task<> GachaCircularFlare::PlayAsync(CancellationToken token) {
   for (int index = 0; index < _flares.Count(); ++index) {
-    const int rarity = std::clamp(_rarities[index], 0, _scales.Count() - 1);
-    Tween::Scale(_flares[index], _scales[rarity], _duration).From(0.0f).SetEase(Ease::OutBack);
+    Tween::Field(_flares[index], "flareScale", _scales[_rarities[index]], _duration).From(0.0f).SetEase(_scaleAnimationCurve);
     co_await Quietly(Delay(_interval, token), token);
   }
 }

@@ -7,35 +7,69 @@ namespace Game {
 struct GachaAnimationCharacterColorData;
 class ShiftHSBImage;
 
-/// One flare of the ring: it takes the colour of its card's first look, and the high ones a glint of their own.
+/// A lens flare: its elements shine where its light is (its "Position" node), each drawn along the line from there
+/// towards its "Center" node by its own share, sized by `Scale` and as bright as `Intensity` (100 as drawn); the
+/// elements it tints take the colour of `Hue`. It places them wherever they stand in the tree.
 class GachaFlare : public Component {
   COMPONENT(GachaFlare, Component);
 
  public:
-  void Render(Color color, bool isHigh);
+  static constexpr float IntensityUnit = 100;
+
+  /// Takes the elements' own sizes and brightness as those of scale 1 and intensity 100.
+  void Initialize();
+  void SetHue(float hue);
+  void SetScale(float scale);
+  void SetIntensity(int intensity);
+  float Scale() const { return _flareScale; }
 
  private:
-  Array<Ref<Drawable>> _tinted;
-  Ref<GameObject> _glint;
+  void LateUpdate() override { Place(); }
+  void OnFieldsChanged() override;
+  void Place();
+
+  Ref<Transform> _light;
+  Ref<Transform> _axisCenter;
+  Array<Ref<Drawable>> _elements;
+  /// By element: 0 at the light, 1 at the centre.
+  Array<float> _offsets;
+  Array<Ref<Drawable>> _hueTinted;
+  float _flareScale = 1;
+  float _hue = 0;
+  int _intensity = 100;
+
+  std::vector<Vector3> _ownScales;
+  std::vector<float> _ownAlphas;
+  bool _isInitialized = false;
 };
 
-/// A ring of flares, one for each drawn card in draw order, the first at the top and the rest clockwise; they grow
-/// one after another.
+/// A ring of flares, one for each drawn card in draw order, the first at the top and the rest clockwise, in the colours
+/// of the cards' first looks; they grow one after another. The flares' nodes all stand directly in the ring, those of
+/// one name beside each other, so that each kind of element is drawn in one go.
 class GachaCircularFlare : public Component, public IGachaCommonAnimation {
   COMPONENT(GachaCircularFlare, Component);
 
  public:
+  static constexpr char PositionObjectName[] = "Position";
+  static constexpr char CenterObjectName[] = "Center";
+
   void Initialize(Array<int> rarities);
   Task<> PlayAsync(CancellationToken token) override;
-  int FlareCount() const { return _flares.Count(); }
+  const Array<Ref<GachaFlare>>& Flares() const { return _flares; }
 
  private:
   float _radius = 300;
   float _interval = 0.1f;
   float _duration = 0.3f;
-  Ref<GachaFlare> _flareBase;
+  AnimationCurve _scaleAnimationCurve = AnimationCurve::Of(Ease::OutBack);
+  Ref<GachaFlare> _controllerBase;
+  Ref<Drawable> _flareGlow;
+  Ref<Drawable> _flareStreak;
+  Ref<Drawable> _flareShimmer;
+  Ref<GameObject> _flareAnimationDirector;
   /// By rarity id.
   Array<Color> _colors;
+  Array<int> _intensities;
   Array<float> _scales;
 
   Array<Ref<GachaFlare>> _flares;

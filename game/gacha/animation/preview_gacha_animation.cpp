@@ -56,14 +56,6 @@ Task<> PreviewGachaAnimationModule::LoopAsync() {
   }
 }
 
-Task<> PreviewGachaAnimationModule::PlayWithEffectAsync(Ref<GachaAnimationPostEffect> effect, Task<> play) {
-  _effectApplier->SetCurrentEffect(effect);
-  _effectApplier->SetEnabled(true);
-  const auto played = co_await std::move(play).Settled();
-  _effectApplier->SetEnabled(false);
-  played.Result();
-}
-
 Task<> PreviewGachaAnimationModule::PlayRankUpsAsync(int firstRarity, bool isAnniversary) {
   _nextMember->SetData(firstRarity, _model->CharaSilhouette, isAnniversary && _model->RankUpCount > 0);
   co_await _nextMember->PlayFirstRarityAsync({});
@@ -72,11 +64,11 @@ Task<> PreviewGachaAnimationModule::PlayRankUpsAsync(int firstRarity, bool isAnn
     ++shown;
     if (isAnniversary && shown == 4) {
       _model->RankUpCount = 0;
-      co_await PlayWithEffectAsync(_nextMember->PostEffect(),
+      co_await _effectApplier->ApplyWhileAsync(_nextMember->PostEffect(),
                                    _nextMember->PlayAnniversaryRarityUpAsync(_model->AnniversaryColorData, {}));
     } else {
       --_model->RankUpCount;
-      co_await PlayWithEffectAsync(_nextMember->PostEffect(), _nextMember->PlayRarityUpAsync(shown, {}));
+      co_await _effectApplier->ApplyWhileAsync(_nextMember->PostEffect(), _nextMember->PlayRarityUpAsync(shown, {}));
     }
   }
   _nextMember->Hide();
@@ -111,7 +103,7 @@ Task<> PreviewAnniversaryGachaAnimation::PlayCycleAsync() {
   const int firstRarity = _model->RarityId - _model->RankUpCount;
   if (_rankUpCount > 0 && _playNextMember && firstRarity != GachaAnimationConstValues::AnniversaryRarityId)
     co_await PlayRankUpsAsync(firstRarity, true);
-  if (_playWhoAreYou) co_await PlayWithEffectAsync(_whoAreYou->PostEffect(), _whoAreYou->PlayAsync({}));
+  if (_playWhoAreYou) co_await _effectApplier->ApplyWhileAsync(_whoAreYou->PostEffect(), _whoAreYou->PlayAsync({}));
   if (_playSilhouette) {
     _anniversarySilhouette->SetData(_model);
     co_await _anniversarySilhouette->PlayAsync({});
@@ -130,7 +122,7 @@ Task<> PreviewNavigationGachaAnimation::PlayCycleAsync() {
       throw ArgumentError(Format("No unit logo for image {0}", index));
     const auto logo = _unitFlavorAnimations[index];
     logo->SetData(_model);
-    co_await PlayWithEffectAsync(logo->PostEffect(), logo->PlayAsync({}));
+    co_await _effectApplier->ApplyWhileAsync(logo->PostEffect(), logo->PlayAsync({}));
   }
   if (_playNavigationClock) {
     _navigationClock->SetData(_model);

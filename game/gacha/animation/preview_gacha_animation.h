@@ -26,7 +26,6 @@ class PreviewGachaAnimationModule : public Component {
   virtual Task<> PlayCycleAsync() = 0;
   /// The steps through rarities a card climbs, with the post effect on each.
   Task<> PlayRankUpsAsync(int firstRarity, bool isAnniversary);
-  Task<> PlayWithEffectAsync(Ref<GachaAnimationPostEffect> effect, Task<> play);
 
   Ref<GachaAnimationPostEffectApplier> _effectApplier;
   bool _playNextMember = true;
