@@ -8,6 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/text/text.h"
+#include "game/gacha/animation/kinetic_typo.h"
 #include "game/app/sound/sound_player.h"
 #include "pumice/sound/cri_utility.h"
 
@@ -19,7 +20,7 @@ REGISTER(GachaAnimationCommonPlayable, _director);
 REGISTER(GachaAnimationPostEffect, _effectMaterial);
 REGISTER(GachaAnimationPostEffectApplier, _pass);
 REGISTER(KineticTypoPlayer, _durationText, _startDelay, _isLoop, _loopInterval, _playOnEnable);
-REGISTER(GachaAnimationFlavorText, _flavor);
+REGISTER(GachaAnimationFlavorText, _flavor, _textAnimation);
 REGISTER(GachaAnimationGraphicFadeOut, _animation, _resetTargets, GoNext);
 
 Task<> Quietly(Task<> task, CancellationToken token) {
@@ -164,14 +165,8 @@ Task<> GachaAnimationFlavorText::PlayAsync(CancellationToken token) {
   // The fade that ended the last message left it clear.
   _flavor->SetAlpha(1);
   _flavor->SetActive(true);
-  const int count = std::max(_flavor->CharacterCount(), 1);
-  const float interval = (TotalDuration - LetterDuration) / static_cast<float>(count);
-  for (int shown = 0; shown <= count && !token.IsCancellationRequested(); ++shown) {
-    _flavor->SetMaxVisibleCharacters(shown);
-    co_await Quietly(Delay(interval, token), token);
-  }
-  _flavor->SetMaxVisibleCharacters(Text::AllCharacters);
-  co_await Quietly(Delay(LetterDuration, token), token);
+  _textAnimation->SetTotalDuration(TotalDuration);
+  co_await Quietly(_textAnimation->PlayAsync(token), token);
 }
 
 Task<> GachaAnimationGraphicFadeOut::PlayAsync(CancellationToken token) {

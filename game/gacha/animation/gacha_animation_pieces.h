@@ -10,6 +10,10 @@
 
 namespace Game {
 
+namespace KineticTypo {
+class KineticTypoAnimationBase;
+}
+
 /// Waits for `task`; a cancellation of `token` ends it as a success. Any other failure, and the end of the current
 /// flow's lifetime, go on up.
 Task<> Quietly(Task<> task, CancellationToken token);
@@ -32,6 +36,27 @@ class IGachaFlavorView {
  public:
   virtual ~IGachaFlavorView() = default;
   virtual void SetFlavorText(std::string flavorText) = 0;
+};
+
+/// A piece that shows the look of a rarity.
+class IGachaRaritySettable {
+ public:
+  virtual ~IGachaRaritySettable() = default;
+  virtual void SetRarity(int rarityId) = 0;
+};
+
+/// A piece that shows a card's first look, then climbs to the next rarity, step by step.
+class IGachaRarityUpAnimation : public IGachaRaritySettable {
+ public:
+  virtual Task<> PlayFirstRarityAsync(CancellationToken token) = 0;
+  virtual Task<> PlayRarityUpAsync(int newRarity, CancellationToken token) = 0;
+};
+
+/// A piece driven by a timeline, which it stands at its start ahead of its first play so that that does not stall.
+class IHasPlayableDirector {
+ public:
+  virtual ~IHasPlayableDirector() = default;
+  virtual void PreparePlayable() = 0;
 };
 
 class GachaAnimationPostEffect;
@@ -74,12 +99,11 @@ class GachaAnimationCommonAnimation : public Component, public IGachaCommonAnima
 };
 
 /// A piece that plays one timeline; a tap cuts it short when its object carries a tap detector.
-class GachaAnimationCommonPlayable : public Component, public IGachaCommonAnimation {
+class GachaAnimationCommonPlayable : public Component, public IGachaCommonAnimation, public IHasPlayableDirector {
   COMPONENT(GachaAnimationCommonPlayable, Component);
 
  public:
-  /// Stands the timeline at its start, so that its first play does not stall.
-  virtual void PreparePlayable();
+  void PreparePlayable() override;
   Task<> PlayAsync(CancellationToken token) override;
 
  protected:
@@ -157,14 +181,12 @@ class KineticTypoPlayer : public Component {
   std::optional<CancellationTokenSource> _source;
 };
 
-/// A card's message, typed in over three seconds.
+/// A card's message, its letters flown in one after another by its kinetic animation over three seconds.
 class GachaAnimationFlavorText : public Component, public IGachaFlavorView, public IGachaCommonAnimation {
   COMPONENT(GachaAnimationFlavorText, Component);
 
  public:
   static constexpr float TotalDuration = 3;
-  /// Each letter takes this long to come in; the letters start in turn over the rest of the whole.
-  static constexpr float LetterDuration = 0.5f;
 
   void SetFlavorText(std::string flavorText) override { _flavor->SetText(std::move(flavorText)); }
   Task<> PlayAsync(CancellationToken token) override;
@@ -175,6 +197,7 @@ class GachaAnimationFlavorText : public Component, public IGachaFlavorView, publ
   void OnDisable() override { _flavor->SetActive(false); }
 
   Ref<Text> _flavor;
+  Ref<KineticTypo::KineticTypoAnimationBase> _textAnimation;
 };
 
 /// The fade that ends a message: its clip calls `GoNext` when the next piece may start.

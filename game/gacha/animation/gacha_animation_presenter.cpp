@@ -112,16 +112,13 @@ void GachaAnimationPresenter::Prepare() {
     _skipSpecialIntro = true;
     _allSkipSource.Cancel();
   });
-  _nextMemberAnimation->PreparePlayable();
-  _whoAreYouAnimation->PreparePlayable();
-  _anniversarySilhouette->PreparePlayable();
+  Array<Ref<IHasPlayableDirector>> timelines{_nextMemberAnimation, _whoAreYouAnimation, _anniversarySilhouette};
+  for (const auto& countDown : _countDownAnimations) timelines.Add(countDown);
+  for (const auto& piece : timelines) piece->PreparePlayable();
   const auto firstLooks = _models.Select([](const Ref<GachaAnimationModel>& model) {
     return GachaAnimationUtility::CalculateInitialRarityId(model->RarityId, model->RankUpCount);
   });
-  for (const auto& countDown : _countDownAnimations) {
-    countDown->PreparePlayable();
-    countDown->SetRarityIds(firstLooks);
-  }
+  for (const auto& countDown : _countDownAnimations) countDown->SetRarityIds(firstLooks);
 }
 
 Task<> GachaAnimationPresenter::FinishOpenAsync() {

@@ -34,7 +34,7 @@ const Shader Ring("Gacha/Ring", R"(
 
 }  // namespace
 
-Ref<Material> GachaAnimationRingImage::ModifyMaterial(const Ref<Material>& material) {
+Ref<Material> GachaAnimationRingImage::GetModifiedMaterial(const Ref<Material>& material) {
   if (!IsActiveAndEnabled() || !GetComponent<Graphic>() || !material) return material;
   for (const char* property : {RadiusProperty, StartAngleProperty, EndAngleProperty, AngleOffsetProperty}) {
     if (!material->HasProperty(property)) return material;

@@ -13,9 +13,12 @@ class GachaAnimationRingImage : public GraphicEffect {
   COMPONENT(GachaAnimationRingImage, GraphicEffect);
 
  public:
-  Ref<Material> ModifyMaterial(const Ref<Material>& material) override;
+  /// The material that the graphic draws with: its own copy of `material` with the ring's values, or `material` as
+  /// it is when the ring is off or the material lacks any of them.
+  Ref<Material> GetModifiedMaterial(const Ref<Material>& material);
 
  private:
+  Ref<Material> ModifyMaterial(const Ref<Material>& material) override { return GetModifiedMaterial(material); }
   void OnDisable() override;
 
   float _radius = 1;

@@ -9,11 +9,14 @@ class GachaAnimationModel;
 struct GachaAnimationCharacterColorData;
 
 /// The intro before an anniversary card: one timeline and its sound.
-class GachaAnimationWhoAreYouAnimation : public Component, public IGachaCommonAnimation, public IHasPostEffect {
+class GachaAnimationWhoAreYouAnimation : public Component,
+                                         public IGachaCommonAnimation,
+                                         public IHasPlayableDirector,
+                                         public IHasPostEffect {
   COMPONENT(GachaAnimationWhoAreYouAnimation, Component);
 
  public:
-  void PreparePlayable();
+  void PreparePlayable() override;
   Task<> PlayAsync(CancellationToken token) override;
   Ref<GachaAnimationPostEffect> PostEffect() const override { return _postEffect; }
 
@@ -106,7 +109,10 @@ class GachaAnimationNavigationClockAnimation : public Component, public IGachaCo
 
 /// The intro of an anniversary card: her silhouette in her own colours, two pictures of her sliding in, and her message
 /// typed in layers while she says it.
-class GachaAnimationAnniversarySilhouette : public Component, public IGachaCommonAnimation, public IGachaFlavorView {
+class GachaAnimationAnniversarySilhouette : public Component,
+                                            public IGachaCommonAnimation,
+                                            public IHasPlayableDirector,
+                                            public IGachaFlavorView {
   COMPONENT(GachaAnimationAnniversarySilhouette, Component);
   MARKS(AwaitsSignals{{"PlayVoiceForSignal"}});
 
@@ -114,7 +120,7 @@ class GachaAnimationAnniversarySilhouette : public Component, public IGachaCommo
   void SetData(Ref<GachaAnimationModel> model);
   void SetColor(const GachaAnimationCharacterColorData& colors);
   void SetFlavorText(std::string flavorText) override;
-  void PreparePlayable();
+  void PreparePlayable() override;
   Task<> PlayAsync(CancellationToken token) override;
   Task<> PlayVoiceAsync();
   void PlayVoiceForSignal() { PlayVoiceAsync().Forget(); }

@@ -104,13 +104,13 @@ class GachaAnimationCountDownAnimation : public GachaAnimationCommonPlayable, pu
 };
 
 /// The burst of one rank-up step: thunder in the new rarity's hue, and a spray of particles.
-class GachaAnimationRankUpAnimation : public GachaAnimationCommonPlayable {
+class GachaAnimationRankUpAnimation : public GachaAnimationCommonPlayable, public IGachaRaritySettable {
   COMPONENT(GachaAnimationRankUpAnimation, GachaAnimationCommonPlayable);
 
  public:
   static constexpr int BurstCount = 300;
 
-  void SetRarity(int rarityId);
+  void SetRarity(int rarityId) override;
   /// Hue from 0 to 1.
   void SetColor(float targetThunderHue, Color particleColor);
   Task<> PlayAsync(CancellationToken token) override;
@@ -124,17 +124,20 @@ class GachaAnimationRankUpAnimation : public GachaAnimationCommonPlayable {
 };
 
 /// The stage on which the next member's silhouette waits in a rarity's colours, and climbs, step by step.
-class GachaAnimationNextMemberAnimation : public Component, public IHasPostEffect {
+class GachaAnimationNextMemberAnimation : public Component,
+                                          public IGachaRarityUpAnimation,
+                                          public IHasPlayableDirector,
+                                          public IHasPostEffect {
   COMPONENT(GachaAnimationNextMemberAnimation, Component);
 
  public:
-  void PreparePlayable();
+  void PreparePlayable() override;
   void SetData(int rarityId, Ref<Texture> silhouette, bool isAnniversaryRankUp);
-  void SetRarity(int rarityId);
+  void SetRarity(int rarityId) override;
   int CurrentRarity() const { return _currentRarity; }
   /// Ends at the first tap after a second.
-  Task<> PlayFirstRarityAsync(CancellationToken token);
-  Task<> PlayRarityUpAsync(int newRarityId, CancellationToken token);
+  Task<> PlayFirstRarityAsync(CancellationToken token) override;
+  Task<> PlayRarityUpAsync(int newRarityId, CancellationToken token) override;
   Task<> PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData, CancellationToken token);
   /// Called by the stage's timeline: an anniversary card's noise, while it stands at rarity 3.
   void PlayRankUpDistortion();
