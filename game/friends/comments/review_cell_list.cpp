@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/animation/tween.h"
 #include "engine/text/icon.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -31,6 +32,8 @@ REGISTER(ReviewCommentDeletePopup, _userCommentText, _caution);
 
 namespace {
 
+/// How long the heart takes to settle after a like.
+constexpr float LikePopSeconds = 0.25f;
 /// How high a cell grows to show a whole comment.
 constexpr float ExpandedMinHeight = 210;
 const Color ReportableTextColor{0.47f, 0.47f, 0.47f, 1};
@@ -107,6 +110,7 @@ Task<> ReviewCell::LikeAsync() {
     ShowLikes(liked ? LikeButtonStatus::Like : LikeButtonStatus::None);
   };
   count(true);
+  Tween::Scale(_likeButtonImage, 1, LikePopSeconds).From(1.5f).SetEase(Ease::OutBack);
   // Refused as liked already, the like stands: so ends a like sent again after its first answer was lost. Refused
   // because its author has deleted the comment meanwhile, it is taken back and the board shows what is left.
   const auto sent = co_await ApiClient::Create<Shared::IEpisodeService>()
