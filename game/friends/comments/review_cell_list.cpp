@@ -123,7 +123,7 @@ Task<> ReviewCell::LikeAsync() {
   if (!IsDestroyed() && _reload) co_await _reload();
 }
 
-Task<> ReviewCell::ReportAsync() { return ShowPopupAsync<SendReportPopup>(_commonRequest, _data); }
+Task<> ReviewCell::ReportAsync() { return ShowPopupAsync<SendReportPopup>(_commonRequest, _data, _reload); }
 
 Task<> ReviewCell::DeleteAsync(ReloadCallback reload) {
   if (!co_await ShowPopupAsync<ReviewCommentDeletePopup>(std::string(_data->Comment->Comment))) co_return;

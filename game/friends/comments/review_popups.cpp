@@ -159,17 +159,21 @@ Task<> ReviewCommentSharePopup::ShowAsync(std::string title, std::string comment
 // Reporting.
 
 Task<> SendCommentReportAsync(Ref<ZVNPopupContentBase> popup, Ref<ButtonElement> send,
-                              Ref<Shared::EpisodeReportCommentRequest> request) {
+                              Ref<Shared::EpisodeReportCommentRequest> request, ReportedGone onGone) {
   const Weak<ZVNPopupContentBase> shown = popup;
   popup = nullptr;
   send->GetButton()->SetInteractable(false);
   const auto reported = co_await ApiClient::Create<IEpisodeService>()
-                            .ReportCommentAsync.Handling(ApiStatusCode::LimitExceed)(request)
+                            .ReportCommentAsync.Handling(ApiStatusCode::LimitExceed, ApiStatusCode::DataError)(request)
                             .Settled();
   if (!reported.IsSucceeded() && IsOpen(shown)) send->GetButton()->SetInteractable(true);
   const auto answer = reported.Result();
   co_await ClosePopupAsync(shown);
-  if (answer.IsRefused()) co_await ShowMessageAsync(GameText::Reported);
+  if (answer.Is(ApiStatusCode::DataError)) {
+    if (onGone) co_await onGone();
+  } else if (answer.IsRefused()) {
+    co_await ShowMessageAsync(GameText::Reported);
+  }
 }
 
 namespace {
@@ -188,7 +192,7 @@ Ref<Shared::EpisodeReportCommentRequest> ReportOf(Ref<Shared::EpisodeCommentComm
 }  // namespace
 
 Task<> SendReportPopup::ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commonRequest,
-                                  Ref<ReviewCellModel> comment) {
+                                  Ref<ReviewCellModel> comment, ReportedGone onGone) {
   SetTitle(GameText::CommentReport);
   // The back key answers the first button: it cancels rather than sends.
   co_await AddCancelButtonAsync();
@@ -207,26 +211,27 @@ Task<> SendReportPopup::ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commo
     });
   }
   _toggle->GetGameObject()->Destroy();
-  AddSE(send->OnClick()).Subscribe(this, [this, toggles, reasons, send, commonRequest, comment]() -> Task<> {
+  AddSE(send->OnClick()).Subscribe(this, [this, toggles, reasons, send, commonRequest, comment, onGone]() -> Task<> {
     const int chosen = toggles.FindIndex([](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
     if (chosen < 0) return {};
     const EpisodeCommentReportCategory reason = reasons[chosen];
     if (reason == EpisodeCommentReportCategory::Other) {
       HideAsync().Forget();
-      return StartFlowOf(SceneManager::CurrentScene(), [commonRequest, comment] {
-        return ShowPopupAsync<SendOtherReportPopup>(commonRequest, comment);
+      return StartFlowOf(SceneManager::CurrentScene(), [commonRequest, comment, onGone] {
+        return ShowPopupAsync<SendOtherReportPopup>(commonRequest, comment, onGone);
       });
     }
     const Ref<ZVNPopupContentBase> self = this;
     return StartFlowOf(SceneManager::CurrentScene(), [=] {
-      return SendCommentReportAsync(self, send, ReportOf(commonRequest, *comment, reason, DisplayName(reason)));
+      return SendCommentReportAsync(self, send, ReportOf(commonRequest, *comment, reason, DisplayName(reason)),
+                                    onGone);
     });
   });
   co_await Base::ShowAsync();
 }
 
 Task<> SendOtherReportPopup::ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commonRequest,
-                                       Ref<ReviewCellModel> comment) {
+                                       Ref<ReviewCellModel> comment, ReportedGone onGone) {
   SetTitle(GameText::CommentReport);
   const int limit = GetValue(CommonValueType::EpisodeCommentMaxLength);
   _inputField->SetCommonMaxLengthType(CommonValueType::EpisodeCommentMaxLength);
@@ -239,10 +244,11 @@ Task<> SendOtherReportPopup::ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> 
   EveryValueChanged([this] { return _inputField->GetText(); }).Subscribe(this, [send](const std::string& text) {
     send->GetButton()->SetInteractable(!text.empty());
   });
-  AddSE(send->OnClick()).Subscribe(this, [this, send, commonRequest, comment] {
+  AddSE(send->OnClick()).Subscribe(this, [this, send, commonRequest, comment, onGone] {
     const Ref<ZVNPopupContentBase> self = this;
     const auto request = ReportOf(commonRequest, *comment, EpisodeCommentReportCategory::Other, _inputField->GetText());
-    return StartFlowOf(SceneManager::CurrentScene(), [=] { return SendCommentReportAsync(self, send, request); });
+    return StartFlowOf(SceneManager::CurrentScene(),
+                       [=] { return SendCommentReportAsync(self, send, request, onGone); });
   });
   co_await Base::ShowAsync();
 }

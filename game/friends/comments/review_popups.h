@@ -58,13 +58,18 @@ class ReviewCommentSharePopup : public ZVNPopupContentBase {
   Ref<Text> _userCommentText;
 };
 
+/// What a report does when the comment turns out to be gone, its author having deleted it meanwhile: the board
+/// reloads.
+using ReportedGone = std::function<Task<>()>;
+
 /// Reports another player's comment for one of the listed reasons; "その他" asks for the reason in words.
 class SendReportPopup : public ZVNPopupContentBase {
   COMPONENT(SendReportPopup, ZVNPopupContentBase);
 
  public:
   using Base::ShowAsync;
-  Task<> ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commonRequest, Ref<ReviewCellModel> comment);
+  Task<> ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commonRequest, Ref<ReviewCellModel> comment,
+                   ReportedGone onGone);
 
  private:
   Ref<Toggle> _toggle;
@@ -78,7 +83,8 @@ class SendOtherReportPopup : public ZVNPopupContentBase {
 
  public:
   using Base::ShowAsync;
-  Task<> ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commonRequest, Ref<ReviewCellModel> comment);
+  Task<> ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commonRequest, Ref<ReviewCellModel> comment,
+                   ReportedGone onGone);
 
  private:
   Ref<TextField> _tmpInputField;
@@ -87,8 +93,9 @@ class SendOtherReportPopup : public ZVNPopupContentBase {
 };
 
 /// Sends a report; on the server's word that this player has reported the comment already, closes `popup` and says
-/// so. The send button is off while the call runs, so that one tap reports once.
+/// so, and on its word that the comment is gone, closes it and runs `onGone`. The send button is off while the call
+/// runs, so that one tap reports once.
 Task<> SendCommentReportAsync(Ref<ZVNPopupContentBase> popup, Ref<ButtonElement> send,
-                              Ref<Shared::EpisodeReportCommentRequest> request);
+                              Ref<Shared::EpisodeReportCommentRequest> request, ReportedGone onGone);
 
 }  // namespace Game
