@@ -29,11 +29,27 @@ REGISTER(GachaAnimationCountDownAnimation, _effect, _flare, _circularFlare, _fla
          PlayCircularFlare, StopBGM, ChangeFlareColor, PlaySEShutdown);
 REGISTER(GachaAnimationRankUpAnimation, _rankUpThunder, _thunderHueShifts, _particle, _particleColors);
 REGISTER(GachaAnimationNextMemberAnimation, _canvas, _playableDirector, _rankUpAnimation, _background, _bgColors,
-         _flareGlow, _flareColors, _charaImages, _texts, _coloredImages, _textColors, _textAnims, _tapDetector,
+         _flareGlow, _flareColors, _flareController, _flareAnimationDirector, _charaGradations, _shadowGradations,
+         _charaImages, _gradationImage, _shadowImage, _texts, _coloredImages, _textColors, _textAnims, _colorChangeTexts,
+         _tapDetector,
          _particle, _silhouetteReflection, _rarity4Objects, _logoTexts, _anniversaryLogo, _distortion, _postEffect,
          PlayRankUpDistortion);
 
 namespace {
+
+// A silhouette in a rarity's light: its shape in a gradation from the bottom colour to the top one, times a colour that
+// an anniversary card's own takes.
+const Shader SilhouetteGradation("Gacha/SilhouetteGradation", R"(
+  uniform vec4 _TopColor;
+  uniform vec4 _BottomColor;
+  uniform vec4 _RGBMulColor;
+  vec4 Shade() {
+    float shape = MainTexture(vUv).a * vColor.a;
+    vec3 light = mix(_BottomColor.rgb, _TopColor.rgb, clamp(vUv.y, 0.0, 1.0)) * _RGBMulColor.rgb;
+    return vec4(light * shape, shape);
+  }
+)",
+                                     "_TopColor=#000; _BottomColor=#000; _RGBMulColor=#fff");
 
 // The count down's lens: red and blue part along the line from the middle, more towards the edges, which darken.
 const Shader LensFringe("Gacha/LensFringe", R"(
@@ -188,6 +204,8 @@ void GachaAnimationNextMemberAnimation::PreparePlayable() {
   _rankUpAnimation->PreparePlayable();
 }
 
+void GachaAnimationNextMemberAnimation::Awake() { _flareController->Initialize(); }
+
 void GachaAnimationNextMemberAnimation::SetData(int rarityId, Ref<Texture> silhouette, bool isAnniversaryRankUp) {
   SetRarity(rarityId);
   for (const auto& image : _charaImages) {
@@ -201,13 +219,17 @@ void GachaAnimationNextMemberAnimation::SetRarity(int rarityId) {
   // A climb may start below the first look that the stage has colours for.
   const int look = std::clamp(rarityId, 0, _bgColors.Count() - 1);
   _currentRarity = rarityId;
+  _gradationImage->SetMaterial(_charaGradations[look]);
+  _shadowImage->SetMaterial(_shadowGradations[look]);
   _background->SetColor(_bgColors[look]);
   for (const auto& text : _texts) SetRgb(*text, _textColors[look]);
   for (const auto& image : _coloredImages) SetRgb(*image, _textColors[look]);
-  for (const auto& player : _textAnims) player->ChangeTextColors(_textColors[look]);
+  for (const auto& player : _colorChangeTexts) player->ChangeTextColors(_textColors[look]);
   _flareGlow->SetColor(_flareColors[look]);
+  _flareAnimationDirector->SetActive(rarityId == 4);
   for (const auto& object : _rarity4Objects) object->SetActive(rarityId == 4);
   _silhouetteReflection->SetActive(rarityId > 2);
+  _flareController->SetHue(HueOf(_flareColors[look]));
 }
 
 Task<> GachaAnimationNextMemberAnimation::PlayFirstRarityAsync(CancellationToken token) {
@@ -239,12 +261,12 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   _rankUpAnimation->SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   const Color main = colorData->MainColor();
   SetRgb(*_background, main);
-  const auto silhouetteColors = _charaImages.Select([](const Ref<RawImage>& image) { return image->GetColor(); });
-  for (const auto& image : _charaImages) image->SetColor(colorData->CharaColor().WithAlpha(image->Alpha()));
+  for (const auto& image : {_gradationImage, _shadowImage}) image->GetMaterial()->SetColor(RGBMulColor, colorData->CharaColor());
   for (const auto& text : _texts) SetRgb(*text, main);
   for (const auto& image : _coloredImages) SetRgb(*image, main);
-  for (const auto& player : _textAnims) player->ChangeTextColors(main);
+  for (const auto& player : _colorChangeTexts) player->ChangeTextColors(main);
   _flareGlow->SetColor(colorData->FlareColor().WithAlpha(_flareGlow->Alpha()));
+  _flareController->SetHue(HueOf(colorData->FlareColor()));
   _rankUpAnimation->SetColor(HueOf(main), colorData->ParticleColor());
   for (const auto& logo : _logoTexts) logo->SetActive(false);
   _anniversaryLogo->SetActive(true);
@@ -253,7 +275,6 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   for (const auto& logo : _logoTexts) logo->SetActive(true);
   _anniversaryLogo->SetActive(false);
   _distortion->SetActive(false);
-  for (int index = 0; index < _charaImages.Count(); ++index) _charaImages[index]->SetColor(silhouetteColors[index]);
   burst.Result();
 }
 

@@ -139,12 +139,16 @@ class GachaAnimationNextMemberAnimation : public Component,
   Task<> PlayFirstRarityAsync(CancellationToken token) override;
   Task<> PlayRarityUpAsync(int newRarityId, CancellationToken token) override;
   Task<> PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData, CancellationToken token);
+  /// The colour that the silhouette's gradation materials multiply theirs by.
+  static constexpr char RGBMulColor[] = "_RGBMulColor";
   /// Called by the stage's timeline: an anniversary card's noise, while it stands at rarity 3.
   void PlayRankUpDistortion();
   void Hide();
   Ref<GachaAnimationPostEffect> PostEffect() const override { return _postEffect; }
 
  private:
+  void Awake() override;
+
   Ref<GameObject> _canvas;
   Ref<PlayableDirector> _playableDirector;
   Ref<GachaAnimationRankUpAnimation> _rankUpAnimation;
@@ -152,11 +156,22 @@ class GachaAnimationNextMemberAnimation : public Component,
   Array<Color> _bgColors;
   Ref<Drawable> _flareGlow;
   Array<Color> _flareColors;
+  /// The stage's lens flare, and its glint, which shows only at rarity 4.
+  Ref<GachaFlare> _flareController;
+  Ref<GameObject> _flareAnimationDirector;
+  /// By rarity id: what the silhouette and its reflection are drawn with.
+  Array<Ref<Material>> _charaGradations;
+  Array<Ref<Material>> _shadowGradations;
   Array<Ref<RawImage>> _charaImages;
+  Ref<RawImage> _gradationImage;
+  Ref<RawImage> _shadowImage;
   Array<Ref<Text>> _texts;
   Array<Ref<Drawable>> _coloredImages;
   Array<Color> _textColors;
+  /// Started at the first show.
   Array<Ref<KineticTypoPlayer>> _textAnims;
+  /// Recoloured with each rarity.
+  Array<Ref<KineticTypoPlayer>> _colorChangeTexts;
   Ref<GachaAnimationTapDetector> _tapDetector;
   Ref<GameObject> _particle;
   Ref<GameObject> _silhouetteReflection;
