@@ -61,7 +61,7 @@ HANDLE(IUserService, ProcessTutorialPhaseAsync, TutorialPhase phase) {
   Require(IsDefined(phase));
   // Phases only move on, and None, the end, comes after all of them.
   TutorialPhase& reached = call.Me().User()->TutorialPhase;
-  return reached = Update(reached, phase);
+  return reached = TutorialPhaseExtensions::Update(reached, phase);
 }
 
 CONTROL_COMMAND(SetNewAccountPhase, "new-account-phase PHASE") {

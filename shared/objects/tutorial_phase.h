@@ -10,18 +10,23 @@ ENUM(TutorialPhase, int, None = 0, Start = 1010, FinishNameInput = 1020, FinishL
      FinishCardUpgrade = 1050, FinishGacha = 1060, FinishChangeDeck = 1070, FinishBeginning = 1080, StartClub = 2010,
      FinishCustomize = 2020, FinishSetlist = 2030);
 
-constexpr bool IsNeedUpdate(TutorialPhase current, TutorialPhase newPhase) {
-  return current != TutorialPhase::None && (newPhase == TutorialPhase::None || current < newPhase);
-}
+/// The rules of the phase, which the client and the server share.
+struct TutorialPhaseExtensions {
+  /// Whether `newPhase` moves the tutorial on: it never goes back, and `None` is final.
+  static constexpr bool IsNeedUpdate(TutorialPhase current, TutorialPhase newPhase) {
+    return current != TutorialPhase::None && (newPhase == TutorialPhase::None || current < newPhase);
+  }
 
-constexpr bool IsMainTutorialEnded(TutorialPhase phase) {
-  return phase == TutorialPhase::None || phase >= TutorialPhase::FinishBeginning;
-}
+  /// The beginner tutorial is behind the player, though the club's may not be.
+  static constexpr bool IsMainTutorialEnded(TutorialPhase phase) {
+    return phase == TutorialPhase::None || phase >= TutorialPhase::FinishBeginning;
+  }
 
-/// The later of the two phases.
-constexpr TutorialPhase Update(TutorialPhase current, TutorialPhase newPhase) {
-  return IsNeedUpdate(current, newPhase) ? newPhase : current;
-}
+  /// The later of the two phases.
+  static constexpr TutorialPhase Update(TutorialPhase current, TutorialPhase newPhase) {
+    return IsNeedUpdate(current, newPhase) ? newPhase : current;
+  }
+};
 
 /// The tutorial steps that are reported to the action log.
 ENUM(TutorialActionType, int, PlayTutorialWithDownload = 1, ReadFirstStory, SelectInitializeAssistMode,

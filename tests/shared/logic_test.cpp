@@ -163,10 +163,11 @@ TEST(ActionCodes, PackIntoDecimalDigits) {
 
 TEST(TutorialPhase, OnlyMovesForwardAndStaysOver) {
   using enum TutorialPhase;
-  EXPECT_EQ(Update(FinishLive, FinishGacha), FinishGacha);
-  EXPECT_EQ(Update(FinishGacha, FinishLive), FinishGacha);
-  EXPECT_EQ(Update(FinishGacha, None), None);
-  EXPECT_EQ(Update(None, FinishGacha), None);
+  using Rules = TutorialPhaseExtensions;
+  EXPECT_EQ(Rules::Update(FinishLive, FinishGacha), FinishGacha);
+  EXPECT_EQ(Rules::Update(FinishGacha, FinishLive), FinishGacha);
+  EXPECT_EQ(Rules::Update(FinishGacha, None), None);
+  EXPECT_EQ(Rules::Update(None, FinishGacha), None);
 }
 
 }  // namespace

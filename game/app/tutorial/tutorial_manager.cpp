@@ -24,9 +24,11 @@ namespace {
 
 using enum TutorialActionType;
 
+/// The data download that runs behind the beginner tutorial, from game start to its close: a completed task when none
+/// was started, and what cancels it.
 struct BackgroundDownload {
-  Task<> Work;
-  CancellationTokenSource Canceller;
+  Task<> _downloadTask;
+  CancellationTokenSource _downloadTaskCanceller;
 };
 
 BackgroundDownload& Download() {
@@ -53,7 +55,9 @@ Task<> OfferDownloadAsync() {
   const std::string question = GameText::DownloadDataDuringTutorial.Format(ToMB(size));
   const bool agrees = co_await ShowConfirmAsync(question, GameText::Later);
   co_await ReportAsync(PlayTutorialWithDownload, agrees ? 0 : 1);
-  if (agrees) Download().Work = DownloadModule::DownloadAsync(files, 1, false, Download().Canceller.Token());
+  if (!agrees) co_return;
+  BackgroundDownload& download = Download();
+  download._downloadTask = DownloadModule::DownloadAsync(files, 1, false, download._downloadTaskCanceller.Token());
 }
 
 Task<> BeginFirstLiveAsync() {
@@ -76,7 +80,7 @@ bool TutorialManager::IsTutorial() {
 }
 
 void TutorialManager::UpdatePhase(TutorialPhase phase) {
-  Player::SetTutorialPhase(Update(CurrentPhase(), phase));
+  Player::SetTutorialPhase(TutorialPhaseExtensions::Update(CurrentPhase(), phase));
   if (phase == TutorialPhase::None) EventTracker::SendEvent("T3_TUTORIAL_COMPLETE");
   if (phase == TutorialPhase::FinishNameInput) EventTracker::SendEvent("T2_REGISTER");
 }
@@ -141,8 +145,8 @@ Task<> TutorialManager::FinishBeginningAsync() {
 
 Task<> TutorialManager::CancelDownloadAsync() {
   const BackgroundDownload download = std::exchange(Download(), {});
-  download.Canceller.Cancel();
-  (co_await download.Work.Settled()).Forget();
+  download._downloadTaskCanceller.Cancel();
+  (co_await download._downloadTask.Settled()).Forget();
 }
 
 }  // namespace Game

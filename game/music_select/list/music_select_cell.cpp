@@ -28,7 +28,7 @@ REGISTER(MusicSelectCell, _jacketImage, _jacketDifficultyFrame, _musicName, _uni
          _bpmText, _zoomAnimation, _ratingSymbol);
 
 bool IsAvailableMusic(const Ref<MusicMaster>& music) {
-  return Player::IsOwnedMusic(music) || !IsMainTutorialEnded(Player::Profile().TutorialPhase());
+  return Player::IsOwnedMusic(music) || !TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase());
 }
 
 void MusicCategoryLabel::Show(MusicCategory category) {
