@@ -2,6 +2,7 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/links/routes.h"
+#include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "pumice/scene/scene_manager.h"
@@ -20,7 +21,10 @@ Task<> BackButtonModule::InitializeAsync() {
 }
 
 Task<> BackButtonModule::OnChangeSceneAsync() {
-  SetInteractable(!TutorialManager::IsTutorial());
+  // The beginner's tutorial leads by the hand through screens that it must not leave; the club's lesson only points,
+  // and a screen reached off its path needs its way back.
+  SetInteractable(!TutorialManager::IsTutorial() ||
+                  TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase()));
   AddSE(OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [] { CheckAndBack(); });
   SetActive(true);
   return {};

@@ -106,13 +106,10 @@ Task<> ClubPresenter::BackFromVisitAsync() {
 }
 
 Task<> ClubPresenter::FinishOpenAsync() {
-  // The club's lesson points at the player's own booth; a club visited meanwhile has none of its buttons, so its way
-  // back to the lesson stays open.
+  // The club's lesson points at the player's own booth; a club visited meanwhile has none of its buttons.
   if (TutorialManager::IsTutorial() && _myClubView->IsActiveSelf()) {
     co_await TutorialManager::PlayAdvAsync();
     _myClubView->ShowTutorialNavigator();
-  } else if (TutorialManager::IsTutorial()) {
-    _backButtonModule->SetInteractable(true);
   }
   co_await Base::FinishOpenAsync();
   if (Player::Profile().TutorialPhase() == TutorialPhase::FinishSetlist) {

@@ -42,6 +42,17 @@ Ref<ClubDeck> DeckOnShow() {
 
 std::string DeckName(const Ref<ClubDeck>& deck) { return deck ? std::string(deck->Name) : ""; }
 
+/// Hands the picture, saved at `path`, to the share sheet with a text that names the player and `name` and carries
+/// the link to the player's club, and counts the share for the missions.
+Task<> SharePictureAsync(Ref<RenderTexture> picture, std::string path, DefinedGameTextType text, std::string name,
+                         MissionTarget mission) {
+  SaveFile(ToTexture2D(picture), path);
+  SocialConnectorHelper::ShareWithScreenshotAsync(text, DeepLinkManager::CreateQueryString(DeepLinkTarget::Club), path,
+                                                  std::string(Player::Profile().Nickname()), name)
+      .Forget();
+  co_await ApiClient::Create<IMissionService>().ProcessMissionAsync({mission});
+}
+
 }  // namespace
 
 std::string ClubSharePicturePath() { return Folders::PersistentData() + "/clubshare.png"; }
@@ -94,13 +105,8 @@ Task<> ClubSharePopup::ShareAsync() {
     ShowMessageAsync(GameText::CannotShareClub).Forget();
     co_return;
   }
-  const std::string path = ClubSharePicturePath();
-  SaveFile(ToTexture2D(_shareViewObject->Picture()), path);
-  SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareCustomizeClub,
-                                                  DeepLinkManager::CreateQueryString(DeepLinkTarget::Club), path,
-                                                  std::string(Player::Profile().Nickname()), DeckName(_deck))
-      .Forget();
-  co_await ApiClient::Create<IMissionService>().ProcessMissionAsync({MissionTarget::ShareClub});
+  co_await SharePictureAsync(_shareViewObject->Picture(), ClubSharePicturePath(), GameText::ShareCustomizeClub,
+                             DeckName(_deck), MissionTarget::ShareClub);
   HideAsync().Forget();
 }
 
@@ -117,13 +123,8 @@ Task<> SetlistSharePopup::ShowAsync(std::string setlistName, Ref<ShareView> view
 }
 
 Task<> SetlistSharePopup::ShareAsync(std::string setlistName) {
-  const std::string path = SetlistSharePicturePath();
-  SaveFile(ToTexture2D(_picture), path);
-  SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareSetlist,
-                                                  DeepLinkManager::CreateQueryString(DeepLinkTarget::Club), path,
-                                                  std::string(Player::Profile().Nickname()), setlistName)
-      .Forget();
-  co_await ApiClient::Create<IMissionService>().ProcessMissionAsync({MissionTarget::ShareSetList});
+  co_await SharePictureAsync(_picture, SetlistSharePicturePath(), GameText::ShareSetlist, setlistName,
+                             MissionTarget::ShareSetList);
   HideAsync().Forget();
 }
 
