@@ -1,6 +1,7 @@
 #include "game/club/club_scene/club_presenter.h"
 
 #include "engine/core/strings.h"
+#include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
@@ -85,7 +86,9 @@ Task<> ClubPresenter::InitializeAsync(Ref<Context> context) {
       co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::StartClub);
     }
   } else {
-    _titleHeaderModule->UpdateData(GameText::ClubVisit, GameText::ClubOf.Format(data->Profile->Nickname));
+    // The owner's name as they typed it, never read as markup.
+    _titleHeaderModule->UpdateData(GameText::ClubVisit,
+                                   GameText::ClubOf.Format(RichText::Escape(data->Profile->Nickname)));
     _otherClubView->Initialize(data, context->IsSharedSetList);
     AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] {
       return BackFromVisitAsync();
