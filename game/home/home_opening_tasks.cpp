@@ -1,6 +1,5 @@
 // What home has to show on arrival, one thing at a time.
 
-#include "game/account/survey/survey_presenter.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
@@ -12,10 +11,10 @@
 #include "game/home/information/information_pop_up.h"
 #include "game/home/information/information_save_data.h"
 #include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/missions/unlock_notices.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -42,6 +41,16 @@ struct VisitMemory {
 VisitMemory& Memory() {
   static auto& memory = *new VisitMemory;
   return memory;
+}
+
+/// Each character's limit, by the id of her latest self.
+Map<int, Ref<ParameterLevelMaster>> ParameterLimitsNow() {
+  Map<int, Ref<ParameterLevelMaster>> limits;
+  for (const auto& character :
+       CharacterMaster::Select([](const auto& row) { return row->LatestCharacter(); }).Distinct()) {
+    limits.Add(character->Id, Player::GetLimitParameterLevel(character->Id));
+  }
+  return limits;
 }
 
 Task<> ShowDeliveryAsync(std::string title, int effectId, Array<Ref<Reward>> rewards) {
@@ -101,7 +110,7 @@ Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
 Task<> ShowSupportMemberUnlockPopupAsync() {
   const int now = Player::GetMaxDeckSupportCardNum();
   const int before = std::exchange(Memory().SupportCardNum, now);
-  if (before >= now || !co_await ShowPopupAsync<SupportMemberUnlockPopup>(before, now)) co_return;
+  if (before >= now || !co_await Routes::SupportMemberUnlock.AskAsync(before, now)) co_return;
   // The rest of the opening waits for the next visit.
   Routes::DeckEdit.OpenAsync().Forget();
   throw OperationCanceled();
@@ -141,14 +150,16 @@ void HomePresenter::QueueOpenTasks() {
   if (const auto event = EventMaster::GetCurrentOrDefault(); event && event->Type == EventType::Slot) {
     AddOpenTask([event] { return OfferSlotBonusTimeAsync(event); });
   }
-  if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return OpenSurveyAsync(survey); });
+  if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return Routes::Survey.OpenAsync(survey); });
 }
 
 Task<> HomePresenter::ShowOpenTasksAsync() {
   while (Memory().OpenTasks.Any()) co_await Memory().OpenTasks.RemoveFirst()();
   co_await ShowSupportMemberUnlockPopupAsync();
   co_await ShowEpisodeUnlockPopupAsync();
-  co_await ParameterLimitUnlockPopup::ShowAsync(Memory().ParameterLimits);
+  // Seen at once, so that a notice left unfinished is not shown again.
+  const auto before = std::exchange(Memory().ParameterLimits, ParameterLimitsNow());
+  co_await Routes::ParameterLimitUnlock.OpenAsync(before);
 }
 
 }  // namespace Game

@@ -6,7 +6,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/home/home_and_menu_buttons.h"
 #include "game/home/home_tab_view.h"
-#include "game/home/login_bonus/login_campaign_bonus_presenter.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/menu/music_present_popup.h"
 #include "game/scaffold/mileage/mileage_popups.h"
@@ -65,7 +64,7 @@ void OptionMenuPopup::ConnectPlayerPages() {
 
   SetShowPopup<MileageTopPopup>(AddSE(_mileageButton->OnClick()));
 
-  Leave(AddSE(_loginBonusConfirmButton->OnClick()), &LoginCampaignBonusPresenter::ShowLoginCampaignAsync);
+  Leave(AddSE(_loginBonusConfirmButton->OnClick()), [] { return Routes::LoginCampaigns.OpenAsync(); });
 
   Leave(AddSE(_musicPresentLogButton->OnClick()), [] { return ShowPopupAsync<MusicPresentPopup>(); });
   Leave(_obtainableDiamondButton->OnClick(), [] { return Routes::ObtainableDiamondCheck.OpenAsync(); });

@@ -22,18 +22,28 @@ Task<> ParameterLimitUnlockCell::RenderAsync(Change change) {
 
 REGISTER(ParameterLimitUnlockPopup, _cellBase);
 
-Task<> ParameterLimitUnlockPopup::ShowAsync(Map<int, Ref<ParameterLevelMaster>>& limits) {
+namespace {
+
+// Home's opening, with the limits that it saw last.
+Task<> ShowRaisedLimitsAsync(Map<int, Ref<ParameterLevelMaster>> before) {
   Array<ParameterLimitUnlockCell::Change> changes;
   for (const auto& character :
        CharacterMaster::Select([](const auto& row) { return row->LatestCharacter(); }).Distinct()) {
     const auto current = Player::GetLimitParameterLevel(character->Id);
-    const auto previous = std::exchange(limits.GetOrAdd(character->Id), current);
+    const auto previous = before.GetValueOrDefault(character->Id);
     if (previous && current && previous->Level != current->Level) {
       changes.Add({character, previous->EffectValueText(), current->EffectValueText()});
     }
   }
   return changes.Any() ? ShowPopupAsync<ParameterLimitUnlockPopup>(changes) : Task<>();
 }
+
+const Route limitsRoute(Routes::ParameterLimitUnlock, &ShowRaisedLimitsAsync);
+const Route supportRoute(Routes::SupportMemberUnlock, [](int before, int after) {
+  return ShowPopupAsync<SupportMemberUnlockPopup>(before, after);
+});
+
+}  // namespace
 
 Task<> ParameterLimitUnlockPopup::ShowAsync(Array<ParameterLimitUnlockCell::Change> changes) {
   SetTitle(GameText::ParameterLimitUnlock);

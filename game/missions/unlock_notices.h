@@ -30,8 +30,6 @@ class ParameterLimitUnlockPopup : public ZVNPopupContentBase {
   COMPONENT(ParameterLimitUnlockPopup, ZVNPopupContentBase);
 
  public:
-  /// Brings `limits`, by character id, up to date at once. Ends when the notice has closed, if anything had changed.
-  static Task<> ShowAsync(Map<int, Ref<ParameterLevelMaster>>& limits);
   Task<> ShowAsync(Array<ParameterLimitUnlockCell::Change> changes);
 
  private:

@@ -4,6 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
+#include "game/app/links/web_utility.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
@@ -16,11 +17,6 @@ namespace Game {
 
 REGISTER(TitleMenuPopup, _surveyButton, _contactButton, _licenseButton, _transferButton, _recoveryRequestButton,
          _deleteAccountButton);
-
-Task<std::string> TitleMenuPopup::GetSurveyUrlAsync() {
-  const NullableString format = co_await ApiClient::Create<ISystemService>().GetRedirectUrlAsync(SurveyUrlKey);
-  co_return Format(format, LoginSaveData::Instance()->PlayerId());
-}
 
 Task<> TitleMenuPopup::ShowAsync() {
   SetTitle(GameText::Menu);

@@ -9,10 +9,8 @@ class TitleMenuPopup : public ZVNPopupContentBase {
   COMPONENT(TitleMenuPopup, ZVNPopupContentBase);
 
  public:
-  static constexpr char SurveyUrlKey[] = "review-survey";
 
   /// The questionnaire's address for this player; empty when there is none.
-  static Task<std::string> GetSurveyUrlAsync();
 
   Task<> ShowAsync() override;
 

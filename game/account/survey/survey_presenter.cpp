@@ -106,11 +106,18 @@ Task<> SurveyPresenter::ChangeCharacterAsync() {
   co_await _resultView->ShowAsync();
 }
 
+namespace {
+
 Task<> OpenSurveyAsync(Ref<SurveyData> survey) {
   const auto context = New<SurveyPresenter::Context>();
   co_await SceneManager::LoadSceneAsync<SurveyPresenter>(survey, context);
   // Home's opening goes no further: the questionnaire leads back to home when it is done.
   throw OperationCanceled();
 }
+
+// From home's opening.
+const Route route(Routes::Survey, &OpenSurveyAsync);
+
+}  // namespace
 
 }  // namespace Game

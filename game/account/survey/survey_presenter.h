@@ -49,7 +49,4 @@ class SurveyPresenter : public FadeModuleBase {
   Ref<Context> _context;
 };
 
-/// Opens the questionnaire that home's data names, from home's opening.
-Task<> OpenSurveyAsync(Ref<Shared::SurveyData> survey);
-
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/array.h"
+#include "engine/core/map.h"
 #include "game/app/links/route.h"
 #include "game/masters/fwd.h"
 #include "game/masters/missions/mission_detail.h"
@@ -19,6 +20,7 @@ struct DJBoothMedley;
 struct UserClubResponse;
 struct Deck;
 struct Episode;
+struct SurveyData;
 struct UserProfile;
 }  // namespace Shared
 
@@ -119,6 +121,16 @@ inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"}
 /// A mission's progress towards its target, its term and reward, with the way to go and do it; the player's data of
 /// it, if any, names its challenge song.
 inline const Destination<Ref<IMissionDetail>, int, Ref<IMissionData>> MissionDetail{"popup:MissionDetailPopup"};
+/// The login campaigns' progress, from the menu; without any, says so.
+inline const Destination<> LoginCampaigns{"scene:LoginCampaignBonus/menu"};
+/// The questionnaire that home's opening brings; home's opening ends with it, since it leads back home when done.
+inline const Destination<Ref<SurveyData>> Survey{"scene:Survey"};
+/// Says that a deck holds more support members now, from the first count to the second; true when the player chose
+/// to go and fill the places.
+inline const Question<bool(int, int)> SupportMemberUnlock{"popup:SupportMemberUnlockPopup"};
+/// Tells of the characters whose parameters may rise further now than at the limits given, by character id, if any;
+/// ends when the notice has closed.
+inline const Destination<Map<int, Ref<ParameterLevelMaster>>> ParameterLimitUnlock{"popup:ParameterLimitUnlockPopup"};
 /// Says that the player's rank has gone up by the EXP gained.
 inline const Destination<Ref<ExpDiffModel>> PlayerRankup{"popup:PlayerRankupPopup"};
 /// Says that a unit's rank has gone from the first level to the second.

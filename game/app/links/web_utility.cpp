@@ -1,5 +1,9 @@
 #include "game/app/links/web_utility.h"
 
+#include "game/app/api_client.h"
+#include "game/app/save_data/login_save_data.h"
+#include "shared/services/system_service.h"
+
 namespace Game {
 
 Map<std::string, std::string> ParseQueryString(std::string_view url) {
@@ -11,6 +15,11 @@ Map<std::string, std::string> ParseQueryString(std::string_view url) {
     query.Add(parts.FirstOrDefault(), parts.ElementAtOrDefault(1));
   }
   return query;
+}
+
+Task<std::string> GetSurveyUrlAsync() {
+  const NullableString format = co_await ApiClient::Create<ISystemService>().GetRedirectUrlAsync("review-survey");
+  co_return Format(format, LoginSaveData::Instance()->PlayerId());
 }
 
 }  // namespace Game

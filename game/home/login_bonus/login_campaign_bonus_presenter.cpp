@@ -5,7 +5,7 @@
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/profile/login_bonus_master.h"
@@ -32,6 +32,8 @@ std::string ToPeriodText(DateTime time) { return time.AddSeconds(0.5).ToString("
 REGISTER(LoginCampaignBonusView, _background, _foreground, _period, _getStampBase);
 REGISTER(LoginCampaignBonusPresenter, _view, _skipButton, _tapToNextCanvasGroup);
 const Route route = Route::ToScene<LoginCampaignBonusPresenter>("scene:LoginCampaignBonus");
+// The menu's entry.
+const Route menuRoute(Routes::LoginCampaigns, &LoginCampaignBonusPresenter::ShowLoginCampaignAsync);
 
 Task<> LoginCampaignBonusView::ShowBackgroundAsync(Ref<LoginBonusMaster> bonus) {
   std::string background = bonus->BackgroundImage;

@@ -5,8 +5,8 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
+#include "game/app/links/web_utility.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/title/title_menu_popup.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/save_data/save_data.h"
 #include "shared/services/init_service.h"
@@ -48,7 +48,7 @@ Task<> ReviewPopup::OpenAsync() {
       Device::OpenUrl(server->AppStoreUrl);
     co_return;
   }
-  const std::string surveyUrl = co_await TitleMenuPopup::GetSurveyUrlAsync();
+  const std::string surveyUrl = co_await GetSurveyUrlAsync();
   if (surveyUrl.empty()) co_return;
   if (co_await AskAsync(GameText::Survey, GameText::SurveyRequest)) Device::OpenUrl(surveyUrl);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+class HomePresenter : public StandardSceneBase {
+ public:
+  static Task<> LoadAsync(int tab);
+};
+
+class HomeTabView : public Component {};
+
+Task<> OpenHomeAsync();
