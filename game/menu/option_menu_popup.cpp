@@ -95,7 +95,9 @@ void OptionMenuPopup::Leave(const Observable<>& clicks, std::function<Task<>()> 
 
 Task<> OptionMenuPopup::LeaveAsync(std::function<Task<>()> action) {
   co_await HideAsync();
-  co_await action();
+  // What the menu leads to outlives the menu, which goes once it has hidden: a call that the way there makes first
+  // must not end with it.
+  StartFlowOf(SceneManager::CurrentScene(), std::move(action)).Forget();
 }
 
 }  // namespace Game
