@@ -28,8 +28,7 @@ Task<> ShowRiseAsync(int characterId, Ref<Inventory> changes) {
   Player::UpdateInventory(std::move(changes));
   const int after = Player::GetCharacterRank(characterId);
   const auto notice = co_await PopupCreator::CreateAsync<DigRankRewardPopup>();
-  co_await notice->ShowAsync(characterId, after - before);
-  co_await notice->WaitHideAsync();
+  co_await ShowPopupAsync(notice, characterId, after - before);
 }
 
 }  // namespace
@@ -67,8 +66,7 @@ Task<int> CharacterMissionPopup::WaitingRewardCountAsync(int characterId) {
 
 Task<> CharacterMissionPopup::ShowUntilClosedAsync(int characterId) {
   const auto popup = co_await PopupCreator::CreateAsync<CharacterMissionPopup>();
-  co_await popup->ShowAsync(characterId);
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupAsync(popup, characterId);
 }
 
 Task<> CharacterMissionPopup::ShowAsync(int characterId) {

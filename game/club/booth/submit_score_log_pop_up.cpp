@@ -32,8 +32,7 @@ namespace {
 
 Task<> SubmitAsync(Ref<LiveResultData> data) {
   const auto popup = co_await PopupCreator::CreateAsync<SubmitScoreLogPopUp>();
-  co_await popup->ShowAsync(data);
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupAsync(popup, data);
 }
 
 const Route route(Routes::SubmitScoreLog, &SubmitAsync);

@@ -61,8 +61,7 @@ Task<bool> ConfirmAsync(Ref<ClubItem> data, Ref<ClubItemDetailMaster> detail) {
   AddSE(upgrade->OnClick(), OutgameSE::ClubItemUpgrade).Subscribe(popup, [popup, data, outcome] {
     return BuyAndHideAsync(popup, data, outcome);
   });
-  co_await popup->ShowAsync();
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupAsync(popup);
   co_return outcome->IsBought.value_or(false);
 }
 

@@ -41,8 +41,7 @@ Task<> ShowPlacedItemsAsync(Ref<UserProfile> owner, Ref<Club> club) {
   const auto popup = co_await PopupCreator::CreateAsync<ClubItemListPopUp>();
   popup->SetTitle(GameText::ClubItemList.Format(RichText::Escape(owner->Nickname)));
   co_await popup->AddCloseButtonAsync();
-  co_await popup->ShowAsync(club->Items);
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupAsync(popup, club->Items);
 }
 
 const Route effects(Routes::ClubEffectCheck, &ShowClubEffectAsync);

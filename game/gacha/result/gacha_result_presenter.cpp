@@ -264,8 +264,7 @@ Task<> GachaResultPresenter::ShowBonusStocksAsync() {
   }
   text->GetText()->SetText(lines);
   co_await popup->AddCloseButtonAsync();
-  co_await popup->ShowAsync();
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupAsync(popup);
 }
 
 Task<> GachaResultPresenter::ConfirmShareAsync() {

@@ -1,5 +1,6 @@
 #include "game/gacha/top/gacha_top_audition_view.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -40,8 +41,7 @@ Task<> GachaTopAuditionView::ShowDescriptionPopupAsync(Ref<GachaMaster> gachaMas
   co_await popup->AddScrollImageAsync("ondemand/gacha/audition/description.jpg");
   co_await popup->AddCloseButtonAsync();
   if (IsDestroyed()) co_return popup->HideAsync().Forget();
-  co_await popup->ShowAsync();
-  co_await popup->WaitHideAsync();
+  co_await ShowPopupAsync(popup);
   if (!IsDestroyed()) saved->CheckGachaType(GachaType::Audition);
 }
 
