@@ -100,17 +100,4 @@ int GachaAnimationUtility::CalculateInitialRarityId(int rarityId, int rankUpCoun
   return (climbsToFour ? 4 : rarityId) - rankUpCount;
 }
 
-int GachaRankUpConfig::DecideRankUpCount(RandomSource& random) const {
-  return Configs.IsEmpty() ? 0 : RankUpCountAt(random.Value());
-}
-
-int GachaRankUpConfig::RankUpCountAt(float value) const {
-  float sum = 0;
-  for (const Config& config : Configs) {
-    sum += config.Probability;
-    if (value < sum) return config.RankUpCount;
-  }
-  return 0;
-}
-
 }  // namespace Game

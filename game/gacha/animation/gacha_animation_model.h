@@ -89,18 +89,4 @@ struct GachaAnimationUtility {
   static int CalculateInitialRarityId(int rarityId, int rankUpCount);
 };
 
-/// The chances, for one rarity, of each number of fake rank-up steps before the card's true rarity shows.
-struct GachaRankUpConfig {
-  struct Config {
-    int RankUpCount = 0;
-    float Probability = 0;
-  };
-  Array<Config> Configs;
-
-  /// 0 when no row is drawn; without rows nothing is drawn at all.
-  int DecideRankUpCount(RandomSource& random) const;
-  /// The row that a draw of `value`, from 0 to 1, falls in.
-  int RankUpCountAt(float value) const;
-};
-
 }  // namespace Game

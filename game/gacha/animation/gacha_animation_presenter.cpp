@@ -41,10 +41,23 @@ Task<> GachaAnimationPresenter::PlayWithPostEffect(Ref<Piece> piece, Cancellatio
   return _effectApplier->ApplyWhileAsync(piece->PostEffect(), piece->PlayAsync(token));
 }
 
-const Array<GachaRankUpConfig>& GachaAnimationPresenter::RankUpConfigs() {
+int GachaAnimationPresenter::RankUpConfig::DecideRankUpCount(RandomSource& random) const {
+  return Configs.IsEmpty() ? 0 : RankUpCountAt(random.Value());
+}
+
+int GachaAnimationPresenter::RankUpConfig::RankUpCountAt(float value) const {
+  float sum = 0;
+  for (const Config& config : Configs) {
+    sum += config.Probability;
+    if (value < sum) return config.RankUpCount;
+  }
+  return 0;
+}
+
+const Array<GachaAnimationPresenter::RankUpConfig>& GachaAnimationPresenter::RankUpConfigs() {
   // A 4 climbs from a 3 often and from a 2 now and then, so that a plain stage may still hide one; a navigation or
   // anniversary card climbs through the ordinary looks before showing what it is.
-  static const Array<GachaRankUpConfig> configs{
+  static const Array<RankUpConfig> configs{
       {},
       {},
       {.Configs = {{.RankUpCount = 1, .Probability = 0.05f}}},
@@ -169,8 +182,12 @@ Task<> GachaAnimationPresenter::PlayCardAsync(Ref<GachaAnimationModel> model, bo
     _anniversarySilhouette->SetData(model);
     co_await _anniversarySilhouette->PlayAsync({});
   }
-  co_await _cardAnimator->PlayAsync(model, {});
+  co_await PlayCardAnimation(model, {});
   _allSkipButton->SetActive(true);
+}
+
+Task<> GachaAnimationPresenter::PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token) {
+  return _cardAnimator->PlayAsync(std::move(model), std::move(token));
 }
 
 Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationModel> model) {

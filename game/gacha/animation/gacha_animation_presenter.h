@@ -37,8 +37,22 @@ class GachaAnimationPresenter : public FadeModuleBase {
   static constexpr float ProbCountDownSpecial = 0.6f;
   static constexpr float ProbShutDown = 1.0f;
 
+  /// The chances, for one rarity, of each number of fake rank-up steps before the card's true rarity shows.
+  struct RankUpConfig {
+    struct Config {
+      int RankUpCount = 0;
+      float Probability = 0;
+    };
+    Array<Config> Configs;
+
+    /// 0 when no row is drawn; without rows nothing is drawn at all.
+    int DecideRankUpCount(RandomSource& random) const;
+    /// The row that a draw of `value`, from 0 to 1, falls in.
+    int RankUpCountAt(float value) const;
+  };
+
   /// The chance of each number of fake steps, by rarity id.
-  static const Array<GachaRankUpConfig>& RankUpConfigs();
+  static const Array<RankUpConfig>& RankUpConfigs();
   /// One model for each drawn card, in draw order, each with its rank-up steps drawn in turn.
   static Array<Ref<GachaAnimationModel>> MakeModels(const GachaDrawData& data, RandomSource& random);
   /// A shut-down shows the lowest high card first, the earliest of equals, in place of the first card.
@@ -55,6 +69,7 @@ class GachaAnimationPresenter : public FadeModuleBase {
   bool IsSkipRequested() const { return _allSkipSource.IsCancellationRequested(); }
   Task<> PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard);
   Task<bool> PlayNextMemberAnimation(Ref<GachaAnimationModel> model);
+  Task<> PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
   Task<> PlayFlavorAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
   Task<> PlayUnitLogoAsNavigation(Ref<GachaAnimationModel> model, CancellationToken token);
   /// Plays a piece with its post effect applied meanwhile.

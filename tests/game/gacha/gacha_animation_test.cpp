@@ -83,12 +83,12 @@ TEST_F(GachaAnimation, NewAndPickupFollowTheStatusTheGachaAndEarlierAuditions) {
 }
 
 TEST_F(GachaAnimation, RankUpRowsAndFirstLooks) {
-  const GachaRankUpConfig config{.Configs = {{.RankUpCount = 1, .Probability = 0.3f}, {.RankUpCount = 2, .Probability = 0.2f}}};
+  const GachaAnimationPresenter::RankUpConfig config{.Configs = {{.RankUpCount = 1, .Probability = 0.3f}, {.RankUpCount = 2, .Probability = 0.2f}}};
   for (const auto& [value, count] : {std::pair{0.1f, 1}, {0.35f, 2}, {0.5f, 0}, {0.7f, 0}}) {
     EXPECT_EQ(config.RankUpCountAt(value), count) << value;
   }
   RandomSource random(7);
-  EXPECT_EQ(GachaRankUpConfig{}.DecideRankUpCount(random), 0);
+  EXPECT_EQ(GachaAnimationPresenter::RankUpConfig{}.DecideRankUpCount(random), 0);
 
   struct Case {
     int rarity, steps, first;
