@@ -73,8 +73,8 @@ Observable<> MedleyEditListCell::OnPushOpenButton() const { return AddSE(_openBu
 Observable<> MedleyEditListCell::OnPushPlayButton() const { return AddSE(_playButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushSaveButton() const { return AddSE(_saveButton->OnClick()); }
 Observable<> MedleyEditListCell::OnPushShareButton() const { return AddSE(_shareButton->OnClick()); }
-Observable<Ref<MedleyEditListCell>> MedleyEditListCell::OnPushSwapCoverButton() const {
-  const Weak<MedleyEditListCell> self(const_cast<MedleyEditListCell*>(this));
+Observable<Ref<MedleyEditListCell>> MedleyEditListCell::OnPushSwapCoverButton() {
+  const Weak<MedleyEditListCell> self(this);
   return AddSE(_swapCellCoverButton->OnClick()).Select([self] { return self.Lock(); });
 }
 

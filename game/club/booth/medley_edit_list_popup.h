@@ -44,7 +44,7 @@ class MedleyEditListCell : public ListItemViewBase<Ref<DJBoothMedley>, Ref<Medle
   Observable<> OnPushSaveButton() const;
   Observable<> OnPushShareButton() const;
   /// The row, tapped in swap mode.
-  Observable<Ref<MedleyEditListCell>> OnPushSwapCoverButton() const;
+  Observable<Ref<MedleyEditListCell>> OnPushSwapCoverButton();
   /// The swap mode's cover, and the frame of the row picked first.
   void UpdateSwapModeView();
   int SetlistId() const { return _setlistId; }
