@@ -1,7 +1,5 @@
 #include "game/home/home_and_menu_buttons.h"
 
-#include <variant>
-
 #include "engine/core/failures.h"
 #include "game/app/action_log.h"
 #include "game/app/links/routes.h"
@@ -13,7 +11,6 @@
 #include "game/shop/music_shop_save_data.h"
 #include "game/shop/shop_save_data.h"
 #include "game/tutorial/tutorial_navigator.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
 
 namespace Game {
@@ -23,22 +20,15 @@ REGISTER(HomeAndMenuButtons, _liveButton, _missionButton, _unitButton, _gachaBut
          _exchangeShowNewMusicIcon, _diamondShopNewBadge);
 
 void HomeAndMenuButtons::Connect(const Ref<Object>& owner, GoTo goTo, EnterDiamondShopSource source) {
-  // Where each button leads. When a feature arrives, its row names its scene instead.
-  using Target = std::variant<const Destination<>*, Upcoming>;
-  const std::pair<Ref<Button>, Target> destinations[] = {
+  const std::pair<Ref<Button>, const Destination<>*> destinations[] = {
       {_liveButton, &Routes::LiveModeSelect},
       {_unitButton, &Routes::CardTop},
       {_gachaButton, &Routes::GachaTop},
       {_missionButton, &Routes::MissionTop},
       {_exchangeShopButton, &Routes::ExchangeShopList},
   };
-  for (const auto& [button, destination] : destinations) {
-    AddSE(button->OnClick()).Subscribe(owner, [goTo, destination] {
-      if (const auto* route = std::get_if<const Destination<>*>(&destination)) return goTo((*route)->Scene());
-      NotYetAvailable(std::get<Upcoming>(destination));
-      return Task<>();
-    });
-  }
+  for (const auto& [button, route] : destinations)
+    AddSE(button->OnClick()).Subscribe(owner, [goTo, route] { return goTo(route->Scene()); });
   AddSE(_diamondShopButton->OnClick()).Subscribe(owner, [goTo, source] { return EnterDiamondShopAsync(goTo, source); });
 }
 
