@@ -17,7 +17,29 @@ namespace Game {
 
 REGISTER(GachaAnimationWhoAreYouAnimation, _postEffect, _playableDirector, _root);
 REGISTER(GachaAnimationTimelinePlayer, _director, _disableOnStop);
-REGISTER(GachaAnimationAnniversaryFlavorText, _flavors, _delays, _charDuration);
+REGISTER(GachaAnimationAnniversaryFlavorText, _flavors, _charDuration);
+
+namespace {
+
+Task<> TypeCopyAsync(Ref<Text> copy, Ref<KineticTypo::KineticTypoAnimationBase> typing, float delay,
+                     float charDuration, CancellationToken token) {
+  copy->SetAlpha(1);
+  copy->SetActive(true);
+  typing->SetDurationText(charDuration);
+  co_await Delay(delay, token);
+  co_await typing->PlayAsync(token);
+}
+
+}  // namespace
+
+void GachaAnimationAnniversaryFlavorText::FlavorText::Init(const std::string& text) {
+  Flavor->SetText(text);
+  TextAnimation->SetTotalDuration(GachaAnimationFlavorText::TotalDuration);
+}
+
+Task<> GachaAnimationAnniversaryFlavorText::FlavorText::PlayAsync(float charDuration, CancellationToken token) const {
+  return TypeCopyAsync(Flavor, TextAnimation, Delay, charDuration, std::move(token));
+}
 REGISTER(GachaAnimationDigitalClock, _texts, _animationOffset);
 REGISTER(GachaAnimationNavigationClockAnimation, _logoAnimation, _clockAnimation, _silhouetteAnimation, _flares, _flavor,
          _fadeOut, _charaColorImages, _charaImages, _coloredParticle, PlayVoiceForSignal, PlayClockTick);
@@ -68,36 +90,16 @@ void GachaAnimationTimelinePlayer::Reset() {
 }
 
 void GachaAnimationAnniversaryFlavorText::SetFlavorText(std::string flavorText) {
-  for (const auto& copy : _flavors) copy->SetText(flavorText);
+  for (auto& copy : _flavors) copy.Init(flavorText);
 }
 
 Task<> GachaAnimationAnniversaryFlavorText::PlayAsync(CancellationToken token) {
-  Array<Task<>> copies;
-  for (int index = 0; index < _flavors.Count(); ++index) {
-    const float delay = index < _delays.Count() ? _delays[index] : 0;
-    copies.Add(Quietly(PlayCopyAsync(_flavors[index], delay, token), token));
-  }
-  co_await WhenAll(copies);
-}
-
-Task<> GachaAnimationAnniversaryFlavorText::PlayCopyAsync(Ref<Text> copy, float delay, CancellationToken token) {
-  copy->SetMaxVisibleCharacters(0);
-  copy->SetAlpha(1);
-  copy->SetActive(true);
-  co_await Delay(delay, token);
-  const int count = copy->CharacterCount();
-  // The letters start in turn over the whole's three seconds, each taking its own duration to come in.
-  const float interval = count > 0 ? std::max(0.0f, GachaAnimationFlavorText::TotalDuration - _charDuration) / count : 0;
-  for (int shown = 1; shown <= count; ++shown) {
-    copy->SetMaxVisibleCharacters(shown);
-    co_await Delay(interval, token);
-  }
-  copy->SetMaxVisibleCharacters(Text::AllCharacters);
-  co_await Delay(_charDuration, token);
+  co_await WhenAll(
+      _flavors.Select([&](const FlavorText& copy) { return Quietly(copy.PlayAsync(_charDuration, token), token); }));
 }
 
 void GachaAnimationAnniversaryFlavorText::OnDisable() {
-  for (const auto& copy : _flavors) copy->SetActive(false);
+  for (const auto& copy : _flavors) copy.Disable();
 }
 
 void GachaAnimationDigitalClock::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "game/gacha/animation/gacha_animation_pieces.h"
+#include "game/gacha/animation/kinetic_typo.h"
 
 namespace Game {
 
@@ -45,16 +46,27 @@ class GachaAnimationAnniversaryFlavorText : public Component, public IGachaFlavo
   COMPONENT(GachaAnimationAnniversaryFlavorText, Component);
 
  public:
+  /// One copy of the text, typed in by its own kinetic animation after its own delay.
+  struct FlavorText {
+    Ref<Text> Flavor;
+    Ref<KineticTypo::KineticTypoAnimationBase> TextAnimation;
+    float Delay = 0;
+    GROUP_FIELDS(FlavorText, Flavor, TextAnimation, Delay);
+
+    /// Takes the text, typed over the whole's three seconds.
+    void Init(const std::string& text);
+    /// Shows the copy and types it in, each letter over `charDuration`, once its delay has passed.
+    Task<> PlayAsync(float charDuration, CancellationToken token) const;
+    void Disable() const { Flavor->SetActive(false); }
+  };
+
   void SetFlavorText(std::string flavorText) override;
   Task<> PlayAsync(CancellationToken token) override;
 
  private:
   void OnDisable() override;
-  Task<> PlayCopyAsync(Ref<Text> copy, float delay, CancellationToken token);
 
-  Array<Ref<Text>> _flavors;
-  /// By copy, in seconds.
-  Array<float> _delays;
+  Array<FlavorText> _flavors;
   /// How long each letter takes to come in.
   float _charDuration = 0.5f;
 };
