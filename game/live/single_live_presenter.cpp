@@ -2,7 +2,7 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/term_filter.h"
@@ -20,6 +20,9 @@ namespace Game {
 
 REGISTER(SingleLivePresenter, _main);
 const Route route = Route::ToScene<SingleLivePresenter>("scene:SingleLive");
+// From the deck select.
+const Route startRoute(Routes::SoloLive,
+                       [](Ref<LiveStartInfo> info) { return SceneManager::LoadSceneAsync<SingleLivePresenter>(info); });
 
 Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const bool canRetry = startInfo->IsRehearsal && !startInfo->IsMedley();

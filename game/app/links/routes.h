@@ -162,6 +162,9 @@ inline const Destination<int, int, std::string> LiveDeckCardSelect{"scene:DeckCa
 inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMusicSelect/story"};
 /// The fixed deck of a story's live, for the song chosen.
 inline const Destination<Ref<LiveStartInfo>> StoryLiveDeckSelect{"scene:ADVLiveDeckSelect"};
+/// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
+inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
+inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};
 /// Back to the deck select on the back stack, with another song to play.
 inline const Destination<Ref<LiveStartInfo>> BackToLiveDeckSelect{"scene:LiveDeckSelect/back"};
 /// The results of a live that the server has taken, from their first page.

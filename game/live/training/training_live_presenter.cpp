@@ -1,7 +1,7 @@
 #include "game/live/training/training_live_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/training/training_live_manager.h"
@@ -12,6 +12,9 @@ namespace Game {
 
 REGISTER(TrainingLivePresenter, _main);
 const Route route = Route::ToScene<TrainingLivePresenter>("scene:TrainingLive");
+// From the deck select.
+const Route startRoute(Routes::TrainingLive,
+                       [](Ref<LiveStartInfo> info) { return SceneManager::LoadSceneAsync<TrainingLivePresenter>(info); });
 
 Task<> TrainingLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   co_await ApiClient::Create<ILiveService>().StartTrainingLiveAsync(startInfo->ChartIds().First());

@@ -12,8 +12,6 @@
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/show/start/live_start_cutin_module.h"
-#include "game/live/single_live_presenter.h"
-#include "game/live/training/training_live_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
@@ -69,12 +67,10 @@ void ShowRaveTipsOnce() {
 }  // namespace
 
 /// A live whose scene does not open, say for a refused call, leaves the deck select usable again, with its song.
-template <class Live>
-Task<> LiveDeckSelectPresenter::OpenLiveAsync() {
+Task<> LiveDeckSelectPresenter::OpenLiveAsync(Destination<Ref<LiveStartInfo>> live) {
   const Ref self(this);
   const auto opening =
-      co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<Live>(_startInfo))
-          .Settled();
+      co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(live.OpenAsync(_startInfo)).Settled();
   if (opening.IsSucceeded()) co_return;
   // Unless the refusal has sent the player elsewhere, as an ended event does.
   if (!IsDestroyed() && !SceneManager::IsLoading()) PlayPreview();
@@ -195,7 +191,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   if (info->IsQuest()) co_return NotYetAvailable(Upcoming::Quest);  // its live scene, after PrepareLiveAsync
 
   co_await PrepareLiveAsync();
-  OpenLiveAsync<SingleLivePresenter>().Forget();
+  OpenLiveAsync(Routes::SoloLive).Forget();
 }
 
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
@@ -204,7 +200,7 @@ Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
   info->IsRehearsal = true;
   info->IsTraining = true;
   co_await PrepareLiveAsync();
-  OpenLiveAsync<TrainingLivePresenter>().Forget();
+  OpenLiveAsync(Routes::TrainingLive).Forget();
 }
 
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {

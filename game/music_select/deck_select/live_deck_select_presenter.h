@@ -9,6 +9,8 @@ class DeckSelector;
 class LiveDeckSelectSaveData;
 class LiveStartInfo;
 class PreLiveModule;
+template <class... Arguments>
+class Destination;
 struct LiveStartStockInfo;
 
 /// The last screen before a solo live. It completes the start info with the deck, the cost and the assists.
@@ -41,8 +43,7 @@ class LiveDeckSelectPresenter : public StandardSceneBase {
   Task<> StartAsync();
   Task<> StartTrainingAsync();
   Task<> PrepareLiveAsync();
-  template <class Live>
-  Task<> OpenLiveAsync();
+  Task<> OpenLiveAsync(Destination<Ref<LiveStartInfo>> live);
 
   Module<PreLiveModule, SlotPolicy::ForceUnload> _preLiveModule;
   Ref<ChartInfoView> _chartInfoView;
