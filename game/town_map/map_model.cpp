@@ -54,14 +54,23 @@ std::pair<float, int> StartOrder(const Ref<MapCharacterData>& character, bool ha
 
 }  // namespace
 
+namespace {
+
+bool IsBeginningOver() {
+  return Player::IsSignedIn() && TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase());
+}
+
+}  // namespace
+
 Ref<MapModel> MapModel::Instance() {
+  if (Current() && !Current()->_isDrawnAfterBeginning && IsBeginningOver()) DeleteInstance();
   if (!Current()) Current() = New<MapModel>();
   return Current();
 }
 
 void MapModel::DeleteInstance() { Current() = nullptr; }
 
-MapModel::MapModel() {
+MapModel::MapModel() : _isDrawnAfterBeginning(IsBeginningOver()) {
   CreateMasterCache();
   CreateCharacterDataArray();
   ChooseStartMap();

@@ -63,6 +63,8 @@ class MapModel : public RefCounted {
   Array<Ref<MapCharacterData>> _characterDataArray;
   Array<Ref<IMapObjectData>> _objectDataArray;
   DateTime _nextUpdateDate = DateTime::MaxValue();
+  /// A town drawn before the beginner tutorial ended is drawn again after it, as the close of the tutorial asks.
+  bool _isDrawnAfterBeginning = false;
 };
 
 }  // namespace Game

@@ -54,6 +54,20 @@ TEST_F(TownMap, ScenesShareNoCharacterAndAnAreaHoldsSix) {
   EXPECT_EQ(model.NewCount(), 2);
 }
 
+TEST_F(TownMap, ATownDrawnDuringTheBeginnerTutorialIsDrawnAgainOnceItEnds) {
+  FillSpots({"1, 1"});
+  FillScenes({R"(1, "Special", [2])"});
+  Player::SetTutorialPhase(TutorialPhase::FinishChangeDeck);
+  const Ref<MapModel> during = MapModel::Instance();
+  EXPECT_EQ(MapModel::Instance(), during);
+  Player::SetTutorialPhase(TutorialPhase::FinishBeginning);
+  const Ref<MapModel> after = MapModel::Instance();
+  EXPECT_NE(after, during);
+  Player::SetTutorialPhase(TutorialPhase::StartClub);
+  EXPECT_EQ(MapModel::Instance(), after);
+  MapModel::DeleteInstance();
+}
+
 TEST_F(TownMap, ABirthdayOpensTheCafeAndForcesItUntilRead) {
   FillSpots({"1, 1", "61, 1"});
   FillScenes({R"(1, "Special", [2])", R"(61, "Birthday", [1])"});
