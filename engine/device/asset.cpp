@@ -35,7 +35,10 @@ Ref<RefCounted> ImportTexture(const AssetSource& source) {
   // In a bundle the extension says what an asset is; a loose file is whatever the caller takes it for.
   const std::string name = ToLower(source.Name);
   if (source.Bundle && !name.ends_with(".png") && !name.ends_with(".jpg")) return nullptr;
-  const auto texture = source.Bundle ? DecodeInBackground(source.Data) : Texture::Decode(source.Data);
+  // A bundle's pictures are about to be shown, so they go to the card a share a frame as soon as they are unpacked,
+  // and not all at once in the frame that first shows them.
+  const auto texture = source.Bundle ? DecodeInBackground(source.Data, /*isUploadedOnArrival=*/true)
+                                     : Texture::Decode(source.Data);
   texture->Name = source.Name;
   return texture;
 }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -24,6 +25,9 @@ constexpr int FirstMaterialUnit = ScratchUnit + 1;
 constexpr int SpareTargetFrames = 120;
 /// How much of a picture is made ready for the card at a time.
 constexpr int BandBytes = 256 * 1024;
+/// How much of the preloaded pictures a frame hands to the card: a picture of the screen's size takes a few frames,
+/// and none of them stutters for it.
+constexpr size_t ArrivalBytes = 2 * 1024 * 1024;
 /// Keeping the ground's pixels costs a frame a little extra, which a picture that only pauses would not repay.
 constexpr int FramesUntilStill = 3;
 
@@ -131,11 +135,14 @@ void GraphicsDevice::BeginFrame(float time) {
   std::erase_if(_spareTargets, [this](const auto& spare) { return _frame - spare.second > SpareTargetFrames; });
 
   Graveyard& graveyard = Graveyard::Get();
-  const std::lock_guard lock(graveyard.Mutex);
-  glDeleteFramebuffers(static_cast<GLsizei>(graveyard.Framebuffers.size()), graveyard.Framebuffers.data());
-  glDeleteTextures(static_cast<GLsizei>(graveyard.Textures.size()), graveyard.Textures.data());
-  graveyard.Framebuffers.clear();
-  graveyard.Textures.clear();
+  {
+    const std::lock_guard lock(graveyard.Mutex);
+    glDeleteFramebuffers(static_cast<GLsizei>(graveyard.Framebuffers.size()), graveyard.Framebuffers.data());
+    glDeleteTextures(static_cast<GLsizei>(graveyard.Textures.size()), graveyard.Textures.data());
+    graveyard.Framebuffers.clear();
+    graveyard.Textures.clear();
+  }
+  if (!_arrivals.empty()) SendArrivals();
 }
 
 Vector2Int GraphicsDevice::SizeOf(const RenderTexture* target) {
@@ -166,8 +173,7 @@ void GraphicsDevice::KeepSpares(Vector2Int size, int count) {
 void GraphicsDevice::Reserve(Texture& texture) {
   GraphicsDevice* device = started.load();
   if (!device || texture._handle || std::this_thread::get_id() != device->_thread) return;
-  glActiveTexture(GL_TEXTURE0 + ScratchUnit);
-  device->Allocate(texture);
+  device->Arrive(texture, false);
 }
 
 void GraphicsDevice::Allocate(Texture& texture) {
@@ -241,35 +247,72 @@ void GraphicsDevice::Upload(Texture& texture) {
                   pixels.Format() == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
 }
 
-void GraphicsDevice::UploadPrepared(Texture& texture) {
+bool GraphicsDevice::UploadPrepared(Texture& texture, size_t& budget) {
   const Bitmap& pixels = texture._pixels;
-  const uint8_t* rows = pixels.Row(0);
-  if (texture._isOpaque) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows);
-  } else {
-    // A few rows at a time stay in the processor's cache on their way to the driver.
-    const int band = std::max(1, BandBytes / pixels.Stride());
-    _uploadBuffer.resize(static_cast<size_t>(pixels.Stride()) * std::min(band, pixels.Height()));
-    for (int row = 0; row < pixels.Height(); row += band) {
-      const int count = std::min(band, pixels.Height() - row);
-      Premultiply(pixels.Row(row), _uploadBuffer.data(), static_cast<size_t>(pixels.Stride()) * count);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, _uploadBuffer.data());
+  const auto stride = static_cast<size_t>(pixels.Stride());
+  // A few rows at a time stay in the processor's cache on their way to the driver; opaque ones go as they are.
+  const int band = texture._isOpaque ? pixels.Height() : std::max(1, BandBytes / pixels.Stride());
+  while (texture._rowsSent < pixels.Height()) {
+    if (budget == 0) return false;
+    const int row = texture._rowsSent;
+    const auto affordable = static_cast<int>(std::min<size_t>(budget / stride + 1, INT_MAX));
+    const int count = std::min({band, pixels.Height() - row, affordable});
+    const uint8_t* rows = pixels.Row(row);
+    if (!texture._isOpaque) {
+      _uploadBuffer.resize(stride * count);
+      Premultiply(rows, _uploadBuffer.data(), stride * count);
+      rows = _uploadBuffer.data();
     }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    texture._rowsSent += count;
+    budget -= std::min(budget, stride * count);
   }
+  // The smaller copies wait for the next share when this one is spent.
+  if (budget == 0) return false;
   UploadMipmaps(texture._mipmaps, {pixels.Width(), pixels.Height()});
+  budget -= std::min(budget, texture._mipmaps.size());
   texture._mipmaps = {};
+  texture._rowsSent = 0;
   texture._staleTop = texture._staleBottom = texture._staleLeft = texture._staleRight = 0;
   if (!texture._file.empty()) {
     texture._pixels = Bitmap();
     texture._isUpsideDown = false;
   }
+  return true;
 }
 
 void GraphicsDevice::Preload(Texture& texture) {
   GraphicsDevice* device = started.load();
   if (!device || std::this_thread::get_id() != device->_thread) return;
+  device->Arrive(texture, true);
+}
+
+void GraphicsDevice::Arrive(Texture& texture, bool withPixels) {
+  const auto queued = std::ranges::find(_arrivals, &texture, [](const Arrival& arrival) { return arrival.Picture.Get(); });
+  if (queued == _arrivals.end()) {
+    _arrivals.push_back({&texture, withPixels});
+  } else {
+    queued->WithPixels |= withPixels;
+  }
+}
+
+void GraphicsDevice::SendArrivals() {
+  // What nobody else holds any longer will never be shown.
+  std::erase_if(_arrivals, [](const Arrival& arrival) { return arrival.Picture->ReferenceCount() == 1; });
   glActiveTexture(GL_TEXTURE0 + ScratchUnit);
-  device->Ready(texture);
+  size_t budget = ArrivalBytes;
+  while (!_arrivals.empty() && budget > 0) {
+    const auto& [picture, withPixels] = _arrivals.front();
+    if (!picture->_handle) {
+      // Making room costs the driver about as much as filling it, and goes at once: the first in a frame, or alone.
+      const size_t room = static_cast<size_t>(picture->Width()) * picture->Height() * 4 * 4 / 3;
+      if (room > budget && budget < ArrivalBytes) return;
+      Allocate(*picture);
+      budget -= std::min(budget, room);
+    }
+    if (withPixels && !Send(*picture, budget)) return;
+    _arrivals.pop_front();
+  }
 }
 
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
@@ -282,26 +325,27 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   }
 }
 
-void GraphicsDevice::Ready(Texture& texture) {
+bool GraphicsDevice::Send(Texture& texture, size_t& budget) {
   if (!texture._handle) Allocate(texture);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
+  if (texture._staleTop >= texture._staleBottom) return true;
 
-  if (texture._staleTop < texture._staleBottom) {
-    const bool isWhole = texture.IsAllStale();
-    // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
-    texture._hasMipmaps = texture._hasMipmapRoom && texture._uploadNumber == 0 && isWhole;
-    texture.Settle();
-    if (texture._isUpsideDown && texture._hasMipmaps) {
-      UploadPrepared(texture);
-    } else {
-      Upload(texture);
-      if (texture._hasMipmaps) {
-        const Vector2Int size{texture.Width(), texture.Height()};
-        UploadMipmaps(MakeMipmaps(_uploadBuffer.data(), size, false), size);
-      }
+  const bool isWhole = texture.IsAllStale();
+  // A picture that changes after its first use is likely to change again, too often to pay for mipmaps.
+  texture._hasMipmaps = texture._hasMipmapRoom && texture._uploadNumber == 0 && isWhole;
+  texture.Settle();
+  if (texture._isUpsideDown && texture._hasMipmaps) {
+    if (!UploadPrepared(texture, budget)) return false;
+  } else {
+    Upload(texture);
+    budget -= std::min(budget, _uploadBuffer.size());
+    if (texture._hasMipmaps) {
+      const Vector2Int size{texture.Width(), texture.Height()};
+      UploadMipmaps(MakeMipmaps(_uploadBuffer.data(), size, false), size);
     }
-    texture._uploadNumber = ++_uploadCount;
   }
+  texture._uploadNumber = ++_uploadCount;
+  return true;
 }
 
 unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {

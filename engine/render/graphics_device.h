@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <thread>
@@ -19,10 +20,11 @@ class GraphicsDevice {
   static GraphicsDevice& Get();
   /// May be called from any thread.
   static void ReleaseLater(unsigned texture, unsigned framebuffer);
-  /// Makes room on the card for a texture ahead of its first picture, as the driver takes a while to clear it. Does
-  /// nothing before OpenGL has started or away from its thread.
+  /// Makes room on the card for a texture ahead of its first picture, in one of the next frames, as the driver takes a
+  /// while to clear it. Does nothing before OpenGL has started or away from its thread.
   static void Reserve(Texture& texture);
-  /// Hands a texture's pixels to the card now instead of in the first frame that shows it, under the same conditions.
+  /// Hands a texture's pixels to the card over the next frames, a share of them in each, instead of all in the first
+  /// frame that shows it, under the same conditions. A frame that shows it sooner sends the rest first.
   static void Preload(Texture& texture);
 
   /// Whether the processor does the drawing, at a price for every pixel of every layer.
@@ -32,7 +34,7 @@ class GraphicsDevice {
   int TextureSlots() const { return _textureSlots; }
   void SetTextureSlots(int slots) { _textureSlots = Clamp(slots, 1, Batch::TextureSlots); }
 
-  /// Sets the time that shaders see, and frees what was released.
+  /// Sets the time that shaders see, frees what was released and hands the card the next share of what was preloaded.
   void BeginFrame(float time);
   void Clear(RenderTexture* target, Color color);
   /// Draws some of the batches, stretched if the target is not of the size that they were made for.
@@ -112,12 +114,24 @@ class GraphicsDevice {
 
   void Bind(Texture& texture, int unit, bool mayShrink = true);
   /// Gives the texture on the active unit its room and its current pixels.
-  void Ready(Texture& texture);
+  void Ready(Texture& texture) {
+    size_t unlimited = SIZE_MAX;
+    Send(texture, unlimited);
+  }
+  /// Gives the texture on the active unit its room and more of its current pixels, taking what they come to from the
+  /// budget, in bytes. Returns whether the card then has them all.
+  bool Send(Texture& texture, size_t& budget);
+  /// Queues a texture for its room on the card, and its pixels too if asked.
+  void Arrive(Texture& texture, bool withPixels);
+  /// Makes room for and sends the next share of the reserved and preloaded pictures, oldest first.
+  void SendArrivals();
   void Allocate(Texture& texture);
   /// Gives a new target its framebuffer and makes it transparent.
   void ClearNew(RenderTexture& target);
   void Upload(Texture& texture);
-  void UploadPrepared(Texture& texture);
+  /// Sends the rows of a prepared picture that follow those sent before, as many as the budget allows, then its smaller
+  /// copies. Returns whether it is all on the card.
+  bool UploadPrepared(Texture& texture, size_t& budget);
   unsigned FramebufferOf(RenderTexture* target);
 
   Geometry _sceneGeometry;
@@ -128,6 +142,13 @@ class GraphicsDevice {
   /// With the frame in which each was last lent.
   std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
   std::vector<uint8_t> _uploadBuffer;
+  /// A picture to make room for ahead, and perhaps to send.
+  struct Arrival {
+    Ref<Texture> Picture;
+    bool WithPixels = false;
+  };
+  /// Reserved and preloaded pictures that the card does not have whole yet.
+  std::deque<Arrival> _arrivals;
   Ref<Texture> _white;
   Ground _ground;
   std::optional<Rect> _area;

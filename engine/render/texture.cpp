@@ -61,6 +61,7 @@ void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
 }
 
 void Texture::MarkAllStale() {
+  _rowsSent = 0;
   _staleTop = _staleLeft = 0;
   _staleBottom = _height;
   _staleRight = _width;
@@ -102,6 +103,7 @@ const Bitmap& Texture::ReadPixels() {
   if (std::exchange(_isUpsideDown, false)) {
     _pixels.Flip();
     _mipmaps = {};
+    _rowsSent = 0;
   }
   return _pixels;
 }

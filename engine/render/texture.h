@@ -81,6 +81,8 @@ class Texture : public RefCounted {
   int _staleBottom = 0;
   int _staleLeft = 0;
   int _staleRight = 0;
+  /// Of pixels that lie as they were prepared, the rows at the bottom that the card has already been given.
+  int _rowsSent = 0;
   unsigned _handle = 0;
   unsigned _framebuffer = 0;
   bool _hasMipmapRoom = false;

@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/reactive/timers.h"
+#include "engine/render/graphics_device.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -35,7 +36,7 @@ namespace Game {
 REGISTER(GachaTopPresenter, _carousel, _gachaButtonBase, _infoButton, _pickupCardsButton, _costumeButton,
          _illustChangeButton, _illustChangeCoverButton, _campaignButton, _campaignBanner, _bonusStockCheckButton,
          _container, _gachaName, _summary, _term, _background, _slidingWindow, _selectableCardBonusGauge, _auditionView,
-         _noGacha, _preloadShelf);
+         _noGacha);
 
 namespace {
 
@@ -242,8 +243,9 @@ Task<> GachaTopPresenter::PreloadPickupsAsync(Ref<GachaMaster> gacha) {
   _preloaded = {};
   if (_model->HasSpecificBG()) co_return;
   const auto pickUps = _model->PickupCards();
-  // After the screen has come in, whose own pictures come first; then a picture a frame, while nothing moves, so
-  // that a change of picture later costs no frame: each is unpacked once and kept, and each moving one built once.
+  // After the screen has come in, whose own pictures come first. Each picture is unpacked once and kept, and handed
+  // to the graphics card a share a frame; each moving card is built once and waits out of sight, with room for its
+  // picture, so that a change of picture later costs no frame.
   co_await Delay(1);
   for (const auto& pickUp : pickUps) {
     for (const auto type : {CardIllustType::MaxLimitBreak, CardIllustType::Normal}) {
@@ -252,26 +254,22 @@ Task<> GachaTopPresenter::PreloadPickupsAsync(Ref<GachaMaster> gacha) {
       if (_model->SelectedGachaMaster.Value() != gacha) co_return;
       if (type == CardIllustType::MaxLimitBreak) {
         const auto premium = PremiumCardManager::Instance()->GetOrCreate(card, this);
-        if (co_await premium->LoadAsync()) {
-          // Its first picture is drawn now rather than when it comes on.
-          co_await DelayFrames(2);
+        if (const auto render = co_await premium->LoadAsync()) {
           const auto shown = _model->ShowCard.Value();
           if (!(shown && shown->Id == card->Id && shown->IllustType == type)) premium->SetActive(false);
+          GraphicsDevice::Reserve(*render);
         }
       }
-      co_await PreloadAsync(card->LoadCardImageAsync());
+      Preload(co_await card->LoadCardImageAsync());
     }
-    co_await PreloadAsync(LoadMasterTexture(GachaTopBackground::Live2dBackgroundUrl(pickUp->Id)));
+    Preload(co_await LoadMasterTexture(GachaTopBackground::Live2dBackgroundUrl(pickUp->Id)));
   }
 }
 
-Task<> GachaTopPresenter::PreloadAsync(Task<Ref<Texture>> load) {
-  const auto picture = _preloaded.Add(co_await load);
-  // Drawn once, out of sight, so that the graphics card has it before it is shown.
-  _preloadShelf->SetTexture(picture);
-  _preloadShelf->SetActive(picture != nullptr);
-  co_await DelayFrames(2);
-  _preloadShelf->SetActive(false);
+void GachaTopPresenter::Preload(const Ref<Texture>& picture) {
+  if (!picture) return;
+  _preloaded.Add(picture);
+  GraphicsDevice::Preload(*picture);
 }
 
 Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {

@@ -59,7 +59,8 @@ class GachaTopPresenter : public StandardSceneBase {
   /// An audition's results so far, on the draw's result screen, to adopt one, draw more or start over.
   Task<> ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw);
   Task<> PreloadPickupsAsync(Ref<GachaMaster> gacha);
-  Task<> PreloadAsync(Task<Ref<Texture>> load);
+  /// Keeps a picture that the rotation shows next, and has it handed to the graphics card ahead.
+  void Preload(const Ref<Texture>& picture);
 
   Ref<GachaCarousel> _carousel;
   Ref<GachaButton> _gachaButtonBase;
@@ -81,8 +82,6 @@ class GachaTopPresenter : public StandardSceneBase {
   Ref<GachaBonusGauge> _selectableCardBonusGauge;
   Ref<GachaTopAuditionView> _auditionView;
   Ref<GameObject> _noGacha;
-  /// Too small to see; the pictures loaded ahead pass through it.
-  Ref<RawImage> _preloadShelf;
 
   Ref<Shared::GachaStatus> _status;
   Ref<GachaTopModel> _model;

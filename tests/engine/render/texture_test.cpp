@@ -56,11 +56,12 @@ TEST(Picture, KnowsItsSizeWhileItIsDecodedInTheBackground) {
 }
 
 TEST(Picture, OneDecodedInTheBackgroundForTheCardGoesThereAsSoonAsItArrives) {
-  GraphicsDevice::Get();
+  GraphicsDevice& device = GraphicsDevice::Get();
   const auto uploaded = DecodeInBackground(GrayJpeg(260, 128), /*isUploadedOnArrival=*/true);
   const auto waiting = DecodeInBackground(GrayJpeg(260, 128));
   for (int tries = 0; tries < 5000 && !uploaded->IsKnownOpaque(); ++tries) {
     MainThread::RunPosted();
+    device.BeginFrame(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // Only the card knows that every pixel is opaque, once it has them.
@@ -200,6 +201,44 @@ TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
       }
     }
   }
+}
+
+TEST(Picture, APreloadedPictureReachesTheCardOverSeveralFramesAndWholeWheneverItIsShown) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  // Large enough to take several frames: one opaque, one translucent whose colours are multiplied on the way.
+  Bitmap translucent(1500, 1100);
+  for (int y = 0; y < translucent.Height(); ++y) {
+    for (int x = 0; x < translucent.Width(); ++x) {
+      translucent.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, static_cast<uint8_t>(x ^ y)});
+    }
+  }
+  const std::vector<uint8_t> files[] = {GrayJpeg(1500, 77), translucent.EncodePacked()};
+  for (const auto& file : files) {
+    const auto expected = Drawn(*New<Texture>(Bitmap::Decode(file)));
+    // Sent by the frames alone; shown after one frame's share; shown after a change in the middle of it.
+    for (const int framesBeforeShown : {1000, 1, -1}) {
+      const auto texture = New<Texture>(PreparedPicture::Decode(file));
+      GraphicsDevice::Preload(*texture);
+      device.BeginFrame(0);
+      EXPECT_FALSE(texture->IsKnownOpaque()) << "a whole picture in one frame";
+      for (int frame = 1; frame < framesBeforeShown && !texture->IsKnownOpaque(); ++frame) device.BeginFrame(0);
+      if (framesBeforeShown == 1000) EXPECT_EQ(texture->IsKnownOpaque(), Bitmap::Decode(file).IsOpaque());
+      if (framesBeforeShown > 0) {
+        EXPECT_EQ(Drawn(*texture), expected) << framesBeforeShown;
+        continue;
+      }
+      const uint8_t blue[] = {0, 0, 255, 255};
+      texture->Update({5, 7, 1, 1}, blue, 4);
+      Bitmap changed = Bitmap::Decode(file);
+      changed.Write({5, 7, 1, 1}, blue, 4);
+      device.BeginFrame(0);
+      EXPECT_EQ(Drawn(*texture), Drawn(*New<Texture>(std::move(changed))));
+    }
+  }
+  // One that everybody else lets go of on its way is dropped.
+  GraphicsDevice::Preload(*New<Texture>(PreparedPicture::Decode(files[0])));
+  device.BeginFrame(0);
+  device.BeginFrame(0);
 }
 
 TEST(Picture, UpdatesReachTheCardWhereverTheyLieOnIt) {
