@@ -44,8 +44,10 @@ const StepDefinition shared("shared TEXT [picture=NAME]",
   static constexpr uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (bytes.size() < sizeof(Signature) || !std::equal(std::begin(Signature), std::end(Signature), bytes.begin()))
     throw StepFailure("the picture shared is no PNG: " + picture);
-  std::filesystem::copy_file(picture, driver.OutputPath(name->Text, ".png"),
-                             std::filesystem::copy_options::overwrite_existing);
+  // The shot folder is made by the first shot, which may come later.
+  const auto copy = driver.OutputPath(name->Text, ".png");
+  std::filesystem::create_directories(copy.parent_path());
+  std::filesystem::copy_file(picture, copy, std::filesystem::copy_options::overwrite_existing);
 });
 
 const StepDefinition followShared("follow-shared", "opens the link in the text last shared, as a friend who got it would",
