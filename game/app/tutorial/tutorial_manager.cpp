@@ -12,6 +12,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/tips/tips_pop_up.h"
+#include "pumice/adv/adv_starter.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/sound/bgm_player.h"
 #include "shared/objects/action_codes.h"
@@ -91,6 +92,8 @@ Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
 
 Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
   if (!IsTutorial() && !forcePlay) return {};
+  // A scene left while its story part plays, as a link may leave it, hands that part on to the next scene's opening.
+  if (ADV::ADVInstanceManager::Current()) return {};
   const int id = ToInt(CurrentPhase()) * 10'000 + static_cast<int>(subId);
   // A step of the tutorial has a story where the content gives it one.
   if (!EpisodeMaster::GetOrDefault({EpisodeCategory::Tutorial, id})) return {};
