@@ -1,8 +1,10 @@
 #include "game/club/items/club_item_buy_popup.h"
 
+#include <exception>
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
@@ -14,6 +16,7 @@
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "shared/services/club_service.h"
+#include "shared/services/user_service.h"
 
 namespace Game {
 namespace {
@@ -23,9 +26,31 @@ struct Outcome : RefCounted {
   std::optional<bool> IsBought;
 };
 
+/// The item and the stocks as the server keeps them. A failed call may still have been carried out (its answer lost
+/// or spoiled on the way back), and the next confirmation must show the level and price that the server will take.
+/// True when the server holds the item at another level than the player saw.
+Task<bool> ReloadAsync(Ref<ClubItem> data) {
+  const int shownLevel = data->Level;
+  const auto user = co_await ApiClient::Create<IUserService>().GetFullUserInfoAsync();
+  if (const auto kept = user->ClubItems().GetValueOrDefault(data->Id)) Player::UpdateClubItem(data, *kept);
+  Player::UpdateStocks(user->Stocks());
+  co_return data->Level != shownLevel;
+}
+
 /// The server's answer goes into the item record itself, and into the player's stocks.
 Task<bool> BuyAsync(Ref<ClubItem> data) {
-  const auto answer = co_await ApiClient::Create<IClubService>().BuyItemAsync(data->Id);
+  Ref<BuyClubItemResponse> answer;
+  std::exception_ptr failure;
+  try {
+    answer = co_await ApiClient::Create<IClubService>().BuyItemAsync(data->Id);
+  } catch (const RpcException&) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // A raise that the server made counts as bought, though its answer was lost.
+    if (co_await ReloadAsync(data)) co_return true;
+    std::rethrow_exception(failure);
+  }
   ClubItem state = *data;
   state.Level = answer->Item->Level;
   state.EffectIndex = answer->Item->EffectIndex;
