@@ -48,12 +48,14 @@ std::vector<Pairing> UsualPairings() {
                        .IsFull = true});
       }
     }
-    // Every shader of the game, over a picture as most of them are used.
+    // Every shader of the game, over a picture as most of them are used, with sides of either kind.
     for (const Shader* shader : Shader::All()) {
-      all.push_back({.Shadings = {Picture},
-                     .MakeTexture = [] { return New<Texture>(Bitmap(24, 24, PixelFormat::PremultipliedRgba)); },
-                     .IsOffScreen = isOffScreen,
-                     .ShaderName = shader->Name().c_str()});
+      for (const int side : {24, 32}) {
+        all.push_back({.Shadings = {Picture},
+                       .MakeTexture = [side] { return New<Texture>(Bitmap(side, side, PixelFormat::PremultipliedRgba)); },
+                       .IsOffScreen = isOffScreen,
+                       .ShaderName = shader->Name().c_str()});
+      }
       // And over a shape, as a ring is.
       all.push_back({.Shadings = {Shape}, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
       // One that reads the sharp backdrop is a plain pass over all of the picture, or over a masked panel of it.

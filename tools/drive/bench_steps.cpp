@@ -169,7 +169,7 @@ void BenchGacha(Driver& driver, const Step&) {
   driver.WaitOut([] { return Pumice::SceneManager::IsLoading() ? "the performance's scene is still loading" : ""; }, 60);
   // A player's device has drawn every frame since the title by now, so its drawing is set up and its shaders warm;
   // a drive has drawn none, and draws enough first.
-  for (int frame = 0; frame < WarmUpFrames; ++frame) Rendering::Rasterize();
+  for (int frame = 0; frame < WarmUpFrames || !AreShadersWarm(); ++frame) Rendering::Rasterize();
   double frameStart = 0;
   const auto started = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadTime(); });
   const int texturesBefore = TexturesMade();
