@@ -54,6 +54,42 @@ bool CoversAll(const Mesh& mesh, const Matrix4& toClipSpace) {
   return true;
 }
 
+/// Whether some triangle of a section shows its texture so shrunk that a smaller copy of it would be sampled, or may
+/// do so through a perspective. The card samples the full picture while a pixel spans less than 2^0.9 texels, the
+/// bias towards the larger copy taken into account.
+bool Shrinks(const Mesh& mesh, const Mesh::Section& section, size_t indexEnd, const Texture& texture,
+             const Matrix4& toClipSpace, Vector2 targetSize) {
+  constexpr float MostTexelsAtFullSize = 1.8f;
+  const Vector2 texels = texture.Size();
+  for (size_t first = section.FirstIndex; first + 2 < indexEnd; first += 3) {
+    std::array<Vector2, 3> pixels;
+    std::array<Vector2, 3> uvs;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const uint32_t index = mesh.Indices[first + corner];
+      if (index >= mesh.Vertices.size()) return true;
+      const Vector3 point = mesh.Vertices[index].Position;
+      const auto& axes = toClipSpace.columns;
+      const Vector4 clip = axes[0] * point.x + axes[1] * point.y + axes[2] * point.z + axes[3];
+      if (std::abs(clip.w - 1) > 1e-4f) return true;
+      pixels[corner] = (Vector2{clip.x, clip.y} + Vector2::One) * targetSize / 2;
+      uvs[corner] = mesh.Vertices[index].Uv * texels;
+    }
+    const Vector2 dp1 = pixels[1] - pixels[0];
+    const Vector2 dp2 = pixels[2] - pixels[0];
+    const float area = dp1.x * dp2.y - dp1.y * dp2.x;
+    // A triangle without area covers no pixel.
+    if (std::abs(area) < 1e-6f) continue;
+    const Vector2 dt1 = uvs[1] - uvs[0];
+    const Vector2 dt2 = uvs[2] - uvs[0];
+    // Texels per pixel along the screen's axes: the texel change over the inverse of the pixel spans.
+    const Vector2 alongX = (dt1 * dp2.y - dt2 * dp1.y) / area;
+    const Vector2 alongY = (dt2 * dp1.x - dt1 * dp2.x) / area;
+    if (std::max(alongX.SqrMagnitude(), alongY.SqrMagnitude()) > MostTexelsAtFullSize * MostTexelsAtFullSize)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) {
@@ -87,6 +123,15 @@ bool Batcher::Misses(Rect bounds, const DrawState& state) const {
          ProjectToPixels(bounds, _viewProjection * state.ToWorld, _target.Size()).Intersection(scissor).IsEmpty();
 }
 
+void Batcher::Confine(size_t batch, RectInt area) {
+  RectInt& scissor = _batches.at(batch).Scissor;
+  const int left = std::max(scissor.x, area.x);
+  const int bottom = std::max(scissor.y, area.y);
+  const int right = std::min(scissor.x + scissor.width, area.x + area.width);
+  const int top = std::min(scissor.y + scissor.height, area.y + area.height);
+  scissor = {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
 void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
   const Material* material = state.Material;
   const Color32 tint = ToColor32(material ? state.Tint * material->Color : state.Tint);
@@ -118,6 +163,9 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
 
     Texture* texture = section.Texture || !material ? section.Texture.Get() : material->MainTexture.Get();
     wanted.Features = FeaturesOf(section.Shading, texture, state.Mask);
+    // A material's shader may sample at coordinates of its own.
+    wanted.Shrinks =
+        texture && (wanted.Material || Shrinks(mesh, section, indexEnd, *texture, toClipSpace, _target.Size()));
     const uint8_t textureNumber = Join(wanted, texture);
 
     const auto shift = static_cast<uint32_t>(_vertices.size()) - section.FirstVertex;
@@ -158,6 +206,7 @@ uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
     if (sameState && !burdensLarge && textureCount <= (wanted.Material ? 1 : _textureSlots)) {
       last.Features = features;
       last.IsLarge |= wanted.IsLarge;
+      last.Shrinks |= wanted.Shrinks;
       last.TextureCount = textureCount;
       if (!texture) return 0;
       last.Textures[slot] = texture;

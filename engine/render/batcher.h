@@ -54,6 +54,8 @@ struct Batch {
   bool IsLarge = false;
   /// It covers so much that its picture cannot be much shrunken, and choosing mipmaps would be wasted.
   bool FillsTarget = false;
+  /// Some picture in it may be shrunk enough for a smaller copy to be sampled. Without, choosing one would be wasted.
+  bool Shrinks = false;
   /// It is one quad of opaque colours over all of the target, so that only its texture or shader lets anything through.
   bool CoversTarget = false;
   bool Multiplies = false;
@@ -76,6 +78,8 @@ class Batcher {
   void Add(const Mesh& mesh, Rect bounds, const DrawState& state);
   /// Whether a flat mesh within `bounds` would be skipped for lying outside the scissor or the target.
   bool Misses(Rect bounds, const DrawState& state) const;
+  /// Keeps a batch to the part of its scissor within `area`, which must leave out only pixels that it would not change.
+  void Confine(size_t batch, RectInt area);
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
   Vector2 TargetSize() const { return _target.Size(); }

@@ -503,7 +503,7 @@ void GraphicsDevice::Prepare(const Batch& batch, const Matrix4& viewProjection, 
 
   const int slots = features & Batch::ManyTextures ? Batch::TextureSlots : batch.TextureCount;
   for (int slot = 0; slot < slots; ++slot) {
-    Bind(slot < batch.TextureCount ? *batch.Textures[slot] : *_white, slot, !batch.FillsTarget);
+    Bind(slot < batch.TextureCount ? *batch.Textures[slot] : *_white, slot, batch.Shrinks && !batch.FillsTarget);
   }
   if (batch.Mask) ApplyMask(program, *batch.Mask);
   if (!batch.Material) return;

@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/async/time.h"
 #include "engine/core/files.h"
+#include "engine/core/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -24,7 +25,7 @@ constexpr double ShaderTimePeriod = 3600;
 /// Turns the passes of a draw list into batches.
 class PassBatcher {
  public:
-  const Batcher& Run(const DrawPass& pass, int textureSlots) {
+  Batcher& Run(const DrawPass& pass, int textureSlots) {
     _pass = &pass;
     _clips.clear();
     _batcher.Begin(pass.ViewProjection, pass.TargetSize, textureSlots);
@@ -99,7 +100,7 @@ class PassBatcher {
 /// A pass with those of its batches that are still to be drawn.
 struct Layer {
   const DrawPass* Pass;
-  const Batcher* Source;
+  Batcher* Source;
   std::span<const Batch> Batches;
 
   bool Clears() const { return Pass->Camera && (Pass->Camera->TargetTexture() || Pass->Camera->Background().a > 0); }
@@ -112,7 +113,7 @@ std::deque<PassBatcher> passBatchers(1);
 
 Layer BatchPass(const DrawPass& pass, size_t slot) {
   if (slot >= passBatchers.size()) passBatchers.resize(slot + 1);
-  const Batcher& batcher = passBatchers[slot].Run(pass, GraphicsDevice::Get().TextureSlots());
+  Batcher& batcher = passBatchers[slot].Run(pass, GraphicsDevice::Get().TextureSlots());
   return {&pass, &batcher, batcher.Batches()};
 }
 
@@ -281,8 +282,8 @@ class ShownParts {
       for (uint32_t corner = 0; corner < 3; ++corner) {
         const BatchVertex& vertex = vertices[indices[first + corner]];
         if (vertex.TextureNumber == 0) break;
-        const Vector4 clip = batcher.ViewProjection() * Vector4{vertex.Vertex.Position.x, vertex.Vertex.Position.y,
-                                                                vertex.Vertex.Position.z, 1};
+        const Vector4 clip = batcher.ViewProjection() *
+                             Vector4{vertex.Vertex.Position.x, vertex.Vertex.Position.y, vertex.Vertex.Position.z, 1};
         // Texture coordinates follow a perspective only with their depth, which a flat cut would lose.
         if (std::abs(clip.w - 1) > 1e-4f) {
           use.IsWhole = true;
@@ -331,6 +332,115 @@ class ShownParts {
 };
 
 ShownParts shownParts;
+
+/// What a camera draws into its texture may cover only a part of it, the rest staying clear. A plain picture of such a
+/// texture is drawn only where that part may show: elsewhere it would blend nothing into what lies below.
+class DrawnParts {
+ public:
+  void Confine(std::span<const Layer> layers) {
+    _drawn.clear();
+    for (size_t index = 0; index < layers.size(); ++index) {
+      const Layer& layer = layers[index];
+      const Camera* camera = layer.Pass->Camera;
+      const RenderTexture* own = camera ? camera->TargetTexture().Get() : nullptr;
+      if (own && !layer.HasPostEffect() && camera->Background().a == 0) _drawn[own] = DrawnBy(layer, own->Size());
+      for (size_t batch = 0; batch < layer.Batches.size(); ++batch) Confine(layer, batch);
+    }
+  }
+
+ private:
+  /// Bilinear filtering reads a texel beyond the last drawn.
+  static constexpr float FilterMargin = 2;
+
+  /// In the texture's pixels, y up as the card has it; none when it is opaque all over or its extent is unknown.
+  static std::optional<Rect> DrawnBy(const Layer& layer, Vector2 textureSize) {
+    std::optional<Rect> drawn;
+    const Batcher& batcher = *layer.Source;
+    const Rect target = Rect::FromMinMax({}, batcher.TargetSize());
+    for (const Batch& batch : layer.Batches) {
+      if (HidesAllBelow(batch) || batch.ReadsBackdrop()) return std::nullopt;
+      Rect box = Rect::FromMinMax({1e9f, 1e9f}, {-1e9f, -1e9f});
+      for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
+        const std::optional<Vector2> pixel = PixelOf(batcher, batcher.Vertices()[batcher.Indices()[at]]);
+        if (!pixel) return std::nullopt;
+        box = Rect::FromMinMax(Min(box.Min(), *pixel), Max(box.Max(), *pixel));
+      }
+      if (batch.IndexCount == 0) continue;
+      const Rect scissor{static_cast<float>(batch.Scissor.x), static_cast<float>(batch.Scissor.y),
+                         static_cast<float>(batch.Scissor.width), static_cast<float>(batch.Scissor.height)};
+      box = box.Intersection(scissor).Intersection(target);
+      if (box.IsEmpty()) continue;
+      drawn = drawn ? drawn->Union(box) : box;
+    }
+    if (!drawn) return Rect{};
+    const Vector2 scale = textureSize / batcher.TargetSize();
+    return Rect::FromMinMax(drawn->Min() * scale, drawn->Max() * scale);
+  }
+
+  /// Where a vertex lands in its target, unless a perspective moves it.
+  static std::optional<Vector2> PixelOf(const Batcher& batcher, const BatchVertex& vertex) {
+    const Vector3 position = vertex.Vertex.Position;
+    const Vector4 clip = batcher.ViewProjection() * Vector4{position.x, position.y, position.z, 1};
+    if (std::abs(clip.w - 1) > 1e-4f) return std::nullopt;
+    return (Vector2{clip.x, clip.y} + Vector2::One) * batcher.TargetSize() / 2;
+  }
+
+  /// A batch that only shows one texture whose drawn part is known is kept to where that part lands.
+  void Confine(const Layer& layer, size_t index) {
+    const Batch& batch = layer.Batches[index];
+    // A shape's outline or a glyph is drawn whatever the texture holds.
+    if (batch.Material || batch.TextureCount != 1 || (batch.Mask && batch.Mask->Texture) ||
+        (batch.Features & (Batch::Shapes | Batch::Glyphs)))
+      return;
+    const auto found = _drawn.find(batch.Textures[0]);
+    if (found == _drawn.end() || !found->second || batch.Textures[0]->Repeats()) return;
+    const Vector2 size = batch.Textures[0]->Size();
+    const Rect drawn = found->second->Expanded(FilterMargin);
+    if (drawn.x <= 0 && drawn.y <= 0 && drawn.XMax() >= size.x && drawn.YMax() >= size.y) return;
+
+    const Batcher& batcher = *layer.Source;
+    std::optional<Rect> shows;
+    for (uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
+      std::array<Vector2, 3> pixels;
+      std::array<Vector2, 3> texels;
+      for (uint32_t corner = 0; corner < 3; ++corner) {
+        const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[first + corner]];
+        const std::optional<Vector2> pixel = PixelOf(batcher, vertex);
+        if (!pixel || vertex.TextureNumber != 1) return;
+        pixels[corner] = *pixel;
+        texels[corner] = vertex.Vertex.Uv * size;
+      }
+      // The texel-to-pixel mapping across the triangle, which takes the drawn part to a parallelogram.
+      const Vector2 du = texels[1] - texels[0];
+      const Vector2 dv = texels[2] - texels[0];
+      const float determinant = du.x * dv.y - du.y * dv.x;
+      if (std::abs(determinant) < 1e-6f) return;
+      const Vector2 dp1 = pixels[1] - pixels[0];
+      const Vector2 dp2 = pixels[2] - pixels[0];
+      const auto map = [&](Vector2 texel) {
+        const Vector2 offset = texel - texels[0];
+        const float a = (offset.x * dv.y - offset.y * dv.x) / determinant;
+        const float b = (du.x * offset.y - du.y * offset.x) / determinant;
+        return pixels[0] + dp1 * a + dp2 * b;
+      };
+      for (const Vector2 corner :
+           {drawn.Min(), Vector2{drawn.x, drawn.YMax()}, drawn.Max(), Vector2{drawn.XMax(), drawn.y}}) {
+        const Vector2 pixel = map(corner);
+        const Rect point = Rect::FromMinMax(pixel, pixel);
+        shows = shows ? shows->Union(point) : point;
+      }
+    }
+    if (!shows) return;
+    const int left = FloorToInt(shows->x) - 1;
+    const int bottom = FloorToInt(shows->y) - 1;
+    layer.Source->Confine(static_cast<size_t>(&batch - layer.Source->Batches().data()),
+                          {left, bottom, CeilToInt(shows->XMax()) + 1 - left, CeilToInt(shows->YMax()) + 1 - bottom});
+  }
+
+  std::unordered_map<const Texture*, std::optional<Rect>> _drawn;
+};
+
+DrawnParts drawnParts;
 int heldScreenTextures = 0;
 
 void DrawScene(RenderTexture* screen) {
@@ -341,6 +451,7 @@ void DrawScene(RenderTexture* screen) {
   std::vector<Layer> all;
   for (const DrawPass& pass : drawList.Passes()) all.push_back(BatchPass(pass, all.size()));
 
+  drawnParts.Confine(all);
   const std::vector<std::optional<Rect>> parts = shownParts.Find(all);
   std::vector<Layer> layers;
   for (size_t index = 0; index < all.size(); ++index) {

@@ -109,7 +109,13 @@ TEST_F(Drawing, ASharpBackdropIsReadPixelForPixelAtAnOffsetUnderAndOverTheWholeT
   const std::pair<std::string, std::vector<Probe>> cases[] = {
       // Over the whole target, with something in front of it that it leaves alone.
       {below + "<Image material='Test/Shift'/><Image size='10' x='-70' y='70' color='blue'/>",
-       {{50, 0, "lime"}, {43, 0, "red"}, {57, 0, "black"}, {-90, 0, "red"}, {40, 80, "red"}, {60, 80, "black"}, {-70, 70, "blue"}}},
+       {{50, 0, "lime"},
+        {43, 0, "red"},
+        {57, 0, "black"},
+        {-90, 0, "red"},
+        {40, 80, "red"},
+        {60, 80, "black"},
+        {-70, 70, "blue"}}},
       // Over a band, which leaves the rest as it was.
       {below + "<Image size='200 40' material='Test/Shift'/>",
        {{50, 0, "lime"}, {57, 0, "black"}, {50, 60, "black"}, {-50, 60, "red"}, {0, 60, "black"}, {0, 0, "red"}}},
@@ -309,6 +315,83 @@ TEST_F(Drawing, ACameraPictureHalfOffTheScreenIsDrawnOnlyWhereShownAndLooksTheSa
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Drawing, ACameraPictureDrawnInPartIsShownOnlyThereAndLooksTheSame) {
+  // The camera draws two squares near one corner of its picture and leaves the rest clear. The picture is shown turned
+  // and see-through, and shrunk and flipped, over a ground that would show any part of it wrongly left out.
+  Show(R"(<Object>
+    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
+    <SpriteRenderer layer='3' pixelSize='24' position='0.5 0.55 0' color='red'/>
+    <SpriteRenderer layer='3' pixelSize='10' position='0.2 0.7 0' color='yellow' sortingOrder='1'/>
+  </Object>)");
+  ShowOnCanvas(
+      "<Image size='200' color='#4060a0'/>"
+      "<RawImage name='Turned' size='150 90' position='-20 10 0' rotation='0 0 25' alpha='0.8'/>"
+      "<RawImage name='Flipped' size='70' position='55 -55 0'/>");
+  const auto texture = New<RenderTexture>(64, 64);
+  const auto film = Find<Camera>("Film");
+  film->SetTargetTexture(texture);
+  Find<RawImage>("Turned")->SetTexture(texture);
+  Find<RawImage>("Flipped")->SetTexture(texture);
+  Find<RawImage>("Flipped")->SetUvRect({1, 1, -1, -1});
+  RunFrames();
+  const Bitmap shown = Rendering::Capture();
+
+  // A still copy of the whole picture, shown the same way.
+  const auto still = New<Texture>(texture->ReadPixels());
+  film->SetEnabled(false);
+  Find<RawImage>("Turned")->SetTexture(still);
+  Find<RawImage>("Flipped")->SetTexture(still);
+  const Bitmap whole = Rendering::Capture();
+  int differing = 0;
+  for (int y = 0; y < whole.Height(); ++y) {
+    for (int x = 0; x < whole.Width(); ++x) {
+      const Color32 a = shown.Pixel(x, y);
+      const Color32 b = whole.Pixel(x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(shown.Pixel(100, 100), whole.Pixel(100, 100));
+}
+
+TEST_F(Drawing, APictureShrunkEnoughIsSampledFromItsSmallerCopiesAndOnlyThen) {
+  // Stripes a pixel wide: their smaller copies are an even grey, the picture itself alternates.
+  Bitmap stripes(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) stripes.SetPixel(x, y, x % 2 ? White32 : Color32{0, 0, 0, 255});
+  }
+  const auto picture = New<Texture>(std::move(stripes));
+  struct Case {
+    const char* Name;
+    Vector2 Size;
+    float Turn;
+    bool IsGrey;
+  };
+  const Case cases[] = {{"whole", {64, 64}, 0, false},
+                        {"a little smaller", {48, 48}, 0, false},
+                        {"a third", {21, 21}, 0, true},
+                        {"a third, turned", {21, 21}, 30, true},
+                        {"a third across only", {21, 64}, 0, true}};
+  for (const Case& shape : cases) {
+    const auto root = ShowOnCanvas("<Image size='200' color='black'/><RawImage name='Striped'/>");
+    const auto image = Find<RawImage>("Striped");
+    image->SetTexture(picture);
+    image->GetRectTransform()->SetSize(shape.Size);
+    image->GetRectTransform()->SetLocalEulerAngles({0, 0, shape.Turn});
+    RunFrames();
+    const Bitmap screen = Rendering::Capture();
+    int lightest = 0;
+    int darkest = 255;
+    for (int x = 96; x < 104; ++x) {
+      lightest = std::max<int>(lightest, screen.Pixel(x, 100).g);
+      darkest = std::min<int>(darkest, screen.Pixel(x, 100).g);
+    }
+    EXPECT_EQ(lightest - darkest < 40, shape.IsGrey) << shape.Name << ": " << darkest << " to " << lightest;
+    root->Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
