@@ -6,6 +6,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/return_to_title.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/profile/login_bonus_master.h"
@@ -72,6 +73,9 @@ Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
     SceneManager::LoadSceneAsync<HomePresenter>().Forget();
     co_return;
   }
+  // An answer that comes while another screen is on its way, as when a failure's explanation led to the title,
+  // opens nothing: the screen on its way would keep the campaigns, with nothing left to close them.
+  if (SceneManager::IsLoading() || IsReturningToTitle()) co_return;
   const Map<int, int> progress = *answer;
   if (progress.IsEmpty()) co_return co_await notice.ShowOkPopupAsync(GameText::NoLoginCampaigns, GameText::Close);
 
