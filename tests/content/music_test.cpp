@@ -100,7 +100,7 @@ TEST(Charts, TwoHandsCanPlayEveryOneAndEachIsDenserThanTheLast) {
 }
 
 TEST(Charts, TheShowcaseHasEveryKindOfNoteAndScrollsNormallyAfterItsTricks) {
-  const ChartData& chart = *Songs().at(2).Charts.back();
+  const ChartData& chart = *Songs().at(3).Charts.back();
   std::set<NoteType> types;
   std::set<int> directions;
   for (const Ref<NoteData>& note : chart.NoteDataList) {
@@ -182,7 +182,7 @@ TEST(Songs, EachHasAFormTempoKeyAndStyleOfItsOwn) {
 }
 
 TEST(Scores, ReadSectionVariantsAndKeyChanges) {
-  const Score& score = Songs().at(1).Score;
+  const Score& score = Songs().at(2).Score;
   ASSERT_EQ(score.Sections.back().Role, Role::Outro);
   const Section& lastChorus = score.Last(Role::Chorus);
   const Section& firstChorus = score.First(Role::Chorus);
@@ -219,7 +219,7 @@ TEST_P(RenderedSong, IsLevelledAndItsOnsetsMeetItsCharts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::Range<size_t>(0, 13));
+INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::Range<size_t>(0, 14));
 
 TEST(SceneMusic, LoopsWithoutASeam) {
   const Catalog catalog(SourceRoot());
