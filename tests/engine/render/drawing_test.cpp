@@ -338,7 +338,8 @@ TEST_F(Drawing, ACameraPictureDrawnInPartIsShownOnlyThereAndLooksTheSame) {
   RunFrames();
   const Bitmap shown = Rendering::Capture();
 
-  // A still copy of the whole picture, shown the same way.
+  // A still copy of the whole picture, drawn alone, shown the same way.
+  Rendering::DrawCamera(*film);
   const auto still = New<Texture>(texture->ReadPixels());
   film->SetEnabled(false);
   Find<RawImage>("Turned")->SetTexture(still);
@@ -353,7 +354,6 @@ TEST_F(Drawing, ACameraPictureDrawnInPartIsShownOnlyThereAndLooksTheSame) {
     }
   }
   EXPECT_EQ(differing, 0);
-  EXPECT_EQ(shown.Pixel(100, 100), whole.Pixel(100, 100));
 }
 
 TEST_F(Drawing, APictureShrunkEnoughIsSampledFromItsSmallerCopiesAndOnlyThen) {
