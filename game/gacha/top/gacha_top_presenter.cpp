@@ -259,10 +259,13 @@ Task<> GachaTopPresenter::PreloadPickupsAsync(Ref<GachaMaster> gacha) {
           if (!(shown && shown->Id == card->Id && shown->IllustType == type)) premium->SetActive(false);
           GraphicsDevice::Reserve(*render);
         }
+        co_await DelayFrames(1);
       }
       Preload(co_await card->LoadCardImageAsync());
+      co_await DelayFrames(1);
     }
     Preload(co_await LoadMasterTexture(GachaTopBackground::Live2dBackgroundUrl(pickUp->Id)));
+    co_await DelayFrames(1);
   }
 }
 
