@@ -12,6 +12,8 @@ Task<> SDCharacter::LoadAsync(int clothId, Card::SDPose pose, CancellationToken 
   _clothId = clothId;
   _mapCharacter->SetActive(false);
   _sprites.Clear();
+  // No member to show, as when the screen's character could not be loaded: the figure stays hidden.
+  if (clothId == 0) co_return;
   const auto sprites = co_await Card::LoadSDSpriteAllAsync(clothId, false);
   if (token.IsCancellationRequested() || clothId != _clothId) co_return;
   _sprites = sprites;
