@@ -194,6 +194,9 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   _rewards = _runRewards;
   const auto keeper = Resources::Instantiate("ADVKeeper");
   DontDestroyOnLoad(keeper);
+  // The cover outlives scene changes, so it goes however the run ends: also when the scene that started the run goes
+  // during the rewards, as on a return to the title, which would otherwise find the story's last picture over it.
+  Disposable cover([keeper] { keeper->Destroy(); });
   _keeperImage = keeper->FindChild("Cover")->GetComponent<RawImage>();
 
   const auto run = co_await [](Array<Ref<Episode>> episodes, bool withoutVoice, bool skip) -> Task<> {
@@ -217,7 +220,7 @@ Task<> AdvPlayer::PlayAsync(Array<Ref<Episode>> episodes, bool withoutVoice, boo
   if (sceneMusic) bgm->Play(*sceneMusic);
   params.BgmPlayer = nullptr;
   co_await RewardListPopup::ShowAsync(GameText::EpisodeBonus, GameText::RewardReceived, _runRewards);
-  keeper->Destroy();
+  cover.Dispose();
   if (run.IsCanceled()) run.Result();
   // The story log names the file, scene and line; the player is told that the story cannot be read.
   if (run.IsFaulted() && !run.FailureAs<RpcException>() && !handedOver) {
