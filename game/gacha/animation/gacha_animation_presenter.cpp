@@ -123,7 +123,7 @@ Task<> GachaAnimationPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData
 void GachaAnimationPresenter::Prepare() {
   _allSkipButton->OnClick().Subscribe(this, [this] {
     _skipSpecialIntro = true;
-    _allSkipSource.Cancel();
+    _allSkip.Press();
   });
   Array<Ref<IHasPlayableDirector>> timelines{_nextMemberAnimation, _whoAreYouAnimation, _anniversarySilhouette};
   for (const auto& countDown : _countDownAnimations) timelines.Add(countDown);
@@ -146,13 +146,13 @@ Task<> GachaAnimationPresenter::FinishOpenAsync() {
   const int highCount = _models.Count([](const Ref<GachaAnimationModel>& model) { return model->IsHighRarity(); });
   const bool isSpecialStage = highCount >= 1 && DrawLots(ProbStageSpecial);
   co_await _startAnimations[ToInt(isSpecialStage ? StartType::Special : StartType::Normal)]->PlayAsync(
-      _allSkipSource.Token());
+      _allSkip.Token());
 
   const bool isShutdown = !IsSkipRequested() && highCount >= 2 && DrawLots(ProbShutDown);
   if (isShutdown) MoveShutdownCardFirst(_models);
   int countDown = ToInt(isShutdown ? CountDownType::NormalShutdown : CountDownType::Normal);
   if (highCount >= 1 && !isSpecialStage && DrawLots(ProbCountDownSpecial)) ++countDown;
-  co_await PlayWithPostEffect(_countDownAnimations[countDown], _allSkipSource.Token());
+  co_await PlayWithPostEffect(_countDownAnimations[countDown], _allSkip.Token());
   if (IsSkipRequested()) SoundPlayer::BGM()->Play(SoundPlayer::BGM()->CurrentCue().SheetName, 1);
 
   for (int index = 0; index < _models.Count(); ++index) co_await PlayCardAsync(_models[index], isShutdown && index == 0);
@@ -169,7 +169,7 @@ Task<> GachaAnimationPresenter::PlayCardAsync(Ref<GachaAnimationModel> model, bo
   }
   if (IsPassedOver(*model, IsSkipRequested())) co_return;
 
-  _allSkipSource = CancellationTokenSource();
+  _allSkip.Rearm();
   _allSkipButton->SetActive(false);
   if (model->RarityId == 4) co_await PlayFlavorAnimation(model, {});
   if (model->RarityId == Rarity::NavigationRarityId) {
@@ -195,7 +195,7 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
   const int firstRarity = GachaAnimationUtility::CalculateInitialRarityId(model->RarityId, model->RankUpCount);
   _nextMemberAnimation->SetData(firstRarity, model->CharaSilhouette,
                                 model->RankUpCount > 0 && model->RarityId == Rarity::AnniversaryRarityId);
-  co_await _nextMemberAnimation->PlayFirstRarityAsync(_allSkipSource.Token());
+  co_await _nextMemberAnimation->PlayFirstRarityAsync(_allSkip.Token());
 
   int shown = firstRarity;
   while (model->RankUpCount > 0) {
@@ -206,11 +206,11 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
       model->RankUpCount = 0;
       co_await _effectApplier->ApplyWhileAsync(
           _nextMemberAnimation->PostEffect(),
-          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData, _allSkipSource.Token()));
+          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData, _allSkip.Token()));
     } else {
       --model->RankUpCount;
       co_await _effectApplier->ApplyWhileAsync(_nextMemberAnimation->PostEffect(),
-                                               _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkipSource.Token()));
+                                               _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkip.Token()));
     }
   }
   _nextMemberAnimation->Hide();

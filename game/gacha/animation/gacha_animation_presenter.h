@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/app/modules/fade_module_base.h"
+#include "game/app/skip.h"
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "pumice/scene/module_base.h"
 
@@ -66,7 +67,7 @@ class GachaAnimationPresenter : public FadeModuleBase {
  private:
   void Prepare();
   bool DrawLots(float probability) { return _random.Value() < probability; }
-  bool IsSkipRequested() const { return _allSkipSource.IsCancellationRequested(); }
+  bool IsSkipRequested() const { return _allSkip.IsPressed(); }
   Task<> PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard);
   Task<bool> PlayNextMemberAnimation(Ref<GachaAnimationModel> model);
   Task<> PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
@@ -92,7 +93,8 @@ class GachaAnimationPresenter : public FadeModuleBase {
   Ref<GachaDrawData> _gachaDrawData;
   Array<Ref<GachaAnimationModel>> _models;
   bool _skipSpecialIntro = false;
-  CancellationTokenSource _allSkipSource;
+  /// Pressed by the skip button alone: the back key does not skip the draw.
+  Skip _allSkip;
   /// The performance's own chance, so that nothing else that draws lots changes it.
   RandomSource _random{0};
 };

@@ -56,6 +56,19 @@ class Drawing : public SceneTest {
     }
   }
 
+  /// How many pixels of two pictures of one size differ by more than the tolerance, summed over red, green and blue.
+  static int Differing(const Bitmap& a, const Bitmap& b, int tolerance) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+      for (int x = 0; x < a.Width(); ++x) {
+        const Color32 p = a.Pixel(x, y);
+        const Color32 q = b.Pixel(x, y);
+        differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > tolerance;
+      }
+    }
+    return differing;
+  }
+
   /// The names of what a touch finds, topmost first.
   static std::string Hits(float x, float y) {
     std::string names;
@@ -306,15 +319,7 @@ TEST_F(Drawing, ACameraPictureHalfOffTheScreenIsDrawnOnlyWhereShownAndLooksTheSa
   film->SetEnabled(false);
   Find<RawImage>("View")->SetTexture(New<Texture>(texture->ReadPixels()));
   const Bitmap whole = Rendering::Capture();
-  int differing = 0;
-  for (int y = 0; y < whole.Height(); ++y) {
-    for (int x = 0; x < whole.Width(); ++x) {
-      const Color32 a = shown.Pixel(x, y);
-      const Color32 b = whole.Pixel(x, y);
-      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(shown, whole, 6), 0);
 }
 
 TEST_F(Drawing, ACameraPictureDrawnInPartIsShownOnlyThereAndLooksTheSame) {
@@ -345,15 +350,7 @@ TEST_F(Drawing, ACameraPictureDrawnInPartIsShownOnlyThereAndLooksTheSame) {
   Find<RawImage>("Turned")->SetTexture(still);
   Find<RawImage>("Flipped")->SetTexture(still);
   const Bitmap whole = Rendering::Capture();
-  int differing = 0;
-  for (int y = 0; y < whole.Height(); ++y) {
-    for (int x = 0; x < whole.Width(); ++x) {
-      const Color32 a = shown.Pixel(x, y);
-      const Color32 b = whole.Pixel(x, y);
-      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(shown, whole, 3), 0);
 }
 
 TEST_F(Drawing, APictureShrunkEnoughIsSampledFromItsSmallerCopiesAndOnlyThen) {
