@@ -80,7 +80,13 @@ Task<Ref<ShareView>> ShareView::RenderAsync(Ref<DJBoothMedley> medley, bool isCl
 }
 
 Task<> ClubSharePopup::ShowAsync(bool, std::optional<float>) {
-  const auto club = co_await ApiClient::Create<IDJBoothService>().GetUserClubAsync(Player::Profile().Id());
+  // The frame waits unseen over the screen for the club; a call that fails has been explained, and takes it away.
+  const auto answer = co_await ApiClient::Create<IDJBoothService>().GetUserClubAsync(Player::Profile().Id()).Settled();
+  if (answer.Failure()) {
+    if (const auto frame = _popup.Lock()) frame->DestroyObject();
+    co_return;
+  }
+  const auto club = answer.Result();
   _medley = club->Medleys.FirstOrDefault([](const auto& medley) { return medley->IsActive; });
   if (!_medley || !_medley->IsValidMedley()) {
     ShowMessageAsync(GameText::CannotShareSetlist).Forget();
