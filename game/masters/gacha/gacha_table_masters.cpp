@@ -29,7 +29,14 @@ Array<int> GachaTableRateMaster::GetModifiedRates(const Array<Ref<GachaRouletteM
     multiplier *= prize->EffectValue;
     target = prize->TargetId;
   }
-  if (multiplier == 1) return Rates;
+  if (multiplier == 1 || Rates.IsEmpty()) return Rates;
+  // A lift that names no slot of the table goes to its top rarity's, which the server's draw lifts.
+  if (target < 0 || target >= Rates.Count()) {
+    target = 0;
+    for (int slot = 1; slot < std::min(Rates.Count(), RarityIds.Count()); ++slot) {
+      if (RarityIds[slot] > RarityIds[target]) target = slot;
+    }
+  }
 
   Array<int> rates = Rates;
   rates[target] *= multiplier;

@@ -62,13 +62,16 @@ TEST_F(GachaMasters, RoulettesAndBuffsShiftRatesBetweenSlots) {
   Fill<GachaTableRateMaster>("Id Rates RarityIds", "[1, [80, 17, 3], [3, 2, 4]], [2, [10, 10, 5]]");
   Fill<GachaRouletteMaster>(
       "Id Type TargetId EffectValue",
-      R"([1, "RarityUp", 2, 2], [2, "RarityUp", 2, 5], [3, "PickUpUp", -1, 3], [4, "PickUpUp", 1, 2])");
+      R"([1, "RarityUp", 2, 2], [2, "RarityUp", 2, 5], [3, "PickUpUp", -1, 3], [4, "PickUpUp", 1, 2],)"
+      R"([5, "RarityUp", -1, 2])");
   const auto modified = [](int table, const Array<int>& prizes) {
     return GachaTableRateMaster::Get(table)->GetModifiedRates(prizes.Select(GachaRouletteMaster::Get));
   };
   EXPECT_EQ(modified(1, {1, 3}), (Array<int>{77, 17, 6}));
   EXPECT_EQ(modified(1, {1, 2}), (Array<int>{53, 17, 30}));
   EXPECT_EQ(modified(2, {2}), (Array<int>{0, 0, 25}));
+  // A lift for no slot in particular lifts the top rarity's, wherever the table puts it.
+  EXPECT_EQ(modified(1, {5}), (Array<int>{77, 17, 6}));
   EXPECT_EQ(GachaMaster::GetPickUpMultiplier(GachaRouletteMaster::GetList(), 1), 6);
   EXPECT_EQ(GachaMaster::GetPickUpMultiplier(GachaRouletteMaster::GetList(), 2), 3);
 
