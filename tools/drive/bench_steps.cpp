@@ -70,11 +70,11 @@ class RasterTimer {
   RasterTimer() { Rendering::Rasterize(); }
 
   void RunFrame(Driver& driver) {
-    const double wallStart = WallTime();
+    const double wallStart = WallTime() - Driver::MillisecondsWaitedOutside();
     const double workStart = ProcessTime();
     driver.RunFrame();
     Rendering::Rasterize();
-    _wall.Add(WallTime() - wallStart);
+    _wall.Add(WallTime() - Driver::MillisecondsWaitedOutside() - wallStart);
     _work.Add(ProcessTime() - workStart);
     ExcludeFromSceneChange();
   }
@@ -264,6 +264,9 @@ class LongestFrame {
   double Longest = 0;
   /// Of the longest frame, what the rasteriser took; the rest is the game's.
   double LongestRasterising = 0;
+  /// The most that the game's own work took in any frame, rasterising aside, and that frame's length.
+  double LongestWork = 0;
+  double LongestWorkFrame = 0;
   /// Every frame's length, for what an ordinary one takes on a machine that others share.
   Array<double> Frames;
 
@@ -271,17 +274,25 @@ class LongestFrame {
   void EndFrame() {
     const double rasterStart = WallTime();
     Rendering::Rasterize();
-    const double length = WallTime() - _frameStart;
+    const double length = FrameTime() - _frameStart;
     Frames.Add(length);
+    const double rasterising = WallTime() - rasterStart;
     if (length > Longest) {
       Longest = length;
-      LongestRasterising = WallTime() - rasterStart;
+      LongestRasterising = rasterising;
     }
-    _frameStart = WallTime();
+    if (length - rasterising > LongestWork) {
+      LongestWork = length - rasterising;
+      LongestWorkFrame = length;
+    }
+    _frameStart = FrameTime();
   }
 
+  /// The wall clock less the driver's waits for work outside the main thread, which a window's frames do not make.
+  static double FrameTime() { return WallTime() - Driver::MillisecondsWaitedOutside(); }
+
   const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
-  double _frameStart = WallTime();
+  double _frameStart = FrameTime();
 };
 
 std::optional<LongestFrame> longestFrame;
@@ -299,6 +310,8 @@ void BenchFrames(Driver&, const Step& step) {
          step.NumberOption("budget", 100)}
       .Print();
   Figure{"  of it, rasterising", longestFrame->LongestRasterising, "ms"}.Print();
+  Figure{"  the most of the game's own work in a frame", longestFrame->LongestWork, "ms"}.Print();
+  Figure{"    that frame, whole", longestFrame->LongestWorkFrame, "ms"}.Print();
   if (longestFrame->Frames.Any()) Figure{"  the median frame", Percentile(longestFrame->Frames, 0.5), "ms"}.Print();
   longestFrame.reset();
 }

@@ -21,6 +21,8 @@ constexpr std::chrono::seconds LongestOutsideWait(60);
 constexpr double LongestSettle = 0.7;
 constexpr double RestBeforeLifting = 0.25;
 
+std::chrono::duration<double, std::milli> waitedOutside{};
+
 bool ScrollTo(const GameObject& object) {
   const auto scroll = object.GetComponentInParent<ScrollRect>();
   if (!scroll || !object.RectTransformOrNull() || !object.IsChildOf(*scroll->Content()->GetGameObject())) return false;
@@ -33,9 +35,17 @@ bool ScrollTo(const GameObject& object) {
 Driver::Driver(App& app, std::filesystem::path shotFolder, std::string player)
     : _app(app), _shotFolder(std::move(shotFolder)), _player(std::move(player)) {}
 
+double Driver::MillisecondsWaitedOutside() { return waitedOutside.count(); }
+
 void Driver::RunFrame() {
   // They take no game time, so that a run is the same on a busy machine as on an idle one.
-  while (!Application::HasWindow() && MainThread::WaitForPost(LongestOutsideWait)) MainThread::RunPosted();
+  while (!Application::HasWindow()) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool isPosted = MainThread::WaitForPost(LongestOutsideWait);
+    waitedOutside += std::chrono::steady_clock::now() - start;
+    if (!isPosted) break;
+    MainThread::RunPosted();
+  }
   Application::Step();
   if (Log::ErrorCount() > _knownErrors) throw StepFailure("an error was logged; it is printed above");
 }

@@ -25,6 +25,9 @@ class Driver {
   std::chrono::steady_clock::time_point LaunchTime() const { return _launchTime; }
 
   void RunFrame();
+  /// The real time that frames have waited, all drivers together, for what the network, the disk and the worker
+  /// threads were doing. A window's frame does not wait: the game goes on, and takes the answer in a later frame.
+  static double MillisecondsWaitedOutside();
   void RunFor(double seconds);
   /// Runs frames until `obstacle` returns an empty text. When time is up, its last text is the failure's message.
   void WaitOut(const std::function<std::string()>& obstacle, double timeout = DefaultTimeout);
