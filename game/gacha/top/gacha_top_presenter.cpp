@@ -25,6 +25,7 @@
 #include "game/gacha/top/gacha_top_sliding_window.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/status_header_billing_module.h"
 #include "game/ui/card/premium_card.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
@@ -151,6 +152,8 @@ Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
     if (selected && selected->Id == gachaId) _selectableCardBonusGauge->Render(gacha->SelectBonusMaxValue, left);
   }
 }
+
+const Type& GachaTopPresenter::StatusHeaderType() const { return TypeOf<StatusHeaderBillingModule>(); }
 
 void GachaTopPresenter::OnDestroy() {
   // The pick belongs to the top, and goes with it; the gauge stays full on the server until it is made.
@@ -289,6 +292,8 @@ Task<> GachaTopPresenter::RefreshAsync(Ref<GachaMaster> gacha) {
   _bonusStockCheckButton->SetActive(
       draws.Any([](const auto& draw) { return !draw->BonusStockIds.IsEmpty() && !draw->BonusStockAmounts.IsEmpty(); }));
   _slidingWindow->UpdateDataAsync(gacha, _status).Forget();
+  StatusHeaderAs<StatusHeaderBillingModule>()->RenderRequiredStockItems(
+      Set<int>(draws.Select([](const auto& draw) { return draw->StockPrimaryKey; })));
   const GachaStanding standing(gacha, _status);
   _auditionView->Render(draws.IsEmpty() ? nullptr : draws.First(),
                         gacha->Type == GachaType::Audition ? standing.Audition() : nullptr);

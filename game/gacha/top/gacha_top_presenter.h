@@ -38,6 +38,8 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> FinishOpenAsync() override;
 
  private:
+  /// The shop's header, showing what the gacha selected takes: diamonds, or its tickets.
+  const Type& StatusHeaderType() const override;
   void OnDestroy() override;
   Task<> LoadAsync(bool forceSelectLastCheckedGachaIndex);
   Task<> RefreshAsync(Ref<GachaMaster> gacha);
