@@ -14,16 +14,6 @@
 
 namespace DevServer {
 
-Ref<Level> Raised(const Level& level, int gain, const LevelToExp& levelToExp) {
-  const auto raised = Level::Create(level.Value, level.Exp + gain);
-  while (const auto next = levelToExp(raised->Value + 1)) {
-    if (raised->Exp < *next) return raised;
-    ++raised->Value;
-  }
-  raised->Exp = std::min(raised->Exp, levelToExp(raised->Value).value_or(raised->Exp));
-  return raised;
-}
-
 namespace {
 
 /// What one unit of voltage earns.

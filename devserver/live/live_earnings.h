@@ -5,9 +5,6 @@
 
 namespace DevServer {
 
-/// The level after a gain, through as many levels as it reaches, and no further than the last.
-Ref<Level> Raised(const Level& level, int gain, const LevelToExp& levelToExp);
-
 /// Pays what any live earns besides its records (experience, affection and drops, each `multiplier` times) and notes it
 /// in `result`. The cards are in `result.Cards` alone, since the client compares them with those that it still has.
 void GrantLiveEarnings(const Account& account, int deckId, ScoreRank rank, int multiplier, LiveResult& result);

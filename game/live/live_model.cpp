@@ -84,6 +84,23 @@ LiveModel::LiveModel()
       _score(Player::GetMainDeckParameterDetail().Total),
       _hp(LiveCalculator::DefaultHP) {}
 
+Ref<LiveModel> LiveModel::CreateMock(const Ref<LiveStartInfo>& startInfo) {
+  constexpr int GapCount = 1000;
+  constexpr float LargestGap = 0.2f;
+  const auto model = New<LiveModel>(startInfo, Array<Ref<LiveSkillModel>>());
+  model->_score = Random::Range(100, 1'000'000);
+  int unjudged = model->_totalNoteCount;
+  for (int evaluation = 0; evaluation < EvaluationCount; ++evaluation) {
+    const int count = Random::Range(0, unjudged + 1);
+    unjudged -= count;
+    model->_evaluationCounts[evaluation] = count;
+    model->_fastCounts[evaluation] = Random::Range(0, count + 1);
+  }
+  model->_maxCombo = Random::Range(0, model->_totalNoteCount - unjudged + 1);
+  model->_gaps = Array<float>::Generate(GapCount, [](int) { return Random::Range(-LargestGap, LargestGap); });
+  return model;
+}
+
 void LiveModel::SetBaseScore(const Array<Ref<ChartMaster>>& masters) {
   _totalNoteCount = LiveCalculator::GetTotalNoteCount(masters, _isSimpleMode);
   _manualNoteCount = LiveCalculator::GetTotalNoteCount(masters, false);

@@ -28,6 +28,8 @@ class LiveModel : public RefCounted {
   LiveModel(const Ref<LiveStartInfo>& startInfo, const Array<Ref<LiveSkillModel>>& skills);
   /// Stands for a finished DJ simulator run.
   LiveModel();
+  /// A finished play of `startInfo` with made-up judgements, for a starter that opens the results alone.
+  static Ref<LiveModel> CreateMock(const Ref<LiveStartInfo>& startInfo);
 
   const Array<Ref<ChartModel>>& Charts() const { return _charts; }
   Ref<ChartModel> FirstChart() const { return _charts.First(); }

@@ -24,10 +24,13 @@ const Route route = Route::ToScene<SingleLivePresenter>("scene:SingleLive");
 const Route startRoute(Routes::SoloLive,
                        [](Ref<LiveStartInfo> info) { return SceneManager::LoadSceneAsync<SingleLivePresenter>(info); });
 
-Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+Task<> SingleLivePresenter::PrepareAsync(Ref<LiveStartInfo> startInfo) {
   const bool canRetry = startInfo->IsRehearsal && !startInfo->IsMedley();
-  co_await _main->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, canRetry));
+  return _main->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, canRetry));
+}
 
+Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  co_await PrepareAsync(startInfo);
   const auto answer = co_await UnlessEventEndedAsync(
       ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(startInfo));
   Player::UpdateStocks(answer->AffectedStocks);

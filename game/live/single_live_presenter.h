@@ -18,6 +18,9 @@ class SingleLivePresenter : public ModuleBase {
   using ModuleBase::InitializeAsync;
   /// Prepares the live, and only then pays for it.
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
+  /// Prepares the live without telling the server, for a developer's starter: it plays without a play index, and its
+  /// results are a sample.
+  Task<> PrepareAsync(Ref<LiveStartInfo> startInfo);
   Task<> OpenAsync() override;
   Task<> FinishOpenAsync() override;
 

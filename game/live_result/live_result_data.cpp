@@ -9,7 +9,12 @@
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/events/term_filter.h"
 #include "game/masters/challenges/quest_masters.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/cards/growth_rules.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "shared/services/api_status_code.h"
@@ -86,6 +91,8 @@ Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                       Ref<MultiScoreData> multiScore,
                                                       Ref<Shared::LiveFinishRequest> request) {
+  // A play that the server never started, as a starter's is, has nothing to report.
+  if (model->LogId == 0) co_return CreateMock();
   const auto data = New<LiveResultData>();
   data->LiveResult = co_await FinishAsync(startInfo, request);
   data->LiveStartInfo = startInfo;
@@ -113,6 +120,66 @@ Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<Shared::LiveResult
   data->LiveResult = result;
   data->LiveModel = New<Game::LiveModel>();
   data->PrevStocks = Player::Wallet().Stocks();
+  return data;
+}
+
+namespace {
+
+Ref<LiveResult> MockResultOf(const LiveModel& model) {
+  constexpr int UserExp = 1000;
+  constexpr int CardExp = 200;
+  constexpr int Affection = 200;
+  constexpr int UnitExpPerCard = 100;
+  constexpr int DropAmount = 10;
+  const auto result = New<LiveResult>();
+  result->BoostMultiplier = 2;
+  result->UserExp = UserExp;
+  result->CardAffectionExp = Affection;
+  result->UnitExp = UnitExpPerCard;
+  for (const auto [playType, stockId] : {std::pair{LiveDropRewardPlayType::Solo, StockMaster::GetList().First()->Id},
+                                         std::pair{LiveDropRewardPlayType::Multi, StockMaster::CoinId},
+                                         std::pair{LiveDropRewardPlayType::Event, StockMaster::CoinId}}) {
+    const auto reward = result->Rewards.Add(New<LiveReward>());
+    reward->Category = RewardCategory::Stock;
+    reward->Id = stockId;
+    reward->Num = DropAmount;
+    reward->RewardPlayType = playType;
+  }
+
+  const auto record = New<ClearInfo>();
+  record->Score = 2'000'000;
+  record->MaxCombo = 300;
+  record->ClearCount = 1;
+  result->ClearInfos.Add(model.FirstChart()->Master->Id, record);
+
+  result->ModifiedUserLevel = Raised(*Player::Profile().Level(), UserExp, &UserExpMaster::LevelToExp);
+  Map<int, int> unitCards;
+  for (const auto& owned : Player::Cards().MainDeckMainCards()) {
+    // A copy, so that the player's own card is as it was until a scene takes the result.
+    const auto card = result->Cards.Add(Clone(owned));
+    card->Level = Level::Create(0, std::min(card->Level->Exp + CardExp, MaxCardExp(*card)));
+    card->Level->Value = CardLevelAt(card->Level->Exp);
+    card->Affection += Affection;
+    const Ref<UnitMaster> unit = card->Master()->Character()->LatestUnit();
+    if (unit->CanTraining) ++unitCards.GetOrAdd(unit->Id);
+  }
+  for (const auto& [unitId, count] : unitCards) {
+    const Ref<Level> level = Player::Cards().UnitLevels().GetValueOrDefault(unitId);
+    result->ModifiedUnits.Add(unitId, Raised(level ? *level : *Level::Create(1), count * UnitExpPerCard,
+                                             &UnitExpMaster::LevelToExp));
+  }
+  return result;
+}
+
+}  // namespace
+
+Ref<LiveResultData> LiveResultData::CreateMock() {
+  const auto data = New<LiveResultData>();
+  data->LiveStartInfo = LiveStartInfo::CreateMock(/*isMedley=*/true, /*isRave=*/false);
+  data->LiveModel = LiveModel::CreateMock(data->LiveStartInfo);
+  data->LiveFinishRequest = New<Shared::LiveFinishRequest>();
+  data->LiveFinishRequest->ScoreData.Score = 12'345'678;
+  data->LiveResult = MockResultOf(*data->LiveModel);
   return data;
 }
 

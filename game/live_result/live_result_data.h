@@ -23,6 +23,10 @@ class LiveResultData : public RefCounted {
   static Ref<LiveResultData> CreateFromDJSimulator(Ref<Shared::LiveResult> result, bool isRehearsal,
                                                    DateTime startDate);
 
+  /// A whole result of a rehearsal medley, made up from the sample content and the player's main deck, for a starter
+  /// that opens a result scene alone. It sends nothing and changes nothing.
+  static Ref<LiveResultData> CreateMock();
+
   bool IsMedley() const { return LiveModel->Charts().Count() > 1; }
   bool IsMyDJBoothMedley() const;
   /// The live was the last of a graded run.

@@ -20,4 +20,7 @@ struct Level : RefCounted {
 /// Gives the total experience that a level needs, or nothing for a level beyond the last.
 using LevelToExp = std::function<std::optional<int>(int level)>;
 
+/// The level after a gain, through as many levels as it reaches, and no further than the last.
+Ref<Level> Raised(const Level& level, int gain, const LevelToExp& levelToExp);
+
 }  // namespace Shared

@@ -1,8 +1,11 @@
 // The operations of the smaller records that need nothing but the record.
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "shared/objects/deck.h"
 #include "shared/objects/information.h"
+#include "shared/objects/level.h"
 #include "shared/objects/reward.h"
 
 namespace Shared {
@@ -12,6 +15,16 @@ Ref<Level> Level::Create(int value, int exp) {
   level->Value = value;
   level->Exp = exp;
   return level;
+}
+
+Ref<Level> Raised(const Level& level, int gain, const LevelToExp& levelToExp) {
+  const auto raised = Level::Create(level.Value, level.Exp + gain);
+  while (const auto next = levelToExp(raised->Value + 1)) {
+    if (raised->Exp < *next) return raised;
+    ++raised->Value;
+  }
+  raised->Exp = std::min(raised->Exp, levelToExp(raised->Value).value_or(raised->Exp));
+  return raised;
 }
 
 Ref<Reward> Reward::Create(RewardCategory category, int id, int num) {
