@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/transform.h"
+#include "game/live/stage/ramdomly_chosen_animation.h"
 
 namespace Game {
 namespace {
@@ -26,7 +27,12 @@ REGISTER(ClubCustomizeDisc, _platter, _center);
 void ClubItemObject::Initialize(const Ref<ClubItem>& item) {
   _item = item;
   _animations = GetComponentsInChildren<Animation>(true);
+  _choosers = GetComponentsInChildren<RamdomlyChosenAnimation>(true);
+  const auto takesTurns = [&](const Ref<Animation>& animation) {
+    return _choosers.Any([&](const auto& chooser) { return chooser->Animations().Contains(animation); });
+  };
   for (const auto& animation : _syncBeatAnimations.Any() ? _syncBeatAnimations : _animations) {
+    if (takesTurns(animation)) continue;
     if (const auto state = animation->FindState()) _animationStates.Add(state);
   }
   for (const TransferObject& transfer : _transferObjects) {
@@ -49,6 +55,7 @@ void ClubItemObject::ToggleEffect(bool isOn) {
       object->SetActive((isOn || _isAlwaysShowEffects) && index == _item->EffectIndex);
     }
   }
+  for (const auto& chooser : _choosers) chooser->SetEnabled(isOn);
   for (const auto& animation : _animations) {
     if (animation->IsActiveInHierarchy()) isOn ? animation->Play() : animation->Stop();
   }

@@ -6,7 +6,10 @@
 
 namespace Game {
 
+class RamdomlyChosenAnimation;
+
 /// An item on the club stage. Its first child is the item itself, and each further child is one variant of its effect.
+/// The animations that a `RamdomlyChosenAnimation` takes turns with keep their own time.
 class ClubItemObject : public Component {
   COMPONENT(ClubItemObject, Component);
 
@@ -55,6 +58,7 @@ class ClubItemObject : public Component {
   Ref<ClubItem> _item;
   Array<Ref<Animation>> _animations;
   Array<Ref<AnimationState>> _animationStates;
+  Array<Ref<RamdomlyChosenAnimation>> _choosers;
   /// By effect index.
   Array<Array<Ref<GameObject>>> _effects;
 };

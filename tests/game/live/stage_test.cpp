@@ -4,6 +4,7 @@
 #include "game/live/show/stage/audience.h"
 #include "game/live/stage/club_character.h"
 #include "game/live/stage/club_item_object.h"
+#include "game/live/stage/ramdomly_chosen_animation.h"
 #include "tests/support/frames.h"
 
 namespace Game {
@@ -46,6 +47,73 @@ TEST_F(StageTest, AnItemShowsOnlyItsChosenVariantAndTakesItsPartsWithIt) {
   object->DestroyObject();
   RunFrames(2);
   EXPECT_TRUE(lamp->IsDestroyed());
+}
+
+/// Three shows of a second each, the second shown in the layout.
+constexpr char ThreeShows[] = R"(<Object component="RamdomlyChosenAnimation">
+    <Object id="_randomlyChosenAnimations" name="A" active="false"><Object name="P"/><Clip name="A" auto="true"><Track target="P" x="0 0; 1 1"/></Clip></Object>
+    <Object id="_randomlyChosenAnimations" name="B"><Object name="P"/><Clip name="B" auto="true"><Track target="P" x="0 0; 1 1"/></Clip></Object>
+    <Object id="_randomlyChosenAnimations" name="C" active="false"><Object name="P"/><Clip name="C" auto="true"><Track target="P" x="0 0; 1 1"/></Clip></Object>
+  </Object>)";
+
+/// The names of the shows in the order they played, one look every tenth of a second; also checks that one shows at
+/// a time.
+Array<std::string> Played(const RamdomlyChosenAnimation& chooser, float seconds) {
+  Array<std::string> played;
+  for (int look = 0; look < static_cast<int>(seconds * 10); ++look) {
+    RunSeconds(0.1f);
+    const auto shown = chooser.Animations().Where([](const auto& show) { return show->IsActiveSelf(); });
+    EXPECT_EQ(shown.Count(), 1);
+    if (shown.Count() != 1) break;
+    if (chooser.ActiveAnimation() != shown[0]) ADD_FAILURE() << "the active one is not the one shown";
+    // It has just ended, and the next is chosen in the next frame.
+    if (!shown[0]->IsPlaying()) continue;
+    if (played.IsEmpty() || played.Last() != shown[0]->GetGameObject()->Name() ||
+        shown[0]->State()->Time < 0.1 + 1e-3)
+      played.Add(shown[0]->GetGameObject()->Name());
+  }
+  return played;
+}
+
+TEST_F(StageTest, AStageShowPlaysItsAnimationsOneAfterAnotherInAnOrderOfChanceThatASeedRepeats) {
+  Random::Seed(7);
+  const auto chooser = Make<RamdomlyChosenAnimation>(ThreeShows);
+  const auto played = Played(*chooser, 30);
+  EXPECT_EQ(played.First(), "B") << "the one that the layout shows plays first";
+  EXPECT_GE(played.Count(), 25) << "each ends after its second and the next begins at once";
+  EXPECT_LE(played.Count(), 31);
+  for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(played.Contains(name)) << name;
+  bool repeats = false;
+  for (int index = 1; index < played.Count(); ++index) repeats |= played[index] == played[index - 1];
+  EXPECT_TRUE(repeats) << "the same one may come twice in a row";
+
+  Random::Seed(7);
+  EXPECT_EQ(Played(*Make<RamdomlyChosenAnimation>(ThreeShows), 30), played);
+  Random::Seed(8);
+  EXPECT_NE(Played(*Make<RamdomlyChosenAnimation>(ThreeShows), 30), played);
+}
+
+TEST_F(StageTest, AnItemAtRestHidesItsStageShowAndItsBeatLeavesTheShowsToTheirOwnTime) {
+  const auto object = Make<ClubItemObject>(std::string(R"(<Object component="ClubItemObject" isAlwaysShowEffects="true">
+      <Object name="Item"/>
+      <Object name="Only"><Object name="Bar"/><Clip name="Beat" wrap="loop"><Track target="Bar" y="0 0; 2 1"/></Clip>)") +
+                                           ThreeShows + "</Object></Object>");
+  const auto item = New<ClubItem>();
+  object->Initialize(item);
+  const auto chooser = object->GetComponentInChildren<RamdomlyChosenAnimation>();
+  const auto beat = chooser->GetGameObject()->Parent()->GetComponent<Animation>();
+  RunSeconds(0.5f);
+  object->SetTime(0.3f, 2);
+  EXPECT_NEAR(beat->State()->NormalizedTime(), ClubItemObject::BeatPhase(0.3f, 2, 2), 1e-3) << "the bars follow the song";
+  EXPECT_NEAR(chooser->ActiveAnimation()->State()->Time, 0.5, 0.05) << "the show does not";
+
+  object->ToggleEffect(false);
+  RunSeconds(3);
+  EXPECT_FALSE(chooser->Animations().Any([](const auto& show) { return show->IsActiveSelf(); }));
+  object->ToggleEffect(true);
+  EXPECT_EQ(Played(*chooser, 2.5f).Count(), 3) << "it chooses afresh and goes on";
+  object->DestroyObject();
+  RunFrames(2);
 }
 
 TEST_F(StageTest, AFigureDancesAfterHerTwirlUnlessAMissCutsItShort) {
