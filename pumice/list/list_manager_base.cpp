@@ -138,13 +138,23 @@ int ListManagerBase::VisibleLineCount() const {
   return _viewPort ? CeilToInt(_viewPort->Size()[Axis()] / _itemAndSpacingSize[Axis()]) : 0;
 }
 
+// Before the first list the cell would be a row of nothing, whose buttons act on no item.
+void ListManagerBase::Awake() { HideCell(); }
+
+void ListManagerBase::HideCell() {
+  if (!_listItem) {
+    const auto scroll = GetScrollRect();
+    const auto cell = scroll ? scroll->Content()->GetComponentInChildren<ListItemView>(true) : nullptr;
+    if (!cell) return;
+    _listItem = cell->GetRectTransform();
+  }
+  if (_listItem->GetGameObject()->Parent()) _listItem->SetActive(false);
+}
+
 void ListManagerBase::Connect() {
   const auto scroll = GetScrollRect();
   _contentRectTransform = scroll->Content();
-  if (!_listItem) _listItem = _contentRectTransform->GetComponentInChildren<ListItemView>(true)->GetRectTransform();
-  if (_listItem->GetGameObject()->Parent()) {
-    _listItem->SetActive(false);
-  }
+  HideCell();
   if (_listItem->IsAutoSize(Axis()))
     throw Error(GetType().Name() + "'s cell needs a size in the direction of scrolling");
 

@@ -41,6 +41,7 @@ class ListManagerBase : public Component {
 
   /// After every move of the content, with the scroll view's normalised position. An override calls this first.
   virtual void OnScroll(Vector2 value);
+  void Awake() override;
   void LateUpdate() override;
 
   /// Replaces the pool with one for the present items.
@@ -66,6 +67,7 @@ class ListManagerBase : public Component {
 
  private:
   void Connect();
+  void HideCell();
   void Measure();
   void FollowViewport();
   int GetListCount() const;

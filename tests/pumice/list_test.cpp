@@ -36,11 +36,16 @@ using ProbeList = ListManager<ProbeCell, int>;
 class ListTest : public UiTest {
  protected:
   Ref<ProbeList> ShowList(const std::string& component, int count, const std::string& size = "700 300") {
-    Show(R"(<Scroll name="List" spacing="20" padding="10" component=")" + component + R"(" size=")" + size +
-         R"("><Node component="ProbeCell" size="200 100"/></Scroll>)");
-    const auto list = Get<ProbeList>("List");
+    const auto list = ShowEmptyList(component, size);
     list->SetList(Range(0, count));
     return list;
+  }
+
+  /// Not given its items yet, as while their call is on its way, or after it failed.
+  Ref<ProbeList> ShowEmptyList(const std::string& component, const std::string& size = "700 300") {
+    Show(R"(<Scroll name="List" spacing="20" padding="10" component=")" + component + R"(" size=")" + size +
+         R"("><Node component="ProbeCell" size="200 100"/></Scroll>)");
+    return Get<ProbeList>("List");
   }
 
   /// Every item whose place is in the window has a view, and that view is in the place.
@@ -143,6 +148,18 @@ TEST_F(ListTest, SnapsToAnItemInEveryMode) {
       }
       EXPECT_NEAR(list->GetContentPosition(), each.To, 0.1f);
     }
+  }
+}
+
+// The cell that the views copy would otherwise stand in the list as an item of nothing, its buttons live.
+TEST_F(ListTest, ShowsNoCellBeforeItsFirstItems) {
+  for (const char* component : {"ProbeRows", "ProbeColumns"}) {
+    const auto list = ShowEmptyList(component);
+    RunFrames();
+    const auto shown = list->GetComponentsInChildren<ProbeCell>();
+    EXPECT_TRUE(shown.IsEmpty()) << component << " shows " << shown.Count() << " cells";
+    list->SetList(Range(0, 2));
+    EXPECT_EQ(list->GetComponentsInChildren<ProbeCell>().Count(), 2) << component;
   }
 }
 

@@ -130,7 +130,14 @@ Task<> MissionTopView::SetMissionDetailAsync(MissionCategory currentCategory) {
     if (load != _loads) co_return;
     LoadAchievements(statuses);
   } else {
-    const auto answer = co_await Missions().GetMissionDetailsAsync(currentCategory);
+    Ref<Shared::MissionDetailStatusResponse> answer;
+    try {
+      answer = co_await Missions().GetMissionDetailsAsync(currentCategory);
+    } catch (const RpcException&) {
+      // As for the achievements: no row of the category shown before is left to claim under this one's banner.
+      if (load == _loads) ClearMissions();
+      throw;
+    }
     if (load != _loads) co_return;
     LoadMissions(currentCategory, answer);
   }
@@ -181,6 +188,15 @@ void MissionTopView::LoadMissions(MissionCategory category, const Ref<Shared::Mi
     return;
   }
   if (remembered > 0 && remembered < toggles.Count()) toggles[remembered]->SetIsOn(true);
+}
+
+void MissionTopView::ClearMissions() {
+  _cellListViewTab->GetGameObject()->SetActive(false);
+  SetActiveFromParent(_missionTabTitle, false);
+  SetActiveFromParent(_limitText, false);
+  SetActiveFromParent(_completeText, false);
+  _missionCellListView->SetList({});
+  SetReceiveAll({}, false);
 }
 
 void MissionTopView::SelectGroup(int index) {

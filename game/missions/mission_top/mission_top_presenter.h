@@ -29,6 +29,7 @@ class MissionTopView : public Component {
   void Awake() override;
   void LoadAchievements(const Map<int, Ref<Shared::AchievementStatus>>& statuses);
   void LoadMissions(MissionCategory category, const Ref<Shared::MissionDetailStatusResponse>& answer);
+  void ClearMissions();
   void SelectGroup(int index);
   Task<> ReceiveAllAchievementsAsync(Array<int> rewardedIds);
   Task<> ReceiveGroupAllAsync(MissionGroupContent content);
