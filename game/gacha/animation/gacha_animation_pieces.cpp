@@ -8,12 +8,14 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/text/text.h"
+#include "engine/ui/event_system.h"
 #include "game/gacha/animation/kinetic_typo.h"
 #include "game/app/sound/sound_player.h"
 #include "pumice/sound/cri_utility.h"
 
 namespace Game {
 
+REGISTER(GachaAnimationTapArea);
 REGISTER(GachaAnimationTapDetector);
 REGISTER(GachaAnimationCommonAnimation, _animation);
 REGISTER(GachaAnimationCommonPlayable, _director);
@@ -53,7 +55,9 @@ Task<> SpeakAsync(AudioPlayer& player, const Ref<CueSheet>& voices) {
 }
 
 void GachaAnimationTapDetector::Update() {
-  if (Input::PrimaryDown()) _isTapped = true;
+  if (!Input::PrimaryDown()) return;
+  const Ref<GameObject> taker = EventSystem::PressTargetAt(Input::PointerPosition());
+  if (!taker || taker->GetComponent<GachaAnimationTapArea>()) _isTapped = true;
 }
 
 Task<> GachaAnimationTapDetector::WaitTapped(CancellationToken token) {

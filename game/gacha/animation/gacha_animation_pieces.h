@@ -6,6 +6,7 @@
 #include "engine/audio/cue_sheet.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
 #include "game/prelude.h"
 
 namespace Game {
@@ -68,6 +69,13 @@ class IHasPostEffect {
 };
 
 /// Sees whether the player has touched the screen since it was enabled or last reset.
+/// The stage's own place to tap, under the scene's controls, which keeps a touch from reaching what lies below.
+class GachaAnimationTapArea : public Button {
+  COMPONENT(GachaAnimationTapArea, Button);
+};
+
+/// Hears the stage tapped: a press that lands on the stage's tap area, or on nothing that takes presses. A press that a
+/// control takes, such as the skip button's, is that control's alone.
 class GachaAnimationTapDetector : public Component {
   COMPONENT(GachaAnimationTapDetector, Component);
 
