@@ -1,5 +1,8 @@
 #include "engine/render/batcher.h"
 
+#include <bit>
+#include <optional>
+
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -90,6 +93,158 @@ bool Shrinks(const Mesh& mesh, const Mesh::Section& section, size_t indexEnd, co
   return false;
 }
 
+/// Pixels within this of the edge of what is known to be opaque are left out of it, for the rounding of a rasteriser
+/// that may sample a pixel's centre a little off.
+constexpr float OpaqueMargin = 1;
+/// A batch is drawn in parts around an opaque area only when that hides at least so many of its pixels: every part
+/// costs the rasteriser another pass over its triangles.
+constexpr int LeastHiddenPixels = 64 * 64;
+
+int Area(RectInt rect) { return rect.width * rect.height; }
+
+RectInt Overlap(RectInt a, RectInt b) {
+  const int left = std::max(a.x, b.x);
+  const int bottom = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int top = std::min(a.y + a.height, b.y + b.height);
+  return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+RectInt Union(RectInt a, RectInt b) {
+  if (Area(a) == 0) return b;
+  if (Area(b) == 0) return a;
+  const int left = std::min(a.x, b.x);
+  const int bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+/// The pixels whose centres lie well inside `rect`.
+RectInt PixelsWithin(Rect rect) {
+  const int left = static_cast<int>(std::ceil(rect.x + OpaqueMargin - 0.5f));
+  const int bottom = static_cast<int>(std::ceil(rect.y + OpaqueMargin - 0.5f));
+  const int right = static_cast<int>(std::floor(rect.XMax() - OpaqueMargin - 0.5f)) + 1;
+  const int top = static_cast<int>(std::floor(rect.YMax() - OpaqueMargin - 0.5f)) + 1;
+  return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+/// Where a quad of a section paints opaque pixels whatever lay below, when it is upright and of one opaque colour
+/// without a texture: all of it as a picture, and as a rounded box the part inside its corners, its outline and its
+/// smoothed edge, where the shader comes to the plain colour. The caller has ruled out blending, materials and masks.
+std::optional<Rect> OpaquePart(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex, size_t firstIndex,
+                               const Matrix4& toClipSpace, Vector2 targetSize, Color32 tint) {
+  if (section.Texture || section.Shading == Shading::Glyph) return std::nullopt;
+  const std::span<const Vertex> corners(mesh.Vertices.data() + firstVertex, 4);
+  const Color32 color = Tinted(corners[0].Color, tint);
+  if (color.a != 255) return std::nullopt;
+
+  // Upright: each axis of the mesh goes to the same axis of the target, with no perspective.
+  const auto& axes = toClipSpace.columns;
+  if (std::abs(axes[0].y) + std::abs(axes[0].w) + std::abs(axes[1].x) + std::abs(axes[1].w) > 1e-7f)
+    return std::nullopt;
+  const auto pixelOf = [&](Vector2 point) {
+    const Vector4 clip = axes[0] * point.x + axes[1] * point.y + axes[3];
+    return (Vector2{clip.x, clip.y} + Vector2::One) * targetSize / 2;
+  };
+  Vector2 low = corners[0].Position.XY();
+  Vector2 high = low;
+  for (const Vertex& vertex : corners) {
+    low = Min(low, vertex.Position.XY());
+    high = Max(high, vertex.Position.XY());
+  }
+  // Which corner of the quad a vertex is at, or -1.
+  const auto cornerOf = [&](const Vertex& vertex) {
+    const Vector3 point = vertex.Position;
+    if (point.z != 0 || (point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y)) return -1;
+    return (point.x == high.x) * 2 + (point.y == high.y);
+  };
+  std::array<bool, 4> isCorner{};
+  for (const Vertex& vertex : corners) {
+    const int corner = cornerOf(vertex);
+    if (corner < 0 || Tinted(vertex.Color, tint) != color) return std::nullopt;
+    isCorner[corner] = true;
+  }
+  if (low.x == high.x || low.y == high.y || !std::ranges::all_of(isCorner, std::identity())) return std::nullopt;
+  // The two triangles must leave out opposite corners between them, sharing a diagonal and covering the quad.
+  const auto leftOut = [&](size_t first) {
+    int missing = 0b1111;
+    for (size_t at = first; at < first + 3; ++at) {
+      const uint32_t index = mesh.Indices[at] - static_cast<uint32_t>(firstVertex);
+      if (index >= 4) return -1;
+      missing &= ~(1 << cornerOf(corners[index]));
+    }
+    return std::popcount(static_cast<unsigned>(missing)) == 1 ? std::countr_zero(static_cast<unsigned>(missing)) : -1;
+  };
+  const int first = leftOut(firstIndex);
+  const int second = leftOut(firstIndex + 3);
+  if (first < 0 || second < 0 || (first ^ second) != 0b11) return std::nullopt;
+
+  Rect opaque = Rect::FromMinMax(low, high);
+  // Batched with shapes, a picture is shaded as a shape with no edge, which an outline width would bring back.
+  if (section.Shading == Shading::Picture &&
+      std::ranges::any_of(corners, [](const Vertex& vertex) { return vertex.Parameters.w != 0; }))
+    return std::nullopt;
+  if (section.Shading == Shading::Shape) {
+    const Vertex& shape = corners[0];
+    const Vector2 center = shape.Position.XY() - shape.Uv1;
+    for (const Vertex& vertex : corners) {
+      if (vertex.Parameters != shape.Parameters || vertex.Softness != shape.Softness ||
+          (vertex.Position.XY() - vertex.Uv1 - center).SqrMagnitude() > 1e-6f)
+        return std::nullopt;
+    }
+    // How far the shader reaches in from the box's edge before it gives the plain colour: its corners, and its
+    // outline with the smoothed edge, which spans the softness and a pixel's diagonal.
+    const Vector2 unitsPerPixel{2 / std::abs(axes[0].x * targetSize.x), 2 / std::abs(axes[1].y * targetSize.y)};
+    const float pixel = unitsPerPixel.Magnitude() * 0.7071f;
+    const float reach = std::max(shape.Parameters.z, shape.Parameters.w + (pixel + shape.Softness) / 2);
+    const Vector2 inner = Vector2{shape.Parameters.x, shape.Parameters.y} - Vector2::One * reach;
+    if (inner.x <= 0 || inner.y <= 0) return std::nullopt;
+    opaque = opaque.Intersection(Rect::FromMinMax(center - inner, center + inner));
+    if (opaque.IsEmpty()) return std::nullopt;
+  }
+  const Vector2 from = pixelOf(opaque.Min());
+  const Vector2 to = pixelOf(opaque.Max());
+  return Rect::FromMinMax(Min(from, to), Max(from, to));
+}
+
+/// Puts into `parts` what of `whole` lies outside `hole`, in at most four rectangles.
+void Subtract(RectInt whole, RectInt hole, std::vector<RectInt>& parts) {
+  const RectInt inside = Overlap(whole, hole);
+  const int top = whole.y + whole.height;
+  const int insideTop = inside.y + inside.height;
+  if (inside.y > whole.y) parts.push_back({whole.x, whole.y, whole.width, inside.y - whole.y});
+  if (top > insideTop) parts.push_back({whole.x, insideTop, whole.width, top - insideTop});
+  if (inside.x > whole.x) parts.push_back({whole.x, inside.y, inside.x - whole.x, inside.height});
+  const int right = whole.x + whole.width;
+  const int insideRight = inside.x + inside.width;
+  if (right > insideRight) parts.push_back({insideRight, inside.y, right - insideRight, inside.height});
+}
+
+/// Leaves the areas hidden by later batches out of the batch, as long as each hides enough and the parts are few.
+void LeaveOut(Batch& batch, std::vector<RectInt> hidden) {
+  std::ranges::sort(hidden, std::greater(), Area);
+  std::vector<RectInt> parts{Overlap(batch.Scissor, batch.Reach)};
+  std::vector<RectInt> next;
+  for (const RectInt hole : hidden) {
+    next.clear();
+    bool cuts = false;
+    for (const RectInt part : parts) {
+      if (Area(Overlap(part, hole)) < std::min(LeastHiddenPixels, Area(part))) {
+        next.push_back(part);
+      } else {
+        Subtract(part, hole, next);
+        cuts = true;
+      }
+    }
+    if (!cuts || next.size() > Batch::MostParts) continue;
+    std::swap(parts, next);
+    batch.IsPartlyHidden = true;
+  }
+  if (!batch.IsPartlyHidden) return;
+  batch.PartCount = static_cast<int>(parts.size());
+  std::ranges::copy(parts, batch.Parts.begin());
+}
+
 }  // namespace
 
 Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) {
@@ -115,6 +270,7 @@ void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, int te
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _opaque.clear();
 }
 
 bool Batcher::Misses(Rect bounds, const DrawState& state) const {
@@ -132,6 +288,18 @@ void Batcher::Confine(size_t batch, RectInt area) {
   scissor = {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
+void Batcher::LeaveOutHidden() {
+  std::vector<RectInt> hidden;
+  auto area = _opaque.rbegin();
+  for (size_t index = _batches.size(); index-- > 0;) {
+    Batch& batch = _batches[index];
+    if (!hidden.empty()) LeaveOut(batch, hidden);
+    // What a batch reads from below must be there.
+    if (batch.ReadsBackdrop()) hidden.clear();
+    for (; area != _opaque.rend() && area->Batch == index; ++area) hidden.push_back(area->Pixels);
+  }
+}
+
 void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
   const Material* material = state.Material;
   const Color32 tint = ToColor32(material ? state.Tint * material->Color : state.Tint);
@@ -143,6 +311,9 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
   if (covered.IsEmpty() && IsFlat(mesh)) return;
 
   const BlendMode blend = material && material->Blend != BlendMode::Normal ? material->Blend : state.Blend;
+  // Bounds say where a flat mesh lands, and a pixel more for the rounding.
+  const RectInt reach =
+      IsFlat(mesh) ? Overlap(ToWholePixels(covered.Expanded(1.5f)), ToWholePixels(scissor)) : ToWholePixels(scissor);
   const float share = covered.width * covered.height / (_target.width * _target.height);
   Batch wanted{.IsLarge = share > LargeShare,
                .FillsTarget = share > FillingShare,
@@ -151,6 +322,7 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
                .Multiplies = blend == BlendMode::Multiply,
                .Material = material && material->GetShader() ? material : nullptr,
                .Scissor = ToWholePixels(scissor),
+               .Reach = reach,
                .Mask = state.Mask};
 
   const auto sections = mesh.Sections();
@@ -167,6 +339,17 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
     wanted.Shrinks =
         texture && (wanted.Material || Shrinks(mesh, section, indexEnd, *texture, toClipSpace, _target.Size()));
     const uint8_t textureNumber = Join(wanted, texture);
+    // Quads that keep to four vertices each, as pictures and boxes are made.
+    const size_t quads = (vertexEnd - section.FirstVertex) / 4;
+    if (blend == BlendMode::Normal && !material && !state.Mask && quads * 4 == vertexEnd - section.FirstVertex &&
+        quads * 6 == indexEnd - section.FirstIndex) {
+      for (size_t quad = 0; quad < quads; ++quad) {
+        const std::optional<Rect> opaque = OpaquePart(mesh, section, section.FirstVertex + quad * 4,
+                                                      section.FirstIndex + quad * 6, toClipSpace, _target.Size(), tint);
+        const RectInt pixels = opaque ? Overlap(PixelsWithin(*opaque), wanted.Scissor) : RectInt{};
+        if (Area(pixels) >= LeastHiddenPixels) _opaque.push_back({_batches.size() - 1, pixels});
+      }
+    }
 
     const auto shift = static_cast<uint32_t>(_vertices.size()) - section.FirstVertex;
     for (size_t at = section.FirstVertex; at < vertexEnd; ++at) {
@@ -207,6 +390,7 @@ uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
       last.Features = features;
       last.IsLarge |= wanted.IsLarge;
       last.Shrinks |= wanted.Shrinks;
+      last.Reach = Union(last.Reach, wanted.Reach);
       last.TextureCount = textureCount;
       if (!texture) return 0;
       last.Textures[slot] = texture;

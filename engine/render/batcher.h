@@ -64,9 +64,23 @@ struct Batch {
   /// Only a material with a shader.
   const Engine::Material* Material = nullptr;
   RectInt Scissor;
+  /// The pixels within the scissor that its triangles may touch.
+  RectInt Reach;
   const MaskShape* Mask = nullptr;
+  /// When later batches hide some of the scissor with opaque pixels, the parts of it that are still seen, and only
+  /// those are drawn. None when they hide all of it.
+  static constexpr int MostParts = 16;
+  bool IsPartlyHidden = false;
+  int PartCount = 0;
+  std::array<RectInt, MostParts> Parts{};
 
   bool ReadsBackdrop() const;
+};
+
+/// Pixels of the target that a batch paints opaque whatever lay there, so that nothing drawn there before it is seen.
+struct OpaqueArea {
+  size_t Batch = 0;
+  RectInt Pixels;
 };
 
 /// Merges meshes into few draw calls without changing their order. It borrows the textures, materials and masks
@@ -80,12 +94,17 @@ class Batcher {
   bool Misses(Rect bounds, const DrawState& state) const;
   /// Keeps a batch to the part of its scissor within `area`, which must leave out only pixels that it would not change.
   void Confine(size_t batch, RectInt area);
+  /// Keeps each batch out of the opaque areas of those that follow it, down to one that reads the backdrop, so that
+  /// what they paint over is never shaded. Pixels drawn stay the same.
+  void LeaveOutHidden();
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
   Vector2 TargetSize() const { return _target.Size(); }
   const std::vector<BatchVertex>& Vertices() const { return _vertices; }
   const std::vector<uint32_t>& Indices() const { return _indices; }
   const std::vector<Batch>& Batches() const { return _batches; }
+  /// In the order of their batches.
+  const std::vector<OpaqueArea>& OpaqueAreas() const { return _opaque; }
 
  private:
   /// Returns the texture's number in the last batch, which is a new one unless `wanted` fits into it.
@@ -97,6 +116,7 @@ class Batcher {
   std::vector<BatchVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::vector<OpaqueArea> _opaque;
 };
 
 /// The box of pixels that a rectangle covers in a target, or a boundless one when it reaches behind the camera.

@@ -89,6 +89,7 @@ GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   _quadGeometry = CreateGeometry();
   _isSoftware = std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
   if (_isSoftware) _textureSlots = 1;
+  _leavesOutHidden = _isSoftware;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -452,7 +453,10 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
   if (!_ground.Pixels) {
     if (++_ground.StillFrames < FramesUntilStill) return Draw(batcher, {&batch, 1}, target);
     _ground.Pixels = Borrow(size);
-    Draw(batcher, {&batch, 1}, _ground.Pixels.Get());
+    // Kept while what lies over it moves, so whole.
+    Batch whole = batch;
+    whole.IsPartlyHidden = false;
+    Draw(batcher, {&whole, 1}, _ground.Pixels.Get());
   }
   Copy(_ground.Pixels.Get(), target);
 }
@@ -479,15 +483,23 @@ void GraphicsDevice::Load(const Batcher& batcher, const Geometry& geometry) {
 void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTexture* target,
                             const Geometry& geometry) {
   const Vector2Int size = SizeOf(target);
-  const RectInt scissor = Limited(Scaled(batch.Scissor, ToVector2(size) / batcher.TargetSize()), size);
+  const Vector2 scale = ToVector2(size) / batcher.TargetSize();
+  // The parts' edges lie on the batcher's pixels, which a target of another size would not keep.
+  const std::span<const RectInt> scissors = batch.IsPartlyHidden && scale == Vector2::One
+                                                ? std::span(batch.Parts).first(batch.PartCount)
+                                                : std::span(&batch.Scissor, 1);
+  if (scissors.empty()) return;
   glBindVertexArray(geometry.Layout);
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
   Prepare(batch, batcher.ViewProjection(), size);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
+  for (const RectInt part : scissors) {
+    const RectInt scissor = Limited(Scaled(part, scale), size);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
+  }
 }
 
 void GraphicsDevice::Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize) {

@@ -33,6 +33,10 @@ class GraphicsDevice {
   /// call almost for free, so it gets one.
   int TextureSlots() const { return _textureSlots; }
   void SetTextureSlots(int slots) { _textureSlots = Clamp(slots, 1, Batch::TextureSlots); }
+  /// Whether a batch leaves out the pixels that later opaque batches paint over. A software rasteriser shades every
+  /// one of them; a graphics card skips them by itself, and pays more for the extra draw calls.
+  bool LeavesOutHidden() const { return _leavesOutHidden; }
+  void SetLeavesOutHidden(bool leaves) { _leavesOutHidden = leaves; }
 
   /// Sets the time that shaders see, frees what was released and hands the card the next share of what was preloaded.
   void BeginFrame(float time);
@@ -156,6 +160,7 @@ class GraphicsDevice {
   int _uploadCount = 0;
   std::thread::id _thread;
   int _textureSlots = Batch::TextureSlots;
+  bool _leavesOutHidden = false;
   float _time = 0;
   int _frame = 0;
 };

@@ -452,6 +452,9 @@ void DrawScene(RenderTexture* screen) {
   for (const DrawPass& pass : drawList.Passes()) all.push_back(BatchPass(pass, all.size()));
 
   drawnParts.Confine(all);
+  if (device.LeavesOutHidden()) {
+    for (const Layer& layer : all) layer.Source->LeaveOutHidden();
+  }
   const std::vector<std::optional<Rect>> parts = shownParts.Find(all);
   std::vector<Layer> layers;
   for (size_t index = 0; index < all.size(); ++index) {

@@ -11,6 +11,11 @@
 #include "tests/support/frames.h"
 
 namespace Engine {
+
+void PrintTo(const RectInt& rect, std::ostream* out) {
+  *out << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+}
+
 namespace {
 
 const Shader Invert("Test/Invert", "vec4 Shade() { return vec4(1.0 - Standard().rgb, 1.0); }");
@@ -389,6 +394,156 @@ TEST_F(Drawing, APictureShrunkEnoughIsSampledFromItsSmallerCopiesAndOnlyThen) {
     root->Destroy();
     RunFrames();
   }
+}
+
+TEST_F(Drawing, AnOpaqueBoxHidesWhatLiesBelowItsCornersOutlineAndEdgeAndNoMore) {
+  // Mesh units are the pixels of a 200x200 target.
+  const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
+  const Color32 navy{32, 48, 64, 255};
+  const auto box = [](Color32 color, Vector4 radii = {}, float outline = 0, Rect rect = {20, 20, 160, 160}) {
+    Mesh mesh;
+    mesh.AddShape(rect, {.Color = color, .Radii = radii, .OutlineWidth = outline, .OutlineColor = {255, 255, 255, 96}});
+    return mesh;
+  };
+  Mesh plain;
+  plain.AddQuad({20, 20, 160, 160}, navy);
+  Mesh textured;
+  textured.Begin(Shading::Picture, New<Texture>(Bitmap(4, 4)));
+  textured.AddQuad({20, 20, 160, 160}, navy);
+  Mesh shaded = box(navy);
+  shaded.Vertices[2].Color = {40, 48, 64, 255};
+  const MaskShape mask;
+  const struct {
+    const char* Name;
+    Mesh Shape;
+    DrawState State;
+    std::vector<RectInt> Hides;
+  } cases[] = {
+      // Pixel centres a pixel inside the quad.
+      {"plain", plain, {}, {{21, 21, 158, 158}}},
+      // Inside the corners: 80 - 20 = 60 from the centre, which is farther in than the outline and its edge.
+      {"rounded, outlined", box(navy, Vector4::One * 20, 4), {}, {{41, 41, 118, 118}}},
+      // Inside the outline of 24 and the half pixel over which its edge is smoothed.
+      {"thick outline", box(navy, Vector4::One * 4, 24), {}, {{45, 45, 110, 110}}},
+      // Each quarter keeps to its own corner; the rounded one is left with too little to pay.
+      {"corners of their own", box(navy, {40, 0, 0, 0}), {}, {{101, 101, 78, 78}, {101, 21, 78, 78}, {21, 21, 78, 78}}},
+      {"moved and scaled", plain, {.ToWorld = Matrix4::Trs({10.3f, -4.6f, 0}, {}, {0.5f, 0.5f, 1})}, {{21, 6, 78, 78}}},
+      {"cut by the scissor", plain, {.Scissor = {0, 0, 100, 200}}, {{21, 21, 79, 158}}},
+      {"see-through", box({32, 48, 64, 250}), {}, {}},
+      {"faded", plain, {.Tint = Color::White.WithAlpha(0.9f)}, {}},
+      {"graded", shaded, {}, {}},
+      {"textured", textured, {}, {}},
+      {"turned", plain, {.ToWorld = Matrix4::Trs({100, 0, 0}, Quaternion::Euler(0, 0, 20), Vector3::One)}, {}},
+      {"added", plain, {.Blend = BlendMode::Additive}, {}},
+      {"multiplied", plain, {.Blend = BlendMode::Multiply}, {}},
+      {"masked", plain, {.Mask = &mask}, {}},
+      {"a pill, all corner", box(navy, Vector4::One * 999, 0, {20, 80, 160, 40}), {}, {}},
+      {"too small to pay", box(navy, {}, 0, {20, 20, 40, 40}), {}, {}},
+  };
+  for (const auto& [name, mesh, state, hides] : cases) {
+    SCOPED_TRACE(name);
+    Batcher batcher;
+    batcher.Begin(pixels, {200, 200});
+    batcher.Add(mesh, mesh.Bounds(), state);
+    std::vector<RectInt> areas;
+    for (const OpaqueArea& area : batcher.OpaqueAreas()) areas.push_back(area.Pixels);
+    EXPECT_EQ(areas, hides);
+  }
+}
+
+TEST_F(Drawing, WhatAnOpaqueBoxHidesIsDrawnAroundItDownToAPassThatReadsTheBackdrop) {
+  const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
+  Mesh ground;
+  ground.AddQuad({0, 0, 200, 200}, {255, 0, 0, 128});
+  Mesh panel;
+  panel.AddQuad({40, 40, 120, 100}, {32, 48, 64, 255});
+  Mesh spot;
+  spot.AddQuad({0, 0, 30, 30}, {0, 255, 0, 128});
+  const Material shift(Shift.Name());
+  const auto partsOf = [](const Batch& batch) {
+    return batch.IsPartlyHidden ? std::vector<RectInt>(batch.Parts.begin(), batch.Parts.begin() + batch.PartCount)
+                                : std::vector<RectInt>{batch.Scissor};
+  };
+  const auto covers = [](RectInt rect, int x, int y) {
+    return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+  };
+
+  for (const bool readsBetween : {false, true}) {
+    SCOPED_TRACE(readsBetween ? "a backdrop read between" : "nothing between");
+    Batcher batcher;
+    batcher.Begin(pixels, {200, 200});
+    batcher.Add(ground, ground.Bounds(), {});
+    batcher.Add(spot, spot.Bounds(), {.Blend = BlendMode::Additive});
+    if (readsBetween) batcher.Add(ground, ground.Bounds(), {.Material = &shift});
+    batcher.Add(panel, panel.Bounds(), {});
+    batcher.LeaveOutHidden();
+    const auto& batches = batcher.Batches();
+    ASSERT_EQ(batcher.OpaqueAreas().size(), 1u);
+    const RectInt hole = batcher.OpaqueAreas()[0].Pixels;
+
+    // Every pixel is drawn once, outside the hole; the spot, far from it, and the panel itself are drawn whole.
+    const std::vector<RectInt> parts = partsOf(batches[0]);
+    EXPECT_EQ(batches[0].IsPartlyHidden, !readsBetween);
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const auto count = std::ranges::count_if(parts, [&](RectInt part) { return covers(part, x, y); });
+        ASSERT_EQ(count, readsBetween || !covers(hole, x, y) ? 1 : 0) << x << "," << y;
+      }
+    }
+    EXPECT_FALSE(batches[1].IsPartlyHidden);
+    EXPECT_FALSE(batches.back().IsPartlyHidden);
+    if (readsBetween) EXPECT_TRUE(batches[2].IsPartlyHidden);
+  }
+}
+
+TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
+  // A graded ground, a turned see-through square and a line of text lie below each panel.
+  const std::string below =
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='170' color='lime' alpha='0.5' "
+      "rotation='20'/><Text size='200 40' fontSize='30' color='yellow' text='Velk ■■■■■■'/>";
+  const std::string cases[] = {
+      below + "<Image size='150' color='#203040'/>",
+      below + "<Image size='150 130' color='#203040' radius='40' outline='8' outlineColor='#FFFFFF60'/>",
+      below + "<Image size='150' color='#203040' radius='60 0 30 0' softness='6'/>",
+      below + "<Node scale='1.37 1.21' x='3.3' y='-2.7'><Image size='110' radius='20' color='#203040'/></Node>",
+      below + "<Image size='150' color='#203040' rotation='30'/>",
+      below + "<Node size='120 90' x='-20' mask='true'><Image size='190' color='#203040' radius='24'/></Node>",
+      // Panels in panels, with their own text over them.
+      below +
+          "<Image size='180' color='#203040' radius='20'><Image size='150 70' y='40' color='#405060' radius='12'/>"
+          "<Image size='150 70' y='-40' color='#405060' radius='12'/><Text size='200 40' fontSize='30' "
+          "text='■■■ ■■■'/></Image>",
+      // What a backdrop is read from stays.
+      below + "<Image material='Test/Shift'/><Image size='120' x='30' color='#203040'/>",
+      below + "<Image size='120' x='30' color='#203040'/><Image size='160' material='UI/Blur'/>",
+  };
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool leaves = device.LeavesOutHidden();
+  const auto both = [&] {
+    device.SetLeavesOutHidden(false);
+    const Bitmap whole = Rendering::Capture();
+    device.SetLeavesOutHidden(true);
+    return std::pair(whole, Rendering::Capture());
+  };
+  for (const std::string& xml : cases) {
+    SCOPED_TRACE(xml);
+    const auto root = ShowOnCanvas(xml);
+    const auto [whole, leftOut] = both();
+    EXPECT_EQ(Differing(whole, leftOut, 0), 0);
+    root->DestroyImmediately();
+  }
+
+  // A still ground is kept whole, so a panel that moves off it shows what lay below.
+  ShowOnCanvas("<RawImage name='Ground'/><Image name='Panel' size='120' color='#203040'/>");
+  Find<RawImage>("Ground")->SetTexture(
+      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>"));
+  for (int frame = 0; frame < 6; ++frame) {
+    if (frame == 4) Find<Image>("Panel")->GetRectTransform()->SetAnchoredPosition({60, 40});
+    const auto [whole, leftOut] = both();
+    EXPECT_EQ(Differing(whole, leftOut, 0), 0) << frame;
+  }
+  ExpectColors({{-20, 0, "red"}, {20, -40, "blue"}, {60, 40, "#203040"}});
+  device.SetLeavesOutHidden(leaves);
 }
 
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
