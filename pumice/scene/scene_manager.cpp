@@ -113,15 +113,18 @@ Task<> SceneManager::ChangeAndPushAsync(TypeRef presenter, Initializer initializ
   co_await WaitForRunningChangeAsync();
   // The first change leaves the scene that was opened at start-up, without the manager.
   if (!State().CurrentScene) State().CurrentScene = Engine::Scene::FindComponent<ModuleBase>();
-  co_await LoadAsync(presenter, initializer);
-  PushSceneLoadStack(presenter, initializer);
+  co_await LoadAsync(presenter, initializer, [&] { PushSceneLoadStack(presenter, initializer); });
 }
 
-Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer) {
+Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed) {
   State().IsLoading = true;
   const Disposable loading([] { State().IsLoading = false; });
   const auto block = Pumice::InputBlockController::BlockWhileHeld();
-  co_await OnLoadSceneAsync(co_await LoadSceneFileAsync(presenter), initializer);
+  const Ref<ModuleBase> before = State().CurrentScene;
+  const auto loaded = co_await OnLoadSceneAsync(co_await LoadSceneFileAsync(presenter), initializer).Settled();
+  // A scene that failed only as it opened is the current one all the same, and needs its way back.
+  if (changed && State().CurrentScene != before) changed();
+  loaded.Result();
 }
 
 Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer) {
@@ -142,9 +145,19 @@ Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initial
 
   auto motions = newModules.Select([](const auto& module) { return module->OpenAsync(); });
   for (const auto& module : oldModules) motions.Add(module->CloseAsync());
-  co_await WhenAll(motions);
+  // The change is made however an opening or a closing ends, say on a failed call: the screens left must go, or they
+  // would live on unseen behind the new one, out of the manager's reach, and read what is no longer there.
+  std::exception_ptr failure;
+  for (const auto& motion : motions) {
+    const auto moved = co_await motion.Settled();
+    if (!moved.IsSucceeded() && !failure) failure = moved.Failure();
+  }
   for (const auto& module : newModules) module->_isInitialized = true;
   co_await WhenAll(oldModules.Select(UnloadSceneFileAsync));
+  if (failure) {
+    state.CurrentScene = scene;
+    std::rethrow_exception(failure);
+  }
 
   for (const auto& module : newModules) {
     Failures::Contain([&] { StartFlowOf(module, [&] { return module->FinishOpenAsync(); }).Forget(); });
@@ -194,10 +207,11 @@ Task<> SceneManager::GoBackAsync() {
   Disposable restore([before = stack] { State().SceneLoaderStack = before; });
   stack.RemoveLast();
   const BackEntry target = stack.Last();
-  co_await LoadAsync(*target.Presenter, target.Initializer);
-  restore.Detach();
-  // A presenter may clear the stack as it initializes, meaning to be its only entry.
-  if (stack.IsEmpty()) stack.Add(target);
+  co_await LoadAsync(*target.Presenter, target.Initializer, [&] {
+    restore.Detach();
+    // A presenter may clear the stack as it initializes, meaning to be its only entry.
+    if (stack.IsEmpty()) stack.Add(target);
+  });
 }
 
 Task<bool> SceneManager::BackToAsync(SceneCondition condition) {
@@ -216,9 +230,10 @@ Task<bool> SceneManager::GoBackToAsync(SceneCondition condition) {
   Disposable restore([before = stack] { State().SceneLoaderStack = before; });
   const BackEntry target = stack[index];
   stack.Truncate(index);
-  co_await LoadAsync(*target.Presenter, target.Initializer);
-  restore.Detach();
-  stack.Add(target);
+  co_await LoadAsync(*target.Presenter, target.Initializer, [&] {
+    restore.Detach();
+    stack.Add(target);
+  });
   co_return true;
 }
 
@@ -245,8 +260,9 @@ Task<> SceneManager::ReloadAsync() {
   if (State().IsLoading) co_return;
   auto& stack = State().SceneLoaderStack;
   const BackEntry top = stack.Last();
-  co_await LoadAsync(*top.Presenter, top.Initializer);
-  if (stack.IsEmpty()) stack.Add(top);
+  co_await LoadAsync(*top.Presenter, top.Initializer, [&] {
+    if (stack.IsEmpty()) stack.Add(top);
+  });
 }
 
 void SceneManager::PushSceneLoadStack(const Type& presenter, Initializer initializer) {

@@ -139,7 +139,8 @@ class SceneManager {
   static Task<bool> GoBackToAsync(SceneCondition condition);
   static Task<bool> GoBackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer);
   static Task<> ReloadAsync();
-  static Task<> LoadAsync(TypeRef presenter, Initializer initializer);
+  /// `changed` runs once the scene is the current one, even when its opening then fails.
+  static Task<> LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed);
   static Task<> OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer);
   static Task<Ref<ModuleBase>> OpenModuleAsync(TypeRef type, Initializer initializer, bool autoUnload);
   static Task<> StartAloneAsync(TypeRef presenter, Initializer initializer);

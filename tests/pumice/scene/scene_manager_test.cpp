@@ -80,6 +80,18 @@ class HallPresenter : public ModuleBase {
 };
 REGISTER(HallPresenter);
 
+/// Its opening fails, as that of a screen whose first call is refused there.
+class CellarPresenter : public ModuleBase {
+  COMPONENT(CellarPresenter, ModuleBase);
+
+ public:
+  Task<> OpenAsync() override {
+    co_await NextFrame();
+    throw InvalidOperationError("The cellar is locked");
+  }
+};
+REGISTER(CellarPresenter);
+
 class StageDebugStarter : public SceneManager::DebugStarterBase<StagePresenter> {
   COMPONENT(StageDebugStarter, SceneManager::DebugStarterBase<StagePresenter>);
 
@@ -122,6 +134,7 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Backstage"><BackstagePresenter/></Template>
       <Template path="Scene/Curtain"><CurtainPresenter/></Template>
       <Template path="Scene/Hall"><HallPresenter/></Template>
+      <Template path="Scene/Cellar"><CellarPresenter/></Template>
       <Template path="Scene/Chime"><ChimeModule/></Template>
       <Template path="Scene/Pavilion"><PavilionPresenter/></Template>
       <Template path="Scene/Stage"><Object component="StagePresenter StageDebugStarter"/></Template>
@@ -217,6 +230,24 @@ TEST_F(SceneChanges, AFailedLoadLeavesTheScreenAndTheStackAsTheyWere) {
   fails = false;
   Await(SceneManager::BackToAsync<LobbyPresenter>());
   EXPECT_EQ(Current()->GetType(), TypeOf<LobbyPresenter>());
+  EXPECT_FALSE(SceneManager::CanBack());
+}
+
+// Otherwise the screen left would live on unseen behind it, out of the manager's reach.
+TEST_F(SceneChanges, AScreenWhoseOpeningFailsIsCurrentWithItsWayBackAndTheScreenLeftGoes) {
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>(7, "Orrin"));
+  const auto lobby = Current();
+  EXPECT_THROW(Await(SceneManager::LoadSceneAsync<CellarPresenter>()), InvalidOperationError);
+  RunFrames(2);
+  EXPECT_FALSE(IsAlive(lobby));
+  EXPECT_TRUE(SceneManager::IsCurrentScene<CellarPresenter>());
+  EXPECT_EQ(Engine::Scene::Loaded().Count(), 1);
+  EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
+
+  Await(SceneManager::BackAsync());
+  RunFrames(2);
+  EXPECT_EQ(Current()->Context, 7);
+  EXPECT_EQ(Engine::Scene::FindComponents<CellarPresenter>().Count(), 0);
   EXPECT_FALSE(SceneManager::CanBack());
 }
 
