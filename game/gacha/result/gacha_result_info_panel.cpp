@@ -24,14 +24,12 @@
 namespace Game {
 
 REGISTER(GachaResultSoundShellIcon, _icon, _numText);
-REGISTER(GachaResultIcon, _cardIcon, _overrideHoldButton, _soundShellIcons, _stockIcon, _rarityEffect, _shine, _newIcon,
-         _cardIconCanvas, _soundShellIconCanvas, _multiStockCanvas, _pickupImage, _limitedMark, _stockSwitchAnimation);
+REGISTER(GachaResultIcon, SparkleDefaultScale, _cardIcon, _overrideHoldButton, _soundShellIcons, _stockIcon,
+         _rarityAnimations, _sparkleTransforms, _stockSwitchAnimation, _shine, _newIcon, _cardIconCanvas,
+         _soundShellIconCanvas, _multiStockCanvas, _newIconAnimation, _pickupImage, _pickupSprites);
 REGISTER(GachaResultInfoPanel, _soundShellAttention, _soundShellAmountChange, _resultText);
 
 namespace {
-
-constexpr char ToSoundShells[] = "ToSoundShells";
-constexpr char ToCardStack[] = "ToCardStack";
 
 int SealAmountOf(int cardId) { return CardMaster::Get(cardId)->Rarity()->SealAmount; }
 
@@ -47,12 +45,17 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
                                      bool canHold, bool isPickup, CancellationToken token) {
   // A cell used again stops what it showed for the card before.
   Tween::KillAll(_cardIconCanvas);
-  Tween::KillAll(AlternateGroup());
+  Tween::KillAll(_soundShellIconCanvas);
+  Tween::KillAll(_multiStockCanvas);
   Tween::KillAll(this);
   _cardIconCanvas->SetAlpha(1);
   _soundShellIconCanvas->SetAlpha(0);
   _multiStockCanvas->SetAlpha(0);
+  _switch = nullptr;
   _shine->SetActive(false);
+  for (const auto& glow : _rarityAnimations) {
+    if (glow) glow->SetActive(false);
+  }
   _stockIcon->GetGameObject()->Parent()->SetActive(false);
   for (const auto& shell : _soundShellIcons) shell->SetActive(false);
 
@@ -60,8 +63,13 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
   _isLooping = false;
   _isNew = cardStatus == GachaCardStatus::NewCard;
   _isPickup = isPickup;
-  _limitedMark->SetActive(!card->Master()->IsPermanent);
+  _pickupImage->SetSprite(_pickupSprites[card->Master()->IsPermanent ? 1 : 0]);
   _cardStatus = cardStatus;
+  _stockAnimationStates = _stockSwitchAnimation->States();
+  const Vector3 faceScale = _cardIcon->GetTransform()->LocalScale();
+  for (const auto& sparkle : _sparkleTransforms) {
+    sparkle->SetLocalScale({faceScale.x * SparkleDefaultScale, faceScale.y * SparkleDefaultScale, 1});
+  }
 
   token.ThrowIfCancellationRequested();
   co_await _cardIcon->SetDataAsync(card, settings, token);
@@ -115,12 +123,17 @@ Task<> GachaResultIcon::ShowMarksLaterAsync() {
 
 void GachaResultIcon::ShowRarityEffect() {
   const int rarity = _card->Master()->RarityPrimaryKey;
-  if (_rarityEffect->FindState(Format("Rarity{0}", rarity))) _rarityEffect->Restart(Format("Rarity{0}", rarity));
+  if (rarity >= 0 && rarity < _rarityAnimations.Count() && _rarityAnimations[rarity]) {
+    _rarityAnimations[rarity]->SetActive(true);
+    _rarityAnimations[rarity]->Restart();
+  }
   _shine->SetActive(rarity > 3);
 }
 
 void GachaResultIcon::PlayStockChangeAnimation(bool getCardStack) {
-  _stockSwitchAnimation->Restart(getCardStack ? ToCardStack : ToSoundShells);
+  _switch = _stockAnimationStates[getCardStack ? ToCardStackState : ToSoundShellsState];
+  _stockSwitchAnimation->Restart(_switch->Name());
+  _switchEndsAt = Time::Now() + _switch->Length();
 }
 
 void GachaResultIcon::PlayCrossFadeLoopAnimation() {
@@ -138,6 +151,7 @@ void GachaResultIcon::RenderImmediately() {
   _pickupImage->SetActive(_isPickup);
   _newIcon->SetActive(_isNew);
   if (_isNew) {
+    _newIconAnimation->JumpToEnd();
     ShowRarityEffect();
   } else {
     PlayCrossFadeLoopAnimation();
@@ -146,12 +160,13 @@ void GachaResultIcon::RenderImmediately() {
 }
 
 void GachaResultIcon::OnDisable() {
-  if (!_stockSwitchAnimation->IsPlaying()) return;
-  for (const auto& state : _stockSwitchAnimation->States()) {
-    if (state->IsEnabled) _stockSwitchAnimation->JumpToEnd(state->Name());
+  // Hidden halfway through its switch, the icon shows what the duplicate became when it shows again.
+  if (_switch && !Time::HasReached(_switchEndsAt, Clock::Scaled)) {
+    _stockSwitchAnimation->JumpToEnd(_switch->Name());
+    _cardIconCanvas->SetAlpha(0);
+    AlternateGroup()->SetAlpha(1);
   }
-  _cardIconCanvas->SetAlpha(0);
-  AlternateGroup()->SetAlpha(1);
+  _switch = nullptr;
 }
 
 int GachaResultInfoPanel::SoundShellCount(const Array<Ref<GachaCard>>& drawCards) {

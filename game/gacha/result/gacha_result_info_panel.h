@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 #include "game/ui/card/card_icon.h"
@@ -36,6 +37,12 @@ class GachaResultIcon : public Component {
   static constexpr float AppearSeconds = 0.3f;
   static constexpr float MarksDelaySeconds = 0.5f;
   static constexpr float CrossFadeSeconds = 2;
+  /// The states of the switch, in the order of its clips.
+  static constexpr int ToSoundShellsState = 0;
+  static constexpr int ToCardStackState = 1;
+
+  /// The sparkles are drawn at this multiple of the card face's scale.
+  float SparkleDefaultScale = 16;
 
   Task<> PrepareAsync(Ref<Card> card, CardIcon::Settings settings, GachaCardStatus cardStatus, bool canHold,
                       bool isPickup, CancellationToken token);
@@ -59,22 +66,31 @@ class GachaResultIcon : public Component {
   Ref<HoldButton> _overrideHoldButton;
   Array<Ref<GachaResultSoundShellIcon>> _soundShellIcons;
   Ref<StockIcon> _stockIcon;
-  Ref<Animation> _rarityEffect;
+  /// By the rarity's id; a rarity without a glow has none.
+  Array<OptionalRef<Animation>> _rarityAnimations;
+  Array<Ref<Transform>> _sparkleTransforms;
+  Ref<Animation> _stockSwitchAnimation;
   Ref<GameObject> _shine;
   Ref<GameObject> _newIcon;
   Ref<CanvasGroup> _cardIconCanvas;
   Ref<CanvasGroup> _soundShellIconCanvas;
   Ref<CanvasGroup> _multiStockCanvas;
-  Ref<GameObject> _pickupImage;
-  Ref<GameObject> _limitedMark;
-  Ref<Animation> _stockSwitchAnimation;
-
-  Ref<Card> _card;
+  Ref<Animation> _newIconAnimation;
+  Ref<Image> _pickupImage;
+  /// For a limited card, then for a permanent one.
+  Array<Ref<Sprite>> _pickupSprites;
+  Array<Ref<AnimationState>> _stockAnimationStates;
   Subscription _disposeHoldButton;
   bool _isLooping = false;
   bool _isNew = false;
   bool _isPickup = false;
   GachaCardStatus _cardStatus = GachaCardStatus::NewCard;
+
+  Ref<Card> _card;
+  /// The switch under way, and when it ends by the scaled clock: an object's animations stop before it hears that it
+  /// is hidden, so they cannot say.
+  Ref<AnimationState> _switch;
+  double _switchEndsAt = 0;
 };
 
 /// The grid of one result's cards, with the shells that its duplicates gave.
