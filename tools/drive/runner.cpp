@@ -360,11 +360,15 @@ class Players {
 
   /// Ends the player's launch, if it has one; false when it failed or crashed.
   bool End(PlayerGame& game) {
+    bool ended = true;
+    if (game.Process) {
+      const Order order{0, Order::EndOfLaunch};
+      send(game.Orders, &order, sizeof order, MSG_NOSIGNAL);
+      ended = Ended(game);
+    }
+    // A kill that lands once the launch has played its steps, while it waits or as it ends, ends that launch only.
     game.WasKilled = false;
-    if (!game.Process) return true;
-    const Order order{0, Order::EndOfLaunch};
-    send(game.Orders, &order, sizeof order, MSG_NOSIGNAL);
-    return Ended(game);
+    return ended;
   }
 
   /// Ends every launch, the first player's first. False when any failed.
