@@ -16,8 +16,8 @@
 
 namespace Game {
 
-REGISTER(GachaAnimationCardAnimation, _tapDetector, _director, _nameView, _charaImages, _texts, _foreground, _tapToNext,
-         ShowNewIcon, PlaySEName);
+REGISTER(GachaAnimationCardAnimation, _rectTrans, _tapDetector, _director, _nameView, _charaImages, _texts, _foreground,
+         _tapToNext, ShowNewIcon, PlaySEName);
 REGISTER(CardGetAnimator, _cardAnimations);
 
 float GachaAnimationCardAnimation::NameFontSize(float width, int nameLength) {
@@ -46,7 +46,7 @@ Task<> GachaAnimationCardAnimation::PlayAsync(CancellationToken token) {
   SetActive(true);
 
   const std::string& fullName = _model->Card->Master()->Character()->FullName;
-  _nameView->Render(_model->Card, NameFontSize(GetRectTransform()->Width(), Utf16Length(fullName)));
+  _nameView->Render(_model->Card, NameFontSize(_rectTrans->Width(), Utf16Length(fullName)));
   if (const auto sound = CardGetSound(_model->RarityId)) SoundPlayer::Play(*sound);
 
   if (_model->RarityId >= 3) {

@@ -34,6 +34,8 @@ class GachaAnimationCardAnimation : public Component, public IGachaCommonAnimati
   void PlaySEName();
 
  private:
+  /// Its width sizes the name.
+  Ref<RectTransform> _rectTrans;
   Ref<GachaAnimationTapDetector> _tapDetector;
   Ref<PlayableDirector> _director;
   Ref<GachaAnimationNameView> _nameView;

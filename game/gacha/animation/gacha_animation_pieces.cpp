@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/text/text.h"
 #include "engine/ui/event_system.h"
-#include "game/gacha/animation/kinetic_typo.h"
 #include "game/app/sound/sound_player.h"
+#include "game/gacha/animation/kinetic_typo.h"
 #include "pumice/sound/cri_utility.h"
 
 namespace Game {

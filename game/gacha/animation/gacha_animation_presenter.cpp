@@ -123,7 +123,7 @@ Task<> GachaAnimationPresenter::InitializeAsync(Ref<GachaDrawData> gachaDrawData
 void GachaAnimationPresenter::Prepare() {
   _allSkipButton->OnClick().Subscribe(this, [this] {
     _skipSpecialIntro = true;
-    _allSkip.Press();
+    _allSkipSource.Press();
   });
   Array<Ref<IHasPlayableDirector>> timelines{_nextMemberAnimation, _whoAreYouAnimation, _anniversarySilhouette};
   for (const auto& countDown : _countDownAnimations) timelines.Add(countDown);
@@ -146,16 +146,17 @@ Task<> GachaAnimationPresenter::FinishOpenAsync() {
   const int highCount = _models.Count([](const Ref<GachaAnimationModel>& model) { return model->IsHighRarity(); });
   const bool isSpecialStage = highCount >= 1 && DrawLots(ProbStageSpecial);
   co_await _startAnimations[ToInt(isSpecialStage ? StartType::Special : StartType::Normal)]->PlayAsync(
-      _allSkip.Token());
+      _allSkipSource.Token());
 
   const bool isShutdown = !IsSkipRequested() && highCount >= 2 && DrawLots(ProbShutDown);
   if (isShutdown) MoveShutdownCardFirst(_models);
   int countDown = ToInt(isShutdown ? CountDownType::NormalShutdown : CountDownType::Normal);
   if (highCount >= 1 && !isSpecialStage && DrawLots(ProbCountDownSpecial)) ++countDown;
-  co_await PlayWithPostEffect(_countDownAnimations[countDown], _allSkip.Token());
+  co_await PlayWithPostEffect(_countDownAnimations[countDown], _allSkipSource.Token());
   if (IsSkipRequested()) SoundPlayer::BGM()->Play(SoundPlayer::BGM()->CurrentCue().SheetName, 1);
 
-  for (int index = 0; index < _models.Count(); ++index) co_await PlayCardAsync(_models[index], isShutdown && index == 0);
+  for (int index = 0; index < _models.Count(); ++index)
+    co_await PlayCardAsync(_models[index], isShutdown && index == 0);
 
   co_await SceneManager::LoadSceneAsync<GachaResultPresenter>(_gachaDrawData);
 }
@@ -169,7 +170,7 @@ Task<> GachaAnimationPresenter::PlayCardAsync(Ref<GachaAnimationModel> model, bo
   }
   if (IsPassedOver(*model, IsSkipRequested())) co_return;
 
-  _allSkip.Rearm();
+  _allSkipSource.Rearm();
   _allSkipButton->SetActive(false);
   if (model->RarityId == 4) co_await PlayFlavorAnimation(model, {});
   if (model->RarityId == Rarity::NavigationRarityId) {
@@ -195,7 +196,7 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
   const int firstRarity = GachaAnimationUtility::CalculateInitialRarityId(model->RarityId, model->RankUpCount);
   _nextMemberAnimation->SetData(firstRarity, model->CharaSilhouette,
                                 model->RankUpCount > 0 && model->RarityId == Rarity::AnniversaryRarityId);
-  co_await _nextMemberAnimation->PlayFirstRarityAsync(_allSkip.Token());
+  co_await _nextMemberAnimation->PlayFirstRarityAsync(_allSkipSource.Token());
 
   int shown = firstRarity;
   while (model->RankUpCount > 0) {
@@ -206,11 +207,11 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
       model->RankUpCount = 0;
       co_await _effectApplier->ApplyWhileAsync(
           _nextMemberAnimation->PostEffect(),
-          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData, _allSkip.Token()));
+          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData, _allSkipSource.Token()));
     } else {
       --model->RankUpCount;
       co_await _effectApplier->ApplyWhileAsync(_nextMemberAnimation->PostEffect(),
-                                               _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkip.Token()));
+                                               _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkipSource.Token()));
     }
   }
   _nextMemberAnimation->Hide();
@@ -219,8 +220,7 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
 
 Ref<GachaAnimationUnitFlavorAnimation> GachaAnimationPresenter::FlavorOf(const Ref<UnitMaster>& unit) const {
   const int index = unit->ImageIndex();
-  if (index < 0 || index >= _flavorAnimations.Count())
-    throw ArgumentError(Format("No unit logo for image {0}", index));
+  if (index < 0 || index >= _flavorAnimations.Count()) throw ArgumentError(Format("No unit logo for image {0}", index));
   return _flavorAnimations[index];
 }
 

@@ -67,7 +67,7 @@ class GachaAnimationPresenter : public FadeModuleBase {
  private:
   void Prepare();
   bool DrawLots(float probability) { return _random.Value() < probability; }
-  bool IsSkipRequested() const { return _allSkip.IsPressed(); }
+  bool IsSkipRequested() const { return _allSkipSource.IsPressed(); }
   Task<> PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard);
   Task<bool> PlayNextMemberAnimation(Ref<GachaAnimationModel> model);
   Task<> PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
@@ -94,7 +94,7 @@ class GachaAnimationPresenter : public FadeModuleBase {
   Array<Ref<GachaAnimationModel>> _models;
   bool _skipSpecialIntro = false;
   /// Pressed by the skip button alone: the back key does not skip the draw.
-  Skip _allSkip;
+  Skip _allSkipSource;
   /// The performance's own chance, so that nothing else that draws lots changes it.
   RandomSource _random{0};
 };

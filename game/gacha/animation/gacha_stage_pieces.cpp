@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "engine/async/waits.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/image.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/shader.h"
 #include "engine/text/text.h"
 #include "game/app/sound/sound_player.h"
@@ -23,17 +23,16 @@ REGISTER(GachaBeamLightUnit, _glow, _core);
 REGISTER(GachaBeamLights, _lightSettings, _lights, _masterScale, _minThickness, _maxThickness, _thicknessOffset,
          _waveAnimationSpeed, _waveAnimationTime, _waveAmplitude, _waveFrequency, _usePositionMorph, _useRotationMorph,
          _useWaveAnimation);
-REGISTER(GachaCircularFlare, _radius, _interval, _duration, _scaleAnimationCurve, _controllerBase, _flareGlow, _flareStreak,
-         _flareShimmer, _flareAnimationDirector, _colors, _intensities, _scales);
+REGISTER(GachaCircularFlare, _radius, _interval, _duration, _scaleAnimationCurve, _controllerBase, _flareGlow,
+         _flareStreak, _flareShimmer, _flareAnimationDirector, _colors, _intensities, _scales);
 REGISTER(GachaAnimationCountDownAnimation, _effect, _flare, _circularFlare, _flareColorAfter, _isRainbow,
          PlayCircularFlare, StopBGM, ChangeFlareColor, PlaySEShutdown);
 REGISTER(GachaAnimationRankUpAnimation, _rankUpThunder, _thunderHueShifts, _particle, _particleColors);
 REGISTER(GachaAnimationNextMemberAnimation, _canvas, _playableDirector, _rankUpAnimation, _background, _bgColors,
-         _flareGlow, _flareColors, _flareController, _flareAnimationDirector, _charaGradations, _shadowGradations,
-         _charaImages, _gradationImage, _shadowImage, _texts, _coloredImages, _textColors, _textAnims, _colorChangeTexts,
-         _tapDetector,
-         _particle, _silhouetteReflection, _rarity4Objects, _logoTexts, _anniversaryLogo, _distortion, _postEffect,
-         PlayRankUpDistortion);
+         _bgSprites, _flareGlow, _flareColors, _flareController, _flareAnimationDirector, _charaGradations,
+         _shadowGradations, _charaImages, _gradationImage, _shadowImage, _texts, _coloredImages, _textColors,
+         _textAnims, _colorChangeTexts, _tapDetector, _particle, _silhouetteReflection, _rarity4Objects, _logoTexts,
+         _anniversaryLogo, _distortion, _postEffect, PlayRankUpDistortion);
 
 namespace {
 
@@ -49,7 +48,7 @@ const Shader SilhouetteGradation("Gacha/SilhouetteGradation", R"(
     return vec4(light * shape, shape);
   }
 )",
-                                     "_TopColor=#000; _BottomColor=#000; _RGBMulColor=#fff");
+                                 "_TopColor=#000; _BottomColor=#000; _RGBMulColor=#fff");
 
 // The count down's lens: red and blue part along the line from the middle, more towards the edges, which darken.
 const Shader LensFringe("Gacha/LensFringe", R"(
@@ -64,7 +63,7 @@ const Shader LensFringe("Gacha/LensFringe", R"(
     return vec4(vec3(red, color.g, blue) * shade, 1.0) * Standard().a;
   }
 )",
-                            "_Amount=0.01");
+                        "_Amount=0.01");
 
 void SetRgb(Drawable& drawable, Color color) { drawable.SetColor(color.WithAlpha(drawable.Alpha())); }
 
@@ -138,12 +137,14 @@ void GachaCircularFlare::Initialize(Array<int> rarities) {
     for (const auto& node : own) node->SetParent(this, /*keepWorldPlacement=*/true);
     nodes.AddRange(own);
     const auto named = [&](std::string_view name) {
-      const auto found = own.FirstOrDefault([&](const Ref<Transform>& node) { return node->GetGameObject()->Name() == name; });
+      const auto found =
+          own.FirstOrDefault([&](const Ref<Transform>& node) { return node->GetGameObject()->Name() == name; });
       if (!found) throw ArgumentError(Format("A flare of the ring has no node named {0}", name));
       return found;
     };
     const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * index / count;
-    const Vector3 place{_radius * static_cast<float>(std::cos(angle)), _radius * static_cast<float>(std::sin(angle)), 0};
+    const Vector3 place{_radius * static_cast<float>(std::cos(angle)), _radius * static_cast<float>(std::sin(angle)),
+                        0};
     named(PositionObjectName)->SetLocalPosition(place);
     named(CenterObjectName)->SetLocalPosition(place);
     flare->SetActive(true);
@@ -156,7 +157,9 @@ void GachaCircularFlare::Initialize(Array<int> rarities) {
 
 Task<> GachaCircularFlare::PlayAsync(CancellationToken token) {
   for (int index = 0; index < _flares.Count(); ++index) {
-    Tween::Field(_flares[index], "flareScale", _scales[_rarities[index]], _duration).From(0.0f).SetEase(_scaleAnimationCurve);
+    Tween::Field(_flares[index], "flareScale", _scales[_rarities[index]], _duration)
+        .From(0.0f)
+        .SetEase(_scaleAnimationCurve);
     co_await Quietly(Delay(_interval, token), token);
   }
 }
@@ -222,6 +225,7 @@ void GachaAnimationNextMemberAnimation::SetRarity(int rarityId) {
   _gradationImage->SetMaterial(_charaGradations[look]);
   _shadowImage->SetMaterial(_shadowGradations[look]);
   _background->SetColor(_bgColors[look]);
+  _background->SetSprite(_bgSprites[look]);
   for (const auto& text : _texts) SetRgb(*text, _textColors[look]);
   for (const auto& image : _coloredImages) SetRgb(*image, _textColors[look]);
   for (const auto& player : _colorChangeTexts) player->ChangeTextColors(_textColors[look]);
@@ -255,13 +259,14 @@ Task<> GachaAnimationNextMemberAnimation::PlayRarityUpAsync(int newRarityId, Can
 }
 
 Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData,
-                                                                        CancellationToken token) {
+                                                                       CancellationToken token) {
   if (token.IsCancellationRequested()) co_return;
   SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   _rankUpAnimation->SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   const Color main = colorData->MainColor();
   SetRgb(*_background, main);
-  for (const auto& image : {_gradationImage, _shadowImage}) image->GetMaterial()->SetColor(RGBMulColor, colorData->CharaColor());
+  for (const auto& image : {_gradationImage, _shadowImage})
+    image->GetMaterial()->SetColor(RGBMulColor, colorData->CharaColor());
   for (const auto& text : _texts) SetRgb(*text, main);
   for (const auto& image : _coloredImages) SetRgb(*image, main);
   for (const auto& player : _colorChangeTexts) player->ChangeTextColors(main);
@@ -310,8 +315,8 @@ float GachaBackground::IndexFactor(int index, int count, float indexOffset) {
   float factor = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0;
   const float offset = indexOffset / OffsetUnit;
   const float whole = std::floor(offset);
-  const float tolerance = std::max(1e-6f * std::max(std::abs(offset), std::abs(whole)),
-                                   8 * std::numeric_limits<float>::min());
+  const float tolerance =
+      std::max(1e-6f * std::max(std::abs(offset), std::abs(whole)), 8 * std::numeric_limits<float>::min());
   if (std::abs(offset - whole) >= tolerance) factor = std::fmod(factor + offset, 1.0f);
   return factor < 0 ? factor + 1 : factor;
 }
@@ -346,7 +351,8 @@ void GachaBackground::LateUpdate() {
     const Ref<GachaBackgroundUnit>& unit = _units[index];
     if (!unit || unit->IsDestroyed()) continue;
     const float factor = IndexFactor(index, _units.Count(), _indexOffset);
-    const auto [pair, morph] = MorphPosition(_morphOffset, chance.Value() * _morphOffsetSpread, _morphPlacements.Count());
+    const auto [pair, morph] =
+        MorphPosition(_morphOffset, chance.Value() * _morphOffsetSpread, _morphPlacements.Count());
     const auto from = along(_morphPlacements[pair], factor);
     const auto to = along(_morphPlacements[pair + 1], factor);
     const Vector3 scale = Lerp(from[2], to[2], morph);
@@ -360,8 +366,8 @@ void GachaBackground::LateUpdate() {
 // The beams.
 
 void GachaBeamLightUnit::Render(Vector3 masterScale, float thickness, const GachaBeamLightSetting& setting) {
-  GetTransform()->SetLocalScale({masterScale.x / ScaleUnit * thickness / ThicknessUnit, masterScale.y / ScaleUnit,
-                                 masterScale.z / ScaleUnit});
+  GetTransform()->SetLocalScale(
+      {masterScale.x / ScaleUnit * thickness / ThicknessUnit, masterScale.y / ScaleUnit, masterScale.z / ScaleUnit});
   _glow->SetColor(setting.GlowColor());
   _core->SetColor(setting.CoreColor());
 }

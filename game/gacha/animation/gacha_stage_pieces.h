@@ -152,8 +152,9 @@ class GachaAnimationNextMemberAnimation : public Component,
   Ref<GameObject> _canvas;
   Ref<PlayableDirector> _playableDirector;
   Ref<GachaAnimationRankUpAnimation> _rankUpAnimation;
-  Ref<Drawable> _background;
+  Ref<Image> _background;
   Array<Color> _bgColors;
+  Array<Ref<Sprite>> _bgSprites;
   Ref<Drawable> _flareGlow;
   Array<Color> _flareColors;
   /// The stage's lens flare, and its glint, which shows only at rarity 4.

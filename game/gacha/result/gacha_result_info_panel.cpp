@@ -93,9 +93,8 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
     _stockIcon->SetNumText(1);
   }
   token.ThrowIfCancellationRequested();
-  co_await WhenAll(_soundShellIcons.Select([&](const Ref<GachaResultSoundShellIcon>& shell) {
-    return shell->PrepareAsync(card, token);
-  }));
+  co_await WhenAll(_soundShellIcons.Select(
+      [&](const Ref<GachaResultSoundShellIcon>& shell) { return shell->PrepareAsync(card, token); }));
 }
 
 Task<> GachaResultIcon::OpenDetailAsync() {
@@ -200,7 +199,8 @@ Task<> GachaResultInfoPanel::PrepareGachaResultsAsync(Array<Ref<GachaCard>> draw
   const int shells = SoundShellCount(drawCards);
   if (_soundShellAttention) {
     const bool isAudition = type == GachaType::Audition;
-    _soundShellAttention->SetText(isAudition ? GameText::GachaResultWillGiftSeaShell : GameText::GachaResultGiftedSeaShell);
+    _soundShellAttention->SetText(isAudition ? GameText::GachaResultWillGiftSeaShell
+                                             : GameText::GachaResultGiftedSeaShell);
     _soundShellAttention->SetActive(shells > 0);
     _soundShellAmountChange->SetActive(shells > 0);
     if (shells > 0) {

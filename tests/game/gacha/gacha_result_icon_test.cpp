@@ -82,8 +82,8 @@ TEST_F(GachaResultIconTest, ANewOrPickedUpCardGlowsInItsRaritysWayAndItsMarksCom
 }
 
 TEST_F(GachaResultIconTest, AnIconHiddenMidSwitchShowsWhatTheDuplicateBecameAndCrossFadesOnce) {
-  for (const auto& [status, alternate] : {std::pair{GachaCardStatus::AddDuplicate, "Stack"},
-                                          std::pair{GachaCardStatus::DuplicateNone, "Shells"}}) {
+  for (const auto& [status, alternate] :
+       {std::pair{GachaCardStatus::AddDuplicate, "Stack"}, std::pair{GachaCardStatus::DuplicateNone, "Shells"}}) {
     SCOPED_TRACE(alternate);
     const auto icon = Prepared(401, status, false);
     icon->PlayStockChangeAnimation(status != GachaCardStatus::DuplicateNone);
