@@ -128,15 +128,14 @@ RectInt PixelsWithin(Rect rect) {
   return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
-/// Where a quad of a section paints opaque pixels whatever lay below, when it is upright and of one opaque colour
-/// without a texture: all of it as a picture, and as a rounded box the part inside its corners, its outline and its
-/// smoothed edge, where the shader comes to the plain colour. The caller has ruled out blending, materials and masks.
-std::optional<Rect> OpaquePart(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex, size_t firstIndex,
-                               const Matrix4& toClipSpace, Vector2 targetSize, Color32 tint) {
+/// Where a quad of a section comes to its one colour in every pixel, when it is upright and of one colour without a
+/// texture: all of it as a picture, and as a rounded box the part inside its corners, its outline and its smoothed
+/// edge, where the shader gives the plain colour. None for a mesh of another kind, or a quad without such a part.
+std::optional<Rect> SolidInside(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex, size_t firstIndex,
+                                const Matrix4& toClipSpace, Vector2 targetSize, Color32 tint) {
   if (section.Texture || section.Shading == Shading::Glyph) return std::nullopt;
   const std::span<const Vertex> corners(mesh.Vertices.data() + firstVertex, 4);
   const Color32 color = Tinted(corners[0].Color, tint);
-  if (color.a != 255) return std::nullopt;
 
   // Upright: each axis of the mesh goes to the same axis of the target, with no perspective.
   const auto& axes = toClipSpace.columns;
@@ -220,11 +219,13 @@ void Subtract(RectInt whole, RectInt hole, std::vector<RectInt>& parts) {
   if (right > insideRight) parts.push_back({insideRight, inside.y, right - insideRight, inside.height});
 }
 
-/// Leaves the areas hidden by later batches out of the batch, as long as each hides enough and the parts are few.
-void LeaveOut(Batch& batch, std::vector<RectInt> hidden) {
+/// Leaves the areas hidden by later batches out of the batch, as long as each hides enough and the parts are few, then
+/// hands to plain quads what of their solid areas is left.
+void LeaveOut(Batch& batch, std::vector<RectInt> hidden, std::span<const Batch::PlainQuad> solid) {
   std::ranges::sort(hidden, std::greater(), Area);
   std::vector<RectInt> parts{Overlap(batch.Scissor, batch.Reach)};
   std::vector<RectInt> next;
+  bool isCut = false;
   for (const RectInt hole : hidden) {
     next.clear();
     bool cuts = false;
@@ -238,9 +239,33 @@ void LeaveOut(Batch& batch, std::vector<RectInt> hidden) {
     }
     if (!cuts || next.size() > Batch::MostParts) continue;
     std::swap(parts, next);
-    batch.IsPartlyHidden = true;
+    isCut = true;
   }
-  if (!batch.IsPartlyHidden) return;
+  // A plain program gains nothing over a batch's own that shades neither shapes nor glyphs nor textures.
+  if (batch.Features & ~Batch::Masked) {
+    for (const Batch::PlainQuad& quad : solid) {
+      std::vector<Batch::PlainQuad> shown;
+      next.clear();
+      for (const RectInt part : parts) {
+        const RectInt inside = Overlap(part, quad.Pixels);
+        if (Area(inside) == 0) {
+          next.push_back(part);
+          continue;
+        }
+        shown.push_back({quad.FirstIndex, inside});
+        Subtract(part, quad.Pixels, next);
+      }
+      if (shown.empty() || next.size() > Batch::MostParts ||
+          batch.PlainQuadCount + shown.size() > Batch::MostPlainQuads)
+        continue;
+      std::swap(parts, next);
+      std::ranges::copy(shown, batch.PlainQuads.begin() + batch.PlainQuadCount);
+      batch.PlainQuadCount += static_cast<int>(shown.size());
+      isCut = true;
+    }
+  }
+  if (!isCut) return;
+  batch.IsPartlyHidden = true;
   batch.PartCount = static_cast<int>(parts.size());
   std::ranges::copy(parts, batch.Parts.begin());
 }
@@ -271,6 +296,7 @@ void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, int te
   _indices.clear();
   _batches.clear();
   _opaque.clear();
+  _solid.clear();
 }
 
 bool Batcher::Misses(Rect bounds, const DrawState& state) const {
@@ -290,13 +316,31 @@ void Batcher::Confine(size_t batch, RectInt area) {
 
 void Batcher::LeaveOutHidden() {
   std::vector<RectInt> hidden;
+  std::vector<Batch::PlainQuad> solid;
   auto area = _opaque.rbegin();
+  auto own = _solid.rbegin();
   for (size_t index = _batches.size(); index-- > 0;) {
     Batch& batch = _batches[index];
-    if (!hidden.empty()) LeaveOut(batch, hidden);
+    solid.clear();
+    for (; own != _solid.rend() && own->Batch == index; ++own) solid.push_back({own->FirstIndex, own->Pixels});
+    if (!hidden.empty() || !solid.empty()) LeaveOut(batch, hidden, solid);
     // What a batch reads from below must be there.
     if (batch.ReadsBackdrop()) hidden.clear();
     for (; area != _opaque.rend() && area->Batch == index; ++area) hidden.push_back(area->Pixels);
+  }
+}
+
+void Batcher::KeepSolidClearOf(RectInt pixels) {
+  const size_t batch = _batches.size() - 1;
+  for (size_t index = _solid.size(); index-- > 0 && _solid[index].Batch == batch;) {
+    const SolidArea solid = _solid[index];
+    if (Area(Overlap(solid.Pixels, pixels)) == 0) continue;
+    std::vector<RectInt> parts;
+    Subtract(solid.Pixels, pixels, parts);
+    _solid.erase(_solid.begin() + static_cast<ptrdiff_t>(index));
+    for (const RectInt part : parts) {
+      if (Area(part) >= LeastHiddenPixels) _solid.push_back({batch, solid.FirstIndex, part});
+    }
   }
 }
 
@@ -312,8 +356,9 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
 
   const BlendMode blend = material && material->Blend != BlendMode::Normal ? material->Blend : state.Blend;
   // Bounds say where a flat mesh lands, and a pixel more for the rounding.
+  const bool isFlat = IsFlat(mesh);
   const RectInt reach =
-      IsFlat(mesh) ? Overlap(ToWholePixels(covered.Expanded(1.5f)), ToWholePixels(scissor)) : ToWholePixels(scissor);
+      isFlat ? Overlap(ToWholePixels(covered.Expanded(1.5f)), ToWholePixels(scissor)) : ToWholePixels(scissor);
   const float share = covered.width * covered.height / (_target.width * _target.height);
   Batch wanted{.IsLarge = share > LargeShare,
                .FillsTarget = share > FillingShare,
@@ -338,16 +383,36 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
     // A material's shader may sample at coordinates of its own.
     wanted.Shrinks =
         texture && (wanted.Material || Shrinks(mesh, section, indexEnd, *texture, toClipSpace, _target.Size()));
+    const size_t batchCount = _batches.size();
+    RectInt drawnBefore = _batches.empty() ? RectInt{} : _batches.back().Reach;
     const uint8_t textureNumber = Join(wanted, texture);
+    if (_batches.size() != batchCount) drawnBefore = {};
+    const auto firstIndex = static_cast<uint32_t>(_indices.size());
     // Quads that keep to four vertices each, as pictures and boxes are made.
     const size_t quads = (vertexEnd - section.FirstVertex) / 4;
-    if (blend == BlendMode::Normal && !material && !state.Mask && quads * 4 == vertexEnd - section.FirstVertex &&
-        quads * 6 == indexEnd - section.FirstIndex) {
+    if (material || quads * 4 != vertexEnd - section.FirstVertex || quads * 6 != indexEnd - section.FirstIndex) {
+      KeepSolidClearOf(reach);
+    } else {
       for (size_t quad = 0; quad < quads; ++quad) {
-        const std::optional<Rect> opaque = OpaquePart(mesh, section, section.FirstVertex + quad * 4,
-                                                      section.FirstIndex + quad * 6, toClipSpace, _target.Size(), tint);
-        const RectInt pixels = opaque ? Overlap(PixelsWithin(*opaque), wanted.Scissor) : RectInt{};
-        if (Area(pixels) >= LeastHiddenPixels) _opaque.push_back({_batches.size() - 1, pixels});
+        const size_t firstVertex = section.FirstVertex + quad * 4;
+        const RectInt box =
+            isFlat ? Overlap(ToWholePixels(ProjectToPixels(BoundsOf(std::span(mesh.Vertices).subspan(firstVertex, 4)),
+                                                           toClipSpace, _target.Size())
+                                               .Expanded(1.5f)),
+                             wanted.Scissor)
+                   : reach;
+        KeepSolidClearOf(box);
+        const std::optional<Rect> inside =
+            SolidInside(mesh, section, firstVertex, section.FirstIndex + quad * 6, toClipSpace, _target.Size(), tint);
+        const RectInt pixels = inside ? Overlap(PixelsWithin(*inside), wanted.Scissor) : RectInt{};
+        if (Area(pixels) >= LeastHiddenPixels) {
+          const bool isOpaque = Tinted(mesh.Vertices[firstVertex].Color, tint).a == 255;
+          if (isOpaque && blend == BlendMode::Normal && !state.Mask) _opaque.push_back({_batches.size() - 1, pixels});
+          // What the batch drew there before shows through a quad that lets it.
+          if (isOpaque || Area(Overlap(pixels, drawnBefore)) == 0)
+            _solid.push_back({_batches.size() - 1, firstIndex + static_cast<uint32_t>(quad * 6), pixels});
+        }
+        drawnBefore = Union(drawnBefore, box);
       }
     }
 

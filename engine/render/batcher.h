@@ -67,12 +67,21 @@ struct Batch {
   /// The pixels within the scissor that its triangles may touch.
   RectInt Reach;
   const MaskShape* Mask = nullptr;
-  /// When later batches hide some of the scissor with opaque pixels, the parts of it that are still seen, and only
-  /// those are drawn. None when they hide all of it.
+  /// When later batches hide some of the scissor with opaque pixels, or some of it is left to plain quads, the parts
+  /// of it that the batch draws. None when they take all of it.
   static constexpr int MostParts = 16;
   bool IsPartlyHidden = false;
   int PartCount = 0;
   std::array<RectInt, MostParts> Parts{};
+  /// A quad of one colour, drawn over pixels where the batch would paint nothing but that colour, with the plain
+  /// program: the shapes' and glyphs' would come to the same colour at a higher price.
+  struct PlainQuad {
+    uint32_t FirstIndex = 0;
+    RectInt Pixels;
+  };
+  static constexpr int MostPlainQuads = 8;
+  int PlainQuadCount = 0;
+  std::array<PlainQuad, MostPlainQuads> PlainQuads{};
 
   bool ReadsBackdrop() const;
 };
@@ -95,7 +104,7 @@ class Batcher {
   /// Keeps a batch to the part of its scissor within `area`, which must leave out only pixels that it would not change.
   void Confine(size_t batch, RectInt area);
   /// Keeps each batch out of the opaque areas of those that follow it, down to one that reads the backdrop, so that
-  /// what they paint over is never shaded. Pixels drawn stay the same.
+  /// what they paint over is never shaded, and gives it its plain quads. Pixels drawn stay the same.
   void LeaveOutHidden();
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
@@ -107,6 +116,8 @@ class Batcher {
   const std::vector<OpaqueArea>& OpaqueAreas() const { return _opaque; }
 
  private:
+  /// What the last batch draws next over its solid areas leaves them solid no longer.
+  void KeepSolidClearOf(RectInt pixels);
   /// Returns the texture's number in the last batch, which is a new one unless `wanted` fits into it.
   uint8_t Join(const Batch& wanted, Texture* texture);
 
@@ -117,6 +128,13 @@ class Batcher {
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
   std::vector<OpaqueArea> _opaque;
+  /// Pixels of a batch where it paints only one quad's colour, which later meshes in the batch have not touched.
+  struct SolidArea {
+    size_t Batch = 0;
+    uint32_t FirstIndex = 0;
+    RectInt Pixels;
+  };
+  std::vector<SolidArea> _solid;
 };
 
 /// The box of pixels that a rectangle covers in a target, or a boundless one when it reaches behind the camera.

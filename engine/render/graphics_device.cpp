@@ -456,6 +456,7 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
     // Kept while what lies over it moves, so whole.
     Batch whole = batch;
     whole.IsPartlyHidden = false;
+    whole.PlainQuadCount = 0;
     Draw(batcher, {&whole, 1}, _ground.Pixels.Get());
   }
   Copy(_ground.Pixels.Get(), target);
@@ -494,11 +495,21 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   Prepare(batch, batcher.ViewProjection(), size);
-  for (const RectInt part : scissors) {
+  const auto draw = [&](RectInt part, uint32_t firstIndex, uint32_t indexCount) {
     const RectInt scissor = Limited(Scaled(part, scale), size);
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+  };
+  for (const RectInt part : scissors) draw(part, batch.FirstIndex, batch.IndexCount);
+  if (!batch.IsPartlyHidden || batch.PlainQuadCount == 0 || scale != Vector2::One) return;
+
+  Batch plain = batch;
+  plain.Features &= Batch::Masked;
+  plain.TextureCount = 0;
+  Prepare(plain, batcher.ViewProjection(), size);
+  for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) {
+    draw(quad.Pixels, quad.FirstIndex, 6);
   }
 }
 

@@ -451,7 +451,7 @@ TEST_F(Drawing, AnOpaqueBoxHidesWhatLiesBelowItsCornersOutlineAndEdgeAndNoMore) 
   }
 }
 
-TEST_F(Drawing, WhatAnOpaqueBoxHidesIsDrawnAroundItDownToAPassThatReadsTheBackdrop) {
+TEST_F(Drawing, WhatABoxHidesOrPaintsPlainIsDrawnAroundItDownToAPassThatReadsTheBackdrop) {
   const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
   Mesh ground;
   ground.AddQuad({0, 0, 200, 200}, {255, 0, 0, 128});
@@ -494,6 +494,34 @@ TEST_F(Drawing, WhatAnOpaqueBoxHidesIsDrawnAroundItDownToAPassThatReadsTheBackdr
     EXPECT_FALSE(batches.back().IsPartlyHidden);
     if (readsBetween) EXPECT_TRUE(batches[2].IsPartlyHidden);
   }
+
+  // A rounded box's inside goes to the plain program, but for what the batch draws over it afterwards.
+  Mesh card;
+  card.AddShape({30, 30, 140, 140}, {.Color = {32, 48, 64, 255}, .Radii = Vector4::One * 20});
+  Mesh mark;
+  mark.AddShape({110, 110, 20, 20}, {.Color = {255, 255, 255, 160}, .Radii = Vector4::One * 4});
+  Batcher batcher;
+  batcher.Begin(pixels, {200, 200});
+  batcher.Add(card, card.Bounds(), {});
+  batcher.Add(mark, mark.Bounds(), {});
+  batcher.LeaveOutHidden();
+  ASSERT_EQ(batcher.Batches().size(), 1u);
+  const Batch& batch = batcher.Batches()[0];
+  const std::span plain(batch.PlainQuads.begin(), batch.PlainQuadCount);
+  ASSERT_FALSE(plain.empty());
+  const std::vector<RectInt> parts = partsOf(batch);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const auto inPlain =
+          std::ranges::count_if(plain, [&](const Batch::PlainQuad& quad) { return covers(quad.Pixels, x, y); });
+      const auto inParts = std::ranges::count_if(parts, [&](RectInt part) { return covers(part, x, y); });
+      ASSERT_EQ(inPlain + inParts, covers(batch.Reach, x, y) ? 1 : 0) << x << "," << y;
+      // Past the corners, the outline's smoothing and the mark, a pixel of the mark's box is the batch's own.
+      if (inPlain)
+        EXPECT_TRUE(x > 50 && x < 150 && y > 50 && y < 150 && !covers({107, 107, 26, 26}, x, y)) << x << "," << y;
+    }
+  }
+  for (const Batch::PlainQuad& quad : plain) EXPECT_EQ(quad.FirstIndex, 0u);
 }
 
 TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
@@ -513,6 +541,9 @@ TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
           "<Image size='180' color='#203040' radius='20'><Image size='150 70' y='40' color='#405060' radius='12'/>"
           "<Image size='150 70' y='-40' color='#405060' radius='12'/><Text size='200 40' fontSize='30' "
           "text='■■■ ■■■'/></Image>",
+      // A box that its batch draws over, in and out of its middle.
+      below + "<Image size='150' color='#203040' radius='20'><Image size='40' x='20' y='-30' color='#FF000080' "
+              "radius='6'/><Image size='150 10' color='#00FF00A0' radius='4'/></Image>",
       // What a backdrop is read from stays.
       below + "<Image material='Test/Shift'/><Image size='120' x='30' color='#203040'/>",
       below + "<Image size='120' x='30' color='#203040'/><Image size='160' material='UI/Blur'/>",
