@@ -203,9 +203,15 @@ void BenchStart(Driver& driver, const Step&) {
   Figure{"Start to title, less its animations", LoadingTime + taken.count(), "ms", 1000}.Print();
 }
 
+double Milliseconds(std::chrono::steady_clock::time_point time) {
+  return std::chrono::duration<double, std::milli>(time.time_since_epoch()).count();
+}
+
 /// Times every scene change, up to the first picture of the new scene.
 class SceneChangeTimer {
  public:
+  explicit SceneChangeTimer(const Driver& driver) : _driver(driver) {}
+
   /// What happened since the last frame is none of the next change's.
   void Restart() { _frameStart = WallTime(); }
 
@@ -225,7 +231,7 @@ class SceneChangeTimer {
   void EndFrame() {
     const bool wasChanging = std::exchange(_isChanging, SceneManager::IsLoading());
     if (wasChanging && !_isChanging) Rendering::Rasterize();
-    const double frame = WallTime() - _frameStart;
+    const double frame = WallTime() - std::max(_frameStart, Milliseconds(_driver.FrameBegan()));
     if (!wasChanging) _taken = 0;
     if (_awaitsOutside || frame > LongestAnimationFrame) _taken += frame;
     if (wasChanging && !_isChanging) _changes.Add({_taken, SceneManager::CurrentScene()->GetType().Name()});
@@ -233,6 +239,7 @@ class SceneChangeTimer {
     _frameStart = WallTime();
   }
 
+  const Driver& _driver;
   const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
   double _frameStart = WallTime();
   double _taken = 0;
@@ -247,10 +254,10 @@ void ExcludeFromSceneChange() {
   if (changeTimer) changeTimer->Restart();
 }
 
-void BenchChanges(Driver&, const Step& step) {
+void BenchChanges(Driver& driver, const Step& step) {
   if (step.Text(0) == "begin") {
     WarmUpAsTheLogosDo();
-    changeTimer.emplace();
+    changeTimer.emplace(driver);
     return;
   }
   if (!changeTimer) throw StepFailure("the timing has not begun");

@@ -38,6 +38,7 @@ Driver::Driver(App& app, std::filesystem::path shotFolder, std::string player)
 double Driver::MillisecondsWaitedOutside() { return waitedOutside.count(); }
 
 void Driver::RunFrame() {
+  _frameBegan = std::chrono::steady_clock::now();
   // They take no game time, so that a run is the same on a busy machine as on an idle one.
   while (!Application::HasWindow()) {
     const auto start = std::chrono::steady_clock::now();

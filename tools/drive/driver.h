@@ -23,6 +23,9 @@ class Driver {
   App& GetApp() const { return _app; }
   const std::string& Player() const { return _player; }
   std::chrono::steady_clock::time_point LaunchTime() const { return _launchTime; }
+  /// When the last frame began. What the driver does between frames, looking for what a step waits for, is none of
+  /// the game's.
+  std::chrono::steady_clock::time_point FrameBegan() const { return _frameBegan; }
 
   void RunFrame();
   /// The real time that frames have waited, all drivers together, for what the network, the disk and the worker
@@ -54,6 +57,7 @@ class Driver {
   std::filesystem::path _shotFolder;
   std::string _player;
   std::chrono::steady_clock::time_point _launchTime = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point _frameBegan = _launchTime;
   int _knownErrors = 0;
   std::function<void()> _linger;
 };
