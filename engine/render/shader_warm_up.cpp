@@ -56,8 +56,10 @@ std::vector<Pairing> UsualPairings() {
                        .IsOffScreen = isOffScreen,
                        .ShaderName = shader->Name().c_str()});
       }
-      // And over a shape, as a ring is.
+      // And over a shape, as a ring is, and over letters, as a text's own material is.
       all.push_back({.Shadings = {Shape}, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
+      all.push_back(
+          {.Shadings = {Glyph}, .MakeTexture = atlas, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
       // One that reads the sharp backdrop is a plain pass over all of the picture, or over a masked panel of it.
       if (!shader->ReadsSharpBackdrop()) continue;
       for (const bool isMasked : {false, true}) {

@@ -3,7 +3,9 @@
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shader.h"
 #include "engine/text/text.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -21,8 +23,8 @@ REGISTER(GachaAnimationAnniversaryFlavorText, _flavors, _charDuration);
 
 namespace {
 
-Task<> TypeCopyAsync(Ref<Text> copy, Ref<KineticTypo::KineticTypoAnimationBase> typing, float delay,
-                     float charDuration, CancellationToken token) {
+Task<> TypeCopyAsync(Ref<Text> copy, Ref<KineticTypo::KineticTypoAnimationBase> typing, float delay, float charDuration,
+                     CancellationToken token) {
   copy->SetAlpha(1);
   copy->SetActive(true);
   typing->SetDurationText(charDuration);
@@ -41,13 +43,36 @@ Task<> GachaAnimationAnniversaryFlavorText::FlavorText::PlayAsync(float charDura
   return TypeCopyAsync(Flavor, TextAnimation, Delay, charDuration, std::move(token));
 }
 REGISTER(GachaAnimationDigitalClock, _texts, _animationOffset);
-REGISTER(GachaAnimationNavigationClockAnimation, _logoAnimation, _clockAnimation, _silhouetteAnimation, _flares, _flavor,
-         _fadeOut, _charaColorImages, _charaImages, _coloredParticle, PlayVoiceForSignal, PlayClockTick);
+REGISTER(GachaAnimationNavigationClockAnimation, _logoAnimation, _clockAnimation, _silhouetteAnimation, _flares,
+         _flavor, _fadeOut, _charaColorImages, _charaImages, _coloredParticle, PlayVoiceForSignal, PlayClockTick);
 REGISTER(GachaAnimationAnniversarySilhouette, _director, _root, _flavor, _fadeOut, _slideInCharaImage0,
-         _slideInCharaImage1, _charaImages, _coloredImages, _coloredTexts, _coloredParticle, _coloredFlares,
-         PlayVoiceForSignal);
+         _slideInCharaImage1, _charaImages, _coloredImages, _coloredTexts, _coloredParticle, _coloredFlares, _djSymbol,
+         _djSymbolCircles, PlayVoiceForSignal);
 
 namespace {
+
+constexpr char LineColorProperty[] = "_LineColor";
+
+// A record seen from above, measured from its middle in halves of its size: the rim, the grooves, the label's rings,
+// the spindle and one cue line from the label to the rim, all in the line colour.
+const Shader DjSymbol("Gacha/DjSymbol", R"(
+  uniform vec4 _LineColor;
+  float Line(float distance, float halfWidth, float pixel) {
+    return 1.0 - smoothstep(halfWidth - pixel, halfWidth + pixel, abs(distance));
+  }
+  vec4 Shade() {
+    vec2 point = vParameters.x > 0.0 ? vUv1 / vParameters.xy : vUv * 2.0 - 1.0;
+    float radius = length(point);
+    float pixel = max(fwidth(radius), 1e-4);
+    float grooves = radius > 0.44 && radius < 0.9 ? Line(fract(radius * 30.0) - 0.5, 0.06, pixel * 30.0) * 0.25 : 0.0;
+    float lines = max(max(Line(radius - 0.96, 0.012, pixel), Line(radius - 0.92, 0.004, pixel)), grooves);
+    lines = max(lines, max(Line(radius - 0.38, 0.01, pixel), Line(radius - 0.31, 0.004, pixel)));
+    lines = max(lines, 1.0 - smoothstep(0.035 - pixel, 0.035 + pixel, radius));
+    lines = max(lines, point.y > 0.38 && point.y < 0.96 ? Line(point.x, 0.006, pixel) : 0.0);
+    return vec4(_LineColor.rgb, 1.0) * _LineColor.a * lines * Standard();
+  }
+)",
+                      "_LineColor=#FFFFFF");
 
 /// The flare colour of a character whose colour cannot be read.
 constexpr Color FallbackCharacterColor{1, 0.92156863f, 0.015686275f, 1};
@@ -121,8 +146,7 @@ void GachaAnimationNavigationClockAnimation::OnDisable() {
 }
 
 void GachaAnimationNavigationClockAnimation::SetData(Ref<GachaAnimationModel> model) {
-  const Color color =
-      ParseHtmlColor(model->Card->Master()->Character()->ColorCode).value_or(FallbackCharacterColor);
+  const Color color = ParseHtmlColor(model->Card->Master()->Character()->ColorCode).value_or(FallbackCharacterColor);
   for (const auto& flare : _flares) SetRgb(*flare, color);
   for (const auto& image : _charaColorImages) SetRgb(*image, color);
   for (const auto& image : _charaImages) image->SetTexture(model->CharaTransparent);
@@ -187,9 +211,13 @@ void GachaAnimationAnniversarySilhouette::SetData(Ref<GachaAnimationModel> model
   SetColor(*model->AnniversaryColorData);
 }
 
+void GachaAnimationAnniversarySilhouette::Awake() { _djSymbol->SetMaterial(_djSymbol->GetMaterial()->Clone()); }
+
 void GachaAnimationAnniversarySilhouette::SetColor(const GachaAnimationCharacterColorData& colors) {
+  _djSymbol->GetMaterial()->SetColor(LineColorProperty, colors.MainColor());
   for (const auto& image : _charaImages) SetRgb(*image, colors.CharaColor());
   for (const auto& text : _coloredTexts) SetRgb(*text, colors.MainColor());
+  for (const auto& circle : _djSymbolCircles) circle->SetColor(colors.MainColor());
   for (const auto& image : _coloredImages) image->SetColor(colors.MainColor());
   for (const auto& particles : _coloredParticle) SetStartRgb(*particles, colors.ParticleColor());
   for (const auto& flare : _coloredFlares) flare->SetColor(colors.FlareColor());

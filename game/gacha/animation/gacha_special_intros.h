@@ -138,6 +138,7 @@ class GachaAnimationAnniversarySilhouette : public Component,
   void PlayVoiceForSignal() { PlayVoiceAsync().Forget(); }
 
  private:
+  void Awake() override;
   void OnDisable() override { _voicePlayer.Stop(); }
 
   Ref<PlayableDirector> _director;
@@ -151,6 +152,9 @@ class GachaAnimationAnniversarySilhouette : public Component,
   Array<Ref<Text>> _coloredTexts;
   Array<Ref<ParticleSystem>> _coloredParticle;
   Array<Ref<Drawable>> _coloredFlares;
+  /// The stage's record, its lines drawn by its own material in her colour, and its cue marks.
+  Ref<Image> _djSymbol;
+  Array<Ref<Drawable>> _djSymbolCircles;
 
   AudioPlayer _voicePlayer;
   Ref<CueSheet> _voiceAcb;

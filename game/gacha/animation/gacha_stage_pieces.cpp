@@ -32,7 +32,7 @@ REGISTER(GachaAnimationNextMemberAnimation, _canvas, _playableDirector, _rankUpA
          _bgSprites, _flareGlow, _flareColors, _flareController, _flareAnimationDirector, _charaGradations,
          _shadowGradations, _charaImages, _gradationImage, _shadowImage, _texts, _coloredImages, _textColors,
          _textAnims, _colorChangeTexts, _tapDetector, _particle, _silhouetteReflection, _rarity4Objects, _logoTexts,
-         _anniversaryLogo, _distortion, _postEffect, PlayRankUpDistortion);
+         _logoMaterials, _anniversaryLogo, _distortion, _postEffect, PlayRankUpDistortion);
 
 namespace {
 
@@ -49,6 +49,18 @@ const Shader SilhouetteGradation("Gacha/SilhouetteGradation", R"(
   }
 )",
                                  "_TopColor=#000; _BottomColor=#000; _RGBMulColor=#fff");
+
+// The stage's logo: its letters, with a slanted band of light that crosses the screen every 2.4 seconds.
+const Shader LogoShine("Gacha/LogoShine", R"(
+  uniform vec4 _ShineColor;
+  vec4 Shade() {
+    vec4 color = Standard();
+    vec2 place = gl_FragCoord.xy / uTargetSize;
+    float band = 1.0 - smoothstep(0.0, 0.05, abs(place.x + place.y * 0.3 - (fract(uTime / 2.4) * 1.6 - 0.3)));
+    return color + vec4(_ShineColor.rgb, 1.0) * _ShineColor.a * band * color.a;
+  }
+)",
+                       "_ShineColor=#0000");
 
 // The count down's lens: red and blue part along the line from the middle, more towards the edges, which darken.
 const Shader LensFringe("Gacha/LensFringe", R"(
@@ -227,6 +239,7 @@ void GachaAnimationNextMemberAnimation::SetRarity(int rarityId) {
   _background->SetColor(_bgColors[look]);
   _background->SetSprite(_bgSprites[look]);
   for (const auto& text : _texts) SetRgb(*text, _textColors[look]);
+  for (const auto& text : _logoTexts) text->SetMaterial(_logoMaterials[look]);
   for (const auto& image : _coloredImages) SetRgb(*image, _textColors[look]);
   for (const auto& player : _colorChangeTexts) player->ChangeTextColors(_textColors[look]);
   _flareGlow->SetColor(_flareColors[look]);

@@ -177,7 +177,9 @@ class GachaAnimationNextMemberAnimation : public Component,
   Ref<GameObject> _particle;
   Ref<GameObject> _silhouetteReflection;
   Array<Ref<GameObject>> _rarity4Objects;
-  Array<Ref<GameObject>> _logoTexts;
+  Array<Ref<Text>> _logoTexts;
+  /// By look: a higher one sends a light across the logo.
+  Array<Ref<Material>> _logoMaterials;
   Ref<GameObject> _anniversaryLogo;
   Ref<GameObject> _distortion;
   Ref<GachaAnimationPostEffect> _postEffect;
