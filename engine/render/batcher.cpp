@@ -219,14 +219,12 @@ void Subtract(RectInt whole, RectInt hole, std::vector<RectInt>& parts) {
   if (right > insideRight) parts.push_back({insideRight, inside.y, right - insideRight, inside.height});
 }
 
-/// Leaves the areas hidden by later batches out of the batch, as long as each hides enough and the parts are few, then
-/// hands to plain quads what of their solid areas is left.
-void LeaveOut(Batch& batch, std::vector<RectInt> hidden, std::span<const Batch::PlainQuad> solid) {
-  std::ranges::sort(hidden, std::greater(), Area);
-  std::vector<RectInt> parts{Overlap(batch.Scissor, batch.Reach)};
+/// Cuts the holes, largest first, out of the parts where each takes enough, as long as the parts stay no more than
+/// `most`. Returns whether any hole was cut out.
+bool CutOut(std::vector<RectInt>& parts, std::span<const RectInt> holes, size_t most) {
   std::vector<RectInt> next;
   bool isCut = false;
-  for (const RectInt hole : hidden) {
+  for (const RectInt hole : holes) {
     next.clear();
     bool cuts = false;
     for (const RectInt part : parts) {
@@ -237,33 +235,42 @@ void LeaveOut(Batch& batch, std::vector<RectInt> hidden, std::span<const Batch::
         cuts = true;
       }
     }
-    if (!cuts || next.size() > Batch::MostParts) continue;
+    if (!cuts || next.size() > most) continue;
     std::swap(parts, next);
     isCut = true;
   }
+  return isCut;
+}
+
+/// Hands to plain quads what of their solid areas later batches leave to be seen, and leaves those areas and the ones
+/// that later batches hide out of the batch, as long as the parts are few.
+void LeaveOut(Batch& batch, std::vector<RectInt> hidden, std::span<const Batch::PlainQuad> solid) {
+  std::ranges::sort(hidden, std::greater(), Area);
+  std::vector<RectInt> parts{Overlap(batch.Scissor, batch.Reach)};
+  bool isCut = false;
   // A plain program gains nothing over a batch's own that shades neither shapes nor glyphs nor textures.
   if (batch.Features & ~Batch::Masked) {
+    std::vector<RectInt> next;
     for (const Batch::PlainQuad& quad : solid) {
-      std::vector<Batch::PlainQuad> shown;
+      const auto room = static_cast<size_t>(Batch::MostPlainQuads - batch.PlainQuadCount);
+      std::vector<RectInt> shown{quad.Pixels};
+      CutOut(shown, hidden, room);
       next.clear();
       for (const RectInt part : parts) {
-        const RectInt inside = Overlap(part, quad.Pixels);
-        if (Area(inside) == 0) {
+        if (Area(Overlap(part, quad.Pixels)) == 0) {
           next.push_back(part);
-          continue;
+        } else {
+          Subtract(part, quad.Pixels, next);
         }
-        shown.push_back({quad.FirstIndex, inside});
-        Subtract(part, quad.Pixels, next);
       }
-      if (shown.empty() || next.size() > Batch::MostParts ||
-          batch.PlainQuadCount + shown.size() > Batch::MostPlainQuads)
-        continue;
+      if (next.size() > Batch::MostParts || shown.size() > room) continue;
       std::swap(parts, next);
-      std::ranges::copy(shown, batch.PlainQuads.begin() + batch.PlainQuadCount);
-      batch.PlainQuadCount += static_cast<int>(shown.size());
+      for (const RectInt pixels : shown)
+        batch.PlainQuads[batch.PlainQuadCount++] = {quad.FirstIndex, pixels, quad.IsOpaque};
       isCut = true;
     }
   }
+  isCut |= CutOut(parts, hidden, Batch::MostParts);
   if (!isCut) return;
   batch.IsPartlyHidden = true;
   batch.PartCount = static_cast<int>(parts.size());
@@ -322,7 +329,8 @@ void Batcher::LeaveOutHidden() {
   for (size_t index = _batches.size(); index-- > 0;) {
     Batch& batch = _batches[index];
     solid.clear();
-    for (; own != _solid.rend() && own->Batch == index; ++own) solid.push_back({own->FirstIndex, own->Pixels});
+    for (; own != _solid.rend() && own->Batch == index; ++own)
+      solid.push_back({own->FirstIndex, own->Pixels, own->IsOpaque});
     if (!hidden.empty() || !solid.empty()) LeaveOut(batch, hidden, solid);
     // What a batch reads from below must be there.
     if (batch.ReadsBackdrop()) hidden.clear();
@@ -339,7 +347,7 @@ void Batcher::KeepSolidClearOf(RectInt pixels) {
     Subtract(solid.Pixels, pixels, parts);
     _solid.erase(_solid.begin() + static_cast<ptrdiff_t>(index));
     for (const RectInt part : parts) {
-      if (Area(part) >= LeastHiddenPixels) _solid.push_back({batch, solid.FirstIndex, part});
+      if (Area(part) >= LeastHiddenPixels) _solid.push_back({batch, solid.FirstIndex, part, solid.IsOpaque});
     }
   }
 }
@@ -409,8 +417,10 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
           const bool isOpaque = Tinted(mesh.Vertices[firstVertex].Color, tint).a == 255;
           if (isOpaque && blend == BlendMode::Normal && !state.Mask) _opaque.push_back({_batches.size() - 1, pixels});
           // What the batch drew there before shows through a quad that lets it.
-          if (isOpaque || Area(Overlap(pixels, drawnBefore)) == 0)
-            _solid.push_back({_batches.size() - 1, firstIndex + static_cast<uint32_t>(quad * 6), pixels});
+          if (isOpaque || Area(Overlap(pixels, drawnBefore)) == 0) {
+            _solid.push_back({_batches.size() - 1, firstIndex + static_cast<uint32_t>(quad * 6), pixels,
+                              isOpaque && blend == BlendMode::Normal && !state.Mask});
+          }
         }
         drawnBefore = Union(drawnBefore, box);
       }

@@ -78,8 +78,10 @@ struct Batch {
   struct PlainQuad {
     uint32_t FirstIndex = 0;
     RectInt Pixels;
+    /// It lets nothing through, so it needs no blending.
+    bool IsOpaque = false;
   };
-  static constexpr int MostPlainQuads = 8;
+  static constexpr int MostPlainQuads = 16;
   int PlainQuadCount = 0;
   std::array<PlainQuad, MostPlainQuads> PlainQuads{};
 
@@ -133,6 +135,7 @@ class Batcher {
     size_t Batch = 0;
     uint32_t FirstIndex = 0;
     RectInt Pixels;
+    bool IsOpaque = false;
   };
   std::vector<SolidArea> _solid;
 };

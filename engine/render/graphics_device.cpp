@@ -501,7 +501,12 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
   };
+  const Texture* picture = batch.Textures[0];
+  // Blending what lets nothing through gives what it is, at the price of reading every pixel below.
+  const bool isOpaque = batch.CoversTarget && !batch.Material && (!picture || picture->IsKnownOpaque());
+  if (isOpaque) glDisable(GL_BLEND);
   for (const RectInt part : scissors) draw(part, batch.FirstIndex, batch.IndexCount);
+  if (isOpaque) glEnable(GL_BLEND);
   if (!batch.IsPartlyHidden || batch.PlainQuadCount == 0 || scale != Vector2::One) return;
 
   Batch plain = batch;
@@ -509,7 +514,9 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   plain.TextureCount = 0;
   Prepare(plain, batcher.ViewProjection(), size);
   for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) {
+    if (quad.IsOpaque) glDisable(GL_BLEND);
     draw(quad.Pixels, quad.FirstIndex, 6);
+    if (quad.IsOpaque) glEnable(GL_BLEND);
   }
 }
 
