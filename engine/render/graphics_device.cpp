@@ -316,6 +316,11 @@ void GraphicsDevice::SendArrivals() {
   }
 }
 
+void GraphicsDevice::SendWhole(Texture& texture) {
+  glActiveTexture(GL_TEXTURE0 + ScratchUnit);
+  Ready(texture);
+}
+
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   glActiveTexture(GL_TEXTURE0 + unit);
   Ready(texture);

@@ -27,6 +27,9 @@ class GraphicsDevice {
   /// frame that shows it, under the same conditions. A frame that shows it sooner sends the rest first.
   static void Preload(Texture& texture);
 
+  /// Gives a texture its room and all its current pixels now, leaving what the drawing units hold as it was.
+  void SendWhole(Texture& texture);
+
   /// Whether the processor does the drawing, at a price for every pixel of every layer.
   bool IsSoftware() const { return _isSoftware; }
   /// How many textures a batch should hold. A software rasteriser samples every slot for every pixel but starts a draw

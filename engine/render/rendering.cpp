@@ -139,13 +139,23 @@ bool HidesAllBelow(const Batch& batch) {
   return batch.CoversTarget && (!picture || picture->IsKnownOpaque()) && (!batch.Material || batch.ReadsBackdrop());
 }
 
+/// For the search from the top down to the first batch that hides the rest, each of which is drawn whatever it hides.
+/// One whose picture has not all reached the card yet sends it first, so that the frame that first shows the picture
+/// knows whether it is opaque, and draws nothing that it hides.
+bool HidesAllBelowOnceSent(const Batch& batch) {
+  Texture* picture = batch.Textures[0];
+  if (picture && !picture->IsKnownOpaque() && batch.CoversTarget && (!batch.Material || batch.ReadsBackdrop()))
+    GraphicsDevice::Get().SendWhole(*picture);
+  return HidesAllBelow(batch);
+}
+
 /// Draws from the topmost batch that hides everything below it. What lies below a blur is drawn only as finely as the
 /// blur needs.
 void DrawStack(std::span<Layer> layers, RenderTexture* target, bool isBackdrop = false) {
   GraphicsDevice& device = GraphicsDevice::Get();
   for (size_t count = layers.size(); count > 0; --count) {
     Layer& layer = layers[count - 1];
-    const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelow);
+    const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelowOnceSent);
     if (found == layer.Batches.rend()) continue;
 
     const Batch& cover = *found;
@@ -172,7 +182,7 @@ void DrawStack(std::span<Layer> layers, RenderTexture* target, bool isBackdrop =
 /// known to be opaque, unless a post effect has had its say, so that whatever shows it need draw nothing beneath.
 void DrawIntoTexture(const Layer& layer, RenderTexture& target) {
   GraphicsDevice& device = GraphicsDevice::Get();
-  const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelow);
+  const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelowOnceSent);
   if (found == layer.Batches.rend() || found->ReadsBackdrop()) {
     DrawLayer(layer, &target);
     device.MarkDrawn(target, false);

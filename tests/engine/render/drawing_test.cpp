@@ -300,6 +300,40 @@ TEST_F(Drawing, ACameraPictureThatItsBackdropCoversHidesWhatLiesBelowItAndKeepsM
   EXPECT_FALSE(texture->IsKnownOpaque());
 }
 
+TEST_F(Drawing, ACameraPictureWhoseBackdropArrivesInItsFirstFrameHidesWhatLiesBelowItFromThatFrame) {
+  // Both pictures are new to the card: the camera's backdrop, and the one on the screen that its picture covers.
+  const auto opaque = [](const char* color) {
+    Bitmap pixels(32, 32);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) pixels.SetPixel(x, y, ToColor32(ParseHtmlColor(color).value()));
+    }
+    return New<Texture>(std::move(pixels));
+  };
+  Show(R"(<Object>
+    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
+    <SpriteRenderer name='Backdrop' layer='3' pixelSize='400'/>
+    <SpriteRenderer name='Spot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>
+  </Object>)");
+  ShowOnCanvas("<RawImage name='Below'/><RawImage name='View'/>");
+  const auto backdrop = opaque("blue");
+  const auto below = opaque("lime");
+  Find<SpriteRenderer>("Backdrop")->SetSprite(New<Sprite>(backdrop));
+  Find<RawImage>("Below")->SetTexture(below);
+  const auto texture = New<RenderTexture>(64, 64);
+  Find<Camera>("Film")->SetTargetTexture(texture);
+  Find<RawImage>("View")->SetTexture(texture);
+  RunFrames();
+
+  ExpectColors({{0, 0, "red"}, {90, 90, "blue"}});
+  EXPECT_TRUE(texture->IsKnownOpaque());
+  EXPECT_FALSE(below->IsKnownOpaque()) << "the picture beneath was sent to be drawn";
+
+  // Uncovered, it shows.
+  Find<RawImage>("View")->SetActive(false);
+  ExpectColors({{0, 0, "lime"}});
+  EXPECT_TRUE(below->IsKnownOpaque());
+}
+
 TEST_F(Drawing, ACameraPictureHalfOffTheScreenIsDrawnOnlyWhereShownAndLooksTheSame) {
   Show(R"(<Object>
     <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
