@@ -137,7 +137,14 @@ Array<Ref<MissionDetailMaster>> BeginnersMissionCellListView::GetMissionDetails(
 Task<> BeginnersMissionCellListView::InitializeAsync(int clothId) {
   const Task<> figure = _sdCharacter->LoadAsync(clothId);
   _missions = GetMissionDetails();
-  const auto answer = co_await ApiClient::Create<IMissionService>().GetMissionDetailsAsync(MissionCategory::Tutorial);
+  Ref<Shared::MissionDetailStatusResponse> answer;
+  try {
+    answer = co_await ApiClient::Create<IMissionService>().GetMissionDetailsAsync(MissionCategory::Tutorial);
+  } catch (...) {
+    // With no missions to stand on, the figure would stand alone in a corner of the empty panel.
+    _sdCharacterRect->GetGameObject()->SetActive(false);
+    throw;
+  }
   _missionGroupStateDatas = BeginnersMissionCellContext::From(_missions, answer);
   _currentMission = _missionGroupStateDatas->CurrentChallengeMission;
 
@@ -247,8 +254,10 @@ Task<> BeginnersMissionPresenter::OpenAsync() {
       if (card) clothId = card->GetClothCardId();
     }
   }
-  co_await _cellView->InitializeAsync(clothId);
+  // Refused, it still opens on its frame, its way back among it, and the player has been told why it is empty.
+  const auto cells = co_await _cellView->InitializeAsync(clothId).Settled();
   co_await Base::OpenAsync();
+  cells.Result();
 }
 
 Task<> BeginnersMissionPresenter::FinishOpenAsync() {
