@@ -39,14 +39,11 @@ Task<> BindAtItsSizeAsync(Ref<Image> image, std::string path) {
 }  // namespace
 
 Task<> MapMoviePopup::ShowAsync() {
-  // The movie behind it is the popup; the frame and its shade are not drawn.
+  // The movie behind it is the popup; the frame, its shade and the header's line are not drawn. The header keeps its
+  // room, which holds the buttons below the movie.
   const auto images = Frame()->GetComponentsInChildren<Image>(true);
   for (int index = 0; index < std::min(2, images.Count()); ++index) images[index]->SetAlpha(0);
-  if (const auto grandparent = GetTransform()->Parent() ? GetTransform()->Parent()->Parent() : nullptr) {
-    for (const auto& child : grandparent->GetGameObject()->Children()) {
-      if (child->Name() == "HeaderArea") child->SetActive(false);
-    }
-  }
+  for (const auto& line : Frame()->HeaderArea()->GetComponentsInChildren<Image>(true)) line->SetAlpha(0);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
 }
