@@ -126,10 +126,12 @@ Bytes Spoil(const Bytes& bytes, Damage damage, RandomSource& chance) {
     default: break;
   }
   try {
-    MessagePackReader reader(bytes);
+    // Answers travel compressed; their values are rewritten inside, and sent compressed again.
+    const std::optional<Bytes> plain = TryExpandBlocks(bytes);
+    MessagePackReader reader(plain ? *plain : bytes);
     Rewriter rewriter(damage);
     rewriter.Copy(reader);
-    return rewriter.Result();
+    return plain ? CompressBlocks(rewriter.Result()) : rewriter.Result();
   } catch (const FormatError&) {
     return bytes;
   }

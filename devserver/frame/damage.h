@@ -41,8 +41,8 @@ const Array<std::string>& DamageNames();
 /// Throws, naming them all, when `name` is none.
 Damage ParseDamage(const std::string& name);
 
-/// `bytes`, a MessagePack value or a plain file, spoiled in that way. A way that rewrites values leaves bytes that are
-/// not MessagePack as they are.
+/// `bytes`, a MessagePack value (compressed or not) or a plain file, spoiled in that way. A way that rewrites values
+/// leaves bytes that are not MessagePack as they are.
 Bytes Spoil(const Bytes& bytes, Damage damage, RandomSource& chance);
 
 }  // namespace DevServer

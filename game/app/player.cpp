@@ -7,6 +7,7 @@
 #include "game/app/save_data/next_mileage_check_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
+#include "game/masters/club/club_item_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/live/live_se_master.h"
 #include "game/masters/music/music_master.h"
@@ -110,7 +111,10 @@ void Player::UpdateStocks(const Map<int, int>& stocks) {
 void Player::UpdateCards(const Map<int, Ref<Card>>& cards) {
   if (cards.IsEmpty()) return;
   const int before = CountTopRarityCards();
-  Overwrite(record->Cards(), cards);
+  for (const auto& [id, card] : cards) {
+    // A card that the master data does not know, as only a damaged answer names, could be neither shown nor played.
+    if (CardMaster::GetOrDefault(card->Id)) record->Cards().Set(id, card);
+  }
   const int after = CountTopRarityCards();
   for (const auto& [count, eventName] : TopRarityMilestones) {
     if (before < count && after >= count) EventTracker::SendEvent(eventName);
@@ -139,7 +143,8 @@ void Player::UpdateClubItem(const Ref<ClubItem>& item, const ClubItem& state) {
   auto& items = record->ClubItems();
   if (!items.ContainsKey(item->Id)) items.Add(item->Id, item);
   const Ref<ClubItem> own = items[item->Id];
-  own->Level = state.Level;
+  // A level that the item does not have, as only a damaged answer names, would leave it without an effect.
+  if (own->Master()->GetDetail(state.Level)) own->Level = state.Level;
   own->EffectIndex = state.EffectIndex;
   own->IsFavorite = state.IsFavorite;
   Publish(PlayerTopic::Wallet);

@@ -1,5 +1,8 @@
 #include "game/app/player_topics.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/app/chart_model.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
@@ -17,7 +20,9 @@ namespace {
 int BestSoloScore(const Map<int, Ref<ClearInfo>>& records, int musicId) {
   int best = 0;
   for (const auto& [chartId, info] : records) {
-    if (ChartMaster::Get(chartId)->MusicPrimaryKey == musicId && info) best = std::max(best, info->SoloScore);
+    // A record of a chart that the master data does not know, as only a damaged answer gives, is of no song.
+    const auto chart = ChartMaster::GetOrDefault(chartId);
+    if (chart && chart->MusicPrimaryKey == musicId && info) best = std::max(best, info->SoloScore);
   }
   return best;
 }
@@ -37,9 +42,12 @@ int PlayerWallet::GetPaidDiamondNum() const {
 }
 
 int PlayerWallet::GetDiamondNum() const {
-  return Stocks().Entries().Sum([](const auto& stock) {
-    return StockMaster::Get(stock.Key)->Category == StockCategory::Diamond ? stock.Value : 0;
+  // Stocks that the master data does not know are nobody's diamonds, and a sum beyond an int shows as the most.
+  const std::int64_t sum = Stocks().Entries().Sum([](const auto& stock) -> std::int64_t {
+    const auto master = StockMaster::GetOrDefault(stock.Key);
+    return master && master->Category == StockCategory::Diamond ? stock.Value : 0;
   });
+  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 int PlayerWallet::GetCoinNum() const { return GetStockNum(StockMaster::CoinId); }

@@ -1,5 +1,7 @@
 #include "game/app/save_data/login_save_data.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include "game/app/notifications/remote_notification_manager.h"
 
@@ -64,13 +66,26 @@ void LoginSaveData::OnAfterDeserialize() {
   _tokens.Resize(ProductionIndex + 1);
 }
 
+namespace {
+
+/// Tokens are url-safe base64 of a secret. Anything else, as only a damaged answer brings, must not replace the stored
+/// one: the player would be locked out of the account.
+bool IsToken(std::string_view text) {
+  constexpr std::size_t LongestToken = 512;
+  return !text.empty() && text.size() <= LongestToken && std::ranges::all_of(text, [](unsigned char each) {
+    return std::isalnum(each) || each == '-' || each == '_' || each == '=';
+  });
+}
+
+}  // namespace
+
 Task<> LoginSaveData::LoginAsync() {
   RemoteNotificationManager::Initialize();
   EventTracker::SetPushToken(PushService::DeviceId());
   const auto answer = co_await SignInAsync(PushService::DeviceId());
 
   _playerId = answer->PlayerId;
-  if (!answer->UserToken.empty()) UpdateToken(answer->UserToken);
+  if (IsToken(answer->UserToken)) UpdateToken(answer->UserToken);
   Save();
   RevisionManager::Instance->UpdateFilter(PrefixFilter(answer->DownloadFileFilter));
 }

@@ -28,7 +28,9 @@ void UpgradePresenterBase::ExitUpgradeScenes() {
 void UpgradePresenterBase::Initialize() {
   OwnedItems items;
   for (const auto& [stockId, count] : Player::Wallet().Stocks()) {
-    if (count > 0 && CanUseItem(*StockMaster::Get(stockId))) items.Add({stockId, count});
+    // A holding that the master data does not know, as only a damaged answer gives, is no item.
+    const auto stock = StockMaster::GetOrDefault(stockId);
+    if (count > 0 && stock && CanUseItem(*stock)) items.Add({stockId, count});
   }
   _model = CreateModel(items);
   _itemListView->Show(_model);
@@ -60,6 +62,15 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
     co_return;
   }
   const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
+  const auto grown = answer->Card;
+  if (!grown || grown->Id != _card->Id || grown->LimitBreakCount < 0 ||
+      grown->LimitBreakCount > _card->Master()->MaxLimitBreakCount() || grown->StackCount < 0 ||
+      grown->StackCount > _card->Master()->MaxStackCount()) {
+    // An answer about another card, or one that no card can be, as only a damaged one is, tells nothing of how this
+    // one grew.
+    co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+    co_return ExitUpgradeScenes();
+  }
   if (const auto hint = Scene::FindComponent<TutorialNavigator>()) {
     hint->DestroyObject();
     TutorialManager::UpdatePhase(TutorialPhase::FinishCardUpgrade);

@@ -205,15 +205,18 @@ bool GachaRandomBonusPanel::IsBigHit(const Array<Ref<RandomStockMaster>>& rows, 
 }
 
 Task<> GachaRandomBonusPanel::SpinAsync(int randomStockId, int hitId) {
+  const auto hit = RandomStockMaster::GetOrDefault(hitId);
+  const auto stock = hit ? StockMaster::GetOrDefault(hit->StockId) : nullptr;
+  // A hit that the master data does not know, as only a damaged answer names, has nothing to show; what was won is in
+  // the answer's inventory all the same.
+  if (!stock) co_return;
   _diskAttention->SetText(GameText::GachaRandomBonusAttention);
   SetActive(true);
   BindAsync(DiskPath(randomStockId), _diskImage).Forget();
   BindAsync(RewardPath(randomStockId), _rewardImage).Forget();
-  const auto hit = RandomStockMaster::Get(hitId);
   _popupIcon->SetIconAsync(hit->StockId, false, RewardCategory::Stock).Forget();
   _popupIcon->SetNumText(hit->Amount);
-  _popupItemName->SetText(
-      GameText::GachaRouletteGet.Format(Format("{0}×{1}", StockMaster::Get(hit->StockId)->Name, hit->Amount)));
+  _popupItemName->SetText(GameText::GachaRouletteGet.Format(Format("{0}×{1}", stock->Name, hit->Amount)));
   _popupItemDescription->SetText(GameText::GachaRandomBonusDescription);
   const auto rows = Rows(randomStockId);
   const float targetRate = SegmentTargetRate(

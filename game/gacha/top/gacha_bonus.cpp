@@ -108,11 +108,14 @@ Task<int> GachaSelectBonusListPopup::ShowAsync(Ref<GachaMaster> master) {
   _list->Initialize();
   _list->SetList(items);
   _claimed = nullptr;
+  _isRefused = false;
   _count = 0;
   AddSE(_list->OnSelected()).Subscribe(this, [this](const Ref<Reward>& reward) { return ClaimAsync(reward); });
   co_await Base::ShowAsync();
-  while (!_claimed) co_await NextFrame();
+  while (!_claimed && !_isRefused) co_await NextFrame();
   co_await HideAsync();
+  // After a refusal nothing more is offered; the count is the server's again at the next status.
+  if (!_claimed) co_return 0;
   co_await RewardListPopup::ShowAsync(GameText::AcquiredRewards, GameText::RewardReceived, {_claimed});
   co_return _count;
 }
@@ -129,7 +132,14 @@ Task<> GachaSelectBonusListPopup::ClaimAsync(Ref<Reward> reward) {
     const int index = _rewardChoices.IndexOf(reward);
     rewardId = _master->SelectBonusRewards()[index]->Id;
   }
-  const auto answer = co_await ApiClient::Create<IGachaService>().SelectBonusAsync(_master->Id, cardId, rewardId);
+  const auto call =
+      co_await ApiClient::Create<IGachaService>().SelectBonusAsync(_master->Id, cardId, rewardId).Settled();
+  if (!call.IsSucceeded()) {
+    // The request pipeline has told the player why; the popup must not stay offering the same refused claim.
+    _isRefused = true;
+    co_return call.Forget();
+  }
+  const auto answer = call.Result();
   Player::UpdateInventory(answer->Inventory);
   co_await ConvertedRewardsPopup::ShowAsync(answer->Inventory, /*ignoreCards=*/true);
   _count = answer->SelectBonusCount;

@@ -106,6 +106,8 @@ class GachaSelectBonusListPopup : public ZVNPopupContentBase {
   Ref<GachaMaster> _master;
   Array<Ref<Reward>> _rewardChoices;
   Ref<Reward> _claimed;
+  /// The server has refused the claim: the count that the popup was opened for is not its own.
+  bool _isRefused = false;
   int _count = 0;
   bool _isClaiming = false;
 };

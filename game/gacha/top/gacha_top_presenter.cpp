@@ -141,8 +141,8 @@ Task<> GachaTopPresenter::ShowAuditionResultsAsync(Ref<GachaDrawMaster> draw) {
 Task<> GachaTopPresenter::ShowFullSelectBonusesAsync() {
   if (!_model) co_return;
   for (const auto& [gachaId, count] : Map<int, int>(_model->SelectBonusDict())) {
-    const auto gacha = GachaMaster::Get(gachaId);
-    if (!GachaSelectBonusListPopup::IsFull(*gacha, count)) continue;
+    const auto gacha = GachaMaster::GetOrDefault(gachaId);
+    if (!gacha || !GachaSelectBonusListPopup::IsFull(*gacha, count)) continue;
     const auto popup = co_await PopupCreator::CreateAsync<GachaSelectBonusListPopup>();
     _selectBonusPopup = popup;
     if (IsDestroyed()) co_return popup->HideAsync().Forget();

@@ -56,7 +56,10 @@ void Apply(const Array<Ref<MusicRecommendMaster>>& rules, const Ref<ChartMaster>
 }  // namespace
 
 Picks RecommendMusicSelector::Fill(const Ref<ChartMaster>& originalChart, const Picks& serverInfoList, int count) {
-  Picks picks = serverInfoList.Take(count);
+  // A song that the master data does not know, as only a damaged answer names, is no pick.
+  Picks picks =
+      serverInfoList.Where([](const auto& pick) { return MusicMaster::GetOrDefault(pick->MusicId) != nullptr; })
+          .Take(count);
   Apply(MusicRecommendMaster::Where([](const auto& rule) { return rule->IsClientOnly; }), originalChart, count, picks);
 
   const auto fallbacks = MusicRecommendMaster::Where([](const auto& rule) { return rule->IsInsurance; });

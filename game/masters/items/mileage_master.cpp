@@ -3,7 +3,9 @@
 namespace Game {
 
 Ref<MileageMaster> MileageMaster::Get(int points) {
-  return LastOrDefault([&](const auto& row) { return row->NeedMilePoint <= points; });
+  const auto reached = LastOrDefault([&](const auto& row) { return row->NeedMilePoint <= points; });
+  // Points below every rank, as only a damaged answer gives, count as the lowest.
+  return reached ? reached : GetList().FirstOrDefault();
 }
 
 std::optional<LoginBonusType> ToLoginBonusType(MileageRank rank) {

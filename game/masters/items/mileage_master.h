@@ -12,7 +12,7 @@ struct MileageMaster : MasterBase<MileageRank, MileageMaster> {
   MASTER(MileageMaster, (Rank), Rank, NeedMilePoint);
 
   using MasterBase::Get;
-  /// The rank that the points reach, or empty.
+  /// The rank that the points reach; the lowest for fewer, and empty only without ranks.
   static Ref<MileageMaster> Get(int points);
 };
 

@@ -1,5 +1,7 @@
 #include "shared/objects/card.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "game/masters/cards/card_display_masters.h"
 #include "game/masters/cards/card_master.h"
@@ -49,7 +51,11 @@ Ref<CardMaster> Card::Master() const {
 
 bool Card::IsNavigationCard() const { return Master()->Rarity()->IsNavigationCard(); }
 
-int Card::MaxLevel() const { return Master()->Rarity()->MaxLevels[LimitBreakCount]; }
+int Card::MaxLevel() const {
+  const auto& levels = Master()->Rarity()->MaxLevels;
+  // A count beyond the table, as only a damaged answer gives, reads its nearest end.
+  return levels[std::clamp(LimitBreakCount, 0, levels.Count() - 1)];
+}
 
 int Card::PassiveSkillLevel() const {
   return Master()->PassiveSkill()->Type > PassiveSkillType::None ? StackCount + 1 : 0;

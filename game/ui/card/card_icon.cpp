@@ -5,6 +5,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_detail_popup.h"
 #include "game/ui/card/card_marks.h"
@@ -40,6 +41,8 @@ void CardIcon::SetInteractable(bool isInteractable) { _button->SetInteractable(i
 
 Task<> CardIcon::SetDataAsync(Ref<Card> card, Settings settings, CancellationToken token) {
   if (IsDestroyed()) co_return;
+  // A card that the master data does not know, as a damaged answer may name, shows as none.
+  if (card && !CardMaster::GetOrDefault(card->Id)) card = nullptr;
   _card = card;
   _icon->SetActive(card != nullptr);
   SetActiveFromParent(_bonusValue, false);
