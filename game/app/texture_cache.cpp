@@ -12,9 +12,15 @@ TextureCache& TextureCache::Instance() {
   return instance;
 }
 
+Task<Ref<Texture>> TextureCache::GetOrLoadAsync(std::string path) {
+  const int index = _loaded.FindIndex([&](const auto& loaded) { return loaded.first == path; });
+  if (index >= 0) _loaded.Add(_loaded.RemoveAt(index));
+  return Cache::GetOrLoadAsync(std::move(path));
+}
+
 void TextureCache::ClearAll() {
   Cache::ClearAll();
-  _totalLoadedPixels = 0;
+  _loaded.Clear();
 }
 
 Task<Ref<Texture>> TextureCache::LoadAsync(std::string path) {
@@ -27,9 +33,30 @@ Task<Ref<Texture>> TextureCache::LoadAsync(std::string path) {
 
   texture->Name = path;
   texture->SetRepeats(false);
-  _totalLoadedPixels += texture->Width() * texture->Height();
-  if (_totalLoadedPixels > LimitPixels) ClearAll();
+  // The newest picture is about to be shown, and is no candidate yet.
+  Trim();
+  _loaded.Add({path, texture});
   co_return texture;
+}
+
+void TextureCache::Trim() {
+  // Locked, a picture that only the cache holds has two references.
+  const auto unheld = [](const Weak<Texture>& picture) {
+    const Ref<Texture> texture = picture.Lock();
+    return texture && texture->ReferenceCount() == 2 ? texture->Width() * texture->Height() : 0;
+  };
+  _loaded.RemoveAll([](const auto& loaded) { return !loaded.second; });
+  int pixels = 0;
+  for (const auto& loaded : _loaded) pixels += unheld(loaded.second);
+  for (int index = 0; index < _loaded.Count() && pixels > LimitPixels;) {
+    const int shed = unheld(_loaded[index].second);
+    if (shed == 0) {
+      ++index;
+      continue;
+    }
+    pixels -= shed;
+    Remove(_loaded.RemoveAt(index).first);
+  }
 }
 
 TextureTask LoadMasterTexture(std::string path) { return TextureCache::Instance().GetOrLoadAsync(std::move(path)); }

@@ -7,24 +7,31 @@
 
 namespace Game {
 
-/// Keeps the pictures that screens load by path; a missing one is remembered as empty. When it has loaded too much it
-/// lets go of everything at once, and whatever is still on screen lives on through its image.
+/// Keeps the pictures that screens load by path; a missing one is remembered as empty. Of the pictures that no screen
+/// holds any longer it keeps the most recently asked for, up to `LimitPixels`, so that a screen opened again soon
+/// finds its own while one left long ago holds no memory. A picture on screen costs it nothing.
 class TextureCache final : public Cache<Ref<Texture>> {
  public:
   static constexpr int ParallelLoadLimit = 5;
-  static constexpr int LimitPixels = 25'000'000;
+  /// A screen's backdrop and its character's picture.
+  static constexpr int LimitPixels = 4'000'000;
 
   static TextureCache& Instance();
 
   explicit TextureCache(Ref<IAssetLoader> loader) : _loader(std::move(loader)) {}
 
+  /// Counts as the picture's newest use.
+  Task<Ref<Texture>> GetOrLoadAsync(std::string path);
   void ClearAll();
 
  private:
   Task<Ref<Texture>> LoadAsync(std::string path) override;
+  /// Lets go of the pictures that nobody else holds, the longest unasked first, until the rest come within the limit.
+  void Trim();
 
   Ref<IAssetLoader> _loader;
-  int _totalLoadedPixels = 0;
+  /// The pictures loaded, the longest unasked first.
+  Array<std::pair<std::string, Weak<Texture>>> _loaded;
   int _loadingCount = 0;
 };
 

@@ -1,4 +1,7 @@
 #include "game/app/texture_cache.h"
+
+#include <cmath>
+
 #include "tests/support/frames.h"
 
 namespace Game {
@@ -24,20 +27,33 @@ TEST(TextureCache, ASixthLoadWaitsForASlotWhichAFailureFreesToo) {
   for (const auto& load : loader->Loads) load.TrySetResult(nullptr);
 }
 
-TEST(TextureCache, PassingThePixelLimitKeepsOnlyTheNewestPicture) {
+TEST(TextureCache, PastTheLimitLetsGoOfThePicturesNobodyHoldsLongestUnaskedFirst) {
   const auto loader = New<HeldLoads>();
   const auto cache = New<TextureCache>(loader);
+  int loads = 0;
   const auto load = [&](const char* path, int side) {
     const auto request = cache->GetOrLoadAsync(path);
-    if (!request.IsCompleted()) loader->Loads.Last().TrySetResult(New<Texture>(side, side, PixelFormat::Alpha));
+    // The loader keeps nothing of what it has handed over, as the game's does not.
+    if (!request.IsCompleted()) {
+      ++loads;
+      loader->Loads.RemoveLast().TrySetResult(New<Texture>(side, side, PixelFormat::Alpha));
+    }
     return request.Result();
   };
+  const auto isLoadedAgain = [&](const char* path) {
+    const int before = loads;
+    load(path, 1);
+    return loads > before;
+  };
+  // Each just over a third of the limit; the one on show is past it alone.
+  const int third = 1 + static_cast<int>(std::sqrt(TextureCache::LimitPixels / 3.0));
+  const auto shown = load("shown", 2 * third);
+  for (const char* path : {"first", "second", "first", "third", "fourth"}) load(path, third);
 
-  const auto full = load("full", 5000);
-  EXPECT_EQ(load("full", 1), full);
-  const auto newest = load("newest", 1);
-  EXPECT_NE(load("full", 1), full);
-  EXPECT_EQ(load("newest", 1), newest);
+  EXPECT_FALSE(isLoadedAgain("shown"));
+  EXPECT_FALSE(isLoadedAgain("first"));
+  EXPECT_FALSE(isLoadedAgain("third"));
+  EXPECT_TRUE(isLoadedAgain("second"));
 }
 
 }  // namespace
