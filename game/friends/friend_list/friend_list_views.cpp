@@ -32,7 +32,7 @@ class FriendListSortPopupView : public SortFilterViewBase<FakeEnum, FriendSortTy
   COMPONENT(FriendListSortPopupView, SortFilterViewBase);
 };
 
-REGISTER(FriendButtonBase, _release, _cancel, _approve, _deny, _setFavorite, _removeFavorite, _request, _club);
+REGISTER(FriendButtonBase, _buttons);
 REGISTER(FriendListCell, _profile, _lastLoginAt, _buttonBase, _selectButton, _favoriteImage, _favoriteFriendIcon);
 REGISTER(FriendListView);
 REGISTER(FriendListManager, _tab, _sortFilterButtonView, _idSearchButton, _friendCountText, _emptyMessageText, _list);
@@ -72,33 +72,21 @@ Array<FriendButtonType> FriendButtonBase::ButtonsOf(FriendStatus status) {
   return {};
 }
 
-Array<std::pair<FriendButtonType, Ref<Button>>> FriendButtonBase::Buttons() const {
-  Array<std::pair<ButtonType, Ref<Button>>> buttons;
-  const auto add = [&](ButtonType type, const OptionalRef<Button>& button) {
-    if (button) buttons.Add({type, button.Get()});
-  };
-  add(ButtonType::Release, _release);
-  add(ButtonType::Cancel, _cancel);
-  add(ButtonType::Approve, _approve);
-  add(ButtonType::Deny, _deny);
-  add(ButtonType::SetFavorite, _setFavorite);
-  add(ButtonType::RemoveFavorite, _removeFavorite);
-  add(ButtonType::Request, _request);
-  add(ButtonType::Club, _club);
-  return buttons;
-}
-
 void FriendButtonBase::UpdateButton(std::int64_t id, FriendStatus status) {
   _userId = id;
   const Array<ButtonType> shown = ButtonsOf(status);
-  for (const auto& [type, button] : Buttons()) button->GetGameObject()->SetActive(shown.Contains(type));
+  for (int index = 0; index < _buttons.Count(); ++index) {
+    const ButtonTypeClass& entry = _buttons[index];
+    const bool isFirstOfType = _buttons.FindIndex([&](const auto& each) { return each.Type == entry.Type; }) == index;
+    entry.Button->GetGameObject()->SetActive(isFirstOfType && shown.Contains(entry.Type));
+  }
 }
 
 Observable<FriendButtonBase::Pressed> FriendButtonBase::OnPressed() const {
   const Weak<const FriendButtonBase> self = this;
-  return Merge(Buttons().Select([self](const std::pair<ButtonType, Ref<Button>>& entry) {
-    const ButtonType type = entry.first;
-    return AddSE(entry.second->OnClick()).Select([self, type] {
+  return Merge(_buttons.Select([self](const ButtonTypeClass& entry) {
+    const ButtonType type = entry.Type;
+    return AddSE(entry.Button->OnClick()).Select([self, type] {
       const auto buttons = self.Lock();
       return Pressed{buttons ? buttons->_userId : 0, type};
     });

@@ -52,6 +52,12 @@ class FriendButtonBase : public Component {
     std::int64_t UserId = 0;
     ButtonType Type{};
   };
+  /// One button that the place offers, and what it does.
+  struct ButtonTypeClass {
+    Ref<::Engine::Button> Button;
+    ButtonType Type{};
+    GROUP_FIELDS(ButtonTypeClass, Button, Type);
+  };
   /// The buttons that a relation offers, in the order shown.
   static Array<ButtonType> ButtonsOf(FriendStatus status);
 
@@ -60,18 +66,10 @@ class FriendButtonBase : public Component {
   Observable<Pressed> OnPressed() const;
 
  private:
-  /// Bound by name: the layout of the place gives the buttons it offers.
-  OptionalRef<Button> _release;
-  OptionalRef<Button> _cancel;
-  OptionalRef<Button> _approve;
-  OptionalRef<Button> _deny;
-  OptionalRef<Button> _setFavorite;
-  OptionalRef<Button> _removeFavorite;
-  OptionalRef<Button> _request;
-  OptionalRef<Button> _club;
+  /// Set in the layout of the place, one for each action that it offers. Of two with the same action, only the first
+  /// is ever shown.
+  Array<ButtonTypeClass> _buttons;
   std::int64_t _userId = 0;
-
-  Array<std::pair<ButtonType, Ref<Button>>> Buttons() const;
 };
 
 /// One related player: their profile, their last visit, and the friend buttons or the pick button.
