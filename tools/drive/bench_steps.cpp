@@ -276,6 +276,8 @@ class LongestFrame {
   double LongestWorkFrame = 0;
   /// Every frame's length, for what an ordinary one takes on a machine that others share.
   Array<double> Frames;
+  /// What every frame cost the processor over all cores, which hardly depends on what else the machine does.
+  Array<double> Work;
 
  private:
   void EndFrame() {
@@ -293,6 +295,9 @@ class LongestFrame {
       LongestWorkFrame = length;
     }
     _frameStart = FrameTime();
+    const double work = ProcessTime();
+    Work.Add(work - _workStart);
+    _workStart = work;
   }
 
   /// The wall clock less the driver's waits for work outside the main thread, which a window's frames do not make.
@@ -300,6 +305,7 @@ class LongestFrame {
 
   const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
   double _frameStart = FrameTime();
+  double _workStart = ProcessTime();
 };
 
 std::optional<LongestFrame> longestFrame;
@@ -319,7 +325,10 @@ void BenchFrames(Driver&, const Step& step) {
   Figure{"  of it, rasterising", longestFrame->LongestRasterising, "ms"}.Print();
   Figure{"  the most of the game's own work in a frame", longestFrame->LongestWork, "ms"}.Print();
   Figure{"    that frame, whole", longestFrame->LongestWorkFrame, "ms"}.Print();
-  if (longestFrame->Frames.Any()) Figure{"  the median frame", Percentile(longestFrame->Frames, 0.5), "ms"}.Print();
+  if (longestFrame->Frames.Any()) {
+    Figure{"  the median frame", Percentile(longestFrame->Frames, 0.5), "ms"}.Print();
+    Figure{"  CPU over all cores a frame, median", Percentile(longestFrame->Work, 0.5), "ms"}.Print();
+  }
   longestFrame.reset();
 }
 
