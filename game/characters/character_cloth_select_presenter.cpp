@@ -135,7 +135,7 @@ void ClothSelectView::UpdateDefaultClothButtonView(int initClothId, int currentC
 }
 
 void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
-  _cellBase->GetGameObject()->SetActive(false);
+  _cellBase->SetActive(false);
   while (_cells.Count() < entries.Count()) {
     const auto cell = _cells.Add(Instantiate(_cellBase, _listManager));
     const int index = _cells.Count() - 1;
@@ -143,7 +143,7 @@ void ClothSelectView::SetList(const Array<CharacterClothSelectData>& entries) {
   }
   _shown = entries;
   for (int index = 0; index < _cells.Count(); ++index) {
-    _cells[index]->GetGameObject()->SetActive(index < entries.Count());
+    _cells[index]->SetActive(index < entries.Count());
     if (index < entries.Count()) _cells[index]->UpdateData(entries[index], _context);
   }
 }

@@ -171,7 +171,7 @@ void CharacterMemoryListCell::UpdateData(const Ref<CharacterMemoryListData>& ent
   const CancellationToken token = _canceller.Token();
   for (int index = 0; index < _characterIcons.Count(); ++index) {
     const bool isShown = index < entry->Characters.Count();
-    _characterIcons[index]->GetGameObject()->SetActive(isShown);
+    _characterIcons[index]->SetActive(isShown);
     if (isShown) BindAsync(entry->Characters[index]->LoadCharacterIconImageAsync(), _characterIcons[index], token).Forget();
   }
 }
@@ -184,7 +184,7 @@ Task<> CharacterMemoryPresenter::InitializeInternalAsync() {
   SetTitle(GameText::Character, "メモリー");
   const CharacterMemories memories(Character());
   _entries = {memories.MapEpisodes(), memories.UIChats(), memories.CreateLiveCutinData(), memories.LiveResultEpisodes()};
-  _characterManager->GetGameObject()->SetActive(false);
+  _characterManager->SetActive(false);
   const auto toggles = _tab->Create({"マップADV", "UI会話", "ライブ掛け合い", "ライブ後ADV"});
   const auto showTab = ScrollToggleExtensions::Bind(toggles, _listView);
   OnSelectChanged(toggles).Subscribe(this, [this, showTab](int tab) { showTab(_entries[tab], tab); });
@@ -204,9 +204,9 @@ Task<> CharacterMemoryPresenter::PlayLinesAsync(Ref<CharacterMemoryListData> ent
   const auto block = InputBlockController::BlockWhileHeld();
   // A playback that failed may have left someone standing, whose name a new one could not take.
   if (!_characterManager->CharacterControllers().IsEmpty()) co_await _characterManager->RemoveAllCharactersAsync(0);
-  _characterManager->GetGameObject()->SetActive(true);
+  _characterManager->SetActive(true);
   const Disposable hideCharacters([manager = Weak<Live2DCharacterManager>(_characterManager)] {
-    if (manager) manager->GetGameObject()->SetActive(false);
+    if (manager) manager->SetActive(false);
   });
   {
     const auto loading = InSceneLoading::ShowWithUsing(100);

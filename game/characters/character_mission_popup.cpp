@@ -41,8 +41,8 @@ void CharacterMissionCell::UpdateData(const CharacterMissionRow& row) {
   _rewardIcon->SetIconAsync(row.Master->CreateDigRankReward()).Forget();
   _description->SetText(row.Master->Title);
   _gauge->SetData(row.Status->Value, row.Master->ConditionValue(), true, 1);
-  _button->GetGameObject()->SetActive(!row.IsClaimable());
-  _receiveButton->GetGameObject()->SetActive(row.IsClaimable());
+  _button->SetActive(!row.IsClaimable());
+  _receiveButton->SetActive(row.IsClaimable());
 }
 
 Observable<> CharacterMissionCell::OnReceive() const { return AddSE(_receiveButton->OnClick()); }
@@ -72,7 +72,7 @@ Task<> CharacterMissionPopup::ShowUntilClosedAsync(int characterId) {
 Task<> CharacterMissionPopup::ShowAsync(int characterId) {
   _characterId = characterId;
   SetTitle(GameText::CharacterMission);
-  _cellBase->GetGameObject()->SetActive(false);
+  _cellBase->SetActive(false);
   AddSE(_allReceiveButton->OnClick()).Subscribe(this, [this] { return ClaimAllAsync(); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
@@ -84,7 +84,7 @@ void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
   _cells.Clear();
   for (const CharacterMissionRow& row : rows) {
     const auto cell = _cells.Add(Instantiate(_cellBase, _missionCellListView));
-    cell->GetGameObject()->SetActive(true);
+    cell->SetActive(true);
     cell->UpdateData(row);
     cell->OnReceive().Subscribe(cell, [this, mission = row.Master] { return ClaimAsync(mission); });
     cell->OnDetail().Subscribe(cell, [row] {

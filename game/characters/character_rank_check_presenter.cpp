@@ -36,7 +36,7 @@ void CharacterRankCheckListCell::UpdateData(const Ref<Card>& card) {
   _objBlackOutFrame->SetActive(!card->IsCharacterRankTarget());
 }
 
-void CharacterRankCheckPresenter::HideUpgradeButton() { _upgradeButton->GetGameObject()->SetActive(false); }
+void CharacterRankCheckPresenter::HideUpgradeButton() { _upgradeButton->SetActive(false); }
 
 Task<> CharacterRankCheckPresenter::InitializeInternalAsync() {
   SetTitle(GameText::Character, GameText::CharacterRankCheck);
@@ -55,10 +55,10 @@ Task<> CharacterRankCheckPresenter::InitializeInternalAsync() {
       targets.Sum([](const auto& card) { return card->SkillLevel->Value + card->PassiveSkillLevel(); })));
   co_await RefreshRankAsync();
 
-  _cellBase->GetGameObject()->SetActive(false);
+  _cellBase->SetActive(false);
   for (const auto& card : cards) {
     const auto cell = Instantiate(_cellBase, _listView);
-    cell->GetGameObject()->SetActive(true);
+    cell->SetActive(true);
     cell->UpdateData(card);
   }
   _emptyView->SetActive(cards.IsEmpty());

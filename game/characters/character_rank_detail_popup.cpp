@@ -48,13 +48,13 @@ void CharacterRankDetailCell::UpdateData(const Ref<CharacterRankDetailModel>& ro
   const CharacterRankDetailModel& model = *row;
   _rankText->SetText(std::to_string(model.Rank));
   _detailText->SetText(model.EffectText());
-  for (const auto& icon : _rewardIcons) icon->GetGameObject()->SetActive(false);
-  for (const auto& icon : _rewardIconHonors) icon->GetGameObject()->SetActive(false);
+  for (const auto& icon : _rewardIcons) icon->SetActive(false);
+  for (const auto& icon : _rewardIconHonors) icon->SetActive(false);
   for (int index = 0; index < model.Rewards.Count(); ++index) {
     const Ref<Reward>& reward = model.Rewards[index];
     const auto& slots = reward->Category == RewardCategory::Honor ? _rewardIconHonors : _rewardIcons;
     if (!slots.HasIndex(index)) continue;
-    slots[index]->GetGameObject()->SetActive(true);
+    slots[index]->SetActive(true);
     slots[index]->SetIconAsync(reward).Forget();
   }
   const bool isReached = Player::GetCharacterRank(model.CharacterId) >= model.Rank;

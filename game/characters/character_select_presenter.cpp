@@ -160,7 +160,7 @@ Task<> UnitLive2DSelectScene::ShowUnitAsync(int imageIndex) {
   std::vector<Task<>> stands;
   for (int slot = 0; slot < _characters.Count(); ++slot) {
     const bool isUsed = slot < _members.Count();
-    _characters[slot]->GetGameObject()->SetActive(isUsed);
+    _characters[slot]->SetActive(isUsed);
     if (slot < PlateCount()) Plate(slot).GetGameObject()->Parent()->SetActive(isUsed);
     _characters[slot]->GetGameObject()->SetAsLastSibling();
     if (isUsed) stands.push_back(StandAsync(slot, _members[slot]));

@@ -71,7 +71,7 @@ void PopupUnitCharactersCell::Initialize(const Array<Ref<CharacterMaster>>& char
     // One who has come over from a special unit is listed once, under her own.
     if (!character->Unit()->IsNormalUnit() && unit->IsNormalUnit()) continue;
     const auto icon = Instantiate(_characterIconCellBase, _characterIconsField);
-    icon->GetGameObject()->SetActive(true);
+    icon->SetActive(true);
     icon->SetCharacterIconData(character, onSelect, currentCharacterId);
   }
 }
@@ -99,7 +99,7 @@ Task<> CharacterUnitsPopup::ShowAsync(Array<Ref<CharacterMaster>> characters,
         ->Initialize(groups.At(unit).OrderBy([](const auto& character) { return character->CharacterId(); }), onSelect,
                      currentCharacterId);
   }
-  _unitCell->GetGameObject()->SetActive(false);
+  _unitCell->SetActive(false);
   co_await FullScreenPopupContentBase::ShowAsync(true);
 }
 

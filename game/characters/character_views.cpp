@@ -64,8 +64,8 @@ void CharacterInfoStoryButton::SetData(const Array<Ref<IChapterSelectableEpisode
 
 void CharacterInfoStoryButton::SetInteractable(bool enabled) {
   _button->SetInteractable(enabled);
-  _progressImage->GetGameObject()->SetActive(enabled);
-  _progressText->GetGameObject()->SetActive(enabled);
+  _progressImage->SetActive(enabled);
+  _progressText->SetActive(enabled);
 }
 
 void CharacterInfoStoryButtonsView::Awake() {

@@ -139,7 +139,7 @@ void ParameterUpgradePresenter::UpdateView(int currentValue) {
   _gauge->SetFillAmount(atCap ? 1 : _diffModel->After().Progress);
   _nextLevelRemainingText->SetText(std::to_string(atCap ? 0 : _diffModel->After().ExpToNextLevel));
   _afterText->SetText(RowAt(after->Value)->EffectValueText());
-  _afterText->GetGameObject()->SetActive(_diffModel->IsLevelUp());
+  _afterText->SetActive(_diffModel->IsLevelUp());
   SetActiveFromParent(_limitText, atCap);
 }
 

@@ -19,9 +19,9 @@ bool TransitionFadeModuleBase::IsTransitionEnabled() const {
 Task<> TransitionFadeModuleBase::TransitAsync(bool isIn) {
   // Turned round, the cover leaves on the side opposite to the one that it came from. Gone, it takes no touches.
   _transition->GetTransform()->SetLocalEulerAngles({0, 0, WipeTilt + (isIn ? 0.0f : 180.0f)});
-  _transition->GetGameObject()->SetActive(true);
+  _transition->SetActive(true);
   co_await SetIntervalAsync(WipeSeconds, [wipe = _transition, isIn](float t) { wipe->SetFillAmount(isIn ? t : 1 - t); });
-  if (!isIn) _transition->GetGameObject()->SetActive(false);
+  if (!isIn) _transition->SetActive(false);
 }
 
 Task<> TransitionFadeModuleBase::FinishOpenAsync() {

@@ -52,12 +52,12 @@ Task<> MapCharacterObject::InitializeCharacterAsync() {
   } catch (const ArgumentError&) {
     // A figure without that skin keeps the one it wears.
   }
-  _eventText->GetGameObject()->SetActive(false);
+  _eventText->SetActive(false);
   if (!data->IsNormalCharacter()) co_return;
   if (data->Master == data->Event->Characters()[0]) {
     _baloonPanel->StartFadeAsync().Forget();
     if (const auto episode = EpisodeMaster::GetOrDefault({EpisodeCategory::Map, data->Event->Id})) {
-      _eventText->GetGameObject()->SetActive(true);
+      _eventText->SetActive(true);
       _eventText->SetText(episode->Title);
     }
   }
@@ -77,7 +77,7 @@ Task<> MapCharacterObject::InitializeMobAsync() {
   _spineController->SetAnimation(_mobMotionNames[data->MotionId], 0, true);
   if (mob->MovingPattern != MobMovingPattern::Fixed) Walk(*mob);
   _baloonPanel->SetActive(false);
-  _eventText->GetGameObject()->SetActive(false);
+  _eventText->SetActive(false);
   UpdateNewBadge();
 }
 

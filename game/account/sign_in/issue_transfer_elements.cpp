@@ -67,7 +67,7 @@ void IssueTransferTwitterElement::UpdateUI(const Ref<TransferStatus>& transferSt
   IssueTransferElementBase::UpdateUI(transferStatus);
   const NullableString* userName = LinkedId(transferStatus, TransferType::Twitter);
   if (userName) _userName->SetText(GameText::IssuedTwitterUserName.Format(*userName));
-  _userName->GetTransform()->Parent()->GetGameObject()->SetActive(userName != nullptr);
+  _userName->GetTransform()->Parent()->SetActive(userName != nullptr);
 }
 
 }  // namespace Game

@@ -86,7 +86,7 @@ Task<> SubmitScoreLogPopUp::ShowAsync(Ref<LiveResultData> liveResultData) {
     _previewCell->UpdateData(_submitScoreLogModel);
   });
   OnHide = [picker] {
-    if (IsAlive(picker)) picker->GetGameObject()->SetActive(false);
+    if (IsAlive(picker)) picker->SetActive(false);
   };
   picker->OpenWindow();
   _previewCell->SetActive(true);

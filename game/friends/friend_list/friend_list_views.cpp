@@ -78,7 +78,7 @@ void FriendButtonBase::UpdateButton(std::int64_t id, FriendStatus status) {
   for (int index = 0; index < _buttons.Count(); ++index) {
     const ButtonTypeClass& entry = _buttons[index];
     const bool isFirstOfType = _buttons.FindIndex([&](const auto& each) { return each.Type == entry.Type; }) == index;
-    entry.Button->GetGameObject()->SetActive(isFirstOfType && shown.Contains(entry.Type));
+    entry.Button->SetActive(isFirstOfType && shown.Contains(entry.Type));
   }
 }
 
@@ -109,8 +109,8 @@ void FriendListCell::UpdateData(const Entry& data) {
   _lastLoginAt->SetText(DateTimeHelper::GetLastLoginString(data->Profile->LastLoginAt));
   _userId = data->Profile->Id;
   const bool picks = static_cast<bool>(Context()->UpdateSelectButton);
-  _buttonBase->GetGameObject()->SetActive(!picks);
-  if (_selectButton) _selectButton->GetGameObject()->SetActive(picks);
+  _buttonBase->SetActive(!picks);
+  if (_selectButton) _selectButton->SetActive(picks);
   if (!picks) {
     _buttonBase->UpdateButton(_userId, data->Status);
   } else {
@@ -175,7 +175,7 @@ void FriendListManager::Refresh() {
   const Array<Entry> data = _model->CurrentFilteredData();
   const int tab = static_cast<int>(_model->SelectedFilter());
   _showTab(data, tab);
-  _emptyMessageText->GetGameObject()->SetActive(data.IsEmpty());
+  _emptyMessageText->SetActive(data.IsEmpty());
   _sortFilterButtonView->SetButtonTexts(*_model);
   const auto level = UserExpMaster::GetOrDefault(Player::Profile().Level()->Value);
   const int most = tab == static_cast<int>(FriendFilterType::Friend) ? (level ? level->MaxFriendCount : 0)

@@ -98,7 +98,7 @@ void BeginnersMissionCell::UpdateData(const Ref<MissionDetailMaster>& mission) {
   const AchieveState state = context.StateOf(mission);
   _getStamp->SetActive(state == AchieveState::Completed);
   _clearStamp->SetActive(state == AchieveState::JustComplete);
-  _getAnim->GetGameObject()->SetActive(false);
+  _getAnim->SetActive(false);
   if (const auto reward = mission->RewardMaster()) {
     _rewardIcon->SetIconAsync(reward->ToReward(), false, _loadIconCanceller.Token()).Forget();
   }
@@ -106,13 +106,13 @@ void BeginnersMissionCell::UpdateData(const Ref<MissionDetailMaster>& mission) {
 
 Task<> BeginnersMissionCell::PlayGetStampAnim() {
   _clearStamp->SetActive(false);
-  _getAnim->GetGameObject()->SetActive(true);
+  _getAnim->SetActive(true);
   // Above the cells beside it while the stamp lands.
   _getAnimCanvas->SetOverridesSorting(true);
   _getAnimCanvas->SetSortingOrder(1);
   co_await _getAnim->PlayAsync();
   _getAnimCanvas->SetOverridesSorting(false);
-  _getAnim->GetGameObject()->SetActive(false);
+  _getAnim->SetActive(false);
   _getStamp->SetActive(true);
 }
 
@@ -142,7 +142,7 @@ Task<> BeginnersMissionCellListView::InitializeAsync(int clothId) {
     answer = co_await ApiClient::Create<IMissionService>().GetMissionDetailsAsync(MissionCategory::Tutorial);
   } catch (...) {
     // With no missions to stand on, the figure would stand alone in a corner of the empty panel.
-    _sdCharacterRect->GetGameObject()->SetActive(false);
+    _sdCharacterRect->SetActive(false);
     throw;
   }
   _missionGroupStateDatas = BeginnersMissionCellContext::From(_missions, answer);

@@ -32,8 +32,8 @@ void AchievementRowView::Show(const AchievementRow& row) {
 
 void AchievementListCell::UpdateData(const AchievementRow& row) {
   _rowView->Show(row);
-  _button->GetGameObject()->SetActive(!row.IsReached());
-  _receiveButton->GetGameObject()->SetActive(row.IsReached());
+  _button->SetActive(!row.IsReached());
+  _receiveButton->SetActive(row.IsReached());
   _row = row;
 }
 

@@ -48,14 +48,14 @@ void MissionCell::UpdateData(const MissionCellModel& data) {
     _rewardIcon->SetIconAsync(first->ToReward(), false, _canceller.Token()).Forget();
   }
   const MissionCellLook look = MissionCellLook::Of(data, groups);
-  _button->GetGameObject()->SetActive(look.MainVisible);
+  _button->SetActive(look.MainVisible);
   _button->SetInteractable(look.MainInteractable);
   _getCover->SetActive(look.ReceivedCover);
   SetActiveFromParent(_notArrivalText, look.NotArrived);
   _notArrivalText->SetText(look.NotArrivedText);
   _buttonText->SetText(look.ButtonText);
-  _buttonText->GetGameObject()->SetActive(look.ButtonTextVisible);
-  _receiveButton->GetGameObject()->SetActive(look.ReceiveVisible);
+  _buttonText->SetActive(look.ButtonTextVisible);
+  _receiveButton->SetActive(look.ReceiveVisible);
   _gauge->SetFillAmount(look.Fill);
   _gaugeValueText->SetText(look.ProgressText);
 }

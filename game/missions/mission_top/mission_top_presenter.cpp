@@ -58,11 +58,11 @@ Task<> MissionTopPresenter::InitializeAsync() {
   _categoryListView->OnScrollEvent().Subscribe(this, [this](Vector2 position) {
     const auto scroll = _categoryListView->GetScrollRect();
     const bool scrolls = scroll->Content()->Size().y > scroll->Viewport()->Size().y + 1;
-    _upArrow->GetGameObject()->SetActive(scrolls && position.y < 0.95f);
-    _downArrow->GetGameObject()->SetActive(scrolls && position.y > 0.05f);
+    _upArrow->SetActive(scrolls && position.y < 0.95f);
+    _downArrow->SetActive(scrolls && position.y > 0.05f);
   });
-  _upArrow->GetGameObject()->SetActive(false);
-  _downArrow->GetGameObject()->SetActive(false);
+  _upArrow->SetActive(false);
+  _downArrow->SetActive(false);
   AddSE(_upArrow->OnClick()).Subscribe(this, [this] { _categoryListView->ScrollTopOrBottom(false); });
   AddSE(_downArrow->OnClick()).Subscribe(this, [this] { _categoryListView->ScrollTopOrBottom(true); });
 
@@ -78,7 +78,7 @@ Task<> MissionTopPresenter::InitializeAsync() {
   _beginnersButton->TryShowBeginner();
   _missionTopView->Initialize(_characterModule.Get());
 
-  _characterMissionButton->GetGameObject()->SetActive(!TutorialManager::IsTutorial());
+  _characterMissionButton->SetActive(!TutorialManager::IsTutorial());
   _characterMissionBadge->SetUp(characterBadges.Values().Sum());
   AddSE(_characterMissionButton->OnClick()).Subscribe(this, [] { return Routes::CharacterSelect.OpenAsync(); });
 }
@@ -170,7 +170,7 @@ void MissionTopView::LoadMissions(MissionCategory category, const Ref<Shared::Mi
   SetActiveFromParent(_limitText, true);
   SetActiveFromParent(_completeText, true);
 
-  _cellListViewTab->GetGameObject()->SetActive(_groupIds.Count() > 1);
+  _cellListViewTab->SetActive(_groupIds.Count() > 1);
   SetActiveFromParent(_missionTabTitle, _groupIds.Count() == 1 && category == MissionCategory::TimeLimited);
   if (_groupIds.Count() == 1) _missionTabTitle->SetText(_groupIds.First()->Name);
 
@@ -191,7 +191,7 @@ void MissionTopView::LoadMissions(MissionCategory category, const Ref<Shared::Mi
 }
 
 void MissionTopView::ClearMissions() {
-  _cellListViewTab->GetGameObject()->SetActive(false);
+  _cellListViewTab->SetActive(false);
   SetActiveFromParent(_missionTabTitle, false);
   SetActiveFromParent(_limitText, false);
   SetActiveFromParent(_completeText, false);

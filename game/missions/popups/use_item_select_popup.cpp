@@ -50,10 +50,10 @@ Task<std::optional<Map<int, int>>> UseItemSelectPopUp::ShowAsync(UseItemSelectPa
   SetActiveFromParent(_valuesIcon, !param.CountText.empty());
   _valuesIcon->SetSprite(param.CountTexture ? New<Sprite>(param.CountTexture) : nullptr);
   // Without a picture the name stands alone, rather than beside a blank square.
-  _valuesIcon->GetGameObject()->SetActive(param.CountTexture != nullptr);
+  _valuesIcon->SetActive(param.CountTexture != nullptr);
   SetTitle(GameText::ItemUseNumberSelect);
   _valueNameText->SetText(param.CountText);
-  _attentionText->GetGameObject()->SetActive(param.AttentionText.IsAbsent() || !param.AttentionText.empty());
+  _attentionText->SetActive(param.AttentionText.IsAbsent() || !param.AttentionText.empty());
   _attentionText->SetText(param.AttentionText);
   SetInt(_initialValueText, initialValue);
 

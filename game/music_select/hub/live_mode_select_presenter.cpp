@@ -48,7 +48,7 @@ Task<> LiveModeSelectPresenter::InitializeAsync() {
 
   const auto event = EventMaster::GetCurrentOrDefault();
   _revealed.Add(event ? Ref<GameObject>(_eventPanel->GetGameObject()) : _eventClose);
-  _eventPanel->GetGameObject()->SetActive(false);
+  _eventPanel->SetActive(false);
   _eventClose->SetActive(false);
   if (event) co_await _eventPanel->RenderAsync(event);
 }

@@ -26,7 +26,7 @@ void ExchangeItemSubView::UpdateData(const Ref<ExchangeItemMaster>& master) {
   const auto shop = master->Exchange();
   const auto reward = master->ToReward();
   _icon->SetIconAsync(reward, false, _loadIconCanceller.Token()).Forget();
-  _icon->GetGameObject()->SetActive(!shop->IsSecret);
+  _icon->SetActive(!shop->IsSecret);
   _secretIcon->SetActive(shop->IsSecret);
   _name->SetText(shop->IsSecret ? std::string(shop->SecretName) : reward->NameAndNum());
 }

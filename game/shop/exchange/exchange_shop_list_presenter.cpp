@@ -80,8 +80,8 @@ void ExchangeShopListPresenter::InitializeListView() {
 
 void ExchangeShopListPresenter::ShowShops(const Array<ExchangeShopButtonData>& shops) {
   const bool polling = shops.Any([](const auto& data) { return data.first->IsPollingPlace; });
-  _pollingView->GetGameObject()->SetActive(polling);
-  _shopView->GetGameObject()->SetActive(!polling);
+  _pollingView->SetActive(polling);
+  _shopView->SetActive(!polling);
   (polling ? _pollingView : _shopView)->SetList(shops, 0);
 }
 

@@ -28,7 +28,7 @@ REGISTER(PollingPlaceCandidateListView, _scrollRect, _gridListLayout, _emptyMess
 
 namespace {
 
-void ShowParent(const Ref<Text>& text, bool isShown) { text->GetTransform()->Parent()->GetGameObject()->SetActive(isShown); }
+void ShowParent(const Ref<Text>& text, bool isShown) { text->GetTransform()->Parent()->SetActive(isShown); }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void ExchangeShopButtonCell::UpdateData(const ExchangeShopButtonData& data) {
 
   if (!_paramGaugeList) return;
   const bool showsGauge = shop->IsPollingPlace && shop->ShowPollingGauge;
-  _paramGaugeList->GetTransform()->Parent()->GetGameObject()->SetActive(showsGauge);
+  _paramGaugeList->GetTransform()->Parent()->SetActive(showsGauge);
   _paramGaugeList->Clear();
   if (showsGauge) _paramGaugeList->SetData(shop, voteCounts);
 }

@@ -96,7 +96,7 @@ void MusicShopListCell::UpdateData(const Ref<MusicMaster>& music) {
   }
 
   const auto price = StockMaster::GetOrDefault(GetPurchaseStockId(music->Category));
-  _stockImage->GetGameObject()->SetActive(price != nullptr);
+  _stockImage->SetActive(price != nullptr);
   _stockPrice->SetActive(price != nullptr);
   if (!price) return;
   BindAsync(price->GetFramelessIconAsync(), _stockImage).Forget();

@@ -55,7 +55,7 @@ Task<> DiamondShopPresenter::InitializeAsync() {
   SetTitle(GameText::Shop, GameText::DiamondShop);
   BuildTabs();
 
-  _categoryCarousel->GetGameObject()->SetActive(true);
+  _categoryCarousel->SetActive(true);
   ShowCategories();
   if (_tabs.Any()) {
     _categoryCarousel->Jump(_tabs.Count() - 1);
@@ -106,7 +106,7 @@ void DiamondShopPresenter::BuildTabs() {
                [list] { list->UpdateViews(); }, group.Select([](const auto& item) { return item->Id; })});
   }
   if (!_tabs.Any([this](const DiamondShopTab& tab) { return tab.View == _consumableView->GetGameObject(); }))
-    _consumableView->GetGameObject()->SetActive(false);
+    _consumableView->SetActive(false);
 }
 
 void DiamondShopPresenter::ShowCategories() {

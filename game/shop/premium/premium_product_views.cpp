@@ -36,12 +36,12 @@ void ConsumableItemListCell::UpdateData(const Ref<ConsumablePurchaseItem>& data)
   _item = data;
   _price->SetText(data->PriceWithCurrencyCode());
   const bool resets = data->ResetType != DateSelectCategory::None;
-  _endAt->GetTransform()->Parent()->GetGameObject()->SetActive(resets || DateTimeHelper::NeedsRemainString(data->EndAt));
+  _endAt->GetTransform()->Parent()->SetActive(resets || DateTimeHelper::NeedsRemainString(data->EndAt));
   _endAt->SetText(resets ? DateTimeHelper::GetResetItemDetailString(data->ResetType, data->ResetValue)
                          : GameText::EndAt.Format(data->EndAt.ToString("yy/MM/dd HH:mm")));
   const int left = data->LimitCount - data->PurchaseCount;
   _button->SetInteractable(data->LimitCount == 0 || left > 0);
-  _remainingNum->GetTransform()->Parent()->GetGameObject()->SetActive(data->LimitCount > 0);
+  _remainingNum->GetTransform()->Parent()->SetActive(data->LimitCount > 0);
   _remainingNum->SetText(GameText::RemainingTimes.Format(left));
 
   if (data->SpecialCategory.IsAbsent() || std::string(data->SpecialCategory).empty()) {
@@ -52,7 +52,7 @@ void ConsumableItemListCell::UpdateData(const Ref<ConsumablePurchaseItem>& data)
     return;
   }
   if (_image) BindAsync(data->ImagePath(), _image, _imageCanceller.Token()).Forget();
-  if (_detailButton) _detailButton->GetGameObject()->SetActive(!std::string(data->Description).empty());
+  if (_detailButton) _detailButton->SetActive(!std::string(data->Description).empty());
 }
 
 void DailyBoxItemView::SetData(const Ref<ConsumablePurchaseItem>& item) {
@@ -71,10 +71,10 @@ void DailyBoxItemView::SetExpireAt(std::optional<DateTime> nullableExpireAt) {
     _timerCanceller.Cancel();
     _purchaseButtonText->SetText(GameText::DoPurchase);
     _purchaseButton->SetInteractable(true);
-    _price->GetGameObject()->SetActive(true);
-    _expireAtOfPurchaseButtonText->GetGameObject()->SetActive(false);
+    _price->SetActive(true);
+    _expireAtOfPurchaseButtonText->SetActive(false);
     _purchasedObject->SetActive(false);
-    _nextPurchasableTimeText->GetTransform()->Parent()->GetGameObject()->SetActive(false);
+    _nextPurchasableTimeText->GetTransform()->Parent()->SetActive(false);
     return;
   }
   const DateTime expiry = *nullableExpireAt;
@@ -82,7 +82,7 @@ void DailyBoxItemView::SetExpireAt(std::optional<DateTime> nullableExpireAt) {
   _expireAtOfPurchasedObjText->SetText(until);
   _expireAtOfPurchaseButtonText->SetText(until);
   _purchaseButtonText->SetText(GameText::ContinuePurchase);
-  _nextPurchasableTimeText->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+  _nextPurchasableTimeText->GetTransform()->Parent()->SetActive(true);
   TestWindow(expiry);
   CountDownAsync(expiry.AddDays(-ConsumablePurchaser::DailyBoxFirstAlertLeftDay), _timerCanceller.Token()).Forget();
 }
@@ -90,8 +90,8 @@ void DailyBoxItemView::SetExpireAt(std::optional<DateTime> nullableExpireAt) {
 void DailyBoxItemView::TestWindow(DateTime expiry) {
   const bool isOpen = (expiry - DateTimeHelper::Now()).TotalDays() - ConsumablePurchaser::DailyBoxFirstAlertLeftDay <= 0;
   _purchaseButton->SetInteractable(isOpen);
-  _expireAtOfPurchaseButtonText->GetGameObject()->SetActive(isOpen);
-  _price->GetGameObject()->SetActive(!isOpen);
+  _expireAtOfPurchaseButtonText->SetActive(isOpen);
+  _price->SetActive(!isOpen);
   _purchasedObject->SetActive(!isOpen);
 }
 

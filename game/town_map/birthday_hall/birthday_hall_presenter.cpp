@@ -80,13 +80,13 @@ Task<> BirthdayHallPresenter::InitializeInternalAsync() {
   }
 
   for (const auto& stand : _objectHolder->PrivateFlowers()) {
-    stand.Button->GetTransform()->Parent()->GetGameObject()->SetActive(false);
+    stand.Button->GetTransform()->Parent()->SetActive(false);
   }
   AddSE(_objectHolder->PublicFlower().Button->OnClick()).Subscribe(this, [this] {
     ShowPublicFlowerAsync().Forget();
   });
   for (const auto& [flower, stand] : StandsOfOwnedFlowers(_info->OwnedPrivateFlowers, _objectHolder->PrivateFlowers())) {
-    stand.Button->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+    stand.Button->GetTransform()->Parent()->SetActive(true);
     AddSE(stand.Button->OnClick()).Subscribe(this, [this, flower] { ShowPrivateFlowerAsync(flower).Forget(); });
   }
   if (const auto tower = _objectHolder->Tower()) {

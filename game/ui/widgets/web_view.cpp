@@ -88,7 +88,7 @@ std::string WebView::Resolve(std::string_view base, std::string_view address) {
 }
 
 void WebView::Awake() {
-  for (const auto& base : {_headingBase, _paragraphBase, _itemBase, _linkBase}) base->GetGameObject()->SetActive(false);
+  for (const auto& base : {_headingBase, _paragraphBase, _itemBase, _linkBase}) base->SetActive(false);
   _canvasGroup->SetAlpha(0);
   _canvasGroup->SetInteractable(false);
   _canvasGroup->SetBlocksRaycasts(false);
@@ -162,7 +162,7 @@ void WebView::Render(const PageMarkup& page) {
     const auto text = CloneBeside(base);
     // A list item stands under a dot, as a page shows it.
     text->SetText(block.Kind == PageMarkup::BlockKind::Item ? "・" + block.Text : block.Text);
-    text->GetGameObject()->SetActive(true);
+    text->SetActive(true);
     if (!block.Links.empty()) {
       text->GetComponent<TextLinkNotifier>()->OnClickLink().Subscribe(
           text, [this, links = block.Links](const TextLink& link) {
