@@ -80,7 +80,7 @@ Task<> CharacterMissionPopup::ShowAsync(int characterId) {
 }
 
 void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
-  for (const auto& cell : _cells) cell->GetGameObject()->Destroy();
+  for (const auto& cell : _cells) cell->DestroyObject();
   _cells.Clear();
   for (const CharacterMissionRow& row : rows) {
     const auto cell = _cells.Add(Instantiate(_cellBase, _missionCellListView));

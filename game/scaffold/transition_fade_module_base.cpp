@@ -13,7 +13,7 @@ constexpr float WipeTilt = 15;
 REGISTER(TransitionFadeModuleBase, _transition);
 
 bool TransitionFadeModuleBase::IsTransitionEnabled() const {
-  return _transition && _transition->GetGameObject()->IsActiveSelf() && _transition->FillAmount() > 0;
+  return _transition && _transition->IsActiveSelf() && _transition->FillAmount() > 0;
 }
 
 Task<> TransitionFadeModuleBase::TransitAsync(bool isIn) {

@@ -51,7 +51,7 @@ Task<> MapMoviePopup::ShowAsync() {
 Task<> MapMoviePopup::SetButtonsAsync(Ref<MapObjectMaster> movie) {
   for (const auto& button : Frame()->BottomButtonContainer()->GetComponentsInChildren<ButtonElement>(true)) {
     const auto label = button->GetComponentInChildren<Text>(true);
-    if (label && label->GetText() != std::string(GameText::Close)) button->GetGameObject()->Destroy();
+    if (label && label->GetText() != std::string(GameText::Close)) button->DestroyObject();
   }
   int number = 0;
   for (const auto& info : movie->GetButtonInfos()) {

@@ -117,7 +117,7 @@ Task<> ClubSharePopup::ShareAsync() {
 }
 
 void ClubSharePopup::OnDestroy() {
-  if (_shareViewObject && !_shareViewObject->IsDestroyed()) _shareViewObject->GetGameObject()->Destroy();
+  if (_shareViewObject && !_shareViewObject->IsDestroyed()) _shareViewObject->DestroyObject();
   Base::OnDestroy();
 }
 

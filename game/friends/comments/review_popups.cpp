@@ -210,7 +210,7 @@ Task<> SendReportPopup::ShowAsync(Ref<Shared::EpisodeCommentCommonRequest> commo
       send->GetButton()->SetInteractable(true);
     });
   }
-  _toggle->GetGameObject()->Destroy();
+  _toggle->DestroyObject();
   AddSE(send->OnClick()).Subscribe(this, [this, toggles, reasons, send, commonRequest, comment, onGone]() -> Task<> {
     const int chosen = toggles.FindIndex([](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
     if (chosen < 0) return {};

@@ -198,7 +198,7 @@ Task<> ProfileConfigPopup::ShowAsync() {
     _toggles.Add({row->Toggle(), item});
     row->Render(item, hidden.Contains(item));
   }
-  _configToggleBase->GetGameObject()->Destroy();
+  _configToggleBase->DestroyObject();
   const auto close = co_await AddBottomButtonAsync();
   close->SetText("閉じる");
   AddSE(close->OnClick(), OutgameSE::Cancel).Subscribe(this, [this, button = close->GetButton()] {

@@ -172,7 +172,7 @@ void BeginnersMissionCellListView::ShowCount() {
 
 Ref<BeginnersMissionCell> BeginnersMissionCellListView::GetCell(const Ref<MissionDetailMaster>& mission) const {
   return Views().FirstOrDefault([&](const auto& cell) {
-    return cell->GetGameObject()->IsActiveSelf() && cell->MissionDetail() && cell->MissionDetail()->Id == mission->Id;
+    return cell->IsActiveSelf() && cell->MissionDetail() && cell->MissionDetail()->Id == mission->Id;
   });
 }
 
@@ -186,7 +186,7 @@ void BeginnersMissionCellListView::ScrollTo(int index, float duration) {
 }
 
 Vector3 BeginnersMissionCellListView::CellPosition(int index) const {
-  const auto live = Views().FirstOrDefault([](const auto& cell) { return cell->GetGameObject()->IsActiveSelf(); });
+  const auto live = Views().FirstOrDefault([](const auto& cell) { return cell->IsActiveSelf(); });
   if (!live) return _sdCharacterRect->LocalPosition();
   const float x =
       live->GetRectTransform()->LocalPosition().x + GetListItemPosition(index).x - GetListItemPosition(live->ID()).x;
@@ -303,7 +303,7 @@ void BeginnersMissionPresenter::PointHome() {
 }
 
 Task<> BeginnersMissionPresenter::GoHomeAsync(Ref<TutorialNavigator> navigator) {
-  if (navigator) navigator->GetGameObject()->Destroy();
+  if (navigator) navigator->DestroyObject();
   co_await ApiClient::Create<ISystemService>().PingAsync();
   co_await Routes::Home.OpenAsync();
 }

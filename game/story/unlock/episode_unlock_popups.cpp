@@ -77,7 +77,7 @@ std::pair<int, int> EpisodeUnlockListPopup::Destination(const Array<Ref<EpisodeM
 
 Task<> EpisodeUnlockListPopup::ShowAsync(Array<Ref<EpisodeMaster>> episodes) {
   for (const auto& episode : episodes) _nodeBase->CreateInstanceAsync(episode).Forget();
-  _nodeBase->GetGameObject()->Destroy();
+  _nodeBase->DestroyObject();
   const auto [season, unitId] = Destination(episodes);
   return SetupAsync([season, unitId] {
     return unitId ? ChapterSelectPresenter::LoadUnitEpisodesAsync(season, unitId) : Routes::UnitStorySelect.OpenAsync(season);

@@ -201,7 +201,7 @@ Task<> BirthdayHallPrivateFlowerSharePopup::ShareAsync() {
 }
 
 void BirthdayHallPrivateFlowerSharePopup::OnDestroy() {
-  if (_shareView && !_shareView->IsDestroyed()) _shareView->GetGameObject()->Destroy();
+  if (_shareView && !_shareView->IsDestroyed()) _shareView->DestroyObject();
   Base::OnDestroy();
 }
 
