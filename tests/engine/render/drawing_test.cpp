@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/render/canvas.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/hit_test.h"
@@ -51,6 +53,17 @@ class Drawing : public SceneTest {
     return GameObject::Find(name)->GetComponent<T>();
   }
 
+  using DrawnCase = std::pair<std::string, std::vector<Probe>>;
+  /// Shows each case's layout alone and checks its probes.
+  static void ExpectEachDrawn(std::span<const DrawnCase> cases) {
+    for (const auto& [xml, probes] : cases) {
+      SCOPED_TRACE(xml);
+      const auto root = ShowOnCanvas(xml);
+      ExpectColors(probes);
+      root->DestroyImmediately();
+    }
+  }
+
   static void ExpectColors(const std::vector<Probe>& probes) {
     const Bitmap screen = Rendering::Capture();
     for (const Probe& probe : probes) {
@@ -87,7 +100,7 @@ class Drawing : public SceneTest {
 };
 
 TEST_F(Drawing, ShapesMasksAndBlending) {
-  const std::pair<const char*, std::vector<Probe>> cases[] = {
+  const DrawnCase cases[] = {
       {"<Image size='100' color='red' radius='40 0 0 0' outline='6' outlineColor='blue'/>",
        {{0, 0, "red"}, {46, 0, "blue"}, {52, 0, "black"}, {-47, 47, "black"}, {47, 47, "blue"}}},
       {"<Image size='100' color='lime' radius='999' outline='10' hollow='true'/>", {{0, 0, "black"}, {45, 0, "lime"}}},
@@ -113,18 +126,13 @@ TEST_F(Drawing, ShapesMasksAndBlending) {
        "size='8' y='-30' color='red'/>",
        {{0, 70, "black"}, {0, 0, "#656565"}, {-40, 0, "white"}, {0, -30, "red"}}},
   };
-  for (const auto& [xml, probes] : cases) {
-    SCOPED_TRACE(xml);
-    const auto root = ShowOnCanvas(xml);
-    ExpectColors(probes);
-    root->DestroyImmediately();
-  }
+  ExpectEachDrawn(cases);
 }
 
 TEST_F(Drawing, ASharpBackdropIsReadPixelForPixelAtAnOffsetUnderAndOverTheWholeTarget) {
   // Red on the left half, a lime square of 10 in the middle; a blur would smear the square into its surroundings.
   const std::string below = "<Image width='100' anchor='left-stretch' color='red'/><Image size='10' color='lime'/>";
-  const std::pair<std::string, std::vector<Probe>> cases[] = {
+  const DrawnCase cases[] = {
       // Over the whole target, with something in front of it that it leaves alone.
       {below + "<Image material='Test/Shift'/><Image size='10' x='-70' y='70' color='blue'/>",
        {{50, 0, "lime"},
@@ -138,12 +146,7 @@ TEST_F(Drawing, ASharpBackdropIsReadPixelForPixelAtAnOffsetUnderAndOverTheWholeT
       {below + "<Image size='200 40' material='Test/Shift'/>",
        {{50, 0, "lime"}, {57, 0, "black"}, {50, 60, "black"}, {-50, 60, "red"}, {0, 60, "black"}, {0, 0, "red"}}},
   };
-  for (const auto& [xml, probes] : cases) {
-    SCOPED_TRACE(xml);
-    const auto root = ShowOnCanvas(xml);
-    ExpectColors(probes);
-    root->DestroyImmediately();
-  }
+  ExpectEachDrawn(cases);
 }
 
 TEST_F(Drawing, HeldScreenTexturesOutlastIdleFramesSoThatAPassThatComesLaterMakesNone) {
