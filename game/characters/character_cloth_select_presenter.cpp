@@ -274,7 +274,7 @@ void CharacterClothSelectPresenter::ApplyOrientation() {
   _landScapeView->SetActive(!isPortrait);
   // Portrait has a way back of its own, which only turns the screen: the key presses it too.
   _portraitBackKey = isPortrait ? AndroidBackKey::TakeWhileHeld([button = Weak<Button>(_portraitBackButton)] {
-    if (!button || !button->GetGameObject()->IsActiveInHierarchy()) return false;
+    if (!button || !button->IsActiveInHierarchy()) return false;
     button->Click();
     return true;
   })

@@ -41,7 +41,7 @@ std::string GachaTopBackground::Live2dBackgroundUrl(int cardId) {
 void GachaTopBackground::Start() {
   _loadingImage->SetMaterial(GetLoadingMaterial());
   // The figure's picture, and the button on it, show only once a member stands there.
-  _live2dHoldButton = _live2d->GetGameObject()->GetComponentInChildren<HoldButton>(true);
+  _live2dHoldButton = _live2d->GetComponentInChildren<HoldButton>(true);
 }
 
 Task<> GachaTopBackground::FadeAsync(Ref<Component> target, float alpha, float fadeTime, CancellationToken token) {

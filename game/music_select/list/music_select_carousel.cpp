@@ -20,7 +20,7 @@ void MusicSelectCarousel::SetData(Array<Ref<ChartModel>> charts) {
 }
 
 void MusicSelectCarousel::ShowRecord() {
-  if (_oneSongRecord) _oneSongRecord->SetActive(GetGameObject()->IsActiveInHierarchy() && Items().Count() == 1);
+  if (_oneSongRecord) _oneSongRecord->SetActive(IsActiveInHierarchy() && Items().Count() == 1);
 }
 
 void MusicSelectCarousel::Select(const Ref<ChartModel>& chart, bool needsRestorePosition) {
