@@ -1,6 +1,9 @@
 #include "engine/app/application.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <thread>
@@ -39,6 +42,13 @@ Shell& GetShell() {
   static auto* shell = new Shell;
   return *shell;
 }
+
+#if defined(__GLIBC__)
+/// Pictures of a megabyte and more come and go with every screen. Such a block is the system's, returned to it as it is
+/// freed; left to itself the allocator raises that size as big blocks are freed, and then keeps what a screen left
+/// behind among the process's memory.
+[[maybe_unused]] const bool bigBlocksGoBack = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+#endif
 
 const FrameLoop::System presentSystem(Phase::Render, [] {
   if (GetShell().HasWindow && GetShell().IsFocused) Rendering::DrawToWindow();
