@@ -6,12 +6,20 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "pumice/asset_management/revision_manager.h"
 
 namespace Game {
 
 namespace {
 
 constexpr float AutoScrollSeconds = 5;
+
+/// A banner is its event's logo: an event whose logo the server does not publish (an id it no longer or never had)
+/// has none.
+bool HasLogo(int eventId) {
+  const auto& revisions = Pumice::RevisionManager::Instance;
+  return revisions && revisions->ServerItems().ContainsKey(EventMaster::GetTitleLogoPath(eventId));
+}
 
 std::string StatusText(const Ref<EventMaster>& event) {
   if (!event) return GameText::EventComingSoon;
@@ -42,6 +50,7 @@ void HomeEventView::Start() {
 }
 
 void HomeEventView::Render(Array<std::pair<int, NullableString>> banners) {
+  banners.RemoveAll([](const auto& banner) { return !HasLogo(banner.first); });
   SetData(banners.Select([](const auto& banner) { return banner.first; }));
   Control().GetScroller()->SetEnabled(banners.Count() > 1);
   _click =
