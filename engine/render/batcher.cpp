@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <bit>
+#include <cmath>
 #include <optional>
 
 #include "engine/render/shader.h"
@@ -277,6 +278,50 @@ void LeaveOut(Batch& batch, std::vector<RectInt> hidden, std::span<const Batch::
   std::ranges::copy(parts, batch.Parts.begin());
 }
 
+/// The pixels where a mask without a texture lets everything through: the inside of its box past its corners, its
+/// soft edge and a pixel's smoothing. None when it is turned or seen in perspective.
+RectInt UnmaskedPixels(const MaskShape& mask, const Matrix4& viewProjection, Vector2 targetSize) {
+  if (mask.Texture) return {};
+  const Matrix4 toClipSpace = viewProjection * mask.FromWorld.Inverse();
+  const auto& axes = toClipSpace.columns;
+  if (std::abs(axes[0].y) + std::abs(axes[0].w) + std::abs(axes[1].x) + std::abs(axes[1].w) > 1e-7f ||
+      !(axes[3].w > 0) || !std::isfinite(axes[0].x) || !std::isfinite(axes[1].y) || axes[0].x == 0 || axes[1].y == 0)
+    return {};
+  const Vector2 unitsPerPixel{2 * axes[3].w / std::abs(axes[0].x * targetSize.x),
+                              2 * axes[3].w / std::abs(axes[1].y * targetSize.y)};
+  const float pixel = unitsPerPixel.Magnitude() * 0.7071f;
+  const float radius = std::max({mask.Radii.x, mask.Radii.y, mask.Radii.z, mask.Radii.w, 0.0f});
+  const Vector2 inner = mask.HalfSize - Vector2::One * (radius + pixel / 2 + mask.Softness);
+  if (inner.x <= 0 || inner.y <= 0) return {};
+  return PixelsWithin(ProjectToPixels(Rect::FromMinMax(-inner, inner), toClipSpace, targetSize));
+}
+
+/// Hands the parts of a masked batch that its mask lets wholly through to be drawn without it, as long as the parts
+/// stay few.
+void LeaveMaskOut(Batch& batch, RectInt unmasked) {
+  if (Area(unmasked) < LeastHiddenPixels) return;
+  const std::vector<RectInt> parts =
+      batch.IsPartlyHidden ? std::vector<RectInt>(batch.Parts.begin(), batch.Parts.begin() + batch.PartCount)
+                           : std::vector<RectInt>{Overlap(batch.Scissor, batch.Reach)};
+  std::vector<RectInt> masked;
+  std::vector<RectInt> open;
+  for (const RectInt part : parts) {
+    const RectInt inside = Overlap(part, unmasked);
+    if (Area(inside) == 0) {
+      masked.push_back(part);
+      continue;
+    }
+    open.push_back(inside);
+    Subtract(part, unmasked, masked);
+  }
+  if (open.empty() || masked.size() > Batch::MostParts || open.size() > Batch::MostParts) return;
+  batch.IsPartlyHidden = true;
+  batch.PartCount = static_cast<int>(masked.size());
+  std::ranges::copy(masked, batch.Parts.begin());
+  batch.UnmaskedPartCount = static_cast<int>(open.size());
+  std::ranges::copy(open, batch.UnmaskedParts.begin());
+}
+
 }  // namespace
 
 Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) {
@@ -332,6 +377,8 @@ void Batcher::LeaveOutHidden() {
     for (; own != _solid.rend() && own->Batch == index; ++own)
       solid.push_back({own->FirstIndex, own->Pixels, own->IsOpaque});
     if (!hidden.empty() || !solid.empty()) LeaveOut(batch, hidden, solid);
+    if (batch.Mask && !batch.Material)
+      LeaveMaskOut(batch, UnmaskedPixels(*batch.Mask, _viewProjection, _target.Size()));
     // What a batch reads from below must be there.
     if (batch.ReadsBackdrop()) hidden.clear();
     for (; area != _opaque.rend() && area->Batch == index; ++area) hidden.push_back(area->Pixels);

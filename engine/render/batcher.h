@@ -84,6 +84,10 @@ struct Batch {
   static constexpr int MostPlainQuads = 16;
   int PlainQuadCount = 0;
   std::array<PlainQuad, MostPlainQuads> PlainQuads{};
+  /// Parts of its pixels where its mask lets everything through, which are drawn without the mask: there the
+  /// shader's mask would multiply each colour by exactly one. They are left out of the parts.
+  int UnmaskedPartCount = 0;
+  std::array<RectInt, MostParts> UnmaskedParts{};
 
   bool ReadsBackdrop() const;
 };

@@ -462,6 +462,7 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
     Batch whole = batch;
     whole.IsPartlyHidden = false;
     whole.PlainQuadCount = 0;
+    whole.UnmaskedPartCount = 0;
     Draw(batcher, {&whole, 1}, _ground.Pixels.Get());
   }
   Copy(_ground.Pixels.Get(), target);
@@ -494,7 +495,7 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   const std::span<const RectInt> scissors = batch.IsPartlyHidden && scale == Vector2::One
                                                 ? std::span(batch.Parts).first(batch.PartCount)
                                                 : std::span(&batch.Scissor, 1);
-  if (scissors.empty()) return;
+  if (scissors.empty() && (batch.UnmaskedPartCount == 0 || scale != Vector2::One)) return;
   glBindVertexArray(geometry.Layout);
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   glViewport(0, 0, size.x, size.y);
@@ -512,7 +513,17 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   if (isOpaque) glDisable(GL_BLEND);
   for (const RectInt part : scissors) draw(part, batch.FirstIndex, batch.IndexCount);
   if (isOpaque) glEnable(GL_BLEND);
-  if (!batch.IsPartlyHidden || batch.PlainQuadCount == 0 || scale != Vector2::One) return;
+  if (!batch.IsPartlyHidden || scale != Vector2::One) return;
+
+  if (batch.UnmaskedPartCount > 0) {
+    Batch open = batch;
+    open.Features &= ~Batch::Masked;
+    open.Mask = nullptr;
+    Prepare(open, batcher.ViewProjection(), size);
+    for (const RectInt part : std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount))
+      draw(part, batch.FirstIndex, batch.IndexCount);
+  }
+  if (batch.PlainQuadCount == 0) return;
 
   Batch plain = batch;
   plain.Features &= Batch::Masked;

@@ -561,6 +561,72 @@ TEST_F(Drawing, WhatABoxHidesOrPaintsPlainIsDrawnAroundItDownToAPassThatReadsThe
   for (const Batch::PlainQuad& quad : plain) EXPECT_EQ(quad.FirstIndex, 0u);
 }
 
+TEST_F(Drawing, AMaskIsLeftOutOfThePixelsItLetsWhollyThrough) {
+  const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
+  Mesh picture;
+  picture.AddQuad({0, 0, 200, 200}, {255, 0, 0, 255});
+  // A box of 140x100 around (100, 100), its corners 20 round and its edge 4 soft.
+  const MaskShape rounded{.FromWorld = Matrix4::Trs({-100, -100, 0}, {}, Vector3::One),
+                          .HalfSize = {70, 50},
+                          .Radii = {20, 20, 8, 0},
+                          .Softness = 4};
+  const Ref<Texture> white = Drawn("<rect width='40' height='40' fill='white'/>");
+  MaskShape textured = rounded;
+  textured.Texture = white.Get();
+  MaskShape turned = rounded;
+  turned.FromWorld = Matrix4::Trs({}, Quaternion::Euler(0, 0, 30), Vector3::One) * rounded.FromWorld;
+  MaskShape tiny = rounded;
+  tiny.HalfSize = {30, 30};
+  const auto covers = [](RectInt rect, int x, int y) {
+    return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+  };
+
+  // Wholly inside the open middle, a mesh is drawn without its mask alone.
+  {
+    Mesh mark;
+    mark.AddQuad({80, 90, 40, 20}, {0, 255, 0, 255});
+    Batcher batcher;
+    batcher.Begin(pixels, {200, 200});
+    batcher.Add(mark, mark.Bounds(), {.Scissor = {29, 49, 142, 102}, .Mask = &rounded});
+    batcher.LeaveOutHidden();
+    const Batch& batch = batcher.Batches().at(0);
+    EXPECT_EQ(batch.PartCount, 0);
+    ASSERT_EQ(batch.UnmaskedPartCount, 1);
+    EXPECT_EQ(batch.UnmaskedParts[0], batch.Reach);
+  }
+  const std::pair<const char*, const MaskShape*> cases[] = {
+      {"rounded", &rounded}, {"textured", &textured}, {"turned", &turned}, {"too small to pay", &tiny}};
+  for (const auto& [name, mask] : cases) {
+    SCOPED_TRACE(name);
+    Batcher batcher;
+    batcher.Begin(pixels, {200, 200});
+    batcher.Add(picture, picture.Bounds(), {.Scissor = {29, 49, 142, 102}, .Mask = mask});
+    batcher.LeaveOutHidden();
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    const Batch& batch = batcher.Batches()[0];
+    const std::span open(batch.UnmaskedParts.begin(), batch.UnmaskedPartCount);
+    if (mask != &rounded) {
+      EXPECT_TRUE(open.empty());
+      continue;
+    }
+    ASSERT_FALSE(open.empty());
+    ASSERT_TRUE(batch.IsPartlyHidden);
+    const std::span masked(batch.Parts.begin(), batch.PartCount);
+    int unmasked = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const auto inOpen = std::ranges::count_if(open, [&](RectInt part) { return covers(part, x, y); });
+        const auto inMasked = std::ranges::count_if(masked, [&](RectInt part) { return covers(part, x, y); });
+        ASSERT_EQ(inOpen + inMasked, covers(batch.Scissor, x, y) ? 1 : 0) << x << "," << y;
+        unmasked += static_cast<int>(inOpen);
+        // Clear of the largest corner, the soft edge and a pixel's smoothing.
+        if (inOpen) ASSERT_TRUE(x >= 54 && x < 146 && y >= 74 && y < 126) << x << "," << y;
+      }
+    }
+    EXPECT_GT(unmasked, 80 * 40);
+  }
+}
+
 TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
   // A graded ground, a turned see-through square and a line of text lie below each panel.
   const std::string below =
@@ -581,6 +647,21 @@ TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
       // A box that its batch draws over, in and out of its middle.
       below + "<Image size='150' color='#203040' radius='20'><Image size='40' x='20' y='-30' color='#FF000080' "
               "radius='6'/><Image size='150 10' color='#00FF00A0' radius='4'/></Image>",
+      // Rounded and soft masks are drawn without their shader inside, where they let everything through.
+      "<Image size='170' color='#203040' radius='24' mask='true'>" + below + "</Image>",
+      "<Image size='180 120' x='7.3' color='#203040' radius='40 0 12 6' maskSoftness='9' mask='true'>" + below +
+          "<Image size='90' color='#FFFFFF60' radius='16'/></Image>",
+      "<Node scale='1.37 0.83' y='-3.1'><Image size='150 110' radius='30' mask='true' showMaskGraphic='false'>" +
+          below + "</Image></Node>",
+      // All of what a mask holds may lie where it lets everything through.
+      below +
+          "<Image size='180' color='#203040' radius='30' mask='true'><Image size='80' x='9.7' color='#FF40A0' "
+          "radius='12'/><Text size='100 40' y='-20' fontSize='30' text='■■■'/></Image>",
+      "<Node size='170 150' mask='true' maskSoftness='24'>" + below +
+          "<Image size='150 60' y='30' color='#FF40A0' gradient='#A040FF' gradientAngle='0' radius='12'/><Text size='150 40' y='-30' fontSize='30' text='■■ ■■'/>"
+          "</Node>",
+      "<Node size='170' mask='true'><Image size='150' rotation='10' radius='20' mask='true'>" + below +
+          "</Image></Node>",
       // What a backdrop is read from stays.
       below + "<Image material='Test/Shift'/><Image size='120' x='30' color='#203040'/>",
       below + "<Image size='120' x='30' color='#203040'/><Image size='160' material='UI/Blur'/>",
