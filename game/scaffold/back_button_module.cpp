@@ -26,6 +26,8 @@ Task<> BackButtonModule::OnChangeSceneAsync() {
   SetInteractable(!TutorialManager::IsTutorial() ||
                   TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase()));
   AddSE(OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [] { CheckAndBack(); });
+  // A scene that hides the button hides it for itself: the next one has its way back again.
+  SetButtonActive(true);
   SetActive(true);
   return {};
 }

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// The back button, which the back key presses too. Every scene change gives it its usual action again.
+/// The back button, which the back key presses too. Every scene change shows it again, with its usual action.
 class BackButtonModule : public FadeModuleBase {
   COMPONENT(BackButtonModule, FadeModuleBase);
 
