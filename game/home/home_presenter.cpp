@@ -185,7 +185,7 @@ Task<> HomePresenter::PlayLoginPerformancesAsync() {
 }
 
 Task<> HomePresenter::ShowMileageRanksAsync() {
-  if (!TutorialManager::IsTutorial() && _data->MileageRank) {
+  if (!TutorialManager::IsTutorial() && _data->MileageRank && IsDefined(*_data->MileageRank)) {
     const auto popup = co_await PopupCreator::CreateAsync<MileageRankPopup>();
     co_await popup->ShowCurrentMonthRankAsync(*_data->MileageRank);
     co_await popup->WaitHideAsync();

@@ -7,7 +7,10 @@
 namespace Game {
 
 Task<Ref<MileageStatus>> MileageHelper::GetMileageStatusAsync() {
-  co_return co_await ApiClient::Create<IUserService>().GetMileageStatusAsync();
+  Ref<MileageStatus> status = co_await ApiClient::Create<IUserService>().GetMileageStatusAsync();
+  // A rank this game does not know, as only a damaged answer gives, is shown as the lowest.
+  if (!IsDefined(status->Rank)) status->Rank = MileageRank::Normal;
+  co_return status;
 }
 
 DateTime MileageHelper::GetUpdateDay() {
