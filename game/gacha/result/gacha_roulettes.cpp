@@ -70,7 +70,8 @@ Task<> RouletteBase::SpinAsync(float targetRate, bool isBigHit) {
   const auto closable = Disposable([this] {
     if (!IsDestroyed()) _closeButton->SetActive(true);
   });
-  // The spin button answers only while a spin waits for it.
+  // The spin button shows and answers only while a spin waits for it.
+  _spinButton->SetActive(true);
   _spinButton->SetInteractable(false);
   co_await PlayNextClipAsync();
   _spinButton->SetInteractable(true);
@@ -158,6 +159,8 @@ void GachaRoulettePanel::Show(const Ref<GachaDrawMaster>& nextStep, int totalSte
     line->SetActive(true);
   }
   _itemList->Render(totalSteps, roulettes);
+  // Shown alone, the wheel only tells what the next step may win; a spin brings its button back.
+  _spinButton->SetActive(false);
   SetActive(true);
 }
 
@@ -301,7 +304,6 @@ void GachaFixedEffectRoulettePanel::UpdateView(const Ref<FesGachaBuffTriggerMast
 Task<> GachaFixedEffectRoulettePanel::SpinAsync(int triggerId, int hitId) {
   const auto trigger = FesGachaBuffTriggerMaster::Get(triggerId);
   const auto hit = FesGachaBuffLotteryMaster::Get(hitId);
-  _spinButton->SetActive(true);
   BindAsync(trigger->GetDiskTextureAsync(), _diskImage).Forget();
   BindAsync(trigger->GetRewardsTextureAsync(), _rewardImage).Forget();
   SetActive(true);
