@@ -1,5 +1,7 @@
 #include "game/scaffold/mileage/mileage_helper.h"
 
+#include <algorithm>
+
 #include "game/app/api_client.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
@@ -10,6 +12,8 @@ Task<Ref<MileageStatus>> MileageHelper::GetMileageStatusAsync() {
   Ref<MileageStatus> status = co_await ApiClient::Create<IUserService>().GetMileageStatusAsync();
   // A rank this game does not know, as only a damaged answer gives, is shown as the lowest.
   if (!IsDefined(status->Rank)) status->Rank = MileageRank::Normal;
+  // Points only ever add up, so fewer than none is damage too; the gauge counts from there to the next rank.
+  status->Point = std::max(status->Point, 0);
   co_return status;
 }
 
