@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+
+#include "engine/text/rich_text_colors.h"
 
 namespace Engine {
 namespace {
+
+constinit ColorNameResolver colorNameResolver = nullptr;
 
 constexpr size_t MaxTagLength = 2048;
 constexpr float MaxLength = 4096;
@@ -122,7 +127,9 @@ class Parser {
   }
 
   bool OpenColor(std::string_view value) {
-    const auto color = ParseHtmlColor(Lowered(value));
+    const std::string lowered = Lowered(value);
+    auto color = colorNameResolver && !lowered.starts_with('#') ? colorNameResolver(lowered) : std::nullopt;
+    if (!color) color = ParseHtmlColor(lowered);
     if (!color) return false;
     _outerTints.push_back(_style.Tint);
     _style.Tint = color;
@@ -191,6 +198,10 @@ class Parser {
 };
 
 }  // namespace
+
+ColorNameResolver SetColorNameResolver(ColorNameResolver resolver) {
+  return std::exchange(colorNameResolver, resolver);
+}
 
 RichText RichText::Parse(std::string_view source, float size) { return Parser(source, size).Read(true); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/text/distance_field.h"
 #include "engine/text/font.h"
+#include "engine/text/rich_text_colors.h"
 
 namespace Engine {
 namespace {
@@ -55,6 +56,21 @@ TEST(RichText, TagsNestAndMayStayOpen) {
   EXPECT_EQ(text.Characters[4].Tint, Color::Red);
   EXPECT_EQ(text.Links.at(text.Characters[4].Link), "x=1");
   EXPECT_TRUE(!text.Characters[5].Tint && text.Characters[5].Link < 0 && text.Characters[5].IsBold);
+}
+
+constexpr Color Shade = Color::FromRgb(0xFF4B6E);
+
+TEST(RichText, ColourWordsTakeTheResolversShadesAndOthersTheirOwn) {
+  const auto former = SetColorNameResolver([](std::string_view name) -> std::optional<Color> {
+    return name == "red" ? std::optional(Shade) : std::nullopt;
+  });
+  const auto text = RichText::Parse("<color=RED>a</color><color=blue>b<color=#f00>c<color=\"red\">d", 20);
+  SetColorNameResolver(former);
+  ASSERT_EQ(text.PlainText(), "abcd");
+  EXPECT_EQ(text.Characters[0].Tint, Shade);
+  EXPECT_EQ(text.Characters[1].Tint, Color::Blue);
+  EXPECT_EQ(text.Characters[2].Tint, Color::Red);
+  EXPECT_EQ(text.Characters[3].Tint, Shade);
 }
 
 TEST(TextLayout, BreaksLinesByJapaneseRules) {
