@@ -4,6 +4,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/errors.h"
+#include "engine/core/failures.h"
 #include "engine/core/format.h"
 #include "game/app/download/download_module.h"
 #include "game/app/settings/option.h"
@@ -19,6 +20,8 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/scene/scene_manager.h"
@@ -158,7 +161,26 @@ Task<> GachaAnimationPresenter::FinishOpenAsync() {
   for (int index = 0; index < _models.Count(); ++index)
     co_await PlayCardAsync(_models[index], isShutdown && index == 0);
 
-  co_await SceneManager::LoadSceneAsync<GachaResultPresenter>(_gachaDrawData);
+  co_await ShowResultsAsync();
+}
+
+Task<> GachaAnimationPresenter::ShowResultsAsync() {
+  // The cards are the player's already, so a result screen that cannot open, say on a failed call that the player
+  // has been told of, leaves the skip button as the way on: each press tries again. A fault of ours would fail each
+  // time, so after one the button leads back to the top.
+  for (;;) {
+    const auto opened = co_await SceneManager::LoadSceneAsync<GachaResultPresenter>(_gachaDrawData).Settled();
+    if (opened.IsSucceeded() || opened.IsCanceled()) co_return opened.Result();
+    const bool isFault = !Failures::IsExplained(opened.Failure());
+    if (isFault) {
+      Failures::Report(opened.Failure());
+      co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+    }
+    _allSkipSource.Rearm();
+    _allSkipButton->SetActive(true);
+    co_await WaitUntilCanceled(_allSkipSource.Token());
+    if (isFault) co_return co_await GachaDrawHelper::ReturnToTopAsync();
+  }
 }
 
 Task<> GachaAnimationPresenter::PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard) {

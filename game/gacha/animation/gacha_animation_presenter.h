@@ -69,6 +69,7 @@ class GachaAnimationPresenter : public FadeModuleBase {
   bool DrawLots(float probability) { return _random.Value() < probability; }
   bool IsSkipRequested() const { return _allSkipSource.IsPressed(); }
   Task<> PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard);
+  Task<> ShowResultsAsync();
   Task<bool> PlayNextMemberAnimation(Ref<GachaAnimationModel> model);
   Task<> PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
   Task<> PlayFlavorAnimation(Ref<GachaAnimationModel> model, CancellationToken token);

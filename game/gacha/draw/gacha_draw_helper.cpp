@@ -13,6 +13,7 @@
 #include "game/gacha/draw/fes_gacha_consume_stock_popup.h"
 #include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/top/gacha_top_presenter.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -85,6 +86,7 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   const int drawCount = drawMaster->Stock()->ConsumeAmount > 0 ? amount : 1;
   // A refusal has been explained by the request pipeline, and ends the draw with nothing taken.
   const auto answer = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount);
+  if (!CanShow(*answer)) co_return co_await ShowMessageAsync(GameText::ServerErrorOccurred);
 
   // The cards are the player's before anything else can fail.
   Map<int, Ref<Card>> cards;
@@ -113,6 +115,7 @@ Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster
   const auto [confirmed, amount] = co_await ConfirmAsync(drawMaster, true, nullptr);
   if (!confirmed) co_return;
   const auto answer = co_await ApiClient::Create<IGachaService>().SelectAuditionAsync(drawMaster->Id, sequence);
+  if (!CanShow(*answer)) co_return co_await ShowMessageAsync(GameText::ServerErrorOccurred);
   DeepLinkManager::SetEnabled(false);
   Map<int, Ref<Card>> cards;
   for (const auto& card : answer->Cards) cards.Set(card->Id, card);
@@ -148,6 +151,12 @@ Task<> GachaDrawHelper::ConfirmAuditionResetAndExecuteAsync(Ref<GachaDrawMaster>
   Player::UpdateInventory(co_await ApiClient::Create<IGachaService>().ResetAuditionAsync(drawMaster->Id));
   co_await ShowMessageAsync(GameText::ResetAuditionGacha.Format(gacha->Name));
   co_await ReturnToTopAsync();
+}
+
+bool GachaDrawHelper::CanShow(const GachaResponse& answer) {
+  const auto isKnown = [](const Ref<GachaCard>& card) { return card && CardMaster::GetOrDefault(card->CardId); };
+  return answer.DrawCards.Any() && answer.DrawCards.All(isKnown) &&
+         answer.AuditionCards.All([&](const Array<Ref<GachaCard>>& group) { return group.All(isKnown); });
 }
 
 Task<> GachaDrawHelper::ReturnToTopAsync() {
