@@ -46,17 +46,34 @@ const Shader BlurPass("Hidden/BlurPass", R"(
 /// The device once it has started.
 std::atomic<GraphicsDevice*> started = nullptr;
 
-/// Handles of dead textures. It is never destroyed, because textures in static storage may die after it would.
+/// Room on the card that a new texture of its size and kind can take over: making room costs the software rasteriser
+/// about as much as filling it.
+constexpr size_t FreeRoomBytes = 32 * 1024 * 1024;
+/// Long enough for a screen that is left and soon opened again, or a picture that is swapped for another like it.
+constexpr std::chrono::seconds FreeRoomLife(10);
+
+/// What dead textures held on the card. It is never destroyed, because textures in static storage may die after it
+/// would.
 struct Graveyard {
+  struct Room {
+    GLuint Texture = 0;
+    GLuint Framebuffer = 0;
+    Vector2Int Size;
+    bool IsTarget = false;
+    /// Whether another texture can take it over as it is.
+    bool IsReusable = false;
+  };
+
   std::mutex Mutex;
-  std::vector<GLuint> Textures;
-  std::vector<GLuint> Framebuffers;
+  std::vector<Room> Rooms;
 
   static Graveyard& Get() {
     static auto* instance = new Graveyard;
     return *instance;
   }
 };
+
+int roomsMade = 0;
 
 /// Gives the bound texture its smaller copies, for which it has room. The driver would make them in a way that waits
 /// for a whole drawing pass.
@@ -123,27 +140,75 @@ GraphicsDevice::Geometry GraphicsDevice::CreateGeometry() {
   return geometry;
 }
 
-void GraphicsDevice::ReleaseLater(unsigned texture, unsigned framebuffer) {
+void GraphicsDevice::ReleaseLater(const Texture& texture) {
+  // Only the two kinds that are made all the time: pictures filled whole with their smaller copies, and targets.
+  const bool isTarget = texture._framebuffer && !texture._hasMipmapRoom;
+  const bool isReusable = isTarget || (texture._hasMipmapRoom && !texture._framebuffer);
   Graveyard& graveyard = Graveyard::Get();
   const std::lock_guard lock(graveyard.Mutex);
-  graveyard.Textures.push_back(texture);
-  graveyard.Framebuffers.push_back(framebuffer);
+  graveyard.Rooms.push_back(
+      {texture._handle, texture._framebuffer, {texture.Width(), texture.Height()}, isTarget, isReusable});
 }
+
+int GraphicsDevice::RoomsMade() { return roomsMade; }
 
 void GraphicsDevice::BeginFrame(float time) {
   _time = time;
   ++_frame;
   std::erase_if(_spareTargets, [this](const auto& spare) { return _frame - spare.second > SpareTargetFrames; });
-
-  Graveyard& graveyard = Graveyard::Get();
-  {
-    const std::lock_guard lock(graveyard.Mutex);
-    glDeleteFramebuffers(static_cast<GLsizei>(graveyard.Framebuffers.size()), graveyard.Framebuffers.data());
-    glDeleteTextures(static_cast<GLsizei>(graveyard.Textures.size()), graveyard.Textures.data());
-    graveyard.Framebuffers.clear();
-    graveyard.Textures.clear();
-  }
+  KeepFreeRooms();
   if (!_arrivals.empty()) SendArrivals();
+}
+
+void GraphicsDevice::KeepFreeRooms() {
+  std::vector<GLuint> textures;
+  std::vector<GLuint> framebuffers;
+  const auto now = std::chrono::steady_clock::now();
+  {
+    Graveyard& graveyard = Graveyard::Get();
+    const std::lock_guard lock(graveyard.Mutex);
+    for (const Graveyard::Room& room : graveyard.Rooms) {
+      if (!room.IsReusable) {
+        textures.push_back(room.Texture);
+        framebuffers.push_back(room.Framebuffer);
+        continue;
+      }
+      size_t bytes = static_cast<size_t>(room.Size.x) * room.Size.y * 4;
+      if (!room.IsTarget) {
+        for (const Vector2Int level : MipmapSizes(room.Size)) bytes += static_cast<size_t>(level.x) * level.y * 4;
+      }
+      _freeRooms.push_back({room.Texture, room.Framebuffer, room.Size, room.IsTarget, bytes, now});
+    }
+    graveyard.Rooms.clear();
+  }
+  size_t kept = 0;
+  for (const FreeRoom& room : _freeRooms) kept += room.Bytes;
+  size_t gone = 0;
+  for (; gone < _freeRooms.size(); ++gone) {
+    const FreeRoom& room = _freeRooms[gone];
+    if (now - room.GivenUp <= FreeRoomLife && kept <= FreeRoomBytes) break;
+    kept -= room.Bytes;
+    textures.push_back(room.Texture);
+    framebuffers.push_back(room.Framebuffer);
+  }
+  _freeRooms.erase(_freeRooms.begin(), _freeRooms.begin() + static_cast<std::ptrdiff_t>(gone));
+  glDeleteFramebuffers(static_cast<GLsizei>(framebuffers.size()), framebuffers.data());
+  glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+}
+
+bool GraphicsDevice::TakeFreeRoom(Texture& texture, bool isTarget) {
+  const Vector2Int size{texture.Width(), texture.Height()};
+  const auto now = std::chrono::steady_clock::now();
+  // The newest first, and none kept too long: a window's frames would have let go of it.
+  for (auto room = _freeRooms.rbegin(); room != _freeRooms.rend() && now - room->GivenUp <= FreeRoomLife; ++room) {
+    if (room->Size != size || room->IsTarget != isTarget) continue;
+    texture._handle = room->Texture;
+    texture._framebuffer = room->Framebuffer;
+    _freeRooms.erase(std::next(room).base());
+    glBindTexture(GL_TEXTURE_2D, texture._handle);
+    return true;
+  }
+  return false;
 }
 
 Vector2Int GraphicsDevice::SizeOf(const RenderTexture* target) {
@@ -179,18 +244,26 @@ void GraphicsDevice::Reserve(Texture& texture) {
 
 void GraphicsDevice::Allocate(Texture& texture) {
   const bool isAlpha = texture.Format() == PixelFormat::Alpha;
+  const bool isAboutToBeFilled = texture.IsAllStale();
+  auto* target = dynamic_cast<RenderTexture*>(&texture);
+  // Room given up shows nothing of what it held: a picture's filling overwrites every level, and a target is cleared.
+  if (isAboutToBeFilled && !isAlpha) {
+    texture._hasMipmapRoom = true;
+    if (TakeFreeRoom(texture, false)) return;
+  } else if (target && TakeFreeRoom(texture, true)) {
+    return ClearNew(*target);
+  }
+  ++roomsMade;
   glGenTextures(1, &texture._handle);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipmapLevels);
-  const bool isAboutToBeFilled = texture.IsAllStale();
   if (isAboutToBeFilled && !isAlpha) {
     // Room for its smaller copies too: adding a level later has the driver copy the whole picture anew.
     const auto levels = static_cast<GLsizei>(MipmapSizes({texture.Width(), texture.Height()}).size() + 1);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
-    texture._hasMipmapRoom = true;
     return;
   }
-  if (auto* target = dynamic_cast<RenderTexture*>(&texture)) {
+  if (target) {
     // The card clears a target far faster than it takes in a picture's worth of zeros.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     ClearNew(*target);
@@ -214,7 +287,7 @@ void GraphicsDevice::ClearNew(RenderTexture& target) {
   glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
   const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
 
-  glGenFramebuffers(1, &target._framebuffer);
+  if (!target._framebuffer) glGenFramebuffers(1, &target._framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._handle, 0);
   glDisable(GL_SCISSOR_TEST);

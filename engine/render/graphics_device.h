@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <optional>
@@ -18,14 +19,17 @@ class GraphicsDevice {
  public:
   /// Starts OpenGL on first use, so a run that draws nothing never loads it.
   static GraphicsDevice& Get();
-  /// May be called from any thread.
-  static void ReleaseLater(unsigned texture, unsigned framebuffer);
+  /// Gives up a dying texture's room on the card. May be called from any thread.
+  static void ReleaseLater(const Texture& texture);
   /// Makes room on the card for a texture ahead of its first picture, in one of the next frames, as the driver takes a
   /// while to clear it. Does nothing before OpenGL has started or away from its thread.
   static void Reserve(Texture& texture);
   /// Hands a texture's pixels to the card over the next frames, a share of them in each, instead of all in the first
   /// frame that shows it, under the same conditions. A frame that shows it sooner sends the rest first.
   static void Preload(Texture& texture);
+
+  /// How often a texture has been given new room on the card, rather than room that another gave up.
+  static int RoomsMade();
 
   /// Gives a texture its room and all its current pixels now, leaving what the drawing units hold as it was.
   void SendWhole(Texture& texture);
@@ -133,8 +137,12 @@ class GraphicsDevice {
   /// Makes room for and sends the next share of the reserved and preloaded pictures, oldest first.
   void SendArrivals();
   void Allocate(Texture& texture);
-  /// Gives a new target its framebuffer and makes it transparent.
+  /// Gives a new target its framebuffer, unless it has one, and makes it transparent.
   void ClearNew(RenderTexture& target);
+  /// Hands the texture the room that another of its size and kind gave up, if there is some, and binds it.
+  bool TakeFreeRoom(Texture& texture, bool isTarget);
+  /// Takes in the rooms given up since the last frame and lets go of those kept too long or beyond the limit.
+  void KeepFreeRooms();
   void Upload(Texture& texture);
   /// Sends the rows of a prepared picture that follow those sent before, as many as the budget allows, then its smaller
   /// copies. Returns whether it is all on the card.
@@ -156,6 +164,18 @@ class GraphicsDevice {
   };
   /// Reserved and preloaded pictures that the card does not have whole yet.
   std::deque<Arrival> _arrivals;
+  /// Room on the card that a texture gave up, for the next texture of the same size and kind.
+  struct FreeRoom {
+    unsigned Texture = 0;
+    unsigned Framebuffer = 0;
+    Vector2Int Size;
+    /// A target's room is its picture alone; a picture's also holds its smaller copies.
+    bool IsTarget = false;
+    size_t Bytes = 0;
+    std::chrono::steady_clock::time_point GivenUp;
+  };
+  /// Oldest first.
+  std::vector<FreeRoom> _freeRooms;
   Ref<Texture> _white;
   Ground _ground;
   std::optional<Rect> _area;

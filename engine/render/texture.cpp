@@ -32,7 +32,7 @@ Texture::Texture(int width, int height, PixelFormat format) : _width(width), _he
 int TexturesMade() { return madeCount; }
 
 Texture::~Texture() {
-  if (_handle) GraphicsDevice::ReleaseLater(_handle, _framebuffer);
+  if (_handle) GraphicsDevice::ReleaseLater(*this);
 }
 
 Ref<Texture> Texture::Decode(std::span<const uint8_t> file) { return New<Texture>(Bitmap::Decode(file)); }

@@ -241,6 +241,39 @@ TEST(Picture, APreloadedPictureReachesTheCardOverSeveralFramesAndWholeWheneverIt
   device.BeginFrame(0);
 }
 
+TEST(Picture, RoomThatATextureGaveUpServesTheNextOfItsSizeAndKindAndShowsNothingThatItHeld) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const auto filled = [](Color32 colour, PixelFormat format = PixelFormat::Rgba) {
+    Bitmap pixels(96, 64, format);
+    for (int y = 0; y < pixels.Height(); ++y) {
+      for (int x = 0; x < pixels.Width(); ++x) pixels.SetPixel(x, y, colour);
+    }
+    return New<Texture>(std::move(pixels));
+  };
+  const Color32 blue{0, 0, 255, 255};
+  const auto expected = Drawn(*filled(blue));
+  {
+    // Drawn whole and shrunk, so that every smaller copy holds red too, and drawn into a target.
+    const auto red = filled({255, 0, 0, 255});
+    Drawn(*red);
+    device.DrawFullTarget(*red, New<RenderTexture>(96, 64).Get(), nullptr);
+  }
+  device.BeginFrame(0);
+  const int made = GraphicsDevice::RoomsMade();
+  EXPECT_EQ(Drawn(*filled(blue)), expected);
+  const auto target = New<RenderTexture>(96, 64);
+  const Bitmap& fresh = target->ReadPixels();
+  EXPECT_TRUE(std::all_of(fresh.Row(0), fresh.Row(fresh.Height()), [](uint8_t byte) { return byte == 0; }));
+  EXPECT_EQ(GraphicsDevice::RoomsMade(), made);
+
+  // One more picture's room is left, which neither another size nor another kind takes over.
+  device.SendWhole(*New<Texture>(Bitmap(95, 64)));
+  device.SendWhole(*filled({0, 0, 0, 200}, PixelFormat::Alpha));
+  EXPECT_EQ(GraphicsDevice::RoomsMade(), made + 2);
+  device.SendWhole(*filled(blue));
+  EXPECT_EQ(GraphicsDevice::RoomsMade(), made + 2);
+}
+
 TEST(Picture, UpdatesReachTheCardWhereverTheyLieOnIt) {
   for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::Alpha}) {
     // Half transparent, so that colours are premultiplied on their way; an odd width, so rows do not line up.
