@@ -340,8 +340,8 @@ Rect ProjectToPixels(Rect rect, const Matrix4& toClipSpace, Vector2 targetSize) 
 
 bool Batch::ReadsBackdrop() const { return Material && Material->GetShader()->ReadsBackdrop(); }
 
-void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, int textureSlots) {
-  _textureSlots = textureSlots;
+void Batcher::Begin(const Matrix4& viewProjection, Vector2Int targetSize, BatchRules rules) {
+  _rules = rules;
   _viewProjection = viewProjection;
   _target = Rect::FromMinMax({}, ToVector2(targetSize));
   _vertices.clear();
@@ -508,7 +508,8 @@ uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
                            last.FillsTarget == wanted.FillsTarget;
     const bool burdensLarge =
         (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features);
-    if (sameState && !burdensLarge && textureCount <= (wanted.Material ? 1 : _textureSlots)) {
+    const bool mixesGlyphs = _rules.KeepsGlyphsApart && ((last.Features ^ wanted.Features) & Batch::Glyphs);
+    if (sameState && !burdensLarge && !mixesGlyphs && textureCount <= (wanted.Material ? 1 : _rules.TextureSlots)) {
       last.Features = features;
       last.IsLarge |= wanted.IsLarge;
       last.Shrinks |= wanted.Shrinks;

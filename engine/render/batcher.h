@@ -98,11 +98,21 @@ struct OpaqueArea {
   RectInt Pixels;
 };
 
+/// What suits the drawing unit that carries the batches out.
+struct BatchRules {
+  /// How many textures one batch may hold.
+  int TextureSlots = Batch::TextureSlots;
+  /// Whether letters keep out of the batches of other meshes. A software rasteriser runs every feature of a batch's
+  /// shader on each of its pixels, so that letters among boxes pay for the boxes' arithmetic and boxes for the
+  /// letters' texture. A graphics card takes only the branch of each triangle, and prefers fewer draw calls.
+  bool KeepsGlyphsApart = false;
+};
+
 /// Merges meshes into few draw calls without changing their order. It borrows the textures, materials and masks
 /// that it is given until the next Begin, and never touches the graphics card.
 class Batcher {
  public:
-  void Begin(const Matrix4& viewProjection, Vector2Int targetSize, int textureSlots = Batch::TextureSlots);
+  void Begin(const Matrix4& viewProjection, Vector2Int targetSize, BatchRules rules = {});
   /// `bounds` are the mesh's; a flat mesh that lies outside the scissor is skipped.
   void Add(const Mesh& mesh, Rect bounds, const DrawState& state);
   /// Whether a flat mesh within `bounds` would be skipped for lying outside the scissor or the target.
@@ -129,7 +139,7 @@ class Batcher {
 
   Matrix4 _viewProjection;
   Rect _target;
-  int _textureSlots = 1;
+  BatchRules _rules;
   std::vector<BatchVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;

@@ -107,6 +107,7 @@ GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   _isSoftware = std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
   if (_isSoftware) _textureSlots = 1;
   _leavesOutHidden = _isSoftware;
+  _keepsGlyphsApart = _isSoftware;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -40,6 +40,10 @@ class GraphicsDevice {
   /// call almost for free, so it gets one.
   int TextureSlots() const { return _textureSlots; }
   void SetTextureSlots(int slots) { _textureSlots = Clamp(slots, 1, Batch::TextureSlots); }
+  /// Whether letters are drawn in batches of their own: on a software rasteriser only.
+  bool KeepsGlyphsApart() const { return _keepsGlyphsApart; }
+  void SetKeepsGlyphsApart(bool keeps) { _keepsGlyphsApart = keeps; }
+  BatchRules Rules() const { return {_textureSlots, _keepsGlyphsApart}; }
   /// Whether a batch leaves out the pixels that later opaque batches paint over. A software rasteriser shades every
   /// one of them; a graphics card skips them by itself, and pays more for the extra draw calls.
   bool LeavesOutHidden() const { return _leavesOutHidden; }
@@ -184,6 +188,7 @@ class GraphicsDevice {
   std::thread::id _thread;
   int _textureSlots = Batch::TextureSlots;
   bool _leavesOutHidden = false;
+  bool _keepsGlyphsApart = false;
   float _time = 0;
   int _frame = 0;
 };

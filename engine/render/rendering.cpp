@@ -25,10 +25,10 @@ constexpr double ShaderTimePeriod = 3600;
 /// Turns the passes of a draw list into batches.
 class PassBatcher {
  public:
-  Batcher& Run(const DrawPass& pass, int textureSlots) {
+  Batcher& Run(const DrawPass& pass, BatchRules rules) {
     _pass = &pass;
     _clips.clear();
-    _batcher.Begin(pass.ViewProjection, pass.TargetSize, textureSlots);
+    _batcher.Begin(pass.ViewProjection, pass.TargetSize, rules);
     for (const DrawGroup* group : pass.Groups) {
       for (const DrawItem& item : group->Items) {
         if (item.Alpha > 0) item.Drawable->PrepareToDraw(_batcher, StateOf(item));
@@ -113,7 +113,7 @@ std::deque<PassBatcher> passBatchers(1);
 
 Layer BatchPass(const DrawPass& pass, size_t slot) {
   if (slot >= passBatchers.size()) passBatchers.resize(slot + 1);
-  Batcher& batcher = passBatchers[slot].Run(pass, GraphicsDevice::Get().TextureSlots());
+  Batcher& batcher = passBatchers[slot].Run(pass, GraphicsDevice::Get().Rules());
   return {&pass, &batcher, batcher.Batches()};
 }
 
@@ -527,7 +527,7 @@ FrameStatistics Rendering::Measure() {
   FrameStatistics statistics;
   drawList.Build();
   for (const DrawPass& pass : drawList.Passes()) {
-    const Batcher& batcher = passBatchers.front().Run(pass, Batch::TextureSlots);
+    const Batcher& batcher = passBatchers.front().Run(pass, {});
     statistics.DrawCalls += static_cast<int>(batcher.Batches().size());
     statistics.Vertices += static_cast<int>(batcher.Vertices().size());
   }

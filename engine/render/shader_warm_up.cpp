@@ -22,7 +22,8 @@ struct Pairing {
 std::vector<Pairing> UsualPairings() {
   using enum Shading;
   const auto atlas = [] { return New<Texture>(Bitmap(8, 8, PixelFormat::Alpha)); };
-  std::vector<Pairing> plain{{{Picture}}, {{Shape}}, {{Glyph}, atlas}, {{Glyph, Shape}, atlas}};
+  std::vector<Pairing> plain{{{Picture}}, {{Shape}}, {{Glyph}, atlas}};
+  if (!GraphicsDevice::Get().KeepsGlyphsApart()) plain.push_back({{Glyph, Shape}, atlas});
   for (const auto& shadings : std::vector<std::vector<Shading>>{{Picture}, {Shape}, {Picture, Shape}}) {
     plain.push_back({shadings, [] { return New<RenderTexture>(24, 24); }});
     // The rasteriser has a shortcut for each side that is a power of two, and a variant for each kind of pixel.
@@ -81,7 +82,7 @@ void DrawSpeck(const Pairing& pairing, RenderTexture* screen) {
   const MaskShape mask;
   const Ref<Material> material = pairing.ShaderName ? New<Material>(pairing.ShaderName) : nullptr;
   Batcher batcher;
-  batcher.Begin(Matrix4::Identity, Screen::Resolution(), 1);
+  batcher.Begin(Matrix4::Identity, Screen::Resolution(), GraphicsDevice::Get().Rules());
   batcher.Add(speck, speck.Bounds(), {.Material = material.Get(), .Mask = pairing.IsMasked ? &mask : nullptr});
 
   GraphicsDevice& device = GraphicsDevice::Get();

@@ -695,6 +695,52 @@ TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
   device.SetLeavesOutHidden(leaves);
 }
 
+TEST_F(Drawing, LettersKeptApartFromBoxesKeepTheirOrderAndEveryPixel) {
+  const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
+  const Ref<Texture> atlas = New<Texture>(Bitmap(8, 8, PixelFormat::Alpha));
+  Mesh box;
+  box.AddShape({20, 20, 40, 20}, {.Color = {32, 48, 64, 255}, .Radii = Vector4::One * 6});
+  Mesh letter;
+  letter.AddGlyph({24, 22, 12, 16}, {.Color = White32, .FieldRange = 4}, atlas, WholeUv);
+  const auto featuresOf = [&](BatchRules rules) {
+    Batcher batcher;
+    batcher.Begin(pixels, {200, 200}, rules);
+    for (const Mesh* mesh : {&box, &letter, &letter, &box, &letter}) batcher.Add(*mesh, mesh->Bounds(), {});
+    std::vector<int> features;
+    for (const Batch& batch : batcher.Batches()) features.push_back(batch.Features);
+    return features;
+  };
+  constexpr int Letters = Batch::Glyphs | Batch::OneTexture;
+  EXPECT_EQ(featuresOf({.TextureSlots = 1, .KeepsGlyphsApart = true}),
+            (std::vector<int>{Batch::Shapes, Letters, Batch::Shapes, Letters}));
+  EXPECT_EQ(featuresOf({.TextureSlots = 1}), std::vector<int>{Batch::Shapes | Letters});
+
+  // Buttons with labels, outlined and shadowed letters, letters in a mask and a gradient below them.
+  const std::string cases[] = {
+      "<Image color='#102030'/><Image size='120 40' y='40' color='#405060' radius='20' outline='2' "
+      "outlineColor='#FFFFFF80'><Text size='120 40' fontSize='24' text='Velkあい'/></Image><Image size='120 40' "
+      "y='-10' color='#FF40A0' radius='8'><Text size='120 40' fontSize='20' color='#203040' text='■ 12,345'/></Image>",
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Text size='190 60' fontSize='36' outline='3' "
+      "outlineColor='#000000C0' text='ぱ Velk'/><Text size='190 60' y='-50' fontSize='28' shadowOffset='3 -3' "
+      "shadowColor='#00000080' text='■■ Tess'/>",
+      "<Image size='170' color='#203040' radius='30' mask='true'><Image size='80 30' y='30' color='#FFFFFF40' "
+      "radius='15'/><Text size='160 40' y='30' fontSize='24' text='フレンド'/><Image size='60' y='-40' "
+      "color='#40A0FF' radius='12'/><Text size='160 40' y='-40' fontSize='30' text='1/50'/></Image>",
+  };
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool keeps = device.KeepsGlyphsApart();
+  for (const std::string& xml : cases) {
+    SCOPED_TRACE(xml);
+    const auto root = ShowOnCanvas(xml);
+    device.SetKeepsGlyphsApart(false);
+    const Bitmap together = Rendering::Capture();
+    device.SetKeepsGlyphsApart(true);
+    EXPECT_EQ(Differing(together, Rendering::Capture(), 0), 0);
+    root->DestroyImmediately();
+  }
+  device.SetKeepsGlyphsApart(keeps);
+}
+
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
   ShowOnCanvas(R"(<Image name='A' color='white/0'/>
     <Image name='B' size='40' sortingOrder='5' scale='1 1 0'/>
