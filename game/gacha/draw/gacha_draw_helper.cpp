@@ -7,6 +7,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
@@ -86,7 +87,7 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   const int drawCount = drawMaster->Stock()->ConsumeAmount > 0 ? amount : 1;
   // A refusal has been explained by the request pipeline, and ends the draw with nothing taken.
   const auto answer = co_await ApiClient::Create<IGachaService>().DrawGachaAsync(drawMaster->Id, drawCount);
-  if (!CanShow(*answer)) co_return co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+  if (!CanShow(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a card that the game does not know");
 
   // The cards are the player's before anything else can fail.
   Map<int, Ref<Card>> cards;
@@ -115,7 +116,7 @@ Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster
   const auto [confirmed, amount] = co_await ConfirmAsync(drawMaster, true, nullptr);
   if (!confirmed) co_return;
   const auto answer = co_await ApiClient::Create<IGachaService>().SelectAuditionAsync(drawMaster->Id, sequence);
-  if (!CanShow(*answer)) co_return co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+  if (!CanShow(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a card that the game does not know");
   DeepLinkManager::SetEnabled(false);
   Map<int, Ref<Card>> cards;
   for (const auto& card : answer->Cards) cards.Set(card->Id, card);

@@ -54,8 +54,9 @@ class GachaDrawHelper {
   static std::string ConfirmationText(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
                                       const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger);
   /// Whether a draw's answer can be shown: it names a card at least, and only cards that the master data knows. One
-  /// that cannot, as only a damaged answer is, is told as a server error and nothing of it is taken, since its numbers
-  /// are as doubtful as its cards; the draw stands on the server, paid once, and the next sign-in brings its cards.
+  /// that cannot, as only a damaged answer is, is refused as one that cannot be read, and nothing of it is taken,
+  /// since its numbers are as doubtful as its cards; the draw stands on the server, paid once, and the next sign-in
+  /// brings its cards.
   static bool CanShow(const Shared::GachaResponse& answer);
   /// Back to the gacha top, which reads the player's gachas anew, with links free again.
   static Task<> ReturnToTopAsync();
