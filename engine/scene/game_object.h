@@ -210,4 +210,11 @@ Ref<T> Instantiate(const Ref<T>& original, ObjectRef parent = {}) {
   }
 }
 
+/// A copy beside the original, as its parent's last child: how a row or an icon is made from the hidden one that a
+/// layout holds as its template.
+template <class T>
+Ref<T> InstantiateBeside(const Ref<T>& original) {
+  return Instantiate(original, ObjectRef(original)->Parent());
+}
+
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #include "game/home/campaign_button.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/scene/game_object.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
@@ -14,7 +14,7 @@ void CampaignButton::Create(CampaignButtonDisplayLocation location) {
   const auto campaigns = CampaignButtonMaster::Where(
       [location](const auto& row) { return row->IsValidTerm() && (row->DisplayLocation & location) == location; });
   for (const auto& campaign : campaigns.OrderBy([](const auto& row) { return row->StartDate; })) {
-    CloneBeside(Ref(this))->InitializeAsync(campaign).Forget();
+    InstantiateBeside(Ref(this))->InitializeAsync(campaign).Forget();
   }
 }
 

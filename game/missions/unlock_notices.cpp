@@ -47,7 +47,7 @@ const Route supportRoute(Routes::SupportMemberUnlock, [](int before, int after) 
 
 Task<> ParameterLimitUnlockPopup::ShowAsync(Array<ParameterLimitUnlockCell::Change> changes) {
   SetTitle(GameText::ParameterLimitUnlock);
-  for (const auto& change : changes) CloneBeside(_cellBase)->RenderAsync(change).Forget();
+  for (const auto& change : changes) InstantiateBeside(_cellBase)->RenderAsync(change).Forget();
   _cellBase->DestroyObject();
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();

@@ -57,7 +57,7 @@ Array<float> MusicSpectrumView::FoldLogarithmically(std::span<const float> bands
 
 void MusicSpectrumView::Awake() {
   _maxSize = _lines.First()->Height();
-  while (_lines.Count() < _lineCount) _lines.Add(CloneBeside(_lines.First()));
+  while (_lines.Count() < _lineCount) _lines.Add(InstantiateBeside(_lines.First()));
 }
 
 void MusicSpectrumView::Update() {

@@ -80,7 +80,7 @@ Task<> MapLoadSceneSelectPopup::ShowAsync(std::string title, Array<MapObjectBeha
   SetTitle(std::move(title));
   for (const auto& choice : choices) {
     if (choice.SceneType == LoadSceneType::None) continue;
-    const auto cell = Instantiate(_viewBase, _viewBase->GetTransform()->Parent());
+    const auto cell = InstantiateBeside(_viewBase);
     cell->Setup(choice);
     // The scene changes once the popup has gone, which ends what the popup runs.
     cell->OnClick().Subscribe(this, [this](MapObjectBehaviour::LoadSceneData data) {

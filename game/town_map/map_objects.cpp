@@ -141,7 +141,7 @@ void AreaMapSymbolObject::UpdateSpot(int currentMapId) {
 Task<> AreaMapSymbolObject::CreateAsync() {
   const auto data = Data();
   for (const auto& character : data->Characters) {
-    const auto icon = Instantiate(_icon, _icon->GetTransform()->Parent());
+    const auto icon = InstantiateBeside(_icon);
     co_await BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(character->Master->CharacterId()), icon);
   }
   _icon->SetActive(false);

@@ -96,7 +96,7 @@ Array<std::function<void()>> ADVBacklogManager::GetCurrentVoiceAction() const {
 }
 
 void ADVBacklogManager::AddNode(const BacklogData& data) {
-  const auto node = Instantiate(_backlogNode, _backlogNode->GetGameObject()->Parent());
+  const auto node = InstantiateBeside(_backlogNode);
   node->Initialize(data);
   node->OnClickVoiceIcon().Subscribe(node, [this, voices = data.VoiceAction] {
     if (voices.IsEmpty()) return;

@@ -13,7 +13,7 @@ void ADVViewSelectButton::Initialize(const std::string& text, std::function<void
 }
 
 void ADVSelectManager::Create(const std::string& text, std::function<void()> onSelect) {
-  const auto button = Instantiate(_prefab, _prefab->GetGameObject()->Parent());
+  const auto button = InstantiateBeside(_prefab);
   _selectButtons.Add(button);
   button->Initialize(text, [this, onSelect] {
     for (const auto& each : std::exchange(_selectButtons, {})) each->DestroyObject();

@@ -78,7 +78,7 @@ class IconSampler : public Component {
 
   template <class T>
   static Ref<T> Copy(const Ref<T>& original) {
-    const auto copy = CloneBeside(original);
+    const auto copy = InstantiateBeside(original);
     copy->SetActive(true);
     return copy;
   }

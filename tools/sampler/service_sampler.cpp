@@ -62,7 +62,7 @@ class ServiceSampler : public Component {
 
   template <class Action>
   void Offer(std::string caption, Action action) {
-    const auto button = CloneBeside(_buttonBase);
+    const auto button = InstantiateBeside(_buttonBase);
     button->SetText(std::move(caption));
     button->SetActive(true);
     button->OnClick().Subscribe(this, action);

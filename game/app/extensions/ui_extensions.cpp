@@ -76,7 +76,7 @@ int GetOnIndex(const Toggles& toggles) {
 
 Toggles CloneToggles(const Ref<Toggle>& original, const Array<std::string>& texts, int currentIndex) {
   const auto copies = texts.Select([&](const std::string& text) {
-    const auto copy = CloneBeside(original);
+    const auto copy = InstantiateBeside(original);
     copy->GetComponentInChildren<Text>(true)->SetText(text);
     return copy;
   });

@@ -102,11 +102,6 @@ void SetShowPopup(const Observable<>& event, Show show) {
 
 // Objects and views.
 
-/// A copy beside the original, as its parent's last child.
-template <class T>
-Ref<T> CloneBeside(const Ref<T>& original) {
-  return Instantiate(original, ObjectRef(original)->Parent());
-}
 /// Switches the object one level up.
 void SetActiveFromParent(const ObjectRef& object, bool isActive);
 

@@ -69,7 +69,7 @@ void DeckEventBonusView::SetCharacters(const Array<int>& characterIds) {
     if (isEveryone) return;
   }
   for (const int id : characterIds) {
-    _characters.Add(CloneBeside(_characterBase))->RenderAsync(CharacterMaster::Get(id)).Forget();
+    _characters.Add(InstantiateBeside(_characterBase))->RenderAsync(CharacterMaster::Get(id)).Forget();
   }
 }
 
@@ -90,7 +90,7 @@ void DeckEventBonusView::SetSpecificBonusForRaidBossCard(const Ref<EventMaster>&
   for (const int cardId : boss->BonusCardIds) {
     const auto card = New<Card>();
     card->Id = cardId;
-    const auto icon = CloneBeside(_cardIconBase);
+    const auto icon = InstantiateBeside(_cardIconBase);
     icon->SetActive(true);
     icon->SetDataAsync(card, {.ShowParameter = false, .ShowDetailOnHold = false}).Forget();
   }

@@ -59,7 +59,7 @@ void DeckPowerGauge::SetScales(float maximum, const Array<ScaleMark>& marks) {
   _maximum = maximum;
   for (const auto& [position, label] : marks) {
     if (position == 0) continue;
-    const auto mark = CloneBeside(_scaleBase);
+    const auto mark = InstantiateBeside(_scaleBase);
     mark->SetAnchors({position, 0.5f}, {position, 0.5f});
     mark->SetActive(true);
     mark->GetComponentInChildren<Text>(true)->SetText(label);

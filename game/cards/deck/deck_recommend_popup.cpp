@@ -15,7 +15,7 @@ REGISTER(DeckRecommendPopup, _priorityToggles, _unitToggles, _attributeToggles, 
 namespace {
 
 Ref<Toggle> AddChoice(const Ref<Toggle>& original, int id) {
-  const auto toggle = CloneBeside(original);
+  const auto toggle = InstantiateBeside(original);
   toggle->GetGameObject()->SetName(std::to_string(id));
   toggle->SetActive(true);
   return toggle;

@@ -108,7 +108,7 @@ void CardDetailAffectionView::SetData(const Ref<Card>& card) {
   const int reached = GetAffectionFromLevel(steps, level);
   _affectionGauge->SetData(card->Affection - reached, GetAffectionFromLevel(steps, level + 1) - reached, false);
   for (const auto& step : steps) {
-    const auto cell = CloneBeside(_cellBase);
+    const auto cell = InstantiateBeside(_cellBase);
     cell->SetActive(true);
     cell->SetData(card->Affection, *step, step == steps.Last());
   }

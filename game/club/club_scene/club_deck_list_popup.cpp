@@ -54,7 +54,7 @@ Observable<> ClubDeckView::OnReset() const { return AddSE(_resetButton->OnClick(
 
 Task<> ClubDeckListPopUp::ShowAsync() {
   SetTitle(GameText::Layout);
-  for (const auto& deck : Player::Cards().ClubDecks().Values()) _pairs.Add({deck, CloneBeside(_viewBase)});
+  for (const auto& deck : Player::Cards().ClubDecks().Values()) _pairs.Add({deck, InstantiateBeside(_viewBase)});
   _viewBase->DestroyObject();
   RefreshAll();
   for (const auto& [deck, view] : _pairs) {

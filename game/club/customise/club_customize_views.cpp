@@ -44,7 +44,7 @@ Observable<std::string> ClubItemSortFilterPopup::OnSearch() const {
 void ClubItemSortFilterPopup::SetKeyword(const std::string& keyword) { _searchField->SetText(keyword); }
 
 Ref<ClubCustomizeSpotCell> ClubCustomizeSpotCell::Clone(std::string label, std::function<void()> onClick) {
-  const auto copy = CloneBeside(Ref<ClubCustomizeSpotCell>(this));
+  const auto copy = InstantiateBeside(Ref<ClubCustomizeSpotCell>(this));
   copy->SetActive(true);
   for (const auto& text : copy->_nameTexts) text->SetText(label);
   AddSE(copy->_button->OnClick(), OutgameSE::Select).Subscribe(copy, std::move(onClick));

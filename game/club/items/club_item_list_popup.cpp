@@ -50,7 +50,7 @@ const Route placed(Routes::PlacedClubItems, &ShowPlacedItemsAsync);
 }  // namespace
 
 Task<> ClubItemListPopUpItemCell::CloneInstanceAsync(int spotId, Ref<ClubItem> item) {
-  const auto copy = CloneBeside(Ref<ClubItemListPopUpItemCell>(this));
+  const auto copy = InstantiateBeside(Ref<ClubItemListPopUpItemCell>(this));
   copy->SetActive(true);
   copy->_spotName->SetText(ClubItemSpotMaster::Get(spotId)->Name);
   return copy->Fill(item);

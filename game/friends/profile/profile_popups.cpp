@@ -194,7 +194,7 @@ Task<> ProfileConfigPopup::ShowAsync() {
   SetTitle(GameText::ProfileSetting);
   const auto hidden = co_await ApiClient::Create<IUserService>().GetProfileConfigsAsync();
   for (const ProfileAccessType item : EnumHelper::GetValues<ProfileAccessType>()) {
-    const auto row = CloneBeside(_configToggleBase);
+    const auto row = InstantiateBeside(_configToggleBase);
     _toggles.Add({row->Toggle(), item});
     row->Render(item, hidden.Contains(item));
   }

@@ -100,7 +100,7 @@ Task<> RouletteBase::TurnAsync(float targetRate, bool isBigHit) {
 // The lucky roulette.
 
 Ref<GachaRouletteItemView> GachaRouletteItemView::Clone(int stepCount) {
-  const Ref<GachaRouletteItemView> slot = CloneBeside(Ref<GachaRouletteItemView>(this));
+  const Ref<GachaRouletteItemView> slot = InstantiateBeside(Ref<GachaRouletteItemView>(this));
   for (const auto& text : slot->_stepTexts) text->SetText(GameText::Step.Format(stepCount));
   slot->_activeObject->SetActive(false);
   slot->SetActive(true);

@@ -48,7 +48,7 @@ void GachaBonusGauge::RenderBalloons(const Ref<GachaMaster>& gachaMaster) {
     const int max = FesGachaBuffTriggerMaster::GetGaugeMaxValue(gachaMaster);
     for (const auto& trigger : FesGachaBuffTriggerMaster::GetTriggers(gachaMaster)) {
       if (trigger->TriggerAmount < 1 || trigger->TriggerAmount >= max) continue;
-      const auto marker = Instantiate(_subBonusBalloon, ObjectRef(_subBonusBalloon->GetGameObject()->Parent()));
+      const auto marker = InstantiateBeside(_subBonusBalloon);
       marker->SetActive(true);
       marker->Balloon->SetActive(false);
       PlaceAt(marker, static_cast<float>(trigger->TriggerAmount) / static_cast<float>(max));

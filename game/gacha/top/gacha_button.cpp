@@ -81,7 +81,7 @@ void GachaDrawBonusStockCheckListView::SetData(const Ref<GachaDrawMaster>& drawM
   _scrollRect->SetActive(!rewards.IsEmpty());
   _noBonus->SetActive(rewards.IsEmpty());
   for (const auto& reward : rewards) {
-    const auto icon = _icons.Add(Instantiate(_rewardIcon, ObjectRef(_rewardIcon->GetGameObject()->Parent())));
+    const auto icon = _icons.Add(InstantiateBeside(_rewardIcon));
     icon->SetIconAsync(reward).Forget();
     icon->SetActive(true);
   }

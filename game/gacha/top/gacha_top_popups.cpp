@@ -45,7 +45,7 @@ Task<> GachaDrawBonusStockCheckPopup::ShowAsync(Ref<GachaMaster> gachaMaster) {
   SetTitle(GameText::GachaDrawBonusList);
   _listBase->SetActive(false);
   for (const auto& draw : gachaMaster->GetDraws()) {
-    const auto row = Instantiate(_listBase, ObjectRef(_listBase->GetGameObject()->Parent()));
+    const auto row = InstantiateBeside(_listBase);
     row->SetActive(true);
     row->SetData(draw);
   }

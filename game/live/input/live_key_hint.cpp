@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/input/input.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/scene/game_object.h"
 #include "game/live/input/live_keys.h"
 #include "game/live/live_config.h"
 
@@ -35,11 +35,11 @@ void LiveKeyHint::Awake() {
 }
 
 void LiveKeyHint::AddGroup(const Array<std::string>& keys, std::string_view what) {
-  const auto group = CloneBeside(_groupBase);
+  const auto group = InstantiateBeside(_groupBase);
   group->FindChild("Label")->GetComponent<Text>()->SetText(std::string(what));
   const auto firstCap = group->FindChild("Keys")->Children().First();
   for (int index = 0; index < keys.Count(); ++index) {
-    const auto cap = index == 0 ? firstCap : CloneBeside(firstCap);
+    const auto cap = index == 0 ? firstCap : InstantiateBeside(firstCap);
     cap->GetComponentInChildren<Text>()->SetText(std::string(CapOf(keys[index])));
   }
   group->SetActive(true);

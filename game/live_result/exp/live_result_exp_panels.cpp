@@ -39,8 +39,8 @@ Tween LiveResultExpSlideInPanelBase::SlideInAsync() {
 
 Array<Ref<GameObject>> LiveResultExpGroupView::SetData(Array<Ref<ExpDiffModel>> models) {
   _models = std::move(models);
-  _gauges =
-      Array<Ref<LiveResultExpGaugeView>>::Generate(_models.Count(), [this](int) { return CloneBeside(_gaugeBase); });
+  _gauges = Array<Ref<LiveResultExpGaugeView>>::Generate(_models.Count(),
+                                                         [this](int) { return InstantiateBeside(_gaugeBase); });
   _gaugeBase->SetActive(false);
   Draw(0);
   return _gauges.Select([](const auto& gauge) { return Ref<GameObject>(gauge->GetGameObject()); });
@@ -71,7 +71,7 @@ void LiveResultExpGroupView::Draw(float t) {
 }
 
 Ref<LiveResultItemCell> LiveResultItemCell::Clone(ScoreRank rank, const LiveReward& reward) {
-  const Ref<LiveResultItemCell> cell = CloneBeside(Ref(this));
+  const Ref<LiveResultItemCell> cell = InstantiateBeside(Ref(this));
   cell->_playType = reward.RewardPlayType;
   cell->_background->SetColor(_backgroundColors[ToInt(rank)]);
   cell->_rankIcon->SetUp(rank);

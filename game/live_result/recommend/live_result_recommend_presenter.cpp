@@ -68,7 +68,7 @@ void LiveResultRecommendPresenter::AddCells() {
       RecommendMusicSelector::Fill(_data->LiveStartInfo->Charts.First()->Master, _data->LiveResult->RecommendMusics,
                                    GetValue(CommonValueType::MusicRecommendCount));
   for (const auto& song : songs) {
-    const auto cell = _cells.Add(CloneBeside(_baseCell));
+    const auto cell = _cells.Add(InstantiateBeside(_baseCell));
     cell->Initialize(*song);
     cell->OnSelect().Subscribe(this, [this, song](const Ref<ChartMaster>& chart) { Select(chart, song->ReasonId); });
     Tween::Scale(cell, 1, 0.3f)

@@ -22,7 +22,7 @@ Array<int> LiveResultTapTimingView::CountBetween(const Array<float>& bounds, con
 void LiveResultTapTimingView::Awake() {
   for (const float upperBound : _lineSeparators.Skip(1)) {
     const int group = _percentSeparators.FindIndex([upperBound](float bound) { return upperBound <= bound; }) - 1;
-    const auto line = _lines.Add(CloneBeside(_lineBase));
+    const auto line = _lines.Add(InstantiateBeside(_lineBase));
     line->GetComponent<Image>()->SetColor(_percentColors[group]);
     line->SetActive(true);
   }

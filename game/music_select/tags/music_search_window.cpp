@@ -1,7 +1,7 @@
 #include "game/music_select/tags/music_search_window.h"
 
+#include "engine/scene/game_object.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/music_select/tags/music_select_tag_cell.h"
 #include "game/ui/widgets/input_field.h"
@@ -43,7 +43,7 @@ Task<> MusicSearchWindow::SearchTagAsync() {
   // An earlier search may have been answered in the meantime.
   ClearTagViews();
   for (const std::string& tag : tags) {
-    const auto view = _tagViews.Add(CloneBeside(_tagBase));
+    const auto view = _tagViews.Add(InstantiateBeside(_tagBase));
     view->Render(tag, false, _selectedTag);
     view->OnClick().Subscribe(this, [this, tag] { _onSelectTag.OnNext(tag); });
     view->SetActive(true);

@@ -52,7 +52,7 @@ Task<> MileageRankPopup::RenderAsync(MileageRank rank, bool isPeriod) {
 Task<> MileageRewardConfirmPopup::ShowAsync(MileageRank emphasised) {
   SetTitle(GameText::MileageLoginBonus);
   for (const MileageRank rank : EnumHelper::GetValues<MileageRank>().Reversed()) {
-    const Ref<MileageCommonView> row = CloneBeside(_viewBase);
+    const Ref<MileageCommonView> row = InstantiateBeside(_viewBase);
     row->Render(rank, /*isPeriod=*/true);
     row->GetTransform()->GetChild(0)->SetActive(rank == emphasised);
   }

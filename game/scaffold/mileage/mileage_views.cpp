@@ -26,7 +26,7 @@ void MileageRankIcon::SetRank(MileageRank rank) {
 void MileageRewardView::Render(MileageRank rank) {
   const std::optional<LoginBonusType> type = ToLoginBonusType(rank);
   const auto days = LoginBonusItemMaster::Where([&](const auto& day) { return day->LoginBonus()->Type == type; });
-  for (const auto& day : days) CloneBeside(_iconBase)->SetIconAsync(day->Rewards().First()->ToReward()).Forget();
+  for (const auto& day : days) InstantiateBeside(_iconBase)->SetIconAsync(day->Rewards().First()->ToReward()).Forget();
   _iconBase->SetActive(false);
   _notFoundText->SetText(Format(_notFoundText->GetText(), EnumHelper::GetName(rank)));
   _notFoundText->SetActive(days.IsEmpty());

@@ -72,7 +72,7 @@ Task<> DiamondShopPresenter::InitializeAsync() {
 void DiamondShopPresenter::BuildTabs() {
   const auto& items = _manager->Consumable->Items;
   for (const auto& item : items.Where([](const auto& item) { return item->Type == PurchaseType::DailyBox; })) {
-    const auto box = Instantiate(_dailyBoxViewBase, _dailyBoxViewBase->GetTransform()->Parent());
+    const auto box = InstantiateBeside(_dailyBoxViewBase);
     const Ref<GameObject> view = box->GetGameObject();
     box->SetData(item);
     AddSE(box->OnPurchase()).Subscribe(this, [this, item, box] {
@@ -95,7 +95,7 @@ void DiamondShopPresenter::BuildTabs() {
     });
     Ref<ConsumableItemListView> list = _consumableView;
     if (!category.empty()) {
-      list = Instantiate(_specialViewBase, _specialViewBase->GetTransform()->Parent());
+      list = InstantiateBeside(_specialViewBase);
     }
     list->Initialize();
     list->SetList(group);

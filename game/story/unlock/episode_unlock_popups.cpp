@@ -60,7 +60,7 @@ Task<> EpisodeUnlockPopup::ShowAsync(Ref<EpisodeMaster> episode) {
 }
 
 Task<> EpisodeUnlockListNode::CreateInstanceAsync(const Ref<EpisodeMaster>& episode) {
-  const auto node = Instantiate(Ref<EpisodeUnlockListNode>(this), GetTransform()->Parent());
+  const auto node = InstantiateBeside(Ref<EpisodeUnlockListNode>(this));
   node->_unitLogo->Show(UnitEpisodeMaster::Get(episode->Id)->Unit());
   node->_title->SetText(episode->Title);
   return BindAsync(episode->GetPreviewImageAsync(), node->_thumbnail);

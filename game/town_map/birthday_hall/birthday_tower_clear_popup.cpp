@@ -50,7 +50,7 @@ Task<> BirthdayHallTowerClearPopup::ShowAsync(Ref<CharacterMaster> character, in
   }
 
   for (const auto& user : Ordered(users, Player::Data()->Profile->Id)) {
-    const auto row = Instantiate(_cell, _cell->GetTransform()->Parent());
+    const auto row = InstantiateBeside(_cell);
     row->SetData(user);
     row->SetActive(true);
   }

@@ -1,6 +1,6 @@
 #include "game/ui/reward/condition_detail_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/scene/game_object.h"
 #include "game/masters/common/condition_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 
@@ -16,7 +16,7 @@ Task<> ConditionDetailPopup::ShowAsync(std::string heading, Array<std::string> t
   SetTitle({});
   _textConditionTitle->SetText(heading);
   for (const auto& text : texts) {
-    const auto line = CloneBeside(_nodeBase);
+    const auto line = InstantiateBeside(_nodeBase);
     line->SetText(GameText::ListItemBullet.ToString() + text);
     line->SetActive(true);
   }

@@ -9,7 +9,7 @@ namespace Game {
 REGISTER(ItemImageButton, _imageBase, _text, _button, _disableText);
 
 void ItemImageButton::AddImage(const Ref<StockMaster>& stock) {
-  const auto image = CloneBeside(_imageBase);
+  const auto image = InstantiateBeside(_imageBase);
   image->SetActive(true);
   BindAsync(stock->GetTextureAsync(), image).Forget();
 }

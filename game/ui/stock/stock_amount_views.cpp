@@ -82,7 +82,7 @@ void StockItemAmountChangeView::Render(const Ref<StockMaster>& stock, int before
 
 Task<> StockListElement::SetStocksAsync(Array<std::pair<int, int>> stocks) {
   for (const auto& [stockId, count] : stocks) {
-    const auto icon = CloneBeside(_stockIconBase);
+    const auto icon = InstantiateBeside(_stockIconBase);
     icon->SetActive(true);
     icon->SetNumText(count);
     co_await icon->SetIconAsync(stockId);

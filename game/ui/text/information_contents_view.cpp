@@ -1,8 +1,8 @@
 #include "game/ui/text/information_contents_view.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/fitters.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/ui/text/text_link_notifier.h"
 
 namespace Game {
@@ -23,7 +23,7 @@ Task<> InformationContentsView::RenderAsync(Array<Ref<InformationContent>> conte
 }
 
 void InformationContentsView::AddText(const std::string& text) {
-  const auto block = CloneBeside(_text);
+  const auto block = InstantiateBeside(_text);
   _blocks.Add(block->GetGameObject())->SetActive(true);
   block->SetText(text);
   block->GetComponent<TextLinkNotifier>()->OnClickLinkAsCustomHref().Subscribe(
@@ -31,7 +31,7 @@ void InformationContentsView::AddText(const std::string& text) {
 }
 
 Task<> InformationContentsView::AddPictureAsync(std::string path) {
-  const auto block = CloneBeside(_image);
+  const auto block = InstantiateBeside(_image);
   _blocks.Add(block->GetGameObject())->SetActive(true);
   co_await BindAsync(path, block);
   const auto picture = block->GetTexture();

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/gauge.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/scene/game_object.h"
 #include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "shared/services/event_raid_service.h"
@@ -16,7 +16,7 @@ static const StandInComponent gauges("ProgressBar", &TypeOf<Gauge>);
 void GaugeMilestone::Initialize(const Array<float>& rates) {
   for (const float rate : rates) {
     if (!(rate > 0 && rate < 1)) continue;
-    const auto mark = CloneBeside(_milestoneBase);
+    const auto mark = InstantiateBeside(_milestoneBase);
     SpanTrack(*mark, TrackDirection::LeftToRight, rate, rate);
     mark->SetActive(true);
   }

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/sliders.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/scene/game_object.h"
 
 namespace Game {
 
@@ -15,10 +15,10 @@ void ScaleSlider::Initialize(int max, int min) {
       SpanTrack(*rect, TrackDirection::LeftToRight, share, share);
       rect->SetActive(true);
     };
-    const auto label = number == 0 ? _scaleElement : CloneBeside(_scaleElement);
+    const auto label = number == 0 ? _scaleElement : InstantiateBeside(_scaleElement);
     label->SetText(std::to_string(number));
     place(label->GetRectTransform());
-    if (number < min) place(CloneBeside(_markCannotElement).Get());
+    if (number < min) place(InstantiateBeside(_markCannotElement).Get());
   }
 
   _slider->SetMaxValue(static_cast<float>(max));

@@ -159,7 +159,7 @@ void WebView::Render(const PageMarkup& page) {
                             : block.Kind == PageMarkup::BlockKind::Heading ? _headingBase
                             : block.Kind == PageMarkup::BlockKind::Item    ? _itemBase
                                                                            : _paragraphBase;
-    const auto text = CloneBeside(base);
+    const auto text = InstantiateBeside(base);
     // A list item stands under a dot, as a page shows it.
     text->SetText(block.Kind == PageMarkup::BlockKind::Item ? "・" + block.Text : block.Text);
     text->SetActive(true);

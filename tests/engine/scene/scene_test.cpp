@@ -131,6 +131,19 @@ TEST_F(Scenes, ClonesRemapInnerReferencesOnly) {
   EXPECT_EQ(copy->Spare, rig->Spare);
 }
 
+TEST_F(Scenes, ACopyBesideItsOriginalIsItsParentsLastChild) {
+  const auto rig = LoadStage();
+  const auto [fill, stand] = std::pair(rig->Fills[0], rig->Fills[1]);
+  const auto copy = InstantiateBeside(fill);
+  EXPECT_EQ(copy->GetGameObject()->Parent(), rig->GetGameObject());
+  EXPECT_EQ(rig->GetGameObject()->Children().Last(), copy->GetGameObject());
+  EXPECT_EQ(copy->Watts, 5);
+  const auto standCopy = InstantiateBeside(Ref<GameObject>(stand->GetGameObject()));
+  EXPECT_EQ(rig->GetGameObject()->Children().Last(), standCopy);
+  EXPECT_EQ(standCopy->GetComponent<Strobe>()->Watts, 7);
+  EXPECT_EQ(stand->GetGameObject()->SiblingIndex(), 3);
+}
+
 TEST_F(Scenes, HooksRunInOrderAndTypesKnowTheirBases) {
   const auto parent = GameObject::Create("Parent");
   parent->SetActive(false);

@@ -75,7 +75,7 @@ Task<> TowerStartCutinModule::AddIconsAsync(Array<Ref<Card>> cards) {
   const auto loading = InSceneLoading::ShowWithUsing();
   const auto icons = cards.Select([](const auto& card) { return card->LoadIconImageAsync(CardIconTextureSize::Big); });
   for (const auto& texture : co_await WhenAll(icons)) {
-    const auto icon = CloneBeside(_iconOriginal);
+    const auto icon = InstantiateBeside(_iconOriginal);
     icon->SetTexture(texture);
     icon->SetActive(texture != nullptr);
   }
