@@ -18,7 +18,9 @@ REGISTER(MusicPresentPopup, _view);
 
 void MusicPresentCell::Start() {
   Base::Start();
-  _stampButton->OnClick().Subscribe(this, [this] { SoundPlayer::PlayStamp(StampMaster::Get(_stampId)); });
+  _stampButton->OnClick().Subscribe(this, [this] {
+    if (const auto stamp = StampMaster::GetOrDefault(_stampId)) SoundPlayer::PlayStamp(stamp);
+  });
 }
 
 void MusicPresentCell::UpdateData(const Ref<MusicPresent>& present) {
@@ -35,7 +37,8 @@ void MusicPresentCell::UpdateData(const Ref<MusicPresent>& present) {
   _profileView->SetActive(static_cast<bool>(sender));
   if (sender) _profileView->SetData(sender);
 
-  _stampId = present->StampId;
+  // A stamp that no master knows shows as none.
+  _stampId = StampMaster::ContainsKey(present->StampId) ? present->StampId : 0;
   _stamp->SetActive(_stampId > 0);
   if (_stampId > 0) BindAsync(StampMaster::GetTextureAsync(_stampId), _stamp).Forget();
 }
@@ -43,7 +46,9 @@ void MusicPresentCell::UpdateData(const Ref<MusicPresent>& present) {
 Task<> MusicPresentPopup::ShowAsync() {
   SetTitle(GameText::MusicReceivingHistory);
   const auto presents = co_await ApiClient::Create<IMusicService>().GetMusicPresentInfoAsync();
-  _view->SetList(presents.OrderByDescending([](const auto& present) { return present->ReceivedDateTime; }));
+  // Songs that no master knows, as only a damaged answer names, are passed over.
+  _view->SetList(presents.Where([](const auto& present) { return MusicMaster::ContainsKey(present->MusicId); })
+                     .OrderByDescending([](const auto& present) { return present->ReceivedDateTime; }));
   AddSE(_view->OnSelected()).Subscribe(this, [this] { return HideAsync(); });
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
