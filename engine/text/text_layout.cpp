@@ -92,9 +92,21 @@ class Typesetter {
   int BreakAtOrBefore(int index, int first) {
     if (_mayStartLine.empty()) _mayStartLine = FindLineBreaks(_text.Characters);
     for (int candidate = index; candidate > first; --candidate) {
-      if (_mayStartLine[candidate]) return candidate;
+      if (_mayStartLine[candidate]) return AtSpaceJustBefore(candidate, first);
     }
     return index;
+  }
+
+  /// A space a few characters before a break takes it, so that a name such as "灯野 ひまり" keeps its last word whole,
+  /// unless that would leave the line less than half full.
+  int AtSpaceJustBefore(int end, int first) const {
+    constexpr int MaxCarried = 4;
+    for (int start = end; start > first + 1 && end - start < MaxCarried; --start) {
+      if (!_characters[start - 1].IsWhiteSpace()) continue;
+      const bool keepsHalf = 2 * (start - first) >= end - first;
+      return keepsHalf && !_characters[start].IsWhiteSpace() && _mayStartLine[start] ? start : end;
+    }
+    return end;
   }
 
   TextLine MeasureLine(int first, int end) const {

@@ -79,6 +79,8 @@ TEST(TextLayout, BreaksLinesByJapaneseRules) {
       {"あいうえ「お」", "あいうえ|「お」"}, {"あいうメニュー", "あいうメ|ニュー"},
       {"あいう LIVE", "あいう |LIVE"},       {"あ\n\nい\n", "あ||い|"},
       {"ーーーーーーー", "ーーーーー|ーー"}, {"", ""},
+      // A space just before the break takes it; one early in the line does not.
+      {"あいう えおか", "あいう |えおか"},   {"あ いうえおかき", "あ いうえ|おかき"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Shown(Lay(text, {50, Unbounded})), lines);
 }
