@@ -125,7 +125,9 @@ TimeSpan StaminaManager::GetMaxRecoveryTime(StaminaCategory category) {
 Array<std::pair<int, int>> StaminaManager::GetRecoveryItems(StaminaCategory category) {
   Array<std::pair<int, int>> items;
   for (const auto& [stockId, amount] : Player::Wallet().Stocks()) {
-    if (StockMaster::Get(stockId)->Category == GetRecoveryCategory(category)) items.Add({stockId, amount});
+    // A holding that the master data does not know, as only a damaged answer gives, is no item.
+    const auto stock = StockMaster::GetOrDefault(stockId);
+    if (stock && stock->Category == GetRecoveryCategory(category)) items.Add({stockId, amount});
   }
   return items;
 }
