@@ -30,6 +30,11 @@ constexpr int BandBytes = 256 * 1024;
 constexpr size_t ArrivalBytes = 2 * 1024 * 1024;
 /// Keeping the ground's pixels costs a frame a little extra, which a picture that only pauses would not repay.
 constexpr int FramesUntilStill = 3;
+/// A shader over fewer pixels than this costs less than keeping its pixels would save.
+constexpr int LeastKeptPixels = 64 * 64;
+/// The software rasteriser shades a pixel from values that it works out at the corner of its tile of this many pixels
+/// square, so a drawing moved by whole tiles comes out the same to the last bit.
+constexpr int RasterTile = 64;
 
 const Shader BlurPass("Hidden/BlurPass", R"(
   uniform vec2 _Direction;
@@ -108,6 +113,7 @@ GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   if (_isSoftware) _textureSlots = 1;
   _leavesOutHidden = _isSoftware;
   _keepsGlyphsApart = _isSoftware;
+  _keepsStillShading = _isSoftware;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -158,6 +164,9 @@ void GraphicsDevice::BeginFrame(float time) {
   ++_frame;
   std::erase_if(_spareTargets, [this](const auto& spare) { return _frame - spare.second > SpareTargetFrames; });
   KeepFreeRooms();
+  // What the last frame did not draw has gone or changed.
+  std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });
+  _keptShadingsShown = 0;
   if (!_arrivals.empty()) SendArrivals();
 }
 
@@ -234,7 +243,8 @@ void GraphicsDevice::KeepSpares(Vector2Int size, int count) {
     lastLent = _frame;
     --count;
   }
-  for (; count > 0; --count) FramebufferOf(_spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first.Get());
+  for (; count > 0; --count)
+    FramebufferOf(_spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first.Get());
 }
 
 void GraphicsDevice::Reserve(Texture& texture) {
@@ -363,7 +373,8 @@ void GraphicsDevice::Preload(Texture& texture) {
 }
 
 void GraphicsDevice::Arrive(Texture& texture, bool withPixels) {
-  const auto queued = std::ranges::find(_arrivals, &texture, [](const Arrival& arrival) { return arrival.Picture.Get(); });
+  const auto queued =
+      std::ranges::find(_arrivals, &texture, [](const Arrival& arrival) { return arrival.Picture.Get(); });
   if (queued == _arrivals.end()) {
     _arrivals.push_back({&texture, withPixels});
   } else {
@@ -398,8 +409,11 @@ void GraphicsDevice::SendWhole(Texture& texture) {
 void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   glActiveTexture(GL_TEXTURE0 + unit);
   Ready(texture);
+  // Both filters, since room given up may come to a texture that is read otherwise.
+  const bool isAsIs = texture._isReadAsIs;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                  isAsIs ? GL_NEAREST : texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isAsIs ? GL_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
@@ -570,6 +584,7 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
                                                 ? std::span(batch.Parts).first(batch.PartCount)
                                                 : std::span(&batch.Scissor, 1);
   if (scissors.empty() && (batch.UnmaskedPartCount == 0 || scale != Vector2::One)) return;
+  if (&geometry == &_sceneGeometry && DrawKept(batcher, batch, target)) return;
   glBindVertexArray(geometry.Layout);
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   glViewport(0, 0, size.x, size.y);
@@ -608,6 +623,125 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
     draw(quad.Pixels, quad.FirstIndex, 6);
     if (quad.IsOpaque) glEnable(GL_BLEND);
   }
+}
+
+bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
+  const Shader* shader = batch.Material ? batch.Material->GetShader() : nullptr;
+  const Vector2Int size = SizeOf(target);
+  // Only the plain drawing of the parts that later batches leave in view is kept, at the batcher's own size.
+  if (!_keepsStillShading || !shader || !shader->KeepsItsLook() || batch.Mask || batch.Multiplies ||
+      batch.PlainQuadCount > 0 || batch.UnmaskedPartCount > 0 || ToVector2(size) != batcher.TargetSize())
+    return false;
+  StillShading::Description look = Describe(batcher, batch, target);
+  if (look.Box.width * look.Box.height < LeastKeptPixels) return false;
+
+  auto kept = std::ranges::find_if(_stillShadings, [&](const StillShading& still) {
+    return still.Target == target && still.Look.Material == batch.Material;
+  });
+  if (kept == _stillShadings.end()) kept = _stillShadings.insert(kept, {.Target = target});
+  // A material drawn twice in a frame differs from itself, and is shaded each time.
+  if (kept->LastFrame == _frame || kept->Look != look) *kept = {.Target = target, .Look = std::move(look)};
+  kept->LastFrame = _frame;
+  if (!kept->Pixels) {
+    if (++kept->StillFrames < FramesUntilStill) return false;
+    kept->Pixels = ShadeAlone(batcher, batch, kept->Look.Box, size);
+  }
+
+  // Its pixels go where they were shaded, on whole pixels, over the same parts.
+  const RectInt box = kept->Look.Box;
+  const auto toClip = [size](int x, int y) {
+    return Vector2{static_cast<float>(x) / static_cast<float>(size.x),
+                   static_cast<float>(y) / static_cast<float>(size.y)} *
+               2 -
+           Vector2::One;
+  };
+  const Texture& pixels = *kept->Pixels;
+  const Vector2 origin{static_cast<float>(box.x + box.width - pixels.Width()),
+                       static_cast<float>(box.y + box.height - pixels.Height())};
+  const Vector2 from = (Vector2{static_cast<float>(box.x), static_cast<float>(box.y)} - origin) / pixels.Size();
+  Mesh quad;
+  quad.Begin(Shading::Picture, kept->Pixels);
+  quad.AddQuad(Rect::FromMinMax(toClip(box.x, box.y), toClip(box.x + box.width, box.y + box.height)), White32,
+               Rect::FromMinMax(from, Vector2::One));
+  Batcher quadBatcher;
+  quadBatcher.Begin(Matrix4::Identity, size);
+  quadBatcher.Add(quad, quad.Bounds(), {});
+  Batch shown = quadBatcher.Batches().front();
+  shown.Scissor = batch.Scissor;
+  shown.IsPartlyHidden = batch.IsPartlyHidden;
+  shown.PartCount = batch.PartCount;
+  shown.Parts = batch.Parts;
+  Load(quadBatcher, _quadGeometry);
+  Submit(quadBatcher, shown, target, _quadGeometry);
+  ++_keptShadingsShown;
+  return true;
+}
+
+GraphicsDevice::StillShading::Description GraphicsDevice::Describe(const Batcher& batcher, const Batch& batch,
+                                                                   RenderTexture* target) {
+  const RectInt& reach = batch.Reach;
+  const RectInt& scissor = batch.Scissor;
+  const int left = std::max(reach.x, scissor.x);
+  const int bottom = std::max(reach.y, scissor.y);
+  const int right = std::min(reach.x + reach.width, scissor.x + scissor.width);
+  const int top = std::min(reach.y + reach.height, scissor.y + scissor.height);
+  StillShading::Description look{.Material = batch.Material,
+                                 .Features = batch.Features,
+                                 .ViewProjection = batcher.ViewProjection(),
+                                 .TargetSize = SizeOf(target),
+                                 .Box = {left, bottom, std::max(0, right - left), std::max(0, top - bottom)}};
+  std::vector<uint32_t>& inputs = look.Inputs;
+  const auto add = [&inputs](const auto& value) {
+    const auto* words = reinterpret_cast<const uint32_t*>(&value);
+    inputs.insert(inputs.end(), words, words + sizeof value / sizeof(uint32_t));
+  };
+  const auto addTexture = [&](const Texture* texture) {
+    add(reinterpret_cast<uintptr_t>(texture));
+    add(texture ? texture->_uploadNumber : 0);
+    add(static_cast<uint32_t>(texture && texture->_staleTop < texture->_staleBottom));
+  };
+  for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
+    const BatchVertex& corner = batcher.Vertices()[batcher.Indices()[at]];
+    const Vertex& vertex = corner.Vertex;
+    add(vertex.Position);
+    add(vertex.Color);
+    add(vertex.Uv);
+    add(vertex.Uv1);
+    add(vertex.Parameters);
+    add(vertex.OutlineColor);
+    add(vertex.Softness);
+    add(std::array<uint8_t, 4>{static_cast<uint8_t>(corner.Shading), corner.TextureNumber, corner.Covers, 0});
+  }
+  for (int slot = 0; slot < batch.TextureCount; ++slot) addTexture(batch.Textures[slot]);
+  // A property that was never set reads as zero.
+  const Material& material = *batch.Material;
+  add(material.Color);
+  addTexture(material.MainTexture.Get());
+  for (const Material::Property& property : material.Properties()) {
+    add(std::hash<std::string>()(property.Name));
+    add(property.Value);
+    addTexture(property.Texture.Get());
+  }
+  return look;
+}
+
+Ref<RenderTexture> GraphicsDevice::ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box,
+                                              Vector2Int targetSize) {
+  // From the corner of a tile, so that each pixel is shaded from the same values as in the target.
+  const int left = box.x / RasterTile * RasterTile;
+  const int bottom = box.y / RasterTile * RasterTile;
+  const auto pixels = New<RenderTexture>(box.x + box.width - left, box.y + box.height - bottom);
+  pixels->_isReadAsIs = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pixels.Get()));
+  glBindVertexArray(_sceneGeometry.Layout);
+  glViewport(-left, -bottom, targetSize.x, targetSize.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x - left, box.y - bottom, box.width, box.height);
+  Prepare(batch, batcher.ViewProjection(), targetSize);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
+  MarkDrawn(*pixels, false);
+  return pixels;
 }
 
 void GraphicsDevice::Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize) {

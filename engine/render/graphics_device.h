@@ -48,6 +48,12 @@ class GraphicsDevice {
   /// one of them; a graphics card skips them by itself, and pays more for the extra draw calls.
   bool LeavesOutHidden() const { return _leavesOutHidden; }
   void SetLeavesOutHidden(bool leaves) { _leavesOutHidden = leaves; }
+  /// Whether a batch drawn through a shader whose every input stays as it was keeps its pixels, and shows them again
+  /// instead of shading them anew. A software rasteriser runs a shader for every pixel in every frame.
+  bool KeepsStillShading() const { return _keepsStillShading; }
+  void SetKeepsStillShading(bool keeps) { _keepsStillShading = keeps; }
+  /// How many batches the last frame showed from pixels kept that way.
+  int KeptShadingsShown() const { return _keptShadingsShown; }
 
   /// Sets the time that shaders see, frees what was released and hands the card the next share of what was preloaded.
   void BeginFrame(float time);
@@ -112,6 +118,28 @@ class GraphicsDevice {
     int StillFrames = 0;
   };
 
+  /// A batch drawn through a shader, with its pixels once it has stayed as it is for a while.
+  struct StillShading {
+    /// Everything that decides its pixels.
+    struct Description {
+      const Material* Material = nullptr;
+      uint8_t Features = 0;
+      Matrix4 ViewProjection;
+      Vector2Int TargetSize;
+      RectInt Box;
+      /// The bits of its vertices in the order of its triangles, of its properties' values, and the uploads that gave
+      /// its textures their pixels.
+      std::vector<uint32_t> Inputs;
+      bool operator==(const Description&) const = default;
+    };
+
+    const RenderTexture* Target = nullptr;
+    Description Look;
+    Ref<RenderTexture> Pixels;
+    int StillFrames = 0;
+    int LastFrame = 0;
+  };
+
   GraphicsDevice();
 
   static Geometry CreateGeometry();
@@ -120,6 +148,12 @@ class GraphicsDevice {
   void Submit(const Batcher& batcher, const Batch& batch, RenderTexture* target, const Geometry& geometry);
   void Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize);
   void ApplyMaterial(const Program& program, const Material& material);
+  /// Draws a batch from the pixels that it kept, keeping them first if it has stayed as it is long enough. False when
+  /// it is to be shaded as usual.
+  bool DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  StillShading::Description Describe(const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  /// Shades the batch alone into a texture of its box, each pixel as it would be in the target.
+  Ref<RenderTexture> ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box, Vector2Int targetSize);
   void ApplyMask(const Program& program, const MaskShape& mask);
   const Program& ProgramFor(uint8_t features, const Material* material);
   int BlurPasses(const Material& material) const;
@@ -182,6 +216,9 @@ class GraphicsDevice {
   std::vector<FreeRoom> _freeRooms;
   Ref<Texture> _white;
   Ground _ground;
+  std::vector<StillShading> _stillShadings;
+  int _keptShadingsShown = 0;
+  bool _keepsStillShading = false;
   std::optional<Rect> _area;
   bool _isSoftware = false;
   int _uploadCount = 0;

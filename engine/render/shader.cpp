@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -31,7 +33,11 @@ Shader::Shader(std::string name, std::string source, std::string defaults)
       _source(std::move(source)),
       _defaults(std::move(defaults)),
       _readsBackdrop(_source.find("Backdrop()") != std::string::npos),
-      _readsSharpBackdrop(_source.find("SharpBackdrop(") != std::string::npos) {
+      _readsSharpBackdrop(_source.find("SharpBackdrop(") != std::string::npos),
+      _keepsItsLook(
+          !_readsBackdrop && !_readsSharpBackdrop &&
+          std::ranges::none_of(std::initializer_list<std::string_view>{"uTime", "uTargetSize", "gl_FragCoord"},
+                               [this](std::string_view name) { return _source.find(name) != std::string::npos; })) {
   Registry().push_back(this);
 }
 

@@ -38,6 +38,9 @@ class Shader {
   const std::string& Defaults() const { return _defaults; }
   bool ReadsBackdrop() const { return _readsBackdrop || _readsSharpBackdrop; }
   bool ReadsSharpBackdrop() const { return _readsSharpBackdrop; }
+  /// Whether what it draws follows from its vertices, textures and properties alone: it reads neither the time nor the
+  /// backdrop, nor where on the target it lands.
+  bool KeepsItsLook() const { return _keepsItsLook; }
   /// Whether it has a uniform of that name.
   bool Declares(std::string_view property) const;
 
@@ -47,6 +50,7 @@ class Shader {
   std::string _defaults;
   bool _readsBackdrop;
   bool _readsSharpBackdrop;
+  bool _keepsItsLook;
 };
 
 }  // namespace Engine

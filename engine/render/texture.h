@@ -88,6 +88,8 @@ class Texture : public RefCounted {
   bool _hasMipmapRoom = false;
   bool _hasMipmaps = false;
   bool _isOpaque = false;
+  /// It is only ever drawn at its own size on whole pixels, so it is read texel for texel, unfiltered.
+  bool _isReadAsIs = false;
   /// Tells apart all contents that any texture has had on the card.
   int _uploadNumber = 0;
 };

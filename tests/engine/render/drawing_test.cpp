@@ -23,6 +23,20 @@ namespace {
 const Shader Invert("Test/Invert", "vec4 Shade() { return vec4(1.0 - Standard().rgb, 1.0); }");
 // Shows what lies a quarter of the target to its left.
 const Shader Shift("Test/Shift", "vec4 Shade() { return SharpBackdrop(vec2(-0.25, 0.0)); }");
+// Outlines its picture, at nine reads of it a pixel.
+const Shader Outlined("Test/Outlined", R"(
+  uniform vec4 _Line;
+  vec4 Shade() {
+    float near = 0.0;
+    for (int spoke = 0; spoke < 8; ++spoke) {
+      float angle = float(spoke) * 0.7854;
+      near = max(near, MainTexture(vUv + vec2(cos(angle), sin(angle)) * 3.0 * uTexelSize).a);
+    }
+    vec4 color = Standard();
+    return color + _Line * near * (1.0 - color.a);
+  }
+)");
+const Shader Pulsing("Test/Pulsing", "vec4 Shade() { return Standard() * (0.5 + 0.5 * sin(uTime)); }");
 
 /// A colour that is expected at a distance from the middle of the screen, y up.
 struct Probe {
@@ -739,6 +753,59 @@ TEST_F(Drawing, LettersKeptApartFromBoxesKeepTheirOrderAndEveryPixel) {
     root->DestroyImmediately();
   }
   device.SetKeepsGlyphsApart(keeps);
+}
+
+TEST_F(Drawing, AShaderWhoseInputsStayIsShadedOnceAndShownAgainPixelForPixelUntilOneOfThemChanges) {
+  // A turned picture on a fraction of a pixel, over a ground that moves.
+  ShowOnCanvas(
+      "<Image name='Ground' color='red' gradient='blue' gradientAngle='-90' rotation='0'/>"
+      "<RawImage name='Sign' size='150 90' x='3.3' y='-27.6' rotation='10' material='Test/Outlined; "
+      "_Line=#FFFF0080'/><RawImage name='Pulse' size='70' x='60' y='60' material='Test/Pulsing'/>");
+  const auto sign = Find<RawImage>("Sign");
+  const auto picture = Drawn(
+      "<circle cx='14' cy='20' r='10' fill='#00FF00'/><rect x='26' y='8' width='6' "
+      "height='24' fill='#FF00FF80'/>");
+  sign->SetTexture(picture);
+  Find<RawImage>("Pulse")->SetTexture(picture);
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const auto shadedAnew = [&] {
+    device.SetKeepsStillShading(false);
+    const Bitmap shaded = Rendering::Capture();
+    device.SetKeepsStillShading(true);
+    return shaded;
+  };
+  const auto expectKeptAsShaded = [&] {
+    Bitmap kept;
+    for (int frame = 0; frame < 4; ++frame) kept = Rendering::Capture();
+    EXPECT_EQ(device.KeptShadingsShown(), 1) << "the picture that reads the time is never kept";
+    EXPECT_EQ(Differing(kept, shadedAnew(), 0), 0);
+  };
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"its property", [&] { sign->GetMaterial()->SetColor("_Line", Color::Cyan); }},
+      {"its place", [&] { sign->GetRectTransform()->SetAnchoredPosition({-20.5f, 11}); }},
+      {"its turn", [&] { sign->GetTransform()->SetLocalEulerAngles({0, 0, -35}); }},
+      {"its colour", [&] { sign->SetColor(Color::White.WithAlpha(0.6f)); }},
+      {"its picture's pixels",
+       [&] { picture->Repaint([](Bitmap& pixels) { pixels.SetPixel(20, 20, Color32{255, 0, 0, 255}); }); }},
+  };
+  expectKeptAsShaded();
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    for (int frame = 0; frame < 4; ++frame) Rendering::Capture();
+    change();
+    const Bitmap changed = Rendering::Capture();
+    EXPECT_EQ(device.KeptShadingsShown(), 0) << "it is shaded anew";
+    EXPECT_EQ(Differing(changed, shadedAnew(), 0), 0);
+    expectKeptAsShaded();
+  }
+
+  // What lies below is no input of its own: it stays kept, and shows what moves below it.
+  for (int frame = 0; frame < 4; ++frame) Rendering::Capture();
+  Find<Image>("Ground")->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+  const Bitmap moved = Rendering::Capture();
+  EXPECT_EQ(device.KeptShadingsShown(), 1);
+  EXPECT_EQ(Differing(moved, shadedAnew(), 0), 0);
 }
 
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
