@@ -92,7 +92,7 @@ class Typesetter {
   int BreakAtOrBefore(int index, int first) {
     if (_mayStartLine.empty()) _mayStartLine = FindLineBreaks(_text.Characters);
     for (int candidate = index; candidate > first; --candidate) {
-      if (_mayStartLine[candidate]) return AtSpaceJustBefore(candidate, first);
+      if (_mayStartLine[candidate]) return WithNoLoneLetter(AtSpaceJustBefore(candidate, first), first);
     }
     return index;
   }
@@ -107,6 +107,26 @@ class Typesetter {
       return keepsHalf && !_characters[start].IsWhiteSpace() && _mayStartLine[start] ? start : end;
     }
     return end;
+  }
+
+  /// A paragraph's last line holds more than one letter and what closes it: "です。" goes down together rather than
+  /// leave "す。" alone. A bracketed word, "「お」", is company enough.
+  int WithNoLoneLetter(int end, int first) const {
+    int letters = 0;
+    for (int index = end; index < Count() && _characters[index].Code != U'\n'; ++index) {
+      const auto code = static_cast<UChar32>(_characters[index].Code);
+      if (u_charType(code) == U_START_PUNCTUATION || (IsLetter(index) && ++letters > 1)) return end;
+    }
+    if (letters == 0) return end;
+    for (int start = end - 1; start > first && 2 * (start - first) >= end - first; --start) {
+      if (_mayStartLine[start] && IsLetter(start)) return start;
+    }
+    return end;
+  }
+
+  bool IsLetter(int index) const {
+    const PlacedCharacter& character = _characters[index];
+    return !character.IsWhiteSpace() && !u_ispunct(static_cast<UChar32>(character.Code));
   }
 
   TextLine MeasureLine(int first, int end) const {

@@ -81,6 +81,8 @@ TEST(TextLayout, BreaksLinesByJapaneseRules) {
       {"ーーーーーーー", "ーーーーー|ーー"}, {"", ""},
       // A space just before the break takes it; one early in the line does not.
       {"あいう えおか", "あいう |えおか"},   {"あ いうえおかき", "あ いうえ|おかき"},
+      // A paragraph's last line takes a letter from the line before rather than hold one alone.
+      {"あいうえおかきくけこす", "あいうえお|かきくけ|こす"}, {"あいうえおかきくけこす。\nた", "あいうえお|かきくけ|こす。|た"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Shown(Lay(text, {50, Unbounded})), lines);
 }
@@ -111,7 +113,7 @@ TEST(TextLayout, ShrinksThenCuts) {
 }
 
 TEST(TextLayout, PlacesIndentsSpacingAndCarets) {
-  const TextLayout indented = Lay("あ<indent=40%>いうえお</indent>", {50, Unbounded});
+  const TextLayout indented = Lay("あ<indent=40%>いうえおか</indent>", {50, Unbounded});
   EXPECT_FLOAT_EQ(indented.Characters[1].Origin.x, 20);
   EXPECT_FLOAT_EQ(indented.Characters[4].Origin.x, 20);
   EXPECT_FLOAT_EQ(Lay("<cspace=-0.3em>あ・い</cspace>う", {100, 15}).Size.x, 34);
