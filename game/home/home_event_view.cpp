@@ -6,7 +6,6 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "pumice/asset_management/revision_manager.h"
 
 namespace Game {
 
@@ -16,10 +15,7 @@ constexpr float AutoScrollSeconds = 5;
 
 /// A banner is its event's logo: an event whose logo the server does not publish (an id it no longer or never had)
 /// has none.
-bool HasLogo(int eventId) {
-  const auto& revisions = Pumice::RevisionManager::Instance;
-  return revisions && revisions->ServerItems().ContainsKey(EventMaster::GetTitleLogoPath(eventId));
-}
+bool HasLogo(int eventId) { return IsPublished(EventMaster::GetTitleLogoPath(eventId)); }
 
 std::string StatusText(const Ref<EventMaster>& event) {
   if (!event) return GameText::EventComingSoon;

@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "game/app/texture_cache.h"
+#include "pumice/asset_management/revision_manager.h"
 
 namespace Game {
 namespace {
@@ -75,6 +76,11 @@ Task<> BindAsync(Task<Ref<Texture>> load, Ref<PictureGraphic> graphic, Cancellat
 Task<> BindAsync(std::string path, Ref<PictureGraphic> graphic, CancellationToken token, bool isTransparentLoading) {
   return BindAsync(TextureCache::Instance().GetOrLoadAsync(std::move(path)), std::move(graphic), std::move(token),
                    isTransparentLoading);
+}
+
+bool IsPublished(const std::string& path) {
+  const auto& revisions = Pumice::RevisionManager::Instance;
+  return revisions && revisions->ServerItems().ContainsKey(path);
 }
 
 Ref<Material> GetLoadingMaterial() {

@@ -20,6 +20,10 @@ Task<> BindAsync(Task<Ref<Texture>> load, Ref<PictureGraphic> graphic, Cancellat
 Task<> BindAsync(std::string path, Ref<PictureGraphic> graphic, CancellationToken token = {},
                  bool isTransparentLoading = false);
 
+/// Whether the server publishes the file. A picture that an answer names is shown only then: a name that it does not
+/// publish, as only a damaged answer gives, is no picture.
+bool IsPublished(const std::string& path);
+
 /// The shimmer of a graphic whose picture is on its way.
 Ref<Material> GetLoadingMaterial();
 

@@ -10,19 +10,12 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/list/selectable_list.h"
 #include "game/ui/navigation/tab.h"
-#include "pumice/asset_management/revision_manager.h"
 #include "pumice/popup/popup_creator.h"
 #include "shared/services/home_service.h"
 
 namespace Game {
 
 namespace {
-
-/// A banner is a picture that the server publishes; one that it does not, as only a damaged answer names, is none.
-bool HasBanner(const Ref<Information>& item) {
-  const auto& revisions = Pumice::RevisionManager::Instance;
-  return !item->BannerUrl.empty() && revisions && revisions->ServerItems().ContainsKey(item->BannerUrl);
-}
 
 InformationListMode ModeOf(const Ref<Information>& item) {
   if (item->Category == InformationCategory::Bug) return InformationListMode::Bug;
@@ -38,8 +31,9 @@ class InformationListCell : public SelectableListItemViewBase<Ref<Information>> 
 
  public:
   void UpdateData(const Ref<Information>& item) override {
-    _banner->SetActive(HasBanner(item));
-    if (HasBanner(item)) BindAsync(item->BannerUrl, _banner).Forget();
+    const bool hasBanner = IsPublished(item->BannerUrl);
+    _banner->SetActive(hasBanner);
+    if (hasBanner) BindAsync(item->BannerUrl, _banner).Forget();
     if (_titleView) _titleView->SetData(item);
     if (_newBadge) _newBadge->SetActive(!InformationSaveData::Load()->IsRead(item));
   }

@@ -14,7 +14,7 @@ Task<> InformationContentsView::RenderAsync(Array<Ref<InformationContent>> conte
   Array<Task<>> loads;
   for (const auto& content : contents) {
     if (content->Type == InformationContentType::Image) {
-      loads.Add(AddPictureAsync(content->Data));
+      if (IsPublished(content->Data)) loads.Add(AddPictureAsync(content->Data));
     } else {
       AddText(content->Data);
     }
