@@ -385,6 +385,29 @@ void Batcher::LeaveOutHidden() {
   }
 }
 
+void Batcher::LeaveToOthers(std::span<const RectInt> areas) {
+  const auto isFilled = [&](RectInt pixels) {
+    return std::ranges::any_of(areas, [&](RectInt area) { return Overlap(area, pixels) == pixels; });
+  };
+  for (Batch& batch : _batches) {
+    std::vector<RectInt> parts = batch.IsPartlyHidden
+                                     ? std::vector<RectInt>(batch.Parts.begin(), batch.Parts.begin() + batch.PartCount)
+                                     : std::vector<RectInt>{Overlap(batch.Scissor, batch.Reach)};
+    bool isCut = CutOut(parts, areas, Batch::MostParts);
+    const auto plain = std::span(batch.PlainQuads).first(batch.PlainQuadCount);
+    const auto plainKept = std::ranges::remove_if(plain, isFilled, &Batch::PlainQuad::Pixels);
+    const auto open = std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount);
+    const auto openKept = std::ranges::remove_if(open, isFilled);
+    isCut |= !plainKept.empty() || !openKept.empty();
+    if (!isCut) continue;
+    batch.PlainQuadCount -= static_cast<int>(plainKept.size());
+    batch.UnmaskedPartCount -= static_cast<int>(openKept.size());
+    batch.IsPartlyHidden = true;
+    batch.PartCount = static_cast<int>(parts.size());
+    std::ranges::copy(parts, batch.Parts.begin());
+  }
+}
+
 void Batcher::KeepSolidClearOf(RectInt pixels) {
   const size_t batch = _batches.size() - 1;
   for (size_t index = _solid.size(); index-- > 0 && _solid[index].Batch == batch;) {

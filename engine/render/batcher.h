@@ -122,6 +122,9 @@ class Batcher {
   /// Keeps each batch out of the opaque areas of those that follow it, down to one that reads the backdrop, so that
   /// what they paint over is never shaded, and gives it its plain quads. Pixels drawn stay the same.
   void LeaveOutHidden();
+  /// Keeps each batch out of areas that are filled by other means, as far as its parts stay few. What it draws there
+  /// anyway is to be drawn over.
+  void LeaveToOthers(std::span<const RectInt> areas);
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
   Vector2 TargetSize() const { return _target.Size(); }

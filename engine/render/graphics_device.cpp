@@ -114,6 +114,7 @@ GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   _leavesOutHidden = _isSoftware;
   _keepsGlyphsApart = _isSoftware;
   _keepsStillShading = _isSoftware;
+  _reusesUnchangedCells = _isSoftware;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -491,6 +492,15 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
   glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
+void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, RectInt area) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(source));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(target));
+  glDisable(GL_SCISSOR_TEST);
+  const int right = area.x + area.width;
+  const int top = area.y + area.height;
+  glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap GraphicsDevice::ReadBack(RenderTexture& source) {
   Bitmap pixels(source.Width(), source.Height(), PixelFormat::PremultipliedRgba);
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(&source));
@@ -583,7 +593,7 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   const std::span<const RectInt> scissors = batch.IsPartlyHidden && scale == Vector2::One
                                                 ? std::span(batch.Parts).first(batch.PartCount)
                                                 : std::span(&batch.Scissor, 1);
-  if (scissors.empty() && (batch.UnmaskedPartCount == 0 || scale != Vector2::One)) return;
+  if (scissors.empty() && (batch.UnmaskedPartCount + batch.PlainQuadCount == 0 || scale != Vector2::One)) return;
   if (&geometry == &_sceneGeometry && DrawKept(batcher, batch, target)) return;
   glBindVertexArray(geometry.Layout);
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));

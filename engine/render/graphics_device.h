@@ -44,6 +44,10 @@ class GraphicsDevice {
   bool KeepsGlyphsApart() const { return _keepsGlyphsApart; }
   void SetKeepsGlyphsApart(bool keeps) { _keepsGlyphsApart = keeps; }
   BatchRules Rules() const { return {_textureSlots, _keepsGlyphsApart}; }
+  /// Whether parts of the screen whose drawing has not changed since the last frame are copied from that frame
+  /// instead: on a software rasteriser only, which shades every pixel of every layer each frame.
+  bool ReusesUnchangedCells() const { return _reusesUnchangedCells; }
+  void SetReusesUnchangedCells(bool reuses) { _reusesUnchangedCells = reuses; }
   /// Whether a batch leaves out the pixels that later opaque batches paint over. A software rasteriser shades every
   /// one of them; a graphics card skips them by itself, and pays more for the extra draw calls.
   bool LeavesOutHidden() const { return _leavesOutHidden; }
@@ -73,6 +77,8 @@ class GraphicsDevice {
   void DrawFullTarget(Texture& source, RenderTexture* target, const Material* material);
   /// Replaces the target by `source`, stretched to fit.
   void Copy(RenderTexture* source, RenderTexture* target);
+  /// Copies pixels from `source` to the same place in a target of the same size, whatever the area drawn into.
+  void CopyArea(RenderTexture* source, RenderTexture* target, RectInt area);
   /// Until `DrawEverywhere`, every drawing, clearing and copying keeps to the part of its target that lies within
   /// these fractions of its size, whatever the target's size.
   void DrawOnly(Rect fractions) { _area = fractions; }
@@ -226,6 +232,7 @@ class GraphicsDevice {
   int _textureSlots = Batch::TextureSlots;
   bool _leavesOutHidden = false;
   bool _keepsGlyphsApart = false;
+  bool _reusesUnchangedCells = false;
   float _time = 0;
   int _frame = 0;
 };

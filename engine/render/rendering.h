@@ -41,6 +41,8 @@ class Rendering {
   static void Rasterize();
   /// Does all of a frame's work short of rasterising, batched as for a graphics card.
   static FrameStatistics Measure();
+  /// Of the last picture drawn, the pixels copied from the one before, whose drawing there had not changed.
+  static int ReusedPixels();
 
   /// Clears `target` and draws `source` over all of it, through a material if one is given.
   static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target,

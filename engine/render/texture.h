@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -38,6 +39,12 @@ class Texture : public RefCounted {
 
   /// True only once the graphics card has the current pixels and none of them lets anything through.
   bool IsKnownOpaque() const { return _isOpaque && _staleTop >= _staleBottom; }
+
+  /// Tells apart every content that any texture has had on the graphics card; none while the card has yet to get some
+  /// of its pixels.
+  std::optional<int> SentContent() const {
+    return _uploadNumber == 0 || _staleTop < _staleBottom ? std::nullopt : std::optional(_uploadNumber);
+  }
 
   /// The texture coordinates that cover an area of pixels.
   Rect UvOf(RectInt area) const;

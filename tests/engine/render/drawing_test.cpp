@@ -808,6 +808,46 @@ TEST_F(Drawing, AShaderWhoseInputsStayIsShadedOnceAndShownAgainPixelForPixelUnti
   EXPECT_EQ(Differing(moved, shadedAnew(), 0), 0);
 }
 
+TEST_F(Drawing, WhatLooksAsInTheLastFrameIsCopiedFromItAndEveryChangeIsDrawn) {
+  // Room for a few cells inside the panel.
+  Screen::SetNativeSize({400, 400});
+  // A panel over a turning square, with rows, a picture and text of its own, and a spot that drifts over one corner.
+  ShowOnCanvas(
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image name='Below' size='170' color='lime' "
+      "alpha='0.5'/><Image size='190' color='#203040' radius='12'><Image name='Row' size='180 50' y='60' "
+      "color='#405060' radius='8'><Text name='Label' size='180 40' fontSize='24' text='Velk 001'/></Image>"
+      "<RawImage name='Picture' size='60' x='-50' y='-30'/><Text size='100 40' x='40' y='-30' fontSize='20' "
+      "text='あいう'/></Image><Image name='Spot' size='30' x='80' y='-80' color='#FFFFFF80' radius='15'/>");
+  const Ref<Texture> picture = Drawn("<rect width='40' height='40' fill='yellow'/>");
+  Find<RawImage>("Picture")->SetTexture(picture);
+  const std::vector<uint8_t> cyan(10 * 10 * 4, 0xFF);
+  const auto change = [&](int frame) {
+    Find<Image>("Below")->GetRectTransform()->SetLocalRotation(Quaternion::Euler(0, 0, 7.0f * frame));
+    Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({80 - 0.7f * frame, -80});
+    if (frame == 5) Find<Text>("Label")->SetText("Velk 002");
+    if (frame == 7) Find<Image>("Row")->GetRectTransform()->SetAnchoredPosition({0, 59.5f});
+    if (frame == 9) picture->Update({10, 10, 10, 10}, cyan.data(), 40);
+    if (frame == 11) Find<Image>("Row")->SetColor(ParseHtmlColor("#506070").value());
+  };
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  int reusedFrames = 0;
+  for (int frame = 0; frame < 14; ++frame) {
+    SCOPED_TRACE(frame);
+    change(frame);
+    RunFrames();
+    device.SetReusesUnchangedCells(false);
+    const Bitmap drawn = Rendering::Capture();
+    device.SetReusesUnchangedCells(true);
+    const Bitmap reused = Rendering::Capture();
+    EXPECT_EQ(Differing(drawn, reused, 0), 0);
+    reusedFrames += Rendering::ReusedPixels() > 0;
+  }
+  // The panel's still cells, once they have looked the same for two frames; never those under the spot.
+  EXPECT_GE(reusedFrames, 10);
+  device.SetReusesUnchangedCells(reuses);
+}
+
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
   ShowOnCanvas(R"(<Image name='A' color='white/0'/>
     <Image name='B' size='40' sortingOrder='5' scale='1 1 0'/>
