@@ -44,11 +44,10 @@ Shell& GetShell() {
 }
 
 #if defined(__GLIBC__)
-/// Pictures come and go with every screen. A block of a screen's backdrop or larger is the system's, returned to it as
-/// it is freed; left to itself the allocator raises that size as big blocks are freed, and then keeps what a screen left
-/// behind among the process's memory. Smaller ones stay to be used again: memory fresh from the system costs about as
-/// much to fault in as to fill, and the next screen's pictures and the driver's room for them would pay it each time.
-[[maybe_unused]] const bool bigBlocksGoBack = mallopt(M_MMAP_THRESHOLD, 8 << 20) != 0;
+/// Pictures of a megabyte and more come and go with every screen. Such a block is the system's, returned to it as it is
+/// freed; left to itself the allocator raises that size as big blocks are freed, and then keeps what a screen left
+/// behind among the process's memory.
+[[maybe_unused]] const bool bigBlocksGoBack = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
 #endif
 
 const FrameLoop::System presentSystem(Phase::Render, [] {
