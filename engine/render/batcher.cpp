@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/numbers.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -243,12 +244,91 @@ bool CutOut(std::vector<RectInt>& parts, std::span<const RectInt> holes, size_t 
   return isCut;
 }
 
+/// Where one quad of a picture shows texels that are not clear, as bands of whole pixels across the target within
+/// `reach`; none when they would leave out too little to pay for their passes. Each band is wide enough for every
+/// pixel whose centre lands on a cell that shows.
+std::vector<RectInt> ShowingBands(std::span<const Vertex, 4> corners, const Texture& texture,
+                                  const Matrix4& toClipSpace, Vector2 targetSize, RectInt reach) {
+  constexpr int LeastBandHeight = 32;
+  constexpr float LeastSaving = 0.15f;
+  const int bandCount = std::min(Batch::MostParts, reach.height / LeastBandHeight);
+  if (bandCount < 2) return {};
+  std::array<Vector2, 4> pixels;
+  for (size_t corner = 0; corner < 4; ++corner) {
+    const Vector4 clip =
+        toClipSpace * Vector4{corners[corner].Position.x, corners[corner].Position.y, corners[corner].Position.z, 1};
+    if (std::abs(clip.w - 1) > 1e-4f) return {};
+    pixels[corner] = (Vector2{clip.x, clip.y} + Vector2::One) * targetSize / 2;
+  }
+  // The quad takes texels to pixels along two axes, as the rasteriser interpolates them.
+  const Vector2 du = corners[1].Uv - corners[0].Uv;
+  const Vector2 dv = corners[3].Uv - corners[0].Uv;
+  const float determinant = du.x * dv.y - du.y * dv.x;
+  if (std::abs(determinant) < 1e-9f) return {};
+  const auto toPixel = [&](Vector2 uv) {
+    const Vector2 offset = uv - corners[0].Uv;
+    const float a = (offset.x * dv.y - offset.y * dv.x) / determinant;
+    const float b = (du.x * offset.y - du.y * offset.x) / determinant;
+    return pixels[0] + (pixels[1] - pixels[0]) * a + (pixels[3] - pixels[0]) * b;
+  };
+  if ((toPixel(corners[2].Uv) - pixels[2]).Magnitude() > 0.01f) return {};
+
+  // Bands of whole rows, none sharing a pixel with another.
+  struct Band {
+    int Bottom = 0, Top = 0;
+    float Left = 1e9f, Low = 1e9f, Right = -1e9f, High = -1e9f;
+  };
+  std::vector<Band> bands;
+  for (int at = 0; at < bandCount; ++at)
+    bands.push_back({reach.y + at * reach.height / bandCount, reach.y + (at + 1) * reach.height / bandCount});
+  const Vector2 cell = Vector2::One * static_cast<float>(VisibleCells::Side) / texture.Size();
+  const std::vector<std::pair<int, int>>& rows = texture.Visible()->Rows;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const auto [first, end] = rows[row];
+    if (first == end) continue;
+    const Rect area = Rect::FromMinMax(Vector2{static_cast<float>(first), static_cast<float>(row)} * cell,
+                                       Vector2{static_cast<float>(end), static_cast<float>(row + 1)} * cell);
+    const std::array<Vector2, 4> shown{toPixel(area.Min()), toPixel({area.x, area.YMax()}), toPixel(area.Max()),
+                                       toPixel({area.XMax(), area.y})};
+    const Vector2 low = Min(Min(shown[0], shown[1]), Min(shown[2], shown[3]));
+    const Vector2 high = Max(Max(shown[0], shown[1]), Max(shown[2], shown[3]));
+    for (Band& band : bands) {
+      if (high.y + 1 < static_cast<float>(band.Bottom) || low.y - 1 > static_cast<float>(band.Top)) continue;
+      band.Left = std::min(band.Left, low.x);
+      band.Low = std::min(band.Low, low.y);
+      band.Right = std::max(band.Right, high.x);
+      band.High = std::max(band.High, high.y);
+    }
+  }
+
+  std::vector<RectInt> showing;
+  int shownPixels = 0;
+  for (const Band& band : bands) {
+    if (band.Left > band.Right) continue;
+    const int left = FloorToInt(band.Left) - 1;
+    const int bottom = std::max(band.Bottom, FloorToInt(band.Low) - 1);
+    const int right = CeilToInt(band.Right) + 1;
+    const int top = std::min(band.Top, CeilToInt(band.High) + 1);
+    const RectInt part = Overlap({left, bottom, right - left, top - bottom}, reach);
+    if (Area(part) == 0) continue;
+    showing.push_back(part);
+    shownPixels += Area(part);
+  }
+  if (static_cast<float>(shownPixels) > (1 - LeastSaving) * static_cast<float>(Area(reach))) return {};
+  return showing;
+}
+
 /// Hands to plain quads what of their solid areas later batches leave to be seen, and leaves those areas and the ones
 /// that later batches hide out of the batch, as long as the parts are few.
 void LeaveOut(Batch& batch, std::vector<RectInt> hidden, std::span<const Batch::PlainQuad> solid) {
   std::ranges::sort(hidden, std::greater(), Area);
-  std::vector<RectInt> parts{Overlap(batch.Scissor, batch.Reach)};
-  bool isCut = false;
+  const RectInt drawn = Overlap(batch.Scissor, batch.Reach);
+  std::vector<RectInt> parts;
+  for (const RectInt band : std::span(batch.Showing).first(batch.ShowingCount)) {
+    if (Area(Overlap(band, drawn)) > 0) parts.push_back(Overlap(band, drawn));
+  }
+  if (batch.ShowingCount == 0) parts.push_back(drawn);
+  bool isCut = batch.ShowingCount > 0;
   // A plain program gains nothing over a batch's own that shades neither shapes nor glyphs nor textures.
   if (batch.Features & ~Batch::Masked) {
     std::vector<RectInt> next;
@@ -376,7 +456,7 @@ void Batcher::LeaveOutHidden() {
     solid.clear();
     for (; own != _solid.rend() && own->Batch == index; ++own)
       solid.push_back({own->FirstIndex, own->Pixels, own->IsOpaque});
-    if (!hidden.empty() || !solid.empty()) LeaveOut(batch, hidden, solid);
+    if (!hidden.empty() || !solid.empty() || batch.ShowingCount > 0) LeaveOut(batch, hidden, solid);
     if (batch.Mask && !batch.Material)
       LeaveMaskOut(batch, UnmaskedPixels(*batch.Mask, _viewProjection, _target.Size()));
     // What a batch reads from below must be there.
@@ -465,9 +545,20 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
     RectInt drawnBefore = _batches.empty() ? RectInt{} : _batches.back().Reach;
     const uint8_t textureNumber = Join(wanted, texture);
     if (_batches.size() != batchCount) drawnBefore = {};
+    // A picture read at its full size alone, with no shader of its own, blends nothing in where its texels are clear.
+    const size_t quads = (vertexEnd - section.FirstVertex) / 4;
+    if (_batches.size() != batchCount && texture && texture->Visible() && !texture->Repeats() && !wanted.Material &&
+        section.Shading == Shading::Picture && (!wanted.Shrinks || wanted.FillsTarget) &&
+        vertexEnd - section.FirstVertex == 4 && indexEnd - section.FirstIndex == 6) {
+      Batch& batch = _batches.back();
+      const std::vector<RectInt> bands =
+          ShowingBands(std::span<const Vertex, 4>(&mesh.Vertices[section.FirstVertex], 4), *texture, toClipSpace,
+                       _target.Size(), Overlap(batch.Scissor, batch.Reach));
+      batch.ShowingCount = static_cast<int>(bands.size());
+      std::ranges::copy(bands, batch.Showing.begin());
+    }
     const auto firstIndex = static_cast<uint32_t>(_indices.size());
     // Quads that keep to four vertices each, as pictures and boxes are made.
-    const size_t quads = (vertexEnd - section.FirstVertex) / 4;
     if (material || quads * 4 != vertexEnd - section.FirstVertex || quads * 6 != indexEnd - section.FirstIndex) {
       KeepSolidClearOf(reach);
     } else {
@@ -533,6 +624,8 @@ uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
         (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features);
     const bool mixesGlyphs = _rules.KeepsGlyphsApart && ((last.Features ^ wanted.Features) & Batch::Glyphs);
     if (sameState && !burdensLarge && !mixesGlyphs && textureCount <= (wanted.Material ? 1 : _rules.TextureSlots)) {
+      // What joins it may be drawn anywhere.
+      last.ShowingCount = 0;
       last.Features = features;
       last.IsLarge |= wanted.IsLarge;
       last.Shrinks |= wanted.Shrinks;

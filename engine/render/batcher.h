@@ -70,6 +70,10 @@ struct Batch {
   /// When later batches hide some of the scissor with opaque pixels, or some of it is left to plain quads, the parts
   /// of it that the batch draws. None when they take all of it.
   static constexpr int MostParts = 16;
+  /// Where the texels of its one picture may show, when that is less than its reach: elsewhere it would blend in
+  /// nothing, and is not drawn.
+  int ShowingCount = 0;
+  std::array<RectInt, MostParts> Showing{};
   bool IsPartlyHidden = false;
   int PartCount = 0;
   std::array<RectInt, MostParts> Parts{};

@@ -97,11 +97,42 @@ void Premultiply(const uint8_t* from, uint8_t* to, size_t size) {
   }
 }
 
+VisibleCells VisibleCells::Of(const Bitmap& upsideDown) {
+  const int columns = (upsideDown.Width() + Side - 1) / Side;
+  const int rows = (upsideDown.Height() + Side - 1) / Side;
+  std::vector<uint8_t> holds(static_cast<size_t>(columns) * rows);
+  for (int y = 0; y < upsideDown.Height(); ++y) {
+    const uint8_t* pixel = upsideDown.Row(y);
+    uint8_t* cells = &holds[static_cast<size_t>(y / Side) * columns];
+    for (int x = 0; x < upsideDown.Width(); ++x, pixel += 4) cells[x / Side] |= pixel[3];
+  }
+  VisibleCells visible;
+  visible.Rows.resize(rows);
+  for (int row = 0; row < rows; ++row) {
+    int first = columns;
+    int end = 0;
+    for (int near = std::max(row - 1, 0); near <= std::min(row + 1, rows - 1); ++near) {
+      const uint8_t* cells = &holds[static_cast<size_t>(near) * columns];
+      for (int column = 0; column < columns; ++column) {
+        if (!cells[column]) continue;
+        first = std::min(first, std::max(column - 1, 0));
+        end = std::max(end, std::min(column + 2, columns));
+      }
+    }
+    visible.Rows[row] = first < end ? std::pair(first, end) : std::pair(0, 0);
+  }
+  return visible;
+}
+
 PreparedPicture PreparedPicture::Decode(std::vector<uint8_t> file) {
   PreparedPicture picture{Bitmap::DecodeUpsideDown(file)};
   picture.File = std::move(file);
   const Bitmap& pixels = picture.UpsideDown;
   picture.IsOpaque = pixels.IsOpaque();
+  // Unless it is large, leaving out its clear texels saves less than finding them costs.
+  constexpr int LeastPixels = 256 * 256;
+  if (!picture.IsOpaque && pixels.Width() * pixels.Height() >= LeastPixels)
+    picture.Visible = std::make_shared<VisibleCells>(VisibleCells::Of(pixels));
   picture.Mipmaps = MakeMipmaps(pixels.Row(0), {pixels.Width(), pixels.Height()}, !picture.IsOpaque);
   return picture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,19 @@ std::vector<uint8_t> MakeMipmaps(const uint8_t* pixels, Vector2Int size, bool is
 /// Multiplies the colour of four-channel pixels by their alpha. `to` may be `from`.
 void Premultiply(const uint8_t* from, uint8_t* to, size_t size);
 
+/// Where a picture holds texels that are not clear, in square cells, so that a drawing of it that reads no smaller copy
+/// can leave out the pixels where it would blend in nothing.
+struct VisibleCells {
+  static constexpr int Side = 8;
+  /// For each row of cells, bottom first, the first column of cells that shows and one past the last, equal when none
+  /// does. A cell shows when it or one of its eight neighbours holds a texel that is not clear, which covers every
+  /// texel that filtering reads for a pixel in it.
+  std::vector<std::pair<int, int>> Rows;
+
+  /// Of pixels with straight alpha, bottom row first.
+  static VisibleCells Of(const Bitmap& upsideDown);
+};
+
 /// A decoded picture with the slow part of its first upload done in advance, on whichever thread decoded it: its rows
 /// lie bottom first, as the graphics card takes them, its opacity is known and its smaller copies are ready. Its
 /// colours keep straight alpha, so that reading them back loses nothing.
@@ -26,6 +40,8 @@ struct PreparedPicture {
   Bitmap UpsideDown;
   bool IsOpaque = false;
   std::vector<uint8_t> Mipmaps;
+  /// None for an opaque picture, or one too small to gain from it.
+  std::shared_ptr<const VisibleCells> Visible;
   /// What it was decoded from: far smaller than its pixels, which are decoded again from it if they are wanted after
   /// the card has them.
   std::vector<uint8_t> File;

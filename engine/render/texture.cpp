@@ -46,6 +46,7 @@ Rect Texture::UvOf(RectInt area) const {
 void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
   Texture::ReadPixels();
   _file = {};
+  _visible = nullptr;
   _pixels.Write(area, pixels, stride);
   if (_staleTop < _staleBottom) {
     _staleTop = std::min(_staleTop, area.y);
@@ -75,6 +76,7 @@ void Texture::Repaint(std::function<void(Bitmap&)> paint) {
   _pendingPaint = std::move(paint);
   _isUpsideDown = false;
   _mipmaps = {};
+  _visible = nullptr;
   _file = {};
   MarkAllStale();
 }
@@ -89,6 +91,7 @@ void Texture::Adopt(PreparedPicture picture) {
   _isUpsideDown = true;
   _isOpaque = picture.IsOpaque;
   _mipmaps = std::move(picture.Mipmaps);
+  _visible = std::move(picture.Visible);
   _file = std::move(picture.File);
   MarkAllStale();
 }

@@ -37,6 +37,9 @@ class Texture : public RefCounted {
   bool Repeats() const { return _repeats; }
   void SetRepeats(bool repeats) { _repeats = repeats; }
 
+  /// Where its current pixels are not clear, when that is known.
+  const VisibleCells* Visible() const { return _visible.get(); }
+
   /// True only once the graphics card has the current pixels and none of them lets anything through.
   bool IsKnownOpaque() const { return _isOpaque && _staleTop >= _staleBottom; }
 
@@ -80,6 +83,7 @@ class Texture : public RefCounted {
   /// it.
   bool _isUpsideDown = false;
   std::vector<uint8_t> _mipmaps;
+  std::shared_ptr<const VisibleCells> _visible;
   /// The file that the pixels came from, which takes their place once the card has them.
   std::vector<uint8_t> _file;
 

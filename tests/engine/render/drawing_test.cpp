@@ -848,6 +848,61 @@ TEST_F(Drawing, WhatLooksAsInTheLastFrameIsCopiedFromItAndEveryChangeIsDrawn) {
   device.SetReusesUnchangedCells(reuses);
 }
 
+TEST_F(Drawing, ALargePictureIsDrawnOnlyAcrossTheBandsWhereItsTexelsShowAndLooksTheSame) {
+  // Clear but for a soft disc and a thin see-through bar above it, and downloaded as pictures are.
+  Bitmap pixels(300, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const float edge = 35 - std::hypot(static_cast<float>(x - 100), static_cast<float>(y - 190));
+      if (edge > 0) pixels.SetPixel(x, y, {40, 255, 90, static_cast<uint8_t>(std::min(255.0f, edge * 40))});
+      if (x >= 200 && x < 204 && y >= 80 && y < 130) pixels.SetPixel(x, y, {255, 0, 255, 128});
+    }
+  }
+  const auto picture = New<Texture>(PreparedPicture::Decode(pixels.EncodePng()));
+
+  // On a batcher: bands that leave out most of it, none that reach where nothing shows, and none for a picture that
+  // may be read from its smaller copies.
+  const auto bandsOf = [&](float size) {
+    Mesh quad;
+    quad.Begin(Shading::Picture, picture);
+    quad.AddQuad({-size / 2, -size / 2, size, size});
+    Batcher batcher;
+    batcher.Begin(Matrix4::Trs({}, {}, {0.01f, 0.01f, 1}), {200, 200});
+    batcher.Add(quad, quad.Bounds(), {.ToWorld = Matrix4::Trs({}, Quaternion::Euler(0, 0, 7), Vector3::One)});
+    batcher.LeaveOutHidden();
+    const Batch& batch = batcher.Batches().at(0);
+    return std::pair(batch, batch.Reach);
+  };
+  const auto [enlarged, reach] = bandsOf(400);
+  ASSERT_TRUE(enlarged.IsPartlyHidden);
+  int shaded = 0;
+  for (const RectInt part : std::span(enlarged.Parts).first(enlarged.PartCount)) shaded += part.width * part.height;
+  EXPECT_LT(shaded, reach.width * reach.height * 6 / 10);
+  EXPECT_FALSE(bandsOf(120).first.IsPartlyHidden);
+
+  // On the screen, every pixel as it was, however the picture lies.
+  ShowOnCanvas("<Image color='red' gradient='blue' gradientAngle='-90'/><RawImage name='Picture' size='310'/>");
+  const auto shown = Find<RawImage>("Picture");
+  shown->SetTexture(picture);
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool leaves = device.LeavesOutHidden();
+  // At about its own size, and enlarged so that filtering reaches across several pixels.
+  const std::tuple<float, Vector2, float> places[] = {
+      {310, {2.3f, -1.6f}, 7}, {310, {-41.5f, 23.2f}, -33}, {310, {60, 60}, 90}, {900, {150.4f, 119.7f}, 2},
+      {900, {-150.4f, -134.7f}, -2}};
+  for (const auto& [size, place, turn] : places) {
+    SCOPED_TRACE(turn);
+    shown->GetRectTransform()->SetSizeDelta({size, size});
+    shown->GetRectTransform()->SetAnchoredPosition(place);
+    shown->GetTransform()->SetLocalEulerAngles({0, 0, turn});
+    device.SetLeavesOutHidden(false);
+    const Bitmap whole = Rendering::Capture();
+    device.SetLeavesOutHidden(true);
+    EXPECT_EQ(Differing(whole, Rendering::Capture(), 0), 0);
+  }
+  device.SetLeavesOutHidden(leaves);
+}
+
 TEST_F(Drawing, TouchesFindWhatIsOnTop) {
   ShowOnCanvas(R"(<Image name='A' color='white/0'/>
     <Image name='B' size='40' sortingOrder='5' scale='1 1 0'/>
