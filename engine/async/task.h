@@ -52,6 +52,22 @@ auto StartFlowOf(const Ref<Object>& owner, Flow flow) {
 }
 
 namespace Detail {
+template <class T>
+struct WhileAliveAwaitable;
+}
+
+/// Awaits `task`; if the flow's lifetime has ended meanwhile (in a member coroutine: its object has been destroyed),
+/// the coroutine ends there as a `co_return` would, its scope guards released and its awaiters continued. A failure of
+/// the task is thrown as ever. For what a screen does with a load or an answer once it comes:
+///
+///   const auto sprite = co_await WhileAlive(ADVAssetLoader::LoadAsync<Sprite>(path));
+///   _image->SetSprite(sprite);
+///
+/// Only a coroutine that returns nothing ends so: one that owes a value says what it gives instead.
+template <class T>
+Detail::WhileAliveAwaitable<T> WhileAlive(Task<T> task);
+
+namespace Detail {
 
 /// The outcome of a task, shared by everyone who holds or awaits it.
 class TaskState : public RefCounted {
@@ -191,6 +207,16 @@ struct SettledAwaiter {
   Task<T> await_resume() const { return Awaited; }
 };
 
+template <class T>
+struct WhileAliveAwaitable {
+  using Value = T;
+  Task<T> Awaited;
+};
+template <class Awaitable>
+inline constexpr bool IsWhileAlive = false;
+template <class T>
+inline constexpr bool IsWhileAlive<WhileAliveAwaitable<T>> = true;
+
 struct Pin {
   const RefCounted* Object = nullptr;
   CancellationToken Lifetime = CurrentLifetime();
@@ -232,12 +258,42 @@ class PromiseBase {
     }
   };
 
+  /// Resumes the coroutine after `Awaited`, unless its lifetime has ended and nothing is to be thrown: then it is
+  /// destroyed where it waits, which ends its task as done.
+  template <class T>
+  struct ResumedWhileAlive {
+    Task<T> Awaited;
+    PromiseBase* Promise;
+    bool Suspended = false;
+
+    bool await_ready() const { return Awaited.IsCompleted() && !EndsHere(); }
+    void await_suspend(std::coroutine_handle<> awaiter) {
+      Suspended = true;
+      Promise->Leave();
+      // The coroutine, and this awaiter in it, may be gone once the continuation has run.
+      Awaited.Then([this, awaiter] {
+        if (EndsHere()) {
+          awaiter.destroy();
+        } else {
+          awaiter.resume();
+        }
+      });
+    }
+    decltype(auto) await_resume() {
+      if (Suspended) Promise->Enter();
+      return Awaited.await_resume();
+    }
+    bool EndsHere() const { return Awaited.IsSucceeded() && Promise->_lifetime.IsCancellationRequested(); }
+  };
+
   Entry initial_suspend() noexcept { return {this}; }
   Exit final_suspend() const noexcept { return {const_cast<PromiseBase*>(this)}; }
   void unhandled_exception() noexcept;
   template <class Awaitable>
   auto await_transform(Awaitable&& awaitable) {
-    if constexpr (requires { awaitable.operator co_await(); }) {
+    if constexpr (IsWhileAlive<std::decay_t<Awaitable>>) {
+      return ResumedWhileAlive<typename std::decay_t<Awaitable>::Value>{awaitable.Awaited, this};
+    } else if constexpr (requires { awaitable.operator co_await(); }) {
       return Resumed<decltype(awaitable.operator co_await())>{awaitable.operator co_await(), this};
     } else {
       return Resumed<std::decay_t<Awaitable>>{std::forward<Awaitable>(awaitable), this};
@@ -274,6 +330,12 @@ class Promise : public PromiseBase {
 
   Task<T> get_return_object() const { return Task<T>(_state); }
   void return_value(T value) { static_cast<TaskValue<T>&>(*_state).Value.emplace(std::move(value)); }
+  template <class Awaitable>
+  auto await_transform(Awaitable&& awaitable) {
+    static_assert(!IsWhileAlive<std::decay_t<Awaitable>>,
+                  "A coroutine that owes a value cannot end quietly: test IsDestroyed() and say what it gives.");
+    return PromiseBase::await_transform(std::forward<Awaitable>(awaitable));
+  }
 };
 
 template <>
@@ -356,6 +418,11 @@ class CompletionBase {
 }  // namespace Detail
 
 inline Detail::SettledAwaiter<void> Task<void>::Settled() const { return {*this}; }
+
+template <class T>
+Detail::WhileAliveAwaitable<T> WhileAlive(Task<T> task) {
+  return {std::move(task)};
+}
 
 /// A task that is ended by hand. Copies share it. It is cancelled when the last copy goes, or when the object that
 /// has it as a member is destroyed, so that nobody waits for ever.

@@ -24,9 +24,9 @@ Task<> CampaignButton::InitializeAsync(Ref<CampaignButtonMaster> master) {
 
   const std::string name =
       master->ImageFileName.empty() ? std::to_string(master->Id) : std::string(master->ImageFileName);
-  const auto picture = co_await TextureCache::Instance().GetOrLoadAsync(
-      "ondemand/home/GenericButton/HomeGenericButton_" + name + ".png");
-  if (!picture || IsDestroyed()) co_return;
+  const auto picture = co_await WhileAlive(
+      TextureCache::Instance().GetOrLoadAsync("ondemand/home/GenericButton/HomeGenericButton_" + name + ".png"));
+  if (!picture) co_return;
   _image->SetTexture(picture);
   _image->SetNativeSize();
   SetActive(true);

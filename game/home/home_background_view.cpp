@@ -114,8 +114,7 @@ Task<> HomeBackgroundView::ShowAsync(bool isFirst) {
   const Disposable enable([button = _toggleButton] { button->SetInteractable(!TutorialManager::IsTutorial()); });
   // An animated illustration that is about to be covered holds still.
   if (_premiumCard) std::exchange(_premiumCard, nullptr)->SetActive(false);
-  co_await _live2d->HideAsync();
-  if (IsDestroyed()) co_return;
+  co_await WhileAlive(_live2d->HideAsync());
 
   if (TutorialManager::IsTutorial()) {
     co_await ShowSceneryAsync(TutorialBackgroundId);

@@ -112,13 +112,12 @@ void HomePresenter::ConnectButtons() {
 }
 
 Task<> HomePresenter::ShowInformationListAsync() {
-  co_await ShowPopupAsync<InformationListPopUp>();
-  if (!IsDestroyed()) _notifyView->SetBadge();
+  co_await WhileAlive(ShowPopupAsync<InformationListPopUp>());
+  _notifyView->SetBadge();
 }
 
 Task<> HomePresenter::ShowPresentListAsync() {
-  co_await ShowPopupAsync<PresentListPopUp>();
-  if (IsDestroyed()) co_return;
+  co_await WhileAlive(ShowPopupAsync<PresentListPopUp>());
   _statusHeaderModule->UpdateDiamondText();
   _statusHeaderModule->UpdateCoinText();
   _notifyView->SetBadge();

@@ -111,8 +111,9 @@ Task<> MapPrefabObject::CreateAsync() {
 }
 
 Task<> MapPrefabObject::LoadTemplateAsync() {
-  const auto original = co_await AssetBundleAssetLoader::Instance->LoadAsync<GameObject>(Data()->Master->FileName);
-  if (!original || IsDestroyed()) co_return;
+  const auto original =
+      co_await WhileAlive(AssetBundleAssetLoader::Instance->LoadAsync<GameObject>(Data()->Master->FileName));
+  if (!original) co_return;
   const auto made = Instantiate(original, this);
   const auto button = made->GetComponentInChildren<Button>(true);
   if (!button) co_return;

@@ -41,8 +41,7 @@ constexpr int AnyEventPoints = std::numeric_limits<int>::max();
 Task<> MapLoadingView::ShowAsync() {
   {
     const auto block = InputBlockController::BlockWhileHeld();
-    const auto still = co_await ScreenShotUtility::CaptureAsTextureAsync();
-    if (IsDestroyed()) co_return;
+    const auto still = co_await WhileAlive(ScreenShotUtility::CaptureAsTextureAsync());
     _image->SetTexture(still);
   }
   _image->SetColor(Color(1, 1, 1, 1));
@@ -115,8 +114,7 @@ void BaloonPanel::SetColor(Color color) {
 std::string AreaMapSymbolSpot::IconPath(int mapId) { return Format("ondemand/map_area/icon_{0:000}.jpg", mapId); }
 
 Task<> AreaMapSymbolSpot::SetDataAsync(int mapId, std::string name) {
-  const auto texture = co_await LoadMasterTexture(IconPath(mapId));
-  if (IsDestroyed()) co_return;
+  const auto texture = co_await WhileAlive(LoadMasterTexture(IconPath(mapId)));
   _location->SetTexture(texture);
   _name->SetText(name);
 }

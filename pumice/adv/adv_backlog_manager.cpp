@@ -32,8 +32,8 @@ void ADVViewBacklogNode::Initialize(const BacklogData& data) {
 }
 
 Task<> ADVViewBacklogNode::LoadIconAsync(int characterId) {
-  const auto sprite = co_await ADVAssetLoader::LoadAsync<Sprite>(ADVFolderPath::GetCharacterIconPath(characterId));
-  if (IsDestroyed()) co_return;
+  const auto sprite =
+      co_await WhileAlive(ADVAssetLoader::LoadAsync<Sprite>(ADVFolderPath::GetCharacterIconPath(characterId)));
   if (sprite) {
     _icon->SetSprite(sprite);
     _icon->SetNativeSize();

@@ -18,8 +18,8 @@
 namespace Pumice::ADV {
 
 Task<> ADVViewCharacterIcon::InitializeAsync(int characterId) {
-  const auto sprite = co_await ADVAssetLoader::LoadAsync<Sprite>(ADVFolderPath::GetCharacterIconPath(characterId));
-  if (IsDestroyed()) co_return;
+  const auto sprite =
+      co_await WhileAlive(ADVAssetLoader::LoadAsync<Sprite>(ADVFolderPath::GetCharacterIconPath(characterId)));
   _image->SetSprite(sprite);
   if (sprite) _image->SetNativeSize();
 }
@@ -29,8 +29,7 @@ void ADVViewItem::Initialize(const std::string& itemName) {
 }
 
 Task<> ADVViewItem::LoadAsync(std::string path) {
-  const auto sprite = co_await New<StreamingAssetsAssetLoader>()->LoadAsync<Sprite>(path);
-  if (IsDestroyed()) co_return;
+  const auto sprite = co_await WhileAlive(New<StreamingAssetsAssetLoader>()->LoadAsync<Sprite>(path));
   _image->SetSprite(sprite);
   if (sprite) _image->SetNativeSize();
 }
@@ -42,9 +41,8 @@ Ref<ADVViewObjectBase> ADVItemManager::Create(const std::string& itemName) {
 }
 
 Task<> ADVViewShaderEffect::ShowAsync(std::string effectName) {
-  const auto material =
-      co_await ADVAssetLoader::LoadAsync<Material>(std::string(ADVFolderPath::EffectFolderPath) + effectName);
-  if (IsDestroyed()) co_return;
+  const auto material = co_await WhileAlive(
+      ADVAssetLoader::LoadAsync<Material>(std::string(ADVFolderPath::EffectFolderPath) + effectName));
   if (material) _effect->SetMaterial(material);
   SetActive(true);
 }
@@ -55,9 +53,9 @@ void ADVViewShaderEffect::Hide() {
 
 Task<> ADVViewAnimationEffect::ShowAsync(std::string effectName) {
   SetActive(true);
-  const auto original =
-      co_await ADVAssetLoader::LoadAsync<GameObject>(std::string(ADVFolderPath::EffectFolderPath) + effectName);
-  if (!original || IsDestroyed()) co_return;
+  const auto original = co_await WhileAlive(
+      ADVAssetLoader::LoadAsync<GameObject>(std::string(ADVFolderPath::EffectFolderPath) + effectName));
+  if (!original) co_return;
   _effect = InstantiateObject(*original, GetTransform());
   const auto animation = _effect->GetComponentInChildren<Animation>();
   if (!animation || ADVPlayParams::Instance().ViewSpeed() == 0) co_return;
@@ -103,15 +101,13 @@ Task<> ADVViewCharacter::InitializeAsync(ADVCharacterParam param) {
   const auto* id = ADVTable::CharacterId.Find(param.characterName);
   if (!id) co_return;
   const std::string bodyName = Format("{0:000}_{1:00}", *id, param.bodyId);
-  const auto body = co_await ADVAssetLoader::LoadAsync<Sprite>(ImagePrefix() + bodyName + ".png");
-  if (IsDestroyed()) co_return;
+  const auto body = co_await WhileAlive(ADVAssetLoader::LoadAsync<Sprite>(ImagePrefix() + bodyName + ".png"));
   _bodyImage->SetSprite(body);
   if (body) _bodyImage->SetNativeSize();
   BodyId = param.bodyId;
   const int faceId = ADVTable::FaceId.At(param.faceName);
-  const auto face =
-      co_await ADVAssetLoader::LoadAsync<Sprite>(Format("{0}{1}_{2:00}.png", ImagePrefix(), bodyName, faceId));
-  if (IsDestroyed()) co_return;
+  const auto face = co_await WhileAlive(
+      ADVAssetLoader::LoadAsync<Sprite>(Format("{0}{1}_{2:00}.png", ImagePrefix(), bodyName, faceId)));
   _faceImage->SetActive(static_cast<bool>(face));
   if (!face) co_return;
   _faceImage->SetSprite(face);

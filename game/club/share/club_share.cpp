@@ -94,8 +94,7 @@ Task<> ClubSharePopup::ShowAsync(bool, std::optional<float>) {
     co_return;
   }
   _deck = DeckOnShow();
-  _shareViewObject = co_await ShareView::RenderAsync(_medley, true);
-  if (IsDestroyed()) co_return;
+  _shareViewObject = co_await WhileAlive(ShareView::RenderAsync(_medley, true));
   _texture->SetTexture(_shareViewObject->Picture());
 
   AddSE(_shareButton->OnClick()).Subscribe(this, [this] { return ShareAsync(); });

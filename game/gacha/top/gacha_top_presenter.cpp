@@ -318,10 +318,9 @@ void GachaTopPresenter::CreateDrawButtons(const Ref<GachaMaster>& gacha) {
 Task<> GachaTopPresenter::DrawAsync(Ref<GachaDrawMaster> draw) {
   const GachaStanding standing(draw->Gacha(), _status);
   const auto trigger = FesGachaBuffTriggerMaster::GetNextTrigger(draw->Gacha(), standing.FesGaugeAmount());
-  co_await GachaDrawHelper::ConfirmAndExecuteAsync(draw, standing.RouletteIds(), trigger);
+  co_await WhileAlive(GachaDrawHelper::ConfirmAndExecuteAsync(draw, standing.RouletteIds(), trigger));
   // A draw goes on to its performance; the top opens anew after it. One that did not (declined, short, refused)
   // leaves the top as it was, which brings what may have changed up to date.
-  if (IsDestroyed()) co_return;
   co_await LoadAsync(true);
   co_await ShowFullSelectBonusesAsync();
 }

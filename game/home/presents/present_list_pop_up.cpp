@@ -58,8 +58,7 @@ Task<> PresentListPopUp::ShowAsync() {
   receiveAll->GetButton()->SetInteractable(false);
   co_await Base::ShowAsync();
 
-  _model = New<PresentListViewModel>(co_await request, FirstTab);
-  if (IsDestroyed()) co_return;
+  _model = New<PresentListViewModel>(co_await WhileAlive(request), FirstTab);
   _model->SelectedType.Subscribe(this, [this, showTab, receiveAll](TabType tab) {
     const auto presents = _model->GetPresentData();
     _noPresentMessage->SetText(NoPresentText(tab));

@@ -72,11 +72,9 @@ Task<> LiveRatingPresenter::InitializeAsync() {
 
 Task<> LiveRatingPresenter::UpdateDataAsync(Ref<RatingMaster> master) {
   _context->SelectedRatingMaster = master;
-  const MileageRank mileage = co_await GetMileageRankAsync();
-  // A refused call may have taken the player to the title meanwhile.
-  if (IsDestroyed()) co_return;
-  const int value = co_await _musicView->UpdateAsync(master, mileage);
-  if (IsDestroyed()) co_return;
+  // A refused call may take the player to the title meanwhile.
+  const MileageRank mileage = co_await WhileAlive(GetMileageRankAsync());
+  const int value = co_await WhileAlive(_musicView->UpdateAsync(master, mileage));
 
   const auto steps =
       master->GetRewards()

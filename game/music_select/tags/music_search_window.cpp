@@ -38,8 +38,7 @@ Observable<std::string> MusicSearchWindow::OnSearchKeyword() const {
 Task<> MusicSearchWindow::SearchTagAsync() {
   ClearTagViews();
   const Array<NullableString> tags =
-      co_await ApiClient::Create<IMusicTagService>().SearchTagAsync(_tagField->GetText());
-  if (IsDestroyed()) co_return;
+      co_await WhileAlive(ApiClient::Create<IMusicTagService>().SearchTagAsync(_tagField->GetText()));
   // An earlier search may have been answered in the meantime.
   ClearTagViews();
   for (const std::string& tag : tags) {

@@ -188,9 +188,9 @@ Task<> DiamondShopPresenter::EndStoreFailureAsync(Task<> purchase) {
 }
 
 Task<> DiamondShopPresenter::BuyAsync(Ref<ConsumablePurchaseItem> item, std::function<void()> completion) {
-  co_await _manager->Consumable->PurchaseAsync(std::string(item->ProductId));
   // The views that show the purchase go with the shop.
-  if (!IsDestroyed()) completion();
+  co_await WhileAlive(_manager->Consumable->PurchaseAsync(std::string(item->ProductId)));
+  completion();
 }
 
 Task<> DiamondShopPresenter::ShowBoughtPopupAsync(std::function<Task<>()> buyTask) {

@@ -165,9 +165,8 @@ Task<> BirthdayHallPrivateFlowerSharePopup::ShowAsync(int flowerId, Ref<Characte
   _character = character;
   SetTitle(GameText::CommentShare);
   _texture = New<RenderTexture>(BirthdayHallPrivateFlowerShareView::Width, BirthdayHallPrivateFlowerShareView::Height);
-  _shareView = co_await BirthdayHallPrivateFlowerShareView::RenderAsync(_comment, Player::Data()->Profile->Nickname,
-                                                                       character, screen, _texture);
-  if (IsDestroyed()) co_return;
+  _shareView = co_await WhileAlive(BirthdayHallPrivateFlowerShareView::RenderAsync(
+      _comment, Player::Data()->Profile->Nickname, character, screen, _texture));
   _picture->SetTexture(_texture);
 
   AddSE(_commentButton->OnClick()).Subscribe(this, [this, flowerId, onSuccess] {

@@ -104,9 +104,8 @@ Task<OptionalRef<MapBirthdayHallObjectHolder>> BirthdayHallPresenter::LoadBackgr
 }
 
 Task<> BirthdayHallPresenter::ShowPublicFlowerAsync() {
-  const auto profiles = co_await ApiClient::Create<IBirthdayService>().GetPublicBirthdayFlowerInfoAsync(
-      _master->Character()->CharacterId());
-  if (IsDestroyed()) co_return;
+  const auto profiles = co_await WhileAlive(
+      ApiClient::Create<IBirthdayService>().GetPublicBirthdayFlowerInfoAsync(_master->Character()->CharacterId()));
   const auto popup = co_await PopupCreator::CreateAsync<BirthdayHallPublicFlowerPopup>();
   co_await popup->ShowAsync(_objectHolder->PublicFlower().Id, profiles);
 }
@@ -128,17 +127,16 @@ Task<> BirthdayHallPresenter::ShowPrivateFlowerAsync(Ref<PrivateBirthdayFlowerPr
     // The tap's ripple goes out and the headers leave the picture within a whole frame.
     co_await DelayFrames(1);
     co_await Yield(Phase::EndOfFrame);
-    capture = co_await ScreenShotUtility::CaptureAsTextureAsync();
+    capture = co_await WhileAlive(ScreenShotUtility::CaptureAsTextureAsync());
   }
-  if (IsDestroyed()) co_return;
   const auto popup = co_await FullScreenPopupCreator::CreateAsync<BirthdayHallPrivateFlowerSharePopup>();
   co_await popup->ShowAsync(flower->Id, _master->Character(), flower->Comment, capture,
                             [flower](std::string comment) { flower->Comment = std::move(comment); });
 }
 
 Task<> BirthdayHallPresenter::ShowTowerAsync() {
-  const auto users = co_await ApiClient::Create<IBirthdayService>().GetBirthdayTowerInfoAsync(_master->TowerId);
-  if (IsDestroyed()) co_return;
+  const auto users =
+      co_await WhileAlive(ApiClient::Create<IBirthdayService>().GetBirthdayTowerInfoAsync(_master->TowerId));
   const auto popup = co_await PopupCreator::CreateAsync<BirthdayHallTowerClearPopup>();
   co_await popup->ShowAsync(Character(), _master->TowerId, users);
 }

@@ -96,6 +96,46 @@ TEST_F(Tasks, WaitsEndWithTheOwnerOfTheirFlow) {
   EXPECT_LE(Task<>::RunningCount(), running);
 }
 
+/// Shows what a load brings, unless it has gone by then.
+class Shelf : public Object {
+ public:
+  Task<> ShowAsync(Task<int> load) {
+    const Disposable held([this] { ++Released; });
+    Shown = co_await WhileAlive(load);
+  }
+  void End() { EndLife(); }
+
+  int Shown = 0;
+  int Released = 0;
+};
+
+TEST_F(Tasks, AnAwaitWhileAliveEndsItsFlowQuietlyOnceItsObjectHasGone) {
+  enum class Ends { Alive, WhileWaiting, BeforeAReadyAnswer, WhileWaitingAndTheLoadFails };
+  for (const Ends ends :
+       {Ends::Alive, Ends::WhileWaiting, Ends::BeforeAReadyAnswer, Ends::WhileWaitingAndTheLoadFails}) {
+    SCOPED_TRACE(static_cast<int>(ends));
+    const auto shelf = New<Shelf>();
+    const TaskCompletionSource<int> load;
+    const auto answer = [&] {
+      if (ends == Ends::WhileWaitingAndTheLoadFails) load.TrySetFailure(std::make_exception_ptr(IoError("disk")));
+      load.TrySetResult(7);
+    };
+    if (ends == Ends::BeforeAReadyAnswer) {
+      answer();
+      shelf->End();
+    }
+    const auto shown = shelf->ShowAsync(load.GetTask());
+    if (ends != Ends::Alive) shelf->End();
+    answer();
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(shown.FailureAs<IoError>() != nullptr, ends == Ends::WhileWaitingAndTheLoadFails);
+    EXPECT_FALSE(shown.IsCanceled());
+    EXPECT_EQ(shelf->Shown, ends == Ends::Alive ? 7 : 0);
+    EXPECT_EQ(shelf->Released, 1);
+  }
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Tasks, ATokenSourceEndsWithTheObjectThatHasIt) {
   const auto owner = New<Owner>();
   const CancellationToken token = owner->Source.Token();
