@@ -37,6 +37,11 @@ Task<> StoreListener::RunStoreAsync(Map<std::string, std::string> products) {
   } catch (const Error&) {
     OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
     co_return;
+  } catch (const OperationCanceled&) {
+    // A call dropped on the way to the title, or with the screen that asked, still settles the initialisation at once:
+    // the shop's opening, and every scene change queued behind it, waits on it.
+    OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+    co_return;
   }
   Map<std::string, Ref<StoreProduct>> known;
   for (const auto& [id, title] : products) {
