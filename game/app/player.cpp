@@ -43,6 +43,13 @@ void Overwrite(Map<Key, Value>& target, const Map<Key, Value>& changes) {
   for (const auto& [key, value] : changes) target.Set(key, value);
 }
 
+/// Whether the master data knows the card and its rarity has as many limit breaks and stacks as it holds.
+bool IsPossible(const Card& card) {
+  const auto master = CardMaster::GetOrDefault(card.Id);
+  return master && card.LimitBreakCount >= 0 && card.LimitBreakCount <= master->MaxLimitBreakCount() &&
+         card.StackCount >= 0 && card.StackCount <= master->MaxStackCount();
+}
+
 int CountTopRarityCards() {
   return record->Cards().Values().Count(
       [](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
@@ -112,8 +119,9 @@ void Player::UpdateCards(const Map<int, Ref<Card>>& cards) {
   if (cards.IsEmpty()) return;
   const int before = CountTopRarityCards();
   for (const auto& [id, card] : cards) {
-    // A card that the master data does not know, as only a damaged answer names, could be neither shown nor played.
-    if (CardMaster::GetOrDefault(card->Id)) record->Cards().Set(id, card);
+    // A card that the master data does not know, or with more limit breaks or stacks than its rarity has, as only a
+    // damaged answer names, could be neither shown nor played.
+    if (IsPossible(*card)) record->Cards().Set(id, card);
   }
   const int after = CountTopRarityCards();
   for (const auto& [count, eventName] : TopRarityMilestones) {

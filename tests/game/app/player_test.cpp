@@ -153,6 +153,21 @@ TEST_F(PlayerTest, MilestonesAreReportedOnceEach) {
   EXPECT_EQ(Join(" ", events), "LEVEL_4 LEVEL_6 RARE4_GET_03 RARE4_GET_05");
 }
 
+TEST_F(PlayerTest, ACardThatItsMasterCouldNotHoldLeavesTheOwnedOneAsItWas) {
+  // Rarity 3 has one limit break and four stacks.
+  const struct {
+    int Breaks, Stacks;
+    bool IsTaken;
+  } cases[] = {{1, 4, true}, {2, 0, false}, {-1, 0, false}, {0, 5, false}, {0, -1, false}};
+  for (const auto& test : cases) {
+    const Ref<Card> owned = Player::Cards().Find(1);
+    const Ref<Card> card = MakeCard(1, test.Stacks);
+    card->LimitBreakCount = test.Breaks;
+    Player::UpdateCards({{1, card}});
+    EXPECT_EQ(Player::Cards().Find(1), test.IsTaken ? card : owned) << test.Breaks << " " << test.Stacks;
+  }
+}
+
 TEST_F(PlayerTest, AFavouriteMovesToTheEndOfItsLists) {
   Player::UpdateMusicFavoriteDeck(7, {true, false, true, false});
   EXPECT_EQ(Player::Songs().FavoriteDecks()[0]->MusicIds, (Array{8, 7}));
