@@ -76,7 +76,11 @@ Task<> LoginCampaignBonusPresenter::ShowLoginCampaignAsync() {
   // An answer that comes while another screen is on its way, as when a failure's explanation led to the title,
   // opens nothing: the screen on its way would keep the campaigns, with nothing left to close them.
   if (SceneManager::IsLoading() || IsReturningToTitle()) co_return;
-  const Map<int, int> progress = *answer;
+  // A campaign that the master data does not know, as only a damaged answer names, is passed over.
+  Map<int, int> progress;
+  for (const auto& [id, lastDay] : *answer) {
+    if (LoginBonusMaster::GetOrDefault(id)) progress.Set(id, lastDay);
+  }
   if (progress.IsEmpty()) co_return co_await notice.ShowOkPopupAsync(GameText::NoLoginCampaigns, GameText::Close);
 
   const auto module = co_await SceneManager::LoadModuleAsync<LoginCampaignBonusPresenter>(
