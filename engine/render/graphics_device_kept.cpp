@@ -1,0 +1,164 @@
+#include "engine/render/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/shader.h"
+
+namespace Engine {
+namespace {
+
+/// Keeping the ground's pixels costs a frame a little extra, which a picture that only pauses would not repay.
+constexpr int FramesUntilStill = 3;
+/// A shader over fewer pixels than this costs less than keeping its pixels would save.
+constexpr int LeastKeptPixels = 64 * 64;
+/// The software rasteriser shades a pixel from values that it works out at the corner of its tile of this many pixels
+/// square, so a drawing moved by whole tiles comes out the same to the last bit.
+constexpr int RasterTile = 64;
+
+}  // namespace
+
+// Filtering a picture over the whole screen is a third of a software rasteriser's frame, and copying is nearly free.
+void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
+  const Texture* picture = batch.Textures[0];
+  if (!_isSoftware || !picture) return Draw(batcher, {&batch, 1}, target);
+
+  const Vector2Int size = SizeOf(target);
+  Ground::Description look{batcher.ViewProjection(), size, picture->_uploadNumber};
+  for (uint32_t corner = 0; corner < 4; ++corner) {
+    const Vertex& vertex = batcher.Vertices()[batcher.Indices()[batch.FirstIndex] + corner].Vertex;
+    look.Corners[corner] = {vertex.Position, vertex.Uv, vertex.Color};
+  }
+  if (look != _ground.Look) _ground = {look};
+  if (!_ground.Pixels) {
+    if (++_ground.StillFrames < FramesUntilStill) return Draw(batcher, {&batch, 1}, target);
+    _ground.Pixels = Borrow(size);
+    // Kept while what lies over it moves, so whole.
+    Batch whole = batch;
+    whole.IsPartlyHidden = false;
+    whole.PlainQuadCount = 0;
+    whole.UnmaskedPartCount = 0;
+    Draw(batcher, {&whole, 1}, _ground.Pixels.Get());
+  }
+  Copy(_ground.Pixels.Get(), target);
+}
+
+bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
+  const Shader* shader = batch.Material ? batch.Material->GetShader() : nullptr;
+  const Vector2Int size = SizeOf(target);
+  // Only the plain drawing of the parts that later batches leave in view is kept, at the batcher's own size.
+  if (!_keepsStillShading || !shader || !shader->KeepsItsLook() || batch.Mask || batch.Multiplies ||
+      batch.PlainQuadCount > 0 || batch.UnmaskedPartCount > 0 || ToVector2(size) != batcher.TargetSize())
+    return false;
+  StillShading::Description look = Describe(batcher, batch, target);
+  if (look.Box.width * look.Box.height < LeastKeptPixels) return false;
+
+  auto kept = std::ranges::find_if(_stillShadings, [&](const StillShading& still) {
+    return still.Target == target && still.Look.Material == batch.Material;
+  });
+  if (kept == _stillShadings.end()) kept = _stillShadings.insert(kept, {.Target = target});
+  // A material drawn twice in a frame differs from itself, and is shaded each time.
+  if (kept->LastFrame == _frame || kept->Look != look) *kept = {.Target = target, .Look = std::move(look)};
+  kept->LastFrame = _frame;
+  if (!kept->Pixels) {
+    if (++kept->StillFrames < FramesUntilStill) return false;
+    kept->Pixels = ShadeAlone(batcher, batch, kept->Look.Box, size);
+  }
+
+  // Its pixels go where they were shaded, on whole pixels, over the same parts.
+  const RectInt box = kept->Look.Box;
+  const auto toClip = [size](int x, int y) {
+    return Vector2{static_cast<float>(x) / static_cast<float>(size.x),
+                   static_cast<float>(y) / static_cast<float>(size.y)} *
+               2 -
+           Vector2::One;
+  };
+  const Texture& pixels = *kept->Pixels;
+  const Vector2 origin{static_cast<float>(box.x + box.width - pixels.Width()),
+                       static_cast<float>(box.y + box.height - pixels.Height())};
+  const Vector2 from = (Vector2{static_cast<float>(box.x), static_cast<float>(box.y)} - origin) / pixels.Size();
+  Mesh quad;
+  quad.Begin(Shading::Picture, kept->Pixels);
+  quad.AddQuad(Rect::FromMinMax(toClip(box.x, box.y), toClip(box.x + box.width, box.y + box.height)), White32,
+               Rect::FromMinMax(from, Vector2::One));
+  Batcher quadBatcher;
+  quadBatcher.Begin(Matrix4::Identity, size);
+  quadBatcher.Add(quad, quad.Bounds(), {});
+  Batch shown = quadBatcher.Batches().front();
+  shown.Scissor = batch.Scissor;
+  shown.IsPartlyHidden = batch.IsPartlyHidden;
+  shown.PartCount = batch.PartCount;
+  shown.Parts = batch.Parts;
+  Load(quadBatcher, _quadGeometry);
+  Submit(quadBatcher, shown, target, _quadGeometry);
+  ++_keptShadingsShown;
+  return true;
+}
+
+GraphicsDevice::StillShading::Description GraphicsDevice::Describe(const Batcher& batcher, const Batch& batch,
+                                                                   RenderTexture* target) {
+  const RectInt& reach = batch.Reach;
+  const RectInt& scissor = batch.Scissor;
+  const int left = std::max(reach.x, scissor.x);
+  const int bottom = std::max(reach.y, scissor.y);
+  const int right = std::min(reach.x + reach.width, scissor.x + scissor.width);
+  const int top = std::min(reach.y + reach.height, scissor.y + scissor.height);
+  StillShading::Description look{.Material = batch.Material,
+                                 .Features = batch.Features,
+                                 .ViewProjection = batcher.ViewProjection(),
+                                 .TargetSize = SizeOf(target),
+                                 .Box = {left, bottom, std::max(0, right - left), std::max(0, top - bottom)}};
+  std::vector<uint32_t>& inputs = look.Inputs;
+  const auto add = [&inputs](const auto& value) {
+    const auto* words = reinterpret_cast<const uint32_t*>(&value);
+    inputs.insert(inputs.end(), words, words + sizeof value / sizeof(uint32_t));
+  };
+  const auto addTexture = [&](const Texture* texture) {
+    add(reinterpret_cast<uintptr_t>(texture));
+    add(texture ? texture->_uploadNumber : 0);
+    add(static_cast<uint32_t>(texture && texture->_staleTop < texture->_staleBottom));
+  };
+  for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
+    const BatchVertex& corner = batcher.Vertices()[batcher.Indices()[at]];
+    const Vertex& vertex = corner.Vertex;
+    add(vertex.Position);
+    add(vertex.Color);
+    add(vertex.Uv);
+    add(vertex.Uv1);
+    add(vertex.Parameters);
+    add(vertex.OutlineColor);
+    add(vertex.Softness);
+    add(std::array<uint8_t, 4>{static_cast<uint8_t>(corner.Shading), corner.TextureNumber, corner.Covers, 0});
+  }
+  for (int slot = 0; slot < batch.TextureCount; ++slot) addTexture(batch.Textures[slot]);
+  // A property that was never set reads as zero.
+  const Material& material = *batch.Material;
+  add(material.Color);
+  addTexture(material.MainTexture.Get());
+  for (const Material::Property& property : material.Properties()) {
+    add(std::hash<std::string>()(property.Name));
+    add(property.Value);
+    addTexture(property.Texture.Get());
+  }
+  return look;
+}
+
+Ref<RenderTexture> GraphicsDevice::ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box,
+                                              Vector2Int targetSize) {
+  // From the corner of a tile, so that each pixel is shaded from the same values as in the target.
+  const int left = box.x / RasterTile * RasterTile;
+  const int bottom = box.y / RasterTile * RasterTile;
+  const auto pixels = New<RenderTexture>(box.x + box.width - left, box.y + box.height - bottom);
+  pixels->_isReadAsIs = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pixels.Get()));
+  glBindVertexArray(_sceneGeometry.Layout);
+  glViewport(-left, -bottom, targetSize.x, targetSize.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x - left, box.y - bottom, box.width, box.height);
+  Prepare(batch, batcher.ViewProjection(), targetSize);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
+  MarkDrawn(*pixels, false);
+  return pixels;
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/render/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/numbers.h"
+#include "engine/render/graphics_device_units.h"
+#include "engine/render/window.h"
+
+namespace Engine {
+
+Vector2Int GraphicsDevice::SizeOf(const RenderTexture* target) {
+  return target ? Vector2Int{target->Width(), target->Height()} : Window::Get().SurfaceSize();
+}
+
+Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
+  for (auto& [texture, lastLent] : _spareTargets) {
+    if (texture->ReferenceCount() > 1 || SizeOf(texture.Get()) != size) continue;
+    lastLent = _frame;
+    // What it held for its last borrower says nothing of what it will hold.
+    texture->_isOpaque = false;
+    return texture;
+  }
+  return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;
+}
+
+void GraphicsDevice::KeepSpares(Vector2Int size, int count) {
+  for (auto& [texture, lastLent] : _spareTargets) {
+    if (count == 0) return;
+    if (SizeOf(texture.Get()) != size) continue;
+    lastLent = _frame;
+    --count;
+  }
+  for (; count > 0; --count)
+    FramebufferOf(_spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first.Get());
+}
+
+unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
+  if (!target) return 0;
+  // A new target gets its framebuffer with its room, unless pixels were put into it before.
+  if (!target->_framebuffer) Bind(*target, ScratchUnit);
+  if (!target->_framebuffer) {
+    glGenFramebuffers(1, &target->_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->_handle, 0);
+  }
+  return target->_framebuffer;
+}
+
+void GraphicsDevice::Clear(RenderTexture* target, Color color) {
+  if (target) target->_isOpaque = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  ScissorToArea(SizeOf(target));
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+RectInt GraphicsDevice::Limited(RectInt scissor, Vector2Int targetSize) const {
+  if (!_area) return scissor;
+  const Vector2 size = ToVector2(targetSize);
+  const int left = std::max(scissor.x, FloorToInt(_area->x * size.x));
+  const int bottom = std::max(scissor.y, FloorToInt(_area->y * size.y));
+  const int right = std::min(scissor.x + scissor.width, CeilToInt(_area->XMax() * size.x));
+  const int top = std::min(scissor.y + scissor.height, CeilToInt(_area->YMax() * size.y));
+  return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+void GraphicsDevice::ScissorToArea(Vector2Int targetSize) const {
+  if (!_area) return glDisable(GL_SCISSOR_TEST);
+  const RectInt area = Limited({0, 0, targetSize.x, targetSize.y}, targetSize);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+}
+
+void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
+  if (target) target->_isOpaque = source && source->_isOpaque;
+  const GLuint from = FramebufferOf(source);
+  const GLuint to = FramebufferOf(target);
+  const Vector2Int fromSize = SizeOf(source);
+  const Vector2Int toSize = SizeOf(target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  ScissorToArea(toSize);
+  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, RectInt area) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(source));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(target));
+  glDisable(GL_SCISSOR_TEST);
+  const int right = area.x + area.width;
+  const int top = area.y + area.height;
+  glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap GraphicsDevice::ReadBack(RenderTexture& source) {
+  Bitmap pixels(source.Width(), source.Height(), PixelFormat::PremultipliedRgba);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(&source));
+  glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
+  for (int top = 0, bottom = pixels.Height() - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.Row(top), pixels.Row(top + 1), pixels.Row(bottom));
+  }
+  return pixels;
+}
+
+void GraphicsDevice::Finish() { glFinish(); }
+
+void GraphicsDevice::MarkDrawn(RenderTexture& target, bool isOpaque) {
+  target._isOpaque = isOpaque;
+  target._uploadNumber = ++_uploadCount;
+}
+
+}  // namespace Engine
