@@ -165,6 +165,16 @@ CONTROL_COMMAND(TrainCardToCap, "card-to-cap CARD_ID") {
   return "";
 }
 
+CONTROL_COMMAND(ResetCardGrowth, "card-reset CARD_ID (back to level 1, skill level 1, no limit breaks or stacks)") {
+  const Ref<Card> card = OwnedCard(call.LastSignedIn(), ParseInt(arguments[0]));
+  card->Level = Level::Create(1);
+  card->SkillLevel = Level::Create(1);
+  card->LimitBreakCount = 0;
+  card->StackCount = 0;
+  card->IllustType = CardIllustType::Normal;
+  return "";
+}
+
 CONTROL_COMMAND(SetAffection, "affection CARD_ID AMOUNT") {
   OwnedCard(call.LastSignedIn(), ParseInt(arguments[0]))->Affection = ParseInt(arguments[1]);
   return "";

@@ -50,6 +50,11 @@ bool IsPossible(const Card& card) {
          card.StackCount >= 0 && card.StackCount <= master->MaxStackCount();
 }
 
+/// Whether a level and its experience lie within the table that `top` ends.
+bool IsPossible(const Ref<Level>& level, int top) {
+  return level && level->Value >= 1 && level->Value <= top && level->Exp >= 0;
+}
+
 int CountTopRarityCards() {
   return record->Cards().Values().Count(
       [](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
@@ -130,15 +135,20 @@ void Player::UpdateCards(const Map<int, Ref<Card>>& cards) {
   Publish(PlayerTopic::Cards);
 }
 
-void Player::UpdateCardGrowth(const Card& grown) {
-  const Ref<Card> card = record->Cards().GetValueOrDefault(grown.Id);
-  if (!card) return;
-  card->Level = grown.Level;
-  card->SkillLevel = grown.SkillLevel;
-  card->LimitBreakCount = grown.LimitBreakCount;
-  card->IllustType = grown.IllustType;
-  card->StackCount = grown.StackCount;
+bool Player::UpdateCardGrowth(int cardId, const Ref<Card>& grown) {
+  const Ref<Card> card = record->Cards().GetValueOrDefault(cardId);
+  if (!card || !grown || grown->Id != cardId || !IsPossible(*grown) || !IsDefined(grown->IllustType) ||
+      !IsPossible(grown->Level, grown->MaxLevel()) ||
+      !IsPossible(grown->SkillLevel, grown->Master()->MaxSkillExpMaster()->Level)) {
+    return false;
+  }
+  card->Level = grown->Level;
+  card->SkillLevel = grown->SkillLevel;
+  card->LimitBreakCount = grown->LimitBreakCount;
+  card->IllustType = grown->IllustType;
+  card->StackCount = grown->StackCount;
   Publish(PlayerTopic::Cards);
+  return true;
 }
 
 void Player::UpdateClubItems(const Map<int, Ref<ClubItem>>& items) {

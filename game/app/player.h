@@ -41,8 +41,9 @@ class Player {
   static void UpdateStocks(const Map<int, int>& stocks);
   static void UpdateCards(const Map<int, Ref<Card>>& cards);
   /// Takes the growth of the server's copy of a card into the player's own, which stays the same object, so that the
-  /// screens and the profile that show it follow.
-  static void UpdateCardGrowth(const Card& grown);
+  /// screens and the profile that show it follow. False, and the card stays as it was, when the answer is of another
+  /// card, or of one that the master data does not know or that no card can be, as only a damaged answer is.
+  [[nodiscard]] static bool UpdateCardGrowth(int cardId, const Ref<Card>& grown);
   static void UpdateClubItems(const Map<int, Ref<ClubItem>>& items);
   /// Takes the server's state of a club item (level, variant, favourite mark) into the record, which stays the same
   /// object, so that the stage, the decks and the lists that hold it follow. A record of an item that the player did

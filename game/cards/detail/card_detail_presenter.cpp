@@ -98,8 +98,8 @@ void CardDetailPresenter::ShowProfileCardButton() {
 Task<> CardDetailPresenter::ChangeIllustAsync() {
   const auto changed =
       co_await ApiClient::Create<ICardService>().ChangeIllustTypeAsync(_card->Id, _card->GetNextIllustType());
-  Player::UpdateCardGrowth(*changed);
-  _illustView->SetData(_card);
+  // A damaged answer leaves the illustration as it was.
+  if (Player::UpdateCardGrowth(_card->Id, changed)) _illustView->SetData(_card);
 }
 
 Task<> CardDetailPresenter::SetProfileCardAsync(Ref<Card> card) {

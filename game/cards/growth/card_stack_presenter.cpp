@@ -61,7 +61,11 @@ Task<> CardStackPresenter::StackAsync() {
 
   const auto answer = co_await ApiClient::Create<ICardService>().StackAsync(_card->Id, usedStocks);
   const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
-  Player::UpdateCardGrowth(*answer->Card);
+  if (!Player::UpdateCardGrowth(_card->Id, answer->Card)) {
+    // A damaged answer tells nothing of how the card grew: the scene is left, and the next visit asks afresh.
+    co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+    co_return co_await SceneManager::BackAsync();
+  }
   Player::UpdateStocks(answer->Stocks);
   Player::UpdateDuplicateCards(answer->DuplicateCards);
   co_await AnimateAsync();

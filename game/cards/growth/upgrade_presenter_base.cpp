@@ -62,10 +62,9 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
     co_return;
   }
   const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
-  const auto grown = answer->Card;
-  if (!grown || grown->Id != _card->Id || grown->LimitBreakCount < 0 ||
-      grown->LimitBreakCount > _card->Master()->MaxLimitBreakCount() || grown->StackCount < 0 ||
-      grown->StackCount > _card->Master()->MaxStackCount()) {
+  const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
+  const auto before = Clone(_card);
+  if (!Player::UpdateCardGrowth(_card->Id, answer->Card)) {
     // An answer about another card, or one that no card can be, as only a damaged one is, tells nothing of how this
     // one grew.
     co_await ShowMessageAsync(GameText::ServerErrorOccurred);
@@ -75,10 +74,6 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
     hint->DestroyObject();
     TutorialManager::UpdatePhase(TutorialPhase::FinishCardUpgrade);
   }
-
-  const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
-  const auto before = Clone(_card);
-  Player::UpdateCardGrowth(*answer->Card);
   Player::UpdateStocks(answer->Stocks);
   co_await _animation->AnimateAsync(before, answer->Card, rankBefore);
 

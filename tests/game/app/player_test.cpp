@@ -107,7 +107,7 @@ TEST_F(PlayerTest, EachUpdatePublishesWhatItChangedAndAGrownCardStaysTheSameObje
 
   Player::UpdateStocks({});
   Player::UpdateStocks({{9901, 7}});
-  Player::UpdateCardGrowth(*grown);
+  EXPECT_TRUE(Player::UpdateCardGrowth(1, grown));
   Player::UpdateClearInfos({{21, New<ClearInfo>()}, {22, nullptr}});
   Player::SetNickname("ミオ");
   Player::UpdateNotifications({{NotificationType::Present, 2}});
@@ -166,6 +166,43 @@ TEST_F(PlayerTest, ACardThatItsMasterCouldNotHoldLeavesTheOwnedOneAsItWas) {
     Player::UpdateCards({{1, card}});
     EXPECT_EQ(Player::Cards().Find(1), test.IsTaken ? card : owned) << test.Breaks << " " << test.Stacks;
   }
+}
+
+TEST_F(PlayerTest, AGrowthThatNoCardCouldHaveLeavesTheOwnedOneAsItWas) {
+  // Rarity 3 reaches level 10, and 20 after its one limit break; its skill reaches level 3.
+  const struct {
+    const char* Case;
+    std::function<void(Card&)> Damage;
+    bool IsTaken;
+  } cases[] = {
+      {"as grown", [](Card& card) { card.Level = Level::Create(10, 4); }, true},
+      {"broken and at the new top", [](Card& card) { card.LimitBreakCount = 1, card.Level = Level::Create(20); }, true},
+      {"skill at its top", [](Card& card) { card.SkillLevel = Level::Create(3); }, true},
+      {"another owned card", [](Card& card) { card.Id = 2; }, false},
+      {"a card of no master", [](Card& card) { card.Id = 99; }, false},
+      {"over the top level", [](Card& card) { card.Level = Level::Create(11); }, false},
+      {"level 0", [](Card& card) { card.Level = Level::Create(0); }, false},
+      {"no level", [](Card& card) { card.Level = nullptr; }, false},
+      {"negative experience", [](Card& card) { card.Level = Level::Create(5, -1); }, false},
+      {"over the top skill level", [](Card& card) { card.SkillLevel = Level::Create(4); }, false},
+      {"no skill level", [](Card& card) { card.SkillLevel = nullptr; }, false},
+      {"an unknown illustration", [](Card& card) { card.IllustType = static_cast<CardIllustType>(117); }, false},
+      {"too many stacks", [](Card& card) { card.StackCount = 5; }, false},
+  };
+  for (const auto& test : cases) {
+    const Ref<Card> owned = Player::Cards().Find(1);
+    const auto before = Clone(owned);
+    const auto grown = Clone(owned);
+    test.Damage(*grown);
+    EXPECT_EQ(Player::UpdateCardGrowth(1, grown), test.IsTaken) << test.Case;
+    EXPECT_EQ(Player::Cards().Find(1), owned) << test.Case;
+    EXPECT_EQ(owned->Level->Value, test.IsTaken ? grown->Level->Value : before->Level->Value) << test.Case;
+    EXPECT_EQ(Player::Cards().Find(2)->Level->Value, 10) << test.Case;
+    _record->Cards() = {{1, MakeCard(1)}, {2, MakeCard(2)}};
+    Player::SetData(_record);
+  }
+  EXPECT_FALSE(Player::UpdateCardGrowth(1, nullptr));
+  EXPECT_FALSE(Player::UpdateCardGrowth(3, MakeCard(3)));
 }
 
 TEST_F(PlayerTest, AFavouriteMovesToTheEndOfItsLists) {
