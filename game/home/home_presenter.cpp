@@ -156,7 +156,10 @@ Task<> HomePresenter::PlayLoginPerformancesAsync() {
   Map<int, int> campaigns;
   Map<int, Ref<LoginBonus>> dailies;
   for (const auto& [id, bonus] : _data->LoginBonuses) {
-    if (!LoginBonusMaster::Get(id)->IsCampaign()) {
+    // A bonus that the master data does not know, as only a damaged answer names, has nothing to show.
+    const auto master = LoginBonusMaster::GetOrDefault(id);
+    if (!master) continue;
+    if (!master->IsCampaign()) {
       dailies.Add(id, bonus);
     } else if (bonus->TodaySequence > 0) {
       campaigns.Add(id, bonus->TodaySequence);
