@@ -131,6 +131,14 @@ const StepDefinition back("back [SECONDS]",
                             driver.RunFrame();
                           });
 
+const StepDefinition stall("stall SECONDS",
+                           "lets that long pass while answers and files are held back, as a network that has stalled "
+                           "does; they arrive afterwards",
+                           [](Driver& driver, const Step& step) {
+                             const Disposable lag = MainThread::HoldPosts();
+                             driver.RunFor(step.Number(0));
+                           });
+
 const StepDefinition background("background [SECONDS]", "leaves the app and comes back",
                                 [](Driver& driver, const Step& step) {
                                   Application::SetFocused(false);
