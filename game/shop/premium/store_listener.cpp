@@ -105,9 +105,14 @@ Task<Ref<StoreProduct>> StoreListener::PurchaseAsync(std::string productId) {
 /// What the store does between the start of a purchase and its callbacks.
 Task<> StoreListener::ShowPurchaseSheetAsync(Ref<StoreProduct> product) {
   if (!co_await ConfirmOnSheetAsync(product)) co_return OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+  const auto paying = ApiClient::Create<IStoreService>().PayAsync(product->Id);
   Ref<StoreTransaction> transaction;
   try {
-    transaction = co_await ApiClient::Create<IStoreService>().PayAsync(product->Id);
+    co_await WhenAny(paying, Delay(PaymentLimitSeconds, Clock::Unscaled));
+    // A store that keeps silent fails the purchase, so that the shop is not left waiting. Should the payment go through
+    // after all, it is no longer the one purchasing, and joins the pending ones for the next purchase or a restore.
+    if (!paying.IsCompleted()) OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
+    transaction = co_await paying;
   } catch (const Error&) {
     OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
     co_return;

@@ -52,6 +52,8 @@ class StoreListener : public RefCounted {
  public:
   /// Longer than this, and initialisation counts as failed.
   static constexpr float InitializationLimitSeconds = 15;
+  /// Longer than this on the sheet's payment, and the purchase counts as failed.
+  static constexpr float PaymentLimitSeconds = 15;
   static constexpr float RestoreLimitSeconds = 5;
 
   /// The products by id, with the titles that the store shows on its purchase sheet.
