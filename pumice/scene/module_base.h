@@ -43,6 +43,14 @@ struct IgnoreBackScene {};
 /// of a live: `MARKS(NeedsContext{})`. `SceneManager` refuses to load it bare, and a link that names it is turned away.
 struct NeedsContext {};
 
+/// Marks a presenter whose opening waits on something from outside, such as the server's answer: `Start` begins it as
+/// a change to the presenter begins, before its template is built, so that the answer comes meanwhile. What `Start`
+/// returns is held until the change ends; the presenter takes up what was started as it initializes.
+/// `MARKS(StartsAhead{&GachaTopPresenter::AskAhead})`.
+struct StartsAhead {
+  Disposable (*Start)();
+};
+
 enum class SlotPolicy { Share, ForceUnload };
 
 /// What `SceneManager` knows of a module slot.

@@ -121,6 +121,8 @@ Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer, std::
   const Disposable loading([] { State().IsLoading = false; });
   const auto block = Pumice::InputBlockController::BlockWhileHeld();
   const Ref<ModuleBase> before = State().CurrentScene;
+  const auto* ahead = presenter.get().FindMark<StartsAhead>();
+  const Disposable started = ahead ? ahead->Start() : Disposable();
   const auto loaded = co_await OnLoadSceneAsync(co_await LoadSceneFileAsync(presenter), initializer).Settled();
   // A scene that failed only as it opened is the current one all the same, and needs its way back.
   if (changed && State().CurrentScene != before) changed();

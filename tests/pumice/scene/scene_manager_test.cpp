@@ -92,6 +92,31 @@ class CellarPresenter : public ModuleBase {
 };
 REGISTER(CellarPresenter);
 
+/// Asks ahead for what its opening shows, as a screen asks a server.
+class BoxOfficePresenter : public ModuleBase {
+  COMPONENT(BoxOfficePresenter, ModuleBase);
+  MARKS(StartsAhead{&BoxOfficePresenter::AskAhead});
+
+ public:
+  /// Each start: whether a box office had been built by then.
+  static inline std::vector<bool> StartedAfterBuilding;
+  static inline bool IsAsking = false;
+  bool WasAskedAhead = false;
+
+  Task<> InitializeAsync() override {
+    WasAskedAhead = IsAsking;
+    return {};
+  }
+
+ private:
+  static Disposable AskAhead() {
+    StartedAfterBuilding.push_back(Engine::Scene::FindComponents<BoxOfficePresenter>().Count() > 0);
+    IsAsking = true;
+    return Disposable([] { IsAsking = false; });
+  }
+};
+REGISTER(BoxOfficePresenter);
+
 class StageDebugStarter : public SceneManager::DebugStarterBase<StagePresenter> {
   COMPONENT(StageDebugStarter, SceneManager::DebugStarterBase<StagePresenter>);
 
@@ -137,6 +162,7 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Cellar"><CellarPresenter/></Template>
       <Template path="Scene/Chime"><ChimeModule/></Template>
       <Template path="Scene/Pavilion"><PavilionPresenter/></Template>
+      <Template path="Scene/BoxOffice"><BoxOfficePresenter/></Template>
       <Template path="Scene/Stage"><Object component="StagePresenter StageDebugStarter"/></Template>
     </Templates>)",
                          "scenes.xml");
@@ -249,6 +275,19 @@ TEST_F(SceneChanges, AScreenWhoseOpeningFailsIsCurrentWithItsWayBackAndTheScreen
   EXPECT_EQ(Current()->Context, 7);
   EXPECT_EQ(Engine::Scene::FindComponents<CellarPresenter>().Count(), 0);
   EXPECT_FALSE(SceneManager::CanBack());
+}
+
+TEST_F(SceneChanges, WhatAScreenStartsAheadBeginsBeforeItIsBuiltAndIsHeldUntilTheChangeEnds) {
+  BoxOfficePresenter::StartedAfterBuilding.clear();
+  Await(SceneManager::LoadSceneAsync<BoxOfficePresenter>());
+  EXPECT_TRUE(SceneManager::CurrentScene().As<BoxOfficePresenter>()->WasAskedAhead);
+  EXPECT_FALSE(BoxOfficePresenter::IsAsking);
+
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>());
+  Await(SceneManager::BackAsync());
+  EXPECT_TRUE(SceneManager::CurrentScene().As<BoxOfficePresenter>()->WasAskedAhead);
+  EXPECT_EQ(BoxOfficePresenter::StartedAfterBuilding, std::vector<bool>({false, false}));
+  EXPECT_FALSE(BoxOfficePresenter::IsAsking);
 }
 
 TEST_F(SceneChanges, OneThatNeedsItsContextIsNotOpenedWithout) {
