@@ -104,13 +104,18 @@ Task<> GachaTopBackground::SetBehindImageAsync(Ref<GachaTopModel> model, Cancell
   const bool hasSpecific = model->HasSpecificBG();
   if (hasSpecific) co_await BindTextureAsync(_specificBehindImage, SpecificImageUrl(gacha->Id), token);
   const auto card = model->ShowCard.Value();
-  if (model->HasPickupCard() && card)
-    co_await BindTextureAsync(_pickupBehindImage, Live2dBackgroundUrl(card->Id), token);
+  // Behind the card's picture it shows only in costume and while one card gives way to the next.
+  const bool hasCardBackdrop = model->HasPickupCard() && card && (_isScreenShown || model->IsLive2DMode.Value());
+  if (hasCardBackdrop) co_await BindTextureAsync(_pickupBehindImage, Live2dBackgroundUrl(card->Id), token);
   if (token.IsCancellationRequested()) co_return;
   FadeAsync(_specificBehindImage, hasSpecific ? 1 : 0, FadeTime, token).Forget();
-  FadeAsync(_pickupBehindImage, (!hasSpecific && model->HasPickupCard()) || model->IsLive2DMode.Value() ? 1 : 0,
-            FadeTime, token)
-      .Forget();
+  const bool showsCardBackdrop = (!hasSpecific && model->HasPickupCard()) || model->IsLive2DMode.Value();
+  FadeAsync(_pickupBehindImage, hasCardBackdrop && showsCardBackdrop ? 1 : 0, FadeTime, token).Forget();
+}
+
+Task<> GachaTopBackground::ShowCoveredBackdropAsync(Ref<GachaTopModel> model) {
+  if (std::exchange(_isScreenShown, true)) co_return;
+  co_await SetBehindImageAsync(model);
 }
 
 Task<> GachaTopBackground::BindTextureAsync(Ref<RawImage> image, std::string path, CancellationToken token) {

@@ -25,6 +25,9 @@ class GachaTopBackground : public Component {
   Task<> SetCharacterImageAsync(Ref<GachaTopModel> model, float fadeTime = FadeTime);
   /// The backdrops that fit the model. A token cancels it.
   Task<> SetBehindImageAsync(Ref<GachaTopModel> model, CancellationToken token = {});
+  /// Until the screen has come in, the backdrop that the pick-up card covers is left out, so that its first picture
+  /// waits on nothing that it does not show. Brings it then.
+  Task<> ShowCoveredBackdropAsync(Ref<GachaTopModel> model);
 
  private:
   void Start() override;
@@ -43,6 +46,7 @@ class GachaTopBackground : public Component {
   Disposable _premiumHold;
   CancellationTokenSource _loadingCanceller;
   Subscription _talk;
+  bool _isScreenShown = false;
 };
 
 }  // namespace Game

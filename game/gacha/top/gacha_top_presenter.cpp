@@ -52,6 +52,9 @@ const Route route = Route::ToScene<GachaTopPresenter>(Routes::GachaTop.Target, &
 
 constexpr float ChangeSeconds = 7;
 
+/// The gachas' state, asked for as the change to the top under way began.
+std::optional<Task<Ref<Shared::GachaStatus>>> statusAhead;
+
 std::string CampaignBannerPath(int gachaId) { return Format("ondemand/gacha/campaign/banner_{0}.png", gachaId); }
 
 }  // namespace
@@ -81,7 +84,13 @@ Task<> GachaTopPresenter::InitializeAsync() {
       _model->SetSelectedGachaIndex(index);
   });
   _forceSelectLastCheckedGachaIndex = std::exchange(_keepsSelectionOnce, false);
-  co_await LoadAsync(_forceSelectLastCheckedGachaIndex);
+  co_await LoadAsync(_forceSelectLastCheckedGachaIndex, std::exchange(statusAhead, std::nullopt));
+}
+
+Disposable GachaTopPresenter::AskAhead() {
+  statusAhead = ApiClient::Create<IGachaService>().GetStatusAsync();
+  // Left untaken, as by a change that failed before the top began, it is no later opening's.
+  return Disposable([] { statusAhead.reset(); });
 }
 
 Task<> GachaTopPresenter::InitializeAsync(Ref<Context> context) {
@@ -92,11 +101,17 @@ Task<> GachaTopPresenter::InitializeAsync(Ref<Context> context) {
   _forceSelectLastCheckedGachaIndex = true;
 }
 
-Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex) {
-  _status = co_await ApiClient::Create<IGachaService>().GetStatusAsync();
+Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex,
+                                    std::optional<Task<Ref<Shared::GachaStatus>>> status) {
+  _status = co_await (status ? *status : ApiClient::Create<IGachaService>().GetStatusAsync());
   GachaSaveData::UpdateEndDate(_status->OverrideEndDate);
   _model = New<GachaTopModel>(_status, forceSelectLastCheckedGachaIndex);
   _noGacha->SetActive(_model->GachaMasters.IsEmpty());
+  // The pick-up card's picture takes the longest of what the screen shows: it loads while the rest is built. While
+  // the screen comes in, its own transition brings the picture: a fade of the layer would only hold it up.
+  const Task<> picture = _model->GachaMasters.IsEmpty() ? Task<>()
+                                                        : _background->SetCharacterImageAsync(
+                                                              _model, _isOpened ? GachaTopBackground::FadeTime : 0);
   {
     // The carousel follows the model here, not the other way round.
     const auto following = std::exchange(_model, nullptr);
@@ -118,8 +133,7 @@ Task<> GachaTopPresenter::LoadAsync(bool forceSelectLastCheckedGachaIndex) {
     if (_carousel->SelectedIndex() != _model->SelectedGachaIndex()) _carousel->Select(_model->SelectedGachaIndex());
     return RefreshAsync(gacha);
   });
-  // While the screen comes in, its own transition brings the picture: a fade of the layer would only hold it up.
-  co_await _background->SetCharacterImageAsync(_model, _isOpened ? GachaTopBackground::FadeTime : 0);
+  co_await picture;
 }
 
 Task<> GachaTopPresenter::FinishOpenAsync() {
@@ -127,6 +141,9 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
   co_await StandardSceneBase::FinishOpenAsync();
   // What the opening asked for has been shown; from here on one update runs at a time.
   RunBackgroundUpdatesAsync().Forget();
+  // What the first picture did without, ahead of the touches that bring it.
+  _carousel->LoadEveryBanner();
+  if (_model) _background->ShowCoveredBackdropAsync(_model).Forget();
   co_await ShowFullSelectBonusesAsync();
   if (_model) {
     co_await _auditionView->ShowDescriptionPopupAsync(

@@ -22,7 +22,7 @@ class LoopText;
 /// summary, end, draw buttons, rates, pick-ups and bonuses.
 class GachaTopPresenter : public StandardSceneBase {
   COMPONENT(GachaTopPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_gachatop"});
+  MARKS(BGM{"bgm_gachatop"}, StartsAhead{&GachaTopPresenter::AskAhead});
 
  public:
   struct Context : RefCounted {
@@ -38,10 +38,13 @@ class GachaTopPresenter : public StandardSceneBase {
   Task<> FinishOpenAsync() override;
 
  private:
+  /// Asks for the gachas' state as the change to the top begins, for its opening to take up.
+  static Disposable AskAhead();
   /// The shop's header, showing what the gacha selected takes: diamonds, or its tickets.
   const Type& StatusHeaderType() const override;
   void OnDestroy() override;
-  Task<> LoadAsync(bool forceSelectLastCheckedGachaIndex);
+  /// With `status` already asked for, or else asks for it.
+  Task<> LoadAsync(bool forceSelectLastCheckedGachaIndex, std::optional<Task<Ref<Shared::GachaStatus>>> status = {});
   Task<> RefreshAsync(Ref<GachaMaster> gacha);
   void CreateDrawButtons(const Ref<GachaMaster>& gacha);
   Task<> DrawAsync(Ref<GachaDrawMaster> draw);
