@@ -52,8 +52,10 @@ Task<Array<CharacterMissionRow>> CharacterMissionPopup::GetData(int characterId)
   const auto statuses = co_await ApiClient::Create<IMissionService>().GetCharacterMissionStatusAsync(characterId);
   Array<CharacterMissionRow> waiting, others;
   for (const auto& [id, status] : statuses) {
-    if (status->State == AchieveState::Completed) continue;
-    (status->State == AchieveState::JustComplete ? waiting : others).Add({CharacterMissionMaster::Get(id), status});
+    // A mission that the master data does not know, as only a damaged answer names, has nothing to show.
+    const auto mission = CharacterMissionMaster::GetOrDefault(id);
+    if (!mission || status->State == AchieveState::Completed) continue;
+    (status->State == AchieveState::JustComplete ? waiting : others).Add({mission, status});
   }
   waiting.AddRange(others);
   co_return waiting;
