@@ -60,6 +60,8 @@ std::string SetlistSharePicturePath() { return Folders::PersistentData() + "/set
 
 Task<Ref<ShareView>> ShareView::RenderAsync(Ref<DJBoothMedley> medley, bool isClubShare) {
   const auto view = Resources::Instantiate<ShareView>(isClubShare ? "Club/ClubShareView" : "Club/SetlistShareView");
+  // Until the picture is handed over, a jacket that fails to load takes the view away with it.
+  Disposable drop([view] { view->DestroyObject(); });
   view->_picture = New<RenderTexture>(Width, Height);
   view->_camera->SetTargetTexture(view->_picture);
   view->_title->SetText(medley->Title);
@@ -76,6 +78,7 @@ Task<Ref<ShareView>> ShareView::RenderAsync(Ref<DJBoothMedley> medley, bool isCl
   // One frame lays the view out; then it is drawn, since a run without a window draws no frames of its own accord.
   co_await NextFrame();
   Rendering::DrawCamera(*view->_camera);
+  drop.Detach();
   co_return view;
 }
 
@@ -94,7 +97,10 @@ Task<> ClubSharePopup::ShowAsync(bool, std::optional<float>) {
     co_return;
   }
   _deck = DeckOnShow();
-  _shareViewObject = co_await WhileAlive(ShareView::RenderAsync(_medley, true));
+  const auto view = co_await ShareView::RenderAsync(_medley, true);
+  // Closed while the picture was drawn, as by the back key: the view is no one's, and goes.
+  if (IsDestroyed()) co_return view->DestroyObject();
+  _shareViewObject = view;
   _texture->SetTexture(_shareViewObject->Picture());
 
   AddSE(_shareButton->OnClick()).Subscribe(this, [this] { return ShareAsync(); });
