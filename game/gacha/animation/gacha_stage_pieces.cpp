@@ -31,7 +31,7 @@ REGISTER(GachaAnimationRankUpAnimation, _rankUpThunder, _thunderHueShifts, _part
 REGISTER(GachaAnimationNextMemberAnimation, _canvas, _playableDirector, _rankUpAnimation, _background, _bgColors,
          _bgSprites, _flareGlow, _flareColors, _flareController, _flareAnimationDirector, _charaGradations,
          _shadowGradations, _charaImages, _gradationImage, _shadowImage, _texts, _coloredImages, _textColors,
-         _textAnims, _colorChangeTexts, _tapDetector, _particle, _silhouetteReflection, _rarity4Objects, _logoTexts,
+         _textAnims, _colorChangeTexts, _tapDetector, _tapToNext, _particle, _silhouetteReflection, _rarity4Objects, _logoTexts,
          _logoMaterials, _anniversaryLogo, _distortion, _postEffect, PlayRankUpDistortion);
 
 namespace {
@@ -260,7 +260,9 @@ Task<> GachaAnimationNextMemberAnimation::PlayFirstRarityAsync(CancellationToken
   for (const auto& player : _textAnims) player->PlayAsync(token).Forget();
   co_await Quietly(Delay(1, token), token);
   _tapDetector->Reset();
+  _tapToNext->SetActive(true);
   co_await Quietly(_tapDetector->WaitTapped(token), token);
+  _tapToNext->SetActive(false);
 }
 
 Task<> GachaAnimationNextMemberAnimation::PlayRarityUpAsync(int newRarityId, CancellationToken token) {
@@ -305,6 +307,7 @@ void GachaAnimationNextMemberAnimation::PlayRankUpDistortion() {
 void GachaAnimationNextMemberAnimation::Hide() {
   _canvas->SetActive(false);
   _tapDetector->SetEnabled(false);
+  _tapToNext->SetActive(false);
   _particle->SetActive(false);
   PreparePlayable();
   for (const auto& player : _textAnims) player->SetActive(false);

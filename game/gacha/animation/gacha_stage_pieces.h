@@ -174,6 +174,8 @@ class GachaAnimationNextMemberAnimation : public Component,
   /// Recoloured with each rarity.
   Array<Ref<KineticTypoPlayer>> _colorChangeTexts;
   Ref<GachaAnimationTapDetector> _tapDetector;
+  /// Shown while the stage waits for the player's tap.
+  Ref<GameObject> _tapToNext;
   Ref<GameObject> _particle;
   Ref<GameObject> _silhouetteReflection;
   Array<Ref<GameObject>> _rarity4Objects;
