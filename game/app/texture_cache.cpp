@@ -1,6 +1,5 @@
 #include "game/app/texture_cache.h"
 
-#include "engine/async/waits.h"
 #include "game/app/zvn_asset_loader.h"
 #include "game/masters/master.h"
 
@@ -24,10 +23,23 @@ void TextureCache::ClearAll() {
 }
 
 Task<Ref<Texture>> TextureCache::LoadAsync(std::string path) {
-  while (_loadingCount >= ParallelLoadLimit) co_await NextFrame();
-
-  ++_loadingCount;
-  const Disposable slot([this] { --_loadingCount; });
+  if (_loadingCount >= ParallelLoadLimit) {
+    const TaskCompletionSource<> turn;
+    _waiting.push_back(turn);
+    // The load that ends hands its place on.
+    co_await turn.GetTask();
+  } else {
+    ++_loadingCount;
+  }
+  // At once, not at the next frame: a screen's pictures wait for nothing but each other.
+  const Disposable slot([this] {
+    while (!_waiting.empty()) {
+      const auto next = _waiting.front();
+      _waiting.pop_front();
+      if (next.TrySetResult()) return;
+    }
+    --_loadingCount;
+  });
   const Ref<Texture> texture = co_await _loader->LoadAsync<Texture>(path);
   if (!texture) co_return nullptr;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/texture.h"
 #include "game/prelude.h"
 #include "pumice/asset_management/asset_loader.h"
@@ -33,6 +35,8 @@ class TextureCache final : public Cache<Ref<Texture>> {
   /// The pictures loaded, the longest unasked first.
   Array<std::pair<std::string, Weak<Texture>>> _loaded;
   int _loadingCount = 0;
+  /// The loads that wait for one under way to end, longest waiting first.
+  std::deque<TaskCompletionSource<>> _waiting;
 };
 
 }  // namespace Game

@@ -13,7 +13,7 @@ struct HeldLoads : IAssetLoader {
   Array<TaskCompletionSource<Ref<RefCounted>>> Loads;
 };
 
-TEST(TextureCache, ASixthLoadWaitsForASlotWhichAFailureFreesToo) {
+TEST(TextureCache, ASixthLoadWaitsForASlotAndTakesItAsSoonAsALoadEndsEvenInFailure) {
   const auto loader = New<HeldLoads>();
   const auto cache = New<TextureCache>(loader);
   const auto requests = Range(0, 6).Select([&](int index) { return cache->GetOrLoadAsync(std::to_string(index)); });
@@ -22,7 +22,6 @@ TEST(TextureCache, ASixthLoadWaitsForASlotWhichAFailureFreesToo) {
 
   loader->Loads[0].TrySetFailure(std::make_exception_ptr(FormatError("not a picture")));
   EXPECT_TRUE(requests[0].IsFaulted());
-  RunFrames(2);
   EXPECT_EQ(loader->Loads.Count(), 6);
   for (const auto& load : loader->Loads) load.TrySetResult(nullptr);
 }
