@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {

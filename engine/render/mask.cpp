@@ -2,6 +2,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "engine/render/picture_mesh.h"
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {

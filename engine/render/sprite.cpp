@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/asset.h"
 #include "engine/device/folders.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {
@@ -36,6 +37,14 @@ void ApplyOption(Sprite& sprite, const std::string& option) {
 }
 
 }  // namespace
+
+Sprite::Sprite(Ref<Engine::Texture> texture)
+    : Texture(std::move(texture)), Area(Rect::FromMinMax({}, Texture->Size())) {}
+
+Sprite::Sprite(Ref<Engine::Texture> texture, Rect area, Vector2 pivot, Vector4 border)
+    : Texture(std::move(texture)), Area(area), Pivot(pivot), Border(border) {}
+
+Rect Sprite::Uv() const { return Rect::FromMinMax(Area.Min() / Texture->Size(), Area.Max() / Texture->Size()); }
 
 Ref<Sprite> Sprite::Load(std::string_view path) {
   static std::map<std::string, Ref<Sprite>> loaded;

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/math/rect.h"
 
 namespace Engine {
+
+class Texture;
 
 /// An area of a texture, with the point that it turns about and the border that slicing leaves unstretched.
 class Sprite : public RefCounted {
@@ -10,10 +16,8 @@ class Sprite : public RefCounted {
   static constexpr float DefaultPixelsPerUnit = 100;
 
   /// The whole texture, with the pivot in the middle.
-  explicit Sprite(Ref<Engine::Texture> texture)
-      : Texture(std::move(texture)), Area(Rect::FromMinMax({}, Texture->Size())) {}
-  Sprite(Ref<Engine::Texture> texture, Rect area, Vector2 pivot = Vector2::Half, Vector4 border = {})
-      : Texture(std::move(texture)), Area(area), Pivot(pivot), Border(border) {}
+  explicit Sprite(Ref<Engine::Texture> texture);
+  Sprite(Ref<Engine::Texture> texture, Rect area, Vector2 pivot = Vector2::Half, Vector4 border = {});
 
   /// A built-in SVG, PNG or JPEG file, by its path from the root of the source tree or in the streaming assets. Each is
   /// read once and shared. Throws IoError or FormatError.
@@ -31,7 +35,7 @@ class Sprite : public RefCounted {
 
   /// Its size on a canvas.
   Vector2 Size() const { return Area.Size() * (DefaultPixelsPerUnit / PixelsPerUnit); }
-  Rect Uv() const { return Rect::FromMinMax(Area.Min() / Texture->Size(), Area.Max() / Texture->Size()); }
+  Rect Uv() const;
 };
 
 /// Templates spell a sprite "path", optionally followed by "; border=left bottom right top", "; pivot=x y" and

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -1,5 +1,6 @@
 #include "game/title/title_view.h"
 
+#include "engine/render/texture.h"
 #include "game/app/api_client.h"
 #include "game/masters/cards/card_display_masters.h"
 #include "game/ui/card/premium_card.h"

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/fitters.h"
 #include "pumice/adv/adv_asset_loader.h"

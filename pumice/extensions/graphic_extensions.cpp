@@ -1,6 +1,7 @@
 #include "pumice/extensions/graphic_extensions.h"
 
 #include "engine/core/numbers.h"
+#include "engine/render/texture.h"
 
 namespace Pumice {
 

@@ -1,5 +1,6 @@
 #include "engine/device/asset_bundle_writer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/file_asset_loader.h"

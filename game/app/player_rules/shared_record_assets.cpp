@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/folders.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "game/app/zvn_asset_loader.h"
 #include "game/masters/cards/card_master.h"

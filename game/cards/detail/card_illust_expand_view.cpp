@@ -1,5 +1,6 @@
 #include "game/cards/detail/card_illust_expand_view.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "game/app/settings/option.h"
 #include "game/live/live_config.h"
 #include "game/live/notes/live_lane_view.h"

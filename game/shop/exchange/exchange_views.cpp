@@ -1,5 +1,6 @@
 #include "game/shop/exchange/exchange_views.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/display/color_preset.h"

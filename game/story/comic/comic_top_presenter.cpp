@@ -1,6 +1,7 @@
 #include "game/story/comic/comic_top_presenter.h"
 
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/text/text.h"
 #include "game/app/action_log.h"
 #include "game/app/extensions/texture_extensions.h"

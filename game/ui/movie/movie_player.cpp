@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/device/folders.h"
 #include "engine/movie/movie_view.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/fitters.h"
 #include "game/app/android_back_key.h"

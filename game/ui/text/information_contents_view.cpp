@@ -1,5 +1,6 @@
 #include "game/ui/text/information_contents_view.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/fitters.h"
 #include "game/app/extensions/texture_extensions.h"

@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 
 namespace Game {
 namespace {

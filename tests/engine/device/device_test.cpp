@@ -13,6 +13,7 @@
 #include "engine/device/uri.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
 
