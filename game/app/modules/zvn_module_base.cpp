@@ -29,7 +29,8 @@ Task<> ZVNModuleBase::FinishOpenAsync() {
 std::string ZVNModuleBase::TipsPathFormat() const { return "ondemand/tips/" + SceneName() + "_{0:00}.jpg"; }
 
 void ZVNModuleBase::ShowTipsOnce() {
-  if (TipsSaveData::Instance()->IsDisplayed(SceneName())) return;
+  // A scene without tips has none to remember: each save writes the store, which would hold up its first picture.
+  if (TipsSaveData::Instance()->IsDisplayed(SceneName()) || !TipsPopUp::Exists(TipsPathFormat())) return;
   TipsSaveData::Instance()->SetDisplayed(SceneName());
   TipsPopUp::ShowAsync(DefinedGameTextType::Help, TipsPathFormat(), true).Forget();
 }

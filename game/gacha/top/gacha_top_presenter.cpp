@@ -208,7 +208,8 @@ Task<> GachaTopPresenter::RunBackgroundUpdatesAsync() {
 
 void GachaTopPresenter::UpdateSaveData(const Ref<GachaMaster>& gacha) {
   const auto saved = GachaSaveData::Load();
-  saved->CheckedGachaIDs.Add(gacha->Id);
+  // A save writes the store, which an opening on the gacha looked at last need not wait for.
+  if (!saved->CheckedGachaIDs.Add(gacha->Id) && saved->LastCheckGachaId == gacha->Id) return;
   saved->LastCheckGachaId = gacha->Id;
   saved->Save();
 }

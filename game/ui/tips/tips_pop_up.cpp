@@ -24,7 +24,10 @@ class TipsCarousel : public ArrowAttachedCarousel<std::string> {
 
 namespace {
 
-bool IsListed(const std::string& path) { return RevisionManager::Instance->ServerItems().ContainsKey(path); }
+bool IsListed(const std::string& path) {
+  const auto& revisions = RevisionManager::Instance;
+  return revisions && revisions->ServerItems().ContainsKey(path);
+}
 
 template <class... Group>
 Array<std::string> CollectPages(const std::string& basePath, Group... group) {
