@@ -7,6 +7,8 @@
 #include "game/app/player.h"
 #include "game/home/daily_box_expiration_save_data.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/shop/premium/iap_manager.h"
@@ -205,14 +207,16 @@ Task<> DiamondShopPresenter::ShowBoughtPopupAsync(std::function<Task<>()> buyTas
   // Nothing reported, nothing new.
   if (!*granted) co_return;
 
+  // What the master data does not know, as only a damaged answer names, is no reward to show.
   Array<Ref<Reward>> rewards;
   for (const auto& [id, count] : (*granted)->Stocks) {
+    if (!StockMaster::GetOrDefault(id)) continue;
     const auto reward = Reward::Create(RewardCategory::Stock, id, count - stocks.GetValueOrDefault(id));
     reward->NeedsPrefixFreeDiamond = true;
     if (reward->Num > 0) rewards.Add(reward);
   }
   for (const int stamp : (*granted)->Stamps) {
-    if (!stamps.Contains(stamp)) rewards.Add(Reward::Create(RewardCategory::Stamp, stamp, 0));
+    if (!stamps.Contains(stamp) && StampMaster::GetOrDefault(stamp)) rewards.Add(Reward::Create(RewardCategory::Stamp, stamp, 0));
   }
   RewardListPopup::ShowAsync(GameText::PurchaseComplete, "", rewards).Forget();
 }
