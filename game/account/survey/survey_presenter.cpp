@@ -6,6 +6,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -57,8 +58,14 @@ void SurveyPresenter::RenderQuestion(const Ref<SurveyQuestionData>& question) {
 
 Task<> SurveyPresenter::AnswerAsync(int answerId) {
   // From the tap: a second answer cannot go while the first is on its way.
-  const auto block = InputBlockController::BlockWhileHeld();
+  Disposable block = InputBlockController::BlockWhileHeld();
   const auto [next, resultId] = co_await Surveys().AnswerAsync(_data->SurveyId, answerId);
+  // A result that is no card, or no question to go on to, as only a damaged answer gives, leaves the question on show
+  // to be answered again.
+  if (resultId > 0 ? !CardMaster::GetOrDefault(resultId) : !next) {
+    block.Dispose();
+    co_return co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+  }
   _context->ResultId = resultId;
   co_await _listView->HideAsync();
   if (resultId > 0) {
@@ -97,7 +104,9 @@ Task<> SurveyPresenter::ResetAsync() {
 }
 
 Task<> SurveyPresenter::ChangeCharacterAsync() {
-  const Array<int> results = co_await Surveys().GetAllResultAsync(_data->SurveyId);
+  // A result that is no card, as only a damaged answer names, is none to choose.
+  const Array<int> results = (co_await Surveys().GetAllResultAsync(_data->SurveyId))
+                                 .Where([](int id) { return CardMaster::GetOrDefault(id) != nullptr; });
   const int picked = co_await _resultView->ShowCharacterSelectPopupAsync(results);
   if (picked == _context->ResultId) co_return;
   _context->ResultId = picked;
