@@ -136,6 +136,12 @@ Task<> ErrorHandlingFilter::RefuseAnswerAsync(std::string what) {
   ThrowExplained(error);
 }
 
+Task<> ErrorHandlingFilter::RefuseAnswerAndReturnAsync(std::string what) {
+  const RpcException error(RpcStatus::DataLoss, "The answer holds " + what + " that cannot be right.");
+  co_await TellAndReturnToTitleAsync(OwnText(error));
+  ThrowExplained(error);
+}
+
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
   for (int resets = 0;;) {
     const auto attempt = co_await AttemptAsync(context, next).Settled();

@@ -22,6 +22,9 @@ class ErrorHandlingFilter final : public ClientFilter {
   ///
   ///   if (count < 0 || count == INT_MAX) co_await ErrorHandlingFilter::RefuseAnswerAsync("a count of recoveries");
   [[nodiscard]] static Task<> RefuseAnswerAsync(std::string what);
+  /// The same for an answer that leaves the game unsure of what the server now holds, such as a step of the tutorial
+  /// that it does not know: the player is told, the title loads, and its start asks the server again.
+  [[nodiscard]] static Task<> RefuseAnswerAndReturnAsync(std::string what);
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 };

@@ -5,6 +5,7 @@
 #include "game/app/event_tracker.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
@@ -87,7 +88,12 @@ void TutorialManager::UpdatePhase(TutorialPhase phase) {
 }
 
 Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
-  UpdatePhase(co_await ApiClient::Create<IUserService>().ProcessTutorialPhaseAsync(phase));
+  const TutorialPhase reached = co_await ApiClient::Create<IUserService>().ProcessTutorialPhaseAsync(phase);
+  // A phase that the game does not know, as only a damaged answer gives, would send every later step astray.
+  if (!IsDefined(reached)) {
+    co_await ErrorHandlingFilter::RefuseAnswerAndReturnAsync(Format("a tutorial phase of {0}", ToInt(reached)));
+  }
+  UpdatePhase(reached);
 }
 
 Task<> TutorialManager::PlayAdvAsync(TutorialAdvSubId subId, bool forcePlay) {
