@@ -1,8 +1,10 @@
 #include "game/live/pause/pause_manager.h"
 
+#include "engine/core/failures.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_start_info.h"
@@ -29,10 +31,21 @@ Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
   co_await Routes::InGameOption.OpenAsync();
 }
 
+/// The live has stopped for good, so a way back that a failed or damaged call bars leads to the title, whose start goes
+/// home. The request pipeline has told the player; a fault of ours goes to the log.
+template <class T>
+Task<> LeaveOrReturnToTitleAsync(Task<T> leave) {
+  const auto left = co_await leave.Settled();
+  if (!left.IsFaulted() || IsReturningToTitle()) co_return;
+  if (!Failures::IsExplained(left.Failure())) Failures::Report(left.Failure());
+  ReturnToTitle();
+}
+
 }  // namespace
 
 Task<> BackToOrHomeAsync(const Type* presenter) {
-  return Routes::Home.BackToOrOpenAsync([presenter](const Type& scene) { return &scene == presenter; });
+  return LeaveOrReturnToTitleAsync(
+      Routes::Home.BackToOrOpenAsync([presenter](const Type& scene) { return &scene == presenter; }));
 }
 
 bool NormalPauseManager::TryPause() {
@@ -133,7 +146,7 @@ Task<> NormalPauseManager::LeaveAsync() {
     } else if (backScene && (!term || term->IsOpeningTerm())) {
       co_await BackToOrHomeAsync(backScene);
     } else {
-      co_await Routes::Home.BackToAsync();
+      co_await LeaveOrReturnToTitleAsync(Routes::Home.BackToAsync());
     }
   }
   DeepLinkManager::SetEnabled(true);

@@ -14,7 +14,7 @@ class LiveStartInfo;
 class SimplePopup;
 class SoundManager;
 
-/// Leaves a live for the newest such scene on the back stack, or without one, for home.
+/// Leaves a live for the newest such scene on the back stack, or without one, for home; if that fails, for the title.
 Task<> BackToOrHomeAsync(const Type* presenter);
 
 /// What happens when the player, or the loss of focus, interrupts a live. By itself, nothing.
