@@ -43,15 +43,6 @@ int TownBackgroundId() {
   return (map ? map : MapMaster::Get(MapModel::AnyMapId))->ADVBackgroundId;
 }
 
-/// Covers the screen; what sticks out above and below is room to bring the face into view.
-void FitToScreen(RawImage& image, const Card& card) {
-  RectTransform& frame = *image.GetRectTransform();
-  const Ref<Texture> picture = image.GetTexture();
-  const float height = frame.Width() * static_cast<float>(picture->Height()) / static_cast<float>(picture->Width());
-  frame.SetSizeDelta({0, std::max(height - frame.Height() + frame.SizeDelta().y, 0.0f)});
-  card.AdjustCardIllustFullScreenPosition(frame, {}, /*isHome=*/true);
-}
-
 }  // namespace
 
 DEFINE_RECORD_AS(HomeBackgroundSaveData, "HomeBackgroundSaveData");
@@ -145,7 +136,7 @@ Task<> HomeBackgroundView::ShowIllustrationAsync(Ref<Card> card) {
     _cardImageBack->SetAlpha(1);
   }
   _cardImageFront->SetTexture(illustration);
-  FitToScreen(*_cardImageFront, *card);
+  card->FitCardIllustFullScreen(*_cardImageFront->GetRectTransform(), *illustration, /*isHome=*/true);
 
   const bool leavesScenery = _live2dBackground->Alpha() > 0;
   _cardImageFront->SetAlpha(leavesScenery ? 1 : 0);

@@ -53,12 +53,7 @@ Task<> TitleView::ShowCardAsync() {
                                           : _card->LoadCardImageAsync());
   if (_isHiding || IsDestroyed() || !illustration) co_return;
 
-  // It covers the screen, and what sticks out above and below is room to bring the face into view.
-  RectTransform& frame = *_cardImage->GetRectTransform();
-  const float height =
-      frame.Width() * static_cast<float>(illustration->Height()) / static_cast<float>(illustration->Width());
-  frame.SetSizeDelta({0, std::max(height - frame.Height(), 0.0f)});
-  _card->AdjustCardIllustFullScreenPosition(frame);
+  _card->FitCardIllustFullScreen(*_cardImage->GetRectTransform(), *illustration);
   _cardImage->SetTexture(illustration);
 
   _cardLogo->SetParent(_cardLogoContainer, /*keepWorldPlacement=*/true);

@@ -91,6 +91,10 @@ struct Card : RefCounted {
   void AdjustCardIllustFullScreenPosition(RectTransform& transform,
                                           std::optional<Vector2> overrideSizeDelta = std::nullopt,
                                           bool isHome = false) const;
+  /// Makes a full-screen illustration cover the room that its frame is stretched over, at the picture's own shape, and
+  /// shifts it toward the head: what sticks out above and below is room to bring the face into view, and on a
+  /// squarer screen the sides are cut instead.
+  void FitCardIllustFullScreen(RectTransform& frame, const Texture& picture, bool isHome = false) const;
 
   // These read the signed-in player.
 

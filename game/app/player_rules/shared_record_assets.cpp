@@ -59,6 +59,14 @@ void Card::AdjustCardIllustFullScreenPosition(RectTransform& transform, std::opt
   transform.SetAnchoredPosition({transform.AnchoredPosition().x, distance < 0 ? shift : -shift});
 }
 
+void Card::FitCardIllustFullScreen(RectTransform& frame, const Texture& picture, bool isHome) const {
+  const Vector2 room = frame.Size() - frame.SizeDelta();
+  const float aspect = static_cast<float>(picture.Width()) / static_cast<float>(picture.Height());
+  const Vector2 size = room.x / room.y > aspect ? Vector2{room.x, room.x / aspect} : Vector2{room.y * aspect, room.y};
+  frame.SetSizeDelta(size - room);
+  AdjustCardIllustFullScreenPosition(frame, std::nullopt, isHome);
+}
+
 Task<Ref<Texture>> ClubDeck::LoadThumbnailAsync(Ref<ClubDeck> deck) {
   const auto loader = New<FileAssetLoader>("file://" + Folders::PersistentData() + "/");
   return loader->LoadAsync<Texture>(deck->ThumbnailFilePath());

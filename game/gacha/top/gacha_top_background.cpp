@@ -14,23 +14,6 @@ namespace Game {
 
 REGISTER(GachaTopBackground, _specificBehindImage, _pickupBehindImage, _pickupCharacterCard, _live2d, _loadingImage);
 
-namespace {
-
-/// Covers the screen at the picture's own shape: what sticks out above and below is room to bring the face into view,
-/// and on a squarer screen the sides are cut instead.
-void FitToScreen(RawImage& image, const Card& card) {
-  const Ref<Texture> picture = image.GetTexture();
-  if (!picture) return;
-  RectTransform& frame = *image.GetRectTransform();
-  const Vector2 room = frame.Size() - frame.SizeDelta();
-  const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
-  const Vector2 size = room.x / room.y > aspect ? Vector2{room.x, room.x / aspect} : Vector2{room.y * aspect, room.y};
-  frame.SetSizeDelta(size - room);
-  card.AdjustCardIllustFullScreenPosition(frame);
-}
-
-}  // namespace
-
 std::string GachaTopBackground::SpecificImageUrl(int gachaId) {
   return Format("ondemand/gacha/top/specific/{0:00000}.jpg", gachaId);
 }
@@ -95,7 +78,7 @@ Task<bool> GachaTopBackground::ShowCardBgAsync(Ref<Card> card, Ref<GachaTopModel
   }
   if (!texture) co_return false;
   _pickupCharacterCard->SetTexture(texture);
-  FitToScreen(*_pickupCharacterCard, *card);
+  card->FitCardIllustFullScreen(*_pickupCharacterCard->GetRectTransform(), *texture);
   co_return true;
 }
 
