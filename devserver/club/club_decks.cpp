@@ -38,12 +38,6 @@ Ref<Club> ClubOnShow(const UserResponse& user) {
   return club;
 }
 
-Account OtherPlayer(Call& call, std::int64_t userId) {
-  const std::optional<Account> other = call.FindAccount(userId);
-  Require(other.has_value() && *other != call.Me(), ApiStatusCode::PlayerDataNotFound);
-  return *other;
-}
-
 }  // namespace
 
 LikeAvailable ClubLikes::AvailableTo(const Account& me, const Account& owner) {
@@ -57,17 +51,16 @@ LikeAvailable ClubLikes::AvailableTo(const Account& me, const Account& owner) {
 
 HANDLE(IDJBoothService, GetUserClubAsync, std::int64_t targetUserIdx) {
   const Account me = call.Me();
-  const std::optional<Account> owner = targetUserIdx == me.Id() ? me : call.FindAccount(targetUserIdx);
-  Require(owner.has_value(), ApiStatusCode::PlayerDataNotFound);
-  const Ref<UserResponse> user = owner->User();
+  const Account owner = call.Player(targetUserIdx);
+  const Ref<UserResponse> user = owner.User();
   const auto answer = New<UserClubResponse>();
-  answer->Profile = *owner == me ? user->Profile : PublicProfile(*owner);
+  answer->Profile = owner == me ? user->Profile : PublicProfile(owner);
   answer->MainDeck = user->MainDeck();
   answer->Club = ClubOnShow(*user);
-  answer->LikeAvailable = ClubLikes::AvailableTo(me, *owner);
+  answer->LikeAvailable = ClubLikes::AvailableTo(me, owner);
   // A visitor sees the medleys that are open; the owner sees them all, to edit them.
-  answer->Medleys = owner->Get<Medleys>()->Setlists.Where(
-      [&](const Ref<DJBoothMedley>& medley) { return *owner == me || medley->IsActive; });
+  answer->Medleys = owner.Get<Medleys>()->Setlists.Where(
+      [&](const Ref<DJBoothMedley>& medley) { return owner == me || medley->IsActive; });
   return answer;
 }
 
@@ -127,7 +120,7 @@ void GiveLike(const Account& me, const Account& owner) {
 
 }  // namespace
 
-HANDLE(IHomeService, SendLikeAsync, std::int64_t targetUserId) { GiveLike(call.Me(), OtherPlayer(call, targetUserId)); }
+HANDLE(IHomeService, SendLikeAsync, std::int64_t targetUserId) { GiveLike(call.Me(), call.OtherPlayer(targetUserId)); }
 
 CONTROL_COMMAND(LikeFrom, "like-from NICKNAME (that player likes the club of the last one signed in, as the game "
                           "would let him)") {

@@ -92,16 +92,15 @@ Ref<DJBoothScoreLog> WriteScoreLog(const Account& me, std::int64_t playIdx, int 
   const Ref<BoothVisits> visits = me.Get<BoothVisits>();
   const Ref<BoothPlay> play = visits->Plays.FirstOrDefault([playIdx](const auto& kept) { return kept->PlayIdx == playIdx; });
   Require(play != nullptr, ApiStatusCode::NotDJBoothMedleyLive);
-  const std::optional<Account> owner = call.FindAccount(play->OwnerId);
-  Require(owner.has_value(), ApiStatusCode::PlayerDataNotFound);
+  const Account owner = call.Player(play->OwnerId);
   if (play->LogId != 0) {
     // A call sent again after its answer was lost finds its log written, and is done; any other is a second log.
-    const auto written = owner->Get<GuestBook>()->Logs.FirstOrDefault(
+    const auto written = owner.Get<GuestBook>()->Logs.FirstOrDefault(
         [&](const Ref<DJBoothScoreLog>& log) { return log->Id == play->LogId; });
     Require(written && written->StampId == stampId && written->Comment == comment, ApiStatusCode::LimitExceed);
     return written;
   }
-  Require(AcceptsComments(*owner), ApiStatusCode::UserAccessDisabled);
+  Require(AcceptsComments(owner), ApiStatusCode::UserAccessDisabled);
   if (stampId != 0) {
     // Common stamps are everyone's; the others are the player's own.
     const auto stamp = StampMaster::GetOrDefault(stampId);
@@ -118,17 +117,16 @@ Ref<DJBoothScoreLog> WriteScoreLog(const Account& me, std::int64_t playIdx, int 
   log->StampId = stampId;
   log->CreatedAt = call.Now();
   log->Comment = comment;
-  owner->Get<GuestBook>()->Logs.Add(log);
-  visits->Written.Set(log->Id, owner->Id());
+  owner.Get<GuestBook>()->Logs.Add(log);
+  visits->Written.Set(log->Id, owner.Id());
   play->LogId = log->Id;
   return log;
 }
 
 HANDLE(IDJBoothService, GetScoreLogAsync, std::int64_t targetUserIdx) {
   const Account me = call.Me();
-  const std::optional<Account> owner = targetUserIdx == me.Id() ? me : call.FindAccount(targetUserIdx);
-  Require(owner.has_value(), ApiStatusCode::PlayerDataNotFound);
-  const Ref<GuestBook> book = owner->Get<GuestBook>();
+  const Account owner = call.Player(targetUserIdx);
+  const Ref<GuestBook> book = owner.Get<GuestBook>();
   const auto answer = New<ScoreLogResponse>();
   answer->Logs = ShownLogs(*book).Select([&](const Ref<DJBoothScoreLog>& stored) {
     // Each writer as he is now.
@@ -137,7 +135,7 @@ HANDLE(IDJBoothService, GetScoreLogAsync, std::int64_t targetUserIdx) {
     return log;
   });
   // Only the owner has news in his book; looking at it is what makes the news old.
-  if (*owner == me) {
+  if (owner == me) {
     answer->NewBorder = book->SeenUntil;
     book->SeenUntil = call.Now();
   } else {
@@ -166,26 +164,13 @@ HANDLE(IDJBoothService, DeleteScoreLogAsync, std::int64_t id) {
 }
 
 HANDLE(IFriendService, IsDisabledProfileAccessAsync, std::int64_t userIdx, ProfileAccessType type) {
-  const std::optional<Account> other = call.FindAccount(userIdx);
-  Require(other.has_value(), ApiStatusCode::PlayerDataNotFound);
-  return other->Get<ProfileConfigs>()->Hidden.Contains(type);
+  return call.Player(userIdx).Get<ProfileConfigs>()->Hidden.Contains(type);
 }
-
-namespace {
-
-std::optional<Account> FindByNickname(Call& call, const std::string& nickname) {
-  for (const Account& account : call.AllAccounts()) {
-    if (account.User()->Profile->Nickname == nickname) return account;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 CONTROL_COMMAND(GuestLog, "guest-log NICKNAME SCORE [STAMP [COMMENT...]] (that player plays the first open medley of "
                           "the last one signed in, on its Normal charts, and writes a log into its guest book)") {
   Require(arguments.Count() >= 2);
-  const std::optional<Account> guest = FindByNickname(call, arguments[0]);
+  const std::optional<Account> guest = call.FindAccountByNickname(arguments[0]);
   Require(guest.has_value());
   const Account owner = call.LastSignedIn();
   const auto& setlists = owner.Get<Medleys>()->Setlists;
@@ -219,7 +204,7 @@ CONTROL_COMMAND(GuestLog, "guest-log NICKNAME SCORE [STAMP [COMMENT...]] (that p
 
 CONTROL_COMMAND(ListGuestBook, "guest-book [NICKNAME] (how many logs that player's guest book holds, or the last one "
                                "signed in's, and each, newest first: id, writer, score, stamp, comment)") {
-  const std::optional<Account> owner = arguments.Any() ? FindByNickname(call, arguments[0]) : call.LastSignedIn();
+  const std::optional<Account> owner = arguments.Any() ? call.FindAccountByNickname(arguments[0]) : call.LastSignedIn();
   Require(owner.has_value());
   const auto& logs = owner->Get<GuestBook>()->Logs;
   return Join("\n", Array<std::string>{Format("logs: {0}", logs.Count())}.Concat(

@@ -105,6 +105,25 @@ std::optional<Account> Call::FindAccount(std::int64_t id) {
   return Account(*this, id);
 }
 
+Account Call::Player(std::int64_t id) {
+  const std::optional<Account> account = FindAccount(id);
+  Require(account.has_value(), ApiStatusCode::PlayerDataNotFound);
+  return *account;
+}
+
+Account Call::OtherPlayer(std::int64_t id) {
+  const Account account = Player(id);
+  Require(account != Me(), ApiStatusCode::PlayerDataNotFound);
+  return account;
+}
+
+std::optional<Account> Call::FindAccountByNickname(const std::string& nickname) {
+  for (const Account& account : AllAccounts()) {
+    if (account.User()->Profile->Nickname == nickname) return account;
+  }
+  return std::nullopt;
+}
+
 Array<Account> Call::AllAccounts() {
   return _database.Run("SELECT id FROM accounts ORDER BY id").Select([this](const Database::Row& row) {
     return Account(*this, row.Integer(0));

@@ -48,6 +48,12 @@ class Call {
   Account Me();
   std::optional<Account> TryMe();
   std::optional<Account> FindAccount(std::int64_t id);
+  /// A player's account, the caller's own among them. Refuses the call as `PlayerDataNotFound` when there is none.
+  Account Player(std::int64_t id);
+  /// Another player's account, never the caller's own. Refuses the call as `PlayerDataNotFound` otherwise.
+  Account OtherPlayer(std::int64_t id);
+  /// The oldest account with that nickname, as control commands name players.
+  std::optional<Account> FindAccountByNickname(const std::string& nickname);
   /// Players and computers, oldest first.
   Array<Account> AllAccounts();
   /// The one record of its class that belongs to nobody in particular, such as a ranking. See `Account::Get`.

@@ -60,13 +60,6 @@ std::optional<Account> FindPlayer(Call& call, auto matches) {
   return std::nullopt;
 }
 
-/// Another player's account, never the caller's own.
-Account OtherPlayer(Call& call, std::int64_t userId) {
-  const std::optional<Account> other = call.FindAccount(userId);
-  Require(other.has_value() && *other != call.Me(), ApiStatusCode::PlayerDataNotFound);
-  return *other;
-}
-
 }  // namespace
 
 HANDLE(IFriendService, GetFriendListAsync, int musicId) {
@@ -91,7 +84,7 @@ HANDLE(IFriendService, GetUserIdFromPlayerIdAsync, NullableString playerId) {
 
 HANDLE(IFriendService, SendFriendRequestAsync, std::int64_t targetUserIdx, bool isAccept) {
   const Account me = call.Me();
-  const Account other = OtherPlayer(call, targetUserIdx);
+  const Account other = call.OtherPlayer(targetUserIdx);
   const FriendStatus now = StatusWith(me, other.Id());
   Require(!IsFriend(now), ApiStatusCode::FriendAlreadyAccepted);
   const Ref<Friendships> mine = me.Get<Friendships>();
@@ -116,7 +109,7 @@ HANDLE(IFriendService, SendFriendRequestAsync, std::int64_t targetUserIdx, bool 
 
 HANDLE(IFriendService, CancelFriendRequestAsync, std::int64_t targetUserIdx) {
   const Account me = call.Me();
-  const Account other = OtherPlayer(call, targetUserIdx);
+  const Account other = call.OtherPlayer(targetUserIdx);
   const FriendStatus now = StatusWith(me, other.Id());
   // A request that the other side has approved in the meantime is no longer the player's to withdraw.
   Require(!IsFriend(now), ApiStatusCode::FriendAlreadyAccepted);
@@ -126,14 +119,14 @@ HANDLE(IFriendService, CancelFriendRequestAsync, std::int64_t targetUserIdx) {
 
 HANDLE(IFriendService, DeleteFriendAsync, std::int64_t targetUserIdx) {
   const Account me = call.Me();
-  const Account other = OtherPlayer(call, targetUserIdx);
+  const Account other = call.OtherPlayer(targetUserIdx);
   Require(IsFriend(StatusWith(me, other.Id())), ApiStatusCode::FriendNotFound);
   Relate(call, me, FriendStatus::None, other, FriendStatus::None);
 }
 
 HANDLE(IFriendService, SetFavoriteAsync, std::int64_t targetUserIdx, bool isFavorite) {
   const Account me = call.Me();
-  const Account other = OtherPlayer(call, targetUserIdx);
+  const Account other = call.OtherPlayer(targetUserIdx);
   Require(IsFriend(StatusWith(me, other.Id())), ApiStatusCode::FriendNotFound);
   // The mark is the player's own: the other side stays as it was.
   me.Get<Friendships>()->Statuses.Set(other.Id(), isFavorite ? FriendStatus::FavoriteFriend : FriendStatus::Friend);
@@ -146,7 +139,7 @@ ON_EVERY_ANSWER(CountFriendRequests) {
 CONTROL_COMMAND(FriendRequestFrom, "friend-request NICKNAME (that computer player asks the last one signed in)") {
   Require(arguments.Any());
   const Account me = call.LastSignedIn();
-  const auto from = FindPlayer(call, [&](const Account& account) { return account.User()->Profile->Nickname == arguments[0]; });
+  const auto from = call.FindAccountByNickname(arguments[0]);
   Require(from.has_value() && *from != me);
   Relate(call, *from, FriendStatus::Sent, me, FriendStatus::Pending);
   return Format("{0} asks {1}", arguments[0], me.User()->Profile->Nickname);

@@ -30,19 +30,18 @@ HANDLE(IUserService, SetProfileConfigsAsync, Array<ProfileAccessType> disabledTy
 /// What others see: what the owner keeps private is not sent at all, only marked.
 HANDLE(IFriendService, GetUserDetailProfileAsync, std::int64_t userId) {
   const Account me = call.Me();
-  const auto owner = call.FindAccount(userId);
-  Require(owner.has_value(), ApiStatusCode::PlayerDataNotFound);
-  const auto detail = owner->User()->ToUserDetailProfile();
-  const auto& hidden = owner->Get<ProfileConfigs>()->Hidden;
+  const Account owner = call.Player(userId);
+  const auto detail = owner.User()->ToUserDetailProfile();
+  const auto& hidden = owner.Get<ProfileConfigs>()->Hidden;
   detail->ProfileDisables = hidden;
-  detail->MusicWishlists = owner->Get<MusicWishes>()->MusicIds;
-  if (*owner == me) return detail;
-  detail->Profile = PublicProfile(*owner);
-  detail->FriendStatus = me.Get<Friendships>()->Statuses.GetValueOrDefault(owner->Id());
+  detail->MusicWishlists = owner.Get<MusicWishes>()->MusicIds;
+  if (owner == me) return detail;
+  detail->Profile = PublicProfile(owner);
+  detail->FriendStatus = me.Get<Friendships>()->Statuses.GetValueOrDefault(owner.Id());
   if (hidden.Contains(ProfileAccessType::MainUnitPower)) {
     detail->MainDeck = New<Deck>();
-    detail->MainDeck->DeckId = owner->User()->MainDeckId;
-    detail->MainDeck->CardIds = Array<int>::Repeat(0, owner->User()->MainDeck()->CardIds.Count());
+    detail->MainDeck->DeckId = owner.User()->MainDeckId;
+    detail->MainDeck->CardIds = Array<int>::Repeat(0, owner.User()->MainDeck()->CardIds.Count());
     // The profile card still shows.
     detail->Cards = Map<int, Ref<Card>>::Empty();
   }

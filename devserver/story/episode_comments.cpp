@@ -304,13 +304,6 @@ void Report(Call& call, const Account& reader, const Ref<EpisodeReportCommentReq
   }
 }
 
-std::optional<Account> FindByNickname(Call& call, const std::string& nickname) {
-  for (const Account& account : call.AllAccounts()) {
-    if (account.User()->Profile->Nickname == nickname) return account;
-  }
-  return std::nullopt;
-}
-
 /// "CATEGORY SUB TARGET" at `from` in a control command's arguments.
 Ref<EpisodeCommentCommonRequest> KeyAt(const Array<std::string>& arguments, int from) {
   Require(arguments.Count() >= from + 3);
@@ -330,7 +323,7 @@ Ref<Request> AtLastSignedIn(Call& call, const Array<std::string>& arguments) {
 }
 
 Account AccountNamed(Call& call, const std::string& nickname) {
-  const auto account = FindByNickname(call, nickname);
+  const auto account = call.FindAccountByNickname(nickname);
   Require(account.has_value());
   return *account;
 }

@@ -81,13 +81,6 @@ bool OwnsFlower(const Account& account, int flowerId) {
   return account.User()->Inventory->BirthdayFlowers.Contains(flowerId);
 }
 
-std::optional<Account> FindByNickname(Call& call, const std::string& nickname) {
-  for (const Account& account : call.AllAccounts()) {
-    if (account.User()->Profile->Nickname == nickname) return account;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 HANDLE(IBirthdayService, GetBirthdayHallInfoAsync, int characterId) {
@@ -151,7 +144,7 @@ HANDLE(IBirthdayService, EditBirthdayFlowerCommentAsync, int flowerId, NullableS
 
 CONTROL_COMMAND(FlowerComment, "flower-comment NICKNAME FLOWER TEXT (that player puts up the flower with the text)") {
   Require(arguments.Count() >= 3);
-  const auto account = FindByNickname(call, arguments[0]);
+  const auto account = call.FindAccountByNickname(arguments[0]);
   Require(account.has_value() && MapBirthdayFlowerMaster::ContainsKey(ParseInt(arguments[1])));
   InviteGuests(call);
   PutUpFlower(*account, ParseInt(arguments[1]), Join(" ", arguments.Skip(2)));
@@ -169,7 +162,7 @@ CONTROL_COMMAND(ListFlowerComments, "flower-comments (the flowers of the last on
 
 CONTROL_COMMAND(TowerClear, "tower-clear NICKNAME TOWER (that player has cleared the tower)") {
   Require(arguments.Count() >= 2);
-  const auto account = FindByNickname(call, arguments[0]);
+  const auto account = call.FindAccountByNickname(arguments[0]);
   Require(account.has_value() && TowerMaster::ContainsKey(ParseInt(arguments[1])));
   InviteGuests(call);
   call.Common<BirthdayTowerClears>()->Add(ParseInt(arguments[1]), account->Id());
