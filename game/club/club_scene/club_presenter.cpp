@@ -59,8 +59,10 @@ Task<> ClubPresenter::InitializeAsync(Ref<Context> context) {
   const Type* leaving = SceneManager::CurrentSceneType();
   if (!isMine && leaving && (leaving->Is<ClubPresenter>() || leaving->Is<HomePresenter>())) co_await TransitAsync(true);
 
+  // A member that no master knows, as only a damaged answer names, leaves a gap on the stage, as a missing one does.
   const auto clothIds = data->MainDeck->MainCardIds().Take(4).Select([isMine](int cardId) {
-    return CardMaster::Get(cardId)->GetClothCardId(isMine);
+    const auto card = CardMaster::GetOrDefault(cardId);
+    return card ? card->GetClothCardId(isMine) : 0;
   });
   co_await background->SetAsync(clothIds, data->Club, Card::SDPose::Normal);
   background->ToggleEffectAll(
