@@ -90,7 +90,9 @@ Task<> ClubBackgroundModule::SetAsync(Array<int> clothIds, Ref<Club> club, Card:
 }
 
 void ClubBackgroundModule::ApplyFormation(int index, float duration) {
-  const Array<Vector3>& positions = _formations[index].Positions;
+  // A formation that the stage does not have, as only a damaged answer names, is the first.
+  const bool isKnown = index >= 0 && index < _formations.Count();
+  const Array<Vector3>& positions = _formations[isKnown ? index : 0].Positions;
   for (int slot = 0; slot < std::min(positions.Count(), _characters.Count()); ++slot) {
     Tween::KillAll(_characters[slot]);
     const Tween move = Tween::LocalMove(_characters[slot], positions[slot], duration);
