@@ -53,12 +53,32 @@ void GiveCardsAndDecks(const Account& account) {
   for (const auto& character : CharacterMaster::GetList()) user->GetParameterLevels(character->CharacterId());
 }
 
+bool IsStarterItem(const ClubItemMaster& item) { return item.ConditionCardId == 0 && item.IsValidTerm(); }
+
+/// The first fitting item of every spot, placed on it in every deck, and one more for the spot that customising opens
+/// on, held but placed nowhere: the club tutorial asks the player to place an item, and picking the placed one would
+/// take it off. The spare is one that raises the first deck's unit, where there is one, so that placing it makes the
+/// club better for the player's own members; it comes after the placed one, so the customise list shows it first.
 void GiveClub(const Account& account) {
   auto itemIds = Map<int, int>::Empty();
   for (const auto& spot : ClubItemSpotMaster::GetList()) {
     const auto item = ClubItemMaster::FirstOrDefault(
-        [&](const auto& row) { return spot->CanSet(row->Spot()) && row->ConditionCardId == 0 && row->IsValidTerm(); });
+        [&](const auto& row) { return spot->CanSet(row->Spot()) && IsStarterItem(*row); });
     if (item) Grant(account, RewardCategory::ClubItem, itemIds.Add(spot->Id, item->Id));
+  }
+  if (const auto firstSpot = ClubItemSpotMaster::GetList().FirstOrDefault()) {
+    const int placed = itemIds.GetValueOrDefault(firstSpot->Id);
+    const auto isSpare = [&](const Ref<ClubItemMaster>& row) {
+      return firstSpot->CanSet(row->Spot()) && IsStarterItem(*row) && row->Id > placed;
+    };
+    const auto mainUnit = UnitMaster::FirstOrDefault([](const auto& unit) { return StarterCardIds(unit).Any(); });
+    const auto raisesMainUnit = [&](const Ref<ClubItemMaster>& row) {
+      const auto detail = row->GetDetail(1);
+      return mainUnit && detail && detail->TargetType == ClubItemTargetType::Unit && detail->TargetId == mainUnit->Id;
+    };
+    auto spare = ClubItemMaster::FirstOrDefault([&](const auto& row) { return isSpare(row) && raisesMainUnit(row); });
+    if (!spare) spare = ClubItemMaster::LastOrDefault(isSpare);
+    if (spare) Grant(account, RewardCategory::ClubItem, spare->Id);
   }
   const Ref<UserResponse> user = account.User();
   for (const int deckId : Range(1, ClubDeck::MaxDeckCount)) {

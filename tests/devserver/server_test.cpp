@@ -1202,6 +1202,17 @@ TEST_F(HandlerTest, AClubItemIsBoughtAndRaisedOneLevelAtATimeForItsPriceAndOnlyW
 }
 
 
+TEST_F(HandlerTest, ANewAccountHoldsAnItemThatNoDeckPlacesForTheFirstSpot) {
+  // Every spot has its first item in every deck, and the first spot one more, placed nowhere, to place in the tutorial.
+  const auto user = _phone->User();
+  EXPECT_EQ(user->ClubItems().Keys(), (Array<int>{8, 10}));
+  for (const auto& [deckId, deck] : user->ClubDecks) EXPECT_EQ(deck->ItemIds, (Map<int, int>{{22, 8}, {23, 8}}));
+  auto deck = Clone(user->ClubDecks[user->ClubVisualDeckId]);
+  deck->ItemIds.Set(22, 10);
+  ResultOf(_phone->Open<IClubService>().ModifyDeckContentAsync(deck));
+  EXPECT_EQ(_phone->User()->ClubDecks[deck->DeckId]->ItemIds, (Map<int, int>{{22, 10}, {23, 8}}));
+}
+
 TEST_F(HandlerTest, AClubDeckHoldsOnlyOwnItemsOnSpotsThatTakeThemAndAClubIsLikedOnceADay) {
   auto club = _phone->Open<IClubService>();
   const auto deckWith = [](Map<int, int> itemIds, std::string name = "夜") {

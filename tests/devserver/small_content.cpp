@@ -46,7 +46,8 @@ const std::pair<const char*, const char*> Tables[] = {
     {"StaminaMaster", R"([{"Category": "Voltage", "MaxCount": 10, TERM}])"},
     {"ClubItemSpotMaster", R"([{"Id": 22}, {"Id": 23}])"},
     {"ClubItemMaster", R"([{"Id": 7, "SpotPrimaryKey": 22}, {"Id": 8, "SpotPrimaryKey": 22, TERM},
-                           {"Id": 9, "SpotPrimaryKey": 22, "DetailId": 9, TERM}])"},
+                           {"Id": 9, "SpotPrimaryKey": 22, "DetailId": 9, TERM},
+                           {"Id": 10, "SpotPrimaryKey": 22, TERM}])"},
     // Item 9 costs stock 1, 100 times its level, and its sixth level is out of reach.
     {"ClubItemDetailMaster", R"([{"Id": 9, "Level": 1, "RequiredStockId1": 1, "RequiredAmount1": 100},
                                  {"Id": 9, "Level": 2, "RequiredStockId1": 1, "RequiredAmount1": 200},
