@@ -18,6 +18,8 @@ class Drawable : public Component {
   void SetColor(Color color) { Change(_color, color); }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+  /// Changes the colour but not the alpha, which a fade may be driving.
+  void SetRgb(Color color) { SetColor(color.WithAlpha(_color.a)); }
   /// A second factor on all colours, which costs no new mesh.
   Color Tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }

@@ -39,7 +39,7 @@ void CharacterTopView::SetData(const Ref<CharacterMaster>& character) {
   _characterAbstractView->SetData(character);
   _characterRank->SetText(std::to_string(Player::GetCharacterRank(character->CharacterId())));
   if (const auto color = ParseHtmlColor(character->LatestCharacter()->ColorCode)) {
-    for (const auto& image : _characterColorImages) image->SetColor(color->WithAlpha(image->GetColor().a));
+    for (const auto& image : _characterColorImages) image->SetRgb(*color);
   }
   _profileButton->SetInteractable(
       Pumice::RevisionManager::Instance->ServerItems().ContainsKey(character->ProfileImagePath()));

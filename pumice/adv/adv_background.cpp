@@ -62,7 +62,7 @@ void SetOnImages(const std::array<Ref<Image>, 2>& images, const char* property, 
 void TintKeepingAlpha(const Ref<Image>& image, Color to, float seconds) {
   const Color from = image->GetColor();
   Tween::Value(image, 0, 1, seconds, [image, from, to](float share) {
-    image->SetColor(Lerp(from, to, share).WithAlpha(image->Alpha()));
+    image->SetRgb(Lerp(from, to, share));
   });
 }
 
@@ -158,7 +158,7 @@ void ADVViewBackground::ApplyFilter(const std::string& filterName, const std::st
         if (oldWeight < 1) SetOnImages(images, WeightProperty, x);
       }).Forget();
     }
-    for (const auto& image : images) image->SetColor(Color::White.WithAlpha(image->Alpha()));
+    for (const auto& image : images) image->SetRgb(Color::White);
   } else if (const auto color = ParseHtmlColor(colorText)) {
     for (const auto& material : materials) {
       const float oldWeight = material->GetFloat(WeightProperty);

@@ -162,7 +162,7 @@ Task<> KineticTypoPlayer::PlayAsync(CancellationToken token) {
 
 void KineticTypoPlayer::ChangeTextColors(Color color) {
   if (!_text) _text = GetComponent<Text>();
-  _text->SetColor(color.WithAlpha(_text->Alpha()));
+  _text->SetRgb(color);
 }
 
 Task<> GachaAnimationFlavorText::PlayAsync(CancellationToken token) {

@@ -77,7 +77,6 @@ const Shader DjSymbol("Gacha/DjSymbol", R"(
 /// The flare colour of a character whose colour cannot be read.
 constexpr Color FallbackCharacterColor{1, 0.92156863f, 0.015686275f, 1};
 
-void SetRgb(Drawable& drawable, Color color) { drawable.SetColor(color.WithAlpha(drawable.Alpha())); }
 void SetStartRgb(ParticleSystem& particles, Color color) {
   particles.StartColor = color.WithAlpha(particles.StartColor.a);
 }
@@ -147,8 +146,8 @@ void GachaAnimationNavigationClockAnimation::OnDisable() {
 
 void GachaAnimationNavigationClockAnimation::SetData(Ref<GachaAnimationModel> model) {
   const Color color = ParseHtmlColor(model->Card->Master()->Character()->ColorCode).value_or(FallbackCharacterColor);
-  for (const auto& flare : _flares) SetRgb(*flare, color);
-  for (const auto& image : _charaColorImages) SetRgb(*image, color);
+  for (const auto& flare : _flares) flare->SetRgb(color);
+  for (const auto& image : _charaColorImages) image->SetRgb(color);
   for (const auto& image : _charaImages) image->SetTexture(model->CharaTransparent);
   for (const auto& particles : _coloredParticle) SetStartRgb(*particles, color);
   _voiceAcb = model->Acb;
@@ -215,8 +214,8 @@ void GachaAnimationAnniversarySilhouette::Awake() { _djSymbol->SetMaterial(_djSy
 
 void GachaAnimationAnniversarySilhouette::SetColor(const GachaAnimationCharacterColorData& colors) {
   _djSymbol->GetMaterial()->SetColor(LineColorProperty, colors.MainColor());
-  for (const auto& image : _charaImages) SetRgb(*image, colors.CharaColor());
-  for (const auto& text : _coloredTexts) SetRgb(*text, colors.MainColor());
+  for (const auto& image : _charaImages) image->SetRgb(colors.CharaColor());
+  for (const auto& text : _coloredTexts) text->SetRgb(colors.MainColor());
   for (const auto& circle : _djSymbolCircles) circle->SetColor(colors.MainColor());
   for (const auto& image : _coloredImages) image->SetColor(colors.MainColor());
   for (const auto& particles : _coloredParticle) SetStartRgb(*particles, colors.ParticleColor());

@@ -77,8 +77,6 @@ const Shader LensFringe("Gacha/LensFringe", R"(
 )",
                         "_Amount=0.01");
 
-void SetRgb(Drawable& drawable, Color color) { drawable.SetColor(color.WithAlpha(drawable.Alpha())); }
-
 }  // namespace
 
 void GachaFlare::Initialize() {
@@ -115,7 +113,7 @@ void GachaFlare::OnFieldsChanged() {
     element->GetTransform()->SetLocalScale(_ownScales[index] * _flareScale);
     element->SetAlpha(std::clamp(_ownAlphas[index] * brightness, 0.0f, 1.0f));
   }
-  for (const auto& tinted : _hueTinted) tinted->SetColor(Color::FromHsv(_hue, 0.55f, 1).WithAlpha(tinted->Alpha()));
+  for (const auto& tinted : _hueTinted) tinted->SetRgb(Color::FromHsv(_hue, 0.55f, 1));
 }
 
 void GachaFlare::Place() {
@@ -136,7 +134,7 @@ void GachaCircularFlare::Initialize(Array<int> rarities) {
   for (int index = 0; index < count; ++index) {
     const int rarity = _rarities[index];
     const Color color = _colors[rarity];
-    for (const auto& image : {_flareGlow, _flareStreak, _flareShimmer}) SetRgb(*image, color);
+    for (const auto& image : {_flareGlow, _flareStreak, _flareShimmer}) image->SetRgb(color);
     _flareAnimationDirector->SetActive(rarity > GachaAnimationConstValues::HighRarityBorder);
 
     const Ref<GachaFlare> flare = Instantiate(_controllerBase, this);
@@ -189,7 +187,7 @@ void GachaAnimationCountDownAnimation::PlayCircularFlare() { _circularFlare->Pla
 
 void GachaAnimationCountDownAnimation::StopBGM() { SoundPlayer::BGM()->SetVolume(0); }
 
-void GachaAnimationCountDownAnimation::ChangeFlareColor() { SetRgb(*_flare, _flareColorAfter); }
+void GachaAnimationCountDownAnimation::ChangeFlareColor() { _flare->SetRgb(_flareColorAfter); }
 
 void GachaAnimationCountDownAnimation::PlaySEShutdown() { SoundPlayer::Play(OutgameSE::GachaShutdown); }
 
@@ -238,9 +236,9 @@ void GachaAnimationNextMemberAnimation::SetRarity(int rarityId) {
   _shadowImage->SetMaterial(_shadowGradations[look]);
   _background->SetColor(_bgColors[look]);
   _background->SetSprite(_bgSprites[look]);
-  for (const auto& text : _texts) SetRgb(*text, _textColors[look]);
+  for (const auto& text : _texts) text->SetRgb(_textColors[look]);
   for (const auto& text : _logoTexts) text->SetMaterial(_logoMaterials[look]);
-  for (const auto& image : _coloredImages) SetRgb(*image, _textColors[look]);
+  for (const auto& image : _coloredImages) image->SetRgb(_textColors[look]);
   for (const auto& player : _colorChangeTexts) player->ChangeTextColors(_textColors[look]);
   _flareGlow->SetColor(_flareColors[look]);
   _flareAnimationDirector->SetActive(rarityId == 4);
@@ -279,13 +277,13 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   _rankUpAnimation->SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   const Color main = colorData->MainColor();
-  SetRgb(*_background, main);
+  _background->SetRgb(main);
   for (const auto& image : {_gradationImage, _shadowImage})
     image->GetMaterial()->SetColor(RGBMulColor, colorData->CharaColor());
-  for (const auto& text : _texts) SetRgb(*text, main);
-  for (const auto& image : _coloredImages) SetRgb(*image, main);
+  for (const auto& text : _texts) text->SetRgb(main);
+  for (const auto& image : _coloredImages) image->SetRgb(main);
   for (const auto& player : _colorChangeTexts) player->ChangeTextColors(main);
-  _flareGlow->SetColor(colorData->FlareColor().WithAlpha(_flareGlow->Alpha()));
+  _flareGlow->SetRgb(colorData->FlareColor());
   _flareController->SetHue(HueOf(colorData->FlareColor()));
   _rankUpAnimation->SetColor(HueOf(main), colorData->ParticleColor());
   for (const auto& logo : _logoTexts) logo->SetActive(false);

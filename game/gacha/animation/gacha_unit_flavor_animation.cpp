@@ -24,8 +24,7 @@ void GachaAnimationUnitFlavorAnimation::SetData(Ref<GachaAnimationModel> model) 
 
   const auto color = ParseHtmlColor(character->ColorCode);
   _postEffect->SetBackgroundColor(color.value_or(Color::Black));
-  _navigationFlare->SetColor(Color::FromHsv(HueOf(color.value_or(FallbackFlareColor)), 0.8f, 1)
-                                 .WithAlpha(_navigationFlare->Alpha()));
+  _navigationFlare->SetRgb(Color::FromHsv(HueOf(color.value_or(FallbackFlareColor)), 0.8f, 1));
 
   if (model->RarityId < 0 || model->RarityId >= _timelineConfigs.Count())
     throw ArgumentError(Format("No unit logo for rarity {0}", model->RarityId));
