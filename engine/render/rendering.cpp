@@ -10,12 +10,14 @@
 #include "engine/core/files.h"
 #include "engine/core/numbers.h"
 #include "engine/render/camera.h"
+#include "engine/render/batched_pass.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_warm_up.h"
+#include "engine/render/unchanged_cells.h"
 #include "engine/render/window.h"
 
 namespace Engine {
@@ -99,27 +101,17 @@ class PassBatcher {
   std::unordered_map<const ClipRegion*, ResolvedClip> _clips;
 };
 
-/// A pass with those of its batches that are still to be drawn.
-struct Layer {
-  const DrawPass* Pass;
-  Batcher* Source;
-  std::span<const Batch> Batches;
-
-  bool Clears() const { return Pass->Camera && (Pass->Camera->TargetTexture() || Pass->Camera->Background().a > 0); }
-  bool HasPostEffect() const { return Pass->Camera && Pass->Camera->HasPostEffect(); }
-};
-
 // Kept between frames for their memory.
 DrawList drawList;
 std::deque<PassBatcher> passBatchers(1);
 
-Layer BatchPass(const DrawPass& pass, size_t slot) {
+BatchedPass BatchPass(const DrawPass& pass, size_t slot) {
   if (slot >= passBatchers.size()) passBatchers.resize(slot + 1);
   Batcher& batcher = passBatchers[slot].Run(pass, GraphicsDevice::Get().Rules());
   return {&pass, &batcher, batcher.Batches()};
 }
 
-void FinishLayer(const Layer& layer, RenderTexture* target) {
+void FinishLayer(const BatchedPass& layer, RenderTexture* target) {
   GraphicsDevice& device = GraphicsDevice::Get();
   device.Draw(*layer.Source, layer.Batches, target);
   if (!layer.HasPostEffect()) return;
@@ -131,7 +123,7 @@ void FinishLayer(const Layer& layer, RenderTexture* target) {
   device.Copy(result.Get(), target);
 }
 
-void DrawLayer(const Layer& layer, RenderTexture* target) {
+void DrawLayer(const BatchedPass& layer, RenderTexture* target) {
   if (layer.Clears()) GraphicsDevice::Get().Clear(target, layer.Pass->Camera->Background());
   FinishLayer(layer, target);
 }
@@ -153,15 +145,15 @@ bool HidesAllBelowOnceSent(const Batch& batch) {
 
 /// Draws from the topmost batch that hides everything below it. What lies below a blur is drawn only as finely as the
 /// blur needs.
-void DrawStack(std::span<Layer> layers, RenderTexture* target, bool isBackdrop = false) {
+void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBackdrop = false) {
   GraphicsDevice& device = GraphicsDevice::Get();
   for (size_t count = layers.size(); count > 0; --count) {
-    Layer& layer = layers[count - 1];
+    BatchedPass& layer = layers[count - 1];
     const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelowOnceSent);
     if (found == layer.Batches.rend()) continue;
 
     const Batch& cover = *found;
-    const Layer above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
+    const BatchedPass above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
     if (cover.ReadsBackdrop()) {
       const auto backdrop = device.Borrow(device.BackdropSize(layer.Pass->TargetSize, *cover.Material));
       layer.Batches = {layer.Batches.data(), &cover};
@@ -173,16 +165,16 @@ void DrawStack(std::span<Layer> layers, RenderTexture* target, bool isBackdrop =
       device.DrawGround(*layer.Source, cover, target);
     }
     FinishLayer(above, target);
-    for (const Layer& higher : layers.subspan(count)) DrawLayer(higher, target);
+    for (const BatchedPass& higher : layers.subspan(count)) DrawLayer(higher, target);
     return;
   }
   device.Clear(target, Color::Black);
-  for (const Layer& layer : layers) DrawLayer(layer, target);
+  for (const BatchedPass& layer : layers) DrawLayer(layer, target);
 }
 
 /// A camera's own texture is drawn from the topmost batch that hides all below it, with nothing cleared. It is then
 /// known to be opaque, unless a post effect has had its say, so that whatever shows it need draw nothing beneath.
-void DrawIntoTexture(const Layer& layer, RenderTexture& target) {
+void DrawIntoTexture(const BatchedPass& layer, RenderTexture& target) {
   GraphicsDevice& device = GraphicsDevice::Get();
   const auto found = std::find_if(layer.Batches.rbegin(), layer.Batches.rend(), HidesAllBelowOnceSent);
   if (found == layer.Batches.rend() || found->ReadsBackdrop()) {
@@ -202,7 +194,7 @@ void DrawIntoTexture(const Layer& layer, RenderTexture& target) {
 class ShownParts {
  public:
   /// One for each layer drawn into a texture, in fractions of it; none for the whole.
-  std::vector<std::optional<Rect>> Find(std::span<const Layer> layers) {
+  std::vector<std::optional<Rect>> Find(std::span<const BatchedPass> layers) {
     std::vector<std::optional<Rect>> parts(layers.size());
     _drawnBy.clear();
     for (size_t index = 0; index < layers.size(); ++index) {
@@ -211,7 +203,7 @@ class ShownParts {
     if (_drawnBy.empty()) return parts;
 
     for (size_t index = layers.size(); index-- > 0;) {
-      const Layer& layer = layers[index];
+      const BatchedPass& layer = layers[index];
       const Vector2 size = ToVector2(layer.Pass->TargetSize);
       Rect within = Rect::FromMinMax({}, size);
       if (const RenderTexture* own = TargetOf(layer)) {
@@ -234,7 +226,7 @@ class ShownParts {
   static constexpr int FilterMargin = 2;
 
   struct Use {
-    size_t Layer = 0;
+    size_t BatchedPass = 0;
     /// In the texture's pixels.
     std::optional<Rect> Shown;
     /// Read in a way whose extent is not known, as through a shader.
@@ -243,10 +235,10 @@ class ShownParts {
     bool IsFinal = false;
   };
 
-  static const RenderTexture* TargetOf(const Layer& layer) {
+  static const RenderTexture* TargetOf(const BatchedPass& layer) {
     return layer.Pass->Camera ? layer.Pass->Camera->TargetTexture().Get() : nullptr;
   }
-  static bool ReadsBackdrop(const Layer& layer) {
+  static bool ReadsBackdrop(const BatchedPass& layer) {
     return std::ranges::any_of(layer.Batches, [](const Batch& batch) { return batch.ReadsBackdrop(); });
   }
 
@@ -349,10 +341,10 @@ ShownParts shownParts;
 /// texture is drawn only where that part may show: elsewhere it would blend nothing into what lies below.
 class DrawnParts {
  public:
-  void Confine(std::span<const Layer> layers) {
+  void Confine(std::span<const BatchedPass> layers) {
     _drawn.clear();
     for (size_t index = 0; index < layers.size(); ++index) {
-      const Layer& layer = layers[index];
+      const BatchedPass& layer = layers[index];
       const Camera* camera = layer.Pass->Camera;
       const RenderTexture* own = camera ? camera->TargetTexture().Get() : nullptr;
       if (own && !layer.HasPostEffect() && camera->Background().a == 0) _drawn[own] = DrawnBy(layer, own->Size());
@@ -365,7 +357,7 @@ class DrawnParts {
   static constexpr float FilterMargin = 2;
 
   /// In the texture's pixels, y up as the card has it; none when it is opaque all over or its extent is unknown.
-  static std::optional<Rect> DrawnBy(const Layer& layer, Vector2 textureSize) {
+  static std::optional<Rect> DrawnBy(const BatchedPass& layer, Vector2 textureSize) {
     std::optional<Rect> drawn;
     const Batcher& batcher = *layer.Source;
     const Rect target = Rect::FromMinMax({}, batcher.TargetSize());
@@ -398,7 +390,7 @@ class DrawnParts {
   }
 
   /// A batch that only shows one texture whose drawn part is known is kept to where that part lands.
-  void Confine(const Layer& layer, size_t index) {
+  void Confine(const BatchedPass& layer, size_t index) {
     const Batch& batch = layer.Batches[index];
     // A shape's outline or a glyph is drawn whatever the texture holds.
     if (batch.Material || batch.TextureCount != 1 || (batch.Mask && batch.Mask->Texture) ||
@@ -455,252 +447,6 @@ class DrawnParts {
 DrawnParts drawnParts;
 int heldScreenTextures = 0;
 
-/// The screen in square cells, of which those whose drawing comes out as in the last frame are copied from it instead
-/// of drawn anew. A cell's drawing starts at the last batch that paints all of it opaque, so that what moves below a
-/// panel leaves the panel's cells as they were.
-class UnchangedCells {
- public:
-  /// Finds the cells that come out as in the last frame and leaves them out of every batch.
-  void Plan(std::span<Layer> layers, Vector2Int size) {
-    _reused.clear();
-    _drawn.clear();
-    // What the kept pixels show stays as their looks say, through frames that keep none.
-    if (!GraphicsDevice::Get().ReusesUnchangedCells() || !IsKeepable(layers, size)) return;
-    if (size != _size || _kept.empty()) {
-      _size = size;
-      _columns = (size.x + Side - 1) / Side;
-      _kept.assign(static_cast<size_t>(_columns) * ((size.y + Side - 1) / Side), Unkeepable);
-      _last = _kept;
-      if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
-    }
-
-    // A cell is kept once it has looked the same for two frames, so that what moves costs no copying.
-    const std::vector<uint64_t> looks = Looks(layers);
-    std::vector<bool> isReused(looks.size());
-    std::vector<bool> isKept(looks.size());
-    for (size_t cell = 0; cell < looks.size(); ++cell) {
-      isReused[cell] = looks[cell] != Unkeepable && looks[cell] == _kept[cell];
-      isKept[cell] = looks[cell] != Unkeepable && !isReused[cell] && looks[cell] == _last[cell];
-      if (isKept[cell]) _kept[cell] = looks[cell];
-      _last[cell] = looks[cell];
-    }
-    _reused = Areas(isReused);
-    _drawn = Areas(isKept);
-    if (_reused.empty()) return;
-    for (const Layer& layer : layers) layer.Source->LeaveToOthers(_reused);
-  }
-
-  int ReusedPixels() const {
-    return std::accumulate(_reused.begin(), _reused.end(), 0,
-                           [](int sum, RectInt area) { return sum + area.width * area.height; });
-  }
-
-  /// Copies the unchanged cells from the last frame, and keeps those drawn anew for the next.
-  void Finish(RenderTexture* target) {
-    GraphicsDevice& device = GraphicsDevice::Get();
-    for (const RectInt area : _reused) device.CopyArea(_pixels.Get(), target, area);
-    for (const RectInt area : _drawn) device.CopyArea(target, _pixels.Get(), area);
-  }
-
- private:
-  static constexpr int Side = 64;
-  /// The look of a cell whose drawing depends on more than its batches, such as the time or the pixels around it.
-  static constexpr uint64_t Unkeepable = 0;
-
-  /// Mixes a value into a hash, in an order that counts.
-  static uint64_t Mix(uint64_t hash, uint64_t value) {
-    hash ^= value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
-    return hash * 0xFF51AFD7ED558CCD;
-  }
-  static uint64_t MixBytes(uint64_t hash, const void* bytes, size_t size) {
-    const auto* at = static_cast<const uint8_t*>(bytes);
-    for (; size >= 8; size -= 8, at += 8) {
-      uint64_t word = 0;
-      std::memcpy(&word, at, 8);
-      hash = Mix(hash, word);
-    }
-    uint64_t rest = 0;
-    std::memcpy(&rest, at, size);
-    return Mix(hash, rest ^ size);
-  }
-  static uint64_t MixTexture(uint64_t hash, const Texture* texture, bool& isKeepable) {
-    if (!texture) return Mix(hash, 1);
-    const std::optional<int> content = texture->SentContent();
-    // A target may be drawn into by more than cameras, without a new content.
-    isKeepable &= content.has_value() && !dynamic_cast<const RenderTexture*>(texture);
-    hash = Mix(hash, reinterpret_cast<uintptr_t>(texture));
-    return Mix(hash, static_cast<uint64_t>(content.value_or(0)) * 2 + texture->Repeats());
-  }
-
-  /// Whether pixels drawn in one cell may depend on nothing outside it.
-  static bool IsKeepable(std::span<const Layer> layers, Vector2Int size) {
-    return std::ranges::none_of(layers, [&](const Layer& layer) {
-      return layer.HasPostEffect() || layer.Source->TargetSize() != ToVector2(size) ||
-             std::ranges::any_of(layer.Batches, &Batch::ReadsBackdrop);
-    });
-  }
-
-  /// Everything that decides how a batch draws, but its triangles; none when that depends on more.
-  static std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjection) {
-    if (batch.Material) return std::nullopt;
-    bool isKeepable = true;
-    uint64_t hash = MixBytes(0, &viewProjection, sizeof viewProjection);
-    hash = Mix(hash, batch.Features | batch.Multiplies << 8 | batch.Shrinks << 9 | batch.FillsTarget << 10 |
-                         batch.CoversTarget << 11);
-    hash = MixBytes(hash, &batch.Scissor, sizeof batch.Scissor);
-    for (int slot = 0; slot < batch.TextureCount; ++slot) hash = MixTexture(hash, batch.Textures[slot], isKeepable);
-    if (const MaskShape* mask = batch.Mask) {
-      hash = MixBytes(hash, &mask->FromWorld, sizeof mask->FromWorld);
-      const float shape[] = {mask->HalfSize.x, mask->HalfSize.y, mask->Radii.x,  mask->Radii.y,
-                             mask->Radii.z,    mask->Radii.w,    mask->Softness, mask->Uv.x,
-                             mask->Uv.y,       mask->Uv.width,   mask->Uv.height};
-      hash = MixBytes(hash, shape, sizeof shape);
-      hash = MixTexture(hash, mask->Texture, isKeepable);
-    }
-    return isKeepable ? std::optional(hash) : std::nullopt;
-  }
-
-  /// The last batch of each cell that paints all of it opaque, as its layer and its number; -1 for a layer that clears
-  /// all before its batches.
-  std::vector<std::pair<int, int>> Bases(std::span<const Layer> layers) const {
-    std::vector<std::pair<int, int>> bases(_kept.size(), {0, -1});
-    const auto cover = [&](std::pair<int, int> base, RectInt pixels) {
-      const int firstColumn = (pixels.x + Side - 1) / Side;
-      const int firstRow = (pixels.y + Side - 1) / Side;
-      for (int row = firstRow; row * Side < pixels.y + pixels.height; ++row) {
-        for (int column = firstColumn; column * Side < pixels.x + pixels.width; ++column) {
-          const RectInt cell = CellArea(column, row);
-          if (cell.x + cell.width > pixels.x + pixels.width || cell.y + cell.height > pixels.y + pixels.height)
-            continue;
-          auto& known = bases[static_cast<size_t>(row * _columns + column)];
-          known = std::max(known, base);
-        }
-      }
-    };
-    for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
-      const Layer& layer = layers[index];
-      if (layer.Clears()) cover({index, -1}, {0, 0, _size.x, _size.y});
-      for (const OpaqueArea& area : layer.Source->OpaqueAreas())
-        cover({index, static_cast<int>(area.Batch)}, area.Pixels);
-      for (int batch = 0; batch < static_cast<int>(layer.Batches.size()); ++batch) {
-        const Batch& drawn = layer.Batches[batch];
-        const Texture* picture = drawn.Textures[0];
-        if (drawn.CoversTarget && !drawn.Material && (!picture || picture->IsKnownOpaque()))
-          cover({index, batch}, {0, 0, _size.x, _size.y});
-      }
-    }
-    return bases;
-  }
-
-  /// Each cell's look: what its drawing depends on, from its base up.
-  std::vector<uint64_t> Looks(std::span<const Layer> layers) const {
-    const std::vector<std::pair<int, int>> bases = Bases(layers);
-    std::vector<uint64_t> looks(bases.size(), 1);
-    for (size_t cell = 0; cell < bases.size(); ++cell) {
-      if (bases[cell].second < 0 && layers[bases[cell].first].Clears()) {
-        const Color background = layers[bases[cell].first].Pass->Camera->Background();
-        looks[cell] = MixBytes(1, &background, sizeof background);
-      }
-    }
-    const Vector2 size = ToVector2(_size);
-    for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
-      const Layer& layer = layers[index];
-      const Batcher& batcher = *layer.Source;
-      const Matrix4& viewProjection = batcher.ViewProjection();
-      for (int number = 0; number < static_cast<int>(layer.Batches.size()); ++number) {
-        const Batch& batch = layer.Batches[number];
-        const std::optional<uint64_t> state = StateOf(batch, viewProjection);
-        const RectInt scissor = batch.Scissor;
-        for (uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
-          // The pixels that the triangle may touch, and one more for the rounding.
-          Vector2 low{1e9f, 1e9f};
-          Vector2 high{-1e9f, -1e9f};
-          uint64_t triangle = state.value_or(0);
-          for (uint32_t corner = 0; corner < 3; ++corner) {
-            const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[first + corner]];
-            const Vector3 point = vertex.Vertex.Position;
-            const Vector4 clip = viewProjection * Vector4{point.x, point.y, point.z, 1};
-            if (clip.w > 0) {
-              const Vector2 pixel = (Vector2{clip.x, clip.y} / clip.w + Vector2::One) * size / 2;
-              low = Min(low, pixel);
-              high = Max(high, pixel);
-            } else {
-              low = -Vector2::One * 1e9f;
-              high = Vector2::One * 1e9f;
-            }
-            if (state) {
-              triangle = MixBytes(triangle, &vertex.Vertex, sizeof vertex.Vertex);
-              triangle = Mix(triangle,
-                             static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
-            }
-          }
-          const int left = std::max(scissor.x, static_cast<int>(std::floor(std::max(low.x, -1e8f))) - 1);
-          const int bottom = std::max(scissor.y, static_cast<int>(std::floor(std::max(low.y, -1e8f))) - 1);
-          const int right =
-              std::min(scissor.x + scissor.width, static_cast<int>(std::ceil(std::min(high.x, 1e8f))) + 1);
-          const int top = std::min(scissor.y + scissor.height, static_cast<int>(std::ceil(std::min(high.y, 1e8f))) + 1);
-          for (int row = std::max(bottom, 0) / Side; row * Side < std::min(top, _size.y); ++row) {
-            for (int column = std::max(left, 0) / Side; column * Side < std::min(right, _size.x); ++column) {
-              const auto cell = static_cast<size_t>(row * _columns + column);
-              if (std::pair(index, number) < bases[cell] || looks[cell] == Unkeepable) continue;
-              looks[cell] = state ? Mix(looks[cell], triangle) : Unkeepable;
-            }
-          }
-        }
-      }
-    }
-    return looks;
-  }
-
-  RectInt CellArea(int column, int row) const {
-    const int x = column * Side;
-    const int y = row * Side;
-    return {x, y, std::min(Side, _size.x - x), std::min(Side, _size.y - y)};
-  }
-
-  /// The marked cells as few rectangles: runs along each row, joined with the same runs of the rows above.
-  std::vector<RectInt> Areas(const std::vector<bool>& marked) const {
-    std::vector<RectInt> areas;
-    std::vector<RectInt> open;
-    const int rows = static_cast<int>(marked.size()) / _columns;
-    for (int row = 0; row < rows; ++row) {
-      std::vector<RectInt> next;
-      for (int column = 0; column < _columns;) {
-        if (!marked[static_cast<size_t>(row * _columns + column)]) {
-          ++column;
-          continue;
-        }
-        const int first = column;
-        while (column < _columns && marked[static_cast<size_t>(row * _columns + column)]) ++column;
-        const RectInt start = CellArea(first, row);
-        RectInt run{start.x, start.y, CellArea(column - 1, row).x + CellArea(column - 1, row).width - start.x,
-                    start.height};
-        const auto above =
-            std::ranges::find_if(open, [&](RectInt area) { return area.x == run.x && area.width == run.width; });
-        if (above != open.end()) {
-          run = {run.x, above->y, run.width, above->height + run.height};
-          open.erase(above);
-        }
-        next.push_back(run);
-      }
-      areas.insert(areas.end(), open.begin(), open.end());
-      open = std::move(next);
-    }
-    areas.insert(areas.end(), open.begin(), open.end());
-    return areas;
-  }
-
-  Vector2Int _size;
-  int _columns = 0;
-  /// Each cell's look as its pixels in `_pixels` show it, or `Unkeepable`.
-  std::vector<uint64_t> _kept;
-  /// Each cell's look in the last frame.
-  std::vector<uint64_t> _last;
-  Ref<RenderTexture> _pixels;
-  std::vector<RectInt> _reused;
-  std::vector<RectInt> _drawn;
-};
-
 UnchangedCells unchangedCells;
 
 void DrawScene(RenderTexture* screen) {
@@ -708,17 +454,17 @@ void DrawScene(RenderTexture* screen) {
   device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
   device.KeepSpares(Screen::Resolution(), heldScreenTextures);
   drawList.Build();
-  std::vector<Layer> all;
+  std::vector<BatchedPass> all;
   for (const DrawPass& pass : drawList.Passes()) all.push_back(BatchPass(pass, all.size()));
 
   drawnParts.Confine(all);
   if (device.LeavesOutHidden()) {
-    for (const Layer& layer : all) layer.Source->LeaveOutHidden();
+    for (const BatchedPass& layer : all) layer.Source->LeaveOutHidden();
   }
   const std::vector<std::optional<Rect>> parts = shownParts.Find(all);
-  std::vector<Layer> layers;
+  std::vector<BatchedPass> layers;
   for (size_t index = 0; index < all.size(); ++index) {
-    const Layer& layer = all[index];
+    const BatchedPass& layer = all[index];
     if (RenderTexture* own = layer.Pass->Camera ? layer.Pass->Camera->TargetTexture().Get() : nullptr) {
       if (parts[index]) device.DrawOnly(*parts[index]);
       DrawIntoTexture(layer, *own);

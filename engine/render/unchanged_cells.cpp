@@ -1,0 +1,237 @@
+#include "engine/render/unchanged_cells.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "engine/render/graphics_device.h"
+#include "engine/render/mask.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+/// Mixes a value into a hash, in an order that counts.
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash ^= value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
+  return hash * 0xFF51AFD7ED558CCD;
+}
+
+uint64_t MixBytes(uint64_t hash, const void* bytes, size_t size) {
+  const auto* at = static_cast<const uint8_t*>(bytes);
+  for (; size >= 8; size -= 8, at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    hash = Mix(hash, word);
+  }
+  uint64_t rest = 0;
+  std::memcpy(&rest, at, size);
+  return Mix(hash, rest ^ size);
+}
+
+uint64_t MixTexture(uint64_t hash, const Texture* texture, bool& isKeepable) {
+  if (!texture) return Mix(hash, 1);
+  const std::optional<int> content = texture->SentContent();
+  // A target may be drawn into by more than cameras, without a new content.
+  isKeepable &= content.has_value() && !dynamic_cast<const RenderTexture*>(texture);
+  hash = Mix(hash, reinterpret_cast<uintptr_t>(texture));
+  return Mix(hash, static_cast<uint64_t>(content.value_or(0)) * 2 + texture->Repeats());
+}
+
+/// Whether pixels drawn in one cell may depend on nothing outside it.
+bool IsKeepable(std::span<const BatchedPass> layers, Vector2Int size) {
+  return std::ranges::none_of(layers, [&](const BatchedPass& layer) {
+    return layer.HasPostEffect() || layer.Source->TargetSize() != ToVector2(size) ||
+           std::ranges::any_of(layer.Batches, &Batch::ReadsBackdrop);
+  });
+}
+
+/// Everything that decides how a batch draws, but its triangles; none when that depends on more.
+std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjection) {
+  if (batch.Material) return std::nullopt;
+  bool isKeepable = true;
+  uint64_t hash = MixBytes(0, &viewProjection, sizeof viewProjection);
+  hash = Mix(hash, batch.Features | batch.Multiplies << 8 | batch.Shrinks << 9 | batch.FillsTarget << 10 |
+                       batch.CoversTarget << 11);
+  hash = MixBytes(hash, &batch.Scissor, sizeof batch.Scissor);
+  for (int slot = 0; slot < batch.TextureCount; ++slot) hash = MixTexture(hash, batch.Textures[slot], isKeepable);
+  if (const MaskShape* mask = batch.Mask) {
+    hash = MixBytes(hash, &mask->FromWorld, sizeof mask->FromWorld);
+    const float shape[] = {mask->HalfSize.x, mask->HalfSize.y, mask->Radii.x,  mask->Radii.y,
+                           mask->Radii.z,    mask->Radii.w,    mask->Softness, mask->Uv.x,
+                           mask->Uv.y,       mask->Uv.width,   mask->Uv.height};
+    hash = MixBytes(hash, shape, sizeof shape);
+    hash = MixTexture(hash, mask->Texture, isKeepable);
+  }
+  return isKeepable ? std::optional(hash) : std::nullopt;
+}
+
+}  // namespace
+
+void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size) {
+  _reused.clear();
+  _drawn.clear();
+  // What the kept pixels show stays as their looks say, through frames that keep none.
+  if (!GraphicsDevice::Get().ReusesUnchangedCells() || !IsKeepable(layers, size)) return;
+  if (size != _size || _kept.empty()) {
+    _size = size;
+    _columns = (size.x + Side - 1) / Side;
+    _kept.assign(static_cast<size_t>(_columns) * ((size.y + Side - 1) / Side), Unkeepable);
+    _last = _kept;
+    if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
+  }
+
+  // A cell is kept once it has looked the same for two frames, so that what moves costs no copying.
+  const std::vector<uint64_t> looks = Looks(layers);
+  std::vector<bool> isReused(looks.size());
+  std::vector<bool> isKept(looks.size());
+  for (size_t cell = 0; cell < looks.size(); ++cell) {
+    isReused[cell] = looks[cell] != Unkeepable && looks[cell] == _kept[cell];
+    isKept[cell] = looks[cell] != Unkeepable && !isReused[cell] && looks[cell] == _last[cell];
+    if (isKept[cell]) _kept[cell] = looks[cell];
+    _last[cell] = looks[cell];
+  }
+  _reused = Areas(isReused);
+  _drawn = Areas(isKept);
+  if (_reused.empty()) return;
+  for (const BatchedPass& layer : layers) layer.Source->LeaveToOthers(_reused);
+}
+
+int UnchangedCells::ReusedPixels() const {
+  return std::accumulate(_reused.begin(), _reused.end(), 0,
+                         [](int sum, RectInt area) { return sum + area.width * area.height; });
+}
+
+void UnchangedCells::Finish(RenderTexture* target) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  for (const RectInt area : _reused) device.CopyArea(_pixels.Get(), target, area);
+  for (const RectInt area : _drawn) device.CopyArea(target, _pixels.Get(), area);
+}
+
+std::vector<std::pair<int, int>> UnchangedCells::Bases(std::span<const BatchedPass> layers) const {
+  std::vector<std::pair<int, int>> bases(_kept.size(), {0, -1});
+  const auto cover = [&](std::pair<int, int> base, RectInt pixels) {
+    const int firstColumn = (pixels.x + Side - 1) / Side;
+    const int firstRow = (pixels.y + Side - 1) / Side;
+    for (int row = firstRow; row * Side < pixels.y + pixels.height; ++row) {
+      for (int column = firstColumn; column * Side < pixels.x + pixels.width; ++column) {
+        const RectInt cell = CellArea(column, row);
+        if (cell.x + cell.width > pixels.x + pixels.width || cell.y + cell.height > pixels.y + pixels.height)
+          continue;
+        auto& known = bases[static_cast<size_t>(row * _columns + column)];
+        known = std::max(known, base);
+      }
+    }
+  };
+  for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+    const BatchedPass& layer = layers[index];
+    if (layer.Clears()) cover({index, -1}, {0, 0, _size.x, _size.y});
+    for (const OpaqueArea& area : layer.Source->OpaqueAreas())
+      cover({index, static_cast<int>(area.Batch)}, area.Pixels);
+    for (int batch = 0; batch < static_cast<int>(layer.Batches.size()); ++batch) {
+      const Batch& drawn = layer.Batches[batch];
+      const Texture* picture = drawn.Textures[0];
+      if (drawn.CoversTarget && !drawn.Material && (!picture || picture->IsKnownOpaque()))
+        cover({index, batch}, {0, 0, _size.x, _size.y});
+    }
+  }
+  return bases;
+}
+
+std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers) const {
+  const std::vector<std::pair<int, int>> bases = Bases(layers);
+  std::vector<uint64_t> looks(bases.size(), 1);
+  for (size_t cell = 0; cell < bases.size(); ++cell) {
+    if (bases[cell].second < 0 && layers[bases[cell].first].Clears()) {
+      const Color background = layers[bases[cell].first].Pass->Camera->Background();
+      looks[cell] = MixBytes(1, &background, sizeof background);
+    }
+  }
+  const Vector2 size = ToVector2(_size);
+  for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+    const BatchedPass& layer = layers[index];
+    const Batcher& batcher = *layer.Source;
+    const Matrix4& viewProjection = batcher.ViewProjection();
+    for (int number = 0; number < static_cast<int>(layer.Batches.size()); ++number) {
+      const Batch& batch = layer.Batches[number];
+      const std::optional<uint64_t> state = StateOf(batch, viewProjection);
+      const RectInt scissor = batch.Scissor;
+      for (uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
+        // The pixels that the triangle may touch, and one more for the rounding.
+        Vector2 low{1e9f, 1e9f};
+        Vector2 high{-1e9f, -1e9f};
+        uint64_t triangle = state.value_or(0);
+        for (uint32_t corner = 0; corner < 3; ++corner) {
+          const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[first + corner]];
+          const Vector3 point = vertex.Vertex.Position;
+          const Vector4 clip = viewProjection * Vector4{point.x, point.y, point.z, 1};
+          if (clip.w > 0) {
+            const Vector2 pixel = (Vector2{clip.x, clip.y} / clip.w + Vector2::One) * size / 2;
+            low = Min(low, pixel);
+            high = Max(high, pixel);
+          } else {
+            low = -Vector2::One * 1e9f;
+            high = Vector2::One * 1e9f;
+          }
+          if (state) {
+            triangle = MixBytes(triangle, &vertex.Vertex, sizeof vertex.Vertex);
+            triangle = Mix(triangle,
+                           static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
+          }
+        }
+        const int left = std::max(scissor.x, static_cast<int>(std::floor(std::max(low.x, -1e8f))) - 1);
+        const int bottom = std::max(scissor.y, static_cast<int>(std::floor(std::max(low.y, -1e8f))) - 1);
+        const int right =
+            std::min(scissor.x + scissor.width, static_cast<int>(std::ceil(std::min(high.x, 1e8f))) + 1);
+        const int top = std::min(scissor.y + scissor.height, static_cast<int>(std::ceil(std::min(high.y, 1e8f))) + 1);
+        for (int row = std::max(bottom, 0) / Side; row * Side < std::min(top, _size.y); ++row) {
+          for (int column = std::max(left, 0) / Side; column * Side < std::min(right, _size.x); ++column) {
+            const auto cell = static_cast<size_t>(row * _columns + column);
+            if (std::pair(index, number) < bases[cell] || looks[cell] == Unkeepable) continue;
+            looks[cell] = state ? Mix(looks[cell], triangle) : Unkeepable;
+          }
+        }
+      }
+    }
+  }
+  return looks;
+}
+
+RectInt UnchangedCells::CellArea(int column, int row) const {
+  const int x = column * Side;
+  const int y = row * Side;
+  return {x, y, std::min(Side, _size.x - x), std::min(Side, _size.y - y)};
+}
+
+std::vector<RectInt> UnchangedCells::Areas(const std::vector<bool>& marked) const {
+  std::vector<RectInt> areas;
+  std::vector<RectInt> open;
+  const int rows = static_cast<int>(marked.size()) / _columns;
+  for (int row = 0; row < rows; ++row) {
+    std::vector<RectInt> next;
+    for (int column = 0; column < _columns;) {
+      if (!marked[static_cast<size_t>(row * _columns + column)]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < _columns && marked[static_cast<size_t>(row * _columns + column)]) ++column;
+      const RectInt start = CellArea(first, row);
+      RectInt run{start.x, start.y, CellArea(column - 1, row).x + CellArea(column - 1, row).width - start.x,
+                  start.height};
+      const auto above =
+          std::ranges::find_if(open, [&](RectInt area) { return area.x == run.x && area.width == run.width; });
+      if (above != open.end()) {
+        run = {run.x, above->y, run.width, above->height + run.height};
+        open.erase(above);
+      }
+      next.push_back(run);
+    }
+    areas.insert(areas.end(), open.begin(), open.end());
+    open = std::move(next);
+  }
+  areas.insert(areas.end(), open.begin(), open.end());
+  return areas;
+}
+
+}  // namespace Engine

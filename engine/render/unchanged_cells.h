@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/rect.h"
+#include "engine/render/batched_pass.h"
+
+namespace Engine {
+
+class RenderTexture;
+
+/// The screen in square cells, of which those whose drawing comes out as in the last frame are copied from it instead
+/// of drawn anew. A cell's drawing starts at the last batch that paints all of it opaque, so that what moves below a
+/// panel leaves the panel's cells as they were.
+class UnchangedCells {
+ public:
+  /// Finds the cells that come out as in the last frame and leaves them out of every batch.
+  void Plan(std::span<BatchedPass> layers, Vector2Int size);
+  int ReusedPixels() const;
+  /// Copies the unchanged cells from the last frame, and keeps those drawn anew for the next.
+  void Finish(RenderTexture* target);
+
+ private:
+  static constexpr int Side = 64;
+  /// The look of a cell whose drawing depends on more than its batches, such as the time or the pixels around it.
+  static constexpr uint64_t Unkeepable = 0;
+
+  /// The last batch of each cell that paints all of it opaque, as its layer and its number; -1 for a layer that clears
+  /// all before its batches.
+  std::vector<std::pair<int, int>> Bases(std::span<const BatchedPass> layers) const;
+  /// Each cell's look: what its drawing depends on, from its base up.
+  std::vector<uint64_t> Looks(std::span<const BatchedPass> layers) const;
+  RectInt CellArea(int column, int row) const;
+  /// The marked cells as few rectangles: runs along each row, joined with the same runs of the rows above.
+  std::vector<RectInt> Areas(const std::vector<bool>& marked) const;
+
+  Vector2Int _size;
+  int _columns = 0;
+  /// Each cell's look as its pixels in `_pixels` show it, or `Unkeepable`.
+  std::vector<uint64_t> _kept;
+  /// Each cell's look in the last frame.
+  std::vector<uint64_t> _last;
+  Ref<RenderTexture> _pixels;
+  std::vector<RectInt> _reused;
+  std::vector<RectInt> _drawn;
+};
+
+}  // namespace Engine
