@@ -123,7 +123,10 @@ Task<> ClubCustomizePresenter::SetRecommendAsync(int unit, int attribute, int pa
 }
 
 Task<> ClubCustomizePresenter::ToggleFormationAsync() {
-  const int id = (Player::Cards().ClubFormationId() + 1) % Club::MaxFormationCount;
+  // The stage stands an unknown formation, as only a damaged answer names, as the first, so the next is the second.
+  const int current = Player::Cards().ClubFormationId();
+  const int shown = current >= 0 && current < Club::MaxFormationCount ? current : 0;
+  const int id = (shown + 1) % Club::MaxFormationCount;
   co_await ApiClient::Create<IClubService>().ModifyFormationAsync(id);
   Player::SetClubFormation(id);
   _stage->ApplyFormation(id, FormationMoveSeconds);
