@@ -9,7 +9,7 @@ function(velk_dependency name)
   add_library(dep::${name} ALIAS PkgConfig::DEP_${name})
 endfunction()
 
-velk_dependency(platform sdl2 glesv2 libpng libjpeg)
+velk_dependency(platform sdl2 glesv2 egl libpng libjpeg)
 velk_dependency(text freetype2 harfbuzz icu-uc icu-i18n fontconfig)
 velk_dependency(media libavcodec libavutil libswscale)
 velk_dependency(network grpc++ libcurl)

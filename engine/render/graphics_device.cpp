@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/render/graphics_device_units.h"
+#include "engine/render/room_maker.h"
 #include "engine/render/shader.h"
 #include "engine/render/window.h"
 
@@ -92,7 +93,19 @@ void GraphicsDevice::BeginFrame(float time) {
 void GraphicsDevice::Reserve(Texture& texture) {
   GraphicsDevice* device = started.load();
   if (!device || texture._handle || std::this_thread::get_id() != device->_thread) return;
-  device->Arrive(texture, false);
+  if (!device->Order(texture)) device->Arrive(texture, false);
+}
+
+void GraphicsDevice::OrderRoom(Texture& texture) {
+  GraphicsDevice* device = started.load();
+  if (!device || texture._handle || std::this_thread::get_id() != device->_thread) return;
+  device->Order(texture);
+}
+
+void GraphicsDevice::Forget(const Texture& texture) {
+  // An order is only ever given once the maker has started, and it is never stopped.
+  if (GraphicsDevice* device = started.load(); device && device->_roomMaker)
+    device->_roomMaker->Drop(texture._roomOrder);
 }
 
 void GraphicsDevice::Preload(Texture& texture) {

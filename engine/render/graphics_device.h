@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -12,6 +13,8 @@
 #include "engine/render/texture.h"
 
 namespace Engine {
+
+class RoomMaker;
 
 /// Carries batches out with OpenGL ES. Everything on the card has premultiplied alpha and its bottom row first.
 /// A null target stands for the window.
@@ -24,6 +27,11 @@ class GraphicsDevice {
   /// Makes room on the card for a texture ahead of its first picture, in one of the next frames, as the driver takes a
   /// while to clear it. Does nothing before OpenGL has started or away from its thread.
   static void Reserve(Texture& texture);
+  /// Has a software rasteriser make room for a texture on another thread, if it can, under the same conditions. A
+  /// texture that is drawn before its room is ready makes it itself, or waits for the little that is left.
+  static void OrderRoom(Texture& texture);
+  /// Lets go of the room being made for a dying texture. May be called from any thread.
+  static void Forget(const Texture& texture);
   /// Hands a texture's pixels to the card over the next frames, a share of them in each, instead of all in the first
   /// frame that shows it, under the same conditions. A frame that shows it sooner sends the rest first.
   static void Preload(Texture& texture);
@@ -181,6 +189,12 @@ class GraphicsDevice {
   /// Makes room for and sends the next share of the reserved and preloaded pictures, oldest first.
   void SendArrivals();
   void Allocate(Texture& texture);
+  /// Whether room is being made for it aside, starting to make it if it can.
+  bool Order(Texture& texture);
+  /// Hands the texture the room made aside for it, if there is one, and binds it.
+  bool TakeMadeRoom(Texture& texture);
+  /// Whether there is room given up that a texture of this size and kind can take over.
+  bool HasFreeRoom(Vector2Int size, bool isTarget) const;
   /// Gives a new target its framebuffer, unless it has one, and makes it transparent.
   void ClearNew(RenderTexture& target);
   /// Hands the texture the room that another of its size and kind gave up, if there is some, and binds it.
@@ -220,6 +234,9 @@ class GraphicsDevice {
   };
   /// Oldest first.
   std::vector<FreeRoom> _freeRooms;
+  /// Null until first wanted, and where a second context cannot be had.
+  std::unique_ptr<RoomMaker> _roomMaker;
+  bool _hasTriedRoomMaker = false;
   Ref<Texture> _white;
   Ground _ground;
   std::vector<StillShading> _stillShadings;

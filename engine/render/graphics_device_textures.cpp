@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "engine/render/graphics_device_units.h"
 #include "engine/render/prepared_picture.h"
+#include "engine/render/room_maker.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +20,9 @@ constexpr int BandBytes = 256 * 1024;
 /// How much of the preloaded pictures a frame hands to the card: a picture of the screen's size takes a few frames,
 /// and none of them stutters for it.
 constexpr size_t ArrivalBytes = 2 * 1024 * 1024;
+
+/// A smaller texture's room is made in less time than waiting for another thread might take.
+constexpr int LeastPixelsMadeAside = 512 * 512;
 
 /// Room on the card that a new texture of its size and kind can take over: making room costs the software rasteriser
 /// about as much as filling it.
@@ -123,10 +128,45 @@ bool GraphicsDevice::TakeFreeRoom(Texture& texture, bool isTarget) {
   return false;
 }
 
+bool GraphicsDevice::HasFreeRoom(Vector2Int size, bool isTarget) const {
+  return std::ranges::any_of(_freeRooms,
+                             [&](const FreeRoom& room) { return room.Size == size && room.IsTarget == isTarget; });
+}
+
+bool GraphicsDevice::Order(Texture& texture) {
+  if (texture._roomOrder) return true;
+  const bool isTarget = dynamic_cast<RenderTexture*>(&texture);
+  // Only the two kinds that are made all the time, and only where making room is slow.
+  if (!_isSoftware || texture.Format() == PixelFormat::Alpha || (!isTarget && !texture.IsAllStale())) return false;
+  const Vector2Int size{texture.Width(), texture.Height()};
+  if (size.x * size.y < LeastPixelsMadeAside || HasFreeRoom(size, isTarget)) return false;
+  if (!std::exchange(_hasTriedRoomMaker, true)) _roomMaker = RoomMaker::Start();
+  if (!_roomMaker) return false;
+  texture._roomOrder = _roomMaker->Ask({size, isTarget ? 0 : static_cast<int>(MipmapSizes(size).size() + 1)});
+  return true;
+}
+
+bool GraphicsDevice::TakeMadeRoom(Texture& texture) {
+  const int order = std::exchange(texture._roomOrder, 0);
+  const unsigned made = order ? _roomMaker->Take(order) : 0;
+  if (!made) return false;
+  ++roomsMade;
+  texture._handle = made;
+  glBindTexture(GL_TEXTURE_2D, made);
+  if (auto* target = dynamic_cast<RenderTexture*>(&texture)) {
+    ClearNew(*target);
+    return true;
+  }
+  // A picture is only ordered while all its pixels are still to come, which stays so until it has room.
+  texture._hasMipmapRoom = true;
+  return true;
+}
+
 void GraphicsDevice::Allocate(Texture& texture) {
   const bool isAlpha = texture.Format() == PixelFormat::Alpha;
   const bool isAboutToBeFilled = texture.IsAllStale();
   auto* target = dynamic_cast<RenderTexture*>(&texture);
+  if (TakeMadeRoom(texture)) return;
   // Room given up shows nothing of what it held: a picture's filling overwrites every level, and a target is cleared.
   if (isAboutToBeFilled && !isAlpha) {
     texture._hasMipmapRoom = true;
@@ -251,17 +291,22 @@ void GraphicsDevice::SendArrivals() {
   std::erase_if(_arrivals, [](const Arrival& arrival) { return arrival.Picture->ReferenceCount() == 1; });
   glActiveTexture(GL_TEXTURE0 + ScratchUnit);
   size_t budget = ArrivalBytes;
-  while (!_arrivals.empty() && budget > 0) {
-    const auto& [picture, withPixels] = _arrivals.front();
-    if (!picture->_handle) {
+  for (auto arrival = _arrivals.begin(); arrival != _arrivals.end() && budget > 0;) {
+    Texture& picture = *arrival->Picture;
+    if (!picture._handle) {
+      // One whose room is still being made aside waits for a later frame, without holding up the others.
+      if (picture._roomOrder && !_roomMaker->IsMade(picture._roomOrder)) {
+        ++arrival;
+        continue;
+      }
       // Making room costs the driver about as much as filling it, and goes at once: the first in a frame, or alone.
-      const size_t room = static_cast<size_t>(picture->Width()) * picture->Height() * 4 * 4 / 3;
+      const size_t room = picture._roomOrder ? 0 : static_cast<size_t>(picture.Width()) * picture.Height() * 4 * 4 / 3;
       if (room > budget && budget < ArrivalBytes) return;
-      Allocate(*picture);
+      Allocate(picture);
       budget -= std::min(budget, room);
     }
-    if (withPixels && !Send(*picture, budget)) return;
-    _arrivals.pop_front();
+    if (arrival->WithPixels && !Send(picture, budget)) return;
+    arrival = _arrivals.erase(arrival);
   }
 }
 
@@ -276,7 +321,9 @@ void GraphicsDevice::Bind(Texture& texture, int unit, bool mayShrink) {
   // Both filters, since room given up may come to a texture that is read otherwise.
   const bool isAsIs = texture._isReadAsIs;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  isAsIs ? GL_NEAREST : texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                  isAsIs                             ? GL_NEAREST
+                  : texture._hasMipmaps && mayShrink ? GL_LINEAR_MIPMAP_NEAREST
+                                                     : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isAsIs ? GL_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -32,7 +32,11 @@ Texture::Texture(int width, int height, PixelFormat format) : _width(width), _he
 int TexturesMade() { return madeCount; }
 
 Texture::~Texture() {
-  if (_handle) GraphicsDevice::ReleaseLater(*this);
+  if (_handle) {
+    GraphicsDevice::ReleaseLater(*this);
+  } else if (_roomOrder) {
+    GraphicsDevice::Forget(*this);
+  }
 }
 
 Ref<Texture> Texture::Decode(std::span<const uint8_t> file) { return New<Texture>(Bitmap::Decode(file)); }
@@ -109,6 +113,10 @@ const Bitmap& Texture::ReadPixels() {
     _rowsSent = 0;
   }
   return _pixels;
+}
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height, PixelFormat::PremultipliedRgba) {
+  GraphicsDevice::OrderRoom(*this);
 }
 
 const Bitmap& RenderTexture::ReadPixels() {

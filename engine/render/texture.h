@@ -96,6 +96,8 @@ class Texture : public RefCounted {
   int _rowsSent = 0;
   unsigned _handle = 0;
   unsigned _framebuffer = 0;
+  /// The room that is being made for it aside, until it takes it.
+  int _roomOrder = 0;
   bool _hasMipmapRoom = false;
   bool _hasMipmaps = false;
   bool _isOpaque = false;
@@ -108,7 +110,8 @@ class Texture : public RefCounted {
 /// A texture that cameras and `Blit` draw into. It starts transparent.
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height) : Texture(width, height, PixelFormat::PremultipliedRgba) {}
+  /// Its room on the card is made aside at once, ready for its first drawing.
+  RenderTexture(int width, int height);
 
   /// Fetches what was last drawn into it.
   const Bitmap& ReadPixels() override;

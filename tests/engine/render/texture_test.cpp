@@ -299,6 +299,31 @@ TEST(Picture, UpdatesReachTheCardWhereverTheyLieOnIt) {
   }
 }
 
+TEST(Picture, RoomMadeAsideOnAnotherThreadServesAPictureOrTargetLikeRoomMadeAtOnce) {
+  // Large enough to be made aside; an odd width, so that rows do not line up.
+  constexpr int Width = 641, Height = 512;
+  const auto patterned = [] {
+    Bitmap pixels(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+      for (int x = 0; x < Width; ++x)
+        pixels.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 40, 255});
+    }
+    return pixels;
+  };
+  const auto expected = Drawn(*New<Texture>(patterned()));
+  const auto whole = New<Texture>(patterned());
+  GraphicsDevice::Reserve(*whole);
+  // A target starts transparent, and one that dies before its first drawing lets its room go.
+  New<RenderTexture>(Width, Height);
+  const auto target = New<RenderTexture>(Width, Height);
+
+  EXPECT_EQ(Drawn(*whole), expected);
+  const Bitmap& fresh = target->ReadPixels();
+  EXPECT_TRUE(std::all_of(fresh.Row(0), fresh.Row(fresh.Height()), [](uint8_t byte) { return byte == 0; }));
+  GraphicsDevice::Get().DrawFullTarget(*whole, target.Get(), nullptr);
+  EXPECT_EQ(target->ReadPixels().Pixel(9, 7), (Color32{9, 7, 40, 255}));
+}
+
 TEST(Picture, ANewTargetMetWhileDrawingIntoAnotherStartsTransparentAndLeavesThatDrawingAlone) {
   const Shader plus("Test/Plus", R"(
     uniform sampler2D _Extra;
