@@ -217,24 +217,34 @@ class SceneChangeTimer {
 
   void Print() const {
     if (_changes.IsEmpty()) throw StepFailure("no scene has changed");
-    const auto slowestFirst = _changes.OrderBy([](const auto& change) { return -change.first; });
-    for (const char* lead = "Slowest scene change less its animations, to ";
-         const auto& [taken, scene] : slowestFirst) {
-      Figure{std::exchange(lead, "  to ") + scene, taken, "ms", 100}.Print();
+    const auto slowestFirst = _changes.OrderBy([](const Change& change) { return -change.Work; });
+    for (const char* lead = "Slowest scene change less its animations, to "; const Change& change : slowestFirst) {
+      Figure{std::exchange(lead, "  to ") + change.Scene, change.Work, "ms", 100}.Print();
     }
+    // What the player waits from the touch to the new scene's first picture: its animations take their time, and no
+    // frame is shorter than the display's.
+    const Change longest = _changes.OrderBy([](const Change& change) { return -change.Waited; }).First();
+    Figure{"  with its animations at 60 fps, longest to " + longest.Scene, longest.Waited, "ms"}.Print();
   }
 
  private:
   /// A frame that awaits nothing and is over this soon has only moved an animation on.
   static constexpr double LongestAnimationFrame = 2;
 
+  struct Change {
+    double Work = 0;
+    double Waited = 0;
+    std::string Scene;
+  };
+
   void EndFrame() {
     const bool wasChanging = std::exchange(_isChanging, SceneManager::IsLoading());
     if (wasChanging && !_isChanging) Rendering::Rasterize();
     const double frame = WallTime() - std::max(_frameStart, Milliseconds(_driver.FrameBegan()));
-    if (!wasChanging) _taken = 0;
+    if (!wasChanging) _taken = _waited = 0;
     if (_awaitsOutside || frame > LongestAnimationFrame) _taken += frame;
-    if (wasChanging && !_isChanging) _changes.Add({_taken, SceneManager::CurrentScene()->GetType().Name()});
+    _waited += std::max(frame, FrameBudget);
+    if (wasChanging && !_isChanging) _changes.Add({_taken, _waited, SceneManager::CurrentScene()->GetType().Name()});
     _awaitsOutside = MainThread::IsExpectingPost();
     _frameStart = WallTime();
   }
@@ -243,9 +253,11 @@ class SceneChangeTimer {
   const Disposable _frames{FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { EndFrame(); })};
   double _frameStart = WallTime();
   double _taken = 0;
+  /// The same change's frames whole, each at least as long as the display's.
+  double _waited = 0;
   bool _isChanging = false;
   bool _awaitsOutside = false;
-  Array<std::pair<double, std::string>> _changes;
+  Array<Change> _changes;
 };
 
 std::optional<SceneChangeTimer> changeTimer;
