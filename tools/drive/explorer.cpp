@@ -66,12 +66,18 @@ Explorer::Explorer() : _screens(Gallery::ScreenClasses()) {}
 
 void Explorer::Look() {
   std::string popup;
+  Array<OpenPopup> openPopups;
   for (const auto& component : Scene::FindComponents<Component>()) {
     const Type& type = component->GetType();
     if (!_screens.contains(type.Name())) continue;
     _reached.insert(type.Name());
-    if (Gallery::IsPopup(type)) popup = type.Name();
+    if (!Gallery::IsPopup(type)) continue;
+    popup = type.Name();
+    const Weak<Component> seen(component);
+    const auto known = _openPopups.FirstOrDefault([&](const OpenPopup& open) { return open.Popup == seen; });
+    openPopups.Add({seen, known.Popup ? known.Touches : 0});
   }
+  _openPopups = std::move(openPopups);
   const auto scene = Pumice::SceneManager::CurrentScene();
   std::string place = scene ? scene->GetType().Name() : "";
   if (!popup.empty()) place += "/" + popup;
@@ -107,6 +113,15 @@ std::map<std::string, float> Explorer::Prospects() const {
     }
   }
   return prospects;
+}
+
+std::pair<std::string, int> Explorer::CountTouchUnderPopups() {
+  std::pair<std::string, int> longest;
+  for (OpenPopup& open : _openPopups) {
+    const auto popup = open.Popup.Lock();
+    if (++open.Touches > longest.second && popup) longest = {popup->GetType().Name(), open.Touches};
+  }
+  return longest;
 }
 
 Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomSource& random) {

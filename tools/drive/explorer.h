@@ -37,6 +37,9 @@ class Explorer {
 
   /// The scene and the top popup.
   const std::string& Place() const { return _place; }
+  /// Counts a touch for each popup that is open, and names the one open longest with its count of touches. A popup
+  /// that no touch closes may stay over every scene that the player goes on to, so the place alone would not show it.
+  std::pair<std::string, int> CountTouchUnderPopups();
   /// The classes of the scenes and popups that it has seen, and of those that it has not; and how many lives it
   /// began and how often it came to their results.
   std::string Report() const;
@@ -54,6 +57,12 @@ class Explorer {
   std::map<std::string, float> Prospects() const;
 
   std::string _place;
+  struct OpenPopup {
+    Weak<Component> Popup;
+    int Touches = 0;
+  };
+  /// As they were at the last look.
+  Array<OpenPopup> _openPopups;
   /// By place and path, so that the cells of a list count as one.
   std::map<std::string, std::map<std::string, Control>> _controls;
   Control* _lastChosen = nullptr;

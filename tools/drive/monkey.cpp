@@ -28,7 +28,7 @@ namespace {
 
 /// A screen that offers nothing to touch for this many seconds is a dead end.
 constexpr double LongestWithoutControls = 60;
-/// So is one that this many touches do not leave.
+/// So is one that this many touches do not leave, and a popup that they do not close.
 constexpr int MostTouchesInOnePlace = 400;
 constexpr double PatienceSeconds = 1.5;
 /// Long enough for a button that does something else when held.
@@ -98,6 +98,9 @@ class Monkey {
 
   void Act() {
     if (++_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
+    if (const auto [popup, touches] = _explorer.CountTouchUnderPopups(); touches > MostTouchesInOnePlace) {
+      throw StepFailure("a dead end: no touch closes " + popup);
+    }
     const int spoiled = SpoiledCalls();
     if (const auto field = Keyboard::Receiver()) Type(*field);
     const int roll = _random.Range(0, 100);
