@@ -99,4 +99,21 @@ HANDLE(IBoxGachaService, ShiftNextBoxAsync, int boxGachaId) {
   return CopyOf(box);
 }
 
+CONTROL_COMMAND(ResetBoxGacha, "box-reset [jackpot-drawn] (every box gacha back to its first box; with jackpot-drawn, "
+                               "its first jackpot chosen and already drawn)") {
+  if (arguments.Any() && arguments[0] != "jackpot-drawn") throw ArgumentError("The only word is jackpot-drawn.");
+  auto& boxes = call.LastSignedIn().Get<BoxGachaRecord>()->Boxes;
+  for (auto& [id, box] : boxes) {
+    const auto master = BoxGachaMaster::GetOrDefault(id);
+    if (master == nullptr || master->TableIds.IsEmpty()) continue;
+    box = FreshBox(*master, 1);
+    if (arguments.IsEmpty()) continue;
+    const auto jackpot = BoxGachaTableMaster::GetList().First(
+        [&](const Ref<BoxGachaTableMaster>& row) { return row->IsJackpot(id); });
+    box->SelectedJackpotId = jackpot->Id;
+    box->LeftRewards.Set(jackpot->Id, 0);
+  }
+  return ToString(boxes.Count());
+}
+
 }  // namespace DevServer

@@ -101,7 +101,14 @@ Task<> BoxGachaPresenter::SetJackpotAsync(int boxGachaId, int jackpotId) {
 Task<> BoxGachaPresenter::ShiftNextBoxAsync(int boxGachaId) {
   if (!_gachaStatus->IsEmpty() && !co_await ShowConfirmAsync(GameText::BoxGachaShiftNextBoxConfirm))
     co_return;
-  _gachaStatus = co_await UnlessEventEndedAsync(BoxGachas().ShiftNextBoxAsync.Handling(TermEnded)(boxGachaId));
+  const auto next = co_await UnlessEventEndedAsync(BoxGachas().ShiftNextBoxAsync.Handling(TermEnded)(boxGachaId));
+  // A box that holds prizes no master knows, as only a damaged answer names, is explained and asked for again.
+  const bool known = BoxGachaTableMaster::ContainsKey(next->SelectedJackpotId) || next->SelectedJackpotId <= 0;
+  if (!known || !next->LeftRewards.Keys().All([](int id) { return BoxGachaTableMaster::ContainsKey(id); })) {
+    co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+    co_return co_await UpdateStatusAsync(_boxGachaMaster);
+  }
+  _gachaStatus = next;
   _infoView->UpdateView(_gachaStatus);
   _characterModule->TalkAsync(Live2DUIChatCategory::BoxGachaReset).Forget();
 }
