@@ -325,4 +325,11 @@ CONTROL_COMMAND(CountMissionCondition, "mission-count CONDITION [AMOUNT]") {
   return "counted";
 }
 
+CONTROL_COMMAND(ResetAchievements, "achievement-reset (every achievement unclaimed again, its count kept)") {
+  const auto progress = call.LastSignedIn().Get<AchievementProgress>();
+  const int received = progress->Received.Count();
+  progress->Received.Clear();
+  return ToString(received);
+}
+
 }  // namespace DevServer

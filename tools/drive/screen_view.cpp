@@ -121,7 +121,10 @@ Objects ScreenView::Search(const Target& target, bool mustShow) const {
     const Vector2 point = PointOf(*object);
     return std::pair(-std::lround(point.y / 8), point.x);
   });
-  return target.Nth > 0 ? found.Slice(target.Nth - 1, 1) : found;
+  if (target.Nth > 0) return found.Slice(target.Nth - 1, 1);
+  // Counted back from the last, for a list whose length changes from day to day.
+  if (target.Nth < 0) return found.Count() + target.Nth >= 0 ? found.Slice(found.Count() + target.Nth, 1) : Objects();
+  return found;
 }
 
 bool ScreenView::Shows(const GameObject& object) const {
