@@ -412,6 +412,20 @@ CONTROL_COMMAND(CommentReportBy, "comment-report NICKNAME CATEGORY SUB TARGET (t
   return Format("{0} reported it", arguments[0]);
 }
 
+CONTROL_COMMAND(CommentUndo, "comment-undo CATEGORY SUB TARGET (the last one signed in's comment, likes, reports and "
+                             "pause on the board taken back, so that each can be done again)") {
+  const auto key = KeyAt(arguments, 0);
+  const Ref<CommentBoard> board = BoardOf(Boards(call), *key);
+  const std::int64_t me = call.LastSignedIn().Id();
+  board->Comments.RemoveAll([&](const auto& comment) { return comment->AuthorId == me; });
+  for (const auto& comment : board->Comments) {
+    comment->Likers.RemoveAll([&](std::int64_t liker) { return liker == me; });
+    comment->Reports.RemoveAll([&](const auto& report) { return report->ReporterId == me; });
+  }
+  board->QuietUntil.Remove(me);
+  return Format("{0} comments", board->Comments.Count());
+}
+
 CONTROL_COMMAND(CommentCrowd, "comment-crowd CATEGORY SUB TARGET COUNT (that many more readers write on the board)") {
   const auto key = KeyAt(arguments, 0);
   Require(arguments.Count() >= 4);
