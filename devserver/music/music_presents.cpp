@@ -107,6 +107,11 @@ CONTROL_COMMAND(PresentSong, "present-song MUSIC [STAMP]") {
   return "sent";
 }
 
+CONTROL_COMMAND(UnownSong, "song-unown MUSIC (the last one signed in no longer owns the song, to buy it again)") {
+  Require(arguments.Any());
+  return call.LastSignedIn().User()->Musics().Remove(ParseInt(arguments[0])) ? "unowned" : "not owned";
+}
+
 CONTROL_COMMAND(ReceiveSongs, "receive-songs") { return ToString(ReceiveMusicPresents(call.LastSignedIn()).Count()); }
 
 }  // namespace DevServer
