@@ -23,7 +23,7 @@
 
 namespace Game {
 
-REGISTER(MapMoviePopup);
+REGISTER(MapMoviePopup, _screen);
 REGISTER(MapImageObject, _imageObject);
 REGISTER(MapMovieObject, _controller, _movieImage);
 
@@ -39,11 +39,8 @@ Task<> BindAtItsSizeAsync(Ref<Image> image, std::string path) {
 }  // namespace
 
 Task<> MapMoviePopup::ShowAsync() {
-  // The movie behind it is the popup; the frame, its shade and the header's line are not drawn. The header keeps its
-  // room, which holds the buttons below the movie.
-  const auto images = Frame()->GetComponentsInChildren<Image>(true);
-  for (int index = 0; index < std::min(2, images.Count()); ++index) images[index]->SetAlpha(0);
-  for (const auto& line : Frame()->HeaderArea()->GetComponentsInChildren<Image>(true)) line->SetAlpha(0);
+  // The movie is its own title.
+  Frame()->HeaderArea()->SetActive(false);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
 }
@@ -64,6 +61,12 @@ Task<> MapMoviePopup::SetButtonsAsync(Ref<MapObjectMaster> movie) {
       HideAsync().Forget();
     });
   }
+}
+
+void MapMoviePopup::LateUpdate() {
+  // The map's view decodes the movie; this one shows its pictures, and nothing between two movies.
+  const Ref<Texture> picture = _source && !_source->IsDestroyed() ? _source->GetTexture() : nullptr;
+  if (_screen->GetTexture() != picture) _screen->SetTexture(picture);
 }
 
 Task<> MapImageObject::CreateAsync() {
@@ -122,6 +125,7 @@ Task<> MapMovieObject::StartMovieAsync(Ref<MapObjectMaster> movie) {
 Task<> MapMovieObject::OpenPopupAsync() {
   const auto movie = CurrentMovie();
   _popUp = co_await PopupCreator::CreateAsync<MapMoviePopup>();
+  _popUp->SetSource(_movieImage);
   const Ref<Movie> player = _controller->GetMovie();
   _popUp->OnHide = [this, player] {
     player->SetVolume(0);

@@ -10,14 +10,22 @@ class MovieView;
 
 namespace Game {
 
-/// The popup of a movie on the map: no frame of its own, the movie heard behind it, and a button for each link.
+/// The popup of a movie on the map: the screen's movie shown large and heard, and below it a button for each link.
 class MapMoviePopup : public ZVNPopupContentBase {
   COMPONENT(MapMoviePopup, ZVNPopupContentBase);
 
  public:
+  /// Shows what this view plays, as it plays.
+  void SetSource(Ref<RawImage> source) { _source = std::move(source); }
   Task<> ShowAsync() override;
   /// The links of this movie, in place of those of the one before.
   Task<> SetButtonsAsync(Ref<MapObjectMaster> movie);
+
+ private:
+  void LateUpdate() override;
+
+  Ref<RawImage> _screen;
+  Ref<RawImage> _source;
 };
 
 /// A picture on the map.
