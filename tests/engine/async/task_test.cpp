@@ -89,8 +89,10 @@ TEST_F(Tasks, WaitsEndWithTheOwnerOfTheirFlow) {
   const auto shell = New<Owner>();
   shell->End();
   EXPECT_TRUE(shell->WaitAsync(0).IsCanceled());
+  // Counted just before, since a flow that an earlier test left behind may end meanwhile when they share a process.
+  const int beforeFree = Task<>::RunningCount();
   const auto free = Delay(0.1f);
-  EXPECT_EQ(Task<>::RunningCount(), running + 1);
+  EXPECT_EQ(Task<>::RunningCount(), beforeFree + 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(free.IsSucceeded());
   EXPECT_LE(Task<>::RunningCount(), running);
