@@ -112,6 +112,18 @@ CONTROL_COMMAND(UnownSong, "song-unown MUSIC (the last one signed in no longer o
   return call.LastSignedIn().User()->Musics().Remove(ParseInt(arguments[0])) ? "unowned" : "not owned";
 }
 
+CONTROL_COMMAND(TakeBackGift,
+                "gift-undo NICKNAME MUSIC (that player's gift of the song, received or not, taken back)") {
+  Require(arguments.Count() >= 2);
+  const auto receiver = call.FindAccountByNickname(arguments[0]);
+  Require(receiver.has_value());
+  const int musicId = ParseInt(arguments[1]);
+  const int taken =
+      receiver->Get<MusicPresents>()->Items.RemoveAll([&](const auto& item) { return item->MusicId == musicId; });
+  if (taken > 0) receiver->User()->Musics().Remove(musicId);
+  return ToString(taken);
+}
+
 CONTROL_COMMAND(ReceiveSongs, "receive-songs") { return ToString(ReceiveMusicPresents(call.LastSignedIn()).Count()); }
 
 }  // namespace DevServer
