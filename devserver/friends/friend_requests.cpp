@@ -145,6 +145,15 @@ CONTROL_COMMAND(FriendRequestFrom, "friend-request NICKNAME (that computer playe
   return Format("{0} asks {1}", arguments[0], me.User()->Profile->Nickname);
 }
 
+CONTROL_COMMAND(FriendRequestTo, "friend-request-to NICKNAME (the last one signed in asks that computer player)") {
+  Require(arguments.Any());
+  const Account me = call.LastSignedIn();
+  const auto to = call.FindAccountByNickname(arguments[0]);
+  Require(to.has_value() && *to != me);
+  Relate(call, me, FriendStatus::Sent, *to, FriendStatus::Pending);
+  return Format("{0} asks {1}", me.User()->Profile->Nickname, arguments[0]);
+}
+
 CONTROL_COMMAND(ManyFriends, "friends COUNT (new players made friends of the last one signed in, for long lists)") {
   Require(arguments.Any());
   const Account me = call.LastSignedIn();
