@@ -25,7 +25,9 @@ void EpisodeCharacterListCell::UpdateData(const CharacterCellModel& model) {
 Array<CharacterCellModel> EpisodeCharacterListView::Rows(const Array<int>& characterIds) {
   Array<CharacterCellModel> rows;
   for (const int id : characterIds.DistinctBy([](int id) { return id; }).OrderBy([](int id) { return id; })) {
-    const auto character = CharacterMaster::Get(id);
+    // A character that this version does not know yet is left out, rather than the whole cast failing.
+    const auto character = CharacterMaster::GetOrDefault(id);
+    if (!character) continue;
     const auto unit = character->LatestUnit();
     const int row = rows.FindIndex([&](const auto& model) { return model.Unit == unit; });
     if (row >= 0) {

@@ -32,7 +32,7 @@ class EpisodeCharacterListView : public VerticalGridListManager<EpisodeCharacter
 
  public:
   void Initialize(const Array<int>& characterIds);
-  /// The characters by id without repeats, grouped by their latest unit in the order of each unit's first one.
+  /// The characters by id without repeats and without those unknown, grouped by their latest unit in the order of each unit's first one.
   static Array<CharacterCellModel> Rows(const Array<int>& characterIds);
 };
 

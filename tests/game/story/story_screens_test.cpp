@@ -77,10 +77,10 @@ TEST_F(StoryScreens, ATapReadsTheChapterAndEveryOpenOneAfterItEvenThoseNotShownY
   EXPECT_EQ(EpisodeIds(ChapterSelectView::EpisodesToOffer(card, std::nullopt)), "1");
 }
 
-TEST_F(StoryScreens, TheCastIsGroupedByUnitInTheOrderOfEachUnitsFirstMember) {
+TEST_F(StoryScreens, TheCastIsGroupedByUnitInTheOrderOfEachUnitsFirstMemberLeavingOutTheUnknown) {
   Fill<CharacterMaster>("Id FirstName Unit IdHistories", R"([11, "Aki", 1, [11]], [12, "Bel", 2, [12]],
       [13, "Cho", 1, [13]])");
-  const auto rows = EpisodeCharacterListView::Rows({13, 12, 11, 13});
+  const auto rows = EpisodeCharacterListView::Rows({13, 72, 12, 11, 13});
   ASSERT_EQ(rows.Count(), 2);
   EXPECT_EQ(rows[0].Unit->Id, 1);
   EXPECT_EQ(Ids(rows[0].Characters), (Array<int>{11, 13}));

@@ -1,0 +1,80 @@
+#include "game/friends/sandbox/sandbox_presenter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/button.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/story/episode_character_popup.h"
+#include "game/story/event_story/event_story_selector.h"
+#include "game/ui/popup/not_yet_available.h"
+#include "game/ui/sort_filter/character_filter_model.h"
+#include "game/ui/sort_filter/sort_filter_button_view.h"
+#include "shared/services/event_rave_service.h"
+
+namespace Game {
+
+REGISTER(SandboxView, _showPopupButton, _showFilterPopupButton, _showRankingButton, _showRewardButton,
+         _eventStorySelector);
+REGISTER(SandboxPresenter, _view);
+
+Observable<> SandboxView::OnClickShowPopupButton() const { return AddSE(_showPopupButton->OnClick()); }
+
+Observable<> SandboxView::OnClickShowFilterPopupButton() const {
+  return AddSE(_showFilterPopupButton->OnClickSortTypeButton());
+}
+
+Observable<> SandboxView::OnClickLoadRankingButton() const { return AddSE(_showRankingButton->OnClick()); }
+
+Observable<> SandboxView::OnClickLoadRewardButton() const { return AddSE(_showRewardButton->OnClick()); }
+
+void SandboxView::ShowFilter(const CharacterFilterModel& model) {
+  _showFilterPopupButton->SetButtonTexts(GameText::CharacterFilter, model.CurrentSetting()->SortDirection(),
+                                         model.IsFilterEnable());
+}
+
+void SandboxView::Initialize(Ref<EventMaster> eventMaster, int point) {
+  _eventStorySelector->SetActive(static_cast<bool>(eventMaster));
+  if (eventMaster) _eventStorySelector->Initialize(std::move(eventMaster), point);
+}
+
+const Array<int>& SandboxPresenter::PopupCharacterIds() {
+  static const Array<int> ids{62, 72, 12, 13, 14, 31, 32, 23, 42, 52, 52, 11, 11};
+  return ids;
+}
+
+int SandboxPresenter::PointOf(const Map<int, int>& audienceCounts) {
+  std::int64_t sum = 0;
+  for (const int count : audienceCounts.Values()) sum += count;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+Task<> SandboxPresenter::InitializeAsync() {
+  SetTitle("Sandbox(Develpment)", "ポップアップ確認");
+  _view->OnClickShowPopupButton().Subscribe(this, [] {
+    ShowPopupAsync<EpisodeCharacterPopup>(PopupCharacterIds()).Forget();
+  });
+  _filterModel = New<CharacterFilterModel>();
+  _view->ShowFilter(*_filterModel);
+  _view->OnClickShowFilterPopupButton().Subscribe(this, [this] { return ChooseCharactersAsync(); });
+  // The rave event's ranking and reward scenes come with the events.
+  _view->OnClickLoadRankingButton().Subscribe(this, [] { NotYetAvailable(Upcoming::RaveEvent); });
+  _view->OnClickLoadRewardButton().Subscribe(this, [] { NotYetAvailable(Upcoming::RaveEvent); });
+
+  const auto event = EventMaster::GetCurrentOrDefault();
+  int point = 0;
+  if (event) point = PointOf(co_await ApiClient::Create<IEventRaveService>().GetAllAudienceCountsAsync(event->Id));
+  _view->Initialize(event, point);
+}
+
+Task<> SandboxPresenter::ChooseCharactersAsync() {
+  co_await Routes::CharacterFilter.OpenAsync(_filterModel);
+  _view->ShowFilter(*_filterModel);
+}
+
+}  // namespace Game
