@@ -3,6 +3,8 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
@@ -14,6 +16,8 @@ namespace Game {
 REGISTER(EpisodeCharacterListCell, _unitLogo, _characterCells);
 REGISTER(EpisodeCharacterListView);
 REGISTER(EpisodeCharacterPopup, _listView);
+const Route route(Routes::EpisodeCharacters,
+                  [](Array<int> characterIds) { return ShowPopupAsync<EpisodeCharacterPopup>(characterIds); });
 
 void EpisodeCharacterListCell::UpdateData(const CharacterCellModel& model) {
   _unitLogo->Show(model.Unit);

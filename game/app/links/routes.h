@@ -110,6 +110,8 @@ inline const Destination<Ref<Episode>> PlayEpisode{"story:PlayEpisode"};
 inline const Destination<Ref<CharacterFilterModel>> CharacterFilter{"popup:CharacterFilterPopup/model"};
 /// The offset of the player's timing in milliseconds, and the one chosen, if any.
 inline const Question<std::optional<float>(float)> AdjustLatency{"popup:LatencyAdjustPopup"};
+/// Who appears, by character id, unit by unit; repeats and characters unknown are left out.
+inline const Destination<Array<int>> EpisodeCharacters{"popup:EpisodeCharacterPopup"};
 /// Tells of unit chapters that have just become readable; cancelled when the player goes to read them.
 inline const Destination<Array<Ref<EpisodeMaster>>> EpisodeUnlock{"popup:EpisodeUnlockPopup"};
 /// One of the characters, unit by unit, with the one given by id marked; none when the list is closed without a

@@ -5,12 +5,10 @@
 
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/story/episode_character_popup.h"
 #include "game/story/event_story/event_story_selector.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/sort_filter/character_filter_model.h"
@@ -56,9 +54,8 @@ int SandboxPresenter::PointOf(const Map<int, int>& audienceCounts) {
 
 Task<> SandboxPresenter::InitializeAsync() {
   SetTitle("Sandbox(Develpment)", "ポップアップ確認");
-  _view->OnClickShowPopupButton().Subscribe(this, [] {
-    ShowPopupAsync<EpisodeCharacterPopup>(PopupCharacterIds()).Forget();
-  });
+  _view->OnClickShowPopupButton().Subscribe(this,
+                                            [] { Routes::EpisodeCharacters.OpenAsync(PopupCharacterIds()).Forget(); });
   _filterModel = New<CharacterFilterModel>();
   _view->ShowFilter(*_filterModel);
   _view->OnClickShowFilterPopupButton().Subscribe(this, [this] { return ChooseCharactersAsync(); });
