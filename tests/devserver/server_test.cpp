@@ -18,6 +18,7 @@
 #include "shared/services/club_service.h"
 #include "shared/services/dj_booth_service.h"
 #include "shared/services/episode_service.h"
+#include "shared/services/event_rave_service.h"
 #include "shared/services/exchange_service.h"
 #include "shared/services/friend_service.h"
 #include "shared/services/gacha_service.h"
@@ -675,6 +676,13 @@ TEST_F(HandlerTest, AnEpisodePaysOnceAndOnlyWhereItMayBeRead) {
   EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, 0)),
             int(ApiStatusCode::ConditionNotSatisfied));
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 100);
+}
+
+TEST_F(HandlerTest, AudienceCountsAreThePlayersOwnInAnEventThatTheMastersKnow) {
+  auto raves = _phone->Open<IEventRaveService>();
+  // No rave can be played yet, so a known event has gathered nobody.
+  EXPECT_TRUE(ResultOf(raves.GetAllAudienceCountsAsync(7)).IsEmpty());
+  EXPECT_EQ(StatusOf(raves.GetAllAudienceCountsAsync(99999)), int(ApiStatusCode::DataError));
 }
 
 TEST_F(HandlerTest, BeginnersMissionsCountAheadOpenTheirNextStepOnEachClaimAndLeaveHomeWhenDone) {

@@ -157,6 +157,7 @@ const std::pair<const char*, const char*> Tables[] = {
                             {"Id": 1, "Category": "Story", "Value": [1, 1]},
                             {"Id": 2, "Category": "UnitLevel", "Value": [1, 5]}])"},
     {"MapEventMaster", R"([{"Id": 501, "CharactersPrimaryKey": [11, 12]}])"},
+    {"EventMaster", R"([{"Id": 7, "Name": "Rave"}])"},
     {"UnitExpMaster", R"([{"Level": 1, "TotalExp": 0}, {"Level": 2, "TotalExp": 200}, {"Level": 3, "TotalExp": 500}])"},
     {"ChartNoteCountMaster", R"([{"ChartId": 21, "Section": "Full", "NormalCount": 100, "SimpleCount": 60}])"},
     {"EpisodeMaster", R"([{"Category": "Unit", "Id": 10101, "RewardsPrimaryKey": [2], TERM},
