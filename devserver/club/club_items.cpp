@@ -70,4 +70,11 @@ CONTROL_COMMAND(SetClubItemLevel, "club-item-level ITEM_ID LEVEL (of an item tha
   return std::to_string(item->Level);
 }
 
+CONTROL_COMMAND(SetClubItemFavorite, "club-item-favorite ITEM_ID 0|1 (of an item that the last signed-in player holds)") {
+  Require(arguments.Count() == 2 && (arguments[1] == "0" || arguments[1] == "1"));
+  const Ref<ClubItem> item = OwnItem(call.LastSignedIn(), ParseInt(arguments[0]));
+  item->IsFavorite = arguments[1] == "1";
+  return arguments[1];
+}
+
 }  // namespace DevServer
