@@ -213,13 +213,9 @@ void FillRandomBonus(const Account& account, const Ref<GachaMaster>& gacha, int 
 
 namespace {
 
-/// Results of an audition cost nothing and give nothing until one is adopted; the server keeps them.
-Ref<GachaResponse> DrawAudition(Call& call, const Ref<GachaDrawMaster>& draw) {
-  const Account me = call.Me();
+/// The cards of one result of an audition.
+Array<int> DrawCandidate(const Ref<GachaDrawMaster>& draw) {
   const auto gacha = draw->Gacha();
-  auto& audition = AuditionOf(me, gacha->Id);
-  Require(gacha->StepLoopCount == 0 || audition->LimitCount < gacha->StepLoopCount, ApiStatusCode::LimitExceed);
-  Require(audition->Candidates.Count() < draw->DrawLimit, ApiStatusCode::LimitExceed);
   const auto tables = gacha->TableRates();
   Require(!tables.IsEmpty(), ApiStatusCode::DataError);
   Array<int> cards;
@@ -227,7 +223,17 @@ Ref<GachaResponse> DrawAudition(Call& call, const Ref<GachaDrawMaster>& draw) {
     for (int n = 0; n < draw->DrawAmounts[part]; ++n)
       cards.Add(DrawOne(gacha, gacha->TableIds, tables[std::min(part, tables.Count() - 1)], DrawChance())->Id);
   }
-  audition->Candidates.Add(cards);
+  return cards;
+}
+
+/// Results of an audition cost nothing and give nothing until one is adopted; the server keeps them.
+Ref<GachaResponse> DrawAudition(Call& call, const Ref<GachaDrawMaster>& draw) {
+  const Account me = call.Me();
+  const auto gacha = draw->Gacha();
+  auto& audition = AuditionOf(me, gacha->Id);
+  Require(gacha->StepLoopCount == 0 || audition->LimitCount < gacha->StepLoopCount, ApiStatusCode::LimitExceed);
+  Require(audition->Candidates.Count() < draw->DrawLimit, ApiStatusCode::LimitExceed);
+  audition->Candidates.Add(DrawCandidate(draw));
   const auto answer = New<GachaResponse>();
   answer->AuditionCards = CandidateCards(me, *audition);
   answer->DrawCards = answer->AuditionCards.Last();
@@ -434,6 +440,29 @@ HANDLE(IGachaService, ResetAuditionAsync, int gachaDrawId) {
   SpendStock(me, reset->StockPrimaryKey, reset->StockAmount);
   audition->Candidates = {};
   return me.Changes();
+}
+
+CONTROL_COMMAND(ResetAuditions,
+                "audition-reset [drawn] (every audition back to no adoption and no result; with drawn, all its "
+                "results drawn)") {
+  if (arguments.Any() && arguments[0] != "drawn") throw ArgumentError("The only word is drawn.");
+  const Account me = call.LastSignedIn();
+  for (const auto& draw : GachaDrawMaster::GetList()) {
+    if (draw->Gacha()->Type != GachaType::Audition || draw->DrawLimit <= 0) continue;
+    auto& audition = AuditionOf(me, draw->Gacha()->Id);
+    audition->LimitCount = 0;
+    audition->Candidates = {};
+    if (arguments.Any())
+      while (audition->Candidates.Count() < draw->DrawLimit) audition->Candidates.Add(DrawCandidate(draw));
+  }
+  return "";
+}
+
+CONTROL_COMMAND(FillSelectBonuses, "select-bonus-fill (every select bonus's gauge full, ready to be picked)") {
+  auto& counts = call.LastSignedIn().Get<GachaRecord>()->SelectBonusCounts;
+  for (const auto& gacha : GachaMaster::GetList())
+    if (gacha->SelectBonusMaxValue > 0) counts.Set(gacha->Id, gacha->SelectBonusMaxValue);
+  return "";
 }
 
 CONTROL_COMMAND(NameNextDrawnCards, "gacha-next CARD_ID...") {
