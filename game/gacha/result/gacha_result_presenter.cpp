@@ -6,6 +6,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sharing/social_connector_helper.h"
@@ -67,6 +68,11 @@ Array<int> GachaResultPresenter::NextRouletteIds(const GachaDrawData& data) {
 Task<> GachaResultPresenter::OpenAuditionResultsAsync(Ref<GachaDrawMaster> drawMaster) {
   const auto response = New<GachaResponse>();
   response->AuditionCards = co_await ApiClient::Create<IGachaService>().GetAuditionCardsAsync(drawMaster->Id);
+  // The top offers the results once they are in: none, an empty one or an unknown card cannot be shown.
+  if (response->AuditionCards.Any()) response->DrawCards = response->AuditionCards.Last();
+  if (!GachaDrawHelper::CanShow(*response) ||
+      response->AuditionCards.Any([](const Array<Ref<GachaCard>>& group) { return group.IsEmpty(); }))
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("audition results that the game cannot show");
   const auto data = New<GachaDrawData>(response, drawMaster, Array<int>());
   co_await SceneManager::LoadSceneAsync<GachaResultPresenter>(data);
 }
