@@ -77,4 +77,13 @@ CONTROL_COMMAND(SetClubItemFavorite, "club-item-favorite ITEM_ID 0|1 (of an item
   return arguments[1];
 }
 
+CONTROL_COMMAND(SetClubItemEffect, "club-item-effect ITEM_ID INDEX (of an item that the last signed-in player holds)") {
+  Require(arguments.Count() == 2);
+  const Ref<ClubItem> item = OwnItem(call.LastSignedIn(), ParseInt(arguments[0]));
+  const int index = ParseInt(arguments[1]);
+  Require(index >= 0 && index <= item->MaxEffectIndex());
+  item->EffectIndex = index;
+  return std::to_string(index);
+}
+
 }  // namespace DevServer
