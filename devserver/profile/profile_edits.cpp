@@ -26,6 +26,12 @@ HANDLE(IUserService, ChangeHonorAsync, Array<int> honorIds) {
   return user->Profile->Honors = honorIds;
 }
 
+CONTROL_COMMAND(ResetHonors, "honor-reset (the last one signed in wears only the honor in the first slot, to change them again)") {
+  Array<int>& worn = call.LastSignedIn().User()->Profile->Honors;
+  while (worn.Count() > 1) worn.RemoveAt(worn.Count() - 1);
+  return "";
+}
+
 /// The whole row of favourite slots, each an empty one or a stamp that the player may use, none twice.
 HANDLE(IUserService, EditFavoriteStampsAsync, Array<int> stampIds) {
   const Ref<UserResponse> user = call.Me().User();
