@@ -124,4 +124,11 @@ CONTROL_COMMAND(CountCharacterMissionLives, "character-mission MISSION_ID LIVES"
   return "counted";
 }
 
+CONTROL_COMMAND(UnclaimCharacterMission, "character-mission-unclaim MISSION_ID (claimable again, its lives kept)") {
+  const Account account = call.LastSignedIn();
+  const auto mission = CharacterMissionMaster::Get(ParseInt(arguments[0]));
+  account.Get<CharacterMissionProgress>()->Rewarded.Remove(mission->Id);
+  return "unclaimed";
+}
+
 }  // namespace DevServer
