@@ -26,4 +26,9 @@ HANDLE(ICharacterService, ChangeClothesAsync, int characterId, int targetId) {
   worn.Set(characterId, targetId);
 }
 
+CONTROL_COMMAND(ResetClothes, "clothes-reset (the last one signed in sees every character in her default again)") {
+  call.LastSignedIn().User()->CharacterClothes.Clear();
+  return "";
+}
+
 }  // namespace DevServer
