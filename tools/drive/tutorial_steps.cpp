@@ -1,7 +1,15 @@
+#include <array>
 #include <iostream>
 
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/render/hit_test.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_navigator.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
@@ -58,6 +66,72 @@ const StepDefinition expectTutorialResumed("expect-tutorial-resumed",
                                            "after start: skips the tutorial's story on the way and waits for the "
                                            "place where the tutorial goes on at the player's phase",
                                            &ExpectTutorialResumed);
+
+/// The shapes that the pointer is looked at in, as `expect-tidy` has them, and how long it bobs once, in looks.
+constexpr std::array<Vector2Int, 3> PointerShapes{{{1280, 720}, {1024, 768}, {2380, 1080}}};
+constexpr int PointerLooks = 10;
+constexpr double PointerLookSeconds = 0.1;
+
+bool IsBelowNamed(const GameObject& object, std::string_view name) {
+  for (const GameObject* at = &object; at; at = at->ParentOrNull()) {
+    if (at->Name() == name) return true;
+  }
+  return false;
+}
+
+/// The texts that the pointer's arrow lies over, outside the opening that it points at.
+Array<std::string> TextsUnderArrow() {
+  const Array<VisibleGraphic> graphics = VisibleGraphics();
+  Array<Rect> arrow;
+  Array<Rect> opening;
+  for (const VisibleGraphic& shown : graphics) {
+    const GameObject& object = *shown.Graphic->GetGameObject();
+    if (!object.GetComponentInParent<Game::TutorialNavigator>()) continue;
+    if (IsBelowNamed(object, "_arrow")) arrow.Add(shown.ScreenRect);
+    if (IsBelowNamed(object, "_unmask") && !IsBelowNamed(object, "_cover")) opening.Add(shown.ScreenRect);
+  }
+  Array<std::string> covered;
+  for (const VisibleGraphic& shown : graphics) {
+    const auto text = shown.Graphic.As<Engine::Text>();
+    if (!text || text->GetText().empty() || shown.Alpha <= 0) continue;
+    if (text->GetGameObject()->GetComponentInParent<Game::TutorialNavigator>()) continue;
+    const Rect box = shown.ScreenRect;
+    if (opening.Any([&](const Rect& hole) { return hole.Overlaps(box); })) continue;
+    if (arrow.Any([&](const Rect& drawn) { return drawn.Overlaps(box); })) covered.Add("\"" + text->GetText() + "\"");
+  }
+  return covered.Distinct();
+}
+
+/// Fails when, in any of the three shapes and at any point of its bobbing, the pointer's arrow lies over a text that
+/// is not its target's.
+void ExpectPointerClear(Driver& driver, const Step& step) {
+  const Vector2Int start = Screen::NativeSize();
+  for (const Vector2Int shape : PointerShapes) {
+    Screen::SetNativeSize(shape);
+    driver.RunFor(PointerLookSeconds);
+    driver.WaitOut(
+        []() -> std::string {
+          const auto navigator = Engine::Scene::FindComponent<Game::TutorialNavigator>();
+          const auto arrow = navigator ? navigator->GetGameObject()->FindDescendant("_arrow") : nullptr;
+          return arrow && arrow->IsActiveInHierarchy() ? "" : "no tutorial pointer points at a button";
+        },
+        TimeoutOf(step));
+    for (int look = 0; look < PointerLooks; ++look) {
+      driver.RunFor(PointerLookSeconds);
+      if (const auto covered = TextsUnderArrow(); covered.Any()) {
+        throw StepFailure(Format("at {0}x{1} the tutorial pointer's arrow lies over ", shape.x, shape.y) +
+                          Join(", ", covered));
+      }
+    }
+  }
+  Screen::SetNativeSize(start);
+  driver.RunFor(PointerLookSeconds);
+}
+
+const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
+                                        "the tutorial's pointer points at a button, and its arrow lies over no other "
+                                        "text at 1280x720, 1024x768 and 2380x1080 while it bobs",
+                                        &ExpectPointerClear);
 
 }  // namespace
 }  // namespace Tools
