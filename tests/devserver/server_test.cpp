@@ -952,6 +952,38 @@ TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames
             ToInt(ApiStatusCode::TransferUserNotFound));
 }
 
+TEST_F(HandlerTest, AQuestionnaireIsDecidedOnceForAResultReachedAndThenClosed) {
+  const auto surveys = _phone->Open<ISurveyService>();
+  const auto offered = [&] { return ResultOf(_phone->Open<IHomeService>().GetHomeDataAsync({}))->DisplaySurvey; };
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  EXPECT_EQ(StatusOf(surveys.GetAllResultAsync(1)), refused);
+  SendControlCommand(Config::SourcePath(), "survey");
+  ASSERT_TRUE(offered());
+
+  // No result is reached yet, and no survey but the one offered is answered.
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 12002)), refused);
+  EXPECT_EQ(StatusOf(surveys.AnswerAsync(2, 101)), refused);
+  EXPECT_EQ(StatusOf(surveys.AnswerAsync(1, 201)), refused);
+  ResultOf(surveys.AnswerAsync(1, 101));
+  EXPECT_EQ(ResultOf(surveys.AnswerAsync(1, 202)).second, 12002);
+
+  // Any of the results may be taken instead of the one reached, and nothing that is none.
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 114)), refused);
+  const auto [inventory, reward] = ResultOf(surveys.DecideResultAsync(1, 21002));
+  EXPECT_TRUE(inventory->Cards.ContainsKey(21002));
+  EXPECT_EQ(reward->Id, 21002);
+
+  // A decision sent again, as after an answer that was lost, grants nothing, and the questionnaire is closed.
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 21002)), refused);
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 12002)), refused);
+  EXPECT_EQ(StatusOf(surveys.GetAllResultAsync(1)), refused);
+  EXPECT_EQ(StatusOf(surveys.AnswerAsync(1, 101)), refused);
+  EXPECT_FALSE(offered());
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_TRUE(user->Cards().ContainsKey(21002));
+  EXPECT_FALSE(user->Cards().ContainsKey(12002));
+}
+
 TEST_F(HandlerTest, AQuestionReadCountsEachPlayerOnceAndOnlyAQuestionThatIsThere) {
   const auto support = [](const Ref<Phone>& phone) { return phone->Open<ISupportService>(); };
   const auto accesses = [&](int id) {

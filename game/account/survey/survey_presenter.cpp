@@ -12,6 +12,7 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 #include "shared/services/survey_service.h"
 
 namespace Game {
@@ -84,12 +85,34 @@ Task<> SurveyPresenter::DecideAsync(int resultId) {
 
 Task<> SurveyPresenter::DecideResultAsync(int resultId) {
   std::optional<Disposable> block(InputBlockController::BlockWhileHeld());
-  const auto [inventory, reward] = co_await Surveys().DecideResultAsync(_data->SurveyId, resultId);
+  const auto decision = co_await Surveys().DecideResultAsync(_data->SurveyId, resultId).Settled();
+  if (decision.IsFaulted()) {
+    // The server may have decided though its answer was lost or could not be read. It is asked, so that a decided
+    // questionnaire ends, with the card learnt again, and one that is not stays on its result to be decided.
+    if (!co_await IsDecidedAsync()) decision.Result();
+    co_await Player::InitializeAsync();
+    block.reset();
+    _resultView->ShowAsDecided();
+    co_return co_await FinishAsync();
+  }
+  const auto [inventory, reward] = decision.Result();
   block.reset();
+  _resultView->ShowAsDecided();
   Player::UpdateInventory(inventory);
   // The reveal covers the whole screen, the result under it included.
-  co_await _resultView->PlayCardGetAnimationAsync(reward->Category == RewardCategory::Card);
+  co_await _resultView->PlayCardGetAnimationAsync(reward && reward->Category == RewardCategory::Card);
   co_await ConvertedRewardsPopup::ShowAsync(inventory, false);
+  co_await FinishAsync();
+}
+
+Task<bool> SurveyPresenter::IsDecidedAsync() {
+  // The server names the results only while the questionnaire is open to this player, which it was until the
+  // decision went.
+  const auto results = co_await Surveys().GetAllResultAsync.Handling(ApiStatusCode::BadRequest)(_data->SurveyId);
+  co_return results.IsRefused();
+}
+
+Task<> SurveyPresenter::FinishAsync() {
   co_await ShowMessageAsync(GameText::CharacterSurveyFinish);
   co_await Routes::Home.BackToAsync();
 }

@@ -36,6 +36,10 @@ class SurveyPresenter : public FadeModuleBase {
   Task<> AnswerAsync(int answerId);
   Task<> DecideAsync(int resultId);
   Task<> DecideResultAsync(int resultId);
+  /// Whether the server has closed the questionnaire to this player, as its decision does.
+  Task<bool> IsDecidedAsync();
+  /// Says that the questionnaire is over and goes home.
+  Task<> FinishAsync();
   Task<> ResetAsync();
   Task<> ChangeCharacterAsync();
 

@@ -181,6 +181,12 @@ void SurveyCharacterResultView::Initialize(Ref<SurveyCharacterAnimator> animator
   AddSE(_buttonIntroduction->OnClick()).Subscribe(this, [this] { return PlayIntroductionAsync(); });
 }
 
+void SurveyCharacterResultView::ShowAsDecided() {
+  _buttonDecide->SetActive(false);
+  _buttonReset->SetActive(false);
+  _buttonChangeCharacter->SetActive(false);
+}
+
 Task<> SurveyCharacterResultView::RenderAsync(int resultId) {
   _resultId = resultId;
   const Ref<CardMaster> card = CardMaster::Get(resultId);

@@ -125,6 +125,8 @@ class SurveyCharacterResultView : public Component {
   Task<> ShowAsync();
   Task<> HideAsync(bool restart);
   Task<> PlayCardGetAnimationAsync(bool isNew);
+  /// Once the server has decided, the result stays without the ways to decide or change it.
+  void ShowAsDecided();
   /// The result of the character picked; the shown one's when the list is closed without a pick.
   Task<int> ShowCharacterSelectPopupAsync(Array<int> resultIds);
 
