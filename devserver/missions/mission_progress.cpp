@@ -325,6 +325,17 @@ CONTROL_COMMAND(CountMissionCondition, "mission-count CONDITION [AMOUNT]") {
   return "counted";
 }
 
+CONTROL_COMMAND(UnclaimMissionPanel, "mission-panel-unclaim PANEL_ID (its own reward claimable again, its missions kept "
+                                      "received)") {
+  const auto panel = MissionPanelMaster::GetOrDefault(ParseInt(arguments[0]));
+  Require(panel != nullptr, ApiStatusCode::DataError);
+  auto& progress = ProgressOf(call.LastSignedIn(), *OpenGroup(panel->GroupPrimaryKey));
+  // Only a reward that was paid can be paid again: a panel still waiting for its missions stays as it is.
+  Require(progress.ReceivedPanels.Contains(panel->Id), ApiStatusCode::DataError);
+  progress.ReceivedPanels.Remove(panel->Id);
+  return "unclaimed";
+}
+
 CONTROL_COMMAND(ResetAchievements, "achievement-reset (every achievement unclaimed again, its count kept)") {
   const auto progress = call.LastSignedIn().Get<AchievementProgress>();
   const int received = progress->Received.Count();
