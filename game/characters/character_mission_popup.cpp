@@ -98,18 +98,24 @@ void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
       rows.Any([](const auto& row) { return row.Status->State == AchieveState::JustComplete; }));
 }
 
+/// Also after a claim that failed: an answer that never came or could not be read may still have been paid, and the list
+/// then shows what the server holds rather than offer the claim again.
 Task<> CharacterMissionPopup::RefreshAsync() { Show(co_await GetData(_characterId)); }
 
 Task<> CharacterMissionPopup::ClaimAllAsync() {
-  const auto answer = co_await ApiClient::Create<IMissionService>().ReceiveAllCharacterMissionRewardAsync(_characterId);
-  co_await ShowRiseAsync(_characterId, answer->Inventory);
+  const auto claim =
+      co_await ApiClient::Create<IMissionService>().ReceiveAllCharacterMissionRewardAsync(_characterId).Settled();
+  if (claim.IsFaulted()) RefreshAsync().Forget();
+  co_await ShowRiseAsync(_characterId, claim.Result()->Inventory);
   co_await RefreshAsync();
 }
 
 Task<> CharacterMissionPopup::ClaimAsync(Ref<CharacterMissionMaster> mission) {
   const int characterId = CharacterMaster::Get(mission->CharacterId)->CharacterId();
-  const auto inventory = co_await ApiClient::Create<IMissionService>().ReceiveCharacterMissionRewardAsync(mission->Id);
-  co_await ShowRiseAsync(characterId, inventory);
+  const auto claim =
+      co_await ApiClient::Create<IMissionService>().ReceiveCharacterMissionRewardAsync(mission->Id).Settled();
+  if (claim.IsFaulted()) RefreshAsync().Forget();
+  co_await ShowRiseAsync(characterId, claim.Result());
   co_await RefreshAsync();
 }
 
