@@ -62,6 +62,9 @@ std::string ScriptPath(const Episode& episode) {
                 Config::Instance().ScenarioFileExtension);
 }
 
+/// An episode whose master row says that it has no voice has no voice file either. One without a row may have one.
+bool IsVoiceless(const Ref<EpisodeMaster>& master) { return master && !master->HasVoice; }
+
 Array<DownloadFile> WithoutVoices(Array<DownloadFile> files) {
   files.RemoveAll([](const DownloadFile& file) { return AdvHelper::IsVoiceResource(file.Path); });
   return files;
@@ -108,8 +111,8 @@ void AdvPlayer::EpisodeResourceManager::RemoveVoiceResources() {
 Task<Set<std::string>> AdvPlayer::GetEpisodeRequiredResourcesAsync(Ref<Episode> episode) {
   co_await RevisionManager::Instance->DownloadAsync(ScriptPath(*episode));
   auto paths = co_await ADVScenePlayer::GetRequiredResourceListAsync(episode->ScenarioResourceName());
-  paths.Add(VoicePath(*episode));
   const auto master = episode->Master();
+  if (!IsVoiceless(master)) paths.Add(VoicePath(*episode));
   const auto live = master && master->ADVLiveID > 0 ? ADVLiveMaster::GetOrDefault(master->ADVLiveID) : nullptr;
   const auto song = live && live->IsMVOn ? MusicMaster::GetOrDefault(live->MusicId) : nullptr;
   if (song && !RevisionManager::Instance->GetNeedsDownloadFiles({song->MoviePath()}).IsEmpty()) {
@@ -259,8 +262,11 @@ Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool
       ended.TrySetResult();
     }(episode, master, skipCompleteReadingRequest, ended);
   };
+  // A voiceless episode plays without voices and without a voice sheet, which it does not have.
+  const bool voiceless = IsVoiceless(master);
+  const auto voiceSheet = voiceless ? std::optional<std::string>("") : std::nullopt;
   const auto play = ADVInstanceManager::PlayAdvAsync(episode->ScenarioResourceName(), nullptr, onFinish, std::nullopt,
-                                                     withoutVoice, std::nullopt, episode->GoToAfterCommandType);
+                                                     withoutVoice || voiceless, voiceSheet, episode->GoToAfterCommandType);
   // A story that fails to play never hears its end: it is neither read nor rewarded.
   play.Then([play, ended] {
     if (play.Failure()) ended.TrySetFailure(play.Failure());

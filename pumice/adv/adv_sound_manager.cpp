@@ -12,7 +12,9 @@
 namespace Pumice::ADV {
 
 ADVSoundManager::ADVSoundManager(const std::string& voiceCueSheetName)
-    : _voiceCueSheetName(std::string(ADVFolderPath::VoiceFolderPath) + "/" + voiceCueSheetName) {
+    : _voiceCueSheetName(voiceCueSheetName.empty()
+                             ? std::string()
+                             : std::string(ADVFolderPath::VoiceFolderPath) + "/" + voiceCueSheetName) {
   if (!voiceCueSheetName.empty()) {
     _voicePlayer = New<Pumice::VoicePlayer>(_voiceCueSheetName);
     _logVoicePlayer = New<Pumice::SingleAcbPlayer>(_voiceCueSheetName);

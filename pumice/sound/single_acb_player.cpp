@@ -5,8 +5,17 @@
 
 namespace Pumice {
 
+namespace {
+
+/// No name is no sheet: a story without voices has a voice player of none, which reads no file and plays nothing.
+Ref<CueSheet> SheetOf(const std::string& name, uint64_t key) {
+  return name.empty() ? nullptr : CriUtility::GetOrAddAcb(name, key);
+}
+
+}  // namespace
+
 SingleAcbPlayerBase::SingleAcbPlayerBase(std::string cueSheetName, uint64_t key)
-    : _acb(CriUtility::GetOrAddAcb(cueSheetName, key)), _cueSheetName(std::move(cueSheetName)) {}
+    : _acb(SheetOf(cueSheetName, key)), _cueSheetName(std::move(cueSheetName)) {}
 
 void SingleAcbPlayerBase::SetVolume(float volume) {
   _player.SetVolume(volume);
@@ -15,7 +24,7 @@ void SingleAcbPlayerBase::SetVolume(float volume) {
 
 void SingleAcbPlayerBase::ReloadAcb(uint64_t key) {
   Audio::RemoveCueSheet(_cueSheetName);
-  _acb = CriUtility::GetOrAddAcb(_cueSheetName, key);
+  _acb = SheetOf(_cueSheetName, key);
 }
 
 void SingleAcbPlayerBase::Dispose() { Audio::RemoveCueSheet(_cueSheetName); }
