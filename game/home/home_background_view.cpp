@@ -16,7 +16,6 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/town_map/map_model.h"
-#include "game/ui/card/premium_card.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/single_acb_player.h"
 
@@ -105,7 +104,7 @@ Task<> HomeBackgroundView::ShowAsync(bool isFirst) {
   _toggleButton->SetInteractable(false);
   const Disposable enable([button = _toggleButton] { button->SetInteractable(!TutorialManager::IsTutorial()); });
   // An animated illustration that is about to be covered holds still.
-  if (_premiumCard) std::exchange(_premiumCard, nullptr)->SetActive(false);
+  _illust.SetPlaying(false);
   co_await WhileAlive(_live2d->HideAsync());
 
   if (TutorialManager::IsTutorial()) {
@@ -145,18 +144,13 @@ Task<> HomeBackgroundView::ShowIllustrationAsync(Ref<Card> card) {
 }
 
 Task<Ref<Texture>> HomeBackgroundView::LoadIllustrationAsync(Ref<Card> card) {
-  if (card->IllustType != CardIllustType::MaxLimitBreak) co_return co_await card->LoadCardImageAsync();
-
-  if (card->IsNavigationCard()) {
+  if (card->IsNavigationCard() && card->IllustType == CardIllustType::MaxLimitBreak) {
     const std::string sheet = card->Master()->Character()->NavigationCardVoiceFilePath();
     co_await DownloadCueSheetAsync(sheet);
     if (_voicePlayer) _voicePlayer->Stop();
     _voicePlayer = New<VoicePlayer>(sheet);
   }
-  _premiumCard = PremiumCardManager::Instance()->GetOrCreate(card, this);
-  _premiumCard->SetActive(true);
-  const Ref<Texture> render = co_await _premiumCard->LoadAsync();
-  co_return render ? render : co_await card->LoadCardImageAsync();
+  co_return co_await _illust.LoadAsync(card);
 }
 
 bool HomeBackgroundView::SpeaksByItself() const {

@@ -5,6 +5,7 @@
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
+#include "game/ui/card/card_illust_loader.h"
 
 namespace Pumice {
 class VoicePlayer;
@@ -13,7 +14,6 @@ class VoicePlayer;
 namespace Game {
 
 class CharacterModule;
-class PremiumCard;
 struct HomeBackgroundSaveData;
 
 /// Behind home's buttons: one of the player's favourite cards, as its illustration or as its character. A swipe shows
@@ -58,7 +58,7 @@ class HomeBackgroundView : public Component, public IPressHandler {
   Array<CandidateCard> _cards;
   int _cardIndex = 0;
   Ref<CharacterModule> _live2d;
-  Ref<PremiumCard> _premiumCard;
+  CardIllustLoader _illust;
   Ref<VoicePlayer> _voicePlayer;
   /// When the card next speaks unasked, and how often it has done so.
   DateTime _navigationIntervalTime;

@@ -3,7 +3,6 @@
 #include "engine/render/texture.h"
 #include "game/app/api_client.h"
 #include "game/masters/cards/card_display_masters.h"
-#include "game/ui/card/premium_card.h"
 #include "shared/objects/card.h"
 
 namespace Game {
@@ -48,9 +47,7 @@ Task<> TitleView::EnterAsync(Ref<Animation> animation) {
 Task<> TitleView::ShowCardAsync() {
   if (!_card) co_return;
   co_await ApiClient::EnsureRevisionAsync();
-  const auto illustration = co_await (_card->IllustType == CardIllustType::MaxLimitBreak
-                                          ? PremiumCardManager::Instance()->GetOrCreate(_card, this)->LoadAsync()
-                                          : _card->LoadCardImageAsync());
+  const auto illustration = co_await _illust.LoadAsync(_card);
   if (_isHiding || IsDestroyed() || !illustration) co_return;
 
   _card->FitCardIllustFullScreen(*_cardImage->GetRectTransform(), *illustration);

@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/prelude.h"
-
-namespace Shared {
-struct Card;
-}
+#include "game/ui/card/card_illust_loader.h"
 
 namespace Game {
 
@@ -39,6 +36,7 @@ class TitleView : public Component {
   Ref<GameObject> _cardLogoReading;
 
   Ref<Shared::Card> _card;
+  CardIllustLoader _illust;
   bool _isHiding = false;
 };
 

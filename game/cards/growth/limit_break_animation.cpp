@@ -3,7 +3,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/card_marks.h"
-#include "game/ui/card/premium_card.h"
 #include "pumice/input/input_block_controller.h"
 
 namespace Game {
@@ -56,7 +55,7 @@ Task<> LimitBreakAnimation::AnimateAsync(Ref<Card> before, Ref<Card> after, int)
   co_await _newStarAnimation->PlayAsync();
 }
 
-void LimitBreakAnimation::RevealPremiumCard() { _premiumCard->SetActive(true); }
+void LimitBreakAnimation::RevealPremiumCard() { _afterIllust.SetPlaying(true); }
 
 void LimitBreakAnimation::SendStarToItsPlace() {
   Tween::LocalMove(_newStarAnimation, {0, static_cast<float>(_newStarIndex) * StarPitch, 0}, StarFlightSeconds);
@@ -64,14 +63,8 @@ void LimitBreakAnimation::SendStarToItsPlace() {
 
 Task<> LimitBreakAnimation::LoadIllustsAsync(Ref<Card> before, Ref<Card> after) {
   _beforeImage->SetTexture(co_await before->LoadCardImageAsync());
-  Ref<Texture> illust;
-  if (after->IllustType == CardIllustType::MaxLimitBreak) {
-    _premiumCard = PremiumCardManager::Instance()->GetOrCreate(after, Ref<Component>(this));
-    _premiumCard->SetActive(false);
-    illust = co_await _premiumCard->LoadAsync();
-  }
-  if (!illust) illust = co_await after->LoadCardImageAsync();
-  _afterImage->SetTexture(illust);
+  // A moving illustration holds still until the clip reveals it.
+  _afterImage->SetTexture(co_await _afterIllust.LoadAsync(after, /*isPaused=*/true));
 }
 
 void LimitBreakAnimation::PlaceIllusts(const Card& before, const Card& after) {

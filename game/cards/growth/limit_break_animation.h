@@ -2,10 +2,9 @@
 
 #include "engine/math/color.h"
 #include "game/cards/growth/upgrade_animation.h"
+#include "game/ui/card/card_illust_loader.h"
 
 namespace Game {
-
-class PremiumCard;
 
 /// `<LimitBreakStage>`: crystals break over the illustration, the new one appears, and a star joins the card's.
 class LimitBreakAnimation : public UpgradeAnimation {
@@ -36,7 +35,7 @@ class LimitBreakAnimation : public UpgradeAnimation {
   /// For ordinary rarities, those with only the upgraded illustration, and navigation cards.
   Array<Ref<Sprite>> _plainStarSprites;
 
-  Ref<PremiumCard> _premiumCard;
+  CardIllustLoader _afterIllust;
   int _newStarIndex = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/gacha/top/gacha_top_model.h"
 #include "game/scaffold/character/live2d_character.h"
-#include "game/ui/card/premium_card.h"
 #include "game/ui/widgets/hold_button.h"
 
 namespace Game {
@@ -57,24 +56,17 @@ Task<> GachaTopBackground::SetCharacterImageAsync(Ref<GachaTopModel> model, floa
 }
 
 Task<bool> GachaTopBackground::ShowCardBgAsync(Ref<Card> card, Ref<GachaTopModel> model, CancellationToken token) {
-  if (_currentPremiumCard) _currentPremiumCard->SetActive(false);
-  Ref<Texture> texture;
-  if (card->IllustType == CardIllustType::MaxLimitBreak) {
-    Disposable hold;
-    const auto premium = PremiumCardManager::Instance()->GetOrCreate(card, hold);
-    texture = co_await premium->LoadAsync();
+  _illust.SetPlaying(false);
+  // A moving illustration plays only once it is sure to be shown.
+  const auto texture = co_await _illust.LoadAsync(card, /*isPaused=*/true);
+  if (token.IsCancellationRequested()) co_return false;
+  if (_illust.IsMoving()) {
     const auto shown = model->ShowCard.Value();
-    if (!shown || shown->Id != card->Id || token.IsCancellationRequested()) co_return false;
-    if (texture) {
-      _premiumHold = std::move(hold);
-      _currentPremiumCard = premium;
-      _currentPremiumCard->SetActive(true);
+    if (!shown || shown->Id != card->Id) {
+      _illust.Release();
+      co_return false;
     }
-  }
-  // A card without a moving illustration shows its picture.
-  if (!texture) {
-    texture = co_await card->LoadCardImageAsync();
-    if (token.IsCancellationRequested()) co_return false;
+    _illust.SetPlaying(true);
   }
   if (!texture) co_return false;
   _pickupCharacterCard->SetTexture(texture);

@@ -2,13 +2,13 @@
 
 #include "engine/async/cancellation.h"
 #include "game/prelude.h"
+#include "game/ui/card/card_illust_loader.h"
 #include "shared/objects/card.h"
 
 namespace Game {
 
 class GachaTopModel;
 class Live2DCharacter;
-class PremiumCard;
 
 /// Behind the gacha top: the gacha's own picture, a backdrop, and the pick-up card as an illustration or as her
 /// animated self. Each change fades out what was shown and fades in the new; a later change cancels one still loading.
@@ -42,8 +42,7 @@ class GachaTopBackground : public Component {
   Ref<HoldButton> _live2dHoldButton;
   Ref<Image> _loadingImage;
 
-  Ref<PremiumCard> _currentPremiumCard;
-  Disposable _premiumHold;
+  CardIllustLoader _illust;
   CancellationTokenSource _loadingCanceller;
   Subscription _talk;
   bool _isScreenShown = false;

@@ -1,7 +1,7 @@
 #include "game/home/announcements/new_member_animation_model.h"
 
 #include "game/masters/cards/card_master.h"
-#include "game/ui/card/premium_card.h"
+#include "game/ui/card/card_illust_loader.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/config.h"
 
@@ -9,6 +9,8 @@ namespace Game {
 
 NewMemberAnimationModel::NewMemberAnimationModel(int cardId)
     : Card(Card::CreatePerfectCard(cardId, CardIllustType::MaxLimitBreak)) {}
+
+bool NewMemberAnimationModel::HasPremiumCard() const { return CardIllustLoader::IsMoving(*Card); }
 
 bool NewMemberAnimationModel::HasVoice() const {
   return Card->Master()->Rarity()->Value >= Card::SpecialIllustMinimumRareValue;
@@ -25,13 +27,6 @@ Array<std::string> NewMemberAnimationModel::GetDownloadPaths() const {
   return paths;
 }
 
-Task<Ref<PremiumCard>> NewMemberAnimationModel::LoadAsync(Ref<Component> context) {
-  CardLimitBreakTexture = co_await Card->LoadCardImageAsync();
-  if (!HasPremiumCard()) co_return nullptr;
-  const Ref<PremiumCard> premium = PremiumCardManager::Instance()->GetOrCreate(Card, context);
-  premium->SetActive(false);
-  CardMaxLimitBreakTexture = co_await premium->LoadAsync();
-  co_return premium;
-}
+Task<> NewMemberAnimationModel::LoadAsync() { CardLimitBreakTexture = co_await Card->LoadCardImageAsync(); }
 
 }  // namespace Game

@@ -7,24 +7,21 @@
 
 namespace Game {
 
-class PremiumCard;
-
 /// A card that is being announced, at its best, with its pictures.
 class NewMemberAnimationModel : public RefCounted {
  public:
   explicit NewMemberAnimationModel(int cardId);
 
-  bool HasPremiumCard() const { return Card->IllustType == CardIllustType::MaxLimitBreak; }
+  bool HasPremiumCard() const;
   bool HasVoice() const;
   std::string AcbName() const;
   /// Its pictures and its voice.
   Array<std::string> GetDownloadPaths() const;
-  /// Fills in the textures. The moving illustration, if there is one, is switched off and lasts as long as `context`.
-  Task<Ref<PremiumCard>> LoadAsync(Ref<Component> context);
+  /// Fills in the still picture, which every performance shows.
+  Task<> LoadAsync();
 
   const Ref<Shared::Card> Card;
   Ref<Texture> CardLimitBreakTexture;
-  Ref<Texture> CardMaxLimitBreakTexture;
 };
 
 }  // namespace Game

@@ -7,7 +7,6 @@
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "game/ui/card/card_marks.h"
-#include "game/ui/card/premium_card.h"
 #include "pumice/sound/cri_utility.h"
 
 namespace Game {
@@ -42,13 +41,13 @@ Task<> NewMemberCardPerformance::SetDataAsync(Ref<NewMemberAnimationModel> model
   _message->SetActive(!master->GachaMessage.empty());
   _nameView->Render(model->Card);
 
-  _premiumCard = co_await model->LoadAsync(this);
+  co_await model->LoadAsync();
   _face->SetTexture(model->CardLimitBreakTexture);
   _face->SetNativeSize();
   const Ref<RectTransform> face = _face->GetRectTransform();
   const float head = model->Card->GetCardIllustFocusDistance(Card::IllustFocusType::HeadY, /*isHome=*/false);
   face->SetAnchoredPosition({0, face->Height() * (FaceBelowHead - 0.5f * head)});
-  _card->SetTexture(model->CardMaxLimitBreakTexture ? model->CardMaxLimitBreakTexture : model->CardLimitBreakTexture);
+  _card->SetTexture(co_await _illust.LoadAsync(model->Card, /*isPaused=*/true));
 }
 
 Task<> NewMemberCardPerformance::PlayFaceAnimationAsync(Skip skip) {
@@ -71,12 +70,12 @@ Task<> NewMemberCardPerformance::ShowFaceAsync(CancellationToken skip) {
 }
 
 Task<> NewMemberCardPerformance::PlayCardAnimationAsync(Skip skip) {
-  if (_premiumCard) _premiumCard->SetActive(true);
+  _illust.SetPlaying(true);
   _animationCard->SetActive(true);
   _model->Card->AdjustCardIllustFullScreenPosition(*_card->GetRectTransform());
   co_await skip.Step(_animationCard->PlayAsync());
   _animationCard->SetActive(false);
-  if (_premiumCard) _premiumCard->SetActive(false);
+  _illust.SetPlaying(false);
 }
 
 Ref<RectTransform> NewMemberLogoCard::Render(int index, const Ref<NewMemberAnimationModel>& model,

@@ -4,6 +4,7 @@
 #include "game/app/skip.h"
 #include "game/home/announcements/new_member_animation_model.h"
 #include "game/masters/fwd.h"
+#include "game/ui/card/card_illust_loader.h"
 
 namespace Game {
 
@@ -32,7 +33,7 @@ class NewMemberCardPerformance : public Component {
   Ref<GachaAnimationNameView> _nameView;
 
   Ref<NewMemberAnimationModel> _model;
-  Ref<PremiumCard> _premiumCard;
+  CardIllustLoader _illust;
   AudioPlayer _voicePlayer;
 };
 

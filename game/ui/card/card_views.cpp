@@ -7,7 +7,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/card_marks.h"
-#include "game/ui/card/premium_card.h"
 #include "game/ui/card/skill_parameter.h"
 #include "game/ui/widgets/loop_text.h"
 
@@ -106,16 +105,7 @@ Task<> CardIllustView::SetDataAsync(Ref<Card> card) {
   _rarityIcon->Show(card);
   _rarityFrame->Show(card);
   _stackCountIcon->Render(card);
-  return BindAsync(LoadIllustAsync(card), _cardIllust);
-}
-
-Task<Ref<Texture>> CardIllustView::LoadIllustAsync(const Ref<Card>& card) {
-  // Held to the end of this call, so that showing the same card again keeps its render.
-  const Disposable formerHold = std::move(_premiumCardHold);
-  if (card->IllustType != CardIllustType::MaxLimitBreak || !card->Master()->Rarity()->HasPremiumIllust()) {
-    return card->LoadCardImageAsync();
-  }
-  return PremiumCardManager::Instance()->GetOrCreate(card, _premiumCardHold)->LoadAsync();
+  return BindAsync(_illust.LoadAsync(card), _cardIllust);
 }
 
 void CardTitleView::SetData(const Ref<Card>& card) {

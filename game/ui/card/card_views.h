@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "game/prelude.h"
+#include "game/ui/card/card_illust_loader.h"
 #include "pumice/popup/elements.h"
 #include "shared/objects/card.h"
 
@@ -74,15 +75,13 @@ class CardIllustView : public Component {
   void SetData(Ref<Card> card) { SetDataAsync(std::move(card)).Forget(); }
 
  private:
-  Task<Ref<Texture>> LoadIllustAsync(const Ref<Card>& card);
-
   Ref<RawImage> _cardIllust;
   Ref<AttributeIcon> _attributeIcon;
   Ref<RarityStarIcon> _rarityIcon;
   Ref<CardStackCountIcon> _stackCountIcon;
   Ref<RarityFrame> _rarityFrame;
 
-  Disposable _premiumCardHold;
+  CardIllustLoader _illust;
 };
 
 /// `<CardTitleView>`: the names of the card and of its character, with her unit's logo.

@@ -33,9 +33,8 @@ class PremiumCard : public Component {
   std::optional<Task<Ref<Texture>>> _load;
 };
 
-/// Keeps one render for each card, for as long as anything shows it.
-///
-///   BindAsync(PremiumCardManager::Instance()->GetOrCreate(card, this)->LoadAsync(), _picture).Forget();
+/// Keeps one render for each card, for as long as anything shows it. A screen that shows a card's full picture asks
+/// `CardIllustLoader`, which chooses between this and the still picture.
 class PremiumCardManager : public SingletonMonoBehaviour<PremiumCardManager> {
   COMPONENT(PremiumCardManager, Component);
 
