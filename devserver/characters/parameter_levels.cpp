@@ -48,4 +48,15 @@ HANDLE(ICharacterService, UpgradeParameterAsync, int characterId, int index, Map
   return answer;
 }
 
+CONTROL_COMMAND(
+    ResetParameters,
+    "parameter-reset CHARACTER_ID (her three parameters back at the first level; the items spent stay spent)") {
+  Require(arguments.Any());
+  const int characterId = ParseInt(arguments[0]);
+  const auto character = CharacterMaster::GetOrDefault(characterId);
+  Require(character && character->CharacterId() == characterId);
+  for (Ref<Level>& level : call.LastSignedIn().User()->GetParameterLevels(characterId)) level = Level::Create(1);
+  return "reset";
+}
+
 }  // namespace DevServer

@@ -43,6 +43,14 @@ Ref<ParameterLevelMaster> RowAt(int level) {
   return ParameterLevelMaster::LastOrDefault([&](const auto& row) { return row->Level <= level; });
 }
 
+/// Whether the table has the level, and its experience is what that level takes.
+bool IsReachable(const Ref<Level>& level) {
+  if (!level) return false;
+  const auto reached =
+      ParameterLevelMaster::LastOrDefault([&](const auto& row) { return row->TotalExp <= level->Exp; });
+  return reached && reached->Level == level->Value;
+}
+
 Ref<Level> ParameterLevel(int characterId, int index) {
   return Player::Cards().ReadParameterLevels(characterId)[index];
 }
@@ -150,6 +158,13 @@ Task<> ParameterUpgradePresenter::ExecuteAsync() {
   const int characterId = Character()->CharacterId();
   const auto answer = co_await ApiClient::Create<ICharacterService>().UpgradeParameterAsync(characterId, _index,
                                                                                             _model->GetUsedStocks());
+  if (!IsReachable(answer->Level)) {
+    // A level that its experience does not reach, as only a damaged answer gives, is not kept: the message explains
+    // it, and what the server made of the items is read back.
+    co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+    co_await Player::InitializeAsync();
+    co_return co_await LoadAsync(_context, _index);
+  }
   Player::UpdateParameterLevel(characterId, _index, answer->Level);
   Player::UpdateStocks(answer->Stocks);
   {
