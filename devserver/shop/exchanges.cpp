@@ -170,6 +170,23 @@ HANDLE(IBirthdayService, PurchaseBirthdayFlowerAsync, int flowerId, NullableStri
   return me.Changes();
 }
 
+CONTROL_COMMAND(UnownBirthdayFlower,
+                "flower-unown FLOWER (the last one signed in may buy the flower again; what it cost and its bonus "
+                "stay theirs)") {
+  Require(arguments.Any());
+  const int flowerId = ParseInt(arguments[0]);
+  Require(MapBirthdayFlowerMaster::ContainsKey(flowerId));
+  const Account account = call.LastSignedIn();
+  const bool owned = account.User()->Inventory->BirthdayFlowers.Remove(flowerId);
+  account.Get<FlowerComments>()->Comments.Remove(flowerId);
+  for (const auto& item : ExchangeItemMaster::Where([&](const auto& row) {
+         return row->RewardCategory == RewardCategory::BirthdayFlower && row->RewardId == flowerId;
+       })) {
+    account.Get<Exchanges>()->Counts.Remove(item->Id);
+  }
+  return owned ? "unowned" : "not owned";
+}
+
 // Other players' votes, so that a gauge has something to show.
 CONTROL_COMMAND(Votes, "votes ITEM COUNT") {
   call.Common<PollingVotes>()->Votes.GetOrAdd(ExchangeItemMaster::Get(ParseInt(arguments[0]))->Id) +=

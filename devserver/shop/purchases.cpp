@@ -168,6 +168,14 @@ HANDLE(IPurchaseService, SendDateOfBirthAsync, DateTime dateOfBirth) {
   return ChargeOf(me);
 }
 
+// Only for tests that register a date again: the game itself can never take one back.
+CONTROL_COMMAND(ClearDateOfBirth, "date-of-birth-clear (the last one signed in is asked for a date of birth again)") {
+  const auto purchases = PurchasesOf(call.LastSignedIn());
+  const bool had = purchases->DateOfBirth.has_value();
+  purchases->DateOfBirth.reset();
+  return had ? "cleared" : "none";
+}
+
 HANDLE(IPurchaseService, PurchaseConsumableAsync, NullableString productId, NullableString transactionId) {
   const Account me = call.Me();
   const auto ledger = me.Get<StoreLedger>();
