@@ -154,6 +154,18 @@ CONTROL_COMMAND(FriendRequestTo, "friend-request-to NICKNAME (the last one signe
   return Format("{0} asks {1}", me.User()->Profile->Nickname, arguments[0]);
 }
 
+CONTROL_COMMAND(WithdrawFriendRequest,
+                "friend-request-withdraw NICKNAME (the last one signed in's request to that player withdrawn, to ask "
+                "again; a friendship is not ended)") {
+  Require(arguments.Any());
+  const Account me = call.LastSignedIn();
+  const auto to = call.FindAccountByNickname(arguments[0]);
+  Require(to.has_value() && *to != me);
+  Require(IsSent(StatusWith(me, to->Id())), ApiStatusCode::FriendRequestIsNotRegistered);
+  Relate(call, me, FriendStatus::None, *to, FriendStatus::None);
+  return Format("{0} no longer asks {1}", me.User()->Profile->Nickname, arguments[0]);
+}
+
 CONTROL_COMMAND(ManyFriends, "friends COUNT (new players made friends of the last one signed in, for long lists)") {
   Require(arguments.Any());
   const Account me = call.LastSignedIn();

@@ -40,6 +40,20 @@ Task<Result> ExplainAsync(Code refusal) {
   }
 }
 
+/// A request leads to one sent, or to a friendship where the other had asked first.
+bool IsRequestOutcome(FriendStatus status) {
+  return status == FriendStatus::Sent || status == FriendStatus::Friend || status == FriendStatus::FavoriteFriend;
+}
+
+/// After an answer that names a relation the deed cannot lead to, as only a damaged one does: the message explains it,
+/// and the relation is read back from the server.
+Task<Result> ReadBackAsync(std::int64_t id) {
+  co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+  const auto profile = co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(id);
+  if (!profile || !IsDefined(profile->FriendStatus)) co_return std::nullopt;
+  co_return profile->FriendStatus;
+}
+
 Task<bool> ConfirmAsync(std::string message) { return ShowConfirmAsync(std::move(message)); }
 
 Task<> NoticeAsync(std::string message) { return ShowMessageAsync(std::move(message)); }
@@ -78,6 +92,7 @@ Task<Result> FriendButtonExecutor::ExecuteButtonAsync(std::int64_t id, FriendBut
       }
       const auto answer = co_await Friendly(friends.SendFriendRequestAsync)(id, approves);
       if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
+      if (!*answer || !IsRequestOutcome((*answer)->Status)) co_return co_await ReadBackAsync(id);
       // Asking a player whose own request waits approves it: the notice says what the server did.
       const FriendStatus status = (*answer)->Status;
       co_await NoticeAsync(status >= FriendStatus::Friend ? GameText::FriendRequestApproved
