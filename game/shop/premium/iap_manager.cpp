@@ -1,5 +1,8 @@
 #include "game/shop/premium/iap_manager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/async/waits.h"
 #include "game/app/api_client.h"
 #include "game/app/player.h"
@@ -147,6 +150,11 @@ int IAPManager::ChargeLimit() const { return ChargeLimitMaster::GetChargeLimitYe
 
 std::string IAPManager::ChargeLimitInfo() const { return ChargeLimitMaster::GetChargeLimitInfo(ChargeData->Age); }
 
-bool IAPManager::CanCharge(int charge) const { return ChargeLimit() >= charge + ChargeData->ChargeThisMonth; }
+bool IAPManager::CanCharge(int charge) const {
+  const int limit = ChargeLimit();
+  // Summed in 64 bits: a month's charge near the largest int, as only a damaged answer gives, must not overflow.
+  return limit == std::numeric_limits<int>::max() ||
+         std::int64_t{limit} >= std::int64_t{charge} + ChargeData->ChargeThisMonth;
+}
 
 }  // namespace Game

@@ -34,6 +34,9 @@ TEST_F(PurchaseGate, TheLimitOfTheAgeBracketMayBeReachedButNotPassed) {
            Case{16, 9000, 1000, true},   // The next bracket from its first age.
            Case{19, 9001, 1000, false},
            Case{20, 2'000'000, 100'000, true},  // Above the last bracket there is no limit.
+           // A month's charge near the largest int, as only a damaged answer gives, is past any limit but none above.
+           Case{14, std::numeric_limits<int>::max(), 1000, false},
+           Case{20, std::numeric_limits<int>::max(), 1000, true},
        }) {
     EXPECT_EQ(Charged(age, thisMonth)->CanCharge(price), allowed) << age << " " << thisMonth << " " << price;
   }
