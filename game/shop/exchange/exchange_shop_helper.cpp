@@ -94,8 +94,16 @@ Task<> ExchangeShopHelper::ExchangeAsync(Ref<ExchangeItemMaster> master, int exc
 }
 
 Task<> ExchangeShopHelper::ExchangeBirthdayFlowerAsync(Ref<ExchangeItemMaster> master, std::string comment) {
-  const auto call = co_await ApiClient::Create<IBirthdayService>().PurchaseBirthdayFlowerAsync.Handling(
-      ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(master->RewardId, comment);
+  const IBirthdayService birthday = ApiClient::Create<IBirthdayService>();
+  const auto purchase = birthday.PurchaseBirthdayFlowerAsync.Handling(ApiStatusCode::StringLengthNotCorrect,
+                                                                      ApiStatusCode::StringNGWordIncluded);
+  const auto settled = co_await purchase(master->RewardId, comment).Settled();
+  if (settled.IsFaulted()) {
+    // As with any exchange: the pipeline has explained it, and what the server made of it is read back.
+    co_await ResyncAsync();
+    settled.Result();
+  }
+  const auto call = settled.Result();
   if (call.IsRefused()) {
     const auto refusal = call.Refusal();
     if (refusal == ApiStatusCode::StringLengthNotCorrect) co_return co_await ShowMessageAsync(CommentLimitText());
