@@ -2,6 +2,7 @@
 
 #include "engine/core/failures.h"
 #include "engine/rpc/rpc_exception.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
@@ -67,7 +68,7 @@ void IssueTransferTwitterElement::UpdateUI(const Ref<TransferStatus>& transferSt
   IssueTransferElementBase::UpdateUI(transferStatus);
   const NullableString* userName = LinkedId(transferStatus, TransferType::Twitter);
   if (userName) _userName->SetText(GameText::IssuedTwitterUserName.Format(*userName));
-  _userName->GetTransform()->Parent()->SetActive(userName != nullptr);
+  SetActiveFromParent(_userName, userName != nullptr);
 }
 
 }  // namespace Game

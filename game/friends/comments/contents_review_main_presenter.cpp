@@ -58,7 +58,7 @@ constexpr int FallbackEventEpisodeId = 130001;
 // Header views.
 
 void ContentsReviewMainViewBase::InitializeView(const std::string& summary) {
-  _summary->GetTransform()->Parent()->SetActive(!summary.empty());
+  SetActiveFromParent(_summary, !summary.empty());
   _summary->SetText(summary);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/grid_layout.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -56,7 +57,7 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
   for (const auto& glow : _rarityAnimations) {
     if (glow) glow->SetActive(false);
   }
-  _stockIcon->GetGameObject()->Parent()->SetActive(false);
+  SetActiveFromParent(_stockIcon, false);
   for (const auto& shell : _soundShellIcons) shell->SetActive(false);
 
   _card = card;
@@ -84,7 +85,7 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
   const auto commonStack = card->Master()->GetCommonCardStackStock();
   if (cardStatus == GachaCardStatus::AddDuplicate || (cardStatus == GachaCardStatus::RoyalStock && commonStack)) {
     token.ThrowIfCancellationRequested();
-    _stockIcon->GetGameObject()->Parent()->SetActive(true);
+    SetActiveFromParent(_stockIcon, true);
     if (cardStatus == GachaCardStatus::RoyalStock) {
       co_await _stockIcon->SetIconAsync(commonStack->Id, false, RewardCategory::Stock, token);
     } else {

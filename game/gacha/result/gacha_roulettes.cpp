@@ -333,7 +333,7 @@ void GachaFixedEffectRoulettePanel::InitializeConfirmation() {
 }
 
 void GachaFixedEffectRoulettePanel::SetListOpen(bool isOpen) {
-  _rouletteList->GetGameObject()->Parent()->SetActive(isOpen);
+  SetActiveFromParent(_rouletteList, isOpen);
   _rouletteListOpenButtonArrow->SetLocalScale({1, isOpen ? 1.0f : -1.0f, 1});
   _defaultButtonCover->SetActive(!isOpen);
   _screenSizeButtonCover->SetActive(isOpen);

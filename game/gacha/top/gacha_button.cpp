@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -38,7 +39,7 @@ void GachaButton::Awake() { Button = GetComponent<Game::Button>(); }
 void GachaButton::SetData(const Ref<GachaDrawMaster>& master, int drewLimitCount, int stepCount) {
   const auto gacha = master->Gacha();
   const bool hasCaption = master->DrawLimit >= 1 || gacha->Type == GachaType::FesRoulette;
-  _drawLimit->GetGameObject()->Parent()->SetActive(hasCaption);
+  SetActiveFromParent(_drawLimit, hasCaption);
   _special->SetActive(false);
   if (hasCaption) {
     if (gacha->Type == GachaType::FesRoulette) {
@@ -58,7 +59,7 @@ void GachaButton::SetData(const Ref<GachaDrawMaster>& master, int drewLimitCount
   _buttonStockView->SetData(master, false);
   const auto stock = _buttonStockView->Master;
   const bool isDiamond = StockMaster::DiamondIds.Contains(stock->Id);
-  _drawAmount->GetGameObject()->Parent()->SetActive(isDiamond);
+  SetActiveFromParent(_drawAmount, isDiamond);
   _drawImage->SetActive(!isDiamond);
   if (isDiamond) {
     _drawAmount->SetText(std::to_string(master->DrawAmounts.Sum()));

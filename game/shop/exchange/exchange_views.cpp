@@ -27,12 +27,6 @@ REGISTER(ExchangeShopButtonView);
 REGISTER(PollingPlaceCandidateView, CellMergin, _button, _image, _votes);
 REGISTER(PollingPlaceCandidateListView, _scrollRect, _gridListLayout, _emptyMessage);
 
-namespace {
-
-void ShowParent(const Ref<Text>& text, bool isShown) { text->GetTransform()->Parent()->SetActive(isShown); }
-
-}  // namespace
-
 void ExchangeItemView::UpdateData(const Ref<ExchangeItemModel>& model) {
   const auto& master = model->Master;
   const bool secret = master->Exchange()->IsSecret;
@@ -40,14 +34,14 @@ void ExchangeItemView::UpdateData(const Ref<ExchangeItemModel>& model) {
 
   const int remaining = model->RemainingCount();
   const bool soldOut = remaining < 1;
-  ShowParent(_remainingNum, !secret && (soldOut || master->ExchangeCount > 0));
+  SetActiveFromParent(_remainingNum, !secret && (soldOut || master->ExchangeCount > 0));
   _remainingNum->SetText(GameText::RemainingTimes.Format(soldOut ? 0 : remaining));
   _remainingNum->SetColor(soldOut ? Color::Red : Color::White);
   _soldOutBadge->SetActive(soldOut);
 
   const std::string reset = DateTimeHelper::GetResetItemDetailString(master->ResetType, master->ResetValue);
   _resetDate->SetText(reset);
-  ShowParent(_resetDate, !reset.empty());
+  SetActiveFromParent(_resetDate, !reset.empty());
 
   for (const auto& row : _requiredStocks) row->SetActive(false);
   const auto costs = master->GetRequiredStocks();
@@ -89,12 +83,12 @@ void ExchangeShopButtonCell::UpdateData(const ExchangeShopButtonData& data) {
 
   const DateTime end = shop->EndDate();
   const bool ends = DateTimeHelper::NeedsRemainString(end);
-  ShowParent(_deadlineDate, ends);
+  SetActiveFromParent(_deadlineDate, ends);
   _deadlineDate->SetText(SetColor(GameText::ExchangeDeadline.Format(end.ToString("MM/dd HH:mm")), ColorPreset::ParameterUp));
 
   if (!_paramGaugeList) return;
   const bool showsGauge = shop->IsPollingPlace && shop->ShowPollingGauge;
-  _paramGaugeList->GetTransform()->Parent()->SetActive(showsGauge);
+  SetActiveFromParent(_paramGaugeList, showsGauge);
   _paramGaugeList->Clear();
   if (showsGauge) _paramGaugeList->SetData(shop, voteCounts);
 }

@@ -36,12 +36,12 @@ void ConsumableItemListCell::UpdateData(const Ref<ConsumablePurchaseItem>& data)
   _item = data;
   _price->SetText(data->PriceWithCurrencyCode());
   const bool resets = data->ResetType != DateSelectCategory::None;
-  _endAt->GetTransform()->Parent()->SetActive(resets || DateTimeHelper::NeedsRemainString(data->EndAt));
+  SetActiveFromParent(_endAt, resets || DateTimeHelper::NeedsRemainString(data->EndAt));
   _endAt->SetText(resets ? DateTimeHelper::GetResetItemDetailString(data->ResetType, data->ResetValue)
                          : GameText::EndAt.Format(data->EndAt.ToString("yy/MM/dd HH:mm")));
   const int left = data->LimitCount - data->PurchaseCount;
   _button->SetInteractable(data->LimitCount == 0 || left > 0);
-  _remainingNum->GetTransform()->Parent()->SetActive(data->LimitCount > 0);
+  SetActiveFromParent(_remainingNum, data->LimitCount > 0);
   _remainingNum->SetText(GameText::RemainingTimes.Format(left));
 
   if (data->SpecialCategory.IsAbsent() || std::string(data->SpecialCategory).empty()) {
@@ -74,7 +74,7 @@ void DailyBoxItemView::SetExpireAt(std::optional<DateTime> nullableExpireAt) {
     _price->SetActive(true);
     _expireAtOfPurchaseButtonText->SetActive(false);
     _purchasedObject->SetActive(false);
-    _nextPurchasableTimeText->GetTransform()->Parent()->SetActive(false);
+    SetActiveFromParent(_nextPurchasableTimeText, false);
     return;
   }
   const DateTime expiry = *nullableExpireAt;
@@ -82,7 +82,7 @@ void DailyBoxItemView::SetExpireAt(std::optional<DateTime> nullableExpireAt) {
   _expireAtOfPurchasedObjText->SetText(until);
   _expireAtOfPurchaseButtonText->SetText(until);
   _purchaseButtonText->SetText(GameText::ContinuePurchase);
-  _nextPurchasableTimeText->GetTransform()->Parent()->SetActive(true);
+  SetActiveFromParent(_nextPurchasableTimeText, true);
   TestWindow(expiry);
   CountDownAsync(expiry.AddDays(-ConsumablePurchaser::DailyBoxFirstAlertLeftDay), _timerCanceller.Token()).Forget();
 }

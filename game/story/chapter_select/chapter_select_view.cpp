@@ -88,7 +88,7 @@ void LockedEpisodeView::SetUnlockRequirements(const IChapterSelectableEpisodeMas
 void ChapterInfoView::SetData(const Ref<ChapterSelectableEpisode>& entry, CancellationToken token) {
   const auto episode = entry->Master->GetEpisode();
   _summary->SetText(episode->Summary);
-  _summary->GetTransform()->Parent()->SetActive(!std::string(episode->Summary).empty());
+  SetActiveFromParent(_summary, !std::string(episode->Summary).empty());
 
   const bool locked = entry->Status == EpisodeStatus::Locked;
   _lockedView->SetActive(locked);
@@ -114,7 +114,7 @@ Task<> ChapterInfoView::CrossFadeBackgroundAsync(int backgroundId, CancellationT
 void UnitInfoView::SetData(int unitId, int unitRank) {
   if (unitId >= 0 && unitId < _color.Count()) _background->SetColor(_color[unitId]);
   _logo->Show(unitId);
-  _rank->GetTransform()->Parent()->SetActive(unitRank > 0);
+  SetActiveFromParent(_rank, unitRank > 0);
   if (unitRank > 0) _rank->SetText(ToString(unitRank));
 }
 

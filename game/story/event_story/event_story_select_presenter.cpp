@@ -96,7 +96,7 @@ void EventStorySelectItemView::UpdateData(const EventStorySelectModel& model) {
   const bool isLocked = _master->StoryUnlockDate > DateTimeHelper::Now();
   _button->SetInteractable(!isLocked);
   _toCommentViewButton->SetInteractable(!isLocked);
-  _unlockDateText->GetTransform()->Parent()->SetActive(isLocked);
+  SetActiveFromParent(_unlockDateText, isLocked);
   // The hour of the 24-hour clock: the 12-hour one says nothing of the half of the day.
   if (isLocked) {
     _unlockDateText->SetText(_master->StoryUnlockDate.ToString(

@@ -4,6 +4,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sharing/screen_shot_utility.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/character_master.h"
@@ -80,13 +81,13 @@ Task<> BirthdayHallPresenter::InitializeInternalAsync() {
   }
 
   for (const auto& stand : _objectHolder->PrivateFlowers()) {
-    stand.Button->GetTransform()->Parent()->SetActive(false);
+    SetActiveFromParent(stand.Button, false);
   }
   AddSE(_objectHolder->PublicFlower().Button->OnClick()).Subscribe(this, [this] {
     ShowPublicFlowerAsync().Forget();
   });
   for (const auto& [flower, stand] : StandsOfOwnedFlowers(_info->OwnedPrivateFlowers, _objectHolder->PrivateFlowers())) {
-    stand.Button->GetTransform()->Parent()->SetActive(true);
+    SetActiveFromParent(stand.Button, true);
     AddSE(stand.Button->OnClick()).Subscribe(this, [this, flower] { ShowPrivateFlowerAsync(flower).Forget(); });
   }
   if (const auto tower = _objectHolder->Tower()) {
