@@ -83,14 +83,20 @@ void LogIn(Driver& driver, const Step& step) {
       60);
 }
 
+/// A scene is reached once it is current; anything else, such as a popup, once it shows.
 void Advance(Driver& driver, const Step& step) {
-  const Engine::Type* scene = Engine::Type::Find(step.Text(0));
-  if (!scene || !scene->Is<Pumice::ModuleBase>()) throw StepFailure("there is no scene called " + step.Text(0));
+  const Engine::Type* type = Engine::Type::Find(step.Text(0));
+  if (!type) throw StepFailure("there is no scene or popup called " + step.Text(0));
+  const bool isScene = type->Is<Pumice::ModuleBase>();
   const auto targets = Range(1, step.Count() - 1).Select([&](int index) { return step.At(index); });
   driver.WaitOut(
       [&]() -> std::string {
-        // A change under way may still name the scene that it leaves.
-        if (Pumice::SceneManager::IsCurrentScene(*scene) && !Pumice::SceneManager::IsLoading()) return "";
+        if (isScene) {
+          // A change under way may still name the scene that it leaves.
+          if (Pumice::SceneManager::IsCurrentScene(*type) && !Pumice::SceneManager::IsLoading()) return "";
+        } else if (ScreenView().Find({.What = step.At(0)}).Any()) {
+          return "";
+        }
         TapAny(driver, targets);
         return step.Text(0) + " did not open";
       },
@@ -138,7 +144,8 @@ const StepDefinition recoverTo("recover-to SCENE [WHAT...]",
                                "taps through messages, the title, arrivals, lives and results until that scene is "
                                "open with nothing over it; WHAT is tapped first",
                                &RecoverTo);
-const StepDefinition advance("advance SCENE WHAT...", "taps the first of them that shows, until that scene is open",
+const StepDefinition advance("advance SCENE|POPUP WHAT...",
+                             "taps the first of them that shows, until that scene is open or that popup shows",
                              &Advance);
 const StepDefinition title("title", "skips the logos and the opening movie",
                            [](Driver& driver, const Step&) { SkipOpening(driver); });
