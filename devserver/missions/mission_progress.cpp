@@ -325,8 +325,8 @@ CONTROL_COMMAND(CountMissionCondition, "mission-count CONDITION [AMOUNT]") {
   return "counted";
 }
 
-CONTROL_COMMAND(UnclaimMissionPanel, "mission-panel-unclaim PANEL_ID (its own reward claimable again, its missions kept "
-                                      "received)") {
+CONTROL_COMMAND(UnclaimMissionPanel,
+                "mission-panel-unclaim PANEL_ID (its own reward claimable again, its missions kept received)") {
   const auto panel = MissionPanelMaster::GetOrDefault(ParseInt(arguments[0]));
   Require(panel != nullptr, ApiStatusCode::DataError);
   auto& progress = ProgressOf(call.LastSignedIn(), *OpenGroup(panel->GroupPrimaryKey));

@@ -98,8 +98,8 @@ void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
       rows.Any([](const auto& row) { return row.Status->State == AchieveState::JustComplete; }));
 }
 
-/// Also after a claim that failed: an answer that never came or could not be read may still have been paid, and the list
-/// then shows what the server holds rather than offer the claim again.
+/// Also after a claim that failed: an answer that never came or could not be read may still have been paid, and the
+/// list then shows what the server holds rather than offer the claim again.
 Task<> CharacterMissionPopup::RefreshAsync() { Show(co_await GetData(_characterId)); }
 
 Task<> CharacterMissionPopup::ClaimAllAsync() {
