@@ -17,6 +17,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/deck_select/live_deck_select_save_data.h"
+#include "shared/logic/live_calculator.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/event_raid_service.h"
@@ -188,6 +189,12 @@ bool LiveResultData::IsMyDJBoothMedley() const {
 }
 
 bool LiveResultData::IsCleared() const { return LiveModel->ClearRank() != ClearRank::NotClear; }
+
+ComboRank LiveResultData::ComboRank() const {
+  const int combo = LiveModel->MaxCombo();
+  return IsMedley() ? LiveCalculator::GetComboRank(combo, LiveStartInfo->ChartMasters(), LiveStartInfo->IsSimpleMode)
+                    : LiveCalculator::GetComboRank(combo, LiveModel->FirstChart()->Master, LiveStartInfo->IsSimpleMode);
+}
 
 bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->IsGrade() && GradeData::IsEnd(); }
 

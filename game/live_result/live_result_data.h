@@ -48,6 +48,8 @@ class LiveResultData : public RefCounted {
 
   /// False for a live that ran out of life, whose results have none of a success's celebration.
   bool IsCleared() const;
+  /// As the server ranks it: over the notes of the whole medley, or of the one chart.
+  Shared::ComboRank ComboRank() const;
   Map<int, int> PrevStocks;
 
  private:

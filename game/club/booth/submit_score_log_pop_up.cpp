@@ -45,6 +45,10 @@ Ref<DJBoothScoreLog> SubmitScoreLogPopUp::CreateModel(const LiveResultData& data
   result->SoloScore = live.Score();
   result->TechnicalScore = live.TechnicalScore();
   result->MaxCombo = live.MaxCombo();
+  // The server keeps the ranks of the play with the log, so the preview shows them as the log will.
+  result->ClearRank = live.ClearRank();
+  result->ScoreRank = live.ScoreRank();
+  result->ComboRank = data.ComboRank();
   const auto log = New<DJBoothScoreLog>();
   log->ClearInfo = result;
   log->Profile = MessagePack::Deserialize<Ref<UserProfile>>(MessagePack::SerializePlain(Player::Profile().Get()));
@@ -62,7 +66,8 @@ Task<> SubmitScoreLogPopUp::ShowAsync(Ref<LiveResultData> liveResultData) {
 
   _scoreToggleButton->Initialize(liveResultData->LiveModel->ShowTechnicalScore());
   _previewCell->SetScoreViewType(_scoreToggleButton);
-  _scoreToggleButton->OnChange().Subscribe(this, [this](ScoreViewType) { _previewCell->UpdateData(_submitScoreLogModel); });
+  _scoreToggleButton->OnChange().Subscribe(this,
+                                           [this](ScoreViewType) { _previewCell->UpdateData(_submitScoreLogModel); });
 
   co_await AddCancelButtonAsync();
   const auto post = co_await AddBottomButtonAsync(true);

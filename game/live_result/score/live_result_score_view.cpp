@@ -111,10 +111,7 @@ void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel&
   Land(_clearRank);
   if (info.IsQuest()) return _comboRankIcon->SetActive(true);
 
-  const ComboRank rank =
-      data.IsMedley() ? LiveCalculator::GetComboRank(model.MaxCombo(), info.ChartMasters(), info.IsSimpleMode)
-                      : LiveCalculator::GetComboRank(model.MaxCombo(), model.FirstChart()->Master, info.IsSimpleMode);
-  _comboRankIcon->SetUp(rank, model.ClearRank());
+  _comboRankIcon->SetUp(data.ComboRank(), model.ClearRank());
   if (!data.IsCleared()) _comboRankIcon->Mute();
   if (!data.IsGradeEnd()) Land(_comboRankIcon);
   _partialFullComboIcon->SetData(scored.PartialFullCombo());
