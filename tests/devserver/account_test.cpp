@@ -1,0 +1,154 @@
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+TEST_F(HandlerTest, AnAccountCodeMovesItsAccountOnceAndOnlyWithItsPassword) {
+  const auto transfers = [](const Ref<Phone>& phone) { return phone->Open<ITransferService>(); };
+  const Ref<UserProfile> mine = _phone->User()->Profile;
+  for (const char* password : {"short12", "with space", "seventeen12345678", "ぱすわーど1234"}) {
+    EXPECT_EQ(StatusOf(transfers(_phone).CreateTransferCodeAsync(password, TransferType::Code)), 101) << password;
+  }
+  EXPECT_FALSE(ResultOf(transfers(_phone).GetTransferStatusAsync())->IsCodeIssued);
+  const std::string replaced = ResultOf(transfers(_phone).CreateTransferCodeAsync("stars202", TransferType::Code));
+  const std::string code = ResultOf(transfers(_phone).CreateTransferCodeAsync("stars202", TransferType::Code));
+  EXPECT_EQ(code.size(), 16u);
+  EXPECT_TRUE(std::ranges::all_of(code, [](char c) { return std::isupper(c) || std::isdigit(c); })) << code;
+  EXPECT_TRUE(ResultOf(transfers(_phone).GetTransferStatusAsync())->IsCodeIssued);
+
+  // Another device, with an account of its own, gives the code and the password.
+  const Ref<Phone> device = New<Phone>();
+  const std::string deviceToken = device->SignUp()->UserToken;
+  const auto findByCode = [&](std::string code, std::string password) {
+    return transfers(device).GetTransferUserInfoByCodeAsync(code, password, deviceToken);
+  };
+  EXPECT_EQ(StatusOf(findByCode(replaced, "stars202")), ToInt(ApiStatusCode::TransferCodeNotFound));
+  EXPECT_EQ(StatusOf(findByCode(code, "stars203")), ToInt(ApiStatusCode::TransferCodeNotFound));
+  const Ref<TransferUserInfo> found = ResultOf(findByCode(ToLower(code), "stars202"));
+  EXPECT_EQ(found->Name, mine->Nickname);
+  EXPECT_EQ(found->Level, mine->Level->Value);
+
+  // The key takes the account over once. Until its token signs in, the code stays good, for a device that died before
+  // saving the token; the login spends it.
+  const std::string lost = ResultOf(transfers(device).TransferAsync(found->TransactionKey));
+  EXPECT_EQ(StatusOf(transfers(device).TransferAsync(found->TransactionKey)),
+            ToInt(ApiStatusCode::TransferTokenNotFound));
+  const std::string token =
+      ResultOf(transfers(device).TransferAsync(ResultOf(findByCode(code, "stars202"))->TransactionKey));
+  EXPECT_EQ(StatusOf(device->Open<ILoginService>().LoginAsync(nullptr, lost, "")),
+            ToInt(ApiStatusCode::LoginTokenNotFound));
+  const Ref<LoginResponse> login = ResultOf(device->Open<ILoginService>().LoginAsync(nullptr, token, ""));
+  EXPECT_EQ(login->PlayerId, mine->PlayerId);
+  EXPECT_EQ(StatusOf(findByCode(code, "stars202")), ToInt(ApiStatusCode::TransferCodeNotFound));
+
+  EXPECT_FALSE(ResultOf(transfers(device).GetTransferStatusAsync())->IsCodeIssued);
+
+  // A device that is signed in to the account already cannot take it over.
+  const std::string again = ResultOf(transfers(device).CreateTransferCodeAsync("stars202", TransferType::Code));
+  EXPECT_EQ(StatusOf(transfers(device).GetTransferUserInfoByCodeAsync(again, "stars202", token)),
+            ToInt(ApiStatusCode::TransferSameAccountDenied));
+}
+
+TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames) {
+  const auto transfers = [](const Ref<Phone>& phone) { return phone->Open<ITransferService>(); };
+  const auto stateOf = [](const std::string& address) { return *Uri::Parse(address).QueryValue("state"); };
+  const auto answer = [&](const std::string& address, const std::string& user) {
+    const std::string link =
+        SendControlCommand(Config::SourcePath(), "sign-in-answer " + stateOf(address) + " " + user);
+    return MessagePack::Deserialize<Ref<SNSDeepLinkData>>(FromBase64Url(*Uri::Parse(link).QueryValue("sns")));
+  };
+
+  // The page in the browser: its form's answer leads back into the game, once.
+  const std::string page = ResultOf(transfers(_phone).GetRegisterRequestUrlAsync(TransferType::Twitter));
+  const std::size_t path = page.find("/pages/");
+  httplib::Client browser(page.substr(0, path));
+  ASSERT_EQ(browser.Get(page.substr(path))->status, 200);
+  const auto answered = browser.Get("/pages/sign-in-answer?user=mio&state=" + stateOf(page));
+  ASSERT_EQ(answered->status, 303);
+  EXPECT_TRUE(answered->get_header_value("Location").starts_with("velk://"));
+  EXPECT_EQ(browser.Get("/pages/sign-in-answer?user=mio&state=" + stateOf(page))->status, 400);
+  EXPECT_EQ(ResultOf(transfers(_phone).GetTransferStatusAsync())->ServiceIds[TransferType::Twitter], "mio");
+
+  // Another account that links the same user is asked first, and only it can go on.
+  const Ref<Phone> other = New<Phone>();
+  other->SignUp();
+  const auto overwrite = answer(ResultOf(transfers(other).GetRegisterRequestUrlAsync(TransferType::Twitter)), "mio");
+  ASSERT_TRUE(overwrite->RegisterOverwriteUserInfo);
+  EXPECT_EQ(overwrite->RegisterOverwriteUserInfo->Name, _phone->User()->Profile->Nickname);
+  const std::string key = overwrite->RegisterOverwriteUserInfo->TransactionKey;
+  EXPECT_EQ(StatusOf(transfers(_phone).ContinueRegisterTransferAsync(key)),
+            ToInt(ApiStatusCode::TransferTokenNotFound));
+  EXPECT_EQ(ResultOf(transfers(other).ContinueRegisterTransferAsync(key))->Identifier, "mio");
+  EXPECT_FALSE(ResultOf(transfers(_phone).GetTransferStatusAsync())->ServiceIds.ContainsKey(TransferType::Twitter));
+
+  // A take-over finds the account by its link; a user linked to nobody finds nothing.
+  EXPECT_EQ(answer(ResultOf(transfers(_phone).GetTransferRequestUrlAsync(TransferType::Twitter)), "nobody")->StatusCode,
+            ToInt(ApiStatusCode::TransferUserNotFound));
+  const auto takeOver = answer(ResultOf(transfers(_phone).GetTransferRequestUrlAsync(TransferType::Twitter)), "mio");
+  ASSERT_EQ(takeOver->StatusCode, 0);
+  const std::string transaction = takeOver->SNSTransferData.first;
+  EXPECT_EQ(ResultOf(transfers(_phone).GetTransferUserInfoByTokenAsync(transaction, ""))->Name,
+            other->User()->Profile->Nickname);
+  ResultOf(transfers(_phone).TransferAsync(transaction));
+  EXPECT_EQ(StatusOf(transfers(_phone).TransferAsync(transaction)), ToInt(ApiStatusCode::TransferTokenNotFound));
+
+  // A link is removed once.
+  ResultOf(transfers(other).DeregisterTransferAsync(TransferType::Twitter));
+  EXPECT_EQ(StatusOf(transfers(other).DeregisterTransferAsync(TransferType::Twitter)),
+            ToInt(ApiStatusCode::TransferUserNotFound));
+}
+
+TEST_F(HandlerTest, AQuestionnaireIsDecidedOnceForAResultReachedAndThenClosed) {
+  const auto surveys = _phone->Open<ISurveyService>();
+  const auto offered = [&] { return ResultOf(_phone->Open<IHomeService>().GetHomeDataAsync({}))->DisplaySurvey; };
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  EXPECT_EQ(StatusOf(surveys.GetAllResultAsync(1)), refused);
+  SendControlCommand(Config::SourcePath(), "survey");
+  ASSERT_TRUE(offered());
+
+  // No result is reached yet, and no survey but the one offered is answered.
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 12002)), refused);
+  EXPECT_EQ(StatusOf(surveys.AnswerAsync(2, 101)), refused);
+  EXPECT_EQ(StatusOf(surveys.AnswerAsync(1, 201)), refused);
+  ResultOf(surveys.AnswerAsync(1, 101));
+  EXPECT_EQ(ResultOf(surveys.AnswerAsync(1, 202)).second, 12002);
+
+  // Any of the results may be taken instead of the one reached, and nothing that is none.
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 114)), refused);
+  const auto [inventory, reward] = ResultOf(surveys.DecideResultAsync(1, 21002));
+  EXPECT_TRUE(inventory->Cards.ContainsKey(21002));
+  EXPECT_EQ(reward->Id, 21002);
+
+  // A decision sent again, as after an answer that was lost, grants nothing, and the questionnaire is closed.
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 21002)), refused);
+  EXPECT_EQ(StatusOf(surveys.DecideResultAsync(1, 12002)), refused);
+  EXPECT_EQ(StatusOf(surveys.GetAllResultAsync(1)), refused);
+  EXPECT_EQ(StatusOf(surveys.AnswerAsync(1, 101)), refused);
+  EXPECT_FALSE(offered());
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_TRUE(user->Cards().ContainsKey(21002));
+  EXPECT_FALSE(user->Cards().ContainsKey(12002));
+}
+
+TEST_F(HandlerTest, AQuestionReadCountsEachPlayerOnceAndOnlyAQuestionThatIsThere) {
+  const auto support = [](const Ref<Phone>& phone) { return phone->Open<ISupportService>(); };
+  const auto accesses = [&](int id) {
+    const Ref<SupportData> data = ResultOf(support(_phone).GetSupportDataAsync());
+    for (const Ref<FAQ>& faq : data->FAQs) {
+      if (faq->Id == id) return faq->RecentAccessCount;
+    }
+    return -1;
+  };
+  const int before = accesses(4);
+  ResultOf(support(_phone).CountFAQAccessAsync(4));
+  ResultOf(support(_phone).CountFAQAccessAsync(4));
+  EXPECT_EQ(accesses(4), before + 1);
+  const Ref<Phone> other = New<Phone>();
+  other->SignUp();
+  ResultOf(support(other).CountFAQAccessAsync(4));
+  EXPECT_EQ(accesses(4), before + 2);
+  EXPECT_EQ(StatusOf(support(_phone).CountFAQAccessAsync(999)), ToInt(ApiStatusCode::BadRequest));
+}
+
+}  // namespace
+}  // namespace DevServer

@@ -1,0 +1,98 @@
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
+  SendControlCommand(Config::SourcePath(), "lose-answer Buy");
+  EXPECT_EQ(ResultOf(Buy(RewardCategory::Music, 4, 1, 30'500))->Stocks, (Map<int, int>{{1, 0}, {4, 2'500}}));
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), "calls Buy"), "2");
+  EXPECT_EQ(_phone->Base->Notifications[NotificationType::Quest], 3);
+
+  EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, 2'501)), 125);
+  EXPECT_EQ(StatusOf(Buy(RewardCategory::Card, 114, 1, -1)), 101);
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_EQ(user->Stocks()[4], 2'500);
+  EXPECT_TRUE(user->Musics().Contains(4));
+  EXPECT_FALSE(user->Cards().ContainsKey(114));
+}
+
+TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
+  const auto live = _phone->Open<ILiveService>();
+  const int deckId = _phone->User()->MainDeckId;
+  const auto finish = [&](int score, int judged, int misses, int logBytes) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = deckId;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = score, .MaxCombo = judged, .PerfectCount = judged, .MissCount = misses};
+    report->Logs = Bytes::Repeat(0x24, logBytes);
+    return StatusOf(live.FinishAsync(report));
+  };
+  struct Case {
+    int Score, Judged, Misses, LogBytes;
+    bool IsRefused;
+  };
+  // Fifty notes of a hundred hit, with a touch for each or none at all (held, or played by an assist); or all of them
+  // played by the full auto, which counts none and still scores.
+  const Case cases[] = {{0, 50, 50, 150, false},        {0, 50, 50, 0, false},  {0, 0, 100, 0, false},
+                        {INT32_MAX, 50, 50, 150, true}, {0, 60, 50, 150, true}, {0, 50, 50, 151, true},
+                        {0, 50, 50, 153, true},         {1000, 0, 0, 0, false}, {INT32_MAX, 0, 0, 0, true}};
+  // The small content has no ranks or rewards to pay a finish with, so one that passes the judgement fails later on.
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Score << " " << each.Judged << " " << each.LogBytes);
+    const int status = finish(each.Score, each.Judged, each.Misses, each.LogBytes);
+    EXPECT_EQ(status == ToInt(ApiStatusCode::BadRequest), each.IsRefused);
+  }
+}
+
+TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
+  const Ref<Inventory> cards = ResultOf(Buy(RewardCategory::Card, 114, 3));
+  EXPECT_EQ(cards->Cards.Keys(), Array<int>{114});
+  EXPECT_EQ(cards->DuplicateCards[114], 1);
+  EXPECT_EQ(cards->Stocks[50], 51);
+  EXPECT_EQ(cards->ConvertedRewards.Count(), 1);
+  EXPECT_EQ(ResultOf(Buy(RewardCategory::Stock, 1, INT32_MAX))->Stocks[1], 40'000);
+  EXPECT_EQ(ResultOf(Buy(RewardCategory::Stock, 60, 2))->Stocks, (Map<int, int>{{4, 3'020}}));
+}
+
+TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
+  struct Room : RefCounted, ITrialReceiver {
+    void OnJoin(NullableString nickname) override { Joined = nickname; }
+    std::string Joined;
+  };
+  const auto rivals = ResultOf(_phone->Open<ITrialService>().RivalsAsync());
+  EXPECT_EQ(rivals.Last()->ProfileCard->Id, 114);
+  const auto room = New<Room>();
+  const ITrialHub hub = ResultOf(ConnectHubAsync<ITrialHub>(_phone->Channel, room));
+  EXPECT_EQ(StatusOf(hub.JoinAsync(999)), 201);
+  ResultOf(hub.JoinAsync(rivals.First()->Id));
+  EXPECT_EQ(room->Joined, rivals.First()->Nickname);
+}
+
+TEST_F(HandlerTest, NamesItsOwnPagesByKeyAndServesThemOverHttpOnly) {
+  const auto system = _phone->Open<ISystemService>();
+  const std::string guide = ResultOf(system.GetRedirectUrlAsync("mission-guide"));
+  EXPECT_EQ(guide, _server->PagesUrl() + "/mission-guide");
+  EXPECT_EQ(ResultOf(system.GetRedirectUrlAsync("no-such-page")), "");
+  const std::size_t path = guide.find("/pages/");
+  httplib::Client http(guide.substr(0, path));
+  const auto page = http.Get(guide.substr(path)).value();
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_NE(page.body.find("href=\"Velk://guide/close?page=mission-guide\""), std::string::npos);
+  for (const char* wrong : {"/pages/no-such-page", "/pages/../files/x", "/pages/mission-guide/x"}) {
+    EXPECT_EQ(http.Get(wrong).value().status, 404) << wrong;
+  }
+}
+
+TEST_F(HandlerTest, AudienceCountsAreThePlayersOwnInAnEventThatTheMastersKnow) {
+  auto raves = _phone->Open<IEventRaveService>();
+  // No rave can be played yet, so a known event has gathered nobody.
+  EXPECT_TRUE(ResultOf(raves.GetAllAudienceCountsAsync(7)).IsEmpty());
+  EXPECT_EQ(StatusOf(raves.GetAllAudienceCountsAsync(99999)), int(ApiStatusCode::DataError));
+}
+
+}  // namespace
+}  // namespace DevServer

@@ -1,0 +1,232 @@
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+TEST_F(PrivateServerTest, AnAccountCanPlayAtOnceAndSurvivesRestartingBothSides) {
+  const Ref<LoginResponse> created = _phone->SignUp();
+  const Ref<UserResponse> user = _phone->User();
+  EXPECT_EQ(user->MainDeck()->CardIds, (Array<int>{111, 121, 131, 141}));
+  EXPECT_EQ(user->GetClub()->Items[23]->Id, 8);
+  EXPECT_EQ(user->Musics(), (Set<int>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(user->MusicFavoriteDecks.Keys(), Range(0, 4));
+  EXPECT_EQ(user->Staminas[StaminaCategory::Voltage]->LastModifiedValue, 10);
+  EXPECT_EQ(ToInt(user->TutorialPhase), 1080);
+  EXPECT_EQ(ResultOf(_phone->Open<IMusicService>().GetMusicInfoAsync(2)).GetKey(), Content::SongKeyInfo(2).GetKey());
+
+  _server.Command("restart");
+  const auto second = New<Phone>();
+  EXPECT_EQ(ResultOf(second->Open<ILoginService>().LoginAsync(nullptr, created->UserToken, "")).Get()->PlayerId,
+            created->PlayerId);
+  const Ref<UserResponse> again = second->User();
+  again->Profile->LastLoginAt = user->Profile->LastLoginAt;
+  EXPECT_EQ(MessagePack::SerializePlain(again), MessagePack::SerializePlain(user));
+  EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 114);
+}
+
+TEST_F(PrivateServerTest, OnlyLegalDecksAreSavedAndOnlyFullOnesBecomeMain) {
+  _phone->SignUp();
+  _server.Command("grant Card 114");
+  const auto save = [this](int deckId, Array<int> cardIds, std::string name = "精鋭") {
+    const auto deck = New<Deck>();
+    deck->DeckId = deckId;
+    deck->Name = name;
+    deck->CardIds = cardIds;
+    return StatusOf(_phone->Open<ICardService>().ModifyDeckContentAsync(deck));
+  };
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  EXPECT_EQ(save(2, {111, 0, 0, 0, 114}), refused) << "a character twice";
+  EXPECT_EQ(save(2, {999}), refused) << "a card that is not the player's";
+  EXPECT_EQ(save(2, {0, 0, 0, 0, 0, 111}), refused) << "a locked slot";
+  EXPECT_EQ(save(2, {111}, "真夜中の精鋭"), refused) << "a long name";
+  EXPECT_EQ(save(11, {111}), refused) << "no such deck";
+  EXPECT_EQ(save(1, {111, 121, 131}), refused) << "a short main deck";
+
+  EXPECT_EQ(save(2, {0, 121, 131, 141, 114}), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<ICardService>().SetMainDeckIdAsync(2)), refused);
+  EXPECT_EQ(save(2, {141, 121, 131, 114}), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<ICardService>().SetMainDeckIdAsync(2)), RpcStatus::Ok);
+  EXPECT_EQ(_phone->User()->MainDeck()->CardIds, (Array<int>{141, 121, 131, 114}));
+}
+
+TEST_F(PrivateServerTest, AStoreTransactionIsGrantedOnceToItsPayerForItsProduct) {
+  _phone->SignUp();
+  const auto shop = _phone->Open<IPurchaseService>();
+  const auto store = _phone->Open<IStoreService>();
+  const auto paid = ResultOf(store.PayAsync("velk.diamond.60"));
+  // Before a date of birth there is no limit to test against.
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId)), 121);
+  EXPECT_EQ(StatusOf(shop.SendDateOfBirthAsync(DateTime::Parse("1902-12-31"))), 124);
+  ResultOf(shop.SendDateOfBirthAsync(DateTime::Parse("2000-04-01")));
+  EXPECT_EQ(StatusOf(shop.SendDateOfBirthAsync(DateTime::Parse("2001-04-01"))), 123);
+
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.5000", paid->TransactionId)), 103);
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.60", "VT0-000001")), 103);
+  const auto granted = ResultOf(shop.PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId));
+  EXPECT_EQ(granted->Charge->ChargeThisMonth, 120);
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId)), 123);
+  EXPECT_TRUE(ResultOf(store.GetUnfinishedAsync()).IsEmpty());
+
+  // Another player cannot spend it, and a declined payment leaves nothing to grant.
+  const auto stranger = New<Phone>();
+  stranger->SignUp();
+  ResultOf(stranger->Open<IPurchaseService>().SendDateOfBirthAsync(DateTime::Parse("1990-01-01")));
+  EXPECT_EQ(
+      StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60", paid->TransactionId)),
+      103);
+  _server.Command("store decline");
+  const auto declined = ResultOf(stranger->Open<IStoreService>().PayAsync("velk.diamond.60"));
+  EXPECT_EQ(declined->State, StoreTransactionState::Declined);
+  EXPECT_EQ(
+      StatusOf(stranger->Open<IPurchaseService>().PurchaseConsumableAsync("velk.diamond.60", declined->TransactionId)),
+      103);
+}
+
+TEST_F(PrivateServerTest, AnExchangeTakesItsCostOnceWithinTheLimitOfItsPeriod) {
+  _phone->SignUp();
+  _server.Command("stock 4 200");
+  const int diamonds = _phone->User()->Stocks().GetValueOrDefault(1);
+  const auto exchange = _phone->Open<IExchangeService>();
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(1, 2))->Stocks[4], 140);
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(1, 1)), 123);
+  EXPECT_EQ(ResultOf(exchange.GetLimitExchangeCountAsync()), (Map<int, int>{{1, 2}}));
+  // The one behind it opened when it sold out, and asks more than is left after two of it.
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(2, 2))->Stocks[4], 40);
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(2, 1)), 125);
+  for (const auto& [item, count] : {std::pair{0, 1}, {1, 0}, {1, -1}, {4, 1}}) {
+    EXPECT_EQ(StatusOf(exchange.ExchangeAsync(item, count)), 103) << item << " " << count;
+  }
+
+  // A new day starts the daily limit afresh, and closes what it held open; an offer that never resets keeps count.
+  _server.Command("clock +1d");
+  EXPECT_EQ(ResultOf(exchange.GetLimitExchangeCountAsync()), (Map<int, int>{{2, 2}}));
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(2, 1)), 121);
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(1, 1))->Stocks[4], 10);
+  EXPECT_EQ(_phone->User()->Stocks()[1], diamonds + 20 + 2 + 10);
+
+  // A flower's comment is judged before anything is taken.
+  const auto flowers = _phone->Open<IBirthdayService>();
+  EXPECT_EQ(StatusOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう、ずっと応援してる")), 202);
+  EXPECT_EQ(ResultOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう"))->BirthdayFlowers, Set<int>{1});
+  EXPECT_EQ(StatusOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう")), 123);
+}
+
+TEST_F(PrivateServerTest, EveryPlayersVotesAreCounted) {
+  _phone->SignUp();
+  _server.Command("stock 4 10");
+  ResultOf(_phone->Open<IExchangeService>().ExchangeAsync(3, 3));
+  const auto other = New<Phone>();
+  other->SignUp();
+  _server.Command("stock 4 10");
+  ResultOf(other->Open<IExchangeService>().ExchangeAsync(3, 2));
+  EXPECT_EQ(ResultOf(_phone->Open<IExchangeService>().GetPollingNumberAsync()), (Map<int, int>{{3, 5}}));
+  // A player's own count is that player's alone.
+  EXPECT_EQ(ResultOf(other->Open<IExchangeService>().GetLimitExchangeCountAsync()), (Map<int, int>{{3, 2}}));
+}
+
+TEST_F(PrivateServerTest, AWishListHoldsFourSongsThatFriendsCouldGiveAndOthersSeeIt) {
+  _phone->SignUp();
+  const int64_t myId = _phone->User()->Profile->Id;
+  const auto music = _phone->Open<IMusicService>();
+  EXPECT_EQ(StatusOf(music.SetMusicWishlistAsync(2, true)), 101);  // An original song cannot be given.
+  for (const int id : {3, 4, 5, 6}) ResultOf(music.SetMusicWishlistAsync(id, true));
+  ResultOf(music.SetMusicWishlistAsync(6, true));  // Wishing twice is one wish.
+  EXPECT_EQ(StatusOf(music.SetMusicWishlistAsync(7, true)), 123);
+  ResultOf(music.SetMusicWishlistAsync(4, false));
+  ResultOf(music.SetMusicWishlistAsync(7, true));
+
+  const auto friendPhone = New<Phone>();
+  friendPhone->SignUp();
+  const auto seen = ResultOf(friendPhone->Open<IMusicService>().GetMusicOwnedInfoAsync(myId));
+  EXPECT_EQ(seen->Wishlists, (Array<int>{3, 5, 6, 7}));
+  EXPECT_TRUE(seen->MusicIds.Contains(2));
+  EXPECT_EQ(StatusOf(friendPhone->Open<IMusicService>().GetMusicOwnedInfoAsync(987654)), 201);
+}
+
+TEST_F(PrivateServerTest, AGiftKeepsItsSenderAsTheReceiverMaySeeThem) {
+  _phone->SignUp();
+  const int64_t myId = _phone->User()->Profile->Id;
+  const auto giver = New<Phone>();
+  giver->SignUp();
+  ResultOf(giver->Open<IUserService>().SetProfileConfigsAsync(
+      {ProfileAccessType::PlayerId, ProfileAccessType::HighscoreRating}));
+  SendControlCommand(Config::SourcePath(), "stock 701 10");
+  const auto gift = New<MusicPresentRequest>();
+  gift->TargetUserId = myId;
+  gift->MusicId = 7;
+  ResultOf(giver->Open<IMusicService>().PresentMusicAsync(gift));
+  // The giver signed in last: the control acts for the receiver by naming it.
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), Format("as {0} receive-songs", myId)), "1");
+  const auto received = ResultOf(_phone->Open<IMusicService>().GetMusicPresentInfoAsync());
+  ASSERT_EQ(received.Count(), 1);
+  EXPECT_EQ(received[0]->SentUserProfile->Id, giver->User()->Profile->Id);
+  EXPECT_TRUE(received[0]->SentUserProfile->PlayerId.IsAbsent());
+  EXPECT_FALSE(received[0]->SentUserProfile->HighScoreRating.has_value());
+}
+
+TEST_F(PrivateServerTest, RefusesStrangersAndMalformedCalls) {
+  const auto login = _phone->Open<ILoginService>();
+  EXPECT_EQ(StatusOf(_phone->Open<ISystemService>().PingAsync()), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 112);
+  EXPECT_EQ(StatusOf(login.LoginAsync(nullptr, "", "")), 111);
+  EXPECT_EQ(StatusOf(_phone->Open<ITrialService>().UnhandledAsync()), RpcStatus::Unimplemented);
+  EXPECT_EQ(StatusOf(CreateClient<ISystemService>(_phone->Channel).PingAsync()), RpcStatus::InvalidArgument);
+  EXPECT_EQ(StatusOf(login.Invoker->InvokeAsync("LoginAsync", {}, {0x91, 0x01})), RpcStatus::InvalidArgument);
+
+  const NullableString token = _phone->SignUp()->UserToken;
+  ResultOf(login.DeleteUserAsync(token));
+  EXPECT_EQ(StatusOf(login.LoginAsync(nullptr, token, "")), 111);
+  EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 112);
+}
+
+TEST_F(PrivateServerTest, ServesListedFilesAtTheRevisionThatAnswersName) {
+  const std::string url = ResultOf(_phone->Open<IInitService>().InitializeAsync(nullptr))->ResourceBaseUrl;
+  const auto get = [&](const std::string& name) {
+    const std::size_t path = url.rfind('/');
+    return httplib::Client(url.substr(0, path)).Get(url.substr(path) + "/" + _phone->Base->Hash + "/" + name).value();
+  };
+  const auto list = [&] {
+    return MessagePack::Deserialize<Map<std::string, std::pair<int, int>>>(
+        AssetDecrypter::Decrypt(ToBytes(get("AndroidResourceList.msgpack.enc").body)));
+  };
+  const std::string chart = "ondemand/chart/chart_00000021";
+  const Bytes stored = ToBytes(get(chart + ".enc").body);
+  EXPECT_EQ(AsText(AssetDecrypter::Decrypt(stored)), "sixteen letters.");
+  EXPECT_EQ(list()[chart], std::pair(3, stored.Count()));
+  EXPECT_EQ(list()["AndroidResourceList.msgpack"].first, 5);
+  EXPECT_EQ(_phone->Base->Revision, 5U);
+  for (const std::string& name : {chart, std::string("../manifest.json.enc")}) EXPECT_EQ(get(name).status, 404);
+
+  _server.Command("fail-downloads 1");
+  EXPECT_EQ(get("plain/movie.usm").status, 503);
+  EXPECT_EQ(get("plain/movie.usm").body, "frames");
+
+  _server.Command("publish ondemand/");
+  ResultOf(_phone->Open<ISystemService>().PingAsync());
+  EXPECT_EQ(_phone->Base->Revision, 6U);
+  EXPECT_EQ(list()[chart].first, 6);
+  EXPECT_EQ(list()["plain/movie.usm"].first, 3);
+}
+
+TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
+  _server.Command("new-account-phase Start");
+  _phone->SignUp();
+  _server.Command("clock 2040-03-01T12:00");
+  _server.Command("restart");
+  _server.Command("clock -1d");
+  _server.Command("grant card 114");
+  EXPECT_EQ(_phone->User()->Cards()[114]->AcquisitionDate.Date(), DateTime(2040, 2, 29));
+  EXPECT_EQ(_phone->User()->TutorialPhase, TutorialPhase::Start);
+  EXPECT_EQ(_phone->Base->NowServerTime.Date(), DateTime(2040, 2, 29));
+  EXPECT_THROW(_server.Command("grant Card 999"), ArgumentError);
+
+  _server.Command("fail Maintenance SendActionLog");
+  const auto system = _phone->Open<ISystemService>();
+  EXPECT_EQ(StatusOf(system.PingAsync()), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(system.SendActionLogAsync(ActionLogType::Information, 1)), 106);
+  EXPECT_EQ(StatusOf(system.SendActionLogAsync(ActionLogType::ComicAction, 2)), RpcStatus::Ok);
+  EXPECT_EQ(_server.Command("actions"), "ComicAction 2");
+}
+
+}  // namespace
+}  // namespace DevServer

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "content/music/song_keys.h"
+#include "devserver/accounts/new_account.h"
+#include "devserver/accounts/rewards.h"
+#include "devserver/club/medleys.h"
+#include "devserver/control/private_server.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "engine/device/uri.h"
+#include "engine/rpc/rpc_client.h"
+#include "game/masters/items/stock_master.h"
+#include "pumice/asset_management/asset_decrypter.h"
+#include "pumice/asset_management/master_loader.h"
+#include "shared/objects/sns_deep_link_data.h"
+#include "shared/services/birthday_service.h"
+#include "shared/services/box_gacha_service.h"
+#include "shared/services/card_service.h"
+#include "shared/services/club_service.h"
+#include "shared/services/dj_booth_service.h"
+#include "shared/services/episode_service.h"
+#include "shared/services/event_rave_service.h"
+#include "shared/services/exchange_service.h"
+#include "shared/services/friend_service.h"
+#include "shared/services/gacha_service.h"
+#include "shared/services/home_service.h"
+#include "shared/services/init_service.h"
+#include "shared/services/live_service.h"
+#include "shared/services/login_service.h"
+#include "shared/services/mission_service.h"
+#include "shared/services/present_service.h"
+#include "shared/services/purchase_service.h"
+#include "shared/services/support_service.h"
+#include "shared/services/survey_service.h"
+#include "shared/services/system_service.h"
+#include "shared/services/transfer_service.h"
+#include "shared/services/user_service.h"
+#include "tests/devserver/small_content.h"
+#include "tests/support/calls.h"
+
+/// What the dev server's tests share: a service and a hub that only they call, a client with the call frame of a phone,
+/// and a server in a process of its own or in this one, each on a small content of its own.
+namespace DevServer {
+
+using Pumice::AssetDecrypter;
+using Pumice::Config;
+
+/// Handled in server_fixtures.cpp, which also counts every account's medleys into each answer's quest badge.
+struct ITrialService : Service<ITrialService> {
+  MARKED_OPERATION(UseRequestToken, BuyAsync, Ref<Inventory>(Ref<Reward> goods, int diamonds));
+  OPERATION(RivalsAsync, Array<Ref<UserProfile>>());
+  OPERATION(UnhandledAsync, void());
+};
+
+struct ITrialReceiver {
+  virtual ~ITrialReceiver() = default;
+  virtual void OnJoin(NullableString nickname) = 0;
+  HUB_RECEIVER(ITrialReceiver, OnJoin);
+};
+
+struct ITrialHub : Hub<ITrialHub, ITrialReceiver> {
+  OPERATION(JoinAsync, void(std::int64_t userId));
+};
+
+/// A client's half of the call frame, with one retry after a lost answer.
+class Phone : public ClientFilter {
+ public:
+  template <class ServiceType>
+  ServiceType Open() {
+    return CreateClient<ServiceType>(Channel, {this});
+  }
+
+  Ref<LoginResponse> SignUp() { return ResultOf(Open<ILoginService>().CreateUserAndLoginAsync(nullptr, "")); }
+  Ref<UserResponse> User() { return ResultOf(Open<IUserService>().GetFullUserInfoAsync()); }
+
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override {
+    context->RequestMutator = [this](const Bytes& body) { return _cipher.Encrypt(body); };
+    context->ResponseMutator = [this](const Bytes& body) { return _cipher.Decrypt(body); };
+    RpcHeaders& headers = context->Options.Headers;
+    headers.Set(HeaderKeys::Base, std::string(AsText(_cipher.Encrypt(MessagePack::Serialize(_request)))));
+    if (context->Mark == OperationMark::UseRequestToken) headers.Set(HeaderKeys::RequestToken, NewGuid());
+
+    auto answer = co_await next(context).Settled();
+    const auto* failure = answer.FailureAs<RpcException>();
+    if (failure && failure->Is(RpcStatus::Unavailable)) answer = co_await next(context).Settled();
+    Base = MessagePack::Deserialize<Ref<ResponseBase>>(
+        _cipher.Decrypt(ToBytes(answer.Result().Headers[HeaderKeys::Base])));
+    if (!Base->Session.IsAbsent()) _request->Session = Base->Session;
+    co_return answer.Result();
+  }
+
+  Ref<RpcChannel> Channel =
+      RpcChannel::Create(Config::Instance().Network.InitUrl, Config::Instance().Network.RootCertificates);
+  Ref<ResponseBase> Base;
+
+ private:
+  Pumice::CryptoManager _cipher{Config::Instance().Network.CryptoKey.Value()};
+  Ref<RequestBase> _request = New<RequestBase>();
+};
+
+class ContentTest : public testing::Test {
+ protected:
+  ContentTest() { WriteSmallContent(_folder); }
+  ~ContentTest() override { std::filesystem::remove_all(_folder); }
+
+  const std::string _folder = testing::TempDir() + "velk-content-" + NewGuid();
+};
+
+/// The real program, in a process of its own.
+class PrivateServerTest : public ContentTest {
+ protected:
+  void SetUp() override {
+    Config::SetSourcePath(_server.SettingsPath());
+    _phone = New<Phone>();
+  }
+
+  PrivateServer _server{_folder};
+  Ref<Phone> _phone;
+};
+
+/// A server in this process, which therefore has the handlers above.
+class HandlerTest : public ContentTest {
+ protected:
+  void SetUp() override {
+    Pumice::MasterLoader::ClearCacheAll();
+    _server.emplace(ServerOptions{_folder + "/data", _folder, TutorialPhase::FinishBeginning});
+    Config::SetSourcePath(SettingsPathIn(_folder + "/data"));
+    _phone = New<Phone>();
+    _phone->SignUp();
+  }
+
+  Task<Ref<Inventory>> Buy(RewardCategory category, int id, int amount, int diamonds = 0) {
+    return _phone->Open<ITrialService>().BuyAsync(Reward::Create(category, id, amount), diamonds);
+  }
+
+  std::optional<Server> _server;
+  Ref<Phone> _phone;
+};
+
+}  // namespace DevServer
