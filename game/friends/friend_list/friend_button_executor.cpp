@@ -45,10 +45,8 @@ bool IsRequestOutcome(FriendStatus status) {
   return status == FriendStatus::Sent || status == FriendStatus::Friend || status == FriendStatus::FavoriteFriend;
 }
 
-/// After an answer that names a relation the deed cannot lead to, as only a damaged one does: the message explains it,
-/// and the relation is read back from the server.
+/// The relation as the server holds it, read back after an answer that could not be used.
 Task<Result> ReadBackAsync(std::int64_t id) {
-  co_await ShowMessageAsync(GameText::ServerErrorOccurred);
   const auto profile = co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(id);
   if (!profile || !IsDefined(profile->FriendStatus)) co_return std::nullopt;
   co_return profile->FriendStatus;
@@ -90,9 +88,16 @@ Task<Result> FriendButtonExecutor::ExecuteButtonAsync(std::int64_t id, FriendBut
       if (approves && !co_await ConfirmAsync(GameText::FriendRequestApproveConfirm)) {
         co_return FriendStatus::Pending;
       }
-      const auto answer = co_await Friendly(friends.SendFriendRequestAsync)(id, approves);
+      const auto sent = co_await Friendly(friends.SendFriendRequestAsync)(id, approves).Settled();
+      // The pipeline has explained a failure; what the server made of the request is read back.
+      if (sent.IsFaulted()) co_return co_await ReadBackAsync(id);
+      const auto answer = sent.Result();
       if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
-      if (!*answer || !IsRequestOutcome((*answer)->Status)) co_return co_await ReadBackAsync(id);
+      if (!*answer || !IsRequestOutcome((*answer)->Status)) {
+        // A relation that no request leads to, as only a damaged answer names, is explained and read back.
+        co_await ShowMessageAsync(GameText::ServerErrorOccurred);
+        co_return co_await ReadBackAsync(id);
+      }
       // Asking a player whose own request waits approves it: the notice says what the server did.
       const FriendStatus status = (*answer)->Status;
       co_await NoticeAsync(status >= FriendStatus::Friend ? GameText::FriendRequestApproved
