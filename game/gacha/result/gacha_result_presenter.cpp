@@ -296,7 +296,9 @@ Task<> GachaResultPresenter::ShareAsync() {
     co_return;
   }
   const auto answer = co_await ApiClient::Create<IGachaService>().CashBackAndResultAsync(_gachaDrawData->Response->LogId);
-  const int percentage = draw->StockAmount == 0 ? 0 : answer->CashBackAmount * 100 / draw->StockAmount;
+  if (answer->CashBackAmount < 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a negative cash-back");
+  // In 64 bits, since the amount comes from the server and a hundred times it may not fit an int.
+  const int64_t percentage = draw->StockAmount == 0 ? 0 : int64_t{answer->CashBackAmount} * 100 / draw->StockAmount;
   const auto stock = StockMaster::Get(draw->ShareCashBackStockId);
   const std::string mark = stock->Category == StockCategory::Diamond ? GameText::DiamondEmoji.ToString() : "";
   co_await SocialConnectorHelper::ShareWithScreenshotAsync(GameText::ShareGachaResultCashBack, "", "",
