@@ -1,0 +1,99 @@
+#pragma once
+
+#include <span>
+
+#include <span>
+#include "engine/render/canvas.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/hit_test.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader.h"
+#include "engine/scene/resources.h"
+#include "engine/text/text.h"
+#include "tests/support/frames.h"
+
+namespace Engine {
+
+inline void PrintTo(const RectInt& rect, std::ostream* out) {
+  *out << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+}
+
+/// A colour that is expected at a distance from the middle of the screen, y up.
+struct Probe {
+  int X;
+  int Y;
+  const char* Color;
+};
+
+/// A screen of 200x200 pixels, on which a canvas pixel is a screen pixel.
+class Drawing : public SceneTest {
+ protected:
+  Drawing() { Screen::SetNativeSize({200, 200}); }
+  ~Drawing() override {
+    Screen::SetNativeSize({1280, 720});
+    Screen::SetRenderScale(1);
+  }
+
+  static Ref<GameObject> Show(const std::string& xml) {
+    const auto root = Instantiate(Resources::Build("<Template>" + xml + "</Template>"));
+    RunFrames();
+    return root;
+  }
+  static Ref<GameObject> ShowOnCanvas(const std::string& xml) {
+    return Show("<Canvas referenceResolution='200 200'>" + xml + "</Canvas>");
+  }
+  template <class T>
+  static Ref<T> Find(std::string_view name) {
+    return GameObject::Find(name)->GetComponent<T>();
+  }
+
+  using DrawnCase = std::pair<std::string, std::vector<Probe>>;
+  /// Shows each case's layout alone and checks its probes.
+  static void ExpectEachDrawn(std::span<const DrawnCase> cases) {
+    for (const auto& [xml, probes] : cases) {
+      SCOPED_TRACE(xml);
+      const auto root = ShowOnCanvas(xml);
+      ExpectColors(probes);
+      root->DestroyImmediately();
+    }
+  }
+
+  static void ExpectColors(const std::vector<Probe>& probes) {
+    const Bitmap screen = Rendering::Capture();
+    for (const Probe& probe : probes) {
+      const Color actual = screen.Pixel(screen.Width() / 2 + probe.X, screen.Height() / 2 - 1 - probe.Y);
+      const Color error = actual - ParseHtmlColor(probe.Color).value();
+      EXPECT_LT(std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}), 0.04f)
+          << "at " << probe.X << "," << probe.Y << " is " << ToHtml(actual) << ", not " << probe.Color;
+    }
+  }
+
+  /// How many pixels of two pictures of one size differ by more than the tolerance, summed over red, green and blue.
+  static int Differing(const Bitmap& a, const Bitmap& b, int tolerance) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+      for (int x = 0; x < a.Width(); ++x) {
+        const Color32 p = a.Pixel(x, y);
+        const Color32 q = b.Pixel(x, y);
+        differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > tolerance;
+      }
+    }
+    return differing;
+  }
+
+  /// The names of what a touch finds, topmost first.
+  static std::string Hits(float x, float y) {
+    std::string names;
+    for (const auto& graphic : HitTest(Screen::Size() / 2 + Vector2{x, y})) names += graphic->GetGameObject()->Name();
+    return names;
+  }
+
+  static Ref<Texture> Drawn(const std::string& shapes) {
+    return Texture::FromSvg("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>" + shapes + "</svg>");
+  }
+};
+
+}  // namespace Engine
