@@ -30,7 +30,7 @@ Task<bool> IsAcceptedAsync(TextAnswer edit, std::string lengthLimitText, CommonV
 
 Task<bool> ProfileHelper::EditNicknameAsync(std::string nickname) {
   // The tutorial moves on by this call, so there even the same name is sent.
-  if (Player::Profile().Nickname() == nickname && !TutorialManager::IsTutorial()) co_return true;
+  if (Player::Profile().Nickname() == nickname && !TutorialManager::IsBeginnerTutorial()) co_return true;
   const auto edit = co_await ApiClient::Create<IUserService>().EditNicknameAsync.Handling(
       ApiStatusCode::StringLengthNotCorrect, ApiStatusCode::StringNGWordIncluded)(nickname);
   if (!co_await IsAcceptedAsync(edit, GameText::PlayerNameLengthLimit, CommonValueType::NicknameMaxLength))

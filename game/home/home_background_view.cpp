@@ -62,7 +62,7 @@ Task<> HomeBackgroundView::InitializeAsync(Ref<CharacterModule> live2d) {
 }
 
 void HomeBackgroundView::OnHomeFinishOpen() {
-  if (_saveData->Mode == Mode::Live2D && !TutorialManager::IsTutorial()) {
+  if (_saveData->Mode == Mode::Live2D && !TutorialManager::IsBeginnerTutorial()) {
     _live2d->TalkAsync(Live2DUIChatCategory::MenuCommon, /*forcePlayNext=*/false, /*showWindow=*/false).Forget();
   }
   if (!SpeaksByItself() || !FavoriteCardSaveData::Load()->EnableNavigationCard()) return;
@@ -102,12 +102,12 @@ Task<> HomeBackgroundView::HideUIAsync() {
 
 Task<> HomeBackgroundView::ShowAsync(bool isFirst) {
   _toggleButton->SetInteractable(false);
-  const Disposable enable([button = _toggleButton] { button->SetInteractable(!TutorialManager::IsTutorial()); });
+  const Disposable enable([button = _toggleButton] { button->SetInteractable(!TutorialManager::IsBeginnerTutorial()); });
   // An animated illustration that is about to be covered holds still.
   _illust.SetPlaying(false);
   co_await WhileAlive(_live2d->HideAsync());
 
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     co_await ShowSceneryAsync(TutorialBackgroundId);
   } else if (_saveData->Mode == Mode::Live2D) {
     const auto greeting = isFirst ? CharacterModule::Greeting() : Live2DUIChatCategory::MenuCommon;

@@ -98,7 +98,7 @@ void HomePresenter::ShowForcedMap() {
     _alreadyShowForceMap = false;
     MapModel::DeleteInstance();
   }
-  if (TutorialManager::IsTutorial() || _alreadyShowForceMap || !MapModel::Instance()->HasForceDisplayMap()) return;
+  if (TutorialManager::IsBeginnerTutorial() || _alreadyShowForceMap || !MapModel::Instance()->HasForceDisplayMap()) return;
   _alreadyShowForceMap = true;
   Routes::ForcedTownMap.OpenAsync().Forget();
 }
@@ -177,7 +177,7 @@ Task<> HomePresenter::PlayLoginPerformancesAsync() {
     co_await screen->ShowAsync();
     EventTracker::SendEvent("LOGIN_BONUS");
   }
-  if (TutorialManager::IsTutorial()) co_return;
+  if (TutorialManager::IsBeginnerTutorial()) co_return;
   if (NewMemberAnimationModule::HasPerformance()) {
     co_await (co_await LoadLoginModuleAsync<NewMemberAnimationModule>())->PlayAnimationAsync();
   }
@@ -187,7 +187,7 @@ Task<> HomePresenter::PlayLoginPerformancesAsync() {
 }
 
 Task<> HomePresenter::ShowMileageRanksAsync() {
-  if (!TutorialManager::IsTutorial() && _data->MileageRank && IsDefined(*_data->MileageRank)) {
+  if (!TutorialManager::IsBeginnerTutorial() && _data->MileageRank && IsDefined(*_data->MileageRank)) {
     const auto popup = co_await PopupCreator::CreateAsync<MileageRankPopup>();
     co_await popup->ShowCurrentMonthRankAsync(*_data->MileageRank);
     co_await popup->WaitHideAsync();

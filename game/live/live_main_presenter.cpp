@@ -70,7 +70,7 @@ bool PlaysMovie(const LiveStartInfo& info) {
 
 ChartSectionType SectionOf(const LiveStartInfo& info) {
   if (info.IsQuest()) return info.QuestBlockMaster->ChartSection;
-  return TutorialManager::IsTutorial() ? ChartSectionType::End : ChartSectionType::Full;
+  return TutorialManager::IsBeginnerTutorial() ? ChartSectionType::End : ChartSectionType::Full;
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ int LiveModel::AddScore(const JudgedNote& note, Evaluation evaluation, float mul
 
 float LiveModel::ApplyBonuses(float multiplier, Evaluation evaluation) const {
   const auto assist = AssistOption::Current();
-  if (_hp == 0 && !TutorialManager::IsTutorial()) multiplier *= LiveCalculator::DeadScoreMultiplier;
+  if (_hp == 0 && !TutorialManager::IsBeginnerTutorial()) multiplier *= LiveCalculator::DeadScoreMultiplier;
   if (assist->DisableSoflanViaMode() && !assist->IsSimpleMode) {
     multiplier *= LiveCalculator::DisableSoflanScoreMultiplier;
   }

@@ -42,7 +42,7 @@ Task<> SingleLivePresenter::OpenAsync() { return _main->PlayMusicInfoAnimationAs
 
 Task<> SingleLivePresenter::FinishOpenAsync() {
   // Only the first tutorial's live explains the notes; the club's tutorial, which comes later, plays lives as they are.
-  if (TutorialManager::IsTutorial() && !TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase())) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     co_await ExplainToBeginnerAsync();
   }
   co_await _main->PlayAsync(_playIdx);

@@ -10,7 +10,7 @@ namespace Game {
 REGISTER(BeginnersButton, _beginnersMissionButton);
 
 void BeginnersButton::TryShowBeginner() {
-  _beginnersMissionButton->SetActive(IsOffered || TutorialManager::IsTutorial());
+  _beginnersMissionButton->SetActive(IsOffered || TutorialManager::IsBeginnerTutorial());
   _click = AddSE(_beginnersMissionButton->OnClick()).Subscribe([] {
     SceneManager::LoadSceneAsync<BeginnersMissionPresenter>().Forget();
   });

@@ -3,7 +3,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/routes.h"
-#include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/command_master.h"
@@ -66,8 +65,7 @@ Task<> MissionDetailPopup::ShowAsync(Ref<IMissionDetail> detail, int current, Re
   const bool leadsOn = command && command->Id != 0;
   // The beginners' lesson leads on by the mission's own button; a mission without one, or one met off the lesson's
   // path, as in the middle of the club's lesson, keeps its way out.
-  const bool isBeginnersLesson = TutorialManager::IsTutorial() &&
-                                 !TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase());
+  const bool isBeginnersLesson = TutorialManager::IsBeginnerTutorial();
   if (!leadsOn || !isBeginnersLesson) co_await AddCloseButtonAsync();
   if (leadsOn) {
     const auto button = co_await AddBottomButtonAsync(true);

@@ -78,7 +78,7 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
 
 Task<> SingleMusicSelectPresenter::FinishOpenAsync() {
   // The hint goes with the scene.
-  if (TutorialManager::IsTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseMusicAndDifficulty);
+  if (TutorialManager::IsBeginnerTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseMusicAndDifficulty);
   return Base::FinishOpenAsync();
 }
 
@@ -91,7 +91,7 @@ bool SingleMusicSelectPresenter::ForcesMovie() const {
 Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   _musicSelectModule->StopScroll();
   MusicSelectSaveData::Load()->ResetAndSaveRecommend();
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::SelectTutorialMusic, chart->Master->Id).Forget();
   } else if (!chart->Master->Music()->IsLesson()) {
     if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.ADVLiveInfo != nullptr)) co_return;

@@ -2,7 +2,6 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/links/routes.h"
-#include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "pumice/scene/scene_manager.h"
@@ -23,8 +22,7 @@ Task<> BackButtonModule::InitializeAsync() {
 Task<> BackButtonModule::OnChangeSceneAsync() {
   // The beginner's tutorial leads by the hand through screens that it must not leave; the club's lesson only points,
   // and a screen reached off its path needs its way back.
-  SetInteractable(!TutorialManager::IsTutorial() ||
-                  TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase()));
+  SetInteractable(!TutorialManager::IsBeginnerTutorial());
   AddSE(OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [] { CheckAndBack(); });
   // A scene that hides the button hides it for itself: the next one has its way back again.
   SetButtonActive(true);

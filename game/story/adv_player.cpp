@@ -146,7 +146,7 @@ Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bo
   }
   if (withoutVoice) chosen->RemoveVoiceResources();
   co_await DownloadModule::DownloadAsync(chosen->DownloadFiles(), DownloadModule::WorkerCount, true);
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     // The choice, and the fifth digit from the right of the episode's id.
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::ReadUnitStory,
                                               static_cast<int>(playType) + 10 * ((first->Id % 100000) / 10000))

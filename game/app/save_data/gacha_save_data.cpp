@@ -25,7 +25,7 @@ Array<Ref<GachaMaster>> GachaSaveData::GetValidGachaMasters(Map<int, DateTime> o
   const DateTime now = DateTimeHelper::Now();
   return GachaMaster::Where([&](const auto& gacha) {
     return Period{gacha->StartDate, GetEndDate(gacha)}.Contains(now) &&
-           gacha->IsTutorial() == TutorialManager::IsTutorial();
+           gacha->IsTutorial() == TutorialManager::IsBeginnerTutorial();
   });
 }
 

@@ -81,6 +81,10 @@ bool TutorialManager::IsTutorial() {
          CurrentPhase() != TutorialPhase::FinishBeginning;
 }
 
+bool TutorialManager::IsBeginnerTutorial() {
+  return IsTutorial() && !TutorialPhaseExtensions::IsMainTutorialEnded(CurrentPhase());
+}
+
 void TutorialManager::UpdatePhase(TutorialPhase phase) {
   Player::SetTutorialPhase(TutorialPhaseExtensions::Update(CurrentPhase(), phase));
   if (phase == TutorialPhase::None) EventTracker::SendEvent("T3_TUTORIAL_COMPLETE");

@@ -15,6 +15,9 @@ class TutorialManager {
  public:
   /// Whether the beginner or the club tutorial is under way. The pause between the two does not count.
   static bool IsTutorial();
+  /// Whether the beginner tutorial is under way, whose screens lead by the hand and lock their ways out. The club's
+  /// lesson only points at its own buttons, so a screen that a player reaches off its path behaves as it always does.
+  static bool IsBeginnerTutorial();
 
   /// On the device alone. The phase never goes back, and `None` is final.
   static void UpdatePhase(TutorialPhase phase);

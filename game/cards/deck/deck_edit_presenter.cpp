@@ -51,7 +51,7 @@ Task<> DeckEditPresenter::InitializeAsync(Ref<Context> context) {
   const float maximum = DeckPowerGauge::DefaultMaximum();
   _deckSelector->Initialize(maximum, DeckPowerGauge::RoomMarks(maximum), Player::Cards().Decks().Keys(), true);
   Redraw();
-  if (TutorialManager::IsTutorial()) co_await AdvanceTutorialAsync();
+  if (TutorialManager::IsBeginnerTutorial()) co_await AdvanceTutorialAsync();
   ConnectControls();
 }
 

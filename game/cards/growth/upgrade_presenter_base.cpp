@@ -53,7 +53,7 @@ Task<> UpgradePresenterForCard::InitializeAsync(Ref<Card> card) {
 }
 
 Task<> UpgradePresenterForCard::FinishOpenAsync() {
-  if (TutorialManager::IsTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseUsingItems);
+  if (TutorialManager::IsBeginnerTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseUsingItems);
   return Base::FinishOpenAsync();
 }
 
@@ -77,7 +77,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
   Player::UpdateStocks(answer->Stocks);
   co_await _animation->AnimateAsync(before, answer->Card, rankBefore);
 
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     Routes::Home.OpenAsync().Forget();
   } else {
     co_await OnExecuteAsync(before);

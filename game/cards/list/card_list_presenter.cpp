@@ -18,7 +18,7 @@ Task<> CardListPresenter::InitializeAsync(Handler onSelected, Array<Ref<Card>> c
 }
 
 Task<> CardListPresenter::FinishOpenAsync() {
-  if (TutorialManager::IsTutorial()) _view->ShowTutorialNavigator();
+  if (TutorialManager::IsBeginnerTutorial()) _view->ShowTutorialNavigator();
   return Base::FinishOpenAsync();
 }
 

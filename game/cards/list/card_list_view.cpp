@@ -76,7 +76,7 @@ void CardListView::ConnectEventBonusFilter() {
 }
 
 Array<Ref<Card>> CardListView::CardsToShow() const {
-  if (!TutorialManager::IsTutorial() || Player::Profile().TutorialPhase() == TutorialPhase::FinishGacha) {
+  if (!TutorialManager::IsBeginnerTutorial() || Player::Profile().TutorialPhase() == TutorialPhase::FinishGacha) {
     return _model->CurrentFilteredData();
   }
   return _model->AllData()

@@ -104,7 +104,7 @@ Task<> CardTopPresenter::FinishOpenAsync() {
 }
 
 void CardTopPresenter::OnRevealed() {
-  if (!TutorialManager::IsTutorial()) return;
+  if (!TutorialManager::IsBeginnerTutorial()) return;
   const TutorialPhase phase = Player::Profile().TutorialPhase();
   if (phase == TutorialPhase::FinishAssistOption) TutorialNavigator::Show(_upgradeCardButton);
   if (phase == TutorialPhase::FinishGacha) TutorialNavigator::Show(_deckEditButton);

@@ -95,7 +95,7 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   Player::UpdateCards(cards);
   Player::UpdateStocks(answer->Stocks);
   Player::UpdateDuplicateCards(answer->DuplicateCards);
-  if (TutorialManager::IsTutorial()) co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishGacha);
+  if (TutorialManager::IsBeginnerTutorial()) co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishGacha);
 
   const int cardCount = drawMaster->DrawAmounts.Sum();
   if (cardCount == 1) EventTracker::SendEvent("GACHA_1");

@@ -36,7 +36,7 @@ Observable<> GachaResultOneMoreButtonView::OnClickButton() const { return AddSE(
 
 bool GachaResultFooterBaseView::CanDrawNext(int limitCount, int drawLimit) {
   if (limitCount != 0 && limitCount >= drawLimit) return false;
-  return !TutorialManager::IsTutorial();
+  return !TutorialManager::IsBeginnerTutorial();
 }
 
 void GachaResultFooterBaseView::Initialize(const Ref<GachaDrawData>& data) {

@@ -75,7 +75,7 @@ Task<> GachaResultIcon::PrepareAsync(Ref<Card> card, CardIcon::Settings settings
   token.ThrowIfCancellationRequested();
   co_await _cardIcon->SetDataAsync(card, settings, token);
   _disposeHoldButton.Dispose();
-  if (_isNew && canHold && !TutorialManager::IsTutorial()) {
+  if (_isNew && canHold && !TutorialManager::IsBeginnerTutorial()) {
     _disposeHoldButton = _overrideHoldButton->OnHold().Subscribe([this] {
       SoundPlayer::Play(OutgameSE::OK);
       return OpenDetailAsync();

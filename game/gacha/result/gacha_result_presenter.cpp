@@ -189,7 +189,7 @@ void GachaResultPresenter::DrawOneMore() {
 
 void GachaResultPresenter::OnBack() {
   if (_animationCancelTokenSource) _animationCancelTokenSource->Cancel();
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     Routes::BeginnersMission.OpenAsync().Forget();
     return;
   }

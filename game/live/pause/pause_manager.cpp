@@ -136,7 +136,7 @@ Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
 }
 
 Task<> NormalPauseManager::LeaveAsync() {
-  if (TutorialManager::IsTutorial()) co_return co_await BackToOrHomeAsync(Routes::SingleMusicSelect.SceneType());
+  if (TutorialManager::IsBeginnerTutorial()) co_return co_await BackToOrHomeAsync(Routes::SingleMusicSelect.SceneType());
 
   if (!_startInfo->GoToOthersDjBoothOndemand()) {
     const Type* backScene = _startInfo->BackSceneType;

@@ -59,7 +59,7 @@ std::string GetBackButtonText(const LiveStartInfo& info) {
 bool OffersRecommendations(const LiveStartInfo& info) {
   const bool isOrdinary = !info.IsDJSimulator && !info.IsMedley() && !info.IsTower() && !info.IsChampionship() &&
                           !info.IsQuest() && !info.IsGrade() && !info.IsGrowth() && !info.IsRaidAllStar();
-  return isOrdinary && !TutorialManager::IsTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
+  return isOrdinary && !TutorialManager::IsBeginnerTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
          !SceneManager::IsCurrentScene<LiveResultRecommendPresenter>();
 }
 
@@ -99,7 +99,7 @@ Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
 
 /// Cancels the caller when a story leads on by itself: the story goes home when it ends.
 Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
-  if (TutorialManager::IsTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
+  if (TutorialManager::IsBeginnerTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
   if (info->IsRehearsal || info->IsGrowth()) co_return;
   const auto drawn = DrawEpisode(info->DeckId);
   if (!drawn) co_return;
@@ -138,7 +138,7 @@ void LiveResultCommonModule::ShowBackButtons(const Ref<LiveResultData>& data) {
 
 void LiveResultCommonModule::SetBackButtonListener(const Ref<LiveResultData>& data) {
   const LiveStartInfo& info = *data->LiveStartInfo;
-  if (TutorialManager::IsTutorial() || (info.IsGrowth() && !CanReturnToGrowthBoard(*data))) return;
+  if (TutorialManager::IsBeginnerTutorial() || (info.IsGrowth() && !CanReturnToGrowthBoard(*data))) return;
 
   _backButton->SetActive(true);
   _backButton->SetText(GetBackButtonText(info));
@@ -153,7 +153,7 @@ void LiveResultCommonModule::SetHomeButtonListener(const Ref<LiveResultData>& da
 
   _homeButton->SetActive(true);
   AddSE(_homeButton->OnClick()).Subscribe(this, [this, data] { return GoHomeAsync(data); });
-  if (TutorialManager::IsTutorial()) return _homeButton->SetText(GameText::Next);
+  if (TutorialManager::IsBeginnerTutorial()) return _homeButton->SetText(GameText::Next);
   _homeNewBadge->SetActive(MapModel::Instance()->HasNew());
 }
 

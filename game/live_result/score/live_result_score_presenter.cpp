@@ -110,7 +110,7 @@ Task<> LiveResultScorePresenter::PresentAsync() {
   if (!_data->LiveResult->ClearInfos.IsEmpty()) co_await LiveResultCommonModule::ShowMedleyAchievePopupAsync(*_data);
   co_await ShowDJBoothScoreLogPopupAsync();
 
-  if (TutorialManager::IsTutorial()) co_return;
+  if (TutorialManager::IsBeginnerTutorial()) co_return;
   if (IsFullCombo(_data->LiveModel->ClearRank())) co_await ReviewPopup::OpenAsync();
   if (_data->LiveStartInfo->IsSimpleMode && !AssistOption::Current()->IsFullAuto)
     co_await ManualModeRecommendPopup::OpenAsync();

@@ -263,7 +263,7 @@ Task<> BeginnersMissionPresenter::OpenAsync() {
 Task<> BeginnersMissionPresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
   const auto rewards = co_await _cellView->RewardAnimationAsync().Settled();
-  if (!TutorialManager::IsTutorial()) {
+  if (!TutorialManager::IsBeginnerTutorial()) {
     if (rewards.IsFaulted()) Failures::Report(rewards.Failure());
     co_return;
   }

@@ -78,7 +78,7 @@ Task<> MissionTopPresenter::InitializeAsync() {
   _beginnersButton->TryShowBeginner();
   _missionTopView->Initialize(_characterModule.Get());
 
-  _characterMissionButton->SetActive(!TutorialManager::IsTutorial());
+  _characterMissionButton->SetActive(!TutorialManager::IsBeginnerTutorial());
   _characterMissionBadge->SetUp(characterBadges.Values().Sum());
   AddSE(_characterMissionButton->OnClick()).Subscribe(this, [] { return Routes::CharacterSelect.OpenAsync(); });
 }
@@ -100,7 +100,7 @@ void MissionTopPresenter::ShowCategory(MissionCategory category) {
 }
 
 Task<> MissionTopPresenter::FinishOpenAsync() {
-  if (!TutorialManager::IsTutorial()) {
+  if (!TutorialManager::IsBeginnerTutorial()) {
     _characterModule->ShowRandomAsync(Live2DUIPosition::Left, /*reloadSpecialCharacter=*/true).Forget();
   } else {
     co_await TutorialManager::PlayAdvAsync(TutorialAdvSubId::FinishCardUpgradeMissionTop);

@@ -92,7 +92,7 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const bool isForHighScore = aggregation && aggregation->AggregationType == EventAggregationType::Highscore;
   _deckView->Initialize(GaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore, startInfo->ParameterBonusMaster());
   _saveData = LiveDeckSelectSaveData::Load();
-  const int deckId = TutorialManager::IsTutorial() ? TutorialDeckId : _saveData->DeckId;
+  const int deckId = TutorialManager::IsBeginnerTutorial() ? TutorialDeckId : _saveData->DeckId;
   ChooseDeck(deckIds.Contains(deckId) ? deckId : deckIds.First());
 
   _preLiveModule->Initialize({.StockUseInfo = _stockUseInfo,
@@ -108,7 +108,7 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 
 Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
   PlayPreview();
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     TutorialNavigator::Show(_preLiveModule->StartButton());
   } else if (_startInfo->EventAggregationId() == 0) {
     ShowTipsOnce();
@@ -180,7 +180,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
 
   if (ForcesAssistOff()) AssistOption::Current()->SetOffAll();
   const bool spendsVoltage =
-      !TutorialManager::IsTutorial() && StaminaManager::GetCurrentValue(StaminaCategory::Voltage) > 0;
+      !TutorialManager::IsBeginnerTutorial() && StaminaManager::GetCurrentValue(StaminaCategory::Voltage) > 0;
   info->VoltageUseCount = spendsVoltage ? _preLiveModule->VoltageUseCount() : 0;
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->IsRehearsal = info->IsLesson() || (info->VoltageUseCount == 0 && info->BoostUseCount == 0);

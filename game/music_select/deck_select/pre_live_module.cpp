@@ -28,7 +28,7 @@ Task<> SaveFullAutoAsync(bool isFullAuto) {
 }  // namespace
 
 void PreLiveModule::Initialize(const PreLiveModuleInfo& info) {
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     AssistOption::Current()->IsSimpleMode = true;
     AssistOption::Current()->Save();
   }

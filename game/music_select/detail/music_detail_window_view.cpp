@@ -93,7 +93,7 @@ void MusicDetailWindowView::OnSelectChart(const Ref<ChartModel>& model) {
   _lessonHideObject->SetActive(!chart->Music()->IsLesson());
   _achieveButton->SetInteractable(
       AchievementMaster::GetList().Any([&](const auto& row) { return row->GroupId == chart->AchieveId; }));
-  for (const auto& object : _disableInFirstTutorial) object->SetActive(!TutorialManager::IsTutorial());
+  for (const auto& object : _disableInFirstTutorial) object->SetActive(!TutorialManager::IsBeginnerTutorial());
 }
 
 void MusicDetailWindowView::ShowRecords(const Ref<ChartModel>& model) {

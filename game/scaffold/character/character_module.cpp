@@ -149,7 +149,7 @@ void CharacterModule::ConnectDisplay(const Ref<CharacterMaster>& character) {
 void CharacterModule::OpenCharacterTop(const Ref<CharacterMaster>& character) {
   const Type* scene = SceneManager::CurrentSceneType();
   if (scene && scene->FindMark<HeldToMove>()) return;
-  if (!TutorialManager::IsTutorial() && character->HasCard()) Routes::CharacterTop.OpenAsync(character).Forget();
+  if (!TutorialManager::IsBeginnerTutorial() && character->HasCard()) Routes::CharacterTop.OpenAsync(character).Forget();
 }
 
 Task<> CharacterModule::HideAsync() {

@@ -44,7 +44,7 @@ Task<> ChapterSelectPresenter::LoadEventEpisodesAsync(Ref<EventMaster> event, in
 void ChapterSelectPresenter::InitializeHeader() {
   SetTitle(GameText::Story, GameText::ChapterSelect);
   _backButtonModule->SetInteractable(true);
-  if (TutorialManager::IsTutorial()) {
+  if (TutorialManager::IsBeginnerTutorial()) {
     _backButtonModule->OnClickInScene().Subscribe(this, [] {
       TutorialActionId::SendTutorialActionAsync(TutorialActionType::BackUnitStory).Forget();
       SceneManager::BackAsync().Forget();

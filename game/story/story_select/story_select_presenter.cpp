@@ -167,7 +167,7 @@ void StorySelectPresenter::Initialize(int season) {
   AddSE(_confirmButton->OnClick()).Subscribe(this, [this, season] {
     return ChapterSelectPresenter::LoadUnitEpisodesAsync(season, _currentSelectUnitId);
   });
-  _movieSelectButton->SetActive(!TutorialManager::IsTutorial() && season == 1);
+  _movieSelectButton->SetActive(!TutorialManager::IsBeginnerTutorial() && season == 1);
   AddSE(_movieSelectButton->OnClick()).Subscribe(this, [this] { return ShowMovieSelectPopup(); });
 }
 

@@ -97,7 +97,7 @@ void CardIcon::ShowEventSpecialScoreBonus(EventType eventType, std::string text)
 }
 
 Task<> CardIcon::ShowDetailAsync() {
-  if (!_card || !_settings.ShowDetailOnHold || TutorialManager::IsTutorial()) co_return;
+  if (!_card || !_settings.ShowDetailOnHold || TutorialManager::IsBeginnerTutorial()) co_return;
   // Another player's card of the same id is a different object.
   const bool isOwn = Player::Cards().Find(_card->Id) == _card;
   co_await CardDetailPopup::OpenDetailAsync(_card->Id, isOwn ? _card : nullptr);

@@ -45,7 +45,7 @@ Task<> LiveStage::InitializeAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
   _presenter = GetComponentInParent<LiveMainPresenter>();
   const Ref<LiveStartInfo> info = _presenter->StartInfo();
   _stage = co_await ClubBackgroundModule::GetInstanceAsync();
-  if (TutorialManager::IsTutorial()) info->Club()->Items = StarterItems();
+  if (TutorialManager::IsBeginnerTutorial()) info->Club()->Items = StarterItems();
   if (clothIds.IsAbsent())
     clothIds = cards.Select([](const auto& card) { return card->Master()->GetClothCardId(true); });
   co_await _stage->SetAsync(clothIds, info->Club());
