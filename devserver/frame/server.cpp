@@ -53,13 +53,14 @@ Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request
 }
 
 /// Repeats the first answer to a token, so that a retried call pays once, and a retried sign-up makes one account. The
-/// token alone tells calls apart; a call without a session, such as a sign-up, files its answer under no account.
+/// token alone tells calls apart; a call without a session, such as a sign-up, files its answer under no account, and
+/// its retry finds it also with the session that the first answer gave, as one whose answer was read only in part has.
 Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& request, const std::string& token) {
   Database& database = call.Host.Storage();
   const auto caller = call.TryMe();
   const Array<Database::Value> key = {caller ? caller->Id() : std::int64_t{0}, methodPath, token};
-  if (const auto row =
-          database.FindRow("SELECT base, body FROM answers WHERE account = ? AND operation = ? AND token = ?", key)) {
+  if (const auto row = database.FindRow(
+          "SELECT base, body FROM answers WHERE account IN (?, 0) AND operation = ? AND token = ?", key)) {
     call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(row->Blob(0));
     return row->Blob(1);
   }

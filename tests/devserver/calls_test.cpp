@@ -17,6 +17,21 @@ TEST_F(HandlerTest, ARetriedCallPaysOnceAndARefusedOneChangesNothing) {
   EXPECT_FALSE(user->Cards().ContainsKey(114));
 }
 
+TEST_F(HandlerTest, ASignUpTriedAgainWithItsTokenSignsInToTheAccountThatItMade) {
+  const auto beginner = New<Phone>();
+  const auto signUp = WithHeaders(beginner->Open<ILoginService>(), {{HeaderKeys::RequestToken, "c2lnbi11cA=="}});
+  const Ref<LoginResponse> first = ResultOf(signUp.CreateUserAndLoginAsync(nullptr, ""));
+  const int accounts = ParseInt(SendControlCommand(Config::SourcePath(), "accounts"));
+  // Tried again without a session, as a device that never read the answer, and with the one that it gave.
+  for (const auto& phone : {New<Phone>(), beginner}) {
+    const auto again = WithHeaders(phone->Open<ILoginService>(), {{HeaderKeys::RequestToken, "c2lnbi11cA=="}});
+    EXPECT_EQ(ResultOf(again.CreateUserAndLoginAsync(nullptr, ""))->UserToken, first->UserToken);
+  }
+  EXPECT_EQ(ParseInt(SendControlCommand(Config::SourcePath(), "accounts")), accounts);
+  beginner->SignUp();
+  EXPECT_EQ(ParseInt(SendControlCommand(Config::SourcePath(), "accounts")), accounts + 1);
+}
+
 TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
   const auto live = _phone->Open<ILiveService>();
   const int deckId = _phone->User()->MainDeckId;

@@ -81,7 +81,9 @@ class Phone : public ClientFilter {
     context->ResponseMutator = [this](const Bytes& body) { return _cipher.Decrypt(body); };
     RpcHeaders& headers = context->Options.Headers;
     headers.Set(HeaderKeys::Base, std::string(AsText(_cipher.Encrypt(MessagePack::Serialize(_request)))));
-    if (context->Mark == OperationMark::UseRequestToken) headers.Set(HeaderKeys::RequestToken, NewGuid());
+    if (context->Mark == OperationMark::UseRequestToken && !headers.ContainsKey(HeaderKeys::RequestToken)) {
+      headers.Set(HeaderKeys::RequestToken, NewGuid());
+    }
 
     auto answer = co_await next(context).Settled();
     const auto* failure = answer.FailureAs<RpcException>();

@@ -106,12 +106,16 @@ void CommonFilter::Seal(RequestContext& context) const {
   context.RequestMutator = [cipher = _cryptoManager](const Bytes& body) { return cipher.Encrypt(body); };
   context.ResponseMutator = [cipher = _cryptoManager](const Bytes& body) { return cipher.Decrypt(body); };
 
+  // A caller that gives the token repeats a call of its own, as one whose answer an earlier launch never read.
+  std::string token = context.Options.Headers.GetValueOrDefault(HeaderKeys::RequestToken);
   const Bytes base = _cryptoManager.Encrypt(MessagePack::Serialize(_requestBase));
   context.Options.Headers = {{HeaderKeys::Base, std::string(AsText(base))}};
   if (context.Mark == OperationMark::UseRequestToken) {
-    context.Options.Headers.Add(HeaderKeys::RequestToken, ToBase64(SecureRandomBytes(RequestTokenSize)));
+    context.Options.Headers.Add(HeaderKeys::RequestToken, token.empty() ? NewRequestToken() : std::move(token));
   }
 }
+
+std::string CommonFilter::NewRequestToken() { return ToBase64(SecureRandomBytes(RequestTokenSize)); }
 
 Task<> CommonFilter::ApplyAsync(Ref<ResponseBase> base, bool skipsRevision) {
   DateTimeHelper::SetServerTime(base->NowServerTime);

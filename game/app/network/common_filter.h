@@ -19,6 +19,9 @@ class CommonFilter final : public ClientFilter {
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 
+  /// What a call marked `UseRequestToken` carries, unless its caller gives one of its own in its headers.
+  static std::string NewRequestToken();
+
   /// The answers that name cleared missions, once their downloads are done.
   static Observable<Ref<ResponseBase>> OnMissionsCleared();
 

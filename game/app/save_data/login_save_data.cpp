@@ -13,6 +13,8 @@
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/common_filter.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -77,6 +79,14 @@ bool IsToken(std::string_view text) {
   });
 }
 
+/// Player ids are short runs of letters and digits. Anything else, as only a damaged answer brings, would stay on the
+/// title until the next sign-in.
+bool IsPlayerId(std::string_view text) {
+  constexpr std::size_t LongestPlayerId = 32;
+  return !text.empty() && text.size() <= LongestPlayerId &&
+         std::ranges::all_of(text, [](unsigned char each) { return std::isalnum(each); });
+}
+
 }  // namespace
 
 Task<> LoginSaveData::LoginAsync() {
@@ -84,8 +94,9 @@ Task<> LoginSaveData::LoginAsync() {
   EventTracker::SetPushToken(PushService::DeviceId());
   const auto answer = co_await SignInAsync(PushService::DeviceId());
 
-  _playerId = answer->PlayerId;
+  if (IsPlayerId(answer->PlayerId)) _playerId = answer->PlayerId;
   if (IsToken(answer->UserToken)) UpdateToken(answer->UserToken);
+  _signUpToken.clear();
   Save();
   RevisionManager::Instance->UpdateFilter(PrefixFilter(answer->DownloadFileFilter));
 }
@@ -95,8 +106,9 @@ namespace {
 /// Before a new account takes the place of one that this device no longer has. The player may rather take one over
 /// from another device; only a yes goes on, and the title stays otherwise, for its start to ask again.
 Task<> ConfirmNewAccountAsync() {
-  const int answer = co_await Popup(GameText::Error).ShowPopupAsync(
-      GameText::RecreateAccountConfirm, {"キャンセル", GameText::TransferData, "OK"});
+  const int answer =
+      co_await Popup(GameText::Error)
+          .ShowPopupAsync(GameText::RecreateAccountConfirm, {"キャンセル", GameText::TransferData, "OK"});
   if (answer == 2) co_return;
   if (answer == 1) co_await Routes::AccountTransfer.OpenAsync();
   throw OperationCanceled();
@@ -104,17 +116,28 @@ Task<> ConfirmNewAccountAsync() {
 
 }  // namespace
 
-Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) const {
-  auto service = ApiClient::Create<ILoginService>();
+Task<Ref<LoginResponse>> LoginSaveData::SignInAsync(std::string pushUserId) {
   if (!Token().empty()) {
-    const auto login = co_await service.LoginAsync.Handling(ApiStatusCode::LoginTokenNotFound)(
-        ApiClient::DeviceRequest(), Token(), pushUserId);
+    const auto login = co_await ApiClient::Create<ILoginService>().LoginAsync.Handling(
+        ApiStatusCode::LoginTokenNotFound)(ApiClient::DeviceRequest(), Token(), pushUserId);
     if (!login.IsRefused()) co_return *login;
     co_await ConfirmNewAccountAsync();
   } else if (IsLost()) {
     co_await ConfirmNewAccountAsync();
   }
-  co_return co_await service.CreateUserAndLoginAsync(ApiClient::DeviceRequest(), pushUserId);
+  co_return co_await CreateAccountAsync(std::move(pushUserId));
+}
+
+Task<Ref<LoginResponse>> LoginSaveData::CreateAccountAsync(std::string pushUserId) {
+  if (_signUpToken.empty()) {
+    _signUpToken = CommonFilter::NewRequestToken();
+    Save();
+  }
+  const auto service = WithHeaders(ApiClient::Create<ILoginService>(), {{HeaderKeys::RequestToken, _signUpToken}});
+  const auto answer = co_await service.CreateUserAndLoginAsync(ApiClient::DeviceRequest(), pushUserId);
+  // Without its token the new account could never be signed in to again.
+  if (!IsToken(answer->UserToken)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a login token");
+  co_return answer;
 }
 
 bool LoginSaveData::IsLost() { return Preferences::IsLost() || WasSetAside(); }

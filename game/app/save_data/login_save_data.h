@@ -52,16 +52,20 @@ class LoginSaveData : public SaveData<LoginSaveData> {
   void OnAfterDeserialize();
 
   int Index = ProductionIndex;
-  RECORD(LoginSaveData, Index, _tokens, _playerId);
+  RECORD(LoginSaveData, Index, _tokens, _playerId, _signUpToken);
 
  private:
   static Array<ServerInfo> ServerList();
   /// Whether a login was stored on this device but cannot be read.
   static bool IsLost();
-  Task<Ref<LoginResponse>> SignInAsync(std::string pushUserId) const;
+  Task<Ref<LoginResponse>> SignInAsync(std::string pushUserId);
+  Task<Ref<LoginResponse>> CreateAccountAsync(std::string pushUserId);
 
   Array<std::string> _tokens = Array<std::string>::Repeat("", ProductionIndex + 1);
   std::string _playerId;
+  /// The request token of an account's creation whose answer has not been read, so that trying again, in this launch
+  /// or a later one, signs in to the account that the server made then instead of making another.
+  std::string _signUpToken;
 };
 
 }  // namespace Game

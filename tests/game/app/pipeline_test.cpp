@@ -156,6 +156,22 @@ TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
   EXPECT_EQ(_wire->Sent.First()[HeaderKeys::RequestToken], _wire->Sent.Last()[HeaderKeys::RequestToken]);
 }
 
+TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
+  const auto invoker =
+      _invoker->With([](CallOptions& options) { options.Headers.Set(HeaderKeys::RequestToken, "b25jZQ=="); });
+  const Task<> given = invoker->InvokeAsync("CreateUserAndLoginAsync", OperationMark::UseRequestToken, {});
+  RunFrames(2);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], "b25jZQ==");
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(given.IsSucceeded());
+  // Only where the operation is marked for it.
+  const Task<> plain = invoker->InvokeAsync("GetFullUserInfoAsync", OperationMark::None, {});
+  RunFrames(2);
+  EXPECT_FALSE(_wire->Sent.Last().ContainsKey(HeaderKeys::RequestToken));
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(plain.IsSucceeded());
+}
+
 TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
   struct Case {
     int Status;
