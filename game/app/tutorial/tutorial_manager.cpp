@@ -1,11 +1,13 @@
 #include "game/app/tutorial/tutorial_manager.h"
 
+#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/download/download_module.h"
 #include "game/app/event_tracker.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/links/routes.h"
 #include "game/app/network/error_handling_filter.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
@@ -42,6 +44,13 @@ TutorialPhase CurrentPhase() { return Player::Profile().TutorialPhase(); }
 
 Task<> ReportAsync(TutorialActionType action, int property = 0) {
   return TutorialActionId::SendTutorialActionAsync(action, property);
+}
+
+/// Phases only move on, so the server answers the step reported or a later one, and the end only to the end reported.
+/// An end that this step did not bring is for the title's start to learn from the server.
+bool Follows(TutorialPhase reported, TutorialPhase reached) {
+  constexpr TutorialPhase End = TutorialPhase::None;
+  return reached == reported || (reported != End && reached != End && reached > reported);
 }
 
 Task<> LoadHomeAsync() { return Routes::Home.OpenAsync(); }
@@ -92,9 +101,17 @@ void TutorialManager::UpdatePhase(TutorialPhase phase) {
 }
 
 Task<> TutorialManager::UpdateServerPhaseAsync(TutorialPhase phase) {
-  const TutorialPhase reached = co_await ApiClient::Create<IUserService>().ProcessTutorialPhaseAsync(phase);
-  // A phase that the game does not know, as only a damaged answer gives, would send every later step astray.
-  if (!IsDefined(reached)) {
+  const auto report = co_await ApiClient::Create<IUserService>().ProcessTutorialPhaseAsync(phase).Settled();
+  // The server may have taken the step whatever became of its answer, and the screen that asked would stay on a step
+  // that is past, with no way on: once the request pipeline has told the player, the title's start asks again.
+  if (report.FailureAs<RpcException>()) {
+    if (!IsReturningToTitle()) ReturnToTitle();
+    throw OperationCanceled();
+  }
+  const TutorialPhase reached = report.Result();
+  // A phase that the game does not know, or one that does not follow the step, as only a damaged answer gives, would
+  // send every later step astray.
+  if (!IsDefined(reached) || !Follows(phase, reached)) {
     co_await ErrorHandlingFilter::RefuseAnswerAndReturnAsync(Format("a tutorial phase of {0}", ToInt(reached)));
   }
   UpdatePhase(reached);
