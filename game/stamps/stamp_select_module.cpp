@@ -4,6 +4,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/stamps/stamp_carousel.h"
+#include "pumice/popup/popup_observer.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -39,10 +40,27 @@ Task<Ref<StampSelectModule>> StampSelectModule::LoadAsync(bool autoUnload) {
   return SceneManager::LoadModuleAsync<StampSelectModule>(nullptr, autoUnload);
 }
 
-void StampSelectModule::Initialize(bool isDisplayComment) {
+void StampSelectModule::Initialize(bool isDisplayComment, const Ref<Component>& host) {
   _window->Initialize();
   _comment->SetActive(isDisplayComment);
-  if (isDisplayComment) GetComponent<Canvas>()->SetSortingOrder(Resources::Constant<int>("abovePopupOrder"));
+  if (!isDisplayComment) return;
+  const auto canvas = GetComponent<Canvas>();
+  canvas->SetSortingOrder(Resources::Constant<int>("abovePopupOrder"));
+  // A popup over its host, such as the message about the host's request, hides it until that popup closes, and takes
+  // the touches.
+  const Weak<Component> served = host;
+  const auto isOther = [served](const Ref<Component>& popup) {
+    const auto owner = served.Lock();
+    return !owner || !owner->GetGameObject()->IsChildOf(*popup->GetGameObject());
+  };
+  PopupObserver::Instance().OnShowPopup.Subscribe(this, [this, canvas, isOther](const Ref<Component>& popup) {
+    if (!isOther(popup)) return;
+    ++_popupsAbove;
+    canvas->SetEnabled(false);
+  });
+  PopupObserver::Instance().OnHidePopup.Subscribe(this, [this, canvas, isOther](const Ref<Component>& popup) {
+    if (isOther(popup) && _popupsAbove > 0 && --_popupsAbove == 0) canvas->SetEnabled(true);
+  });
 }
 
 }  // namespace Game

@@ -46,14 +46,17 @@ class StampSelectModule : public FadeModuleBase {
  public:
   static Task<Ref<StampSelectModule>> LoadAsync(bool autoUnload);
 
-  /// With the comment, which invites the player to attach a stamp, the picker lies over popups.
-  void Initialize(bool isDisplayComment);
+  /// With the comment, which invites the player to attach a stamp, the picker lies over `host`, the popup that it
+  /// serves, and under any popup that opens over that one.
+  void Initialize(bool isDisplayComment, const Ref<Component>& host = nullptr);
   void OpenWindow() { _window->Open(); }
   Observable<Ref<StampMaster>> OnSelected() const { return _window->OnSelected(); }
 
  private:
   Ref<StampSelectWindow> _window;
   Ref<GameObject> _comment;
+  /// Open over the popup that it serves.
+  int _popupsAbove = 0;
 };
 
 }  // namespace Game

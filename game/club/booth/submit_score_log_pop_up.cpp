@@ -83,7 +83,7 @@ Task<> SubmitScoreLogPopUp::ShowAsync(Ref<LiveResultData> liveResultData) {
   co_await Base::ShowAsync();
   _stampImage->SetActive(false);
   const auto picker = co_await StampSelectModule::LoadAsync(true);
-  picker->Initialize(true);
+  picker->Initialize(true, Ref(this));
   picker->OnSelected().Subscribe(this, [this](const Ref<StampMaster>& stamp) {
     _submitScoreLogModel->StampId = stamp->Id;
     SoundPlayer::PlayStamp(stamp);

@@ -102,7 +102,7 @@ Task<std::optional<int>> MusicShopGiftConfirmPopup::ShowAsync(Ref<MusicMaster> m
 
 Task<> MusicShopGiftConfirmPopup::OfferStampsAsync() {
   const auto picker = co_await StampSelectModule::LoadAsync(true);
-  picker->Initialize(true);
+  picker->Initialize(true, Ref(this));
   picker->OnSelected().Subscribe(this, [this](const Ref<StampMaster>& stamp) { Attach(stamp); });
   OnHide = [picker] {
     if (IsAlive(picker)) SceneManager::UnloadModuleAsync(picker).Forget();
