@@ -18,6 +18,10 @@ class RoomMaker;
 
 /// Carries batches out with OpenGL ES. Everything on the card has premultiplied alpha and its bottom row first.
 /// A null target stands for the window.
+///
+/// Its work lies in five files: graphics_device.cpp (start, frames, drawing batches, programs), _textures.cpp (room on
+/// the card and uploads), _targets.cpp (framebuffers, clearing, copying and reading back), _kept.cpp (the kept ground
+/// and still shadings) and _backdrop.cpp (blurs and backdrops).
 class GraphicsDevice {
  public:
   /// Starts OpenGL on first use, so a run that draws nothing never loads it.
