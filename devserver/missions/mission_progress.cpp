@@ -325,6 +325,15 @@ CONTROL_COMMAND(CountMissionCondition, "mission-count CONDITION [AMOUNT]") {
   return "counted";
 }
 
+CONTROL_COMMAND(UnclaimMission, "mission-unclaim MISSION_ID (its reward claimable again, its count kept)") {
+  const auto mission = MissionDetailMaster::GetOrDefault(ParseInt(arguments[0]));
+  Require(mission != nullptr, ApiStatusCode::DataError);
+  auto& progress = ProgressOf(call.LastSignedIn(), *OpenGroup(mission->Panel()->GroupPrimaryKey));
+  Require(progress.ReceivedMissions.Contains(mission->Id), ApiStatusCode::DataError);
+  progress.ReceivedMissions.Remove(mission->Id);
+  return "unclaimed";
+}
+
 CONTROL_COMMAND(UnclaimMissionPanel,
                 "mission-panel-unclaim PANEL_ID (its own reward claimable again, its missions kept received)") {
   const auto panel = MissionPanelMaster::GetOrDefault(ParseInt(arguments[0]));
