@@ -262,9 +262,12 @@ Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool
       ended.TrySetResult();
     }(episode, master, skipCompleteReadingRequest, ended);
   };
-  // A voiceless episode plays without voices and without a voice sheet, which it does not have.
+  // A voiceless episode plays without voices and without a voice sheet, which it does not have; one played without
+  // voices asks for none that was not downloaded. A sheet on the device still serves the story's own voice commands.
   const bool voiceless = IsVoiceless(master);
-  const auto voiceSheet = voiceless ? std::optional<std::string>("") : std::nullopt;
+  const bool hasSheet = !withoutVoice || (RevisionManager::Instance &&
+                                          RevisionManager::Instance->DownloadedItems().ContainsKey(VoicePath(*episode)));
+  const auto voiceSheet = voiceless || !hasSheet ? std::optional<std::string>("") : std::nullopt;
   const auto play = ADVInstanceManager::PlayAdvAsync(episode->ScenarioResourceName(), nullptr, onFinish, std::nullopt,
                                                      withoutVoice || voiceless, voiceSheet, episode->GoToAfterCommandType);
   // A story that fails to play never hears its end: it is neither read nor rewarded.
