@@ -5,6 +5,7 @@
 #include "game/home/home_presenter.h"
 #include "game/title/terms_of_service_agreement_popup.h"
 #include "game/title/title_presenter.h"
+#include "game/ui/popup/popup_root.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
@@ -39,7 +40,7 @@ void SkipOpening(Driver& driver) {
 bool IsShowingArrival() {
   const ScreenView view;
   const Array<std::string> shows = {"LoginCampaignBonusPresenter", "LoginBonusPresenter", "NewMemberAnimationModule",
-                                    "NewReleaseAnimationModule", "NameInputPopup", "ADV(Clone)"};
+                                    "NewReleaseAnimationModule",   "NameInputPopup",      "ADV(Clone)"};
   return shows.Any([&](const std::string& show) { return view.Find({.What = {show}}).Any(); });
 }
 
@@ -103,16 +104,19 @@ void Advance(Driver& driver, const Step& step) {
       120);
 }
 
-/// Whether the scene is open and ready, with no dialogue or popup over it.
+/// Whether the scene is open and ready with no popup over it: none that has been shown is still open, no dialogue
+/// shows, and no full-screen frame is there, not even one made and never shown, whose clear shield takes every touch.
 bool IsSettledAt(const Engine::Type& scene) {
   if (!Pumice::SceneManager::IsCurrentScene(scene) || Pumice::SceneManager::IsLoading()) return false;
-  if (Pumice::InputBlockController::IsBlocking()) return false;
+  if (Pumice::InputBlockController::IsBlocking() || Game::PopupRoot::IsAnyOpen()) return false;
   const ScreenView view;
-  return view.Find({.What = {"ZVNPopupContentBase"}}).IsEmpty() && !IsShowingArrival();
+  return view.Find({.What = {"ZVNPopupContentBase"}}).IsEmpty() &&
+         view.FindActive({.What = {"FullScreenPopup"}}).IsEmpty() && !IsShowingArrival();
 }
 
 /// Leaves wherever a failure or a damaged answer has left the game, by touch only, the way a player would: through
-/// its messages, the title and whatever home shows on arrival, and on through a live and its results.
+/// its messages and full-screen popups, the title and whatever home shows on arrival, and on through a live and its
+/// results.
 void RecoverTo(Driver& driver, const Step& step) {
   const Engine::Type* scene = Engine::Type::Find(step.Text(0));
   if (!scene || !scene->Is<Pumice::ModuleBase>()) throw StepFailure("there is no scene called " + step.Text(0));
@@ -122,6 +126,7 @@ void RecoverTo(Driver& driver, const Step& step) {
                                {"ダウンロード", true},
                                {"OK", true},
                                {"閉じる", true},
+                               {"FullScreenPopup/_closeButton"},
                                {"次へ", true},
                                {"いいえ", true},
                                {"TitlePresenter/_startButton"},
@@ -141,8 +146,8 @@ void RecoverTo(Driver& driver, const Step& step) {
 }
 
 const StepDefinition recoverTo("recover-to SCENE [WHAT...]",
-                               "taps through messages, the title, arrivals, lives and results until that scene is "
-                               "open with nothing over it; WHAT is tapped first",
+                               "taps through messages, full-screen popups, the title, arrivals, lives and results "
+                               "until that scene is open with no popup over it; WHAT is tapped first",
                                &RecoverTo);
 const StepDefinition advance("advance SCENE|POPUP WHAT...",
                              "taps the first of them that shows, until that scene is open or that popup shows",
