@@ -42,6 +42,12 @@ Ref<DJBoothMedley> OwnMedley(const Account& me, int setlistId) {
   return medley;
 }
 
+/// A song that the master knows, owned or open to every player, as the client holds those that it offers for a medley.
+bool MayPlay(const Account& me, int songId) {
+  const auto song = MusicMaster::GetOrDefault(songId);
+  return song && (me.User()->Musics().Contains(songId) || song->IsPlayableUnowned());
+}
+
 }  // namespace
 
 HANDLE(IDJBoothService, SetMedleyTitleAsync, int setlistId, NullableString title) {
@@ -55,9 +61,9 @@ HANDLE(IDJBoothService, SetMedleyActiveAndGetListAsync, int setlistId, bool isAc
   const Ref<DJBoothMedley> medley = OwnMedley(me, setlistId);
   const auto& setlists = me.Get<Medleys>()->Setlists;
   if (isActive && !medley->IsActive) {
-    // Only a whole medley of songs that the owner has may be played by visitors, and only so many at once.
+    // Only a whole medley of songs that the owner may play is open to visitors, and only so many at once.
     Require(medley->MusicIds.Count() == LiveConsts::MedleyMusicCount &&
-                medley->MusicIds.All([&](int id) { return id != 0 && me.User()->Musics().Contains(id); }),
+                medley->MusicIds.All([&](int id) { return id != 0 && MayPlay(me, id); }),
             ApiStatusCode::ConditionNotSatisfied);
     const int open = setlists.Count([](const Ref<DJBoothMedley>& setlist) { return setlist->IsActive; });
     Require(open < GetValue(CommonValueType::DJBoothSetlistOpenMaxCount), ApiStatusCode::LimitExceed);
@@ -81,8 +87,7 @@ HANDLE(IDJBoothService, SetMedleyMusicAsync, int setlistId, Array<int> musicIds)
   Require(musicIds.Count() == LiveConsts::MedleyMusicCount, ApiStatusCode::DataError);
   for (const int id : musicIds) {
     if (id == 0) continue;
-    const auto song = MusicMaster::GetOrDefault(id);
-    Require(song && me.User()->Musics().Contains(id), ApiStatusCode::DataError);
+    Require(MayPlay(me, id), ApiStatusCode::DataError);
   }
   // One that visitors can play has a song in every place.
   Require(!medley->IsActive || !musicIds.Contains(0), ApiStatusCode::DataError);

@@ -87,9 +87,7 @@ Ref<ParameterLevelMaster> PlayerCards::GetLimitParameterLevel(int characterId) c
 }
 
 bool PlayerSongs::IsOwnedMusic(const MusicMaster& music) const {
-  if (Musics().Contains(music.Id) || music.IsLesson() || music.IsHidden) return true;
-  return music.Category >= MusicCategory::Original && music.Category <= MusicCategory::Collabo &&
-         !music.HasUnlockInfo();
+  return Musics().Contains(music.Id) || music.IsPlayableUnowned();
 }
 
 bool PlayerSongs::HasMovie(int musicId) const {

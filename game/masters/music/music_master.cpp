@@ -92,6 +92,11 @@ Ref<RefCounted> MusicMaster::UnlockMaster() const {
   return *_unlockMaster;
 }
 
+bool MusicMaster::IsPlayableUnowned() const {
+  if (IsLesson() || IsHidden) return true;
+  return Category >= MusicCategory::Original && Category <= MusicCategory::Collabo && !HasUnlockInfo();
+}
+
 bool MusicMaster::HasUnlockInfo() const {
   const auto source = UnlockMaster();
   if (const auto quest = source.As<QuestMapMaster>()) return DateTimeHelper::Now() < quest->EndDate;

@@ -69,6 +69,9 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   Ref<RefCounted> UnlockMaster() const;
   /// Whether a story or quest that is still running awards the song.
   bool HasUnlockInfo() const;
+  /// Whether every player may play it without owning it: the lesson song, a hidden one, or one of the categories from
+  /// Original to Collabo that no running story or quest awards.
+  bool IsPlayableUnowned() const;
   /// What to do to earn the song; empty when nothing locks it.
   std::string GetUnlockText() const;
   MusicUnlockInfo GetUnlockInfo() const;
