@@ -14,8 +14,8 @@ namespace Game {
 class SNSLoginManagerBase;
 
 /// Saves the token of the account taken over as this device's; then, as a flow of the screen, says that the game
-/// starts again and loads the title.
-void FinishTakeOver(std::string token);
+/// starts again and loads the title. An answer that holds no token is refused, and the device stays as it was.
+Task<> FinishTakeOverAsync(std::string token);
 
 /// Takes over the account of a sign-in with `manager`, or, given `continueData`, of the link that brought its outcome
 /// after the game had been closed; then finishes as above. A failure of the sign-in or of the server is told to the

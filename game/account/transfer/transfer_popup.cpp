@@ -9,6 +9,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
@@ -44,7 +45,7 @@ Task<> TakeOverByCodeAsync(Weak<TransferPopup> shown, std::string code, std::str
   co_await confirmation->HideAsync();
   const auto answer = token.Result();
   if (answer.IsRefused()) co_return co_await Popup(GameText::Error).ShowApiErrorPopupAsync(answer.Refusal());
-  FinishTakeOver(*answer);
+  co_await FinishTakeOverAsync(*answer);
 }
 
 }  // namespace
@@ -52,8 +53,7 @@ Task<> TakeOverByCodeAsync(Weak<TransferPopup> shown, std::string code, std::str
 // From the title's menu, and where the title finds no account of this device's to sign in with.
 const Route route(Routes::AccountTransfer, [] { return ShowPopupAsync<TransferPopup>(); });
 
-REGISTER(TransferPopup, _tab, _tabContents, _transferCodeInput, _passwordInput, _signInWithAppleButton,
-         _twitterButton);
+REGISTER(TransferPopup, _tab, _tabContents, _transferCodeInput, _passwordInput, _signInWithAppleButton, _twitterButton);
 
 Task<> TransferPopup::ShowAsync() {
   _appleLoginManager = New<AppleLoginManager>(Ref<GameObject>(GetGameObject()));
@@ -88,7 +88,9 @@ Task<> TransferPopup::ShowAsync() {
     UpdateDecideButton();
   });
 
-  AddSE(_signInWithAppleButton->OnClick()).Subscribe(this, [this] { return TransferBySignInAsync(_appleLoginManager); });
+  AddSE(_signInWithAppleButton->OnClick()).Subscribe(this, [this] {
+    return TransferBySignInAsync(_appleLoginManager);
+  });
   AddSE(_twitterButton->OnClick()).Subscribe(this, [this] { return TransferBySignInAsync(_twitterLoginManager); });
 
   const auto toggles = _tab->Create<TabType>();
@@ -121,7 +123,9 @@ Task<> TellRestartAsync() {
 
 }  // namespace
 
-void FinishTakeOver(std::string token) {
+Task<> FinishTakeOverAsync(std::string token) {
+  // The server has moved the account, so a take-over tried again moves it anew.
+  if (!LoginSaveData::IsToken(token)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a login token");
   const auto login = LoginSaveData::Instance();
   login->UpdateToken(std::move(token));
   login->Save();
@@ -132,7 +136,7 @@ Task<bool> TakeOverBySignInAsync(Ref<SNSLoginManagerBase> manager, Ref<SNSDeepLi
   const std::string service = DisplayName(manager->GetTransferType());
   const auto flow = co_await manager->DoTransferAsync(continueData != nullptr, continueData).Settled();
   if (flow.IsSucceeded()) {
-    FinishTakeOver(flow.Result());
+    co_await FinishTakeOverAsync(flow.Result());
     co_return true;
   }
   const Popup failure(GameText::Error);

@@ -68,16 +68,14 @@ void LoginSaveData::OnAfterDeserialize() {
   _tokens.Resize(ProductionIndex + 1);
 }
 
-namespace {
-
-/// Tokens are url-safe base64 of a secret. Anything else, as only a damaged answer brings, must not replace the stored
-/// one: the player would be locked out of the account.
-bool IsToken(std::string_view text) {
+bool LoginSaveData::IsToken(std::string_view text) {
   constexpr std::size_t LongestToken = 512;
   return !text.empty() && text.size() <= LongestToken && std::ranges::all_of(text, [](unsigned char each) {
     return std::isalnum(each) || each == '-' || each == '_' || each == '=';
   });
 }
+
+namespace {
 
 /// Player ids are short runs of letters and digits. Anything else, as only a damaged answer brings, would stay on the
 /// title until the next sign-in.
@@ -95,6 +93,8 @@ Task<> LoginSaveData::LoginAsync() {
   const auto answer = co_await SignInAsync(PushService::DeviceId());
 
   if (IsPlayerId(answer->PlayerId)) _playerId = answer->PlayerId;
+  // Anything but a token, as only a damaged answer brings, must not replace the stored one: the player would be
+  // locked out of the account.
   if (IsToken(answer->UserToken)) UpdateToken(answer->UserToken);
   _signUpToken.clear();
   Save();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/async/task.h"
 #include "game/prelude.h"
 #include "pumice/save_data/save_data.h"
@@ -34,6 +36,9 @@ class LoginSaveData : public SaveData<LoginSaveData> {
   // Neither saves.
   void UpdateToken(std::string token) { _tokens[Index] = std::move(token); }
   void UpdatePlayerId(std::string playerId) { _playerId = std::move(playerId); }
+
+  /// Whether `text` can be a login token: url-safe base64 of a secret.
+  static bool IsToken(std::string_view text);
 
   ServerInfo GetServerInfo() const { return ServerList()[Index]; }
   Array<std::string> GetDisplayNames() const;
