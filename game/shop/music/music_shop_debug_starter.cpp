@@ -9,7 +9,9 @@ class MusicShopDebugStarter : public ZVNDebugStarter<MusicShopPresenter> {
   COMPONENT(MusicShopDebugStarter, ZVNDebugStarter<MusicShopPresenter>);
 
  protected:
-  Task<> InitializeAsync(Ref<MusicShopPresenter> scene) override { return scene->InitializeAsync(Player::Profile().Id()); }
+  Task<> InitializeAsync(Ref<MusicShopPresenter> scene) override {
+    return scene->InitializeAsync(Player::Profile().Id());
+  }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
-#include "game/shop/music/music_shop_presenter.h"
+#include "game/shop/music/music_shop_views.h"
 #include "game/shop/music_shop_save_data.h"
 #include "shared/services/music_service.h"
 #include "shared/services/user_response.h"
