@@ -33,6 +33,27 @@ TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGa
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 120);
 }
 
+TEST_F(HandlerTest, OnlyAPaidMissionOrPanelCanBeMadeClaimableAgainAndThenItPaysOnceMore) {
+  auto missions = _phone->Open<IMissionService>();
+  const auto control = [](const std::string& command) { SendControlCommand(Config::SourcePath(), command); };
+  // The login mission waits and the panel is not complete: neither has paid.
+  EXPECT_THROW(control("mission-unclaim 12"), ArgumentError);
+  EXPECT_THROW(control("mission-panel-unclaim 1"), ArgumentError);
+  EXPECT_THROW(control("mission-panel-unclaim 99"), ArgumentError);
+  control("mission-count 2 2");
+  ResultOf(missions.ReceiveGroupAllRewardsAsync(1));
+  const int coins = _phone->User()->Stocks()[1];
+
+  control("mission-unclaim 12");
+  control("mission-panel-unclaim 1");
+  // The panel pays again only once its missions have all been received again.
+  EXPECT_EQ(StatusOf(missions.ReceivePanelRewardAsync(1)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(ResultOf(missions.ReceiveDetailRewardAsync(12))->Stocks[1], coins + 10);
+  EXPECT_EQ(ResultOf(missions.ReceivePanelRewardAsync(1))->Stocks[1], coins + 10 + 100);
+  EXPECT_EQ(StatusOf(missions.ReceivePanelRewardAsync(1)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(12)), int(ApiStatusCode::DataError));
+}
+
 TEST_F(HandlerTest, BeginnersMissionsCountAheadOpenTheirNextStepOnEachClaimAndLeaveHomeWhenDone) {
   auto missions = _phone->Open<IMissionService>();
   const auto offered = [&] {
