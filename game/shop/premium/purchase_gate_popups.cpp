@@ -95,7 +95,15 @@ Task<> DateOfBirthSetPopup::RegisterAsync() {
   if (call.IsRefused()) {
     const std::string text = call.Is(LimitExceed) ? GameText::DateOfBirthAlreadyRegistered.ToString()
                                                   : GameText::InvalidDateOfBirth.ToString();
-    co_return co_await Popup(GameText::Error).ShowOkPopupAsync(text, GameText::Close);
+    co_await Popup(GameText::Error).ShowOkPopupAsync(text, GameText::Close);
+    if (!call.Is(LimitExceed)) co_return;
+    // The server holds a date already, as after a registration whose answer was lost and that was sent again: it
+    // cannot be changed, so its charge data is read back and the question ends.
+    const auto catalogue = co_await ApiClient::Create<IPurchaseService>().GetListAsync();
+    if (!catalogue->Charge) co_return;
+    _manager->ChargeData = catalogue->Charge;
+    HideAsync().Forget();
+    co_return;
   }
   _manager->ChargeData = *call;
   HideAsync().Forget();
