@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <fstream>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/generator/catalog.h"
 #include "content/generator/source_files.h"
 #include "content/sound/sheets.h"
+#include "engine/core/strings.h"
+#include "pumice/adv/adv_config.h"
 #include "shared/enums/episode_enums.h"
 
 namespace Content {
@@ -31,6 +36,39 @@ TEST(Stories, AnEpisodeHasVoicesExactlyWhenItsRowSaysSo) {
   }
   EXPECT_GT(voiced, 0);
   EXPECT_GT(voiceless, 0);
+}
+
+/// A message is the run of text lines between a story's commands, and its window is drawn for a few rows of a few
+/// characters each (the story engine's settings); the writer breaks a longer line where it reads well.
+TEST(Stories, EveryMessageFitsTheMessageWindow) {
+  const Pumice::ADV::ADVConfig window;
+  const auto isText = [](std::string_view line) {
+    for (const std::string_view start : {"\uFF3B", "{", "}", "//", "(@", ";", "#"}) {
+      if (line.starts_with(start)) return false;
+    }
+    return !line.empty();
+  };
+  int messages = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VELK_SOURCE_DIR "/content")) {
+    const std::string path = entry.path().generic_string();
+    if (entry.path().extension() != ".txt" || path.find("/scenario/") == std::string::npos) continue;
+    std::ifstream file(entry.path());
+    int rows = 0;
+    for (std::string line; std::getline(file, line);) {
+      const std::string trimmed = Engine::Trim(line);
+      if (!isText(trimmed)) {
+        messages += rows > 0;
+        rows = 0;
+        continue;
+      }
+      // What follows a mark is a command played at that point of the message, not its text.
+      const std::string_view shown = std::string_view(trimmed).substr(0, trimmed.find("\uFF20"));
+      EXPECT_LE(Engine::Utf16Length(shown), window.MaxTextLength) << path << ": " << line;
+      EXPECT_LE(++rows, window.MaxTextRow) << path << ": " << line;
+    }
+    messages += rows > 0;
+  }
+  EXPECT_GT(messages, 100);
 }
 
 }  // namespace
