@@ -47,6 +47,8 @@ namespace {
 /// How far the arrow reaches out from the edge that it points at, its bobbing included, and how wide it is.
 constexpr float ArrowReach = 180;
 constexpr float ArrowWidth = 112;
+/// How many frames after its target moved the arrow's side is chosen again, while the screen's layout settles.
+constexpr int SettlingFrames = 3;
 
 Rect LocalRect(const Transform& space, const RectTransform& rect) {
   const auto corners = rect.WorldCorners();
@@ -103,8 +105,14 @@ void TutorialNavigator::Follow() {
   const Rect target = LocalRect(*GetTransform(), *_target).Expanded(_margin / 2);
   _unmask->SetSize(target.Size());
   _unmask->SetLocalPosition(ToVector3(target.Center()));
-  if (target == _placedFor) return;
-  _placedFor = target;
+  if (target != _placedFor) {
+    _placedFor = target;
+    _settlingFrames = SettlingFrames;
+  } else if (_settlingFrames == 0) {
+    return;
+  } else {
+    --_settlingFrames;
+  }
 
   const Side& side = ChooseSide(target, *GetRectTransform(), *_target->GetGameObject());
   _arrow->SetLocalPosition(ToVector3(EdgeOf(target, side)));

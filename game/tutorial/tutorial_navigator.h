@@ -37,6 +37,8 @@ class TutorialNavigator : public Component {
   float _margin = 0;
   /// The target's place when the arrow's side was last chosen.
   Rect _placedFor;
+  /// Frames left to choose the side again after the target moved: the labels around it may take that long to follow.
+  int _settlingFrames = 0;
 };
 
 }  // namespace Game
