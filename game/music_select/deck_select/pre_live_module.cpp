@@ -42,6 +42,9 @@ void PreLiveModule::Initialize(const PreLiveModuleInfo& info) {
     _voltageMultiplierSelect->Initialize(
         {.IsLesson = info.IsLesson, .IsBattle = info.IsBattle, .RequiresVoltage = _isRequireVoltage});
   }
+  // The beginner lesson's live spends no voltage whatever the choice, and its pointer comes to the start button
+  // across the choice's room: from above it would lie over the deck's gauge and buttons.
+  if (TutorialManager::IsBeginnerTutorial()) _voltageMultiplierSelect->HideKeepingRoom();
   if (info.StockUseInfo) _eventStockSelect->Initialize(info.StockUseInfo);
   ConnectAssists(info.ForceAssistOff);
 }

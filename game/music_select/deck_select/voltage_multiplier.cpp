@@ -118,6 +118,11 @@ void VoltageMultiplierSelectButtonView::Disable() {
   _selectView->SetActive(false);
 }
 
+void VoltageMultiplierSelectButtonView::HideKeepingRoom() {
+  _button->SetActive(false);
+  _selectView->SetActive(false);
+}
+
 void VoltageMultiplierSelectButtonView::UpdateView() {
   if (!IsActiveSelf()) return;
   if (_rules.IsLesson) return _startButtonView->SetStartOnly();

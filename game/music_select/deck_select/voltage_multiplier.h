@@ -96,6 +96,8 @@ class VoltageMultiplierSelectButtonView : public Component {
   /// For a live that spends no voltage.
   void InitializeStockUse();
   void Disable();
+  /// Draws nothing but keeps its place in the row.
+  void HideKeepingRoom();
   void UpdateView();
 
   /// Never more than the player has, except with none at all: then starting offers a recovery.
