@@ -3,6 +3,7 @@
 #include "engine/ui/scroller.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -27,13 +28,16 @@ std::string StatusText(const Ref<EventMaster>& event) {
 
 }  // namespace
 
-REGISTER(HomeEventCell, _logo, _text);
+REGISTER(HomeEventCell, _logo, _status, _text);
 
 void HomeEventCell::UpdateContent(const int& eventId) {
   if (std::exchange(_shownEventId, eventId) != eventId) {
     BindAsync(EventMaster::GetTitleLogoAsync(eventId), _logo, {}, /*isTransparentLoading=*/true).Forget();
   }
   _text->SetText(StatusText(EventMaster::GetOrDefault(eventId)));
+  // The beginner lesson's pointer comes down across the banners onto the tiles under them, where the status would
+  // lie beneath its arrow; the banner can't be touched until the lesson ends anyway.
+  _status->SetActive(!TutorialManager::IsBeginnerTutorial());
 }
 
 REGISTER(HomeEventView);

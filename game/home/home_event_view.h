@@ -13,6 +13,7 @@ class HomeEventCell : public CarouselCell<int> {
 
  private:
   Ref<RawImage> _logo;
+  Ref<GameObject> _status;
   Ref<Text> _text;
   std::optional<int> _shownEventId;
 };
