@@ -156,11 +156,11 @@ void Batcher::LeaveOutHidden() {
   }
 }
 
-void Batcher::LeaveToOthers(std::span<const RectInt> areas) {
+void Batcher::LeaveToOthers(std::span<const RectInt> areas, size_t first) {
   const auto isFilled = [&](RectInt pixels) {
     return std::ranges::any_of(areas, [&](RectInt area) { return Overlap(area, pixels) == pixels; });
   };
-  for (Batch& batch : _batches) {
+  for (Batch& batch : std::span(_batches).subspan(std::min(first, _batches.size()))) {
     std::vector<RectInt> parts = batch.IsPartlyHidden
                                      ? std::vector<RectInt>(batch.Parts.begin(), batch.Parts.begin() + batch.PartCount)
                                      : std::vector<RectInt>{Overlap(batch.Scissor, batch.Reach)};

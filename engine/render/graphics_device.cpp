@@ -125,14 +125,14 @@ void GraphicsDevice::Draw(const Batcher& batcher, std::span<const Batch> batches
   if (_isSoftware) glFlush();
 }
 
-void GraphicsDevice::DrawOver(RenderTexture& backdrop, const Batcher& batcher, const Batch& batch,
-                              RenderTexture* target) {
+Ref<RenderTexture> GraphicsDevice::ReadableBackdrop(const Ref<RenderTexture>& backdrop, const Material& material) {
   // A sharp backdrop is read as it was drawn, with no copy.
-  if (batch.Material->GetShader()->ReadsSharpBackdrop()) {
-    Bind(backdrop, BackdropUnit);
-  } else {
-    Bind(*BlurredCopy(&backdrop, *batch.Material), BackdropUnit);
-  }
+  if (material.GetShader()->ReadsSharpBackdrop()) return backdrop;
+  return BlurredCopy(backdrop.Get(), material);
+}
+
+void GraphicsDevice::DrawOver(Texture& readable, const Batcher& batcher, const Batch& batch, RenderTexture* target) {
+  Bind(readable, BackdropUnit);
   Load(batcher, _sceneGeometry);
   Submit(batcher, batch, target, _sceneGeometry);
 }

@@ -81,10 +81,16 @@ class GraphicsDevice {
   void MarkDrawn(RenderTexture& target, bool isOpaque);
   /// Draws an opaque batch without a shader that covers the target.
   void DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target);
-  /// Draws a batch whose shader reads the backdrop, taking that from `backdrop` and not from the target.
-  void DrawOver(RenderTexture& backdrop, const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  /// What a batch of the material reads from the backdrop drawn for it at `BackdropSize`: the backdrop blurred, or as
+  /// it is for a sharp one.
+  Ref<RenderTexture> ReadableBackdrop(const Ref<RenderTexture>& backdrop, const Material& material);
+  /// Draws a batch whose shader reads the backdrop, taking that from `readable` and not from the target.
+  void DrawOver(Texture& readable, const Batcher& batcher, const Batch& batch, RenderTexture* target);
   /// The size at which the material's blur works. A finer backdrop is wasted on it; a sharp one is the target's size.
   Vector2Int BackdropSize(Vector2Int targetSize, const Material& material) const;
+  /// How far, in the backdrop's pixels, a pixel of the material's blurred backdrop reads around itself, from the
+  /// drawing of the backdrop to the shading of the target; none for a sharp one, which may read anywhere.
+  std::optional<int> BackdropReach(const Material& material) const;
   /// Draws `source` over all of the target.
   void DrawFullTarget(Texture& source, RenderTexture* target, const Material* material);
   /// Replaces the target by `source`, stretched to fit.

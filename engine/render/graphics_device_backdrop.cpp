@@ -35,6 +35,13 @@ Vector2Int GraphicsDevice::BackdropSize(Vector2Int targetSize, const Material& m
   return {std::max(1, RoundToInt(targetSize.x * rate)), std::max(1, RoundToInt(targetSize.y * rate))};
 }
 
+std::optional<int> GraphicsDevice::BackdropReach(const Material& material) const {
+  if (material.GetShader()->ReadsSharpBackdrop()) return std::nullopt;
+  // Each pass reads four pixels along its way, between the third and the fourth; the drawing, the copy and the
+  // filtered reading of the result one each, and one more for the rounding.
+  return BlurPasses(material) * 4 + 4;
+}
+
 Ref<RenderTexture> GraphicsDevice::BackdropOf(RenderTexture* source, const Material& material) {
   if (!material.GetShader()->ReadsSharpBackdrop()) return BlurredCopy(source, material);
   const Ref<RenderTexture> copy = Borrow(SizeOf(source));

@@ -9,8 +9,8 @@
 #include "engine/async/time.h"
 #include "engine/core/files.h"
 #include "engine/core/numbers.h"
-#include "engine/render/camera.h"
 #include "engine/render/batched_pass.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/graphics_device.h"
@@ -143,9 +143,49 @@ bool HidesAllBelowOnceSent(const Batch& batch) {
   return HidesAllBelow(batch);
 }
 
+/// The backdrop that the shade over all the screen reads, blurred, kept while what lies below the shade looks the same.
+struct KeptBackdrop {
+  uint64_t Look = 0;
+  Ref<RenderTexture> Readable;
+};
+
+KeptBackdrop keptBackdrop;
+bool isBackdropReused = false;
+
+/// The topmost batch that hides everything below it, as its layer's number and its own.
+std::optional<std::pair<int, int>> FindCover(std::span<const BatchedPass> layers) {
+  for (size_t count = layers.size(); count > 0; --count) {
+    const std::span<const Batch> batches = layers[count - 1].Batches;
+    const auto found = std::find_if(batches.rbegin(), batches.rend(), HidesAllBelowOnceSent);
+    if (found != batches.rend())
+      return std::pair(static_cast<int>(count - 1), static_cast<int>(&*found - batches.data()));
+  }
+  return std::nullopt;
+}
+
+/// The shade that hides all the screen and reads what it hides, blurred so that it reads only so far around each pixel.
+std::optional<UnchangedCells::Shade> FindShade(std::span<const BatchedPass> layers) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const std::optional<std::pair<int, int>> cover = FindCover(layers);
+  if (!device.ReusesUnchangedCells() || !cover) return std::nullopt;
+  const auto [layer, batch] = *cover;
+  const Batch& shade = layers[layer].Batches[batch];
+  if (!shade.ReadsBackdrop()) return std::nullopt;
+  const Vector2Int targetSize = layers[layer].Pass->TargetSize;
+  const Vector2Int size = device.BackdropSize(targetSize, *shade.Material);
+  UnchangedCells::Shade found{layer, batch, UnchangedCells::BackdropLook(size, *shade.Material)};
+  // It reaches as far in the target as the blur reads in the backdrop.
+  if (const std::optional<int> reach = device.BackdropReach(*shade.Material)) {
+    found.Reach = Vector2Int{CeilToInt(static_cast<double>(*reach) * targetSize.x / size.x),
+                             CeilToInt(static_cast<double>(*reach) * targetSize.y / size.y)};
+  }
+  return found;
+}
+
 /// Draws from the topmost batch that hides everything below it. What lies below a blur is drawn only as finely as the
-/// blur needs.
-void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBackdrop = false) {
+/// blur needs, and not at all while it looks as `backdropLook` says and as it did when it was last drawn.
+void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBackdrop = false,
+               std::optional<uint64_t> backdropLook = std::nullopt) {
   GraphicsDevice& device = GraphicsDevice::Get();
   for (size_t count = layers.size(); count > 0; --count) {
     BatchedPass& layer = layers[count - 1];
@@ -155,10 +195,18 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
     const Batch& cover = *found;
     const BatchedPass above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
     if (cover.ReadsBackdrop()) {
-      const auto backdrop = device.Borrow(device.BackdropSize(layer.Pass->TargetSize, *cover.Material));
       layer.Batches = {layer.Batches.data(), &cover};
-      DrawStack(layers.first(count), backdrop.Get(), true);
-      device.DrawOver(*backdrop, *layer.Source, cover, target);
+      Ref<RenderTexture> readable;
+      if (backdropLook && keptBackdrop.Readable && keptBackdrop.Look == *backdropLook) {
+        readable = keptBackdrop.Readable;
+        isBackdropReused = true;
+      } else {
+        const auto backdrop = device.Borrow(device.BackdropSize(layer.Pass->TargetSize, *cover.Material));
+        DrawStack(layers.first(count), backdrop.Get(), true);
+        readable = device.ReadableBackdrop(backdrop, *cover.Material);
+        if (backdropLook) keptBackdrop = {*backdropLook, readable};
+      }
+      device.DrawOver(*readable, *layer.Source, cover, target);
     } else if (isBackdrop) {
       device.Draw(*layer.Source, {&cover, 1}, target);
     } else {
@@ -473,8 +521,9 @@ void DrawScene(RenderTexture* screen) {
       layers.push_back(layer);
     }
   }
-  unchangedCells.Plan(layers, Screen::Resolution());
-  DrawStack(layers, screen);
+  unchangedCells.Plan(layers, Screen::Resolution(), FindShade(layers));
+  isBackdropReused = false;
+  DrawStack(layers, screen, false, unchangedCells.Backdrop());
   unchangedCells.Finish(screen);
 }
 
@@ -522,6 +571,8 @@ void Rendering::Rasterize() {
 }
 
 int Rendering::ReusedPixels() { return unchangedCells.ReusedPixels(); }
+
+bool Rendering::ReusedBackdrop() { return isBackdropReused; }
 
 FrameStatistics Rendering::Measure() {
   FrameStatistics statistics;

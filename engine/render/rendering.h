@@ -43,6 +43,9 @@ class Rendering {
   static FrameStatistics Measure();
   /// Of the last picture drawn, the pixels copied from the one before, whose drawing there had not changed.
   static int ReusedPixels();
+  /// Whether the last picture drawn took the blurred backdrop of its shade from the one before, since what lay below
+  /// the shade had not changed.
+  static bool ReusedBackdrop();
 
   /// Clears `target` and draws `source` over all of it, through a material if one is given.
   static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target,

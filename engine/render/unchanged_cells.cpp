@@ -1,11 +1,13 @@
 #include "engine/render/unchanged_cells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
 #include "engine/render/graphics_device.h"
 #include "engine/render/mask.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -38,19 +40,46 @@ uint64_t MixTexture(uint64_t hash, const Texture* texture, bool& isKeepable) {
   return Mix(hash, static_cast<uint64_t>(content.value_or(0)) * 2 + texture->Repeats());
 }
 
-/// Whether pixels drawn in one cell may depend on nothing outside it.
-bool IsKeepable(std::span<const BatchedPass> layers, Vector2Int size) {
-  return std::ranges::none_of(layers, [&](const BatchedPass& layer) {
-    return layer.HasPostEffect() || layer.Source->TargetSize() != ToVector2(size) ||
-           std::ranges::any_of(layer.Batches, &Batch::ReadsBackdrop);
-  });
+uint64_t MixText(uint64_t hash, const std::string& text) { return MixBytes(hash, text.data(), text.size()); }
+
+/// Whether pixels drawn in one cell may depend on nothing outside it, but for the shade that hides all below it.
+bool IsKeepable(std::span<const BatchedPass> layers, Vector2Int size,
+                const std::optional<UnchangedCells::Shade>& shade) {
+  for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+    const BatchedPass& layer = layers[index];
+    if (layer.HasPostEffect() || layer.Source->TargetSize() != ToVector2(size)) return false;
+    for (int number = 0; number < static_cast<int>(layer.Batches.size()); ++number) {
+      if (layer.Batches[number].ReadsBackdrop() && (!shade || shade->Layer != index || shade->Batch != number))
+        return false;
+    }
+  }
+  return true;
 }
 
-/// Everything that decides how a batch draws, but its triangles; none when that depends on more.
-std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjection) {
-  if (batch.Material) return std::nullopt;
+/// A shader's material, for one that draws the same from the same triangles and textures.
+uint64_t MixMaterial(uint64_t hash, const Material& material, bool& isKeepable) {
+  hash = Mix(hash, reinterpret_cast<uintptr_t>(material.GetShader()));
+  hash = MixBytes(hash, &material.Color, sizeof material.Color);
+  hash = Mix(hash, static_cast<uint64_t>(material.Blend));
+  hash = MixTexture(hash, material.MainTexture.Get(), isKeepable);
+  for (const Material::Property& property : material.Properties()) {
+    hash = MixText(hash, property.Name);
+    hash = MixBytes(hash, &property.Value, sizeof property.Value);
+    if (property.Texture) hash = MixTexture(hash, property.Texture.Get(), isKeepable);
+  }
+  for (const std::string& keyword : material.Keywords()) hash = MixText(hash, keyword);
+  return hash;
+}
+
+/// Everything that decides how a batch draws, but its triangles; none when that depends on more. What a shade reads
+/// from below it is in `backdrop`.
+std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjection,
+                                std::optional<uint64_t> backdrop = std::nullopt) {
+  const Shader* shader = batch.Material ? batch.Material->GetShader() : nullptr;
+  if (batch.Material && !(shader && (shader->KeepsItsLook() || backdrop))) return std::nullopt;
   bool isKeepable = true;
-  uint64_t hash = MixBytes(0, &viewProjection, sizeof viewProjection);
+  uint64_t hash = MixBytes(backdrop.value_or(0), &viewProjection, sizeof viewProjection);
+  if (batch.Material) hash = MixMaterial(hash, *batch.Material, isKeepable);
   hash = Mix(hash, batch.Features | batch.Multiplies << 8 | batch.Shrinks << 9 | batch.FillsTarget << 10 |
                        batch.CoversTarget << 11);
   hash = MixBytes(hash, &batch.Scissor, sizeof batch.Scissor);
@@ -68,11 +97,21 @@ std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjectio
 
 }  // namespace
 
-void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size) {
+uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& shade) {
+  // The keywords choose how finely it blurs; the rest of the material is the shade's own drawing.
+  uint64_t look = MixBytes(3, &backdropSize, sizeof backdropSize);
+  look = Mix(look, shade.GetShader()->ReadsSharpBackdrop());
+  for (const std::string& keyword : shade.Keywords()) look = MixText(look, keyword);
+  return look;
+}
+
+void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade) {
   _reused.clear();
   _drawn.clear();
+  _shade.reset();
+  _backdrop.reset();
   // What the kept pixels show stays as their looks say, through frames that keep none.
-  if (!GraphicsDevice::Get().ReusesUnchangedCells() || !IsKeepable(layers, size)) return;
+  if (!GraphicsDevice::Get().ReusesUnchangedCells() || !IsKeepable(layers, size, shade)) return;
   if (size != _size || _kept.empty()) {
     _size = size;
     _columns = (size.x + Side - 1) / Side;
@@ -80,6 +119,7 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size) {
     _last = _kept;
     if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
   }
+  if (shade) ReadBelow(layers, *shade);
 
   // A cell is kept once it has looked the same for two frames, so that what moves costs no copying.
   const std::vector<uint64_t> looks = Looks(layers);
@@ -94,7 +134,51 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size) {
   _reused = Areas(isReused);
   _drawn = Areas(isKept);
   if (_reused.empty()) return;
-  for (const BatchedPass& layer : layers) layer.Source->LeaveToOthers(_reused);
+  // What lies below a shade is drawn whole into its backdrop, which reads it all.
+  for (int index = _shade ? _shade->Layer : 0; index < static_cast<int>(layers.size()); ++index) {
+    const BatchedPass& layer = layers[index];
+    const bool isShades = _shade && index == _shade->Layer;
+    const size_t first =
+        isShades ? static_cast<size_t>(&layer.Batches[_shade->Batch] - layer.Source->Batches().data()) : 0;
+    layer.Source->LeaveToOthers(_reused, first);
+  }
+}
+
+void UnchangedCells::ReadBelow(std::span<const BatchedPass> layers, const Shade& shade) {
+  std::vector<BatchedPass> below(layers.begin(), layers.begin() + shade.Layer + 1);
+  below.back().Batches = below.back().Batches.first(static_cast<size_t>(shade.Batch));
+  const std::vector<uint64_t> looks = Looks(below);
+  if (std::ranges::find(looks, Unkeepable) == looks.end()) {
+    _backdrop = std::accumulate(looks.begin(), looks.end(), shade.Backdrop, Mix);
+  }
+
+  // Each of the shade's pixels reads what lies below it within the reach.
+  _shade = shade;
+  _shadeLooks.assign(looks.size(), _backdrop.value_or(Unkeepable));
+  if (!shade.Reach) return;
+  const Vector2Int reach = *shade.Reach;
+  const int rows = static_cast<int>(looks.size()) / _columns;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < _columns; ++column) {
+      const RectInt area = CellArea(column, row);
+      const int firstColumn = std::max(0, (area.x - reach.x) / Side);
+      const int lastColumn = std::min(_columns - 1, (area.x + area.width - 1 + reach.x) / Side);
+      const int firstRow = std::max(0, (area.y - reach.y) / Side);
+      const int lastRow = std::min(rows - 1, (area.y + area.height - 1 + reach.y) / Side);
+      uint64_t look = shade.Backdrop;
+      for (int near = firstRow; near <= lastRow && look != Unkeepable; ++near) {
+        for (int beside = firstColumn; beside <= lastColumn; ++beside) {
+          const uint64_t read = looks[static_cast<size_t>(near * _columns + beside)];
+          if (read == Unkeepable) {
+            look = Unkeepable;
+            break;
+          }
+          look = Mix(look, read);
+        }
+      }
+      _shadeLooks[static_cast<size_t>(row * _columns + column)] = look;
+    }
+  }
 }
 
 int UnchangedCells::ReusedPixels() const {
@@ -116,8 +200,7 @@ std::vector<std::pair<int, int>> UnchangedCells::Bases(std::span<const BatchedPa
     for (int row = firstRow; row * Side < pixels.y + pixels.height; ++row) {
       for (int column = firstColumn; column * Side < pixels.x + pixels.width; ++column) {
         const RectInt cell = CellArea(column, row);
-        if (cell.x + cell.width > pixels.x + pixels.width || cell.y + cell.height > pixels.y + pixels.height)
-          continue;
+        if (cell.x + cell.width > pixels.x + pixels.width || cell.y + cell.height > pixels.y + pixels.height) continue;
         auto& known = bases[static_cast<size_t>(row * _columns + column)];
         known = std::max(known, base);
       }
@@ -126,12 +209,15 @@ std::vector<std::pair<int, int>> UnchangedCells::Bases(std::span<const BatchedPa
   for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
     const BatchedPass& layer = layers[index];
     if (layer.Clears()) cover({index, -1}, {0, 0, _size.x, _size.y});
-    for (const OpaqueArea& area : layer.Source->OpaqueAreas())
-      cover({index, static_cast<int>(area.Batch)}, area.Pixels);
+    for (const OpaqueArea& area : layer.Source->OpaqueAreas()) {
+      // Those of batches left out of the layers hide nothing in them.
+      if (area.Batch < layer.Batches.size()) cover({index, static_cast<int>(area.Batch)}, area.Pixels);
+    }
     for (int batch = 0; batch < static_cast<int>(layer.Batches.size()); ++batch) {
       const Batch& drawn = layer.Batches[batch];
       const Texture* picture = drawn.Textures[0];
-      if (drawn.CoversTarget && !drawn.Material && (!picture || picture->IsKnownOpaque()))
+      const bool isShade = _shade && _shade->Layer == index && _shade->Batch == batch;
+      if (isShade || (drawn.CoversTarget && !drawn.Material && (!picture || picture->IsKnownOpaque())))
         cover({index, batch}, {0, 0, _size.x, _size.y});
     }
   }
@@ -154,7 +240,8 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
     const Matrix4& viewProjection = batcher.ViewProjection();
     for (int number = 0; number < static_cast<int>(layer.Batches.size()); ++number) {
       const Batch& batch = layer.Batches[number];
-      const std::optional<uint64_t> state = StateOf(batch, viewProjection);
+      const bool isShade = _shade && _shade->Layer == index && _shade->Batch == number;
+      const std::optional<uint64_t> state = StateOf(batch, viewProjection, isShade ? std::optional(0) : std::nullopt);
       const RectInt scissor = batch.Scissor;
       for (uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
         // The pixels that the triangle may touch, and one more for the rounding.
@@ -175,20 +262,24 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
           }
           if (state) {
             triangle = MixBytes(triangle, &vertex.Vertex, sizeof vertex.Vertex);
-            triangle = Mix(triangle,
-                           static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
+            triangle =
+                Mix(triangle, static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
           }
         }
         const int left = std::max(scissor.x, static_cast<int>(std::floor(std::max(low.x, -1e8f))) - 1);
         const int bottom = std::max(scissor.y, static_cast<int>(std::floor(std::max(low.y, -1e8f))) - 1);
-        const int right =
-            std::min(scissor.x + scissor.width, static_cast<int>(std::ceil(std::min(high.x, 1e8f))) + 1);
+        const int right = std::min(scissor.x + scissor.width, static_cast<int>(std::ceil(std::min(high.x, 1e8f))) + 1);
         const int top = std::min(scissor.y + scissor.height, static_cast<int>(std::ceil(std::min(high.y, 1e8f))) + 1);
         for (int row = std::max(bottom, 0) / Side; row * Side < std::min(top, _size.y); ++row) {
           for (int column = std::max(left, 0) / Side; column * Side < std::min(right, _size.x); ++column) {
             const auto cell = static_cast<size_t>(row * _columns + column);
             if (std::pair(index, number) < bases[cell] || looks[cell] == Unkeepable) continue;
-            looks[cell] = state ? Mix(looks[cell], triangle) : Unkeepable;
+            if (!state || (isShade && _shadeLooks[cell] == Unkeepable)) {
+              looks[cell] = Unkeepable;
+            } else {
+              // The shade's pixels also show what they read.
+              looks[cell] = Mix(isShade ? Mix(looks[cell], _shadeLooks[cell]) : looks[cell], triangle);
+            }
           }
         }
       }

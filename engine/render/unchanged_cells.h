@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace Engine {
 
+class Material;
 class RenderTexture;
 
 /// The screen in square cells, of which those whose drawing comes out as in the last frame are copied from it instead
@@ -18,9 +20,24 @@ class RenderTexture;
 /// panel leaves the panel's cells as they were.
 class UnchangedCells {
  public:
-  /// Finds the cells that come out as in the last frame and leaves them out of every batch.
-  void Plan(std::span<BatchedPass> layers, Vector2Int size);
+  /// A batch that hides all below it and reads what it hides, from a backdrop of that look, each of its pixels what
+  /// lies below it within the reach, in the target's pixels; all of it without one.
+  struct Shade {
+    int Layer = 0;
+    int Batch = 0;
+    uint64_t Backdrop = 0;
+    std::optional<Vector2Int> Reach;
+  };
+
+  /// What a shade of that material reads from its backdrop of that size, besides what lies below it.
+  static uint64_t BackdropLook(Vector2Int backdropSize, const Material& shade);
+
+  /// Finds the cells that come out as in the last frame and leaves them out of every batch. Over a shade, given, that
+  /// hides all below it, they are those that it and what lies over it draw as before.
+  void Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade = std::nullopt);
   int ReusedPixels() const;
+  /// The look of all that the shade given to `Plan` reads, when nothing of it depends on more than its batches.
+  std::optional<uint64_t> Backdrop() const { return _backdrop; }
   /// Copies the unchanged cells from the last frame, and keeps those drawn anew for the next.
   void Finish(RenderTexture* target);
 
@@ -34,12 +51,18 @@ class UnchangedCells {
   std::vector<std::pair<int, int>> Bases(std::span<const BatchedPass> layers) const;
   /// Each cell's look: what its drawing depends on, from its base up.
   std::vector<uint64_t> Looks(std::span<const BatchedPass> layers) const;
+  /// Finds what each cell of the shade reads, and the look of all of it.
+  void ReadBelow(std::span<const BatchedPass> layers, const Shade& shade);
   RectInt CellArea(int column, int row) const;
   /// The marked cells as few rectangles: runs along each row, joined with the same runs of the rows above.
   std::vector<RectInt> Areas(const std::vector<bool>& marked) const;
 
   Vector2Int _size;
   int _columns = 0;
+  std::optional<Shade> _shade;
+  /// For each cell, the look of what the shade reads there.
+  std::vector<uint64_t> _shadeLooks;
+  std::optional<uint64_t> _backdrop;
   /// Each cell's look as its pixels in `_pixels` show it, or `Unkeepable`.
   std::vector<uint64_t> _kept;
   /// Each cell's look in the last frame.

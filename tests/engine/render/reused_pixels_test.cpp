@@ -46,11 +46,19 @@ TEST_F(Drawing, AShaderWhoseInputsStayIsShadedOnceAndShownAgainPixelForPixelUnti
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"its property", [&] { sign->GetMaterial()->SetColor("_Line", Color::Cyan); }},
-      {"its place", [&] { sign->GetRectTransform()->SetAnchoredPosition({-20.5f, 11}); }},
-      {"its turn", [&] { sign->GetTransform()->SetLocalEulerAngles({0, 0, -35}); }},
+      {"its place",
+       [&] {
+         sign->GetRectTransform()->SetAnchoredPosition({-20.5f, 11});
+       }},
+      {"its turn",
+       [&] {
+         sign->GetTransform()->SetLocalEulerAngles({0, 0, -35});
+       }},
       {"its colour", [&] { sign->SetColor(Color::White.WithAlpha(0.6f)); }},
       {"its picture's pixels",
-       [&] { picture->Repaint([](Bitmap& pixels) { pixels.SetPixel(20, 20, Color32{255, 0, 0, 255}); }); }},
+       [&] { picture->Repaint([](Bitmap& pixels) {
+               pixels.SetPixel(20, 20, Color32{255, 0, 0, 255});
+             }); }},
   };
   expectKeptAsShaded();
   for (const auto& [what, change] : changes) {
@@ -108,6 +116,79 @@ TEST_F(Drawing, WhatLooksAsInTheLastFrameIsCopiedFromItAndEveryChangeIsDrawn) {
   }
   // The panel's still cells, once they have looked the same for two frames; never those under the spot.
   EXPECT_GE(reusedFrames, 10);
+  device.SetReusesUnchangedCells(reuses);
+}
+
+TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
+  Screen::SetNativeSize({400, 400});
+  // A camera's picture, new in every frame as a character's is.
+  const auto film = Show(R"(<Object>
+    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
+    <SpriteRenderer layer='3' pixelSize='400' color='blue'/>
+    <SpriteRenderer name='Dot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>
+  </Object>)");
+  const auto texture = New<RenderTexture>(64, 64);
+  Find<Camera>("Film")->SetTargetTexture(texture);
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  for (const auto [shade, blurs] :
+       {std::pair{"UI/Blur; _Tint=#10204080", true}, {"UI/Blur; _QUALITY_LOW", true}, {"Test/Shift", false}}) {
+    SCOPED_TRACE(shade);
+    // Below the shade a scene with pictures; over it a panel with text, and a spot that drifts over one corner.
+    const auto root = ShowOnCanvas(
+        "<Image color='red' gradient='blue' gradientAngle='-90'/><Image name='Below' size='120' x='-60' color='lime'/>"
+        "<RawImage name='Picture' size='80' x='90' y='90'/><RawImage name='View' size='40' x='-58' y='-58' "
+        "active='false'/><Image name='Shade' material='" +
+        std::string(shade) +
+        "'/><Image name='Panel' size='190' color='#20304080' radius='12'><Text name='Label' size='180 40' "
+        "fontSize='24' text='Velk 001'/></Image><Image name='Spot' size='30' x='80' y='-80' color='#FFFFFF80' "
+        "radius='15'/>");
+    const Ref<Texture> picture = Drawn("<rect width='40' height='40' fill='yellow'/>");
+    Find<RawImage>("Picture")->SetTexture(picture);
+    const auto view = root->FindDescendant("View");
+    view->GetComponent<RawImage>()->SetTexture(texture);
+    const std::vector<uint8_t> cyan(10 * 10 * 4, 0xFF);
+    // Each frame changes what lies below the shade, the shade, or only what lies over it. From frame 20 the camera's
+    // picture shows below the shade, and changes in every frame.
+    const auto change = [&](int frame) -> bool {
+      if (frame >= 10 && frame < 13)
+        Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({80 - 9.0f * frame, -80});
+      if (frame == 4) Find<Image>("Below")->SetColor(Color::Cyan);
+      if (frame == 6) Find<Image>("Below")->GetRectTransform()->SetAnchoredPosition({-59.5f, 3});
+      if (frame == 8) picture->Update({10, 10, 10, 10}, cyan.data(), 40);
+      if (frame == 14) Find<Text>("Label")->SetText("Velk 002");
+      if (frame == 16) Find<Image>("Shade")->SetColor(Color{0.8f, 0.9f, 1, 1});
+      if (frame == 20) view->SetActive(true);
+      if (frame >= 20)
+        GameObject::Find("Dot")->GetTransform()->SetLocalPosition({0.8f + 0.02f * (frame - 20), 0.8f, 0});
+      return frame == 4 || frame == 6 || frame == 8 || frame >= 20;
+    };
+    int reusedPixelFrames = 0;
+    int reusedAroundTheFilm = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      SCOPED_TRACE(frame);
+      const bool changesBelow = change(frame);
+      RunFrames();
+      device.SetReusesUnchangedCells(false);
+      const Bitmap drawn = Rendering::Capture();
+      device.SetReusesUnchangedCells(true);
+      const Bitmap reused = Rendering::Capture();
+      EXPECT_EQ(Differing(drawn, reused, 0), 0);
+      // The capture without keeping came between the frame's change and this one.
+      EXPECT_EQ(Rendering::ReusedBackdrop(), frame > 0 && !changesBelow);
+      if (changesBelow && !blurs) EXPECT_EQ(Rendering::ReusedPixels(), 0) << "every pixel may read what changed";
+      (frame < 20 ? reusedPixelFrames : reusedAroundTheFilm) += Rendering::ReusedPixels() > 0;
+    }
+    EXPECT_GE(reusedPixelFrames, 8);
+    // Only a blur's reach is known, and its cells far from what changes below it are kept.
+    if (blurs) {
+      EXPECT_GE(reusedAroundTheFilm, 7);
+    } else {
+      EXPECT_EQ(reusedAroundTheFilm, 0);
+    }
+    root->DestroyImmediately();
+  }
+  film->DestroyImmediately();
   device.SetReusesUnchangedCells(reuses);
 }
 
