@@ -3,6 +3,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/term_filter.h"
@@ -50,7 +51,10 @@ Task<> SingleLivePresenter::FinishOpenAsync() {
 
 Task<> SingleLivePresenter::ExplainToBeginnerAsync() {
   co_await TipsPopUp::ShowAsync(GameText::Help, "ondemand/tips/SingleLive_{0:00}.jpg", true);
-  co_await TutorialActionId::SendTutorialActionAsync(TutorialActionType::StartTutorialLive);
+  // The report is only a log. A failure that the pipeline has told of, and that leaves the player here, must not end
+  // the flow: the live has no way out before it starts, so its stage would stand still for good.
+  const auto report = co_await TutorialActionId::SendTutorialActionAsync(TutorialActionType::StartTutorialLive).Settled();
+  if (IsReturningToTitle()) report.Result();
   _main->ShowOptionTips();
 }
 
