@@ -42,7 +42,7 @@ GachaDrawHelper::StockConsume GachaDrawHelper::GetStockConsumeData(const Ref<Gac
 std::string GachaDrawHelper::ConfirmationText(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
                                               const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger) {
   const auto [stock, amount] = GetStockConsumeData(drawMaster, isSelectAudition);
-  const std::string count = StockMaster::DiamondIds.Contains(stock->Id) ? std::to_string(amount) : "";
+  const std::string count = StockMaster::DiamondIds.Contains(stock->Id) ? Format("{0:#,0}", amount) : "";
   const auto gacha = drawMaster->Gacha();
   if (isSelectAudition) return GameText::ConsumeItemsToSelectAuditionGacha.Format(count, stock->Name);
   if (gacha->Type == GachaType::FesRoulette) {
