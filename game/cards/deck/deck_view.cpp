@@ -107,10 +107,12 @@ void DeckView::ConnectSpecificSelectView() {
   }
 }
 
+// A lock is explained only where one is drawn: a profile draws none, and the player's rank says nothing of the deck of
+// someone else.
 void DeckView::HandleTap(int slot) {
   if (slot < _usableSlotCount) {
     _onTapCardIcon.OnNext({_cardIcons[slot], slot});
-  } else {
+  } else if (_lockedSymbol != _emptySymbol) {
     ExplainLockedSlotAsync(slot).Forget();
   }
 }
