@@ -50,8 +50,6 @@ std::string GachaDrawHelper::ConfirmationText(const Ref<GachaDrawMaster>& drawMa
     const std::string trigger = fesRouletteTrigger ? std::string(fesRouletteTrigger->Name) : "";
     return GameText::ConsumeItemsToDrawFesRouletteGacha.Format(count, stock->Name, gacha->Name, trigger);
   }
-  // A draw that costs nothing, such as the first one of a new player, is not said to spend a count of none.
-  if (amount == 0) return GameText::DrawGachaForFree.Format(gacha->Name);
   return GameText::ConsumeItemsToDrawGacha.Format(count, stock->Name, gacha->Name);
 }
 

@@ -94,7 +94,7 @@ class DefinedGameTextType {
       MVDownloadConfirm, LessionLearnTechniqueConfirm, SetFavoriteStampsConfirm, InvalidDateOfBirth,
       DateOfBirthAlreadyRegistered, UnpauseLiveConfirm, UnlockWhenAffectionAbove, UnlockWhenLimitBreak,
       DateOfBirthRegisterConfirm, CannotBeChangedAfterwards, MoveToNextBingoCardConfirm, NotEnoughItemsMessage,
-      GoToDiamondShopConfirm, ConsumItemsToPurchaseMusicConfirm, ConsumeSpecifiedItemsFirst, DrawGachaForFree,
+      GoToDiamondShopConfirm, ConsumItemsToPurchaseMusicConfirm, ConsumeSpecifiedItemsFirst,
       ConsumeDiamondsToRecoverStaminaConfirm, ConsumeItemsToDrawGacha, ConsumeItemsToDrawFesRouletteGacha,
       PasswordLimitation, Decide, ToStory, Purchase, SendGift, ContentConfirm, Recover, ToNextCard, Upgrade, Post,
       ToMileage, Create, Join, Yes, No, Draw, Close, Retire, Receive, LimitBreak, LiveStart, WriteReview, Start,
