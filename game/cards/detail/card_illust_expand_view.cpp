@@ -4,14 +4,13 @@
 #include "engine/ui/fitters.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/app/android_back_key.h"
 #include "game/app/sound/sound_player.h"
 #include "pumice/input/input_block_controller.h"
 
 namespace Game {
 
 REGISTER(CardIllustExpandView, _fitImage, _fitter, _expandedImage, _scroll, _movingImage, _background,
-         _backgroundColors, _expandButton, _shrinkButton, _closeButton);
+         _backgroundColors, _expandButton, _shrinkButton);
 
 namespace {
 
@@ -25,9 +24,8 @@ Vector3 WorldCenter(const RectTransform& rect) {
 }  // namespace
 
 void CardIllustExpandView::Awake() {
-  AddSE(_expandButton->OnClick()).Subscribe(this, [this] { return AnimateAsync(State::Expand); });
-  AddSE(_shrinkButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return AnimateAsync(State::Small); });
-  AddSE(_closeButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return AnimateAsync(State::Small); });
+  AddSE(_expandButton->OnClick()).Subscribe(this, [this] { return AnimateAsync(); });
+  AddSE(_shrinkButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return AnimateAsync(); });
 }
 
 void CardIllustExpandView::SetSmallImage(const Ref<RawImage>& image) { _smallImage = image; }
@@ -39,7 +37,7 @@ void CardIllustExpandView::Expand(const Ref<Card>& card) {
   for (const auto& image : {_fitImage, _expandedImage, _movingImage}) image->SetTexture(texture);
   _fitter->SetAspect(static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()));
   Layout::Flush();
-  AnimateAsync(State::Fit).Forget();
+  AnimateAsync().Forget();
 }
 
 void CardIllustExpandView::PlaceExpandedImage() {
@@ -58,20 +56,11 @@ void CardIllustExpandView::PlaceExpandedImage() {
   content.SetAnchoredPosition(content.AnchoredPosition() + Vector2{-overhang.x, overhang.y} * 0.5f);
 }
 
-Task<> CardIllustExpandView::AnimateAsync(State next) {
+Task<> CardIllustExpandView::AnimateAsync() {
   const auto block = InputBlockController::BlockWhileHeld();
   const State current = _state.Value();
-  if (next == current) co_return;
+  const State next = current == State::Small ? State::Fit : current == State::Fit ? State::Expand : State::Small;
   if (next == State::Expand) PlaceExpandedImage();
-  // Out of its place, the picture covers the screen, so the back key puts it back before it leaves the screen.
-  if (next == State::Small) {
-    _backKey.Dispose();
-  } else if (current == State::Small) {
-    _backKey = AndroidBackKey::TakeWhileHeld([this] {
-      AnimateAsync(State::Small).Forget();
-      return true;
-    });
-  }
 
   const auto from = ImageOf(current);
   const auto to = ImageOf(next);
@@ -84,7 +73,8 @@ Task<> CardIllustExpandView::AnimateAsync(State next) {
   moving->SetActive(true);
   from->SetEnabled(false);
   _scroll->SetActive(next == State::Expand);
-  for (const auto& button : {_expandButton, _shrinkButton, _closeButton}) button->SetActive(false);
+  _expandButton->SetActive(false);
+  _shrinkButton->SetActive(false);
 
   const Color backdrop = _backgroundColors[static_cast<int>(next)];
   _background->SetActive(true);
@@ -96,7 +86,6 @@ Task<> CardIllustExpandView::AnimateAsync(State next) {
   to->SetEnabled(true);
   _background->SetActive(backdrop.a > 0);
   _expandButton->SetActive(next == State::Fit);
-  _closeButton->SetActive(next == State::Fit);
   _shrinkButton->SetActive(next == State::Expand);
   _state.SetValue(next);
 }

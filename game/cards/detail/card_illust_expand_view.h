@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/disposable.h"
 #include "engine/math/color.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
@@ -14,7 +13,7 @@ class AspectFitter;
 namespace Game {
 
 /// `<CardIllustExpandView>`: takes a picture from its place on the screen to as large as fits, then to filling the
-/// screen, then back. While it is out of its place, its close button and the back key take it back there.
+/// screen, then back.
 class CardIllustExpandView : public Component {
   COMPONENT(CardIllustExpandView, Component);
 
@@ -30,7 +29,7 @@ class CardIllustExpandView : public Component {
  private:
   void Awake() override;
   void PlaceExpandedImage();
-  Task<> AnimateAsync(State next);
+  Task<> AnimateAsync();
   Ref<RawImage> ImageOf(State state) const;
 
   Ref<RawImage> _fitImage;
@@ -43,12 +42,10 @@ class CardIllustExpandView : public Component {
   Array<Color> _backgroundColors;
   Ref<Button> _expandButton;
   Ref<Button> _shrinkButton;
-  Ref<Button> _closeButton;
 
   Ref<RawImage> _smallImage;
   Ref<Card> _card;
   ReactiveProperty<State> _state{State::Small};
-  Disposable _backKey;
 };
 
 }  // namespace Game
