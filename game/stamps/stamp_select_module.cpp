@@ -47,20 +47,35 @@ void StampSelectModule::Initialize(bool isDisplayComment, const Ref<Component>& 
   const auto canvas = GetComponent<Canvas>();
   canvas->SetSortingOrder(Resources::Constant<int>("abovePopupOrder"));
   // A popup over its host, such as the message about the host's request, hides it until that popup closes, and takes
-  // the touches.
+  // the touches. Once the host has closed or gone, the picker serves nothing: it stays hidden and counts no more, so
+  // that one left behind neither takes touches nor hides under popups that are not over it.
   const Weak<Component> served = host;
-  const auto isOther = [served](const Ref<Component>& popup) {
+  const bool hasHost = host != nullptr;
+  const auto isServed = [served](const Ref<Component>& popup) {
     const auto owner = served.Lock();
-    return !owner || !owner->GetGameObject()->IsChildOf(*popup->GetGameObject());
+    return owner && owner->GetGameObject()->IsChildOf(*popup->GetGameObject());
   };
-  PopupObserver::Instance().OnShowPopup.Subscribe(this, [this, canvas, isOther](const Ref<Component>& popup) {
-    if (!isOther(popup)) return;
-    ++_popupsAbove;
-    canvas->SetEnabled(false);
-  });
-  PopupObserver::Instance().OnHidePopup.Subscribe(this, [this, canvas, isOther](const Ref<Component>& popup) {
-    if (isOther(popup) && _popupsAbove > 0 && --_popupsAbove == 0) canvas->SetEnabled(true);
-  });
+  const auto isHostGone = [this, served, hasHost] { return _isHostGone || (hasHost && !served.Lock()); };
+  PopupObserver::Instance().OnShowPopup.Subscribe(this,
+                                                  [this, canvas, isServed, isHostGone](const Ref<Component>& popup) {
+                                                    if (isHostGone()) {
+                                                      canvas->SetEnabled(false);
+                                                      return;
+                                                    }
+                                                    if (isServed(popup)) return;
+                                                    ++_popupsAbove;
+                                                    canvas->SetEnabled(false);
+                                                  });
+  PopupObserver::Instance().OnHidePopup.Subscribe(this,
+                                                  [this, canvas, isServed, isHostGone](const Ref<Component>& popup) {
+                                                    if (isServed(popup)) _isHostGone = true;
+                                                    if (isHostGone()) {
+                                                      canvas->SetEnabled(false);
+                                                      return;
+                                                    }
+                                                    if (_popupsAbove > 0 && --_popupsAbove == 0)
+                                                      canvas->SetEnabled(true);
+                                                  });
 }
 
 }  // namespace Game

@@ -47,7 +47,7 @@ class StampSelectModule : public FadeModuleBase {
   static Task<Ref<StampSelectModule>> LoadAsync(bool autoUnload);
 
   /// With the comment, which invites the player to attach a stamp, the picker lies over `host`, the popup that it
-  /// serves, and under any popup that opens over that one.
+  /// serves, and under any popup that opens over that one. When `host` closes, the picker hides for good.
   void Initialize(bool isDisplayComment, const Ref<Component>& host = nullptr);
   void OpenWindow() { _window->Open(); }
   Observable<Ref<StampMaster>> OnSelected() const { return _window->OnSelected(); }
@@ -57,6 +57,8 @@ class StampSelectModule : public FadeModuleBase {
   Ref<GameObject> _comment;
   /// Open over the popup that it serves.
   int _popupsAbove = 0;
+  /// The popup that it serves has closed.
+  bool _isHostGone = false;
 };
 
 }  // namespace Game

@@ -105,6 +105,9 @@ Task<> MusicShopGiftConfirmPopup::OfferStampsAsync() {
   picker->Initialize(true, Ref(this));
   picker->OnSelected().Subscribe(this, [this](const Ref<StampMaster>& stamp) { Attach(stamp); });
   OnHide = [picker] {
+    // This runs as the popup goes, and its flow with it: the unloading must belong to no flow, or it would end at its
+    // first wait and leave the picker on screen.
+    const OutsideAnyFlow alone;
     if (IsAlive(picker)) SceneManager::UnloadModuleAsync(picker).Forget();
   };
 }
