@@ -16,7 +16,9 @@ struct UpgradeParameterResponse : RefCounted {
 
 /// A character's parameter levels and clothes.
 struct ICharacterService : Service<ICharacterService> {
-  OPERATION(UpgradeParameterAsync, Ref<UpgradeParameterResponse>(int characterId, int index, Map<int, int> usedStocks));
+  /// Spends what it is given each time it is asked, so a retry sends the same request token and gets the first answer.
+  MARKED_OPERATION(UseRequestToken, UpgradeParameterAsync,
+                   Ref<UpgradeParameterResponse>(int characterId, int index, Map<int, int> usedStocks));
   /// `targetId` is a cloth id, or 0 for the default clothes.
   OPERATION(ChangeClothesAsync, void(int characterId, int targetId));
   OPERATION(PurchaseClothAsync, Ref<Inventory>(int clothId));

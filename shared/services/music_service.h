@@ -64,9 +64,10 @@ struct IMusicService : Service<IMusicService> {
   /// One flag for each favourite list.
   OPERATION(SetMusicFavoriteStatusAsync, void(int musicId, Array<bool> statuses));
   OPERATION(SetMusicWishlistAsync, void(int musicId, bool status));
-  OPERATION(PurchaseMusicAsync, Ref<Inventory>(int musicId));
+  /// A retry after a lost answer gets the first answer, not the refusal of a song already bought or already given.
+  MARKED_OPERATION(UseRequestToken, PurchaseMusicAsync, Ref<Inventory>(int musicId));
   /// Answers the new amounts of the stocks spent.
-  OPERATION(PresentMusicAsync, Map<int, int>(Ref<MusicPresentRequest> request));
+  MARKED_OPERATION(UseRequestToken, PresentMusicAsync, Map<int, int>(Ref<MusicPresentRequest> request));
   OPERATION(GetMusicPresentInfoAsync, Array<Ref<MusicPresent>>());
 };
 
