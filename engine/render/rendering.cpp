@@ -201,6 +201,8 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
         readable = keptBackdrop.Readable;
         isBackdropReused = true;
       } else {
+        // What was kept, and is about to be replaced, goes back to be lent before another is borrowed.
+        if (backdropLook) keptBackdrop = {};
         const auto backdrop = device.Borrow(device.BackdropSize(layer.Pass->TargetSize, *cover.Material));
         DrawStack(layers.first(count), backdrop.Get(), true);
         readable = device.ReadableBackdrop(backdrop, *cover.Material);
@@ -521,7 +523,10 @@ void DrawScene(RenderTexture* screen) {
       layers.push_back(layer);
     }
   }
-  unchangedCells.Plan(layers, Screen::Resolution(), FindShade(layers));
+  const std::optional<UnchangedCells::Shade> shade = FindShade(layers);
+  // A backdrop is kept only while a shade over all the screen stays: with none, it is lent again.
+  if (!shade && device.ReusesUnchangedCells()) keptBackdrop = {};
+  unchangedCells.Plan(layers, Screen::Resolution(), shade);
   isBackdropReused = false;
   DrawStack(layers, screen, false, unchangedCells.Backdrop());
   unchangedCells.Finish(screen);
