@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include <span>
 #include "engine/render/canvas.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/hit_test.h"
@@ -48,6 +47,28 @@ class Drawing : public SceneTest {
   template <class T>
   static Ref<T> Find(std::string_view name) {
     return GameObject::Find(name)->GetComponent<T>();
+  }
+  /// A camera named "Film" that draws the sprites given, on layer 3, into a picture of 64x64 pixels of its own, which
+  /// it returns.
+  static Ref<RenderTexture> ShowFilm(const std::string& sprites) {
+    Instantiate(Resources::Build("<Template><Object><Camera name='Film' orthographicSize='1' layers='3' "
+                                 "position='0 0 -2'/>" +
+                                 sprites + "</Object></Template>"));
+    const auto texture = New<RenderTexture>(64, 64);
+    Find<Camera>("Film")->SetTargetTexture(texture);
+    RunFrames();
+    return texture;
+  }
+
+  /// How many pixels of the screen come out otherwise when cells that look as in the last frame are copied from it
+  /// than when all is drawn anew; copying stays on.
+  static int DifferingWhenReused() {
+    GraphicsDevice& device = GraphicsDevice::Get();
+    device.SetReusesUnchangedCells(false);
+    const Bitmap drawn = Rendering::Capture();
+    device.SetReusesUnchangedCells(true);
+    const Bitmap reused = Rendering::Capture();
+    return Differing(drawn, reused, 0);
   }
 
   using DrawnCase = std::pair<std::string, std::vector<Probe>>;

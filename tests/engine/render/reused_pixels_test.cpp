@@ -107,11 +107,7 @@ TEST_F(Drawing, WhatLooksAsInTheLastFrameIsCopiedFromItAndEveryChangeIsDrawn) {
     SCOPED_TRACE(frame);
     change(frame);
     RunFrames();
-    device.SetReusesUnchangedCells(false);
-    const Bitmap drawn = Rendering::Capture();
-    device.SetReusesUnchangedCells(true);
-    const Bitmap reused = Rendering::Capture();
-    EXPECT_EQ(Differing(drawn, reused, 0), 0);
+    EXPECT_EQ(DifferingWhenReused(), 0);
     reusedFrames += Rendering::ReusedPixels() > 0;
   }
   // The panel's still cells, once they have looked the same for two frames; never those under the spot.
@@ -122,13 +118,9 @@ TEST_F(Drawing, WhatLooksAsInTheLastFrameIsCopiedFromItAndEveryChangeIsDrawn) {
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
-  const auto film = Show(R"(<Object>
-    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
-    <SpriteRenderer layer='3' pixelSize='400' color='blue'/>
-    <SpriteRenderer name='Dot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>
-  </Object>)");
-  const auto texture = New<RenderTexture>(64, 64);
-  Find<Camera>("Film")->SetTargetTexture(texture);
+  const auto texture =
+      ShowFilm(R"(<SpriteRenderer layer='3' pixelSize='400' color='blue'/>)"
+               R"(<SpriteRenderer name='Dot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>)");
   GraphicsDevice& device = GraphicsDevice::Get();
   const bool reuses = device.ReusesUnchangedCells();
   for (const auto [shade, blurs] :
@@ -169,11 +161,7 @@ TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUn
       SCOPED_TRACE(frame);
       const bool changesBelow = change(frame);
       RunFrames();
-      device.SetReusesUnchangedCells(false);
-      const Bitmap drawn = Rendering::Capture();
-      device.SetReusesUnchangedCells(true);
-      const Bitmap reused = Rendering::Capture();
-      EXPECT_EQ(Differing(drawn, reused, 0), 0);
+      EXPECT_EQ(DifferingWhenReused(), 0);
       // The capture without keeping came between the frame's change and this one.
       EXPECT_EQ(Rendering::ReusedBackdrop(), frame > 0 && !changesBelow);
       if (changesBelow && !blurs) EXPECT_EQ(Rendering::ReusedPixels(), 0) << "every pixel may read what changed";
@@ -188,7 +176,6 @@ TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUn
     }
     root->DestroyImmediately();
   }
-  film->DestroyImmediately();
   device.SetReusesUnchangedCells(reuses);
 }
 

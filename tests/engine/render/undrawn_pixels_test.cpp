@@ -42,14 +42,10 @@ TEST_F(Drawing, TextsOutOfSightAreDrawnOnceTheyComeIntoItAndShadowsReachIn) {
 }
 
 TEST_F(Drawing, ACameraPictureThatItsBackdropCoversHidesWhatLiesBelowItAndKeepsMoving) {
-  Show(R"(<Object>
-    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
-    <SpriteRenderer name='Backdrop' layer='3' pixelSize='400' color='blue'/>
-    <SpriteRenderer name='Spot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>
-  </Object>)");
+  const auto texture = ShowFilm(
+      R"(<SpriteRenderer name='Backdrop' layer='3' pixelSize='400' color='blue'/>)"
+      R"(<SpriteRenderer name='Spot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>)");
   ShowOnCanvas("<Image color='lime'/><RawImage name='View'/>");
-  const auto texture = New<RenderTexture>(64, 64);
-  Find<Camera>("Film")->SetTargetTexture(texture);
   Find<RawImage>("View")->SetTexture(texture);
   const auto expectForSomeFrames = [](const std::vector<Probe>& probes) {
     for (int frame = 0; frame < 6; ++frame) ExpectColors(probes);
@@ -76,18 +72,14 @@ TEST_F(Drawing, ACameraPictureWhoseBackdropArrivesInItsFirstFrameHidesWhatLiesBe
     }
     return New<Texture>(std::move(pixels));
   };
-  Show(R"(<Object>
-    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
-    <SpriteRenderer name='Backdrop' layer='3' pixelSize='400'/>
-    <SpriteRenderer name='Spot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>
-  </Object>)");
+  const auto texture = ShowFilm(
+      R"(<SpriteRenderer name='Backdrop' layer='3' pixelSize='400'/>)"
+      R"(<SpriteRenderer name='Spot' layer='3' pixelSize='20' color='red' sortingOrder='1'/>)");
   ShowOnCanvas("<RawImage name='Below'/><RawImage name='View'/>");
   const auto backdrop = opaque("blue");
   const auto below = opaque("lime");
   Find<SpriteRenderer>("Backdrop")->SetSprite(New<Sprite>(backdrop));
   Find<RawImage>("Below")->SetTexture(below);
-  const auto texture = New<RenderTexture>(64, 64);
-  Find<Camera>("Film")->SetTargetTexture(texture);
   Find<RawImage>("View")->SetTexture(texture);
   RunFrames();
 
@@ -102,19 +94,15 @@ TEST_F(Drawing, ACameraPictureWhoseBackdropArrivesInItsFirstFrameHidesWhatLiesBe
 }
 
 TEST_F(Drawing, ACameraPictureHalfOffTheScreenIsDrawnOnlyWhereShownAndLooksTheSame) {
-  Show(R"(<Object>
-    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
-    <SpriteRenderer layer='3' pixelSize='400' color='blue'/>
-    <SpriteRenderer layer='3' pixelSize='50' color='red' rotation='0 0 30' sortingOrder='1'/>
-    <SpriteRenderer layer='3' pixelSize='30' position='-0.5 -0.4 0' color='yellow' sortingOrder='1'/>
-    <SpriteRenderer name='Unseen' layer='3' pixelSize='30' position='0.6 0.5 0' color='lime' sortingOrder='1'/>
-  </Object>)");
+  const auto texture = ShowFilm(
+      R"(<SpriteRenderer layer='3' pixelSize='400' color='blue'/>)"
+      R"(<SpriteRenderer layer='3' pixelSize='50' color='red' rotation='0 0 30' sortingOrder='1'/>)"
+      R"(<SpriteRenderer layer='3' pixelSize='30' position='-0.5 -0.4 0' color='yellow' sortingOrder='1'/>)"
+      R"(<SpriteRenderer name='Unseen' layer='3' pixelSize='30' position='0.6 0.5 0' color='lime' sortingOrder='1'/>)");
   // The picture's left half fills the screen's right half; the rest of it lies beyond the right edge. The red square
   // straddles that edge.
   ShowOnCanvas("<RawImage name='View' size='200' position='100 30 0' rotation='0 0 8'/>");
-  const auto texture = New<RenderTexture>(64, 64);
   const auto film = Find<Camera>("Film");
-  film->SetTargetTexture(texture);
   Find<RawImage>("View")->SetTexture(texture);
   RunFrames();
   const Bitmap shown = Rendering::Capture();
@@ -131,18 +119,14 @@ TEST_F(Drawing, ACameraPictureHalfOffTheScreenIsDrawnOnlyWhereShownAndLooksTheSa
 TEST_F(Drawing, ACameraPictureDrawnInPartIsShownOnlyThereAndLooksTheSame) {
   // The camera draws two squares near one corner of its picture and leaves the rest clear. The picture is shown turned
   // and see-through, and shrunk and flipped, over a ground that would show any part of it wrongly left out.
-  Show(R"(<Object>
-    <Camera name='Film' orthographicSize='1' layers='3' position='0 0 -2'/>
-    <SpriteRenderer layer='3' pixelSize='24' position='0.5 0.55 0' color='red'/>
-    <SpriteRenderer layer='3' pixelSize='10' position='0.2 0.7 0' color='yellow' sortingOrder='1'/>
-  </Object>)");
+  const auto texture = ShowFilm(
+      R"(<SpriteRenderer layer='3' pixelSize='24' position='0.5 0.55 0' color='red'/>)"
+      R"(<SpriteRenderer layer='3' pixelSize='10' position='0.2 0.7 0' color='yellow' sortingOrder='1'/>)");
   ShowOnCanvas(
       "<Image size='200' color='#4060a0'/>"
       "<RawImage name='Turned' size='150 90' position='-20 10 0' rotation='0 0 25' alpha='0.8'/>"
       "<RawImage name='Flipped' size='70' position='55 -55 0'/>");
-  const auto texture = New<RenderTexture>(64, 64);
   const auto film = Find<Camera>("Film");
-  film->SetTargetTexture(texture);
   Find<RawImage>("Turned")->SetTexture(texture);
   Find<RawImage>("Flipped")->SetTexture(texture);
   Find<RawImage>("Flipped")->SetUvRect({1, 1, -1, -1});
