@@ -11,6 +11,7 @@
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
+#include "tests/engine/ui/ui_test.h"
 #include "tests/support/masters.h"
 
 namespace Game {
@@ -18,6 +19,48 @@ namespace {
 
 TEST(TapTiming, AGapOnABoundBelongsToTheBucketBelow) {
   EXPECT_EQ(LiveResultTapTimingView::CountBetween({-1, 0, 1}, {-1, -0.5f, 0, 0.5f, 1, 2}), Array<int>({2, 2}));
+}
+
+class TapTimingChartTest : public UiTest {
+ protected:
+  /// The heights of the result's chart after it has drawn these gaps, from the latest bar to the earliest.
+  Array<float> BarsAfter(const Array<float>& gaps) {
+    Show(R"(<TapTimingChart name="Chart" size="800 300"/>)");
+    const auto chart = Get<LiveResultTapTimingView>("Chart");
+    Await(chart->AnimateAsync(gaps), 300);
+    Array<float> heights;
+    const auto bars = Get<Transform>("bars");
+    // The first is the axis; the hidden original of the bars stays hidden.
+    for (int index = 1; index < bars->ChildCount(); ++index) {
+      const auto bar = bars->GetChild(index);
+      if (bar->GetGameObject()->IsActiveSelf()) heights.Add(bar->LocalScale().y);
+    }
+    return heights;
+  }
+};
+
+TEST_F(TapTimingChartTest, EveryJudgedTapRaisesABarOnItsSide) {
+  // From a Perfect to the far end of a Bad, late (negative) and early.
+  for (const float gap : {-0.16f, -0.13f, -0.1f, -0.02f, 0.0f, 0.02f, 0.1f, 0.13f, 0.16f}) {
+    SCOPED_TRACE(gap);
+    const auto bars = BarsAfter({gap, gap, gap});
+    ASSERT_GE(bars.Count(), 3);
+    const int raised = bars.FindIndex([](float height) { return height > 0.99f; });
+    ASSERT_GE(raised, 0) << "no bar for the taps";
+    const int middle = bars.Count() / 2;
+    if (gap < -0.01f) EXPECT_LT(raised, middle);
+    if (gap > 0.01f) EXPECT_GT(raised, middle);
+    EXPECT_EQ(bars.Count([](float height) { return height > 0.01f; }), 1);
+  }
+}
+
+TEST_F(TapTimingChartTest, TheMostTapsMakeTheTallestBar) {
+  // Mostly late Goods, with a Perfect and two early Greats: the late bar is the full one.
+  const auto bars = BarsAfter({-0.13f, -0.13f, -0.13f, -0.13f, -0.13f, -0.13f, -0.13f, -0.13f, 0.0f, 0.06f, 0.06f});
+  const float highest = bars.Max();
+  EXPECT_FLOAT_EQ(highest, 1.0f);
+  EXPECT_LT(bars.FindIndex([highest](float height) { return height == highest; }), bars.Count() / 2);
+  EXPECT_LT(bars.Where([highest](float height) { return height < highest; }).Max(), 0.3f);
 }
 
 class LiveResultExp : public MasterTest {
