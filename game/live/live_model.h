@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/chart_model.h"
-#include "game/cards/passive_skill_data.h"
+#include "game/live/skills/passive_skill_data.h"
 #include "shared/logic/evaluation.h"
 #include "shared/services/live_finish.h"
 

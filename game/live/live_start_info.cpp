@@ -5,10 +5,11 @@
 #include "game/app/links/routes.h"
 #include "game/app/chart_model.h"
 #include "game/app/player.h"
-#include "game/cards/passive_skill_data.h"
+#include "game/live/skills/passive_skill_data.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/slot/slot_auto_save_data.h"
+#include "game/live/live_mode.h"
 #include "game/live/sound/song_list_generator.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/grade_masters.h"
@@ -80,7 +81,10 @@ int LiveStartInfo::GetDeckPower() {
   if (RaidAllStarInfo) return RaidAllStarInfo->Parameters().Total;
   if (GrowthInfo) return GrowthInfo->Parameters.Total;
   if (ADVLiveInfo) return ADVLiveInfo->Master->DeckPower;
+  return LiveMode::Of(*this).DeckPower(*this);
+}
 
+int LiveStartInfo::GetOwnDeckPower() {
   const auto deck = Player::Cards().GetDeck(DeckId);
   ClubEffectItemIds = deck->GetClubEffectItemIds();
   const auto items = ClubEffectItemIds.Values().Select([](int id) { return Player::Wallet().ClubItems()[id]; });
@@ -106,15 +110,7 @@ PassiveSkillData LiveStartInfo::GetPassiveSkillData() const {
   if (TowerInfo) return allMain(TowerInfo->ValidCards());
   if (RaidAllStarInfo) return allMain(RaidAllStarInfo->ValidCards());
   if (GrowthInfo) return allMain(GrowthInfo->Cards());
-
-  const Array<int> cardIds = Player::Cards().GetDeck(DeckId)->CardIds;
-  Array<PassiveSkillData::Member> members;
-  for (int slot = 0; slot < cardIds.Count(); ++slot) {
-    if (const auto card = Player::Cards().Find(cardIds[slot])) {
-      members.Add({card, slot >= Deck::MainCardInDeckCount});
-    }
-  }
-  return PassiveSkillData(members);
+  return LiveMode::Of(*this).PassiveSkills(*this);
 }
 
 std::pair<std::string, std::string> LiveStartInfo::GetMusicInfo() const {

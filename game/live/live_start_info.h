@@ -94,6 +94,8 @@ class LiveStartInfo : public LiveStartRequest {
   Ref<Shared::Club> Club();
   int GetTargetScore() const;
   int GetDeckPower();
+  /// The power of the player's deck `DeckId`, counting the event's bonus; sets `ClubEffectItemIds`.
+  int GetOwnDeckPower();
   PassiveSkillData GetPassiveSkillData() const;
   /// The title and the subtitle.
   std::pair<std::string, std::string> GetMusicInfo() const;

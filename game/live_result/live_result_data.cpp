@@ -8,6 +8,7 @@
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/events/term_filter.h"
+#include "game/live/live_mode.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/growth_rules.h"
@@ -81,8 +82,7 @@ Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest
   }
   if (info->IsQuest()) co_return co_await FinishQuestAsync(info, request);
 
-  const auto result =
-      co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
+  const auto result = co_await LiveMode::Of(*info).FinishAsync(info, request);
   if (info->IsGrowth() && result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
   co_return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/passive_skill_data.h"
+#include "game/live/skills/passive_skill_data.h"
 
 namespace Game {
 

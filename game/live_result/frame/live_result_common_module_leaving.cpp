@@ -7,6 +7,7 @@
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/events/term_filter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
+#include "game/live/live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
@@ -43,23 +44,14 @@ bool Is(const Type* scene, const auto& destination) { return scene && destinatio
 bool GoesBackToClub(const LiveStartInfo& info) { return info.IsDJSimulator || Is(info.BackSceneType, Routes::Club); }
 
 std::string GetBackButtonText(const LiveStartInfo& info) {
-  const Type* scene = BackScene(info);
   if (GoesBackToClub(info)) return GameText::ToClub;
-  if (Is(scene, Routes::MultiRoomSelect)) return GameText::ToRoomSelect;
-  if (Is(scene, Routes::RaidBossSelect)) return GameText::ToRaidBossSelect;
-  if (Is(scene, Routes::PrivateRoom)) return GameText::Room;
-  if (Is(scene, Routes::RaidSpecialBossSelect)) return GameText::AgainChallenge;
-  if (Is(scene, Routes::GrowthMap)) return GameText::EventGrowthBackToMap;
-  if (Is(scene, Routes::MissionTop)) return GameText::ToGradeSelect;
-  if (Is(scene, Routes::SingleMusicSelect) && info.PlayType == SinglePlayType::Recording)
-    return GameText::ToRecordingMusicSelect;
-  return GameText::ToMusicSelect;
+  return LiveMode::Of(info).BackButtonText(info);
 }
 
 bool OffersRecommendations(const LiveStartInfo& info) {
   const bool isOrdinary = !info.IsDJSimulator && !info.IsMedley() && !info.IsTower() && !info.IsChampionship() &&
                           !info.IsQuest() && !info.IsGrade() && !info.IsGrowth() && !info.IsRaidAllStar();
-  return isOrdinary && !TutorialManager::IsBeginnerTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
+  return isOrdinary && LiveMode::Of(info).Results(info).RecommendsSongs && !TutorialManager::IsBeginnerTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
          !SceneManager::IsCurrentScene<LiveResultRecommendPresenter>();
 }
 

@@ -5,7 +5,7 @@
 #include "game/app/event_tracker.h"
 #include "game/app/player_rules/club_item_recommender.h"
 #include "game/app/save_data/next_mileage_check_save_data.h"
-#include "game/cards/passive_skill_data.h"
+#include "game/live/skills/passive_skill_data.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/live/live_se_master.h"

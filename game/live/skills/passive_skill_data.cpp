@@ -1,4 +1,4 @@
-#include "game/cards/passive_skill_data.h"
+#include "game/live/skills/passive_skill_data.h"
 
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"
