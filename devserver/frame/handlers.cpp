@@ -17,6 +17,11 @@ bool Handlers::AddAnswerHook(AnswerHook hook) {
   return true;
 }
 
+bool Handlers::AddTicker(Ticker ticker) {
+  All().Tickers.Add(ticker);
+  return true;
+}
+
 bool Handlers::AddCommand(const char* usage, decltype(Command::Run) run) {
   All().Commands.Add(Split(usage, ' ').First(), {usage, run});
   return true;

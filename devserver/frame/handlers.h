@@ -25,6 +25,13 @@
   static const bool Name##IsRegistered = ::DevServer::Handlers::AddAnswerHook(&Name); \
   static void Name(Call& call, const Account& account)
 
+/// Runs on the handlers' thread about twenty times a second, for what must happen when nobody calls, such as a room's
+/// deadline. The body sees `call`, whose `Now` is the moment of the tick.
+#define ON_EVERY_TICK(Name)                                                       \
+  static void Name(Call& call);                                                   \
+  static const bool Name##IsRegistered = ::DevServer::Handlers::AddTicker(&Name); \
+  static void Name(Call& call)
+
 /// Defines a command of the control port, and so a `server` step of the driver. The first word of `usage` is its name.
 /// The body sees `call` and the `arguments` after the name, and returns the reply.
 #define CONTROL_COMMAND(Name, usage)                                                      \
@@ -35,9 +42,9 @@
 /// Defines a page that a browser opens at /pages/NAME on the HTTP port and that reads or changes the accounts, as an
 /// outside service's sign-in page would (a page written from its query alone is a `WebPage`). The body sees `call` and
 /// the `query`, and returns a `PageAnswer`; a refusal shows the status's words.
-#define ACCOUNT_PAGE(Name, name)                                                          \
-  static PageAnswer Name(Call& call, const Map<std::string, std::string>& query);         \
-  static const bool Name##IsRegistered = ::DevServer::Handlers::AddPage(name, &Name);     \
+#define ACCOUNT_PAGE(Name, name)                                                      \
+  static PageAnswer Name(Call& call, const Map<std::string, std::string>& query);     \
+  static const bool Name##IsRegistered = ::DevServer::Handlers::AddPage(name, &Name); \
   static PageAnswer Name(Call& call, const Map<std::string, std::string>& query)
 
 namespace DevServer {
@@ -46,6 +53,7 @@ namespace DevServer {
 struct Handlers {
   using Operation = Bytes (*)(Call& call, ByteSpan request);
   using AnswerHook = void (*)(Call& call, const Account& account);
+  using Ticker = void (*)(Call& call);
   struct Command {
     std::string Usage;
     std::string (*Run)(Call& call, const Array<std::string>& arguments);
@@ -54,6 +62,7 @@ struct Handlers {
   static Handlers& All();
   static bool AddOperation(const char* service, const char* name, Operation handler);
   static bool AddAnswerHook(AnswerHook hook);
+  static bool AddTicker(Ticker ticker);
   static bool AddCommand(const char* usage, decltype(Command::Run) run);
   using Page = PageAnswer (*)(Call& call, const Map<std::string, std::string>& query);
   static bool AddPage(const char* name, Page page);
@@ -64,6 +73,7 @@ struct Handlers {
   /// By service, then by `HubMethodId` of the operation's name.
   Map<std::string, Map<int, Operation>> Operations;
   Array<AnswerHook> AnswerHooks;
+  Array<Ticker> Tickers;
   Map<std::string, Command> Commands;
   Map<std::string, Page> Pages;
 };

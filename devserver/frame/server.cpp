@@ -6,6 +6,7 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/web_pages.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/config.h"
 
@@ -93,6 +94,34 @@ Server::Server(ServerOptions options)
   }
   // On the handlers' thread, because a client of the previous run may already be calling.
   _rpc->Run([this] { FinishStarting(); });
+  if (Handlers::All().Tickers.Any()) _ticks = std::thread([this] { Tick(); });
+}
+
+Server::~Server() {
+  {
+    const std::lock_guard lock(_tickLock);
+    _isStopping = true;
+  }
+  _tickWake.notify_all();
+  if (_ticks.joinable()) _ticks.join();
+}
+
+void Server::Tick() {
+  constexpr auto Period = std::chrono::milliseconds(50);
+  std::unique_lock lock(_tickLock);
+  while (!_tickWake.wait_for(lock, Period, [this] { return _isStopping; })) {
+    lock.unlock();
+    try {
+      _rpc->Run([this] {
+        Call call(*this);
+        for (const Handlers::Ticker ticker : Handlers::All().Tickers) ticker(call);
+        call.Commit();
+      });
+    } catch (const std::exception& error) {
+      Log::Error(std::string("A tick failed: ") + error.what());
+    }
+    lock.lock();
+  }
 }
 
 void Server::FinishStarting() {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <thread>
+#include <typeindex>
+#include <unordered_map>
 
 #include "devserver/frame/damage.h"
 #include "devserver/frame/database.h"
@@ -47,6 +51,8 @@ class Server {
  public:
   /// Returns once it is listening and the client's settings are written.
   explicit Server(ServerOptions options);
+  /// Stops the ticks before the handlers go.
+  ~Server();
 
   Database& Storage() { return _database; }
   PublishedFiles& Files() { return _files; }
@@ -56,6 +62,15 @@ class Server {
   /// Where its web pages are: a page's address is this, "/" and its name.
   std::string PagesUrl() const { return _pagesUrl; }
   std::string ControlUrl() const { return _identity.Client.ControlUrl; }
+
+  /// What a feature keeps in memory only, for as long as the server runs, such as its open rooms: one object of each
+  /// class, made on first use. For the handlers' thread alone.
+  template <class T>
+  T& Transient() {
+    auto& slot = _transient[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   ServerOptions Options;
   Array<PlannedFailure> PlannedFailures;
@@ -75,6 +90,8 @@ class Server {
  private:
   void ListenForCalls(int port);
   void FinishStarting();
+  /// Runs the tickers until the server stops.
+  void Tick();
   RpcMessage Answer(const std::string& methodPath, const RpcMessage& request);
   std::optional<PlannedFailure> TakeFailure(const std::string& methodPath);
   std::optional<PlannedDamage> TakeDamage(const std::string& methodPath);
@@ -93,6 +110,11 @@ class Server {
   std::string _pagesUrl;
   std::optional<RpcServer> _rpc;
   std::optional<HttpPort> _http;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _transient;
+  std::mutex _tickLock;
+  std::condition_variable _tickWake;
+  bool _isStopping = false;
+  std::thread _ticks;
 };
 
 }  // namespace DevServer

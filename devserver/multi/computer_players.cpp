@@ -1,0 +1,272 @@
+#include "devserver/accounts/new_account.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "devserver/multi/rooms.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/live/multi_room_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/profile/stamp_master.h"
+
+namespace DevServer {
+namespace {
+
+DateTime After(Call& call, RandomSource& chance, double least, double most) {
+  return call.Now().AddSeconds(least + (most - least) * chance.NextDouble());
+}
+
+/// A computer that is not yet in the room, or none when every one is.
+std::optional<Account> FreeComputer(Call& call, const Room& room) {
+  const auto computers = ComputerAccounts(call).Where([&](const Account& account) {
+    return !room.Members.Any([&](const auto& member) { return member->AccountId == account.Id(); });
+  });
+  if (computers.IsEmpty()) return std::nullopt;
+  return Rooms::Of(call).Chance.Pick(computers);
+}
+
+Ref<RoomMember> SeatComputer(Call& call, Room& room) {
+  const auto computer = FreeComputer(call, room);
+  if (!computer) return nullptr;
+  RandomSource& chance = Rooms::Of(call).Chance;
+  const auto member = Seat(call, room, computer->Id(), nullptr);
+  member->Skill = chance.Range(0.55f, 0.95f);
+  member->NextStampAt = After(call, chance, 1, 4);
+  return member;
+}
+
+void SendStamp(Call& call, Room& room, RoomMember& computer) {
+  RandomSource& chance = Rooms::Of(call).Chance;
+  computer.NextStampAt = After(call, chance, 10, 25);
+  const auto stamps = StampMaster::GetList();
+  if (stamps.IsEmpty()) return;
+  Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveStamp, computer.AccountId, chance.Pick(stamps)->Id));
+}
+
+void PickSong(Call& call, Room& room, RoomMember& computer) {
+  RandomSource& chance = Rooms::Of(call).Chance;
+  const auto songs = MusicMaster::Where([&](const auto& music) { return IsPickable(call, room, music->Id); });
+  if (songs.IsEmpty()) return;
+  const bool isDelegation = chance.Value() < 0.2f;
+  computer.Pick = MultiLiveSelectMusicInfo{computer.AccountId, chance.Pick(songs)->Id, isDelegation};
+  Broadcast(room,
+            BROADCAST(IMultiLiveHubReceiver, OnSelectMusic, computer.AccountId, computer.Pick->MusicId, isDelegation));
+  TryBeginDifficultySelect(call, room, false);
+}
+
+void ChooseCharts(Call& call, Room& room, RoomMember& computer) {
+  RandomSource& chance = Rooms::Of(call).Chance;
+  computer.ChartIds = room.SortedMusicIds.Select([&](int musicId) {
+    const auto charts = ChartMaster::Where(
+        [musicId](const auto& chart) { return chart->MusicPrimaryKey == musicId && chart->IsValid(); });
+    return charts.IsEmpty() ? 0 : chance.Pick(charts)->Id;
+  });
+  Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnSelectDifficulty, computer.AccountId, computer.ChartIds));
+  TryFinishDifficultySelect(call, room, false);
+}
+
+/// A computer keeps up with the best player, as well as its skill lets it.
+void SampleScore(Call& call, Room& room, RoomMember& computer) {
+  RandomSource& chance = Rooms::Of(call).Chance;
+  computer.NextSampleAt = call.Now().AddSeconds(Rooms::Of(call).Timings.SampleMilliseconds / 1000.0);
+  ScoreData best;
+  for (const auto& member : room.Players()) {
+    if (member->LastScore.Score > best.Score) best = member->LastScore;
+  }
+  const auto scaled = [&](int value) { return static_cast<int>(value * computer.Skill); };
+  ScoreData score;
+  score.Hp = best.Hp;
+  score.Score = std::max(computer.LastScore.Score, scaled(best.Score) + chance.Range(0, 500));
+  const int notes = best.GetEvaluationCounts().Sum();
+  score.PerfectCount = scaled(notes);
+  score.GreatCount = (notes - score.PerfectCount) / 2;
+  score.MissCount = notes - score.PerfectCount - score.GreatCount;
+  score.MaxCombo = std::min(scaled(best.MaxCombo), score.PerfectCount + score.GreatCount);
+  if (score.Score == computer.LastScore.Score && computer.LastScore.Score > 0) return;
+  computer.LastScore = score;
+  Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveLiveInfo, computer.AccountId, score));
+}
+
+void ActForComputer(Call& call, Room& room, RoomMember& computer) {
+  const DateTime now = call.Now();
+  switch (room.Phase) {
+    case RoomPhase::Waiting:
+    case RoomPhase::Matched:
+      if (now >= computer.NextStampAt) SendStamp(call, room, computer);
+      return;
+    case RoomPhase::MusicSelect:
+      if (!computer.Pick && now >= computer.NextAction) PickSong(call, room, computer);
+      return;
+    case RoomPhase::DifficultySelect:
+      if (room.IsStepTold && computer.ChartIds.IsEmpty() && now >= computer.NextAction)
+        ChooseCharts(call, room, computer);
+      return;
+    case RoomPhase::Live:
+      if (computer.Result) return;
+      if (now >= computer.NextSampleAt) SampleScore(call, room, computer);
+      if (!computer.IsFeverReady && room.Master->Type != LiveType::SingleBattle && now >= computer.FeverAt) {
+        computer.IsFeverReady = true;
+        Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveFeverAvailable, computer.AccountId));
+        TellFeverIfAllReady(room);
+      }
+      return;
+    default: return;
+  }
+}
+
+/// When each computer acts in the step that has just begun.
+void Schedule(Call& call, Room& room) {
+  Rooms& rooms = Rooms::Of(call);
+  RandomSource& chance = rooms.Chance;
+  const double pick = rooms.Timings.MusicSelect;
+  const double choice = rooms.Timings.DifficultySelect;
+  for (const auto& member : room.Members) {
+    if (!member->IsComputer()) continue;
+    switch (room.Phase) {
+      case RoomPhase::MusicSelect: member->NextAction = After(call, chance, pick * 0.1, pick * 0.5); break;
+      // The roulette plays on the clients before they choose.
+      case RoomPhase::DifficultySelect: member->NextAction = After(call, chance, choice * 0.3, choice * 0.6); break;
+      case RoomPhase::Starting: member->HasStarted = true; break;
+      case RoomPhase::Live:
+        member->NextSampleAt = call.Now();
+        member->FeverAt = After(call, chance, 8, 20);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void FillWithComputers(Call& call, Room& room) {
+  while (room.Members.Count() < Room::Seats && SeatComputer(call, room)) {
+  }
+}
+
+void TellFeverIfAllReady(Room& room) {
+  const auto present = room.Present();
+  if (present.All([](const auto& member) { return member->IsFeverReady; })) {
+    Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnAllUserFeverAvailable));
+  }
+}
+
+void Advance(Call& call, Room& room) {
+  Rooms& rooms = Rooms::Of(call);
+  const DateTime now = call.Now();
+  const RoomPhase before = room.Phase;
+  const bool wasTold = room.IsStepTold;
+
+  switch (room.Phase) {
+    case RoomPhase::Waiting:
+      if (room.Members.IsEmpty() && now >= room.CreatedAt.AddSeconds(rooms.Timings.TicketLife))
+        return rooms.Close(&room);
+      if (room.IsOpenToPublic() && room.Players().Any() && now >= room.PhaseEnds) {
+        if (room.Members.Count() < Room::Seats && SeatComputer(call, room)) {
+          room.PhaseEnds = now.AddSeconds(rooms.Timings.ComputerJoinGap);
+        } else {
+          room.Phase = RoomPhase::Matched;
+          room.PhaseEnds = now.AddSeconds(rooms.Timings.MatchedPause);
+        }
+      }
+      break;
+    case RoomPhase::Matched:
+      if (now >= room.PhaseEnds) BeginMusicSelect(call, room);
+      break;
+    case RoomPhase::MusicSelect:
+      if (now >= room.PhaseEnds) TryBeginDifficultySelect(call, room, true);
+      break;
+    case RoomPhase::DifficultySelect:
+      if (now < room.PhaseEnds) break;
+      if (!room.IsStepTold) {
+        TellDifficultySelect(call, room);
+      } else {
+        TryFinishDifficultySelect(call, room, true);
+      }
+      break;
+    case RoomPhase::Starting:
+      if (now >= room.PhaseEnds) TryBeginLive(call, room, true);
+      break;
+    case RoomPhase::Live:
+      if (room.EventId != 0 && !room.IsEventEndTold) {
+        const auto event = Game::EventMaster::GetOrDefault(room.EventId);
+        if (!event || now >= event->ReceptionCloseDate) {
+          room.IsEventEndTold = true;
+          Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnHandleError, ApiStatusCode::TermsNotValid));
+        }
+      }
+      if (now >= room.PhaseEnds) TryEndLive(call, room, true);
+      break;
+    case RoomPhase::Closed:
+      if (room.Players().IsEmpty()) rooms.Close(&room);
+      return;
+  }
+  if (!rooms.ByIdx.ContainsKey(room.Idx)) return;
+  if (room.Phase != before || room.IsStepTold != wasTold) Schedule(call, room);
+  for (const auto& member : room.Present()) {
+    if (member->IsComputer()) ActForComputer(call, room, *member);
+    if (!rooms.ByIdx.ContainsKey(room.Idx)) return;
+  }
+}
+
+ON_EVERY_TICK(AdvanceRooms) {
+  Rooms& rooms = Rooms::Of(call);
+  if (rooms.ByIdx.IsEmpty()) return;
+  for (const auto& room : rooms.ByIdx.Values()) {
+    if (rooms.ByIdx.ContainsKey(room->Idx)) Advance(call, *room);
+  }
+}
+
+CONTROL_COMMAND(RoomsCommand,
+                "rooms [timing NAME SECONDS | drop | key]: the open rooms; a step's length; ends the stream of the "
+                "account acted for, as a lost connection; the key of its private room") {
+  Rooms& rooms = Rooms::Of(call);
+  const std::string what = arguments.FirstOrDefault();
+  if (what == "timing") {
+    if (arguments.Count() != 3) throw ArgumentError("timing takes a name and seconds");
+    const std::optional<double> parsed = TryParseDouble(arguments[2]);
+    if (!parsed || *parsed < 0) throw ArgumentError(arguments[2] + " is no number of seconds");
+    const double seconds = *parsed;
+    RoomTimings& timings = rooms.Timings;
+    const Map<std::string, double*> names = {{"FillAfter", &timings.FillAfter},
+                                             {"ComputerJoinGap", &timings.ComputerJoinGap},
+                                             {"MatchedPause", &timings.MatchedPause},
+                                             {"MusicSelect", &timings.MusicSelect},
+                                             {"Grace", &timings.Grace},
+                                             {"PickPause", &timings.PickPause},
+                                             {"DifficultySelect", &timings.DifficultySelect},
+                                             {"StartWait", &timings.StartWait},
+                                             {"LiveLimit", &timings.LiveLimit}};
+    if (arguments[1] == "SampleMilliseconds") {
+      timings.SampleMilliseconds = static_cast<int>(seconds);
+    } else if (double* const* slot = names.Find(arguments[1])) {
+      **slot = seconds;
+    } else {
+      throw ArgumentError("The timings are " + Join(", ", names.Keys()) + " and SampleMilliseconds.");
+    }
+    return "ok";
+  }
+  if (what == "drop" || what == "key") {
+    const std::int64_t accountId = call.LastSignedIn().Id();
+    for (const auto& room : rooms.ByIdx.Values()) {
+      for (const auto& member : room->Members) {
+        if (member->AccountId != accountId || member->IsGone) continue;
+        if (what == "key") return room->Private ? std::string(room->Private->Key) : "";
+        member->Peer->Disconnect();
+        return "dropped";
+      }
+    }
+    throw ArgumentError("That account sits in no room.");
+  }
+  std::string reply;
+  for (const auto& room : rooms.ByIdx.Values()) {
+    reply += Format("room {0} kind {1} {2} phase {3}:", room->Idx, room->Master->Id,
+                    room->Private ? "private" : "public", static_cast<int>(room->Phase));
+    for (const auto& member : room->Members) {
+      reply += Format(" {0}{1}{2}", member->AccountId, member->IsComputer() ? "(computer)" : "",
+                      member->IsGone ? "(gone)" : "");
+    }
+    reply += "\n";
+  }
+  return reply;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,332 @@
+#include "devserver/frame/call.h"
+#include "engine/rpc/hub_message.h"
+#include "shared/services/live_service.h"
+#include "shared/services/matching_service.h"
+#include "shared/streaming_hub/multi_live_hub.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+/// What one member's client heard from the room, in order.
+class Heard : public RefCounted, public IMultiLiveHubReceiver {
+ public:
+  void OnJoin(Ref<RoomUser> user) override { Note("join", user->Id); }
+  void OnLeave(std::int64_t userId) override { Note("leave", userId); }
+  void OnReceiveStamp(std::int64_t userId, int stampId) override { Note("stamp", userId, stampId); }
+  void OnPrivateRoomOpened() override { Note("opened"); }
+  void OnBeginMusicSelect(DateTime finishTime, Map<std::int64_t, Ref<Stamina>> voltages) override {
+    Voltages = voltages;
+    Note("music select");
+  }
+  void OnSelectMusic(std::int64_t userId, int musicId, bool isDelegation) override { Note("pick", userId, musicId); }
+  void OnBeginDifficultySelect(Array<MultiLiveSelectMusicInfo> musicInfos, DateTime,
+                               Array<MultiLiveSelectMusicInfo> candidates) override {
+    MusicInfos = musicInfos;
+    Note("difficulty select");
+  }
+  void OnSelectDifficulty(std::int64_t userId, Array<int>) override { Note("difficulty", userId); }
+  void OnAllUserDifficultySelected(Array<int> sortedMusicIds) override {
+    SortedMusicIds = sortedMusicIds;
+    Note("all selected");
+  }
+  void OnBeginLive(Ref<MultiLiveStartResponse> start) override {
+    Start = start;
+    Note("live");
+  }
+  void OnReceiveLiveInfo(std::int64_t userId, ScoreData score) override { Note("score", userId, score.Score); }
+  void OnReceiveFeverAvailable(std::int64_t userId) override { Note("fever", userId); }
+  void OnAllUserFeverAvailable() override { Note("all fever"); }
+  void OnFinishLive(std::int64_t userId, Ref<MultiLiveResult>) override { Note("finish", userId); }
+  void OnAllUserLiveEnded() override { Note("all ended"); }
+  void OnHandleError(ApiStatusCode statusCode) override { Note("error", ToInt(statusCode)); }
+
+  int Count(const std::string& what) const {
+    return Log.Count([&](const auto& line) { return line == what; });
+  }
+  bool Has(const std::string& what) const { return Count(what) > 0; }
+
+  Array<std::string> Log;
+  Map<std::int64_t, Ref<Stamina>> Voltages;
+  Array<MultiLiveSelectMusicInfo> MusicInfos;
+  Array<int> SortedMusicIds;
+  Ref<MultiLiveStartResponse> Start;
+
+ private:
+  template <class... Values>
+  void Note(const std::string& what, Values... values) {
+    std::string line = what;
+    ((line += " " + std::to_string(values)), ...);
+    Log.Add(line);
+  }
+};
+
+/// A player with a client of the room's hub.
+struct Member {
+  Ref<Phone> Phone = New<DevServer::Phone>();
+  std::int64_t Id = 0;
+  Ref<Heard> Heard = New<DevServer::Heard>();
+  IMultiLiveHub Hub;
+
+  IMatchingService Matching() const { return Phone->Open<IMatchingService>(); }
+  void Connect(const std::string& address) {
+    Hub = ResultOf(ConnectHubAsync<IMultiLiveHub>(
+        RpcChannel::Create(address, Config::Instance().Network.RootCertificates), Heard));
+  }
+};
+
+class RoomsTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    for (const std::string timing : {"FillAfter 0.3", "ComputerJoinGap 0.05", "MatchedPause 0.05", "MusicSelect 1",
+                                     "Grace 0.2", "PickPause 0.1", "DifficultySelect 1", "StartWait 2"}) {
+      Command("rooms timing " + timing);
+    }
+  }
+
+  std::string Command(const std::string& line) { return SendControlCommand(Config::SourcePath(), line); }
+
+  Member& NewMember() {
+    Member& member = _members.emplace_back();
+    member.Phone->SignUp();
+    member.Id = member.Phone->User()->Profile->Id;
+    return member;
+  }
+
+  Member& JoinPublic(int roomId = 1) {
+    Member& member = NewMember();
+    const auto matching = ResultOf(member.Matching().PublicMatchingAsync(roomId, 0));
+    member.Connect(matching->RoomServerUrl);
+    ResultOf(member.Hub.JoinPublicRoomAsync(matching->Token));
+    return member;
+  }
+
+  /// Runs the broadcasts that arrive until every member has heard `what`.
+  void WaitFor(const std::string& what, Array<Member*> listeners = {}) {
+    if (listeners.IsEmpty()) {
+      for (Member& member : _members) listeners.Add(&member);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!listeners.All([&](const Member* member) { return member->Heard->Has(what); })) {
+      ASSERT_LT(std::chrono::steady_clock::now(), until) << "nobody heard " << what;
+      MainThread::WaitForPost(std::chrono::milliseconds(20));
+      MainThread::RunPosted();
+    }
+  }
+
+  Ref<LiveStartRequest> StartOf(const Member& member, int voltage) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = member.Phone->User()->MainDeckId;
+    start->VoltageUseCount = voltage;
+    return start;
+  }
+
+  Ref<MultiLiveResult> ResultWith(std::int64_t playIdx, int score) {
+    const auto result = New<MultiLiveResult>();
+    result->LiveFinishRequest = New<LiveFinishRequest>();
+    result->LiveFinishRequest->PlayIdx = playIdx;
+    result->LiveFinishRequest->ScoreData = {.Hp = 100, .Score = score, .MaxCombo = 10, .PerfectCount = 10};
+    return result;
+  }
+
+  std::deque<Member> _members;
+};
+
+TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
+  Member& first = JoinPublic();
+  Member& second = JoinPublic();
+  // Both sit in one room, and each has heard of the other, and of the two computers that took the free seats.
+  WaitFor("music select");
+  EXPECT_TRUE(first.Heard->Has("join " + std::to_string(second.Id)));
+  EXPECT_EQ(first.Heard->Log.Count([](const auto& line) { return line.starts_with("join"); }), 3);
+  EXPECT_EQ(second.Heard->Log.Count([](const auto& line) { return line.starts_with("join"); }), 2);
+  EXPECT_EQ(first.Heard->Voltages.Keys().Order(), (Array{first.Id, second.Id}).Order());
+
+  // A stamp reaches everyone, its sender too, in the sender's name.
+  ResultOf(first.Hub.SendStampAsync(2));
+  WaitFor("stamp " + std::to_string(first.Id) + " 2");
+
+  // One picks, the other stays silent: the server picks for the silent one once the deadline and its grace are over.
+  ResultOf(first.Hub.SelectMusicAsync(2, false));
+  EXPECT_EQ(StatusOf(first.Hub.SelectMusicAsync(2, false)), ToInt(ApiStatusCode::BadRequest));
+  WaitFor("difficulty select");
+  EXPECT_TRUE(first.Heard->Has("pick " + std::to_string(second.Id) + " 2"));
+  EXPECT_EQ(first.Heard->MusicInfos.Count(), 4);
+  EXPECT_EQ(first.Heard->MusicInfos.First().MusicId, 2);
+  EXPECT_EQ(first.Heard->MusicInfos.Select([](const auto& pick) { return pick.UserId; }).Distinct().Count(), 4);
+
+  // Charts of another song are refused; the silent one gets a chart of its own at the deadline.
+  EXPECT_EQ(StatusOf(first.Hub.SelectDifficultyAsync({99})), ToInt(ApiStatusCode::BadRequest));
+  ResultOf(first.Hub.SelectDifficultyAsync({21}));
+  WaitFor("all selected");
+  EXPECT_EQ(first.Heard->SortedMusicIds, Array{2});
+
+  // Voltage is paid at the start, and the start names one play for the whole room.
+  const int voltageBefore = first.Phone->User()->Staminas[StaminaCategory::Voltage]->LastModifiedValue;
+  ResultOf(first.Hub.SendLiveStartDataAsync(StartOf(first, 1)));
+  ResultOf(second.Hub.SendLiveStartDataAsync(StartOf(second, 0)));
+  WaitFor("live");
+  const std::int64_t playIdx = first.Heard->Start->PlayIdx;
+  EXPECT_EQ(second.Heard->Start->PlayIdx, playIdx);
+  EXPECT_EQ(first.Heard->Start->Voltages[first.Id]->LastModifiedValue, voltageBefore - 1);
+  EXPECT_EQ(first.Heard->Start->AssistStatuses.Count(), 4);
+
+  // Scores go to everyone, and computers keep up with them.
+  ResultOf(first.Hub.SendLiveInfoAsync({.Score = 5000, .MaxCombo = 10, .PerfectCount = 10}));
+  WaitFor("score " + std::to_string(first.Id) + " 5000");
+  EXPECT_EQ(StatusOf(first.Hub.SendLiveInfoAsync({.Score = -1})), ToInt(ApiStatusCode::BadRequest));
+
+  // A result of another play is refused; the room ends when both players are in, with the computers beside them.
+  EXPECT_EQ(StatusOf(first.Hub.SendResultAsync(ResultWith(playIdx + 1, 9000))), ToInt(ApiStatusCode::BadRequest));
+  ResultOf(first.Hub.SendResultAsync(ResultWith(playIdx, 9000)));
+  EXPECT_FALSE(first.Heard->Has("all ended"));
+  ResultOf(second.Hub.SendResultAsync(ResultWith(playIdx, 7000)));
+  WaitFor("all ended");
+  EXPECT_EQ(first.Heard->Log.Count([](const auto& line) { return line.starts_with("finish"); }), 4);
+
+  // The unary finish takes the room's play, which a made-up index does not pass.
+  const auto live = first.Phone->Open<ILiveService>();
+  const auto report = ResultWith(playIdx + 7, 9000)->LiveFinishRequest;
+  EXPECT_EQ(StatusOf(live.FinishAsync(report)), ToInt(ApiStatusCode::LiveAlreadyEnded));
+  report->PlayIdx = playIdx;
+  EXPECT_NE(StatusOf(live.FinishAsync(report)), ToInt(ApiStatusCode::LiveAlreadyEnded));
+}
+
+TEST_F(RoomsTest, AStreamSpeaksOnlyForItsOwnSeat) {
+  Member& member = NewMember();
+  const auto matching = ResultOf(member.Matching().PublicMatchingAsync(1, 0));
+  member.Connect(matching->RoomServerUrl);
+  const Bytes madeUp = Bytes::Repeat(7, matching->Token.Count());
+  const auto privateRoom = New<PrivateRoomRequest>();
+  privateRoom->RoomId = 1;
+  privateRoom->Comment = "hello";
+  const auto created = ResultOf(member.Matching().CreatePrivateRoomAsync(privateRoom));
+
+  // Before a seat is taken, nothing but a join is heard; a join needs its own kind of ticket, once.
+  EXPECT_EQ(StatusOf(member.Hub.SendStampAsync(1)), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(member.Hub.SelectMusicAsync(2, false)), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(member.Hub.JoinPublicRoomAsync(madeUp)), ToInt(ApiStatusCode::PrivateRoomCannotJoin));
+  EXPECT_EQ(StatusOf(member.Hub.JoinPublicRoomAsync(created->Matching->Token)),
+            ToInt(ApiStatusCode::PrivateRoomCannotJoin));
+  EXPECT_EQ(ResultOf(member.Hub.JoinPublicRoomAsync(matching->Token)).Count(), 1);
+  EXPECT_EQ(StatusOf(member.Hub.JoinPublicRoomAsync(matching->Token)), ToInt(ApiStatusCode::BadRequest));
+
+  // Unknown stamps are refused, and a flood is cut off after a burst of five.
+  EXPECT_EQ(StatusOf(member.Hub.SendStampAsync(404)), ToInt(ApiStatusCode::BadRequest));
+  Array<int> statuses;
+  for (int i = 0; i < 8; ++i) statuses.Add(StatusOf(member.Hub.SendStampAsync(1)));
+  EXPECT_EQ(statuses.Count([](int status) { return status == RpcStatus::Ok; }), 5);
+  EXPECT_EQ(statuses.Last(), ToInt(ApiStatusCode::LimitExceed));
+  WaitFor("stamp " + std::to_string(member.Id) + " 1");
+  EXPECT_EQ(member.Heard->Count("stamp " + std::to_string(member.Id) + " 1"), 5);
+
+  // Out of its step, a pick, a choice, a start or a result is refused.
+  EXPECT_EQ(StatusOf(member.Hub.SelectMusicAsync(2, false)), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(member.Hub.SelectDifficultyAsync({21})), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(member.Hub.SendLiveStartDataAsync(StartOf(member, 0))), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(member.Hub.SendResultAsync(ResultWith(1, 0))), ToInt(ApiStatusCode::BadRequest));
+  // Owners' requests from a public room.
+  EXPECT_EQ(StatusOf(member.Hub.SendStartMultiPlayAsync()), ToInt(ApiStatusCode::PrivateRoomCannotInviteBot));
+  EXPECT_EQ(StatusOf(member.Hub.OpenPrivateRoomToPublicAsync()), ToInt(ApiStatusCode::PrivateRoomCannotOpen));
+  // A deck below the room's minimum gets no ticket.
+  EXPECT_EQ(StatusOf(member.Matching().PublicMatchingAsync(4, 0)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+  // An event that is over.
+  EXPECT_EQ(StatusOf(member.Matching().PublicMatchingAsync(1, 7)), ToInt(ApiStatusCode::TermsNotValid));
+}
+
+TEST_F(RoomsTest, HostileFramesAreRefusedAndTheHubGoesOn) {
+  Member& member = JoinPublic();
+  const Ref<HubConnection> raw = member.Hub.Invoker;
+  struct Case {
+    const char* Operation;
+    Bytes Arguments;
+  };
+  const Case cases[] = {
+      {"NoSuchMethodAsync", NilBody()},
+      // The arguments cut short, of the wrong type, and far too many.
+      {"SendStampAsync", Bytes{0x91}},
+      {"SendStampAsync", MessagePack::Serialize(std::string("two"))},
+      {"SelectMusicAsync", MessagePack::Serialize(Array<int>::Repeat(2, 100'000))},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Operation);
+    EXPECT_NE(StatusOf(raw->InvokeAsync(each.Operation, OperationMark::None, each.Arguments)), RpcStatus::Ok);
+    EXPECT_TRUE(member.Hub.IsConnected());
+  }
+  EXPECT_EQ(StatusOf(member.Hub.PingAsync()), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(member.Hub.SendStampAsync(3)), RpcStatus::Ok);
+}
+
+TEST_F(RoomsTest, APrivateRoomIsEnteredByItsKeyAndStartedByItsOwner) {
+  Member& owner = NewMember();
+  const auto request = New<PrivateRoomRequest>();
+  request->RoomId = 1;
+  for (const auto& [comment, status] :
+       Array<std::pair<std::string, ApiStatusCode>>{{"", ApiStatusCode::StringLengthNotCorrect},
+                                                    {"運営です", ApiStatusCode::StringNGWordIncluded},
+                                                    {std::string(200, 'a'), ApiStatusCode::StringLengthNotCorrect}}) {
+    request->Comment = comment;
+    EXPECT_EQ(StatusOf(owner.Matching().CreatePrivateRoomAsync(request)), ToInt(status)) << comment;
+  }
+  request->Comment = "よろしく";
+  const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
+  const std::string key = created->Info->Key;
+  EXPECT_EQ(key.size(), 10U);
+  owner.Connect(created->Matching->RoomServerUrl);
+  ResultOf(owner.Hub.CreatePrivateRoomAsync(key, created->Matching->Token));
+  // Alone, the owner cannot start with computers.
+  EXPECT_EQ(StatusOf(owner.Hub.SendStartMultiPlayAsync()), ToInt(ApiStatusCode::PrivateRoomCannotInviteBot));
+
+  Member& guest = NewMember();
+  EXPECT_EQ(StatusOf(guest.Matching().JoinPrivateRoomAsync(key + "X")),
+            ToInt(ApiStatusCode::PrivateRoomPasswordIncorrect));
+  EXPECT_EQ(StatusOf(guest.Matching().JoinPrivateRoomAsync("")), ToInt(ApiStatusCode::PrivateRoomPasswordIncorrect));
+  const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(key));
+  EXPECT_EQ(found->Info->Comment, "よろしく");
+  guest.Connect(found->Matching->RoomServerUrl);
+  // The ticket is for this key alone.
+  EXPECT_EQ(StatusOf(guest.Hub.JoinPrivateRoomAsync(key + "X", found->Matching->Token)),
+            ToInt(ApiStatusCode::PrivateRoomPasswordIncorrect));
+  const auto rejoin = ResultOf(guest.Matching().JoinPrivateRoomAsync(key));
+  EXPECT_EQ(ResultOf(guest.Hub.JoinPrivateRoomAsync(key, rejoin->Matching->Token)).Count(), 2);
+
+  // Only the owner opens the room or starts it; the guest's requests are refused.
+  EXPECT_EQ(StatusOf(guest.Hub.SendStartMultiPlayAsync()), ToInt(ApiStatusCode::PrivateRoomCannotInviteBot));
+  EXPECT_EQ(StatusOf(guest.Hub.OpenPrivateRoomToPublicAsync()), ToInt(ApiStatusCode::PrivateRoomCannotOpen));
+  ResultOf(owner.Hub.SendStartMultiPlayAsync());
+  WaitFor("music select");
+  EXPECT_EQ(owner.Heard->Log.Count([](const auto& line) { return line.starts_with("join"); }), 3);
+
+  // A new stream has no seat to return to.
+  Member stranger;
+  stranger.Phone = guest.Phone;
+  stranger.Connect(found->Matching->RoomServerUrl);
+  EXPECT_EQ(StatusOf(stranger.Hub.ReJoinPrivateRoomAsync()), ToInt(ApiStatusCode::PrivateRoomCannotJoin));
+}
+
+TEST_F(RoomsTest, ALostStreamLeavesThePlayToTheUnaryFinish) {
+  Member& first = JoinPublic();
+  Member& second = JoinPublic();
+  WaitFor("music select");
+  WaitFor("difficulty select");
+  WaitFor("all selected");
+  ResultOf(first.Hub.SendLiveStartDataAsync(StartOf(first, 0)));
+  ResultOf(second.Hub.SendLiveStartDataAsync(StartOf(second, 0)));
+  WaitFor("live");
+  const std::int64_t playIdx = first.Heard->Start->PlayIdx;
+
+  // The server drops the first player's stream; the room ends with the second alone.
+  EXPECT_EQ(Command(Format("as {0} rooms drop", first.Id)), "dropped");
+  (void)Ended(first.Hub.WaitForDisconnect());
+  WaitFor("leave " + std::to_string(first.Id), {&second});
+  ResultOf(second.Hub.SendResultAsync(ResultWith(playIdx, 100)));
+  WaitFor("all ended", {&second});
+
+  const auto report = ResultWith(playIdx, 100)->LiveFinishRequest;
+  EXPECT_NE(StatusOf(first.Phone->Open<ILiveService>().FinishAsync(report)), ToInt(ApiStatusCode::LiveAlreadyEnded));
+}
+
+}  // namespace
+}  // namespace DevServer
