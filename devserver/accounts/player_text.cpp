@@ -12,7 +12,10 @@ const Array<std::string> ForbiddenWords = {"運営", "公式", "admin"};
 
 }  // namespace
 
+void RequireUtf8(const std::string& text) { Require(IsUtf8(text), ApiStatusCode::StringNGWordIncluded); }
+
 void RequireLength(const std::string& text, CommonValueType maxLength) {
+  RequireUtf8(text);
   Require(!text.empty() && Utf16Length(text) <= GetValue(maxLength), ApiStatusCode::StringLengthNotCorrect);
 }
 

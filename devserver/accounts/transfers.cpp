@@ -54,7 +54,10 @@ struct TransferAccount : RefCounted {
   NullableString PasswordDigest;
   Map<TransferType, NullableString> ServiceIds;
   bool SpendsCodeAtLogin = false;
-  RECORD(TransferAccount, CodeDigest, Salt, PasswordDigest, ServiceIds, SpendsCodeAtLogin);
+  /// Wrong passwords given for the code since the last right one, and the end of the rest that the last try began.
+  int WrongTries = 0;
+  DateTime RestsUntil;
+  RECORD(TransferAccount, CodeDigest, Salt, PasswordDigest, ServiceIds, SpendsCodeAtLogin, WrongTries, RestsUntil);
 };
 
 DEFINE_RECORD(Transaction);
@@ -170,6 +173,8 @@ HANDLE(ITransferService, CreateTransferCodeAsync, NullableString password, Trans
   side->CodeDigest = Hashed(code);
   side->Salt = ToHex(SecureRandomBytes(16));
   side->PasswordDigest = Hashed(side->Salt + password);
+  side->WrongTries = 0;
+  side->RestsUntil = {};
   Book(call)->Codes.Set(side->CodeDigest, me.Id());
   return code;
 }
@@ -181,7 +186,20 @@ HANDLE(ITransferService, GetTransferUserInfoByCodeAsync, NullableString transfer
   const std::optional<Account> account = call.FindAccount(*holder);
   Require(account.has_value(), ApiStatusCode::TransferCodeNotFound);
   const auto side = account->Get<TransferAccount>();
-  Require(Hashed(side->Salt + password) == side->PasswordDigest, ApiStatusCode::TransferCodeNotFound);
+  // While the code rests, even the right password finds nothing, so that tries cannot be told apart.
+  Require(call.Now() >= side->RestsUntil, ApiStatusCode::LimitExceed);
+  if (Hashed(side->Salt + password) != side->PasswordDigest) {
+    // The count must outlive the refusal, so the call keeps it before refusing. The try that uses up the code's tries
+    // is told so at once.
+    const bool rests = ++side->WrongTries >= TransferConsts::TransferPasswordTries;
+    if (rests) {
+      side->WrongTries = 0;
+      side->RestsUntil = call.Now().AddMinutes(TransferConsts::TransferRestMinutes);
+    }
+    call.Commit();
+    Refuse(rests ? ApiStatusCode::LimitExceed : ApiStatusCode::TransferCodeNotFound);
+  }
+  side->WrongTries = 0;
   RefuseSameAccount(call, *account, userToken);
   return InfoOf(*account, OpenTransaction(call, *account, Purpose::Transfer));
 }

@@ -1,3 +1,4 @@
+#include "devserver/accounts/player_text.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/missions/mission_progress.h"
 #include "engine/core/numbers.h"
@@ -24,6 +25,7 @@ bool IsLegalLineUp(const UserResponse& user, const Array<int>& slots) {
 HANDLE(ICardService, ModifyDeckContentAsync, Ref<Deck> deck) {
   const Ref<UserResponse> user = call.Me().User();
   Require(deck && user->UserDecks.ContainsKey(deck->DeckId));
+  RequireUtf8(deck->Name);
   Require(Utf16Length(deck->Name) <= GetValue(CommonValueType::CardDeckNameMaxLength));
   Require(IsLegalLineUp(*user, deck->CardIds));
   Require(deck->DeckId != user->MainDeckId || deck->IsFilledMainCards());

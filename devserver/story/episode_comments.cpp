@@ -328,6 +328,11 @@ Account AccountNamed(Call& call, const std::string& nickname) {
   return *account;
 }
 
+/// Where a page begins, past the end for a page beyond the last, whatever the page number a request carries.
+int PageStart(int page, int pageSize, int commentCount) {
+  return static_cast<int>(std::min<std::int64_t>((std::int64_t{page} - 1) * pageSize, commentCount));
+}
+
 }  // namespace
 
 /// Every board of the asked kind, by target id; an event's story list finds an entry for each of its events.
@@ -358,7 +363,7 @@ HANDLE(IEpisodeService, GetCommentsAsync, Ref<EpisodeGetCommentsRequest> request
   const auto answer = New<EpisodeCommentResponse>();
   answer->AllCommentCount = board->Comments.Count();
   answer->Comments = Ordered(board->Comments, request->SortType, request->Direction)
-                         .Skip((request->Page - 1) * take)
+                         .Skip(PageStart(request->Page, take, board->Comments.Count()))
                          .Take(take)
                          .Select([&](const Ref<BoardComment>& comment) { return Shown(call, *comment, me); });
   if (const auto mine = CommentOf(board, me)) answer->MyComment = Shown(call, *mine, me);

@@ -182,6 +182,9 @@ std::string ToUtf8(std::u16string_view units) {
   return text;
 }
 
+// Each malformed piece reads as U+FFFD, whose own encoding is well-formed, so only well-formed text survives the trip.
+bool IsUtf8(std::string_view text) { return ToUtf8(ToCodePoints(text)) == text; }
+
 int Utf16Length(std::string_view text) {
   int length = 0;
   for (std::size_t offset = 0; offset < text.size();) length += Utf16Units(NextCodePoint(text, offset));

@@ -79,6 +79,8 @@ std::u32string ToCodePoints(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u32string_view codePoints);
 std::string ToUtf8(std::u16string_view units);
+/// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, overlong forms or surrogates.
+bool IsUtf8(std::string_view text);
 /// The length that limits on names and comments count.
 int Utf16Length(std::string_view text);
 /// The code points that lie wholly within `length` UTF-16 units from `start`.

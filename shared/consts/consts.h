@@ -45,6 +45,9 @@ struct TransferConsts {
   static constexpr int TransferCodeLength = 16;
   static constexpr int TransferPasswordMinLength = 8;
   static constexpr int TransferPasswordMaxLength = 16;
+  /// Wrong passwords in a row that a code takes before it rests, and how long it rests: guessing stays hopeless.
+  static constexpr int TransferPasswordTries = 5;
+  static constexpr int TransferRestMinutes = 30;
 };
 
 /// Hours of the day with a meaning.

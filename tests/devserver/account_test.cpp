@@ -1,3 +1,4 @@
+#include "shared/consts/consts.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -47,6 +48,42 @@ TEST_F(HandlerTest, AnAccountCodeMovesItsAccountOnceAndOnlyWithItsPassword) {
   const std::string again = ResultOf(transfers(device).CreateTransferCodeAsync("stars202", TransferType::Code));
   EXPECT_EQ(StatusOf(transfers(device).GetTransferUserInfoByCodeAsync(again, "stars202", token)),
             ToInt(ApiStatusCode::TransferSameAccountDenied));
+}
+
+// Guessing a code's password: a few wrong tries in a row, then the code rests, and during the rest the right password
+// finds nothing either. A right password forgives the tries before it.
+TEST_F(HandlerTest, ACodeTakesAFewWrongPasswordsAndThenRests) {
+  const auto transfers = [](const Ref<Phone>& phone) { return phone->Open<ITransferService>(); };
+  const std::string code = ResultOf(transfers(_phone).CreateTransferCodeAsync("stars202", TransferType::Code));
+  const Ref<Phone> device = New<Phone>();
+  const std::string deviceToken = device->SignUp()->UserToken;
+  const auto tryPassword = [&](const std::string& password) {
+    return StatusOf(transfers(device).GetTransferUserInfoByCodeAsync(code, password, deviceToken));
+  };
+  const int wrong = ToInt(ApiStatusCode::TransferCodeNotFound), resting = ToInt(ApiStatusCode::LimitExceed);
+  const int tries = TransferConsts::TransferPasswordTries;
+
+  for (int i = 1; i < tries; ++i) EXPECT_EQ(tryPassword(Format("guess{0:D4}", i)), wrong) << i;
+  EXPECT_EQ(tryPassword("stars202"), RpcStatus::Ok);  // forgives them
+  for (int i = 1; i < tries; ++i) EXPECT_EQ(tryPassword(Format("guess{0:D4}", i)), wrong) << i;
+  EXPECT_EQ(tryPassword("guessAAAA"), resting) << "the last try is told that the code rests";
+  for (const char* password : {"guessBBBB", "stars202"}) EXPECT_EQ(tryPassword(password), resting) << password;
+  // Another code of another account is not touched.
+  const Ref<Phone> other = New<Phone>();
+  other->SignUp();
+  const std::string otherCode = ResultOf(transfers(other).CreateTransferCodeAsync("moons303", TransferType::Code));
+  EXPECT_EQ(StatusOf(transfers(device).GetTransferUserInfoByCodeAsync(otherCode, "moons303", deviceToken)),
+            RpcStatus::Ok);
+
+  SendControlCommand(Config::SourcePath(), Format("clock +{0}m", TransferConsts::TransferRestMinutes - 1));
+  EXPECT_EQ(tryPassword("stars202"), resting);
+  SendControlCommand(Config::SourcePath(), "clock +1m");
+  EXPECT_EQ(tryPassword("stars202"), RpcStatus::Ok);
+  // A burst like a guesser's gets no further than the tries.
+  int refusedAsWrong = 0;
+  for (int i = 0; i < 300; ++i) refusedAsWrong += tryPassword(Format("burst{0:D4}", i)) == wrong;
+  EXPECT_EQ(refusedAsWrong, tries - 1);
+  EXPECT_EQ(tryPassword("stars202"), resting);
 }
 
 TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames) {
@@ -148,6 +185,45 @@ TEST_F(HandlerTest, AQuestionReadCountsEachPlayerOnceAndOnlyAQuestionThatIsThere
   ResultOf(support(other).CountFAQAccessAsync(4));
   EXPECT_EQ(accesses(4), before + 2);
   EXPECT_EQ(StatusOf(support(_phone).CountFAQAccessAsync(999)), ToInt(ApiStatusCode::BadRequest));
+}
+
+// Bytes that are not UTF-8 would reach every player who is shown the text; each place that keeps a player's text refuses
+// them as characters that cannot be used, and keeps what it had.
+TEST_F(HandlerTest, TextsThatAreNotUtf8AreRefusedWhereverAPlayerWritesThem) {
+  const auto users = _phone->Open<IUserService>();
+  const auto booth = _phone->Open<IDJBoothService>();
+  const auto comment = [&](std::string text) {
+    const auto request = New<WriteCommentRequest>();
+    request->Common = New<EpisodeCommentCommonRequest>();
+    request->Common->Category = EpisodeCommentCategory::UnitEpisode;
+    request->Common->SubCategory = request->Common->TargetId = 1;
+    request->Comment = std::move(text);
+    request->Rating = 60;
+    return StatusOf(_phone->Open<IEpisodeService>().WriteCommentAsync(request));
+  };
+  const auto deckName = [&](std::string name) {
+    const Ref<Deck> deck = Clone(_phone->User()->UserDecks.Values().First());
+    deck->Name = std::move(name);
+    return StatusOf(_phone->Open<ICardService>().ModifyDeckContentAsync(deck));
+  };
+  const Ref<UserProfile> before = _phone->User()->Profile;
+  const int refused = ToInt(ApiStatusCode::StringNGWordIncluded);
+  // Latin-1, a cut sequence, a stray continuation byte, an overlong form, an encoded surrogate.
+  for (const std::string bad : {"caf\xE9", "あ\xE3\x81", "\x80ok", "\xC0\xAFx", "\xED\xA0\x80"}) {
+    SCOPED_TRACE(ToHex(ToBytes(bad)));
+    EXPECT_EQ(StatusOf(users.EditNicknameAsync(bad)), refused);
+    EXPECT_EQ(StatusOf(users.EditCommentAsync(bad)), refused);
+    EXPECT_EQ(StatusOf(booth.SetMedleyTitleAsync(1, bad)), refused);
+    EXPECT_EQ(comment(bad), refused);
+    EXPECT_EQ(deckName(bad), refused);
+  }
+  const Ref<UserProfile> after = _phone->User()->Profile;
+  EXPECT_EQ(std::string(after->Nickname), std::string(before->Nickname));
+  EXPECT_EQ(std::string(after->Comment), std::string(before->Comment));
+  // Well-formed texts of the same shapes still pass.
+  EXPECT_EQ(StatusOf(users.EditNicknameAsync("café")), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(booth.SetMedleyTitleAsync(1, "夜のセット")), RpcStatus::Ok);
+  EXPECT_EQ(comment("よかった🎵"), RpcStatus::Ok);
 }
 
 }  // namespace

@@ -149,6 +149,12 @@ TEST_F(HandlerTest, ABoardKeepsOneCommentAPlayerWithLikesReportsAndAPauseAfterDe
   EXPECT_GT(first->Comments[0]->LikeCount, 0);
   EXPECT_FALSE(first->MyComment);
   EXPECT_EQ(pageOf(_phone, 7, EpisodeCommentSortType::DateTime, SortDirection::Ascending)->Comments.Count(), 2);
+  // A page far past the end, up to the largest number a request can carry, is empty and counts the board as ever.
+  for (const int beyond : {8, 536'870'913, std::numeric_limits<int>::max()}) {
+    const auto page = pageOf(_phone, beyond, EpisodeCommentSortType::DateTime, SortDirection::Ascending);
+    EXPECT_TRUE(page->Comments.IsEmpty()) << beyond;
+    EXPECT_EQ(page->AllCommentCount, 26) << beyond;
+  }
   const auto oldest = pageOf(_phone, 1, EpisodeCommentSortType::DateTime, SortDirection::Ascending)->Comments;
   EXPECT_LE(oldest[0]->CreatedAt, oldest[1]->CreatedAt);
   const auto wrongKey = New<EpisodeGetCommentsRequest>();

@@ -29,12 +29,28 @@ namespace {
 
 auto Transfers() { return ApiClient::Create<ITransferService>(); }
 
+/// Why a code named no account, with what a wrong password costs: a code takes a few wrong ones, then rests a while.
+std::string CodeRefusalText(ApiStatusCode refusal) {
+  if (refusal == ApiStatusCode::LimitExceed) {
+    return Format("パスワードを続けて間違えたため、このアカウントコードは{0}分間お使いいただけません。\n"
+                  "時間をおいてから、もう一度お試しください。",
+                  TransferConsts::TransferRestMinutes);
+  }
+  return Format("{0}\nパスワードを{1}回続けて間違えると、そのアカウントコードは{2}分間お使いいただけなくなります。",
+                DisplayName(ApiStatusCode::TransferCodeNotFound), TransferConsts::TransferPasswordTries,
+                TransferConsts::TransferRestMinutes);
+}
+
 /// From the press of 決定: the popup closes once the server has named the account, so the rest is the title's.
 Task<> TakeOverByCodeAsync(Weak<TransferPopup> shown, std::string code, std::string password) {
-  const auto found = co_await Transfers().GetTransferUserInfoByCodeAsync.Handling(ApiStatusCode::TransferCodeNotFound)(
-      code, password, LoginSaveData::Instance()->Token());
+  const auto found =
+      co_await Transfers()
+          .GetTransferUserInfoByCodeAsync.Handling(ApiStatusCode::TransferCodeNotFound, ApiStatusCode::LimitExceed)(
+              code, password, LoginSaveData::Instance()->Token());
   // The popup stays with what was typed, to be corrected.
-  if (found.IsRefused()) co_return co_await Popup(GameText::Error).ShowApiErrorPopupAsync(found.Refusal());
+  if (found.IsRefused()) {
+    co_return co_await Popup(GameText::Error).ShowOkPopupAsync(CodeRefusalText(found.Refusal()));
+  }
   if (const auto popup = shown.Lock(); IsAlive(popup)) co_await popup->HideAsync();
 
   const Ref<TransferUserInfo> user = *found;

@@ -67,7 +67,7 @@ void ReviewCell::SetData(Ref<ReviewCellModel> model, ReloadCallback reload) {
   _spoilerBody->SetActive(comment->IsSpoiler);
   _layoutElement->SetMinHeight(_layoutMinHeight);
   _likeCount->SetText(ToCommaString(comment->LikeCount));
-  _timeStamp->SetText(DateTimeHelper::ToStringJP(comment->CreatedAt, "yyyy/MM/dd HH:mm"));
+  _timeStamp->SetText(DateTimeHelper::ToStringJP(comment->CreatedAt, {}));
   _reviewStar->Render(static_cast<float>(comment->Rating));
   _cardIcon->SetDataAsync(comment->Profile ? comment->Profile->ProfileCard : nullptr, CardIcon::Settings::Default,
                           _cardIconLodCanceller.Token())

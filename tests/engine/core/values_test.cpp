@@ -155,6 +155,10 @@ TEST(StringsTest, UnicodeAndEncodings) {
   EXPECT_EQ(Utf16Substring("aあ🎵b", 1, 2), "あ");
   EXPECT_EQ(ToUtf8(ToUtf16("aあ🎵")), "aあ🎵");
   EXPECT_EQ(ToCodePoints("\xE3\x81z\xED\xA0\x80"), U"\uFFFDz\uFFFD");
+  for (const char* wellFormed : {"", "aあ🎵", "\uFFFD"}) EXPECT_TRUE(IsUtf8(wellFormed)) << wellFormed;
+  // A cut sequence, a stray continuation byte, an overlong slash, a surrogate, a Latin-1 letter, past U+10FFFF.
+  for (const char* malformed : {"\xE3\x81", "a\x80", "\xC0\xAF", "\xED\xA0\x80", "caf\xE9", "\xF4\x90\x80\x80"})
+    EXPECT_FALSE(IsUtf8(malformed)) << ToHex(ToBytes(malformed));
   EXPECT_EQ(Trim("　 a b\n"), "a b");
   EXPECT_EQ(ToBase64(FromHex("fb ff")), "+/8=");
   EXPECT_EQ(ToHex(FromBase64Url("-_8")), "fbff");
