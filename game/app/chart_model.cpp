@@ -18,7 +18,7 @@ std::optional<ScoreRank> ChartModel::GetScoreRank(ScoreViewType type) const {
 
 bool ChartModel::IsMovieMode() const {
   const int musicId = Master->MusicPrimaryKey;
-  return MovieModeSaveData::Instance()->OnMusicIds.Contains(musicId) && Player::HasMovie(musicId);
+  return MovieModeSaveData::Instance()->OnMusicIds.Contains(musicId) && Player::Songs().HasMovie(musicId);
 }
 
 bool ChartModel::IsUnlocked() const {

@@ -114,7 +114,7 @@ void Player::UpdateInventory(Ref<Inventory> changes) {
 void Player::UpdateStocks(const Map<int, int>& stocks) {
   if (stocks.IsEmpty()) return;
   const bool spentDiamonds = std::ranges::any_of(
-      StockMaster::DiamondIds, [&](int id) { return stocks.ContainsKey(id) && stocks[id] < GetStockNum(id); });
+      StockMaster::DiamondIds, [&](int id) { return stocks.ContainsKey(id) && stocks[id] < Wallet().GetStockNum(id); });
   if (spentDiamonds) NextMileageCheckSaveData::Load()->RecordUseDiamond();
   Overwrite(record->Stocks(), stocks);
   Publish(PlayerTopic::Wallet);
@@ -311,8 +311,6 @@ void Player::UpdateNotifications(const Map<NotificationType, int>& counts) {
   Publish(PlayerTopic::Notifications);
 }
 
-bool Player::IsOwnedMusic(Ref<MusicMaster> music) { return Songs().IsOwnedMusic(*music); }
-
 void Player::UpdateMusicFavoriteDeck(int musicId, const Array<bool>& isInDeck) {
   for (int deckId = 0; deckId < MusicFavoriteDeck::MaxDeckCount; ++deckId) {
     Array<int>& musicIds = record->MusicFavoriteDecks[deckId]->MusicIds;
@@ -364,7 +362,7 @@ bool Player::DropExpiredLiveSEPacks() {
 
 bool Player::CanGetReward(RewardCategory category, int id) {
   switch (category) {
-    case RewardCategory::Card: return GetCardReward(id)->Num > 0;
+    case RewardCategory::Card: return Cards().GetCardReward(id)->Num > 0;
     case RewardCategory::ClubItem: return !record->ClubItems().ContainsKey(id);
     case RewardCategory::Music: return !record->Musics().Contains(id);
     case RewardCategory::Stamp: return !record->Stamps().Contains(id);

@@ -90,33 +90,12 @@ class Player {
   static void AddMusics(const Array<int>& musicIds);
 
   static void UpdateNotifications(const Map<NotificationType, int>& counts);
-  static int GetNotificationCount(NotificationType type) { return Notifications().GetCount(type); }
-  static bool HasNotification(NotificationType type) { return Notifications().Has(type); }
-
-  /// With `sumOSDiamond`, any paid diamond's id answers all paid diamonds that can be spent on this platform.
-  static int GetStockNum(int stockId, bool sumOSDiamond = true) { return Wallet().GetStockNum(stockId, sumOSDiamond); }
-  static int GetFreeDiamondNum() { return Wallet().GetFreeDiamondNum(); }
-  static int GetPaidDiamondNum() { return Wallet().GetPaidDiamondNum(); }
-  static int GetDiamondNum() { return Wallet().GetDiamondNum(); }
-  static int GetCoinNum() { return Wallet().GetCoinNum(); }
-  static int GetSoundShellNum() { return Wallet().GetSoundShellNum(); }
-
-  /// Whether the player may play the song, which most songs allow without being bought.
-  static bool IsOwnedMusic(Ref<MusicMaster> music);
-  static bool HasMovie(int musicId) { return Songs().HasMovie(musicId); }
-  static Map<ChartDifficulty, Ref<ChartModel>> GetAllDifficultyChartModels(int musicId) {
-    return Songs().GetAllDifficultyChartModels(musicId);
-  }
-  static int GetLegacyMusicHighScoreRating(int musicId) { return Songs().GetLegacyMusicHighScoreRating(musicId); }
-  static int GetNewMusicHighScoreRating(int musicId) { return Songs().GetNewMusicHighScoreRating(musicId); }
 
   /// One flag for each favourite list. The song goes to the end of the flagged lists and leaves the others.
   static void UpdateMusicFavoriteDeck(int musicId, const Array<bool>& isInDeck);
   static void UpdateMusicFavoriteDeckName(int deckId, const std::string& name);
   /// A list's number and its new name.
   static Observable<std::pair<int, std::string>> OnUpdateMusicFavoriteDeckName();
-  static bool IsFavorite(int deckId, int musicId) { return Songs().IsFavorite(deckId, musicId); }
-  static bool IsFavorite(int musicId) { return Songs().IsFavorite(musicId); }
 
   /// Replaces the sounds of packs whose term is over with the defaults, and tells whether there were any.
   static bool ValidateAvailableLiveSEs(Map<LiveSECategory, int>& liveSEs);
@@ -128,33 +107,9 @@ class Player {
   /// Forgets the packs whose term is over, and then the sounds of them that were chosen. True when there were any.
   static bool DropExpiredLiveSEPacks();
 
-  static int GetMaxDeckSupportCardNum() { return Cards().GetMaxDeckSupportCardNum(); }
-  static int GetMaxDeckCardNum() { return Cards().GetMaxDeckCardNum(); }
-  static DeckParameterDetail GetMainDeckParameterDetail(Ref<EventSpecificBonusMaster> bonusMaster = nullptr,
-                                                        Ref<IParameterBonusMaster> otherBonusMaster = nullptr) {
-    return Cards().GetMainDeckParameterDetail(std::move(bonusMaster), std::move(otherBonusMaster));
-  }
-  static Ref<Card> GetProfileDisplayCard() { return Profile().GetDisplayCard(); }
-
-  static Ref<Reward> GetCardReward(int cardId) { return Cards().GetCardReward(cardId); }
   /// False for what the player already has and cannot hold twice.
   static bool CanGetReward(RewardCategory category, int id);
   static bool CanGetReward(Ref<Reward> reward) { return CanGetReward(reward->Category, reward->Id); }
-
-  static int GetTotalAffection(int characterId) { return Cards().GetTotalAffection(characterId); }
-  static int GetCharacterRank(int characterId) { return Cards().GetCharacterRank(characterId); }
-  static Ref<ParameterLevelMaster> GetLimitParameterLevel(int characterId) {
-    return Cards().GetLimitParameterLevel(characterId);
-  }
-
-  static Ref<Episode> GetOrCreateEpisode(EpisodeCategory category, int id,
-                                         EpisodeStatus status = EpisodeStatus::Unlocked) {
-    return Episodes().GetOrCreate(category, id, status);
-  }
-  static bool IsEpisodeRead(EpisodeCategory category, int id) { return Episodes().IsRead(category, id); }
-
-  static Array<Ref<StampMaster>> GetStamps() { return Profile().GetStamps(); }
-  static Array<Ref<StampMaster>> GetFavoriteStamps() { return Profile().GetFavoriteStamps(); }
 };
 
 }  // namespace Game

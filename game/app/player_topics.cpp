@@ -86,8 +86,8 @@ Ref<ParameterLevelMaster> PlayerCards::GetLimitParameterLevel(int characterId) c
   return ParameterLevelMaster::GetList().Last([&](const auto& level) { return level->NeedsCharacterRank <= rank; });
 }
 
-bool PlayerSongs::IsOwnedMusic(const MusicMaster& music) const {
-  return Musics().Contains(music.Id) || music.IsPlayableUnowned();
+bool PlayerSongs::IsOwnedMusic(const Ref<MusicMaster>& music) const {
+  return Musics().Contains(music->Id) || music->IsPlayableUnowned();
 }
 
 bool PlayerSongs::HasMovie(int musicId) const {
@@ -119,17 +119,17 @@ bool PlayerSongs::IsFavorite(int musicId) const {
   return FavoriteDecks().Entries().Any([&](const auto& deck) { return deck.Value->MusicIds.Contains(musicId); });
 }
 
-Ref<Episode> PlayerEpisodes::GetOrCreate(EpisodeCategory category, int id, EpisodeStatus status) const {
+Ref<Episode> PlayerEpisodes::GetOrCreateEpisode(EpisodeCategory category, int id, EpisodeStatus status) const {
   const auto known = Find(category, id);
   return known ? known : Episode::Create(category, id, status);
 }
 
-bool PlayerEpisodes::IsRead(EpisodeCategory category, int id) const {
+bool PlayerEpisodes::IsEpisodeRead(EpisodeCategory category, int id) const {
   const auto episode = Find(category, id);
   return episode && episode->Status == EpisodeStatus::ReadCompleted;
 }
 
-Ref<Card> PlayerProfile::GetDisplayCard() const {
+Ref<Card> PlayerProfile::GetProfileDisplayCard() const {
   if (Record().Profile->ProfileCard) return Record().Profile->ProfileCard;
   return Record().Cards()[Record().MainDeck()->CardIds.First()];
 }

@@ -119,7 +119,7 @@ class PlayerSongs : public PlayerRecordFace {
   const Set<int>& OwnedLiveSEPacks() const { return Record().OwnedLiveSEPacks(); }
 
   /// Whether the player may play the song, which most songs allow without being bought.
-  bool IsOwnedMusic(const MusicMaster& music) const;
+  bool IsOwnedMusic(const Ref<MusicMaster>& music) const;
   bool HasMovie(int musicId) const;
   Map<ChartDifficulty, Ref<ChartModel>> GetAllDifficultyChartModels(int musicId) const;
   int GetLegacyMusicHighScoreRating(int musicId) const;
@@ -137,8 +137,8 @@ class PlayerEpisodes : public PlayerRecordFace {
   /// The player's record of an episode, or none.
   Ref<Episode> Find(EpisodeCategory category, int id) const { return Record().FindEpisode(category, id); }
   /// A record that has to be created is not added to the player's.
-  Ref<Episode> GetOrCreate(EpisodeCategory category, int id, EpisodeStatus status = EpisodeStatus::Unlocked) const;
-  bool IsRead(EpisodeCategory category, int id) const;
+  Ref<Episode> GetOrCreateEpisode(EpisodeCategory category, int id, EpisodeStatus status = EpisodeStatus::Unlocked) const;
+  bool IsEpisodeRead(EpisodeCategory category, int id) const;
 };
 
 /// Who the player is and what others see: the profile, the level, the honors, stamps and clothes, the tutorial.
@@ -159,7 +159,7 @@ class PlayerProfile : public PlayerRecordFace {
   const Set<int>& BirthdayFlowers() const { return Record().BirthdayFlowers(); }
 
   /// The card on the profile: the one chosen, else the main deck's first.
-  Ref<Card> GetDisplayCard() const;
+  Ref<Card> GetProfileDisplayCard() const;
   /// The stamps that everyone has and those that the player has earned.
   Array<Ref<StampMaster>> GetStamps() const;
   Array<Ref<StampMaster>> GetFavoriteStamps() const;
@@ -168,8 +168,8 @@ class PlayerProfile : public PlayerRecordFace {
 /// Badge counts by type, as the server last reported them.
 class PlayerNotifications {
  public:
-  int GetCount(NotificationType type) const { return _counts.GetValueOrDefault(type); }
-  bool Has(NotificationType type) const { return GetCount(type) > 0; }
+  int GetNotificationCount(NotificationType type) const { return _counts.GetValueOrDefault(type); }
+  bool HasNotification(NotificationType type) const { return GetNotificationCount(type) > 0; }
   /// Types that are not named keep their counts.
   void Update(const Map<NotificationType, int>& counts);
 

@@ -81,7 +81,7 @@ CharacterMemories::Entries CharacterMemories::CreateAdvData(EpisodeCategory cate
   for (const auto& [id, characters] : pairs) {
     if (!characters.Any([&](const auto& character) { return IsHer(character->CharacterId()); })) continue;
     auto entry = New<CharacterMemoryListData>();
-    entry->Episode = Player::GetOrCreateEpisode(category, id, EpisodeStatus::Unlocked);
+    entry->Episode = Player::Episodes().GetOrCreateEpisode(category, id, EpisodeStatus::Unlocked);
     entry->Text = entry->Episode->Master()->Title;
     entry->Characters = characters;
     entries.Add(std::move(entry));
@@ -104,7 +104,7 @@ Ref<CharacterMemoryListData> CharacterMemories::CreateLive2dData(std::string tex
 CharacterMemories::Entries CharacterMemories::MapEpisodes() const {
   Pairs pairs;
   for (const auto& row : MapEventMaster::GetList()) {
-    if (Player::IsEpisodeRead(EpisodeCategory::Map, row->Id)) pairs.Add({row->Id, row->Characters()});
+    if (Player::Episodes().IsEpisodeRead(EpisodeCategory::Map, row->Id)) pairs.Add({row->Id, row->Characters()});
   }
   return CreateAdvData(EpisodeCategory::Map, pairs);
 }

@@ -24,9 +24,9 @@ namespace {
 
 /// Applies what a claim brought, then tells how far her rank rose.
 Task<> ShowRiseAsync(int characterId, Ref<Inventory> changes) {
-  const int before = Player::GetCharacterRank(characterId);
+  const int before = Player::Cards().GetCharacterRank(characterId);
   Player::UpdateInventory(std::move(changes));
-  const int after = Player::GetCharacterRank(characterId);
+  const int after = Player::Cards().GetCharacterRank(characterId);
   const auto notice = co_await PopupCreator::CreateAsync<DigRankRewardPopup>();
   co_await ShowPopupAsync(notice, characterId, after - before);
 }
@@ -121,7 +121,7 @@ Task<> CharacterMissionPopup::ClaimAsync(Ref<CharacterMissionMaster> mission) {
 
 Task<> DigRankRewardPopup::ShowAsync(int characterId, int increase) {
   SetTitle(GameText::AchievedRewards);
-  const int rank = Player::GetCharacterRank(characterId);
+  const int rank = Player::Cards().GetCharacterRank(characterId);
   _characterText->SetText(GameText::RisingDigRank.Format(CharacterMaster::Get(characterId)->FirstName));
   _rewardText->SetText(Format("【{0}】{1}【{2}】", rank - increase, GameText::LeftArrowSymbol, rank));
   co_await BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(characterId), _characterIcon);

@@ -57,7 +57,7 @@ void CharacterRankDetailCell::UpdateData(const Ref<CharacterRankDetailModel>& ro
     slots[index]->SetActive(true);
     slots[index]->SetIconAsync(reward).Forget();
   }
-  const bool isReached = Player::GetCharacterRank(model.CharacterId) >= model.Rank;
+  const bool isReached = Player::Cards().GetCharacterRank(model.CharacterId) >= model.Rank;
   _rankText->SetColor(isReached ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White);
 }
 
@@ -86,7 +86,7 @@ int CharacterRankDetailPopUp::FocusIndex(const Array<Ref<CharacterRankDetailMode
 Task<> CharacterRankDetailPopUp::ShowAsync(Array<int> idHistories) {
   SetTitle(GameText::CharacterRankDetail);
   const auto rows = CreateModels(idHistories);
-  const int rank = Player::GetCharacterRank(idHistories[0]);
+  const int rank = Player::Cards().GetCharacterRank(idHistories[0]);
   _view->SetList(rows);
   if (!rows.IsEmpty()) _view->UpdateSelection(FocusIndex(rows, rank), {.Mode = ScrollSnapMode::TopLeft});
   co_await AddCloseButtonAsync();

@@ -54,7 +54,7 @@ void PaintNames(Image& background, Text& englishName, const CharacterMaster& cha
 }
 
 std::string RankText(const CharacterMaster& character) {
-  return std::to_string(Player::GetCharacterRank(character.CharacterId()));
+  return std::to_string(Player::Cards().GetCharacterRank(character.CharacterId()));
 }
 
 }  // namespace

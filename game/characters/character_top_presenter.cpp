@@ -37,7 +37,7 @@ const Route route = Route::ToScene<CharacterTopPresenter>(Routes::CharacterTop, 
 
 void CharacterTopView::SetData(const Ref<CharacterMaster>& character) {
   _characterAbstractView->SetData(character);
-  _characterRank->SetText(std::to_string(Player::GetCharacterRank(character->CharacterId())));
+  _characterRank->SetText(std::to_string(Player::Cards().GetCharacterRank(character->CharacterId())));
   if (const auto color = ParseHtmlColor(character->LatestCharacter()->ColorCode)) {
     for (const auto& image : _characterColorImages) image->SetRgb(*color);
   }

@@ -56,7 +56,7 @@ void CharacterInfoStoryButton::SetData(const Array<Ref<IChapterSelectableEpisode
   SetInteractable(!episodes.IsEmpty());
   _newIcon->SetActive(HasNewEpisode(episodes, std::numeric_limits<int>::max()));
   const int read = episodes.Count(
-      [](const auto& episode) { return Player::IsEpisodeRead(episode->GetCategory(), episode->GetId()); });
+      [](const auto& episode) { return Player::Episodes().IsEpisodeRead(episode->GetCategory(), episode->GetId()); });
   const float progress = episodes.IsEmpty() ? 0 : static_cast<float>(read) / static_cast<float>(episodes.Count());
   _progressImage->SetFillAmount(progress);
   _progressText->SetText(Format("{0}%", static_cast<int>(std::floor(progress * 100))));

@@ -62,7 +62,7 @@ const Route route(Routes::ParameterUpgrade, [](Ref<CharacterMaster> character, b
 }  // namespace
 
 Task<> CharacterRankView::RenderAsync(Ref<CharacterMaster> character) {
-  const int rank = Player::GetCharacterRank(character->CharacterId());
+  const int rank = Player::Cards().GetCharacterRank(character->CharacterId());
   _rank->SetText(std::to_string(rank));
   if (const auto ceiling = CeilingOf(rank)) _limit->SetText(GameText::CharacterRankEffect.Format(ceiling->EffectValue));
   co_await BindAsync(character->LoadCharacterRankHeaderAsync(), _image, {}, true);
@@ -75,7 +75,7 @@ Task<> ParameterUpgradePresenter::LoadAsync(Ref<CharacterSceneContext> context, 
 Task<> ParameterUpgradePresenter::InitializeAsync(Ref<CharacterSceneContext> context, int index) {
   _context = std::move(context);
   SetTitle(Character()->FullName, GameText::ParameterUpgrade);
-  const int rank = Player::GetCharacterRank(Character()->CharacterId());
+  const int rank = Player::Cards().GetCharacterRank(Character()->CharacterId());
   _limitLevel = CeilingOf(rank);
 
   // The next rank that allows more, and the best that it allows.

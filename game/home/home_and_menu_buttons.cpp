@@ -43,12 +43,12 @@ Task<> HomeAndMenuButtons::EnterDiamondShopAsync(GoTo goTo, EnterDiamondShopSour
 }
 
 void HomeAndMenuButtons::SetBadge() {
-  _liveNewBadge->SetActive(Player::HasNotification(NotificationType::Event) ||
-                           Player::HasNotification(NotificationType::Quest) ||
+  _liveNewBadge->SetActive(Player::Notifications().HasNotification(NotificationType::Event) ||
+                           Player::Notifications().HasNotification(NotificationType::Quest) ||
                            TowerSelectSaveData::Load()->AnyUnchecked());
   _missionBadge->SetUp(NotificationType::Mission);
   _gachaNewBadge->SetActive(GachaSaveData::Load()->HasNewGacha());
-  _gachaFreeIcon->SetActive(Player::HasNotification(NotificationType::FreeGacha));
+  _gachaFreeIcon->SetActive(Player::Notifications().HasNotification(NotificationType::FreeGacha));
   _exchangeShopNewBadge->SetActive(ExchangeShopListSaveData::Load()->AnyUnchecked());
   _exchangeShowNewMusicIcon->SetActive(MusicShopSaveData::Load()->AnyUnchecked());
   _diamondShopNewBadge->SetActive(DiamondShopSaveData::Load()->HasNewProductItem());

@@ -48,7 +48,7 @@ Map<int, Ref<ParameterLevelMaster>> ParameterLimitsNow() {
   Map<int, Ref<ParameterLevelMaster>> limits;
   for (const auto& character :
        CharacterMaster::Select([](const auto& row) { return row->LatestCharacter(); }).Distinct()) {
-    limits.Add(character->Id, Player::GetLimitParameterLevel(character->Id));
+    limits.Add(character->Id, Player::Cards().GetLimitParameterLevel(character->Id));
   }
   return limits;
 }
@@ -108,7 +108,7 @@ Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
 }
 
 Task<> ShowSupportMemberUnlockPopupAsync() {
-  const int now = Player::GetMaxDeckSupportCardNum();
+  const int now = Player::Cards().GetMaxDeckSupportCardNum();
   const int before = std::exchange(Memory().SupportCardNum, now);
   if (before >= now || !co_await Routes::SupportMemberUnlock.AskAsync(before, now)) co_return;
   // The rest of the opening waits for the next visit.

@@ -13,7 +13,7 @@ namespace Game {
 namespace {
 
 bool HasClubNews() {
-  return Player::HasNotification(NotificationType::GuestBook) || Player::HasNotification(NotificationType::Like);
+  return Player::Notifications().HasNotification(NotificationType::GuestBook) || Player::Notifications().HasNotification(NotificationType::Like);
 }
 
 bool HasNewStory() {

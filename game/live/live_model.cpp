@@ -81,7 +81,7 @@ LiveModel::LiveModel(const Ref<LiveStartInfo>& startInfo, const Array<Ref<LiveSk
 
 LiveModel::LiveModel()
     : _targetScore(LiveCalculator::TargetDeckPower),
-      _score(Player::GetMainDeckParameterDetail().Total),
+      _score(Player::Cards().GetMainDeckParameterDetail().Total),
       _hp(LiveCalculator::DefaultHP) {}
 
 Ref<LiveModel> LiveModel::CreateMock(const Ref<LiveStartInfo>& startInfo) {

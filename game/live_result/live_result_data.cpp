@@ -202,7 +202,7 @@ void LiveResultData::RememberPlayer() {
   const Ref<ChartMaster> chart = LiveModel->FirstChart()->Master;
   const Ref<ClearInfo> record = Player::Songs().FindClearInfo(chart->Id);
   if (record && !LiveStartInfo->IsMedley()) PrevClearRank = record->ClearRank;
-  PrevMusicRating = Player::GetLegacyMusicHighScoreRating(chart->MusicPrimaryKey);
+  PrevMusicRating = Player::Songs().GetLegacyMusicHighScoreRating(chart->MusicPrimaryKey);
   PrevTotalRating = Player::Profile().HighScoreRating();
   PrevStocks = Player::Wallet().Stocks();
 }

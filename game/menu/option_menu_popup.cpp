@@ -83,7 +83,7 @@ void OptionMenuPopup::ConnectSupport() {
 }
 
 void OptionMenuPopup::ConnectSimulatorRoom() {
-  const bool hasRoom = Player::HasNotification(NotificationType::DJSimulatorMulti);
+  const bool hasRoom = Player::Notifications().HasNotification(NotificationType::DJSimulatorMulti);
   _djSimulatorMultiButton->SetActive(hasRoom);
   _djSimulatorMultiEmptyObj->SetActive(!hasRoom);
   AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjSimulatorRoom); });

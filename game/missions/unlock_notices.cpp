@@ -29,7 +29,7 @@ Task<> ShowRaisedLimitsAsync(Map<int, Ref<ParameterLevelMaster>> before) {
   Array<ParameterLimitUnlockCell::Change> changes;
   for (const auto& character :
        CharacterMaster::Select([](const auto& row) { return row->LatestCharacter(); }).Distinct()) {
-    const auto current = Player::GetLimitParameterLevel(character->Id);
+    const auto current = Player::Cards().GetLimitParameterLevel(character->Id);
     const auto previous = before.GetValueOrDefault(character->Id);
     if (previous && current && previous->Level != current->Level) {
       changes.Add({character, previous->EffectValueText(), current->EffectValueText()});

@@ -144,7 +144,7 @@ void MultiConnectionHolderModule::SetRoomInfo(const Ref<Shared::PrivateRoomInfo>
 
 Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> matching) {
   const auto bonus = IsBattle() && EventMaster ? EventSpecificBonusMaster::GetOrDefault(EventMaster->Id) : nullptr;
-  if (!Master->CanJoin(Player::GetMainDeckParameterDetail(bonus).Total)) {
+  if (!Master->CanJoin(Player::Cards().GetMainDeckParameterDetail(bonus).Total)) {
     ShowMessageAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
     throw OperationCanceled();
   }

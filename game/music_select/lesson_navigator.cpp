@@ -17,7 +17,7 @@ bool NeedsLesson(ChartDifficulty difficulty) {
   const auto assist = AssistOption::Current();
   if (assist->IsSimpleMode || (assist->TapViaMode() && assist->ScratchViaMode() && assist->SliderViaMode()))
     return false;
-  return !Player::GetAllDifficultyChartModels(MusicMaster::LessonId).Values().Any([&](const auto& chart) {
+  return !Player::Songs().GetAllDifficultyChartModels(MusicMaster::LessonId).Values().Any([&](const auto& chart) {
     return chart->Master->Difficulty >= difficulty && chart->ClearInfo->ClearCount > 0;
   });
 }

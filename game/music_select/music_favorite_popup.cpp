@@ -35,7 +35,7 @@ Observable<std::string> MusicFavoriteCheck::OnEndEdit() const { return _text->On
 Task<bool> MusicFavoritePopup::ShowAsync(int musicId) {
   SetTitle(GameText::FavoriteMusicSetting);
   for (const int deckId : Range(0, _checks.Count())) {
-    _checks[deckId]->Show(Player::IsFavorite(deckId, musicId), DeckName(deckId));
+    _checks[deckId]->Show(Player::Songs().IsFavorite(deckId, musicId), DeckName(deckId));
     _checks[deckId]->OnEndEdit().Subscribe(this,
                                            [this, deckId](std::string name) { return RenameAsync(deckId, name); });
   }

@@ -127,7 +127,7 @@ void MusicSelectModel::ApplySearch(std::optional<Array<int>> musicIds, std::stri
 }
 
 MusicSelectFilteredModel::MusicSelectFilteredModel(const Array<int>& musicIds, ChartDifficulty difficulty) {
-  for (const int musicId : musicIds) _models.AddRange(Player::GetAllDifficultyChartModels(musicId).Values());
+  for (const int musicId : musicIds) _models.AddRange(Player::Songs().GetAllDifficultyChartModels(musicId).Values());
   _currentModel = _models.FirstOrDefault([&](const auto& chart) { return chart->Master->Difficulty == difficulty; });
   if (!_currentModel) _currentModel = _models.FirstOrDefault();
 }

@@ -256,7 +256,7 @@ Task<> MusicSelectModule::ShowDetailPopupAsync(Ref<MusicMaster> music) {
   if (_mode == Mode::Solo) {
     // A gift changes nothing here, but the popup offers one only to a caller that listens.
     offers.OnGift = [] {};
-    const MusicUnlockInfo unlock = Player::IsOwnedMusic(music) ? MusicUnlockInfo() : music->GetUnlockInfo();
+    const MusicUnlockInfo unlock = Player::Songs().IsOwnedMusic(music) ? MusicUnlockInfo() : music->GetUnlockInfo();
     offers.ExtraCaption = unlock.Text;
     offers.ExtraAction = unlock.Action;
   }

@@ -31,8 +31,8 @@ Task<> StatusHeaderBillingModule::OnChangeSceneAsync() {
 
 void StatusHeaderBillingModule::UpdateDiamondText() {
   Base::UpdateDiamondText();
-  _diamondFree->SetText(ToCommaString(Player::GetFreeDiamondNum()));
-  _diamondPaid->SetText(ToCommaString(Player::GetPaidDiamondNum()));
+  _diamondFree->SetText(ToCommaString(Player::Wallet().GetFreeDiamondNum()));
+  _diamondPaid->SetText(ToCommaString(Player::Wallet().GetPaidDiamondNum()));
 
   const auto campaign = CampaignMaster::GetOrDefault(CampaignCategory::Mileage);
   const bool isRunning = campaign && campaign->IsValidTerm();

@@ -93,14 +93,14 @@ void StatusHeaderModule::UpdateInterval() {
 }
 
 void StatusHeaderModule::UpdateCoinText() {
-  const int coins = Player::GetCoinNum();
+  const int coins = Player::Wallet().GetCoinNum();
   _coinText->SetText(ToCommaString(coins));
   _coinText->SetColor(coins < StockMaster::Get(StockMaster::CoinId)->MaxAmount ? ColorPreset::Coin
                                                                                : ColorPreset::MaxAmount);
 }
 
 void StatusHeaderModule::UpdateVoltageFreeBadge() {
-  _voltageFreeBadge->SetActive(Player::HasNotification(NotificationType::FreeVoltage));
+  _voltageFreeBadge->SetActive(Player::Notifications().HasNotification(NotificationType::FreeVoltage));
 }
 
 void StatusHeaderModule::DisableButtons() {

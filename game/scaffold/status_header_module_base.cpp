@@ -40,6 +40,6 @@ void StatusHeaderModuleBase::SetPurchasable(Button& button, bool purchasable) {
   }
 }
 
-void StatusHeaderModuleBase::UpdateDiamondText() { _diamondText->SetText(ToCommaString(Player::GetDiamondNum())); }
+void StatusHeaderModuleBase::UpdateDiamondText() { _diamondText->SetText(ToCommaString(Player::Wallet().GetDiamondNum())); }
 
 }  // namespace Game

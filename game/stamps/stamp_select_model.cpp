@@ -25,9 +25,9 @@ void StampSelectModel::SaveCategory() {
 }
 
 StampPage StampSelectModel::GetStamps(StampTabCategory category) const {
-  if (category == StampTabCategory::Favorites) return Player::GetFavoriteStamps();
+  if (category == StampTabCategory::Favorites) return Player::Profile().GetFavoriteStamps();
   if (category == StampTabCategory::History) return GetStampHistory();
-  return Player::GetStamps().Where([category](const auto& stamp) { return ToInt(stamp->Category) == ToInt(category); });
+  return Player::Profile().GetStamps().Where([category](const auto& stamp) { return ToInt(stamp->Category) == ToInt(category); });
 }
 
 StampPage StampSelectModel::GetStampHistory() const {

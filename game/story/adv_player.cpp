@@ -77,7 +77,7 @@ Task<> OpenEpisodeAsync(Route::Parameters parameters) {
   if (!EpisodeMaster::GetOrDefault({category, id})) {
     co_return co_await ShowMessageAsync("このエピソードは読めません。");
   }
-  co_await AdvPlayer::PlayWithConfirmPopupAsync({Player::GetOrCreateEpisode(category, id)});
+  co_await AdvPlayer::PlayWithConfirmPopupAsync({Player::Episodes().GetOrCreateEpisode(category, id)});
 }
 
 const Route episodeRoute("adv", &OpenEpisodeAsync);

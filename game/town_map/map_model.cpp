@@ -33,7 +33,7 @@ Array<Ref<EpisodeMaster>> UnlockedEpisodes() {
 
 Ref<MapEventMaster> EventOf(const Ref<EpisodeMaster>& episode) { return MapEventMaster::Get(episode->Id); }
 bool IsBirthday(const Ref<EpisodeMaster>& episode) { return EventOf(episode)->EventType == MapEventType::Birthday; }
-bool IsRead(const Ref<MapEventMaster>& event) { return Player::IsEpisodeRead(EpisodeCategory::Map, event->Id); }
+bool IsRead(const Ref<MapEventMaster>& event) { return Player::Episodes().IsEpisodeRead(EpisodeCategory::Map, event->Id); }
 
 /// Birthdays come first, then unread special scenes in their order, then unread ones, then the rest.
 float CalcEventRate(const Ref<MapEventMaster>& event) {

@@ -205,9 +205,9 @@ Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
     _normalMap->SetActiveZoom(false);
     co_await _normalMap->FadeCharactersAsync(1, 0, 0.3f);
   }
-  co_await AdvPlayer::PlayImmediatelyAsync(Player::GetOrCreateEpisode(EpisodeCategory::Map, character->Event->Id));
+  co_await AdvPlayer::PlayImmediatelyAsync(Player::Episodes().GetOrCreateEpisode(EpisodeCategory::Map, character->Event->Id));
   // A read that the server refused leaves the scene new; the player may have been taken elsewhere meanwhile.
-  if (Player::IsEpisodeRead(EpisodeCategory::Map, character->Event->Id)) _model->SetReadInSpot(character->SpotId);
+  if (Player::Episodes().IsEpisodeRead(EpisodeCategory::Map, character->Event->Id)) _model->SetReadInSpot(character->SpotId);
   if (IsDestroyed()) co_return;
   _normalMap->UpdateNewBadge();
   _areaMap->UpdateNewBadge();

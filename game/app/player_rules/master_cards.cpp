@@ -22,7 +22,7 @@ int CardMaster::GetClothCardId(bool usePlayerChoice) const {
 }
 
 Array<Ref<Reward>> CharacterRankRewardMaster::GetRankUpRewards(const Array<int>& idHistories, int rankBefore) {
-  const int rank = Player::GetCharacterRank(idHistories[0]);
+  const int rank = Player::Cards().GetCharacterRank(idHistories[0]);
   return GetList(idHistories)
       .Where([&](const auto& entry) { return rankBefore < entry.Rank && entry.Rank <= rank; })
       .Select([](const auto& entry) { return entry.Reward; });

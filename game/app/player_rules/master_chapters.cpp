@@ -11,7 +11,7 @@ using Chapter = Ref<IChapterSelectableEpisodeMaster>;
 
 bool IsUnread(const Chapter& chapter) {
   if (chapter->GetCategory() != EpisodeCategory::Card)
-    return !Player::IsEpisodeRead(chapter->GetCategory(), chapter->GetId());
+    return !Player::Episodes().IsEpisodeRead(chapter->GetCategory(), chapter->GetId());
 
   const auto card = Player::Cards().Find(chapter->GetId());
   return card && card->GetEpisodeStatus() == EpisodeStatus::Unlocked;

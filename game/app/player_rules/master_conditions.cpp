@@ -27,7 +27,7 @@ std::optional<int> ClubItemLevel(int itemId) {
 
 int CharacterRank(int characterId) {
   const auto character = CharacterMaster::GetOrDefault(characterId);
-  return Player::GetCharacterRank(character ? character->CharacterId() : characterId);
+  return Player::Cards().GetCharacterRank(character ? character->CharacterId() : characterId);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool ConditionMaster::IsSatisfied(int eventPoint) const {
     case ConditionCategory::UserLevel: return Player::Profile().Level()->Value >= Value[0];
     case ConditionCategory::UnitLevel: return Reaches(Value, UnitLevel);
     case ConditionCategory::ClubItem: return Reaches(Value, ClubItemLevel);
-    case ConditionCategory::Story: return Player::IsEpisodeRead(EpisodeCategory(Value[0]), Value[1]);
+    case ConditionCategory::Story: return Player::Episodes().IsEpisodeRead(EpisodeCategory(Value[0]), Value[1]);
     case ConditionCategory::EventPoint: return eventPoint >= Value[1];
     case ConditionCategory::CharacterRank: return Reaches(Value, CharacterRank);
     default: return false;

@@ -19,18 +19,18 @@ SlotSpecificBonusMaster::Owned OwnedBonusCards(const Ref<SlotSpecificBonusMaster
 }  // namespace
 
 int StockMaster::GetStockNumOnConsume() const {
-  const auto held = [](int id) { return Player::GetStockNum(id, /*sumOSDiamond=*/false); };
+  const auto held = [](int id) { return Player::Wallet().GetStockNum(id, /*sumOSDiamond=*/false); };
   return held(Id) + GetNextConsumeIds(Id, Player::GetOS()).Sum(held);
 }
 
 Ref<Reward> ExchangeItemMaster::ToReward() const {
-  if (RewardCategory == Shared::RewardCategory::Card) return Player::GetCardReward(RewardId);
+  if (RewardCategory == Shared::RewardCategory::Card) return Player::Cards().GetCardReward(RewardId);
   return Reward::Create(RewardCategory, RewardId, RewardAmount);
 }
 
-bool EventMaster::HasResource() const { return Player::GetStockNum(StockId) >= StockAmountPerUse; }
+bool EventMaster::HasResource() const { return Player::Wallet().GetStockNum(StockId) >= StockAmountPerUse; }
 
-bool LiveStartStockInfo::HasResource() const { return Player::GetStockNum(StockMaster->Id) >= UseAmount; }
+bool LiveStartStockInfo::HasResource() const { return Player::Wallet().GetStockNum(StockMaster->Id) >= UseAmount; }
 
 int RaidSpecialBossMaster::ChallengeCount() const {
   const int cost = Event()->StockAmountPerUse;

@@ -60,7 +60,7 @@ bool Card::CanStack() const {
   if (StackCount >= Master()->MaxStackCount()) return false;
   if (HasDuplicateCard()) return true;
   const Ref<StockMaster> stock = Master()->CanUseCommonCardStackStock ? Master()->GetCommonCardStackStock() : nullptr;
-  return stock && Player::GetStockNum(stock->Id) >= stock->ConsumeAmount;
+  return stock && Player::Wallet().GetStockNum(stock->Id) >= stock->ConsumeAmount;
 }
 
 Map<int, int> Deck::GetClubEffectItemIds() const {

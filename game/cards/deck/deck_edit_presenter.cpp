@@ -115,7 +115,7 @@ Task<> DeckEditPresenter::EditSlotAsync(DeckSlotTap slot) {
 
 Task<> DeckEditPresenter::SwapAsync(int first, int second) {
   return SaveAsync([first, second](Deck& deck) {
-    deck.CardIds = deck.GetExpandedCardIds(Player::GetMaxDeckCardNum());
+    deck.CardIds = deck.GetExpandedCardIds(Player::Cards().GetMaxDeckCardNum());
     std::swap(deck.CardIds[first], deck.CardIds[second]);
   });
 }

@@ -47,7 +47,7 @@ Array<int> DeckRecommender::Recommend(const Wishes& wishes) const {
   const Cards strongest = cards.OrderByDescending([key](const Ref<Card>& card) { return NumberOf(card, key); });
   return mainCards.Concat(strongest)
       .DistinctBy(&Card::CharacterId)
-      .Take(Player::GetMaxDeckCardNum())
+      .Take(Player::Cards().GetMaxDeckCardNum())
       .Select([](const Ref<Card>& card) { return card->Id; });
 }
 

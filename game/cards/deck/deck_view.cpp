@@ -87,7 +87,7 @@ void DeckView::ShowCards(const Array<Ref<Card>>& cards) {
 
 void DeckView::ShowDeck(Ref<Deck> deck) {
   _deck = std::move(deck);
-  _usableSlotCount = _isEditMode         ? Player::GetMaxDeckCardNum()
+  _usableSlotCount = _isEditMode         ? Player::Cards().GetMaxDeckCardNum()
                      : _showsGivenCards ? _cardIcons.Count()
                                         : _deck->CardIds.Count();
   for (int slot = 0; slot < _cardIcons.Count(); ++slot) ShowSlot(slot);

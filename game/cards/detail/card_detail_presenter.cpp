@@ -83,7 +83,7 @@ void CardDetailPresenter::SetUpEpisode() {
 }
 
 Task<> CardDetailPresenter::ReadEpisodeAsync() {
-  const auto episode = Player::GetOrCreateEpisode(EpisodeCategory::Card, _card->Id);
+  const auto episode = Player::Episodes().GetOrCreateEpisode(EpisodeCategory::Card, _card->Id);
   if (!co_await AdvPlayer::PlayWithConfirmPopupAsync({episode})) co_return;
   _episodeButton->SetAchieveIconActive(false);
 }

@@ -60,7 +60,7 @@ Task<> CardStackPresenter::StackAsync() {
   if (!co_await ShowConfirmAsync(question)) co_return;
 
   const auto answer = co_await ApiClient::Create<ICardService>().StackAsync(_card->Id, usedStocks);
-  const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
+  const int rankBefore = Player::Cards().GetCharacterRank(_card->CharacterId());
   if (!Player::UpdateCardGrowth(_card->Id, answer->Card)) {
     // A damaged answer tells nothing of how the card grew: the scene is left, and the next visit asks afresh.
     co_await ShowMessageAsync(GameText::ServerErrorOccurred);

@@ -62,7 +62,7 @@ Task<> UpgradePresenterForCard::ExecuteAsync() {
     co_return;
   }
   const auto answer = co_await ConnectAsync(_model->GetUsedStocks());
-  const int rankBefore = Player::GetCharacterRank(_card->CharacterId());
+  const int rankBefore = Player::Cards().GetCharacterRank(_card->CharacterId());
   const auto before = Clone(_card);
   if (!Player::UpdateCardGrowth(_card->Id, answer->Card)) {
     // An answer about another card, or one that no card can be, as only a damaged one is, tells nothing of how this

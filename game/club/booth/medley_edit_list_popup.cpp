@@ -236,7 +236,7 @@ const Route saveRoute(Routes::SaveMedley, &SaveMedleyAsync);
 Task<bool> MedleyEditListPopup::CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, std::string buttonName) {
   const auto musics = medley->GetMusics().Where([](const auto& music) { return music != nullptr; });
   if (musics.Any([](const auto& music) { return !music->IsValidTerm(); })) co_return false;
-  const auto missing = musics.Where([](const auto& music) { return !Player::IsOwnedMusic(music); });
+  const auto missing = musics.Where([](const auto& music) { return !Player::Songs().IsOwnedMusic(music); });
   if (missing.IsEmpty()) co_return true;
   const auto popup = co_await PopupCreator::CreateAsync<MedleyNotOwnedPopup>();
   co_await popup->AddCancelButtonAsync();

@@ -46,7 +46,7 @@ void MedleyIconGrid::SetData(const Array<Ref<MusicMaster>>& musics, bool isShowN
     _cellImage[index]->SetActive(music != nullptr);
     if (music) BindAsync(music->GetTextureAsync(), _cellImage[index]).Forget();
     _noOwndedImage[index]->SetActive(music && isShowNoOwnedInfo && music->IsValidTerm() &&
-                                     !Player::IsOwnedMusic(music));
+                                     !Player::Songs().IsOwnedMusic(music));
     _noSetMusicImage[index]->SetActive(music == nullptr);
   }
 }

@@ -14,7 +14,7 @@ DEFINE_RECORD_AS(SlotAutoSaveData, "SlotAutoSaveData");
 
 Ref<EventMaster> SlotAutoSaveData::EventMaster() const { return Game::EventMaster::Get(EventId); }
 
-int SlotAutoSaveData::StockAmount() const { return Player::GetStockNum(EventMaster()->StockId); }
+int SlotAutoSaveData::StockAmount() const { return Player::Wallet().GetStockNum(EventMaster()->StockId); }
 
 int SlotAutoSaveData::UseAmount() const { return EventMaster()->StockAmountPerUse * Multiplier; }
 

@@ -82,7 +82,7 @@ Task<Ref<UserDetailProfile>> UserProfilePresenter::LoadAsync(std::int64_t userId
 }
 
 Ref<Card> UserProfilePresenter::DisplayCard() const {
-  if (_isShowingMyOwnProfile) return Player::GetProfileDisplayCard();
+  if (_isShowingMyOwnProfile) return Player::Profile().GetProfileDisplayCard();
   if (_profile->Profile->ProfileCard) return _profile->Profile->ProfileCard;
   if (!_profile->MainDeck) return nullptr;
   for (const int cardId : _profile->MainDeck->MainCardIds()) {

@@ -18,7 +18,7 @@ const Route route = Route::ToScene<StockListPresenter>(Routes::StockList);
 
 void StockListCell::UpdateData(const Ref<StockMaster>& stock) {
   _stockIcon->SetIconAsync(stock->Id, true, RewardCategory::Stock).Forget();
-  const int count = Player::GetStockNum(stock->Id);
+  const int count = Player::Wallet().GetStockNum(stock->Id);
   _stockIcon->SetNumText(count, count >= stock->MaxAmount ? ColorPreset::MaxAmount : Color::White);
   _name->SetText(stock->Name);
 }

@@ -107,7 +107,7 @@ void BoxGachaResultView::UpdateView(const Ref<Shared::BoxGachaResponse>& respons
   _drawStockView->Render(stock->Id, price);
   _drawButtonText->SetText(GameText::BoxGachaDraw.Format(_drawCount));
   _drawButton->SetInteractable(stock->GetStockNumOnConsume() >= price && !status->IsEmpty());
-  _ownStockView->Render(stock->Id, Player::GetStockNum(stock->Id, true));
+  _ownStockView->Render(stock->Id, Player::Wallet().GetStockNum(stock->Id, true));
 }
 
 }  // namespace Game

@@ -205,7 +205,7 @@ Task<> GachaResultInfoPanel::PrepareGachaResultsAsync(Array<Ref<GachaCard>> draw
     _soundShellAttention->SetActive(shells > 0);
     _soundShellAmountChange->SetActive(shells > 0);
     if (shells > 0) {
-      const int held = Player::GetSoundShellNum();
+      const int held = Player::Wallet().GetSoundShellNum();
       const auto stock = StockMaster::Get(StockMaster::SoundShellId);
       if (isAudition) {
         _soundShellAmountChange->Render(stock, held, held + shells);

@@ -102,7 +102,7 @@ Task<int> GachaSelectBonusListPopup::ShowAsync(Ref<GachaMaster> master) {
   _master = master;
   SetTitle(GameText::GachaSelectBonus.Format(master->Name));
   Array<Ref<Reward>> items =
-      master->SelectBonusCards().Select([](const auto& card) { return Player::GetCardReward(card->Id); });
+      master->SelectBonusCards().Select([](const auto& card) { return Player::Cards().GetCardReward(card->Id); });
   _rewardChoices = master->SelectBonusRewards().Select([](const auto& row) { return row->ToReward(); });
   items.AddRange(_rewardChoices);
   _list->Initialize();

@@ -26,7 +26,7 @@ void GachaButtonStockView::SetData(const Ref<GachaDrawMaster>& master, bool isSe
   if (StockMaster::DiamondIds.Contains(stock->Id)) {
     const bool isPaid = StockMaster::PaidDiamondIds.Contains(stock->Id);
     _objPaid->SetActive(isPaid);
-    isShort = (isPaid ? Player::GetPaidDiamondNum() : Player::GetDiamondNum()) < amount;
+    isShort = (isPaid ? Player::Wallet().GetPaidDiamondNum() : Player::Wallet().GetDiamondNum()) < amount;
   } else {
     isShort = stock->GetStockNumOnConsume() < master->StockAmount;
     if (_shortageMessage) _shortageMessage->SetActive(isShort);

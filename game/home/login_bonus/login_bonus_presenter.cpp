@@ -49,7 +49,7 @@ Task<> LoginBonusView::InitializeAsync(Map<int, Ref<LoginBonus>> bonuses) {
   _mileageOtherUI->SetActive(rank != MileageRank::Normal);
   _noMileageOtherUI->SetActive(rank == MileageRank::Normal);
   _mileageRankIcon->SetRank(rank);
-  co_await BindAsync(Player::GetProfileDisplayCard()->LoadSDImageAsync(Card::SDPose::Normal, /*isDj=*/false),
+  co_await BindAsync(Player::Profile().GetProfileDisplayCard()->LoadSDImageAsync(Card::SDPose::Normal, /*isDj=*/false),
                      _mileageCharacterImage);
 }
 

@@ -50,7 +50,7 @@ void LiveResultExpModel::AddCard(const Ref<Card>& card, bool isBorrowed) {
   }
 
   const Ref<CharacterMaster> character = card->Master()->Character();
-  const int rankBefore = Player::GetCharacterRank(character->CharacterId());
+  const int rankBefore = Player::Cards().GetCharacterRank(character->CharacterId());
   Player::UpdateCards({{card->Id, card}});
   CharacterRankUpRewards.AddRange(CharacterRankRewardMaster::GetRankUpRewards(character->IdHistories, rankBefore));
 }

@@ -100,7 +100,7 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
       [](int cardId) { return CardMaster::Get(cardId); });
   ADVStarterZVN::OnFinishTask = [] { return Routes::Home.OpenAsync(); };
   co_await AdvPlayer::PlayImmediatelyAsync(
-      Player::GetOrCreateEpisode(EpisodeCategory::LiveResult, drawn->Id, EpisodeStatus::Unlocked));
+      Player::Episodes().GetOrCreateEpisode(EpisodeCategory::LiveResult, drawn->Id, EpisodeStatus::Unlocked));
   throw OperationCanceled();
 }
 

@@ -22,7 +22,7 @@ void RecommendCell::Initialize(const RecommendMusicInfo& info) {
   _recommendText->SetText(info.Reason);
   _recommendText->Play();
   _difficultySelector->SetData(ChartMaster::Get(info.MusicId, ChartDifficulty::Easy));
-  for (const auto& [difficulty, chart] : Player::GetAllDifficultyChartModels(info.MusicId)) {
+  for (const auto& [difficulty, chart] : Player::Songs().GetAllDifficultyChartModels(info.MusicId)) {
     _starImages[SlotOf(difficulty)]->SetColor(
         _countStars[std::min(chart->ClearInfo->ClearCount, _countStars.Count() - 1)]);
   }
@@ -45,7 +45,7 @@ void RecommendCell::UpdateView(const Ref<ChartMaster>& chart) {
 }
 
 void RecommendCell::Render() {
-  const bool isPlayable = Player::IsOwnedMusic(_musicMaster);
+  const bool isPlayable = Player::Songs().IsOwnedMusic(_musicMaster);
   _buyButton->SetActive(!isPlayable);
   _difficultySelector->SetActive(isPlayable);
   _cell->UpdateData(_musicMaster);

@@ -43,7 +43,7 @@ void Apply(const Array<Ref<MusicRecommendMaster>>& rules, const Ref<ChartMaster>
                             .Where([&](const auto& chart) { return Suits(rule->Id, *chart, picks); })
                             .Select([](const auto& chart) { return chart->Music(); })
                             .Distinct()
-                            .Where(&Player::IsOwnedMusic));
+                            .Where([](const auto& music) { return Player::Songs().IsOwnedMusic(music); }));
     if (!music) continue;
 
     const auto pick = picks.Add(New<RecommendMusicInfo>());

@@ -45,7 +45,7 @@ Task<> LiveResultMedleyView::ShowChartsAsync(Array<Ref<ChartMaster>> charts, Arr
 
 Task<> LiveResultRatingView::AnimateAsync(const LiveResultData& data) {
   const int musicId = data.LiveModel->FirstChart()->Master->MusicPrimaryKey;
-  ShowRating(_musicCurrent, _musicDiff, Player::GetLegacyMusicHighScoreRating(musicId), data.PrevMusicRating);
+  ShowRating(_musicCurrent, _musicDiff, Player::Songs().GetLegacyMusicHighScoreRating(musicId), data.PrevMusicRating);
   ShowRating(_totalCurrent, _totalDiff, Player::Profile().HighScoreRating(), data.PrevTotalRating);
   return ShowAsync();
 }

@@ -90,7 +90,7 @@ Task<> MissionCell::RequestReceiveAsync() {
   if (!data.IsPanelCompletion()) {
     if (Player::IsSignedIn()) {
       Player::UpdateNotifications(
-          {{NotificationType::Mission, std::max(0, Player::GetNotificationCount(NotificationType::Mission) - 1)}});
+          {{NotificationType::Mission, std::max(0, Player::Notifications().GetNotificationCount(NotificationType::Mission) - 1)}});
     }
   }
   if (const auto character = context->CharacterModule.Lock()) {

@@ -37,7 +37,7 @@ Task<> EventStockSelectPopup::ShowAsync(Ref<StockMaster> stock, int price) {
   for (const auto& image : _images) co_await BindAsync(stock->GetFramelessIconAsync(), image);
 
   const auto saveData = EventStockSelectSaveData::Load();
-  const int held = Player::GetStockNum(stock->Id);
+  const int held = Player::Wallet().GetStockNum(stock->Id);
   for (int index = 0; index < _cells.Count(); ++index) {
     _cells[index]->Render(price, 1 << index);
     AddSE(_cells[index]->OnSelect()).Subscribe(this, [this, saveData, price, held](int multiplier) {
@@ -71,7 +71,7 @@ Task<> EventStockSelectButton::ChooseAsync(Ref<LiveStartStockInfo> info) {
 }
 
 void EventStockSelectButton::ApplyChoice(const LiveStartStockInfo& info) {
-  const int held = Player::GetStockNum(info.StockMaster->Id);
+  const int held = Player::Wallet().GetStockNum(info.StockMaster->Id);
   const int multiplier = EventStockSelectSaveData::Load()->AffordableMultiplier(info.UseAmount, held);
   _useAmount = info.CanUseBoost ? info.UseAmount * multiplier : info.UseAmount;
   _balloonText->SetText(multiplier > 1 ? GameText::RewardsMultiplied.Format(multiplier)

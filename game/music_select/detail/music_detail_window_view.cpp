@@ -121,7 +121,7 @@ Task<> MusicDetailWindowView::ToggleMovieModeAsync() {
   const Ref<MusicMaster> music = _currentModel->Master->Music();
   if (_currentModel->IsMovieMode()) {
     SaveMovieMode(music->Id, false);
-  } else if (!Player::HasMovie(music->Id)) {
+  } else if (!Player::Songs().HasMovie(music->Id)) {
     co_await OfferMovieExchangeAsync(music->Id);
   } else if (co_await EnsureMovieAsync(music)) {
     SaveMovieMode(music->Id, true);

@@ -5,7 +5,7 @@
 namespace Game {
 
 DifficultySelectModel::DifficultySelectModel(int musicId, ChartDifficulty defaultDifficulty)
-    : _models(Player::GetAllDifficultyChartModels(musicId)), _currentDifficulty(defaultDifficulty) {
+    : _models(Player::Songs().GetAllDifficultyChartModels(musicId)), _currentDifficulty(defaultDifficulty) {
   using enum ChartDifficulty;
   for (const ChartDifficulty candidate : {defaultDifficulty, Hard, Normal, Easy}) {
     _currentDifficulty = candidate;

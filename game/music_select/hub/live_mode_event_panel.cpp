@@ -35,7 +35,7 @@ void Play(const Ref<EventMaster>& event, int buttonIndex) {
 }  // namespace
 
 Task<> LiveModeEventPanel::RenderAsync(Ref<EventMaster> event) {
-  _eventNewBadge->SetActive(Player::HasNotification(NotificationType::Event));
+  _eventNewBadge->SetActive(Player::Notifications().HasNotification(NotificationType::Event));
   co_await ConnectTopButtonAsync(event);
   co_await BindAsync(event->GetTitleLogoAsync(), _eventLogo);
   _eventOpeningPeriodText->SetText(event->GetEndDateInfo(/*isFinalDay=*/false));

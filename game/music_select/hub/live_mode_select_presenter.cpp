@@ -44,7 +44,7 @@ Task<> LiveModeSelectPresenter::InitializeAsync() {
   SetTitle(GameText::Live, GameText::LiveSelect);
   ConnectModes();
   _towerNewBadge->SetActive(TowerSelectSaveData::Load()->AnyUnchecked());
-  _questNewBadge->SetActive(Player::HasNotification(NotificationType::Quest));
+  _questNewBadge->SetActive(Player::Notifications().HasNotification(NotificationType::Quest));
 
   const auto event = EventMaster::GetCurrentOrDefault();
   _revealed.Add(event ? Ref<GameObject>(_eventPanel->GetGameObject()) : _eventClose);

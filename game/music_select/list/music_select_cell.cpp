@@ -28,7 +28,7 @@ REGISTER(MusicSelectCell, _jacketImage, _jacketDifficultyFrame, _musicName, _uni
          _bpmText, _zoomAnimation, _ratingSymbol);
 
 bool IsAvailableMusic(const Ref<MusicMaster>& music) {
-  return Player::IsOwnedMusic(music) || !TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase());
+  return Player::Songs().IsOwnedMusic(music) || !TutorialPhaseExtensions::IsMainTutorialEnded(Player::Profile().TutorialPhase());
 }
 
 void MusicCategoryLabel::Show(MusicCategory category) {
@@ -53,7 +53,7 @@ void MusicSelectCell::UpdateData(const Ref<MusicMaster>& music, const MusicSelec
 
   const bool isAvailable = IsAvailableMusic(music);
   _notOwnedIcon->SetActive(!isAvailable);
-  _favoriteIcon->SetActive(isAvailable && Player::IsFavorite(music->Id));
+  _favoriteIcon->SetActive(isAvailable && Player::Songs().IsFavorite(music->Id));
   _categoryLabel->Show(music->Category);
   if (_allDifficultyView) _allDifficultyView->SetData(music);
   if (_bpmText) _bpmText->SetText(Format("BPM:{0}", music->MusicBpm));

@@ -84,14 +84,14 @@ Task<> MedleyMusicSelectWindowView::TapSlotAsync(int index) {
     });
   }
   if (!_lastSelectMusic) return {};
-  if (!Player::IsOwnedMusic(_lastSelectMusic)) return _musicSelect->ShowDetailPopupAsync(_lastSelectMusic);
+  if (!Player::Songs().IsOwnedMusic(_lastSelectMusic)) return _musicSelect->ShowDetailPopupAsync(_lastSelectMusic);
   SetSlot(index, _lastSelectMusic);
   return {};
 }
 
 Array<Ref<MusicMaster>> MedleyMusicSelectWindowView::Candidates() const {
   const auto listed = _musicSelect->FilteredCharts().Select([](const auto& chart) { return chart->Master->Music(); });
-  return listed.Where(&Player::IsOwnedMusic).Distinct();
+  return listed.Where([](const auto& music) { return Player::Songs().IsOwnedMusic(music); }).Distinct();
 }
 
 Task<> MedleyMusicSelectWindowView::InvokeAutoSwapAsync(Array<Ref<MusicMaster>> candidates) {

@@ -74,7 +74,7 @@ Task<> MileageTopPopup::ShowAsync() {
     return TipsPopUp::ShowAsync(GameText::WhatIsMileage, "ondemand/tips/Mileage_{0:00}.jpg");
   });
   OpenRewardTableOnClick(_rewardConfirmButton, status->Rank);
-  co_await BindAsync(Player::GetProfileDisplayCard()->LoadSDImageAsync(Card::SDPose::Normal, /*isDj=*/false), _sdChara);
+  co_await BindAsync(Player::Profile().GetProfileDisplayCard()->LoadSDImageAsync(Card::SDPose::Normal, /*isDj=*/false), _sdChara);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
 }

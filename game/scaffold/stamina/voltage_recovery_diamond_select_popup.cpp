@@ -65,7 +65,7 @@ void VoltageRecoveryDiamondSelectPopup::ShowPrice(StaminaCategory category, int 
 
 Task<> VoltageRecoveryDiamondSelectPopup::BuyAsync(int price, bool isMultiLiveNow, std::string staminaName) {
   const auto diamond = StockMaster::Get(StockMaster::FreeDiamondId);
-  if (Player::GetDiamondNum() < price) {
+  if (Player::Wallet().GetDiamondNum() < price) {
     if (!co_await ShortageStockPopup::ShowAsync(diamond, price, isMultiLiveNow)) co_return;
     co_await HideAsync();
     co_return co_await Routes::DiamondShop.OpenAsync();

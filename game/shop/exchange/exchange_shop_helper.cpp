@@ -120,7 +120,7 @@ Array<Ref<Reward>> ExchangeShopHelper::RandomStockRewards(const ExchangeItemMast
   for (const auto& cost : master.GetRequiredStocks()) costs.GetOrAdd(cost.StockId) += exchangeCount * cost.Amount;
   Array<Ref<Reward>> rewards;
   for (const auto& [stockId, newCount] : res.Stocks) {
-    const int gained = newCount + costs.GetValueOrDefault(stockId) - Player::GetStockNum(stockId);
+    const int gained = newCount + costs.GetValueOrDefault(stockId) - Player::Wallet().GetStockNum(stockId);
     if (gained > 0) rewards.Add(Reward::Create(RewardCategory::Stock, stockId, gained));
   }
   return rewards;

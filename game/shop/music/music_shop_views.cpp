@@ -92,7 +92,7 @@ void MusicShopStockCell::UpdateCell(MusicCategory category) {
   const int purchaseId = GetPurchaseStockId(category);
   const int giftId = GetPresentStockId(category);
   const auto shown = StockMaster::GetOrDefault(CanPresent(category) ? giftId : purchaseId);
-  const auto count = [](int id) { return id == 0 ? 0 : Player::GetStockNum(id); };
+  const auto count = [](int id) { return id == 0 ? 0 : Player::Wallet().GetStockNum(id); };
   if (shown) {
     BindAsync(shown->GetFramelessIconAsync(), _stockImage).Forget();
     _stockName->SetText(shown->Name);

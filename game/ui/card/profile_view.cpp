@@ -34,7 +34,7 @@ void ProfileView::SetData(const Ref<UserProfile>& profile, CardIcon::Settings se
   _userId = profile->Id;
   if (_mainCardIcon) {
     const bool isMe = Player::IsMe(profile->Id);
-    _mainCardIcon->SetDataAsync(isMe ? Player::GetProfileDisplayCard() : profile->ProfileCard, settings).Forget();
+    _mainCardIcon->SetDataAsync(isMe ? Player::Profile().GetProfileDisplayCard() : profile->ProfileCard, settings).Forget();
   }
   for (int index = 0; index < _honorIcons.Count(); ++index) {
     _honorIcons[index]->Setup(profile->Honors.ElementAtOrDefault(index));

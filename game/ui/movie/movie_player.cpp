@@ -82,7 +82,7 @@ Task<> MoviePlayer::ShowAsync(Ref<MusicMaster> music) {
     if (SoundPlayer::BGM()->CurrentCue().SheetName != sheetName) Audio::RemoveCueSheet(sheetName);
   });
 
-  const bool isOwned = Player::HasMovie(music->Id);
+  const bool isOwned = Player::Songs().HasMovie(music->Id);
   const auto song = New<SongClock>(sheet, isOwned);
   const MovieDriver driver{[song](Movie& movie) { return song->Update(movie); },
                            [song](bool isPaused) { song->Pause(isPaused); }};

@@ -44,7 +44,7 @@ void ClearInfoView::UpdateData(const Ref<ChartModel>& model, ScoreViewType score
 }
 
 void ClearRankStarsIcon::Show(int musicId) {
-  const auto charts = Player::GetAllDifficultyChartModels(musicId);
+  const auto charts = Player::Songs().GetAllDifficultyChartModels(musicId);
   for (const ChartDifficulty difficulty : PlayableDifficulties) {
     const auto chart = charts.GetValueOrDefault(difficulty);
     _clearRankStars[SlotOf(difficulty)]->SetColor(_starColors[chart ? ToInt(chart->ClearInfo->ClearRank) : 0]);

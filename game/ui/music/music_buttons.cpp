@@ -19,7 +19,7 @@ void MusicDetailFavoriteButton::Awake() {
 
 void MusicDetailFavoriteButton::SetData(int musicId) {
   _musicId = musicId;
-  const bool isFavorite = Player::IsFavorite(musicId);
+  const bool isFavorite = Player::Songs().IsFavorite(musicId);
   _onButton->SetActive(isFavorite);
   _offButton->SetActive(!isFavorite);
 }

@@ -96,7 +96,7 @@ Task<Observable<>> MusicDetailPopup::CreateButtonAsync(std::string caption, Ref<
 
 Ref<StockMaster> MusicDetailPopup::PurchaseStock() const {
   const int ownId = GetPurchaseStockId(_music->Category);
-  const bool usesPresentStock = CanPresent(_music->Category) && Player::GetStockNum(ownId) < 1;
+  const bool usesPresentStock = CanPresent(_music->Category) && Player::Wallet().GetStockNum(ownId) < 1;
   return StockMaster::Get(usesPresentStock ? GetPresentStockId(_music->Category) : ownId);
 }
 

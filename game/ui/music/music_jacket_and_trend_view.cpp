@@ -28,7 +28,7 @@ void MusicJacketAndTrendView::Awake() {
 }
 
 void MusicJacketAndTrendView::SetDataChangeDifficulty(int musicId) {
-  _charts = Player::GetAllDifficultyChartModels(musicId)
+  _charts = Player::Songs().GetAllDifficultyChartModels(musicId)
                 .Values()
                 .Select([](const auto& model) { return Ref<ChartMaster>(model->Master); })
                 .OrderBy([](const auto& chart) { return chart->Difficulty; });
@@ -43,7 +43,7 @@ void MusicJacketAndTrendView::SetDataChangeDifficulty(int musicId) {
 
 void MusicJacketAndTrendView::SetDataRating(const Ref<ChartMaster>& chart) {
   _rating->SetActive(true);
-  SetInt(_musicRating, Player::GetNewMusicHighScoreRating(chart->MusicPrimaryKey));
+  SetInt(_musicRating, Player::Songs().GetNewMusicHighScoreRating(chart->MusicPrimaryKey));
   const Color color = chart->Music()->IsCurrentMonthlyRating() ? MonthlyRatingColor : Color::White;
   _musicRating->SetColor(color);
   _ratingLabel->SetColor(color);

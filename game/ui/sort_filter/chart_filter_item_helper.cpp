@@ -45,13 +45,13 @@ ChartFilterItemHelper::Group ChartFilterItemHelper::ClearRankFilterItem() {
 ChartFilterItemHelper::Group ChartFilterItemHelper::FavoriteFilterItem() {
   return Group::Generate(MusicFavoriteDeck::MaxDeckCount, [](int deckId) -> FilterItem<Chart> {
     return {std::to_string(deckId),
-            [deckId](const Chart& chart) { return Player::IsFavorite(deckId, SongOf(chart)->Id); }};
+            [deckId](const Chart& chart) { return Player::Songs().IsFavorite(deckId, SongOf(chart)->Id); }};
   });
 }
 
 ChartFilterItemHelper::Group ChartFilterItemHelper::OwnedFilterItem() {
-  return {{DefinedGameTextType::Unlocked, [](const Chart& chart) { return Player::IsOwnedMusic(SongOf(chart)); }},
-          {DefinedGameTextType::Locked, [](const Chart& chart) { return !Player::IsOwnedMusic(SongOf(chart)); }}};
+  return {{DefinedGameTextType::Unlocked, [](const Chart& chart) { return Player::Songs().IsOwnedMusic(SongOf(chart)); }},
+          {DefinedGameTextType::Locked, [](const Chart& chart) { return !Player::Songs().IsOwnedMusic(SongOf(chart)); }}};
 }
 
 ChartFilterItemHelper::Group ChartFilterItemHelper::RatingFilterItem() {

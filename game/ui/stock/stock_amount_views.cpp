@@ -22,7 +22,7 @@ REGISTER(StockListElement, _stockIconBase);
 
 void RequiredStockCell::SetData(int id, int requiredAmount, RewardCategory category, TextAlignment alignment) {
   const int owned =
-      category == RewardCategory::DuplicateCard ? Player::Cards().DuplicateCount(id) : Player::GetStockNum(id);
+      category == RewardCategory::DuplicateCard ? Player::Cards().DuplicateCount(id) : Player::Wallet().GetStockNum(id);
   _isEnough = owned >= requiredAmount;
   _icon->SetIconAsync(id, true, category).Forget();
   _icon->SetNumText(owned);
@@ -62,7 +62,7 @@ void StockItemOneLineViewCell::Render(int stockId, bool showAmount) {
   const int amount = stock->GetStockNumOnConsume();
   if (_showDetail && stockId == StockMaster::FreeDiamondId) {
     _amount->SetText(
-        GameText::DiamondAmountDetail.Format(amount, Player::GetFreeDiamondNum(), Player::GetPaidDiamondNum()));
+        GameText::DiamondAmountDetail.Format(amount, Player::Wallet().GetFreeDiamondNum(), Player::Wallet().GetPaidDiamondNum()));
   } else {
     _amount->SetText(Format("{0:#,0}", amount));
   }

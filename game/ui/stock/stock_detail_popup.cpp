@@ -29,7 +29,7 @@ Task<> StockDetailPopup::ShowAsync(Ref<StockMaster> stock) {
     contents->SetText(GameText::ContentConfirm);
     AddSE(contents->OnClick()).Subscribe(this, [stock] { return ShowPopupAsync<RandomStockListPopup>(stock); });
   } else {
-    const int count = Player::GetStockNum(stock->Id);
+    const int count = Player::Wallet().GetStockNum(stock->Id);
     ShowOwnedCount(ToCommaString(count), count >= stock->MaxAmount);
   }
   co_await Base::ShowAsync();

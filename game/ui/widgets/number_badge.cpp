@@ -12,6 +12,6 @@ void NumberBadge::SetUp(int number) {
   _text->SetText(number > 99 ? "99+" : std::to_string(number));
 }
 
-void NumberBadge::SetUp(NotificationType type) { SetUp(Player::GetNotificationCount(type)); }
+void NumberBadge::SetUp(NotificationType type) { SetUp(Player::Notifications().GetNotificationCount(type)); }
 
 }  // namespace Game

@@ -67,7 +67,7 @@ TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
   server.Answer("IUserService/GetFullUserInfoAsync", _record);
   Await(Player::InitializeAsync());
   auto sounds = Player::Songs().LiveSEs();
-  EXPECT_EQ(Player::GetProfileDisplayCard(), Player::Cards().All()[1]);
+  EXPECT_EQ(Player::Profile().GetProfileDisplayCard(), Player::Cards().All()[1]);
   EXPECT_EQ(sounds.Values(), (Array{21, 2, 3, 4, 5, 6, 7}));
 
   EXPECT_TRUE(Player::ValidateAvailableLiveSEs(sounds));
@@ -76,13 +76,13 @@ TEST_F(PlayerTest, LoadingJoinsTheProfileCardAndFillsEmptySoundSlots) {
 }
 
 TEST_F(PlayerTest, AnInventoryReplacesAmountsAndAddsToSets) {
-  EXPECT_EQ(Player::GetStockNum(3), 50);
-  EXPECT_EQ(Player::GetStockNum(3, false), 20);
+  EXPECT_EQ(Player::Wallet().GetStockNum(3), 50);
+  EXPECT_EQ(Player::Wallet().GetStockNum(3, false), 20);
 
   Player::UpdateInventory(
       Parse<Inventory>(R"({"Stocks": {"1": 60, "9901": 5}, "Stamps": [2], "DuplicateCards": {"1": 4}})"));
-  EXPECT_EQ(Player::GetFreeDiamondNum(), 60);
-  EXPECT_EQ(Player::GetCoinNum(), 5);
+  EXPECT_EQ(Player::Wallet().GetFreeDiamondNum(), 60);
+  EXPECT_EQ(Player::Wallet().GetCoinNum(), 5);
   EXPECT_EQ(Player::Data()->Stamps(), (Set<int>{1, 2}));
   EXPECT_FALSE(Player::CanGetReward(RewardCategory::Card, 1));
   EXPECT_TRUE(Player::CanGetReward(RewardCategory::Card, 2));
@@ -120,7 +120,7 @@ TEST_F(PlayerTest, EachUpdatePublishesWhatItChangedAndAGrownCardStaysTheSameObje
   EXPECT_EQ(shown->Level->Value, 7);
   EXPECT_EQ(Player::Songs().ClearInfos().Keys(), (Array{21}));
   EXPECT_EQ(Player::Profile().Nickname(), "ミオ");
-  EXPECT_TRUE(Player::HasNotification(NotificationType::Present));
+  EXPECT_TRUE(Player::Notifications().HasNotification(NotificationType::Present));
 }
 
 TEST_F(PlayerTest, AFaceReadsAnotherPlayersRecordTheSameWay) {
@@ -130,9 +130,9 @@ TEST_F(PlayerTest, AFaceReadsAnotherPlayersRecordTheSameWay) {
 
   EXPECT_EQ(PlayerWallet(other).GetStockNum(3), 3);
   EXPECT_EQ(PlayerWallet(other).GetCoinNum(), 30);
-  EXPECT_EQ(PlayerProfile(other).GetDisplayCard(), other->Cards()[2]);
+  EXPECT_EQ(PlayerProfile(other).GetProfileDisplayCard(), other->Cards()[2]);
   EXPECT_EQ(PlayerCards(other).MainCardsOf(1).First(), other->Cards()[2]);
-  EXPECT_EQ(Player::GetStockNum(3), 50);
+  EXPECT_EQ(Player::Wallet().GetStockNum(3), 50);
   EXPECT_TRUE(Player::IsMe(5));
   EXPECT_FALSE(Player::IsMe(PlayerProfile(other).Id()));
 }
@@ -208,18 +208,18 @@ TEST_F(PlayerTest, AGrowthThatNoCardCouldHaveLeavesTheOwnedOneAsItWas) {
 TEST_F(PlayerTest, AFavouriteMovesToTheEndOfItsLists) {
   Player::UpdateMusicFavoriteDeck(7, {true, false, true, false});
   EXPECT_EQ(Player::Songs().FavoriteDecks()[0]->MusicIds, (Array{8, 7}));
-  EXPECT_FALSE(Player::IsFavorite(1, 7));
-  EXPECT_TRUE(Player::IsFavorite(2, 7));
-  EXPECT_FALSE(Player::IsFavorite(4, 7));
+  EXPECT_FALSE(Player::Songs().IsFavorite(1, 7));
+  EXPECT_TRUE(Player::Songs().IsFavorite(2, 7));
+  EXPECT_FALSE(Player::Songs().IsFavorite(4, 7));
 }
 
 TEST_F(PlayerTest, CharacterRankCountsOnlyCardsWithEnoughAffection) {
   Player::UpdateDigRanks({{11, 2}});
   _record->Cards()[1]->Affection = 99;
-  EXPECT_EQ(Player::GetLimitParameterLevel(11)->Level, 1);
+  EXPECT_EQ(Player::Cards().GetLimitParameterLevel(11)->Level, 1);
   _record->Cards()[1]->Affection = 100;
-  EXPECT_EQ(Player::GetCharacterRank(11), 10 + 4 + 4 + 2);
-  EXPECT_EQ(Player::GetLimitParameterLevel(11)->Level, 2);
+  EXPECT_EQ(Player::Cards().GetCharacterRank(11), 10 + 4 + 4 + 2);
+  EXPECT_EQ(Player::Cards().GetLimitParameterLevel(11)->Level, 2);
 }
 
 TEST_F(PlayerTest, TheRecommenderPicksByValueUnlessATargetIsPreferred) {
@@ -233,7 +233,7 @@ TEST_F(PlayerTest, TheRecommenderPicksByValueUnlessATargetIsPreferred) {
   EXPECT_EQ(recommend(2, 0)[22], 102);
   EXPECT_EQ(recommend(1, 2)[22], 102);
   // Both discs count.
-  EXPECT_EQ(Player::GetMainDeckParameterDetail().Total, 2703 + 98);
+  EXPECT_EQ(Player::Cards().GetMainDeckParameterDetail().Total, 2703 + 98);
 
   OwnClubItems({111, 112});
   EXPECT_EQ(recommend(1, 0)[11], 112);
