@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -13,6 +16,19 @@
 namespace DevServer {
 namespace {
 
+/// Two servers over one folder would each take the other's ports and accounts for their own. The lock lasts as long as
+/// the process, and goes with it however it ends.
+void HoldDataFolder(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  const int lock = open((folder + "/server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (lock < 0) throw IoError("Cannot lock the dev server's data in " + folder + ".");
+  if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    close(lock);
+    throw InvalidOperationError("A dev server is already running with the data in " + folder +
+                                ": give it commands with ./dev server WORDS, or stop it first.");
+  }
+}
+
 void Serve(const ServerOptions& options) {
   // Blocked before any thread starts, so that the wait below is the only one to hear them.
   sigset_t stopSignals;
@@ -22,6 +38,7 @@ void Serve(const ServerOptions& options) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
   umask(S_IRWXG | S_IRWXO);  // The data folder holds keys.
+  HoldDataFolder(options.DataFolder);
 
   const Server server(options);
   std::cout << "calls     " << server.RpcAddress() << "\nfiles     " << server.FilesUrl() << "\nsettings  "

@@ -49,6 +49,11 @@ Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::Nat
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("reach the display");
+  // Without a display the library falls back to drawing off the screen, where a window would run unseen for good.
+  if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+      visible && (driver == "offscreen" || driver == "dummy")) {
+    throw InvalidOperationError("There is no display to open the window on: set DISPLAY, or play with ./dev drive.");
+  }
   // Text entry starts switched on, and an input method would then swallow the keys that stand in for fingers.
   SDL_StopTextInput();
 

@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/device/folders.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -22,6 +26,20 @@ TEST_F(PrivateServerTest, AnAccountCanPlayAtOnceAndSurvivesRestartingBothSides) 
   again->Profile->LastLoginAt = user->Profile->LastLoginAt;
   EXPECT_EQ(MessagePack::SerializePlain(again), MessagePack::SerializePlain(user));
   EXPECT_EQ(StatusOf(_phone->Open<IUserService>().GetFullUserInfoAsync()), 114);
+}
+
+// A second start over the same data, as a second ./play makes, says that one runs and leaves it serving.
+TEST_F(PrivateServerTest, ASecondServerOverTheSameDataRefusesToStart) {
+  const std::string folder = std::filesystem::path(_server.SettingsPath()).parent_path().string();
+  FILE* second = popen((Folders::Data() + "/velk_server --data '" + folder + "' 2>&1").c_str(), "r");
+  ASSERT_NE(second, nullptr);
+  std::string said;
+  for (int letter; (letter = std::fgetc(second)) != EOF;) said += static_cast<char>(letter);
+  EXPECT_NE(pclose(second), 0);
+  EXPECT_NE(said.find("already running"), std::string::npos) << said;
+  EXPECT_EQ(said.find("calls"), std::string::npos) << said;
+  EXPECT_FALSE(_server.Command("clock").empty());
+  _phone->SignUp();
 }
 
 TEST_F(PrivateServerTest, OnlyLegalDecksAreSavedAndOnlyFullOnesBecomeMain) {
