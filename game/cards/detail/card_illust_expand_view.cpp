@@ -10,7 +10,7 @@
 namespace Game {
 
 REGISTER(CardIllustExpandView, _fitImage, _fitter, _expandedImage, _scroll, _movingImage, _background,
-         _backgroundColors, _expandButton, _shrinkButton);
+         _backgroundColors, _expandButton, _shrinkButton, _closeButton);
 
 namespace {
 
@@ -26,6 +26,9 @@ Vector3 WorldCenter(const RectTransform& rect) {
 void CardIllustExpandView::Awake() {
   AddSE(_expandButton->OnClick()).Subscribe(this, [this] { return AnimateAsync(); });
   AddSE(_shrinkButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return AnimateAsync(); });
+  AddSE(_closeButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] {
+    return AnimateAsync(State::Small);
+  });
 }
 
 void CardIllustExpandView::SetSmallImage(const Ref<RawImage>& image) { _smallImage = image; }
@@ -57,9 +60,14 @@ void CardIllustExpandView::PlaceExpandedImage() {
 }
 
 Task<> CardIllustExpandView::AnimateAsync() {
+  const State current = _state.Value();
+  return AnimateAsync(current == State::Small ? State::Fit : current == State::Fit ? State::Expand : State::Small);
+}
+
+Task<> CardIllustExpandView::AnimateAsync(State next) {
   const auto block = InputBlockController::BlockWhileHeld();
   const State current = _state.Value();
-  const State next = current == State::Small ? State::Fit : current == State::Fit ? State::Expand : State::Small;
+  if (next == current) co_return;
   if (next == State::Expand) PlaceExpandedImage();
 
   const auto from = ImageOf(current);
@@ -73,8 +81,7 @@ Task<> CardIllustExpandView::AnimateAsync() {
   moving->SetActive(true);
   from->SetEnabled(false);
   _scroll->SetActive(next == State::Expand);
-  _expandButton->SetActive(false);
-  _shrinkButton->SetActive(false);
+  for (const auto& button : {_expandButton, _shrinkButton, _closeButton}) button->SetActive(false);
 
   const Color backdrop = _backgroundColors[static_cast<int>(next)];
   _background->SetActive(true);
@@ -87,6 +94,7 @@ Task<> CardIllustExpandView::AnimateAsync() {
   _background->SetActive(backdrop.a > 0);
   _expandButton->SetActive(next == State::Fit);
   _shrinkButton->SetActive(next == State::Expand);
+  _closeButton->SetActive(next != State::Small);
   _state.SetValue(next);
 }
 

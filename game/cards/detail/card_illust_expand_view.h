@@ -13,7 +13,7 @@ class AspectFitter;
 namespace Game {
 
 /// `<CardIllustExpandView>`: takes a picture from its place on the screen to as large as fits, then to filling the
-/// screen, then back.
+/// screen, then back. Its close button takes it back from either.
 class CardIllustExpandView : public Component {
   COMPONENT(CardIllustExpandView, Component);
 
@@ -29,7 +29,9 @@ class CardIllustExpandView : public Component {
  private:
   void Awake() override;
   void PlaceExpandedImage();
+  /// To the state after the current one, as the expand and shrink buttons go.
   Task<> AnimateAsync();
+  Task<> AnimateAsync(State next);
   Ref<RawImage> ImageOf(State state) const;
 
   Ref<RawImage> _fitImage;
@@ -42,6 +44,7 @@ class CardIllustExpandView : public Component {
   Array<Color> _backgroundColors;
   Ref<Button> _expandButton;
   Ref<Button> _shrinkButton;
+  Ref<Button> _closeButton;
 
   Ref<RawImage> _smallImage;
   Ref<Card> _card;
