@@ -7,7 +7,8 @@ namespace Game {
 
 class ScoreLogListView;
 
-/// One club's guest book: the logs that players left after playing the owner's medleys at his booth.
+/// One club's guest book: the logs that players left after playing the owner's medleys at his booth. A visitor is told
+/// how to leave one, and led back to the booth, unless the owner takes none.
 class GuestBookPresenter : public StandardSceneBase {
   COMPONENT(GuestBookPresenter, StandardSceneBase);
 
@@ -23,6 +24,9 @@ class GuestBookPresenter : public StandardSceneBase {
 
  private:
   Ref<ScoreLogListView> _scoreLogListView;
+  Ref<GameObject> _signPanel;
+  Ref<Text> _signText;
+  Ref<Button> _toMedleyButton;
 };
 
 /// A difficulty's icon with the caption of that difficulty.
