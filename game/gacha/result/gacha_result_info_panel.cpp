@@ -17,6 +17,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_detail_popup.h"
+#include "game/ui/card/card_marks.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "game/ui/stock/stock_icon.h"
 #include "game/ui/widgets/hold_button.h"
@@ -24,11 +25,12 @@
 
 namespace Game {
 
+REGISTER(CardNameView, _attributeIcon, _cardNameText, _rarityStar);
 REGISTER(GachaResultSoundShellIcon, _icon, _numText);
 REGISTER(GachaResultIcon, SparkleDefaultScale, _cardIcon, _overrideHoldButton, _soundShellIcons, _stockIcon,
          _rarityAnimations, _sparkleTransforms, _stockSwitchAnimation, _shine, _newIcon, _cardIconCanvas,
          _soundShellIconCanvas, _multiStockCanvas, _newIconAnimation, _pickupImage, _pickupSprites);
-REGISTER(GachaResultInfoPanel, _soundShellAttention, _soundShellAmountChange, _resultText);
+REGISTER(GachaResultInfoPanel, _soundShellAttention, _soundShellAmountChange, _resultText, _singleCardName);
 
 namespace {
 
@@ -177,6 +179,12 @@ int GachaResultInfoPanel::SoundShellCount(const Array<Ref<GachaCard>>& drawCards
   return count;
 }
 
+void CardNameView::Render(const Ref<Card>& card) {
+  _attributeIcon->Show(card);
+  _cardNameText->SetText(card->Master()->GetCardAndCharacterName());
+  _rarityStar->Show(card);
+}
+
 Ref<RectTransform> GachaResultInfoPanel::Grid() const {
   return (_container ? ObjectRef(_container) : ObjectRef(this))->Parent()->GetRectTransform();
 }
@@ -220,8 +228,19 @@ Task<> GachaResultInfoPanel::PrepareGachaResultsAsync(Array<Ref<GachaCard>> draw
   if (!_gridWidth) _gridWidth = grid->SizeDelta().x;
   grid->SetSizeDelta({*_gridWidth + (drawCards.Count() > GridCardCount ? WideGridExtra : 0), grid->SizeDelta().y});
   // Fewer cards than a row stand in its middle, as a single draw's card does.
-  if (const auto layout = (_container ? ObjectRef(_container) : ObjectRef(this))->GetComponent<Engine::Grid>())
+  const auto container = _container ? ObjectRef(_container) : ObjectRef(this);
+  if (const auto layout = container->GetComponent<Engine::Grid>())
     layout->SetColumns(drawCards.Count() < RowCardCount ? drawCards.Count() : 0);
+  if (_singleCardName) {
+    const bool isSingle = drawCards.Count() == 1;
+    container->GetTransform()->SetLocalScale(isSingle ? SingleCardScale : 1);
+    _singleCardName->SetActive(isSingle);
+    if (isSingle) {
+      auto card = New<Card>();
+      card->Id = drawCards[0]->CardId;
+      _singleCardName->Render(card);
+    }
+  }
 
   _isRenderImmediately = isRenderImmediately;
   if (isRenderImmediately) {

@@ -10,11 +10,26 @@
 
 namespace Game {
 
+class AttributeIcon;
 class CardIcon;
 class HoldButton;
+class RarityStarIcon;
 class StockIcon;
 class StockItemAmountChangeView;
 struct GachaDrawMaster;
+
+/// A card's attribute, its name with its member's, and its rarity's stars.
+class CardNameView : public Component {
+  COMPONENT(CardNameView, Component);
+
+ public:
+  void Render(const Ref<Card>& card);
+
+ private:
+  Ref<AttributeIcon> _attributeIcon;
+  Ref<Text> _cardNameText;
+  Ref<RarityStarIcon> _rarityStar;
+};
 
 /// The sound shells that a duplicate turned into, with their count.
 class GachaResultSoundShellIcon : public Component {
@@ -102,6 +117,8 @@ class GachaResultInfoPanel : public ReusableList<GachaResultIcon> {
   /// The cards that a row of the grid holds.
   static constexpr int RowCardCount = 5;
   static constexpr float WideGridExtra = 300;
+  /// A single draw's card stands larger, over its name.
+  static constexpr float SingleCardScale = 1.5f;
   static constexpr float AppearIntervalSeconds = 0.075f;
   static constexpr float StockChangeDelaySeconds = 0.9f;
   static constexpr float StockChangeIntervalSeconds = 0.05f;
@@ -124,6 +141,7 @@ class GachaResultInfoPanel : public ReusableList<GachaResultIcon> {
   OptionalRef<Text> _soundShellAttention;
   OptionalRef<StockItemAmountChangeView> _soundShellAmountChange;
   OptionalRef<Text> _resultText;
+  OptionalRef<CardNameView> _singleCardName;
   bool _isRenderImmediately = false;
   std::optional<float> _gridWidth;
 };
