@@ -1,5 +1,6 @@
 #include "devserver/characters/character_missions.h"
 #include "devserver/club/guest_book.h"
+#include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_earnings.h"
 #include "devserver/live/live_plays.h"
@@ -75,6 +76,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);
   result->EventAggregationId = start->EventAggregationId();
+  EarnEventPoints(me, *start, play.Report->ScoreData.Score, spent, *result);
   result->RecommendMusics = Recommend(me, play);
   result->Inventory = me.Changes();
   return result;

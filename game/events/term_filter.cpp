@@ -14,9 +14,14 @@ bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const s
   return false;
 }
 
-Task<> LeaveEndedEventAsync() {
-  co_await ShowMessageAsync(DefinedGameTextType::EventEnded);
-  Routes::Home.OpenAsync().Forget();
+std::string EventEndedMessage(const Ref<EventMaster>& event) {
+  const std::string ended = DefinedGameTextType::EventEnded;
+  return event && event->IsCountingTerm() ? ended + "\n" + std::string(DefinedGameTextType::PleaseWaitForResult) : ended;
+}
+
+Task<> LeaveEndedEventAsync(Ref<EventMaster> event) {
+  co_await ShowMessageAsync(EventEndedMessage(event));
+  if (!Routes::Home.IsCurrent()) Routes::Home.OpenAsync().Forget();
   throw OperationCanceled();
 }
 

@@ -12,18 +12,21 @@ namespace Game {
 /// `onInvalid`, if there is one.
 bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const std::optional<std::string>& message);
 
-/// For a call that the server refused because the event is over: says so, goes home, and ends the flow that met it as
-/// cancelled.
-Task<> LeaveEndedEventAsync();
+/// What tells the player that an event is over; while its points are counted, also that the results will come.
+std::string EventEndedMessage(const Ref<EventMaster>& event = nullptr);
+
+/// For a call that the server refused because the event is over: says so, goes home unless the player is there, and
+/// ends the flow that met it as cancelled. Every event screen meets the end of its event here.
+Task<> LeaveEndedEventAsync(Ref<EventMaster> event = nullptr);
 
 /// The result of a call that counts for an event, or `LeaveEndedEventAsync` when the server says the event is over:
 ///
 ///   const auto answer = co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(request));
 inline constexpr auto TermEnded = Shared::ApiStatusCode::TermsNotValid;
 template <class R>
-Task<R> UnlessEventEndedAsync(Task<Answer<R, Shared::ApiStatusCode>> call) {
+Task<R> UnlessEventEndedAsync(Task<Answer<R, Shared::ApiStatusCode>> call, Ref<EventMaster> event = nullptr) {
   const auto answer = co_await call;
-  if (answer.IsRefused()) co_await LeaveEndedEventAsync();
+  if (answer.IsRefused()) co_await LeaveEndedEventAsync(event);
   if constexpr (!std::is_void_v<R>) co_return *answer;
 }
 

@@ -20,6 +20,7 @@ struct DJBoothMedley;
 struct UserClubResponse;
 struct Deck;
 struct Episode;
+struct EventRank;
 struct SurveyData;
 struct UserProfile;
 }  // namespace Shared
@@ -196,7 +197,17 @@ inline const Destination<int> DiamondShopProduct{"scene:DiamondShop/product"};
 inline const Destination<> DJSimulatorDeckSelect{"scene:DJSimulatorDeckSelect"};
 inline const Destination<> EpisodeCharacterSelect{"scene:EpisodeCharacterSelect"};
 inline const Destination<> EventStorySelect{"scene:EventStorySelect"};
+/// The current event's top.
 inline const Destination<> EventTop{"scene:EventTop"};
+/// One event's top.
+inline const Destination<Ref<EventMaster>> EventTopOf{"scene:EventTop/event"};
+/// An event's rankings, opening on the page of that aggregation (0: the first).
+inline const Destination<Ref<EventMaster>, int> EventRanking{"scene:EventRanking"};
+/// An event's point and ranking rewards, with the player's ranks in it.
+inline const Destination<Ref<EventMaster>, Map<std::pair<int, int>, Ref<EventRank>>> EventRewards{
+    "scene:EventRewards"};
+/// An event's box gacha, by its id, over the event's background.
+inline const Destination<int, std::string> EventBoxGacha{"scene:BoxGacha/event"};
 inline const Destination<> ExchangeShopList{"scene:ExchangeShopList"};
 /// One exchange shop.
 inline const Destination<Ref<ExchangeMaster>> ExchangeShopTop{"scene:ExchangeShopTop"};

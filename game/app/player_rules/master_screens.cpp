@@ -33,7 +33,7 @@ void OpenEventStory(const Ref<EventMaster>& event) {
   if (now > event->StoryUnlockDate) {
     Routes::EventChapterSelect.OpenAsync(event, std::numeric_limits<int>::max()).Forget();
   } else if (now < event->EndDate) {
-    NotYetAvailable(Upcoming::Event);
+    Routes::EventTopOf.OpenAsync(event).Forget();
   } else {
     ShowMessageAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
   }
@@ -94,8 +94,11 @@ Task<Ref<SimplePopup>> GachaMaster::CreateCampaignPopupAsync() const {
 }
 
 Task<> EventMaster::LoadTopSceneAsync() const {
-  NotYetAvailable(Type == EventType::Rave ? Upcoming::RaveEvent : Upcoming::Event);
-  return {};
+  if (Type == EventType::Rave) {
+    NotYetAvailable(Upcoming::RaveEvent);
+    return {};
+  }
+  return Routes::EventTopOf.OpenAsync(Get(Id));
 }
 
 Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint,

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/term_filter.h"
@@ -30,6 +31,11 @@ Task<> OpenFromLinkAsync(Route::Parameters parameters) {
 }
 
 const Route route("scene:BoxGacha", &OpenFromLinkAsync);
+const Route eventRoute = Route::ToScene<BoxGachaPresenter>(Routes::EventBoxGacha, [](int id, std::string background) {
+  return SceneManager::LoadSceneAsync<BoxGachaPresenter>([=](Ref<BoxGachaPresenter> scene) {
+    return scene->InitializeAsync(BoxGachaMaster::Get(id), background);
+  });
+});
 
 constexpr float FadeSeconds = 0.2f;
 

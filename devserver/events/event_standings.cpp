@@ -1,0 +1,333 @@
+// A player's points in each event and the rankings that set them against the generated players.
+
+#include "devserver/events/event_standings.h"
+
+#include <cmath>
+
+#include "devserver/accounts/rewards.h"
+#include "devserver/events/event_schedule.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/home/present_box.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/event_reward_masters.h"
+#include "shared/services/event_bingo_service.h"
+#include "shared/services/event_growth_service.h"
+#include "shared/services/event_medley_service.h"
+#include "shared/services/event_poker_service.h"
+#include "shared/services/event_raid_service.h"
+#include "shared/services/event_rave_service.h"
+#include "shared/services/event_service.h"
+#include "shared/services/event_slot_service.h"
+
+namespace DevServer {
+namespace {
+
+using Key = std::pair<int, int>;  // Aggregation id and number: 0 for the whole term, else the day.
+
+/// What the player has done in every event.
+struct EventStandings : RefCounted {
+  Map<Key, int> Points;
+  /// By aggregation: the points up to which point rewards have been paid.
+  Map<int, int> PaidUpTo;
+  /// By aggregation: the points up to which the event top has listed the rewards reached.
+  Map<int, int> AnnouncedUpTo;
+  /// The aggregations whose ranking rewards have gone to the present box.
+  Set<int> RankingRewardsSent;
+  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent);
+};
+DEFINE_RECORD(EventStandings);
+
+/// How many generated players every ranking holds.
+constexpr int GeneratedPlayers = 10'000;
+/// Their profile ids lie far beyond any account's.
+constexpr std::int64_t GeneratedIdBase = 8'000'000'000;
+
+const Array<std::string>& NameHeads() {
+  static const Array<std::string> heads = {"ミナ", "ソラ", "リオ", "カナ", "ユウ", "ハル", "ルカ", "ノア", "サキ", "トワ",
+                                           "レン", "アオ", "ヒナ", "マオ", "セナ", "コト", "ユキ", "ナギ", "イロ", "ミツ"};
+  return heads;
+}
+
+const Array<std::string>& NameTails() {
+  static const Array<std::string> tails = {"", "ぴ", "りん", "丸", "P", "☆", "DJ", "ノ", "ちゃん", "0721",
+                                           "Beat", "ネオン", "", "ミックス", "夜", "スピン", ""};
+  return tails;
+}
+
+/// The same name and face every time a generated player appears.
+Ref<UserProfile> GeneratedProfile(int person) {
+  RandomSource chance(static_cast<std::uint64_t>(person) * 2654435761u + 17);
+  const auto profile = New<UserProfile>();
+  profile->Id = GeneratedIdBase + person;
+  profile->PlayerId = Format("{0:D9}", 300'000'000 + person * 37);
+  profile->Nickname = chance.Pick(NameHeads()) + chance.Pick(NameTails()) + (chance.Range(0, 4) == 0 ? chance.Pick(NameHeads()) : "");
+  profile->Level = Level::Create(chance.Range(20, 260));
+  const int character = chance.Range(1, 7) * 10 + chance.Range(1, 5);
+  const int cardId = character * 1000 + chance.Range(1, 5);
+  if (CardMaster::GetOrDefault(cardId)) profile->ProfileCard = Card::CreatePerfectCard(cardId, CardIllustType::Normal);
+  return profile;
+}
+
+/// How far an event's play has gone, from a little at its start to all of it at its close.
+double Progress(DateTime start, DateTime close, DateTime now) {
+  const double whole = (close - start).TotalDays();
+  if (whole <= 0) return 1;
+  return std::clamp((now - start).TotalDays() / whole, 0.02, 1.0);
+}
+
+/// One ranking as it stands now: the generated players' points, best first, with the player among them.
+class Ranking {
+ public:
+  Ranking(const EventAggregationBaseMaster& aggregation, int number, int myPoints, const Ref<UserProfile>& me,
+          DateTime now)
+      : _myPoints(myPoints), _me(me) {
+    const auto& event = *aggregation.Event();
+    const bool isDaily = number > 0;
+    const bool isHighScore = aggregation.AggregationType == EventAggregationType::Highscore;
+    const Period term = isDaily ? event.GetDailyRankingDateTime(number)
+                                : Period{aggregation.StartDate(), aggregation.ReceptionCloseDate()};
+    const double progress = Progress(term.Start, term.End, now);
+    RandomSource chance(static_cast<std::uint64_t>(aggregation.Id) * 7919 + number * 104729 + 1);
+    _points.Reserve(GeneratedPlayers);
+    for (int i = 1; i <= GeneratedPlayers; ++i) {
+      const double spread = 0.94 + 0.12 * chance.NextDouble();
+      const double value = isHighScore ? 1'150'000.0 * (1 - 0.55 * std::sqrt(static_cast<double>(i) / GeneratedPlayers))
+                                       : (isDaily ? 260'000.0 : 2'400'000.0) * std::pow(i, -0.78) * progress;
+      _points.Add(std::max(1, static_cast<int>(value * spread)));
+    }
+    _points.Sort([](int a, int b) { return a > b; });
+    _offset = static_cast<int>(aggregation.Id * 31 + number * 7) % GeneratedPlayers;
+    if (_myPoints > 0) _myRank = 1 + _points.Count([&](int points) { return points > _myPoints; });
+  }
+
+  /// None when the player has no points in it.
+  std::optional<int> MyRank() const { return _myRank; }
+  int Size() const { return GeneratedPlayers + (MyRank() ? 1 : 0); }
+
+  Ref<EventRank> RowAt(int rank) const {
+    const auto mine = MyRank();
+    const auto row = New<EventRank>();
+    row->Rank = rank;
+    if (mine && rank == *mine) {
+      row->Point = _myPoints;
+      row->UserProfile = _me;
+      return row;
+    }
+    const int index = rank - 1 - (mine && rank > *mine ? 1 : 0);
+    row->Point = _points[index];
+    row->UserProfile = GeneratedProfile((index + _offset) % GeneratedPlayers);
+    return row;
+  }
+
+  Ref<EventRankingInfo> ToInfo() const {
+    constexpr int TopCount = 20;
+    constexpr int AroundEach = 10;
+    static const Array<int> BorderRanks = {1, 10, 50, 100, 500, 1000, 2000, 5000, 10000};
+    const auto info = New<EventRankingInfo>();
+    for (int rank = 1; rank <= std::min(TopCount, Size()); ++rank) info->TopRankings.Add(RowAt(rank));
+    if (const auto mine = MyRank()) {
+      for (int rank = std::max(1, *mine - AroundEach); rank <= std::min(Size(), *mine + AroundEach); ++rank)
+        info->AroundMeRankings.Add(RowAt(rank));
+    }
+    for (const int rank : BorderRanks)
+      if (rank <= Size()) info->Borders.Add(RowAt(rank));
+    return info;
+  }
+
+ private:
+  Array<int> _points;
+  int _myPoints;
+  Ref<UserProfile> _me;
+  int _offset = 0;
+  std::optional<int> _myRank;
+};
+
+Ref<EventStandings> StandingsOf(const Account& account) { return account.Get<EventStandings>(); }
+
+Array<Ref<EventAggregationBaseMaster>> AggregationsOf(const EventMaster& event) {
+  return EventAggregationBaseMaster::Where([&](const auto& row) { return row->EventPrimaryKey == event.Id; });
+}
+
+bool IsDaily(const EventAggregationBaseMaster& aggregation) {
+  return aggregation.AggregationType == EventAggregationType::DailyAddPoint;
+}
+
+/// The player's own rows: one for every tally in which they have points.
+Map<Key, Ref<EventRank>> RanksOf(const Account& account, const EventMaster& event) {
+  const auto standings = StandingsOf(account);
+  const DateTime now = account.CurrentCall().Now();
+  Map<Key, Ref<EventRank>> ranks;
+  for (const auto& aggregation : AggregationsOf(event)) {
+    for (const auto& [key, points] : standings->Points) {
+      if (key.first != aggregation->Id || points <= 0) continue;
+      const Ranking ranking(*aggregation, key.second, points, account.User()->Profile, now);
+      const auto rank = New<EventRank>();
+      rank->Point = points;
+      rank->Rank = ranking.MyRank().value_or(0);
+      ranks.Add(key, rank);
+    }
+  }
+  return ranks;
+}
+
+Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event) {
+  Ref<EventDataBase> data;
+  switch (event.Type) {
+    case EventType::Bingo: data = New<EventBingoData>(); break;
+    case EventType::Medley: data = New<EventMedleyData>(); break;
+    case EventType::Poker: data = New<EventPokerData>(); break;
+    case EventType::Raid: data = New<EventRaidData>(); break;
+    case EventType::Slot: data = New<EventSlotData>(); break;
+    case EventType::Growth: data = New<EventGrowthData>(); break;
+    case EventType::Rave: data = New<EventRaveData>(); break;
+    default: data = New<EventDataBase>(); break;
+  }
+  data->Ranks = RanksOf(account, event);
+  return data;
+}
+
+/// Pays what the tally's points have reached since they were last paid; each reward once.
+void PayPointRewards(const Account& account, int aggregationId, int points) {
+  int& paid = StandingsOf(account)->PaidUpTo.GetOrAdd(aggregationId);
+  for (const auto& reward : EventPointRewardMaster::GetReachedRewards(aggregationId, paid, points))
+    Grant(account, reward);
+  paid = std::max(paid, points);
+}
+
+/// After the results are out, the ranking rewards of each tally go to the present box, once.
+void SendRankingRewards(const Account& account, const EventMaster& event) {
+  const DateTime now = account.CurrentCall().Now();
+  if (now < event.ResultAnnouncementDate) return;
+  const auto standings = StandingsOf(account);
+  for (const auto& [key, rank] : RanksOf(account, event)) {
+    if (key.second != EventRank::MainNumber || !standings->RankingRewardsSent.Add(key.first)) continue;
+    const auto aggregation = EventAggregationBaseMaster::Get(key.first);
+    for (const auto& band : aggregation->GetEventRankingRewardMasters()) {
+      if (band->LowestRanking <= rank->Rank && rank->Rank <= band->HighestRanking)
+        SendPresent(account, band->ToReward(), Format("{0} {1}位の報酬です", event.Name, rank->Rank));
+    }
+  }
+}
+
+/// What one live adds: more for a bigger score and for more voltage spent.
+int PointsFor(int score, int spent) { return (120 + score / 4'000) * std::max(spent, 1); }
+
+}  // namespace
+
+void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result) {
+  const Call& call = account.CurrentCall();
+  const auto event = CurrentEvent(call);
+  if (!event || TermAt(*event, call.Now()) != EventTerm::Opening || spent <= 0) return;
+  // The events whose points come from lives of every kind; the others count their own lives.
+  static const Set<EventType> FromEveryLive = {EventType::Bingo, EventType::Medley, EventType::Poker,
+                                               EventType::Slot};
+  const auto playedFor = EventAggregationBaseMaster::GetOrDefault(start.EventAggregationId());
+  const bool isForThisEvent = playedFor && playedFor->EventPrimaryKey == event->Id;
+  if (!FromEveryLive.Contains(event->Type) && !isForThisEvent) return;
+
+  const auto standings = StandingsOf(account);
+  const Map<Key, Ref<EventRank>> before = RanksOf(account, *event);
+  const int earned = PointsFor(score, spent);
+  const auto response = New<EventResponse>();
+  response->EventId = event->Id;
+  for (const auto& aggregation : AggregationsOf(*event)) {
+    response->LastRewardRequiredPoints.Add(aggregation->Id, standings->PaidUpTo.GetValueOrDefault(aggregation->Id));
+    Key key{aggregation->Id, EventRank::MainNumber};
+    int points = 0;
+    switch (aggregation->AggregationType) {
+      case EventAggregationType::MainAddPoint:
+      case EventAggregationType::CommonAddPoint: points = earned; break;
+      case EventAggregationType::DailyAddPoint:
+        key.second = DailyRankingDay(*event, call.Now());
+        points = earned;
+        break;
+      case EventAggregationType::Highscore:
+        // A set list's tally keeps its best score.
+        if (playedFor && aggregation->Id == playedFor->Id) {
+          int& best = standings->Points.GetOrAdd(key);
+          best = std::max(best, score);
+        }
+        continue;
+      default: continue;
+    }
+    int& total = standings->Points.GetOrAdd(key);
+    total += points;
+    if (key.second == EventRank::MainNumber) PayPointRewards(account, aggregation->Id, total);
+  }
+  const auto detail = New<EventPointDetail>();
+  detail->Name = "ライブ";
+  detail->Point = earned;
+  response->PointDetails.Add(detail);
+  response->EventData = EventDataOf(account, *event);
+  result.EventData.Add(response);
+}
+
+HANDLE(IEventService, GetInfoAsync, int eventId) {
+  const Account me = call.Me();
+  const auto event = EventInTerm(call, eventId);
+  SendRankingRewards(me, *event);
+  const auto standings = StandingsOf(me);
+  const auto info = New<EventInfo>();
+  info->EventData = EventDataOf(me, *event);
+  // The event top lists the point rewards reached since it last opened, and then not again.
+  for (const auto& aggregation : AggregationsOf(*event)) {
+    int& announced = standings->AnnouncedUpTo.GetOrAdd(aggregation->Id);
+    info->LastRewardRequiredPoints.Add(aggregation->Id, announced);
+    announced = standings->Points.GetValueOrDefault({aggregation->Id, EventRank::MainNumber});
+  }
+  return info;
+}
+
+HANDLE(IEventService, GetRankingsAsync, int eventId) {
+  const Account me = call.Me();
+  const auto event = EventInTerm(call, eventId);
+  // While the points are counted, nobody sees a ranking.
+  Require(TermAt(*event, call.Now()) != EventTerm::Counting, ApiStatusCode::TermsNotValid);
+  const auto standings = StandingsOf(me);
+  Map<Key, Ref<EventRankingInfo>> rankings;
+  for (const auto& aggregation : AggregationsOf(*event)) {
+    if (aggregation->AggregationType == EventAggregationType::EngineSpecific) continue;
+    Array<int> numbers = {EventRank::MainNumber};
+    if (IsDaily(*aggregation)) {
+      numbers.Clear();
+      const DateTime until = std::min(call.Now(), event->ReceptionCloseDate);
+      for (int day = 1; day <= DailyRankingDay(*event, until); ++day) numbers.Add(day);
+    }
+    for (const int number : numbers) {
+      const Key key{aggregation->Id, number};
+      const Ranking ranking(*aggregation, number, standings->Points.GetValueOrDefault(key), me.User()->Profile,
+                            call.Now());
+      rankings.Add(key, ranking.ToInfo());
+    }
+  }
+  return rankings;
+}
+
+HANDLE(IEventMedleyService, GetSetlistRankingsAsync, int eventId) {
+  const Account me = call.Me();
+  const auto event = EventInTerm(call, eventId);
+  Require(event->Type == EventType::Medley, ApiStatusCode::DataError);
+  const auto standings = StandingsOf(me);
+  const auto data = New<SetlistRankingData>();
+  const auto main = event->GetAggregationOrDefault(EventAggregationType::MainAddPoint);
+  data->EventPoint = main ? standings->Points.GetValueOrDefault({main->Id, EventRank::MainNumber}) : 0;
+  for (const auto& [key, rank] : RanksOf(me, *event)) {
+    if (EventAggregationBaseMaster::Get(key.first)->AggregationType == EventAggregationType::Highscore)
+      data->Ranks.Add(key.first, rank);
+  }
+  return data;
+}
+
+CONTROL_COMMAND(SetEventPoints, "event-points AGGREGATION_ID POINTS [DAY]") {
+  const Account account = call.LastSignedIn();
+  const Key key{ParseInt(arguments[0]), arguments.Count() > 2 ? ParseInt(arguments[2]) : 0};
+  StandingsOf(account)->Points.Set(key, ParseInt(arguments[1]));
+  return "";
+}
+
+}  // namespace DevServer

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+class RewardIcon;
+
+/// The event's information: its picture and logo, its period or state, the player's points and rank, and the buttons
+/// to its tips, ranking and rewards. A panel layout may leave out the texts and buttons it has no room for.
+class EventInfoView : public Component {
+  COMPONENT(EventInfoView, Component);
+
+ public:
+  OptionalRef<Button> ExplainButton() const { return _explainButton; }
+  OptionalRef<Button> RankingButton() const { return _rankingButton; }
+  OptionalRef<Button> RewardsButton() const { return _rewardsButton; }
+
+  Task<> SetDataAsync(Ref<EventMaster> event, int points, std::optional<int> rank);
+  /// The rank in a daily or common ranking, under that ranking's name.
+  void ShowLimitedRank(std::optional<int> rank, const std::string& pointName);
+
+ private:
+  void SetRank(const OptionalRef<Text>& text, std::optional<int> rank) const;
+
+  Ref<RawImage> _character;
+  Ref<RawImage> _titleLogo;
+  OptionalRef<Text> _openingPeriodText;
+  OptionalRef<Text> _aggregationText;
+  OptionalRef<Text> _resultText;
+  OptionalRef<Button> _explainButton;
+  OptionalRef<Button> _rankingButton;
+  OptionalRef<Button> _rewardsButton;
+  OptionalRef<Text> _points;
+  OptionalRef<Text> _ranking;
+  Ref<Text> _limitedRanking;
+  Ref<Text> _limitedRankingName;
+};
+
+/// The next point reward of a tally and the points still needed for it.
+class EventNextRewardView : public Component {
+  COMPONENT(EventNextRewardView, Component);
+
+ public:
+  void SetData(Ref<EventAggregationBaseMaster> aggregation, int points);
+
+ private:
+  Ref<GameObject> _progress;
+  Ref<GameObject> _complete;
+  Ref<GameObject> _nextRewardParent;
+  Ref<Text> _nextRewardStillNeededPoints;
+  Ref<Text> _nextRewardName;
+  Ref<RewardIcon> _nextRewardIcon;
+  OptionalRef<GameObject> _eventFinishedObject;
+};
+
+/// The event's next story chapter still locked, with the points it needs or its date, and the way to the chapters.
+class EventNextEpisodeView : public Component {
+  COMPONENT(EventNextEpisodeView, Component);
+
+ public:
+  void SetData(Ref<EventMaster> event, int points, bool isMapAllowed);
+
+ private:
+  void Awake() override;
+
+  Ref<GameObject> _progress;
+  Ref<GameObject> _complete;
+  Ref<Text> _nextEpisodeStillNeededPoints;
+  Ref<Text> _episodeUnlockProgress;
+  Ref<Text> _episodeUnlockDateTime;
+  Ref<Button> _episodeButton;
+  Ref<GameObject> _newBadge;
+  OptionalRef<RawImage> _nextEpisodePreview;
+  Ref<GameObject> _nextEpisodeLockObj;
+  Color _nextEpisodeLockColor = Color(0.45f, 0.45f, 0.55f, 1);
+  Ref<Text> _nextEpisodeTillText;
+  OptionalRef<Text> _nextEpisodeName;
+  OptionalRef<Text> _completeText;
+  Ref<Button> _mapButton;
+  OptionalRef<GameObject> _eventFinishedObject;
+  Subscription _episodeClick;
+};
+
+/// The row of buttons that every event top has: the event's missions, achievements, exchange shop and box gacha, each
+/// where the event has one. An event type's module may add its own buttons to the row.
+class EventCommonButtonsView : public Component {
+  COMPONENT(EventCommonButtonsView, Component);
+
+ public:
+  void Initialize(Ref<EventMaster> event, int missionRewardCount);
+  /// Moves a button of a module into the row, as its last.
+  void AddButton(const Ref<Button>& button);
+
+ private:
+  Ref<Button> _missionButton;
+  Ref<GameObject> _missionNewBadge;
+  Ref<Button> _achievementButton;
+  Ref<Button> _exchangeShopButton;
+  Ref<RawImage> _requiredStockIcon;
+  Ref<Text> _requiredStockText;
+  Ref<Button> _boxGachaButton;
+};
+
+}  // namespace Game

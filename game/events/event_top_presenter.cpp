@@ -1,0 +1,167 @@
+#include "game/events/event_top_presenter.h"
+
+#include "engine/render/image.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes.h"
+#include "game/app/player.h"
+#include "game/app/sound/sound_player.h"
+#include "game/events/event_panels.h"
+#include "game/events/event_tips_save_data.h"
+#include "game/events/term_filter.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/event_reward_masters.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
+#include "game/ui/tips/tips_pop_up.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(EventTopPresenter, _infoViews, _nextRewardView, _growthRewardView, _nextEpisodeView, _buttons,
+         _eventFinishedMessage);
+
+namespace {
+
+Map<EventType, EventTopPresenter::ModuleLoader>& ModuleLoaders() {
+  static Map<EventType, EventTopPresenter::ModuleLoader> loaders;
+  return loaders;
+}
+
+/// A link or a button that names no event opens the current one.
+Task<> OpenCurrentAsync(Route::Parameters) {
+  const auto event = EventMaster::GetCurrentOrDefault();
+  if (!event) co_return co_await ShowMessageAsync(GameText::NoEventAvailableNow);
+  co_await event->LoadTopSceneAsync();
+}
+
+const Route route(Routes::EventTop.Target, &OpenCurrentAsync);
+const Route eventRoute = Route::ToScene<EventTopPresenter>(Routes::EventTopOf, [](Ref<EventMaster> event) {
+  return SceneManager::LoadSceneAsync<EventTopPresenter>(event);
+});
+
+bool KeepsModuleAllTerm(EventType type) { return type == EventType::Slot || type == EventType::Growth; }
+
+}  // namespace
+
+bool EventTopPresenter::RegisterModule(EventType type, ModuleLoader loader) {
+  ModuleLoaders().Set(type, std::move(loader));
+  return true;
+}
+
+Task<> EventTopPresenter::InitializeAsync(Ref<EventMaster> event) {
+  SetTitle(GameText::Event, event->GetOverwriteEventTitle(DateTimeHelper::Now()));
+  _master = event;
+  _data = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
+  co_await SetDataAsync();
+  Player::UpdateStocks(_data->AffectedStocks);
+  if (IsEventOpen()) co_await LoadUniqueEventModuleAsync();
+}
+
+bool EventTopPresenter::IsEventOpen() const {
+  return KeepsModuleAllTerm(_master->Type) ? _master->IsValidTerm() : _master->IsOpeningTerm();
+}
+
+Map<std::pair<int, int>, Ref<EventRank>> EventTopPresenter::Ranks() const {
+  return _data->EventData ? _data->EventData->Ranks : Map<std::pair<int, int>, Ref<EventRank>>();
+}
+
+Task<> EventTopPresenter::SetDataAsync() {
+  const int typeIndex = ToInt(_master->Type);
+  for (int i = 0; i < _infoViews.Count(); ++i) _infoViews[i]->SetActive(i == typeIndex);
+  const Ref<EventInfoView> view = _infoViews[typeIndex];
+  if (const auto explain = view->ExplainButton()) {
+    AddSE(explain->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(/*forceRead=*/false); });
+  }
+
+  const bool isGrowth = _master->Type == EventType::Growth;
+  const auto aggregation = _master->GetAggregationOrDefault(isGrowth ? EventAggregationType::Highscore
+                                                                     : EventAggregationType::MainAddPoint);
+  const auto ranks = Ranks();
+  const auto mine = aggregation ? ranks.GetValueOrDefault({aggregation->Id, EventRank::MainNumber}) : nullptr;
+  const int points = mine ? mine->Point : 0;
+  co_await view->SetDataAsync(_master, points, mine ? std::optional(mine->Rank) : std::nullopt);
+  SubscribeRewardRanking(view, ranks);
+
+  const DateTime now = DateTimeHelper::Now();
+  const auto limited = EventAggregationBaseMaster::Where([&](const auto& row) {
+                         return row->EventPrimaryKey == _master->Id &&
+                                (row->AggregationType == EventAggregationType::DailyAddPoint ||
+                                 row->AggregationType == EventAggregationType::CommonAddPoint) &&
+                                row->StartDate() <= now;
+                       }).LastOrDefault();
+  if (limited && !isGrowth) {
+    std::optional<int> rank;
+    for (const auto& [key, entry] : ranks) {
+      if (key.first != limited->Id) continue;
+      rank = entry->Rank;
+      break;
+    }
+    view->ShowLimitedRank(rank, limited->GetName());
+  }
+
+  (isGrowth ? _growthRewardView : _nextRewardView)->SetData(aggregation, points);
+  _nextEpisodeView->SetData(_master, points, /*isMapAllowed=*/true);
+  _buttons->Initialize(_master, _data->MissionRewardCount);
+}
+
+void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
+                                               const Map<std::pair<int, int>, Ref<EventRank>>& ranks) {
+  const Ref<EventMaster> event = _master;
+  if (const auto rewards = view->RewardsButton()) {
+    AddSE(rewards->OnClick()).Subscribe(this, [event, ranks] { Routes::EventRewards.OpenAsync(event, ranks).Forget(); });
+  }
+  if (const auto ranking = view->RankingButton()) {
+    AddSE(ranking->OnClick()).Subscribe(this, [event] {
+      if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
+      Routes::EventRanking.OpenAsync(event, 0).Forget();
+    });
+  }
+}
+
+Task<> EventTopPresenter::OpenAsync() {
+  const bool isOpen = IsEventOpen();
+  SetActiveFromParent(_eventFinishedMessage, !isOpen);
+  if (!isOpen) {
+    const std::string wait =
+        _master->IsCountingTerm() ? GameText::PleaseWaitForResult : GameText::PleaseWaitForTheNextTime;
+    _eventFinishedMessage->SetText(std::string(GameText::EventEnded) + "\n" + wait);
+  }
+  co_await WhenAll(Base::OpenAsync(), _module ? _module->ShowAsync() : Task<>::Completed());
+}
+
+Task<> EventTopPresenter::FinishOpenAsync() {
+  const auto tips = EventTipsSaveData::Load();
+  if (!tips->IsDisplayed(_master->Id) && _master->IsOpeningTerm()) {
+    co_await ShowTipsAsync(/*forceRead=*/true);
+    tips->SetDisplayed(_master->Id);
+  }
+  const bool isGrowth = _master->Type == EventType::Growth;
+  for (const auto& [key, rank] : Ranks()) {
+    const int previous = _data->LastRewardRequiredPoints.GetValueOrDefault(key.first);
+    co_await EventPointRewardMaster::ShowRewardPopupAsync(
+        key.first, previous, rank->Point, isGrowth ? GameText::HighScoreRewards : GameText::PointRewards);
+  }
+  co_await Base::FinishOpenAsync();
+}
+
+Task<> EventTopPresenter::CloseAsync() {
+  // The module is unloaded here and nowhere else, so that it closes once.
+  co_await WhenAll(Base::CloseAsync(), _module ? SceneManager::UnloadModuleAsync(_module) : Task<>::Completed());
+}
+
+Task<> EventTopPresenter::ShowTipsAsync(bool forceRead) {
+  return TipsPopUp::ShowAsync(GameText::HowToPlay, _master->GetTipsPath(), forceRead);
+}
+
+Task<> EventTopPresenter::LoadUniqueEventModuleAsync() {
+  const auto* loader = ModuleLoaders().Find(_master->Type);
+  if (!_data->EventData || !loader) co_return;
+  _module = co_await (*loader)({_data, _master, _buttons, _infoViews[ToInt(_master->Type)]});
+}
+
+}  // namespace Game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+#include "game/events/event_scene_base.h"
+#include "shared/enums/event_enums.h"
+#include "shared/services/event_service.h"
+
+namespace Game {
+
+class EventCommonButtonsView;
+class EventInfoView;
+class EventNextEpisodeView;
+class EventNextRewardView;
+
+/// What an event type's module is handed when the event top loads it.
+struct EventTopParts {
+  Ref<EventInfo> Info;
+  Ref<EventMaster> Master;
+  Ref<EventCommonButtonsView> Buttons;
+  Ref<EventInfoView> InfoView;
+};
+
+/// The home screen of one event: the player's state in it, its information, next reward, next chapter and common
+/// buttons, and the module of its type in a slot of its own.
+class EventTopPresenter : public EventSceneBase {
+  COMPONENT(EventTopPresenter, EventSceneBase);
+
+ public:
+  /// Loads an event type's module into the top and hands it its data. Each module registers one for its type.
+  using ModuleLoader = std::function<Task<Ref<EventModuleBase>>(const EventTopParts& parts)>;
+  static bool RegisterModule(EventType type, ModuleLoader loader);
+
+  Task<> InitializeAsync(Ref<EventMaster> event);
+  Task<> OpenAsync() override;
+  Task<> FinishOpenAsync() override;
+  Task<> CloseAsync() override;
+
+  /// Slot and growth events keep their module for the whole term, the others only while open for play.
+  bool IsEventOpen() const;
+
+ private:
+  Task<> SetDataAsync();
+  void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);
+  Task<> ShowTipsAsync(bool forceRead);
+  Task<> LoadUniqueEventModuleAsync();
+  Map<std::pair<int, int>, Ref<EventRank>> Ranks() const;
+
+  Array<Ref<EventInfoView>> _infoViews;
+  Ref<EventNextRewardView> _nextRewardView;
+  Ref<EventNextRewardView> _growthRewardView;
+  Ref<EventNextEpisodeView> _nextEpisodeView;
+  Ref<EventCommonButtonsView> _buttons;
+  Ref<Text> _eventFinishedMessage;
+
+  Ref<EventInfo> _data;
+  Ref<EventModuleBase> _module;
+};
+
+}  // namespace Game
