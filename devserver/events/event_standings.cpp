@@ -214,8 +214,8 @@ void SendRankingRewards(const Account& account, const EventMaster& event) {
   }
 }
 
-/// What one live adds: more for a bigger score and for more voltage spent.
-int PointsFor(int score, int spent) { return (120 + score / 4'000) * std::max(spent, 1); }
+/// What one live adds before its boost: more for a bigger score.
+int PointsFor(int score) { return 120 + score / 4'000; }
 
 }  // namespace
 
@@ -232,7 +232,9 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
 
   const auto standings = StandingsOf(account);
   const Map<Key, Ref<EventRank>> before = RanksOf(account, *event);
-  const int earned = PointsFor(score, spent);
+  // The boost multiplies the points as it does the experience; the breakdown lists them before it.
+  const int base = PointsFor(score);
+  const int earned = base * std::max(result.BoostMultiplier, 1);
   const auto response = New<EventResponse>();
   response->EventId = event->Id;
   for (const auto& aggregation : AggregationsOf(*event)) {
@@ -261,7 +263,7 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   }
   const auto detail = New<EventPointDetail>();
   detail->Name = "ライブ";
-  detail->Point = earned;
+  detail->Point = base;
   response->PointDetails.Add(detail);
   response->EventData = EventDataOf(account, *event);
   result.EventData.Add(response);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/live_result/frame/live_result_animation_panel_base.h"
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 
@@ -38,9 +39,9 @@ class EventInfoView : public Component {
   Ref<Text> _limitedRankingName;
 };
 
-/// The next point reward of a tally and the points still needed for it.
-class EventNextRewardView : public Component {
-  COMPONENT(EventNextRewardView, Component);
+/// The next point reward of a tally and the points still needed for it. The results bring it in with its clip.
+class EventNextRewardView : public LiveResultAnimationPanelBase {
+  COMPONENT(EventNextRewardView, LiveResultAnimationPanelBase);
 
  public:
   void SetData(Ref<EventAggregationBaseMaster> aggregation, int points);
@@ -56,8 +57,8 @@ class EventNextRewardView : public Component {
 };
 
 /// The event's next story chapter still locked, with the points it needs or its date, and the way to the chapters.
-class EventNextEpisodeView : public Component {
-  COMPONENT(EventNextEpisodeView, Component);
+class EventNextEpisodeView : public LiveResultAnimationPanelBase {
+  COMPONENT(EventNextEpisodeView, LiveResultAnimationPanelBase);
 
  public:
   void SetData(Ref<EventMaster> event, int points, bool isMapAllowed);

@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/live_result/event/live_result_event_presenter.h"
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live_result/exp/live_result_exp_model.h"
 #include "game/live_result/exp/live_result_exp_panels.h"
@@ -29,9 +30,12 @@ Task<> LiveResultExpPresenter::InitializeInternalAsync() {
 
   _commonModule->ToggleChartInfoView(false);
   _commonModule->ShowMiniScoreRank(*_data);
-  _commonModule->OnTapNext([isGrowth = _data->LiveStartInfo->IsGrowth()] {
-    NotYetAvailable(isGrowth ? Upcoming::GrowthEvent : Upcoming::Event);
-    return Task<>();
+  _commonModule->OnTapNext([data = _data] {
+    if (data->LiveStartInfo->IsGrowth()) {
+      NotYetAvailable(Upcoming::GrowthEvent);
+      return Task<>();
+    }
+    return LiveResultPresenterBase::LoadAsync<LiveResultEventPresenter>(data);
   });
   return {};
 }

@@ -105,7 +105,9 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
 }
 
 Task<> GoToEventAsync() {
-  if (EventMaster::GetCurrentOrDefault()) co_return NotYetAvailable(Upcoming::Event);
+  const auto event = EventMaster::GetCurrentOrDefault();
+  if (event && event->Type == EventType::Rave) co_return NotYetAvailable(Upcoming::RaveEvent);
+  if (event) co_return co_await Routes::EventTopOf.OpenAsync(event);
   co_await ShowMessageAsync(GameText::NoEventAvailableNow);
   co_await Routes::Home.OpenAsync();
 }

@@ -1,5 +1,7 @@
 #include "game/live_result/score/live_result_score_presenter.h"
 
+#include "game/live_result/event/live_result_event_presenter.h"
+
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -189,7 +191,7 @@ Task<> LiveResultScorePresenter::GoOnAsync() {
   if (info.IsGrade() && !GradeData::IsLastChart()) {
     NotYetAvailable(Upcoming::Grade);
   } else if (info.IsRaidAllStar()) {
-    NotYetAvailable(Upcoming::Event);
+    return LoadAsync<LiveResultEventPresenter>(_data);
   } else {
     return LoadAsync<LiveResultExpPresenter>(_data);
   }

@@ -1,0 +1,107 @@
+#include "game/live_result/event/live_result_event_presenter.h"
+
+#include "game/events/event_panels.h"
+#include "game/live/live_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live_result/event/live_result_event_point_view.h"
+#include "game/live_result/event/live_result_recording_music_view.h"
+#include "game/live_result/exp/live_result_boost_views.h"
+#include "game/live_result/frame/live_result_common_module.h"
+#include "game/live_result/live_result_data.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/event_reward_masters.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/helpers/enum_helper.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/event_rave_service.h"
+
+namespace Game {
+
+REGISTER(LiveResultEventPresenter, _eventCategory, _eventName, _boostView, _voltageBoostView, _pointView,
+         _nextRewardView, _nextEpisodeView, _lineBottom, _recordingMusicView);
+
+namespace {
+
+Task<> LoadEventResultAsync(Ref<LiveResultData> data, int index) {
+  return SceneManager::LoadSceneAsync<LiveResultEventPresenter>(
+      [data, index](Ref<LiveResultEventPresenter> scene) { return scene->InitializeAsync(data, index); });
+}
+
+}  // namespace
+
+bool LiveResultEventPresenter::HasEvent(const LiveResultData& data) { return data.LiveResult->EventData.Any(); }
+
+Task<> LiveResultEventPresenter::InitializeAsync(Ref<LiveResultData> data, int eventDataIndex) {
+  _eventDataIndex = eventDataIndex;
+  return LiveResultPresenterBase::InitializeAsync(data);
+}
+
+Ref<EventResponse> LiveResultEventPresenter::Response() const {
+  return _data->LiveResult->EventData[_eventDataIndex];
+}
+
+bool LiveResultEventPresenter::IsLast() const { return _eventDataIndex + 1 >= _data->LiveResult->EventData.Count(); }
+
+Task<> LiveResultEventPresenter::InitializeInternalAsync() {
+  // Opened from outside the results, the scene shows where it ends at once.
+  const auto current = SceneManager::CurrentScene();
+  if (current && !current.As<LiveResultPresenterBase>()) _animeDuration = 0;
+  _commonModule->ToggleChartInfoView(false);
+  _commonModule->OnTapNext([data = _data, next = _eventDataIndex + 1] { return LoadEventResultAsync(data, next); });
+  _boostView->SetData(*_data);
+  _voltageBoostView->SetData(*_data);
+
+  const auto event = EventMaster::Get(Response()->EventId);
+  _eventCategory->SetText(EnumHelper::GetName(event->Type) + std::string(GameText::Event));
+  _eventName->SetText(event->GetOverwriteEventTitle(DateTimeHelper::Now()));
+
+  const bool isRecording = _data->LiveStartInfo->PlayType == SinglePlayType::Recording;
+  _recordingMusicView->SetActive(isRecording);
+  if (isRecording) {
+    co_await _recordingMusicView->InitializeAsync(_data->LiveStartInfo->ChartMasters().First()->Music(),
+                                                  _data->LiveResult->Cards);
+  }
+}
+
+Task<> LiveResultEventPresenter::PresentAsync() {
+  const Ref<EventResponse> response = Response();
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  const bool isRecording = info.PlayType == SinglePlayType::Recording;
+  _lineBottom->SetActive(!isRecording);
+  if (isRecording) {
+    const auto rave = response->EventData.As<EventRaveData>();
+    co_await _recordingMusicView->AnimateAsync(_data->LiveModel->Score(), rave && rave->UpdateRecordingLive,
+                                               _animeDuration);
+    co_return;
+  }
+
+  co_await _pointView->AnimateAsync(response, _data->LiveResult, !info.IsQuest(), _animeDuration,
+                                    info.IsActiveSlotBonusTime);
+  const auto ranks = response->EventData ? response->EventData->Ranks : Map<std::pair<int, int>, Ref<EventRank>>();
+  if (ranks.IsEmpty()) co_return;
+
+  const auto event = EventMaster::Get(response->EventId);
+  const auto aggregation = event->GetAggregationOrDefault(EventAggregationType::MainAddPoint);
+  if (!aggregation) co_return;
+  const auto main = ranks.GetValueOrDefault({aggregation->Id, EventRank::MainNumber});
+  const int points = main ? main->Point : 0;
+  if (_animeDuration > 0) {
+    for (const auto& [key, rank] : ranks) {
+      const int previous = response->LastRewardRequiredPoints.GetValueOrDefault(key.first);
+      co_await EventPointRewardMaster::ShowRewardPopupAsync(key.first, previous, rank->Point);
+    }
+  }
+  _nextEpisodeView->SetData(event, points, /*isMapAllowed=*/false);
+  co_await _nextEpisodeView->ShowAsync(_animeDuration > 0 && event->HasEpisode());
+  _nextRewardView->SetData(aggregation, points);
+  co_await _nextRewardView->ShowAsync(_animeDuration > 0);
+}
+
+void LiveResultEventPresenter::ShowButtons() {
+  if (IsLast()) _commonModule->ShowBackButtons(_data);
+}
+
+}  // namespace Game
