@@ -4,7 +4,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "devserver/control/private_server.h"
 #include "engine/core/format.h"
+#include "engine/device/folders.h"
 #include "engine/scene/type.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/runner.h"
@@ -101,6 +103,8 @@ int Main(int argumentCount, char** arguments) {
         "The width and height to start with");
   }
   CLI11_PARSE(tool, argumentCount, arguments);
+  // The games that it plays ship with the content of the day that their servers serve.
+  Engine::Folders::SetStreamingAssets(DevServer::PrivateServer::TestContentFolder() + "/builtin");
 
   try {
     const bool passed = *drive    ? RunScript(ReadScript(file), options)

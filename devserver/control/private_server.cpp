@@ -53,11 +53,13 @@ std::string SendControlCommand(const std::string& settingsPath, const std::strin
 }
 
 PrivateServer::PrivateServer(std::string contentFolder)
-    : _contentFolder(std::move(contentFolder)),
+    : _contentFolder(contentFolder.empty() ? TestContentFolder() : std::move(contentFolder)),
       _dataFolder((std::filesystem::temp_directory_path() / ("velk-server-" + NewGuid())).string()),
       _clockShift(std::to_string(StartUtc().ToUnixSeconds() - DateTime::UtcNow().ToUnixSeconds())) {
   Start();
 }
+
+std::string PrivateServer::TestContentFolder() { return VELK_BUILD_DIR "/content"; }
 
 DateTime PrivateServer::StartUtc() {
   static const DateTime start = DateTime::Parse(VELK_TEST_DAY "T03:00");
@@ -85,7 +87,7 @@ void PrivateServer::Start() {
   arguments.insert(arguments.end(), {"--seed", "1", "--clock-shift", _clockShift.c_str()});
   // Tests and scripts begin after the tutorial, unless they choose a phase with `new-account-phase`.
   arguments.insert(arguments.end(), {"--tutorial-phase", "FinishBeginning"});
-  if (!_contentFolder.empty()) arguments.insert(arguments.end(), {"--content", _contentFolder.c_str()});
+  arguments.insert(arguments.end(), {"--content", _contentFolder.c_str()});
   arguments.push_back(nullptr);
 
   int output[2];

@@ -26,13 +26,16 @@ std::string SendControlCommand(const std::string& settingsPath, const std::strin
 ///   server.Command("grant Stock 1 3000");
 class PrivateServer {
  public:
-  /// Starts it and waits until it listens. By default it serves the generated sample content.
+  /// Starts it and waits until it listens. By default it serves the sample content that the build generates for the
+  /// tests' day, which lies apart from what ./play and ./dev server make for the real one.
   explicit PrivateServer(std::string contentFolder = {});
   PrivateServer(const PrivateServer&) = delete;
   PrivateServer& operator=(const PrivateServer&) = delete;
   /// Stops it and deletes its data.
   ~PrivateServer();
 
+  /// Where the build puts the sample content of the tests' day.
+  static std::string TestContentFolder();
   /// Noon in Japan on the day for which the build generates the content.
   static Engine::DateTime StartUtc();
 
