@@ -32,18 +32,21 @@ std::string AssetBundleAssetLoader::FilesPath() { return "file://" + Config::Ins
 Task<> AssetBundleAssetLoader::UpdateListAsync() {
   for (bool isRetry = false;; isRetry = true) {
     const bool isFetched = co_await RevisionManager::Instance->DownloadAsync(DownloadPath(ListName));
-    const Bytes list = co_await _cache->FileListLoader()->LoadAsync<Bytes>(FilesPath());
-    if (list.IsAbsent() && !isFetched) throw IoError("The bundle list is not on the device.");
-    std::string fault = "it is empty";
+    // A file too short to decipher is as damaged as one that deciphers to nonsense.
+    std::optional<std::string> fault;
     try {
+      const Bytes list = co_await _cache->FileListLoader()->LoadAsync<Bytes>(FilesPath());
       if (!list.IsAbsent()) {
         _assetBundleList = MessagePack::Deserialize<AssetBundleList>(list);
         co_return;
       }
+    } catch (const OperationCanceled&) {
+      throw;
     } catch (const Error& error) {
       fault = error.what();
     }
-    if (isRetry) throw DamagedDownloadError(DownloadPath(ListName), fault);
+    if (!fault && !isFetched) throw IoError("The bundle list is not on the device.");
+    if (isRetry) throw DamagedDownloadError(DownloadPath(ListName), fault.value_or("it is empty"));
     RevisionManager::Instance->Forget(DownloadPath(ListName));
   }
 }

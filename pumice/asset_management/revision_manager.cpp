@@ -21,6 +21,12 @@ void DropUnsafePaths(Map<std::string, Value>& list) {
   });
 }
 
+/// Whatever stands there goes, a folder too.
+void DeleteStoredFile(const std::string& path) {
+  ClearWayForFile(path);
+  DeleteFile(path);
+}
+
 }  // namespace
 
 RevisionManager::RevisionManager(GetAssetBaseUrlDelegate getAssetBaseUrl, std::string localPath)
@@ -61,9 +67,11 @@ Task<> RevisionManager::UpdateServerRevisionAsync(uint32_t revision) {
   if (!response.IsSuccess()) co_return;
 
   ReadServerList(response.Body);
+  // A file that has gone from the device, or that something else stands in place of, is fetched again like an
+  // outdated one.
   DeleteFiles([&](const std::string& path, int held) {
     const ServerItem* listed = _serverItems->Find(path);
-    return !listed || listed->Revision > held;
+    return !listed || listed->Revision > held || (path != FileName && !FileExists(_localPath + StoredName(path)));
   });
   NeedsUpdateBatchFiles = GetUpdateBatchFiles(_filter);
   _resourceListInitialized = true;
@@ -88,6 +96,7 @@ Task<bool> RevisionManager::FetchAsync(std::string path, int revision, ProgressC
   });
 
   const std::string name = StoredName(path);
+  ClearWayForFile(_localPath + name);
   if (!co_await FileDownloader::DownloadAsync(CurrentAssetBaseUrl() + name, _localPath + name, onProgress)) {
     co_return false;
   }
@@ -134,7 +143,7 @@ void RevisionManager::DeleteFiles(const std::function<bool(const std::string&, i
   // The list goes first: if the process ends in between, a stray file does no harm but a missing one would.
   _downloadedItems.RemoveAll([&](const auto& entry) { return doomed.Contains(entry.Key); });
   WriteLocalList();
-  for (const std::string& path : doomed) DeleteFile(_localPath + StoredName(path));
+  for (const std::string& path : doomed) DeleteStoredFile(_localPath + StoredName(path));
 }
 
 void RevisionManager::Forget(const std::string& path) {

@@ -62,12 +62,13 @@ class RevisionManager : public RefCounted {
   void SetAssetBaseUrlGetter(GetAssetBaseUrlDelegate getter) { _getAssetBaseUrl = std::move(getter); }
   const Map<std::string, int>& DownloadedItems() const { return _downloadedItems; }
   const Map<std::string, ServerItem>& ServerItems() const;
+  bool HasServerList() const { return _serverItems.has_value(); }
   Observable<bool> IsDownloading() const;
 
   /// Chooses the paths that may belong to the batch, from the next revision update on; an empty filter passes all.
   void UpdateFilter(PathFilter filter);
-  /// Reads the server's list unless the device is current. A fetch that is given up is not reported; a list that cannot
-  /// be read is thrown.
+  /// Reads the server's list unless the device is current, and drops what is outdated or gone from the device. A fetch
+  /// that is given up is not reported; a list that cannot be read is thrown.
   Task<> UpdateServerRevisionAsync(uint32_t revision);
 
   /// Makes one file current. False when the server does not list it or the transfer was given up.

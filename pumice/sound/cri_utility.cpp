@@ -61,11 +61,17 @@ Task<Ref<CueSheet>> CriUtility::GetOrAddAcbAsync(std::string name, uint64_t key)
     const auto* error = read.FailureAs<Error>();
     if (!error) break;
     WarnUnreadable(name, *error);
-    // A downloaded sheet that cannot be read is fetched again, once; a built-in one is simply not heard.
+    // A downloaded sheet that cannot be read, or that has gone from the device, is fetched again, once; a built-in one
+    // is simply not heard.
     const auto& revisions = RevisionManager::Instance;
-    if (*path != DownloadedPathOf(name) || !revisions) co_return nullptr;
+    if (!revisions) co_return nullptr;
+    const bool isDownloaded = *path == DownloadedPathOf(name);
+    if (!isDownloaded && !(revisions->HasServerList() &&
+                           revisions->IsNotExistsDownloadedFileAndUpdateList(RelativePathOf(name)))) {
+      co_return nullptr;
+    }
     if (isRetry) throw DamagedDownloadError(RelativePathOf(name), error->what());
-    revisions->Forget(RelativePathOf(name));
+    if (isDownloaded) revisions->Forget(RelativePathOf(name));
     if (!co_await revisions->DownloadAsync(RelativePathOf(name))) co_return nullptr;
   }
   // Whoever registered the sheet meanwhile may already be playing it.

@@ -166,5 +166,28 @@ TEST_F(RevisionManagerTest, DeletedFilesAreFetchedAgain) {
   EXPECT_EQ(Synchronize().size(), 4u);
 }
 
+// What the device lost between two launches, or what a folder stands in place of, counts as outdated when the list is
+// read: a batch file is in the next batch, an on-demand one is fetched at its next use, and both are written whole.
+TEST_F(RevisionManagerTest, FilesGoneFromTheDeviceAreFetchedAgainAtTheNextLaunch) {
+  for (const char* path : {"Master/gone", "Master/folder", "kept", "plain/sound", "ondemand/chart"}) Stage(path, "1");
+  Publish();
+  Synchronize();
+  EXPECT_TRUE(Await(_manager->DownloadAsync("ondemand/chart")));
+  _server.TakeRequests();
+
+  DeleteFile(Downloaded("Master/gone.enc"));
+  DeleteFile(Downloaded("plain/sound"));
+  for (const char* name : {"Master/folder.enc", "ondemand/chart.enc"}) {
+    DeleteFile(Downloaded(name));
+    std::filesystem::create_directories(Downloaded(name) + "/inside");
+  }
+  Restart();
+  EXPECT_EQ(Synchronize(), (Paths{ServerList, "Master/gone.enc", "Master/folder.enc", "plain/sound"}));
+  EXPECT_TRUE(Await(_manager->DownloadAsync("ondemand/chart")));
+  EXPECT_EQ(_server.TakeRequests(), Paths{"ondemand/chart.enc"});
+  for (const char* path : {"Master/gone", "Master/folder", "kept", "ondemand/chart"}) EXPECT_EQ(Stored(path), "1");
+  EXPECT_EQ(ReadFile(Downloaded("plain/sound")), (std::vector<uint8_t>{'1'}));
+}
+
 }  // namespace
 }  // namespace Pumice
