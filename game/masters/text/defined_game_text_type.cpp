@@ -2,7 +2,9 @@
 
 #include <unordered_map>
 
+#include "engine/core/log.h"
 #include "game/masters/text/override_defined_game_text_master.h"
+#include "pumice/asset_management/revision_manager.h"
 
 namespace Game {
 namespace {
@@ -34,7 +36,12 @@ const std::unordered_map<std::string_view, std::string_view>& DefaultValues() {
 #undef GAME_TEXT
 
 std::optional<std::string> DefinedGameTextType::GetText(std::string_view key) {
-  if (const auto row = OverrideDefinedGameTextMaster::GetOrDefault(std::string(key))) return row->Text;
+  // A damaged download of the replacements has been dropped, to be fetched again; the game's own texts stand in.
+  try {
+    if (const auto row = OverrideDefinedGameTextMaster::GetOrDefault(std::string(key))) return row->Text;
+  } catch (const DamagedDownloadError& error) {
+    Log::Warning(error.what());
+  }
 
   const auto found = DefaultValues().find(key);
   if (found == DefaultValues().end()) return std::nullopt;
