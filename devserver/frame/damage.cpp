@@ -46,8 +46,17 @@ class Rewriter {
       for (int i = 0; i < count; ++i) Copy(reader);
     } else if (IsMap(code)) {
       const int count = reader.ReadMapHeader();
-      _out.WriteMapHeader(count);
-      for (int i = 0; i < 2 * count; ++i) Copy(reader);
+      const bool repeats = _damage == Damage::RepeatedKeys && count > 0;
+      _out.WriteMapHeader(count + (repeats ? 1 : 0));
+      if (repeats) {
+        const ByteSpan before = reader.Rest();
+        reader.Skip();
+        reader.Skip();
+        const ByteSpan first = before.first(before.size() - reader.Rest().size());
+        _out.WriteRaw(first);
+        _out.WriteRaw(first);
+      }
+      for (int i = repeats ? 2 : 0; i < 2 * count; ++i) Copy(reader);
     } else if (IsInteger(code)) {
       const auto [bits, negative] = reader.ReadInteger();
       WriteInteger(static_cast<std::int64_t>(bits), negative);
@@ -104,7 +113,7 @@ Bytes Nested() {
 const Array<std::string>& DamageNames() {
   static const auto& names = *new Array<std::string>{
       "truncated",    "garbage",      "empty",       "nil",           "huge-counts",    "negative", "huge-numbers",
-      "huge-strings", "deep-nesting", "wrong-types", "unknown-enums", "escaping-paths", "lz4-bomb"};
+      "huge-strings", "deep-nesting", "wrong-types", "unknown-enums", "escaping-paths", "lz4-bomb",     "repeated-keys"};
   return names;
 }
 

@@ -34,6 +34,8 @@ enum class Damage {
   EscapingPaths,
   /// A compressed block that expands to many megabytes of nothing.
   Lz4Bomb,
+  /// Every map holds its first key twice, with its value each time.
+  RepeatedKeys,
 };
 
 /// "truncated", "huge-counts" and so on, in the order of the enumeration.

@@ -4,6 +4,7 @@
 
 #include "devserver/frame/damage.h"
 #include "engine/serialization/lz4_framing.h"
+#include "engine/serialization/message_pack_io.h"
 #include "shared/objects/level.h"
 
 namespace DevServer {
@@ -32,6 +33,41 @@ TEST(Damage, LeavesWhatIsNotMessagePackAsItIs) {
   RandomSource chance(1);
   const Bytes notPacked = Bytes::Repeat(0xc1, 16);
   EXPECT_EQ(Spoil(notPacked, Damage::HugeCounts, chance), notPacked);
+}
+
+// A reader that takes the last of two equal keys, or the first, reads what the server never meant; each map must come
+// out with its first key twice, and nothing else changed.
+TEST(Damage, RepeatsTheFirstKeyOfEachMap) {
+  RandomSource chance(1);
+  MessagePackWriter sent;  // {"a": {"x": 1}, "b": {"y": 2, "z": 3}}
+  sent.WriteMapHeader(2);
+  sent.WriteText("a");
+  sent.WriteMapHeader(1);
+  sent.WriteText("x");
+  sent.WriteInteger(1);
+  sent.WriteText("b");
+  sent.WriteMapHeader(2);
+  for (const auto& [key, value] : {std::pair{"y", 2}, {"z", 3}}) {
+    sent.WriteText(key);
+    sent.WriteInteger(value);
+  }
+  const Bytes spoiled = Spoil(sent.ToBytes(), Damage::RepeatedKeys, chance);
+
+  MessagePackReader reader(spoiled);
+  ASSERT_EQ(reader.ReadMapHeader(), 3);
+  for (const std::string_view key : {"a", "a"}) {
+    EXPECT_EQ(reader.ReadText(), key);
+    ASSERT_EQ(reader.ReadMapHeader(), 1) << "the repeated entry is copied as it was";
+    EXPECT_EQ(reader.ReadText(), "x");
+    reader.Skip();
+  }
+  EXPECT_EQ(reader.ReadText(), "b");
+  ASSERT_EQ(reader.ReadMapHeader(), 3);
+  for (const std::string_view key : {"y", "y", "z"}) {
+    EXPECT_EQ(reader.ReadText(), key);
+    reader.Skip();
+  }
+  EXPECT_TRUE(reader.Rest().empty());
 }
 
 }  // namespace
