@@ -70,8 +70,10 @@ function(velk_tests name)
   velk_program(${name} ${arg_UNPARSED_ARGUMENTS} LINK GTest::gmock_main dep::data dep::server
     PRECOMPILE gtest/gtest.h ${arg_PRECOMPILE})
   if(TARGET ${name})
+    # The files that ship with the game are those of the tests' own content.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+      ENVIRONMENT_MODIFICATION "VELK_STREAMING_ASSETS=set:${CMAKE_BINARY_DIR}/content/builtin")
   endif()
 endfunction()
 

@@ -27,7 +27,10 @@ std::string& RootFolder() {
 }
 
 std::string& StreamingAssetsFolder() {
-  static std::string folder = Normalized(VELK_BUILD_DIR "/../content/builtin");
+  static std::string folder = [] {
+    const char* chosen = std::getenv("VELK_STREAMING_ASSETS");
+    return Normalized(chosen && *chosen ? chosen : VELK_BUILD_DIR "/../content/builtin");
+  }();
   return folder;
 }
 

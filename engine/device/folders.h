@@ -21,7 +21,8 @@ class Folders {
   static std::string TemporaryCache();
   static std::string ConsoleLog();
 
-  /// The read-only files that ship with the game. Unless set, those that the content generator built.
+  /// The read-only files that ship with the game. Unless set, $VELK_STREAMING_ASSETS, else those that the content
+  /// generator built for ./play.
   static const std::string& StreamingAssets();
   static void SetStreamingAssets(const std::string& folder);
   /// The folder of the program itself.
