@@ -30,7 +30,7 @@ set(rule_pumice "pumice/ includes only engine/")
 set(rule_shared "shared/ includes only engine/")
 set(rule_masters "the masters, which the dev server links, include only engine/, pumice/ and shared/")
 set(allowed_foundation "^(engine/|pumice/|shared/|game/(app|ui|scaffold|masters)/|game/prelude\\.h$)")
-set(rule_foundation "game/app/, ui/ and scaffold/ include no feature: open one by its route (game/app/links/routes.h)")
+set(rule_foundation "game/app/, ui/ and scaffold/ include no feature: open one by its route (game/app/links/routes/)")
 set(forbidden_devserver
   "^game/(.*/)?[^/]+$&^game/masters/"
   "^engine/(animation|app|audio|input|model|movie|render|scene|text|ui)/"
@@ -197,7 +197,7 @@ foreach(file ${files})
     math(EXPR number "${number} + 1")
     if(line MATCHES "${opening}")
       string(REGEX REPLACE "^[^A-Za-z]+|[(,>]$" "" said "${CMAKE_MATCH_0}")
-      says(${file} ${number} "${said}" "${feature}/ opens another feature's screen by its route (game/app/links/routes.h)")
+      says(${file} ${number} "${said}" "${feature}/ opens another feature's screen by its route (game/app/links/routes/)")
     endif()
   endforeach()
 endforeach()

@@ -1,7 +1,8 @@
 #include "game/characters/character_profile_presenter.h"
 
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/cards.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/menu_button_module.h"

@@ -1,6 +1,6 @@
 #include "game/events/term_filter.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 

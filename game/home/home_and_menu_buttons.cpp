@@ -2,7 +2,10 @@
 
 #include "engine/core/failures.h"
 #include "game/app/action_log.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/live.h"
+#include "game/app/links/routes/missions.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"

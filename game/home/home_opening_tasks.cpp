@@ -1,7 +1,12 @@
 // What home has to show on arrival, one thing at a time.
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/account.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/home.h"
+#include "game/app/links/routes/missions.h"
+#include "game/app/links/routes/shop.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/player.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
@@ -25,6 +30,11 @@
 #include "shared/services/home_service.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Slot;
+}  // namespace Upcoming
+
 namespace {
 
 /// More songs than this from the game itself are announced together.

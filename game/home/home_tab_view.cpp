@@ -1,7 +1,8 @@
 #include "game/home/home_tab_view.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/home_presenter.h"

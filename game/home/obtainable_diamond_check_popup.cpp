@@ -2,7 +2,9 @@
 
 #include "game/app/chart_model.h"
 #include "game/app/extensions/number_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/home.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"

@@ -1,7 +1,8 @@
 #include "game/honors/honor_presenter.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"

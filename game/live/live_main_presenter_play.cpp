@@ -1,5 +1,5 @@
 #include "engine/core/failures.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"

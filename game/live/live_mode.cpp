@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/scene/type.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/missions.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"

@@ -2,7 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/live/skills/passive_skill_data.h"

@@ -2,7 +2,8 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"

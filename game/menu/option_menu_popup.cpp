@@ -1,7 +1,11 @@
 #include "game/menu/option_menu_popup.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/friends.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/home_and_menu_buttons.h"
@@ -16,6 +20,11 @@
 #include "shared/services/system_service.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature DjSimulatorRoom;
+}  // namespace Upcoming
+
 namespace {
 
 /// Changes to the scene unless it is the present one.

@@ -2,7 +2,8 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/missions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/command_master.h"

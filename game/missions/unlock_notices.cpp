@@ -2,7 +2,8 @@
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"

@@ -2,7 +2,8 @@
 
 #include "engine/rpc/rpc_channel.h"
 #include "game/app/api_client.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
@@ -17,6 +18,11 @@
 #include "pumice/input/input_block_controller.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Multi;
+}  // namespace Upcoming
+
 namespace {
 
 constexpr float PingSeconds = 1;

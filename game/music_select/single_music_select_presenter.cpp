@@ -1,6 +1,8 @@
 #include "game/music_select/single_music_select_presenter.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -25,6 +27,10 @@
 #include "shared/objects/action_codes.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature RaidEvent;
+}  // namespace Upcoming
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/live.h"
 #include "game/events/term_filter.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"

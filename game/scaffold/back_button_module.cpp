@@ -1,7 +1,7 @@
 #include "game/scaffold/back_button_module.h"
 
 #include "game/app/android_back_key.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "pumice/scene/scene_manager.h"

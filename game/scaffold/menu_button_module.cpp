@@ -1,6 +1,6 @@
 #include "game/scaffold/menu_button_module.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/number_badge.h"

@@ -2,7 +2,7 @@
 
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/action_log.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

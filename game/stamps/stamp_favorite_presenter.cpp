@@ -2,7 +2,8 @@
 
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"

@@ -1,6 +1,7 @@
 #include "game/tutorial/name_input_popup.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

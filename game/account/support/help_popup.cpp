@@ -2,7 +2,8 @@
 
 #include "game/account/support/contact_popup.h"
 #include "game/account/support/support_popup.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/category_carousel.h"

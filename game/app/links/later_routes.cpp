@@ -1,6 +1,14 @@
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/multi.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Championship, DjSimulator, Event, Grade, GrowthEvent, Multi, Quest, RaidEvent, Tower;
+}  // namespace Upcoming
+
 namespace {
 
 // Where buttons, links and flows already lead, but whose features are still to come. A feature that lands declares

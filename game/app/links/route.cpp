@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/ui/popup/full_screen_popup.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 namespace {
@@ -15,7 +17,7 @@ struct Entry {
   bool CodeTakesArguments = false;
   const Type* Scene = nullptr;
   const Type* Popup = nullptr;
-  std::optional<Upcoming> Later;
+  const UpcomingFeature* Later = nullptr;
 };
 
 struct Table {
@@ -81,13 +83,15 @@ Route::Route(std::string_view target, Parts parts) {
   }
   if (parts.Scene && twice(entry->Scene != nullptr)) entry->Scene = parts.Scene;
   if (parts.Popup && twice(entry->Popup != nullptr)) entry->Popup = parts.Popup;
-  if (parts.Later && twice(entry->Later.has_value())) entry->Later = parts.Later;
+  if (parts.Later && twice(entry->Later != nullptr)) entry->Later = parts.Later;
   if (entry->Later && (entry->Link || entry->Code.has_value() || entry->Scene || entry->Popup)) {
     table.Faults.Add(std::string(target) + " has come: drop its later route");
   }
 }
 
-Route Route::Later(std::string_view target, Upcoming feature) { return Route(target, Parts{.Later = feature}); }
+Route Route::Later(std::string_view target, const UpcomingFeature& feature) {
+  return Route(target, Parts{.Later = &feature});
+}
 
 Task<> Route::FollowAsync(std::string_view target, Parameters parameters) {
   const Entry* entry = TheTable().Find(target);
@@ -143,7 +147,7 @@ Array<std::string> Route::Faults() {
   return faults;
 }
 
-const std::any& Route::CodeOpener(std::string_view target, const std::type_info& wanted) {
+const std::any& RouteTable::CodeOpener(std::string_view target, const std::type_info& wanted) {
   const Entry& entry = EntryOf(target);
   if (!entry.Code.has_value() || entry.Code.type() != wanted) {
     throw ArgumentError(std::string(target) + " has no route that takes what code hands it");
@@ -151,12 +155,14 @@ const std::any& Route::CodeOpener(std::string_view target, const std::type_info&
   return entry.Code;
 }
 
-const Upcoming* Route::LaterFeature(std::string_view target) {
+const UpcomingFeature* RouteTable::LaterFeature(std::string_view target) {
   const Entry* entry = TheTable().Find(target);
-  return entry && entry->Later ? &*entry->Later : nullptr;
+  return entry ? entry->Later : nullptr;
 }
 
-Task<> Route::OpenPlainAsync(std::string_view target) {
+void RouteTable::SayLater(const UpcomingFeature& feature) { NotYetAvailable(feature); }
+
+Task<> RouteTable::OpenPlainAsync(std::string_view target) {
   const Entry& entry = EntryOf(target);
   if (entry.Later) {
     NotYetAvailable(*entry.Later);
@@ -168,8 +174,18 @@ Task<> Route::OpenPlainAsync(std::string_view target) {
   throw ArgumentError(std::string(target) + " has no route that code can take");
 }
 
-void Route::Want(std::string_view target, bool withArguments) {
+void RouteTable::Want(std::string_view target, bool withArguments) {
   TheTable().Wanted.Add({std::string(target), withArguments});
 }
+
+const Type* RouteTable::SceneOf(std::string_view target) { return Route::SceneOf(target); }
+
+const Type* RouteTable::CurrentSceneType() { return SceneManager::CurrentSceneType(); }
+
+Task<bool> RouteTable::BackToOrOpenAsync(std::function<bool(const Type&)> condition, const Type& scene) {
+  return SceneManager::BackToOrLoadAsync(std::move(condition), scene);
+}
+
+Task<> RouteTable::BackToAsync(const Type& scene) { return SceneManager::BackToAsync(scene); }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #include "game/app/network/return_to_title.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/message.h"

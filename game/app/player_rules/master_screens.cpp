@@ -3,7 +3,8 @@
 #include "engine/render/image.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/date_time_helper.h"
@@ -23,6 +24,11 @@
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Quest, RaveEvent;
+}  // namespace Upcoming
+
 namespace {
 
 using Pumice::PopupCreator;

@@ -12,7 +12,7 @@
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/display/screen_utility.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -10,7 +10,7 @@
 #include "game/app/download/transfer_retry.h"
 #include "game/app/event_tracker.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/startup/zvn_asset_bundle_cache.h"
 #include "game/masters/text/defined_game_text_type.h"

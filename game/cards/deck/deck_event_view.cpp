@@ -14,6 +14,10 @@
 
 namespace Game {
 
+namespace Upcoming {
+extern const UpcomingFeature MedleyEvent, RaveEvent;
+}  // namespace Upcoming
+
 REGISTER(DeckEventBonusView, _allMatchObjects, _characterBase, _allCharactersMark, _attributeIcon, _attributeName,
          _parameterObject, _parameterIcons, _infoButton, _cardIconBase, _cautionText);
 REGISTER(DeckEventView, _outOfEventText, _bonusView);

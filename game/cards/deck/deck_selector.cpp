@@ -4,7 +4,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 
 namespace Game {
 

@@ -13,7 +13,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/card/limit_break_icon.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "game/ui/stock/use_item_views.h"
 #include "shared/services/card_service.h"

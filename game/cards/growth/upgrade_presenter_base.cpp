@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/serialization/message_pack.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

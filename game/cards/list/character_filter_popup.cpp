@@ -2,7 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/cards.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"

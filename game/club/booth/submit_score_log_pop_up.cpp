@@ -7,7 +7,7 @@
 #include "game/app/chart_model.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/booth/score_log_views.h"

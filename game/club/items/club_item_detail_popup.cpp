@@ -5,7 +5,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_buy_popup.h"

@@ -4,7 +4,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/club/items/club_item_views.h"
 #include "game/club/items/club_upgrade_item_presenter.h"

@@ -1,7 +1,7 @@
 #include "game/friends/friend_list/friend_button_executor.h"
 
 #include "game/app/api_client.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"

@@ -1,6 +1,7 @@
 #include "game/friends/friend_list/friend_list_presenter.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/friends.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/ui/widgets/number_badge.h"

@@ -5,7 +5,8 @@
 
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -16,6 +17,10 @@
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature RaveEvent;
+}  // namespace Upcoming
 
 REGISTER(SandboxView, _showPopupButton, _showFilterPopupButton, _showRankingButton, _showRewardButton,
          _eventStorySelector);

@@ -2,7 +2,8 @@
 
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"

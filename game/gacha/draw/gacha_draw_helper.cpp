@@ -6,7 +6,7 @@
 #include "game/app/event_tracker.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -8,7 +8,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/draw/gacha_draw_helper.h"

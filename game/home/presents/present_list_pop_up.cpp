@@ -4,7 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "pumice/popup/popup_creator.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,8 @@
 #include "game/live/training/training_live_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/training/training_live_manager.h"

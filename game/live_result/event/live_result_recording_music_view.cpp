@@ -11,6 +11,11 @@
 #include "pumice/extensions/animation_extensions.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature RaveEvent;
+}  // namespace Upcoming
+
 namespace {
 
 constexpr float SecondsBeforeBonus = 0.5f;

@@ -17,6 +17,10 @@
 
 namespace Game {
 
+namespace Upcoming {
+extern const UpcomingFeature GrowthEvent;
+}  // namespace Upcoming
+
 REGISTER(LiveResultExpPresenter, _view, _userExpView, _cardAffectionView, _unitExpView, _itemView, _boostCutIn);
 const Route route = Route::ToScene<LiveResultExpPresenter>("scene:LiveResultExp");
 

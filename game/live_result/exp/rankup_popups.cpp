@@ -2,7 +2,8 @@
 
 #include "game/app/exp_models.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/common/common_value_master.h"

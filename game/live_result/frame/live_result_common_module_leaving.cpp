@@ -1,5 +1,9 @@
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/home.h"
+#include "game/app/links/routes/missions.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -32,6 +36,11 @@
 #include "shared/services/event_growth_service.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature RaveEvent;
+}  // namespace Upcoming
+
 namespace {
 
 // The scene to go back to, which is mostly one of a feature still to come.

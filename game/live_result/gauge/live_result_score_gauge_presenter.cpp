@@ -1,6 +1,7 @@
 #include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live_result/frame/live_result_common_module.h"

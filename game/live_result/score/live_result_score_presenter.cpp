@@ -7,7 +7,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/chart_model.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
@@ -37,6 +37,11 @@
 #include "shared/services/friend_service.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Grade;
+}  // namespace Upcoming
+
 namespace {
 
 /// A chart's goals as a live has left them.

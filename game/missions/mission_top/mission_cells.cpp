@@ -4,7 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/grade_masters.h"

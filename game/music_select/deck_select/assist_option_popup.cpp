@@ -1,6 +1,7 @@
 #include "game/music_select/deck_select/assist_option_popup.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live/option_live_assist_panel.h"

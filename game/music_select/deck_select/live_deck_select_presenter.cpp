@@ -2,7 +2,9 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
@@ -30,6 +32,10 @@
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Quest;
+}  // namespace Upcoming
 
 REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _deckName, _startTrainingButton);
 const Route route = Route::ToScene<LiveDeckSelectPresenter>("scene:LiveDeckSelect");

@@ -19,7 +19,7 @@
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 

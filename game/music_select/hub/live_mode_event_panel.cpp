@@ -13,6 +13,10 @@
 
 namespace Game {
 
+namespace Upcoming {
+extern const UpcomingFeature GrowthEvent, MedleyEvent, Multi, RaidEvent, RaveEvent;
+}  // namespace Upcoming
+
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
          _eventPlayButtons, _eventNewBadge, _eventExpUpBalloon, _eventRaidSoloTextImage, _eventRaidMultiTextImage);
 

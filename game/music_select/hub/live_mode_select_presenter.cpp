@@ -1,7 +1,8 @@
 #include "game/music_select/hub/live_mode_select_presenter.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
@@ -19,6 +20,10 @@
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Multi, Quest, Tower;
+}  // namespace Upcoming
 
 REGISTER(LiveModeSelectPresenter, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton, _towerNewBadge,
          _questButton, _questNewBadge, _ratingButton, _eventPanel, _eventClose);

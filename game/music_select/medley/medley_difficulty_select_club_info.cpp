@@ -7,7 +7,7 @@
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/profile_view.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/club.h"
 
 namespace Game {
 

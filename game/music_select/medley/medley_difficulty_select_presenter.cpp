@@ -1,7 +1,8 @@
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"

@@ -7,7 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/rich_text.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/cards.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -2,7 +2,7 @@
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"

@@ -2,7 +2,8 @@
 
 #include "engine/input/input.h"
 #include "game/app/android_back_key.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

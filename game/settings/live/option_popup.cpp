@@ -1,7 +1,8 @@
 #include "game/settings/live/option_popup.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

@@ -2,7 +2,8 @@
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
 #include "game/app/player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live_se/live_se_pack_views.h"

@@ -1,7 +1,7 @@
 #include "game/settings/live_se/live_se_setting_presenter.h"
 
 #include "engine/audio/audio.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"

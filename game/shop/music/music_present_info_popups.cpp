@@ -2,7 +2,8 @@
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"

@@ -3,7 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"

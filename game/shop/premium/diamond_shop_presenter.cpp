@@ -3,7 +3,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/home/daily_box_expiration_save_data.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,7 @@
 #include "game/story/chapter_select/chapter_select_presenter.h"
 
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/events/event_master.h"

@@ -8,7 +8,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
 #include "game/friends/comments/review_info_view.h"
 #include "game/masters/cards/card_master.h"

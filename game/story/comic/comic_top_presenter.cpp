@@ -7,7 +7,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/story/comic_master.h"
 #include "game/masters/text/defined_game_text_type.h"

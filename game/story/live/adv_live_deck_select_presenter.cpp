@@ -2,7 +2,10 @@
 
 #include "engine/ui/toggle.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"

@@ -1,6 +1,6 @@
 #include "game/story/live/adv_live_starter.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/home.h"
 #include "game/live/live_start_info.h"
 #include "game/story/live/adv_live_presenter.h"
 

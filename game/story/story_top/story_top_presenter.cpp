@@ -6,7 +6,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"

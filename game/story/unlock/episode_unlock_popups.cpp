@@ -4,7 +4,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/story.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"

@@ -4,7 +4,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/characters/character_master.h"

@@ -1,7 +1,7 @@
 #include "game/ui/card/card_detail_popup.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -1,6 +1,6 @@
 #include "game/ui/card/profile_view.h"
 
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -3,7 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/events.h"
 #include "game/ui/text/information_contents_view.h"
 #include "pumice/popup/elements.h"
 #include "shared/services/home_service.h"

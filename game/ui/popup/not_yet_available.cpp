@@ -4,9 +4,27 @@
 #include "game/ui/popup/message.h"
 
 namespace Game {
+namespace Upcoming {
 
-void NotYetAvailable(Upcoming feature) {
-  Log::Info(Format("{0} is not available yet", ToString(feature)));
+// The features that are waited for. A feature that lands takes its line off, and the link names what still waits.
+extern const UpcomingFeature Championship{"Championship", 30, "チャンピオンシップ"};
+extern const UpcomingFeature DjSimulator{"DjSimulator", 4, "DJシミュレーター"};
+extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
+extern const UpcomingFeature Event{"Event", 8, "イベント"};
+extern const UpcomingFeature Grade{"Grade", 13, "段位"};
+extern const UpcomingFeature GrowthEvent{"GrowthEvent", 14, "育成イベント"};
+extern const UpcomingFeature MedleyEvent{"MedleyEvent", 17, "メドレーイベント"};
+extern const UpcomingFeature Multi{"Multi", 19, "マルチライブ"};
+extern const UpcomingFeature Quest{"Quest", 21, "クエスト"};
+extern const UpcomingFeature RaidEvent{"RaidEvent", 22, "レイドイベント"};
+extern const UpcomingFeature RaveEvent{"RaveEvent", 23, "レイブイベント"};
+extern const UpcomingFeature Slot{"Slot", 25, "スロット"};
+extern const UpcomingFeature Tower{"Tower", 28, "タワー"};
+
+}  // namespace Upcoming
+
+void NotYetAvailable(const UpcomingFeature& feature) {
+  Log::Info(Format("{0} is not available yet", feature.Name));
   ShowMessageAsync("準備中です。").Forget();
 }
 

@@ -1,20 +1,32 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include <string_view>
+
 #include "game/prelude.h"
 
 namespace Game {
 
-/// The features that buttons and links already lead to but that are not there yet. A feature is finished when its
-/// name is gone from here, and `git grep Upcoming::Tower` lists every place that waits for it.
-ENUM(Upcoming, int, Championship = Displayed(30, "チャンピオンシップ"), DjSimulator = Displayed(4, "DJシミュレーター"),
-     DjSimulatorRoom = Displayed(7, "DJシミュレータールーム"), Event = Displayed(8, "イベント"),
-     Grade = Displayed(13, "段位"), GrowthEvent = Displayed(14, "育成イベント"),
-     MedleyEvent = Displayed(17, "メドレーイベント"), Multi = Displayed(19, "マルチライブ"),
-     Quest = Displayed(21, "クエスト"), RaidEvent = Displayed(22, "レイドイベント"),
-     RaveEvent = Displayed(23, "レイブイベント"), Slot = Displayed(25, "スロット"), Tower = Displayed(28, "タワー"));
+/// A feature that buttons and links already lead to but that is not there yet. The features are listed once, in the
+/// table of not_yet_available.cpp, so that the list changes without rebuilding the game; a file that waits for one
+/// declares the ones it names:
+///
+///   namespace Upcoming {
+///   extern const UpcomingFeature Tower;
+///   }  // namespace Upcoming
+///   ...
+///   NotYetAvailable(Upcoming::Tower);
+///
+/// A feature is finished when its line is gone from the table: the link then names every file that still waits for
+/// it, and so does `git grep Upcoming::Tower`.
+struct UpcomingFeature {
+  /// The name that the log gives it.
+  std::string_view Name;
+  /// The content's number of the feature, and its name in the game's words.
+  int Id = 0;
+  std::string_view DisplayName;
+};
 
 /// Says 準備中です。 in place of the feature's screen.
-void NotYetAvailable(Upcoming feature);
+void NotYetAvailable(const UpcomingFeature& feature);
 
 }  // namespace Game

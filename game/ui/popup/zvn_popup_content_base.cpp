@@ -6,7 +6,7 @@
 #include "game/app/modules/zvn_module_base.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/ui/popup/popup_elements.h"
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/popup/elements.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/set.h"
 #include "engine/core/strings.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/shop.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -17,6 +17,10 @@
 #include "pumice/popup/elements.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Quest;
+}  // namespace Upcoming
 
 REGISTER(RewardAcquisitionPopup, _title, _currentlyAvailable, _notAvailable, _acquisitionInfo);
 

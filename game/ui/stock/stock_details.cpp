@@ -1,7 +1,8 @@
 #include "game/ui/stock/stock_details.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/routes/account.h"
+#include "game/app/links/routes/club.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/items/stock_master.h"

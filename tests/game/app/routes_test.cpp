@@ -3,7 +3,9 @@
 #include <regex>
 
 #include "game/app/links/custom_href_command.h"
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/home.h"
 #include "game/home/home_presenter.h"
 #include "tests/support/frames.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/app/links/routes.h"
+#include "game/app/links/route.h"
 #include "game/app/modules/zvn_module_base.h"
 
 namespace Game {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/map.h"
+#include "game/app/links/destination.h"
+#include "game/masters/fwd.h"
+
+namespace Shared {
+struct EventRank;
+}  // namespace Shared
+
+namespace Game {
+
+/// The events and their maps. Each destination's feature gives it its route; see destination.h.
+namespace Routes {
+
+/// The current event's top.
+inline const Destination<> EventTop{"scene:EventTop"};
+/// One event's top.
+inline const Destination<Ref<EventMaster>> EventTopOf{"scene:EventTop/event"};
+/// An event's rankings, opening on the page of that aggregation (0: the first).
+inline const Destination<Ref<EventMaster>, int> EventRanking{"scene:EventRanking"};
+/// An event's point and ranking rewards, with the player's ranks in it.
+inline const Destination<Ref<EventMaster>, Map<std::pair<int, int>, Ref<EventRank>>> EventRewards{"scene:EventRewards"};
+/// An event's box gacha, by its id, over the event's background.
+inline const Destination<int, std::string> EventBoxGacha{"scene:BoxGacha/event"};
+inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
+inline const Destination<> QuestMap{"scene:QuestMap"};
+inline const Destination<> RaidBossSelect{"scene:RaidBossSelect"};
+inline const Destination<> RaidSpecialBossSelect{"scene:RaidSpecialBossSelect"};
+
+}  // namespace Routes
+}  // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/app/links/destination.h"
+
+namespace Shared {
+struct UserProfile;
+}  // namespace Shared
+
+namespace Game {
+
+/// Home, the title, the menu and the town. Each destination's feature gives it its route; see destination.h.
+namespace Routes {
+
+inline const Destination<> Home{"scene:Home"};
+inline const Destination<> Title{"scene:Title"};
+/// The present box, on what is still to be delivered.
+inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"};
+inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
+inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
+inline const Destination<> NameInput{"popup:NameInputPopup"};
+/// The login campaigns' progress, from the menu; without any, says so.
+inline const Destination<> LoginCampaigns{"scene:LoginCampaignBonus/menu"};
+/// Tells of a song that has arrived, from the sender with a stamp (none: from the game); whether the player has left
+/// for the sender's profile.
+inline const Question<bool(int, Ref<Shared::UserProfile>, int)> ArrivedSong{"popup:MusicPresentInfoPopup"};
+/// Tells of several songs from the game at once.
+inline const Destination<Array<int>> ArrivedSongs{"popup:MusicsPresentInfoPopup"};
+inline const Destination<> TownMap{"scene:Map"};
+/// The town in place of home, which the player may leave only by its tabs and back button.
+inline const Destination<> ForcedTownMap{"scene:Map/forced"};
+
+}  // namespace Routes
+}  // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/app/links/destination.h"
+#include "shared/enums/music_enums.h"
+
+namespace Game {
+
+struct ADVLiveInfo;
+class ExpDiffModel;
+class LiveResultData;
+class LiveStartInfo;
+
+/// The songs, the way to a live and back from it. Each destination's feature gives it its route; see destination.h.
+namespace Routes {
+
+inline const Destination<> LiveModeSelect{"scene:LiveModeSelect"};
+/// The songs to list (all when there are none), and the difficulty to start at.
+inline const Destination<Array<int>, ChartDifficulty> SingleMusicSelect{"scene:SingleMusicSelect"};
+/// Which favourite lists a song is on; whether the player changed them.
+inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"};
+/// Says that the player's rank has gone up by the EXP gained.
+inline const Destination<Ref<ExpDiffModel>> PlayerRankup{"popup:PlayerRankupPopup"};
+/// Says that a unit's rank has gone from the first level to the second.
+inline const Destination<int, int, int> UnitRankup{"popup:UnitRankupPopup"};
+/// The songs of a story's live, on the way to it.
+inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMusicSelect/story"};
+/// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
+inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
+inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};
+/// Back to the deck select on the back stack, with another song to play.
+inline const Destination<Ref<LiveStartInfo>> BackToLiveDeckSelect{"scene:LiveDeckSelect/back"};
+/// The results of a live that the server has taken, from their first page.
+inline const Destination<Ref<LiveResultData>> LiveResults{"scene:LiveResultScoreGauge/results"};
+
+}  // namespace Routes
+}  // namespace Game
