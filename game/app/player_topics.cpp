@@ -4,6 +4,11 @@
 #include <limits>
 
 #include "game/app/chart_model.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_episodes.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_songs.h"
+#include "game/app/player_wallet.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/parameter_bonus_master.h"

@@ -4,6 +4,7 @@
 #include "game/app/links/routes/cards.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/detail/card_illust_expand_view.h"
 #include "game/characters/character_views.h"

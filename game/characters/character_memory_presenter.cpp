@@ -6,6 +6,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/live2d_ui_chat_master.h"

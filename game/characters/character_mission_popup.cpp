@@ -5,6 +5,8 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/missions/achievement_master.h"

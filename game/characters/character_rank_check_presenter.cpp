@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/list/card_list_model.h"
 #include "game/characters/character_mission_popup.h"

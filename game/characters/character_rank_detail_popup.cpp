@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/rarity_master.h"

@@ -10,6 +10,7 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_scene_context.h"
 #include "game/characters/character_top_presenter.h"

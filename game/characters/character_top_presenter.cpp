@@ -7,6 +7,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_album_presenter.h"
 #include "game/characters/character_cloth_select_presenter.h"

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "game/app/player.h"
+#include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"

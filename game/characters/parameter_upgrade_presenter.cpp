@@ -7,6 +7,8 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_rank_check_presenter.h"
 #include "game/characters/character_rank_detail_popup.h"

@@ -6,6 +6,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_tips_save_data.h"

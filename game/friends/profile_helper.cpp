@@ -2,6 +2,8 @@
 
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/profile/honor_master.h"

@@ -7,6 +7,7 @@
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/tower/tower_select_save_data.h"

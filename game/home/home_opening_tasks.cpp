@@ -8,6 +8,8 @@
 #include "game/app/links/routes/shop.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
 #include "game/home/daily_box_expiration_save_data.h"

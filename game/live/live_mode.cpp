@@ -9,6 +9,7 @@
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/masters/text/defined_game_text_type.h"

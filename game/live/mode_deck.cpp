@@ -2,6 +2,7 @@
 
 #include "game/app/player.h"
 #include "game/app/player_rules/club_item_recommender.h"
+#include "game/app/player_wallet.h"
 
 namespace Game {
 

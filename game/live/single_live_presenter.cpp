@@ -6,6 +6,7 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/term_filter.h"
 #include "game/live/live_main_presenter.h"

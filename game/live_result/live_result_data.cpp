@@ -2,6 +2,11 @@
 
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_songs.h"
+#include "game/app/player_updates.h"
+#include "game/app/player_wallet.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"

@@ -5,6 +5,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -5,6 +5,8 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"

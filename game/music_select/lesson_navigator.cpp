@@ -2,6 +2,7 @@
 
 #include "game/app/chart_model.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"

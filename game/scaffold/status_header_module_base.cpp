@@ -4,6 +4,7 @@
 #include "game/app/action_log.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/ui/popup/not_yet_available.h"

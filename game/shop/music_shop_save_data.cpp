@@ -2,6 +2,7 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/masters/music/music_master.h"
 
 namespace Game {

@@ -2,6 +2,7 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/masters/common/common_value_master.h"
 
 namespace Game {

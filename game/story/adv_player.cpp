@@ -14,6 +14,8 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
+#include "game/app/player_episodes.h"
+#include "game/app/player_updates.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "game/app/player.h"
+#include "game/app/player_episodes.h"
+#include "game/app/player_profile.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/map/map_object_master.h"
 #include "game/masters/story/episode_master.h"

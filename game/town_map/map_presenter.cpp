@@ -12,6 +12,8 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/campaign_button.h"
 #include "game/home/home_tab_view.h"

@@ -3,6 +3,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/friends/profile_helper.h"

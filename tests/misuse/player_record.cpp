@@ -1,5 +1,7 @@
 // The record is changed only by the named updates of `Player`, so each of these must fail to compile.
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_songs.h"
 
 using namespace Game;
 

@@ -5,6 +5,7 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
 #include "game/app/player_rules/club_item_recommender.h"
+#include "game/app/player_updates.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/skill_master.h"

@@ -3,6 +3,8 @@
 #include "engine/async/time.h"
 #include "engine/core/numbers.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_songs.h"
 #include "game/app/save_data/movie_mode_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/live/live_main_presenter.h"

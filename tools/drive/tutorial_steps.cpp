@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "pumice/input/input_block_controller.h"

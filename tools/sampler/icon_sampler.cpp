@@ -1,5 +1,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"

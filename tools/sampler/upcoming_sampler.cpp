@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/start/live_start_cutin_module.h"

@@ -8,6 +8,7 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"

@@ -1,4 +1,5 @@
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/character_rank_reward_master.h"

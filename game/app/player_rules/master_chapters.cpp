@@ -1,4 +1,6 @@
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_episodes.h"
 #include "game/masters/story/chapter.h"
 #include "game/masters/story/episode_master.h"
 #include "shared/objects/episode.h"

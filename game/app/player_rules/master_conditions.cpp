@@ -1,4 +1,8 @@
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_episodes.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_wallet.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/common/condition_master.h"
 

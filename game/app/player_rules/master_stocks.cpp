@@ -1,4 +1,6 @@
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_wallet.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"

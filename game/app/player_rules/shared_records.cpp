@@ -2,7 +2,10 @@
 
 #include "engine/core/format.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_episodes.h"
 #include "game/app/player_rules/club_item_recommender.h"
+#include "game/app/player_wallet.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/date_time_helper.h"

@@ -2,6 +2,8 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
 
 namespace Game {
 namespace {

@@ -13,6 +13,8 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"

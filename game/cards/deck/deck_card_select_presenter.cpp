@@ -3,6 +3,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_helper.h"
 #include "game/cards/list/card_icon_and_parameters_view.h"

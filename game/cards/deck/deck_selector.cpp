@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/app/links/routes/club.h"

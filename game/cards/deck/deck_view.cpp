@@ -2,6 +2,7 @@
 
 #include "engine/text/icon.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_event_view.h"
 #include "game/cards/deck/event_specific_select_view.h"

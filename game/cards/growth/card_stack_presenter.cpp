@@ -3,6 +3,8 @@
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/growth/card_stack_views.h"
 #include "game/cards/growth/upgrade_animation.h"

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/list/card_list_model.h"

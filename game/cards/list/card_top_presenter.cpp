@@ -3,6 +3,8 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/deck/deck_edit_presenter.h"

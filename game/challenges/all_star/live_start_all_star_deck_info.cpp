@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/live/mode_deck.h"
 #include "game/masters/challenges/tower_master.h"

@@ -1,6 +1,7 @@
 #include "game/club/booth/guest_book_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"

@@ -8,6 +8,8 @@
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"

@@ -8,6 +8,8 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_list_popup.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -4,6 +4,8 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/club_scene/club_deck_list_popup.h"
 #include "shared/services/club_service.h"

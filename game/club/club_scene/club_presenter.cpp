@@ -8,6 +8,7 @@
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/club_scene/booth_panels.h"

@@ -6,6 +6,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/club/items/club_item_views.h"
 #include "game/club/items/club_upgrade_item_presenter.h"
 #include "game/masters/characters/character_master.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_wallet.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/items/club_item_detail_popup.h"
 #include "game/live/stage/club_background_module.h"

@@ -2,6 +2,7 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/player.h"
+#include "game/app/player_wallet.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"

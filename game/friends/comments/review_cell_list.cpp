@@ -12,6 +12,7 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/comments/review_popups.h"
 #include "game/masters/date_time_helper.h"

@@ -7,6 +7,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/date_time_helper.h"

@@ -4,6 +4,7 @@
 #include "game/app/exp_models.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/music/chart_master.h"

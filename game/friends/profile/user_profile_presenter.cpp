@@ -11,6 +11,7 @@
 #include "game/app/links/routes/friends.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/friend_button_executor.h"

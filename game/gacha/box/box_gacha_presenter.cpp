@@ -5,6 +5,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/term_filter.h"
 #include "game/gacha/box/box_gacha_panels.h"

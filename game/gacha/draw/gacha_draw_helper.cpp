@@ -9,6 +9,7 @@
 #include "game/app/links/routes/shop.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
 #include "game/gacha/draw/fes_gacha_consume_stock_popup.h"

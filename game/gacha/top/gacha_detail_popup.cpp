@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/gacha/top/gacha_rates.h"
 #include "game/masters/cards/rarity_master.h"

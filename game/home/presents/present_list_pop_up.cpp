@@ -5,6 +5,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
+#include "game/app/player_updates.h"
 #include "pumice/popup/popup_creator.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"

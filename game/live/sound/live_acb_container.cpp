@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
+#include "game/app/player_updates.h"
 #include "game/masters/live/live_se_master.h"
 #include "pumice/sound/cri_utility.h"
 #include "shared/services/user_response.h"

@@ -3,6 +3,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"

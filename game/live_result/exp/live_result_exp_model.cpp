@@ -1,6 +1,9 @@
 #include "game/live_result/exp/live_result_exp_model.h"
 
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"

@@ -5,6 +5,8 @@
 #include "game/app/android_back_key.h"
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
+#include "game/app/player_updates.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/chart_info_view.h"

@@ -5,6 +5,8 @@
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"

@@ -4,6 +4,7 @@
 #include "engine/render/hit_test.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/friend_button_executor.h"
 #include "game/live/stage/club_background_module.h"

@@ -7,6 +7,7 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/live_result/frame/live_result_common_module.h"

@@ -3,6 +3,8 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_songs.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"

@@ -12,6 +12,8 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -6,6 +6,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -8,6 +8,7 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/characters/character_master.h"

@@ -6,6 +6,7 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -1,6 +1,7 @@
 #include "game/music_select/difficulty/difficulty_select_model.h"
 
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 
 namespace Game {
 

@@ -7,6 +7,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/stamina/stamina_recovery_method_select_popup.h"

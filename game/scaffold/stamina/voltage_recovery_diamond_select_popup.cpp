@@ -4,6 +4,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/items/stamina_master.h"

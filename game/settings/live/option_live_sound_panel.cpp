@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

@@ -5,6 +5,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live_se/live_se_pack_views.h"
 #include "game/ui/widgets/loop_text.h"

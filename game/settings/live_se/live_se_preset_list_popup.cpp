@@ -4,6 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live_se/live_se_favorite_view.h"

@@ -6,6 +6,8 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
+#include "game/app/player_updates.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"

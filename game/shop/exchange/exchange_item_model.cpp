@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/club/club_item_master.h"

@@ -3,6 +3,8 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
+#include "game/app/player_wallet.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/items/exchange_master.h"

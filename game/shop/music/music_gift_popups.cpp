@@ -7,6 +7,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"

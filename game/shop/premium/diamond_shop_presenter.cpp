@@ -5,6 +5,8 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_wallet.h"
 #include "game/home/daily_box_expiration_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"

@@ -3,6 +3,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"

@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/links/routes/friends.h"
 #include "game/app/player.h"

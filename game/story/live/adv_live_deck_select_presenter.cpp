@@ -7,6 +7,7 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"

@@ -4,6 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/events/term_filter.h"

@@ -4,6 +4,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"

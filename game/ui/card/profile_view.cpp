@@ -2,6 +2,7 @@
 
 #include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/honor_icon.h"

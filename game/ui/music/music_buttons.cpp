@@ -2,6 +2,7 @@
 
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/music/music_master.h"

@@ -1,6 +1,7 @@
 #include "game/ui/sort_filter/check_box_panel.h"
 
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/cards/skill_master.h"

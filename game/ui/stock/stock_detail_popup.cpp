@@ -4,6 +4,8 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"

@@ -1,5 +1,7 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/cards/deck/deck_recommender.h"
 #include "game/cards/list/card_list_model.h"
 #include "game/masters/events/event_bonus_masters.h"

@@ -1,5 +1,6 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/characters/character_album_presenter.h"
 #include "game/characters/character_rank_detail_popup.h"
 #include "game/characters/character_views.h"

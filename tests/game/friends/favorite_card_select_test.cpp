@@ -1,5 +1,7 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
 #include "game/cards/list/card_list_cell.h"
 #include "game/friends/profile/favorite_card_select_presenter.h"
 #include "shared/services/user_response.h"

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/scene.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/settings/option.h"
 #include "game/live/live_config.h"
 #include "game/live/notes/note.h"

@@ -1,4 +1,5 @@
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"

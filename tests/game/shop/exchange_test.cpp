@@ -2,6 +2,7 @@
 
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/shop/exchange/exchange_item_model.h"

@@ -1,5 +1,6 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"

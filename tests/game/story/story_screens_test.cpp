@@ -2,6 +2,7 @@
 
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/masters/common/condition_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"

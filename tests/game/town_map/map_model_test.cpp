@@ -1,3 +1,4 @@
+#include "game/app/player_updates.h"
 #include "game/town_map/map_model.h"
 
 #include "game/app/player.h"

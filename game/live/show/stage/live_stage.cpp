@@ -1,6 +1,7 @@
 #include "game/live/show/stage/live_stage.h"
 
 #include "game/app/player.h"
+#include "game/app/player_wallet.h"
 #include "game/app/settings/option.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_main_presenter.h"
