@@ -4,6 +4,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/friends.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
@@ -14,16 +15,11 @@
 #include "game/menu/music_present_popup.h"
 #include "game/scaffold/mileage/mileage_popups.h"
 #include "game/ui/popup/long_text_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/number_badge.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/system_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature DjSimulatorRoom;
-}  // namespace Upcoming
 
 namespace {
 
@@ -95,7 +91,7 @@ void OptionMenuPopup::ConnectSimulatorRoom() {
   const bool hasRoom = Player::Notifications().HasNotification(NotificationType::DJSimulatorMulti);
   _djSimulatorMultiButton->SetActive(hasRoom);
   _djSimulatorMultiEmptyObj->SetActive(!hasRoom);
-  AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::DjSimulatorRoom); });
+  AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { return Routes::DJSimulatorRoom.OpenAsync(); });
 }
 
 void OptionMenuPopup::Leave(const Observable<>& clicks, std::function<Task<>()> action) {

@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Championship, DjSimulator, Event, Grade, GrowthEvent, Multi, Quest, RaidEvent, Tower;
+extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, Event, Grade, GrowthEvent, Multi, Quest, RaidEvent, Tower;
 }  // namespace Upcoming
 
 namespace {
@@ -16,6 +16,7 @@ namespace {
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::DjSimulator),
+    Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
     Route::Later(Routes::EventRanking.Target, Upcoming::Event),
     Route::Later(Routes::EventRewards.Target, Upcoming::Event),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),

@@ -10,6 +10,9 @@ namespace Routes {
 
 inline const Destination<> ChampionshipTop{"scene:ChampionshipTop"};
 inline const Destination<> DJSimulatorDeckSelect{"scene:DJSimulatorDeckSelect"};
+/// The menu's entry to the DJ simulator's room that the player is in: it joins the room and goes to it as its host or
+/// as a guest. The DJ simulator declares what it does beside its route, so the menu names it only.
+inline const Destination<> DJSimulatorRoom{"djsimulator:Room"};
 /// The deck select of one grade, by its `GradeMusicListMaster` id.
 inline const Destination<int> GradeDeckSelect{"scene:GradeDeckSelect"};
 inline const Destination<> TowerSelect{"scene:TowerSelect"};
