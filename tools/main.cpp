@@ -11,6 +11,7 @@
 #include "tools/drive/gallery.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/steps.h"
+#include "tools/room_bench/room_bench.h"
 
 namespace Tools {
 namespace {
@@ -102,9 +103,15 @@ int Main(int argumentCount, char** arguments) {
         "--screen", [&](const auto& size) { options.ScreenSize = Engine::Vector2Int{size.first, size.second}; },
         "The width and height to start with");
   }
+  int rooms = 250;
+  double seconds = 10;
+  auto* roomBench = tool.add_subcommand("rooms-bench", "Rooms of four hub clients on a dev server of its own");
+  roomBench->add_option("--rooms", rooms, "How many, up to 500");
+  roomBench->add_option("--seconds", seconds, "How long their stamps go on, up to 60");
   CLI11_PARSE(tool, argumentCount, arguments);
   // The games that it plays ship with the content of the day that their servers serve.
   Engine::Folders::SetStreamingAssets(DevServer::PrivateServer::TestContentFolder() + "/builtin");
+  if (*roomBench) return Tools::BenchRooms(rooms, seconds) ? EXIT_SUCCESS : EXIT_FAILURE;
 
   try {
     const bool passed = *drive    ? RunScript(ReadScript(file), options)

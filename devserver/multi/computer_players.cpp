@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "devserver/accounts/new_account.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
@@ -10,6 +12,15 @@
 
 namespace DevServer {
 namespace {
+
+/// What the process holds in memory, from the kernel's own count.
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
 
 DateTime After(Call& call, RandomSource& chance, double least, double most) {
   return call.Now().AddSeconds(least + (most - least) * chance.NextDouble());
@@ -216,10 +227,28 @@ ON_EVERY_TICK(AdvanceRooms) {
 }
 
 CONTROL_COMMAND(RoomsCommand,
-                "rooms [timing NAME SECONDS | drop | key]: the open rooms; a step's length; ends the stream of the "
-                "account acted for, as a lost connection; the key of its private room") {
+                "rooms [timing NAME SECONDS | hurry | stats | players COUNT ROOM | drop | key]: the open rooms; a "
+                "step's length; every room's present wait, and its computers' thinking, over at the next tick; "
+                "counts and memory; new accounts with public tickets; ends the stream of the account acted for, as a "
+                "lost connection; the key of its private room") {
   Rooms& rooms = Rooms::Of(call);
   const std::string what = arguments.FirstOrDefault();
+  if (what == "hurry") {
+    // A journey's game runs on a clock of its own, faster than the server's.
+    for (const auto& room : rooms.ByIdx.Values()) {
+      if (room->Phase == RoomPhase::Waiting && room->IsOpenToPublic() && room->Players().Any()) {
+        FillWithComputers(call, *room);
+        room->Phase = RoomPhase::Matched;
+      }
+      // Players opening their live are waited for still.
+      const bool isWaitingForPlayers = room->Phase == RoomPhase::Starting || room->Phase == RoomPhase::Live;
+      if (!isWaitingForPlayers && room->PhaseEnds > call.Now()) room->PhaseEnds = call.Now();
+      for (const auto& member : room->Members) {
+        if (member->IsComputer()) member->NextAction = call.Now();
+      }
+    }
+    return "ok";
+  }
   if (what == "timing") {
     if (arguments.Count() != 3) throw ArgumentError("timing takes a name and seconds");
     const std::optional<double> parsed = TryParseDouble(arguments[2]);
@@ -244,6 +273,27 @@ CONTROL_COMMAND(RoomsCommand,
     }
     return "ok";
   }
+  if (what == "stats") {
+    int members = 0;
+    for (const auto& room : rooms.ByIdx.Values()) members += room->Members.Count();
+    return Format("rooms {0} members {1} rss {2}", rooms.ByIdx.Count(), members, ResidentKilobytes());
+  }
+  if (what == "players") {
+    // New accounts with a ticket each for the public rooms of a kind, for a benchmark's hub clients.
+    const std::optional<int> count = arguments.Count() == 3 ? TryParseInt(arguments[1]) : std::nullopt;
+    const std::optional<int> roomId = arguments.Count() == 3 ? TryParseInt(arguments[2]) : std::nullopt;
+    constexpr int MostPlayers = 2000;
+    if (!count || !roomId || *count < 1 || *count > MostPlayers || !Game::MultiRoomMaster::ContainsKey(*roomId))
+      throw ArgumentError("players takes a count up to 2000 and a room kind");
+    const auto stamps = StampMaster::GetList();
+    std::string reply = Format("stamp {0}\n", stamps.Any() ? stamps.First()->Id : 0);
+    for (int i = 0; i < *count; ++i) {
+      const Account account = CreateAccount(call);
+      const Bytes token = rooms.IssueTicket(call, {account.Id(), TicketKind::Public, *roomId, 0});
+      reply += Format("{0} {1}\n", account.Id(), ToHex(token));
+    }
+    return reply;
+  }
   if (what == "drop" || what == "key") {
     const std::int64_t accountId = call.LastSignedIn().Id();
     for (const auto& room : rooms.ByIdx.Values()) {
@@ -261,8 +311,8 @@ CONTROL_COMMAND(RoomsCommand,
     reply += Format("room {0} kind {1} {2} phase {3}:", room->Idx, room->Master->Id,
                     room->Private ? "private" : "public", static_cast<int>(room->Phase));
     for (const auto& member : room->Members) {
-      reply += Format(" {0}{1}{2}", member->AccountId, member->IsComputer() ? "(computer)" : "",
-                      member->IsGone ? "(gone)" : "");
+      reply += Format(" {0}{1}{2}{3}", member->AccountId, member->IsComputer() ? "(computer)" : "",
+                      member->HasStarted && !member->IsComputer() ? "(started)" : "", member->IsGone ? "(gone)" : "");
     }
     reply += "\n";
   }

@@ -142,7 +142,9 @@ void Leave(Call& call, Room& room, const Ref<RoomMember>& member) {
 
 bool IsPickable(const Call& call, const Room& room, int musicId) {
   const auto music = MusicMaster::GetOrDefault(musicId);
-  if (!music || music->IsLesson() || music->IsHidden || !music->IsValid(ChartSectionType::Middle)) return false;
+  if (!music || music->IsLesson() || music->IsHidden) return false;
+  // A medley plays the middle of each song.
+  if (room.Master->Type == LiveType::Medley && !music->IsValid(ChartSectionType::Middle)) return false;
   if (call.Now() < music->StartDate || music->EndDate < call.Now()) return false;
   if (room.Private && room.Private->IsFairUse && !music->CanFairUse) return false;
   return DefaultChartOf(musicId) != 0;
@@ -206,7 +208,7 @@ void TryBeginDifficultySelect(Call& call, Room& room, bool isDeadlinePast) {
     // A requested song is chosen over one left to chance.
     const auto requested = picks.Where([](const auto& pick) { return !pick.IsDelegation; });
     const MultiLiveSelectMusicInfo chosen = rooms.Chance.Pick(requested.Any() ? requested : picks);
-    room.MusicInfos = Array{chosen}.Concat(picks.Where([&](const auto& pick) { return pick.UserId != chosen.UserId; }));
+    room.MusicInfos = {chosen};
     room.SortedMusicIds = {chosen.MusicId};
   }
   // The clients' roulette and banners come first, and the last pick's echo is seen before the step begins: the

@@ -179,7 +179,8 @@ void TryFinishDifficultySelect(Call& call, Room& room, bool isDeadlinePast);
 void TryBeginLive(Call& call, Room& room, bool isDeadlinePast);
 void TryEndLive(Call& call, Room& room, bool isDeadlinePast);
 
-/// What a member may pick: on sale, valid for a mix's middle part, no lesson, and free to stream in a fair-use room.
+/// What a member may pick: on sale, with a chart, no lesson, valid for a mix's middle part in a medley room, and free to
+/// stream in a fair-use room.
 bool IsPickable(const Call& call, const Room& room, int musicId);
 /// The songs that the charts belong to, as a sorted list.
 Array<int> SongsOf(const Array<int>& chartIds);

@@ -14,16 +14,14 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/mock_multi_live_hub.h"
+#include "game/multi/multi_room_select_presenter.h"
 #include "game/multi/streaming_logging_interceptor.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
-namespace Upcoming {
-extern const UpcomingFeature Multi;
-}  // namespace Upcoming
 
 namespace {
 
@@ -113,8 +111,14 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
 }
 
 Task<> MultiConnectionHolderModule::BackSceneAsync() {
-  const auto isRoomSelect = [](const Type& scene) { return Routes::MultiRoomSelect.IsOf(scene); };
-  if (!co_await Routes::Home.BackToOrOpenAsync(isRoomSelect)) NotYetAvailable(Upcoming::Multi);
+  // A raid room goes back through the boss select, which holds the room select's place.
+  if (Master && Master->IsRaidRoom) {
+    co_return co_await SceneManager::BackToAsync<MultiRoomSelectPresenter>();
+  }
+  const LiveType type = Master ? Master->Type : LiveType::Single;
+  const auto event = EventMaster;
+  co_await SceneManager::BackToAsync<MultiRoomSelectPresenter>(
+      [type, event](Ref<MultiRoomSelectPresenter> scene) { return scene->InitializeAsync(type, event); });
 }
 
 int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {

@@ -8,6 +8,9 @@ namespace Game {
 namespace {
 
 const Array<std::string_view> IgnoredMethods = {"SendLiveInfoAsync", "OnReceiveLiveInfo", "PingAsync"};
+/// Their arguments are a room's key and a ticket to it, which no log keeps.
+const Array<std::string_view> SecretArguments = {"JoinPublicRoomAsync", "CreatePrivateRoomAsync",
+                                                 "JoinPrivateRoomAsync"};
 constexpr int MaxDepth = 32;
 
 std::string ToJson(MessagePackReader& reader, int depth = 0) {
@@ -53,6 +56,8 @@ Task<Bytes> StreamingLoggingInterceptor::InvokeAsync(const char* operation, Oper
 void StreamingLoggingInterceptor::Log(const LogWriter& writer, std::string_view direction, std::string_view name,
                                       ByteSpan payload) {
   if (!writer || IgnoredMethods.Contains(name)) return;
+  if (direction == "SEND" && SecretArguments.Contains(name))
+    return writer(Format("[{0}]{1}: \"...\"", direction, name));
   const std::optional<Bytes> expanded = TryExpandBlocks(payload);
   MessagePackReader reader(expanded ? ByteSpan(*expanded) : payload);
   writer(Format("[{0}]{1}: {2}", direction, name, ToJson(reader)));

@@ -23,6 +23,7 @@ class Heard : public RefCounted, public IMultiLiveHubReceiver {
   void OnBeginDifficultySelect(Array<MultiLiveSelectMusicInfo> musicInfos, DateTime,
                                Array<MultiLiveSelectMusicInfo> candidates) override {
     MusicInfos = musicInfos;
+    Candidates = candidates;
     Note("difficulty select");
   }
   void OnSelectDifficulty(std::int64_t userId, Array<int>) override { Note("difficulty", userId); }
@@ -49,6 +50,7 @@ class Heard : public RefCounted, public IMultiLiveHubReceiver {
   Array<std::string> Log;
   Map<std::int64_t, Ref<Stamina>> Voltages;
   Array<MultiLiveSelectMusicInfo> MusicInfos;
+  Array<MultiLiveSelectMusicInfo> Candidates;
   Array<int> SortedMusicIds;
   Ref<MultiLiveStartResponse> Start;
 
@@ -153,9 +155,10 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   EXPECT_EQ(StatusOf(first.Hub.SelectMusicAsync(2, false)), ToInt(ApiStatusCode::BadRequest));
   WaitFor("difficulty select");
   EXPECT_TRUE(first.Heard->Has("pick " + std::to_string(second.Id) + " 2"));
-  EXPECT_EQ(first.Heard->MusicInfos.Count(), 4);
+  // The song of the live is the one pick that the server chose; all four are its candidates.
+  EXPECT_EQ(first.Heard->MusicInfos.Count(), 1);
   EXPECT_EQ(first.Heard->MusicInfos.First().MusicId, 2);
-  EXPECT_EQ(first.Heard->MusicInfos.Select([](const auto& pick) { return pick.UserId; }).Distinct().Count(), 4);
+  EXPECT_EQ(first.Heard->Candidates.Select([](const auto& pick) { return pick.UserId; }).Distinct().Count(), 4);
 
   // Charts of another song are refused; the silent one gets a chart of its own at the deadline.
   EXPECT_EQ(StatusOf(first.Hub.SelectDifficultyAsync({99})), ToInt(ApiStatusCode::BadRequest));

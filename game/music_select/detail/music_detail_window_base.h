@@ -24,6 +24,9 @@ class MusicDetailWindowBase : public MusicSelectWindowBase {
   Weak<ScoreViewTypeContainer> ScoreViewType;
 
  protected:
+  /// For a window that locks its choice once it is made.
+  const Ref<Button>& DecideButton() const { return _decideButton; }
+
   Ref<MusicJacketAndTrendView> _jacket;
   Ref<ChartModel> _currentModel;
 

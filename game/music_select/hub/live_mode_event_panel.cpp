@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
@@ -14,7 +15,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature GrowthEvent, MedleyEvent, Multi, RaidEvent, RaveEvent;
+extern const UpcomingFeature GrowthEvent, MedleyEvent, RaidEvent, RaveEvent;
 }  // namespace Upcoming
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
@@ -27,7 +28,7 @@ constexpr int ExpUpEventId = 40;
 
 void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
-    case EventType::Bingo: return NotYetAvailable(Upcoming::Multi);
+    case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
     case EventType::Medley: return NotYetAvailable(Upcoming::MedleyEvent);
     case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
     case EventType::Growth: return NotYetAvailable(Upcoming::GrowthEvent);

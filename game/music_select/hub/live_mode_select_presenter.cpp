@@ -3,6 +3,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
@@ -22,7 +23,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Multi, Quest, Tower;
+extern const UpcomingFeature Quest, Tower;
 }  // namespace Upcoming
 
 REGISTER(LiveModeSelectPresenter, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton, _towerNewBadge,
@@ -60,7 +61,7 @@ Task<> LiveModeSelectPresenter::InitializeAsync() {
 
 void LiveModeSelectPresenter::ConnectModes() {
   AddSE(_freeLiveButton->OnClick()).Subscribe(this, [] { return SingleMusicSelectPresenter::LoadAsync(); });
-  AddSE(_multiLiveButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Multi); });
+  AddSE(_multiLiveButton->OnClick()).Subscribe(this, [] { return Routes::MultiRoomSelect.OpenAsync(); });
   SetShowPopup<LiveModeSelectMedleyPopup>(AddSE(_medleyButton->OnClick()));
   AddSE(_towerButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Tower); });
   AddSE(_questButton->OnClick()).Subscribe(this, [] { return OpenQuestAsync(); });

@@ -91,7 +91,7 @@ TEST_F(RoomConnection, LogsCallsButNeitherPingsNorTokens) {
   Await(hub.SelectMusicAsync(-3, true));
   Await(hub.JoinPrivateRoomAsync("key", {1, 2, 3}));
   EXPECT_EQ(lines, Array<std::string>({"[SEND]SelectMusicAsync: [-3,true]", "[RECEIVE]SelectMusicAsync: null",
-                                       R"([SEND]JoinPrivateRoomAsync: ["key","..."])",
+                                       R"([SEND]JoinPrivateRoomAsync: "...")",
                                        "[RECEIVE]JoinPrivateRoomAsync: null"}));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/links/destination.h"
+#include "game/masters/fwd.h"
 
 namespace Game {
 
@@ -11,7 +12,10 @@ namespace Routes {
 
 /// The base of the multi-live difficulty selections, which no link names.
 inline const Destination<> MultiDifficultySelect{"scene:MultiDifficultySelect"};
+/// The single-song rooms; the battle and medley rooms of an event.
 inline const Destination<> MultiRoomSelect{"scene:MultiRoomSelect"};
+inline const Destination<Ref<EventMaster>> BattleRoomSelect{"scene:MultiRoomSelect/battle"};
+inline const Destination<Ref<EventMaster>> MedleyRoomSelect{"scene:MultiRoomSelect/medley"};
 /// The room's key.
 inline const Destination<std::string> PrivateRoom{"scene:PrivateMultiMatching"};
 

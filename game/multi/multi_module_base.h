@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/scaffold/standard_scene_base.h"
+#include "shared/objects/room.h"
+
+namespace Game {
+
+class CardIcon;
+class HonorIcon;
+class MultiConnectionHolderModule;
+class StampModule;
+
+/// Base of the scenes of a room, from the lobby to the difficulty select: the room's connection and its stamps,
+/// beside the headers. Nothing can be bought from the header while the room waits.
+class MultiModuleBase : public StandardSceneBase {
+  COMPONENT(MultiModuleBase, StandardSceneBase);
+
+ public:
+  Task<> InitializeAsync() override;
+
+ protected:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+  /// The room's own name, or its raid boss's.
+  std::string RoomTitle() const;
+
+  Module<MultiConnectionHolderModule> _holder;
+  Module<StampModule> _stampModule;
+};
+
+/// `<MultiDeadLineTimer>`: the whole seconds left until a deadline of the room, on the server's clock, with an alert
+/// at 5 to 1.
+class MultiDeadLineTimer : public Component {
+  COMPONENT(MultiDeadLineTimer, Component);
+
+ public:
+  /// Once. A deadline already past completes before this returns.
+  void Initialize(DateTime deadline);
+  Observable<> OnTimerComplete() const { return _onTimerComplete; }
+  bool IsComplete() const { return _isComplete; }
+
+ private:
+  void Show(int seconds);
+
+  Ref<Text> _timerText;
+  Subject<> _onTimerComplete;
+  bool _isComplete = false;
+};
+
+/// One seat's line of a `MultiUserStatus`.
+class MultiUserStatusCell : public Component {
+  COMPONENT(MultiUserStatusCell, Component);
+
+ public:
+  void SetData(const Ref<RoomUser>& user, int index);
+  void SetDecided();
+
+ private:
+  Ref<Text> _name;
+  Ref<GameObject> _decidedText;
+  Ref<GameObject> _waitingText;
+  Ref<Image> _nameBar;
+};
+
+/// `<MultiUserStatus>`: which of the room's players have decided, seat by seat.
+class MultiUserStatus : public Component {
+  COMPONENT(MultiUserStatus, Component);
+
+ public:
+  /// Fills only the seats there are; the others stay hidden.
+  void Initialize(const Array<Ref<RoomUser>>& users);
+  /// A seat outside the room counts nothing.
+  void SetDecided(int index);
+  Array<Ref<Component>> StampAreas() const;
+
+ private:
+  Array<Ref<MultiUserStatusCell>> _cells;
+  Ref<Text> _totalUserNumber;
+  Ref<Text> _decidedUserNumber;
+  int _decidedUserCount = 0;
+  int _userCount = 0;
+};
+
+/// `<MultiMatchingUserView>`: one seat of a room: its player, or the search for one.
+class MultiMatchingUserView : public Component {
+  COMPONENT(MultiMatchingUserView, Component);
+
+ public:
+  void Initialize(int index);
+  void SetData(const Ref<RoomUser>& userInfo);
+  void Clear();
+
+ private:
+  Ref<CardIcon> _icon;
+  Ref<Text> _name;
+  Array<Ref<HonorIcon>> _honorIcons;
+  Array<Ref<Image>> _coloredImages;
+  Ref<GameObject> _matchingTextArea;
+  Ref<GameObject> _isPlayingArea;
+  Ref<Text> _isPlayingText;
+  Array<Ref<Text>> _matchingTexts;
+};
+
+}  // namespace Game

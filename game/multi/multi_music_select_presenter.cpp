@@ -1,0 +1,141 @@
+#include "game/multi/multi_music_select_presenter.h"
+
+#include "engine/core/random.h"
+#include "game/app/player.h"
+#include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/live/multi_room_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/multi/multi_connection_holder_module.h"
+#include "game/multi/multi_difficulty_select_presenter.h"
+#include "game/multi/multi_music_roulette_presenter.h"
+#include "game/multi/multi_ticker.h"
+#include "game/multi/stamp_module.h"
+#include "game/music_select/music_select_model.h"
+#include "game/music_select/music_select_module.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/menu_button_module.h"
+#include "game/ui/popup/popup_root.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+namespace {
+
+/// The seat panel tells whether the room took the pick; a refused one shows nothing more.
+Task<> SendQuietlyAsync(Task<> send) {
+  const auto sent = co_await send.Settled();
+  (void)sent.Failure();
+}
+
+}  // namespace
+
+REGISTER(MultiMusicSelectWindowView, _randomButton, _delegationButton, _awaitingTicker);
+REGISTER(MultiMusicSelectPresenter, _musicSelectModule, _musicSelectWindow, _timer, _userStatus);
+
+Observable<> MultiMusicSelectWindowView::OnDecideRandom() const { return AddSE(_randomButton->OnClick()); }
+
+Observable<> MultiMusicSelectWindowView::OnDecideDelegation() const { return AddSE(_delegationButton->OnClick()); }
+
+void MultiMusicSelectWindowView::SetDelegationInteractable(bool isInteractable) {
+  _delegationButton->SetInteractable(isInteractable);
+}
+
+void MultiMusicSelectWindowView::SetSelected() {
+  _isSelected = true;
+  DecideButton()->SetInteractable(false);
+  _randomButton->SetInteractable(false);
+  _delegationButton->SetInteractable(false);
+  if (IsAlive(_awaitingTicker)) _awaitingTicker->ShowAsync().Forget();
+}
+
+void MultiMusicSelectWindowView::HideWaitMessage() {
+  if (IsAlive(_awaitingTicker)) _awaitingTicker->HideImmediately();
+}
+
+void MultiMusicSelectWindowView::OnSelectChart(const Ref<ChartModel>& model) {
+  if (_isSelected) return;
+  Base::OnSelectChart(model);
+  DecideButton()->SetInteractable(DecideButton()->IsInteractable() && Player::Songs().IsOwnedMusic(model->Master->Music()));
+}
+
+bool MultiMusicSelectPresenter::IsMedley() const { return _holder->Master->Type == LiveType::Medley; }
+
+Task<> MultiMusicSelectPresenter::InitializeAsync(DateTime deadline) {
+  SetTitle(RoomTitle(), GameText::MusicSelect);
+  _backButtonModule->SetButtonActive(false);
+  _menuButtonModule->Disable();
+  _userStatus->Initialize(_holder->Users());
+  _stampModule->InitializeAsync(Ref<MultiConnectionHolderModule>(_holder), _userStatus->StampAreas()).Forget();
+  const bool isMedley = IsMedley();
+  _musicSelectWindow->SetDelegationInteractable(!isMedley);
+
+  _musicSelectWindow->OnDecide().Subscribe(
+      this, [this](const Ref<ChartModel>& chart) { Pick(chart->Master->Music()->Id, false); });
+  _musicSelectWindow->OnDecideDelegation().Subscribe(this, [this] { Pick(RandomMusicId(), true); });
+  _musicSelectWindow->OnDecideRandom().Subscribe(this, [this, isMedley] { Pick(RandomMusicId(), isMedley); });
+  _holder->Receiver()->OnSelectMusicAsObservable().Subscribe(this, [this](const MultiLiveSelectMusicInfo& pick) {
+    _userStatus->SetDecided(_holder->GetUserIndex(pick.UserId));
+  });
+
+  _timer->OnTimerComplete().Subscribe(this, [this] {
+    if (_holder->IsConnecting()) Pick(RandomMusicId(), true);
+  });
+  _timer->Initialize(deadline);
+  // A deadline that had passed as the scene opened has completed already.
+  if (_timer->IsComplete() && _holder->IsConnecting()) Pick(RandomMusicId(), true);
+
+  _holder->Receiver()->OnBeginDifficultySelectAsObservable().First().Subscribe(
+      this, [this](const MultiLiveHubReceiver::DifficultySelectStart& start) { HandOver(start); });
+
+  const bool isFairUse = _holder->PrivateRoomInfo && _holder->PrivateRoomInfo->IsFairUse;
+  co_await _musicSelectModule->InitializeAsync(
+      _musicSelectWindow,
+      {.ShowLesson = false, .Mode = MusicSelectModule::Mode::Multi, .IsForceFairUseOnly = isFairUse, .IsRated = false});
+  // The seats and the deadline take the place of the tags, under the list.
+  if (const auto tags = _musicSelectModule->GetGameObject()->FindDescendant("_tagView")) tags->SetActive(false);
+}
+
+void MultiMusicSelectPresenter::Pick(int musicId, bool isDelegation) {
+  // With no song to draw, nothing goes out and the buttons stay.
+  if (_musicSelectWindow->IsSelected() || musicId <= 0) return;
+  _musicSelectWindow->SetSelected();
+  SendQuietlyAsync(_holder->Client().SelectMusicAsync(musicId, isDelegation)).Forget();
+}
+
+int MultiMusicSelectPresenter::RandomMusicId() const {
+  const auto listed = _musicSelectModule->FilteredCharts()
+                          .Select([](const auto& chart) { return chart->Master->Music(); })
+                          .Distinct()
+                          .Where([](const auto& music) { return Player::Songs().IsOwnedMusic(music); });
+  if (listed.Any()) return Random::Pick(listed)->Id;
+
+  const bool isFairUseOnly =
+      Option::Current()->IsShowOnlyFairUseMusic || (_holder->PrivateRoomInfo && _holder->PrivateRoomInfo->IsFairUse);
+  const auto all = MusicMaster::Where([isFairUseOnly](const auto& music) {
+    return music->CanShow() && music->IsValid(ChartSectionType::Middle) && !music->IsLesson() &&
+           Player::Songs().IsOwnedMusic(music) && (!isFairUseOnly || music->CanFairUse);
+  });
+  return all.Any() ? Random::Pick(all)->Id : 0;
+}
+
+void MultiMusicSelectPresenter::HandOver(const MultiLiveHubReceiver::DifficultySelectStart& start) {
+  const auto& [musicInfos, finishTime, candidates] = start;
+  PopupRoot::DestroyAllPopups();
+  _musicSelectWindow->HideWaitMessage();
+  if (IsMedley()) {
+    // Each player's song stands at that player's seat; a pick of nobody in the room is dropped.
+    Array<int> bySeat = Array<int>::Repeat(0, _holder->Users().Count());
+    for (const auto& info : musicInfos) {
+      const int seat = _holder->GetUserIndex(info.UserId);
+      if (seat >= 0 && seat < bySeat.Count()) bySeat[seat] = info.MusicId;
+    }
+    SceneManager::LoadSceneAsync<MultiMedleyDifficultySelectPresenter>(bySeat, finishTime).Forget();
+  } else {
+    SceneManager::LoadSceneAsync<MultiMusicRoulettePresenter>(musicInfos, finishTime).Forget();
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,203 @@
+#include "game/multi/private_multi_matching_presenter.h"
+
+#include "engine/device/device.h"
+#include "engine/rpc/rpc_exception.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/multi.h"
+#include "game/app/player.h"
+#include "game/app/settings/option.h"
+#include "game/app/sharing/social_connector_helper.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/live/multi_room_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/multi/multi_connection_holder_module.h"
+#include "game/multi/multi_room_select_presenter.h"
+#include "game/scaffold/back_button_module.h"
+#include "game/scaffold/menu_button_module.h"
+#include "game/ui/popup/message.h"
+#include "game/ui/widgets/input_field.h"
+#include "pumice/application_path.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/popup/elements.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/matching_service.h"
+
+namespace Game {
+
+REGISTER(CreatePrivateRoomPopup, _commentInput, _inviteFriendToggle, _roomCell, _fairUseText);
+REGISTER(JoinPrivateRoomPopup, _keyInput);
+REGISTER(PrivateMultiMatchingPresenter, _inviteBotButton, _shareButton, _roomOpenButton, _copyRoomKeyButton,
+         _showRoomKeyButton, _inviteBotButtonText, _showRoomKeyButtonText, _roomKeyText, _commentText, _roomTypeText);
+
+namespace {
+
+/// An invitation link leads here, unless the player is already in a room.
+const Route route = Route::ToScene<PrivateMultiMatchingPresenter>(Routes::PrivateRoom, [](std::string key) {
+  DeepLinkManager::SetEnabled(false);
+  return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(key);
+});
+
+/// A private room's scene that does not open lets links in again.
+Task<> OpenPrivateRoomAsync(std::function<Task<>()> load) {
+  DeepLinkManager::SetEnabled(false);
+  const auto opened = co_await load().Settled();
+  if (!opened.IsSucceeded()) {
+    DeepLinkManager::SetEnabled(true);
+    opened.Result();
+  }
+}
+
+}  // namespace
+
+Task<> CreatePrivateRoomPopup::ShowAsync(int roomId, Ref<EventMaster> eventMaster) {
+  SetTitle(GameText::CreatePrivateRoom);
+  co_await AddCancelButtonAsync();
+  const auto room = MultiRoomMaster::Get(roomId);
+  const bool isBattle = room->Type == LiveType::SingleBattle;
+  const auto bonus = isBattle && eventMaster ? EventSpecificBonusMaster::GetOrDefault(eventMaster->Id) : nullptr;
+  co_await _roomCell->SetDataAsync(room, Player::Cards().GetMainDeckParameterDetail(bonus).Total);
+  const bool isFairUse = Option::Current()->IsShowOnlyFairUseMusic;
+  _fairUseText->SetText(isFairUse ? GameText::FairUseMusicOnly : GameText::AllMusic);
+  const auto create = co_await AddBottomButtonAsync(true);
+  create->SetText(GameText::Create);
+  AddSE(create->OnClick()).Subscribe(this, [this, roomId, eventMaster, isFairUse] {
+    return CreateAsync(roomId, eventMaster, isFairUse);
+  });
+  _commentInput->SetText(GameText::CreateRoomDefaultComment);
+  co_await Base::ShowAsync();
+}
+
+Task<> CreatePrivateRoomPopup::CreateAsync(int roomId, Ref<EventMaster> eventMaster, bool isFairUse) {
+  const auto request = New<PrivateRoomRequest>();
+  request->RoomId = roomId;
+  request->Comment = _commentInput->GetText();
+  request->IsFairUse = isFairUse;
+  request->EventId = eventMaster ? eventMaster->Id : 0;
+  // A refusal leaves the popup open with the comment, for another try.
+  co_await OpenPrivateRoomAsync(
+      [request] { return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(request); });
+  HideAsync().Forget();
+}
+
+Task<> JoinPrivateRoomPopup::ShowAsync() {
+  SetTitle(GameText::JoinPrivateRoom);
+  co_await AddCancelButtonAsync();
+  const auto join = co_await AddBottomButtonAsync(true);
+  join->SetText(GameText::Join);
+  AddSE(join->OnClick()).Subscribe(this, [this] {
+    const std::string key = _keyInput->GetText();
+    OpenPrivateRoomAsync([key] { return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(key); }).Forget();
+    HideAsync().Forget();
+  });
+  co_await Base::ShowAsync();
+}
+
+bool PrivateMultiMatchingPresenter::IsFirstJoin() const {
+  return !_holder->PrivateRoomInfo || _holder->PrivateRoomInfo->Key.empty();
+}
+
+Task<> PrivateMultiMatchingPresenter::InitializeAsync(Ref<PrivateRoomRequest> request) {
+  return InvokeInitializeAsync([this, request] { return _holder->CreatePrivateRoomAsync(request); });
+}
+
+Task<> PrivateMultiMatchingPresenter::InitializeAsync(std::string key) {
+  return InvokeInitializeAsync([this, key] { return _holder->ConnectAsync(key); });
+}
+
+Task<> PrivateMultiMatchingPresenter::InvokeInitializeAsync(std::function<Task<>()> connect) {
+  const auto joined = co_await (IsFirstJoin() ? connect() : _holder->ReJoinPrivateRoomAsync()).Settled();
+  if (const auto* refusal = joined.FailureAs<RpcException>()) {
+    using enum ApiStatusCode;
+    // The scene change still blocks input; the popups must be answerable.
+    InputBlockController::ForceRelease();
+    if (refusal->Is(StringLengthNotCorrect)) {
+      co_await ShowMessageAsync(
+          GameText::CommentLengthLimit.Format(GetValue(CommonValueType::PrivateRoomCommentMaxLength)));
+    } else if (refusal->Is(StringNGWordIncluded) || refusal->Is(PrivateRoomCannotJoin) ||
+               refusal->Is(PrivateRoomPasswordIncorrect) || refusal->Is(PrivateRoomCannotOpen)) {
+      co_await ShowApiErrorAsync(refusal->StatusCode());
+    }
+  }
+  joined.Result();
+
+  SetTitle(GameText::PrivateLive, RoomTitle());
+  _holder->OnUserChanged().Subscribe(this, [this] { UpdateView(); });
+  _inviteBotButtonText->SetText(GameText::InviteBotButton);
+  _inviteBotButton->SetActive(!_inviteBotButtonText->GetText().empty());
+  _holder->Receiver()->OnPrivateRoomOpenedAsObservable().Subscribe(this, [this] {
+    _isRoomOpened = true;
+    UpdateView();
+  });
+  UpdateView();
+  AddSE(_shareButton->OnClick()).Subscribe(this, [this] { return ShareAsync(); });
+  AddSE(_copyRoomKeyButton->OnClick()).Subscribe(this, [this] { CopyKey(); });
+  _showRoomKeyButton->OnClick().Subscribe(this, [this] {
+    _isShowRoomKey = !_isShowRoomKey;
+    UpdateRoomKey();
+  });
+  UpdateRoomKey();
+  AddSE(_roomOpenButton->OnClick()).Subscribe(this, [this] { OpenRoom(); });
+  AddSE(_inviteBotButton->OnClick()).Subscribe(this, [this] { InviteBots(); });
+  _commentText->SetText(_holder->PrivateRoomInfo->Comment);
+  InvokeInitialize();
+}
+
+void PrivateMultiMatchingPresenter::UpdateView() {
+  const bool isOwner = _holder->IsRoomOwner();
+  const bool isFree =
+      !_isRoomOpened && isOwner && !_holder->Users().Any([](const auto& user) { return user->IsPlaying; });
+  _shareButton->SetInteractable(isOwner);
+  _inviteBotButton->SetInteractable(isFree && _holder->Users().Count() > 1);
+  _roomOpenButton->SetInteractable(isFree && !_holder->PrivateRoomInfo->IsFairUse);
+  _roomTypeText->SetText(_isRoomOpened ? GameText::OpenedPrivateRoom : GameText::Private);
+}
+
+void PrivateMultiMatchingPresenter::UpdateRoomKey() {
+  _roomKeyText->SetText(_isShowRoomKey ? std::string(_holder->PrivateRoomInfo->Key)
+                                       : std::string(GameText::RoomKeyDefaultText));
+  _showRoomKeyButtonText->SetText(_isShowRoomKey ? GameText::HideRoomKey : GameText::ShowRoomKey);
+}
+
+void PrivateMultiMatchingPresenter::CopyKey() {
+  Device::SetClipboard(_holder->PrivateRoomInfo->Key);
+  ShowMessageAsync(GameText::Copied).Forget();
+}
+
+Task<> PrivateMultiMatchingPresenter::ShareAsync() {
+  if (!_holder->IsRoomOwner()) co_return;
+  const auto& room = *_holder->PrivateRoomInfo;
+  const std::string query = DeepLinkManager::CreateQueryString(DeepLinkTarget::PrivateRoom, room.Key);
+  // Downloads are kept enciphered; the invitation carries a plain copy of the banner.
+  std::string imagePath;
+  const auto banner = co_await LoadMasterTexture(_holder->Master->GetTexturePath()).Settled();
+  if (banner.IsSucceeded() && banner.Result()) {
+    imagePath = Pumice::ToPath(Pumice::ApplicationPathType::PersistentData) + "/share/private_room_banner.png";
+    SaveFile(banner.Result(), imagePath);
+  }
+  SocialConnectorHelper::ShareWithScreenshotAsync(DefinedGameTextType::SharePrivateRoom, query, imagePath,
+                                                  Player::Profile().Nickname(), std::string(room.Comment),
+                                                  std::string(_holder->Master->Description))
+      .Forget();
+}
+
+void PrivateMultiMatchingPresenter::OpenRoom() {
+  if (!_holder->IsRoomOwner() || _isRoomOpened) return;
+  _roomOpenButton->SetInteractable(false);
+  _holder->Client().OpenPrivateRoomToPublicAsync().Forget();
+  UpdateView();
+}
+
+void PrivateMultiMatchingPresenter::InviteBots() {
+  if (!_holder->IsRoomOwner() || _isRoomOpened) return;
+  _holder->Client().SendStartMultiPlayAsync().Forget();
+  UpdateView();
+}
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/multi/multi_matching_presenter.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Shared {
+struct PrivateRoomRequest;
+}
+
+namespace Game {
+
+class InputField;
+class MultiRoomSelectCell;
+
+/// Makes a private room of a room kind, with a comment for those who join it.
+class CreatePrivateRoomPopup : public ZVNPopupContentBase {
+  COMPONENT(CreatePrivateRoomPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync(int roomId, Ref<EventMaster> eventMaster);
+
+ private:
+  Task<> CreateAsync(int roomId, Ref<EventMaster> eventMaster, bool isFairUse);
+
+  Ref<InputField> _commentInput;
+  Ref<Toggle> _inviteFriendToggle;
+  Ref<MultiRoomSelectCell> _roomCell;
+  Ref<Text> _fairUseText;
+};
+
+/// Finds a private room by its key.
+class JoinPrivateRoomPopup : public ZVNPopupContentBase {
+  COMPONENT(JoinPrivateRoomPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync() override;
+
+ private:
+  Ref<InputField> _keyInput;
+};
+
+/// The waiting room of a private room: the public one, with the owner's controls and the room's key.
+class PrivateMultiMatchingPresenter : public MultiMatchingPresenter {
+  COMPONENT(PrivateMultiMatchingPresenter, MultiMatchingPresenter);
+
+ public:
+  using Base::InitializeAsync;
+  /// Makes the room.
+  Task<> InitializeAsync(Ref<PrivateRoomRequest> request);
+  /// Enters the room of that key.
+  Task<> InitializeAsync(std::string key);
+
+ private:
+  bool IsFirstJoin() const;
+  Task<> InvokeInitializeAsync(std::function<Task<>()> connect);
+  void UpdateView();
+  void UpdateRoomKey();
+  Task<> ShareAsync();
+  void CopyKey();
+  void OpenRoom();
+  void InviteBots();
+
+  Ref<Button> _inviteBotButton;
+  Ref<Button> _shareButton;
+  Ref<Button> _roomOpenButton;
+  Ref<Button> _copyRoomKeyButton;
+  Ref<Button> _showRoomKeyButton;
+  Ref<Text> _inviteBotButtonText;
+  Ref<Text> _showRoomKeyButtonText;
+  Ref<Text> _roomKeyText;
+  Ref<Text> _commentText;
+  Ref<Text> _roomTypeText;
+  bool _isShowRoomKey = false;
+  bool _isRoomOpened = false;
+};
+
+}  // namespace Game
