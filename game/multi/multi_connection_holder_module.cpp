@@ -22,7 +22,6 @@
 
 namespace Game {
 
-
 namespace {
 
 constexpr float PingSeconds = 1;

@@ -9,6 +9,8 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_skill_model.h"

@@ -1,6 +1,8 @@
 #include "game/multi/multi_matching_presenter.h"
 
 #include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/multi_connection_holder_module.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/app/player.h"
+#include "game/app/player_songs.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/live/multi_room_master.h"
@@ -58,7 +59,8 @@ void MultiMusicSelectWindowView::HideWaitMessage() {
 void MultiMusicSelectWindowView::OnSelectChart(const Ref<ChartModel>& model) {
   if (_isSelected) return;
   Base::OnSelectChart(model);
-  DecideButton()->SetInteractable(DecideButton()->IsInteractable() && Player::Songs().IsOwnedMusic(model->Master->Music()));
+  DecideButton()->SetInteractable(DecideButton()->IsInteractable() &&
+                                  Player::Songs().IsOwnedMusic(model->Master->Music()));
 }
 
 bool MultiMusicSelectPresenter::IsMedley() const { return _holder->Master->Type == LiveType::Medley; }

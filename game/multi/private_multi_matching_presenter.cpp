@@ -8,6 +8,8 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
 #include "game/app/settings/option.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
