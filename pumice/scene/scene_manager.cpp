@@ -38,8 +38,11 @@ Task<Ref<ModuleBase>> LoadSceneFileAsync(TypeRef type) {
   throw InvalidCastError("The scene " + scene->Name() + " holds no " + type.get().Name());
 }
 
+// Finished even when whoever asked for it goes meanwhile, as a flow does that fails while the game leaves its screen:
+// the module would stay on top of whatever comes next.
 Task<> UnloadSceneFileAsync(Ref<ModuleBase> module) {
   Engine::Scene* scene = module->GetGameObject()->GetScene();
+  const OutsideAnyFlow alone;
   return scene ? scene->UnloadAsync() : Task<>();
 }
 

@@ -71,11 +71,25 @@ class StagePresenter : public ModuleBase {
 };
 REGISTER(StagePresenter);
 
+/// Its preparation fails when told, as that of a performance whose files turn out damaged.
+class TrapdoorModule : public ModuleBase {
+  COMPONENT(TrapdoorModule, ModuleBase);
+
+ public:
+  static inline bool Fails = false;
+  Task<> InitializeAsync() override {
+    co_await WaitUntil([] { return Fails; });
+    throw InvalidOperationError("The trapdoor is stuck");
+  }
+};
+REGISTER(TrapdoorModule);
+
 class HallPresenter : public ModuleBase {
   COMPONENT(HallPresenter, ModuleBase);
 
  public:
   Task<> OpenJukeboxAsync() { Jukebox = co_await SceneManager::LoadModuleAsync<JukeboxModule>(); }
+  Task<> OpenTrapdoorAsync() { co_await SceneManager::LoadModuleAsync<TrapdoorModule>(); }
   Ref<JukeboxModule> Jukebox;
 };
 REGISTER(HallPresenter);
@@ -154,6 +168,7 @@ class SceneChanges : public SceneTest {
     Resources::AddSource(R"(<Templates>
       <Template path="Scene/Clock"><ClockModule/></Template>
       <Template path="Scene/Jukebox"><JukeboxModule/></Template>
+      <Template path="Scene/Trapdoor"><TrapdoorModule/></Template>
       <Template path="Scene/Lobby"><LobbyPresenter/></Template>
       <Template path="Scene/Floor"><FloorPresenter/></Template>
       <Template path="Scene/Backstage"><BackstagePresenter/></Template>
@@ -327,6 +342,23 @@ TEST_F(SceneChanges, AModuleThatASceneOpensWhileItIsPreparedStaysUntilALaterChan
   Await(SceneManager::LoadSceneAsync<LobbyPresenter>());
   RunFrames(2);
   EXPECT_FALSE(IsAlive(jukebox));
+}
+
+// The screen that asked for the module has gone by the time its preparation fails; the module must go all the same,
+// or it would cover the screen that replaced it.
+TEST_F(SceneChanges, AModuleThatFailsAfterTheScreenThatOpenedItHasGoneIsUnloaded) {
+  Await(SceneManager::LoadSceneAsync<HallPresenter>());
+  TrapdoorModule::Fails = false;
+  const auto opening = SceneManager::CurrentScene().As<HallPresenter>()->OpenTrapdoorAsync();
+  RunFrames(2);
+  EXPECT_EQ(Engine::Scene::FindComponents<TrapdoorModule>().Count(), 1);
+
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>());
+  TrapdoorModule::Fails = true;
+  RunFrames(3);
+  EXPECT_EQ(Engine::Scene::FindComponents<TrapdoorModule>().Count(), 0);
+  EXPECT_TRUE(IsAlive(Current()));
+  EXPECT_THROW(opening.Result(), InvalidOperationError);
 }
 
 TEST_F(SceneChanges, AStarterOpensItsSceneWhenItIsLoadedAloneAndOtherwiseDoesNothing) {
