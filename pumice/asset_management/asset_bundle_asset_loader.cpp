@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/failures.h"
+#include "engine/core/files.h"
 #include "engine/serialization/message_pack.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
@@ -18,6 +19,20 @@ std::string DownloadPath(const std::string& fileName) {
 bool IsNamedBy(std::string_view assetName, std::string_view path) {
   const size_t dot = assetName.rfind('.');
   return dot != assetName.npos && assetName.substr(0, dot).ends_with(path);
+}
+
+/// A list that names a bundle outside the bundle folder, or one that it does not describe, is as damaged as one that
+/// cannot be read: nothing in it can be trusted to load.
+AssetBundleList CheckedList(AssetBundleList list) {
+  if (list.IsAbsent()) throw FormatError("The bundle list is nil.");
+  for (const auto& [name, bundle] : list) {
+    if (!IsSafeRelativePath(name)) throw FormatError("The bundle list names the bundle " + name);
+    if (!bundle) throw FormatError("The bundle list describes no " + name);
+    for (const std::string& dependency : bundle->Dependencies) {
+      if (!list.ContainsKey(dependency)) throw FormatError(name + " depends on " + dependency + ", which is not listed");
+    }
+  }
+  return list;
 }
 
 }  // namespace
@@ -37,7 +52,7 @@ Task<> AssetBundleAssetLoader::UpdateListAsync() {
     try {
       const Bytes list = co_await _cache->FileListLoader()->LoadAsync<Bytes>(FilesPath());
       if (!list.IsAbsent()) {
-        _assetBundleList = MessagePack::Deserialize<AssetBundleList>(list);
+        _assetBundleList = CheckedList(MessagePack::Deserialize<AssetBundleList>(list));
         co_return;
       }
     } catch (const OperationCanceled&) {

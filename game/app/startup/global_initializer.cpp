@@ -1,6 +1,7 @@
 #include "game/app/startup/global_initializer.h"
 
 #include "engine/app/application.h"
+#include "engine/async/waits.h"
 #include "engine/core/failures.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
@@ -33,8 +34,10 @@ bool isOfferingCacheClear = false;
 /// A flow that a damaged download has ended: the file has been fetched again and is still unreadable, so the player
 /// is offered the cache clear, which is the one repair left.
 Task<> OfferCacheClearAsync() {
-  if (std::exchange(isOfferingCacheClear, true) || IsReturningToTitle()) co_return;
+  if (std::exchange(isOfferingCacheClear, true)) co_return;
   const Disposable offered([] { isOfferingCacheClear = false; });
+  // The flow that the damage ended may have gone back to the title for it, and the offer is made there.
+  co_await WaitWhile([] { return IsReturningToTitle(); });
   const auto reachable = InputBlockController::GiveWayWhileHeld();
   if (co_await Popup(GameText::Error)
           .ShowOkCancelPopupAsync(GameText::DamagedDataClearCacheConfirm, GameText::Cancel, GameText::ClearCache)) {
