@@ -148,6 +148,8 @@ void RevisionManager::DeleteFiles(const std::function<bool(const std::string&, i
 
 void RevisionManager::Forget(const std::string& path) {
   DeleteFiles([&](const std::string& held, int) { return held == path; });
+  // So that the next revision update puts it in the batch again, if it belongs there.
+  _resourceListInitialized = false;
 }
 
 void RevisionManager::DeleteResourceList() {

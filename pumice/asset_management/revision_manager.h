@@ -82,7 +82,8 @@ class RevisionManager : public RefCounted {
   bool IsNotExistsDownloadedFileAndUpdateList(const std::string& path);
 
   void DeleteFiles(const std::function<bool(const std::string& path, int revision)>& matches);
-  /// Drops a file that is missing or cannot be read, so that the next download of it fetches it again.
+  /// Drops a file that is missing or cannot be read, so that the next download of it, or the batch of the next revision
+  /// update, fetches it again.
   void Forget(const std::string& path);
   /// Empties the download folder.
   void DeleteResourceList();

@@ -189,5 +189,17 @@ TEST_F(RevisionManagerTest, FilesGoneFromTheDeviceAreFetchedAgainAtTheNextLaunch
   EXPECT_EQ(ReadFile(Downloaded("plain/sound")), (std::vector<uint8_t>{'1'}));
 }
 
+// A master file that could not be read is dropped by its reader; the next answer, at the same revision, fetches it.
+TEST_F(RevisionManagerTest, AForgottenFileIsInTheNextBatch) {
+  for (const char* path : {"Master/damaged", "kept"}) Stage(path, "1");
+  Publish();
+  Synchronize();
+  EXPECT_EQ(Synchronize(), Paths{});
+  _manager->Forget("Master/damaged");
+  EXPECT_FALSE(FileExists(Downloaded("Master/damaged.enc")));
+  EXPECT_EQ(Synchronize(), (Paths{ServerList, "Master/damaged.enc"}));
+  EXPECT_EQ(Synchronize(), Paths{});
+}
+
 }  // namespace
 }  // namespace Pumice
