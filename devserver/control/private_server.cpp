@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "engine/core/files.h"
 #include "engine/core/random.h"
@@ -73,11 +74,24 @@ PrivateServer::~PrivateServer() {
 }
 
 std::string PrivateServer::Command(const std::string& command) {
-  if (command != "stop" && command != "start" && command != "restart")
+  if (command != "stop" && command != "start" && command != "restart" && command != "rekey")
     return SendControlCommand(SettingsPath(), command);
   if (command != "start") Stop();
+  if (command == "rekey") NewClientKeys();
   if (command != "stop") Start();
   return "";
+}
+
+// The server writes the client's settings from its identity as it starts.
+void PrivateServer::NewClientKeys() const {
+  const std::string path = _dataFolder + "/identity.json";
+  std::string text(AsText(Bytes::From(ReadFile(path))));
+  for (const char* name : {"AssetCryptoKey", "SaveDataCryptoKey"}) {
+    const std::regex member("\"" + std::string(name) + "\"\\s*:\\s*\"[^\"]*\"");
+    if (!std::regex_search(text, member)) throw IoError(path + " has no " + name);
+    text = std::regex_replace(text, member, "\"" + std::string(name) + "\": \"" + ToBase64(SecureRandomBytes(32)) + "\"");
+  }
+  WriteFileAtomically(path, ToBytes(text));
 }
 
 void PrivateServer::Start() {

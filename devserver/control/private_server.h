@@ -40,12 +40,14 @@ class PrivateServer {
   static Engine::DateTime StartUtc();
 
   std::string SettingsPath() const { return SettingsPathIn(_dataFolder); }
-  /// A command of the control port, or "stop", "start" or "restart", across which accounts and ports are kept.
+  /// A command of the control port, or "stop", "start" or "restart", across which accounts and ports are kept, or
+  /// "rekey", a restart under new keys for the client's downloads and saved data, as another server would give.
   std::string Command(const std::string& command);
 
  private:
   void Start();
   void Stop();
+  void NewClientKeys() const;
 
   std::string _contentFolder;
   std::string _dataFolder;

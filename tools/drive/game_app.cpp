@@ -112,7 +112,7 @@ const AppRegistration game("game", [] { return std::make_unique<GameApp>(); });
 /// The server's controls act for the account that signed in last; when a script plays several players, a player's
 /// commands act for the account that its own game has signed in to.
 std::string ForThisPlayer(const Driver& driver, const std::string& command) {
-  const bool ownsServer = command == "stop" || command == "start" || command == "restart";
+  const bool ownsServer = command == "stop" || command == "start" || command == "restart" || command == "rekey";
   if (driver.Player().empty() || ownsServer || !Game::Player::IsSignedIn()) return command;
   return Format("as {0} {1}", Game::Player::Data()->Profile->Id, command);
 }
@@ -141,7 +141,7 @@ void CommandServer(Driver& driver, const Step& step) {
 }
 
 const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
-                            "stop, start, restart or a control command (try help); can wait for a reply",
+                            "stop, start, restart, rekey or a control command (try help); can wait for a reply",
                             &CommandServer);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/app/network/common_filter.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/serialization/message_pack.h"
@@ -42,9 +43,24 @@ void DropCaches() {
   TextureCache::Instance().ClearAll();
 }
 
+/// A list that cannot be read is read again at the next try; the player chooses when, or goes back to the title.
+Task<> UpdateListAsync(Ref<RevisionManager> revisions, uint32_t revision) {
+  while (true) {
+    try {
+      co_await revisions->UpdateServerRevisionAsync(revision);
+      co_return;
+    } catch (const OperationCanceled&) {
+      throw;
+    } catch (const Error& error) {
+      Log::Warning(std::string("The server's list of files cannot be read: ") + error.what());
+    }
+    co_await ContinueOrReturnToTitleAsync(GameText::Error, GameText::ResourceListUnreadable, GameText::Retry);
+  }
+}
+
 Task<> UpdateDataAsync(uint32_t revision) {
   const auto revisions = RevisionManager::Instance;
-  co_await revisions->UpdateServerRevisionAsync(revision);
+  co_await UpdateListAsync(revisions, revision);
   const Array<DownloadFile> files = revisions->NeedsUpdateBatchFiles;
   const int64_t size = TotalSize(files);
   if (size == 0) co_return;

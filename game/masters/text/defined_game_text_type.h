@@ -237,7 +237,7 @@ class DefinedGameTextType {
       SpecialRaidBossSelectTitle, AffectionReachRewards, RaidLocalPointName, RaidLocalPointListHeader,
       RaidLocalPointAllMinReachBonus, RaidLocalPointGetReward, AllRaidLocalPoint, RaidLocalPointRewardCellText,
       AllRaidLocalPointRewardText, RaidLocalPointBossesCommonName, DamagedDataClearCacheConfirm, ClearCache,
-      SettingsUnreadable, SavedDataReset;
+      SettingsUnreadable, SavedDataReset, ResourceListUnreadable;
   // clang-format on
 
  private:
