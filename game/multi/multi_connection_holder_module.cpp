@@ -1,6 +1,7 @@
 #include "game/multi/multi_connection_holder_module.h"
 
 #include "engine/rpc/rpc_channel.h"
+#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/multi.h"
@@ -19,6 +20,7 @@
 #include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -39,6 +41,9 @@ Array<Ref<ChartMaster>> InOrderOfSongs(const Array<int>& chartIds, const Array<i
   }
   return ordered;
 }
+
+/// A refusal that the room's screens tell in their own words, as the room server's refusals come.
+[[noreturn]] void Refused(ApiStatusCode code) { throw RpcException(static_cast<int>(code), "refused"); }
 
 }  // namespace
 
@@ -80,14 +85,19 @@ void MultiConnectionHolderModule::OnDestroy() {
 Task<> MultiConnectionHolderModule::ConnectAsync(int roomId, Ref<Game::EventMaster> event) {
   Master = MultiRoomMaster::Get(roomId);
   EventMaster = event;
-  const auto matching =
-      co_await ApiClient::Create<IMatchingService>().PublicMatchingAsync(roomId, event ? event->Id : 0);
-  co_await EnterRoomServerAsync(matching);
-  SetInitialUsers(co_await Client().JoinPublicRoomAsync(matching->Token));
+  const auto matching = co_await ApiClient::Create<IMatchingService>().PublicMatchingAsync.Handling(
+      ApiStatusCode::TermsNotValid)(roomId, event ? event->Id : 0);
+  if (matching.IsRefused()) Refused(matching.Refusal());
+  co_await EnterRoomServerAsync(*matching);
+  SetInitialUsers(co_await Client().JoinPublicRoomAsync((*matching)->Token));
 }
 
 Task<> MultiConnectionHolderModule::ConnectAsync(std::string key) {
-  const auto room = co_await ApiClient::Create<IMatchingService>().JoinPrivateRoomAsync(key);
+  using enum ApiStatusCode;
+  const auto answer = co_await ApiClient::Create<IMatchingService>().JoinPrivateRoomAsync.Handling(
+      PrivateRoomCannotJoin, PrivateRoomPasswordIncorrect)(key);
+  if (answer.IsRefused()) Refused(answer.Refusal());
+  const auto room = *answer;
   SetRoomInfo(room->Info);
   if (room->Info->IsFairUse) ShowMessageAsync(GameText::FairUseMusicOnlyNotice).Forget();
   co_await EnterRoomServerAsync(room->Matching);
@@ -95,7 +105,11 @@ Task<> MultiConnectionHolderModule::ConnectAsync(std::string key) {
 }
 
 Task<> MultiConnectionHolderModule::CreatePrivateRoomAsync(Ref<PrivateRoomRequest> request) {
-  const auto room = co_await ApiClient::Create<IMatchingService>().CreatePrivateRoomAsync(request);
+  using enum ApiStatusCode;
+  const auto answer = co_await ApiClient::Create<IMatchingService>().CreatePrivateRoomAsync.Handling(
+      StringLengthNotCorrect, StringNGWordIncluded, PrivateRoomCannotJoin)(request);
+  if (answer.IsRefused()) Refused(answer.Refusal());
+  const auto room = *answer;
   SetRoomInfo(room->Info);
   co_await EnterRoomServerAsync(room->Matching);
   SetInitialUsers(co_await Client().CreatePrivateRoomAsync(room->Info->Key, room->Matching->Token));

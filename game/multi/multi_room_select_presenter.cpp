@@ -123,6 +123,7 @@ Task<> MultiRoomSelectHelper::JoinAsync(int roomId, Ref<EventMaster> eventMaster
     } else if (!refusal->Is(ApiStatusCode::TemporaryUnavailable) && !refusal->Is(ApiStatusCode::ApiNeedsClientUpdate)) {
       co_await ShowApiErrorAsync(refusal->StatusCode());
     }
+    co_return;
   }
   joined.Result();
 }

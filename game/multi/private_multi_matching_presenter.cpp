@@ -46,14 +46,15 @@ const Route route = Route::ToScene<PrivateMultiMatchingPresenter>(Routes::Privat
   return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(key);
 });
 
-/// A private room's scene that does not open lets links in again.
-Task<> OpenPrivateRoomAsync(std::function<Task<>()> load) {
+/// A private room's scene that does not open lets links in again. True when it opened.
+Task<bool> OpenPrivateRoomAsync(std::function<Task<>()> load) {
   DeepLinkManager::SetEnabled(false);
   const auto opened = co_await load().Settled();
-  if (!opened.IsSucceeded()) {
-    DeepLinkManager::SetEnabled(true);
-    opened.Result();
-  }
+  if (opened.IsSucceeded()) co_return true;
+  DeepLinkManager::SetEnabled(true);
+  // The room's refusal has been told by the scene that could not open; anything else goes on up.
+  if (!opened.FailureAs<RpcException>()) opened.Result();
+  co_return false;
 }
 
 }  // namespace
@@ -83,9 +84,10 @@ Task<> CreatePrivateRoomPopup::CreateAsync(int roomId, Ref<EventMaster> eventMas
   request->IsFairUse = isFairUse;
   request->EventId = eventMaster ? eventMaster->Id : 0;
   // A refusal leaves the popup open with the comment, for another try.
-  co_await OpenPrivateRoomAsync(
-      [request] { return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(request); });
-  HideAsync().Forget();
+  if (co_await OpenPrivateRoomAsync(
+          [request] { return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(request); })) {
+    HideAsync().Forget();
+  }
 }
 
 Task<> JoinPrivateRoomPopup::ShowAsync() {
