@@ -38,7 +38,9 @@ struct EventStandings : RefCounted {
   Map<int, int> AnnouncedUpTo;
   /// The aggregations whose ranking rewards have gone to the present box.
   Set<int> RankingRewardsSent;
-  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent);
+  /// The events whose entry bonus has been given.
+  Set<int> EntryBonusesGiven;
+  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent, EntryBonusesGiven);
 };
 DEFINE_RECORD(EventStandings);
 
@@ -69,7 +71,12 @@ Ref<UserProfile> GeneratedProfile(int person) {
   profile->Level = Level::Create(chance.Range(20, 260));
   const int character = chance.Range(1, 7) * 10 + chance.Range(1, 5);
   const int cardId = character * 1000 + chance.Range(1, 5);
-  if (CardMaster::GetOrDefault(cardId)) profile->ProfileCard = Card::CreatePerfectCard(cardId, CardIllustType::Normal);
+  if (CardMaster::GetOrDefault(cardId)) {
+    const auto card = New<Card>();
+    card->Id = cardId;
+    card->Level = Level::Create(chance.Range(20, 81));
+    profile->ProfileCard = card;
+  }
   return profile;
 }
 
@@ -96,7 +103,7 @@ class Ranking {
     _points.Reserve(GeneratedPlayers);
     for (int i = 1; i <= GeneratedPlayers; ++i) {
       const double spread = 0.94 + 0.12 * chance.NextDouble();
-      const double value = isHighScore ? 1'150'000.0 * (1 - 0.55 * std::sqrt(static_cast<double>(i) / GeneratedPlayers))
+      const double value = isHighScore ? 160'000.0 * (1 - 0.75 * std::sqrt(static_cast<double>(i) / GeneratedPlayers))
                                        : (isDaily ? 260'000.0 : 2'400'000.0) * std::pow(i, -0.78) * progress;
       _points.Add(std::max(1, static_cast<int>(value * spread)));
     }
@@ -275,6 +282,12 @@ HANDLE(IEventService, GetInfoAsync, int eventId) {
   SendRankingRewards(me, *event);
   const auto standings = StandingsOf(me);
   const auto info = New<EventInfo>();
+  // A player who opens an event for the first time while it is open gets its item to begin with.
+  if (event->StockId > 0 && event->EntryBonusStockAmount > 0 && TermAt(*event, call.Now()) == EventTerm::Opening &&
+      standings->EntryBonusesGiven.Add(event->Id)) {
+    Grant(me, RewardCategory::Stock, event->StockId, event->EntryBonusStockAmount);
+    info->AffectedStocks = me.Changes()->Stocks;
+  }
   info->EventData = EventDataOf(me, *event);
   // The event top lists the point rewards reached since it last opened, and then not again.
   for (const auto& aggregation : AggregationsOf(*event)) {

@@ -17,8 +17,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
     Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::DjSimulator),
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
-    Route::Later(Routes::EventRanking.Target, Upcoming::Event),
-    Route::Later(Routes::EventRewards.Target, Upcoming::Event),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
     Route::Later(Routes::QuestMap.Target, Upcoming::Quest),

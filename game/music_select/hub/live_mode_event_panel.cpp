@@ -2,8 +2,9 @@
 
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/links/routes/multi.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/term_filter.h"
@@ -15,7 +16,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature GrowthEvent, MedleyEvent, RaidEvent, RaveEvent;
+extern const UpcomingFeature GrowthEvent, RaidEvent, RaveEvent;
 }  // namespace Upcoming
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
@@ -29,7 +30,7 @@ constexpr int ExpUpEventId = 40;
 void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
     case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
-    case EventType::Medley: return NotYetAvailable(Upcoming::MedleyEvent);
+    case EventType::Medley: return Routes::EventMedleySelect.OpenAsync(event).Forget();
     case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
     case EventType::Growth: return NotYetAvailable(Upcoming::GrowthEvent);
     case EventType::Rave: return NotYetAvailable(Upcoming::RaveEvent);

@@ -3,6 +3,7 @@
 #include "game/app/chart_model.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
@@ -34,6 +35,11 @@ Task<> PlayBoothMedleyAsync(Ref<UserClubResponse> club, Ref<DJBoothMedley> medle
 
 // From the club's booth, its medley list and a visit.
 const Route boothRoute(Routes::PlayBoothMedley, &PlayBoothMedleyAsync);
+
+// A medley event's set list, whose start information names it.
+const Route setlistRoute(Routes::PlaySetlist, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
+  return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo);
+});
 
 }  // namespace
 

@@ -13,6 +13,8 @@ struct EventRank;
 
 namespace Game {
 
+class LiveStartInfo;
+
 /// The events and their maps. Each destination's feature gives it its route; see destination.h.
 namespace Routes {
 
@@ -24,6 +26,10 @@ inline const Destination<Ref<EventMaster>> EventTopOf{"scene:EventTop/event"};
 inline const Destination<Ref<EventMaster>, int> EventRanking{"scene:EventRanking"};
 /// An event's point and ranking rewards, with the player's ranks in it.
 inline const Destination<Ref<EventMaster>, Map<std::pair<int, int>, Ref<EventRank>>> EventRewards{"scene:EventRewards"};
+/// A medley event's set lists.
+inline const Destination<Ref<EventMaster>> EventMedleySelect{"scene:EventMedleySelect"};
+/// The difficulties of a set list's songs, on the way to its live.
+inline const Destination<Array<int>, Ref<LiveStartInfo>> PlaySetlist{"scene:MedleyDifficultySelect/setlist"};
 /// An event's box gacha, by its id, over the event's background.
 inline const Destination<int, std::string> EventBoxGacha{"scene:BoxGacha/event"};
 inline const Destination<> GrowthMap{"scene:EventGrowthMap"};

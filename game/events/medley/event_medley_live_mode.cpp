@@ -1,0 +1,39 @@
+#include "game/app/api_client.h"
+#include "game/events/term_filter.h"
+#include "game/live/live_mode.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+#include "shared/services/live_service.h"
+
+namespace Game {
+namespace {
+
+/// A set list of the medley event, played through to its high score. It counts for the set list's tally, spends the
+/// event's tickets and goes back to the set list select; a finish after the event has closed goes home with word of it.
+class EventMedleyLiveMode : public LiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.SetlistMaster != nullptr; }
+
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+    return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request),
+                                 info->SetlistMaster->Aggregation()->Event());
+  }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    auto rules = LiveMode::Results(info);
+    // A set list is the event's; the songs of the song list are no follow-up to it.
+    rules.RecommendsSongs = false;
+    return rules;
+  }
+
+  std::string BackButtonText(const LiveStartInfo&) const override { return "セットリストへ"; }
+};
+
+}  // namespace
+
+LIVE_MODE(EventMedleyLiveMode, 60);
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/prelude.h"
+#include "shared/services/event_raid_service.h"
+
+namespace Game {
+
+/// The kind of a page of the rewards screen, which is also the panel that shows it.
+ENUM(EventRewardsType, int, Point, Ranking, RaidBoss, SpecialRaidBoss, RavePoint, RaveSplitRanking, RaveShiftRanking,
+     RaveChallengerRanking);
+
+/// One page of the rewards screen and the player's standing on it: points, a rank or an audience.
+struct EventRewardsInfo : RefCounted {
+  EventRewardsInfo(Ref<EventAggregationBaseMaster> aggregation, EventRewardsType type, int currentRank)
+      : Aggregation(std::move(aggregation)), Type(type), CurrentRank(currentRank) {}
+  explicit EventRewardsInfo(Ref<Game::RaidBossMaster> boss) : Type(EventRewardsType::RaidBoss), RaidBoss(std::move(boss)) {}
+  explicit EventRewardsInfo(Ref<RaidBossInfo> info)
+      : Type(EventRewardsType::SpecialRaidBoss), SpecialRaidBossInfo(std::move(info)) {}
+  EventRewardsInfo(Ref<EventAggregationBaseMaster> aggregation, Ref<EventRaveClubMaster> club, EventRewardsType type,
+                   int currentRank)
+      : Aggregation(std::move(aggregation)), Type(type), CurrentRank(currentRank), ClubMaster(std::move(club)) {}
+
+  Ref<EventAggregationBaseMaster> Aggregation;
+  EventRewardsType Type;
+  /// 0 for none.
+  int CurrentRank = 0;
+  Ref<Game::RaidBossMaster> RaidBoss;
+  Ref<RaidBossInfo> SpecialRaidBossInfo;
+  Ref<EventRaveClubMaster> ClubMaster;
+};
+
+/// Which reward pages an event has, in which order, and what the player has reached on each.
+struct EventRewardInfoExtractor {
+  using Ranks = Map<std::pair<int, int>, Ref<EventRank>>;
+  using Pages = Array<Ref<EventRewardsInfo>>;
+
+  /// The event's tallies that have begun, in table order.
+  static Array<Ref<EventAggregationBaseMaster>> GetCurrentEventAggregations(const EventMaster& event);
+  /// A tally's point page, then its ranking page (or its boss's), as far as it has rewards of each kind.
+  static Pages GetInfoList(const Ref<EventAggregationBaseMaster>& aggregation, const Ranks& ranks);
+  /// One page for each special boss that fights now; asks the server only when one of the group is in its term.
+  static Task<Pages> GetSpecialRaidBossAsync(Ref<EventMaster> event);
+  static Pages GetRaveRewardInfo(const Array<Ref<EventAggregationBaseMaster>>& aggregations,
+                                 const Map<int, int>& audiences, const Ranks& ranks);
+};
+
+}  // namespace Game

@@ -1,0 +1,87 @@
+#include "shared/services/event_service.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+constexpr int EventId = 8;
+constexpr int MainId = 801;
+constexpr int DailyId = 802;
+
+class EventsTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    Control("clock 3001-01-05T12:00");
+  }
+  static std::string Control(const std::string& command) { return SendControlCommand(Config::SourcePath(), command); }
+  IEventService Events() { return _phone->Open<IEventService>(); }
+  std::int64_t MyId() { return _phone->User()->Profile->Id; }
+};
+
+TEST_F(EventsTest, TheTopTellsTheRewardsReachedOnceAndGivesTheEntryBonusOnce) {
+  const int coins = _phone->User()->Stocks()[1];
+  const auto first = ResultOf(Events().GetInfoAsync(EventId));
+  EXPECT_EQ(first->AffectedStocks[1], coins + 5);
+  EXPECT_EQ(first->LastRewardRequiredPoints[MainId], 0);
+  EXPECT_TRUE(first->EventData->Ranks.IsEmpty());
+
+  Control("event-points 801 4200");
+  const auto second = ResultOf(Events().GetInfoAsync(EventId));
+  EXPECT_TRUE(second->AffectedStocks.IsEmpty());
+  // Still 0: the top lists what the points reached since it last looked, once.
+  EXPECT_EQ(second->LastRewardRequiredPoints[MainId], 0);
+  EXPECT_EQ(second->EventData->Ranks.At({MainId, 0})->Point, 4200);
+  EXPECT_EQ(ResultOf(Events().GetInfoAsync(EventId))->LastRewardRequiredPoints[MainId], 4200);
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins + 5);
+}
+
+TEST_F(EventsTest, TheRankingSetsThePlayerAmongTheGeneratedPlayersAndMovesAsThePointsGrow) {
+  const auto rankingOf = [&](int day) { return ResultOf(Events().GetRankingsAsync(EventId)).At({day == 0 ? MainId : DailyId, day}); };
+  // Without points the player is in no ranking; the others are there all the same.
+  EXPECT_TRUE(rankingOf(0)->AroundMeRankings.IsEmpty());
+  EXPECT_EQ(rankingOf(0)->TopRankings.Count(), 20);
+  EXPECT_EQ(rankingOf(0)->Borders.Last()->Rank, 10'000);
+
+  int lastRank = std::numeric_limits<int>::max();
+  for (const int points : {500, 5'000, 50'000}) {
+    SCOPED_TRACE(points);
+    Control("event-points 801 " + std::to_string(points));
+    const auto around = rankingOf(0)->AroundMeRankings;
+    const auto mine = around.FirstOrDefault([&](const auto& row) { return row->UserProfile->Id == MyId(); });
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Point, points);
+    EXPECT_LT(mine->Rank, lastRank);
+    lastRank = mine->Rank;
+    // The rows about the player are in order, the one before having at least as many points.
+    for (int i = 1; i < around.Count(); ++i) {
+      EXPECT_EQ(around[i]->Rank, around[i - 1]->Rank + 1);
+      EXPECT_LE(around[i]->Point, around[i - 1]->Point);
+    }
+  }
+  // The daily rankings run from the first day to today without a gap.
+  const auto keys = ResultOf(Events().GetRankingsAsync(EventId)).Keys();
+  EXPECT_EQ(keys.Where([](const auto& key) { return key.first == DailyId; }).Select([](const auto& key) { return key.second; }),
+            (Array<int>{1, 2, 3, 4}));
+}
+
+TEST_F(EventsTest, TheTermsRefuseInTurnAsTheClockWalksThroughThem) {
+  struct Case {
+    const char* Term;
+    bool InfoAnswers;
+    bool RankingAnswers;
+  };
+  const Case cases[] = {{"opening", true, true}, {"counting", true, false}, {"result", true, true},
+                        {"closed", false, false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Term);
+    EXPECT_NE(Control(std::string("event-term 8 ") + each.Term).find(each.Term), std::string::npos);
+    const int terms = ToInt(ApiStatusCode::TermsNotValid);
+    EXPECT_EQ(StatusOf(Events().GetInfoAsync(EventId)), each.InfoAnswers ? 0 : terms);
+    EXPECT_EQ(StatusOf(Events().GetRankingsAsync(EventId)), each.RankingAnswers ? 0 : terms);
+  }
+  EXPECT_EQ(StatusOf(Events().GetInfoAsync(99)), ToInt(ApiStatusCode::DataError));
+}
+
+}  // namespace
+}  // namespace DevServer
