@@ -40,7 +40,9 @@ struct EventStandings : RefCounted {
   Set<int> RankingRewardsSent;
   /// The events whose entry bonus has been given.
   Set<int> EntryBonusesGiven;
-  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent, EntryBonusesGiven);
+  /// Every point reward paid, by its row, as often as it was.
+  Map<int, int> PaidRewards;
+  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent, EntryBonusesGiven, PaidRewards);
 };
 DEFINE_RECORD(EventStandings);
 
@@ -200,9 +202,13 @@ Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event)
 
 /// Pays what the tally's points have reached since they were last paid; each reward once.
 void PayPointRewards(const Account& account, int aggregationId, int points) {
-  int& paid = StandingsOf(account)->PaidUpTo.GetOrAdd(aggregationId);
-  for (const auto& reward : EventPointRewardMaster::GetReachedRewards(aggregationId, paid, points))
-    Grant(account, reward);
+  const auto standings = StandingsOf(account);
+  int& paid = standings->PaidUpTo.GetOrAdd(aggregationId);
+  for (const auto& row : EventAggregationBaseMaster::Get(aggregationId)->GetEventPointRewardMasters()) {
+    if (row->RequiredPoint <= paid || points < row->RequiredPoint) continue;
+    Grant(account, row->ToReward());
+    ++standings->PaidRewards.GetOrAdd(row->Id);
+  }
   paid = std::max(paid, points);
 }
 
@@ -338,11 +344,27 @@ HANDLE(IEventMedleyService, GetSetlistRankingsAsync, int eventId) {
   return data;
 }
 
-CONTROL_COMMAND(SetEventPoints, "event-points AGGREGATION_ID POINTS [DAY]") {
+CONTROL_COMMAND(SetEventPoints, "event-points AGGREGATION_ID [POINTS [DAY]]") {
   const Account account = call.LastSignedIn();
   const Key key{ParseInt(arguments[0]), arguments.Count() > 2 ? ParseInt(arguments[2]) : 0};
+  if (arguments.Count() < 2) return std::to_string(StandingsOf(account)->Points.GetValueOrDefault(key));
   StandingsOf(account)->Points.Set(key, ParseInt(arguments[1]));
   return "";
+}
+
+// Whether each point reward of a tally that its points have reached was paid, and once.
+CONTROL_COMMAND(AuditEventRewards, "event-rewards AGGREGATION_ID") {
+  const auto standings = StandingsOf(call.LastSignedIn());
+  const int aggregationId = ParseInt(arguments[0]);
+  const int points = standings->Points.GetValueOrDefault({aggregationId, EventRank::MainNumber});
+  Array<std::string> faults;
+  int paid = 0;
+  for (const auto& row : EventAggregationBaseMaster::Get(aggregationId)->GetEventPointRewardMasters()) {
+    const int times = standings->PaidRewards.GetValueOrDefault(row->Id);
+    paid += times;
+    if (times != (row->RequiredPoint <= points ? 1 : 0)) faults.Add(Format("{0} paid {1} times", row->Id, times));
+  }
+  return faults.IsEmpty() ? Format("points {0}, {1} paid once each", points, paid) : Join(", ", faults);
 }
 
 }  // namespace DevServer

@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, Event, Grade, GrowthEvent, Multi, Quest, RaidEvent, Tower;
+extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, Grade, GrowthEvent, Multi, Quest, RaidEvent, Tower;
 }  // namespace Upcoming
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
+#include "game/cards/deck/specific_bonus_card_popup.h"
 #include "game/characters/character_cell.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"
@@ -15,7 +16,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature MedleyEvent, RaveEvent;
+extern const UpcomingFeature RaveEvent;
 }  // namespace Upcoming
 
 REGISTER(DeckEventBonusView, _allMatchObjects, _characterBase, _allCharactersMark, _attributeIcon, _attributeName,
@@ -119,7 +120,7 @@ void DeckEventView::SetData(const Ref<EventSpecificBonusMaster>& bonus) {
 void DeckEventView::SetData(const Ref<EventMedleySetlistMaster>& setlist) { _bonusView->SetData(setlist); }
 
 void DeckEventCardBonusView::SetData(const Ref<EventMedleySetlistMaster>& setlist) {
-  _click = AddSE(_infoButton->OnClick()).Subscribe([] { NotYetAvailable(Upcoming::MedleyEvent); });
+  _click = AddSE(_infoButton->OnClick()).Subscribe([setlist] { return ShowPopupAsync<SpecificBonusCardPopup>(setlist); });
 }
 
 }  // namespace Game

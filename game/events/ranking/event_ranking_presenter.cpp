@@ -9,6 +9,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
@@ -184,6 +185,8 @@ Task<> EventRankingPresenter::InitializeAsync(Ref<EventMaster> event, Ref<Contex
     case Kind::Raid: _dataList = co_await GetRaidEventCarouselCellDataListAsync(boss); break;
     case Kind::Rave: _dataList = co_await GetRaveEventCarouselCellDataListAsync(); break;
   }
+  // Every event has a ranking to show; an answer without one was damaged on the way.
+  if (_dataList.IsEmpty()) co_await ErrorHandlingFilter::RefuseAnswerAsync("an event's rankings");
   const auto latestDay = _dataList.Where([](const auto& page) { return page->DayNumber > 0; })
                              .OrderByDescending([](const auto& page) { return page->DayNumber; })
                              .FirstOrDefault();

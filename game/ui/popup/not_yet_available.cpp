@@ -10,10 +10,8 @@ namespace Upcoming {
 extern const UpcomingFeature Championship{"Championship", 30, "チャンピオンシップ"};
 extern const UpcomingFeature DjSimulator{"DjSimulator", 4, "DJシミュレーター"};
 extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
-extern const UpcomingFeature Event{"Event", 8, "イベント"};
 extern const UpcomingFeature Grade{"Grade", 13, "段位"};
 extern const UpcomingFeature GrowthEvent{"GrowthEvent", 14, "育成イベント"};
-extern const UpcomingFeature MedleyEvent{"MedleyEvent", 17, "メドレーイベント"};
 extern const UpcomingFeature Quest{"Quest", 21, "クエスト"};
 extern const UpcomingFeature RaidEvent{"RaidEvent", 22, "レイドイベント"};
 extern const UpcomingFeature RaveEvent{"RaveEvent", 23, "レイブイベント"};
