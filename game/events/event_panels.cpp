@@ -35,6 +35,7 @@ REGISTER(EventNextEpisodeView, _progress, _complete, _nextEpisodeStillNeededPoin
          _episodeUnlockDateTime, _episodeButton, _newBadge, _nextEpisodePreview, _nextEpisodeLockObj,
          _nextEpisodeLockColor, _nextEpisodeTillText, _nextEpisodeName, _completeText, _mapButton,
          _eventFinishedObject);
+REGISTER(RewardWithName, _icon, _name, _amount);
 REGISTER(EventCommonButtonsView, _missionButton, _missionNewBadge, _achievementButton, _exchangeShopButton,
          _requiredStockIcon, _requiredStockText, _boxGachaButton);
 
@@ -131,6 +132,12 @@ void EventNextRewardView::SetData(Ref<EventAggregationBaseMaster> aggregation, i
   _nextRewardIcon->SetIconAsync(reward).Forget();
   _nextRewardName->SetText(reward->NameAndNum());
   SetActiveIfPresent(_eventFinishedObject, !aggregation->Event()->IsOpeningTerm());
+}
+
+void RewardWithName::Render(const Ref<Reward>& reward) {
+  _icon->SetIconAsync(reward).Forget();
+  _name->SetText(reward->Name());
+  _amount->SetText(Format("×{0}", reward->Num));
 }
 
 void EventNextEpisodeView::Awake() {

@@ -84,6 +84,19 @@ class EventNextEpisodeView : public LiveResultAnimationPanelBase {
   Subscription _episodeClick;
 };
 
+/// A reward on one line: its icon, its name and its amount.
+class RewardWithName : public Component {
+  COMPONENT(RewardWithName, Component);
+
+ public:
+  void Render(const Ref<Reward>& reward);
+
+ private:
+  Ref<RewardIcon> _icon;
+  Ref<Text> _name;
+  Ref<Text> _amount;
+};
+
 /// The row of buttons that every event top has: the event's missions, achievements, exchange shop and box gacha, each
 /// where the event has one. An event type's module may add its own buttons to the row.
 class EventCommonButtonsView : public Component {

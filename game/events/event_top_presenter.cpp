@@ -18,11 +18,12 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/tips/tips_pop_up.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
-REGISTER(EventTopPresenter, _infoViews, _nextRewardView, _growthRewardView, _nextEpisodeView, _buttons,
+REGISTER(EventTopPresenter, _decorationContainerBack, _decorationContainerFront, _infoViews, _nextRewardView, _growthRewardView, _nextEpisodeView, _buttons,
          _eventFinishedMessage);
 
 namespace {
@@ -56,11 +57,25 @@ bool EventTopPresenter::RegisterModule(EventType type, ModuleLoader loader) {
 Task<> EventTopPresenter::InitializeAsync(Ref<EventMaster> event) {
   SetTitle(GameText::Event, event->GetOverwriteEventTitle(DateTimeHelper::Now()));
   _master = event;
+  // The decorations come when they come; one that fails to load leaves the screen as it is.
+  LoadDecorationsAsync().Forget();
   _data = co_await UnlessEventEndedAsync(
       ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
   co_await SetDataAsync();
   Player::UpdateStocks(_data->AffectedStocks);
   if (IsEventOpen()) co_await LoadUniqueEventModuleAsync();
+}
+
+Task<> EventTopPresenter::LoadDecorationsAsync() {
+  if (_master->TopPrefabPath.IsAbsent() || _master->TopPrefabPath.empty()) co_return;
+  const auto loaded =
+      co_await AssetBundleAssetLoader::Instance->LoadAsync<GameObject>(std::string(_master->TopPrefabPath)).Settled();
+  if (IsDestroyed() || loaded.IsFaulted() || loaded.IsCanceled() || !loaded.Result()) co_return;
+  // A child whose name says "front" anywhere goes in front of the content; every other behind it.
+  for (const auto& child : loaded.Result()->Children()) {
+    const bool isFront = ToLower(child->Name()).find("front") != std::string::npos;
+    Instantiate(child, isFront ? _decorationContainerFront : _decorationContainerBack);
+  }
 }
 
 bool EventTopPresenter::IsEventOpen() const {

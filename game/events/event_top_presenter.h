@@ -40,12 +40,16 @@ class EventTopPresenter : public EventSceneBase {
   bool IsEventOpen() const;
 
  private:
+  Task<> LoadDecorationsAsync();
   Task<> SetDataAsync();
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);
   Task<> ShowTipsAsync(bool forceRead);
   Task<> LoadUniqueEventModuleAsync();
   Map<std::pair<int, int>, Ref<EventRank>> Ranks() const;
 
+  /// The event's own decorations, behind the screen's content and in front of it.
+  Ref<Transform> _decorationContainerBack;
+  Ref<Transform> _decorationContainerFront;
   Array<Ref<EventInfoView>> _infoViews;
   Ref<EventNextRewardView> _nextRewardView;
   Ref<EventNextRewardView> _growthRewardView;

@@ -70,28 +70,50 @@ Task<EventRewardInfoExtractor::Pages> EventRewardInfoExtractor::GetSpecialRaidBo
 EventRewardInfoExtractor::Pages EventRewardInfoExtractor::GetRaveRewardInfo(
     const Array<Ref<EventAggregationBaseMaster>>& aggregations, const Map<int, int>& audiences, const Ranks& ranks) {
   const auto club = FirstOfType(aggregations, EventAggregationType::EngineSpecific);
-  const auto split = FirstOfType(aggregations, EventAggregationType::MainAddPoint);
-  const auto shift = FirstOfType(aggregations, EventAggregationType::RaveShiftPoint);
-  const auto clubs = EventRaveClubMaster::GetList();
-  const auto rankOf = [&](const Ref<EventAggregationBaseMaster>& aggregation) {
-    const auto entry = aggregation ? FirstEntry(ranks, aggregation->Id) : nullptr;
-    return entry ? entry->Rank : 0;
-  };
-  Pages pages;
-  for (const auto& row : clubs) {
-    pages.Add(New<EventRewardsInfo>(club, row, EventRewardsType::RavePoint, audiences.GetValueOrDefault(row->Id)));
-  }
-  pages.Add(New<EventRewardsInfo>(shift, EventRewardsType::RaveShiftRanking, rankOf(shift)));
-  for (const auto& row : clubs) {
-    const int audience = audiences.GetValueOrDefault(row->Id);
-    const auto entry = club ? FirstEntry(ranks, club->Id, row->Id) : nullptr;
-    const int tierRank = entry ? entry->Rank : 0;
-    const auto tier = EventRaveClubTierMaster::GetCurrentClubTier(row->Id, audience, tierRank);
-    const bool isChallenger = tier && tier->Type >= RAVEClubTierType::Challenger;
-    pages.Add(New<EventRewardsInfo>(club, row, EventRewardsType::RaveChallengerRanking, isChallenger ? tierRank : 0));
-  }
-  pages.Add(New<EventRewardsInfo>(split, EventRewardsType::RaveSplitRanking, rankOf(split)));
+  Pages pages = GetRaveRewardInfos(club, audiences);
+  pages.Add(GetRaveShiftRankingRewardInfos(FirstOfType(aggregations, EventAggregationType::RaveShiftPoint), ranks));
+  pages.AddRange(GetRaveChallengerRankingRewardInfos(club, ranks, audiences));
+  pages.Add(GetRaveSplitRankingRewardInfos(FirstOfType(aggregations, EventAggregationType::MainAddPoint), ranks));
   return pages;
+}
+
+EventRewardInfoExtractor::Pages EventRewardInfoExtractor::GetRaveRewardInfos(
+    const Ref<EventAggregationBaseMaster>& aggregation, const Map<int, int>& audiences) {
+  return EventRaveClubMaster::GetList().Select([&](const Ref<EventRaveClubMaster>& club) {
+    return New<EventRewardsInfo>(aggregation, club, EventRewardsType::RavePoint, audiences.GetValueOrDefault(club->Id));
+  });
+}
+
+namespace {
+
+int RankIn(const EventRewardInfoExtractor::Ranks& ranks, const Ref<EventAggregationBaseMaster>& aggregation) {
+  const auto entry = aggregation ? FirstEntry(ranks, aggregation->Id) : nullptr;
+  return entry ? entry->Rank : 0;
+}
+
+}  // namespace
+
+Ref<EventRewardsInfo> EventRewardInfoExtractor::GetRaveSplitRankingRewardInfos(
+    const Ref<EventAggregationBaseMaster>& aggregation, const Ranks& ranks) {
+  return New<EventRewardsInfo>(aggregation, EventRewardsType::RaveSplitRanking, RankIn(ranks, aggregation));
+}
+
+Ref<EventRewardsInfo> EventRewardInfoExtractor::GetRaveShiftRankingRewardInfos(
+    const Ref<EventAggregationBaseMaster>& aggregation, const Ranks& ranks) {
+  return New<EventRewardsInfo>(aggregation, EventRewardsType::RaveShiftRanking, RankIn(ranks, aggregation));
+}
+
+EventRewardInfoExtractor::Pages EventRewardInfoExtractor::GetRaveChallengerRankingRewardInfos(
+    const Ref<EventAggregationBaseMaster>& aggregation, const Ranks& ranks, const Map<int, int>& audiences) {
+  return EventRaveClubMaster::GetList().Select([&](const Ref<EventRaveClubMaster>& club) {
+    const int audience = audiences.GetValueOrDefault(club->Id);
+    const auto entry = aggregation ? FirstEntry(ranks, aggregation->Id, club->Id) : nullptr;
+    const int tierRank = entry ? entry->Rank : 0;
+    const auto tier = EventRaveClubTierMaster::GetCurrentClubTier(club->Id, audience, tierRank);
+    const bool isChallenger = tier && tier->Type >= RAVEClubTierType::Challenger;
+    return New<EventRewardsInfo>(aggregation, club, EventRewardsType::RaveChallengerRanking,
+                                 isChallenger ? tierRank : 0);
+  });
 }
 
 }  // namespace Game

@@ -43,6 +43,15 @@ struct EventRewardInfoExtractor {
   static Task<Pages> GetSpecialRaidBossAsync(Ref<EventMaster> event);
   static Pages GetRaveRewardInfo(const Array<Ref<EventAggregationBaseMaster>>& aggregations,
                                  const Map<int, int>& audiences, const Ranks& ranks);
+  /// One audience page for each club.
+  static Pages GetRaveRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation, const Map<int, int>& audiences);
+  static Ref<EventRewardsInfo> GetRaveSplitRankingRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation,
+                                                              const Ranks& ranks);
+  static Ref<EventRewardsInfo> GetRaveShiftRankingRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation,
+                                                              const Ranks& ranks);
+  /// One page for each club; a standing only at the tier of a challenger or above.
+  static Pages GetRaveChallengerRankingRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation,
+                                                   const Ranks& ranks, const Map<int, int>& audiences);
 };
 
 }  // namespace Game

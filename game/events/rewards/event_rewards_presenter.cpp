@@ -124,48 +124,59 @@ void EventRewardsInfoCarouselCellView::Render() {
   _pointRewardViewBase->SetActive(false);
   _rankingRewardViewBase->SetActive(false);
 
-  const auto& aggregation = _data->Aggregation;
   switch (_data->Type) {
-    case EventRewardsType::Point: {
-      _rewardsTitle->SetText(aggregation->GetName() + std::string(GameText::AchievedRewards));
-      const bool isGrowth = aggregation->Event()->Type == EventType::Growth;
-      _currentRankTitle->SetText(isGrowth ? GameText::EventRewardHighScore : GameText::EventRewardTotalPoint);
-      _currentRankUnit->SetActive(!isGrowth);
-      _currentRankUnit->SetText("Pt");
-      SetInt(_currentRank, _data->CurrentRank);
-      SetPointRows(aggregation->GetEventPointRewardMasters());
-      break;
-    }
-    case EventRewardsType::RavePoint:
-      _rewardsTitle->SetText(std::string(_data->ClubMaster->Name) + std::string(GameText::EventRaveRewardAudience) +
-                             std::string(GameText::AchievedRewards));
-      _currentRankTitle->SetText(GameText::EventRaveRewardTotalAudience);
-      _currentRankUnit->SetActive(false);
-      SetInt(_currentRank, _data->CurrentRank);
-      SetPointRows(aggregation->GetEventRavePointRewardMasters(_data->ClubMaster));
-      break;
-    case EventRewardsType::Ranking:
-      RenderRankingRewards(aggregation->GetName() + std::string(GameText::RankingRewards),
-                           aggregation->GetEventRankingRewardMasters());
-      break;
-    case EventRewardsType::RaveSplitRanking:
-      RenderRankingRewards(std::string(GameText::EventRaveSplitRankingReward) + std::string(GameText::RankingRewards),
-                           aggregation->GetEventRaveSplitRankingRewardMasters());
-      break;
-    case EventRewardsType::RaveShiftRanking:
-      RenderRankingRewards(std::string(GameText::EventRaveShiftRankingReward) + std::string(GameText::RankingRewards),
-                           aggregation->GetEventRaveShiftRankingRewardMasters());
-      break;
-    case EventRewardsType::RaveChallengerRanking:
-      RenderRankingRewards(GameText::EventRaveChallengerRankingReward.Format(_data->ClubMaster->Name) +
-                               std::string(GameText::RankingRewards),
-                           aggregation->GetEventRaveChallengerRankingRewardMasters(_data->ClubMaster));
-      break;
+    case EventRewardsType::Point: SetPointRewards(); break;
+    case EventRewardsType::RavePoint: SetRavePointRewards(); break;
+    case EventRewardsType::Ranking: SetCommonRankingRewards(); break;
+    case EventRewardsType::RaveSplitRanking: SetRaveSplitRankingRewards(); break;
+    case EventRewardsType::RaveShiftRanking: SetRaveShiftRankingRewards(); break;
+    case EventRewardsType::RaveChallengerRanking: SetRaveChallengerRankingRewards(); break;
     case EventRewardsType::RaidBoss: SetRaidBossRewards(); break;
     default: SetSpecialRaidBossRewards(); break;
   }
   _rewardsTitle->Play();
   SetActiveFromParent(_currentRank, _data->Type != EventRewardsType::RaidBoss);
+}
+
+void EventRewardsInfoCarouselCellView::SetPointRewards() {
+  const auto& aggregation = _data->Aggregation;
+  _rewardsTitle->SetText(aggregation->GetName() + std::string(GameText::AchievedRewards));
+  const bool isGrowth = aggregation->Event()->Type == EventType::Growth;
+  _currentRankTitle->SetText(isGrowth ? GameText::EventRewardHighScore : GameText::EventRewardTotalPoint);
+  _currentRankUnit->SetActive(!isGrowth);
+  _currentRankUnit->SetText("Pt");
+  SetInt(_currentRank, _data->CurrentRank);
+  SetPointRows(aggregation->GetEventPointRewardMasters());
+}
+
+void EventRewardsInfoCarouselCellView::SetRavePointRewards() {
+  _rewardsTitle->SetText(std::string(_data->ClubMaster->Name) + std::string(GameText::EventRaveRewardAudience) +
+                         std::string(GameText::AchievedRewards));
+  _currentRankTitle->SetText(GameText::EventRaveRewardTotalAudience);
+  _currentRankUnit->SetActive(false);
+  SetInt(_currentRank, _data->CurrentRank);
+  SetPointRows(_data->Aggregation->GetEventRavePointRewardMasters(_data->ClubMaster));
+}
+
+void EventRewardsInfoCarouselCellView::SetCommonRankingRewards() {
+  RenderRankingRewards(_data->Aggregation->GetName() + std::string(GameText::RankingRewards),
+                       _data->Aggregation->GetEventRankingRewardMasters());
+}
+
+void EventRewardsInfoCarouselCellView::SetRaveSplitRankingRewards() {
+  RenderRankingRewards(std::string(GameText::EventRaveSplitRankingReward) + std::string(GameText::RankingRewards),
+                       _data->Aggregation->GetEventRaveSplitRankingRewardMasters());
+}
+
+void EventRewardsInfoCarouselCellView::SetRaveShiftRankingRewards() {
+  RenderRankingRewards(std::string(GameText::EventRaveShiftRankingReward) + std::string(GameText::RankingRewards),
+                       _data->Aggregation->GetEventRaveShiftRankingRewardMasters());
+}
+
+void EventRewardsInfoCarouselCellView::SetRaveChallengerRankingRewards() {
+  RenderRankingRewards(GameText::EventRaveChallengerRankingReward.Format(_data->ClubMaster->Name) +
+                           std::string(GameText::RankingRewards),
+                       _data->Aggregation->GetEventRaveChallengerRankingRewardMasters(_data->ClubMaster));
 }
 
 void EventRewardsInfoCarouselCellView::SetPointRows(const Array<Ref<EventPointRewardMaster>>& rows) {

@@ -53,6 +53,12 @@ class EventRewardsInfoCarouselCellView : public PrerenderedCarouselCellView<Ref<
 
  private:
   void Render() override;
+  void SetPointRewards();
+  void SetRavePointRewards();
+  void SetCommonRankingRewards();
+  void SetRaveSplitRankingRewards();
+  void SetRaveShiftRankingRewards();
+  void SetRaveChallengerRankingRewards();
   void SetPointRows(const Array<Ref<EventPointRewardMaster>>& rows);
   void RenderRankingRewards(const std::string& title, const Array<Ref<EventRankingRewardMaster>>& rows);
   void SetRankingRewards(const Array<Ref<EventRankingRewardMaster>>& rows, const Ref<Transform>& container);
