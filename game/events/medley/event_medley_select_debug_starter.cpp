@@ -5,14 +5,15 @@
 namespace Game {
 namespace {
 
-/// Opens the set lists of the last medley event of the tables.
+/// Opens the set lists of the medley event that is on, else of the last one of the tables.
 class EventMedleySelectDebugStarter : public ZVNDebugStarter<EventMedleySelectPresenter> {
   COMPONENT(EventMedleySelectDebugStarter, ZVNDebugStarter<EventMedleySelectPresenter>);
 
  protected:
   Task<> InitializeAsync(Ref<EventMedleySelectPresenter> scene) override {
-    return scene->InitializeAsync(
-        EventMaster::LastOrDefault([](const auto& event) { return event->Type == EventType::Medley; }));
+    const auto isMedley = [](const auto& event) { return event->Type == EventType::Medley; };
+    const auto current = EventMaster::GetCurrentOrDefault();
+    return scene->InitializeAsync(current && isMedley(current) ? current : EventMaster::LastOrDefault(isMedley));
   }
 };
 
