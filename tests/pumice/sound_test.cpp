@@ -4,6 +4,7 @@
 #include "pumice/sound/single_acb_player.h"
 #include "tests/engine/audio/test_sounds.h"
 #include "tests/pumice/configured_test.h"
+#include "tests/pumice/download_test.h"
 
 namespace Pumice {
 namespace {
@@ -36,6 +37,27 @@ TEST_F(SoundTest, ADownloadedSheetReplacesTheBuiltInOneOnReload) {
   EXPECT_FALSE(player.Exists("new"));
   Await(CriUtility::WaitFinishedAsync(player.Play("new")), 1);
   EXPECT_FALSE(CriUtility::GetOrAddAcb("missing"));
+}
+
+class DownloadedSoundTest : public DownloadTest {
+ protected:
+  DownloadedSoundTest() { Audio::Reset(); }
+};
+
+// The device counts the sheet as downloaded, but it has gone meanwhile: it is fetched again as it is read, rather than
+// sought among the built-in ones and not heard.
+TEST_F(DownloadedSoundTest, ASheetGoneFromTheDeviceIsFetchedAgainAsItIsRead) {
+  const std::string path = Config::Instance().SoundFilePath + "/song.acb";
+  Stage(path, Bytes::From(SheetFile(Tone(500, 1), {.Name = "cue"})));
+  Publish();
+  UpdateList();
+  ASSERT_TRUE(Await(_manager->DownloadAsync(path)));
+  DeleteFile(Downloaded(path));
+
+  const auto sheet = Await(CriUtility::GetOrAddAcbAsync("song"));
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(sheet->FindCue("cue"));
+  EXPECT_TRUE(FileExists(Downloaded(path)));
 }
 
 TEST_F(SoundTest, ASheetReadOnAWorkerGivesWayOnlyToOneThatCanPlay) {
