@@ -52,14 +52,15 @@ constexpr int GeneratedPlayers = 10'000;
 constexpr std::int64_t GeneratedIdBase = 8'000'000'000;
 
 const Array<std::string>& NameHeads() {
-  static const Array<std::string> heads = {"ミナ", "ソラ", "リオ", "カナ", "ユウ", "ハル", "ルカ", "ノア", "サキ", "トワ",
-                                           "レン", "アオ", "ヒナ", "マオ", "セナ", "コト", "ユキ", "ナギ", "イロ", "ミツ"};
+  static const Array<std::string> heads = {"ミナ", "ソラ", "リオ", "カナ", "ユウ", "ハル", "ルカ",
+                                           "ノア", "サキ", "トワ", "レン", "アオ", "ヒナ", "マオ",
+                                           "セナ", "コト", "ユキ", "ナギ", "イロ", "ミツ"};
   return heads;
 }
 
 const Array<std::string>& NameTails() {
-  static const Array<std::string> tails = {"", "ぴ", "りん", "丸", "P", "☆", "DJ", "ノ", "ちゃん", "0721",
-                                           "Beat", "ネオン", "", "ミックス", "夜", "スピン", ""};
+  static const Array<std::string> tails = {"",     "ぴ",   "りん",   "丸", "P",        "☆",  "DJ",     "ノ", "ちゃん",
+                                           "0721", "Beat", "ネオン", "",   "ミックス", "夜", "スピン", ""};
   return tails;
 }
 
@@ -69,7 +70,8 @@ Ref<UserProfile> GeneratedProfile(int person) {
   const auto profile = New<UserProfile>();
   profile->Id = GeneratedIdBase + person;
   profile->PlayerId = Format("{0:D9}", 300'000'000 + person * 37);
-  profile->Nickname = chance.Pick(NameHeads()) + chance.Pick(NameTails()) + (chance.Range(0, 4) == 0 ? chance.Pick(NameHeads()) : "");
+  profile->Nickname =
+      chance.Pick(NameHeads()) + chance.Pick(NameTails()) + (chance.Range(0, 4) == 0 ? chance.Pick(NameHeads()) : "");
   profile->Level = Level::Create(chance.Range(20, 260));
   const int character = chance.Range(1, 7) * 10 + chance.Range(1, 5);
   const int cardId = character * 1000 + chance.Range(1, 5);
@@ -237,8 +239,7 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   const auto event = CurrentEvent(call);
   if (!event || TermAt(*event, call.Now()) != EventTerm::Opening || spent <= 0) return;
   // The events whose points come from lives of every kind; the others count their own lives.
-  static const Set<EventType> FromEveryLive = {EventType::Bingo, EventType::Medley, EventType::Poker,
-                                               EventType::Slot};
+  static const Set<EventType> FromEveryLive = {EventType::Bingo, EventType::Medley, EventType::Poker, EventType::Slot};
   const auto playedFor = EventAggregationBaseMaster::GetOrDefault(start.EventAggregationId());
   const bool isForThisEvent = playedFor && playedFor->EventPrimaryKey == event->Id;
   if (!FromEveryLive.Contains(event->Type) && !isForThisEvent) return;

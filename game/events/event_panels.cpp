@@ -23,12 +23,17 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/card/card_marks.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_icon.h"
 
 namespace Game {
 
 REGISTER(EventInfoView, _character, _titleLogo, _openingPeriodText, _aggregationText, _resultText, _explainButton,
-         _rankingButton, _rewardsButton, _points, _ranking, _limitedRanking, _limitedRankingName);
+         _rankingButton, _rewardsButton, _points, _ranking, _limitedRanking, _limitedRankingName, _sideEpisodeView,
+         _sideEpisodeTitle);
+REGISTER(EventInfoEpisodeGroupCell, _views, _dawnTitle, _rootsUnitLogo, _InactiveImage);
+REGISTER(EventInfoEpisodeGroupView, _episodeSelectButton, _scrollView);
 REGISTER(EventNextRewardView, _progress, _complete, _nextRewardParent, _nextRewardStillNeededPoints, _nextRewardName,
          _nextRewardIcon, _eventFinishedObject);
 REGISTER(EventNextEpisodeView, _progress, _complete, _nextEpisodeStillNeededPoints, _episodeUnlockProgress,
@@ -69,6 +74,11 @@ std::optional<int> RequiredPoints(const EpisodeMaster& episode) {
   return condition->Value[1];
 }
 
+/// A story of the group whose event is still to come.
+Task<> ShowAddedFutureAsync() {
+  co_await Popup(GameText::Detail).ShowPopupAsync(GameText::AddedFuture, {GameText::Close});
+}
+
 /// Whether the town has an event scene on that the player may see at these points.
 bool HasSpecialMapEvent(int points) {
   return MapEventMaster::Any([&](const auto& row) {
@@ -102,6 +112,49 @@ Task<> EventInfoView::SetDataAsync(Ref<EventMaster> event, int points, std::opti
   if (_rankingButton) _rankingButton->SetInteractable(!event->IsCountingTerm());
   if (_points) SetInt(_points, points);
   SetRank(_ranking, rank);
+  if (!_sideEpisodeView) co_return;
+
+  _sideEpisodeView->Initialize(New<EventInfoEpisodeGroupViewContext>(points));
+  const bool isDawn = event->EpisodeType == EventEpisodeType::QuorFes3Dawn;
+  if (!isDawn && event->EpisodeType != EventEpisodeType::QuorFes3Roots) {
+    co_return SetActiveFromParent(_sideEpisodeView->GetGameObject()->Parent(), false);
+  }
+  _sideEpisodeTitle->SetText(isDawn ? GameText::SideDawnList : GameText::SideRootsList);
+  const auto own = EventGroupMaster::FirstOrDefault([&](const auto& row) { return row->EventId == event->Id; });
+  if (!own) co_return;
+  _sideEpisodeView->SetList(EventGroupMaster::Where([&](const auto& row) { return row->GroupId == own->GroupId; }));
+  SetActiveFromParent(_sideEpisodeView->GetGameObject()->Parent(), true);
+}
+
+void EventInfoEpisodeGroupView::Start() {
+  _scrollView->SetActive(false);
+  AddSE(_episodeSelectButton->OnClick()).Subscribe(this, [this] {
+    _scrollView->SetActive(!_scrollView->IsActiveSelf());
+  });
+}
+
+void EventInfoEpisodeGroupCell::UpdateData(const Ref<EventGroupMaster>& row) {
+  _InactiveImage->SetActive(false);
+  for (int index = 0; index < _views.Count(); ++index) _views[index]->SetActive(index == ToInt(row->DisplayType));
+  if (row->DisplayType == EventGroupDisplayType::UnitLogoType) {
+    if (const auto unit = TryParseInt(std::string(row->Argument))) _rootsUnitLogo->Show(*unit);
+  } else {
+    _dawnTitle->SetText(GameText::Watch.Format(row->Argument));
+  }
+
+  const auto event = EventMaster::GetOrDefault(row->EventId);
+  if (event && event->StartDate <= DateTimeHelper::Now()) {
+    // A past event's stories all open; the current one's at the player's points.
+    const auto current = EventMaster::GetCurrentOrDefault();
+    const int points =
+        current && current->Id == event->Id ? Context()->CurrentEventPoint : std::numeric_limits<int>::max();
+    _click = AddSE(OnSelected()).Subscribe([event, points] {
+      Routes::EventChapterSelect.OpenAsync(event, points).Forget();
+    });
+    return;
+  }
+  _InactiveImage->SetActive(true);
+  _click = AddSE(OnSelected()).Subscribe([] { return ShowAddedFutureAsync(); });
 }
 
 void EventInfoView::ShowLimitedRank(std::optional<int> rank, const std::string& pointName) {

@@ -3,10 +3,13 @@
 #include "game/live_result/frame/live_result_animation_panel_base.h"
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
+#include "game/ui/list/selectable_list.h"
 
 namespace Game {
 
+class EventInfoEpisodeGroupView;
 class RewardIcon;
+class UnitLogo;
 
 /// The event's information: its picture and logo, its period or state, the player's points and rank, and the buttons
 /// to its tips, ranking and rewards. A panel layout may leave out the texts and buttons it has no room for.
@@ -37,6 +40,45 @@ class EventInfoView : public Component {
   OptionalRef<Text> _ranking;
   Ref<Text> _limitedRanking;
   Ref<Text> _limitedRankingName;
+  OptionalRef<EventInfoEpisodeGroupView> _sideEpisodeView;
+  Ref<Text> _sideEpisodeTitle;
+};
+
+/// What the story group's list knows of the event that it is shown in.
+struct EventInfoEpisodeGroupViewContext : RefCounted {
+  explicit EventInfoEpisodeGroupViewContext(int currentEventPoint) : CurrentEventPoint(currentEventPoint) {}
+  int CurrentEventPoint = 0;
+};
+
+/// One event of the story group: its stories, or word that they are still to come.
+class EventInfoEpisodeGroupCell
+    : public SelectableListItemViewBase<Ref<EventGroupMaster>, Ref<EventInfoEpisodeGroupViewContext>> {
+  COMPONENT(EventInfoEpisodeGroupCell, SelectableListItemViewBase);
+
+ public:
+  void UpdateData(const Ref<EventGroupMaster>& row) override;
+
+ private:
+  /// By `EventGroupDisplayType`.
+  Array<Ref<GameObject>> _views;
+  Ref<Text> _dawnTitle;
+  Ref<UnitLogo> _rootsUnitLogo;
+  Ref<GameObject> _InactiveImage;
+  Subscription _click;
+};
+
+/// The other events of the shown event's story group, folded away until asked for.
+class EventInfoEpisodeGroupView
+    : public SelectableVerticalGridListManager<EventInfoEpisodeGroupCell, Ref<EventGroupMaster>,
+                                               Ref<EventInfoEpisodeGroupViewContext>> {
+  COMPONENT(EventInfoEpisodeGroupView, SelectableVerticalGridListManager);
+
+ protected:
+  void Start() override;
+
+ private:
+  Ref<Button> _episodeSelectButton;
+  Ref<GameObject> _scrollView;
 };
 
 /// The next point reward of a tally and the points still needed for it. The results bring it in with its clip.

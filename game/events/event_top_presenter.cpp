@@ -23,8 +23,8 @@
 
 namespace Game {
 
-REGISTER(EventTopPresenter, _decorationContainerBack, _decorationContainerFront, _infoViews, _nextRewardView, _growthRewardView, _nextEpisodeView, _buttons,
-         _eventFinishedMessage);
+REGISTER(EventTopPresenter, _decorationContainerBack, _decorationContainerFront, _infoViews, _nextRewardView,
+         _growthRewardView, _nextEpisodeView, _buttons, _eventFinishedMessage);
 
 namespace {
 
@@ -41,9 +41,8 @@ Task<> OpenCurrentAsync(Route::Parameters) {
 }
 
 const Route route(Routes::EventTop.Target, &OpenCurrentAsync);
-const Route eventRoute = Route::ToScene<EventTopPresenter>(Routes::EventTopOf, [](Ref<EventMaster> event) {
-  return SceneManager::LoadSceneAsync<EventTopPresenter>(event);
-});
+const Route eventRoute = Route::ToScene<EventTopPresenter>(
+    Routes::EventTopOf, [](Ref<EventMaster> event) { return SceneManager::LoadSceneAsync<EventTopPresenter>(event); });
 
 bool KeepsModuleAllTerm(EventType type) { return type == EventType::Slot || type == EventType::Growth; }
 
@@ -59,8 +58,8 @@ Task<> EventTopPresenter::InitializeAsync(Ref<EventMaster> event) {
   _master = event;
   // The decorations come when they come; one that fails to load leaves the screen as it is.
   LoadDecorationsAsync().Forget();
-  _data = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
+  _data = co_await UnlessEventEndedAsync(ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id),
+                                         event);
   co_await SetDataAsync();
   Player::UpdateStocks(_data->AffectedStocks);
   if (IsEventOpen()) co_await LoadUniqueEventModuleAsync();
@@ -95,8 +94,8 @@ Task<> EventTopPresenter::SetDataAsync() {
   }
 
   const bool isGrowth = _master->Type == EventType::Growth;
-  const auto aggregation = _master->GetAggregationOrDefault(isGrowth ? EventAggregationType::Highscore
-                                                                     : EventAggregationType::MainAddPoint);
+  const auto aggregation =
+      _master->GetAggregationOrDefault(isGrowth ? EventAggregationType::Highscore : EventAggregationType::MainAddPoint);
   const auto ranks = Ranks();
   const auto mine = aggregation ? ranks.GetValueOrDefault({aggregation->Id, EventRank::MainNumber}) : nullptr;
   const int points = mine ? mine->Point : 0;
@@ -129,7 +128,9 @@ void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
                                                const Map<std::pair<int, int>, Ref<EventRank>>& ranks) {
   const Ref<EventMaster> event = _master;
   if (const auto rewards = view->RewardsButton()) {
-    AddSE(rewards->OnClick()).Subscribe(this, [event, ranks] { Routes::EventRewards.OpenAsync(event, ranks).Forget(); });
+    AddSE(rewards->OnClick()).Subscribe(this, [event, ranks] {
+      Routes::EventRewards.OpenAsync(event, ranks).Forget();
+    });
   }
   if (const auto ranking = view->RankingButton()) {
     AddSE(ranking->OnClick()).Subscribe(this, [event] {

@@ -37,7 +37,9 @@ TEST_F(EventsTest, TheTopTellsTheRewardsReachedOnceAndGivesTheEntryBonusOnce) {
 }
 
 TEST_F(EventsTest, TheRankingSetsThePlayerAmongTheGeneratedPlayersAndMovesAsThePointsGrow) {
-  const auto rankingOf = [&](int day) { return ResultOf(Events().GetRankingsAsync(EventId)).At({day == 0 ? MainId : DailyId, day}); };
+  const auto rankingOf = [&](int day) {
+    return ResultOf(Events().GetRankingsAsync(EventId)).At({day == 0 ? MainId : DailyId, day});
+  };
   // Without points the player is in no ranking; the others are there all the same.
   EXPECT_TRUE(rankingOf(0)->AroundMeRankings.IsEmpty());
   EXPECT_EQ(rankingOf(0)->TopRankings.Count(), 20);
@@ -61,7 +63,9 @@ TEST_F(EventsTest, TheRankingSetsThePlayerAmongTheGeneratedPlayersAndMovesAsTheP
   }
   // The daily rankings run from the first day to today without a gap.
   const auto keys = ResultOf(Events().GetRankingsAsync(EventId)).Keys();
-  EXPECT_EQ(keys.Where([](const auto& key) { return key.first == DailyId; }).Select([](const auto& key) { return key.second; }),
+  EXPECT_EQ(keys.Where([](const auto& key) { return key.first == DailyId; }).Select([](const auto& key) {
+    return key.second;
+  }),
             (Array<int>{1, 2, 3, 4}));
 }
 
@@ -71,8 +75,8 @@ TEST_F(EventsTest, TheTermsRefuseInTurnAsTheClockWalksThroughThem) {
     bool InfoAnswers;
     bool RankingAnswers;
   };
-  const Case cases[] = {{"opening", true, true}, {"counting", true, false}, {"result", true, true},
-                        {"closed", false, false}};
+  const Case cases[] = {
+      {"opening", true, true}, {"counting", true, false}, {"result", true, true}, {"closed", false, false}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Term);
     EXPECT_NE(Control(std::string("event-term 8 ") + each.Term).find(each.Term), std::string::npos);

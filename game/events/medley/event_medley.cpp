@@ -79,9 +79,8 @@ Task<> EventMedleyModule::InitializeAsync(Ref<EventMedleyData>, Ref<EventMaster>
 Array<EventMedleySelectCellModel> EventMedleySelectCellModel::CreateCellModels(const Ref<Game::EventMaster>& event,
                                                                                const SetlistRankingData& data,
                                                                                bool isForceUnlock) {
-  return EventMedleySetlistMaster::Where([&](const auto& row) {
-           return row->Aggregation()->EventPrimaryKey == event->Id && row->IsValidTerm();
-         })
+  return EventMedleySetlistMaster::Where(
+             [&](const auto& row) { return row->Aggregation()->EventPrimaryKey == event->Id && row->IsValidTerm(); })
       .OrderBy([](const auto& row) { return row->Order; })
       .Select([&](const Ref<EventMedleySetlistMaster>& row) {
         return EventMedleySelectCellModel{event, row, data.Ranks.GetValueOrDefault(row->AggregationPrimaryKey),

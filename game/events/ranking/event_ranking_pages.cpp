@@ -90,8 +90,8 @@ EventRankingCarouselGenerator::Pages EventRankingCarouselGenerator::GetRaveEvent
   pages.Add(PageOf(GameText::RaveShiftRanking, tabs, ranking.ShiftRanking.second, ranking.ShiftRanking.first));
   for (const auto& [key, info] : ranking.ChallengerRanking) {
     const auto club = EventRaveClubMaster::FirstOrDefault([&](const auto& row) { return row->Id == key.second; });
-    pages.Add(PageOf(GameText::RaveChallengerRanking.Format(club ? std::string(club->Name) : std::string()), tabs,
-                     info, key.first));
+    pages.Add(PageOf(GameText::RaveChallengerRanking.Format(club ? std::string(club->Name) : std::string()), tabs, info,
+                     key.first));
   }
   pages.Add(PageOf(GameText::RaveSplitRanking, tabs, ranking.SplitRanking.second, ranking.SplitRanking.first));
   return pages;

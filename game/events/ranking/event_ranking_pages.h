@@ -48,7 +48,8 @@ struct EventRankingCarouselGenerator {
                                                   const CommonRankings& rankings);
   static Pages GetRaidEventCarouselCellDataList(const Ref<EventRankingTabIndices>& tabs, const RaidRankingData& ranking,
                                                 const RaidBossInfo& boss);
-  static Pages GetRaveEventCarouselCellDataList(const Ref<EventRankingTabIndices>& tabs, const EventRaveRanking& ranking);
+  static Pages GetRaveEventCarouselCellDataList(const Ref<EventRankingTabIndices>& tabs,
+                                                const EventRaveRanking& ranking);
 
   /// "自分", "TOP20" and "ボーダー"; a ranking the server left out is an empty tab.
   static Array<std::pair<std::string, Array<EventRankingData>>> CreateEventRankingDataLists(

@@ -5,12 +5,11 @@
 #include "engine/ui/text_field.h"
 #include "game/app/api_client.h"
 #include "game/app/display/color_preset.h"
-#include "pumice/extensions/string_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
@@ -22,6 +21,7 @@
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/widgets/loop_text.h"
+#include "pumice/extensions/string_extensions.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
@@ -29,8 +29,8 @@
 
 namespace Game {
 
-REGISTER(EventRankingListCell, _rank, _overwriteRankText, _topRankImages, _profileView, _isMyselfObject,
-         _pointTypeIcon, _pointTypeName, _eventPoints);
+REGISTER(EventRankingListCell, _rank, _overwriteRankText, _topRankImages, _profileView, _isMyselfObject, _pointTypeIcon,
+         _pointTypeName, _eventPoints);
 REGISTER(EventRankingListManager);
 REGISTER(EventRankingInfoCarouselCellView, _rankingName, _rankingTab, _listManager, _emptyMessage, _dateText);
 REGISTER(EventRankingInfoCarouselCell);
@@ -56,7 +56,8 @@ void EventRankingListCell::UpdateData(const EventRankingData& row) {
   _overwriteRankText->SetActive(isOverwritten);
   const int place = row.Rank - 1;
   const bool isTop = !isOverwritten && place >= 0 && place < _topRankImages.Count();
-  for (int index = 0; index < _topRankImages.Count(); ++index) _topRankImages[index]->SetActive(isTop && index == place);
+  for (int index = 0; index < _topRankImages.Count(); ++index)
+    _topRankImages[index]->SetActive(isTop && index == place);
   _rank->SetActive(!isOverwritten && !isTop);
   if (isOverwritten) {
     _overwriteRankText->SetText(row.OverwriteRankText);
@@ -194,8 +195,8 @@ Task<> EventRankingPresenter::InitializeAsync(Ref<EventMaster> event, Ref<Contex
   if (latestDay) _showableDataList.Add(latestDay);
   _showableDataList = _showableDataList.OrderBy([](const auto& page) { return page->AggregationId; });
 
-  const int start = std::max(0, _showableDataList.FindIndex(
-                                    [&](const auto& page) { return page->AggregationId == _context->AggregationId; }));
+  const int start = std::max(
+      0, _showableDataList.FindIndex([&](const auto& page) { return page->AggregationId == _context->AggregationId; }));
   _rankingInfoCarousel->SetData(_showableDataList);
   _rankingInfoCarousel->Jump(start);
   _rankingInfoCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { Select(index); });
@@ -215,14 +216,16 @@ void EventRankingPresenter::Select(int index) {
 void EventRankingPresenter::FadeDailyInfo(bool isShown) {
   _tweenerDailyInfo.Kill();
   if (isShown) _objDailyInfo->SetActive(true);
-  _tweenerDailyInfo = Tween::Fade(_canvasDailyInfo, isShown ? 1 : 0, FadeModuleBase::FadeTime).OnComplete([this, isShown] {
-    if (!isShown) _objDailyInfo->SetActive(false);
-  });
+  _tweenerDailyInfo =
+      Tween::Fade(_canvasDailyInfo, isShown ? 1 : 0, FadeModuleBase::FadeTime).OnComplete([this, isShown] {
+        if (!isShown) _objDailyInfo->SetActive(false);
+      });
 }
 
 void EventRankingPresenter::ChangeDay(int day) {
-  _showableDataList = _dataList.Where([day](const auto& page) { return page->DayNumber == 0 || page->DayNumber == day; })
-                          .OrderBy([](const auto& page) { return page->AggregationId; });
+  _showableDataList =
+      _dataList.Where([day](const auto& page) { return page->DayNumber == 0 || page->DayNumber == day; })
+          .OrderBy([](const auto& page) { return page->AggregationId; });
   _rankingInfoCarousel->SetData(_showableDataList);
   const int daily = _showableDataList.FindIndex([](const auto& page) { return page->DayNumber > 0; });
   if (daily >= 0) _rankingInfoCarousel->Jump(daily);

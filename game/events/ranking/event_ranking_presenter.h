@@ -3,8 +3,8 @@
 #include "game/events/event_scene_base.h"
 #include "game/events/ranking/event_ranking_pages.h"
 #include "game/ui/list/scroll_position_memory.h"
-#include "game/ui/popup/zvn_popup_content_base.h"
 #include "game/ui/navigation/prerendered_carousel.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 
 namespace Pumice {
@@ -44,8 +44,7 @@ class EventRankingListManager : public VerticalGridListManager<EventRankingListC
 };
 
 /// One ranking: its name, its dates and its tabs of rows.
-class EventRankingInfoCarouselCellView
-    : public PrerenderedCarouselCellView<Ref<EventRankingInfoCarouselCellData>> {
+class EventRankingInfoCarouselCellView : public PrerenderedCarouselCellView<Ref<EventRankingInfoCarouselCellData>> {
   COMPONENT(EventRankingInfoCarouselCellView, PrerenderedCarouselCellView);
 
  public:

@@ -14,7 +14,8 @@ ENUM(EventRewardsType, int, Point, Ranking, RaidBoss, SpecialRaidBoss, RavePoint
 struct EventRewardsInfo : RefCounted {
   EventRewardsInfo(Ref<EventAggregationBaseMaster> aggregation, EventRewardsType type, int currentRank)
       : Aggregation(std::move(aggregation)), Type(type), CurrentRank(currentRank) {}
-  explicit EventRewardsInfo(Ref<Game::RaidBossMaster> boss) : Type(EventRewardsType::RaidBoss), RaidBoss(std::move(boss)) {}
+  explicit EventRewardsInfo(Ref<Game::RaidBossMaster> boss)
+      : Type(EventRewardsType::RaidBoss), RaidBoss(std::move(boss)) {}
   explicit EventRewardsInfo(Ref<RaidBossInfo> info)
       : Type(EventRewardsType::SpecialRaidBoss), SpecialRaidBossInfo(std::move(info)) {}
   EventRewardsInfo(Ref<EventAggregationBaseMaster> aggregation, Ref<EventRaveClubMaster> club, EventRewardsType type,

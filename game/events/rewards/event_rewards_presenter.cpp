@@ -24,8 +24,7 @@
 namespace Game {
 
 REGISTER(EventPointRewardsView, _label, _requiredPoints, _rewardIcon, _rewardName, _received);
-REGISTER(EventRankingRewardsView, _topRankTitles, _rankTitle, _rank, _rewardIconContainer, _rewardIcon,
-         _receivedIcon);
+REGISTER(EventRankingRewardsView, _topRankTitles, _rankTitle, _rank, _rewardIconContainer, _rewardIcon, _receivedIcon);
 REGISTER(EventRewardsInfoCarouselCellView, _rewardsTitle, _currentRank, _currentRankTitle, _currentRankUnit,
          _rewardsParents, _rewardsContainers, _pointScroll, _raidTab, _pointRewardViewBase, _rankingRewardViewBase);
 REGISTER(EventRewardsInfoCarouselCell);
@@ -233,8 +232,9 @@ void EventRewardsInfoCarouselCellView::SetHpBonusRewards(
     const auto view = Instantiate(_rankingRewardViewBase, container);
     view->SetTitle(line->Name);
     const bool received = isReceived && isReceived(*line);
-    view->SetRewards(RaidBossHpBonusDetailMaster::Where([&](const auto& row) { return row->BonusId == line->Id; })
-                         .Select([&](const auto& row) { return std::pair(row->ToReward(), received); }));
+    view->SetRewards(RaidBossHpBonusDetailMaster::Where([&](const auto& row) {
+                       return row->BonusId == line->Id;
+                     }).Select([&](const auto& row) { return std::pair(row->ToReward(), received); }));
     view->SetActive(true);
   }
 }
@@ -261,8 +261,10 @@ void EventRewardsInfoCarouselCellView::SetSpecialRaidBossRewards() {
   const Ref<Transform> container = _rewardsContainers[SpecialRaidBossPanel];
   ClearContainer(container);
   if (!group) return;
-  const auto bosses = group->BossIds.Select([](int id) { return RaidBossMaster::GetOrDefault(id); })
-                          .Where([](const auto& boss) { return boss != nullptr; });
+  const auto bosses =
+      group->BossIds.Select([](int id) { return RaidBossMaster::GetOrDefault(id); }).Where([](const auto& boss) {
+        return boss != nullptr;
+      });
   for (int index = 0; index < bosses.Count(); ++index) {
     const bool isLast = index == bosses.Count() - 1;
     SetHpBonusRewards(*bosses[index], container, [&](const RaidBossHpBonusMaster& line) {

@@ -86,8 +86,7 @@ class EventRewardsInfoCarouselCell : public PrerenderedCarouselCell<EventRewards
   COMPONENT(EventRewardsInfoCarouselCell, PrerenderedCarouselCell);
 };
 
-class EventRewardsInfoCarousel
-    : public PrerenderredCarousel<EventRewardsInfoCarouselCellView, Ref<EventRewardsInfo>> {
+class EventRewardsInfoCarousel : public PrerenderredCarousel<EventRewardsInfoCarouselCellView, Ref<EventRewardsInfo>> {
   COMPONENT(EventRewardsInfoCarousel, PrerenderredCarousel);
 };
 

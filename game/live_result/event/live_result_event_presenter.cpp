@@ -39,9 +39,7 @@ Task<> LiveResultEventPresenter::InitializeAsync(Ref<LiveResultData> data, int e
   return LiveResultPresenterBase::InitializeAsync(data);
 }
 
-Ref<EventResponse> LiveResultEventPresenter::Response() const {
-  return _data->LiveResult->EventData[_eventDataIndex];
-}
+Ref<EventResponse> LiveResultEventPresenter::Response() const { return _data->LiveResult->EventData[_eventDataIndex]; }
 
 bool LiveResultEventPresenter::IsLast() const { return _eventDataIndex + 1 >= _data->LiveResult->EventData.Count(); }
 

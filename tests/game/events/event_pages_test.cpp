@@ -1,3 +1,5 @@
+#include "engine/serialization/json.h"
+#include "game/app/player_updates.h"
 #include "game/events/medley/event_medley.h"
 #include "game/events/ranking/event_ranking_pages.h"
 #include "game/events/rewards/event_reward_info.h"
@@ -5,8 +7,6 @@
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
-#include "engine/serialization/json.h"
-#include "game/app/player_updates.h"
 #include "shared/services/user_response.h"
 #include "tests/support/masters.h"
 
