@@ -189,16 +189,27 @@ HANDLE(IPurchaseService, PurchaseConsumableAsync, NullableString productId, Null
   const auto item = FindProduct(call, productId);
   Require(item != nullptr, ApiStatusCode::DataError);
 
+  // A payment that the rules refuse for good, such as a deferred one that went through once the month's limit had been
+  // reached, is refunded: the refusal must not leave it paid and waiting, where every later purchase would try it first.
+  const auto refuseAndRefund = [&](bool isAllowed, ApiStatusCode refusal) {
+    if (isAllowed) return;
+    transaction->State = StoreTransactionState::Refunded;
+    call.Commit();
+    Refuse(refusal);
+  };
   const auto purchases = PurchasesOf(me);
   const auto charge = ChargeOf(me);
+  // Without a date of birth there is no limit to test against yet; the payment waits for one.
   Require(charge != nullptr, ApiStatusCode::ConditionNotSatisfied);
-  Require(ChargeLimitMaster::GetChargeLimitYen(charge->Age) >= item->Price + purchases->ChargeThisMonth,
-          ApiStatusCode::LimitExceed);
+  refuseAndRefund(std::int64_t{ChargeLimitMaster::GetChargeLimitYen(charge->Age)} >=
+                      std::int64_t{item->Price} + purchases->ChargeThisMonth,
+                  ApiStatusCode::LimitExceed);
   const int count = CountThisPeriod(purchases, item, call.Today());
-  Require(item->LimitCount == 0 || count < item->LimitCount, ApiStatusCode::LimitExceed);
+  refuseAndRefund(item->LimitCount == 0 || count < item->LimitCount, ApiStatusCode::LimitExceed);
   const auto expiry = ExpiryOf(purchases, item->Id, call.Now());
   if (item->Type == PurchaseType::DailyBox) {
-    Require(!expiry || (*expiry - call.Now()).TotalDays() <= DailyBoxContinuationDays, ApiStatusCode::LimitExceed);
+    refuseAndRefund(!expiry || (*expiry - call.Now()).TotalDays() <= DailyBoxContinuationDays,
+                    ApiStatusCode::LimitExceed);
   }
 
   ledger->Granted.Add(transactionId);
@@ -267,10 +278,13 @@ HANDLE(IStoreService, GetUnfinishedAsync) {
   });
 }
 
-/// The game has applied a grant: the store forgets the transaction.
+/// The game has applied a grant, or learnt of a refund: the store forgets the transaction.
 HANDLE(IStoreService, FinishAsync, NullableString transactionId) {
   const auto ledger = call.Me().Get<StoreLedger>();
-  Require(ledger->Granted.Contains(transactionId), ApiStatusCode::DataError);
+  const bool isRefunded = ledger->Transactions.Any([&](const auto& transaction) {
+    return transaction->TransactionId == transactionId && transaction->State == StoreTransactionState::Refunded;
+  });
+  Require(isRefunded || ledger->Granted.Contains(transactionId), ApiStatusCode::DataError);
   ledger->Transactions.RemoveAll([&](const auto& transaction) { return transaction->TransactionId == transactionId; });
 }
 

@@ -10,6 +10,7 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
+#include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
 #include "game/home/daily_box_expiration_save_data.h"
@@ -22,6 +23,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/shop/premium/diamond_shop_presenter.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -48,6 +50,7 @@ struct VisitMemory {
   int SupportCardNum = std::numeric_limits<int>::max();
   std::optional<Array<int>> UnlockedUnitEpisodeIds;
   Map<int, Ref<ParameterLevelMaster>> ParameterLimits;
+  bool HasAskedForPendingPurchases = false;
 };
 
 VisitMemory& Memory() {
@@ -163,6 +166,10 @@ void HomePresenter::QueueOpenTasks() {
     AddOpenTask([event] { return OfferSlotBonusTimeAsync(event); });
   }
   if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return Routes::Survey.OpenAsync(survey); });
+  // Once a launch, as a store delivers what was paid and never granted: a purchase cut short by a lost answer or a kill.
+  if (!std::exchange(Memory().HasAskedForPendingPurchases, true) && !TutorialManager::IsTutorial()) {
+    AddOpenTask([] { return DiamondShopPresenter::FinishPendingPurchasesAtLaunchAsync(); });
+  }
 }
 
 Task<> HomePresenter::ShowOpenTasksAsync() {

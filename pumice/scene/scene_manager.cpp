@@ -21,6 +21,8 @@ struct BackEntry {
 
 struct ManagerState {
   Ref<ModuleBase> CurrentScene;
+  /// Set while the scenes being left close and unload.
+  Ref<ModuleBase> IncomingScene;
   Array<BackEntry> SceneLoaderStack;
   Modules LoadedModules;
   bool IsLoading = false;
@@ -86,6 +88,10 @@ REGISTER(SceneManager::DebugStarter);
 
 Ref<ModuleBase> SceneManager::CurrentScene() { return State().CurrentScene; }
 
+Ref<ModuleBase> SceneManager::IncomingScene() {
+  return State().IncomingScene ? State().IncomingScene : State().CurrentScene;
+}
+
 const Type* SceneManager::CurrentSceneType() {
   const auto& scene = State().CurrentScene;
   return scene ? &scene->GetType() : nullptr;
@@ -147,6 +153,8 @@ Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initial
   Modules oldModules = resident.Except(preparation->Used);
   if (state.CurrentScene) oldModules.Add(state.CurrentScene);
   Engine::Scene::SetActive(scene->GetGameObject()->GetScene());
+  state.IncomingScene = scene;
+  const Disposable arrived([] { State().IncomingScene = nullptr; });
 
   auto motions = newModules.Select([](const auto& module) { return module->OpenAsync(); });
   for (const auto& module : oldModules) motions.Add(module->CloseAsync());

@@ -37,6 +37,9 @@ class SceneManager {
 
   /// The presenter on screen; empty until the first change.
   static Ref<ModuleBase> CurrentScene();
+  /// The presenter that the change under way brings on screen, while the ones that it leaves close and are destroyed;
+  /// else the current one. What a leaving scene undoes as it goes may depend on where the player is going.
+  static Ref<ModuleBase> IncomingScene();
   /// Its class; none until the first change.
   static const Type* CurrentSceneType();
   /// Whether the presenter on screen is a `presenter` or derives from one. While a change is being prepared, it is

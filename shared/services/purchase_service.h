@@ -74,8 +74,9 @@ struct IPurchaseService : Service<IPurchaseService> {
                    Ref<ConsumablePurchaseResponse>(NullableString productId, NullableString transactionId));
 };
 
-/// How the store stand-in settles a purchase sheet that the player confirmed.
-ENUM(StoreTransactionState, int, Paid = 0, Deferred = 1, Declined = 2, Failed = 3);
+/// How the store stand-in settles a purchase sheet that the player confirmed. A paid transaction whose grant the shop
+/// refuses for good is refunded, and the game then finishes it as it does a granted one.
+ENUM(StoreTransactionState, int, Paid = 0, Deferred = 1, Declined = 2, Failed = 3, Refunded = 4);
 
 /// One transaction of the store stand-in.
 struct StoreTransaction : RefCounted {

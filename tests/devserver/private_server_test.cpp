@@ -100,6 +100,41 @@ TEST_F(PrivateServerTest, AStoreTransactionIsGrantedOnceToItsPayerForItsProduct)
       103);
 }
 
+// A deferred payment that goes through once it can no longer be granted (here a pack of three a week, bought three times
+// meanwhile; the month's limit is another such case) is refunded and finished: nothing is granted or charged, and it
+// blocks no later purchase or restore.
+TEST_F(PrivateServerTest, APaymentThatTheRulesRefuseIsRefundedAndBlocksNothing) {
+  _phone->SignUp();
+  const auto shop = _phone->Open<IPurchaseService>();
+  const auto store = _phone->Open<IStoreService>();
+  ResultOf(shop.SendDateOfBirthAsync(DateTime::Parse("1990-04-01")));
+  _server.Command("store defer");
+  const auto deferred = ResultOf(store.PayAsync("velk.pack.weekly"));
+  _server.Command("store pay");
+  int charged = 0;
+  for (int i = 0; i < 3; ++i) {
+    const auto bought = ResultOf(store.PayAsync("velk.pack.weekly"));
+    charged = ResultOf(shop.PurchaseConsumableAsync("velk.pack.weekly", bought->TransactionId))->Charge->ChargeThisMonth;
+    ResultOf(store.FinishAsync(bought->TransactionId));
+  }
+  _server.Command("store pay-deferred");
+  ASSERT_EQ(ResultOf(store.GetUnfinishedAsync()).Count(), 1);
+
+  const int diamonds = _phone->User()->Stocks().GetValueOrDefault(2);
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.pack.weekly", deferred->TransactionId)), 123);
+  EXPECT_TRUE(ResultOf(store.GetUnfinishedAsync()).IsEmpty()) << "refunded, so nothing waits";
+  EXPECT_EQ(StatusOf(shop.PurchaseConsumableAsync("velk.pack.weekly", deferred->TransactionId)), 103);
+  EXPECT_EQ(StatusOf(store.FinishAsync(deferred->TransactionId)), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(store.FinishAsync(deferred->TransactionId)), 103);
+  EXPECT_EQ(_phone->User()->Stocks().GetValueOrDefault(2), diamonds);
+  EXPECT_EQ(ResultOf(shop.GetListAsync())->Charge->ChargeThisMonth, charged);
+
+  // The next purchase goes through.
+  const auto next = ResultOf(store.PayAsync("velk.diamond.60"));
+  EXPECT_EQ(ResultOf(shop.PurchaseConsumableAsync("velk.diamond.60", next->TransactionId))->Charge->ChargeThisMonth,
+            charged + 120);
+}
+
 TEST_F(PrivateServerTest, AnExchangeTakesItsCostOnceWithinTheLimitOfItsPeriod) {
   _phone->SignUp();
   _server.Command("stock 4 200");

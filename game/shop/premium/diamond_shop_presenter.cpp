@@ -1,5 +1,6 @@
 #include "game/shop/premium/diamond_shop_presenter.h"
 
+#include "engine/core/failures.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
@@ -8,11 +9,13 @@
 #include "game/app/player_profile.h"
 #include "game/app/player_wallet.h"
 #include "game/home/daily_box_expiration_save_data.h"
+#include "game/home/home_presenter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
+#include "game/scaffold/status_header_billing_module.h"
 #include "game/shop/premium/iap_manager.h"
 #include "game/shop/premium/premium_product_views.h"
 #include "game/shop/premium/purchase_gate_popups.h"
@@ -39,6 +42,8 @@ const Route route = Route::ToScene<DiamondShopPresenter>(Routes::DiamondShop.Tar
 });
 const Route plainRoute(Routes::DiamondShop, +[] { return SceneManager::LoadSceneAsync<DiamondShopPresenter>(); });
 const Route productRoute(Routes::DiamondShopProduct, &DiamondShopPresenter::LoadAsync);
+
+Task<> ConsumePendingAsync(Ref<ConsumablePurchaser> purchaser) { co_await purchaser->ConsumePendingProductsAsync(); }
 
 bool IsOrdinary(const Ref<ConsumablePurchaseItem>& item) {
   return item->SpecialCategory.IsAbsent() || std::string(item->SpecialCategory).empty();
@@ -71,7 +76,10 @@ Task<> DiamondShopPresenter::InitializeAsync() {
   AddSE(_restoreButton->OnClick()).Subscribe(this, [this] { return RestoreAsync(); });
   LongTextPopup::SetFileTrigger(_settlementActButton->OnClick(), GameText::SettlementAct, "settlement_act");
   LongTextPopup::SetFileTrigger(_transactionsActButton->OnClick(), GameText::TransactionsAct, "transactions_act");
+  StatusHeaderAs<StatusHeaderBillingModule>()->ResetAmountView();
 }
+
+const Type& DiamondShopPresenter::StatusHeaderType() const { return TypeOf<StatusHeaderBillingModule>(); }
 
 void DiamondShopPresenter::BuildTabs() {
   const auto& items = _manager->Consumable->Items;
@@ -144,12 +152,36 @@ Task<> DiamondShopPresenter::FinishOpenAsync() {
     BackButtonModule::CheckAndBack();
     co_return;
   }
+  // Without a date of birth nothing can have been bought yet.
+  if (_manager->ChargeData) co_await FinishPendingPurchasesAsync(_manager);
+  if (IsDestroyed()) co_return;
+  if (_tabs.Any()) _tabs[_categoryCarousel->Index()].UpdateAction();
   co_await CheckDateOfBirthAsync();
   co_await Base::FinishOpenAsync();
 }
 
+Task<> DiamondShopPresenter::FinishPendingPurchasesAsync(Ref<IAPManager> manager) {
+  const auto finished =
+      co_await ShowBoughtPopupAsync([manager] { return ConsumePendingAsync(manager->Consumable); }).Settled();
+  if (!finished.FailureAs<IAPInitializationFailureException>()) finished.Result();
+}
+
+/// Home's opening goes on whatever happens here; a grant that failed stays pending for the shop.
+Task<> DiamondShopPresenter::FinishPendingPurchasesAtLaunchAsync() {
+  const auto finished = co_await []() -> Task<> {
+    const auto manager = co_await IAPManager::GetInstanceAsync(true, true);
+    if (manager->ChargeData) co_await FinishPendingPurchasesAsync(manager);
+  }().Settled();
+  if (!finished.IsSucceeded()) Failures::Report(finished.Failure());
+}
+
 void DiamondShopPresenter::OnDestroy() {
-  _deepLinkHold.Dispose();
+  // Home takes the links up itself once it has opened: a waiting link is not offered over its opening.
+  if (const auto next = SceneManager::IncomingScene(); next && next.Is<HomePresenter>()) {
+    _deepLinkHold.Detach();
+  } else {
+    _deepLinkHold.Dispose();
+  }
   // The question belongs to the shop, and goes with it.
   if (_dateOfBirthPopup && !_dateOfBirthPopup->IsDestroyed()) _dateOfBirthPopup->HideAsync().Forget();
 }

@@ -23,13 +23,20 @@ class DiamondShopPresenter : public StandardSceneBase {
 
   Task<> InitializeAsync() override;
   Task<> FinishOpenAsync() override;
+  /// The billing header: free and paid diamonds apart.
+  const Type& StatusHeaderType() const override;
   void SelectTab(int purchaseDetailId);
 
   /// The purchase gate: a registered date of birth, and room in the month's limit.
   Task<bool> CheckDateOfBirthAsync();
   Task<bool> CanPurchaseAsync(Ref<PurchaseItemBase> item);
   /// Runs the purchase and lists what it granted.
-  Task<> ShowBoughtPopupAsync(std::function<Task<>()> buyTask);
+  static Task<> ShowBoughtPopupAsync(std::function<Task<>()> buyTask);
+  /// Grants the payments whose grant was cut short, as a store delivers them at launch: the player is told, and then
+  /// shown what they brought. A store that could not start says nothing here; its purchases say so.
+  static Task<> FinishPendingPurchasesAsync(Ref<IAPManager> manager);
+  /// The same at launch, with the shop's catalogue fetched for it.
+  static Task<> FinishPendingPurchasesAtLaunchAsync();
 
  private:
   struct DiamondShopTab {

@@ -15,6 +15,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 namespace {
@@ -23,6 +24,10 @@ Subject<Ref<Inventory>>& PurchasedPacks() {
   static Subject<Ref<Inventory>> packs;
   return packs;
 }
+
+constexpr char RefundedPurchaseText[] =
+    "購入の上限を超えるため、この購入は反映できませんでした。\n購入は取り消され、お支払いは返金されます。";
+constexpr char UnknownPurchaseText[] = "この購入は確認できなかったため、取り消しました。";
 
 Task<> ExplainStoreFailureAsync(PurchaseFailureReason reason) {
   switch (reason) {
@@ -99,11 +104,26 @@ Task<bool> ConsumablePurchaser::RestoreAsync() {
 }
 
 Task<> ConsumablePurchaser::GrantAsync(Ref<StoreProduct> product) {
-  const auto block = InputBlockController::BlockWhileHeld();
+  Disposable block = InputBlockController::BlockWhileHeld();
   // Until the server has granted it, a paid product stays pending, so that a failed grant is not lost.
   _storeListener->KeepPending(product);
-  const auto answer =
-      co_await ApiClient::Create<IPurchaseService>().PurchaseConsumableAsync(product->Id, product->TransactionId);
+  const auto granted =
+      co_await ApiClient::Create<IPurchaseService>()
+          .PurchaseConsumableAsync.Handling(ApiStatusCode::LimitExceed, ApiStatusCode::DataError)(
+              product->Id, product->TransactionId);
+  // Refused for good: kept pending, it would be tried again before every purchase and fail each time. A purchase beyond
+  // a limit has been refunded by the store, and is finished there; one that the server does not know is dropped.
+  if (granted.IsRefused()) {
+    if (granted.Is(ApiStatusCode::LimitExceed)) {
+      co_await _storeListener->ConfirmPendingPurchase(product);
+    } else {
+      _storeListener->Forget(product);
+    }
+    block.Dispose();
+    co_return co_await Popup(GameText::PurchaseError)
+        .ShowOkPopupAsync(granted.Is(ApiStatusCode::LimitExceed) ? RefundedPurchaseText : UnknownPurchaseText);
+  }
+  const Ref<ConsumablePurchaseResponse>& answer = *granted;
   PurchasedPacks().OnNext(answer->Inventory);
   Player::UpdateInventory(answer->Inventory);
   (co_await IAPManager::GetInstanceAsync(false, false))->ChargeData = answer->Charge;

@@ -69,6 +69,8 @@ class StoreListener : public RefCounted {
   Task<> RestoreAsync();
   /// Keeps a paid product whose grant failed, so that a restore or the next purchase grants it.
   void KeepPending(const Ref<StoreProduct>& product) { _pending.Set(product->Id, product); }
+  /// Drops a pending product that the server cannot grant and the store does not hold.
+  void Forget(const Ref<StoreProduct>& product) { _pending.Remove(product->Id); }
 
   // The store's callbacks.
   void OnInitialized(Map<std::string, Ref<StoreProduct>> products, Array<Ref<StoreTransaction>> unfinished);
