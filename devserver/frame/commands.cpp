@@ -116,6 +116,16 @@ CONTROL_COMMAND(PublishDamaged, "publish-damaged PATH DAMAGE") {
   return ToString(call.Host.Files().Revision());
 }
 
+CONTROL_COMMAND(PublishReplaced, "publish-replaced PATH FROM TO (a published text with every FROM replaced by TO)") {
+  if (arguments.Count() != 3) throw ArgumentError("It takes a path and two words.");
+  const std::string& path = arguments[0];
+  const std::string source = call.Host.Options.ContentFolder + "/download/" + path;
+  if (!FileExists(source)) throw ArgumentError("No file is published as " + path + ".");
+  const Bytes text = Bytes::From(ReadFile(source));
+  call.Host.Files().PublishFile(path, ToBytes(Replace(AsText(text), arguments[1], arguments[2])));
+  return ToString(call.Host.Files().Revision());
+}
+
 CONTROL_COMMAND(CountCalls, "calls [OPERATION]") {
   if (arguments.IsEmpty()) return Join(" ", call.Host.CallLog);
   return ToString(call.Host.CallLog.Count([&](const std::string& path) { return Contains(path, arguments[0]); }));

@@ -1,5 +1,7 @@
 #include "engine/animation/tween.h"
 
+#include <cmath>
+
 #include <memory>
 
 #include "engine/animation/animation_curve.h"
@@ -73,6 +75,11 @@ Tween Tween::SetEase(const AnimationCurve& curve) const {
 
 Tween Tween::SetDelay(float seconds) const {
   IfRunning(_state, [&](TweenState& tween) { tween.Delay = seconds > 0 ? seconds : 0; });
+  return *this;
+}
+
+Tween Tween::SetStart(float seconds) const {
+  IfRunning(_state, [&](TweenState& tween) { tween.Delay = std::isfinite(seconds) ? seconds : 0; });
   return *this;
 }
 

@@ -108,6 +108,8 @@ class Tween {
   /// The curve's whole length is stretched over the tween.
   Tween SetEase(const AnimationCurve& curve) const;
   Tween SetDelay(float seconds) const;
+  /// Waits this long before it begins, as `SetDelay` does; below 0 it begins that far into its run, loops included.
+  Tween SetStart(float seconds) const;
   /// How often it plays in all, or Forever. There and back is two.
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   /// Runs on while the time scale is 0.

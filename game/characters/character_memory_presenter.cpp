@@ -81,6 +81,8 @@ CharacterMemories::Entries CharacterMemories::CreateAdvData(EpisodeCategory cate
   Entries entries;
   for (const auto& [id, characters] : pairs) {
     if (!characters.Any([&](const auto& character) { return IsHer(character->CharacterId()); })) continue;
+    // A row whose story the masters lack has no title to show and nothing to play.
+    if (!EpisodeMaster::GetOrDefault({category, id})) continue;
     auto entry = New<CharacterMemoryListData>();
     entry->Episode = Player::Episodes().GetOrCreateEpisode(category, id, EpisodeStatus::Unlocked);
     entry->Text = entry->Episode->Master()->Title;

@@ -23,7 +23,6 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/shop/premium/diamond_shop_presenter.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
@@ -168,7 +167,7 @@ void HomePresenter::QueueOpenTasks() {
   if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return Routes::Survey.OpenAsync(survey); });
   // Once a launch, as a store delivers what was paid and never granted: a purchase cut short by a lost answer or a kill.
   if (!std::exchange(Memory().HasAskedForPendingPurchases, true) && !TutorialManager::IsTutorial()) {
-    AddOpenTask([] { return DiamondShopPresenter::FinishPendingPurchasesAtLaunchAsync(); });
+    AddOpenTask([] { return Routes::PendingPurchases.OpenAsync(); });
   }
 }
 

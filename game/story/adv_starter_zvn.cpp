@@ -21,7 +21,9 @@ void ADVStarterZVN::Awake() {
 }
 
 Task<> ADVStarterZVN::OnFinishInitializeAsync() {
-  if (ScenePlayer()->SceneDataDictionary().IsEmpty()) throw IoError("ストーリーのシナリオがありません");
+  // A script that lost the scene it starts from would show nothing and still count as read.
+  if (!ScenePlayer()->SceneDataDictionary().ContainsKey(_advConfig.StartSceneName))
+    throw IoError("ストーリーのシナリオがありません");
   return {};
 }
 

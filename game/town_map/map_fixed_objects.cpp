@@ -31,15 +31,14 @@ namespace {
 
 constexpr float MovieFadeSeconds = 0.5f;
 
-Task<> BindAtItsSizeAsync(Ref<Image> image, std::string path) {
-  co_await BindAsync(std::move(path), image);
-  if (!image->IsDestroyed()) image->SetNativeSize();
-}
-
 }  // namespace
 
 Task<> MapMoviePopup::ShowAsync() {
-  // The movie is its own title.
+  // The movie is its own window: no backdrop, no frame and no title around it.
+  for (const auto& image : Frame()->GetComponentsInChildren<Image>(true).Take(2)) {
+    image->SetMaterial(nullptr);
+    image->SetAlpha(0);
+  }
   Frame()->HeaderArea()->SetActive(false);
   co_await AddCloseButtonAsync();
   co_await Base::ShowAsync();
@@ -71,7 +70,7 @@ void MapMoviePopup::LateUpdate() {
 
 Task<> MapImageObject::CreateAsync() {
   const std::string path = "ondemand/map_object/" + std::string(Data()->Master->FileName);
-  BindAtItsSizeAsync(_imageObject, path).Forget();
+  BindAtNativeSizeAsync(path, _imageObject).Forget();
   return {};
 }
 
@@ -123,19 +122,25 @@ Task<> MapMovieObject::StartMovieAsync(Ref<MapObjectMaster> movie) {
 }
 
 Task<> MapMovieObject::OpenPopupAsync() {
-  const auto movie = CurrentMovie();
-  _popUp = co_await PopupCreator::CreateAsync<MapMoviePopup>();
-  _popUp->SetSource(_movieImage);
+  const auto popup = _popUp = co_await PopupCreator::CreateAsync<MapMoviePopup>();
+  popup->SetSource(_movieImage);
   const Ref<Movie> player = _controller->GetMovie();
-  _popUp->OnHide = [this, player] {
+  // The fade in of the sound stops where the popup closes, even within its half second.
+  const auto loudening = std::make_shared<std::optional<Tween>>();
+  popup->OnHide = [this, player, loudening] {
+    if (*loudening) (*loudening)->Kill();
     player->SetVolume(0);
     if (IsDestroyed()) return;
     Tween::Value(this, 0, 1, MovieFadeSeconds, [](float volume) { SoundPlayer::BGM()->SetVolume(volume); });
   };
-  co_await _popUp->ShowAsync();
-  co_await _popUp->SetButtonsAsync(movie);
+  co_await popup->ShowAsync();
+  // The movie may have changed while the popup opened: its links are those of the one that shows now.
+  const auto movie = CurrentMovie();
+  if (!movie) co_return;
+  co_await popup->SetButtonsAsync(movie);
+  if (!IsPopupOpen() || popup != _popUp) co_return;
   const float loudness = Option::Current()->Volumes[0];
-  Tween::Value(this, 0, loudness, MovieFadeSeconds, [player](float volume) { player->SetVolume(volume); });
+  *loudening = Tween::Value(this, 0, loudness, MovieFadeSeconds, [player](float volume) { player->SetVolume(volume); });
   SoundPlayer::BGM()->SetVolume(0);
   ActionLog::SendAsync(ActionLogType::MapMoviePopup, movie->Id).Forget();
 }

@@ -72,7 +72,7 @@ Task<> MapCharacterObject::InitializeMobAsync() {
   const auto parts = mob->Parts();
   co_await _spineController->InitializeWithPartsAsync(
       New<Pumice::DownloadInterceptEncryptedPersistentFileAssetLoader>("ondemand/spine_mob/"), parts[0], "00", {}, 1,
-      parts);
+      parts.Skip(1));
   Face(data->IsOpposite);
   _spineController->SetAnimation(_mobMotionNames[data->MotionId], 0, true);
   if (mob->MovingPattern != MobMovingPattern::Fixed) Walk(*mob);
@@ -91,19 +91,20 @@ void MapCharacterObject::Walk(const MapMobMaster& mob) {
   // Passers-by of one row set off at different moments, up to a third of their walk early.
   const int spread = 3 * static_cast<int>(mob.MovingDuration / 3);
   const int offset = spread > 0 ? Random::Range(-spread, 0) : 0;
-  const float delay = std::max(0.0f, mob.DelaySeconds + static_cast<float>(offset));
+  // Below zero, the walk begins that far into its path.
+  const float delay = mob.DelaySeconds + static_cast<float>(offset);
   const auto transform = GetRectTransform();
   transform->SetLocalPosition(first);
   auto previous = std::make_shared<Vector3>(first);
-  const bool facesRight = mob.Direction == 1;
   Tween::LocalPath(transform, points.Skip(1), mob.MovingDuration, PathType::CatmullRom)
-      .SetDelay(delay)
+      .SetStart(delay)
       .SetEase(Ease::Linear)
       .SetLoops(Tween::Forever)
       .OnStepComplete([transform, first] { transform->SetLocalPosition(first); })
-      .OnUpdate([this, transform, previous, first, last, isLoop, facesRight] {
+      .OnUpdate([this, transform, previous, first, last, isLoop] {
         const Vector3 now = transform->LocalPosition();
-        if (const float step = now.x - previous->x; std::abs(step) > 0.01f) Face((step > 0) != facesRight);
+        // Drawn facing left, the figure turns to where it walks, whichever way it stood before it set off.
+        if (const float step = now.x - previous->x; std::abs(step) > 0.01f) Face(step > 0);
         *previous = now;
         if (!isLoop && _baseAlpha >= 1) SetAlpha(PathEndAlpha(now, first, last, _threasholdDistance));
       });

@@ -142,27 +142,30 @@ void KineticTypoPlayer::OnDisable() {
   _source.reset();
 }
 
-Task<> KineticTypoPlayer::PlayAsync(CancellationToken token) {
+void KineticTypoPlayer::Initialize() {
+  if (std::exchange(_isInitialized, true)) return;
+  _animation = GetComponentInChildren<KineticTypo::KineticTypoAnimationBase>(true);
   if (!_text) _text = GetComponent<Text>();
+  _animation->SetTMP_Text(_text);
+  _animation->SetDurationText(_durationText);
+}
+
+Task<> KineticTypoPlayer::PlayAsync(CancellationToken token) {
+  Initialize();
   _text->SetEnabled(false);
   co_await Delay(_startDelay, token);
   SetActive(true);
   _text->SetEnabled(true);
   while (true) {
-    const int count = std::max(_text->CharacterCount(), 1);
-    for (int shown = 1; shown <= count; ++shown) {
-      _text->SetMaxVisibleCharacters(shown);
-      co_await Delay(_durationText / static_cast<float>(count), token);
-    }
-    _text->SetMaxVisibleCharacters(Text::AllCharacters);
+    co_await _animation->PlayAsync(token);
     if (!_isLoop) co_return;
     co_await Delay(_loopInterval, token);
   }
 }
 
 void KineticTypoPlayer::ChangeTextColors(Color color) {
-  if (!_text) _text = GetComponent<Text>();
-  _text->SetRgb(color);
+  Initialize();
+  _animation->ChangeTextColors(color);
 }
 
 Task<> GachaAnimationFlavorText::PlayAsync(CancellationToken token) {

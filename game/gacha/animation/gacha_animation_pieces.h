@@ -178,6 +178,8 @@ class KineticTypoPlayer : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  /// Finds the animation and the text beside it once, and hands the one to the other.
+  void Initialize();
 
   float _durationText = 0.5f;
   float _startDelay = 0;
@@ -185,7 +187,9 @@ class KineticTypoPlayer : public Component {
   float _loopInterval = 0;
   bool _playOnEnable = false;
 
+  Ref<KineticTypo::KineticTypoAnimationBase> _animation;
   Ref<Text> _text;
+  bool _isInitialized = false;
   std::optional<CancellationTokenSource> _source;
 };
 

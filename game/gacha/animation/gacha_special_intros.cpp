@@ -74,6 +74,32 @@ const Shader DjSymbol("Gacha/DjSymbol", R"(
 )",
                       "_LineColor=#FFFFFF");
 
+constexpr char RGBMulColorProperty[] = "_RGBMulColor";
+constexpr char WhiteColorProperty[] = "_WhiteColor";
+constexpr char BlackColorProperty[] = "_BlackColor";
+
+// Her cut-out picture in her colour: every channel of the picture times the colour.
+const Shader CharaTint("Gacha/CharaTint", R"(
+  uniform vec4 _RGBMulColor;
+  vec4 Shade() {
+    vec4 color = Standard();
+    return vec4(color.rgb * _RGBMulColor.rgb, color.a);
+  }
+)",
+                       "_RGBMulColor=#FFFFFF");
+
+// A picture of hers redrawn between two colours of her own: its darks in the black colour, its lights in the white.
+const Shader CharaGradation("Gacha/CharaGradation", R"(
+  uniform vec4 _WhiteColor;
+  uniform vec4 _BlackColor;
+  vec4 Shade() {
+    vec4 color = Standard();
+    float light = color.a > 0.0 ? dot(color.rgb / color.a, vec3(0.299, 0.587, 0.114)) : 0.0;
+    return vec4(mix(_BlackColor.rgb, _WhiteColor.rgb, clamp(light, 0.0, 1.0)) * color.a, color.a);
+  }
+)",
+                            "_WhiteColor=#FFFFFF; _BlackColor=#000000");
+
 /// The flare colour of a character whose colour cannot be read.
 constexpr Color FallbackCharacterColor{1, 0.92156863f, 0.015686275f, 1};
 
@@ -203,18 +229,29 @@ Task<> GachaAnimationNavigationClockAnimation::TickAsync(CancellationToken token
 void GachaAnimationAnniversarySilhouette::SetData(Ref<GachaAnimationModel> model) {
   _voiceAcb = model->Acb;
   SetFlavorText(model->Card->Master()->GachaMessage);
-  // Her silhouette, which her colour then fills; her pictures slide in beside it.
-  for (const auto& image : _charaImages) image->SetTexture(model->CharaSilhouette);
+  // Her cut-out picture, in her colour; her pictures slide in beside it, the second one square.
+  for (const auto& image : _charaImages) image->SetTexture(model->CharaTransparent);
   _slideInCharaImage0->SetTexture(model->AnnivCharaTexture0);
   _slideInCharaImage1->SetTexture(model->AnnivCharaTexture1);
+  RectTransform* const square = _slideInCharaImage1->GetRectTransform();
+  square->SetSizeDelta({square->SizeDelta().x, square->GetRect().width});
   SetColor(*model->AnniversaryColorData);
 }
 
-void GachaAnimationAnniversarySilhouette::Awake() { _djSymbol->SetMaterial(_djSymbol->GetMaterial()->Clone()); }
+void GachaAnimationAnniversarySilhouette::Awake() {
+  _djSymbol->SetMaterial(_djSymbol->GetMaterial()->Clone());
+  // Each picture gets a material of its own, which its colours then set.
+  for (const auto& image : _charaImages) image->SetMaterial(New<Material>(CharaTint.Name()));
+  for (const auto& image : {_slideInCharaImage0, _slideInCharaImage1}) image->SetMaterial(New<Material>(CharaGradation.Name()));
+}
 
 void GachaAnimationAnniversarySilhouette::SetColor(const GachaAnimationCharacterColorData& colors) {
   _djSymbol->GetMaterial()->SetColor(LineColorProperty, colors.MainColor());
-  for (const auto& image : _charaImages) image->SetRgb(colors.CharaColor());
+  for (const auto& image : _charaImages) image->GetMaterial()->SetColor(RGBMulColorProperty, colors.CharaColor());
+  for (const auto& image : {_slideInCharaImage0, _slideInCharaImage1}) {
+    image->GetMaterial()->SetColor(WhiteColorProperty, colors.CharaWhiteColor());
+    image->GetMaterial()->SetColor(BlackColorProperty, colors.CharaBlackColor());
+  }
   for (const auto& text : _coloredTexts) text->SetRgb(colors.MainColor());
   for (const auto& circle : _djSymbolCircles) circle->SetColor(colors.MainColor());
   for (const auto& image : _coloredImages) image->SetColor(colors.MainColor());

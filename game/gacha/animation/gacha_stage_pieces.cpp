@@ -32,7 +32,7 @@ REGISTER(GachaAnimationNextMemberAnimation, _canvas, _playableDirector, _rankUpA
          _bgSprites, _flareGlow, _flareColors, _flareController, _flareAnimationDirector, _charaGradations,
          _shadowGradations, _charaImages, _gradationImage, _shadowImage, _texts, _coloredImages, _textColors,
          _textAnims, _colorChangeTexts, _tapDetector, _tapToNext, _particle, _silhouetteReflection, _rarity4Objects, _logoTexts,
-         _logoMaterials, _anniversaryLogo, _distortion, _postEffect, PlayRankUpDistortion);
+         _logoMaterials, _anniversaryLogo, _logo3d, _distortion, _postEffect, PlayRankUpDistortion);
 
 namespace {
 
@@ -49,6 +49,16 @@ const Shader SilhouetteGradation("Gacha/SilhouetteGradation", R"(
   }
 )",
                                  "_TopColor=#000; _BottomColor=#000; _RGBMulColor=#fff");
+
+// The anniversary logo: its letters in the line colour.
+const Shader AnniversaryLogo("Gacha/AnniversaryLogo", R"(
+  uniform vec4 _LineColor;
+  vec4 Shade() {
+    vec4 color = Standard();
+    return vec4(_LineColor.rgb * color.a, color.a);
+  }
+)",
+                             "_LineColor=#FFFFFF");
 
 // The stage's logo: its letters, with a slanted band of light that crosses the screen every 2.4 seconds.
 const Shader LogoShine("Gacha/LogoShine", R"(
@@ -217,7 +227,10 @@ void GachaAnimationNextMemberAnimation::PreparePlayable() {
   _rankUpAnimation->PreparePlayable();
 }
 
-void GachaAnimationNextMemberAnimation::Awake() { _flareController->Initialize(); }
+void GachaAnimationNextMemberAnimation::Awake() {
+  _flareController->Initialize();
+  _logo3d->SetMaterial(_logo3d->GetMaterial()->Clone());
+}
 
 void GachaAnimationNextMemberAnimation::SetData(int rarityId, Ref<Texture> silhouette, bool isAnniversaryRankUp) {
   SetRarity(rarityId);
@@ -286,6 +299,7 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   _flareGlow->SetRgb(colorData->FlareColor());
   _flareController->SetHue(HueOf(colorData->FlareColor()));
   _rankUpAnimation->SetColor(HueOf(main), colorData->ParticleColor());
+  _logo3d->GetMaterial()->SetColor(LineColor, main);
   for (const auto& logo : _logoTexts) logo->SetActive(false);
   _anniversaryLogo->SetActive(true);
   SoundPlayer::Play(OutgameSE::GachaNextMemberUpper);

@@ -141,6 +141,7 @@ class GachaAnimationNextMemberAnimation : public Component,
   Task<> PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData, CancellationToken token);
   /// The colour that the silhouette's gradation materials multiply theirs by.
   static constexpr char RGBMulColor[] = "_RGBMulColor";
+  static constexpr char LineColor[] = "_LineColor";
   /// Called by the stage's timeline: an anniversary card's noise, while it stands at rarity 3.
   void PlayRankUpDistortion();
   void Hide();
@@ -183,6 +184,7 @@ class GachaAnimationNextMemberAnimation : public Component,
   /// By look: a higher one sends a light across the logo.
   Array<Ref<Material>> _logoMaterials;
   Ref<GameObject> _anniversaryLogo;
+  Ref<Text> _logo3d;
   Ref<GameObject> _distortion;
   Ref<GachaAnimationPostEffect> _postEffect;
 

@@ -12,7 +12,6 @@
 #include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"
-#include "game/gacha/draw/fes_gacha_consume_stock_popup.h"
 #include "game/gacha/result/audition_result_popups.h"
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/cards/card_master.h"
@@ -70,12 +69,7 @@ Task<std::pair<bool, int>> GachaDrawHelper::ConfirmAsync(Ref<GachaDrawMaster> dr
                                         .ConsumeNum = amount,
                                         .MaxConsumeNum = stock->ConsumeAmount};
   const std::string ok = isSelectAudition ? GameText::Decision.ToString() : GameText::Draw.ToString();
-  // A festival draw's question also pictures what the roulette that it spins can bring.
-  if (fesRouletteTrigger && drawMaster->Gacha()->Type == GachaType::FesRoulette) {
-    const auto answer =
-        co_await ShowPopupAsync<FesGachaConsumeStockPopup>(question, fesRouletteTrigger, std::string(), ok);
-    co_return std::pair{answer.IsOk, answer.ConsumeNum};
-  }
+  // A festival draw asks with the common question too, whose text names the roulette that it spins.
   const auto choice = co_await ShowPopupAsync<ConsumeStockPopup>(question, std::string(), ok);
   co_return std::pair{choice.IsDecided, choice.Amount};
 }

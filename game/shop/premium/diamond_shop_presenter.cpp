@@ -1,6 +1,7 @@
 #include "game/shop/premium/diamond_shop_presenter.h"
 
 #include "engine/core/failures.h"
+#include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
@@ -42,6 +43,7 @@ const Route route = Route::ToScene<DiamondShopPresenter>(Routes::DiamondShop.Tar
 });
 const Route plainRoute(Routes::DiamondShop, +[] { return SceneManager::LoadSceneAsync<DiamondShopPresenter>(); });
 const Route productRoute(Routes::DiamondShopProduct, &DiamondShopPresenter::LoadAsync);
+const Route pendingRoute(Routes::PendingPurchases, &DiamondShopPresenter::FinishPendingPurchasesAtLaunchAsync);
 
 Task<> ConsumePendingAsync(Ref<ConsumablePurchaser> purchaser) { co_await purchaser->ConsumePendingProductsAsync(); }
 
@@ -160,17 +162,21 @@ Task<> DiamondShopPresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
 }
 
-Task<> DiamondShopPresenter::FinishPendingPurchasesAsync(Ref<IAPManager> manager) {
+Task<> DiamondShopPresenter::FinishPendingPurchasesAsync(Ref<IAPManager> manager, bool waitsForList) {
   const auto finished =
-      co_await ShowBoughtPopupAsync([manager] { return ConsumePendingAsync(manager->Consumable); }).Settled();
+      co_await ShowBoughtPopupAsync([manager] { return ConsumePendingAsync(manager->Consumable); }, waitsForList)
+          .Settled();
   if (!finished.FailureAs<IAPInitializationFailureException>()) finished.Result();
 }
 
 /// Home's opening goes on whatever happens here; a grant that failed stays pending for the shop.
 Task<> DiamondShopPresenter::FinishPendingPurchasesAtLaunchAsync() {
   const auto finished = co_await []() -> Task<> {
+    // The store tells of what it holds unfinished; only then is the shop's catalogue fetched to grant it.
+    if ((co_await ApiClient::Create<IStoreService>().GetUnfinishedAsync()).IsEmpty()) co_return;
     const auto manager = co_await IAPManager::GetInstanceAsync(true, true);
-    if (manager->ChargeData) co_await FinishPendingPurchasesAsync(manager);
+    // What follows in home's opening waits for the list of what was granted to close.
+    if (manager->ChargeData) co_await FinishPendingPurchasesAsync(manager, true);
   }().Settled();
   if (!finished.IsSucceeded()) Failures::Report(finished.Failure());
 }
@@ -229,7 +235,7 @@ Task<> DiamondShopPresenter::BuyAsync(Ref<ConsumablePurchaseItem> item, std::fun
   completion();
 }
 
-Task<> DiamondShopPresenter::ShowBoughtPopupAsync(std::function<Task<>()> buyTask) {
+Task<> DiamondShopPresenter::ShowBoughtPopupAsync(std::function<Task<>()> buyTask, bool waitsForList) {
   const Map<int, int> stocks = Player::Wallet().Stocks();
   const auto stamps = Player::Profile().Stamps();
   // The last pack that the purchase reports.
@@ -252,7 +258,9 @@ Task<> DiamondShopPresenter::ShowBoughtPopupAsync(std::function<Task<>()> buyTas
   for (const int stamp : (*granted)->Stamps) {
     if (!stamps.Contains(stamp) && StampMaster::GetOrDefault(stamp)) rewards.Add(Reward::Create(RewardCategory::Stamp, stamp, 0));
   }
-  RewardListPopup::ShowAsync(GameText::PurchaseComplete, "", rewards).Forget();
+  const auto list = RewardListPopup::ShowAsync(GameText::PurchaseComplete, "", rewards);
+  if (waitsForList) co_await list;
+  else list.Forget();
 }
 
 Task<> DiamondShopPresenter::RestorePurchasesAsync() { co_await _manager->Consumable->RestoreAsync(); }

@@ -30,11 +30,11 @@ class DiamondShopPresenter : public StandardSceneBase {
   /// The purchase gate: a registered date of birth, and room in the month's limit.
   Task<bool> CheckDateOfBirthAsync();
   Task<bool> CanPurchaseAsync(Ref<PurchaseItemBase> item);
-  /// Runs the purchase and lists what it granted.
-  static Task<> ShowBoughtPopupAsync(std::function<Task<>()> buyTask);
+  /// Runs the purchase and lists what it granted; with `waitsForList`, ends when the list has closed.
+  static Task<> ShowBoughtPopupAsync(std::function<Task<>()> buyTask, bool waitsForList = false);
   /// Grants the payments whose grant was cut short, as a store delivers them at launch: the player is told, and then
   /// shown what they brought. A store that could not start says nothing here; its purchases say so.
-  static Task<> FinishPendingPurchasesAsync(Ref<IAPManager> manager);
+  static Task<> FinishPendingPurchasesAsync(Ref<IAPManager> manager, bool waitsForList = false);
   /// The same at launch, with the shop's catalogue fetched for it.
   static Task<> FinishPendingPurchasesAtLaunchAsync();
 

@@ -54,6 +54,18 @@ TEST_F(TweenTest, WaitsOutItsDelayThenLoopsThereAndBack) {
   EXPECT_TRUE(done.IsSucceeded());
 }
 
+// A start below zero is a run already under way: that far in, across loops, and it ends that much sooner.
+TEST_F(TweenTest, AStartBelowZeroBeginsPartWayThrough) {
+  const Task<> done = Ramp(0, 10, 0.1f).SetStart(-0.13f).SetLoops(2);
+  EXPECT_NEAR(After(0.01f), 4, 1e-3f);
+  EXPECT_FALSE(done.IsCompleted());
+  After(0.06f);
+  EXPECT_TRUE(done.IsSucceeded());
+  Ramp(0, 10, 0.1f).SetStart(0.05f);
+  EXPECT_EQ(After(0.04f), 10) << "the last one's end: a start above zero waits";
+  EXPECT_NEAR(After(0.06f), 5, 1e-3f);
+}
+
 TEST_F(TweenTest, EndsExactlyEvenWithoutTime) {
   int64_t shown = 0;
   EXPECT_TRUE(Tween::Count(_object, 0, 123456789012, 0, [&](int64_t count) { shown = count; }).ToTask().IsSucceeded());

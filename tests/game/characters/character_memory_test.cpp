@@ -23,7 +23,8 @@ class CharacterMemoriesTest : public MasterTest {
     Fill<EpisodeMaster>("Category Id Title", R"(["Map", 1, "Read"], ["Map", 2, "Unread"], ["LiveResult", 1, "After"],
         ["LiveResult", 2, "Others'"])");
     Fill<MapEventMaster>("Id Characters", "[1, [13, 11]], [2, [11]]");
-    Fill<LiveResultEpisodeMaster>("Id Characters", "[1, [13, 11]], [2, [13, 14]]");
+    // The third has no story among the episodes.
+    Fill<LiveResultEpisodeMaster>("Id Characters", "[1, [13, 11]], [2, [13, 14]], [3, [11]]");
     Fill<Live2DUIChatMaster>("Id Character Message Motion EndDate", R"([1, 11, "Over", "wave", "2020-01-01"],
         [2, 13, "Not hers", "nod", "2099-01-01"], [3, 11, "Hello", "smile", "2099-01-01"])");
     // An exchange of the first and third turns, her lines alone in turns 2 and 1, and another's.
@@ -57,7 +58,8 @@ class CharacterMemoriesTest : public MasterTest {
 TEST_F(CharacterMemoriesTest, EpisodesAndMenuLinesAreHersAlone) {
   EXPECT_EQ(Texts(Aki().MapEpisodes()), Array<std::string>{"Read"}) << "only a read map episode";
   const auto afterLives = Aki().LiveResultEpisodes();
-  EXPECT_EQ(Texts(afterLives), Array<std::string>{"After"}) << "read or not";
+  EXPECT_EQ(Texts(afterLives), Array<std::string>{"After"}) << "read or not, and only with a story";
+  EXPECT_FALSE(Player::Episodes().Find(EpisodeCategory::LiveResult, 3)) << "nothing kept of a story that is not there";
   EXPECT_EQ(Faces(*afterLives[0]), (Array{13, 11}));
   ASSERT_TRUE(afterLives[0]->Episode);
   EXPECT_EQ(afterLives[0]->Episode->Category, EpisodeCategory::LiveResult);

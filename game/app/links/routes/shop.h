@@ -23,6 +23,9 @@ inline const Destination<Ref<MusicMaster>, Ref<Shared::UserProfile>, std::functi
 inline const Destination<> DiamondShop{"scene:DiamondShop"};
 /// The diamond shop, on the tab of that product.
 inline const Destination<int> DiamondShopProduct{"scene:DiamondShop/product"};
+/// What the store holds paid and the game never had granted, as a store delivers it at launch: the player is told, it
+/// is granted and what it brought is shown. Ends when that is done, at once when nothing waits.
+inline const Destination<> PendingPurchases{"scene:DiamondShop/pending"};
 inline const Destination<> ExchangeShopList{"scene:ExchangeShopList"};
 /// One exchange shop.
 inline const Destination<Ref<ExchangeMaster>> ExchangeShopTop{"scene:ExchangeShopTop"};
