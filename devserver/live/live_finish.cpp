@@ -58,7 +58,11 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
   const Ref<Deck> deck = me.User()->UserDecks.GetValueOrDefault(start->DeckId);
   Require(deck != nullptr);
-  const JudgedPlay play(*start, request, deck->GetParameterDetail(*me.User(), nullptr, nullptr, {}).Total);
+  // The bonuses of an event's own lives are the event's to judge; any other live is held to what its deck can score.
+  const DeckCeiling ceiling = CeilingOf(*me.User(), *deck);
+  const JudgedPlay play = start->EventAggregationId() != 0
+                              ? JudgedPlay(*start, request, ceiling.Power)
+                              : JudgedPlay(*start, request, ceiling.Power, ceiling.NoteMultiplier);
 
   const auto result = New<LiveResult>();
   result->ClearInfos = RecordPlay(me, play);

@@ -5,6 +5,12 @@
 #include "devserver/frame/call.h"
 #include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/club/club_item_master.h"
+#include "game/masters/events/event_master.h"
+#include "shared/objects/deck.h"
+#include "shared/objects/card.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/rating_master.h"
@@ -55,6 +61,10 @@ void MergeScores(ClearInfo& record, const JudgedPlay& play) {
 }  // namespace
 
 JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower)
+    : JudgedPlay(start, report, deckPower, LiveCalculator::MaxScoreMultiplier) {}
+
+JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower,
+                       float noteMultiplier)
     : Report(report), Charts(start.ChartIds().Select([](int id) { return ChartMaster::Get(id); })) {
   const ScoreData& score = report->ScoreData;
   const Array<int> counts = score.GetEvaluationCounts();
@@ -62,7 +72,7 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
   const auto isPossible = [noteCount](int count) { return 0 <= count && count <= noteCount; };
   Require(score.Score >= 0 && isPossible(score.MaxCombo) && counts.All(isPossible));
   Require(counts.Sum() <= noteCount);
-  Require(score.Score <= LiveCalculator::GetMaxScore(deckPower, Charts, counts, report->IsSimpleMode));
+  Require(score.Score <= LiveCalculator::GetMaxScore(deckPower, Charts, counts, report->IsSimpleMode, noteMultiplier));
   // Each touch that judged a note left one entry, and a note judged otherwise (held, or played by an assist) none.
   const int touches = report->Logs.Count() / TapLog::EntrySize;
   Require(report->Logs.Count() % TapLog::EntrySize == 0 && touches <= counts.Take(5).Sum());
@@ -74,6 +84,42 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
                                  : LiveCalculator::GetComboRank(score.MaxCombo, Charts.First(), report->IsSimpleMode);
   TechnicalScore = LiveCalculator::CalculateTechnicalScore(counts, LiveCalculator::GetTotalNoteCount(Charts, false),
                                                            (start.AssistStatus & NoSpeedChangesAssist) != 0);
+}
+
+DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
+  // An item that the masters cannot tell the effect of brings nothing.
+  const Array<Ref<ClubItem>> clubItems = user.ClubItems().Values().Where([](const Ref<ClubItem>& item) {
+    return item && ClubItemMaster::GetOrDefault(item->Id) && item->GetDetail();
+  });
+  DeckCeiling ceiling;
+  ceiling.Power = deck.GetParameterDetail(user, nullptr, nullptr, clubItems).Total;
+  for (const auto& event : EventMaster::Where([](const auto& event) { return event->IsValidTerm(); })) {
+    ceiling.Power = std::max(ceiling.Power, deck.GetParameterDetailForEvent(user, event, nullptr, clubItems).Total);
+  }
+
+  const Array<int> mainCardIds = deck.MainCardIds();
+  int skillPercent = 0;
+  Map<PassiveSkillType, float> passives;
+  for (const int cardId : deck.CardIds) {
+    const Ref<Card> card = user.Cards().GetValueOrDefault(cardId);
+    if (!card) continue;
+    const auto master = card->Master();
+    const auto overwrite = card->OverwriteParameter ? card->OverwriteParameter->SkillId : std::nullopt;
+    if (const auto skill = SkillMaster::GetOrDefault(overwrite.value_or(master->SkillParameterPrimaryKey))) {
+      skillPercent += std::max(skill->GetScoreUpRate(mainCardIds), 0) + std::max(skill->PerfectScoreUpRate, 0);
+    }
+    if (const auto passive = PassiveSkillMaster::GetOrDefault(master->PassiveSkillPrimaryKey)) {
+      float& strongest = passives.GetOrAdd(passive->Type);
+      strongest = std::max(strongest, std::max(passive->MaxValue, passive->MinValue) + std::max(passive->SubValue, 0.0f));
+    }
+  }
+  const auto passive = [&](PassiveSkillType type) { return passives.GetValueOrDefault(type); };
+  const float passiveScore =
+      1 + passive(PassiveSkillType::ScoreUpWithDamage) + passive(PassiveSkillType::SupportableScoreUp);
+  const float byHand = 1 + passive(PassiveSkillType::ManualScoreUp);
+  const float byAssist = (1 + passive(PassiveSkillType::AutoScoreUp)) * LiveCalculator::AssistScoreMultiplier;
+  ceiling.NoteMultiplier = (1 + 0.01f * static_cast<float>(skillPercent)) * passiveScore * std::max(byHand, byAssist);
+  return ceiling;
 }
 
 Map<int, Ref<ClearInfo>> RecordPlay(const Account& account, const JudgedPlay& play) {

@@ -14,6 +14,8 @@ struct JudgedPlay {
   /// Refuses the call when the report cannot have come from those charts played by a deck of that power: counts beyond
   /// the notes, a score beyond what the counts earn, or a tap log that does not fit the counts.
   JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower);
+  /// The same with the most that the deck's skills and passives multiply one note's points by.
+  JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower, float noteMultiplier);
 
   bool IsCleared() const { return ClearRank != Shared::ClearRank::NotClear; }
 
@@ -24,6 +26,15 @@ struct JudgedPlay {
   Shared::ComboRank ComboRank{};
   int TechnicalScore = 0;
 };
+
+/// The most a deck of the account can bring to a live without a room, which has no fever: its power with every club
+/// item the player owns and the strongest bonus of any event open now, and what its skills, all at once, and its
+/// passives multiply one note's points by.
+struct DeckCeiling {
+  int Power = 0;
+  float NoteMultiplier = 1;
+};
+DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck);
 
 /// Merges a play into the account's best records, pays the achievements that it completes, and returns the records by
 /// chart id. A medley only counts as one clear of each of its charts.

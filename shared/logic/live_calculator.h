@@ -55,6 +55,10 @@ class LiveCalculator {
   /// can earn at a deck's power: each at the top combo and with every bonus at once. A reported score above it cannot
   /// have been played.
   static int GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts, bool isSimpleMode);
+  /// The same with the most that the deck's skills and passives can multiply one note's points by, in place of the
+  /// room that `MaxScoreMultiplier` leaves for any deck.
+  static int GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts, bool isSimpleMode,
+                         float noteMultiplier);
   static int GetDeckTheoryScore(const Charts& masters, int deckPower);
   static int GetTargetScore(const Charts& masters);
   static int CalculateMultiLiveTargetScore(Ref<Game::MultiRoomMaster> master, const Array<Charts>& usersCharts);

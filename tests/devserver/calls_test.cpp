@@ -1,3 +1,7 @@
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/logic/live_calculator.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -60,6 +64,40 @@ TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
     const int status = finish(each.Score, each.Judged, each.Misses, each.LogBytes);
     EXPECT_EQ(status == ToInt(ApiStatusCode::BadRequest), each.IsRefused);
   }
+}
+
+// The ceiling of a finish is the deck's: a deck without skills or passives scores at most a perfect play at the top
+// combo bonus, however loose the room that any deck would leave; skills of its cards raise it by their rates.
+TEST_F(HandlerTest, AFinishScoresNoMoreThanTheDeckThatPlayedCan) {
+  const auto live = _phone->Open<ILiveService>();
+  const Ref<UserResponse> user = _phone->User();
+  const Ref<Deck> deck = user->UserDecks[user->MainDeckId];
+  const Array<Ref<ChartMaster>> chart = {ChartMaster::Get(21)};
+  const int power = deck->GetParameterDetail(*user, nullptr, nullptr, {}).Total;
+  const int perfect = LiveCalculator::GetDeckTheoryScore(chart, power);
+  const auto finish = [&](int score) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = user->MainDeckId;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = score, .MaxCombo = 100, .PerfectCount = 100};
+    return StatusOf(live.FinishAsync(report)) == ToInt(ApiStatusCode::BadRequest);
+  };
+  // A hundred perfects at the top combo bonus of 1.11 are 11 % above the perfect play without a combo bonus beyond it.
+  const int most = static_cast<int>(perfect * 1.111);
+  EXPECT_FALSE(finish(perfect));
+  EXPECT_TRUE(finish(most + 100)) << "the room any deck would have is " << perfect * 8;
+  EXPECT_TRUE(finish(perfect * 2));
+
+  // Skills of 30 % and 20 % on two of its cards, one of them for perfects: the same play may score half as much again.
+  SkillMaster::Table().LoadJson(R"([{"Id": 1, "ScoreUpRate": 30}, {"Id": 2, "PerfectScoreUpRate": 20}])");
+  const auto cards = deck->MainCardIds();
+  ASSERT_GE(cards.Count(), 2);
+  CardMaster::Get(cards[0])->SkillParameterPrimaryKey = 1;
+  CardMaster::Get(cards[1])->SkillParameterPrimaryKey = 2;
+  EXPECT_FALSE(finish(static_cast<int>(perfect * 1.5)));
+  EXPECT_TRUE(finish(static_cast<int>(perfect * 1.5 * 1.12)));
 }
 
 TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {

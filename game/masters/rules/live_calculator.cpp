@@ -67,12 +67,17 @@ float LiveCalculator::GetBaseScore(int deckPower, const Charts& masters, int not
 
 int LiveCalculator::GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts,
                                 bool isSimpleMode) {
+  return GetMaxScore(deckPower, masters, evaluationCounts, isSimpleMode, MaxScoreMultiplier);
+}
+
+int LiveCalculator::GetMaxScore(int deckPower, const Charts& masters, const Array<int>& evaluationCounts,
+                                bool isSimpleMode, float noteMultiplier) {
   const int manualNoteCount = GetTotalNoteCount(masters, false);
   const float baseScore = GetBaseScore(deckPower, masters, manualNoteCount);
   const int correction =
       isSimpleMode ? GetSingleSimpleCorrection(baseScore, manualNoteCount, GetTotalNoteCount(masters, true)) : 0;
   const auto topPoints = [&](Evaluation evaluation) {
-    return GetSingleTapScore(baseScore, std::numeric_limits<int>::max(), evaluation, MaxScoreMultiplier, 1);
+    return GetSingleTapScore(baseScore, std::numeric_limits<int>::max(), evaluation, noteMultiplier, 1);
   };
   std::int64_t most = 0;
   for (int evaluation = 0; evaluation < evaluationCounts.Count(); ++evaluation) {

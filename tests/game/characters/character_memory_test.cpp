@@ -1,5 +1,6 @@
 #include "engine/serialization/json.h"
 #include "game/app/player.h"
+#include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
 #include "game/characters/character_memory_presenter.h"
 #include "game/masters/characters/character_master.h"
