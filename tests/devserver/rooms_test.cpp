@@ -309,6 +309,45 @@ TEST_F(RoomsTest, APrivateRoomIsEnteredByItsKeyAndStartedByItsOwner) {
   EXPECT_EQ(StatusOf(stranger.Hub.ReJoinPrivateRoomAsync()), ToInt(ApiStatusCode::PrivateRoomCannotJoin));
 }
 
+TEST_F(RoomsTest, APrivateRoomWaitsAfterItsLiveForItsMembersToComeBackAndPlayAgain) {
+  Member& owner = NewMember();
+  const auto request = New<PrivateRoomRequest>();
+  request->RoomId = 1;
+  request->Comment = "again";
+  const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
+  owner.Connect(created->Matching->RoomServerUrl);
+  ResultOf(owner.Hub.CreatePrivateRoomAsync(created->Info->Key, created->Matching->Token));
+  Member& guest = NewMember();
+  const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(created->Info->Key));
+  guest.Connect(found->Matching->RoomServerUrl);
+  ResultOf(guest.Hub.JoinPrivateRoomAsync(created->Info->Key, found->Matching->Token));
+
+  ResultOf(owner.Hub.SendStartMultiPlayAsync());
+  WaitFor("music select");
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectMusicAsync(2, false));
+  WaitFor("difficulty select");
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectDifficultyAsync({21}));
+  WaitFor("all selected");
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SendLiveStartDataAsync(StartOf(*member, 0)));
+  WaitFor("live");
+  const std::int64_t playIdx = owner.Heard->Start->PlayIdx;
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SendResultAsync(ResultWith(playIdx, 500)));
+  WaitFor("all ended");
+  // Until its members are back, the room is not playing again.
+  EXPECT_EQ(StatusOf(owner.Hub.SelectMusicAsync(2, false)), ToInt(ApiStatusCode::BadRequest));
+
+  // The computers go; both members come back on their own streams, and the owner starts again with new picks.
+  const auto users = ResultOf(guest.Hub.ReJoinPrivateRoomAsync());
+  EXPECT_EQ(users.Count(), 2);
+  ResultOf(owner.Hub.ReJoinPrivateRoomAsync());
+  for (Member* member : {&owner, &guest}) member->Heard->Log.Clear();
+  ResultOf(owner.Hub.SendStartMultiPlayAsync());
+  WaitFor("music select");
+  EXPECT_EQ(owner.Heard->Count("pick " + std::to_string(guest.Id) + " 2"), 0);
+  ResultOf(guest.Hub.SelectMusicAsync(2, true));
+  WaitFor("pick " + std::to_string(guest.Id) + " 2");
+}
+
 TEST_F(RoomsTest, ALostStreamLeavesThePlayToTheUnaryFinish) {
   Member& first = JoinPublic();
   Member& second = JoinPublic();
