@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "shared/logic/live_calculator.h"
 #include "shared/logic/music_recommend_handler.h"
 #include "shared/services/live_service.h"
 #include "shared/services/user_response.h"
@@ -60,9 +61,11 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   Require(deck != nullptr);
   // The bonuses of an event's own lives are the event's to judge; any other live is held to what its deck can score.
   const DeckCeiling ceiling = CeilingOf(*me.User(), *deck);
-  const JudgedPlay play = start->EventAggregationId() != 0
-                              ? JudgedPlay(*start, request, ceiling.Power)
-                              : JudgedPlay(*start, request, ceiling.Power, ceiling.NoteMultiplier);
+  const Array<Ref<ChartData>> notes =
+      start->ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
+  const float noteMultiplier =
+      start->EventAggregationId() != 0 ? LiveCalculator::MaxScoreMultiplier : ceiling.NoteMultiplier;
+  const JudgedPlay play(*start, request, ceiling.Power, noteMultiplier, notes);
 
   const auto result = New<LiveResult>();
   result->ClearInfos = RecordPlay(me, play);

@@ -4,6 +4,9 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/frame/call.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "engine/core/files.h"
+#include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
@@ -38,6 +41,11 @@ struct RatingScores : RefCounted {
 };
 DEFINE_RECORD(RatingScores);
 
+bool IsJudgedWithoutATouch(NoteType type) {
+  return type == NoteType::Slide || type == NoteType::LongMiddle || type == NoteType::LongEnd ||
+         type == NoteType::StopEnd;
+}
+
 template <class T>
 void KeepBest(T& best, const std::type_identity_t<T>& value) {
   best = std::max(best, value);
@@ -64,7 +72,7 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
     : JudgedPlay(start, report, deckPower, LiveCalculator::MaxScoreMultiplier) {}
 
 JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower,
-                       float noteMultiplier)
+                       float noteMultiplier, const Array<Ref<ChartData>>& notes)
     : Report(report), Charts(start.ChartIds().Select([](int id) { return ChartMaster::Get(id); })) {
   const ScoreData& score = report->ScoreData;
   const Array<int> counts = score.GetEvaluationCounts();
@@ -76,6 +84,20 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
   // Each touch that judged a note left one entry, and a note judged otherwise (held, or played by an assist) none.
   const int touches = report->Logs.Count() / TapLog::EntrySize;
   Require(report->Logs.Count() % TapLog::EntrySize == 0 && touches <= counts.Take(5).Sum());
+  // The live's clock only runs forward, and the log follows it.
+  const Array<float> times = TapLog::Times(report->Logs);
+  for (int i = 1; i < times.Count(); ++i) Require(times[i - 1] <= times[i]);
+  // A tap, a scratch and the start of a hold or a stop are judged by a touch, which leaves its entry; a note judged by
+  // holding or by the slider leaves none, and in simple mode a scratch may have become the end of a stop.
+  if (!notes.IsEmpty() && notes.All([](const auto& chart) { return static_cast<bool>(chart); })) {
+    const bool isSimple = report->IsSimpleMode;
+    const int untouched = notes.Sum([&](const Ref<ChartData>& chart) {
+      return chart->NoteDataList.Count([&](const Ref<NoteData>& note) {
+        return IsJudgedWithoutATouch(note->Type) || (isSimple && note->IsScratch());
+      });
+    });
+    Require(touches >= counts.Take(5).Sum() - untouched);
+  }
 
   const bool isAssisted = start.AssistStatus != 0 || report->IsSimpleMode;
   ClearRank = LiveCalculator::CalculateClearRank(score.Hp, score.MaxCombo, noteCount, counts, isAssisted);
@@ -84,6 +106,16 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
                                  : LiveCalculator::GetComboRank(score.MaxCombo, Charts.First(), report->IsSimpleMode);
   TechnicalScore = LiveCalculator::CalculateTechnicalScore(counts, LiveCalculator::GetTotalNoteCount(Charts, false),
                                                            (start.AssistStatus & NoSpeedChangesAssist) != 0);
+}
+
+Ref<ChartData> ReadChartNotes(Call& call, int chartId) {
+  const std::string path = call.Host.Options.ContentFolder + "/download/" + ChartData::GetPath(chartId);
+  if (!FileExists(path)) return nullptr;
+  try {
+    return MessagePack::Deserialize<Ref<ChartData>>(Bytes::From(ReadFile(path)));
+  } catch (const Error&) {
+    return nullptr;
+  }
 }
 
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {

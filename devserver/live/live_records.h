@@ -2,6 +2,7 @@
 
 #include "devserver/frame/account.h"
 #include "game/masters/fwd.h"
+#include "shared/objects/chart_data.h"
 #include "shared/objects/clear_info.h"
 #include "shared/objects/reward.h"
 #include "shared/services/live_finish.h"
@@ -14,8 +15,10 @@ struct JudgedPlay {
   /// Refuses the call when the report cannot have come from those charts played by a deck of that power: counts beyond
   /// the notes, a score beyond what the counts earn, or a tap log that does not fit the counts.
   JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower);
-  /// The same with the most that the deck's skills and passives multiply one note's points by.
-  JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower, float noteMultiplier);
+  /// The same with the most that the deck's skills and passives multiply one note's points by, and the played charts'
+  /// notes where their files can be read: each note that only a touch can judge needs its entry in the tap log.
+  JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishRequest>& report, int deckPower, float noteMultiplier,
+             const Array<Ref<ChartData>>& notes = {});
 
   bool IsCleared() const { return ClearRank != Shared::ClearRank::NotClear; }
 
@@ -26,6 +29,9 @@ struct JudgedPlay {
   Shared::ComboRank ComboRank{};
   int TechnicalScore = 0;
 };
+
+/// The notes of a chart as the server publishes them, or none when its file is missing or cannot be read.
+Ref<ChartData> ReadChartNotes(Call& call, int chartId);
 
 /// The most a deck of the account can bring to a live without a room, which has no fever: its power with every club
 /// item the player owns and the strongest bonus of any event open now, and what its skills, all at once, and its

@@ -22,4 +22,13 @@ void TapLog::Add(float seconds, float x, bool began) {
   _bytes.Add((time & 31) << 3 | (began ? 4 : 0) | (column & 3));
 }
 
+Array<float> TapLog::Times(const Bytes& log) {
+  Array<float> times;
+  for (int entry = 0; entry + EntrySize <= log.Count(); entry += EntrySize) {
+    const int time = (log[entry] >> 2) << 11 | (log[entry + 1] >> 2) << 5 | log[entry + 2] >> 3;
+    times.Add(static_cast<float>(time) / TicksPerSecond);
+  }
+  return times;
+}
+
 }  // namespace Shared

@@ -17,6 +17,9 @@ class TapLog {
   void Clear() { _bytes.Truncate(0); }
   const Bytes& ToBytes() const { return _bytes; }
 
+  /// The seconds of each entry of a log, at the log's resolution.
+  static Array<float> Times(const Bytes& log);
+
  private:
   Bytes _bytes;
 };

@@ -2,6 +2,10 @@
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/logic/live_calculator.h"
+#include "engine/core/files.h"
+#include "engine/serialization/message_pack.h"
+#include "shared/objects/chart_data.h"
+#include "shared/services/tap_log.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -100,6 +104,63 @@ TEST_F(HandlerTest, AFinishScoresNoMoreThanTheDeckThatPlayedCan) {
   EXPECT_TRUE(finish(static_cast<int>(perfect * 1.5 * 1.12)));
 }
 
+// With the chart's notes at hand, every note that only a touch can judge needs its entry in the tap log: a claim of all
+// perfects with an empty log, or with a handful of entries, is refused, while holds, the slider and an assist leave
+// room for their notes. Entries follow the live's clock.
+TEST_F(HandlerTest, AFinishNeedsATouchInItsTapLogForEachNoteThatOnlyATouchJudges) {
+  // Chart 21 has 100 notes: 60 taps, 10 holds (a start, a middle and an end each) and 5 slides of two points.
+  const auto chart = New<ChartData>();
+  for (int i = 0; i < 60; ++i) {
+    const auto tap = chart->NoteDataList.Add(New<NoteData>());
+    tap->Type = NoteType::Tap1;
+    tap->Time = 1 + i * 0.5f;
+  }
+  for (int i = 0; i < 10; ++i) {
+    for (const NoteType type : {NoteType::LongStart, NoteType::LongMiddle, NoteType::LongEnd}) {
+      const auto note = chart->NoteDataList.Add(New<NoteData>());
+      note->Type = type;
+      note->Time = 40 + i * 2 + chart->NoteDataList.Count() % 3 * 0.5f;
+      if (type != NoteType::LongEnd) note->NextId = chart->NoteDataList.Count();
+    }
+  }
+  for (int i = 0; i < 10; ++i) {
+    const auto slide = chart->NoteDataList.Add(New<NoteData>());
+    slide->Type = NoteType::Slide;
+    slide->Time = 70 + i * 0.5f;
+    if (i % 2 == 0) slide->NextId = chart->NoteDataList.Count();
+  }
+  WriteFileAtomically(_folder + "/download/" + ChartData::GetPath(21), MessagePack::Serialize(chart));
+
+  const auto live = _phone->Open<ILiveService>();
+  const auto finish = [&](int perfects, const Bytes& log) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .MaxCombo = perfects, .JustPerfectCount = perfects, .MissCount = 100 - perfects};
+    report->Logs = log;
+    return StatusOf(live.FinishAsync(report)) == ToInt(ApiStatusCode::BadRequest);
+  };
+  const auto touches = [](int count, float step = 0.25f) {
+    TapLog log;
+    for (int i = 0; i < count; ++i) log.Add(1 + i * step, 0.5f, true);
+    return log.ToBytes();
+  };
+  // 70 notes need a touch (the taps and the holds' starts); the holds' middles and ends and the slides need none.
+  const std::tuple<int, Bytes, bool> cases[] = {
+      {100, {}, true},          {100, touches(5), true}, {100, touches(69), true}, {100, touches(70), false},
+      {70, touches(70), false}, {40, touches(10), false}, {41, touches(10), true}, {0, {}, false},
+  };
+  for (const auto& [perfects, log, isRefused] : cases) {
+    EXPECT_EQ(finish(perfects, log), isRefused) << perfects << " perfects, " << log.Count() / 3 << " touches";
+  }
+  // Entries out of the clock's order cannot have been written by a play.
+  TapLog backwards;
+  for (const float seconds : {5.0f, 4.0f}) backwards.Add(seconds, 0.5f, true);
+  EXPECT_TRUE(finish(2, backwards.ToBytes()));
+}
+
 TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
   const Ref<Inventory> cards = ResultOf(Buy(RewardCategory::Card, 114, 3));
   EXPECT_EQ(cards->Cards.Keys(), Array<int>{114});
@@ -149,3 +210,4 @@ TEST_F(HandlerTest, AudienceCountsAreThePlayersOwnInAnEventThatTheMastersKnow) {
 
 }  // namespace
 }  // namespace DevServer
+
