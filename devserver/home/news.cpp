@@ -36,7 +36,9 @@ constexpr char News[] = R"([
    "Contents": [
     {"Type": "Image", "Data": "ondemand/information/news_8.jpg"},
     {"Type": "Text", "Data": "集めたアイテムを飾って、自分だけのステージを。メンバーの力も上がります。\n\nクラブコンテスト開催中！ 公開中のセットリストと一緒に<color=#27E0F5><link=popup:ClubSharePopup>あなたのクラブをシェア</link></color>して、「いいね」を集めよう。"}],
-   "Buttons": [{"Text": "閉じる"}, {"Text": "クラブをシェア", "CustomHref": "popup:ClubSharePopup", "IsPrimary": true}]}
+   "Buttons": [{"Text": "閉じる"}, {"Text": "クラブをシェア", "CustomHref": "popup:ClubSharePopup", "IsPrimary": true}]},
+  {"Id": 9, "Category": "Contents", "Title": "MIXHOURにセットリスト登場",
+   "Contents": [{"Type": "Text", "Data": "クラブのDJブースで、曲をつないで踊り明かそう。\n\n今夜のおすすめは<color=#27E0F5><link=scene:DJSimulatorDeckSelect,1>「ネオン・ナイトクルーズ」</link></color>。4曲をノンストップでお届けします。"}]}
 ])";
 
 constexpr int PublishingHour = 15;

@@ -24,23 +24,6 @@ void RequirePlayable(int chartId) {
   Require(chart && chart->IsValid());
 }
 
-/// Keeps the progress towards the next unit, unless the gauge was full and there is none.
-Ref<Stamina> SpendVoltage(const Account& account, int count) {
-  constexpr auto Voltage = StaminaCategory::Voltage;
-  const DateTime now = account.CurrentCall().Now();
-  const Ref<Stamina> stamina = account.User()->Staminas[Voltage];
-  const int current = StaminaManager::GetCurrentValue(Voltage, stamina, now);
-  Require(count <= current, ApiStatusCode::ValueNotEnough);
-
-  const int recovered = current - stamina->LastModifiedValue;
-  stamina->LastModifiedDateTime =
-      current >= StaminaManager::MaxCount(Voltage)
-          ? now
-          : stamina->LastModifiedDateTime.AddSeconds(recovered * StaminaManager::RecoverySeconds(Voltage));
-  stamina->LastModifiedValue = current - count;
-  return stamina;
-}
-
 void SpendEventItems(const Account& account, const LiveStartRequest& request) {
   if (request.EventAggregationId() != 0) {
     const auto aggregation = EventAggregationBaseMaster::GetOrDefault(request.EventAggregationId());
@@ -57,6 +40,23 @@ void SpendEventItems(const Account& account, const LiveStartRequest& request) {
 }
 
 }  // namespace
+
+// Keeps the progress towards the next unit, unless the gauge was full and there is none.
+Ref<Stamina> SpendVoltage(const Account& account, int count) {
+  constexpr auto Voltage = StaminaCategory::Voltage;
+  const DateTime now = account.CurrentCall().Now();
+  const Ref<Stamina> stamina = account.User()->Staminas[Voltage];
+  const int current = StaminaManager::GetCurrentValue(Voltage, stamina, now);
+  Require(count <= current, ApiStatusCode::ValueNotEnough);
+
+  const int recovered = current - stamina->LastModifiedValue;
+  stamina->LastModifiedDateTime =
+      current >= StaminaManager::MaxCount(Voltage)
+          ? now
+          : stamina->LastModifiedDateTime.AddSeconds(recovered * StaminaManager::RecoverySeconds(Voltage));
+  stamina->LastModifiedValue = current - count;
+  return stamina;
+}
 
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request) {
   constexpr int MostUses = 1000;

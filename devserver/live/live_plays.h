@@ -20,6 +20,8 @@ struct LivePlays : RefCounted {
   RECORD(LivePlays, LastPlayIdx, Current);
 };
 
+/// Takes that much voltage, refusing more than there is, and returns its new state.
+Ref<Stamina> SpendVoltage(const Account& account, int count);
 /// Checks a request, takes what it costs and issues a play index.
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request);
 /// Drops the open live, if any. As the player was promised on giving up, its voltage comes back and its items do not.

@@ -15,7 +15,7 @@ namespace {
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
-    Route::Later(Routes::DJSimulatorDeckSelect.Target, Upcoming::DjSimulator),
+    Route::Later(Routes::DJSimulator.Target, Upcoming::DjSimulator),
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
     Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),

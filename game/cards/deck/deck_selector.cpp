@@ -6,8 +6,18 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/app/links/routes/club.h"
+#include "shared/logic/live_calculator.h"
 
 namespace Game {
+
+Array<DeckPowerGauge::ScaleMark> ScoreRankMarks() {
+  Array<DeckPowerGauge::ScaleMark> marks;
+  for (const float multiplier : LiveCalculator::ScoreRankMultipliers()) {
+    const auto rank = static_cast<ScoreRank>(marks.Count());
+    marks.Add({multiplier * LiveCalculator::GaugeMultiplier, std::string(ToString(rank))});
+  }
+  return marks;
+}
 
 REGISTER(DeckSelectButton, _selectedLabel, _unselectedLabel, _mainDeckMarks);
 REGISTER(DeckSelector, _deckView, _pageRow, _leftStepArrow, _rightStepArrow, _clubItemListButton);

@@ -19,6 +19,10 @@ class DeckSelectButton : public MultiPageSelectorCell<int> {
   Array<Ref<GameObject>> _mainDeckMarks;
 };
 
+/// The power with which each score rank comes within reach, and the gauge's end, for a deck select before a live.
+Array<DeckPowerGauge::ScaleMark> ScoreRankMarks();
+inline constexpr float ScoreRankGaugeMaximum = 210000;
+
 /// `<DeckSelector>`: the player's decks as a row of buttons over the chosen one. It only reports a choice, by its index
 /// in `OnSelectChanged`; the screen answers with `ShowDeck`, and calls `UpdateCells` when the main deck has changed.
 class DeckSelector : public MultiPageSelector<DeckSelectButton, int> {

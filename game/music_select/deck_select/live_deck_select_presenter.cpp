@@ -49,18 +49,7 @@ namespace {
 
 constexpr char RaveTipsName[] = "EventRaveDeckSelect_Info";
 
-constexpr float GaugeMaximum = 210000;
 constexpr int TutorialDeckId = 1;
-
-/// The power with which each score rank comes within reach.
-Array<DeckPowerGauge::ScaleMark> ScoreRankMarks() {
-  Array<DeckPowerGauge::ScaleMark> marks;
-  for (const float multiplier : LiveCalculator::ScoreRankMultipliers()) {
-    const auto rank = static_cast<ScoreRank>(marks.Count());
-    marks.Add({multiplier * LiveCalculator::GaugeMultiplier, std::string(ToString(rank))});
-  }
-  return marks;
-}
 
 void ShowRaveTipsOnce() {
   const auto rave = EventRaveSaveData::Load();
@@ -97,7 +86,7 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 
   const Array<int> deckIds = Player::Cards().Decks().Keys();
   const bool isForHighScore = aggregation && aggregation->AggregationType == EventAggregationType::Highscore;
-  _deckView->Initialize(GaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore, startInfo->ParameterBonusMaster());
+  _deckView->Initialize(ScoreRankGaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore, startInfo->ParameterBonusMaster());
   _saveData = LiveDeckSelectSaveData::Load();
   const int deckId = TutorialManager::IsBeginnerTutorial() ? TutorialDeckId : _saveData->DeckId;
   ChooseDeck(deckIds.Contains(deckId) ? deckId : deckIds.First());

@@ -4,12 +4,16 @@
 
 namespace Game {
 
+struct DJSimulatorSetlistMaster;
+
 /// The tower, the grades, the championship and the DJ simulator. Each destination's feature gives it its route; see
 /// destination.h.
 namespace Routes {
 
 inline const Destination<> ChampionshipTop{"scene:ChampionshipTop"};
 inline const Destination<> DJSimulatorDeckSelect{"scene:DJSimulatorDeckSelect"};
+/// A run that the server has opened, with its set list or none for a free mix.
+inline const Destination<Ref<DJSimulatorSetlistMaster>> DJSimulator{"scene:DJSimulator"};
 /// The menu's entry to the DJ simulator's room that the player is in: it joins the room and goes to it as its host or
 /// as a guest. The DJ simulator declares what it does beside its route, so the menu names it only.
 inline const Destination<> DJSimulatorRoom{"djsimulator:Room"};

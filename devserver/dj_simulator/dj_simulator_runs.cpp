@@ -1,0 +1,88 @@
+#include "devserver/accounts/stamina.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/live/live_plays.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/club/dj_simulator_masters.h"
+#include "game/masters/music/music_master.h"
+#include "shared/services/live_service.h"
+
+namespace DevServer {
+namespace {
+
+/// A DJ simulator run that has been opened and not yet reported.
+struct OpenDJRun : RefCounted {
+  std::int64_t PlayIdx = 0;
+  int VoltageUseCount = 0;
+  int DeckId = 0;
+  int SetlistId = 0;
+  DateTime StartedAt;
+  RECORD(OpenDJRun, PlayIdx, VoltageUseCount, DeckId, SetlistId, StartedAt);
+};
+DEFINE_RECORD(OpenDJRun);
+
+/// An account has one run open at a time; opening another drops the one before, as a device that lost its record
+/// would. The voltage of a run is taken when it opens and comes back when it closes without rewards.
+struct DJRuns : RefCounted {
+  std::int64_t LastPlayIdx = 0;
+  Ref<OpenDJRun> Current;
+  RECORD(DJRuns, LastPlayIdx, Current);
+};
+DEFINE_RECORD(DJRuns);
+
+/// The most songs that one run can report: a night's mix of short songs.
+constexpr int MostSongs = 2000;
+constexpr int MostVoltage = 10;
+
+/// Refuses a report of any run but the open one, and songs that the game does not have.
+Ref<OpenDJRun> CloseRun(const Account& account, std::int64_t playIdx, const Array<int>& musicIds) {
+  const auto runs = account.Get<DJRuns>();
+  Require(runs->Current && runs->Current->PlayIdx == playIdx, ApiStatusCode::LiveAlreadyEnded);
+  Require(musicIds.Count() <= MostSongs);
+  for (const int musicId : musicIds) Require(MusicMaster::GetOrDefault(musicId) != nullptr);
+  return std::exchange(runs->Current, nullptr);
+}
+
+}  // namespace
+
+HANDLE(ILiveService, StartDJSimulatorAsync, int voltageUseCount, int deckId, int setlistId) {
+  const Account& account = call.Me();
+  Require(0 <= voltageUseCount && voltageUseCount <= MostVoltage);
+  const auto deck = account.User()->UserDecks.GetValueOrDefault(deckId);
+  Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
+  if (setlistId != 0) {
+    const auto setlist = DJSimulatorSetlistMaster::GetOrDefault(setlistId);
+    Require(setlist != nullptr);
+    const DateTime now = call.Now();
+    Require(setlist->StartDate <= now && now < setlist->EndDate, ApiStatusCode::TermsNotValid);
+  }
+
+  const auto runs = account.Get<DJRuns>();
+  if (runs->Current) RestoreStamina(account, StaminaCategory::Voltage, runs->Current->VoltageUseCount);
+  const auto answer = New<LiveStartResponse>();
+  answer->Staminas.Add(StaminaCategory::Voltage, SpendVoltage(account, voltageUseCount));
+  answer->AffectedStocks = account.Changes()->Stocks;
+
+  const auto run = New<OpenDJRun>();
+  answer->PlayIdx = run->PlayIdx = ++runs->LastPlayIdx;
+  run->VoltageUseCount = voltageUseCount;
+  run->DeckId = deckId;
+  run->SetlistId = setlistId;
+  run->StartedAt = call.Now();
+  runs->Current = run;
+  return answer;
+}
+
+HANDLE(ILiveService, SaveDJSimulatorMusicAsync, std::int64_t playIdx, Array<int> musicIds) {
+  const Account& account = call.Me();
+  const auto run = CloseRun(account, playIdx, musicIds);
+  RestoreStamina(account, StaminaCategory::Voltage, run->VoltageUseCount);
+}
+
+CONTROL_COMMAND(DJRun, "dj-run (the last signed-in player's open DJ simulator run: \"open PLAY_IDX VOLTAGE SETLIST\", "
+                       "or \"none\")") {
+  const auto run = call.LastSignedIn().Get<DJRuns>()->Current;
+  if (!run) return "none";
+  return Format("open {0} {1} {2}", run->PlayIdx, run->VoltageUseCount, run->SetlistId);
+}
+
+}  // namespace DevServer
