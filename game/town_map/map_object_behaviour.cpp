@@ -98,7 +98,7 @@ Task<> MapLoadSceneSelectPopup::LoadSceneAsync(MapObjectBehaviour::LoadSceneData
   switch (data.SceneType) {
     case LoadSceneType::Tower: {
       const auto tower = TowerMaster::GetOrDefault(data.Id);
-      return tower && tower->IsValidTerm() ? Routes::TowerStageSelect.OpenAsync() : Routes::TowerSelect.OpenAsync();
+      return tower && tower->IsValidTerm() ? Routes::TowerStageSelect.OpenAsync(tower) : Routes::TowerSelect.OpenAsync();
     }
     case LoadSceneType::Quest: return Routes::QuestMap.OpenAsync();
     default: return {};

@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, Grade, GrowthEvent, Multi, Quest, RaidEvent, Tower;
+extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, Grade, GrowthEvent, Multi, Quest, RaidEvent;
 }  // namespace Upcoming
 
 namespace {
@@ -22,8 +22,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::QuestMap.Target, Upcoming::Quest),
     Route::Later(Routes::RaidBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
-    Route::Later(Routes::TowerSelect.Target, Upcoming::Tower),
-    Route::Later(Routes::TowerStageSelect.Target, Upcoming::Tower),
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ Task<> BirthdayHallTowerClearPopup::ShowAsync(Ref<CharacterMaster> character, in
   if (tower && tower->IsValidTerm()) {
     const auto climb = co_await AddCloseButtonAsync(GameText::Tower, /*isPrimary=*/true);
     // The tower opens once the popup has gone.
-    climb->OnClick().Subscribe(this, [this] { OnHide = [] { Routes::TowerStageSelect.OpenAsync().Forget(); }; });
+    climb->OnClick().Subscribe(this, [this, tower] { OnHide = [tower] { Routes::TowerStageSelect.OpenAsync(tower).Forget(); }; });
   }
 
   for (const auto& user : Ordered(users, Player::Data()->Profile->Id)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/links/destination.h"
+#include "game/masters/fwd.h"
 
 namespace Game {
 
@@ -20,7 +21,8 @@ inline const Destination<> DJSimulatorRoom{"djsimulator:Room"};
 /// The deck select of one grade, by its `GradeMusicListMaster` id.
 inline const Destination<int> GradeDeckSelect{"scene:GradeDeckSelect"};
 inline const Destination<> TowerSelect{"scene:TowerSelect"};
-inline const Destination<> TowerStageSelect{"scene:TowerStageSelect"};
+/// The floors of one tower; a link names the tower by its id.
+inline const Destination<Ref<TowerMaster>> TowerStageSelect{"scene:TowerStageSelect"};
 
 }  // namespace Routes
 }  // namespace Game
