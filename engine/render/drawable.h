@@ -27,6 +27,7 @@ class Drawable : public Component {
   /// Empty for the standard look, except on a Renderer.
   const Ref<Material>& GetMaterial() const { return _material; }
   void SetMaterial(const Ref<Material>& material) { Change(_material, material); }
+  BlendMode Blend() const { return _blend; }
   void SetBlend(BlendMode blend) { _blend = blend; }
 
   void SetVerticesDirty() { _isDirty = true; }

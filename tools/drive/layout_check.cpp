@@ -29,12 +29,26 @@ constexpr float LetterHeight = 0.7f;
 constexpr float LeastAlpha = 0.05f;
 /// A popup's shade is at least this dark.
 constexpr float LeastShade = 0.3f;
+/// Something drawn over letters this opaque hides them; a fainter cover, such as a locked cell's, only dims them.
+constexpr float LeastHidingAlpha = 0.9f;
+/// A shade over this share of the screen is a popup's, under which the page is meant to lie.
+constexpr float LeastShadeShare = 0.25f;
+/// What a text is written on and covers less than this share of a mask's window is a badge or a tag, not a cell.
+constexpr float LargestBadgeShare = 0.05f;
 
 std::string Quote(const Text& text) {
   return '"' + Replace(Utf16Substring(text.PlainText(), 0, 24), "\n", "\\n") + '"';
 }
 
 Rect Between(Vector2 a, Vector2 b) { return Rect::FromMinMax(Min(a, b), Max(a, b)); }
+
+/// A notice, such as a push's banner, comes and goes over whatever page is open, and is meant to lie over its controls
+/// and texts.
+bool IsNotice(const GameObject& object) {
+  static const int noticeOrder = Resources::Constant<int>("noticeOrder");
+  return object.GetComponentsInParent<Canvas>().Any(
+      [](const auto& canvas) { return canvas->SortingOrder() >= noticeOrder; });
+}
 
 /// How far `inner` reaches out of `outer`, in the worst direction; 0 when it lies within.
 float Overhang(const Rect& inner, const Rect& outer) {
@@ -153,6 +167,30 @@ bool IsCovered(const Array<VisibleGraphic>& graphics, int index, Vector2 point) 
          !(control && control->Parent() && object.IsChildOf(*control->Parent()));
 }
 
+/// Whether a text lies under a popup or a control: something drawn later over its middle that takes touches and spans
+/// much of the screen, as a shade does, or a control laid over it, as a cell's cover is. A small thing over it that
+/// takes touches but does nothing, such as a tooltip, hides it instead.
+bool IsUnderShade(const Array<VisibleGraphic>& graphics, int index, Vector2 point) {
+  const Vector2 screen = Screen::Size();
+  const auto indexOf = [&](const GameObject& object) {
+    return graphics.FindIndex([&](const VisibleGraphic& shown) { return shown.Graphic->GetGameObject() == &object; });
+  };
+  if (const auto control = EventSystem::PressTargetAt(point); control && indexOf(*control) > index) return true;
+  return HitTest(point).Any([&](const Ref<Graphic>& hit) {
+    const int at = graphics.FindIndex([&](const VisibleGraphic& shown) { return shown.Graphic == hit; });
+    const Rect box = at >= 0 ? graphics[at].ScreenRect : Rect{};
+    return at > index && box.width * box.height >= LeastShadeShare * screen.x * screen.y;
+  });
+}
+
+/// Whether a rectangle of the object's own space is turned on the screen, off the screen's axes.
+bool IsTurned(const GameObject& object, const Rect& local) {
+  const RectTransform& rect = *object.GetRectTransform();
+  const Vector2 origin = LocalToScreenPoint(rect, local.Min());
+  const Vector2 along = LocalToScreenPoint(rect, {local.XMax(), local.YMin()});
+  return std::abs(along.x - origin.x) > Slack && std::abs(along.y - origin.y) > Slack;
+}
+
 /// A frame or a ring: only its outline is drawn.
 bool IsHollow(const Graphic& graphic) {
   const Field* field = graphic.GetType().FindField("hollow");
@@ -183,15 +221,47 @@ const GameObject* ShadeOver(const Array<VisibleGraphic>& graphics, int index) {
 
 /// The nearest thing above a text that is drawn, larger than its letters and under their middle, such as the button,
 /// the badge or the panel that it is written on. A smaller one, or one beside it, such as a scale, is what it labels.
-std::optional<Rect> SurfaceUnder(const Array<VisibleGraphic>& graphics, const GameObject& object, const Rect& ink) {
+struct Surface {
+  const GameObject* Object;
+  Rect Box;
+};
+std::optional<Surface> SurfaceUnder(const Array<VisibleGraphic>& graphics, const GameObject& object, const Rect& ink) {
   for (const GameObject* above = object.ParentOrNull(); above; above = above->ParentOrNull()) {
     const auto graphic = above->GetComponent<Graphic>();
     if (!graphic || graphic.Is<Text>() || graphic->Alpha() < LeastAlpha) continue;
     if (!graphics.Any([&](const VisibleGraphic& shown) { return shown.Graphic == graphic; })) continue;
     const Rect box = OnScreen(*above, graphic->Area());
-    if (box.Contains(ink.Center()) && box.width * box.height >= ink.width * ink.height) return box;
+    if (box.Contains(ink.Center()) && box.width * box.height >= ink.width * ink.height) return Surface{above, box};
   }
   return std::nullopt;
+}
+
+/// Something drawn later than a text that hides its letters without taking its touches, such as a figure or a tooltip:
+/// an opaque graphic that is not a part of the text, nor a frame, a glow, a place to touch or another text (texts over
+/// texts are found apart).
+const GameObject* HiderOf(const Array<VisibleGraphic>& graphics, int index, const Rect& ink) {
+  const GameObject& text = *graphics[index].Graphic->GetGameObject();
+  const bool isNotice = IsNotice(text);
+  for (int later = index + 1; later < graphics.Count(); ++later) {
+    const VisibleGraphic& shown = graphics[later];
+    const Graphic& graphic = *shown.Graphic;
+    const GameObject& over = *graphic.GetGameObject();
+    if (shown.Graphic.Is<Text>() || shown.Graphic.Is<HitArea>() || over.IsChildOf(text) || IsHollow(graphic) ||
+        graphic.Blend() != BlendMode::Normal || shown.Alpha * graphic.Alpha() < LeastHidingAlpha ||
+        IsNotice(over) != isNotice) {
+      continue;
+    }
+    // A turned graphic covers much less than the box around it, which cannot tell where it lies.
+    if (IsTurned(over, graphic.Area()) || !Overlap(ink, OnScreen(over, graphic.Area()))) continue;
+    // The same words drawn again over what hides them, as a tab's label over its pill, are one text in layers.
+    const bool isLayered = graphics.Skip(later + 1).Any([&](const VisibleGraphic& above) {
+      const auto again = above.Graphic.As<Text>();
+      return again && again->PlainText() == graphics[index].Graphic.As<Text>()->PlainText() &&
+             Overlap(ink, InkOf(*again));
+    });
+    if (!isLayered) return &over;
+  }
+  return nullptr;
 }
 
 /// A control as it shows: clear, it is a place to touch laid over a figure or a whole cell.
@@ -222,10 +292,13 @@ struct Findings {
 void LookAtText(Findings& found, int index, const Text& text) {
   if (Trim(text.PlainText()).empty()) return;
   const Rect ink = InkOf(text);
-  if (ink.IsEmpty() || IsCovered(found.Graphics, index, ink.Intersection(found.Screen).Center())) return;
+  if (ink.IsEmpty() || IsUnderShade(found.Graphics, index, ink.Intersection(found.Screen).Center())) return;
   found.Texts.Add({&text, ink});
   const GameObject& object = *text.GetGameObject();
   const std::string where = ": " + object.Path();
+  if (const GameObject* hider = HiderOf(found.Graphics, index, ink)) {
+    found.Faults.Add(Quote(text) + " lies under " + hider->Path() + where);
+  }
   if (const auto cut = CutOf(object, Uncut(object, LettersOf(text)))) {
     found.Faults.Add(Quote(text) + Format(" is cut {0:0} px by the mask of ", cut->first) + cut->second->Path() +
                      where);
@@ -237,8 +310,18 @@ void LookAtText(Findings& found, int index, const Text& text) {
     found.Faults.Add(Quote(text) + Format(" lies {0:0} px off the screen", off) + where);
   }
   if (const auto surface = SurfaceUnder(found.Graphics, object, ink)) {
-    if (const float off = Overhang(ink, surface->Expanded(Slack)); off > 0) {
+    if (const float off = Overhang(ink, surface->Box.Expanded(Slack)); off > 0) {
       found.Faults.Add(Quote(text) + Format(" runs {0:0} px out of what it is on: ", off) + object.Path());
+    }
+    // A badge or a label's pill cut short reads as broken even where its letters are whole; a cell that a list or a
+    // carousel moves out of its window is not.
+    const GameObject& ground = *surface->Object;
+    const Rect whole = Uncut(ground, ground.GetComponent<Graphic>()->Area());
+    const auto cut = CutOf(ground, whole);
+    const Rect window = cut ? ScreenRectOf(*cut->second->GetRectTransform()) : Rect{};
+    if (cut && whole.width * whole.height < LargestBadgeShare * window.width * window.height) {
+      found.Faults.Add("what " + Quote(text) + Format(" is written on is cut {0:0} px by the mask of ", cut->first) +
+                       cut->second->Path() + where);
     }
   }
 }
@@ -255,14 +338,6 @@ void LookAtControl(Findings& found, int index, const VisibleGraphic& shown) {
     found.Faults.Add("a control takes touches under " + shade->Path() + ": " + object.Path());
   }
   found.Controls.Add({&object, shown.ScreenRect, isClear, index});
-}
-
-/// A notice, such as a push's banner, comes and goes over whatever page is open, and is meant to lie over its controls
-/// and texts.
-bool IsNotice(const GameObject& object) {
-  static const int noticeOrder = Resources::Constant<int>("noticeOrder");
-  return object.GetComponentsInParent<Canvas>().Any(
-      [](const auto& canvas) { return canvas->SortingOrder() >= noticeOrder; });
 }
 
 /// A picture that pans both ways, such as the town map, lies under the screen's own buttons as a backdrop does: what

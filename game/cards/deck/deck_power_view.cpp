@@ -10,7 +10,8 @@
 
 namespace Game {
 
-REGISTER(DeckPowerView, _totalText, _parameterTexts, _detailTexts, _shinyEffects, _detailButton, _detailWindow);
+REGISTER(DeckPowerView, _totalText, _parameterTexts, _detailTexts, _shinyEffects, _detailButton, _detailWindow,
+         _detailCloser);
 REGISTER(DeckPowerGauge, _bars, _scaleBase);
 
 namespace {
@@ -22,7 +23,13 @@ void SetNumbers(const Array<Ref<Text>>& texts, const Array<int>& numbers) {
 }  // namespace
 
 void DeckPowerView::Start() {
-  AddSE(_detailButton->OnClick()).Subscribe(this, [this] { _detailWindow->SetActive(!_detailWindow->IsActiveSelf()); });
+  AddSE(_detailButton->OnClick()).Subscribe(this, [this] { ShowDetailWindow(!_detailWindow->IsActiveSelf()); });
+  AddSE(_detailCloser->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { ShowDetailWindow(false); });
+}
+
+void DeckPowerView::ShowDetailWindow(bool isShown) {
+  _detailWindow->SetActive(isShown);
+  _detailCloser->SetActive(isShown);
 }
 
 void DeckPowerView::SetData(const DeckParameterDetail& detail, bool showWithoutEvent) {

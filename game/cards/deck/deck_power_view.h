@@ -13,7 +13,8 @@ class DeckPowerView : public Component {
  public:
   /// With `showWithoutEvent`, a second line gives the total without the event's bonuses.
   void SetData(const DeckParameterDetail& detail, bool showWithoutEvent = false);
-  void HideDetailWindow() { _detailWindow->SetActive(false); }
+  void HideDetailWindow() { ShowDetailWindow(false); }
+  void ShowDetailWindow(bool isShown);
 
  private:
   void Start() override;
@@ -25,6 +26,7 @@ class DeckPowerView : public Component {
   Array<Ref<ShinyEffect>> _shinyEffects;
   Ref<Button> _detailButton;
   Ref<GameObject> _detailWindow;
+  Ref<Button> _detailCloser;
 };
 
 /// `<DeckGauge>`: the sources of a deck's power end to end in one bar, under labelled marks.

@@ -25,6 +25,8 @@ REGISTER(DeckSelector, _deckView, _pageRow, _leftStepArrow, _rightStepArrow, _cl
 void DeckSelectButton::UpdateContent(const int& deckId, bool isSelected) {
   const std::string label = Format("{0}\n{1}", GameText::Unit.ToString(), deckId);
   SetActiveFromParent(_selectedLabel, isSelected);
+  // Under the pill it would only lie hidden.
+  _unselectedLabel->SetActive(!isSelected);
   _selectedLabel->SetText(label);
   _unselectedLabel->SetText(label);
   for (const auto& mark : _mainDeckMarks) mark->SetActive(deckId == Player::Cards().MainDeckId());

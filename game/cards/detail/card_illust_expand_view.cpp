@@ -26,9 +26,7 @@ Vector3 WorldCenter(const RectTransform& rect) {
 void CardIllustExpandView::Awake() {
   AddSE(_expandButton->OnClick()).Subscribe(this, [this] { return AnimateAsync(); });
   AddSE(_shrinkButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return AnimateAsync(); });
-  AddSE(_closeButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] {
-    return AnimateAsync(State::Small);
-  });
+  AddSE(_closeButton->OnClick(), OutgameSE::Cancel).Subscribe(this, [this] { return AnimateAsync(State::Small); });
 }
 
 void CardIllustExpandView::SetSmallImage(const Ref<RawImage>& image) { _smallImage = image; }

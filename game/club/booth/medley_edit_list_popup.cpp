@@ -15,15 +15,15 @@
 #include "game/club/booth/dj_booth_medley_edit_presenter.h"
 #include "game/club/club_scene/booth_panels.h"
 #include "game/club/share/club_share.h"
-#include "game/ui/list/swapper.h"
-#include "game/ui/music/music_detail_popup.h"
-#include "pumice/popup/elements.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/list/swapper.h"
+#include "game/ui/music/music_detail_popup.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
+#include "pumice/popup/elements.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/consts/consts.h"
 #include "shared/services/api_status_code.h"
@@ -32,7 +32,7 @@ namespace Game {
 
 REGISTER(MedleyEditListCell, _medleyName, _medleyIcon, _editButton, _openButton, _openButtonText, _playButton,
          _saveButton, _shareButton, _swapCellCoverButton, _selectedFrameObject);
-REGISTER(MedleyEditListView, _swapper);
+REGISTER(MedleyEditListView, _swapper, _swapperCovers);
 REGISTER(MedleyEditListPopup, _medleyEditListView);
 REGISTER(MedleyNotOwnedPopup, _musicImages, _musicsTexts, _infoText);
 
@@ -92,6 +92,11 @@ void MedleyEditListView::UpdateView(Array<Ref<DJBoothMedley>> medleys, int scrol
   EveryValueChanged([swapper = _swapper] { return swapper->IsActive(); }).Subscribe(this, [this](bool isSwapMode) {
     _context->IsSwapMode = isSwapMode;
     _context->SelectedSetlistId.reset();
+    if (_swapperCovers) {
+      for (int index = 0; index < _swapperCovers->ChildCount(); ++index) {
+        _swapperCovers->GetChild(index)->SetActive(!isSwapMode);
+      }
+    }
     UpdateViews();
   });
 }
@@ -105,11 +110,11 @@ void MedleyEditListView::InitializeView(const Ref<MedleyEditListCell>& view) {
   view->OnPushPlayButton().Subscribe(this, [this, cell] { _onClickPlay.OnNext(cell->ID()); });
   view->OnPushSaveButton().Subscribe(this, [this, cell] { _onClickSave.OnNext(cell->ID()); });
   view->OnPushShareButton().Subscribe(this, [this, cell] { _onClickShare.OnNext(cell->ID()); });
-  view->OnEditMedleyName().Subscribe(
-      this, [this, cell](const std::string& title) { _onEditMedleyName.OnNext({title, cell->ID()}); });
-  view->OnPushSwapCoverButton().Subscribe(this, [this](const Ref<MedleyEditListCell>& tapped) {
-    return PickSwapTargetAsync(tapped);
+  view->OnEditMedleyName().Subscribe(this, [this, cell](const std::string& title) {
+    _onEditMedleyName.OnNext({title, cell->ID()});
   });
+  view->OnPushSwapCoverButton().Subscribe(
+      this, [this](const Ref<MedleyEditListCell>& tapped) { return PickSwapTargetAsync(tapped); });
 }
 
 Task<> MedleyEditListView::PickSwapTargetAsync(Ref<MedleyEditListCell> cell) {
@@ -138,9 +143,8 @@ Task<> MedleyEditListPopup::ShowAsync(Ref<UserClubResponse> model, int scrollInd
   _medleyEditListView->OnClickEdit().Subscribe(this, [this, model](int index) { return EditAsync(model, index); });
   _medleyEditListView->OnClickPlay().Subscribe(this, [this, model](int index) { return PlayAsync(model, index); });
   _medleyEditListView->OnClickOpen().Subscribe(this, [this, model](int index) { return OpenAsync(model, index); });
-  _medleyEditListView->OnClickShare().Subscribe(this, [this, model](int index) {
-    return ShareAsync(model->Medleys[index]);
-  });
+  _medleyEditListView->OnClickShare().Subscribe(this,
+                                                [this, model](int index) { return ShareAsync(model->Medleys[index]); });
   _medleyEditListView->OnEditMedleyName().Subscribe(this, [this, model](const std::pair<std::string, int>& edit) {
     return RenameAsync(model, edit.first, edit.second);
   });
@@ -249,9 +253,7 @@ Task<bool> MedleyEditListPopup::CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, 
     const auto buy = co_await popup->AddBottomButtonAsync(/*isPrimary=*/true);
     buy->SetText(GameText::Purchase);
     const Weak<MedleyEditListPopup> self(this);
-    AddSE(buy->OnClick()).Subscribe(popup, [self, popup, buyable] {
-      return BuyMissingAsync(self, popup, buyable);
-    });
+    AddSE(buy->OnClick()).Subscribe(popup, [self, popup, buyable] { return BuyMissingAsync(self, popup, buyable); });
   }
   co_await ShowPopupAsync(popup, missing, buttonName);
   co_return false;

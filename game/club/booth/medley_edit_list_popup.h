@@ -90,6 +90,8 @@ class MedleyEditListView : public VerticalGridListManager<MedleyEditListCell, Re
   Task<> SwapAsync(int first, int second);
 
   Ref<Swapper> _swapper;
+  /// The line that the swapper's own lies over while it is on; what it holds is hidden meanwhile.
+  OptionalRef<Transform> _swapperCovers;
 
   Subject<int> _onClickEdit;
   Subject<int> _onClickOpen;
