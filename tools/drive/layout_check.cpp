@@ -42,6 +42,13 @@ std::string Quote(const Text& text) {
 
 Rect Between(Vector2 a, Vector2 b) { return Rect::FromMinMax(Min(a, b), Max(a, b)); }
 
+/// The tutorial's pointer and banner lie over everything, and are checked apart.
+bool IsTutorialGuide(const GameObject& object) {
+  static const int tutorialOrder = Resources::Constant<int>("tutorialOrder");
+  return object.GetComponentsInParent<Canvas>().Any(
+      [](const auto& canvas) { return canvas->SortingOrder() >= tutorialOrder; });
+}
+
 /// A notice, such as a push's banner, comes and goes over whatever page is open, and is meant to lie over its controls
 /// and texts.
 bool IsNotice(const GameObject& object) {
@@ -179,7 +186,9 @@ bool IsUnderShade(const Array<VisibleGraphic>& graphics, int index, Vector2 poin
   return HitTest(point).Any([&](const Ref<Graphic>& hit) {
     const int at = graphics.FindIndex([&](const VisibleGraphic& shown) { return shown.Graphic == hit; });
     const Rect box = at >= 0 ? graphics[at].ScreenRect : Rect{};
-    return at > index && box.width * box.height >= LeastShadeShare * screen.x * screen.y;
+    // The tutorial's banner takes the touches over what it lies on, as it always did.
+    return at > index &&
+           (box.width * box.height >= LeastShadeShare * screen.x * screen.y || IsTutorialGuide(*hit->GetGameObject()));
   });
 }
 
@@ -248,7 +257,7 @@ const GameObject* HiderOf(const Array<VisibleGraphic>& graphics, int index, cons
     const GameObject& over = *graphic.GetGameObject();
     if (shown.Graphic.Is<Text>() || shown.Graphic.Is<HitArea>() || over.IsChildOf(text) || IsHollow(graphic) ||
         graphic.Blend() != BlendMode::Normal || shown.Alpha * graphic.Alpha() < LeastHidingAlpha ||
-        IsNotice(over) != isNotice) {
+        IsNotice(over) != isNotice || (IsTutorialGuide(over) && !IsTutorialGuide(text))) {
       continue;
     }
     // A turned graphic covers much less than the box around it, which cannot tell where it lies.
