@@ -10,8 +10,8 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/events/slot/slot_auto_save_data.h"
 #include "game/home/daily_box_alert_popup.h"
 #include "game/home/daily_box_expiration_save_data.h"
 #include "game/home/home_notify_icons_view.h"
@@ -165,7 +165,8 @@ void HomePresenter::QueueOpenTasks() {
     AddOpenTask([event] { return OfferSlotBonusTimeAsync(event); });
   }
   if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return Routes::Survey.OpenAsync(survey); });
-  // Once a launch, as a store delivers what was paid and never granted: a purchase cut short by a lost answer or a kill.
+  // Once a launch, as a store delivers what was paid and never granted: a purchase cut short by a lost answer or a
+  // kill.
   if (!std::exchange(Memory().HasAskedForPendingPurchases, true) && !TutorialManager::IsTutorial()) {
     AddOpenTask([] { return Routes::PendingPurchases.OpenAsync(); });
   }

@@ -8,12 +8,10 @@
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/events/growth/live_start_growth_info.h"
 #include "game/live/before_play.h"
 #include "game/live/fever/fever_manager.h"
 #include "game/live/full_combo_view.h"
@@ -40,14 +38,10 @@
 #include "game/live/skills/skill_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/cards/card_master.h"
-#include "game/masters/challenges/grade_masters.h"
-#include "game/masters/challenges/quest_masters.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/masters/story/adv_live_master.h"
-#include "game/story/adv_live_info.h"
 #include "game/ui/widgets/screen_tap_effect_controller.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/scene/scene_manager.h"
@@ -58,19 +52,8 @@ namespace {
 
 constexpr float OptionTipsSeconds = 5;
 
-Array<Ref<Card>> DeckCardsOf(const LiveStartInfo& info) {
-  if (info.IsGrowth()) return info.GrowthInfo->Cards();
-  return Player::Cards().MainCardsOf(info.DeckId);
-}
-
-bool PlaysMovie(const LiveStartInfo& info) {
-  const bool isPlainSong = !info.IsTraining && !info.IsMulti && !info.IsMedley() && !info.IsQuest();
-  if (isPlainSong && info.Charts.First()->IsMovieMode()) return true;
-  return info.IsADVLive() && info.ADVLiveInfo->Master->IsMVOn;
-}
-
-ChartSectionType SectionOf(const LiveStartInfo& info) {
-  if (info.IsQuest()) return info.QuestBlockMaster->ChartSection;
+ChartSectionType SectionOf(const LiveRules& rules) {
+  if (rules.Section) return *rules.Section;
   return TutorialManager::IsBeginnerTutorial() ? ChartSectionType::End : ChartSectionType::Full;
 }
 
@@ -82,8 +65,6 @@ REGISTER(LiveMainPresenter, _soundManager, _noteManager, _inputManager, _skillMa
          _optionTipsText);
 
 bool LiveMainPresenter::IsLesson() const { return _startInfo->IsLesson(); }
-
-bool LiveMainPresenter::IsTower() const { return _startInfo->IsTower(); }
 
 std::pair<Ref<ScoreView>, Observable<FeverStatus>> LiveMainPresenter::InitializeMulti(const Ref<ILiveRoom>& room,
                                                                                       const Ref<Canvas>& canvas) {
@@ -101,19 +82,21 @@ Task<> LiveMainPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<Paus
   TakeOverDevice();
   _startInfo = startInfo;
   _pauseManager = pauseManager;
-  _isMovieMode = PlaysMovie(*startInfo);
-  if (skills.IsAbsent()) skills = LiveSkillModel::CreateLiveSkillModel(DeckCardsOf(*startInfo));
+  _mode = &startInfo->Mode();
+  _rules = _mode->Rules(*startInfo);
+  _isMovieMode = _mode->PlaysMovie(*startInfo);
+  if (skills.IsAbsent()) skills = LiveSkillModel::CreateLiveSkillModel(_mode->Cards(*startInfo));
   _model = New<LiveModel>(startInfo, skills);
 
   _soundManager->Initialize();
   ConnectPause();
   if (startInfo->IsMedley()) ConnectMedley();
   InitializeViews();
-  _cutinManager->Prepare(startInfo->IsTower());
+  _cutinManager->Prepare(_rules.FiresEverySkill);
   _listeners = GetComponentsInChildren<IEvaluated>(true);
 
   const auto cards = skills.Select([](const auto& skill) { return skill->Card; });
-  co_await WhenAll(_noteManager->InitializeAsync(startInfo, SectionOf(*startInfo)),
+  co_await WhenAll(_noteManager->InitializeAsync(startInfo, SectionOf(_rules)),
                    _cutinManager->Current()->InitializeAsync(cards),
                    _tapEffectManager->InitializeAsync(std::nullopt, true), SetUpStageAsync(clothIds, cards));
 
@@ -147,7 +130,7 @@ void LiveMainPresenter::ConnectPause() {
     return _pauseManager->PauseWithPopupAsync();
   });
   AndroidBackKey::RegisterClickCallback(_pauseButton);
-  if (!_startInfo->IsTraining) {
+  if (!_rules.PlaysOn) {
     _noteManager->OnChartTimeEnded().Subscribe(this, [this] { _pauseButton->SetInteractable(false); });
   }
   if (const auto normal = _pauseManager.As<NormalPauseManager>()) {
@@ -173,17 +156,13 @@ void LiveMainPresenter::ConnectMedley() {
 void LiveMainPresenter::InitializeViews() {
   for (const auto& object : _sliderObjects) object->SetActive(!_startInfo->IsSimpleMode);
 
-  _hpView->SetMaxHP(_startInfo->IsGrade() ? _startInfo->GradeMaster->MaxHP : LiveCalculator::DefaultHP);
+  _hpView->SetMaxHP(_rules.MaxHP);
   _hpView->UpdateView(_model->HP(), _model->IsDanger());
-  _hpView->SetActive(!_startInfo->IsChampionship() && !_startInfo->IsADVLive());
+  _hpView->SetActive(_rules.ShowsHP);
 
   _scoreView->Initialize(_startInfo, _model->ShowTechnicalScore());
-  if (_startInfo->IsGrade()) {
-    const auto run = GradeData::Current();
-    run->LiveModel->RefleshBaseScore(run->MusicCount);
-    ShowState(0);
-    GradeData::SaveDiscovery();
-  }
+  _mode->OnPrepared(*_startInfo);
+  if (_mode->RunTotal(*_startInfo)) ShowState(0);
 }
 
 Task<> LiveMainPresenter::SetUpStageAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
@@ -216,8 +195,8 @@ void LiveMainPresenter::EvaluateNote(const Ref<Note>& note, Evaluation evaluatio
   const bool isComboSupported = _skillManager->IsComboSupported(evaluation);
   const JudgedNote judged{note->Data->Type, note->Data->GetGroup(), note->RemainingTime(), note->IsAssisted()};
   const int points = _model->AddScore(judged, evaluation, multiplier, isComboSupported);
-  if (_startInfo->IsGrade())
-    GradeData::Current()->LiveModel->AddScore(judged, evaluation, multiplier, isComboSupported);
+  if (const auto total = _mode->RunTotal(*_startInfo))
+    total->AddScore(judged, evaluation, multiplier, isComboSupported);
 
   _onStateChanged.OnNext(_model->ToScoreData());
   ShowState(points);
@@ -225,7 +204,7 @@ void LiveMainPresenter::EvaluateNote(const Ref<Note>& note, Evaluation evaluatio
     if (IsAlive(listener.As<Component>())) listener->OnEvaluated(note, evaluation);
   }
 
-  if (!_startInfo->IsTraining && IsFullCombo(_model->ClearRank()) && !_fullComboView->HasShown()) {
+  if (_rules.ShowsFullCombo && IsFullCombo(_model->ClearRank()) && !_fullComboView->HasShown()) {
     _model->SetPartialFullComboFull();
     _fullComboView->ShowClearRank(_model->ClearRank(), _model->PartialFullCombo());
   }
@@ -243,7 +222,8 @@ Evaluation LiveMainPresenter::Adjust(const Note& note, Evaluation evaluation) co
 }
 
 void LiveMainPresenter::ShowState(int addedScore) {
-  _scoreView->UpdateView(_startInfo->IsGrade() ? GradeData::Current()->LiveModel : _model, addedScore);
+  const auto total = _mode->RunTotal(*_startInfo);
+  _scoreView->UpdateView(total ? total : _model, addedScore);
   _hpView->UpdateView(_model->HP(), _model->IsDanger());
 }
 

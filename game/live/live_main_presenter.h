@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subject.h"
+#include "game/live/live_mode.h"
 #include "game/live/notes/note.h"
 #include "shared/services/live_finish.h"
 
@@ -66,7 +67,8 @@ class LiveMainPresenter : public Component {
   const Ref<LiveModel>& Model() const { return _model; }
   bool IsMovieMode() const { return _isMovieMode; }
   bool IsLesson() const;
-  bool IsTower() const;
+  /// What the live's mode fixes of it.
+  const LiveRules& Rules() const { return _rules; }
 
   const Ref<SoundManager>& GetSoundManager() const { return _soundManager; }
   const Ref<NoteManager>& GetNoteManager() const { return _noteManager; }
@@ -89,7 +91,6 @@ class LiveMainPresenter : public Component {
 
   // The end, in live_main_presenter_play.cpp.
   Ref<LiveFinishRequest> CreateFinishRequest() const;
-  Task<> ReturnToStoryAsync();
   Task<> ShowResultsAsync(Ref<LiveFinishRequest> request);
   /// After a finish that failed for good.
   Task<> LeaveUnfinishedAsync(Task<> finish);
@@ -126,6 +127,8 @@ class LiveMainPresenter : public Component {
   Subject<ScoreData> _onStateChanged;
   Disposable _screenAwake;
   bool _isMovieMode = false;
+  const LiveMode* _mode = nullptr;
+  LiveRules _rules;
   bool _isPlaying = false;
   /// The results keep push banners back until they are over.
   bool _hasHandedOverToResults = false;

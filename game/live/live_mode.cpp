@@ -10,18 +10,21 @@
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
+#include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
+#include "game/live_result/live_result_data.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
 
 namespace Game {
 namespace {
 
 struct Registered {
   int Precedence;
-  std::unique_ptr<LiveMode> Mode;
+  Ref<LiveMode> Mode;
 };
 
 std::vector<Registered>& Modes() {
@@ -40,7 +43,7 @@ const LiveMode& LiveMode::Of(const LiveStartInfo& info) {
   throw InvalidOperationError("no live mode claims the live");
 }
 
-bool LiveMode::Register(std::unique_ptr<LiveMode> mode, int precedence) {
+bool LiveMode::Register(Ref<LiveMode> mode, int precedence) {
   auto& modes = Modes();
   const auto after = std::upper_bound(modes.begin(), modes.end(), precedence,
                                       [](int value, const Registered& entry) { return value > entry.Precedence; });
@@ -69,22 +72,77 @@ int LiveMode::EventAggregationId(const LiveStartInfo&) const { return 0; }
 
 Map<int, int> LiveMode::ClubItems(const LiveStartInfo& info) const { return info.ClubEffectItemIds; }
 
+std::optional<std::pair<std::string, std::string>> LiveMode::MusicInfo(const LiveStartInfo&) const {
+  return std::nullopt;
+}
+
+void LiveMode::OnStageSet(const LiveStartInfo&, const Array<Ref<Card>>&) const {}
+
 LiveRules LiveMode::Rules(const LiveStartInfo& info) const {
   LiveRules rules;
   rules.MaxHP = LiveCalculator::DefaultHP;
   rules.TargetScore = info.GetTargetScore();
+  rules.RetireText = GameText::Retire;
+  rules.RetireQuestion = GameText::LiveRetireConfirm;
   return rules;
 }
+
+bool LiveMode::PlaysMovie(const LiveStartInfo& info) const {
+  return !info.IsMulti && !info.IsMedley() && info.Charts.First()->IsMovieMode();
+}
+
+Ref<LiveModel> LiveMode::RunTotal(const LiveStartInfo&) const { return nullptr; }
+
+void LiveMode::OnPrepared(const LiveStartInfo&) const {}
+
+void LiveMode::OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>&) const {}
+
+Task<> LiveMode::OnExitedAsync(Ref<LiveStartInfo>) const { co_return; }
 
 LiveEnding LiveMode::EndingOf(const LiveStartInfo&, const ScoreData& score) const {
   return score.Hp > 0 ? LiveEnding::Clear : LiveEnding::Dead;
 }
 
+Task<bool> LiveMode::InsteadOfResultsAsync(Ref<LiveStartInfo>, LiveEnding) const { co_return false; }
+
+void LiveMode::OnPlayEnded(const LiveStartInfo&, const LiveModel&) const {}
+
 ResultRules LiveMode::Results(const LiveStartInfo&) const { return {}; }
+
+int LiveMode::BestTechnicalScore(const LiveStartInfo& info) const {
+  return info.Charts.First()->ClearInfo->GetScore(ScoreViewType::TechnicalScore);
+}
+
+bool LiveMode::EndsRun(const LiveStartInfo&) const { return false; }
+
+Task<> LiveMode::OnScoreShownAsync(Ref<LiveResultData>) const { co_return; }
+
+Task<> LiveMode::OnExperienceShownAsync(Ref<LiveResultData>) const { co_return; }
+
+bool LiveMode::EndsAtScore(const LiveResultData& data) const { return !data.LiveResult->ModifiedUserLevel; }
+
+Task<bool> LiveMode::GoOnFromScoreAsync(Ref<LiveResultData>) const { co_return false; }
+
+Task<bool> LiveMode::GoToEventResultAsync(Ref<LiveResultData>) const { co_return false; }
+
+void LiveMode::OnBackOffered(const LiveResultData&) const {}
 
 bool LiveMode::OffersBack(const LiveResultData&) const { return true; }
 
+Task<> LiveMode::BeforeLeavingAsync(Ref<LiveResultData>) const { co_return; }
+
 const Type* LiveMode::BackScene(const LiveStartInfo& info) const { return info.BackSceneType; }
+
+Task<const Type*> LiveMode::WayBackAsync(Ref<LiveStartInfo> info) const { co_return BackScene(*info); }
+
+Ref<LiveResult> LiveMode::ChartResult(const LiveStartInfo& info, Array<Ref<Card>> cards, Ref<ClearInfo> record,
+                                      Ref<Inventory> inventory) {
+  const auto result = New<LiveResult>();
+  result->Cards = std::move(cards);
+  result->ClearInfos.Add(info.ChartIds().First(), record);
+  result->Inventory = inventory;
+  return result;
+}
 
 std::string LiveMode::BackButtonText(const LiveStartInfo& info) const {
   const Type* scene = BackScene(info);

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/async/task.h"
 #include "engine/core/map.h"
+#include "game/masters/fwd.h"
 #include "game/prelude.h"
+#include "shared/enums/live_enums.h"
+#include "shared/enums/music_enums.h"
 
 namespace Engine {
 class Type;
@@ -14,6 +19,8 @@ class Type;
 namespace Shared {
 struct Card;
 struct Club;
+struct ClearInfo;
+struct Inventory;
 struct LiveFinishRequest;
 struct LiveResult;
 struct ScoreData;
@@ -21,6 +28,7 @@ struct ScoreData;
 
 namespace Game {
 
+struct JudgedNote;
 class LiveModel;
 class LiveResultData;
 class LiveStartInfo;
@@ -29,25 +37,61 @@ struct PassiveSkillData;
 /// How a live of a mode ends on the stage, before its results.
 ENUM(LiveEnding, int, Clear, Dead, MissionSuccess, MissionFailed, Finish);
 
+/// What the score gauge of the live and of its results measures.
+ENUM(LiveGauge, int, Ranks, Target, TechnicalScore);
+
 /// What a mode fixes of its live before the first note. Each field holds the ordinary solo live's value until the
 /// mode's `Rules` changes it.
 struct LiveRules {
+  /// A life that no live can use up.
+  static constexpr int EndlessHP = (1 << 30) - 1;
+
   int BeginHP = 2000;
   /// The top of the life gauge.
   int MaxHP = 0;
   bool ShowsHP = true;
+  /// What each evaluation gives or takes of the life, the two perfects sharing the first; none for the ordinary
+  /// damage, which the passive skills soften.
+  Array<int> LifeRates;
+  /// A live whose life runs out stops there.
+  bool EndsWithoutLife = false;
+  /// The passive skills raise the score.
+  bool ScoresPassiveSkills = true;
+  /// The rank that the score view celebrates.
+  ScoreRank TopRank = ScoreRank::SS;
   int TargetScore = 0;
-  /// The score view shows how far the target is.
-  bool ShowsTarget = false;
-  /// The deck's skills fire in deck order, every one of them, instead of four drawn and then the leader's.
+  LiveGauge Gauge = LiveGauge::Ranks;
+  /// The score is also counted by technique, and the results may show it.
+  bool CountsTechnicalScore = true;
+  /// Full combos are also counted by note group.
+  bool CountsPartialFullCombo = true;
+  bool ShowsFullCombo = true;
+  /// The part of each chart that is played; none for the whole, or the end alone during the tutorial.
+  std::optional<ChartSectionType> Section;
+  /// The notes are all made before the song's name is shown, instead of while it shows.
+  bool MakesNotesAtOnce = false;
+
+  /// The deck's skills come in deck order, instead of four drawn and then the leader's.
   bool KeepsSkillOrder = false;
   bool FiresSkills = true;
-  bool ShowsCutins = true;
-  /// A song of the movie-mode set plays its movie behind the notes.
-  bool PlaysMovie = true;
+  /// Every skill fires once, spread over the notes, instead of a few at the chart's skill times.
+  bool FiresEverySkill = false;
+  /// A combo's milestones bring on a member's cut-in.
+  bool ShowsComboCutins = true;
   /// Multipliers of the deck's skill length and accuracy.
   float SkillLengthFactor = 1;
   float AccuracyFactor = 1;
+  /// The deck takes the boss's formation on the stage.
+  bool FacesBoss = false;
+
+  /// The song plays on after its notes, until the player ends the live from the pause popup.
+  bool PlaysOn = false;
+  bool CanSkip = false;
+  bool ShowsOptions = true;
+  /// Retiring costs nothing, so it is not asked.
+  bool RetiresFreely = false;
+  std::string RetireText;
+  std::string RetireQuestion;
 };
 
 /// What a mode's results show and leave out. Each field holds the ordinary solo live's value.
@@ -61,26 +105,40 @@ struct ResultRules {
   bool PlaysStoryOnHome = true;
   /// The player's record of the chart stands beside the score.
   bool ShowsHighScore = true;
+  /// A set of charts is listed chart by chart.
+  bool ListsCharts = true;
+  bool ShowsComboRank = true;
+  bool ShowsScoreRank = true;
+  /// The event boost's multiplier is shown.
+  bool ShowsEventBoost = true;
+  /// The cards' experience comes from a deck of the mode's, whose cards the player need not own.
+  bool LendsCards = false;
+  /// The score scene shows the technical score alone, against the mode's own best.
+  bool OnlyTechnicalScore = false;
+  /// The score rank is the charts' own, not against the mode's target.
+  bool RanksAgainstCharts = false;
+  /// The event's results come straight after the score, without the experience.
+  bool SkipsExperience = false;
+  /// The event's results show the bonus points beside the base ones.
+  bool ShowsPointBonus = true;
 };
 
-/// What one kind of live does differently: its deck, its life and target, its finish request, its results and its
-/// way back. A mode lives in its own folder and registers itself with `LIVE_MODE`; the live and its results ask
-/// `LiveMode::Of` and never test which mode they are in. Every operation here is the ordinary solo live's, so that a
-/// mode overrides only what it changes.
-class LiveMode {
+/// What one kind of live does differently: its deck, its life and target, its start and finish requests, its results
+/// and its way back. A mode lives in its own folder and registers itself with `LIVE_MODE`; the live and its results
+/// ask `LiveMode::Of` and never test which mode they are in. Apart from the two requests, every operation here is the
+/// ordinary solo live's, so that a mode overrides only what it changes.
+class LiveMode : public RefCounted {
  public:
-  virtual ~LiveMode() = default;
-
   /// The mode of a live, told from the fields that its preparing screen set: of the registered modes that claim it,
   /// the one of the highest precedence.
   static const LiveMode& Of(const LiveStartInfo& info);
   /// For `LIVE_MODE`. Of two modes of the same precedence, the one registered first is asked first.
-  static bool Register(std::unique_ptr<LiveMode> mode, int precedence);
+  static bool Register(Ref<LiveMode> mode, int precedence);
 
   /// Whether `info` is a live of this mode.
   virtual bool Claims(const LiveStartInfo& info) const = 0;
 
-  // The deck.
+  // The deck and the stage.
 
   /// The cards that play, in deck order.
   virtual Array<Ref<Card>> Cards(const LiveStartInfo& info) const;
@@ -93,11 +151,30 @@ class LiveMode {
   virtual int EventAggregationId(const LiveStartInfo& info) const;
   /// Spot id to club item id, as the finish request reports them.
   virtual Map<int, int> ClubItems(const LiveStartInfo& info) const;
+  /// The title and the subtitle, when the mode names its live itself.
+  virtual std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const;
 
   // The live.
 
   virtual LiveRules Rules(const LiveStartInfo& info) const;
+  /// The cards have taken their places on the stage.
+  virtual void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const;
+  /// Whether the song's movie plays behind the notes.
+  virtual bool PlaysMovie(const LiveStartInfo& info) const;
+  /// Tells the server that the live begins; answers the play's id.
+  virtual Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const = 0;
+  /// A run of lives adds each judgement of its lives to this model too, and the score view shows it.
+  virtual Ref<LiveModel> RunTotal(const LiveStartInfo& info) const;
+  /// The live's views are ready and its notes are about to come.
+  virtual void OnPrepared(const LiveStartInfo& info) const;
+  virtual void OnPlayStarted(const LiveStartInfo& info, const Ref<LiveModel>& model) const;
+  /// The player left the live from the pause popup.
+  virtual Task<> OnExitedAsync(Ref<LiveStartInfo> info) const;
   virtual LiveEnding EndingOf(const LiveStartInfo& info, const Shared::ScoreData& score) const;
+  /// After the live's ending is played: leads the player elsewhere and answers true, or answers false for the results.
+  virtual Task<bool> InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding ending) const;
+  /// The results are about to be asked for.
+  virtual void OnPlayEnded(const LiveStartInfo& info, const LiveModel& model) const;
 
   // The finish and the results.
 
@@ -105,17 +182,41 @@ class LiveMode {
   virtual Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                                     Ref<Shared::LiveFinishRequest> request) const = 0;
   virtual ResultRules Results(const LiveStartInfo& info) const;
+  /// The best technical score to show beside this one.
+  virtual int BestTechnicalScore(const LiveStartInfo& info) const;
+  /// The live was the last of a run, whose results show the whole run.
+  virtual bool EndsRun(const LiveStartInfo& info) const;
+  /// The score scene has shown its panels.
+  virtual Task<> OnScoreShownAsync(Ref<LiveResultData> data) const;
+  /// The experience scene has shown its gauges.
+  virtual Task<> OnExperienceShownAsync(Ref<LiveResultData> data) const;
+  /// Whether the score scene is the last of the results.
+  virtual bool EndsAtScore(const LiveResultData& data) const;
+  /// The score scene's next button: leads on and answers true, or answers false for the experience scene.
+  virtual Task<bool> GoOnFromScoreAsync(Ref<LiveResultData> data) const;
+  /// The experience scene's next button: leads on and answers true, or answers false for the event's results.
+  virtual Task<bool> GoToEventResultAsync(Ref<LiveResultData> data) const;
+  /// The way back is being offered.
+  virtual void OnBackOffered(const LiveResultData& data) const;
   /// Whether the results offer the back button at all.
   virtual bool OffersBack(const LiveResultData& data) const;
+  /// What happens before the results go straight back, when they do.
+  virtual Task<> BeforeLeavingAsync(Ref<LiveResultData> data) const;
   /// The scene that the results and the pause popup's exit return to.
   virtual const Type* BackScene(const LiveStartInfo& info) const;
+  /// The back scene as it stands once the results are left, which may have closed meanwhile; tells the player so.
+  virtual Task<const Type*> WayBackAsync(Ref<LiveStartInfo> info) const;
   virtual std::string BackButtonText(const LiveStartInfo& info) const;
+
+ protected:
+  /// The answer of a service that tells little more than the chart's new record.
+  static Ref<Shared::LiveResult> ChartResult(const LiveStartInfo& info, Array<Ref<Card>> cards,
+                                             Ref<Shared::ClearInfo> record, Ref<Shared::Inventory> inventory = nullptr);
 };
 
 }  // namespace Game
 
 /// Registers a mode, once, in the .cpp of the mode: `LIVE_MODE(TowerLiveMode, 70);`. The higher the precedence, the
 /// earlier the mode is asked whether a live is its own; the ordinary solo live claims every live, at 0.
-#define LIVE_MODE(Class, precedence)                                                                 \
-  [[maybe_unused]] static const bool Class##Registered = ::Game::LiveMode::Register(std::make_unique<Class>(), \
-                                                                                    precedence)
+#define LIVE_MODE(Class, precedence) \
+  [[maybe_unused]] static const bool Class##Registered = ::Game::LiveMode::Register(::Engine::New<Class>(), precedence)

@@ -7,24 +7,15 @@
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_config.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/challenges/grade_masters.h"
-#include "game/masters/challenges/tower_master.h"
-#include "game/masters/events/growth_enemy_master.h"
 #include "shared/logic/live_calculator.h"
 
 namespace Game {
 namespace {
 
-constexpr int BeginHP = 2000;
-constexpr int EndlessHP = (1 << 30) - 1;
 constexpr int DrawnSkillCount = 4;
-// The deck parameters that a growth enemy turns into factors.
-constexpr int SkillLengthParameter = 0;
-constexpr int AccuracyParameter = 2;
 
 /// Four skills at random, none again before all have come, and then the leader's.
 Array<Ref<LiveSkillModel>> DrawSkillOrder(const Array<Ref<LiveSkillModel>>& skills) {
@@ -39,40 +30,30 @@ Array<Ref<LiveSkillModel>> DrawSkillOrder(const Array<Ref<LiveSkillModel>>& skil
   return order;
 }
 
-int BeginHPOf(const LiveStartInfo& info) {
-  if (info.IsGrade()) return GradeData::Current()->Life;
-  return info.IsTraining || info.IsChampionship() ? EndlessHP : BeginHP;
-}
-
-int TargetScoreOf(const LiveStartInfo& info) {
-  if (info.IsTower()) return info.TowerInfo->Master->TargetScore;
-  if (info.IsGrowth()) return info.GrowthInfo->BattleEnemyMaster()->ConditionValue;
-  return info.GetTargetScore();
-}
-
-float GrowthBuffOf(const LiveStartInfo& info, int parameter) {
-  if (!info.IsGrowth()) return 1;
-  return info.GrowthInfo->BattleEnemyMaster()->GetMultiplier(parameter,
-                                                             info.GrowthInfo->Parameters.Parameters[parameter]);
-}
-
 }  // namespace
 
 LiveModel::LiveModel(const Ref<LiveStartInfo>& startInfo, const Array<Ref<LiveSkillModel>>& skills)
+    : LiveModel(startInfo, skills, startInfo->Mode().Rules(*startInfo)) {}
+
+LiveModel::LiveModel(const Ref<LiveStartInfo>& startInfo, const Array<Ref<LiveSkillModel>>& skills,
+                     const LiveRules& rules)
     : _charts(startInfo->Charts),
-      _skills(startInfo->IsTower() || startInfo->IsGrade() ? skills : DrawSkillOrder(skills)),
+      _skills(rules.KeepsSkillOrder ? skills : DrawSkillOrder(skills)),
       _passive(startInfo->GetPassiveSkillData()),
-      _grade(startInfo->GradeMaster),
+      _lifeRates(rules.LifeRates),
+      _maxHP(rules.MaxHP),
+      _endsWithoutLife(rules.EndsWithoutLife),
+      _scoresPassiveSkills(rules.ScoresPassiveSkills),
       _isSoflanDisabled(AssistOption::Current()->DisableSoflanViaMode()),
       _isAnyAssistOn(AssistOption::Current()->IsAnyOn()),
       _isSimpleMode(startInfo->IsSimpleMode),
-      _isQuest(startInfo->IsQuest()),
-      _isADVLive(startInfo->IsADVLive()),
-      _skillLengthBuff(GrowthBuffOf(*startInfo, SkillLengthParameter)),
-      _accuracyBuff(GrowthBuffOf(*startInfo, AccuracyParameter)),
+      _countsTechnicalScore(rules.CountsTechnicalScore),
+      _countsPartialFullCombo(rules.CountsPartialFullCombo),
+      _skillLengthBuff(rules.SkillLengthFactor),
+      _accuracyBuff(rules.AccuracyFactor),
       _deckPower(startInfo->GetDeckPower()),
-      _targetScore(TargetScoreOf(*startInfo)),
-      _beginHP(BeginHPOf(*startInfo)) {
+      _targetScore(rules.TargetScore),
+      _beginHP(rules.BeginHP) {
   SetBaseScore(startInfo->ChartMasters());
   _simpleCorrection = LiveCalculator::GetSingleSimpleCorrection(_baseScore, _manualNoteCount, _totalNoteCount);
   _effectTriggerComboCount = (_totalNoteCount + 99) / 100 * 10;
@@ -119,7 +100,7 @@ ClearRank LiveModel::ClearRank() const {
 ScoreRank LiveModel::ScoreRank() const { return LiveCalculator::GetScoreRank(_score, _targetScore); }
 
 int LiveModel::TechnicalScore() const {
-  if (IsGradeTotal()) {
+  if (IsRunTotal()) {
     return GradeData::Current()->LiveModels.Sum([](const auto& model) { return model ? model->TechnicalScore() : 0; });
   }
   return LiveCalculator::CalculateTechnicalScore(_evaluationCounts, _manualNoteCount, _isSoflanDisabled);
@@ -161,16 +142,15 @@ float LiveModel::ApplyBonuses(float multiplier, Evaluation evaluation) const {
   if (assist->DisableSoflanViaMode() && !assist->IsSimpleMode) {
     multiplier *= LiveCalculator::DisableSoflanScoreMultiplier;
   }
-  if (!_grade) multiplier *= _passive.ScoreMultiplier;
+  if (_scoresPassiveSkills) multiplier *= _passive.ScoreMultiplier;
   if (evaluation <= Evaluation::Perfect) multiplier *= _accuracyBuff;
   return multiplier;
 }
 
 void LiveModel::ApplyDamage(Evaluation evaluation) {
-  if (_grade) {
-    // Both kinds of perfect share the grade's first rate.
-    const int change = _grade->EvaluationRate[std::max(ToInt(evaluation) - 1, 0)];
-    _hp = std::max(0, std::min(_hp + change, _grade->MaxHP));
+  if (!_lifeRates.IsEmpty()) {
+    const int change = _lifeRates[std::max(ToInt(evaluation) - 1, 0)];
+    _hp = std::max(0, std::min(_hp + change, _maxHP));
   } else {
     const auto damage = static_cast<float>(LiveConfig::Instance().GetDamage(evaluation));
     _hp = std::max(0, _hp - TruncateToInt(damage * _passive.DamageMultiplier));
@@ -191,7 +171,7 @@ void LiveModel::Reset() {
 }
 
 void LiveModel::SetPartialFullComboDefault(NoteGroup groups) {
-  _partialFullCombo = _groupsInChart = _isSimpleMode || _isQuest || _isADVLive ? NoteGroup{} : groups;
+  _partialFullCombo = _groupsInChart = _isSimpleMode || !_countsPartialFullCombo ? NoteGroup{} : groups;
 }
 
 void LiveModel::SetPartialFullComboFull() {

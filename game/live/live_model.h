@@ -8,6 +8,7 @@
 namespace Game {
 
 struct GradeMusicListMaster;
+struct LiveRules;
 class LiveSkillModel;
 class LiveStartInfo;
 
@@ -42,7 +43,7 @@ class LiveModel : public RefCounted {
   /// The combo at which the stage reacts.
   int EffectTriggerComboCount() const { return _effectTriggerComboCount; }
   bool ShowJustPerfect() const { return true; }
-  bool ShowTechnicalScore() const { return !_isQuest; }
+  bool ShowTechnicalScore() const { return _countsTechnicalScore; }
 
   int Score() const { return _score; }
   int Combo() const { return _combo; }
@@ -60,10 +61,10 @@ class LiveModel : public RefCounted {
   Shared::ScoreRank ScoreRank() const;
   int TechnicalScore() const;
   bool IsDanger() const { return _hp <= DangerBorder; }
-  /// A graded run has lost its life.
-  bool IsForceStop() const { return _grade && _hp < 1; }
+  /// A live that ends without life has lost it.
+  bool IsForceStop() const { return _endsWithoutLife && _hp < 1; }
   /// This is the sum over the charts of a graded run.
-  bool IsGradeTotal() const { return _grade && _charts.Count() > 1; }
+  bool IsRunTotal() const { return _endsWithoutLife && _charts.Count() > 1; }
   ScoreData ToScoreData() const;
 
   /// Counts a judgement and returns its points. With `isComboSupported` the combo stays as it is.
@@ -83,6 +84,8 @@ class LiveModel : public RefCounted {
  private:
   static constexpr int EvaluationCount = 6;
 
+  LiveModel(const Ref<LiveStartInfo>& startInfo, const Array<Ref<LiveSkillModel>>& skills, const LiveRules& rules);
+
   void SetBaseScore(const Array<Ref<ChartMaster>>& masters);
   float ApplyBonuses(float multiplier, Evaluation evaluation) const;
   void ApplyDamage(Evaluation evaluation);
@@ -90,12 +93,15 @@ class LiveModel : public RefCounted {
   Array<Ref<ChartModel>> _charts;
   Array<Ref<LiveSkillModel>> _skills;
   PassiveSkillData _passive;
-  Ref<GradeMusicListMaster> _grade;
+  Array<int> _lifeRates;
+  int _maxHP = 0;
+  bool _endsWithoutLife = false;
+  bool _scoresPassiveSkills = true;
   bool _isSoflanDisabled = false;
   bool _isAnyAssistOn = false;
   bool _isSimpleMode = false;
-  bool _isQuest = false;
-  bool _isADVLive = false;
+  bool _countsTechnicalScore = true;
+  bool _countsPartialFullCombo = true;
   float _skillLengthBuff = 1;
   float _accuracyBuff = 1;
 

@@ -2,42 +2,36 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
+#include "game/app/chart_model.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_wallet.h"
-#include "game/live/skills/passive_skill_data.h"
-#include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/events/growth/live_start_growth_info.h"
-#include "game/events/slot/slot_auto_save_data.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/live/live_mode.h"
+#include "game/live/skills/passive_skill_data.h"
 #include "game/live/sound/song_list_generator.h"
-#include "game/masters/challenges/championship_master.h"
-#include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
-#include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
-#include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/story/adv_live_info.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
-#include "shared/services/championship_service.h"
 #include "shared/services/dj_booth_service.h"
 
 namespace Game {
 
 bool LiveStartInfo::IsLesson() const { return Charts.First()->Master->MusicPrimaryKey == MusicMaster::LessonId; }
+
+const LiveMode& LiveStartInfo::Mode() const { return LiveMode::Of(*this); }
 
 bool LiveStartInfo::HasQuestDeck() const { return IsQuest() && !QuestBlockMaster->Map()->HasReset(); }
 
@@ -61,8 +55,7 @@ void LiveStartInfo::SetChartIds(Array<int>) { throw InvalidOperationError("Chart
 int LiveStartInfo::EventAggregationId() const {
   if (SetlistMaster) return SetlistMaster->AggregationPrimaryKey;
   if (RaidBossMaster) return RaidBossMaster->AggregationPrimaryKey;
-  const auto enemy = GrowthInfo ? GrowthInfo->BattleEnemyMaster() : nullptr;
-  return enemy ? enemy->AggregationPrimaryKey : 0;
+  return Mode().EventAggregationId(*this);
 }
 
 void LiveStartInfo::SetEventAggregationId(int) {
@@ -70,8 +63,7 @@ void LiveStartInfo::SetEventAggregationId(int) {
 }
 
 Ref<Club> LiveStartInfo::Club() {
-  if (!_club && QuestBlockMaster) _club = QuestBlockMaster->GetClub();
-  if (!_club && ADVLiveInfo) _club = ADVLiveInfo->Master->GetClub();
+  if (!_club) _club = Mode().Stage(*this);
   if (!_club && RaidBossMaster) _club = RaidBossMaster->GetClub();
   if (!_club) _club = Player::Cards().GetClub();
   return _club;
@@ -79,14 +71,7 @@ Ref<Club> LiveStartInfo::Club() {
 
 int LiveStartInfo::GetTargetScore() const { return LiveCalculator::GetTargetScore(ChartMasters()); }
 
-int LiveStartInfo::GetDeckPower() {
-  if (HasQuestDeck()) return QuestBlockMaster->DeckPower;
-  if (TowerInfo) return TowerInfo->Parameters().Total;
-  if (RaidAllStarInfo) return RaidAllStarInfo->Parameters().Total;
-  if (GrowthInfo) return GrowthInfo->Parameters.Total;
-  if (ADVLiveInfo) return ADVLiveInfo->Master->DeckPower;
-  return LiveMode::Of(*this).DeckPower(*this);
-}
+int LiveStartInfo::GetDeckPower() { return Mode().DeckPower(*this); }
 
 int LiveStartInfo::GetOwnDeckPower() {
   const auto deck = Player::Cards().GetDeck(DeckId);
@@ -106,26 +91,15 @@ Ref<EventMaster> LiveStartInfo::BonusEvent() const {
       .LastOrDefault();
 }
 
-PassiveSkillData LiveStartInfo::GetPassiveSkillData() const {
-  const auto allMain = [](const Array<Ref<Card>>& cards) {
-    return PassiveSkillData(cards.Select([](const auto& card) { return PassiveSkillData::Member{card}; }));
-  };
-  if (IsQuest() || IsGrade() || IsADVLive()) return PassiveSkillData();
-  if (TowerInfo) return allMain(TowerInfo->ValidCards());
-  if (RaidAllStarInfo) return allMain(RaidAllStarInfo->ValidCards());
-  if (GrowthInfo) return allMain(GrowthInfo->Cards());
-  return LiveMode::Of(*this).PassiveSkills(*this);
-}
+PassiveSkillData LiveStartInfo::GetPassiveSkillData() const { return Mode().PassiveSkills(*this); }
 
 std::pair<std::string, std::string> LiveStartInfo::GetMusicInfo() const {
   if (SetlistMaster) return {SetlistMaster->Name, ""};
-  if (DJBoothOwnerProfile) return {DJBoothData->Title, DJBoothOwnerProfile->Nickname};
+  if (auto named = Mode().MusicInfo(*this)) return *std::move(named);
   if (!IsMedley()) {
     const auto music = Charts.First()->Master->Music();
     return {music->Name, music->GetAuthors(DefinedGameTextType::SlashSymbol.ToString())};
   }
-  if (ChampionshipInfo && !ChampionshipInfo->Master()->Name.IsAbsent()) return {ChampionshipInfo->Master()->Name, ""};
-  if (GradeMaster && !GradeMaster->Name.IsAbsent()) return {GradeMaster->Name, ""};
   return {DefinedGameTextType::MedleyLive.ToString(), ""};
 }
 
@@ -172,8 +146,8 @@ Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, bool isRave) {
   } else {
     charts = {ChartMaster::GetOrDefault(MockChartId, ChartMaster::GetList().First())};
   }
-  info->Charts = charts.Select(
-      [](const auto& chart) { return New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)); });
+  info->Charts =
+      charts.Select([](const auto& chart) { return New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)); });
   return info;
 }
 

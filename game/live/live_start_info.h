@@ -25,6 +25,7 @@ struct PassiveSkillData;
 class LiveStartGrowthInfo;
 class LiveStartRaidAllStarInfo;
 class LiveStartTowerInfo;
+class LiveMode;
 
 ENUM(SinglePlayType, int, Normal, Recording, TutorialRecording);
 
@@ -67,6 +68,9 @@ class LiveStartInfo : public LiveStartRequest {
   SinglePlayType PlayType{};
   /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
   Map<int, int> ClubEffectItemIds;
+
+  /// What the live's mode does differently.
+  const LiveMode& Mode() const;
 
   bool IsRaid() const { return RaidBossMaster != nullptr; }
   bool IsRaidAllStar() const { return RaidAllStarInfo != nullptr; }

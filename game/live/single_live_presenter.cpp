@@ -1,23 +1,20 @@
 #include "game/live/single_live_presenter.h"
 
 #include "engine/rpc/rpc_exception.h"
-#include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/events/term_filter.h"
 #include "game/live/live_main_presenter.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "shared/objects/action_codes.h"
 #include "shared/objects/tutorial_phase.h"
-#include "shared/services/api_status_code.h"
-#include "shared/services/live_service.h"
 
 namespace Game {
 
@@ -34,11 +31,7 @@ Task<> SingleLivePresenter::PrepareAsync(Ref<LiveStartInfo> startInfo) {
 
 Task<> SingleLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   co_await PrepareAsync(startInfo);
-  const auto answer = co_await UnlessEventEndedAsync(
-      ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(startInfo));
-  Player::UpdateStocks(answer->AffectedStocks);
-  Player::UpdateStamina(answer);
-  _playIdx = answer->PlayIdx;
+  _playIdx = co_await startInfo->Mode().StartAsync(startInfo);
 }
 
 Task<> SingleLivePresenter::OpenAsync() { return _main->PlayMusicInfoAnimationAsync(); }
@@ -55,7 +48,8 @@ Task<> SingleLivePresenter::ExplainToBeginnerAsync() {
   co_await TipsPopUp::ShowAsync(GameText::Help, "ondemand/tips/SingleLive_{0:00}.jpg", true);
   // The report is only a log. A failure that the pipeline has told of, and that leaves the player here, must not end
   // the flow: the live has no way out before it starts, so its stage would stand still for good.
-  const auto report = co_await TutorialActionId::SendTutorialActionAsync(TutorialActionType::StartTutorialLive).Settled();
+  const auto report =
+      co_await TutorialActionId::SendTutorialActionAsync(TutorialActionType::StartTutorialLive).Settled();
   if (IsReturningToTitle()) report.Result();
   _main->ShowOptionTips();
 }

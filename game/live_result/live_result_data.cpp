@@ -7,14 +7,9 @@
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
-#include "game/app/save_data/grade_data.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/events/growth/live_start_growth_info.h"
-#include "game/events/slot/slot_auto_save_data.h"
-#include "game/events/term_filter.h"
 #include "game/live/live_mode.h"
-#include "game/masters/challenges/quest_masters.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/cards/growth_rules.h"
 #include "game/masters/characters/character_master.h"
@@ -24,75 +19,8 @@
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "shared/logic/live_calculator.h"
-#include "shared/services/api_status_code.h"
-#include "shared/services/championship_service.h"
-#include "shared/services/event_raid_service.h"
-#include "shared/services/grade_service.h"
-#include "shared/services/live_service.h"
-#include "shared/services/quest_service.h"
-#include "shared/services/tower_service.h"
 
 namespace Game {
-namespace {
-
-Array<Ref<Card>> DeckCards(const LiveStartInfo& info) {
-  return Player::Cards().GetDeck(info.DeckId)->MainCardIds().Select([](int id) { return Player::Cards().All()[id]; });
-}
-
-/// For the modes whose answer has little more than the chart's record.
-Ref<LiveResult> ResultOf(const LiveStartInfo& info, Array<Ref<Card>> cards, Ref<ClearInfo> record,
-                         Ref<Inventory> inventory = nullptr) {
-  const auto result = New<LiveResult>();
-  result->Cards = std::move(cards);
-  result->ClearInfos.Add(info.ChartIds().First(), record);
-  result->Inventory = inventory;
-  return result;
-}
-
-Task<Ref<LiveResult>> FinishQuestAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
-  const int chartId = info->QuestBlockMaster->Map()->HasReset() ? info->ChartIds().First() : 0;
-  const int deckId = info->HasQuestDeck() ? 0 : info->DeckId;
-  const auto result = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IQuestService>().FinishAsync.Handling(TermEnded)(request, chartId, deckId));
-  result->Cards = info->HasQuestDeck() ? info->QuestBlockMaster->GetCards() : DeckCards(*info);
-  co_return result;
-}
-
-Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) {
-  if (info->IsTower()) {
-    const auto [inventory, record] =
-        co_await UnlessEventEndedAsync(ApiClient::Create<ITowerService>().FinishAsync.Handling(TermEnded)(request));
-    co_return ResultOf(*info, info->TowerInfo->ValidCards(), record, inventory);
-  }
-  if (info->IsRaidAllStar()) {
-    const auto answer = co_await UnlessEventEndedAsync(
-        ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(TermEnded)(request));
-    const auto result = ResultOf(*info, info->RaidAllStarInfo->ValidCards(), answer->ClearInfo, answer->Inventory);
-    result->EventData = answer->EventData;
-    co_return result;
-  }
-  if (info->IsChampionship()) {
-    co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(TermEnded)(request));
-    const auto result = New<LiveResult>();
-    result->Cards = DeckCards(*info);
-    co_return result;
-  }
-  if (info->IsGrade()) {
-    Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
-    if (request->ScoreData.Hp > 0) {
-      record =
-          co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().FinishAsync.Handling(TermEnded)(request));
-    }
-    co_return ResultOf(*info, DeckCards(*info), record);
-  }
-  if (info->IsQuest()) co_return co_await FinishQuestAsync(info, request);
-
-  const auto result = co_await LiveMode::Of(*info).FinishAsync(info, request);
-  if (info->IsGrowth() && result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
-  co_return result;
-}
-
-}  // namespace
 
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                       Ref<MultiScoreData> multiScore,
@@ -100,7 +28,7 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   // A play that the server never started, as a starter's is, has nothing to report.
   if (model->LogId == 0) co_return CreateMock();
   const auto data = New<LiveResultData>();
-  data->LiveResult = co_await FinishAsync(startInfo, request);
+  data->LiveResult = co_await startInfo->Mode().FinishAsync(startInfo, request);
   data->LiveStartInfo = startInfo;
   data->LiveModel = model;
   data->LiveFinishRequest = request;
@@ -171,8 +99,8 @@ Ref<LiveResult> MockResultOf(const LiveModel& model) {
   }
   for (const auto& [unitId, count] : unitCards) {
     const Ref<Level> level = Player::Cards().UnitLevels().GetValueOrDefault(unitId);
-    result->ModifiedUnits.Add(unitId, Raised(level ? *level : *Level::Create(1), count * UnitExpPerCard,
-                                             &UnitExpMaster::LevelToExp));
+    result->ModifiedUnits.Add(
+        unitId, Raised(level ? *level : *Level::Create(1), count * UnitExpPerCard, &UnitExpMaster::LevelToExp));
   }
   return result;
 }
@@ -201,7 +129,7 @@ ComboRank LiveResultData::ComboRank() const {
                     : LiveCalculator::GetComboRank(combo, LiveModel->FirstChart()->Master, LiveStartInfo->IsSimpleMode);
 }
 
-bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->IsGrade() && GradeData::IsEnd(); }
+bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->Mode().EndsRun(*LiveStartInfo); }
 
 void LiveResultData::RememberPlayer() {
   const Ref<ChartMaster> chart = LiveModel->FirstChart()->Master;

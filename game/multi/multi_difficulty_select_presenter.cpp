@@ -7,7 +7,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
-#include "game/events/slot/slot_auto_save_data.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"

@@ -1,8 +1,11 @@
+#include "game/music_select/solo_live_mode.h"
+
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/events/term_filter.h"
-#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/live_finish.h"
@@ -10,27 +13,28 @@
 #include "shared/services/live_service.h"
 
 namespace Game {
-namespace {
 
-/// A live of songs chosen from the song list: one song, or a medley of them, rehearsed, recorded or played for real.
-class SoloLiveMode : public LiveMode {
- public:
-  bool Claims(const LiveStartInfo&) const override { return true; }
+bool SoloLiveMode::Claims(const LiveStartInfo&) const { return true; }
 
-  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
-    return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
+Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
+  const auto answer =
+      co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(info));
+  Player::UpdateStocks(answer->AffectedStocks);
+  Player::UpdateStamina(answer);
+  co_return answer->PlayIdx;
+}
+
+Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const {
+  return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
+}
+
+std::string SoloLiveMode::BackButtonText(const LiveStartInfo& info) const {
+  const Type* scene = BackScene(info);
+  if (scene && Routes::SingleMusicSelect.IsOf(*scene) && info.PlayType == SinglePlayType::Recording) {
+    return GameText::ToRecordingMusicSelect;
   }
-
-  std::string BackButtonText(const LiveStartInfo& info) const override {
-    const Type* scene = BackScene(info);
-    if (scene && Routes::SingleMusicSelect.IsOf(*scene) && info.PlayType == SinglePlayType::Recording) {
-      return GameText::ToRecordingMusicSelect;
-    }
-    return LiveMode::BackButtonText(info);
-  }
-};
-
-}  // namespace
+  return LiveMode::BackButtonText(info);
+}
 
 LIVE_MODE(SoloLiveMode, 0);
 

@@ -55,7 +55,7 @@ Task<> NoteManager::InitializeAsync(Ref<LiveStartInfo> startInfo, ChartSectionTy
   CreateSpeedMaps();
   CreateBarLines();
   // A live that opens with its song's name makes its notes while that shows; the others need them at once.
-  const bool makesNotesLater = !startInfo->IsTraining && !startInfo->IsTower();
+  const bool makesNotesLater = !_presenter->Rules().MakesNotesAtOnce;
   if (makesNotesLater) {
     QueueNoteList();
   } else {
@@ -241,8 +241,8 @@ void NoteManager::CueStage() {
 
 void NoteManager::InitializeSkills() {
   const auto& skills = _presenter->Model()->Skills();
-  if (_startInfo->IsTower() && _waitingNotes.Any() && skills.Any()) {
-    // A tower's many skills are spread evenly over the notes, and the last one ends with them.
+  if (_presenter->Rules().FiresEverySkill && _waitingNotes.Any() && skills.Any()) {
+    // Many skills are spread evenly over the notes, and the last one ends with them.
     const auto notes = GetAllNotes();
     _skillManager->Initialize(notes.First()->Time(), notes.Last()->Time() - skills.Last()->Parameter.Seconds(), {});
   } else {

@@ -10,11 +10,11 @@
 #include "game/app/network/return_to_title.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/story/adv_live_info.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
@@ -53,7 +53,7 @@ Task<> BackToOrHomeAsync(const Type* presenter) {
 
 bool NormalPauseManager::TryPause() {
   if (_isExit || SoundManager->Time() <= 0 || SoundManager->IsPaused()) return false;
-  if (!_startInfo->IsTraining && SoundManager->IsFinished()) return false;
+  if (!_startInfo->Mode().Rules(*_startInfo).PlaysOn && SoundManager->IsFinished()) return false;
   // A song that has ended cannot say that it is paused.
   if (Time::TimeScale() == 0) return false;
   Time::SetTimeScale(0);
@@ -79,15 +79,13 @@ Task<> NormalPauseManager::PauseWithPopupAsync() {
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
   popup->SetTitle("PAUSE");
   co_await popup->AddTextAsync(GameText::UnpauseLiveConfirm);
-  co_await AddButtonAsync(popup, _startInfo->IsTraining ? GameText::End : GameText::Retire, false,
-                          &NormalPauseManager::GiveUpAsync);
+  const LiveRules rules = _startInfo->Mode().Rules(*_startInfo);
+  co_await AddButtonAsync(popup, rules.RetireText, false, &NormalPauseManager::GiveUpAsync);
   if (_showRetry && !_startInfo->IsLesson()) {
     co_await AddButtonAsync(popup, GameText::Retry, true, &NormalPauseManager::RetryAsync);
   }
-  if (_startInfo->IsADVLive() && _startInfo->ADVLiveInfo->IsAlreadyRead) {
-    co_await AddButtonAsync(popup, GameText::Skip, false, &NormalPauseManager::SkipAsync);
-  }
-  if (!_startInfo->IsQuest()) {
+  if (rules.CanSkip) co_await AddButtonAsync(popup, GameText::Skip, false, &NormalPauseManager::SkipAsync);
+  if (rules.ShowsOptions) {
     const auto optionButton = co_await popup->CreateComponentAsync<OptionButtonElement>();
     optionButton->Initialize();
     AddSE(optionButton->OnClick()).Subscribe(popup, [owner = popup.Get()] { return ShowOptionsAsync(owner); });
@@ -124,29 +122,22 @@ Task<> NormalPauseManager::SkipAsync(Ref<SimplePopup> popup) {
 }
 
 Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
-  const bool costsNothing =
-      _startInfo->IsLesson() || _startInfo->IsTower() || _startInfo->IsQuest() || _startInfo->IsTraining;
-  std::string question = GameText::LiveRetireConfirm;
-  if (_startInfo->IsChampionship()) {
-    question = GameText::LiveChampionshipRetireConfirm.ToString();
-  } else if (_startInfo->IsGrowth()) {
-    question = GameText::LiveGrowthRetireConfirm.ToString();
-  }
-  if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(question)) co_return;
+  const LiveRules rules = _startInfo->Mode().Rules(*_startInfo);
+  const bool costsNothing = _startInfo->IsLesson() || rules.RetiresFreely;
+  if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(rules.RetireQuestion)) co_return;
 
   Exit();
   co_await WhenAll(LeaveAsync(), popup->HideAsync());
 }
 
 Task<> NormalPauseManager::LeaveAsync() {
-  if (TutorialManager::IsBeginnerTutorial()) co_return co_await BackToOrHomeAsync(Routes::SingleMusicSelect.SceneType());
+  if (TutorialManager::IsBeginnerTutorial())
+    co_return co_await BackToOrHomeAsync(Routes::SingleMusicSelect.SceneType());
 
   if (!_startInfo->GoToOthersDjBoothOndemand()) {
-    const Type* backScene = _startInfo->BackSceneType;
+    const Type* backScene = _startInfo->Mode().BackScene(*_startInfo);
     const auto term = _startInfo->BackSceneAvailableTerm;
-    if (_startInfo->IsADVLive()) {
-      co_await BackToOrHomeAsync(Routes::ChapterSelect.SceneType());
-    } else if (backScene && (!term || term->IsOpeningTerm())) {
+    if (backScene && (!term || term->IsOpeningTerm())) {
       co_await BackToOrHomeAsync(backScene);
     } else {
       co_await LeaveOrReturnToTitleAsync(Routes::Home.BackToAsync());

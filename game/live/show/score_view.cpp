@@ -1,6 +1,7 @@
 #include "game/live/show/score_view.h"
 
 #include "game/app/settings/option.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/glyph_warm_up.h"
@@ -33,7 +34,7 @@ void ScoreView::Initialize(const Ref<LiveStartInfo>& startInfo, bool showTechnic
   _addScoreBuffer = RingBuffer<Text>(_addScoreBase, AddedScoreCount);
   for (const auto& text : {_combo, _score, _technicalScore, _addScoreBase}) WarmUpGlyphs(text, Digits);
 
-  const ScoreRank topRank = startInfo->IsTower() ? ScoreRank::S : ScoreRank::SS;
+  const ScoreRank topRank = startInfo->Mode().Rules(*startInfo).TopRank;
   OnScoreRankChanged().Subscribe(this, [this, topRank](ScoreRank rank) { _ssRankObject->SetActive(rank >= topRank); });
   _technicalScoreObject->SetActive(showTechnicalScore);
   Base::Initialize(*startInfo, _scoreObject, _technicalScoreObject);
@@ -44,7 +45,7 @@ void ScoreView::UpdateView(const Ref<LiveModel>& model, int addedScore) {
   ShowCombo(model->Combo());
   if (model->ShowTechnicalScore()) {
     _technicalScore->SetText(FormatScore(model->TechnicalScore()));
-    if (_isChampionship) return SetSpan(*_gauge, 0, GetTechnicalGaugeValue(model->TechnicalScore()));
+    if (_isTechnical) return SetSpan(*_gauge, 0, GetTechnicalGaugeValue(model->TechnicalScore()));
   }
   if (MultiData) {
     UpdateForMulti(0, model->Score());

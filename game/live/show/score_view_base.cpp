@@ -1,6 +1,7 @@
 #include "game/live/show/score_view_base.h"
 
 #include "engine/scene/transform.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "shared/logic/live_calculator.h"
 
@@ -15,12 +16,12 @@ float ScoreViewBase::GetTechnicalGaugeValue(int technicalScore) {
 
 void ScoreViewBase::Initialize(const LiveStartInfo& startInfo, const ObjectRef& score,
                                const ObjectRef& technicalScore) {
-  const bool hasTarget = startInfo.IsTower() || startInfo.IsGrowth();
-  _isChampionship = startInfo.IsChampionship();
-  _normalRankBorder->SetActive(!hasTarget && !_isChampionship);
-  _towerRankBorder->SetActive(hasTarget);
-  _championshipRankBorder->SetActive(_isChampionship);
-  if (!_isChampionship) return;
+  const LiveGauge gauge = startInfo.Mode().Rules(startInfo).Gauge;
+  _isTechnical = gauge == LiveGauge::TechnicalScore;
+  _normalRankBorder->SetActive(gauge == LiveGauge::Ranks);
+  _towerRankBorder->SetActive(gauge == LiveGauge::Target);
+  _championshipRankBorder->SetActive(_isTechnical);
+  if (!_isTechnical) return;
   technicalScore->GetTransform()->SetLocalPosition(score->GetTransform()->LocalPosition());
   score->SetActive(false);
 }

@@ -21,7 +21,8 @@ class ScoreViewBase : public Component {
   /// In a championship the technical score takes the score's place.
   void Initialize(const LiveStartInfo& startInfo, const ObjectRef& score, const ObjectRef& technicalScore);
 
-  bool _isChampionship = false;
+  /// The gauge measures the technical score alone.
+  bool _isTechnical = false;
 
  private:
   Ref<GameObject> _normalRankBorder;

@@ -48,4 +48,8 @@ PassiveSkillData::PassiveSkillData(const Array<Member>& members) {
   Text = lines.IsEmpty() ? DefinedGameTextType::None.ToString() : Join("\n", lines);
 }
 
+PassiveSkillData PassiveSkillData::OfMainCards(const Array<Ref<Shared::Card>>& cards) {
+  return PassiveSkillData(cards.Select([](const auto& card) { return Member{card}; }));
+}
+
 }  // namespace Game

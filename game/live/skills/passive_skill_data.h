@@ -16,6 +16,8 @@ struct PassiveSkillData {
   };
 
   explicit PassiveSkillData(const Array<Member>& members = {});
+  /// Of a deck whose cards are all main members.
+  static PassiveSkillData OfMainCards(const Array<Ref<Shared::Card>>& cards);
 
   float FeverMultiplier = 1;
   float FeverGaugeMultiplier = 1;

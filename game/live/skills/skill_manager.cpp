@@ -1,4 +1,5 @@
 #include "game/live/skills/skill_manager.h"
+#include "game/live/live_mode.h"
 
 #include "engine/ui/slider.h"
 #include "game/app/settings/option.h"
@@ -28,7 +29,7 @@ REGISTER(SkillManager, _presenter, _soundManager, _cutinManager, _window, _invok
 void SkillManager::Initialize(float start, float end, const Array<float>& chartTimes) {
   const auto info = _presenter->StartInfo();
   const int skillCount = _presenter->Model()->Skills().Count();
-  if (info->IsLesson() || info->IsChampionship() || info->IsGrade() || info->IsADVLive() || skillCount == 0) return;
+  if (info->IsLesson() || !_presenter->Rules().FiresSkills || skillCount == 0) return;
 
   _window->SetActive(Option::Current()->ShowSkillWindow);
   for (const auto& skill : _presenter->Model()->Skills()) {
@@ -36,7 +37,9 @@ void SkillManager::Initialize(float start, float end, const Array<float>& chartT
     WarmUpGlyphs(_skillName, skill->NameAndLevel);
     WarmUpGlyphs(_description, skill->Parameter.Description());
   }
-  const int count = info->IsTower() ? skillCount : end - start < ShortLiveSeconds ? 1 : SkillsInALive;
+  const int count = _presenter->Rules().FiresEverySkill ? skillCount
+                    : end - start < ShortLiveSeconds    ? 1
+                                                        : SkillsInALive;
   _invokeTimes = ChooseSkillTimes(start, end, chartTimes, count);
 }
 

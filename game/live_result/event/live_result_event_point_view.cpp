@@ -4,7 +4,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
-#include "game/events/slot/slot_auto_save_data.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_bonus_masters.h"

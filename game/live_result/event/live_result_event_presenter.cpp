@@ -1,4 +1,5 @@
 #include "game/live_result/event/live_result_event_presenter.h"
+#include "game/live/live_mode.h"
 
 #include "game/events/event_panels.h"
 #include "game/live/live_model.h"
@@ -76,8 +77,8 @@ Task<> LiveResultEventPresenter::PresentAsync() {
     co_return;
   }
 
-  co_await _pointView->AnimateAsync(response, _data->LiveResult, !info.IsQuest(), _animeDuration,
-                                    info.IsActiveSlotBonusTime);
+  co_await _pointView->AnimateAsync(response, _data->LiveResult, info.Mode().Results(info).ShowsPointBonus,
+                                    _animeDuration, info.IsActiveSlotBonusTime);
   const auto ranks = response->EventData ? response->EventData->Ranks : Map<std::pair<int, int>, Ref<EventRank>>();
   if (ranks.IsEmpty()) co_return;
 

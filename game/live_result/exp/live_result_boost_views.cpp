@@ -1,4 +1,5 @@
 #include "game/live_result/exp/live_result_boost_views.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -18,7 +19,8 @@ REGISTER(LiveResultBoostRewardCutIn, _voltageCountText, _boostMultiplierText, _b
 
 void LiveResultRewardEventBoostView::SetData(const LiveResultData& data) {
   const int multiplier = data.LiveResult->BoostMultiplier;
-  SetActive(multiplier > 1 && data.StockUseInfo && !data.LiveStartInfo->IsGrowth());
+  const LiveStartInfo& info = *data.LiveStartInfo;
+  SetActive(multiplier > 1 && data.StockUseInfo && info.Mode().Results(info).ShowsEventBoost);
   if (!IsActiveSelf()) return;
 
   const Ref<StockMaster> stock = data.StockUseInfo->StockMaster;

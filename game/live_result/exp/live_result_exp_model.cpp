@@ -1,4 +1,5 @@
 #include "game/live_result/exp/live_result_exp_model.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
@@ -20,7 +21,8 @@ LiveResultExpModel::LiveResultExpModel(const LiveStartInfo& startInfo, const Liv
       New<ExpDiffModel>(level, result.ModifiedUserLevel ? result.ModifiedUserLevel : level, &UserExpMaster::LevelToExp);
   Player::UpdateUserLevel(result.ModifiedUserLevel);
 
-  for (const auto& card : result.Cards) AddCard(card, startInfo.HasQuestDeck());
+  const bool isLent = startInfo.Mode().Results(startInfo).LendsCards;
+  for (const auto& card : result.Cards) AddCard(card, isLent);
 
   for (const int unitId : Player::Cards().UnitLevels().Keys().Order()) {
     const auto unit = UnitMaster::GetOrDefault(unitId);

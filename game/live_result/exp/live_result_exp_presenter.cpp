@@ -1,4 +1,5 @@
 #include "game/live_result/exp/live_result_exp_presenter.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
@@ -16,6 +17,14 @@
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
+namespace {
+
+Task<> GoToEventResultAsync(Ref<LiveResultData> data) {
+  if (co_await data->LiveStartInfo->Mode().GoToEventResultAsync(data)) co_return;
+  co_await LiveResultPresenterBase::LoadAsync<LiveResultEventPresenter>(data);
+}
+
+}  // namespace
 
 namespace Upcoming {
 extern const UpcomingFeature GrowthEvent;
@@ -34,13 +43,7 @@ Task<> LiveResultExpPresenter::InitializeInternalAsync() {
 
   _commonModule->ToggleChartInfoView(false);
   _commonModule->ShowMiniScoreRank(*_data);
-  _commonModule->OnTapNext([data = _data] {
-    if (data->LiveStartInfo->IsGrowth()) {
-      NotYetAvailable(Upcoming::GrowthEvent);
-      return Task<>();
-    }
-    return LiveResultPresenterBase::LoadAsync<LiveResultEventPresenter>(data);
-  });
+  _commonModule->OnTapNext([data = _data] { return GoToEventResultAsync(data); });
   return {};
 }
 
@@ -48,7 +51,7 @@ Task<> LiveResultExpPresenter::PresentAsync() {
   co_await ShowAmountsAsync();
   co_await RaiseGaugesAsync();
   co_await _itemView->AnimateAsync();
-  if (_data->LiveStartInfo->IsDJSimulator) co_await LiveResultCommonModule::ShowDJSimulatorAchievePopupAsync(*_data);
+  co_await _data->LiveStartInfo->Mode().OnExperienceShownAsync(_data);
 }
 
 void LiveResultExpPresenter::ShowButtons() {

@@ -1,4 +1,5 @@
 #include "game/live_result/frame/live_result_common_module.h"
+#include "game/live/live_mode.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -26,8 +27,10 @@ ScoreRank RankOf(const LiveResultData& data, ScoreViewType viewType, bool isMult
   const LiveModel& model = *data.LiveModel;
   if (isMulti) return data.MultiScore->ScoreRank();
   if (viewType == ScoreViewType::TechnicalScore) return LiveCalculator::GetTechnicalScoreRank(model.TechnicalScore());
-  if (data.LiveStartInfo->IsGrowth())
-    return LiveCalculator::GetScoreRank(model.Score(), data.LiveStartInfo->GetTargetScore());
+  const LiveStartInfo& info = *data.LiveStartInfo;
+  if (info.Mode().Results(info).RanksAgainstCharts) {
+    return LiveCalculator::GetScoreRank(model.Score(), info.GetTargetScore());
+  }
   return model.ScoreRank();
 }
 
@@ -47,9 +50,9 @@ Task<> ShowAchieveLinesAsync(const Array<std::string>& lines) {
 }  // namespace
 
 REGISTER(LiveResultCommonModule, _clubCamera, _info, _scoreRank, _scoreRankIcon, _scoreRankGlow, _scoreRankBurst,
-         _scoreRankParticle, _roomRankMark,
-         _miniScoreRanks, _soloScoreRankIconMini, _multiScoreRankIconMini, _fullComboAnimation, _fullComboIcon,
-         _assistMark, _nextButton, _nextButtonGroup, _backButton, _homeButton, _homeNewBadge, _eventButton);
+         _scoreRankParticle, _roomRankMark, _miniScoreRanks, _soloScoreRankIconMini, _multiScoreRankIconMini,
+         _fullComboAnimation, _fullComboIcon, _assistMark, _nextButton, _nextButtonGroup, _backButton, _homeButton,
+         _homeNewBadge, _eventButton);
 
 void LiveResultCommonModule::Awake() {
   Base::Awake();
@@ -83,7 +86,7 @@ Task<> LiveResultCommonModule::ShowNextAsync() {
 
 void LiveResultCommonModule::ShowScoreRank(const LiveResultData& data, ScoreViewType viewType, bool isMulti,
                                            bool isGradeTotal) {
-  if (data.LiveStartInfo->IsTower()) return;
+  if (!data.LiveStartInfo->Mode().Results(*data.LiveStartInfo).ShowsScoreRank) return;
 
   bool sparkles = false;
   // A failed live's rank lands without the glow and the stars, on every page to the last.

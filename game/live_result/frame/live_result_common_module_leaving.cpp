@@ -9,19 +9,14 @@
 #include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/events/growth/live_start_growth_info.h"
 #include "game/events/term_filter.h"
-#include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/live/live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
 #include "game/live_result/recommend_save_data.h"
 #include "game/masters/cards/card_master.h"
-#include "game/masters/challenges/quest_masters.h"
 #include "game/masters/characters/character_master.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/live_cutin_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/episode_master.h"
@@ -33,9 +28,7 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "pumice/extensions/list_extensions.h"
-#include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
-#include "shared/services/event_growth_service.h"
 
 namespace Game {
 
@@ -45,48 +38,17 @@ extern const UpcomingFeature RaveEvent;
 
 namespace {
 
-// The scene to go back to, which is mostly one of a feature still to come.
-const Type* BackScene(const LiveStartInfo& info) {
-  return info.IsDJSimulator ? Routes::Club.SceneType() : info.BackSceneType;
-}
-
 bool Is(const Type* scene, const auto& destination) { return scene && destination.IsOf(*scene); }
 
-bool GoesBackToClub(const LiveStartInfo& info) { return info.IsDJSimulator || Is(info.BackSceneType, Routes::Club); }
-
-std::string GetBackButtonText(const LiveStartInfo& info) {
-  if (GoesBackToClub(info)) return GameText::ToClub;
-  return LiveMode::Of(info).BackButtonText(info);
-}
+std::string GetBackButtonText(const LiveStartInfo& info) { return info.Mode().BackButtonText(info); }
 
 bool OffersRecommendations(const LiveStartInfo& info) {
-  const bool isOrdinary = !info.IsDJSimulator && !info.IsMedley() && !info.IsTower() && !info.IsChampionship() &&
-                          !info.IsQuest() && !info.IsGrade() && !info.IsGrowth() && !info.IsRaidAllStar();
-  return isOrdinary && LiveMode::Of(info).Results(info).RecommendsSongs && !TutorialManager::IsBeginnerTutorial() && !RecommendSaveData::Load()->IsSkipRecommend() &&
-         !SceneManager::IsCurrentScene<LiveResultRecommendPresenter>();
+  return info.Mode().Results(info).RecommendsSongs && !TutorialManager::IsBeginnerTutorial() &&
+         !RecommendSaveData::Load()->IsSkipRecommend() && !SceneManager::IsCurrentScene<LiveResultRecommendPresenter>();
 }
 
-bool CanReturnToGrowthBoard(const LiveResultData& data) {
-  const auto event = data.LiveResult->EventData.FirstOrDefault();
-  const auto growth = event ? event->EventData.As<EventGrowthData>() : nullptr;
-  return growth && growth->IsStarted && data.LiveStartInfo->GrowthInfo->IsCleared(data.LiveModel->Score());
-}
-
-/// The last block of a quest map may award a song.
-bool HasUnlockedSong(const LiveResultData& data) {
-  const Ref<QuestBlockMaster> block = data.LiveStartInfo->QuestBlockMaster;
-  const Ref<Inventory> gains = data.LiveResult->Inventory;
-  return block && gains && !gains->Musics.IsEmpty() && !QuestBlockMaster::Any([&](const auto& other) {
-           return other->MapPrimaryKey == block->MapPrimaryKey && other->Order > block->Order;
-         });
-}
-
-Task<> ShowUnlockAndLeaveAsync(Ref<LiveResultData> data) {
-  if (HasUnlockedSong(*data)) {
-    const auto block = InputBlockController::BlockWhileHeld();
-    const auto module = co_await SceneManager::LoadModuleAsync<MusicUnlockAnimationModule>();
-    co_await module->PlayAsync(MusicMaster::Get(*data->LiveResult->Inventory->Musics.begin()));
-  }
+Task<> LeaveAtOnceAsync(Ref<LiveResultData> data) {
+  co_await data->LiveStartInfo->Mode().BeforeLeavingAsync(data);
   co_await LiveResultCommonModule::BackSceneAsync(data);
 }
 
@@ -103,12 +65,12 @@ Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
 /// Cancels the caller when a story leads on by itself: the story goes home when it ends.
 Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
   if (TutorialManager::IsBeginnerTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
-  if (info->IsRehearsal || info->IsGrowth()) co_return;
+  if (info->IsRehearsal || !info->Mode().Results(*info).PlaysStoryOnHome) co_return;
   const auto drawn = DrawEpisode(info->DeckId);
   if (!drawn) co_return;
   // The members wear the costumes of the cards that have just played.
-  ADVCommandCreateLive2DCharacterZVN::ClothCards = Player::Cards().GetDeck(info->DeckId)->MainCardIds().Select(
-      [](int cardId) { return CardMaster::Get(cardId); });
+  ADVCommandCreateLive2DCharacterZVN::ClothCards =
+      Player::Cards().GetDeck(info->DeckId)->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });
   ADVStarterZVN::OnFinishTask = [] { return Routes::Home.OpenAsync(); };
   co_await AdvPlayer::PlayImmediatelyAsync(
       Player::Episodes().GetOrCreateEpisode(EpisodeCategory::LiveResult, drawn->Id, EpisodeStatus::Unlocked));
@@ -131,9 +93,9 @@ void LiveResultCommonModule::ShowBackButtons(const Ref<LiveResultData>& data) {
     IsPlayDefaultBGM = true;
     return OnTapNext([data] { return LiveResultPresenterBase::LoadAsync<LiveResultRecommendPresenter>(data); });
   }
-  if (info.IsQuest() || info.IsTower()) {
-    if (info.IsTower()) info.TowerInfo->ShowRewardPopup(data->LiveModel->Score());
-    return OnTapNext([data] { return ShowUnlockAndLeaveAsync(data); });
+  if (info.Mode().Results(info).LeavesAtOnce) {
+    info.Mode().OnBackOffered(*data);
+    return OnTapNext([data] { return LeaveAtOnceAsync(data); });
   }
   _nextButton->SetActive(false);
   SetBackButtonListener(data);
@@ -143,7 +105,7 @@ void LiveResultCommonModule::ShowBackButtons(const Ref<LiveResultData>& data) {
 
 void LiveResultCommonModule::SetBackButtonListener(const Ref<LiveResultData>& data) {
   const LiveStartInfo& info = *data->LiveStartInfo;
-  if (TutorialManager::IsBeginnerTutorial() || (info.IsGrowth() && !CanReturnToGrowthBoard(*data))) return;
+  if (TutorialManager::IsBeginnerTutorial() || !info.Mode().OffersBack(*data)) return;
 
   _backButton->SetActive(true);
   _backButton->SetText(GetBackButtonText(info));
@@ -154,7 +116,8 @@ void LiveResultCommonModule::SetBackButtonListener(const Ref<LiveResultData>& da
 }
 
 void LiveResultCommonModule::SetHomeButtonListener(const Ref<LiveResultData>& data) {
-  if (data->LiveStartInfo->IsGrade()) return;
+  const LiveStartInfo& info = *data->LiveStartInfo;
+  if (!info.Mode().Results(info).ShowsHome) return;
 
   _homeButton->SetActive(true);
   AddSE(_homeButton->OnClick()).Subscribe(this, [this, data] { return GoHomeAsync(data); });
@@ -169,21 +132,17 @@ void LiveResultCommonModule::SetEventButtonListener(const Ref<LiveResultData>& d
 
 Task<> LiveResultCommonModule::GoHomeAsync(Ref<LiveResultData> data) {
   if (IsPlayDefaultBGM) SoundPlayer::PlayBGM();
-  if (!data->LiveStartInfo->IsRaidAllStar()) co_await PlayLiveResultAdvAsync(data->LiveStartInfo);
+  co_await PlayLiveResultAdvAsync(data->LiveStartInfo);
   co_await Routes::Home.OpenAsync();
 }
 
 Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Ref<LiveStartInfo> info = data->LiveStartInfo;
-  const Type* scene = BackScene(*info);
-  if (Is(scene, Routes::PrivateRoom) && info->IsRaid() && !info->RaidBossMaster->IsValidTerm()) {
-    co_await ShowMessageAsync(GameText::RaidBossFinished);
-    scene = Routes::RaidBossSelect.SceneType();
-  }
+  const Type* scene = co_await info->Mode().WayBackAsync(info);
   if (info->GoToOthersDjBoothOndemand()) co_return;
   if (co_await Routes::Home.BackToOrOpenAsync([scene](const Type& entry) { return &entry == scene; })) co_return;
   // These two are opened afresh when the way back has been lost.
-  if (GoesBackToClub(*info)) co_await Routes::Club.OpenAsync(0, false);
+  if (Is(scene, Routes::Club)) co_await Routes::Club.OpenAsync(0, false);
   if (Is(scene, Routes::MissionTop)) co_await Routes::MissionTop.OpenAsync();
 }
 

@@ -1,4 +1,5 @@
 #include "game/live_result/gauge/live_result_score_gauge_presenter.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
@@ -40,7 +41,9 @@ Task<> LiveResultScoreGaugePresenter::PresentAsync() {
       room ? room->Scores.Sum() : model->Score(), room ? room->TargetScore : model->TargetScore(),
       model->ShowTechnicalScore() ? std::optional(model->TechnicalScore()) : std::nullopt);
 
-  const auto viewType = _data->LiveStartInfo->IsChampionship() ? ScoreViewType::TechnicalScore : ScoreViewType::Score;
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  const auto viewType =
+      info.Mode().Results(info).OnlyTechnicalScore ? ScoreViewType::TechnicalScore : ScoreViewType::Score;
   SoundPlayer::Play(OutgameSE::LiveResultAchieved);
   _commonModule->ShowScoreRank(*_data, viewType, room != nullptr, _data->IsGradeEnd());
 }

@@ -18,7 +18,7 @@ void LiveResultScoreGaugeView::Initialize(const LiveStartInfo& startInfo) {
 Task<> LiveResultScoreGaugeView::AnimateAsync(int score, int targetScore, std::optional<int> technicalScore) {
   const int technical = technicalScore.value_or(0);
   const float fill =
-      _isChampionship ? GetTechnicalGaugeValue(technical) : LiveCalculator::GetGaugeValue(score, targetScore);
+      _isTechnical ? GetTechnicalGaugeValue(technical) : LiveCalculator::GetGaugeValue(score, targetScore);
   _technicalScoreObject->SetActive(technicalScore.has_value());
 
   auto ticking = SoundPlayer::Play(OutgameSE::ValueChange);

@@ -3,9 +3,9 @@
 #include "game/live_result/event/live_result_event_presenter.h"
 
 #include "game/app/api_client.h"
+#include "game/app/chart_model.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/chart_model.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/player.h"
@@ -14,6 +14,7 @@
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/live/live_mode.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/live_result/exp/live_result_exp_presenter.h"
@@ -23,9 +24,7 @@
 #include "game/live_result/score/live_result_prompts.h"
 #include "game/live_result/score/live_result_score_view.h"
 #include "game/live_result/score/live_result_side_views.h"
-#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/challenges/grade_masters.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -125,17 +124,12 @@ Task<> LiveResultScorePresenter::PresentAsync() {
 
 void LiveResultScorePresenter::ShowButtons() {
   _buttonsView->ShowAsync();
-  const LiveStartInfo& info = *_data->LiveStartInfo;
-  const bool isLastScene =
-      info.IsGrade() ? GradeData::IsEnd() : !info.IsRaidAllStar() && !_data->LiveResult->ModifiedUserLevel;
-  if (isLastScene) _commonModule->ShowBackButtons(_data);
+  if (_data->LiveStartInfo->Mode().EndsAtScore(*_data)) _commonModule->ShowBackButtons(_data);
 }
 
 bool LiveResultScorePresenter::ShowsHighScore() const {
   const LiveStartInfo& info = *_data->LiveStartInfo;
-  const bool isBoosted = info.IsRaid() && info.RaidBossMaster->CharacterMatchParameterBonus()->Value != 0;
-  return !_data->LiveResult->ClearInfos.IsEmpty() && !IsInRoom() && !isBoosted && !info.IsTower() && !info.IsGrade() &&
-         !info.IsMedley() && !info.IsRaidAllStar();
+  return !_data->LiveResult->ClearInfos.IsEmpty() && !IsInRoom() && info.Mode().Results(info).ShowsHighScore;
 }
 
 Task<> LiveResultScorePresenter::ShowPanelsAsync() {
@@ -149,11 +143,11 @@ Task<> LiveResultScorePresenter::ShowPanelsAsync() {
   }
   if (ShowsHighScore() && !info->IsLesson()) co_await _ratingView->AnimateAsync(*_data);
 
-  if (_data->IsMedley() && !info->IsChampionship()) {
+  if (_data->IsMedley() && info->Mode().Results(*info).ListsCharts) {
     co_await _medleyView->AnimateAsync(*_data);
   } else if (_data->IsGradeEnd()) {
-    co_await _medleyView->AnimateAsync(*info->GradeMaster,
-                                       GradeSaveData::Current()->GetDiscovered(info->GradeMaster->Id));
+    const GradeMusicListMaster& grade = *GradeData::Current()->GradeMaster;
+    co_await _medleyView->AnimateAsync(grade, GradeSaveData::Current()->GetDiscovered(grade.Id));
   }
 }
 
@@ -173,14 +167,6 @@ Task<> LiveResultScorePresenter::ShowAchievePopupAsync(bool isSkip) {
   co_await RewardListPopup::ShowAsync(GameText::RatingReward, "", _data->LiveResult->HighScoreRatingRewards);
 }
 
-Task<> LiveResultScorePresenter::ShowDJBoothScoreLogPopupAsync() {
-  const Ref<DJBoothLiveData> booth = _data->LiveStartInfo->DJBoothData;
-  if (!booth) co_return;
-  const auto friends = ApiClient::Create<IFriendService>();
-  if (co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment)) co_return;
-  co_await Routes::SubmitScoreLog.OpenAsync(_data);
-}
-
 Task<> LiveResultScorePresenter::ShareAsync() const {
   const ChartMaster& chart = *_data->LiveModel->FirstChart()->Master;
   const std::string subject = _data->IsMedley() ? _data->LiveStartInfo->GetMusicInfo().first
@@ -191,16 +177,16 @@ Task<> LiveResultScorePresenter::ShareAsync() const {
       _data->IsGradeEnd() ? GameText::ShareGradeResult : GameText::ShareLiveResult, "", "", subject);
 }
 
+/// Only a booth's set has one, which its mode shows.
+Task<> LiveResultScorePresenter::ShowDJBoothScoreLogPopupAsync() {
+  return _data->LiveStartInfo->Mode().OnScoreShownAsync(_data);
+}
+
 Task<> LiveResultScorePresenter::GoOnAsync() {
   const LiveStartInfo& info = *_data->LiveStartInfo;
-  if (info.IsGrade() && !GradeData::IsLastChart()) {
-    NotYetAvailable(Upcoming::Grade);
-  } else if (info.IsRaidAllStar()) {
-    return LoadAsync<LiveResultEventPresenter>(_data);
-  } else {
-    return LoadAsync<LiveResultExpPresenter>(_data);
-  }
-  return {};
+  if (co_await info.Mode().GoOnFromScoreAsync(_data)) co_return;
+  if (info.Mode().Results(info).SkipsExperience) co_return co_await LoadAsync<LiveResultEventPresenter>(_data);
+  co_await LoadAsync<LiveResultExpPresenter>(_data);
 }
 
 }  // namespace Game

@@ -27,8 +27,8 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
   Task<> ShowPanelsAsync();
   /// With `isSkip`, only when something has just been achieved.
   Task<> ShowAchievePopupAsync(bool isSkip);
-  Task<> ShowDJBoothScoreLogPopupAsync();
   Task<> ShareAsync() const;
+  Task<> ShowDJBoothScoreLogPopupAsync();
   Task<> GoOnAsync();
 
   Ref<RawImage> _characterImage;

@@ -1,4 +1,5 @@
 #include "game/live_result/score/live_result_score_view.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/save_data/grade_data.h"
@@ -31,9 +32,11 @@ REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _
 
 Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHighScore) {
   const Ref<LiveModel> model = data->LiveModel;
-  const Ref<LiveModel> scored = data->LiveStartInfo->IsGrade() ? GradeData::Current()->LiveModel : model;
+  const LiveStartInfo& info = *data->LiveStartInfo;
+  const Ref<LiveModel> total = info.Mode().RunTotal(info);
+  const Ref<LiveModel> scored = total ? total : model;
   _judged = data->IsGradeEnd() ? scored : model;
-  _showsHighScore = showHighScore || data->LiveStartInfo->IsChampionship();
+  _showsHighScore = showHighScore || info.Mode().Results(info).OnlyTechnicalScore;
   _showsJustPerfect = model->ShowJustPerfect() && Option::Current()->JustPerfectViewType != JustPerfectViewType::Off;
 
   for (const auto& row : _justPerfectRowObjects) row->SetActive(_showsJustPerfect);
@@ -52,11 +55,10 @@ Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHigh
 void LiveResultScoreView::PrepareScores(const LiveResultData& data, const LiveModel& scored) {
   const LiveStartInfo& info = *data.LiveStartInfo;
   const ClearInfo& record = *info.Charts.First()->ClearInfo;
-  const int bestTechnical =
-      info.IsChampionship() ? info.ChampionshipInfo->HighScore : record.GetScore(ScoreViewType::TechnicalScore);
+  const int bestTechnical = info.Mode().BestTechnicalScore(info);
   _scores = {{scored.Score(), record.GetScore(ScoreViewType::Score)}, {scored.TechnicalScore(), bestTechnical}};
 
-  if (info.IsChampionship()) {
+  if (info.Mode().Results(info).OnlyTechnicalScore) {
     _toggleButton->SetForce(ScoreViewType::TechnicalScore);
   } else {
     _toggleButton->Initialize(data.LiveModel->ShowTechnicalScore());
@@ -109,7 +111,7 @@ void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel&
   const LiveStartInfo& info = *data.LiveStartInfo;
   _clearRank->SetData(model.ClearRank());
   Land(_clearRank);
-  if (info.IsQuest()) return _comboRankIcon->SetActive(true);
+  if (!info.Mode().Results(info).ShowsComboRank) return _comboRankIcon->SetActive(true);
 
   _comboRankIcon->SetUp(data.ComboRank(), model.ClearRank());
   if (!data.IsCleared()) _comboRankIcon->Mute();

@@ -7,12 +7,12 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/events/rave/event_rave_save_data.h"
-#include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
@@ -42,7 +42,8 @@ REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _de
 const Route route = Route::ToScene<LiveDeckSelectPresenter>("scene:LiveDeckSelect");
 // From the results' recommended song.
 const Route backRoute(Routes::BackToLiveDeckSelect, [](Ref<LiveStartInfo> info) {
-  return SceneManager::BackToAsync<LiveDeckSelectPresenter>([info](auto scene) { return scene->InitializeAsync(info); });
+  return SceneManager::BackToAsync<LiveDeckSelectPresenter>(
+      [info](auto scene) { return scene->InitializeAsync(info); });
 });
 
 namespace {
@@ -65,8 +66,7 @@ void ShowRaveTipsOnce() {
 /// A live whose scene does not open, say for a refused call, leaves the deck select usable again, with its song.
 Task<> LiveDeckSelectPresenter::OpenLiveAsync(Destination<Ref<LiveStartInfo>> live) {
   const Ref self(this);
-  const auto opening =
-      co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(live.OpenAsync(_startInfo)).Settled();
+  const auto opening = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(live.OpenAsync(_startInfo)).Settled();
   if (opening.IsSucceeded()) co_return;
   // Unless the refusal has sent the player elsewhere, as an ended event does.
   if (!IsDestroyed() && !SceneManager::IsLoading()) PlayPreview();
@@ -165,8 +165,7 @@ Task<> LiveDeckSelectPresenter::RecoverVoltageAsync() {
 Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
   if (!_startInfo->IsLesson()) co_return co_await _preLiveModule->ConfirmStartAsync();
   SoundPlayer::Play(OutgameSE::OK);
-  co_return co_await ShowConfirmAsync(GameText::LessionNotConsumeVoltage, GameText::Cancel,
-                                                    GameText::LiveStart);
+  co_return co_await ShowConfirmAsync(GameText::LessionNotConsumeVoltage, GameText::Cancel, GameText::LiveStart);
 }
 
 Task<> LiveDeckSelectPresenter::StartAsync() {

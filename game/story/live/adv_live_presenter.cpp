@@ -1,14 +1,12 @@
 #include "game/story/live/adv_live_presenter.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
-#include "game/events/term_filter.h"
 #include "game/live/live_main_presenter.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
@@ -18,8 +16,6 @@
 #include "game/masters/story/adv_live_master.h"
 #include "game/story/adv_live_info.h"
 #include "pumice/scene/scene_manager.h"
-#include "shared/services/api_status_code.h"
-#include "shared/services/live_service.h"
 
 namespace Game {
 
@@ -61,11 +57,7 @@ Task<> ADVLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const auto clothIds = cards.Select([](const Ref<Card>& card) { return card->Master()->GetClothCardId(); });
   co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false), clothIds, skills);
 
-  const auto answer = co_await UnlessEventEndedAsync(
-      ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(startInfo));
-  Player::UpdateStocks(answer->AffectedStocks);
-  Player::UpdateStamina(answer);
-  _playId = answer->PlayIdx;
+  _playId = co_await startInfo->Mode().StartAsync(startInfo);
 }
 
 Task<> ADVLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }

@@ -1,10 +1,13 @@
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/live_config.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_model.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
@@ -13,11 +16,14 @@
 #include "game/live/skills/skill_timing.h"
 #include "game/live/training/note_density.h"
 #include "game/masters/challenges/grade_masters.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/story/adv_live_info.h"
+#include "shared/services/championship_service.h"
 #include "tests/support/rule_tables.h"
 #include "tests/support/test_device.h"
 
@@ -37,6 +43,7 @@ class LiveScoring : public RuleTablesTest {
     const auto record = New<UserResponse>();
     record->TutorialPhase = TutorialPhase::FinishBeginning;
     record->Inventory = New<Inventory>();
+    record->UserDecks.Add(_info->DeckId, New<Deck>());
     Player::SetData(record);
     _info->Charts = {New<ChartModel>(ChartMaster::Get(21), nullptr)};
     _info->ADVLiveInfo = New<ADVLiveInfo>();
@@ -94,6 +101,8 @@ TEST_F(LiveScoring, ALostLifeStaysLostAndScoresATenthUntilTheRetry) {
 }
 
 TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
+  // A grade plays the player's own deck, which has no cards here.
+  _info->ADVLiveInfo = nullptr;
   _info->GradeMaster = New<GradeMusicListMaster>();
   _info->GradeMaster->MaxHP = 100;
   _info->GradeMaster->EvaluationRate = {8, 0, -5, -30, -70};
@@ -105,6 +114,56 @@ TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
     EXPECT_EQ(model->HP(), life);
   }
   EXPECT_TRUE(model->IsForceStop());
+}
+
+// The more particular mode claims a live first: an all-star raid also names its boss, a championship is a medley.
+TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
+  using Check = std::function<bool(const LiveStartInfo&, const LiveRules&)>;
+  const auto results = [](const LiveStartInfo& info) { return info.Mode().Results(info); };
+  const auto twoCharts = [this](LiveStartInfo& info) { info.Charts = {_info->Charts.First(), _info->Charts.First()}; };
+  const auto booth = [](LiveStartInfo& info) { info.DJBoothData = New<DJBoothLiveData>(); };
+  const struct {
+    const char* Live;
+    std::function<void(LiveStartInfo&)> Set;
+    Check IsOfIt;
+  } lives[] = {
+      {"song", [](LiveStartInfo&) {},
+       [&](const auto& info, const auto& rules) { return results(info).RecommendsSongs && rules.BeginHP == 2000; }},
+      {"medley", twoCharts, [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
+      {"booth's one song", booth, [&](const auto& info, const auto&) { return results(info).RecommendsSongs; }},
+      {"booth's medley", [&](LiveStartInfo& info) { booth(info), twoCharts(info); },
+       [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
+      {"training", [](LiveStartInfo& info) { info.IsTraining = true; },
+       [](const auto&, const auto& rules) { return rules.PlaysOn && rules.BeginHP == LiveRules::EndlessHP; }},
+      {"championship",
+       [&](LiveStartInfo& info) { twoCharts(info), info.ChampionshipInfo = New<ChampionshipSetlistStatus>(); },
+       [&](const auto& info, const auto& rules) {
+         return rules.Gauge == LiveGauge::TechnicalScore && !results(info).ListsCharts;
+       }},
+      {"grade", [](LiveStartInfo& info) { info.GradeMaster = New<GradeMusicListMaster>(); },
+       [](const auto&, const auto& rules) { return rules.EndsWithoutLife && !rules.ScoresPassiveSkills; }},
+      {"raid", [](LiveStartInfo& info) { info.RaidBossMaster = New<RaidBossMaster>(); },
+       [](const auto&, const auto& rules) { return rules.FacesBoss; }},
+      {"all-star raid",
+       [](LiveStartInfo& info) {
+         info.RaidBossMaster = New<RaidBossMaster>();
+         info.RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(info.RaidBossMaster);
+       },
+       [&](const auto& info, const auto& rules) { return !rules.FacesBoss && !results(info).PlaysStoryOnHome; }},
+      {"quest", [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
+       [](const auto&, const auto& rules) { return !rules.ShowsOptions && rules.Section == ChartSectionType::Full; }},
+      {"story", [](LiveStartInfo&) {},
+       [](const auto&, const auto& rules) { return !rules.ShowsHP && !rules.FiresSkills; }},
+      {"DJ simulator run", [](LiveStartInfo& info) { info.IsDJSimulator = true; },
+       [](const auto& info, const auto&) { return info.Mode().BackScene(info) == Routes::Club.SceneType(); }},
+  };
+  for (const auto& live : lives) {
+    const auto info = New<LiveStartInfo>();
+    info->Charts = _info->Charts;
+    if (std::string_view(live.Live) == "story") info->ADVLiveInfo = _info->ADVLiveInfo;
+    live.Set(*info);
+    EXPECT_TRUE(live.IsOfIt(*info, info->Mode().Rules(*info))) << live.Live;
+  }
 }
 
 TEST_F(LiveScoring, EverySkillComesBeforeAnyRepeatsAndTheLeadersIsLast) {

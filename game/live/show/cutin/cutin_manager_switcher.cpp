@@ -4,10 +4,10 @@ namespace Game {
 
 REGISTER(CutinManagerSwitcher, _normal, _tower);
 
-void CutinManagerSwitcher::Prepare(bool isTower) {
+void CutinManagerSwitcher::Prepare(bool firesEverySkill) {
   Ref<LiveCutinManagerBase> unused = _tower;
   _current = _normal;
-  if (isTower && _tower) std::swap(_current, unused);
+  if (firesEverySkill && _tower) std::swap(_current, unused);
   if (unused) unused->DestroyObject();
 }
 

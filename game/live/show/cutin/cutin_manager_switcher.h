@@ -9,8 +9,8 @@ class CutinManagerSwitcher : public Component {
   COMPONENT(CutinManagerSwitcher, Component);
 
  public:
-  /// Destroys the other one.
-  void Prepare(bool isTower);
+  /// Destroys the other one. A live that fires every skill of its deck has cut-ins of its own.
+  void Prepare(bool firesEverySkill);
   const Ref<LiveCutinManagerBase>& Current() const { return _current; }
 
  private:

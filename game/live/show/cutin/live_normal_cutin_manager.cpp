@@ -1,4 +1,5 @@
 #include "game/live/show/cutin/live_normal_cutin_manager.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -74,7 +75,7 @@ void LiveNormalCutinManager::Play(int cardId) {
 void LiveNormalCutinManager::OnEvaluated(const Ref<Note>& note, Evaluation) {
   if (note->IsAssisted() || !Option::Current()->ShowComboCutin) return;
   const auto live = GetComponentInParent<LiveMainPresenter>();
-  if (live->IsLesson() || live->IsTower()) return;
+  if (live->IsLesson() || !live->Rules().ShowsComboCutins) return;
   const int combo = live->Model()->Combo();
   const int trigger = live->Model()->EffectTriggerComboCount();
   const bool isMilestone = combo > 0 && trigger > 0 && combo % trigger == 0;

@@ -5,6 +5,7 @@
 #include "game/app/settings/option.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_main_presenter.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/notes/note_manager.h"
@@ -66,10 +67,10 @@ Task<> LiveStage::InitializeAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
 
 void LiveStage::TakeFormation(const Array<Ref<Card>>& cards) {
   const LiveStartInfo& info = *_presenter->StartInfo();
-  const bool isOwnRaid = info.IsRaid() && !info.IsRaidAllStar();
-  if (isOwnRaid || info.IsGrowth())
+  if (_presenter->Rules().FacesBoss) {
     _stage->ApplyFormation(ClubBackgroundModule::RaidFormationIndex, BossFormationSeconds);
-  if (isOwnRaid) info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
+  }
+  info.Mode().OnStageSet(info, cards);
 }
 
 Ref<Sprite> LiveStage::DiscSprite(int spotId) const { return _stage->GetCurrentSprite(spotId); }

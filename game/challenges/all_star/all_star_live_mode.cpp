@@ -1,0 +1,49 @@
+#include "game/app/api_client.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/events/term_filter.h"
+#include "game/live/live_start_info.h"
+#include "game/live/skills/passive_skill_data.h"
+#include "game/live_result/live_result_data.h"
+#include "game/music_select/solo_live_mode.h"
+#include "shared/services/event_raid_service.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+
+namespace Game {
+namespace {
+
+/// A raid boss fought with the event's all-star deck, whose score goes straight on to the event's results.
+class AllStarLiveMode : public SoloLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.RaidAllStarInfo != nullptr; }
+
+  int DeckPower(LiveStartInfo& info) const override { return info.RaidAllStarInfo->Parameters().Total; }
+  PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
+    return PassiveSkillData::OfMainCards(info.RaidAllStarInfo->ValidCards());
+  }
+
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+    const auto answer = co_await UnlessEventEndedAsync(
+        ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(TermEnded)(request));
+    const auto result = ChartResult(*info, info->RaidAllStarInfo->ValidCards(), answer->ClearInfo, answer->Inventory);
+    result->EventData = answer->EventData;
+    co_return result;
+  }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.RecommendsSongs = false;
+    rules.ShowsHighScore = false;
+    rules.PlaysStoryOnHome = false;
+    rules.SkipsExperience = true;
+    return rules;
+  }
+
+  bool EndsAtScore(const LiveResultData&) const override { return false; }
+};
+
+}  // namespace
+
+LIVE_MODE(AllStarLiveMode, 60);
+
+}  // namespace Game

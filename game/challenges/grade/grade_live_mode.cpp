@@ -1,0 +1,98 @@
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/player_songs.h"
+#include "game/app/save_data/grade_data.h"
+#include "game/events/term_filter.h"
+#include "game/live/live_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/skills/passive_skill_data.h"
+#include "game/live_result/live_result_data.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/music_select/solo_live_mode.h"
+#include "game/ui/popup/not_yet_available.h"
+#include "shared/services/grade_service.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+
+namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Grade;
+}  // namespace Upcoming
+
+namespace {
+
+/// A chart of a graded run: the run's charts one after another on one life, which each evaluation raises or lowers
+/// by the grade's rates. The run keeps a total of all its lives.
+class GradeLiveMode : public SoloLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.GradeMaster != nullptr; }
+
+  PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
+
+  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
+    if (!info.IsMedley() || info.GradeMaster->Name.IsAbsent()) return std::nullopt;
+    return std::pair<std::string, std::string>{info.GradeMaster->Name, ""};
+  }
+
+  LiveRules Rules(const LiveStartInfo& info) const override {
+    LiveRules rules = SoloLiveMode::Rules(info);
+    rules.BeginHP = GradeData::Current()->Life;
+    rules.MaxHP = info.GradeMaster->MaxHP;
+    rules.LifeRates = info.GradeMaster->EvaluationRate;
+    rules.EndsWithoutLife = true;
+    rules.ScoresPassiveSkills = false;
+    rules.KeepsSkillOrder = true;
+    rules.FiresSkills = false;
+    return rules;
+  }
+
+  Ref<LiveModel> RunTotal(const LiveStartInfo&) const override { return GradeData::Current()->LiveModel; }
+
+  void OnPrepared(const LiveStartInfo&) const override {
+    const auto run = GradeData::Current();
+    run->LiveModel->RefleshBaseScore(run->MusicCount);
+    GradeData::SaveDiscovery();
+  }
+
+  void OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>& model) const override {
+    GradeData::Current()->LiveModels[GradeData::Current()->MusicCount] = model;
+  }
+
+  void OnPlayEnded(const LiveStartInfo&, const LiveModel& model) const override {
+    GradeData::Current()->Life = model.HP();
+  }
+
+  /// Only a chart that keeps the life is recorded.
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+    Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
+    if (request->ScoreData.Hp > 0) {
+      record =
+          co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().FinishAsync.Handling(TermEnded)(request));
+    }
+    co_return ChartResult(*info, Cards(*info), record);
+  }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.RecommendsSongs = false;
+    rules.ShowsHighScore = false;
+    rules.ShowsHome = false;
+    return rules;
+  }
+
+  bool EndsRun(const LiveStartInfo&) const override { return GradeData::IsEnd(); }
+  bool EndsAtScore(const LiveResultData&) const override { return GradeData::IsEnd(); }
+
+  Task<bool> GoOnFromScoreAsync(Ref<LiveResultData>) const override {
+    if (GradeData::IsLastChart()) co_return false;
+    NotYetAvailable(Upcoming::Grade);
+    co_return true;
+  }
+};
+
+}  // namespace
+
+LIVE_MODE(GradeLiveMode, 45);
+
+}  // namespace Game

@@ -1,0 +1,94 @@
+#include "game/app/api_client.h"
+#include "game/events/term_filter.h"
+#include "game/home/announcements/music_unlock_animation_module.h"
+#include "game/live/live_start_info.h"
+#include "game/live/pause/pause_manager.h"
+#include "game/live/skills/passive_skill_data.h"
+#include "game/live_result/live_result_data.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/music/music_master.h"
+#include "game/music_select/solo_live_mode.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+#include "shared/services/quest_service.h"
+
+namespace Game {
+namespace {
+
+/// The last block of a quest map may award a song.
+bool HasUnlockedSong(const LiveResultData& data) {
+  const Ref<QuestBlockMaster> block = data.LiveStartInfo->QuestBlockMaster;
+  const Ref<Inventory> gains = data.LiveResult->Inventory;
+  return gains && !gains->Musics.IsEmpty() && !QuestBlockMaster::Any([&](const auto& other) {
+    return other->MapPrimaryKey == block->MapPrimaryKey && other->Order > block->Order;
+  });
+}
+
+/// A block of a quest map: a part of a chart, often with the block's own deck and stage, against the block's
+/// condition. A failed block goes straight back; a passed one shows its score and goes back.
+class QuestLiveMode : public SoloLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.QuestBlockMaster != nullptr; }
+
+  int DeckPower(LiveStartInfo& info) const override {
+    return info.HasQuestDeck() ? info.QuestBlockMaster->DeckPower : SoloLiveMode::DeckPower(info);
+  }
+  PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
+  Ref<Club> Stage(const LiveStartInfo& info) const override { return info.QuestBlockMaster->GetClub(); }
+
+  LiveRules Rules(const LiveStartInfo& info) const override {
+    LiveRules rules = SoloLiveMode::Rules(info);
+    rules.Section = info.QuestBlockMaster->ChartSection;
+    rules.CountsTechnicalScore = false;
+    rules.CountsPartialFullCombo = false;
+    rules.ShowsOptions = false;
+    rules.RetiresFreely = true;
+    return rules;
+  }
+
+  bool PlaysMovie(const LiveStartInfo&) const override { return false; }
+
+  LiveEnding EndingOf(const LiveStartInfo& info, const ScoreData& score) const override {
+    return info.QuestBlockMaster->IsSuccess(score) ? LiveEnding::MissionSuccess : LiveEnding::MissionFailed;
+  }
+
+  Task<bool> InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding ending) const override {
+    if (ending != LiveEnding::MissionFailed) co_return false;
+    co_await BackToOrHomeAsync(info->BackSceneType);
+    co_return true;
+  }
+
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+    const int chartId = info->QuestBlockMaster->Map()->HasReset() ? info->ChartIds().First() : 0;
+    const int deckId = info->HasQuestDeck() ? 0 : info->DeckId;
+    const auto result = co_await UnlessEventEndedAsync(
+        ApiClient::Create<IQuestService>().FinishAsync.Handling(TermEnded)(request, chartId, deckId));
+    result->Cards = info->HasQuestDeck() ? info->QuestBlockMaster->GetCards() : Cards(*info);
+    co_return result;
+  }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.RecommendsSongs = false;
+    rules.LeavesAtOnce = true;
+    rules.ShowsComboRank = false;
+    rules.LendsCards = info.HasQuestDeck();
+    rules.ShowsPointBonus = false;
+    return rules;
+  }
+
+  Task<> BeforeLeavingAsync(Ref<LiveResultData> data) const override {
+    if (!HasUnlockedSong(*data)) co_return;
+    const auto block = InputBlockController::BlockWhileHeld();
+    const auto module = co_await SceneManager::LoadModuleAsync<MusicUnlockAnimationModule>();
+    co_await module->PlayAsync(MusicMaster::Get(*data->LiveResult->Inventory->Musics.begin()));
+  }
+};
+
+}  // namespace
+
+LIVE_MODE(QuestLiveMode, 65);
+
+}  // namespace Game

@@ -1,0 +1,40 @@
+#include "game/app/api_client.h"
+#include "game/app/links/routes/club.h"
+#include "game/live/live_start_info.h"
+#include "game/live_result/live_result_data.h"
+#include "game/music_select/medley/medley_live_mode.h"
+#include "shared/objects/user_profile.h"
+#include "shared/services/friend_service.h"
+
+namespace Game {
+namespace {
+
+/// A set of a club's DJ booth, the player's own or another's, played under its title and its owner's name. After
+/// another's set the player may leave the owner a note of the score.
+class BoothMedleyLiveMode : public MedleyLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.DJBoothData != nullptr; }
+
+  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
+    if (!info.DJBoothOwnerProfile) return std::nullopt;
+    return std::pair<std::string, std::string>{info.DJBoothData->Title, info.DJBoothOwnerProfile->Nickname};
+  }
+
+  /// A set of one song ends as a song does.
+  ResultRules Results(const LiveStartInfo& info) const override {
+    return info.IsMedley() ? MedleyLiveMode::Results(info) : SoloLiveMode::Results(info);
+  }
+
+  Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override {
+    const Ref<DJBoothLiveData> booth = data->LiveStartInfo->DJBoothData;
+    const auto friends = ApiClient::Create<IFriendService>();
+    if (co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment)) co_return;
+    co_await Routes::SubmitScoreLog.OpenAsync(data);
+  }
+};
+
+}  // namespace
+
+LIVE_MODE(BoothMedleyLiveMode, 20);
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#include "game/app/links/routes/club.h"
+#include "game/live/live_start_info.h"
+#include "game/live_result/frame/live_result_common_module.h"
+#include "game/live_result/live_result_data.h"
+#include "game/music_select/solo_live_mode.h"
+
+namespace Game {
+namespace {
+
+/// A finished run of the DJ simulator, which comes to the results of a live without playing one, and goes back to
+/// the club.
+class DJSimulatorLiveMode : public SoloLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.IsDJSimulator; }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.RecommendsSongs = false;
+    return rules;
+  }
+
+  Task<> OnExperienceShownAsync(Ref<LiveResultData> data) const override {
+    co_await LiveResultCommonModule::ShowDJSimulatorAchievePopupAsync(*data);
+  }
+
+  const Type* BackScene(const LiveStartInfo&) const override { return Routes::Club.SceneType(); }
+};
+
+}  // namespace
+
+LIVE_MODE(DJSimulatorLiveMode, 100);
+
+}  // namespace Game

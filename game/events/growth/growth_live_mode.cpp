@@ -1,0 +1,91 @@
+#include "game/events/growth/live_start_growth_info.h"
+#include "game/live/live_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/skills/passive_skill_data.h"
+#include "game/live_result/live_result_data.h"
+#include "game/masters/events/growth_enemy_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/solo_live_mode.h"
+#include "game/ui/popup/not_yet_available.h"
+#include "shared/services/event_growth_service.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+
+namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature GrowthEvent;
+}  // namespace Upcoming
+
+namespace {
+
+// The deck parameters that a growth enemy turns into factors.
+constexpr int SkillLengthParameter = 0;
+constexpr int AccuracyParameter = 2;
+
+/// A battle of the growth event: the run's trained members against an enemy of the board, whose score beats it.
+class GrowthLiveMode : public SoloLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.GrowthInfo != nullptr; }
+
+  Array<Ref<Card>> Cards(const LiveStartInfo& info) const override { return info.GrowthInfo->Cards(); }
+  int DeckPower(LiveStartInfo& info) const override { return info.GrowthInfo->Parameters.Total; }
+  PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
+    return PassiveSkillData::OfMainCards(info.GrowthInfo->Cards());
+  }
+  int EventAggregationId(const LiveStartInfo& info) const override {
+    const auto enemy = info.GrowthInfo->BattleEnemyMaster();
+    return enemy ? enemy->AggregationPrimaryKey : 0;
+  }
+  Map<int, int> ClubItems(const LiveStartInfo& info) const override { return info.GrowthInfo->ClubItems; }
+
+  LiveRules Rules(const LiveStartInfo& info) const override {
+    LiveRules rules = SoloLiveMode::Rules(info);
+    const auto enemy = info.GrowthInfo->BattleEnemyMaster();
+    const auto factor = [&](int parameter) {
+      return enemy->GetMultiplier(parameter, info.GrowthInfo->Parameters.Parameters[parameter]);
+    };
+    rules.TargetScore = enemy->ConditionValue;
+    rules.Gauge = LiveGauge::Target;
+    rules.SkillLengthFactor = factor(SkillLengthParameter);
+    rules.AccuracyFactor = factor(AccuracyParameter);
+    rules.FacesBoss = true;
+    rules.RetireQuestion = GameText::LiveGrowthRetireConfirm;
+    return rules;
+  }
+
+  LiveEnding EndingOf(const LiveStartInfo&, const ScoreData&) const override { return LiveEnding::Finish; }
+
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+    const auto result = co_await SoloLiveMode::FinishAsync(info, request);
+    if (result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
+    co_return result;
+  }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.RecommendsSongs = false;
+    rules.PlaysStoryOnHome = false;
+    rules.ShowsEventBoost = false;
+    rules.RanksAgainstCharts = true;
+    return rules;
+  }
+
+  Task<bool> GoToEventResultAsync(Ref<LiveResultData>) const override {
+    NotYetAvailable(Upcoming::GrowthEvent);
+    co_return true;
+  }
+
+  /// Back to the board only after a won battle of a run that has begun.
+  bool OffersBack(const LiveResultData& data) const override {
+    const auto event = data.LiveResult->EventData.FirstOrDefault();
+    const auto growth = event ? event->EventData.As<EventGrowthData>() : nullptr;
+    return growth && growth->IsStarted && data.LiveStartInfo->GrowthInfo->IsCleared(data.LiveModel->Score());
+  }
+};
+
+}  // namespace
+
+LIVE_MODE(GrowthLiveMode, 55);
+
+}  // namespace Game

@@ -1,0 +1,51 @@
+#include "engine/scene/type.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/multi.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/cards/parameter_bonus_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/solo_live_mode.h"
+#include "game/ui/popup/message.h"
+#include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
+
+namespace Game {
+namespace {
+
+/// A raid boss fought with the player's own deck, alone or in a room. The boss stands on the stage before the deck.
+class RaidLiveMode : public SoloLiveMode {
+ public:
+  bool Claims(const LiveStartInfo& info) const override { return info.RaidBossMaster != nullptr; }
+
+  LiveRules Rules(const LiveStartInfo& info) const override {
+    LiveRules rules = SoloLiveMode::Rules(info);
+    rules.FacesBoss = true;
+    return rules;
+  }
+
+  void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const override {
+    info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
+  }
+
+  /// A boss whose characters are boosted scores apart from the chart's record.
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.ShowsHighScore = info.RaidBossMaster->CharacterMatchParameterBonus()->Value == 0;
+    return rules;
+  }
+
+  /// A room whose boss has gone meanwhile leads to the boss select instead.
+  Task<const Type*> WayBackAsync(Ref<LiveStartInfo> info) const override {
+    const Type* scene = BackScene(*info);
+    if (!scene || !Routes::PrivateRoom.IsOf(*scene) || info->RaidBossMaster->IsValidTerm()) co_return scene;
+    co_await ShowMessageAsync(GameText::RaidBossFinished);
+    co_return Routes::RaidBossSelect.SceneType();
+  }
+};
+
+}  // namespace
+
+LIVE_MODE(RaidLiveMode, 40);
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+#include "game/music_select/medley/medley_live_mode.h"
+
+#include "game/live/live_start_info.h"
+
+namespace Game {
+
+bool MedleyLiveMode::Claims(const LiveStartInfo& info) const { return info.IsMedley(); }
+
+ResultRules MedleyLiveMode::Results(const LiveStartInfo& info) const {
+  ResultRules rules = SoloLiveMode::Results(info);
+  rules.RecommendsSongs = false;
+  rules.ShowsHighScore = false;
+  return rules;
+}
+
+LIVE_MODE(MedleyLiveMode, 10);
+
+}  // namespace Game
