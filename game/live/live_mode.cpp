@@ -78,6 +78,10 @@ std::optional<std::pair<std::string, std::string>> LiveMode::MusicInfo(const Liv
 
 void LiveMode::OnStageSet(const LiveStartInfo&, const Array<Ref<Card>>&) const {}
 
+DeckRules LiveMode::Deck(const LiveStartInfo&) const { return {}; }
+
+Task<bool> LiveMode::OpensOwnLiveAsync(Ref<LiveStartInfo>) const { co_return false; }
+
 LiveRules LiveMode::Rules(const LiveStartInfo& info) const {
   LiveRules rules;
   rules.MaxHP = LiveCalculator::DefaultHP;

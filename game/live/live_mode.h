@@ -40,6 +40,16 @@ ENUM(LiveEnding, int, Clear, Dead, MissionSuccess, MissionFailed, Finish);
 /// What the score gauge of the live and of its results measures.
 ENUM(LiveGauge, int, Ranks, Target, TechnicalScore);
 
+/// What a mode fixes of the deck select on the way to its live. Each field holds the ordinary solo live's value.
+struct DeckRules {
+  /// The scene's title; none for the ordinary one.
+  std::optional<std::string> Title;
+  /// Every assist is switched off for the live.
+  bool ForcesAssistOff = false;
+  /// A training of the chart may be started instead.
+  bool OffersTraining = true;
+};
+
 /// What a mode fixes of its live before the first note. Each field holds the ordinary solo live's value until the
 /// mode's `Rules` changes it.
 struct LiveRules {
@@ -153,6 +163,13 @@ class LiveMode : public RefCounted {
   virtual Map<int, int> ClubItems(const LiveStartInfo& info) const;
   /// The title and the subtitle, when the mode names its live itself.
   virtual std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const;
+
+  // The way to the live.
+
+  virtual DeckRules Deck(const LiveStartInfo& info) const;
+  /// The deck select's start, before the live is prepared: opens the mode's own way to its live and answers true, or
+  /// answers false for the solo live's.
+  virtual Task<bool> OpensOwnLiveAsync(Ref<LiveStartInfo> info) const;
 
   // The live.
 

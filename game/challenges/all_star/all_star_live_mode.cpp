@@ -4,6 +4,7 @@
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live_result/live_result_data.h"
+#include "game/masters/events/raid_boss_master.h"
 #include "game/music_select/solo_live_mode.h"
 #include "shared/services/event_raid_service.h"
 #include "shared/services/live_finish.h"
@@ -20,6 +21,12 @@ class AllStarLiveMode : public SoloLiveMode {
   int DeckPower(LiveStartInfo& info) const override { return info.RaidAllStarInfo->Parameters().Total; }
   PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
     return PassiveSkillData::OfMainCards(info.RaidAllStarInfo->ValidCards());
+  }
+
+  DeckRules Deck(const LiveStartInfo& info) const override {
+    DeckRules rules = SoloLiveMode::Deck(info);
+    rules.Title = info.RaidBossMaster->Name;
+    return rules;
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {

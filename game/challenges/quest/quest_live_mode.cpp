@@ -8,6 +8,7 @@
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/solo_live_mode.h"
+#include "game/ui/popup/not_yet_available.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/live_finish.h"
@@ -15,6 +16,11 @@
 #include "shared/services/quest_service.h"
 
 namespace Game {
+
+namespace Upcoming {
+extern const UpcomingFeature Quest;
+}  // namespace Upcoming
+
 namespace {
 
 /// The last block of a quest map may award a song.
@@ -22,8 +28,8 @@ bool HasUnlockedSong(const LiveResultData& data) {
   const Ref<QuestBlockMaster> block = data.LiveStartInfo->QuestBlockMaster;
   const Ref<Inventory> gains = data.LiveResult->Inventory;
   return gains && !gains->Musics.IsEmpty() && !QuestBlockMaster::Any([&](const auto& other) {
-    return other->MapPrimaryKey == block->MapPrimaryKey && other->Order > block->Order;
-  });
+           return other->MapPrimaryKey == block->MapPrimaryKey && other->Order > block->Order;
+         });
 }
 
 /// A block of a quest map: a part of a chart, often with the block's own deck and stage, against the block's
@@ -37,6 +43,19 @@ class QuestLiveMode : public SoloLiveMode {
   }
   PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
   Ref<Club> Stage(const LiveStartInfo& info) const override { return info.QuestBlockMaster->GetClub(); }
+
+  DeckRules Deck(const LiveStartInfo& info) const override {
+    DeckRules rules = SoloLiveMode::Deck(info);
+    rules.ForcesAssistOff = true;
+    rules.OffersTraining = false;
+    return rules;
+  }
+
+  /// The block's live scene is still to come.
+  Task<bool> OpensOwnLiveAsync(Ref<LiveStartInfo>) const override {
+    NotYetAvailable(Upcoming::Quest);
+    co_return true;
+  }
 
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = SoloLiveMode::Rules(info);

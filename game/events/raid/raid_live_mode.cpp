@@ -18,6 +18,12 @@ class RaidLiveMode : public SoloLiveMode {
  public:
   bool Claims(const LiveStartInfo& info) const override { return info.RaidBossMaster != nullptr; }
 
+  DeckRules Deck(const LiveStartInfo& info) const override {
+    DeckRules rules = SoloLiveMode::Deck(info);
+    rules.Title = info.RaidBossMaster->Name;
+    return rules;
+  }
+
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = SoloLiveMode::Rules(info);
     rules.FacesBoss = true;

@@ -14,9 +14,9 @@
 #include "game/cards/deck/deck_selector.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/live/chart_info_view.h"
+#include "game/live/live_mode.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/live_deck_select_save_data.h"
@@ -25,7 +25,6 @@
 #include "game/scaffold/title_header_module.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -33,10 +32,6 @@
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Quest;
-}  // namespace Upcoming
 
 REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _deckName, _startTrainingButton);
 const Route route = Route::ToScene<LiveDeckSelectPresenter>("scene:LiveDeckSelect");
@@ -97,8 +92,9 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
                               .IsQuest = startInfo->IsQuest(),
                               .PlayType = startInfo->PlayType});
   ConnectControls();
-  _startTrainingButton->SetActive(!startInfo->IsQuest() && !startInfo->IsLesson() && !startInfo->IsMedley() &&
-                                  !_stockUseInfo && startInfo->PlayType == SinglePlayType::Normal);
+  _startTrainingButton->SetActive(startInfo->Mode().Deck(*startInfo).OffersTraining && !startInfo->IsLesson() &&
+                                  !startInfo->IsMedley() && !_stockUseInfo &&
+                                  startInfo->PlayType == SinglePlayType::Normal);
   co_return;
 }
 
@@ -118,14 +114,15 @@ void LiveDeckSelectPresenter::PlayPreview() {
 }
 
 std::string LiveDeckSelectPresenter::SceneTitle() const {
-  if (_startInfo->IsRaid()) return _startInfo->RaidBossMaster->Name;
+  if (auto title = _startInfo->Mode().Deck(*_startInfo).Title) return *std::move(title);
   if (_startInfo->IsMedley()) return GameText::MedleyLive;
   if (_startInfo->PlayType == SinglePlayType::Normal) return GameText::FreeLive;
   return GameText::RecordingLive;
 }
 
 bool LiveDeckSelectPresenter::ForcesAssistOff() const {
-  return _startInfo->IsLesson() || _startInfo->IsQuest() || _startInfo->RecordTechnicalScore;
+  return _startInfo->IsLesson() || _startInfo->Mode().Deck(*_startInfo).ForcesAssistOff ||
+         _startInfo->RecordTechnicalScore;
 }
 
 void LiveDeckSelectPresenter::ShowTitle() {
@@ -183,7 +180,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->IsTraining = false;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   if (isRecordingTutorial) info->PlayType = SinglePlayType::Recording;
-  if (info->IsQuest()) co_return NotYetAvailable(Upcoming::Quest);  // its live scene, after PrepareLiveAsync
+  if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;
 
   co_await PrepareLiveAsync();
   OpenLiveAsync(Routes::SoloLive).Forget();

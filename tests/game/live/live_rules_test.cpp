@@ -143,7 +143,7 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
       {"grade", [](LiveStartInfo& info) { info.GradeMaster = New<GradeMusicListMaster>(); },
        [](const auto&, const auto& rules) { return rules.EndsWithoutLife && !rules.ScoresPassiveSkills; }},
       {"raid", [](LiveStartInfo& info) { info.RaidBossMaster = New<RaidBossMaster>(); },
-       [](const auto&, const auto& rules) { return rules.FacesBoss; }},
+       [](const auto& info, const auto& rules) { return rules.FacesBoss && info.Mode().Deck(info).Title; }},
       {"all-star raid",
        [](LiveStartInfo& info) {
          info.RaidBossMaster = New<RaidBossMaster>();
@@ -151,7 +151,10 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
        },
        [&](const auto& info, const auto& rules) { return !rules.FacesBoss && !results(info).PlaysStoryOnHome; }},
       {"quest", [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
-       [](const auto&, const auto& rules) { return !rules.ShowsOptions && rules.Section == ChartSectionType::Full; }},
+       [](const auto& info, const auto& rules) {
+         return !rules.ShowsOptions && rules.Section == ChartSectionType::Full &&
+                info.Mode().Deck(info).ForcesAssistOff;
+       }},
       {"story", [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return !rules.ShowsHP && !rules.FiresSkills; }},
       {"DJ simulator run", [](LiveStartInfo& info) { info.IsDJSimulator = true; },
