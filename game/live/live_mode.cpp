@@ -92,7 +92,7 @@ LiveRules LiveMode::Rules(const LiveStartInfo& info) const {
 }
 
 bool LiveMode::PlaysMovie(const LiveStartInfo& info) const {
-  return !info.IsMulti && !info.IsMedley() && info.Charts.First()->IsMovieMode();
+  return !info.IsMedley() && info.Charts.First()->IsMovieMode();
 }
 
 Ref<LiveModel> LiveMode::RunTotal(const LiveStartInfo&) const { return nullptr; }

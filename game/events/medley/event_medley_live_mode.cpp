@@ -1,9 +1,9 @@
 #include "game/app/api_client.h"
 #include "game/events/term_filter.h"
-#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_bonus_masters.h"
+#include "game/music_select/medley/medley_live_mode.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -13,7 +13,7 @@ namespace {
 
 /// A set list of the medley event, played through to its high score. It counts for the set list's tally, spends the
 /// event's tickets and goes back to the set list select; a finish after the event has closed goes home with word of it.
-class EventMedleyLiveMode : public LiveMode {
+class EventMedleyLiveMode : public MedleyLiveMode {
  public:
   bool Claims(const LiveStartInfo& info) const override { return info.SetlistMaster != nullptr; }
 
@@ -23,7 +23,7 @@ class EventMedleyLiveMode : public LiveMode {
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {
-    auto rules = LiveMode::Results(info);
+    auto rules = MedleyLiveMode::Results(info);
     // A set list is the event's; the songs of the song list are no follow-up to it.
     rules.RecommendsSongs = false;
     return rules;

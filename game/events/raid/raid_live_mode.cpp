@@ -13,7 +13,8 @@
 namespace Game {
 namespace {
 
-/// A raid boss fought with the player's own deck, alone or in a room. The boss stands on the stage before the deck.
+/// A raid boss fought alone with the player's own deck; in a room, the room's mode plays it. The boss stands on the
+/// stage before the deck.
 class RaidLiveMode : public SoloLiveMode {
  public:
   bool Claims(const LiveStartInfo& info) const override { return info.RaidBossMaster != nullptr; }
@@ -39,14 +40,6 @@ class RaidLiveMode : public SoloLiveMode {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.ShowsHighScore = info.RaidBossMaster->CharacterMatchParameterBonus()->Value == 0;
     return rules;
-  }
-
-  /// A room whose boss has gone meanwhile leads to the boss select instead.
-  Task<const Type*> WayBackAsync(Ref<LiveStartInfo> info) const override {
-    const Type* scene = BackScene(*info);
-    if (!scene || !Routes::PrivateRoom.IsOf(*scene) || info->RaidBossMaster->IsValidTerm()) co_return scene;
-    co_await ShowMessageAsync(GameText::RaidBossFinished);
-    co_return Routes::RaidBossSelect.SceneType();
   }
 };
 
