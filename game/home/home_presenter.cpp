@@ -58,7 +58,6 @@ const Route route = Route::ToScene<HomePresenter>(Routes::Home);
 
 Task<> HomePresenter::InitializeAsync() {
   ShowForcedMap();
-  DeepLinkManager::SetEnabled(false);
   AssetBundleAssetLoader::Instance->ClearCacheAll();
   Disposable abandon([this] { UnloadLoginModuleAsync().Forget(); });
   co_await WhenAll(_background->InitializeAsync(_characterModule), GetHomeDataAsync());
@@ -91,6 +90,7 @@ Task<> HomePresenter::FinishOpenAsync() {
   _buttonsView->ShowTutorialNavigator();
   _background->OnHomeFinishOpen();
   co_await ShowMileageRanksAsync();
+  // Signed in and opened: links may lead the player away from now on.
   DeepLinkManager::SetEnabled(true);
 }
 

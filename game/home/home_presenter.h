@@ -29,7 +29,7 @@ class HomePresenter : public FadeModuleBase {
   COMPONENT(HomePresenter, FadeModuleBase);
 
  public:
-  MARKS(BGM{"bgm_0002"}, CharacterModule::HideMessageWindow{});
+  MARKS(BGM{"bgm_0002"}, CharacterModule::HideMessageWindow{}, Uninterruptible{.UntilOpened = true});
 
   /// Queues something to show, in its turn, when home has next opened. A task that leads elsewhere ends as cancelled,
   /// which leaves the rest for the next visit.

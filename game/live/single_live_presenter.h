@@ -13,7 +13,7 @@ class SingleLivePresenter : public ModuleBase {
   COMPONENT(SingleLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
 
   using ModuleBase::InitializeAsync;
   /// Prepares the live, and only then pays for it.

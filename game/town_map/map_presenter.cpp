@@ -194,10 +194,9 @@ Task<> MapPresenter::BackAsync() {
 
 Task<> MapPresenter::InvokePushCharacterAsync(Ref<MapCharacterData> character) {
   if (!character->IsNormalCharacter() || !character->Event) co_return;
-  DeepLinkManager::SetEnabled(false);
+  const auto links = DeepLinkManager::Hold();
   // However the episode ends, the figures come back, the map zooms and links run again.
   const Disposable restore([this] {
-    DeepLinkManager::SetEnabled(true);
     if (IsDestroyed()) return;
     _normalMap->SetActiveZoom(true);
     for (const auto& figure : _normalMap->MapObjects()) figure->FadeAsync(1, 1, 0).Forget();

@@ -43,6 +43,14 @@ struct IgnoreBackScene {};
 /// of a live: `MARKS(NeedsContext{})`. `SceneManager` refuses to load it bare, and a link that names it is turned away.
 struct NeedsContext {};
 
+/// Marks a presenter that nothing from outside may interrupt, such as a link that would lead the player away:
+/// `MARKS(Uninterruptible{})` for as long as it is on screen, as a live is, and `MARKS(Uninterruptible{.UntilOpened =
+/// true})` only until its `FinishOpenAsync` has ended, as a draw's result showing its cards. `SceneManager` says when
+/// the game may be interrupted.
+struct Uninterruptible {
+  bool UntilOpened = false;
+};
+
 /// Marks a presenter whose opening waits on something from outside, such as the server's answer: `Start` begins it as
 /// a change to the presenter begins, before its template is built, so that the answer comes meanwhile. What `Start`
 /// returns is held until the change ends; the presenter takes up what was started as it initializes.

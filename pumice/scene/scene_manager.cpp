@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/failures.h"
 #include "engine/core/set.h"
+#include "engine/reactive/subject.h"
 #include "engine/scene/scene.h"
 #include "pumice/config.h"
 #include "pumice/input/input_block_controller.h"
@@ -26,11 +27,19 @@ struct ManagerState {
   Array<BackEntry> SceneLoaderStack;
   Modules LoadedModules;
   bool IsLoading = false;
+  /// The scene on screen while its `FinishOpenAsync` runs.
+  Ref<ModuleBase> Opening;
 };
 
 ManagerState& State() {
   static auto& state = *new ManagerState;
   return state;
+}
+
+/// Outlives a reset, as its listeners do.
+Subject<>& Interruptible() {
+  static auto& subject = *new Subject<>;
+  return subject;
 }
 
 Task<Ref<ModuleBase>> LoadSceneFileAsync(TypeRef type) {
@@ -46,6 +55,13 @@ Task<> UnloadSceneFileAsync(Ref<ModuleBase> module) {
   Engine::Scene* scene = module->GetGameObject()->GetScene();
   const OutsideAnyFlow alone;
   return scene ? scene->UnloadAsync() : Task<>();
+}
+
+/// Tells the listeners if the game has just become interruptible. Runs where nothing may be thrown.
+void TellIfInterruptible() noexcept {
+  Failures::Contain([] {
+    if (SceneManager::IsInterruptible()) Interruptible().OnNext();
+  });
 }
 
 Task<> WaitForRunningChangeAsync() {
@@ -104,6 +120,15 @@ bool SceneManager::IsCurrentScene(const Type& presenter) {
 
 bool SceneManager::IsLoading() { return State().IsLoading; }
 
+bool SceneManager::IsInterruptible() {
+  const auto& state = State();
+  if (!state.CurrentScene || state.IsLoading) return false;
+  const auto* mark = state.CurrentScene->GetType().FindMark<Uninterruptible>();
+  return !mark || (mark->UntilOpened && state.Opening != state.CurrentScene);
+}
+
+Observable<> SceneManager::OnInterruptible() { return Interruptible(); }
+
 std::string SceneManager::ToSceneName(const Type& module) {
   std::string name = module.Name();
   for (const auto& word : Config::Instance().ToSceneNameRemoveWords) name = Replace(name, word, "");
@@ -127,7 +152,10 @@ Task<> SceneManager::ChangeAndPushAsync(TypeRef presenter, Initializer initializ
 
 Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed) {
   State().IsLoading = true;
-  const Disposable loading([] { State().IsLoading = false; });
+  const Disposable loading([] {
+    State().IsLoading = false;
+    TellIfInterruptible();
+  });
   const auto block = Pumice::InputBlockController::BlockWhileHeld();
   const Ref<ModuleBase> before = State().CurrentScene;
   const auto* ahead = presenter.get().FindMark<StartsAhead>();
@@ -172,8 +200,19 @@ Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initial
     std::rethrow_exception(failure);
   }
 
+  state.Opening = scene;
   for (const auto& module : newModules) {
-    Failures::Contain([&] { StartFlowOf(module, [&] { return module->FinishOpenAsync(); }).Forget(); });
+    Failures::Contain([&] {
+      const auto opening = StartFlowOf(module, [&] { return module->FinishOpenAsync(); });
+      if (module == scene) {
+        opening.Then([scene] {
+          if (State().Opening != scene) return;
+          State().Opening = nullptr;
+          TellIfInterruptible();
+        });
+      }
+      opening.Forget();
+    });
   }
   state.CurrentScene = scene;
 }
@@ -302,6 +341,7 @@ Task<> SceneManager::StartAloneAsync(TypeRef presenter, Initializer initializer)
       [presenter](const auto& module) { return module->GetType().Is(presenter); });
   co_await OnLoadSceneAsync(scene, initializer);
   State().SceneLoaderStack.Add({&presenter.get(), initializer});
+  TellIfInterruptible();
 }
 
 }  // namespace Pumice

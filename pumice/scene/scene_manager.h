@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/reactive/observable.h"
+
 #include "pumice/scene/module_base.h"
 
 namespace Pumice {
@@ -50,6 +52,11 @@ class SceneManager {
     return IsCurrentScene(TypeOf<T>());
   }
   static bool IsLoading();
+  /// Whether something from outside, such as an incoming link, may lead the player away now: not before the first
+  /// change, nor while a change runs, nor while the scene on screen is `Uninterruptible`.
+  static bool IsInterruptible();
+  /// Tells each time that the game becomes interruptible.
+  static Observable<> OnInterruptible();
   static std::string ToSceneName(const Type& module);
 
   static Task<> LoadSceneAsync(const Type& presenter, Initializer initializer = {});

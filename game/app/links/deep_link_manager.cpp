@@ -25,9 +25,11 @@ namespace {
 
 struct LinkState {
   bool Enabled = false;
+  int Holds = 0;
   Ref<DeepLinkData> Pending;
   Ref<SNSDeepLinkData> PendingSignIn;
   Subscription Activations;
+  Subscription Interruptible;
 };
 
 LinkState& State() {
@@ -87,9 +89,12 @@ void DeepLinkManager::Initialize() {
     ParseURL(url);
     Execute();
   });
+  State().Interruptible = SceneManager::OnInterruptible().Subscribe([] { Execute(); });
 }
 
-bool DeepLinkManager::Enabled() { return State().Enabled; }
+bool DeepLinkManager::Enabled() {
+  return State().Enabled && State().Holds == 0 && SceneManager::IsInterruptible();
+}
 
 void DeepLinkManager::SetEnabled(bool enabled) {
   State().Enabled = enabled;
@@ -97,8 +102,11 @@ void DeepLinkManager::SetEnabled(bool enabled) {
 }
 
 Disposable DeepLinkManager::Hold() {
-  SetEnabled(false);
-  return Disposable([] { SetEnabled(true); });
+  ++State().Holds;
+  return Disposable([] {
+    --State().Holds;
+    Execute();
+  });
 }
 
 void DeepLinkManager::ParseURL(const std::string& url) {

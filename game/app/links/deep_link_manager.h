@@ -23,17 +23,24 @@ struct DeepLinkData : RefCounted {
   RECORD(DeepLinkData, Target, Id, OptionalText, RoomKey);
 };
 
-/// Keeps the latest link that opened the game until a scene says that the player may be led away, and then asks.
-/// Each kind of link leads to its destination in `Routes`.
+/// Keeps the latest link that opened the game until the player may be led away, and then asks. Each kind of link
+/// leads to its destination in `Routes`.
+///
+/// A link waits while the game is signing in (from the title until home has opened), while a scene changes or an
+/// `Uninterruptible` scene is on screen (a live and its results, a draw's performance), and while any flow holds
+/// links: `const auto links = DeepLinkManager::Hold();` for a scope, `DeepLinkManager::Hold().AddTo(owner)` for as
+/// long as an object lives. So a flow that crosses scenes ends its hold by construction, however it ends.
 class DeepLinkManager {
  public:
   /// Reads the link that launched the game, and listens for more.
   static void Initialize();
 
-  /// False at first and during flows that must not be interrupted. Setting it offers a link that has been waiting.
+  /// Whether a link would be offered now: signed in, interruptible and held by nobody.
   static bool Enabled();
+  /// Opens or closes the way in for the signed-in player: the title closes it, home opens it once it has opened.
+  /// Opening it offers a link that has been waiting.
   static void SetEnabled(bool enabled);
-  /// Disables links until the result is disposed.
+  /// Holds links until the result is disposed; holds may overlap, and the last one to go offers a waiting link.
   static Disposable Hold();
 
   /// A malformed link is dropped.

@@ -28,7 +28,7 @@ struct UnitMaster;
 /// that is neither new nor at least a 3, until it comes to one that is.
 class GachaAnimationPresenter : public FadeModuleBase {
   COMPONENT(GachaAnimationPresenter, FadeModuleBase);
-  MARKS(BGM{"bgm_gacha"}, IgnoreBackScene{}, NeedsContext{});
+  MARKS(BGM{"bgm_gacha"}, IgnoreBackScene{}, NeedsContext{}, Uninterruptible{});
 
  public:
   enum class StartType { Normal, Special };

@@ -96,14 +96,9 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   if (cardCount == 1) EventTracker::SendEvent("GACHA_1");
   if (cardCount == 10) EventTracker::SendEvent("GACHA_10");
 
-  // No link leads the player away before the result has shown its cards; the result screen lets them in again.
-  DeepLinkManager::SetEnabled(false);
-  const auto shown = co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(
-                         New<GachaDrawData>(answer, drawMaster, rouletteIds))
-                         .Settled();
-  // A performance that could not open leaves the player where they were, and links free again.
-  if (!shown.IsSucceeded()) DeepLinkManager::SetEnabled(true);
-  shown.Result();
+  // No link leads the player away before the result has shown its cards: the performance and the result's opening
+  // are uninterruptible.
+  co_await SceneManager::LoadSceneAsync<GachaAnimationPresenter>(New<GachaDrawData>(answer, drawMaster, rouletteIds));
 }
 
 Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, int sequence,
@@ -112,7 +107,8 @@ Task<> GachaDrawHelper::ConfirmSelectAuditionAndExecuteAsync(Ref<GachaDrawMaster
   if (!confirmed) co_return;
   const auto answer = co_await ApiClient::Create<IGachaService>().SelectAuditionAsync(drawMaster->Id, sequence);
   if (!CanShow(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a card that the game does not know");
-  DeepLinkManager::SetEnabled(false);
+  // Links wait while the chosen cards are shown and the top comes back.
+  const auto links = DeepLinkManager::Hold();
   Map<int, Ref<Card>> cards;
   for (const auto& card : answer->Cards) cards.Set(card->Id, card);
   Player::UpdateCards(cards);
@@ -159,8 +155,6 @@ Task<> GachaDrawHelper::ReturnToTopAsync() {
   GachaTopPresenter::KeepSelectionOnNextOpening();
   co_await SceneManager::BackToAsync<GachaTopPresenter>(
       [](Ref<GachaTopPresenter> top) { return top->InitializeAsync(New<GachaTopPresenter::Context>()); });
-  // Links wait only while a draw's result is on its way; the top takes them again.
-  DeepLinkManager::SetEnabled(true);
 }
 
 }  // namespace Game

@@ -4,7 +4,6 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/missions.h"
@@ -176,9 +175,8 @@ Task<> GachaResultPresenter::ShowResultListAsync() {
 Task<> GachaResultPresenter::FinishOpenAsync() {
   co_await StandardSceneBase::FinishOpenAsync();
   _animationCancelTokenSource.emplace();
-  // Links wait until the cards are out, however the show ends.
+  // Links wait until the cards are out (the screen is uninterruptible until it has opened), however the show ends.
   const auto shown = co_await _infoCarousel->PlayShowAnimationAsync(_animationCancelTokenSource->Token()).Settled();
-  DeepLinkManager::SetEnabled(true);
   if (!shown.IsCanceled()) shown.Result();
 }
 

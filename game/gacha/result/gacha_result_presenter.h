@@ -22,7 +22,7 @@ struct GachaResultInfoCarouselCellData;
 /// again, the gacha's detail, sharing, or back to the gacha top.
 class GachaResultPresenter : public StandardSceneBase {
   COMPONENT(GachaResultPresenter, StandardSceneBase);
-  MARKS(BGM{"bgm_gachatop"}, NeedsContext{});
+  MARKS(BGM{"bgm_gachatop"}, NeedsContext{}, Uninterruptible{.UntilOpened = true});
 
  public:
   static constexpr float ResultListScrollSeconds = 0.35f;

@@ -2,7 +2,6 @@
 
 #include "engine/core/failures.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
@@ -143,7 +142,6 @@ Task<> NormalPauseManager::LeaveAsync() {
       co_await LeaveOrReturnToTitleAsync(Routes::Home.BackToAsync());
     }
   }
-  DeepLinkManager::SetEnabled(true);
 }
 
 }  // namespace Game

@@ -14,7 +14,7 @@ class TrainingLivePresenter : public ModuleBase {
   COMPONENT(TrainingLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
 
   using ModuleBase::InitializeAsync;
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);

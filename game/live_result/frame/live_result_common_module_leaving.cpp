@@ -1,4 +1,3 @@
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
@@ -111,7 +110,6 @@ void LiveResultCommonModule::SetBackButtonListener(const Ref<LiveResultData>& da
   _backButton->SetText(GetBackButtonText(info));
   PointAggregateTermFilter(AddSE(_backButton->OnClick()), info.BackSceneAvailableTerm).Subscribe(this, [data] {
     BackSceneAsync(data).Forget();
-    DeepLinkManager::SetEnabled(true);
   });
 }
 

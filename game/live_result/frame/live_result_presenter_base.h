@@ -13,7 +13,7 @@ class LiveResultPresenterBase : public FadeModuleBase {
   COMPONENT(LiveResultPresenterBase, FadeModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, NeedsContext{});
+  MARKS(IgnoreBackScene{}, NeedsContext{}, Uninterruptible{});
 
   template <class Presenter>
   static Task<> LoadAsync(const Ref<LiveResultData>& data) {

@@ -1,7 +1,6 @@
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"
@@ -197,7 +196,6 @@ Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
 
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {
   const auto block = InputBlockController::BlockWhileHeld();
-  DeepLinkManager::SetEnabled(false);
   const Ref<Deck> deck = Player::Cards().GetDeck(_saveData->DeckId);
   const auto cards = deck->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });
   co_await LiveStartCutinModule::ShowAsync(cards, this);

@@ -10,7 +10,6 @@
 #include "game/app/player_profile.h"
 #include "game/app/player_wallet.h"
 #include "game/home/daily_box_expiration_save_data.h"
-#include "game/home/home_presenter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/profile/stamp_master.h"
@@ -62,7 +61,7 @@ Task<> DiamondShopPresenter::LoadAsync(int purchaseDetailId) {
 Task<> DiamondShopPresenter::InitializeAsync() {
   _manager = co_await IAPManager::GetInstanceAsync(true, true);
   _saveData = DiamondShopSaveData::Load();
-  _deepLinkHold = DeepLinkManager::Hold();
+  DeepLinkManager::Hold().AddTo(Ref(this));
   SetTitle(GameText::Shop, GameText::DiamondShop);
   BuildTabs();
 
@@ -182,12 +181,6 @@ Task<> DiamondShopPresenter::FinishPendingPurchasesAtLaunchAsync() {
 }
 
 void DiamondShopPresenter::OnDestroy() {
-  // Home takes the links up itself once it has opened: a waiting link is not offered over its opening.
-  if (const auto next = SceneManager::IncomingScene(); next && next.Is<HomePresenter>()) {
-    _deepLinkHold.Detach();
-  } else {
-    _deepLinkHold.Dispose();
-  }
   // The question belongs to the shop, and goes with it.
   if (_dateOfBirthPopup && !_dateOfBirthPopup->IsDestroyed()) _dateOfBirthPopup->HideAsync().Forget();
 }

@@ -69,7 +69,6 @@ class DiamondShopPresenter : public StandardSceneBase {
   Array<DiamondShopTab> _tabs;
   Array<Array<int>> _tabIndexer;
   int _clickedCarouselCellIndex = -1;
-  Disposable _deepLinkHold;
   Ref<DateOfBirthSetPopup> _dateOfBirthPopup;
 };
 

@@ -1,7 +1,6 @@
 #include "game/story/live/adv_live_presenter.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/player_updates.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
@@ -35,7 +34,6 @@ Task<> OpenLiveAsync(Ref<LiveStartInfo> startInfo, std::function<Task<>()> onRef
 
 Task<> ADVLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller,
                                     std::function<Task<>()> onRefused) {
-  DeepLinkManager::SetEnabled(false);
   const auto cards = startInfo->ADVLiveInfo->Master->GetCards().Select(
       [](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
   co_await LiveStartCutinModule::ShowAsync(cards, caller);

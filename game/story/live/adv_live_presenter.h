@@ -16,7 +16,7 @@ class ADVLivePresenter : public ModuleBase {
   COMPONENT(ADVLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
 
   /// Starts the story's live from `caller`, with nothing asked: deep links off, the cut-in of the story's unit, then
   /// this scene, which is still loading when this ends. A refused start takes the cut-in away, and `onRefused` runs.

@@ -162,6 +162,24 @@ class PavilionPresenter : public ModuleBase {
 };
 REGISTER(PavilionPresenter, Clock);
 
+/// Keeps the player for as long as it is on screen, as a live does.
+class PodiumPresenter : public ModuleBase {
+  COMPONENT(PodiumPresenter, ModuleBase);
+  MARKS(Uninterruptible{});
+};
+REGISTER(PodiumPresenter);
+
+/// Keeps the player only until it has opened, as a draw's result that shows its cards.
+class FoyerPresenter : public ModuleBase {
+  COMPONENT(FoyerPresenter, ModuleBase);
+  MARKS(Uninterruptible{.UntilOpened = true});
+
+ public:
+  static inline bool CardsAreOut = false;
+  Task<> FinishOpenAsync() override { co_await WaitUntil([] { return CardsAreOut; }); }
+};
+REGISTER(FoyerPresenter);
+
 class SceneChanges : public SceneTest {
  protected:
   static void SetUpTestSuite() {
@@ -178,6 +196,8 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Chime"><ChimeModule/></Template>
       <Template path="Scene/Pavilion"><PavilionPresenter/></Template>
       <Template path="Scene/BoxOffice"><BoxOfficePresenter/></Template>
+      <Template path="Scene/Podium"><PodiumPresenter/></Template>
+      <Template path="Scene/Foyer"><FoyerPresenter/></Template>
       <Template path="Scene/Stage"><Object component="StagePresenter StageDebugStarter"/></Template>
     </Templates>)",
                          "scenes.xml");
@@ -303,6 +323,38 @@ TEST_F(SceneChanges, WhatAScreenStartsAheadBeginsBeforeItIsBuiltAndIsHeldUntilTh
   EXPECT_TRUE(SceneManager::CurrentScene().As<BoxOfficePresenter>()->WasAskedAhead);
   EXPECT_EQ(BoxOfficePresenter::StartedAfterBuilding, std::vector<bool>({false, false}));
   EXPECT_FALSE(BoxOfficePresenter::IsAsking);
+}
+
+TEST_F(SceneChanges, TheGameIsInterruptibleOnlyBetweenChangesAndAwayFromUninterruptibleScreens) {
+  int tells = 0;
+  const auto told = SceneManager::OnInterruptible().Subscribe([&] { ++tells; });
+  EXPECT_FALSE(SceneManager::IsInterruptible());
+
+  const auto toLobby = SceneManager::LoadSceneAsync<LobbyPresenter>();
+  EXPECT_FALSE(SceneManager::IsInterruptible());
+  Await(toLobby);
+  EXPECT_TRUE(SceneManager::IsInterruptible());
+  EXPECT_EQ(tells, 1);
+
+  Await(SceneManager::LoadSceneAsync<PodiumPresenter>());
+  RunFrames(3);
+  EXPECT_FALSE(SceneManager::IsInterruptible());
+
+  FoyerPresenter::CardsAreOut = false;
+  Await(SceneManager::LoadSceneAsync<FoyerPresenter>());
+  RunFrames(3);
+  EXPECT_FALSE(SceneManager::IsInterruptible());
+  EXPECT_EQ(tells, 1);
+  FoyerPresenter::CardsAreOut = true;
+  RunFrames(2);
+  EXPECT_TRUE(SceneManager::IsInterruptible());
+  EXPECT_EQ(tells, 2);
+
+  // A change that fails as it opens ends all the same, and the screen it leaves on is what counts.
+  Await(SceneManager::LoadSceneAsync<PodiumPresenter>());
+  EXPECT_THROW(Await(SceneManager::LoadSceneAsync<CellarPresenter>()), InvalidOperationError);
+  EXPECT_TRUE(SceneManager::IsInterruptible());
+  EXPECT_EQ(tells, 3);
 }
 
 TEST_F(SceneChanges, OneThatNeedsItsContextIsNotOpenedWithout) {

@@ -27,6 +27,9 @@ void LiveStartCutinModuleBase::PlayStartSound(OutgameSE sound) { _sePlayback = S
 
 Task<> LiveStartCutinModuleBase::ShowAsync(Ref<ModuleBase> caller, Ref<CharacterMaster> character) {
   _caller = caller;
+  // From the cut-in on, the live is starting: links wait until the cut-in goes, with the change to the live or
+  // withdrawn after a refusal.
+  DeepLinkManager::Hold().AddTo(Ref(this));
   SoundPlayer::BGM()->Stop();
   _animation->SetActive(true);
   const auto opening = _animation->PlayAsync("Show");
@@ -48,7 +51,6 @@ Task<> LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(Task<> opening) {
   const auto opened = co_await opening.Settled();
   if (opened.IsSucceeded()) co_return;
   if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
-  DeepLinkManager::SetEnabled(true);
   opened.Result();
 }
 
