@@ -11,7 +11,8 @@
 #   at all, and not by a header, unless that header is itself included only by .cpp files of its own layer.
 #   Programs (main.cpp), tools/ and tests/ may use what they link.
 # And, so that the popup header stays out of the screens that only say something: game/ says the everyday message,
-# question and status with game/ui/popup/message.h, not with a `Popup()` of its own.
+# question and status with game/ui/popup/message.h, not with a `Popup()` of its own; and no popup of game/ answers or
+# tidies up through `OnHide =`.
 # And a feature opens another feature's scene or popup only by its route: no file of game/<feature>/ loads, goes back
 # to or shows a presenter or popup that another feature's header declares, nor calls one's static ...Async.
 
@@ -61,6 +62,17 @@ foreach(file ${files})
   set(quoted "")
   set(angled "")
   file(STRINGS ${ROOT}/${file} all_lines)
+  set(hide_lines "${all_lines}")
+  list(FILTER hide_lines INCLUDE REGEX "OnHide[ ]*=[^=]")
+  if(hide_lines AND file MATCHES "^game/")
+    set(number 0)
+    foreach(line IN LISTS all_lines)
+      math(EXPR number "${number} + 1")
+      if(line MATCHES "OnHide[ ]*=[^=]")
+        says(${file} ${number} "OnHide =" "a popup answers through the result of its ShowAsync, and what goes with it is handed to it (Disposable::AddTo)")
+      endif()
+    endforeach()
+  endif()
   set(popup_lines "${all_lines}")
   list(FILTER popup_lines INCLUDE REGEX "\\.Show(Ok|OkCancel|ApiError)PopupAsync")
   if(popup_lines AND file MATCHES "^game/" AND NOT file STREQUAL "game/ui/popup/popup.cpp")

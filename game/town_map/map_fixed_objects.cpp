@@ -125,24 +125,28 @@ Task<> MapMovieObject::OpenPopupAsync() {
   const auto popup = _popUp = co_await PopupCreator::CreateAsync<MapMoviePopup>();
   popup->SetSource(_movieImage);
   const Ref<Movie> player = _controller->GetMovie();
-  // The fade in of the sound stops where the popup closes, even within its half second.
-  const auto loudening = std::make_shared<std::optional<Tween>>();
-  popup->OnHide = [this, player, loudening] {
-    if (*loudening) (*loudening)->Kill();
+  // However the popup goes, the movie falls silent again and the music comes back; the fade in of the sound stops
+  // where the popup closes, even within its half second.
+  std::optional<Tween> loudening;
+  const Disposable quiet([this, player, &loudening] {
+    if (loudening) loudening->Kill();
     player->SetVolume(0);
     if (IsDestroyed()) return;
     Tween::Value(this, 0, 1, MovieFadeSeconds, [](float volume) { SoundPlayer::BGM()->SetVolume(volume); });
-  };
+  });
   co_await popup->ShowAsync();
   // The movie may have changed while the popup opened: its links are those of the one that shows now.
-  const auto movie = CurrentMovie();
-  if (!movie) co_return;
-  co_await popup->SetButtonsAsync(movie);
-  if (!IsPopupOpen() || popup != _popUp) co_return;
-  const float loudness = Option::Current()->Volumes[0];
-  *loudening = Tween::Value(this, 0, loudness, MovieFadeSeconds, [player](float volume) { player->SetVolume(volume); });
-  SoundPlayer::BGM()->SetVolume(0);
-  ActionLog::SendAsync(ActionLogType::MapMoviePopup, movie->Id).Forget();
+  if (const auto movie = CurrentMovie()) {
+    co_await popup->SetButtonsAsync(movie);
+    if (IsPopupOpen() && popup == _popUp) {
+      const float loudness = Option::Current()->Volumes[0];
+      loudening =
+          Tween::Value(this, 0, loudness, MovieFadeSeconds, [player](float volume) { player->SetVolume(volume); });
+      SoundPlayer::BGM()->SetVolume(0);
+      ActionLog::SendAsync(ActionLogType::MapMoviePopup, movie->Id).Forget();
+    }
+  }
+  co_await popup->WaitHideAsync();
 }
 
 }  // namespace Game

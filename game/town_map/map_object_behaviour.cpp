@@ -1,5 +1,6 @@
 #include "game/town_map/map_object_behaviour.h"
 
+#include "engine/async/waits.h"
 #include "engine/device/device.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -17,7 +18,7 @@
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
-#include "pumice/popup/popup_creator.h"
+#include "pumice/popup/elements.h"
 #include "shared/services/home_service.h"
 
 namespace Game {
@@ -36,9 +37,10 @@ void MapObjectBehaviour::Start() {
 
 void MapObjectBehaviour::ShowLoadSceneSelectPopup() {
   const bool hasTitle = _popupTitles.Any() && !_popupTitles[0].empty();
+  // The scene changes once the popup has gone.
   [](std::string title, Array<LoadSceneData> choices) -> Task<> {
-    const auto popup = co_await PopupCreator::CreateAsync<MapLoadSceneSelectPopup>();
-    co_await popup->ShowAsync(std::move(title), std::move(choices));
+    const auto choice = co_await ShowPopupAsync<MapLoadSceneSelectPopup>(std::move(title), std::move(choices));
+    if (choice) co_await MapLoadSceneSelectPopup::LoadSceneAsync(*choice);
   }(hasTitle ? _popupTitles[0] : std::string(GameText::Confirm), _loadScenes).Forget();
 }
 
@@ -77,21 +79,26 @@ Observable<MapObjectBehaviour::LoadSceneData> MapLoadSceneSelectCellView::OnClic
   return AddSE(_button->OnClick()).Select([this] { return _data; });
 }
 
-Task<> MapLoadSceneSelectPopup::ShowAsync(std::string title, Array<MapObjectBehaviour::LoadSceneData> choices) {
+Task<std::optional<MapObjectBehaviour::LoadSceneData>> MapLoadSceneSelectPopup::ShowAsync(
+    std::string title, Array<MapObjectBehaviour::LoadSceneData> choices) {
   SetTitle(std::move(title));
+  Array<Task<MapObjectBehaviour::LoadSceneData>> picks;
   for (const auto& choice : choices) {
     if (choice.SceneType == LoadSceneType::None) continue;
     const auto cell = InstantiateBeside(_viewBase);
     cell->Setup(choice);
-    // The scene changes once the popup has gone, which ends what the popup runs.
-    cell->OnClick().Subscribe(this, [this](MapObjectBehaviour::LoadSceneData data) {
-      OnHide = [data] { LoadSceneAsync(data).Forget(); };
-      return HideAsync();
-    });
+    picks.Add(cell->OnClick().FirstAsync());
   }
   _viewBase->SetActive(false);
-  co_await AddCloseButtonAsync();
+  const auto close = co_await AddCloseButtonAsync();
+  std::vector<Task<>> answers{close->OnClick().FirstAsync()};
+  answers.insert(answers.end(), picks.begin(), picks.end());
+  const auto answer = WhenAny(answers);
   co_await Base::ShowAsync();
+  const int touched = co_await answer;
+  if (touched == 0) co_return std::nullopt;
+  co_await HideAsync();
+  co_return picks[touched - 1].Result();
 }
 
 Task<> MapLoadSceneSelectPopup::LoadSceneAsync(MapObjectBehaviour::LoadSceneData data) {

@@ -60,7 +60,9 @@ class MapLoadSceneSelectPopup : public ZVNPopupContentBase {
 
  public:
   using Base::ShowAsync;
-  Task<> ShowAsync(std::string title, Array<MapObjectBehaviour::LoadSceneData> choices);
+  /// Ends once the popup has closed, with the choice that the player touched, if any.
+  Task<std::optional<MapObjectBehaviour::LoadSceneData>> ShowAsync(std::string title,
+                                                                   Array<MapObjectBehaviour::LoadSceneData> choices);
   static Task<> LoadSceneAsync(MapObjectBehaviour::LoadSceneData data);
 
  private:

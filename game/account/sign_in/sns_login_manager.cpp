@@ -16,6 +16,7 @@
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/popup/web_view_popup.h"
+#include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 #include "shared/objects/sns_deep_link_data.h"
 #include "shared/services/api_status_code.h"
@@ -127,23 +128,25 @@ Task<> SNSLoginManagerBase::ShowAuthBrowserAsync() {
   const auto waiting = co_await PopupCreator::CreateAsync<SimplePopup>();
   _authSettingPopup = waiting;
   waiting->SetTitle(GameText::SNSIssueTransfer.Format(ServiceName()));
-  waiting->OnHide = [self, wait] {
-    wait.Cancel();
-    self->CancelCompletion();
-  };
   co_await waiting->AddTextAsync(GameText::PleaseDoSNSAuthByBrowser.Format(ServiceName()));
-  co_await waiting->AddCancelButtonAsync();
+  const auto cancel = co_await waiting->AddCancelButtonAsync();
+  const auto cancelled = cancel->OnClick().FirstAsync();
   waiting->ShowAsync().Forget();
   Device::OpenUrl(address);
 
   // A link of another service or of the other kind of flow is not this one's answer, and is dropped.
   Ref<SNSDeepLinkData> answer;
-  co_await WaitUntil(
+  const auto linked = WaitUntil(
       [&] {
         answer = DeepLinkManager::SNSDeepLinkData();
         return answer && Answers(*answer);
       },
       wait.Token());
+  if (co_await WhenAny(cancelled, linked) == 0) {
+    wait.Cancel();
+    co_await waiting->WaitHideAsync();
+    co_return CancelCompletion();
+  }
   OnCallbackFromAuthBrowserAsync(answer).Forget();
 }
 

@@ -91,9 +91,9 @@ Task<> SubmitScoreLogPopUp::ShowAsync(Ref<LiveResultData> liveResultData) {
     _stampImage->SetActive(true);
     _previewCell->UpdateData(_submitScoreLogModel);
   });
-  OnHide = [picker] {
+  Disposable([picker] {
     if (IsAlive(picker)) picker->SetActive(false);
-  };
+  }).AddTo(Ref(this));
   picker->OpenWindow();
   _previewCell->SetActive(true);
 }

@@ -34,15 +34,17 @@ class ExchangeItemSubView : public Component {
 };
 
 /// The popups of an exchange share the offer's header and its costs, each cost times `n`; in a polling place they
-/// speak of votes. Each answers its primary button, or nothing when cancelled.
+/// speak of votes. Each tells its choice on `OnDecide` as the primary button is pressed, and its `ShowAsync` answers
+/// with what that told once the popup has closed, or with nothing when cancelled.
 class ExchangePopupBase : public ZVNPopupContentBase {
   COMPONENT(ExchangePopupBase, ZVNPopupContentBase);
 
  protected:
   void RenderItem(const Ref<ExchangeItemMaster>& master, int n);
   void RenderRequiredStocks(int n);
-  /// Adds キャンセル and the primary button, shows the popup, and ends with whether the primary one was pressed.
-  Task<bool> AskAsync(std::string primaryCaption);
+  /// Adds キャンセル and the primary button, which runs `decide` as it is pressed, shows the popup, and ends with whether
+  /// the primary one was pressed.
+  Task<bool> AskAsync(std::string primaryCaption, std::function<void()> decide);
 
   Ref<ExchangeItemSubView> _subView;
   Ref<Text> _message;

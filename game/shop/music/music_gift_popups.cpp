@@ -106,12 +106,12 @@ Task<> MusicShopGiftConfirmPopup::OfferStampsAsync() {
   const auto picker = co_await StampSelectModule::LoadAsync(true);
   picker->Initialize(true, Ref(this));
   picker->OnSelected().Subscribe(this, [this](const Ref<StampMaster>& stamp) { Attach(stamp); });
-  OnHide = [picker] {
+  Disposable([picker] {
     // This runs as the popup goes, and its flow with it: the unloading must belong to no flow, or it would end at its
     // first wait and leave the picker on screen.
     const OutsideAnyFlow alone;
     if (IsAlive(picker)) SceneManager::UnloadModuleAsync(picker).Forget();
-  };
+  }).AddTo(Ref(this));
 }
 
 void MusicShopGiftConfirmPopup::Attach(const Ref<StampMaster>& stamp) {

@@ -5,8 +5,10 @@
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/sharing/screen_shot_utility.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/challenges/tower_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/map/birthday_masters.h"
@@ -138,8 +140,9 @@ Task<> BirthdayHallPresenter::ShowPrivateFlowerAsync(Ref<PrivateBirthdayFlowerPr
 Task<> BirthdayHallPresenter::ShowTowerAsync() {
   const auto users =
       co_await WhileAlive(ApiClient::Create<IBirthdayService>().GetBirthdayTowerInfoAsync(_master->TowerId));
-  const auto popup = co_await PopupCreator::CreateAsync<BirthdayHallTowerClearPopup>();
-  co_await popup->ShowAsync(Character(), _master->TowerId, users);
+  if (co_await ShowPopupAsync<BirthdayHallTowerClearPopup>(Character(), _master->TowerId, users)) {
+    Routes::TowerStageSelect.OpenAsync(TowerMaster::Get(_master->TowerId)).Forget();
+  }
 }
 
 }  // namespace Game

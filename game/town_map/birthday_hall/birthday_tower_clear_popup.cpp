@@ -4,7 +4,6 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/characters/character_master.h"
@@ -33,7 +32,7 @@ Array<Ref<BirthdayTowerUserInfo>> BirthdayHallTowerClearPopup::Ordered(const Arr
   return ordered;
 }
 
-Task<> BirthdayHallTowerClearPopup::ShowAsync(Ref<CharacterMaster> character, int towerId,
+Task<bool> BirthdayHallTowerClearPopup::ShowAsync(Ref<CharacterMaster> character, int towerId,
                                               Array<Ref<BirthdayTowerUserInfo>> users) {
   const bool isEmpty = users.IsEmpty();
   _defaultPanel->SetActive(!isEmpty);
@@ -41,13 +40,14 @@ Task<> BirthdayHallTowerClearPopup::ShowAsync(Ref<CharacterMaster> character, in
   _cell->SetActive(false);
   SetTitle(isEmpty ? GameText::HappyBirthday.Format(character->FullName) : GameText::TowerClearUser.ToString());
 
-  co_await AddCloseButtonAsync();
+  const auto close = co_await AddCloseButtonAsync();
+  std::vector<Task<>> answers{close->OnClick().FirstAsync()};
   const auto tower = TowerMaster::GetOrDefault(towerId);
   if (tower && tower->IsValidTerm()) {
     const auto climb = co_await AddCloseButtonAsync(GameText::Tower, /*isPrimary=*/true);
-    // The tower opens once the popup has gone.
-    climb->OnClick().Subscribe(this, [this, tower] { OnHide = [tower] { Routes::TowerStageSelect.OpenAsync(tower).Forget(); }; });
+    answers.push_back(climb->OnClick().FirstAsync());
   }
+  const auto answer = WhenAny(answers);
 
   for (const auto& user : Ordered(users, Player::Data()->Profile->Id)) {
     const auto row = InstantiateBeside(_cell);
@@ -57,6 +57,7 @@ Task<> BirthdayHallTowerClearPopup::ShowAsync(Ref<CharacterMaster> character, in
   const auto board = MapBirthdayHallMaster::GetTowerBoardImagePath(character);
   co_await WhenAll(_characterBoards.Select([&](const Ref<Image>& image) { return BindAsync(board, image); }));
   co_await Base::ShowAsync();
+  co_return co_await answer == 1;
 }
 
 }  // namespace Game

@@ -22,8 +22,8 @@ class BirthdayHallTowerClearPopup : public ZVNPopupContentBase {
 
  public:
   using Base::ShowAsync;
-  /// Ends once the popup is shown.
-  Task<> ShowAsync(Ref<CharacterMaster> character, int towerId, Array<Ref<Shared::BirthdayTowerUserInfo>> users);
+  /// True when the player chose to climb the tower, which the caller opens once the popup has gone.
+  Task<bool> ShowAsync(Ref<CharacterMaster> character, int towerId, Array<Ref<Shared::BirthdayTowerUserInfo>> users);
   /// The player first; the others as the server listed them.
   static Array<Ref<Shared::BirthdayTowerUserInfo>> Ordered(const Array<Ref<Shared::BirthdayTowerUserInfo>>& users,
                                                            std::int64_t playerId);
