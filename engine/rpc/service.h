@@ -120,6 +120,39 @@ template <class Signature>
 struct Operation;
 template <class Code, class Signature>
 struct HandlingOperation;
+template <class Call, class ReadBack, class Signature>
+struct ReadingBackOperation;
+
+namespace Detail {
+
+template <class T>
+constexpr bool IsTask = false;
+template <class T>
+constexpr bool IsTask<Task<T>> = true;
+
+/// Runs `readBack` after a call that failed other than by cancellation, and then throws the failure; a read-back that
+/// yields true says that the server has made the call all the same, which then yields nothing instead.
+template <class Result, class ReadBack>
+auto ReadBackAfterLossAsync(Task<Result> call, ReadBack readBack) {
+  using Found = decltype(readBack());
+  static_assert(IsTask<Found>, "A read-back is a coroutine: [this] { return ReloadAsync(); }");
+  if constexpr (std::is_same_v<Found, Task<bool>>) {
+    static_assert(!std::is_void_v<Result>, "A call without a result that may have been made reads back with Task<>");
+    return [](Task<Result> call, ReadBack readBack) -> Task<std::optional<Result>> {
+      const auto outcome = co_await call.Settled();
+      if (outcome.IsFaulted() && co_await readBack()) co_return std::nullopt;
+      co_return outcome.Result();
+    }(std::move(call), std::move(readBack));
+  } else {
+    return [](Task<Result> call, ReadBack readBack) -> Task<Result> {
+      const auto outcome = co_await call.Settled();
+      if (outcome.IsFaulted()) co_await readBack();
+      co_return outcome.Result();
+    }(std::move(call), std::move(readBack));
+  }
+}
+
+}  // namespace Detail
 
 /// A member of a service that is called like a function. See `OPERATION`.
 template <class R, class... Arguments>
@@ -154,6 +187,20 @@ struct Operation<R(Arguments...)> {
     std::vector<int> statuses;
     for (const Code each : handled) statuses.push_back(static_cast<int>(each));
     return {{Target.Invoker->Handling(std::move(statuses)), Target.Name, Target.Mark}, std::move(handled)};
+  }
+
+  /// The same call for a spend whose answer may be lost after the server has made it: the answer never came, or came
+  /// spoilt. Should the call fail, the request pipeline has explained it and retried it as the player chose, with the
+  /// same request token; then `readBack` reads what the server holds, so that the screen shows the spend as made or
+  /// not, and the failure goes on to the caller. A read-back that yields true finds the spend made, and the call then
+  /// yields an empty `std::optional` instead of failing. Beside `Handling`, it goes last.
+  ///
+  ///   co_await client.ExchangeAsync.ReadingBack([this] { return ResyncAsync(); })(master->Id, count);
+  ///   const auto bought = co_await client.BuyItemAsync.ReadingBack([data] { return IsBoughtAsync(data); })(data->Id);
+  ///   if (!bought) co_return true;  // made, as the record read back shows
+  template <class ReadBack>
+  ReadingBackOperation<Operation, ReadBack, R(Arguments...)> ReadingBack(ReadBack readBack) const {
+    return {*this, std::move(readBack)};
   }
 
   /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.
@@ -251,8 +298,26 @@ struct HandlingOperation<Code, R(Arguments...)> {
     }
   }
 
+  /// See `Operation::ReadingBack`.
+  template <class ReadBack>
+  ReadingBackOperation<HandlingOperation, ReadBack, Answer<R, Code>(Arguments...)> ReadingBack(
+      ReadBack readBack) const {
+    return {*this, std::move(readBack)};
+  }
+
   Detail::OperationTarget Target;
   std::vector<Code> Handled;
+};
+
+/// A call that reads back what the server holds after a lost answer. See `Operation::ReadingBack`.
+template <class Call, class ReadBack, class R, class... Arguments>
+struct ReadingBackOperation<Call, ReadBack, R(Arguments...)> {
+  auto operator()(Arguments... arguments) const {
+    return Detail::ReadBackAfterLossAsync(Task<R>(Inner(std::move(arguments)...)), Back);
+  }
+
+  Call Inner;
+  ReadBack Back;
 };
 
 /// Base of a unary service's declaration. A client is a cheap value, and its calls outlive it.

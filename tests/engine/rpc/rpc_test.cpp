@@ -228,5 +228,39 @@ TEST_F(RpcTest, ACallerThatHandlesRefusalsGetsAValueOrOneOfThem) {
   EXPECT_EQ(recorder->Seen, (Array<Array<int>>{{125, 126}, {125, 126}, {126}, {}}));
 }
 
+TEST_F(RpcTest, ACallWhoseAnswerIsLostReadsBackWhatTheServerHoldsBeforeItFails) {
+  const auto client = CreateClient<IEchoService>(_channel, {New<HandledRecorder>()});
+  const auto unreached = CreateClient<IEchoService>(RpcChannel::Create("localhost:1", _identity.Certificate));
+  int readBacks = 0;
+  const auto count = [&readBacks]() -> Task<> {
+    ++readBacks;
+    return {};
+  };
+
+  // An answer that came needs no read-back; a failure is read back, then thrown, refusal or lost answer alike.
+  EXPECT_EQ(Join(",", Ended(client.RepeatAsync.ReadingBack(count)("う", 1)).Result()), "う");
+  EXPECT_EQ(readBacks, 0);
+  EXPECT_EQ(StatusOf(client.RepeatAsync.ReadingBack(count)("", -1)), 125);
+  EXPECT_EQ(StatusOf(unreached.PingAsync.ReadingBack(count)()), RpcStatus::Unavailable);
+  EXPECT_EQ(readBacks, 2);
+
+  // A read-back that finds the spend made turns the failure into an empty answer; one that finds it not made lets the
+  // failure go on.
+  for (const bool made : {true, false}) {
+    const auto found = [made] { return Task<bool>::FromResult(made); };
+    const auto bought = Ended(unreached.RepeatAsync.ReadingBack(found)("え", 1));
+    if (made) {
+      EXPECT_FALSE(bought.Result().has_value());
+    } else {
+      EXPECT_EQ(StatusOf(bought), RpcStatus::Unavailable);
+    }
+  }
+
+  // Beside a handled refusal it goes last, and a handled refusal is an answer, which is not read back.
+  const auto handled = Ended(client.RepeatAsync.Handling(Refusal::Short).ReadingBack(count)("", -1)).Result();
+  EXPECT_TRUE(handled.Is(Refusal::Short));
+  EXPECT_EQ(readBacks, 2);
+}
+
 }  // namespace
 }  // namespace Engine
