@@ -105,19 +105,17 @@ void CharacterMissionPopup::Show(const Array<CharacterMissionRow>& rows) {
 Task<> CharacterMissionPopup::RefreshAsync() { Show(co_await GetData(_characterId)); }
 
 Task<> CharacterMissionPopup::ClaimAllAsync() {
-  const auto claim =
-      co_await ApiClient::Create<IMissionService>().ReceiveAllCharacterMissionRewardAsync(_characterId).Settled();
-  if (claim.IsFaulted()) RefreshAsync().Forget();
-  co_await ShowRiseAsync(_characterId, claim.Result()->Inventory);
+  const auto claim = co_await ApiClient::Create<IMissionService>().ReceiveAllCharacterMissionRewardAsync.ReadingBack(
+      [this] { return RefreshAsync(); })(_characterId);
+  co_await ShowRiseAsync(_characterId, claim->Inventory);
   co_await RefreshAsync();
 }
 
 Task<> CharacterMissionPopup::ClaimAsync(Ref<CharacterMissionMaster> mission) {
   const int characterId = CharacterMaster::Get(mission->CharacterId)->CharacterId();
-  const auto claim =
-      co_await ApiClient::Create<IMissionService>().ReceiveCharacterMissionRewardAsync(mission->Id).Settled();
-  if (claim.IsFaulted()) RefreshAsync().Forget();
-  co_await ShowRiseAsync(characterId, claim.Result());
+  const auto claim = co_await ApiClient::Create<IMissionService>().ReceiveCharacterMissionRewardAsync.ReadingBack(
+      [this] { return RefreshAsync(); })(mission->Id);
+  co_await ShowRiseAsync(characterId, claim);
   co_await RefreshAsync();
 }
 

@@ -154,23 +154,23 @@ void ParameterUpgradePresenter::UpdateView(int currentValue) {
   SetActiveFromParent(_limitText, atCap);
 }
 
+Task<> ParameterUpgradePresenter::ReadBackAsync(int characterId, Ref<Level> before) {
+  co_await Player::InitializeAsync();
+  if (ParameterLevel(characterId, _index)->Exp != before->Exp) co_await LoadAsync(_context, _index);
+}
+
 Task<> ParameterUpgradePresenter::ExecuteAsync() {
   if (!co_await ShowConfirmAsync(GameText::ConsumeItemsToUpgradeConfirm.Format(GameText::LevelUp))) {
     co_return;
   }
   const int characterId = Character()->CharacterId();
   const Ref<Level> before = ParameterLevel(characterId, _index);
-  const auto upgrade = co_await ApiClient::Create<ICharacterService>()
-                           .UpgradeParameterAsync(characterId, _index, _model->GetUsedStocks())
-                           .Settled();
-  if (upgrade.IsFaulted()) {
-    // The pipeline has explained it. An answer damaged on its way may hide an upgrade that the server made, so what it
-    // holds is read back, and shown if the items went; otherwise the selection stays for another try.
-    co_await Player::InitializeAsync();
-    if (ParameterLevel(characterId, _index)->Exp != before->Exp) co_await LoadAsync(_context, _index);
-    upgrade.Result();
-  }
-  const auto answer = upgrade.Result();
+  // An answer damaged on its way may hide an upgrade that the server made, so what it holds is read back, and shown if
+  // the items went; otherwise the selection stays for another try.
+  const auto answer =
+      co_await ApiClient::Create<ICharacterService>().UpgradeParameterAsync.ReadingBack(
+          [this, characterId, before] { return ReadBackAsync(characterId, before); })(characterId, _index,
+                                                                                       _model->GetUsedStocks());
   if (!IsReachable(answer->Level)) {
     // A level that its experience does not reach, as only a damaged answer gives, is not kept: the message explains
     // it, and what the server made of the items is read back.

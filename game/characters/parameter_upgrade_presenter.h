@@ -42,6 +42,8 @@ class ParameterUpgradePresenter : public UpgradePresenterBase {
 
  private:
   void ChangeIndex(int index);
+  /// After an upgrade whose answer was lost: reads the player back, and shows the parameter anew if the items went.
+  Task<> ReadBackAsync(int characterId, Ref<Level> before);
   const Ref<CharacterMaster>& Character() const { return _context->Character(); }
 
   Ref<Button> _characterSelectButton, _characterRankButton, _characterRankRewardButton;

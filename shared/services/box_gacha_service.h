@@ -30,7 +30,7 @@ struct IBoxGachaService : Service<IBoxGachaService> {
   OPERATION(GetStatusAsync, Ref<BoxGachaStatus>(int boxGachaId));
   MARKED_OPERATION(UseRequestToken, DrawAsync, Ref<BoxGachaResponse>(int boxGachaId, int drawCount));
   OPERATION(SetJackpotAsync, void(int boxGachaId, int selectedJackpotId));
-  OPERATION(ShiftNextBoxAsync, Ref<BoxGachaStatus>(int boxGachaId));
+  MARKED_OPERATION(UseRequestToken, ShiftNextBoxAsync, Ref<BoxGachaStatus>(int boxGachaId));
 };
 
 }  // namespace Shared

@@ -22,11 +22,11 @@ struct ICardService : Service<ICardService> {
   OPERATION(SetMainCardAsync, void(int mainCardId));
   OPERATION(SetMainDeckIdAsync, void(int mainDeckId));
   OPERATION(ModifyDeckContentAsync, void(Ref<Deck> deck));
-  OPERATION(UpgradeCardAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> usedStocks));
-  OPERATION(UpgradeSkillAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> usedStocks));
+  MARKED_OPERATION(UseRequestToken, UpgradeCardAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> usedStocks));
+  MARKED_OPERATION(UseRequestToken, UpgradeSkillAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> usedStocks));
   /// Spends a duplicate when `usedStocks` is empty.
-  OPERATION(StackAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> usedStocks));
-  OPERATION(LimitBreakAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> crystalAmounts));
+  MARKED_OPERATION(UseRequestToken, StackAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> usedStocks));
+  MARKED_OPERATION(UseRequestToken, LimitBreakAsync, Ref<UpgradeCardResponse>(int cardId, Map<int, int> crystalAmounts));
   OPERATION(ChangeIllustTypeAsync, Ref<Card>(int cardId, CardIllustType illustType));
 };
 

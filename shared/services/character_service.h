@@ -21,7 +21,7 @@ struct ICharacterService : Service<ICharacterService> {
                    Ref<UpgradeParameterResponse>(int characterId, int index, Map<int, int> usedStocks));
   /// `targetId` is a cloth id, or 0 for the default clothes.
   OPERATION(ChangeClothesAsync, void(int characterId, int targetId));
-  OPERATION(PurchaseClothAsync, Ref<Inventory>(int clothId));
+  MARKED_OPERATION(UseRequestToken, PurchaseClothAsync, Ref<Inventory>(int clothId));
 };
 
 }  // namespace Shared

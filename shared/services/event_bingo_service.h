@@ -50,7 +50,7 @@ struct EventBingoData : EventDataBase {
 /// The cards of a bingo event.
 struct IEventBingoService : Service<IEventBingoService> {
   OPERATION(GetBingoCardAsync, Ref<BingoCardTypeData>(int eventId));
-  OPERATION(UpdateBingoCardAsync, std::pair<Ref<BingoModel>, Ref<Inventory>>(int eventId, BingoCardType cardType));
+  MARKED_OPERATION(UseRequestToken, UpdateBingoCardAsync, std::pair<Ref<BingoModel>, Ref<Inventory>>(int eventId, BingoCardType cardType));
   OPERATION(SetAutoNextBingoCardTypeAsync, void(int eventId, BingoCardType cardType));
 };
 

@@ -131,7 +131,7 @@ struct TreasureSelectResult : RefCounted {
 /// The growth event's board. The server decides every move.
 struct IEventGrowthService : Service<IEventGrowthService> {
   OPERATION(ModifyMemberDeckAsync, void(int eventId, Array<int> cardIds));
-  OPERATION(UnlockMemberAsync, Ref<Inventory>(int eventId, int cardId));
+  MARKED_OPERATION(UseRequestToken, UnlockMemberAsync, Ref<Inventory>(int eventId, int cardId));
   OPERATION(ModifyActionCardDeckAsync, void(int eventId, Array<int> actionCardIds));
   MARKED_OPERATION(UseRequestToken, StartAsync, Ref<GrowthStartInfo>(int eventId));
   MARKED_OPERATION(UseRequestToken, ResetGameStateAsync, void(int eventId));
@@ -142,7 +142,7 @@ struct IEventGrowthService : Service<IEventGrowthService> {
   /// Settles a waiting card with the new parameters or the old ones.
   OPERATION(UpdateCardOverwriteParameterAsync, void(int eventId, int cardId, bool isNewOne));
   OPERATION(GetCardOverwriteParametersAsync, Map<int, Ref<CardOverwriteParameter>>(int eventId));
-  OPERATION(OverwriteCardParameterAsync, Ref<Card>(int eventId, int cardId));
+  MARKED_OPERATION(UseRequestToken, OverwriteCardParameterAsync, Ref<Card>(int eventId, int cardId));
 };
 
 }  // namespace Shared

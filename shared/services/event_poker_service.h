@@ -46,7 +46,7 @@ struct EventPokerFoldResponse : RefCounted {
 
 /// The hand of a poker event.
 struct IEventPokerService : Service<IEventPokerService> {
-  OPERATION(PokerFoldAsync, Ref<EventPokerFoldResponse>(int eventId));
+  MARKED_OPERATION(UseRequestToken, PokerFoldAsync, Ref<EventPokerFoldResponse>(int eventId));
 };
 
 }  // namespace Shared

@@ -152,8 +152,8 @@ struct IEventRaveService : Service<IEventRaveService> {
   OPERATION(GetRecommendDeckAsync, Array<int>(int eventId, int shiftId, int clubId));
   OPERATION(GetRankingAsync, Ref<EventRaveRanking>(int eventId));
   OPERATION(GetPlayTargetAsync, Array<Ref<EventRavePlayTarget>>(int eventId, int shiftId, int clubId));
-  OPERATION(PlayRaveAsync, Ref<EventRavePlayResult>(Ref<EventRavePlayRequest> request));
-  OPERATION(RecoveryBoostAsync, Ref<RecoveryBoostResult>(Map<int, int> useStocks));
+  MARKED_OPERATION(UseRequestToken, PlayRaveAsync, Ref<EventRavePlayResult>(Ref<EventRavePlayRequest> request));
+  MARKED_OPERATION(UseRequestToken, RecoveryBoostAsync, Ref<RecoveryBoostResult>(Map<int, int> useStocks));
 };
 
 }  // namespace Shared

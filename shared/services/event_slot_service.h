@@ -36,8 +36,8 @@ struct SlotResult : RefCounted {
 
 /// The machine of a slot event.
 struct IEventSlotService : Service<IEventSlotService> {
-  OPERATION(PlaySlotAsync, Ref<SlotResult>(int eventId, int drawMultiplier));
-  OPERATION(ExtendBonusTimeAsync, std::pair<Ref<Inventory>, Ref<SlotBonusTime>>(int eventId, int extendCount));
+  MARKED_OPERATION(UseRequestToken, PlaySlotAsync, Ref<SlotResult>(int eventId, int drawMultiplier));
+  MARKED_OPERATION(UseRequestToken, ExtendBonusTimeAsync, std::pair<Ref<Inventory>, Ref<SlotBonusTime>>(int eventId, int extendCount));
 };
 
 }  // namespace Shared

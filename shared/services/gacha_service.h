@@ -87,7 +87,7 @@ struct IGachaService : Service<IGachaService> {
   OPERATION(GetAuditionCardsAsync, Array<Array<Ref<GachaCard>>>(int gachaDrawId));
   MARKED_OPERATION(UseRequestToken, SelectAuditionAsync, Ref<GachaResponse>(int gachaDrawId, int sequence));
   MARKED_OPERATION(UseRequestToken, ResetAuditionAsync, Ref<Inventory>(int gachaDrawId));
-  OPERATION(CashBackAsync, bool(std::int64_t gachaLogId));
+  MARKED_OPERATION(UseRequestToken, CashBackAsync, bool(std::int64_t gachaLogId));
   MARKED_OPERATION(UseRequestToken, CashBackAndResultAsync, Ref<CashBackResponse>(std::int64_t gachaLogId));
 };
 

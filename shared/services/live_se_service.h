@@ -17,7 +17,7 @@ struct LiveSEResponse : RefCounted {
 struct ILiveSEService : Service<ILiveSEService> {
   OPERATION(GetInfoAsync, Ref<LiveSEResponse>());
   OPERATION(SetAsync, void(int presetId));
-  OPERATION(BuyAsync, Ref<Inventory>(int packId));
+  MARKED_OPERATION(UseRequestToken, BuyAsync, Ref<Inventory>(int packId));
   OPERATION(SetPresetAsync, void(Ref<LiveSE> liveSE));
 };
 

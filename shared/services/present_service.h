@@ -19,7 +19,7 @@ struct PresentResponse : RefCounted {
 /// The present box.
 struct IPresentService : Service<IPresentService> {
   OPERATION(GetAllPresentsAsync, Ref<PresentResponse>());
-  OPERATION(ClaimAsync, Ref<PresentResponse>(Array<std::int64_t> presentIds));
+  MARKED_OPERATION(UseRequestToken, ClaimAsync, Ref<PresentResponse>(Array<std::int64_t> presentIds));
 };
 
 }  // namespace Shared

@@ -22,7 +22,7 @@ struct QuestMapStatus : RefCounted {
 struct IQuestService : Service<IQuestService> {
   OPERATION(GetStatusAsync, Array<Ref<QuestMapStatus>>());
   /// Answers the new amounts of the stocks spent.
-  OPERATION(RecoveryAsync, Map<int, int>(int mapId));
+  MARKED_OPERATION(UseRequestToken, RecoveryAsync, Map<int, int>(int mapId));
   /// Answers the play index.
   MARKED_OPERATION(UseRequestToken, StartAsync, std::int64_t(int blockId, bool afterRecovery));
   MARKED_OPERATION(UseRequestToken, FinishAsync,

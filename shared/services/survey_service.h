@@ -29,7 +29,7 @@ struct SurveyData : RefCounted {
 struct ISurveyService : Service<ISurveyService> {
   /// The next question, or a result id above 0.
   OPERATION(AnswerAsync, std::pair<Ref<SurveyQuestionData>, int>(int surveyId, int answerId));
-  OPERATION(DecideResultAsync, std::pair<Ref<Inventory>, Ref<Reward>>(int surveyId, int resultId));
+  MARKED_OPERATION(UseRequestToken, DecideResultAsync, std::pair<Ref<Inventory>, Ref<Reward>>(int surveyId, int resultId));
   OPERATION(GetAllResultAsync, Array<int>(int surveyId));
 };
 

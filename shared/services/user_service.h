@@ -29,7 +29,7 @@ struct IUserService : Service<IUserService> {
   OPERATION(GetFullUserInfoAsync, Ref<UserResponse>());
   /// How many recoveries were bought with diamonds today.
   OPERATION(GetTodayVoltageDiamondCountAsync, int(StaminaCategory staminaCategory));
-  OPERATION(RecoveryVoltageAsync,
+  MARKED_OPERATION(UseRequestToken, RecoveryVoltageAsync,
             Ref<RecoveryStaminaResponse>(StaminaCategory staminaCategory, Map<int, int> useStocks));
   OPERATION(EditNicknameAsync, void(NullableString nickname));
   OPERATION(EditCommentAsync, void(NullableString comment));

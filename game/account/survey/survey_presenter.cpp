@@ -88,16 +88,15 @@ Task<> SurveyPresenter::DecideAsync(int resultId) {
 
 Task<> SurveyPresenter::DecideResultAsync(int resultId) {
   std::optional<Disposable> block(InputBlockController::BlockWhileHeld());
+  // The server may have decided though its answer was lost or could not be read, and refuses a decision sent again
+  // after such a loss. It is asked, so that a decided questionnaire ends, with the card learnt again, and one that is
+  // not stays on its result to be decided.
   const auto decision = co_await Surveys()
-                            .DecideResultAsync.Handling(ApiStatusCode::BadRequest)(_data->SurveyId, resultId)
-                            .Settled();
-  if (decision.IsFaulted() || decision.Result().IsRefused()) {
-    // The server may have decided though its answer was lost or could not be read, and refuses a decision sent again
-    // after such a loss. It is asked, so that a decided questionnaire ends, with the card learnt again, and one that
-    // is not stays on its result to be decided.
-    if (!co_await IsDecidedAsync()) {
+                            .DecideResultAsync.Handling(ApiStatusCode::BadRequest)
+                            .ReadingBack([this] { return IsDecidedAsync(); })(_data->SurveyId, resultId);
+  if (!decision || decision->IsRefused()) {
+    if (decision && !co_await IsDecidedAsync()) {
       block.reset();
-      if (decision.IsFaulted()) decision.Result();
       // Refused while open: the result is none of the survey's, as only a damaged answer names.
       co_return co_await ShowMessageAsync(GameText::ServerErrorOccurred);
     }
@@ -106,7 +105,7 @@ Task<> SurveyPresenter::DecideResultAsync(int resultId) {
     _resultView->ShowAsDecided();
     co_return co_await FinishAsync();
   }
-  const auto [inventory, reward] = *decision.Result();
+  const auto [inventory, reward] = **decision;
   block.reset();
   _resultView->ShowAsDecided();
   Player::UpdateInventory(inventory);

@@ -40,18 +40,11 @@ Task<bool> ReloadAsync(Ref<ClubItem> data) {
 
 /// The server's answer goes into the item record itself, and into the player's stocks.
 Task<bool> BuyAsync(Ref<ClubItem> data) {
-  Ref<BuyClubItemResponse> answer;
-  std::exception_ptr failure;
-  try {
-    answer = co_await ApiClient::Create<IClubService>().BuyItemAsync(data->Id);
-  } catch (const RpcException&) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    // A raise that the server made counts as bought, though its answer was lost.
-    if (co_await ReloadAsync(data)) co_return true;
-    std::rethrow_exception(failure);
-  }
+  const auto bought = co_await ApiClient::Create<IClubService>().BuyItemAsync.ReadingBack(
+      [data] { return ReloadAsync(data); })(data->Id);
+  // A raise that the server made counts as bought, though its answer was lost.
+  if (!bought) co_return true;
+  const Ref<BuyClubItemResponse> answer = *bought;
   ClubItem state = *data;
   state.Level = answer->Item->Level;
   state.EffectIndex = answer->Item->EffectIndex;

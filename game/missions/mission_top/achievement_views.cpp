@@ -52,11 +52,10 @@ void AchievementListCell::Awake() {
 
 Task<> AchievementListCell::ReceiveAsync(AchievementRow row) {
   const Ref<AchievementListContext> context = Context();
-  const auto claim =
-      co_await ApiClient::Create<IMissionService>().ReceiveAchievementRewardAsync(row.Master->Id).Settled();
   // It may have been paid all the same: the list shows what the server holds.
-  if (claim.IsFaulted()) context->OnCompleted().Forget();
-  const Ref<Inventory> inventory = claim.Result();
+  const Ref<Inventory> inventory =
+      co_await ApiClient::Create<IMissionService>().ReceiveAchievementRewardAsync.ReadingBack(
+          [context] { return context->OnCompleted(); })(row.Master->Id);
   Player::UpdateInventory(inventory);
   if (const auto character = context->CharacterModule.Lock()) {
     character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();

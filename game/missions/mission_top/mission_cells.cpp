@@ -81,12 +81,11 @@ Task<> MissionCell::RequestReceiveAsync() {
   const MissionCellModel data = _data;
   const Ref<MissionCellContext> context = Context();
   auto service = ApiClient::Create<IMissionService>();
-  const auto claim = co_await (data.IsPanelCompletion() ? service.ReceivePanelRewardAsync(data.PanelId)
-                                                        : service.ReceiveDetailRewardAsync(data.DetailMaster->Id))
-                         .Settled();
   // An answer that never came or could not be read may still have been paid: the list shows what the server holds.
-  if (claim.IsFaulted()) context->OnCompleted().Forget();
-  const Ref<Inventory> inventory = claim.Result();
+  const auto readBack = [context] { return context->OnCompleted(); };
+  const Ref<Inventory> inventory = co_await (
+      data.IsPanelCompletion() ? service.ReceivePanelRewardAsync.ReadingBack(readBack)(data.PanelId)
+                               : service.ReceiveDetailRewardAsync.ReadingBack(readBack)(data.DetailMaster->Id));
   Player::UpdateInventory(inventory);
   if (!data.IsPanelCompletion()) {
     if (Player::IsSignedIn()) {

@@ -85,13 +85,10 @@ Task<> ExchangeShopHelper::ShowExchangeWithCommentPopupAsync(Ref<ExchangeItemMas
 }
 
 Task<> ExchangeShopHelper::ExchangeAsync(Ref<ExchangeItemMaster> master, int exchangeCount) {
-  const auto call = co_await ApiClient::Create<IExchangeService>().ExchangeAsync(master->Id, exchangeCount).Settled();
-  if (call.IsFaulted()) {
-    // The pipeline has explained it; what the server made of it is read back before the flow ends.
-    co_await ResyncAsync();
-    call.Result();
-  }
-  co_await DoCommonAfterExchangeAsync(master, call.Result(), {master->ToReward()}, exchangeCount,
+  // What the server made of a call that failed is read back before the flow ends.
+  const auto answer = co_await ApiClient::Create<IExchangeService>().ExchangeAsync.ReadingBack(
+      [] { return ResyncAsync(); })(master->Id, exchangeCount);
+  co_await DoCommonAfterExchangeAsync(master, answer, {master->ToReward()}, exchangeCount,
                                       master->Exchange()->DeliveryEffectId > 0);
 }
 
@@ -99,13 +96,8 @@ Task<> ExchangeShopHelper::ExchangeBirthdayFlowerAsync(Ref<ExchangeItemMaster> m
   const IBirthdayService birthday = ApiClient::Create<IBirthdayService>();
   const auto purchase = birthday.PurchaseBirthdayFlowerAsync.Handling(ApiStatusCode::StringLengthNotCorrect,
                                                                       ApiStatusCode::StringNGWordIncluded);
-  const auto settled = co_await purchase(master->RewardId, comment).Settled();
-  if (settled.IsFaulted()) {
-    // As with any exchange: the pipeline has explained it, and what the server made of it is read back.
-    co_await ResyncAsync();
-    settled.Result();
-  }
-  const auto call = settled.Result();
+  // As with any exchange, what the server made of a call that failed is read back.
+  const auto call = co_await purchase.ReadingBack([] { return ResyncAsync(); })(master->RewardId, comment);
   if (call.IsRefused()) {
     const auto refusal = call.Refusal();
     if (refusal == ApiStatusCode::StringLengthNotCorrect) co_return co_await ShowMessageAsync(CommentLimitText());
