@@ -116,8 +116,7 @@ void CharacterClothSelectListCell::UpdateData(const CharacterClothSelectData& en
     record.SetDisplayed(entry.ClothId());
   }
   _newBadge->SetActive(isNew);
-  BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, entry.ClothId(), false), _icon, _canceller.Token(), true)
-      .Forget();
+  BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, entry.ClothId(), false), _icon, {}, true).Forget();
   for (int status = 0; status < _statusObjects.Count(); ++status) {
     _statusObjects[status]->SetActive(status == ToInt(entry.Status));
   }
@@ -128,9 +127,7 @@ Observable<> CharacterClothSelectListCell::OnSelected() const { return AddSE(_bu
 void ClothSelectView::SetClothName(std::string name) { _clothName->SetText(std::move(name)); }
 
 void ClothSelectView::LoadSDCharacterByClothID(int clothId) {
-  BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, clothId, false), _currentSDCharacter, _pictureCanceller.Token(),
-            true)
-      .Forget();
+  BindAsync(Card::LoadSDImageAsync(Card::SDPose::Good, clothId, false), _currentSDCharacter, {}, true).Forget();
 }
 
 void ClothSelectView::UpdateDefaultClothButtonView(int initClothId, int currentClothId) {

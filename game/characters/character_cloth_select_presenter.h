@@ -67,7 +67,6 @@ class CharacterClothSelectListCell : public Component {
   Ref<RawImage> _icon;
   /// By status.
   Array<Ref<GameObject>> _statusObjects;
-  Pumice::AutoCancellationTokenSource _canceller;
   std::optional<CharacterClothSelectData> _entry;
   Ref<CharacterClothSelectListContext> _context;
 };
@@ -113,7 +112,6 @@ class ClothSelectView : public Component {
   Array<Ref<CharacterClothSelectListCell>> _cells;
   Array<CharacterClothSelectData> _shown;
   Subject<CharacterClothSelectData> _selected;
-  Pumice::AutoCancellationTokenSource _pictureCanceller;
   Ref<CharacterClothSelectListContext> _context;
 };
 

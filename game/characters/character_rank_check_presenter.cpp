@@ -26,7 +26,7 @@ REGISTER(CharacterRankCheckPresenter, _characterRank, _textTotalCardLv, _textTot
          _backgroundView, _cellBase, _listView, _emptyView);
 
 void CharacterRankCheckListCell::UpdateData(const Ref<Card>& card) {
-  _icon->SetDataAsync(card, {.ShowParameter = false}, _loadIconCanceller.Token()).Forget();
+  _icon->SetDataAsync(card, {.ShowParameter = false}).Forget();
   _textCardLevel->SetText(std::to_string(card->Level->Value));
   std::string skill = std::to_string(card->SkillLevel->Value);
   if (ToInt(card->Master()->PassiveSkill()->Type) > 0) skill += "+" + std::to_string(card->PassiveSkillLevel());

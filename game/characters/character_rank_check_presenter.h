@@ -20,7 +20,6 @@ class CharacterRankCheckListCell : public Component {
   Ref<CardIcon> _icon;
   Ref<Text> _textCardLevel, _textSkillLevel, _textAffection;
   Ref<GameObject> _objCardLevelMax, _objSkillLevelMax, _objBlackOutFrame;
-  Pumice::AutoCancellationTokenSource _loadIconCanceller;
 };
 
 /// What her dig rank is made of: her cards' levels and skills, and her missions.

@@ -100,7 +100,7 @@ void ScoreLogListCell::UpdateData(const Ref<DJBoothScoreLog>& log) {
     if (played) _difficulties[index]->SetData(ChartMaster::Get(log->ChartIds[index])->Difficulty);
   }
   _stampButton->SetActive(log->StampId > 0);
-  if (log->StampId > 0) BindAsync(StampMaster::GetTextureAsync(log->StampId), _stampImage, _stampCanceller.Token()).Forget();
+  if (log->StampId > 0) BindAsync(StampMaster::GetTextureAsync(log->StampId), _stampImage).Forget();
   _comment->SetText(log->Comment);
   if (const auto& context = Context()) {
     _newBadge->SetActive(log->CreatedAt > context->NewBorder);

@@ -83,7 +83,6 @@ class ScoreLogListCell : public ListItemViewBase<Ref<DJBoothScoreLog>, Ref<Score
 
   Ref<ScoreViewTypeContainer> _scoreViewType;
   Ref<DJBoothScoreLog> _scoreLog;
-  AutoCancellationTokenSource _stampCanceller;
 };
 
 /// A page of a guest book: its medley's title and jackets over its logs, in the sort and score chosen.

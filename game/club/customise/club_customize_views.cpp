@@ -82,7 +82,7 @@ void ClubCustomizeItemListCell::UpdateData(const Ref<ClubItem>& item) {
   const auto refresh = [self, item] {
     if (const auto cell = self.Lock(); IsAlive(cell)) cell->UpdateData(item);
   };
-  _itemView->SetDataAsync(item, Context(), false, placed, refresh, _loadIconCanceller.Token()).Forget();
+  _itemView->SetDataAsync(item, Context(), false, placed, refresh).Forget();
   _selectedFrame->SetActive(placed);
   _favoriteIcon->SetActive(item->IsFavorite);
 }

@@ -54,7 +54,6 @@ class ClubCustomizeItemListCell : public SelectableListItemViewBase<Ref<ClubItem
   Ref<ClubItemView> _itemView;
   Ref<GameObject> _selectedFrame;
   Ref<GameObject> _favoriteIcon;
-  AutoCancellationTokenSource _loadIconCanceller;
 };
 
 /// What the customise scenes fill, whichever way their list scrolls.

@@ -70,8 +70,7 @@ void ReviewCell::SetData(Ref<ReviewCellModel> model, ReloadCallback reload) {
   _likeCount->SetText(ToCommaString(comment->LikeCount));
   _timeStamp->SetText(DateTimeHelper::ToStringJP(comment->CreatedAt, {}));
   _reviewStar->Render(static_cast<float>(comment->Rating));
-  _cardIcon->SetDataAsync(comment->Profile ? comment->Profile->ProfileCard : nullptr, CardIcon::Settings::Default,
-                          _cardIconLodCanceller.Token())
+  _cardIcon->SetDataAsync(comment->Profile ? comment->Profile->ProfileCard : nullptr, CardIcon::Settings::Default)
       .Forget();
 
   _likeButton->SetInteractable(comment->LikeAvailable);

@@ -64,7 +64,6 @@ class ReviewCell : public Component {
   Ref<ReviewCellModel> _data;
   ReloadCallback _reload;
   Ref<Shared::EpisodeCommentCommonRequest> _commonRequest;
-  Pumice::AutoCancellationTokenSource _cardIconLodCanceller;
   /// What the layout gives, before a read-more tap.
   float _layoutMinHeight = 0;
   Color _reportImageColor;

@@ -50,7 +50,7 @@ void BoxGachaInformationView::UpdateView(const Ref<Shared::BoxGachaStatus>& stat
   if (_drawHint) _drawHint->SetActive(!isChosen);
   if (isChosen) {
     _jackpotIcon
-        ->SetIconAsync(BoxGachaTableMaster::Get(status->SelectedJackpotId)->ToReward(), false, _loadCanceller.Token())
+        ->SetIconAsync(BoxGachaTableMaster::Get(status->SelectedJackpotId)->ToReward(), false)
         .Forget();
   }
   _emptyIcon->SetActive(!isChosen);

@@ -56,7 +56,6 @@ class BoxGachaInformationView : public BoxGachaPanelViewBase {
   OptionalRef<GameObject> _drawHint;
   Array<Ref<Text>> _drawButtonTexts;
   Array<Ref<ExchangeItemRequiredView>> _requireStockViews;
-  AutoCancellationTokenSource _loadCanceller;
   Array<int> _drawCounts;
   Subject<int> _onDraw;
 };

@@ -83,7 +83,7 @@ void GachaBonusGaugeContainer::Render(const Ref<GachaMaster>& master, int bonusC
 }
 
 void GachaSelectBonusItemView::UpdateData(const Ref<Reward>& data) {
-  _icon->SetIconAsync(data, false, _loadIconCanceller.Token()).Forget();
+  _icon->SetIconAsync(data, false).Forget();
   _name->SetText(Replace(data->NameAndNum(), "]", "]\n"));
   _ownedCover->SetActive(data->Num == 0);
   _buttonName->SetText(data->Num != 0 ? GameText::Receive : GameText::AlreadyGot);

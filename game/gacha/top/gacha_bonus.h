@@ -65,7 +65,6 @@ class GachaSelectBonusItemView : public SelectableListItemViewBase<Ref<Reward>> 
   Ref<Text> _name;
   Ref<GameObject> _ownedCover;
   Ref<Text> _buttonName;
-  AutoCancellationTokenSource _loadIconCanceller;
 };
 
 class GachaSelectBonusListView : public SelectableVerticalGridListManager<GachaSelectBonusItemView, Ref<Reward>> {

@@ -235,7 +235,7 @@ void GachaTopPresenter::UpdateButtonState() {
   const bool hasCampaign =
       RevisionManager::Instance && RevisionManager::Instance->ServerItems().ContainsKey(bannerPath);
   _campaignButton->SetActive(hasCampaign);
-  if (hasCampaign) BindAsync(bannerPath, _campaignBanner, _campaignBannerCanceller.Token()).Forget();
+  if (hasCampaign) BindAsync(bannerPath, _campaignBanner).Forget();
 }
 
 void GachaTopPresenter::ChangeIllust() {

@@ -97,7 +97,6 @@ class GachaTopPresenter : public StandardSceneBase {
   bool _isQueueRunning = false;
   Array<Ref<GachaButton>> _buttons;
   Subscription _autoChangeIllustDisposable;
-  AutoCancellationTokenSource _campaignBannerCanceller;
   /// The pictures that the rotation shows next, loaded ahead so that a change costs no frame.
   Array<Ref<Texture>> _preloaded;
   Ref<ZVNPopupContentBase> _selectBonusPopup;

@@ -104,7 +104,7 @@ void BeginnersMissionCell::UpdateData(const Ref<MissionDetailMaster>& mission) {
   _clearStamp->SetActive(state == AchieveState::JustComplete);
   _getAnim->SetActive(false);
   if (const auto reward = mission->RewardMaster()) {
-    _rewardIcon->SetIconAsync(reward->ToReward(), false, _loadIconCanceller.Token()).Forget();
+    _rewardIcon->SetIconAsync(reward->ToReward(), false).Forget();
   }
 }
 

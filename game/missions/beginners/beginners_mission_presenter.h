@@ -59,7 +59,6 @@ class BeginnersMissionCell : public ListItemViewBase<Ref<MissionDetailMaster>, R
   Ref<Text> _title;
 
   Ref<MissionDetailMaster> _missionDetail;
-  AutoCancellationTokenSource _loadIconCanceller;
 };
 
 /// The chain in one row, with the small character on the mission last received, and the claims of what waits.

@@ -46,7 +46,7 @@ void MissionCell::UpdateData(const MissionCellModel& data) {
   const auto& groups = Context()->MissionGroupStateDataList;
   _title->SetText(data.Title);
   if (const auto first = data.Rewards.FirstOrDefault()) {
-    _rewardIcon->SetIconAsync(first->ToReward(), false, _canceller.Token()).Forget();
+    _rewardIcon->SetIconAsync(first->ToReward(), false).Forget();
   }
   const MissionCellLook look = MissionCellLook::Of(data, groups);
   _button->SetActive(look.MainVisible);
@@ -118,7 +118,7 @@ Task<Ref<Texture>> MissionCategoryListCell::GetBannerImageAsync(MissionCategory 
 void MissionCategoryListCell::UpdateData(const MissionCategoryRow& row) {
   _currentCategory = row.Category;
   _badgeCount = row.BadgeCount;
-  BindAsync(GetBannerImageAsync(row.Category), _banner, _bannerCanceller.Token()).Forget();
+  BindAsync(GetBannerImageAsync(row.Category), _banner).Forget();
   ShowBadge();
   if (Context() && Context()->Selected) UpdateCategory(*Context()->Selected);
 }

@@ -44,7 +44,6 @@ class MissionCell : public SelectableListItemViewBase<MissionCellModel, Ref<Miss
   Ref<Button> _receiveButton;
 
   MissionCellModel _data;
-  AutoCancellationTokenSource _canceller;
 };
 
 class MissionCellListView
@@ -83,7 +82,6 @@ class MissionCategoryListCell : public SelectableListItemViewBase<MissionCategor
   Ref<GameObject> _selectedFrame;
   Ref<NumberBadge> _numberBadge;
 
-  AutoCancellationTokenSource _bannerCanceller;
   MissionCategory _currentCategory{};
   int _badgeCount = 0;
 };

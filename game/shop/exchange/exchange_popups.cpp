@@ -25,7 +25,7 @@ REGISTER(ExchangeWithCommentConfirmPopup, _comment);
 void ExchangeItemSubView::UpdateData(const Ref<ExchangeItemMaster>& master) {
   const auto shop = master->Exchange();
   const auto reward = master->ToReward();
-  _icon->SetIconAsync(reward, false, _loadIconCanceller.Token()).Forget();
+  _icon->SetIconAsync(reward, false).Forget();
   _icon->SetActive(!shop->IsSecret);
   _secretIcon->SetActive(shop->IsSecret);
   _name->SetText(shop->IsSecret ? std::string(shop->SecretName) : reward->NameAndNum());

@@ -30,7 +30,6 @@ class ExchangeItemSubView : public Component {
   Ref<GameObject> _secretIcon;
   Ref<RewardIcon> _icon;
   Ref<Text> _name;
-  AutoCancellationTokenSource _loadIconCanceller;
 };
 
 /// The popups of an exchange share the offer's header and its costs, each cost times `n`; in a polling place they

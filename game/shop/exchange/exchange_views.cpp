@@ -77,7 +77,7 @@ void ExchangeShopButtonCellGaugeList::SetData(const Ref<ExchangeMaster>& shop, c
 
 void ExchangeShopButtonCell::UpdateData(const ExchangeShopButtonData& data) {
   const auto& [shop, voteCounts] = data;
-  BindAsync(shop->GetBannerImagePath(), _bannerImage, _loadCanceller.Token()).Forget();
+  BindAsync(shop->GetBannerImagePath(), _bannerImage).Forget();
   const auto stocks = shop->GetRequiredStocks();
   _requiredStockView->Render(stocks, stocks.Count() < 3);
 
@@ -101,7 +101,7 @@ void PollingPlaceCandidateView::UpdateData(const Ref<ExchangeItemModel>& data) {
 }
 
 Task<> PollingPlaceCandidateView::ShowPictureAsync() {
-  co_await BindAsync(_data->Master->GetPollingPlaceCandidateImage(), _image, _canceller.Token());
+  co_await BindAsync(_data->Master->GetPollingPlaceCandidateImage(), _image);
   _image->SetNativeSize();
 }
 

@@ -76,7 +76,6 @@ class ExchangeShopButtonCell : public SelectableListItemViewBase<ExchangeShopBut
   Ref<StockItemOneLineView> _requiredStockView;
   Ref<Text> _deadlineDate;
   OptionalRef<ExchangeShopButtonCellGaugeList> _paramGaugeList;
-  AutoCancellationTokenSource _loadCanceller;
 };
 
 class ExchangeShopButtonView : public SelectableVerticalGridListManager<ExchangeShopButtonCell, ExchangeShopButtonData> {
@@ -101,7 +100,6 @@ class PollingPlaceCandidateView : public Component {
   Ref<RawImage> _image;
   Ref<Text> _votes;
   Ref<ExchangeItemModel> _data;
-  AutoCancellationTokenSource _canceller;
 };
 
 /// The candidates of a polling place, as a grid whose cells fit the pictures.

@@ -52,7 +52,7 @@ Observable<> MusicShopListCell::OnToggleWishlist() const { return AddSE(_wishlis
 
 void MusicShopListCell::UpdateData(const Ref<MusicMaster>& music) {
   const auto& model = *Context();
-  BindAsync(music->GetTextureAsync(), _jacket, _jacketCanceller.Token()).Forget();
+  BindAsync(music->GetTextureAsync(), _jacket).Forget();
   _title->SetText(music->Name);
   const bool isOwned = model.MusicIds.Contains(music->Id);
   _owned->SetActive(isOwned);

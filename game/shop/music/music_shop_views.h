@@ -61,7 +61,6 @@ class MusicShopListCell : public SelectableListItemViewBase<Ref<MusicMaster>, Re
   Ref<RawImage> _stockImage;
   Ref<Text> _stockPrice;
   Ref<MusicPurchaseBonusButton> _purchaseBonusButton;
-  AutoCancellationTokenSource _jacketCanceller;
 };
 
 /// The medals that the player holds for the category, split into those that can be given and those that cannot.

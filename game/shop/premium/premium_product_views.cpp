@@ -51,12 +51,12 @@ void ConsumableItemListCell::UpdateData(const Ref<ConsumablePurchaseItem>& data)
     if (_description) _description->SetText(data->Description);
     return;
   }
-  if (_image) BindAsync(data->ImagePath(), _image, _imageCanceller.Token()).Forget();
+  if (_image) BindAsync(data->ImagePath(), _image).Forget();
   if (_detailButton) _detailButton->SetActive(!std::string(data->Description).empty());
 }
 
 void DailyBoxItemView::SetData(const Ref<ConsumablePurchaseItem>& item) {
-  BindAsync(item->ImagePath(), _image, _imageCanceller.Token()).Forget();
+  BindAsync(item->ImagePath(), _image).Forget();
   _price->SetText(item->PriceWithCurrencyCode());
   LongTextPopup::SetFileTrigger(_attentionButton->OnClick(), GameText::Attentions,
                                 Format("dailybox_attention_{0}", item->Id));

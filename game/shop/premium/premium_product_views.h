@@ -29,7 +29,6 @@ class ConsumableItemListCell : public SelectableListItemViewBase<Ref<ConsumableP
   OptionalRef<Button> _detailButton;
   OptionalRef<Button> _rewardConfirmButton;
 
-  AutoCancellationTokenSource _imageCanceller;
   Ref<ConsumablePurchaseItem> _item;
 };
 
@@ -62,7 +61,6 @@ class DailyBoxItemView : public Component {
   Ref<Button> _detailButton;
   Ref<Button> _purchaseButton;
 
-  AutoCancellationTokenSource _imageCanceller;
   AutoCancellationTokenSource _timerCanceller;
 };
 

@@ -34,7 +34,7 @@ std::string ComicThumbnailCell::ThumbnailPath(int comicId) {
 
 void ComicThumbnailCell::UpdateData(const ComicCellModel& model) {
   _episodeName->SetText(model.comicMaster->EpisodeNumber);
-  BindAsync(GetThumbnailAsync(model.comicMaster->Id), _thumbnailImage, _loadImageCanceller.Token()).Forget();
+  BindAsync(GetThumbnailAsync(model.comicMaster->Id), _thumbnailImage).Forget();
 }
 
 Task<> ComicThumbnailCell::OpenAsync(ComicCellModel model) {

@@ -29,7 +29,6 @@ class ComicThumbnailCell : public SelectableListItemViewBase<ComicCellModel> {
  private:
   Ref<RawImage> _thumbnailImage;
   Ref<Text> _episodeName;
-  Pumice::AutoCancellationTokenSource _loadImageCanceller;
 };
 
 class ComicListView : public SelectableVerticalGridListManager<ComicThumbnailCell, ComicCellModel> {

@@ -91,7 +91,7 @@ Task<> EventStorySelectItemView::OpenCommentsAsync(Ref<EventMaster> event) {
 
 void EventStorySelectItemView::UpdateData(const EventStorySelectModel& model) {
   _master = model.Event;
-  BindAsync(_master->GetBannerAsync(), _banner, _canceller.Token()).Forget();
+  BindAsync(_master->GetBannerAsync(), _banner).Forget();
   _episodeCharacters = EpisodeCharacters(*_master);
   _termText->SetText(_master->StartDate.ToString("yyyy/MM/dd") + "〜");
 

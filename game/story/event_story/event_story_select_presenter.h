@@ -47,7 +47,6 @@ class EventStorySelectItemView : public SelectableListItemViewBase<EventStorySel
   Ref<ReviewStar> _reviewStar;
   Ref<EventMaster> _master;
   Array<int> _episodeCharacters;
-  Pumice::AutoCancellationTokenSource _canceller;
 };
 
 class EventStorySelectListView
