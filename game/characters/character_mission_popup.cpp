@@ -29,8 +29,7 @@ Task<> ShowRiseAsync(int characterId, Ref<Inventory> changes) {
   const int before = Player::Cards().GetCharacterRank(characterId);
   Player::UpdateInventory(std::move(changes));
   const int after = Player::Cards().GetCharacterRank(characterId);
-  const auto notice = co_await PopupCreator::CreateAsync<DigRankRewardPopup>();
-  co_await ShowPopupAsync(notice, characterId, after - before);
+  co_await ShowPopupAsync<DigRankRewardPopup>(characterId, after - before);
 }
 
 }  // namespace
@@ -69,8 +68,7 @@ Task<int> CharacterMissionPopup::WaitingRewardCountAsync(int characterId) {
 }
 
 Task<> CharacterMissionPopup::ShowUntilClosedAsync(int characterId) {
-  const auto popup = co_await PopupCreator::CreateAsync<CharacterMissionPopup>();
-  co_await ShowPopupAsync(popup, characterId);
+  return ShowPopupAsync<CharacterMissionPopup>(characterId);
 }
 
 Task<> CharacterMissionPopup::ShowAsync(int characterId) {

@@ -31,10 +31,7 @@ REGISTER(SubmitScoreLogPopUp, _previewCell, _stampImage, _commentInput, _editCom
 
 namespace {
 
-Task<> SubmitAsync(Ref<LiveResultData> data) {
-  const auto popup = co_await PopupCreator::CreateAsync<SubmitScoreLogPopUp>();
-  co_await ShowPopupAsync(popup, data);
-}
+Task<> SubmitAsync(Ref<LiveResultData> data) { return ShowPopupAsync<SubmitScoreLogPopUp>(data); }
 
 const Route route(Routes::SubmitScoreLog, &SubmitAsync);
 
