@@ -63,7 +63,7 @@ class MultiLivePresenter : public ModuleBase {
   COMPONENT(MultiLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
 
   using ModuleBase::InitializeAsync;
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);

@@ -11,6 +11,8 @@ class MultiTicker;
 /// Where the players of a public room wait for the seats to fill, until the server begins the song pick.
 class MultiMatchingPresenter : public MultiModuleBase {
   COMPONENT(MultiMatchingPresenter, MultiModuleBase);
+  // From joining a room to the results of its live, no link leads the player away.
+  MARKS(Uninterruptible{});
 
  public:
   using Base::InitializeAsync;

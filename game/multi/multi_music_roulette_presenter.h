@@ -46,7 +46,7 @@ class MultiMusicRouletteCell : public Component {
 /// Shows which seat's song the server chose for the live, with a cursor that slows down over the seats.
 class MultiMusicRoulettePresenter : public MultiModuleBase {
   COMPONENT(MultiMusicRoulettePresenter, MultiModuleBase);
-  MARKS(NeedsContext{}, BGM{});
+  MARKS(NeedsContext{}, BGM{}, Uninterruptible{});
 
  public:
   using Base::InitializeAsync;

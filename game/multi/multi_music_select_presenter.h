@@ -34,7 +34,7 @@ class MultiMusicSelectWindowView : public MusicDetailWindowView {
 /// Every player of the room picks a song before the server's deadline; the server then chooses.
 class MultiMusicSelectPresenter : public MultiModuleBase {
   COMPONENT(MultiMusicSelectPresenter, MultiModuleBase);
-  MARKS(NeedsContext{});
+  MARKS(NeedsContext{}, Uninterruptible{});
 
  public:
   using Base::InitializeAsync;

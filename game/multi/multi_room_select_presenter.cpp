@@ -5,7 +5,6 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
@@ -113,11 +112,9 @@ Task<> MultiRoomSelectHelper::ConfirmJoinAsync(bool isBattle, int roomId, Ref<Ev
 }
 
 Task<> MultiRoomSelectHelper::JoinAsync(int roomId, Ref<EventMaster> eventMaster) {
-  DeepLinkManager::SetEnabled(false);
   const auto joined = co_await SceneManager::LoadSceneAsync<MultiMatchingPresenter>(roomId, eventMaster).Settled();
   if (joined.IsSucceeded()) co_return;
   if (const auto* refusal = joined.FailureAs<RpcException>()) {
-    DeepLinkManager::SetEnabled(true);
     if (refusal->Is(ApiStatusCode::TermsNotValid)) {
       co_await ShowMessageAsync(GameText::EventEnded);
     } else if (!refusal->Is(ApiStatusCode::TemporaryUnavailable) && !refusal->Is(ApiStatusCode::ApiNeedsClientUpdate)) {
@@ -174,7 +171,6 @@ Task<> MultiRoomSelectPresenter::InitializeAsync(LiveType liveType, Ref<EventMas
   AddSE(_findRoomButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<JoinPrivateRoomPopup>(); });
   AddSE(_showFriendRoomButton->OnClick()).Subscribe(this, [] {});
   _hasInviteArea->SetText(GameText::HasInvitePrivateRoom);
-  DeepLinkManager::SetEnabled(true);
 }
 
 }  // namespace Game

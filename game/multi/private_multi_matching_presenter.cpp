@@ -42,16 +42,13 @@ namespace {
 
 /// An invitation link leads here, unless the player is already in a room.
 const Route route = Route::ToScene<PrivateMultiMatchingPresenter>(Routes::PrivateRoom, [](std::string key) {
-  DeepLinkManager::SetEnabled(false);
   return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(key);
 });
 
-/// A private room's scene that does not open lets links in again. True when it opened.
+/// True when the private room's scene opened.
 Task<bool> OpenPrivateRoomAsync(std::function<Task<>()> load) {
-  DeepLinkManager::SetEnabled(false);
   const auto opened = co_await load().Settled();
   if (opened.IsSucceeded()) co_return true;
-  DeepLinkManager::SetEnabled(true);
   // The room's refusal has been told by the scene that could not open; anything else goes on up.
   if (!opened.FailureAs<RpcException>()) opened.Result();
   co_return false;
