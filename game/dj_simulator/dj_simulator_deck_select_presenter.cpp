@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/challenges.h"
@@ -140,7 +139,6 @@ Task<> DJSimulatorDeckSelectPresenter::StartAsync() {
 Task<> DJSimulatorDeckSelectPresenter::StartRunAsync() {
   if (!co_await _preLiveModule->ConfirmStartAsync()) co_return;
   const auto block = InputBlockController::BlockWhileHeld();
-  DeepLinkManager::SetEnabled(false);
   const Ref<Deck> deck = Player::Cards().GetDeck(_saveData->DeckId);
   const auto cards = deck->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });
   co_await LiveStartCutinModule::ShowAsync(cards, this);
@@ -165,7 +163,6 @@ Task<> DJSimulatorDeckSelectPresenter::OpenRunAsync() {
   // While the run's own scene is still to come, the deck select takes the cover away again.
   if (Routes::DJSimulator.IsStillToCome()) {
     if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
-    DeepLinkManager::SetEnabled(true);
   }
 }
 
