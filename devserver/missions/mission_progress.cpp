@@ -156,6 +156,18 @@ Ref<MissionGroupMaster> OpenGroup(int id) {
 
 }  // namespace
 
+void CountMission(const Account& account, const MissionDetailMaster& mission, int amount) {
+  const auto panel = mission.Panel();
+  const auto group = panel ? panel->Group() : nullptr;
+  if (!group || !group->IsValidTerm()) return;
+  auto& progress = ProgressOf(account, *group);
+  if (panel->Step > StepOf(progress, *group) || progress.ReceivedMissions.Contains(mission.Id)) return;
+  int& value = progress.Values.GetOrAdd(mission.Id);
+  const bool reached = value >= Target(mission);
+  value += amount;
+  if (!reached && value >= Target(mission)) AnnounceCleared(account, MissionKind::Mission, mission.Id);
+}
+
 void CountMissions(const Account& account, MissionCondition condition, int amount) {
   if (condition == MissionCondition::Login) {
     // A login counts once a game day, however often the player signs in.

@@ -17,6 +17,9 @@ ENUM(MissionCondition, int, Login = Displayed(1, "ログイン"), LiveClear = Di
 /// whose current step has reached it; the beginners' missions count at every step, so that what the tutorial has the
 /// player do ahead of a step waits there.
 void CountMissions(const Account& account, MissionCondition condition, int amount = 1);
+/// Adds to one mission alone, when its group is open and its step reached: for missions that name what they count,
+/// such as the pass of one grade.
+void CountMission(const Account& account, const MissionDetailMaster& mission, int amount = 1);
 /// What a finished live counts: a clear, a full combo, and a clear of each chart by its difficulty.
 void CountLiveMissions(const Account& account, const JudgedPlay& play);
 

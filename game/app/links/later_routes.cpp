@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, Grade, GrowthEvent, Multi, Quest, RaidEvent;
+extern const UpcomingFeature Championship, DjSimulator, DjSimulatorRoom, GrowthEvent, Multi, Quest, RaidEvent;
 }  // namespace Upcoming
 
 namespace {
@@ -17,7 +17,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::ChampionshipTop.Target, Upcoming::Championship),
     Route::Later(Routes::DJSimulator.Target, Upcoming::DjSimulator),
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
-    Route::Later(Routes::GradeDeckSelect.Target, Upcoming::Grade),
     Route::Later(Routes::GrowthMap.Target, Upcoming::GrowthEvent),
     Route::Later(Routes::QuestMap.Target, Upcoming::Quest),
     Route::Later(Routes::RaidBossSelect.Target, Upcoming::RaidEvent),

@@ -1,4 +1,5 @@
 #include "game/app/api_client.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"
@@ -9,16 +10,11 @@
 #include "game/live_result/live_result_data.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/music_select/solo_live_mode.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "shared/services/grade_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Grade;
-}  // namespace Upcoming
 
 namespace {
 
@@ -84,9 +80,10 @@ class GradeLiveMode : public SoloLiveMode {
   bool EndsRun(const LiveStartInfo&) const override { return GradeData::IsEnd(); }
   bool EndsAtScore(const LiveResultData&) const override { return GradeData::IsEnd(); }
 
+  /// A run that keeps its life goes on to its next chart; one that is over shows its experience.
   Task<bool> GoOnFromScoreAsync(Ref<LiveResultData>) const override {
-    if (GradeData::IsLastChart()) co_return false;
-    NotYetAvailable(Upcoming::Grade);
+    if (GradeData::IsEnd()) co_return false;
+    co_await Routes::GradeNextLive.OpenAsync();
     co_return true;
   }
 };

@@ -1,0 +1,116 @@
+#include "devserver/frame/handlers.h"
+#include "devserver/live/live_records.h"
+#include "devserver/missions/mission_progress.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/missions/mission_master.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/services/grade_service.h"
+
+namespace DevServer {
+
+/// The graded run that an account is in: each chart's start is chained to the one before it by its play id, and
+/// carries on the life that the chart before it ended with.
+struct GradeRun : RefCounted {
+  std::int64_t PlayId = 0;
+  int GradeId = 0;
+  int ChartIndex = 0;
+  int DeckId = 0;
+  /// The life the run's current chart began with.
+  int Life = 0;
+  /// The current chart has been reported; a run goes on only from a reported chart that left life.
+  bool IsFinished = false;
+  RECORD(GradeRun, PlayId, GradeId, ChartIndex, DeckId, Life, IsFinished);
+};
+
+struct GradeRuns : RefCounted {
+  std::int64_t LastPlayId = 0;
+  Ref<GradeRun> Current;
+  /// The grades that have been passed, which open the grades behind them.
+  Array<int> Passed;
+  RECORD(GradeRuns, LastPlayId, Current, Passed);
+};
+
+DEFINE_RECORD(GradeRun);
+DEFINE_RECORD(GradeRuns);
+
+namespace {
+
+bool IsPassed(const GradeRuns& runs, int missionId) {
+  return runs.Passed.Any([&](int gradeId) {
+    const auto grade = GradeMusicListMaster::GetOrDefault(gradeId);
+    return grade && grade->MissionPrimaryKey == missionId;
+  });
+}
+
+Ref<LiveStartRequest> LiveOf(const GradeRun& run, int chartId) {
+  const auto live = New<LiveStartRequest>();
+  live->SetChartIds({chartId});
+  live->DeckId = run.DeckId;
+  return live;
+}
+
+}  // namespace
+
+HANDLE(IGradeService, StartAsync, Ref<GradeStartRequest> request) {
+  const Account me = call.Me();
+  Require(request != nullptr);
+  const auto grade = GradeMusicListMaster::GetOrDefault(request->GradeId);
+  Require(grade != nullptr && grade->Charts.Any());
+  const auto season = grade->Season();
+  Require(season && season->IsValidTerm(), ApiStatusCode::TermsNotValid);
+  const auto runs = me.Get<GradeRuns>();
+  for (const int missionId : grade->OpenConditionMissionDetailsPrimaryKey) Require(IsPassed(*runs, missionId));
+  const auto deck = me.User()->UserDecks.GetValueOrDefault(request->DeckId);
+  Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
+
+  Ref<GradeRun> run;
+  if (request->PlayId == 0) {
+    // A new run from the first chart, with the grade's full life. An unfinished run before it is given up.
+    run = New<GradeRun>();
+    run->GradeId = grade->Id;
+    run->Life = grade->MaxHP;
+  } else {
+    // The next chart of the run: only after the chart before it was reported alive, and never twice.
+    run = runs->Current;
+    Require(run && run->PlayId == request->PlayId && run->GradeId == grade->Id && run->IsFinished && run->Life > 0);
+    Require(run->ChartIndex + 1 < grade->Charts.Count());
+    run->ChartIndex++;
+    run->IsFinished = false;
+  }
+  Require(request->ChartId == grade->Charts[run->ChartIndex]);
+  const auto chart = ChartMaster::GetOrDefault(request->ChartId);
+  Require(chart && chart->IsValid());
+  run->DeckId = request->DeckId;
+  run->PlayId = ++runs->LastPlayId;
+  runs->Current = run;
+  return run->PlayId;
+}
+
+HANDLE(IGradeService, FinishAsync, Ref<LiveFinishRequest> request) {
+  const Account me = call.Me();
+  Require(request != nullptr);
+  const auto runs = me.Get<GradeRuns>();
+  const Ref<GradeRun> run = runs->Current;
+  Require(run && run->PlayId == request->PlayIdx && !run->IsFinished);
+  const auto grade = GradeMusicListMaster::Get(run->GradeId);
+  // The life can only have come from the one the chart began with, held to the top of the gauge.
+  const int life = request->ScoreData.Hp;
+  Require(0 <= life && life <= grade->MaxHP);
+  const auto deck = me.User()->UserDecks.GetValueOrDefault(run->DeckId);
+  Require(deck != nullptr);
+  // A grade plays without skills or passives: the deck's power alone bounds the score.
+  const JudgedPlay play(*LiveOf(*run, grade->Charts[run->ChartIndex]), request, CeilingOf(*me.User(), *deck).Power, 1);
+  run->IsFinished = true;
+  run->Life = life;
+
+  const auto records = RecordPlay(me, play);
+  const bool passed = life > 0 && run->ChartIndex + 1 == grade->Charts.Count();
+  if (passed && !runs->Passed.Contains(grade->Id)) {
+    runs->Passed.Add(grade->Id);
+    if (const auto mission = MissionDetailMaster::GetOrDefault(grade->MissionPrimaryKey)) CountMission(me, *mission);
+  }
+  return records.GetValueOrDefault(grade->Charts[run->ChartIndex]);
+}
+
+}  // namespace DevServer

@@ -1,0 +1,110 @@
+#include "game/challenges/grade/grade_deck_select_presenter.h"
+
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/account.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/missions.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_songs.h"
+#include "game/app/save_data/grade_data.h"
+#include "game/app/sound/sound_player.h"
+#include "game/cards/deck/deck_selector.h"
+#include "game/challenges/grade/grade_live_presenter.h"
+#include "game/live/chart_info_view.h"
+#include "game/live/live_model.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/deck_select/live_deck_select_save_data.h"
+#include "game/ui/popup/message.h"
+
+namespace Game {
+
+REGISTER(GradeDeckSelectPresenter, _startButton, _deckSelector, _chartInfoView, _optionButton, _maxHP,
+         _evaluationRate, _startButtonText);
+
+namespace {
+
+const Route route = Route::ToScene<GradeDeckSelectPresenter>(Routes::GradeDeckSelect, [](int gradeId) {
+  return SceneManager::LoadSceneAsync<GradeDeckSelectPresenter>(gradeId);
+});
+
+/// A live of some of the grade's charts, which returns to the missions.
+Ref<LiveStartInfo> StartInfoOf(const Ref<GradeMusicListMaster>& grade, const Array<int>& chartIds) {
+  const auto info = New<LiveStartInfo>();
+  for (const int chartId : chartIds) {
+    info->Charts.Add(New<ChartModel>(ChartMaster::Get(chartId), Player::Songs().FindClearInfo(chartId)));
+  }
+  info->BackSceneType = Routes::MissionTop.SceneType();
+  info->GradeMaster = grade;
+  return info;
+}
+
+}  // namespace
+
+std::string GradeDeckSelectPresenter::RateText(int rate) {
+  const char* colour = rate < 0 ? "#449EBC" : rate > 0 ? "#E3642D" : "#ffffff";
+  return Format("<color={0}>{1}{2}</color>", colour, rate > 0 ? "+" : "", rate);
+}
+
+Task<> GradeDeckSelectPresenter::InitializeAsync(int gradeId) {
+  _grade = GradeMusicListMaster::Get(gradeId);
+  GradeData::Reset();
+  const auto run = GradeData::Current();
+  run->GradeMaster = _grade;
+  run->Life = _grade->MaxHP;
+  run->LiveModels.Resize(_grade->Charts.Count());
+  for (const int chartId : _grade->Charts) run->StartInfos.Add(StartInfoOf(_grade, {chartId}));
+
+  SetTitle(_grade->Name, GameText::UnitSelect);
+  _totalInfo = StartInfoOf(_grade, _grade->Charts);
+  _chartInfoView->SetData(*_totalInfo);
+  _startButtonText->SetText(Format("{0}{1}", _grade->Charts.Count(), GameText::GradeStartButtonText));
+  _maxHP->SetText(Format("{0}", _grade->MaxHP));
+  for (int i = 0; i < _evaluationRate.Count(); ++i) {
+    _evaluationRate[i]->SetText(RateText(_grade->EvaluationRate.ElementAtOrDefault(i)));
+  }
+
+  _saveData = LiveDeckSelectSaveData::Load();
+  const Array<int> deckIds = Player::Cards().Decks().Keys();
+  if (!deckIds.Contains(_saveData->DeckId)) _saveData->DeckId = deckIds.First();
+  _deckSelector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, deckIds, false);
+  ChooseDeck(_saveData->DeckId);
+
+  _deckSelector->OnSelectChanged().Subscribe(this, [this](int index) { ChooseDeck(_deckSelector->Data()[index]); });
+  _deckSelector->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
+    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index, _grade->Name);
+  });
+  AddSE(_optionButton->OnClick()).Subscribe(this, [] { return Routes::LiveOption.OpenAsync(); });
+  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return StartAsync(); });
+  co_return;
+}
+
+Task<> GradeDeckSelectPresenter::FinishOpenAsync() {
+  _totalInfo->Charts.First()->Master->Music()->PlayPreviewAsync().Forget();
+  return Base::FinishOpenAsync();
+}
+
+void GradeDeckSelectPresenter::ChooseDeck(int deckId) {
+  _saveData->DeckId = deckId;
+  _saveData->Save();
+  _deckSelector->ShowDeck(deckId);
+  const auto deck = Player::Cards().GetDeck(deckId);
+  _startButton->SetInteractable(deck && deck->IsFilledMainCards());
+}
+
+Task<> GradeDeckSelectPresenter::StartAsync() {
+  if (!co_await ShowConfirmAsync(GameText::GradeChallengePopup)) co_return;
+  const auto run = GradeData::Current();
+  for (const auto& info : run->StartInfos) info->DeckId = _saveData->DeckId;
+  _totalInfo->DeckId = _saveData->DeckId;
+  run->LiveModel = New<LiveModel>(_totalInfo, Array<Ref<LiveSkillModel>>{});
+  co_await GradeLivePresenter::StartAsync(run->StartInfos.First(), this);
+}
+
+}  // namespace Game

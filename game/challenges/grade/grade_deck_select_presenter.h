@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/scaffold/standard_scene_base.h"
+
+namespace Game {
+
+class ChartInfoView;
+class DeckSelector;
+class LiveDeckSelectSaveData;
+class LiveStartInfo;
+
+/// The door to a grade: its charts, its life and what each judgement does to it, and the deck that plays the run.
+/// Opening it begins a new run; its start plays the first chart.
+class GradeDeckSelectPresenter : public StandardSceneBase {
+  COMPONENT(GradeDeckSelectPresenter, StandardSceneBase);
+
+ public:
+  MARKS(BGM{}, NeedsContext{});
+
+  using Base::InitializeAsync;
+  Task<> InitializeAsync(int gradeId);
+  Task<> FinishOpenAsync() override;
+
+  /// A judgement's change of life as the screen writes it: signed, and coloured by its sign.
+  static std::string RateText(int rate);
+
+ private:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+
+  void ChooseDeck(int deckId);
+  Task<> StartAsync();
+
+  Ref<Button> _startButton;
+  Ref<DeckSelector> _deckSelector;
+  Ref<ChartInfoView> _chartInfoView;
+  Ref<Button> _optionButton;
+  Ref<Text> _maxHP;
+  Array<Ref<Text>> _evaluationRate;
+  Ref<Text> _startButtonText;
+
+  Ref<GradeMusicListMaster> _grade;
+  Ref<LiveStartInfo> _totalInfo;
+  Ref<LiveDeckSelectSaveData> _saveData;
+};
+
+}  // namespace Game

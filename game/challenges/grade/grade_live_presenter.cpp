@@ -1,0 +1,65 @@
+#include "game/challenges/grade/grade_live_presenter.h"
+
+#include "game/app/api_client.h"
+#include "game/app/links/deep_link_manager.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/save_data/grade_data.h"
+#include "game/app/settings/assist_option.h"
+#include "game/events/term_filter.h"
+#include "game/live/live_main_presenter.h"
+#include "game/live/live_start_info.h"
+#include "game/live/pause/pause_manager.h"
+#include "game/live/show/start/live_start_cutin_module.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/grade_service.h"
+
+namespace Game {
+
+REGISTER(GradeLivePresenter, _mainModule);
+
+Task<> GradeLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
+  DeepLinkManager::SetEnabled(false);
+  const auto cards = Player::Cards().MainCardsOf(startInfo->DeckId).Select([](const Ref<Card>& card) {
+    return CardMaster::Get(card->Id);
+  });
+  co_await LiveStartCutinModule::ShowAsync(cards, caller);
+  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<GradeLivePresenter>(startInfo))
+      .Forget();
+}
+
+Task<> GradeLivePresenter::PlayNextAsync() {
+  const auto run = GradeData::Current();
+  run->MusicCount++;
+  DeepLinkManager::SetEnabled(false);
+  return LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
+      SceneManager::LoadSceneAsync<GradeLivePresenter>(GradeData::CurrentStartInfo()));
+}
+
+Task<> GradeLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  // Every assist is off for a graded run; the stored settings come back with the next live.
+  AssistOption::Current()->SetOffAll();
+  co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false));
+
+  const auto run = GradeData::Current();
+  const auto request = New<GradeStartRequest>();
+  request->PlayId = run->PlayId;
+  request->GradeId = startInfo->GradeMaster->Id;
+  request->ChartId = startInfo->ChartIds().First();
+  request->DeckId = startInfo->DeckId;
+  run->PlayId =
+      co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().StartAsync.Handling(TermEnded)(request));
+}
+
+Task<> GradeLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }
+
+Task<> GradeLivePresenter::FinishOpenAsync() { return _mainModule->PlayAsync(GradeData::Current()->PlayId); }
+
+void GradeLivePresenter::OnDestroy() {
+  Base::OnDestroy();
+  AssistOption::Discard();
+}
+
+}  // namespace Game

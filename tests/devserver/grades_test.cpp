@@ -1,0 +1,78 @@
+#include "game/masters/challenges/grade_masters.h"
+#include "shared/services/grade_service.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+class GradeTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    GradeSeasonMaster::Table().LoadJson(R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
+    // The second grade opens once the first, which counts mission 21, is passed.
+    GradeMusicListMaster::Table().LoadJson(R"([
+      {"Id": 1, "SeasonPrimaryKey": 1, "MaxHP": 100, "EvaluationRate": [1, 0, -2, -5, -10], "Charts": [21, 21],
+       "IsHidden": [0, 1], "MissionPrimaryKey": 21},
+      {"Id": 2, "SeasonPrimaryKey": 1, "MaxHP": 100, "EvaluationRate": [1, 0, -2, -5, -10], "Charts": [21],
+       "IsHidden": [0], "OpenConditionMissionDetailsPrimaryKey": [21]}])");
+    _deckId = _phone->User()->MainDeckId;
+  }
+
+  int StartStatus(int gradeId, std::int64_t playId, int chartId = 21) {
+    return StatusOf(Grades().StartAsync(Request(gradeId, playId, chartId)));
+  }
+  std::int64_t Start(int gradeId, std::int64_t playId) { return ResultOf(Grades().StartAsync(Request(gradeId, playId))); }
+  int FinishStatus(std::int64_t playId, int life) {
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = playId;
+    report->ScoreData = {.Hp = life, .Score = 0, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    return StatusOf(Grades().FinishAsync(report));
+  }
+
+  Ref<GradeStartRequest> Request(int gradeId, std::int64_t playId, int chartId = 21) {
+    const auto request = New<GradeStartRequest>();
+    request->PlayId = playId;
+    request->GradeId = gradeId;
+    request->ChartId = chartId;
+    request->DeckId = _deckId;
+    return request;
+  }
+
+  IGradeService Grades() { return _phone->Open<IGradeService>(); }
+  int _deckId = 0;
+  static constexpr int Refused = ToInt(ApiStatusCode::BadRequest);
+};
+
+TEST_F(GradeTest, EachChartStartsFromTheReportedOneBeforeItAndIsReportedOnce) {
+  EXPECT_EQ(StartStatus(2, 0), Refused) << "the second grade is closed until the first is passed";
+  EXPECT_EQ(StartStatus(1, 0, 99), Refused) << "a chart that is not the grade's first";
+  const std::int64_t first = Start(1, 0);
+  EXPECT_EQ(StartStatus(1, first), Refused) << "the next chart before this one is reported";
+  EXPECT_EQ(FinishStatus(first, 101), Refused) << "a life above the grade's top";
+  EXPECT_EQ(FinishStatus(first + 1, 40), Refused) << "another play";
+  EXPECT_EQ(FinishStatus(first, 40), 0);
+  EXPECT_EQ(FinishStatus(first, 40), Refused) << "a replayed report";
+
+  EXPECT_EQ(StartStatus(1, first + 5), Refused) << "a play id the run never had";
+  const std::int64_t second = Start(1, first);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(StartStatus(1, first), Refused) << "the same chart started twice from the one before it";
+  EXPECT_EQ(FinishStatus(second, 1), 0);
+  EXPECT_EQ(StartStatus(1, second), Refused) << "past the last chart";
+  EXPECT_EQ(FinishStatus(Start(2, 0), 30), 0) << "the pass opened the second grade";
+}
+
+TEST_F(GradeTest, ARunWhoseChartWasNotReportedAliveEndsAndOnlyAFreshRunGoesOn) {
+  const std::int64_t first = Start(1, 0);
+  // The life ran out: the game reports nothing, and the next chart cannot follow.
+  EXPECT_EQ(StartStatus(1, first), Refused);
+  const std::int64_t again = Start(1, 0);
+  EXPECT_EQ(FinishStatus(first, 50), Refused) << "the run given up for a new one";
+  EXPECT_EQ(FinishStatus(again, 0), 0);
+  EXPECT_EQ(StartStatus(1, again), Refused) << "a chart ended without life";
+  EXPECT_EQ(StartStatus(2, 0), Refused) << "no pass";
+}
+
+}  // namespace
+}  // namespace DevServer
