@@ -48,7 +48,10 @@ Ref<LiveStartInfo> StartInfoOf(const Ref<GradeMusicListMaster>& grade, const Arr
 }  // namespace
 
 std::string GradeDeckSelectPresenter::RateText(int rate) {
-  const char* colour = rate < 0 ? "#449EBC" : rate > 0 ? "#E3642D" : "#ffffff";
+  constexpr const char* minusColor = "#449EBC";
+  constexpr const char* plusColor = "#E3642D";
+  constexpr const char* white = "#ffffff";
+  const char* colour = rate < 0 ? minusColor : rate > 0 ? plusColor : white;
   return Format("<color={0}>{1}{2}</color>", colour, rate > 0 ? "+" : "", rate);
 }
 

@@ -34,8 +34,12 @@ Task<> GradeLivePresenter::PlayNextAsync() {
   const auto run = GradeData::Current();
   run->MusicCount++;
   DeepLinkManager::SetEnabled(false);
-  return LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
-      SceneManager::LoadSceneAsync<GradeLivePresenter>(GradeData::CurrentStartInfo()));
+  const auto opened = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
+                          SceneManager::LoadSceneAsync<GradeLivePresenter>(GradeData::CurrentStartInfo()))
+                          .Settled();
+  // A refused start leaves the results of the chart before, from which the same chart is tried again.
+  if (!opened.IsSucceeded()) run->MusicCount--;
+  opened.Result();
 }
 
 Task<> GradeLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
