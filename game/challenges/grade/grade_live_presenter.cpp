@@ -2,6 +2,8 @@
 
 #include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/grade_data.h"
@@ -19,6 +21,12 @@
 namespace Game {
 
 REGISTER(GradeLivePresenter, _mainModule);
+
+namespace {
+
+const Route nextRoute(Routes::GradeNextLive, [] { return GradeLivePresenter::PlayNextAsync(); });
+
+}  // namespace
 
 Task<> GradeLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
   DeepLinkManager::SetEnabled(false);

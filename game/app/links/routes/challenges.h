@@ -20,6 +20,8 @@ inline const Destination<Ref<DJSimulatorSetlistMaster>> DJSimulator{"scene:DJSim
 inline const Destination<> DJSimulatorRoom{"djsimulator:Room"};
 /// The deck select of one grade, by its `GradeMusicListMaster` id.
 inline const Destination<int> GradeDeckSelect{"scene:GradeDeckSelect"};
+/// The next chart of the graded run in progress, from the results of the chart before it.
+inline const Destination<> GradeNextLive{"scene:GradeLive/next"};
 inline const Destination<> TowerSelect{"scene:TowerSelect"};
 /// The floors of one tower; a link names the tower by its id.
 inline const Destination<Ref<TowerMaster>> TowerStageSelect{"scene:TowerStageSelect"};
