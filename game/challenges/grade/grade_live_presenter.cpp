@@ -1,7 +1,6 @@
 #include "game/challenges/grade/grade_live_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"
@@ -29,7 +28,6 @@ const Route nextRoute(Routes::GradeNextLive, [] { return GradeLivePresenter::Pla
 }  // namespace
 
 Task<> GradeLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
-  DeepLinkManager::SetEnabled(false);
   const auto cards = Player::Cards().MainCardsOf(startInfo->DeckId).Select([](const Ref<Card>& card) {
     return CardMaster::Get(card->Id);
   });
@@ -41,7 +39,6 @@ Task<> GradeLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBa
 Task<> GradeLivePresenter::PlayNextAsync() {
   const auto run = GradeData::Current();
   run->MusicCount++;
-  DeepLinkManager::SetEnabled(false);
   const auto opened = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
                           SceneManager::LoadSceneAsync<GradeLivePresenter>(GradeData::CurrentStartInfo()))
                           .Settled();

@@ -16,7 +16,7 @@ class GradeLivePresenter : public ModuleBase {
   MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
   /// Plays the live start's cut-in for the deck, then opens the run's current chart. A refused start leaves the
-  /// caller's screen as it was, with deep links back on.
+  /// caller's screen as it was.
   static Task<> StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller);
   /// Opens the run's next chart straight from the results of the chart before it.
   static Task<> PlayNextAsync();
