@@ -1,9 +1,12 @@
 #include "devserver/accounts/stamina.h"
+#include "devserver/characters/character_missions.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/live/live_earnings.h"
 #include "devserver/live/live_plays.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/music/music_master.h"
+#include "shared/consts/consts.h"
 #include "shared/services/live_service.h"
 
 namespace DevServer {
@@ -31,7 +34,7 @@ DEFINE_RECORD(DJRuns);
 
 /// The most songs that one run can report: a night's mix of short songs.
 constexpr int MostSongs = 2000;
-constexpr int MostVoltage = 10;
+constexpr int MostVoltage = LiveConsts::MaxMultiplierVoltageCount;
 
 /// Refuses a report of any run but the open one, and songs that the game does not have.
 Ref<OpenDJRun> CloseRun(const Account& account, std::int64_t playIdx, const Array<int>& musicIds) {
@@ -40,6 +43,14 @@ Ref<OpenDJRun> CloseRun(const Account& account, std::int64_t playIdx, const Arra
   Require(musicIds.Count() <= MostSongs);
   for (const int musicId : musicIds) Require(MusicMaster::GetOrDefault(musicId) != nullptr);
   return std::exchange(runs->Current, nullptr);
+}
+
+/// A longer night earns better drops; a rehearsal, which cost nothing, the least.
+ScoreRank RankOf(const OpenDJRun& run, double seconds) {
+  if (run.VoltageUseCount == 0) return ScoreRank::D;
+  if (seconds >= 20 * 60) return ScoreRank::S;
+  if (seconds >= 10 * 60) return ScoreRank::A;
+  return ScoreRank::B;
 }
 
 }  // namespace
@@ -76,6 +87,29 @@ HANDLE(ILiveService, SaveDJSimulatorMusicAsync, std::int64_t playIdx, Array<int>
   const Account& account = call.Me();
   const auto run = CloseRun(account, playIdx, musicIds);
   RestoreStamina(account, StaminaCategory::Voltage, run->VoltageUseCount);
+}
+
+/// Pays a run that lasted the time that earns rewards, by the server's own clock, once.
+HANDLE(ILiveService, FinishDJSimulatorAsync, Ref<DJSimulatorFinishRequest> request) {
+  const Account& account = call.Me();
+  Require(request != nullptr);
+  const auto open = account.Get<DJRuns>()->Current;
+  Require(open && open->PlayIdx == request->PlayIdx, ApiStatusCode::LiveAlreadyEnded);
+  const double seconds = (call.Now() - open->StartedAt).TotalSeconds();
+  Require(seconds >= LiveConsts::DJSimulatorMinimumSeconds && request->MusicIds.Any(), ApiStatusCode::ConditionNotSatisfied);
+  if (open->SetlistId != 0) {
+    const auto setlist = DJSimulatorSetlistMaster::Get(open->SetlistId)->GetMusics().Select(
+        [](const Ref<DJSimulatorSetlistMusicMaster>& song) { return song->MusicPrimaryKey; });
+    for (const int musicId : request->MusicIds) Require(setlist.Contains(musicId));
+  }
+  const auto run = CloseRun(account, request->PlayIdx, request->MusicIds);
+
+  const auto result = New<LiveResult>();
+  GrantLiveEarnings(account, run->DeckId, RankOf(*run, seconds), std::max(run->VoltageUseCount, 1), *result);
+  CountCharacterMissions(account, run->DeckId);
+  result->Staminas.Add(StaminaCategory::Voltage, account.User()->Staminas[StaminaCategory::Voltage]);
+  result->Inventory = account.Changes();
+  return result;
 }
 
 CONTROL_COMMAND(DJRun, "dj-run (the last signed-in player's open DJ simulator run: \"open PLAY_IDX VOLTAGE SETLIST\", "

@@ -168,6 +168,7 @@ const std::pair<const char*, const char*> Tables[] = {
                             {"Id": 3, "Type": "SingleBattle", "Name": "Battle"},
                             {"Id": 4, "Type": "Single", "Name": "Masters", "MinimumDeckPower": 99999999}])"},
     {"DJSimulatorSetlistMaster", R"([{"Id": 1, TERM}, {"Id": 2, "StartDate": "2000-01-01", "EndDate": "2000-02-01"}])"},
+    {"DJSimulatorSetlistMusicMaster", R"([{"SetlistPrimaryKey": 1, "Order": 1, "MusicPrimaryKey": 3}])"},
     {"MusicMixMaster", R"([{"MusicPrimaryKey": 2, "Section": "Middle", "EndTime": 30}])"},
     {"ConditionMaster", R"([{"Id": 901, "Category": "UserLevel", "Value": [99]},
                             {"Id": 1, "Category": "Story", "Value": [1, 1]},
