@@ -137,6 +137,11 @@ Task<> DJSimulatorDeckSelectPresenter::StartAsync() {
 }
 
 Task<> DJSimulatorDeckSelectPresenter::StartRunAsync() {
+  // Until the run's own scene is there, the start says so before it spends anything or opens a run.
+  if (Routes::DJSimulator.IsStillToCome()) {
+    co_await Routes::DJSimulator.OpenAsync(_setlist);
+    co_return;
+  }
   if (!co_await _preLiveModule->ConfirmStartAsync()) co_return;
   const auto block = InputBlockController::BlockWhileHeld();
   const Ref<Deck> deck = Player::Cards().GetDeck(_saveData->DeckId);
@@ -160,10 +165,6 @@ Task<> DJSimulatorDeckSelectPresenter::OpenRunAsync() {
   // The server takes the voltage as the run opens, and gives it back to a run that ends without rewards.
   Player::UpdateStamina(answer);
   co_await Routes::DJSimulator.OpenAsync(_setlist);
-  // While the run's own scene is still to come, the deck select takes the cover away again.
-  if (Routes::DJSimulator.IsStillToCome()) {
-    if (const auto cutin = SceneManager::GetModule<LiveStartCutinModuleBase>()) co_await cutin->WithdrawAsync();
-  }
 }
 
 }  // namespace Game
