@@ -104,6 +104,10 @@ Server::~Server() {
   }
   _tickWake.notify_all();
   if (_ticks.joinable()) _ticks.join();
+  // The calls and streams still open end here, while what their handlers use (the rooms kept in memory among it) is
+  // still there: a stream's end runs its handler as the server shuts down.
+  _http.reset();
+  _rpc.reset();
 }
 
 void Server::Tick() {
