@@ -160,6 +160,11 @@ class Ranking {
 
 Ref<EventStandings> StandingsOf(const Account& account) { return account.Get<EventStandings>(); }
 
+Map<EventType, EventTypeState>& TypeStates() {
+  static Map<EventType, EventTypeState> states;
+  return states;
+}
+
 Array<Ref<EventAggregationBaseMaster>> AggregationsOf(const EventMaster& event) {
   return EventAggregationBaseMaster::Where([&](const auto& row) { return row->EventPrimaryKey == event.Id; });
 }
@@ -186,7 +191,7 @@ Map<Key, Ref<EventRank>> RanksOf(const Account& account, const EventMaster& even
   return ranks;
 }
 
-Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event) {
+Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event, bool afterLive) {
   Ref<EventDataBase> data;
   switch (event.Type) {
     case EventType::Bingo: data = New<EventBingoData>(); break;
@@ -198,6 +203,8 @@ Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event)
     case EventType::Rave: data = New<EventRaveData>(); break;
     default: data = New<EventDataBase>(); break;
   }
+  if (const auto state = TypeStates().GetValueOrDefault(event.Type); state.Fill)
+    state.Fill(account, event, *data, afterLive);
   data->Ranks = RanksOf(account, event);
   return data;
 }
@@ -233,6 +240,19 @@ void SendRankingRewards(const Account& account, const EventMaster& event) {
 int PointsFor(int score) { return 120 + score / 4'000; }
 
 }  // namespace
+
+bool RegisterEventTypeState(EventType type, EventTypeState state) {
+  TypeStates().Set(type, std::move(state));
+  return true;
+}
+
+Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event) {
+  return EventDataOf(account, event, /*afterLive=*/false);
+}
+
+void AddEventPoints(const Account& account, int aggregationId, int points) {
+  StandingsOf(account)->Points.GetOrAdd({aggregationId, EventRank::MainNumber}) += points;
+}
 
 void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result) {
   const Call& call = account.CurrentCall();
@@ -279,7 +299,9 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   detail->Name = "ライブ";
   detail->Point = base;
   response->PointDetails.Add(detail);
-  response->EventData = EventDataOf(account, *event);
+  if (const auto state = TypeStates().GetValueOrDefault(event->Type); state.AfterLive)
+    state.AfterLive(account, *event, base);
+  response->EventData = EventDataOf(account, *event, /*afterLive=*/true);
   result.EventData.Add(response);
 }
 
@@ -313,7 +335,9 @@ HANDLE(IEventService, GetRankingsAsync, int eventId) {
   const auto standings = StandingsOf(me);
   Map<Key, Ref<EventRankingInfo>> rankings;
   for (const auto& aggregation : AggregationsOf(*event)) {
-    if (aggregation->AggregationType == EventAggregationType::EngineSpecific) continue;
+    // A poker event ranks its coins; other engine-specific tallies have rankings of their own.
+    if (aggregation->AggregationType == EventAggregationType::EngineSpecific && event->Type != EventType::Poker)
+      continue;
     Array<int> numbers = {EventRank::MainNumber};
     if (IsDaily(*aggregation)) {
       numbers.Clear();

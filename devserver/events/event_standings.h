@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "devserver/frame/account.h"
+#include "game/masters/fwd.h"
+#include "shared/enums/event_enums.h"
+#include "shared/objects/event_data.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_start.h"
 
@@ -9,5 +14,20 @@ namespace DevServer {
 /// Adds what a finished live earns to the current event's tallies, pays the point rewards that it reaches, and tells
 /// the result. A live earns only while the event is open for play.
 void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result);
+
+/// The state that an event type keeps of its own for each player. A live that earned points for the event moves it
+/// on first (`earned` before the boost); then every answer that carries the player's event data has it filled in, with
+/// `afterLive` for a live's result.
+struct EventTypeState {
+  std::function<void(const Account& account, const EventMaster& event, int earned)> AfterLive;
+  std::function<void(const Account& account, const EventMaster& event, EventDataBase& data, bool afterLive)> Fill;
+};
+bool RegisterEventTypeState(EventType type, EventTypeState state);
+
+/// The player's event data as every event answer carries it.
+Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event);
+
+/// Adds to the player's points in one of an event's tallies (the whole term's), as coins a hand won do.
+void AddEventPoints(const Account& account, int aggregationId, int points);
 
 }  // namespace DevServer

@@ -26,12 +26,22 @@ REGISTER(LiveResultEventPresenter, _eventCategory, _eventName, _boostView, _volt
 
 namespace {
 
+Map<EventType, LiveResultEventPresenter::ModuleLoader>& ModuleLoaders() {
+  static Map<EventType, LiveResultEventPresenter::ModuleLoader> loaders;
+  return loaders;
+}
+
 Task<> LoadEventResultAsync(Ref<LiveResultData> data, int index) {
   return SceneManager::LoadSceneAsync<LiveResultEventPresenter>(
       [data, index](Ref<LiveResultEventPresenter> scene) { return scene->InitializeAsync(data, index); });
 }
 
 }  // namespace
+
+bool LiveResultEventPresenter::RegisterModule(EventType type, ModuleLoader loader) {
+  ModuleLoaders().Set(type, std::move(loader));
+  return true;
+}
 
 bool LiveResultEventPresenter::HasEvent(const LiveResultData& data) { return data.LiveResult->EventData.Any(); }
 
@@ -76,7 +86,22 @@ Task<> LiveResultEventPresenter::PresentAsync() {
                                                _animeDuration);
     co_return;
   }
+  co_await PresentPanelsAsync();
+  co_await LoadUniqueEventModuleAsync();
+}
 
+Task<> LiveResultEventPresenter::LoadUniqueEventModuleAsync() {
+  const Ref<EventResponse> response = Response();
+  if (!response->EventData) co_return;
+  const auto event = EventMaster::Get(response->EventId);
+  const auto loader = ModuleLoaders().GetValueOrDefault(event->Type);
+  if (!loader) co_return;
+  co_await loader(LiveResultEventParts{event, response->EventData, _data, _animeDuration});
+}
+
+Task<> LiveResultEventPresenter::PresentPanelsAsync() {
+  const Ref<EventResponse> response = Response();
+  const LiveStartInfo& info = *_data->LiveStartInfo;
   co_await _pointView->AnimateAsync(response, _data->LiveResult, info.Mode().Results(info).ShowsPointBonus,
                                     _animeDuration, info.IsActiveSlotBonusTime);
   const auto ranks = response->EventData ? response->EventData->Ranks : Map<std::pair<int, int>, Ref<EventRank>>();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "game/live_result/frame/live_result_presenter_base.h"
+#include "shared/enums/event_enums.h"
 #include "shared/objects/event_data.h"
 
 namespace Game {
@@ -11,6 +14,16 @@ class LiveResultEventPointView;
 class LiveResultRecordingMusicView;
 class LiveResultRewardEventBoostView;
 class LiveResultRewardVoltageBoostView;
+
+/// What an event type's result module is handed when the event's result scene loads it.
+struct LiveResultEventParts {
+  Ref<EventMaster> Master;
+  /// The event's record of the finish answer; may be absent.
+  Ref<EventDataBase> EventData;
+  Ref<LiveResultData> Data;
+  /// 0 when the scene shows its end at once.
+  float AnimeDuration = 0;
+};
 
 /// What a live did for one event: the points it earned, the rewards they reached, the next reward and chapter, and
 /// the event type's own result. One scene for each event of the results, in turn.
@@ -24,9 +37,16 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
   /// The first event's scene, when the results have any event.
   static bool HasEvent(const LiveResultData& data);
 
+  /// Loads an event type's own result into the scene and plays it through; the next button waits for it. Each type
+  /// with a result of its own registers one.
+  using ModuleLoader = std::function<Task<>(const LiveResultEventParts& parts)>;
+  static bool RegisterModule(EventType type, ModuleLoader loader);
+
  private:
   Task<> InitializeInternalAsync() override;
   Task<> PresentAsync() override;
+  Task<> PresentPanelsAsync();
+  Task<> LoadUniqueEventModuleAsync();
   void ShowButtons() override;
 
   Ref<EventResponse> Response() const;
