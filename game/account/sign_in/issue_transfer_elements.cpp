@@ -50,7 +50,7 @@ Task<> IssueTransferElementBase::RemoveAsync() {
     if (refusal->Is(ApiStatusCode::TransferUserNotFound)) {
       co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));
     } else if (!refusal->IsExplained()) {
-      co_await Popup(GameText::Error).ShowApiErrorPopupAsync(refusal->StatusCode());
+      co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
     }
   } else {
     removal.Result();

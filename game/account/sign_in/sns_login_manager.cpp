@@ -221,7 +221,7 @@ Task<> TellLinkOutcomeAsync(Task<> work, TransferType service) {
     co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AppleIssueTransferFailed.Format(failure->Error));
   } else if (const auto* refusal = flow.FailureAs<RpcException>()) {
     // The request pipeline has told the player of its own refusals already.
-    if (!refusal->IsExplained()) co_await Popup(GameText::Error).ShowApiErrorPopupAsync(refusal->StatusCode());
+    if (!refusal->IsExplained()) co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
   } else {
     flow.Result();
   }

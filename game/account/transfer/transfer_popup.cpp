@@ -16,6 +16,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
@@ -61,7 +62,7 @@ Task<> TakeOverByCodeAsync(Weak<TransferPopup> shown, std::string code, std::str
   // Whatever the answer, the question has been answered: a confirmation left open would have no button that acts.
   co_await confirmation->HideAsync();
   const auto answer = token.Result();
-  if (answer.IsRefused()) co_return co_await Popup(GameText::Error).ShowApiErrorPopupAsync(answer.Refusal());
+  if (answer.IsRefused()) co_return co_await ShowApiErrorAsync(answer.Refusal(), {.Title = GameText::Error});
   co_await FinishTakeOverAsync(*answer);
 }
 
@@ -163,7 +164,7 @@ Task<bool> TakeOverBySignInAsync(Ref<SNSLoginManagerBase> manager, Ref<SNSDeepLi
     if (refusal->Is(ApiStatusCode::TransferUserNotFound)) {
       co_await failure.ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));
     } else if (!refusal->IsExplained()) {
-      co_await failure.ShowApiErrorPopupAsync(refusal->StatusCode());
+      co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
     }
   } else {
     flow.Result();

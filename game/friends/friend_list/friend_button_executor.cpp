@@ -4,7 +4,6 @@
 #include "game/app/links/routes/club.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/popup.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/friend_service.h"
 
@@ -25,7 +24,7 @@ auto Friendly(const Operation& operation) {
 }
 
 Task<Result> ExplainAsync(Code refusal) {
-  co_await Popup(GameText::Error).ShowApiErrorPopupAsync(refusal);
+  co_await ShowApiErrorAsync(refusal, {.Title = GameText::Error});
   switch (refusal) {
     case Code::FriendAlreadyAccepted:
       co_return FriendStatus::Friend;
@@ -50,6 +49,13 @@ Task<Result> ReadBackAsync(std::int64_t id) {
   const auto profile = co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(id);
   if (!profile || !IsDefined(profile->FriendStatus)) co_return std::nullopt;
   co_return profile->FriendStatus;
+}
+
+/// After a request that failed, its answer perhaps lost: the relation that the server holds, kept in `held`, stands
+/// for the answer once it could be read, whatever the server made of the request.
+Task<bool> ReadBackRequestAsync(std::int64_t id, std::shared_ptr<Result> held) {
+  *held = co_await ReadBackAsync(id);
+  co_return held->has_value();
 }
 
 Task<bool> ConfirmAsync(std::string message) { return ShowConfirmAsync(std::move(message)); }
@@ -88,10 +94,11 @@ Task<Result> FriendButtonExecutor::ExecuteButtonAsync(std::int64_t id, FriendBut
       if (approves && !co_await ConfirmAsync(GameText::FriendRequestApproveConfirm)) {
         co_return FriendStatus::Pending;
       }
-      const auto sent = co_await Friendly(friends.SendFriendRequestAsync)(id, approves).Settled();
-      // The pipeline has explained a failure; what the server made of the request is read back.
-      if (sent.IsFaulted()) co_return co_await ReadBackAsync(id);
-      const auto answer = sent.Result();
+      const auto held = std::make_shared<Result>();
+      const auto sent = co_await Friendly(friends.SendFriendRequestAsync)
+                            .ReadingBack([id, held] { return ReadBackRequestAsync(id, held); })(id, approves);
+      if (!sent) co_return *held;
+      const auto& answer = *sent;
       if (answer.IsRefused()) co_return co_await ExplainAsync(answer.Refusal());
       if (!*answer || !IsRequestOutcome((*answer)->Status)) {
         // A relation that no request leads to, as only a damaged answer names, is explained and read back.

@@ -16,7 +16,6 @@
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/popup.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/elements.h"
@@ -101,7 +100,7 @@ Task<> PresentListPopUp::ClaimPresentsAsync(std::string title, Array<int64_t> id
 }
 
 Task<> PresentListPopUp::LeaveForDeliveryAsync(ApiStatusCode refusal) {
-  co_await Popup(GameText::DeliveryConfirmTitle).ShowApiErrorPopupAsync(refusal, GameText::ToHome);
+  co_await ShowApiErrorAsync(refusal, {.Title = GameText::DeliveryConfirmTitle, .Button = GameText::ToHome});
   HideAsync().Forget();
   co_await (SceneManager::IsCurrentScene<HomePresenter>() ? SceneManager::ReloadActiveSceneAsync()
                                                           : SceneManager::LoadSceneAsync<HomePresenter>());

@@ -15,12 +15,21 @@ Task<> ShowMessageAsync(std::string message, std::string button = "OK");
 /// True for the second button, the one that goes ahead.
 Task<bool> ShowConfirmAsync(std::string message, std::string cancel = "キャンセル", std::string ok = "OK");
 
-Task<> ShowStatusMessageAsync(int status, std::string button);
+/// Where a refusal is told: under 確認 with an OK unless the screen has a title or button of its own.
+struct RefusalPopup {
+  std::optional<std::string> Title;  // an empty one leaves the popup without a title
+  std::string Button = "OK";
+};
+
+Task<> ShowStatusMessageAsync(int status, RefusalPopup popup);
 /// The standard words for a refusal that a caller handles (`Operation::Handling`) but has nothing of its own to say
-/// of, or for a status that came as data. Every other refusal the request pipeline has explained already.
+/// of, or for a status that came as data. Every other refusal the request pipeline has explained already. This is
+/// the one way a refusal is told:
+///
+///   if (answer.IsRefused()) co_return co_await ShowApiErrorAsync(answer.Refusal(), {.Title = GameText::Error});
 template <class Status>
-Task<> ShowApiErrorAsync(Status status, std::string button = "OK") {
-  return ShowStatusMessageAsync(static_cast<int>(status), std::move(button));
+Task<> ShowApiErrorAsync(Status status, RefusalPopup popup = {}) {
+  return ShowStatusMessageAsync(static_cast<int>(status), std::move(popup));
 }
 
 }  // namespace Game

@@ -58,11 +58,6 @@ Task<bool> Popup::ShowOkCancelPopupAsync(std::string message, std::string cancel
   return IsSecondAsync(ShowPopupAsync(std::move(message), {std::move(cancel), std::move(ok)}));
 }
 
-Task<> Popup::ShowStatusAsync(int status, std::string button) const {
-  // The failure has been explained, and the flow that met it must not go on over the title.
-  if (IsReturningToTitle()) return Task<>::Canceled();
-  return ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(button));
-}
 
 Task<> ShowMessageAsync(std::string message, std::string button) {
   return Popup().ShowOkPopupAsync(std::move(message), std::move(button));
@@ -72,8 +67,11 @@ Task<bool> ShowConfirmAsync(std::string message, std::string cancel, std::string
   return Popup().ShowOkCancelPopupAsync(std::move(message), std::move(cancel), std::move(ok));
 }
 
-Task<> ShowStatusMessageAsync(int status, std::string button) {
-  return Popup().ShowApiErrorPopupAsync(status, std::move(button));
+Task<> ShowStatusMessageAsync(int status, RefusalPopup popup) {
+  // The failure has been explained, and the flow that met it must not go on over the title.
+  if (IsReturningToTitle()) return Task<>::Canceled();
+  return (popup.Title ? Popup(*popup.Title) : Popup())
+      .ShowOkPopupAsync(StatusCodeMessageHelper::GetMessage(status), std::move(popup.Button));
 }
 
 Task<bool> Popup::ConfirmLiveRetireAsync() { return ConfirmLiveRetireAsync(GameText::LiveRetireConfirm); }

@@ -22,12 +22,6 @@ class Popup {
   /// True for the second button.
   Task<bool> ShowOkCancelPopupAsync(std::string message, std::string cancel = "キャンセル",
                                     std::string ok = "OK") const;
-  /// The standard words for a refusal that a caller handles (`Operation::Handling`) but has nothing of its own to say
-  /// of, or for a status that came as data. Every other refusal the request pipeline has explained already.
-  template <class Status>
-  Task<> ShowApiErrorPopupAsync(Status status, std::string button = "OK") const {
-    return ShowStatusAsync(static_cast<int>(status), std::move(button));
-  }
 
   /// Says what giving up a live costs, in the standard words or in those of its kind of live.
   static Task<bool> ConfirmLiveRetireAsync();
@@ -35,8 +29,6 @@ class Popup {
   static Task<bool> ConfirmRehearsalAsync();
 
  private:
-  Task<> ShowStatusAsync(int status, std::string button) const;
-
   std::string _title;
 };
 
