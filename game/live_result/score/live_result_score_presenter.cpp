@@ -7,6 +7,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
@@ -29,17 +30,12 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/score_widgets.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
 #include "shared/services/friend_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Grade;
-}  // namespace Upcoming
 
 namespace {
 
@@ -96,7 +92,9 @@ void LiveResultScorePresenter::ConnectButtons() {
     return ShowPopupAsync<LiveResultMultiScorePopup>(Ref<MultiConnectionHolderModule>(_holder), _data,
                                                      _scoreViewType->CurrentType());
   });
-  AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [] { NotYetAvailable(Upcoming::Grade); });
+  AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [this] {
+    return Routes::GradeResultDetail.OpenAsync(_scoreViewType->CurrentType());
+  });
   AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [this] {
     return Routes::SaveMedley.OpenAsync(
         _data->LiveModel->Charts().Select([](const auto& chart) { return chart->Master->Music()->Id; }));

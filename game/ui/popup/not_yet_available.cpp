@@ -10,7 +10,6 @@ namespace Upcoming {
 extern const UpcomingFeature Championship{"Championship", 30, "チャンピオンシップ"};
 extern const UpcomingFeature DjSimulator{"DjSimulator", 4, "DJシミュレーター"};
 extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
-extern const UpcomingFeature Grade{"Grade", 13, "段位"};
 extern const UpcomingFeature GrowthEvent{"GrowthEvent", 14, "育成イベント"};
 extern const UpcomingFeature Quest{"Quest", 21, "クエスト"};
 extern const UpcomingFeature RaidEvent{"RaidEvent", 22, "レイドイベント"};

@@ -2,6 +2,7 @@
 
 #include "game/app/links/destination.h"
 #include "game/masters/fwd.h"
+#include "shared/enums/live_enums.h"
 
 namespace Game {
 
@@ -20,6 +21,8 @@ inline const Destination<Ref<DJSimulatorSetlistMaster>> DJSimulator{"scene:DJSim
 inline const Destination<> DJSimulatorRoom{"djsimulator:Room"};
 /// The deck select of one grade, by its `GradeMusicListMaster` id.
 inline const Destination<int> GradeDeckSelect{"scene:GradeDeckSelect"};
+/// The charts of the graded run just ended, each with its score as the results show it.
+inline const Destination<ScoreViewType> GradeResultDetail{"popup:GradeLiveResultDetailPopup"};
 /// The next chart of the graded run in progress, from the results of the chart before it.
 inline const Destination<> GradeNextLive{"scene:GradeLive/next"};
 inline const Destination<> TowerSelect{"scene:TowerSelect"};
