@@ -11,13 +11,17 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/club/club_item_master.h"
-#include "game/masters/events/event_master.h"
-#include "shared/objects/deck.h"
-#include "shared/objects/card.h"
 #include "game/masters/common/reward_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/live_timeline.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/music/music_mix_master.h"
 #include "game/masters/music/rating_master.h"
 #include "shared/logic/live_calculator.h"
+#include "shared/logic/tap_judgement.h"
+#include "shared/objects/card.h"
+#include "shared/objects/deck.h"
 #include "shared/services/live_service.h"
 #include "shared/services/tap_log.h"
 #include "shared/services/user_response.h"
@@ -44,6 +48,36 @@ DEFINE_RECORD(RatingScores);
 bool IsJudgedWithoutATouch(NoteType type) {
   return type == NoteType::Slide || type == NoteType::LongMiddle || type == NoteType::LongEnd ||
          type == NoteType::StopEnd;
+}
+
+/// The notes that a touch can meet, on the live's clock: a medley lays its songs' sections end to end as the live does,
+/// and simple mode plays a simpler chart. None when the songs' sections cannot be laid out.
+std::optional<Array<TouchableNote>> TouchableNotesOf(const Array<Ref<ChartMaster>>& charts,
+                                                     const Array<Ref<ChartData>>& notes, bool isSimple) {
+  std::optional<LiveTimeline> medley;
+  if (charts.Count() > 1) {
+    try {
+      medley.emplace(
+          MusicMixMaster::CreateMixListWithHidden(charts.Select([](const auto& chart) { return chart->Music(); })));
+    } catch (const Error&) {
+      return std::nullopt;
+    }
+  }
+  Array<TouchableNote> touchable;
+  for (int i = 0; i < notes.Count(); ++i) {
+    Ref<ChartData> chart = notes[i];
+    if (isSimple) {
+      chart = Clone(chart);
+      chart->ToNormalChart();
+    }
+    const auto records = medley ? chart->GetSectionNotes(medley->Sections()[i]) : chart->NoteDataList;
+    for (const Ref<NoteData>& note : records) {
+      // The slider's position judges a slide, never a touch.
+      if (note->Type == NoteType::Slide) continue;
+      touchable.Add({medley ? medley->ToLiveTime(i, note->Time) : note->Time, note->LaneId, note->Type});
+    }
+  }
+  return touchable;
 }
 
 template <class T>
@@ -97,6 +131,11 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
       });
     });
     Require(touches >= counts.Take(5).Sum() - untouched);
+    // Each entry fired a note of its own, in a lane that the touch reached and near enough to its time, and no better
+    // than that nearness allows.
+    if (const auto touchable = TouchableNotesOf(Charts, notes, isSimple)) {
+      Require(TapJudgement::Supports(report->Logs, *touchable, counts, isSimple));
+    }
   }
 
   const bool isAssisted = start.AssistStatus != 0 || report->IsSimpleMode;
@@ -120,9 +159,8 @@ Ref<ChartData> ReadChartNotes(Call& call, int chartId) {
 
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
   // An item that the masters cannot tell the effect of brings nothing.
-  const Array<Ref<ClubItem>> clubItems = user.ClubItems().Values().Where([](const Ref<ClubItem>& item) {
-    return item && ClubItemMaster::GetOrDefault(item->Id) && item->GetDetail();
-  });
+  const Array<Ref<ClubItem>> clubItems = user.ClubItems().Values().Where(
+      [](const Ref<ClubItem>& item) { return item && ClubItemMaster::GetOrDefault(item->Id) && item->GetDetail(); });
   DeckCeiling ceiling;
   ceiling.Power = deck.GetParameterDetail(user, nullptr, nullptr, clubItems).Total;
   for (const auto& event : EventMaster::Where([](const auto& event) { return event->IsValidTerm(); })) {
@@ -142,7 +180,8 @@ DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
     }
     if (const auto passive = PassiveSkillMaster::GetOrDefault(master->PassiveSkillPrimaryKey)) {
       float& strongest = passives.GetOrAdd(passive->Type);
-      strongest = std::max(strongest, std::max(passive->MaxValue, passive->MinValue) + std::max(passive->SubValue, 0.0f));
+      strongest =
+          std::max(strongest, std::max(passive->MaxValue, passive->MinValue) + std::max(passive->SubValue, 0.0f));
     }
   }
   const auto passive = [&](PassiveSkillType type) { return passives.GetValueOrDefault(type); };

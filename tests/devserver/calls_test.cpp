@@ -1,9 +1,9 @@
+#include "engine/core/files.h"
+#include "engine/serialization/message_pack.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/logic/live_calculator.h"
-#include "engine/core/files.h"
-#include "engine/serialization/message_pack.h"
 #include "shared/objects/chart_data.h"
 #include "shared/services/tap_log.h"
 #include "tests/devserver/server_fixtures.h"
@@ -104,61 +104,114 @@ TEST_F(HandlerTest, AFinishScoresNoMoreThanTheDeckThatPlayedCan) {
   EXPECT_TRUE(finish(static_cast<int>(perfect * 1.5 * 1.12)));
 }
 
-// With the chart's notes at hand, every note that only a touch can judge needs its entry in the tap log: a claim of all
-// perfects with an empty log, or with a handful of entries, is refused, while holds, the slider and an assist leave
-// room for their notes. Entries follow the live's clock.
-TEST_F(HandlerTest, AFinishNeedsATouchInItsTapLogForEachNoteThatOnlyATouchJudges) {
-  // Chart 21 has 100 notes: 60 taps, 10 holds (a start, a middle and an end each) and 5 slides of two points.
-  const auto chart = New<ChartData>();
-  for (int i = 0; i < 60; ++i) {
-    const auto tap = chart->NoteDataList.Add(New<NoteData>());
-    tap->Type = NoteType::Tap1;
-    tap->Time = 1 + i * 0.5f;
-  }
-  for (int i = 0; i < 10; ++i) {
-    for (const NoteType type : {NoteType::LongStart, NoteType::LongMiddle, NoteType::LongEnd}) {
-      const auto note = chart->NoteDataList.Add(New<NoteData>());
-      note->Type = type;
-      note->Time = 40 + i * 2 + chart->NoteDataList.Count() % 3 * 0.5f;
-      if (type != NoteType::LongEnd) note->NextId = chart->NoteDataList.Count();
+/// Chart 21 as the tests of a finish's tap log publish it: 100 notes, 60 taps over lanes 1 to 5, 10 holds in lane 2 (a
+/// start, a middle and an end each) and 5 slides of two points. 70 of them need a touch: the taps and the holds'
+/// starts.
+class TapLogTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    const auto chart = New<ChartData>();
+    for (int i = 0; i < 60; ++i) {
+      const auto tap = chart->NoteDataList.Add(New<NoteData>());
+      tap->Type = NoteType::Tap1;
+      tap->Time = 1 + i * 0.5f;
+      tap->LaneId = 1 + i % 5;
     }
+    for (int i = 0; i < 10; ++i) {
+      for (const NoteType type : {NoteType::LongStart, NoteType::LongMiddle, NoteType::LongEnd}) {
+        const auto note = chart->NoteDataList.Add(New<NoteData>());
+        note->Type = type;
+        note->Time = 40 + i * 2 + chart->NoteDataList.Count() % 3 * 0.5f;
+        note->LaneId = 2;
+        if (type != NoteType::LongEnd) note->NextId = chart->NoteDataList.Count();
+      }
+    }
+    for (int i = 0; i < 10; ++i) {
+      const auto slide = chart->NoteDataList.Add(New<NoteData>());
+      slide->Type = NoteType::Slide;
+      slide->Time = 70 + i * 0.5f;
+      slide->LaneId = 3;
+      if (i % 2 == 0) slide->NextId = chart->NoteDataList.Count();
+    }
+    WriteFileAtomically(_folder + "/download/" + ChartData::GetPath(21), MessagePack::Serialize(chart));
+    for (const auto& note : chart->NoteDataList) {
+      if (note->Type == NoteType::Tap1 || note->Type == NoteType::LongStart) _touched.Add(note);
+    }
+    _touched = _touched.OrderBy([](const auto& note) { return note->Time; });
   }
-  for (int i = 0; i < 10; ++i) {
-    const auto slide = chart->NoteDataList.Add(New<NoteData>());
-    slide->Type = NoteType::Slide;
-    slide->Time = 70 + i * 0.5f;
-    if (i % 2 == 0) slide->NextId = chart->NoteDataList.Count();
-  }
-  WriteFileAtomically(_folder + "/download/" + ChartData::GetPath(21), MessagePack::Serialize(chart));
 
-  const auto live = _phone->Open<ILiveService>();
-  const auto finish = [&](int perfects, const Bytes& log) {
+  /// Whether the server refuses the finish of a play of chart 21 with those counts, JustPerfect to Miss.
+  bool IsRefused(const ScoreData& counts, const Bytes& log) {
+    const auto live = _phone->Open<ILiveService>();
     const auto start = New<LiveStartRequest>();
     start->SetChartIds({21});
     start->DeckId = _phone->User()->MainDeckId;
     const auto report = New<LiveFinishRequest>();
     report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
-    report->ScoreData = {.Hp = 500, .MaxCombo = perfects, .JustPerfectCount = perfects, .MissCount = 100 - perfects};
+    report->ScoreData = counts;
+    report->ScoreData.Hp = 500;
     report->Logs = log;
     return StatusOf(live.FinishAsync(report)) == ToInt(ApiStatusCode::BadRequest);
-  };
-  const auto touches = [](int count, float step = 0.25f) {
+  }
+  bool IsRefused(int perfects, const Bytes& log) {
+    return IsRefused({.MaxCombo = perfects, .JustPerfectCount = perfects, .MissCount = 100 - perfects}, log);
+  }
+
+  /// A touch at the centre of each of the first `count` notes that need one, `late` seconds after its time, `lanes`
+  /// lanes to the right; `mirrored` plays the chart mirrored, as the player's setting does.
+  Bytes Touches(int count, float late = 0, int lanes = 0, bool mirrored = false) const {
     TapLog log;
-    for (int i = 0; i < count; ++i) log.Add(1 + i * step, 0.5f, true);
+    for (const auto& note : _touched.Take(count)) {
+      const int lane = mirrored ? 6 - note->LaneId : note->LaneId;
+      log.Add(note->Time + late, 0.1484f + 0.1172f * static_cast<float>(lane + lanes), true);
+    }
     return log.ToBytes();
-  };
-  // 70 notes need a touch (the taps and the holds' starts); the holds' middles and ends and the slides need none.
+  }
+
+  Array<Ref<NoteData>> _touched;
+};
+
+// With the chart's notes at hand, every note that only a touch can judge needs its entry in the tap log: a claim of all
+// perfects with an empty log, or with a handful of entries, is refused, while holds, the slider and an assist leave
+// room for their notes. Entries follow the live's clock.
+TEST_F(TapLogTest, AFinishNeedsATouchInItsTapLogForEachNoteThatOnlyATouchJudges) {
   const std::tuple<int, Bytes, bool> cases[] = {
-      {100, {}, true},          {100, touches(5), true}, {100, touches(69), true}, {100, touches(70), false},
-      {70, touches(70), false}, {40, touches(10), false}, {41, touches(10), true}, {0, {}, false},
+      {100, {}, true},          {100, Touches(5), true},  {100, Touches(69), true}, {100, Touches(70), false},
+      {70, Touches(70), false}, {40, Touches(10), false}, {41, Touches(10), true},  {0, {}, false},
   };
   for (const auto& [perfects, log, isRefused] : cases) {
-    EXPECT_EQ(finish(perfects, log), isRefused) << perfects << " perfects, " << log.Count() / 3 << " touches";
+    EXPECT_EQ(IsRefused(perfects, log), isRefused) << perfects << " perfects, " << log.Count() / 3 << " touches";
   }
   // Entries out of the clock's order cannot have been written by a play.
   TapLog backwards;
   for (const float seconds : {5.0f, 4.0f}) backwards.Add(seconds, 0.5f, true);
-  EXPECT_TRUE(finish(2, backwards.ToBytes()));
+  EXPECT_TRUE(IsRefused(2, backwards.ToBytes()));
+}
+
+// A log made up to the right length does not pass: each entry must fire a note of its own, in a lane that its touch
+// reaches, within a bad's window of the note's time, and no better judged than its gap allows.
+TEST_F(TapLogTest, AForgedLogOfTheRightLengthIsRefused) {
+  TapLog evenly;
+  for (int i = 0; i < 70; ++i) evenly.Add(1 + i * (80.0f / 70), 0.5f, true);
+  TapLog doubled;
+  for (const auto& note : _touched.Take(35)) {
+    for (int twice = 0; twice < 2; ++twice) doubled.Add(note->Time, 0.1484f + 0.1172f * note->LaneId, true);
+  }
+  const ScoreData goods = {.MaxCombo = 100, .JustPerfectCount = 30, .GoodCount = 70};
+  const ScoreData perfects = {.MaxCombo = 100, .JustPerfectCount = 100};
+  const std::tuple<const char*, ScoreData, Bytes, bool> cases[] = {
+      {"as played", perfects, Touches(70), false},
+      {"mirrored", perfects, Touches(70, 0, 0, true), false},
+      {"early and late within a perfect", perfects, Touches(70, 0.025f), false},
+      {"two lanes to the right", perfects, Touches(70, 0, 2), true},
+      {"a third of a second late", perfects, Touches(70, 0.3f), true},
+      {"evenly over the song", perfects, evenly.ToBytes(), true},
+      {"two on each note", perfects, doubled.ToBytes(), true},
+      {"a good's gap, claimed as perfects", perfects, Touches(70, -0.1f), true},
+      {"a good's gap, claimed as goods", goods, Touches(70, -0.1f), false},
+  };
+  for (const auto& [name, counts, log, isRefused] : cases) EXPECT_EQ(IsRefused(counts, log), isRefused) << name;
 }
 
 TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
@@ -210,4 +263,3 @@ TEST_F(HandlerTest, AudienceCountsAreThePlayersOwnInAnEventThatTheMastersKnow) {
 
 }  // namespace
 }  // namespace DevServer
-

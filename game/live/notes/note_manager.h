@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subject.h"
-#include "game/live/notes/live_timeline.h"
+#include "game/masters/music/live_timeline.h"
 #include "game/live/notes/note_factory.h"
 #include "shared/enums/music_enums.h"
 

@@ -11,7 +11,7 @@
 #include "game/live/live_model.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
-#include "game/live/notes/live_timeline.h"
+#include "game/masters/music/live_timeline.h"
 #include "game/live/notes/note_time_manager.h"
 #include "game/live/skills/skill_timing.h"
 #include "game/live/training/note_density.h"

@@ -8,6 +8,7 @@
 #include "game/live/live_config.h"
 #include "game/live/notes/live_lane_view.h"
 #include "game/live/notes/note_manager.h"
+#include "shared/logic/tap_judgement.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
 
@@ -46,6 +47,27 @@ TEST_F(LiveTouch, EachLaneIsDrawnUnderTheFingerThatHitsIt) {
         EXPECT_GT(touch.y, Option::Current()->TapSlideBorder()) << "a tap on the judge line must not take the slider";
       }
     }
+  }
+}
+
+// The server judges a finish's tap log by where a touch reaches each lane and by the judgement's windows: they hold
+// whatever the live itself fires, at every setting of the lanes' touch range.
+TEST_F(LiveTouch, TheServersTapJudgementReachesWhatTheLiveFires) {
+  const LiveConfig& config = LiveConfig::Instance();
+  ASSERT_EQ(config.Lanes().Count(), TapJudgement::LaneCount);
+  for (const float range : {0.5f, 1.0f, TapJudgement::WidestEvaluationRange}) {
+    Option::Current()->EvaluationRange = range;
+    for (int i = 0; i < TapJudgement::LaneCount; ++i) {
+      const TapJudgement::Reach reach = TapJudgement::ReachOf(i);
+      for (float x = -0.1f; x <= 1.1f; x += 1.0f / 512) {
+        if (config.Lanes()[i].IsTarget({x, 0.5f})) EXPECT_TRUE(reach.Left <= x && x <= reach.Right) << i << " " << x;
+      }
+    }
+  }
+  for (int k = 0; k < static_cast<int>(TapJudgement::EvaluationTimes.size()); ++k) {
+    const float window = TapJudgement::EvaluationTimes[k];
+    EXPECT_EQ(config.GetEvaluation(window - 0.001f), static_cast<Evaluation>(k));
+    EXPECT_EQ(config.GetEvaluation(window + 0.001f), static_cast<Evaluation>(k + 1));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "game/live/notes/live_timeline.h"
+#include "game/masters/music/live_timeline.h"
 
 #include "engine/serialization/message_pack.h"
 #include "game/masters/music/music_mix_master.h"
