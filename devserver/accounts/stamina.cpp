@@ -61,6 +61,21 @@ Ref<Stamina> RestoreStamina(const Account& account, StaminaCategory category, in
   return stamina;
 }
 
+Ref<Stamina> SpendStamina(const Account& account, StaminaCategory category, int count) {
+  const DateTime now = account.CurrentCall().Now();
+  const Ref<Stamina> stamina = account.User()->Staminas[category];
+  const int current = StaminaManager::GetCurrentValue(category, stamina, now);
+  Require(count <= current, ApiStatusCode::ValueNotEnough);
+
+  const int recovered = current - stamina->LastModifiedValue;
+  stamina->LastModifiedDateTime =
+      current >= StaminaManager::MaxCount(category)
+          ? now
+          : stamina->LastModifiedDateTime.AddSeconds(recovered * StaminaManager::RecoverySeconds(category));
+  stamina->LastModifiedValue = current - count;
+  return stamina;
+}
+
 HANDLE(IUserService, GetTodayVoltageDiamondCountAsync, StaminaCategory category) {
   return TodaysCount(call.Me(), category);
 }

@@ -64,7 +64,8 @@ const Array<std::string>& NameTails() {
   return tails;
 }
 
-/// The same name and face every time a generated player appears.
+}  // namespace
+
 Ref<UserProfile> GeneratedProfile(int person) {
   RandomSource chance(static_cast<std::uint64_t>(person) * 2654435761u + 17);
   const auto profile = New<UserProfile>();
@@ -84,6 +85,8 @@ Ref<UserProfile> GeneratedProfile(int person) {
   return profile;
 }
 
+namespace {
+
 /// How far an event's play has gone, from a little at its start to all of it at its close.
 double Progress(DateTime start, DateTime close, DateTime now) {
   const double whole = (close - start).TotalDays();
@@ -98,7 +101,7 @@ class Ranking {
           DateTime now)
       : _myPoints(myPoints), _me(me) {
     const auto& event = *aggregation.Event();
-    const bool isDaily = number > 0;
+    const bool isDaily = number > 0 && aggregation.AggregationType == EventAggregationType::DailyAddPoint;
     const bool isHighScore = aggregation.AggregationType == EventAggregationType::Highscore;
     const Period term = isDaily ? event.GetDailyRankingDateTime(number)
                                 : Period{aggregation.StartDate(), aggregation.ReceptionCloseDate()};
@@ -252,6 +255,30 @@ Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event)
 
 void AddEventPoints(const Account& account, int aggregationId, int points) {
   StandingsOf(account)->Points.GetOrAdd({aggregationId, EventRank::MainNumber}) += points;
+}
+
+void AddEventPoints(const Account& account, int aggregationId, int number, int points) {
+  int& total = StandingsOf(account)->Points.GetOrAdd({aggregationId, number});
+  total += points;
+  if (number == EventRank::MainNumber) PayPointRewards(account, aggregationId, total);
+}
+
+Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, const EventMaster& event) {
+  return RanksOf(account, event);
+}
+
+Map<int, int> PaidUpToOf(const Account& account, const EventMaster& event) {
+  Map<int, int> paid;
+  for (const auto& aggregation : AggregationsOf(event))
+    paid.Add(aggregation->Id, StandingsOf(account)->PaidUpTo.GetValueOrDefault(aggregation->Id));
+  return paid;
+}
+
+Ref<EventRankingInfo> RankingInfoOf(const Account& account, int aggregationId, int number) {
+  const auto aggregation = EventAggregationBaseMaster::Get(aggregationId);
+  const Ranking ranking(*aggregation, number, StandingsOf(account)->Points.GetValueOrDefault({aggregationId, number}),
+                        account.User()->Profile, account.CurrentCall().Now());
+  return ranking.ToInfo();
 }
 
 void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result) {

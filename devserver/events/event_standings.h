@@ -6,6 +6,7 @@
 #include "game/masters/fwd.h"
 #include "shared/enums/event_enums.h"
 #include "shared/objects/event_data.h"
+#include "shared/services/event_service.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_start.h"
 
@@ -29,5 +30,15 @@ Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event)
 
 /// Adds to the player's points in one of an event's tallies (the whole term's), as coins a hand won do.
 void AddEventPoints(const Account& account, int aggregationId, int points);
+/// Adds to one tally (the whole term's when `number` is 0) and pays the point rewards of the whole term that it reaches.
+void AddEventPoints(const Account& account, int aggregationId, int number, int points);
+/// The player's rows in every tally of the event in which they have points.
+Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, const EventMaster& event);
+/// By aggregation: the points up to which point rewards had been paid.
+Map<int, int> PaidUpToOf(const Account& account, const EventMaster& event);
+/// One tally's ranking among the generated players.
+Ref<EventRankingInfo> RankingInfoOf(const Account& account, int aggregationId, int number);
+/// The same name and face every time a generated player appears.
+Ref<UserProfile> GeneratedProfile(int person);
 
 }  // namespace DevServer

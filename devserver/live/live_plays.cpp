@@ -43,19 +43,7 @@ void SpendEventItems(const Account& account, const LiveStartRequest& request) {
 
 // Keeps the progress towards the next unit, unless the gauge was full and there is none.
 Ref<Stamina> SpendVoltage(const Account& account, int count) {
-  constexpr auto Voltage = StaminaCategory::Voltage;
-  const DateTime now = account.CurrentCall().Now();
-  const Ref<Stamina> stamina = account.User()->Staminas[Voltage];
-  const int current = StaminaManager::GetCurrentValue(Voltage, stamina, now);
-  Require(count <= current, ApiStatusCode::ValueNotEnough);
-
-  const int recovered = current - stamina->LastModifiedValue;
-  stamina->LastModifiedDateTime =
-      current >= StaminaManager::MaxCount(Voltage)
-          ? now
-          : stamina->LastModifiedDateTime.AddSeconds(recovered * StaminaManager::RecoverySeconds(Voltage));
-  stamina->LastModifiedValue = current - count;
-  return stamina;
+  return SpendStamina(account, StaminaCategory::Voltage, count);
 }
 
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request) {

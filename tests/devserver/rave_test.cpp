@@ -1,0 +1,201 @@
+#include "shared/logic/event_rave.h"
+#include "shared/logic/stamina_manager.h"
+#include "shared/services/event_service.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+constexpr int EventId = 9;
+constexpr int OpenShift = 901;
+constexpr int StandByShift = 902;
+constexpr int MainId = 901;
+
+/// Four units of the four members, each card once.
+const Array<int> FullDeck = {111, 121, 131, 141, 151, 161, 171, 181, 152, 162, 172, 182, 153, 163, 173, 183};
+
+class RaveTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    Control("rave-shift 901");
+    for (const int cardId : FullDeck) Control("grant Card " + std::to_string(cardId));
+    Control("grant Card 114");
+  }
+  static std::string Control(const std::string& command) { return SendControlCommand(Config::SourcePath(), command); }
+  IEventRaveService Rave() { return _phone->Open<IEventRaveService>(); }
+
+  /// A deck and four recorded songs, ready for a rave against the first opponent offered.
+  Ref<EventRavePlayRequest> Prepare(int ravePoints = 1) {
+    ResultOf(Rave().ModifyDeckAsync(1, FullDeck));
+    for (const int musicId : {2, 3, 4, 5}) Control("rave-record " + std::to_string(musicId) + " 500000");
+    const auto targets = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1));
+    const auto request = New<EventRavePlayRequest>();
+    request->EventId = EventId;
+    request->ShiftId = OpenShift;
+    request->ClubId = 1;
+    request->DeckId = 1;
+    request->TargetId = targets.First()->Id;
+    request->StaminaUseCount = ravePoints;
+    request->MusicIds = {2, 3, 4, 5};
+    return request;
+  }
+  int RavePoints() {
+    return StaminaManager::GetCurrentValue(StaminaCategory::RavePoint,
+                                           _phone->User()->Staminas.GetValueOrDefault(StaminaCategory::RavePoint),
+                                           // The clock reads whole seconds; the stamina was stamped within one.
+                                           DateTime::Parse(Control("clock")) + TimeSpan(0, 0, 1));
+  }
+};
+
+TEST_F(RaveTest, TheTutorialEndsOnlyAfterARecordingAndNeverGoesBack) {
+  EXPECT_EQ(ResultOf(Rave().GetTutorialPhaseAsync()), RaveTutorialPhase::Start);
+  EXPECT_EQ(StatusOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::Completed)),
+            ToInt(ApiStatusCode::ConditionNotSatisfied));
+
+  Control("rave-record 2 400000");
+  EXPECT_EQ(ResultOf(Rave().GetTutorialPhaseAsync()), RaveTutorialPhase::IsRecording);
+  ResultOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::Completed));
+  // A later recording leaves the tutorial behind.
+  Control("rave-record 3 400000");
+  const auto info = ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
+  EXPECT_EQ(info->EventData.As<EventRaveData>()->TutorialPhase, RaveTutorialPhase::Completed);
+  EXPECT_EQ(StatusOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::IsRecording)),
+            ToInt(ApiStatusCode::ConditionNotSatisfied));
+}
+
+TEST_F(RaveTest, TheMemberDeckTakesOnlyHeldCardsEachOnceAndEachMemberOnceInAUnit) {
+  struct Case {
+    const char* What;
+    int Slot;
+    int CardId;
+    bool Accepted;
+  };
+  const Case cases[] = {
+      {"an empty slot", 5, 0, true},
+      {"a card not held", 5, 999, false},
+      {"a card twice", 5, 111, false},
+      {"one member twice in a unit", 1, 114, false},  // beside 111, also of member 11
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    auto deck = FullDeck;
+    deck[each.Slot] = each.CardId;
+    EXPECT_EQ(StatusOf(Rave().ModifyDeckAsync(1, deck)), each.Accepted ? 0 : ToInt(ApiStatusCode::DataError));
+  }
+  EXPECT_EQ(StatusOf(Rave().ModifyDeckAsync(2, FullDeck)), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(Rave().ModifyDeckAsync(1, FullDeck.Take(15))), ToInt(ApiStatusCode::DataError));
+}
+
+TEST_F(RaveTest, ARaveIsDecidedAtItsStartPaidOnceAndNotPlayedTwiceAgainstOneOffer) {
+  const auto request = Prepare(/*ravePoints=*/2);
+  const int pointsBefore = RavePoints();
+  const auto result = ResultOf(Rave().PlayRaveAsync(request));
+  EXPECT_EQ(RavePoints(), pointsBefore - 2);
+  ASSERT_EQ(result->UserTurns.Count(), 4);
+  ASSERT_EQ(result->NPCTurns.Count(), 4);
+  EXPECT_EQ(result->UserTurns.Select([](const auto& turn) { return turn->MusicId; }), (Array<int>{2, 3, 4, 5}));
+  // Member 11 matches the character and the unit trends, card 151 the rarity's; the score is the recording's.
+  EXPECT_EQ(result->UserTurns[0]->MemberTrendIds.At(0).Order(), (Array<int>{1, 2}));
+  EXPECT_EQ(result->UserTurns[1]->MemberTrendIds.At(0), (Array<int>{3}));
+  EXPECT_EQ(result->UserTurns[0]->RecordingScore, 500000);
+  EXPECT_GT(result->UserTurns[0]->DeckPowerScore, 0);
+
+  // The audience is what the shared rules make of the decided turns, and every tally grows by it.
+  const auto expected = EventRave::Audience(*result, 2, /*flyer=*/false, 500);
+  EXPECT_EQ(result->Audience->AddCount, expected->AddCount);
+  EXPECT_EQ(result->Audience->CurrentCount, expected->AddCount);
+  EXPECT_EQ(result->Ranks.At({MainId, 0})->Point, expected->AddCount);
+  EXPECT_EQ(result->Ranks.At({902, 1})->Point, expected->AddCount);
+  EXPECT_EQ(result->Ranks.At({903, OpenShift})->Point, expected->AddCount);
+  EXPECT_EQ(ResultOf(Rave().GetAllAudienceCountsAsync(EventId)).At(1), expected->AddCount);
+
+  // The same offer again is refused, with nothing spent; a new offer plays.
+  EXPECT_EQ(StatusOf(Rave().PlayRaveAsync(request)), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(RavePoints(), pointsBefore - 2);
+  request->TargetId = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1)).Last()->Id;
+  const auto second = ResultOf(Rave().PlayRaveAsync(request));
+  // The songs of the last rave are played again, at a cost.
+  EXPECT_EQ(second->UserTurns[0]->RepeatPenalty, EventRave::RepeatPenalty);
+  EXPECT_EQ(second->Audience->CurrentCount, expected->AddCount + second->Audience->AddCount);
+}
+
+TEST_F(RaveTest, TheClubsOwnCharactersAreOfferedWithNegativeIdsAndTheirDecks) {
+  const auto targets = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1));
+  const auto npc = targets.FirstOrDefault([](const auto& target) { return target->Id < 0; });
+  ASSERT_TRUE(npc);
+  EXPECT_EQ(npc->Id, -11);
+  EXPECT_EQ(npc->Profile->Nickname, "Mira");
+  EXPECT_EQ(npc->DeckCards.Select([](const auto& card) { return card->Id; }), (Array<int>{111, 121}));
+  EXPECT_EQ(npc->MusicIds.Count(), 4);
+  EXPECT_TRUE(targets.All([](const auto& target) { return target->MusicIds.Count() == 4; }));
+}
+
+TEST_F(RaveTest, ARaveIsRefusedWhenItsDeckSongsShiftOrPointsAreWrong) {
+  const auto request = Prepare();
+  struct Case {
+    const char* What;
+    std::function<void(EventRavePlayRequest&)> Spoil;
+    ApiStatusCode Status;
+  };
+  const Case cases[] = {
+      {"an unrecorded song", [](auto& r) { r.MusicIds[3] = 9; }, ApiStatusCode::DataError},
+      {"three songs", [](auto& r) { r.MusicIds = {2, 3, 4}; }, ApiStatusCode::DataError},
+      {"another shift", [](auto& r) { r.ShiftId = 903; }, ApiStatusCode::TermsNotValid},
+      {"another club", [](auto& r) { r.ClubId = 2; }, ApiStatusCode::TermsNotValid},
+      {"an opponent not offered", [](auto& r) { r.TargetId = 12345; }, ApiStatusCode::DataError},
+      {"no rave points", [](auto& r) { r.StaminaUseCount = 0; }, ApiStatusCode::DataError},
+      {"more rave points than held", [](auto& r) { r.StaminaUseCount = 9; }, ApiStatusCode::ValueNotEnough},
+  };
+  const int pointsBefore = RavePoints();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const auto spoilt = New<EventRavePlayRequest>(*request);
+    each.Spoil(*spoilt);
+    EXPECT_EQ(StatusOf(Rave().PlayRaveAsync(spoilt)), ToInt(each.Status));
+  }
+  EXPECT_EQ(RavePoints(), pointsBefore);
+  // A deck with a hole is refused as well.
+  auto holed = FullDeck;
+  holed[7] = 0;
+  ResultOf(Rave().ModifyDeckAsync(1, holed));
+  EXPECT_EQ(StatusOf(Rave().PlayRaveAsync(request)), ToInt(ApiStatusCode::MainDeckSettingNotCorrect));
+
+  // In a stand-by shift no club is open and nobody is offered.
+  Control("rave-shift 902");
+  EXPECT_EQ(StatusOf(Rave().GetPlayTargetAsync(EventId, StandByShift, 0)), ToInt(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(StatusOf(Rave().GetPlayTargetAsync(EventId, StandByShift, 1)), ToInt(ApiStatusCode::TermsNotValid));
+}
+
+TEST_F(RaveTest, FlyersAreRaisedWithTheirItemsUpToTheMostAndSpentOnePerRavePoint) {
+  Control("stock 712 5");
+  EXPECT_EQ(StatusOf(Rave().RecoveryBoostAsync({{1, 1}})), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(Rave().RecoveryBoostAsync({{712, 4}})), ToInt(ApiStatusCode::LimitExceed));
+  const auto raised = ResultOf(Rave().RecoveryBoostAsync({{712, 3}}));
+  EXPECT_EQ(raised->RemainBoostBonusCount, 3);
+  EXPECT_EQ(raised->AffectedStocks.At(712), 2);
+
+  const auto result = ResultOf(Rave().PlayRaveAsync(Prepare(/*ravePoints=*/2)));
+  EXPECT_EQ(result->BoostBonusUseCount, 2);
+  EXPECT_EQ(result->RemainBoostBonusCount, 1);
+  EXPECT_EQ(result->Audience->AddCount, EventRave::Audience(*result, 2, /*flyer=*/true, 500)->AddCount);
+  EXPECT_EQ(result->Audience->AddCount, EventRave::Audience(*result, 2, /*flyer=*/false, 500)->AddCount * 3 / 2);
+}
+
+TEST_F(RaveTest, TheShiftTellsItsTrendsAndThoseOfTheNextAndTheRankingsHaveEveryClub) {
+  const auto shift = ResultOf(Rave().GetShiftInfoAsync(EventId, OpenShift));
+  EXPECT_EQ(shift->CurrentMemberTrendIds.Order(), (Array<int>{1, 2, 3}));
+  EXPECT_EQ(shift->CurrentMusicIds.At(1), (Array<int>{2}));
+  EXPECT_EQ(shift->NextMusicIds.Keys(), (Array<int>{1}));
+  EXPECT_EQ(shift->TierRank, std::numeric_limits<int>::max());
+  const auto last = ResultOf(Rave().GetShiftInfoAsync(EventId, 903));
+  EXPECT_TRUE(last->NextMusicIds.IsEmpty());
+
+  const auto ranking = ResultOf(Rave().GetRankingAsync(EventId));
+  EXPECT_EQ(ranking->ChallengerRanking.Keys(), (Array<std::pair<int, int>>{{902, 1}, {902, 2}}));
+  EXPECT_EQ(ranking->ShiftRanking.first, 903);
+  EXPECT_EQ(ranking->SplitRanking.first, MainId);
+}
+
+}  // namespace
+}  // namespace DevServer
