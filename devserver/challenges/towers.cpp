@@ -1,12 +1,26 @@
+#include "devserver/accounts/rewards.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/live/live_records.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/tower_master.h"
+#include "game/masters/common/reward_master.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/logic/deck_parameter_detail.h"
 #include "shared/services/tower_service.h"
+#include "shared/services/user_response.h"
 
 namespace DevServer {
 namespace {
+
+/// A floor's live that has been started and not yet reported.
+struct TowerPlay : RefCounted {
+  std::int64_t PlayIdx = 0;
+  Ref<TowerStartRequest> Request;
+  RECORD(TowerPlay, PlayIdx, Request);
+};
 
 /// How the player stands with every tower: the best score of each floor, and the deck kept for each.
 struct Towers : RefCounted {
@@ -14,8 +28,12 @@ struct Towers : RefCounted {
   Map<int, Map<int, int>> HighScores;
   /// Tower id to the card of each slot, 0 for an empty one.
   Map<int, Array<int>> Decks;
-  RECORD(Towers, HighScores, Decks);
+  std::int64_t LastPlayIdx = 0;
+  /// One floor is played at a time; a new start gives up the one before.
+  Ref<TowerPlay> Current;
+  RECORD(Towers, HighScores, Decks, LastPlayIdx, Current);
 };
+DEFINE_RECORD(TowerPlay);
 DEFINE_RECORD(Towers);
 
 Ref<TowerMaster> TowerInTerm(const Call& call, int towerId) {
@@ -33,6 +51,36 @@ int ClearedOrder(const Ref<TowerMaster>& tower, const Map<int, int>& scores) {
     cleared = stage->Order;
   }
   return cleared;
+}
+
+/// A deck may hold only the player's own cards, each once, that the tower admits.
+void RequireDeck(const Account& me, const Ref<TowerMaster>& tower, const Array<int>& cardIds) {
+  const auto user = me.User();
+  Set<int> seen;
+  Require(cardIds.All([&](int cardId) {
+    if (cardId == 0) return true;
+    return user->Cards().ContainsKey(cardId) && seen.Add(cardId) && tower->IsAvailable(CardMaster::Get(cardId));
+  }));
+}
+
+/// The most that the deck can score with: every card in full, every club item that the player owns and the tower's
+/// bonuses, and every card's skill at once.
+DeckCeiling TowerCeiling(const UserResponse& user, const Ref<TowerMaster>& tower, const Array<int>& cardIds) {
+  Array<DeckParameterDetail::Member> members;
+  for (const int cardId : cardIds) {
+    if (const auto card = user.Cards().GetValueOrDefault(cardId))
+      members.Add({card->Master(), card->GetParameters(user.GetParameterRawLevels(card->CharacterId()))});
+  }
+  const Array<Ref<ClubItemDetailMaster>> items =
+      user.ClubItems()
+          .Values()
+          .Select([](const auto& item) { return item ? item->GetDetail() : nullptr; })
+          .Where([](const auto& detail) { return detail != nullptr; });
+  Deck deck;
+  deck.CardIds = cardIds.Where([](int id) { return id != 0; });
+  DeckCeiling ceiling = CeilingOf(user, deck);
+  ceiling.Power = std::max(ceiling.Power, DeckParameterDetail(members, items, nullptr, tower).Total);
+  return ceiling;
 }
 
 }  // namespace
@@ -60,13 +108,8 @@ HANDLE(ITowerService, GetDeckContentAsync, int towerId) {
 /// An empty list forgets the deck, so that the recommendation stands for it again.
 HANDLE(ITowerService, ModifyDeckContentAsync, int towerId, Array<int> cardIds) {
   const auto tower = TowerInTerm(call, towerId);
-  const auto user = call.Me().User();
   Require(cardIds.IsEmpty() || cardIds.Count() == TowerStartRequest::CardCount);
-  Set<int> seen;
-  Require(cardIds.All([&](int cardId) {
-    if (cardId == 0) return true;
-    return user->Cards().ContainsKey(cardId) && seen.Add(cardId) && tower->IsAvailable(CardMaster::Get(cardId));
-  }));
+  RequireDeck(call.Me(), tower, cardIds);
   const auto towers = call.Me().Get<Towers>();
   if (cardIds.IsEmpty()) {
     towers->Decks.Remove(towerId);
@@ -75,12 +118,71 @@ HANDLE(ITowerService, ModifyDeckContentAsync, int towerId, Array<int> cardIds) {
   }
 }
 
+/// A floor opens once every floor below it is cleared, and plays one of its own songs with the cards of the deck.
+HANDLE(ITowerService, StartAsync, Ref<TowerStartRequest> request) {
+  Require(request != nullptr);
+  const auto tower = TowerInTerm(call, request->TowerId);
+  const auto stage = TowerStageMaster::GetOrDefault({tower->Id, request->Order});
+  Require(stage != nullptr);
+  const auto towers = call.Me().Get<Towers>();
+  Require(request->Order <= ClearedOrder(tower, towers->HighScores.GetValueOrDefault(tower->Id)) + 1);
+  const auto chart = ChartMaster::GetOrDefault(request->ChartId);
+  Require(chart && chart->IsValid() && stage->MusicsPrimaryKey.Contains(chart->MusicPrimaryKey));
+  Require(request->CardIds.Count() == TowerStartRequest::CardCount && request->CardIds.Any([](int id) { return id; }));
+  // A card that the tower has stopped admitting since the deck was stored still plays; one that is not the player's
+  // own, or stands twice, does not.
+  const auto user = call.Me().User();
+  Set<int> seen;
+  Require(request->CardIds.All([&](int id) { return id == 0 || (user->Cards().ContainsKey(id) && seen.Add(id)); }));
+  const auto play = New<TowerPlay>();
+  play->PlayIdx = ++towers->LastPlayIdx;
+  play->Request = request;
+  towers->Current = play;
+  return play->PlayIdx;
+}
+
+/// Keeps the floor's best score and pays its rewards the first time that it is cleared. Only the open play is taken,
+/// and only once. A floor played out of order is refused at its start.
+HANDLE(ITowerService, FinishAsync, Ref<LiveFinishRequest> request) {
+  Require(request != nullptr);
+  const Account me = call.Me();
+  const auto towers = me.Get<Towers>();
+  const Ref<TowerPlay> open = towers->Current;
+  Require(open && open->PlayIdx == request->PlayIdx);
+  towers->Current = nullptr;
+  const auto& start = *open->Request;
+  const auto tower = TowerInTerm(call, start.TowerId);
+  const auto stage = TowerStageMaster::Get({tower->Id, start.Order});
+
+  const auto live = New<LiveStartRequest>();
+  live->SetChartIds({start.ChartId});
+  live->AssistStatus = start.AssistStatus;
+  const DeckCeiling ceiling = TowerCeiling(*me.User(), tower, start.CardIds);
+  const JudgedPlay play(*live, request, ceiling.Power, ceiling.NoteMultiplier, {ReadChartNotes(call, start.ChartId)});
+
+  const int score = request->ScoreData.Score;
+  int& best = towers->HighScores.GetOrAdd(tower->Id).GetOrAdd(stage->Order);
+  // The best score below the target says that the floor has never been cleared, and so never paid.
+  if (best < stage->TargetScore && score >= stage->TargetScore) {
+    for (const auto& reward : stage->Rewards()) Grant(me, reward->ToReward());
+  }
+  best = std::max(best, score);
+  const auto records = RecordPlay(me, play);
+  return std::pair{me.Changes(), records.GetValueOrDefault(start.ChartId)};
+}
+
 CONTROL_COMMAND(SetTowerScore, "tower-score TOWER ORDER SCORE") {
   call.LastSignedIn()
       .Get<Towers>()
       ->HighScores.GetOrAdd(ParseInt(arguments[0]))
       .Set(ParseInt(arguments[1]), ParseInt(arguments[2]));
   return "";
+}
+
+/// The stored deck's card ids, or "recommended" when none is stored.
+CONTROL_COMMAND(TowerDeck, "tower-deck TOWER") {
+  const auto deck = call.LastSignedIn().Get<Towers>()->Decks.GetValueOrDefault(ParseInt(arguments[0]));
+  return deck.IsEmpty() ? std::string("recommended") : Join(" ", deck);
 }
 
 }  // namespace DevServer

@@ -1,4 +1,6 @@
+#include "game/masters/challenges/tower_master.h"
 #include "shared/services/tower_service.h"
+#include "shared/services/user_response.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -46,6 +48,94 @@ TEST_F(HandlerTest, ATowersDeckHoldsOnlyAdmittedOwnCards) {
 
   ResultOf(towers.ModifyDeckContentAsync(1, {}));
   EXPECT_TRUE(ResultOf(towers.GetDeckContentAsync(1)).IsEmpty());
+}
+
+class TowerLiveTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    // Two floors of song 2, each paying ten of stock 1 when it is first cleared.
+    TowerStageMaster::Table().LoadJson(R"([
+      {"TowerPrimaryKey": 1, "Order": 1, "MusicsPrimaryKey": [2], "TargetScore": 100, "RewardsPrimaryKey": [1]},
+      {"TowerPrimaryKey": 1, "Order": 2, "MusicsPrimaryKey": [2], "TargetScore": 200, "RewardsPrimaryKey": [1]}])");
+    _card = _phone->User()->Cards().Keys()[0];
+  }
+
+  Ref<TowerStartRequest> Request(int order, int chartId = 21) const {
+    const auto request = New<TowerStartRequest>();
+    request->TowerId = 1;
+    request->Order = order;
+    request->ChartId = chartId;
+    request->CardIds = Array<int>::Repeat(0, TowerStartRequest::CardCount);
+    request->CardIds[0] = _card;
+    return request;
+  }
+  Ref<LiveFinishRequest> Report(std::int64_t playIdx, int score) const {
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = playIdx;
+    report->ScoreData = {.Score = score, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    return report;
+  }
+  int Stock() { return _phone->User()->Inventory->Stocks.GetValueOrDefault(1); }
+
+  ITowerService Towers() { return _phone->Open<ITowerService>(); }
+  int _card = 0;
+  static constexpr int Refused = ToInt(ApiStatusCode::BadRequest);
+};
+
+// A floor opens once the one below it is cleared, and plays only its own songs with the player's own cards.
+TEST_F(TowerLiveTest, AFloorStartsInOrderWithItsSongsAndTheDecksOwnCards) {
+  EXPECT_EQ(StatusOf(Towers().StartAsync(Request(2))), Refused) << "the second floor before the first is cleared";
+  EXPECT_EQ(StatusOf(Towers().StartAsync(Request(3))), Refused) << "a floor the tower does not have";
+  EXPECT_EQ(StatusOf(Towers().StartAsync(Request(1, 99))), Refused) << "a chart of no song of the floor";
+  auto stranger = Request(1);
+  stranger->CardIds[1] = 114;
+  auto twice = Request(1);
+  twice->CardIds[1] = _card;
+  auto empty = Request(1);
+  empty->CardIds[0] = 0;
+  auto shortDeck = Request(1);
+  shortDeck->CardIds = {_card};
+  for (const auto& wrong : {stranger, twice, empty, shortDeck}) {
+    EXPECT_EQ(StatusOf(Towers().StartAsync(wrong)), Refused) << Join(" ", wrong->CardIds);
+  }
+  auto ended = Request(1);
+  ended->TowerId = 3;
+  EXPECT_EQ(StatusOf(Towers().StartAsync(ended)), ToInt(ApiStatusCode::TermsNotValid));
+
+  SendControlCommand(Config::SourcePath(), "tower-score 1 1 100");
+  EXPECT_GT(ResultOf(Towers().StartAsync(Request(2))), 0);
+}
+
+// The first clear pays the floor's rewards; a replayed report, another play's, or a clear after the first pay nothing.
+// The best score stays the best.
+TEST_F(TowerLiveTest, AFloorsFirstClearPaysOnceAndKeepsTheBestScore) {
+  const int before = Stock();
+  const std::int64_t failed = ResultOf(Towers().StartAsync(Request(1)));
+  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(failed + 1, 150))), Refused) << "a play that was never started";
+  ResultOf(Towers().FinishAsync(Report(failed, 50)));
+  EXPECT_EQ(Stock(), before);
+  EXPECT_EQ(ResultOf(Towers().GetHighScoresAsync(1)), (Map<int, int>{{1, 50}}));
+
+  const std::int64_t cleared = ResultOf(Towers().StartAsync(Request(1)));
+  const auto [inventory, record] = ResultOf(Towers().FinishAsync(Report(cleared, 150)));
+  EXPECT_EQ(inventory->Stocks.GetValueOrDefault(1), before + 10);
+  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(cleared, 150))), Refused) << "the same report again";
+  EXPECT_EQ(Stock(), before + 10);
+
+  const std::int64_t again = ResultOf(Towers().StartAsync(Request(1)));
+  ResultOf(Towers().FinishAsync(Report(again, 120)));
+  EXPECT_EQ(Stock(), before + 10);
+  EXPECT_EQ(ResultOf(Towers().GetHighScoresAsync(1)), (Map<int, int>{{1, 150}}));
+  EXPECT_EQ(ResultOf(Towers().GetStatusAsync())[1], 1);
+}
+
+// A new start gives up the floor that was open, whose report is then refused.
+TEST_F(TowerLiveTest, ANewStartGivesUpTheOpenFloor) {
+  const std::int64_t first = ResultOf(Towers().StartAsync(Request(1)));
+  const std::int64_t second = ResultOf(Towers().StartAsync(Request(1)));
+  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(first, 150))), Refused);
+  ResultOf(Towers().FinishAsync(Report(second, 150)));
 }
 
 }  // namespace

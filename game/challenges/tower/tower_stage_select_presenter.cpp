@@ -9,10 +9,11 @@
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"
+#include "game/challenges/all_star/tower_bonus_view.h"
+#include "game/challenges/tower/tower_music_select_presenter.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -20,14 +21,10 @@
 
 namespace Game {
 
-namespace Upcoming {
-extern const UpcomingFeature Tower;
-}  // namespace Upcoming
-
 REGISTER(TowerStageListCell, _rewardIcon, _getStamp, _name, _targetScore, _highScore, _lockPanel, _jacketImage,
          _jacketContainer);
 REGISTER(TowerStageListView);
-REGISTER(TowerStageSelectPresenter, _banner, _listView);
+REGISTER(TowerStageSelectPresenter, _banner, _bonusView, _listView);
 
 namespace {
 
@@ -84,13 +81,13 @@ Task<> TowerStageSelectPresenter::InitializeAsync(Ref<TowerMaster> tower) {
     throw OperationCanceled();
   }
   SetTitle(GameText::Tower, std::string(tower->Name));
+  _bonusView->SetData(tower);
   BindAsync(tower->GetBannerPath(), _banner).Forget();
   const auto highScores = co_await ApiClient::Create<ITowerService>().GetHighScoresAsync(tower->Id);
   const auto floors = TowerStageListData::ForTower(tower, highScores);
   _listView->Initialize();
-  // The floor's own song pick and live come next; until they do, a floor says so.
-  AddSE(_listView->OnSelected()).Subscribe(this, [](const Ref<TowerStageListData>&) {
-    NotYetAvailable(Upcoming::Tower);
+  AddSE(_listView->OnSelected()).Subscribe(this, [](const Ref<TowerStageListData>& floor) {
+    return SceneManager::LoadSceneAsync<TowerMusicSelectPresenter>(floor);
   });
   _listView->SetList(floors);
   const int open = floors.FindIndex([](const auto& floor) { return floor->Status == TowerStageStatus::Available; });

@@ -8,6 +8,7 @@
 namespace Game {
 
 class RewardIcon;
+class TowerBonusView;
 
 /// A floor: its first reward, its target, the player's high score and, while it is locked, a lock over it all.
 class TowerStageListCell : public SelectableListItemViewBase<Ref<TowerStageListData>> {
@@ -47,6 +48,7 @@ class TowerStageSelectPresenter : public StandardSceneBase {
 
  private:
   Ref<RawImage> _banner;
+  Ref<TowerBonusView> _bonusView;
   Ref<TowerStageListView> _listView;
 };
 

@@ -1,12 +1,14 @@
 #include "game/club/items/club_item_list_popup.h"
 
 #include "engine/core/strings.h"
+#include "engine/text/rich_text.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
+#include "game/app/player_wallet.h"
 #include "game/club/items/club_item_views.h"
 #include "game/club/items/club_upgrade_item_presenter.h"
 #include "game/masters/characters/character_master.h"
@@ -16,7 +18,6 @@
 #include "pumice/adv/adv_folder_path.h"
 #include "shared/objects/deck.h"
 #include "shared/objects/user_profile.h"
-#include "engine/text/rich_text.h"
 
 namespace Game {
 
@@ -27,15 +28,24 @@ REGISTER(ClubItemListPopUp, _tab, _tabContents, _itemBase, _itemTabInformation, 
 
 namespace {
 
-/// The items that a deck's cards bring into a live, as the deck select shows them.
-Task<> ShowClubEffectAsync(Ref<Deck> deck) {
+/// The items that a deck brings into a live, as the deck selects show them.
+Task<> ShowClubEffectAsync(Map<int, Ref<ClubItem>> items) {
   const auto popup = co_await PopupCreator::CreateAsync<ClubItemListPopUp>();
   popup->SetTitle(GameText::ClubEffectConfirm);
   co_await popup->AddCloseButtonAsync();
   co_await popup->AddUpgradeButtonAsync();
-  co_await popup->ShowAsync(deck->GetClubEffectItems());
+  co_await popup->ShowAsync(items);
   popup->SetAttention();
   co_await popup->WaitHideAsync();
+}
+
+/// An item id that the player does not own shows no row.
+Task<> ShowClubEffectItemsAsync(Map<int, int> itemIds) {
+  Map<int, Ref<ClubItem>> items;
+  for (const auto& [spotId, itemId] : itemIds) {
+    if (const auto item = Player::Wallet().ClubItems().GetValueOrDefault(itemId)) items.Set(spotId, item);
+  }
+  return ShowClubEffectAsync(items);
 }
 
 Task<> ShowPlacedItemsAsync(Ref<UserProfile> owner, Ref<Club> club) {
@@ -45,7 +55,9 @@ Task<> ShowPlacedItemsAsync(Ref<UserProfile> owner, Ref<Club> club) {
   co_await ShowPopupAsync(popup, club->Items);
 }
 
-const Route effects(Routes::ClubEffectCheck, &ShowClubEffectAsync);
+const Route effects(Routes::ClubEffectCheck,
+                    [](Ref<Deck> deck) { return ShowClubEffectAsync(deck->GetClubEffectItems()); });
+const Route effectItems(Routes::ClubEffectItems, &ShowClubEffectItemsAsync);
 const Route placed(Routes::PlacedClubItems, &ShowPlacedItemsAsync);
 
 }  // namespace

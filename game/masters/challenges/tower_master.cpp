@@ -13,8 +13,10 @@ bool TowerMaster::IsAvailable(const Ref<CardMaster>& master) const {
 
 void TowerMaster::GetParameterBonusPercents(const Ref<CardMaster>& master, Array<int>& result) const {
   result.Fill(0);
-  if (master->Character()->IsAnyOf(BonusCharacterIds)) CharacterMatchParameterBonus()->AddBonus(result);
-  if (BonusAttributeIds.Contains(master->AttributePrimaryKey)) AttributeMatchParameterBonus()->AddBonus(result);
+  const auto characterBonus = CharacterMatchParameterBonus();
+  if (characterBonus && master->Character()->IsAnyOf(BonusCharacterIds)) characterBonus->AddBonus(result);
+  const auto attributeBonus = AttributeMatchParameterBonus();
+  if (attributeBonus && BonusAttributeIds.Contains(master->AttributePrimaryKey)) attributeBonus->AddBonus(result);
   AddCardMatchBonus(*this, master->Id, result);
 }
 

@@ -15,9 +15,9 @@ struct TowerMaster : MasterBase<int, TowerMaster>, ITermMaster<TowerMaster>, IPa
   Array<int> AvailableCharacterIds;  ///< Empty for any.
   Array<int> AvailableAttributeIds;  ///< Empty for any.
   Array<int> BonusCharacterIds;
-  MASTER_REFERENCE(ParameterBonusMaster, CharacterMatchParameterBonus);
+  MASTER_OPTIONAL_REFERENCE(ParameterBonusMaster, CharacterMatchParameterBonus);  ///< None for a tower without one.
   Array<int> BonusAttributeIds;
-  MASTER_REFERENCE(ParameterBonusMaster, AttributeMatchParameterBonus);
+  MASTER_OPTIONAL_REFERENCE(ParameterBonusMaster, AttributeMatchParameterBonus);
   Array<int> BonusCardIds;
   MASTER_REFERENCES(ParameterBonusMaster, CardMatchParameterBonuses);
   DateTime StartDate;

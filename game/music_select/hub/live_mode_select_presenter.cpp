@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
@@ -23,7 +24,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Quest, Tower;
+extern const UpcomingFeature Quest;
 }  // namespace Upcoming
 
 REGISTER(LiveModeSelectPresenter, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton, _towerNewBadge,
@@ -63,7 +64,7 @@ void LiveModeSelectPresenter::ConnectModes() {
   AddSE(_freeLiveButton->OnClick()).Subscribe(this, [] { return SingleMusicSelectPresenter::LoadAsync(); });
   AddSE(_multiLiveButton->OnClick()).Subscribe(this, [] { return Routes::MultiRoomSelect.OpenAsync(); });
   SetShowPopup<LiveModeSelectMedleyPopup>(AddSE(_medleyButton->OnClick()));
-  AddSE(_towerButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::Tower); });
+  AddSE(_towerButton->OnClick()).Subscribe(this, [] { return Routes::TowerSelect.OpenAsync(); });
   AddSE(_questButton->OnClick()).Subscribe(this, [] { return OpenQuestAsync(); });
   AddSE(_ratingButton->OnClick()).Subscribe(this, [] { return OpenRatingAsync(); });
 }

@@ -15,7 +15,6 @@ extern const UpcomingFeature Quest{"Quest", 21, "クエスト"};
 extern const UpcomingFeature RaidEvent{"RaidEvent", 22, "レイドイベント"};
 extern const UpcomingFeature RaveEvent{"RaveEvent", 23, "レイブイベント"};
 extern const UpcomingFeature Slot{"Slot", 25, "スロット"};
-extern const UpcomingFeature Tower{"Tower", 28, "タワー"};
 
 }  // namespace Upcoming
 

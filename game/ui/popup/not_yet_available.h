@@ -11,13 +11,13 @@ namespace Game {
 /// declares the ones it names:
 ///
 ///   namespace Upcoming {
-///   extern const UpcomingFeature Tower;
+///   extern const UpcomingFeature Quest;
 ///   }  // namespace Upcoming
 ///   ...
-///   NotYetAvailable(Upcoming::Tower);
+///   NotYetAvailable(Upcoming::Quest);
 ///
 /// A feature is finished when its line is gone from the table: the link then names every file that still waits for
-/// it, and so does `git grep Upcoming::Tower`.
+/// it, and so does `git grep Upcoming::Quest`.
 struct UpcomingFeature {
   /// The name that the log gives it.
   std::string_view Name;

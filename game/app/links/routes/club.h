@@ -35,6 +35,8 @@ namespace Routes {
 inline const Destination<int> ClubItemPreview{"popup:ClubItemDetailPopUp"};
 /// The club items that a deck's cards bring into a live, with their effects, and the way to raise them.
 inline const Destination<Ref<Deck>> ClubEffectCheck{"popup:ClubItemListPopUp/effects"};
+/// The same for a deck of a mode of its own, whose chosen club items are given by spot id.
+inline const Destination<Map<int, int>> ClubEffectItems{"popup:ClubItemListPopUp/items"};
 /// Saves the songs of a medley just played into one of the player's booth medleys.
 inline const Destination<Array<int>> SaveMedley{"popup:MedleyEditListPopup/save"};
 /// After a live at another player's booth, a log for that booth's guest book; it ends when the popup closes.

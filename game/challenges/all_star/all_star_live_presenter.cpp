@@ -1,0 +1,91 @@
+#include "game/challenges/all_star/all_star_live_presenter.h"
+
+#include <functional>
+
+#include "engine/core/random.h"
+#include "engine/core/set.h"
+#include "game/app/api_client.h"
+#include "game/app/player.h"
+#include "game/app/player_updates.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/events/term_filter.h"
+#include "game/live/live_main_presenter.h"
+#include "game/live/live_skill_model.h"
+#include "game/live/live_start_info.h"
+#include "game/live/pause/pause_manager.h"
+#include "game/live/show/start/live_start_cutin_module.h"
+#include "game/masters/cards/card_master.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/event_raid_service.h"
+#include "shared/services/tower_service.h"
+
+namespace Game {
+
+REGISTER(AllStarLivePresenter, _mainModule);
+
+namespace {
+
+constexpr int StageFigureCount = 4;
+
+/// Walks the cards again and again, one card for each character in a pass; `reorder` arranges each pass.
+Array<int> ClothIdsOf(Array<Ref<Card>> cards, int count, const std::function<void(Array<Ref<Card>>&)>& reorder) {
+  Array<int> clothIds;
+  if (cards.IsEmpty()) return clothIds;
+  while (clothIds.Count() < count) {
+    reorder(cards);
+    Set<int> used;
+    for (const auto& card : cards) {
+      if (clothIds.Count() == count) break;
+      if (used.Add(card->CharacterId())) clothIds.Add(card->Master()->GetClothCardId());
+    }
+  }
+  return clothIds;
+}
+
+}  // namespace
+
+Array<int> AllStarLivePresenter::GetRandomClubCards(const Array<Ref<Card>>& cards, int count) {
+  return ClothIdsOf(cards, count, [](Array<Ref<Card>>& pass) { pass = Random::Shuffled(pass); });
+}
+
+Array<int> AllStarLivePresenter::GetClubCards(const Array<Ref<Card>>& cards, int count) {
+  return ClothIdsOf(cards, count, [](Array<Ref<Card>>&) {});
+}
+
+Task<> AllStarLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
+  const Ref<LiveStartAllStarDeckInfoBase> deck =
+      startInfo->TowerInfo ? Ref<LiveStartAllStarDeckInfoBase>(startInfo->TowerInfo) : startInfo->RaidAllStarInfo;
+  co_await TowerStartCutinModule::ShowAsync(deck->ValidCards(), caller);
+  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<AllStarLivePresenter>(startInfo))
+      .Forget();
+}
+
+Task<> AllStarLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
+  const bool isTower = startInfo->TowerInfo != nullptr;
+  const Ref<LiveStartAllStarDeckInfoBase> deck =
+      isTower ? Ref<LiveStartAllStarDeckInfoBase>(startInfo->TowerInfo) : startInfo->RaidAllStarInfo;
+  const auto cards = deck->ValidCards();
+  // The same deck brings its skills up in another order every time.
+  const auto skills = Random::Shuffled(LiveSkillModel::CreateLiveSkillModel(cards));
+  const auto clothIds = isTower ? GetRandomClubCards(cards, StageFigureCount) : GetClubCards(cards, StageFigureCount);
+  co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false), clothIds, skills);
+
+  const int chartId = startInfo->ChartIds().First();
+  if (isTower) {
+    _playId = co_await UnlessEventEndedAsync(
+        ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(startInfo->TowerInfo->ToRequest(chartId)));
+  } else {
+    const auto answer =
+        co_await UnlessEventEndedAsync(ApiClient::Create<IEventRaidService>().StartRaidAllStarSoloLiveAsync.Handling(
+            TermEnded)(startInfo->RaidAllStarInfo->ToRequest(chartId)));
+    Player::UpdateStocks(answer->AffectedStocks);
+    _playId = answer->PlayIdx;
+  }
+}
+
+Task<> AllStarLivePresenter::FinishOpenAsync() {
+  co_await _mainModule->PlayMusicInfoAnimationAsync();
+  co_await _mainModule->PlayAsync(_playId);
+}
+
+}  // namespace Game
