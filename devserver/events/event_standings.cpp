@@ -6,6 +6,7 @@
 
 #include "devserver/accounts/rewards.h"
 #include "devserver/events/event_schedule.h"
+#include "devserver/events/growth_runs.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/home/present_box.h"
 #include "engine/core/format.h"
@@ -202,7 +203,12 @@ Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event,
     case EventType::Poker: data = New<EventPokerData>(); break;
     case EventType::Raid: data = New<EventRaidData>(); break;
     case EventType::Slot: data = New<EventSlotData>(); break;
-    case EventType::Growth: data = New<EventGrowthData>(); break;
+    case EventType::Growth: {
+      const auto growth = New<EventGrowthData>();
+      FillGrowthData(account, event.Id, *growth);
+      data = growth;
+      break;
+    }
     case EventType::Rave: data = New<EventRaveData>(); break;
     default: data = New<EventDataBase>(); break;
   }

@@ -1,6 +1,7 @@
 #include "devserver/characters/character_missions.h"
 #include "devserver/club/guest_book.h"
 #include "devserver/events/event_standings.h"
+#include "devserver/events/growth_runs.h"
 #include "devserver/events/rave_players.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_earnings.h"
@@ -84,6 +85,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   TutorialPhase& phase = me.User()->TutorialPhase;
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);
   result->EventAggregationId = start->EventAggregationId();
+  SettleGrowthBattle(me, *start, play.Report->ScoreData.Score);
   EarnEventPoints(me, *start, play.Report->ScoreData.Score, spent, *result);
   KeepRaveRecording(me, *start, *play.Report);
   result->RecommendMusics = Recommend(me, play);
