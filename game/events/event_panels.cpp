@@ -34,56 +34,15 @@ REGISTER(EventInfoView, _character, _titleLogo, _openingPeriodText, _aggregation
          _sideEpisodeTitle);
 REGISTER(EventInfoEpisodeGroupCell, _views, _dawnTitle, _rootsUnitLogo, _InactiveImage);
 REGISTER(EventInfoEpisodeGroupView, _episodeSelectButton, _scrollView);
-REGISTER(EventNextRewardView, _progress, _complete, _nextRewardParent, _nextRewardStillNeededPoints, _nextRewardName,
-         _nextRewardIcon, _eventFinishedObject);
-REGISTER(EventNextEpisodeView, _progress, _complete, _nextEpisodeStillNeededPoints, _episodeUnlockProgress,
-         _episodeUnlockDateTime, _episodeButton, _newBadge, _nextEpisodePreview, _nextEpisodeLockObj,
-         _nextEpisodeLockColor, _nextEpisodeTillText, _nextEpisodeName, _completeText, _mapButton,
-         _eventFinishedObject);
 REGISTER(RewardWithName, _icon, _name, _amount);
 REGISTER(EventCommonButtonsView, _missionButton, _missionNewBadge, _achievementButton, _exchangeShopButton,
          _requiredStockIcon, _requiredStockText, _boxGachaButton);
 
 namespace {
 
-template <class T>
-void SetActiveIfPresent(const OptionalRef<T>& object, bool isActive) {
-  if (object) object->SetActive(isActive);
-}
-
-/// "{0}話はM月d日解放!": M and d stand for the date's month and day, every other letter as it is.
-std::string UnlockDateText(int chapterNumber, DateTime date) {
-  std::string text;
-  for (const char letter : std::string(GameText::EpisodeUnlockDateTime.Format(chapterNumber))) {
-    if (letter == 'M') {
-      text += std::to_string(date.Month());
-    } else if (letter == 'd') {
-      text += std::to_string(date.Day());
-    } else {
-      text += letter;
-    }
-  }
-  return text;
-}
-
-/// The points that an episode's first condition on event points asks for.
-std::optional<int> RequiredPoints(const EpisodeMaster& episode) {
-  const auto condition = episode.Conditions().FirstOrDefault(
-      [](const auto& row) { return row->Category == ConditionCategory::EventPoint && row->Value.Count() > 1; });
-  if (!condition) return std::nullopt;
-  return condition->Value[1];
-}
-
 /// A story of the group whose event is still to come.
 Task<> ShowAddedFutureAsync() {
   co_await Popup(GameText::Detail).ShowPopupAsync(GameText::AddedFuture, {GameText::Close});
-}
-
-/// Whether the town has an event scene on that the player may see at these points.
-bool HasSpecialMapEvent(int points) {
-  return MapEventMaster::Any([&](const auto& row) {
-    return row->EventType == MapEventType::Special && row->Map()->IsValidTerm() && row->Map()->IsAvailable(points);
-  });
 }
 
 }  // namespace
@@ -170,87 +129,10 @@ void EventInfoView::SetRank(const OptionalRef<Text>& text, std::optional<int> ra
   text->SetText(rank && *rank >= 1 ? std::to_string(*rank) : "-");
 }
 
-void EventNextRewardView::SetData(Ref<EventAggregationBaseMaster> aggregation, int points) {
-  const auto next = aggregation ? aggregation->GetEventPointRewardMasters().FirstOrDefault(
-                                      [&](const auto& row) { return row->RequiredPoint > points; })
-                                : nullptr;
-  _nextRewardParent->SetActive(next != nullptr);
-  if (!next) {
-    _progress->SetActive(false);
-    _complete->SetActive(true);
-    return;
-  }
-  SetInt(_nextRewardStillNeededPoints, next->RequiredPoint - points);
-  const auto reward = next->ToReward();
-  _nextRewardIcon->SetIconAsync(reward).Forget();
-  _nextRewardName->SetText(reward->NameAndNum());
-  SetActiveIfPresent(_eventFinishedObject, !aggregation->Event()->IsOpeningTerm());
-}
-
 void RewardWithName::Render(const Ref<Reward>& reward) {
   _icon->SetIconAsync(reward).Forget();
   _name->SetText(reward->Name());
   _amount->SetText(Format("×{0}", reward->Num));
-}
-
-void EventNextEpisodeView::Awake() {
-  AddSE(_mapButton->OnClick()).Subscribe(this, [] { Routes::TownMap.OpenAsync().Forget(); });
-}
-
-void EventNextEpisodeView::SetData(Ref<EventMaster> event, int points, bool isMapAllowed) {
-  _mapButton->SetActive(false);
-  const auto chapters = event->GetEpisodes().Select(
-      [](const Ref<EventEpisodeMaster>& chapter) -> Ref<IChapterSelectableEpisodeMaster> { return chapter; });
-  if (chapters.IsEmpty()) {
-    _episodeButton->SetInteractable(false);
-    _progress->SetActive(true);
-    _complete->SetActive(false);
-    _episodeUnlockProgress->SetActive(false);
-    _episodeUnlockDateTime->SetActive(false);
-    SetActiveIfPresent(_nextEpisodeName, false);
-    SetActiveIfPresent(_nextEpisodePreview, false);
-    _nextEpisodeTillText->SetText(GameText::HasNoEventEpisode);
-    _nextEpisodeStillNeededPoints->SetText("-");
-    _mapButton->SetActive(isMapAllowed && HasSpecialMapEvent(points));
-    return;
-  }
-
-  const auto locked = chapters.Where([&](const auto& chapter) { return !chapter->IsAvailable(points); })
-                          .OrderBy([](const auto& chapter) { return chapter->GetChapterNumber(); });
-  if (locked.Any()) {
-    const auto& next = locked.First();
-    const auto episode = next->GetEpisode();
-    if (const auto required = RequiredPoints(*episode)) {
-      SetInt(_nextEpisodeStillNeededPoints, std::max(0, *required - points));
-    }
-    SetActiveIfPresent(_eventFinishedObject, !event->IsOpeningTerm());
-    const bool isInTerm = episode->IsValidTerm();
-    _episodeUnlockDateTime->SetActive(!isInTerm);
-    if (!isInTerm) _episodeUnlockDateTime->SetText(UnlockDateText(next->GetChapterNumber(), episode->StartDate));
-    if (_nextEpisodePreview) {
-      _nextEpisodeLockObj->SetActive(!isInTerm);
-      _nextEpisodePreview->SetColor(isInTerm ? Color::White : _nextEpisodeLockColor);
-      if (isInTerm) BindAsync(episode->GetPreviewImageAsync(), _nextEpisodePreview).Forget();
-    }
-    if (_nextEpisodeName) {
-      _nextEpisodeName->SetActive(isInTerm);
-      _nextEpisodeName->SetText(episode->Title);
-    }
-  } else {
-    _progress->SetActive(false);
-    _complete->SetActive(true);
-    if (_completeText) _completeText->SetText(Format("{0}/{1} COMPLETE!", chapters.Count(), chapters.Count()));
-  }
-  if (_episodeUnlockProgress->IsActiveInHierarchy()) {
-    _episodeUnlockProgress->SetText(
-        GameText::EpisodeUnlockProgress.Format(chapters.Count() - locked.Count(), chapters.Count()));
-  }
-  if (!_episodeButton->IsActiveInHierarchy()) return;
-  _episodeButton->SetInteractable(chapters.Any([&](const auto& chapter) { return chapter->IsAvailable(points); }));
-  _episodeClick = AddSE(_episodeButton->OnClick()).Subscribe([event, points] {
-    Routes::EventChapterSelect.OpenAsync(event, points).Forget();
-  });
-  _newBadge->SetActive(HasNewEpisode(chapters, points));
 }
 
 void EventCommonButtonsView::Initialize(Ref<EventMaster> event, int missionRewardCount) {

@@ -7,6 +7,7 @@
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_mode.h"
@@ -17,7 +18,6 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
-#include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "shared/logic/live_calculator.h"
 
 namespace Game {

@@ -48,6 +48,8 @@ Array<Ref<ChartMaster>> InOrderOfSongs(const Array<int>& chartIds, const Array<i
 }  // namespace
 
 REGISTER(MultiConnectionHolderModule);
+// The live and its results know the room by its base.
+const bool roomKind = LiveRoomModule::SetKind(TypeOf<MultiConnectionHolderModule>());
 
 bool IsMe(const RoomUser& user) { return Player::IsMe(user.Id); }
 

@@ -2,7 +2,6 @@
 
 #include "game/live/live_room.h"
 #include "game/masters/fwd.h"
-#include "pumice/scene/module_base.h"
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/multi_live_hub_receiver.h"
 
@@ -16,17 +15,11 @@ enum class MultiLiveState { Joined, MusicSelect, MusicSelectBattle, Live, Finish
 
 /// One stay in a multiplayer room, from the matching to the end of the results: the connection, and all that the room's
 /// screens know of its members. The results of a solo live have one too, which never gets a client.
-class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
-  COMPONENT(MultiConnectionHolderModule, ModuleBase);
+class MultiConnectionHolderModule : public LiveRoomModule {
+  COMPONENT(MultiConnectionHolderModule, LiveRoomModule);
 
  public:
   using UserId = std::int64_t;
-
-  /// A member's latest score. The rank comes with their result.
-  struct Play {
-    Shared::ScoreData ScoreData;
-    Shared::ClearRank ClearRank{};
-  };
 
   // Joining. A main deck that is too weak for the room is told so, and cancels the caller.
   /// A public room. `event` may be none.
@@ -39,15 +32,14 @@ class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
   /// Returns to the room select.
   Task<> BackSceneAsync();
 
-  /// By seat; the player comes first.
-  const Array<Ref<RoomUser>>& Users() const { return _users; }
+  const Array<Ref<RoomUser>>& Users() const override { return _users; }
   Ref<RoomUser> GetUser(UserId userId) const { return _users.ElementAtOrDefault(GetUserIndex(userId)); }
   int GetUserIndex(UserId userId) const override;
   /// The member who joined first owns the room.
   bool IsRoomOwner() const;
   /// The number of members: now, and whenever anything about them changes.
   Observable<int> OnUserChanged() const;
-  const Map<UserId, Play>& PlayData() const { return _playData; }
+  const Map<UserId, Play>& PlayData() const override { return _playData; }
   Ref<RaidBossMaster> GetRaidBossMaster() const;
   /// The connection was lost during the live, which can go on alone.
   Observable<> OnInterruptLive() const { return _onInterruptLive; }
@@ -60,6 +52,8 @@ class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
 
   /// Tests false before a join. Once the room is lost during or after the live, it is a `MockMultiLiveHub`.
   IMultiLiveHub Client() const { return IMultiLiveHub{{_connection}}; }
+  bool IsInRoom() const override { return static_cast<bool>(Client()); }
+  Task<> SendResultAsync(Ref<MultiLiveResult> result) override { return Client().SendResultAsync(std::move(result)); }
   /// Takes over an open connection whose broadcasts go to `Receiver`, and watches it.
   void SetClient(const IMultiLiveHub& client);
 
@@ -67,9 +61,6 @@ class MultiConnectionHolderModule : public ModuleBase, public ILiveRoom {
   Ref<Game::EventMaster> EventMaster;
   /// None in a public room.
   Ref<Shared::PrivateRoomInfo> PrivateRoomInfo;
-  /// Each member's charts for the coming live, in the order of its songs.
-  Map<UserId, Array<Ref<ChartMaster>>> Charts;
-  Map<UserId, int> AssistStatuses;
 
  private:
   void Awake() override;

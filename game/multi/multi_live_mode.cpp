@@ -2,7 +2,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -4,12 +4,12 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
+#include "game/live/multi_live_consts.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/multi_connection_holder_module.h"
-#include "game/multi/multi_live_consts.h"
 #include "game/multi/stamp_module.h"
 #include "game/scaffold/status_header_module_base.h"
 #include "game/ui/card/card_icon.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/chart_model.h"
-#include "game/music_select/music_select_save_data.h"
+#include "game/app/save_data/music_select_save_data.h"
 #include "game/ui/sort_filter/filter_types.h"
 #include "game/ui/sort_filter/sort_filter_model.h"
 

@@ -5,7 +5,7 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/live_finish.h"

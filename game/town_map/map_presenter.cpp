@@ -51,6 +51,10 @@ namespace {
 const Route route = Route::ToScene<MapPresenter>(Routes::TownMap.Target,
                                                  [](Route::Parameters) { return MapPresenter::LoadAsync(); });
 const Route plainRoute(Routes::TownMap, &MapPresenter::LoadAsync);
+const Route newsRoute(Routes::TownHasNew, +[]() -> Task<bool> {
+  MapModel::DeleteInstance();
+  co_return MapModel::Instance()->HasNew();
+});
 const Route forcedRoute(Routes::ForcedTownMap, +[] {
   return SceneManager::LoadSceneAsync<MapPresenter>([context = New<MapPresenter::Context>()](Ref<MapPresenter> scene) {
     scene->DisableHeaders();

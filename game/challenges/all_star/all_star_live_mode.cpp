@@ -1,6 +1,6 @@
 #include "game/app/api_client.h"
+#include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
-#include "game/events/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live_result/live_result_data.h"

@@ -1,5 +1,5 @@
 #include "game/app/api_client.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"

@@ -10,6 +10,7 @@
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/challenges/grade/grade_live_presenter.h"
@@ -20,7 +21,6 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "game/ui/popup/message.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"

@@ -1,5 +1,5 @@
 #include "game/app/api_client.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"

@@ -1,5 +1,5 @@
 #include "game/app/api_client.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_bonus_masters.h"

@@ -13,7 +13,7 @@
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"

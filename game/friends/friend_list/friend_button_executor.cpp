@@ -1,7 +1,9 @@
 #include "game/friends/friend_list/friend_button_executor.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
+#include "game/app/links/routes/friends.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/api_status_code.h"
@@ -62,7 +64,13 @@ Task<bool> ConfirmAsync(std::string message) { return ShowConfirmAsync(std::move
 
 Task<> NoticeAsync(std::string message) { return ShowMessageAsync(std::move(message)); }
 
+Task<Result> RequestAsync(std::int64_t id) {
+  return FriendButtonExecutor::ExecuteButtonAsync(id, FriendButtonType::Request);
+}
+
 }  // namespace
+
+const Route requestRoute(Routes::RequestFriend, &RequestAsync);
 
 Task<Result> FriendButtonExecutor::ExecuteButtonAsync(std::int64_t id, FriendButtonType buttonType) {
   const IFriendService friends = ApiClient::Create<IFriendService>();

@@ -7,7 +7,7 @@
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/gacha/box/box_gacha_panels.h"
 #include "game/gacha/box/box_gacha_popups.h"
 #include "game/masters/date_time_helper.h"

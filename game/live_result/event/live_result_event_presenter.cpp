@@ -1,9 +1,9 @@
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/live/live_mode.h"
 
-#include "game/events/event_panels.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
+#include "game/live_result/event/event_progress_panels.h"
 #include "game/live_result/event/live_result_event_point_view.h"
 #include "game/live_result/event/live_result_recording_music_view.h"
 #include "game/live_result/exp/live_result_boost_views.h"

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/app/android_back_key.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
@@ -16,7 +17,6 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/town_map/map_model.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/popup/popup.h"
 
@@ -56,8 +56,7 @@ REGISTER(LiveResultCommonModule, _clubCamera, _info, _scoreRank, _scoreRankIcon,
 
 void LiveResultCommonModule::Awake() {
   Base::Awake();
-  // A live may have opened new scenes in the town.
-  MapModel::DeleteInstance();
+  _townHasNew = Routes::TownHasNew.AskAsync();
   AndroidBackKey::RegisterClickCallback(_nextButton);
   AddSE(_nextButton->OnClick()).Subscribe(this, [this] { return std::function(_nextAction)(); });
 }

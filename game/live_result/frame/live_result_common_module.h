@@ -48,6 +48,7 @@ class LiveResultCommonModule : public FadeModuleBase {
   void SetHomeButtonListener(const Ref<LiveResultData>& data);
   void SetEventButtonListener(const Ref<LiveResultData>& data);
   Task<> GoHomeAsync(Ref<LiveResultData> data);
+  Task<> ShowHomeBadgeAsync();
 
   Ref<Camera> _clubCamera;
   Ref<ChartInfoView> _info;
@@ -71,6 +72,8 @@ class LiveResultCommonModule : public FadeModuleBase {
   Ref<GameObject> _homeNewBadge;
   Ref<Button> _eventButton;
   std::function<Task<>()> _nextAction;
+  /// Asked as the results open, once the live may have opened new scenes in the town.
+  Task<bool> _townHasNew;
 };
 
 }  // namespace Game

@@ -3,30 +3,19 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/player.h"
-#include "game/app/player_cards.h"
-#include "game/app/player_episodes.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/events/term_filter.h"
 #include "game/live/live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
 #include "game/live_result/recommend_save_data.h"
-#include "game/masters/cards/card_master.h"
-#include "game/masters/characters/character_master.h"
-#include "game/masters/live/live_cutin_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/story/adv_commands_zvn.h"
-#include "game/story/adv_player.h"
-#include "game/story/adv_starter_zvn.h"
-#include "game/town_map/map_model.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/not_yet_available.h"
-#include "pumice/extensions/list_extensions.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -51,29 +40,11 @@ Task<> LeaveAtOnceAsync(Ref<LiveResultData> data) {
   co_await LiveResultCommonModule::BackSceneAsync(data);
 }
 
-/// A short story, in its term, all of whose characters are in the deck.
-Ref<LiveResultEpisodeMaster> DrawEpisode(int deckId) {
-  const auto members = Player::Cards().GetDeck(deckId)->MainCardIds().Select(
-      [](int cardId) { return CardMaster::Get(cardId)->Character()->CharacterId(); });
-  return RandomOrDefault(LiveResultEpisodeMaster::Where([&](const auto& row) {
-    return row->Characters().All([&](const auto& character) { return members.Contains(character->CharacterId()); }) &&
-           EpisodeMaster::Get({EpisodeCategory::LiveResult, row->Id})->IsValidTerm();
-  }));
-}
-
 /// Cancels the caller when a story leads on by itself: the story goes home when it ends.
 Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
   if (TutorialManager::IsBeginnerTutorial()) co_return co_await TutorialManager::OnFinishLiveAsync();
   if (info->IsRehearsal || !info->Mode().Results(*info).PlaysStoryOnHome) co_return;
-  const auto drawn = DrawEpisode(info->DeckId);
-  if (!drawn) co_return;
-  // The members wear the costumes of the cards that have just played.
-  ADVCommandCreateLive2DCharacterZVN::ClothCards =
-      Player::Cards().GetDeck(info->DeckId)->MainCardIds().Select([](int cardId) { return CardMaster::Get(cardId); });
-  ADVStarterZVN::OnFinishTask = [] { return Routes::Home.OpenAsync(); };
-  co_await AdvPlayer::PlayImmediatelyAsync(
-      Player::Episodes().GetOrCreateEpisode(EpisodeCategory::LiveResult, drawn->Id, EpisodeStatus::Unlocked));
-  throw OperationCanceled();
+  co_await Routes::LiveResultStory.OpenAsync(info->DeckId);
 }
 
 Task<> GoToEventAsync() {
@@ -120,8 +91,10 @@ void LiveResultCommonModule::SetHomeButtonListener(const Ref<LiveResultData>& da
   _homeButton->SetActive(true);
   AddSE(_homeButton->OnClick()).Subscribe(this, [this, data] { return GoHomeAsync(data); });
   if (TutorialManager::IsBeginnerTutorial()) return _homeButton->SetText(GameText::Next);
-  _homeNewBadge->SetActive(MapModel::Instance()->HasNew());
+  ShowHomeBadgeAsync().Forget();
 }
+
+Task<> LiveResultCommonModule::ShowHomeBadgeAsync() { _homeNewBadge->SetActive(co_await _townHasNew); }
 
 void LiveResultCommonModule::SetEventButtonListener(const Ref<LiveResultData>& data) {
   _eventButton->SetActive(data->LiveResult->EventData.Any());

@@ -2,7 +2,7 @@
 
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
-#include "game/multi/multi_connection_holder_module.h"
+#include "game/live/live_room.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "pumice/scene/scene_manager.h"
 
@@ -35,6 +35,10 @@ Task<> LiveResultPresenterBase::ShowConvertedRewardsPopupAsync() const {
   return ConvertedRewardsPopup::ShowAsync(_data->LiveResult->Inventory);
 }
 
-bool LiveResultPresenterBase::IsInRoom() const { return static_cast<bool>(_holder->Client()); }
+bool LiveResultPresenterBase::IsInRoom() const { return _holder->IsInRoom(); }
+
+const Type& LiveResultPresenterBase::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
+  return &slot == &_holder ? LiveRoomModule::Kind() : Base::ModuleTypeFor(slot, declared);
+}
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 class LiveResultCommonModule;
 class LiveResultData;
-class MultiConnectionHolderModule;
+class LiveRoomModule;
 
 /// One scene in the chain of a live's results. All of them share the frame, the room and one `LiveResultData`.
 class LiveResultPresenterBase : public FadeModuleBase {
@@ -28,6 +28,7 @@ class LiveResultPresenterBase : public FadeModuleBase {
   Task<> ShowConvertedRewardsPopupAsync() const;
 
  protected:
+  const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;
   virtual Task<> InitializeInternalAsync() = 0;
   virtual Task<> PresentAsync() = 0;
   /// Shows the scene's own buttons, and the frame's leave buttons if the chain ends here.
@@ -35,7 +36,7 @@ class LiveResultPresenterBase : public FadeModuleBase {
   bool IsInRoom() const;
 
   Module<LiveResultCommonModule> _commonModule;
-  Module<MultiConnectionHolderModule> _holder;
+  Module<LiveRoomModule> _holder;
   Ref<LiveResultData> _data;
 
  private:

@@ -3,14 +3,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/hit_test.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
-#include "game/friends/friend_list/friend_button_executor.h"
+#include "game/live/live_room.h"
+#include "game/live/multi_live_consts.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_character.h"
-#include "game/multi/multi_connection_holder_module.h"
-#include "game/multi/multi_live_consts.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/extensions/list_extensions.h"
 
@@ -45,7 +45,7 @@ void LiveResultMultiViewCell::RenderFriendButton() {
 }
 
 Task<> LiveResultMultiViewCell::RequestFriendAsync() {
-  const auto status = co_await FriendButtonExecutor::ExecuteButtonAsync(_userId, FriendButtonType::Request);
+  const auto status = co_await Routes::RequestFriend.AskAsync(_userId);
   if (!status) co_return;
   _friendStatus.Status = *status;
   if (*status == FriendStatus::None) _friendStatus.Available = false;
@@ -62,7 +62,7 @@ void LiveResultMultiViewCell::RenderRank(int placing) {
   SetInt(_rankText, placing + 1);
 }
 
-Task<> LiveResultMultiView::InitializeAsync(Ref<MultiConnectionHolderModule> holder, Ref<Camera> clubCamera,
+Task<> LiveResultMultiView::InitializeAsync(Ref<LiveRoomModule> holder, Ref<Camera> clubCamera,
                                             Map<std::int64_t, LiveFriendStatus> friendStatuses) {
   const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
   ZipExecute(_cells, stage->Characters(), [&](const auto& cell, const auto& figure) {

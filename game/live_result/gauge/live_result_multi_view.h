@@ -7,7 +7,7 @@
 
 namespace Game {
 
-class MultiConnectionHolderModule;
+class LiveRoomModule;
 
 /// One room member's outcome, beside their figure.
 class LiveResultMultiViewCell : public Component {
@@ -48,7 +48,7 @@ class LiveResultMultiView : public Component {
   COMPONENT(LiveResultMultiView, Component);
 
  public:
-  Task<> InitializeAsync(Ref<MultiConnectionHolderModule> holder, Ref<Camera> clubCamera,
+  Task<> InitializeAsync(Ref<LiveRoomModule> holder, Ref<Camera> clubCamera,
                          Map<std::int64_t, LiveFriendStatus> friendStatuses);
   /// By seat.
   const Array<Ref<LiveResultMultiViewCell>>& StampAreas() const { return _cells; }

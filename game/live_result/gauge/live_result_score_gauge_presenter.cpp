@@ -1,5 +1,6 @@
 #include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 #include "game/live/live_mode.h"
+#include "game/live/live_room.h"
 
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
@@ -10,7 +11,6 @@
 #include "game/live_result/gauge/live_result_score_gauge_view.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/score/live_result_score_presenter.h"
-#include "game/multi/multi_connection_holder_module.h"
 
 namespace Game {
 
@@ -55,7 +55,7 @@ Task<> LiveResultScoreGaugePresenter::ReportToRoomAsync() {
   const auto result = New<MultiLiveResult>();
   result->LiveFinishRequest = _data->LiveFinishRequest;
   result->ClearRank = _data->LiveModel->ClearRank();
-  return _holder->Client().SendResultAsync(result);
+  return _holder->SendResultAsync(result);
 }
 
 Task<> LiveResultScoreGaugePresenter::ShowRoomAsync() {

@@ -1,15 +1,15 @@
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
 
 #include "game/app/action_log.h"
-#include "game/app/api_client.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
+#include "game/app/save_data/music_select_save_data.h"
 #include "game/app/sound/sound_player.h"
-#include "game/events/rave/event_rave_save_data.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend/recommend_cell.h"
@@ -20,24 +20,14 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/music_select_save_data.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
-#include "shared/services/event_rave_service.h"
 
 namespace Game {
 namespace {
 
 constexpr float CellIntervalSeconds = 0.08f;
-
-/// The first recording moves the rave's tutorial on.
-Task<> NoteRaveRecordingAsync() {
-  const auto rave = ApiClient::Create<IEventRaveService>();
-  if (co_await rave.GetTutorialPhaseAsync() != RaveTutorialPhase::Start) co_return;
-  co_await rave.UpdateTutorialPhaseAsync(RaveTutorialPhase::IsRecording);
-  EventRaveSaveData::Load()->SaveTutorialPhase(RaveTutorialPhase::IsRecording);
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ Task<> LiveResultRecommendPresenter::InitializeInternalAsync() {
 Task<> LiveResultRecommendPresenter::PresentAsync() {
   // The frame has to find this scene current, or it would offer the recommendations again.
   co_await NextFrame();
-  if (_data->LiveFinishRequest->IsRaveRecording) co_await NoteRaveRecordingAsync();
+  if (_data->LiveFinishRequest->IsRaveRecording) co_await Routes::RaveRecordingMade.OpenAsync();
 }
 
 void LiveResultRecommendPresenter::ShowButtons() { _commonModule->ShowBackButtons(_data); }

@@ -7,10 +7,10 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
-#include "game/music_select/difficulty/chart_difficulty_selector.h"
-#include "game/music_select/list/music_select_cell.h"
+#include "game/ui/music/chart_difficulty_selector.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/music_detail_popup.h"
+#include "game/ui/music/music_select_cell.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {

@@ -1,17 +1,18 @@
 #include "game/live_result/score/live_result_multi_score_popup.h"
 
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
 #include "game/app/settings/option.h"
+#include "game/live/live_room.h"
+#include "game/live/multi_live_consts.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/multi/multi_connection_holder_module.h"
-#include "game/multi/multi_live_consts.h"
-#include "game/music_select/score_widgets.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/difficulty_views.h"
+#include "game/ui/music/score_widgets.h"
 #include "pumice/extensions/list_extensions.h"
 
 namespace Game {
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int NoSpeedChangesAssist = 1;
 
-void ShowPlay(LiveResultMultiScoreCell& cell, const MultiConnectionHolderModule& room, std::int64_t userId,
+void ShowPlay(LiveResultMultiScoreCell& cell, const LiveRoomModule& room, std::int64_t userId,
               bool isMedley, ScoreViewType viewType) {
   const auto charts = room.Charts.GetValueOrDefault(userId);
   if (charts.IsEmpty()) return;
@@ -51,7 +52,7 @@ void LiveResultMultiScoreCell::SetUser(const RoomUser& user, Color color) {
   SetActive(true);
   _userNamePlate->SetColor(color);
   _userName->SetText(user.Name);
-  _you->SetActive(IsMe(user));
+  _you->SetActive(Player::IsMe(user.Id));
   _card->SetDataAsync(user.Card).Forget();
 }
 
@@ -70,7 +71,7 @@ void LiveResultMultiScoreCell::SetScore(ScoreData score, ClearRank clearRank, Sc
   _clearRank->SetData(clearRank);
 }
 
-Task<> LiveResultMultiScorePopup::ShowAsync(Ref<MultiConnectionHolderModule> holder, Ref<LiveResultData> data,
+Task<> LiveResultMultiScorePopup::ShowAsync(Ref<LiveRoomModule> holder, Ref<LiveResultData> data,
                                             ScoreViewType viewType) {
   SetTitle(data->IsMedley()
                ? std::string(GameText::LiveResultMemberScoreMedley)

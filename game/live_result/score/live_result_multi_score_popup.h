@@ -10,7 +10,7 @@ namespace Game {
 
 class DifficultyLabel;
 class LiveResultData;
-class MultiConnectionHolderModule;
+class LiveRoomModule;
 class ScoreText;
 
 /// `<DifficultyMedleyLabel>`: a dot for each song of a medley, in the colour of its difficulty.
@@ -55,7 +55,7 @@ class LiveResultMultiScorePopup : public ZVNPopupContentBase {
   COMPONENT(LiveResultMultiScorePopup, ZVNPopupContentBase);
 
  public:
-  Task<> ShowAsync(Ref<MultiConnectionHolderModule> holder, Ref<LiveResultData> data, ScoreViewType viewType);
+  Task<> ShowAsync(Ref<LiveRoomModule> holder, Ref<LiveResultData> data, ScoreViewType viewType);
 
  private:
   /// By seat.

@@ -29,7 +29,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/score_widgets.h"
+#include "game/ui/music/score_widgets.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
@@ -89,7 +89,7 @@ void LiveResultScorePresenter::ConnectButtons() {
   AddSE(_buttonsView->OnShare()).Subscribe(this, [this] { return ShareAsync(); });
   AddSE(_buttonsView->OnClickAchieveButton()).Subscribe(this, [this] { return ShowAchievePopupAsync(false); });
   AddSE(_buttonsView->OnMultiScore()).Subscribe(this, [this] {
-    return ShowPopupAsync<LiveResultMultiScorePopup>(Ref<MultiConnectionHolderModule>(_holder), _data,
+    return ShowPopupAsync<LiveResultMultiScorePopup>(Ref<LiveRoomModule>(_holder), _data,
                                                      _scoreViewType->CurrentType());
   });
   AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [this] {

@@ -7,8 +7,8 @@
 #include "game/app/sound/sound_player.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/score/live_result_tap_timing_view.h"
-#include "game/music_select/score_widgets.h"
 #include "game/ui/card/score_icons.h"
+#include "game/ui/music/score_widgets.h"
 #include "pumice/extensions/animation_extensions.h"
 #include "shared/services/championship_service.h"
 

@@ -7,7 +7,7 @@
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/chart_model.h"
-#include "game/music_select/list/music_select_cell.h"
+#include "game/ui/music/music_select_cell.h"
 
 namespace Game {
 

@@ -1,10 +1,10 @@
 #include "engine/core/random.h"
 #include "game/app/modules/zvn_debug_starter.h"
+#include "game/app/save_data/music_select_save_data.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
-#include "game/music_select/music_select_save_data.h"
 
 namespace Game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/save_data/music_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/music_select_save_data.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"

@@ -8,6 +8,7 @@
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
@@ -16,7 +17,6 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/deck_select/live_deck_select_save_data.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/adv_live_presenter.h"
 

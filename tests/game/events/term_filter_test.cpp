@@ -1,4 +1,4 @@
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 
 #include "engine/reactive/subject.h"
 #include "tests/support/frames.h"

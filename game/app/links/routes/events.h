@@ -26,6 +26,8 @@ inline const Destination<Ref<EventMaster>> EventTopOf{"scene:EventTop/event"};
 inline const Destination<Ref<EventMaster>, int> EventRanking{"scene:EventRanking"};
 /// An event's point and ranking rewards, with the player's ranks in it.
 inline const Destination<Ref<EventMaster>, Map<std::pair<int, int>, Ref<EventRank>>> EventRewards{"scene:EventRewards"};
+/// After the results of a rave's recording: the first recording moves the rave's tutorial on.
+inline const Destination<> RaveRecordingMade{"rave:RecordingMade"};
 /// A medley event's set lists.
 inline const Destination<Ref<EventMaster>> EventMedleySelect{"scene:EventMedleySelect"};
 /// The difficulties of a set list's songs, on the way to its live.

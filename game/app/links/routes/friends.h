@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/app/links/destination.h"
 #include "game/masters/fwd.h"
+#include "shared/objects/user_profile.h"
 
 namespace Shared {
 struct Episode;
@@ -23,6 +25,8 @@ inline const Destination<Ref<MusicMaster>, std::function<Task<>(std::int64_t)>, 
 /// An episode's comment board, and the episodes that its read button plays.
 inline const Destination<Ref<EpisodeMaster>, Array<Ref<Episode>>> ContentsReview{"scene:ContentsReviewMain"};
 inline const Destination<> FriendList{"scene:FriendList"};
+/// Sends that player a friend request and says how it went: the relation that now holds, or none when nothing changed.
+inline const Question<std::optional<Shared::FriendStatus>(int64_t)> RequestFriend{"friends:Request"};
 /// The player's items.
 inline const Destination<> StockList{"scene:StockList"};
 /// The player whose profile it is (0: the signed-in one).

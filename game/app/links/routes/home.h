@@ -26,6 +26,8 @@ inline const Question<bool(int, Ref<Shared::UserProfile>, int)> ArrivedSong{"pop
 /// Tells of several songs from the game at once.
 inline const Destination<Array<int>> ArrivedSongs{"popup:MusicsPresentInfoPopup"};
 inline const Destination<> TownMap{"scene:Map"};
+/// Whether the town has something new for the player, counted afresh: a live or a story may have opened scenes there.
+inline const Question<bool()> TownHasNew{"town:HasNew"};
 /// The town in place of home, which the player may leave only by its tabs and back button.
 inline const Destination<> ForcedTownMap{"scene:Map/forced"};
 

@@ -18,6 +18,9 @@ namespace Routes {
 inline const Destination<> StoryTop{"scene:StoryTop"};
 /// Plays a story episode at once, without asking, and marks it read.
 inline const Destination<Ref<Episode>> PlayEpisode{"story:PlayEpisode"};
+/// After a live, as the player goes home: a short story of the deck's members, if one fits, which leads home by itself
+/// once it ends and cancels the caller.
+inline const Destination<int> LiveResultStory{"story:LiveResultStory"};
 /// Who appears, by character id, unit by unit; repeats and characters unknown are left out.
 inline const Destination<Array<int>> EpisodeCharacters{"popup:EpisodeCharacterPopup"};
 /// Tells of unit chapters that have just become readable; cancelled when the player goes to read them.

@@ -1,4 +1,4 @@
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 
 #include "game/app/links/routes/home.h"
 #include "game/masters/text/defined_game_text_type.h"

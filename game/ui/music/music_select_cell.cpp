@@ -1,4 +1,4 @@
-#include "game/music_select/list/music_select_cell.h"
+#include "game/ui/music/music_select_cell.h"
 
 #include "game/app/chart_model.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -7,8 +7,8 @@
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
-#include "game/music_select/score_widgets.h"
 #include "game/ui/music/difficulty_views.h"
+#include "game/ui/music/score_widgets.h"
 #include "game/ui/widgets/hold_button.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/helpers/enum_helper.h"

@@ -1,4 +1,4 @@
-#include "game/music_select/difficulty/chart_difficulty_selector.h"
+#include "game/ui/music/chart_difficulty_selector.h"
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"

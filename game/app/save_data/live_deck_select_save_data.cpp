@@ -1,4 +1,4 @@
-#include "game/music_select/deck_select/live_deck_select_save_data.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
 
 #include "engine/serialization/record_definition.h"
 

@@ -1,7 +1,7 @@
-#include "game/music_select/music_select_save_data.h"
+#include "game/app/save_data/music_select_save_data.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/music_select/difficulty/difficulty_select_model.h"
+#include "game/app/difficulty_select_model.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/music_select/difficulty/difficulty_select_model.h"
+#include "game/app/difficulty_select_model.h"
 
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
