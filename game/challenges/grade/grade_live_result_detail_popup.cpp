@@ -12,8 +12,8 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/score_widgets.h"
 #include "game/ui/music/difficulty_views.h"
+#include "game/ui/music/score_widgets.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/list_extensions.h"
 
