@@ -1,5 +1,6 @@
 #include "game/challenges/tower/tower_music_select_presenter.h"
 
+#include "game/app/save_data/music_select_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -9,7 +10,6 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/music_select_module.h"
-#include "game/music_select/music_select_save_data.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

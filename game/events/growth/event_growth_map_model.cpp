@@ -6,7 +6,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/growth_board_masters.h"
