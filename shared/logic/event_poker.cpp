@@ -1,5 +1,7 @@
 #include "shared/logic/event_poker.h"
 
+#include <functional>
+
 #include "shared/consts/event_poker_consts.h"
 
 namespace Shared {
@@ -12,7 +14,32 @@ PokerHandCategory GetPokerHand(int rank) {
   return PokerHandCategory(std::lower_bound(std::begin(WeakestRanks), std::end(WeakestRanks), rank) - WeakestRanks);
 }
 
+/// Every choice of `length` of the items, keeping their order, the first items' choices first.
+void EachCombination(const Array<Ref<EventTrump>>& items, int from, int length, Array<Ref<EventTrump>>& chosen,
+                     const std::function<void(const Array<Ref<EventTrump>>&)>& visit) {
+  if (length == 0) return visit(chosen);
+  for (int index = from; index <= items.Count() - length; ++index) {
+    chosen.Add(items[index]);
+    EachCombination(items, index + 1, length - 1, chosen, visit);
+    chosen.RemoveAt(chosen.Count() - 1);
+  }
+}
+
 }  // namespace
+
+std::pair<PokerHandCategory, Array<Ref<EventTrump>>> EventPoker::BestHand(const Array<Ref<EventTrump>>& cards) {
+  PokerHandCategory best = PokerHandCategory::HighCard;
+  Array<Ref<EventTrump>> kept;
+  Array<Ref<EventTrump>> chosen;
+  EachCombination(cards, 0, EventPokerConsts::HandSize, chosen, [&](const Array<Ref<EventTrump>>& combination) {
+    const PokerHandCategory hand = CalculateHand(combination);
+    if (kept.IsEmpty() || hand < best) {
+      best = hand;
+      kept = combination;
+    }
+  });
+  return {best, WithoutExtraCards(kept, best)};
+}
 
 int EventPoker::CalculateRank(const Array<Ref<EventTrump>>& cards) {
   if (cards.Count() != EventPokerConsts::HandSize) throw ArgumentError("A poker hand has five cards.");

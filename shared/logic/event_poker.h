@@ -17,6 +17,12 @@ class EventPoker {
   static Array<Ref<EventTrump>> WithoutExtraCards(const Array<Ref<EventTrump>>& hand, PokerHandCategory handCategory);
   /// The character hands that the first three cards form, or that a later last card completes.
   static Array<Ref<Game::PokerCharacterHandMaster>> CalculateCharacterHands(const Array<Ref<EventTrump>>& cards);
+
+  /// The best hand that five of the cards make, with the cards that make it. Of equal hands the first combination
+  /// found wins; fewer than five cards make a high card.
+  static std::pair<PokerHandCategory, Array<Ref<EventTrump>>> BestHand(const Array<Ref<EventTrump>>& cards);
+  /// The coins that a hand wins for a bet: the bet times the hand's multiplier, in whole coins.
+  static int CoinsWon(PokerHandCategory hand, int bet);
 };
 
 }  // namespace Shared

@@ -44,6 +44,34 @@ TEST(EventPoker, RanksKnownHands) {
   EXPECT_THROW(EventPoker::CalculateHand(Cards("Ah Ah Ac As Ad")), ArgumentError);
 }
 
+TEST(EventPoker, TheBestHandOfSevenCardsKeepsTheFirstOfEqualHands) {
+  using enum PokerHandCategory;
+  const struct {
+    const char* Cards;
+    PokerHandCategory Hand;
+    const char* Kept;
+  } cases[] = {
+      // A flush hidden among a pair: the five hearts, not the pair.
+      {"2h 9c 9h Jh 4h 6h 3d", Flush, "2h 9h Jh 4h 6h"},
+      // Two ways to a pair of nines: the first combination's cards.
+      {"9c 9d 2s 4h 6c 8d Ks", OnePair, "9c 9d"},
+      // Three pairs make two pair of the first two.
+      {"5c 5d Tc Td Ks Kh 2c", TwoPair, "5c 5d Tc Td"},
+      {"Ah 2d 7c 9s Jd 4c 3h", HighCard, ""},
+  };
+  for (const auto& each : cases) {
+    const auto [hand, kept] = EventPoker::BestHand(Cards(each.Cards));
+    EXPECT_EQ(hand, each.Hand) << each.Cards;
+    const auto names = kept.Select([](const Ref<EventTrump>& card) {
+      return std::string(1, " A23456789TJQK"[card->Number]) + "cdhs"[ToInt(card->Suit)];
+    });
+    EXPECT_EQ(Join(" ", names), each.Kept) << each.Cards;
+  }
+  // Fewer than five cards make no hand yet.
+  EXPECT_EQ(EventPoker::BestHand(Cards("Ah Ad Ac")).first, HighCard);
+  EXPECT_TRUE(EventPoker::BestHand(Cards("Ah Ad Ac")).second.IsEmpty());
+}
+
 TEST(EventPoker, AllHandsFallInto7462RanksWithTheKnownFrequencies) {
   const auto pack = Array<Ref<EventTrump>>::Generate(52, [](int id) {
     const auto card = New<EventTrump>();

@@ -29,6 +29,12 @@ Array<Ref<PokerCharacterHandMaster>> EventPoker::CalculateCharacterHands(const A
   return hands.Where([&](const Ref<PokerCharacterHandMaster>& hand) { return hand->CharacterIds.Contains(newest); });
 }
 
+int EventPoker::CoinsWon(PokerHandCategory hand, int bet) {
+  const auto row = PokerCoinMultiplierMaster::GetOrDefault(hand);
+  // Worked in single precision, as the result screen shows it.
+  return row ? static_cast<int>(row->Multiplier * static_cast<float>(bet)) : 0;
+}
+
 Ref<BingoCardMaster> EventBingo::GetBingoCardMaster(int cardNumber, BingoCardType cardType) {
   return BingoCardMaster::GetList().Last([&](const Ref<BingoCardMaster>& card) {
     return card->CardType == cardType && card->MinCardNumber <= cardNumber;
