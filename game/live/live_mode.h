@@ -48,6 +48,8 @@ struct DeckRules {
   bool ForcesAssistOff = false;
   /// A training of the chart may be started instead.
   bool OffersTraining = true;
+  /// The live costs no voltage: the deck select offers no multiplier, and starting it is no rehearsal to confirm.
+  bool CostsNoVoltage = false;
 };
 
 /// What a mode fixes of its live before the first note. Each field holds the ordinary solo live's value until the

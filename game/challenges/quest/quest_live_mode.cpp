@@ -48,6 +48,7 @@ class QuestLiveMode : public SoloLiveMode {
     DeckRules rules = SoloLiveMode::Deck(info);
     rules.ForcesAssistOff = true;
     rules.OffersTraining = false;
+    rules.CostsNoVoltage = true;
     return rules;
   }
 

@@ -88,12 +88,11 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _preLiveModule->Initialize({.StockUseInfo = _stockUseInfo,
                               .ForceAssistOff = ForcesAssistOff(),
                               .IsLesson = startInfo->IsLesson(),
-                              .IsQuest = startInfo->IsQuest(),
+                              .CostsNoVoltage = startInfo->Mode().Deck(*startInfo).CostsNoVoltage,
                               .PlayType = startInfo->PlayType});
   ConnectControls();
   _startTrainingButton->SetActive(startInfo->Mode().Deck(*startInfo).OffersTraining && !startInfo->IsLesson() &&
-                                  !startInfo->IsMedley() && !_stockUseInfo &&
-                                  startInfo->PlayType == SinglePlayType::Normal);
+                                  !_stockUseInfo && startInfo->PlayType == SinglePlayType::Normal);
   co_return;
 }
 
@@ -114,7 +113,6 @@ void LiveDeckSelectPresenter::PlayPreview() {
 
 std::string LiveDeckSelectPresenter::SceneTitle() const {
   if (auto title = _startInfo->Mode().Deck(*_startInfo).Title) return *std::move(title);
-  if (_startInfo->IsMedley()) return GameText::MedleyLive;
   if (_startInfo->PlayType == SinglePlayType::Normal) return GameText::FreeLive;
   return GameText::RecordingLive;
 }

@@ -32,10 +32,10 @@ void PreLiveModule::Initialize(const PreLiveModuleInfo& info) {
     AssistOption::Current()->IsSimpleMode = true;
     AssistOption::Current()->Save();
   }
-  _isQuest = info.IsQuest;
+  _costsNoVoltage = info.CostsNoVoltage;
   _isRequireVoltage = info.IsGrowth || info.PlayType == SinglePlayType::Recording;
 
-  const bool isStockUse = !info.UseVoltage || info.StockUseInfo || info.IsQuest;
+  const bool isStockUse = !info.UseVoltage || info.StockUseInfo || info.CostsNoVoltage;
   if (isStockUse || info.PlayType == SinglePlayType::TutorialRecording) {
     _voltageMultiplierSelect->InitializeStockUse();
   } else {
@@ -102,7 +102,7 @@ Task<bool> PreLiveModule::ConfirmStartAsync(bool isMultiLiveNow) {
   if (!spendsNothing && !lacksVoltage) co_return true;
 
   if (!isMultiLiveNow) SoundPlayer::Play(OutgameSE::OK);
-  if (spendsNothing) co_return _isQuest || co_await Popup::ConfirmRehearsalAsync();
+  if (spendsNothing) co_return _costsNoVoltage || co_await Popup::ConfirmRehearsalAsync();
 
   const auto choice = co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync(!_isRequireVoltage, isMultiLiveNow);
   if (choice == StaminaRecoveryChoices::Rehearsal && co_await Popup::ConfirmRehearsalAsync()) co_return true;

@@ -18,7 +18,7 @@ struct PreLiveModuleInfo {
   bool ForceAssistOff = false;
   bool IsLesson = false;
   bool IsBattle = false;
-  bool IsQuest = false;
+  bool CostsNoVoltage = false;
   bool IsGrowth = false;
   SinglePlayType PlayType{};
 };
@@ -60,7 +60,7 @@ class PreLiveModule : public FadeModuleBase {
   Ref<Button> _autoButton;
   Ref<GameObject> _autoCover;
 
-  bool _isQuest = false;
+  bool _costsNoVoltage = false;
   bool _isRequireVoltage = false;
 };
 

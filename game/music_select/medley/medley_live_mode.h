@@ -9,6 +9,7 @@ namespace Game {
 class MedleyLiveMode : public SoloLiveMode {
  public:
   bool Claims(const LiveStartInfo& info) const override;
+  DeckRules Deck(const LiveStartInfo& info) const override;
   ResultRules Results(const LiveStartInfo& info) const override;
 };
 

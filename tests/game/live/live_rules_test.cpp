@@ -120,6 +120,7 @@ TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
 TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
   using Check = std::function<bool(const LiveStartInfo&, const LiveRules&)>;
   const auto results = [](const LiveStartInfo& info) { return info.Mode().Results(info); };
+  const auto deck = [](const LiveStartInfo& info) { return info.Mode().Deck(info); };
   const auto twoCharts = [this](LiveStartInfo& info) { info.Charts = {_info->Charts.First(), _info->Charts.First()}; };
   const auto booth = [](LiveStartInfo& info) { info.DJBoothData = New<DJBoothLiveData>(); };
   const struct {
@@ -128,8 +129,14 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
     Check IsOfIt;
   } lives[] = {
       {"song", [](LiveStartInfo&) {},
-       [&](const auto& info, const auto& rules) { return results(info).RecommendsSongs && rules.BeginHP == 2000; }},
-      {"medley", twoCharts, [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
+       [&](const auto& info, const auto& rules) {
+         return results(info).RecommendsSongs && rules.BeginHP == 2000 && deck(info).OffersTraining &&
+                !deck(info).Title && !deck(info).CostsNoVoltage;
+       }},
+      {"medley", twoCharts,
+       [&](const auto& info, const auto&) {
+         return !results(info).RecommendsSongs && !deck(info).OffersTraining && deck(info).Title;
+       }},
       {"booth's one song", booth, [&](const auto& info, const auto&) { return results(info).RecommendsSongs; }},
       {"booth's medley", [&](LiveStartInfo& info) { booth(info), twoCharts(info); },
        [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
@@ -151,9 +158,9 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
        },
        [&](const auto& info, const auto& rules) { return !rules.FacesBoss && !results(info).PlaysStoryOnHome; }},
       {"quest", [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
-       [](const auto& info, const auto& rules) {
-         return !rules.ShowsOptions && rules.Section == ChartSectionType::Full &&
-                info.Mode().Deck(info).ForcesAssistOff;
+       [&](const auto& info, const auto& rules) {
+         return !rules.ShowsOptions && rules.Section == ChartSectionType::Full && deck(info).ForcesAssistOff &&
+                deck(info).CostsNoVoltage;
        }},
       {"story", [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return !rules.ShowsHP && !rules.FiresSkills; }},
