@@ -57,7 +57,7 @@ void AndroidBackKey::RegisterClickCallback(const Ref<Button>& button) {
 void AndroidBackKey::Update() {
   if (!Input::BackKeyDown() || InputBlockController::IsBlocking()) return;
   const Command newest = CommandList().LastOrDefault([](const Command& command) { return !command.RemoveFunc(); });
-  if (!newest.Callback || !newest.Callback()) Device::ShowToast(DefinedGameTextType::AndroidToast);
+  if (!newest.Callback || !newest.Callback()) Device::ShowToast(GameText::AndroidToast);
 }
 
 }  // namespace Game

@@ -9,12 +9,12 @@ namespace Game {
 std::string StatusCodeMessageHelper::GetMessage(int statusCode) {
   // A call whose answer did not come in time failed on the way, as one that found no server did.
   if (statusCode == RpcStatus::Unavailable || statusCode == RpcStatus::DeadlineExceeded) {
-    return DefinedGameTextType::ServerConnectionFailed;
+    return GameText::ServerConnectionFailed;
   }
   // A status without words of its own is shown as what it is to the player, not by its identifier.
   const auto* member = DescribeEnum(ApiStatusCode()).Find(statusCode);
   if (statusCode == RpcStatus::Internal || !member || !member->DisplayName) {
-    return DefinedGameTextType::ServerErrorOccurred;
+    return GameText::ServerErrorOccurred;
   }
   return member->DisplayName;
 }

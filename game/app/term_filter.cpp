@@ -9,14 +9,14 @@ namespace Game {
 bool AdmitOrExplain(bool isOpen, const std::function<void()>& onInvalid, const std::optional<std::string>& message) {
   if (isOpen) return true;
 
-  ShowMessageAsync(message.value_or(DefinedGameTextType::EventEnded)).Forget();
+  ShowMessageAsync(message.value_or(GameText::EventEnded)).Forget();
   if (onInvalid) onInvalid();
   return false;
 }
 
 std::string EventEndedMessage(const Ref<EventMaster>& event) {
-  const std::string ended = DefinedGameTextType::EventEnded;
-  return event && event->IsCountingTerm() ? ended + "\n" + std::string(DefinedGameTextType::PleaseWaitForResult) : ended;
+  const std::string ended = GameText::EventEnded;
+  return event && event->IsCountingTerm() ? ended + "\n" + std::string(GameText::PleaseWaitForResult) : ended;
 }
 
 Task<> LeaveEndedEventAsync(Ref<EventMaster> event) {

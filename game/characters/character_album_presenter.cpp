@@ -11,6 +11,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/characters/character_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/list/scroll_position_memory.h"

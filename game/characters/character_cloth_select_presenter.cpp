@@ -23,6 +23,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/cloth_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/canvas_hider.h"

@@ -10,6 +10,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/missions/achievement_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/stock/use_item_views.h"

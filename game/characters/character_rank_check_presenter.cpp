@@ -10,6 +10,7 @@
 #include "game/characters/parameter_upgrade_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/widgets/number_badge.h"

@@ -9,6 +9,7 @@
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/character_rank_reward_master.h"
 #include "game/masters/missions/achievement_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/reward_icon.h"
 #include "shared/consts/consts.h"

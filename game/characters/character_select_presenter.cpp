@@ -18,6 +18,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/story/chapter_masters.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/live2d_character.h"
 #include "game/ui/in_scene_loading.h"

@@ -20,6 +20,7 @@
 #include "game/characters/character_units_popup.h"
 #include "game/characters/character_views.h"
 #include "game/masters/characters/character_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/character/character_module.h"

@@ -15,6 +15,7 @@
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/items/stock_master.h"
+#include "game/masters/text/characters_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/title_header_module.h"

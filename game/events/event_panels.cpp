@@ -23,6 +23,7 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_icon.h"

@@ -17,6 +17,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"

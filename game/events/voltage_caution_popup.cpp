@@ -5,6 +5,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 

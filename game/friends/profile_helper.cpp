@@ -8,6 +8,7 @@
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/user_service.h"

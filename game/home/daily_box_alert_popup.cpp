@@ -3,6 +3,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "pumice/popup/elements.h"
 
 namespace Game {

@@ -7,6 +7,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 
 namespace Game {
 

@@ -7,6 +7,7 @@
 #include "game/friends/profile_helper.h"
 #include "game/honors/honor_views.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/honors_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/ui/navigation/tab.h"
 

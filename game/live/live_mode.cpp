@@ -15,6 +15,7 @@
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"

@@ -4,6 +4,7 @@
 #include "engine/text/rich_text.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "shared/objects/room.h"
 
 namespace Game {
@@ -12,8 +13,8 @@ LiveSkillModel::LiveSkillModel(Ref<Shared::Card> card, const Array<int>& mainCar
                                std::optional<std::string> userName)
     : Card(card),
       Parameter(card, mainCardIds, card->OverwriteParameter ? card->OverwriteParameter->SkillId : std::nullopt),
-      InvokeText(userName ? DefinedGameTextType::SkillCastFrom.Format(RichText::Escape(*userName))
-                          : DefinedGameTextType::SkillCast.ToString()),
+      InvokeText(userName ? GameText::SkillCastFrom.Format(RichText::Escape(*userName))
+                          : GameText::SkillCast.ToString()),
       NameAndLevel(Format("{0} Lv.{1}", card->Master()->SkillName, card->SkillLevel->Value)) {}
 
 Array<Ref<LiveSkillModel>> LiveSkillModel::CreateLiveSkillModel(const Array<Ref<Shared::Card>>& cards) {

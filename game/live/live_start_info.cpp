@@ -23,6 +23,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/dj_booth_service.h"
@@ -98,9 +99,9 @@ std::pair<std::string, std::string> LiveStartInfo::GetMusicInfo() const {
   if (auto named = Mode().MusicInfo(*this)) return *std::move(named);
   if (!IsMedley()) {
     const auto music = Charts.First()->Master->Music();
-    return {music->Name, music->GetAuthors(DefinedGameTextType::SlashSymbol.ToString())};
+    return {music->Name, music->GetAuthors(GameText::SlashSymbol.ToString())};
   }
-  return {DefinedGameTextType::MedleyLive.ToString(), ""};
+  return {GameText::MedleyLive.ToString(), ""};
 }
 
 Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& response, std::string title,

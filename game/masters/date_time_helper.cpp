@@ -30,31 +30,31 @@ bool DateTimeHelper::NeedsRemainString(TimeSpan remain) { return remain.Days() >
 
 std::string DateTimeHelper::GetRemainString(DateTime endTime) {
   const TimeSpan remain = endTime - Now();
-  if (remain <= TimeSpan::Zero()) return DefinedGameTextType::End;
-  if (remain.Days() > MaxRemainDays) return DefinedGameTextType::None;
-  if (remain.Days() > 0) return DefinedGameTextType::RemainingXDays.Format(remain.Days());
-  if (remain.Hours() > 0) return DefinedGameTextType::RemainingXHours.Format(remain.Hours());
-  if (remain.Minutes() > 0) return DefinedGameTextType::RemainingXMinutes.Format(remain.Minutes());
-  return DefinedGameTextType::RemainingLessThanOneMinute;
+  if (remain <= TimeSpan::Zero()) return GameText::End;
+  if (remain.Days() > MaxRemainDays) return GameText::None;
+  if (remain.Days() > 0) return GameText::RemainingXDays.Format(remain.Days());
+  if (remain.Hours() > 0) return GameText::RemainingXHours.Format(remain.Hours());
+  if (remain.Minutes() > 0) return GameText::RemainingXMinutes.Format(remain.Minutes());
+  return GameText::RemainingLessThanOneMinute;
 }
 
 std::string DateTimeHelper::GetLastLoginString(DateTime time) {
   const TimeSpan since = Now() - time;
-  if (since.Days() >= LongAbsenceDays) return DefinedGameTextType::MoreThanOneMonthAgo;
-  if (since.Days() > 0) return DefinedGameTextType::DaysAgo.Format(since.Days());
+  if (since.Days() >= LongAbsenceDays) return GameText::MoreThanOneMonthAgo;
+  if (since.Days() > 0) return GameText::DaysAgo.Format(since.Days());
   const Array<int> steps = {1, 3, 6, 12, 24};
-  return DefinedGameTextType::HoursAgo.Format(steps.First([&](int hours) { return since.TotalHours() < hours; }));
+  return GameText::HoursAgo.Format(steps.First([&](int hours) { return since.TotalHours() < hours; }));
 }
 
 std::string DateTimeHelper::GetResetItemDetailString(DateSelectCategory category, int value) {
   static constexpr const char* Weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
   switch (category) {
     case DateSelectCategory::Daily:
-      return value <= 1 ? DefinedGameTextType::ResetEveryDay.ToString()
-                        : DefinedGameTextType::ResetEveryXDay.Format(value);
+      return value <= 1 ? GameText::ResetEveryDay.ToString()
+                        : GameText::ResetEveryXDay.Format(value);
     case DateSelectCategory::Weekly:
-      return DefinedGameTextType::ResetOnDayOfWeekEveryWeek.Format(Weekdays[(value % 7 + 7) % 7]);
-    case DateSelectCategory::Monthly: return DefinedGameTextType::ResetAtDateEveryMonth.Format(value);
+      return GameText::ResetOnDayOfWeekEveryWeek.Format(Weekdays[(value % 7 + 7) % 7]);
+    case DateSelectCategory::Monthly: return GameText::ResetAtDateEveryMonth.Format(value);
     default: return "";
   }
 }

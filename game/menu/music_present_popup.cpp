@@ -6,6 +6,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/menu_texts.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/widgets/loop_text.h"
 

@@ -12,6 +12,7 @@
 #include "game/masters/missions/mission_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/missions_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/stock/use_item_views.h"
 #include "pumice/popup/elements.h"

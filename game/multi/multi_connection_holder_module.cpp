@@ -14,6 +14,7 @@
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/multi/mock_multi_live_hub.h"
 #include "game/multi/multi_room_select_presenter.h"
 #include "game/multi/streaming_logging_interceptor.h"

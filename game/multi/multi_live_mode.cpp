@@ -6,6 +6,7 @@
 #include "game/live/live_start_info.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/music_select/solo_live_mode.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/live_finish.h"

@@ -22,6 +22,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_ticker.h"
 #include "game/ui/popup/message.h"

@@ -9,6 +9,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/stamp_module.h"
 #include "game/scaffold/status_header_module_base.h"

@@ -6,6 +6,7 @@
 #include "game/live/multi_live_consts.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_difficulty_select_presenter.h"
 #include "game/multi/multi_ticker.h"

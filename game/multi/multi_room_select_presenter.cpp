@@ -17,6 +17,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_matching_presenter.h"
 #include "game/multi/private_multi_matching_presenter.h"
 #include "game/scaffold/status_header_module.h"

@@ -18,6 +18,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_room_select_presenter.h"
 #include "game/scaffold/back_button_module.h"
@@ -182,7 +183,7 @@ Task<> PrivateMultiMatchingPresenter::ShareAsync() {
     imagePath = Pumice::ToPath(Pumice::ApplicationPathType::PersistentData) + "/share/private_room_banner.png";
     SaveFile(banner.Result(), imagePath);
   }
-  SocialConnectorHelper::ShareWithScreenshotAsync(DefinedGameTextType::SharePrivateRoom, query, imagePath,
+  SocialConnectorHelper::ShareWithScreenshotAsync(GameText::SharePrivateRoom, query, imagePath,
                                                   Player::Profile().Nickname(), std::string(room.Comment),
                                                   std::string(_holder->Master->Description))
       .Forget();

@@ -6,6 +6,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/ui/popup/message.h"
 #include "pumice/helpers/enum_helper.h"

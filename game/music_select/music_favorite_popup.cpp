@@ -8,6 +8,7 @@
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
 #include "shared/services/music_service.h"

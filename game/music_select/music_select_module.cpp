@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/friend_scores/friend_score_comparison_popup.h"
 #include "game/music_select/list/music_select_carousel.h"

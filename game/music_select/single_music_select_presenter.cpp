@@ -13,6 +13,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/lesson_navigator.h"

@@ -8,6 +8,7 @@
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"

@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/stamps_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/stamps/stamp_carousel.h"
 #include "game/ui/popup/popup.h"

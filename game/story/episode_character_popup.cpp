@@ -10,6 +10,7 @@
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "game/ui/card/card_marks.h"
 
 namespace Game {

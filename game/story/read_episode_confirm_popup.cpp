@@ -3,6 +3,7 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"
 

@@ -4,6 +4,7 @@
 #include "game/app/api_client.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/title_texts.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/text/text_link_notifier.h"
 #include "pumice/popup/elements.h"

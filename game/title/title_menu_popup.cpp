@@ -9,6 +9,7 @@
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/title_texts.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/popup.h"
 #include "shared/services/system_service.h"

@@ -22,6 +22,7 @@
 #include "game/home/home_presenter.h"
 #include "game/masters/cards/card_display_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/title_texts.h"
 #include "game/title/opening_movie_player.h"
 #include "game/title/splash_screen.h"
 #include "game/title/terms_of_service_agreement_popup.h"

@@ -17,6 +17,7 @@
 #include "game/masters/map/map_object_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/town_map_texts.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/popup/elements.h"
 #include "shared/services/home_service.h"

@@ -21,6 +21,7 @@
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/map/map_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/town_map_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/canvas_hider.h"
 #include "game/scaffold/menu_button_module.h"

@@ -4,6 +4,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"

@@ -11,6 +11,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/status_code_message_helper.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"

@@ -10,6 +10,7 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/text/text_link_notifier.h"

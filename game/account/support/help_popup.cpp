@@ -5,6 +5,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/category_carousel.h"
 #include "game/app/download/download_module.h"

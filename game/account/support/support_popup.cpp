@@ -6,6 +6,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/category_carousel.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"

@@ -1,6 +1,7 @@
 #include "game/account/support/support_rules.h"
 
 #include "engine/serialization/record_definition.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {

@@ -10,6 +10,7 @@
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/reward/converted_rewards_popup.h"

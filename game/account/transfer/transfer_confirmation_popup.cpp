@@ -1,6 +1,7 @@
 #include "game/account/transfer/transfer_confirmation_popup.h"
 
 #include "game/app/sound/sound_player.h"
+#include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"

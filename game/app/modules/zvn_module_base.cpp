@@ -32,7 +32,7 @@ void ZVNModuleBase::ShowTipsOnce() {
   // A scene without tips has none to remember: each save writes the store, which would hold up its first picture.
   if (TipsSaveData::Instance()->IsDisplayed(SceneName()) || !TipsPopUp::Exists(TipsPathFormat())) return;
   TipsSaveData::Instance()->SetDisplayed(SceneName());
-  TipsPopUp::ShowAsync(DefinedGameTextType::Help, TipsPathFormat(), true).Forget();
+  TipsPopUp::ShowAsync(GameText::Help, TipsPathFormat(), true).Forget();
 }
 
 std::string ZVNModuleBase::SceneName() const { return Replace(GetType().Name(), "Presenter", ""); }

@@ -41,7 +41,7 @@ void OpenEventStory(const Ref<EventMaster>& event) {
   } else if (now < event->EndDate) {
     Routes::EventTopOf.OpenAsync(event).Forget();
   } else {
-    ShowMessageAsync(DefinedGameTextType::MusicSelectEventEndedMessage).Forget();
+    ShowMessageAsync(GameText::MusicSelectEventEndedMessage).Forget();
   }
 }
 
@@ -61,7 +61,7 @@ void OpenUnlockSource(const Ref<RefCounted>& source) {
 Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::string& title,
                             const std::string& content) {
   return ShowPopupAsync<GenericPopup>(
-      championship.GetGenericPopupData(title, content, DefinedGameTextType::OfficialHP));
+      championship.GetGenericPopupData(title, content, GameText::OfficialHP));
 }
 
 }  // namespace
@@ -80,20 +80,20 @@ Task<> MusicMaster::PlayPreviewAsync(CancellationToken token) const {
 }
 
 Task<> ChampionshipMaster::ShowSummaryPopupAsync() const {
-  return ShowInformationAsync(*this, DefinedGameTextType::Summary, Summary);
+  return ShowInformationAsync(*this, GameText::Summary, Summary);
 }
 
 Task<> ChampionshipMaster::ShowSchedulePopupAsync() const {
-  return ShowInformationAsync(*this, DefinedGameTextType::Schedule, Schedule);
+  return ShowInformationAsync(*this, GameText::Schedule, Schedule);
 }
 
 Task<> ChampionshipMaster::ShowLeagueSummaryPopupAsync() const {
-  return ShowInformationAsync(*this, DefinedGameTextType::LeagueSummary, LeagueSummary);
+  return ShowInformationAsync(*this, GameText::LeagueSummary, LeagueSummary);
 }
 
 Task<Ref<SimplePopup>> GachaMaster::CreateCampaignPopupAsync() const {
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
-  popup->SetTitle(DefinedGameTextType::CampaignInfo);
+  popup->SetTitle(GameText::CampaignInfo);
   co_await popup->AddScrollImageAsync(GetCampaignImagePath());
   co_await popup->AddCloseButtonAsync();
   co_return popup;
@@ -109,7 +109,7 @@ Task<> EventMaster::LoadTopSceneAsync() const {
 
 Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint,
                                                     std::optional<std::string> title) {
-  return RewardListPopup::ShowAsync(title.value_or(DefinedGameTextType::PointRewards), {},
+  return RewardListPopup::ShowAsync(title.value_or(GameText::PointRewards), {},
                                     GetReachedRewards(aggregationId, previousPoint, currentPoint));
 }
 

@@ -15,8 +15,8 @@ DateTime GachaSaveData::GetEndDate(const Ref<GachaMaster>& master) {
 
 std::string GachaSaveData::GetEndDateString(const Ref<GachaMaster>& master) {
   const DateTime end = GetEndDate(master);
-  if (!DateTimeHelper::NeedsRemainString(end)) return DefinedGameTextType::NoTimeLimit;
-  return DefinedGameTextType::EndAt.Format(end.ToString("MM/dd HH:mm"));
+  if (!DateTimeHelper::NeedsRemainString(end)) return GameText::NoTimeLimit;
+  return GameText::EndAt.Format(end.ToString("MM/dd HH:mm"));
 }
 
 Array<Ref<GachaMaster>> GachaSaveData::GetValidGachaMasters(Map<int, DateTime> overrideEndDate) {

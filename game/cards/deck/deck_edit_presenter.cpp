@@ -15,6 +15,7 @@
 #include "game/cards/deck/deck_card_select_presenter.h"
 #include "game/cards/deck/deck_recommend_popup.h"
 #include "game/cards/deck/deck_selector.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/card/card_icon.h"

@@ -3,6 +3,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
 #include "pumice/popup/elements.h"

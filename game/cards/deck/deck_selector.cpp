@@ -4,6 +4,7 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/app/links/routes/club.h"
 #include "shared/logic/live_calculator.h"

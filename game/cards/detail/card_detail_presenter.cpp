@@ -15,6 +15,7 @@
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/episode_master.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_player.h"
 #include "game/ui/card/card_views.h"

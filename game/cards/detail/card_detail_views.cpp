@@ -10,6 +10,7 @@
 #include "game/cards/growth/level_upgrade_presenters.h"
 #include "game/cards/growth/limit_break_presenter.h"
 #include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/stock/stock_icon.h"

@@ -7,6 +7,7 @@
 #include "game/cards/growth/limit_break_presenter.h"
 #include "game/cards/growth/upgrade_item_models.h"
 #include "game/cards/growth/upgrading_level_view.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_views.h"

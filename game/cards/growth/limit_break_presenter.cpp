@@ -10,6 +10,7 @@
 #include "game/cards/growth/upgrade_item_models.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/items/exchange_master.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/card/limit_break_icon.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/extensions/ui_extensions.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_views.h"

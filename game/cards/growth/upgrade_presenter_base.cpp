@@ -11,6 +11,7 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/growth/upgrade_animation.h"
 #include "game/cards/growth/upgrade_item_models.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/tutorial/tutorial_navigator.h"

@@ -5,6 +5,7 @@
 #include "game/cards/list/card_list_cell.h"
 #include "game/cards/list/card_list_presenter.h"
 #include "game/cards/single_card_presenter.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/cards/list/card_list_view.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {

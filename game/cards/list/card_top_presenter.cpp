@@ -15,6 +15,7 @@
 #include "game/cards/list/card_list_cell.h"
 #include "game/cards/list/card_list_presenter.h"
 #include "game/cards/single_card_presenter.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/tutorial/tutorial_navigator.h"
@@ -32,7 +33,7 @@ namespace {
 
 /// Something to do with one card, which is first chosen from a list.
 struct CardAction {
-  GameText ListTitle;
+  DefinedGameTextType ListTitle;
   CardListPresenter::Handler OpenScene;
   CardListContext::Predicate AppliesTo = [](const Ref<Card>&) { return true; };
   /// Shared by every opening of the list, which therefore keeps its place.

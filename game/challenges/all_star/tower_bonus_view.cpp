@@ -8,6 +8,7 @@
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
 #include "pumice/adv/adv_folder_path.h"

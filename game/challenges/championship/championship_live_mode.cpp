@@ -3,6 +3,7 @@
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"
+#include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/solo_live_mode.h"
 #include "shared/services/championship_service.h"

@@ -12,6 +12,7 @@
 #include "game/challenges/tower/tower_select_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/tower_master.h"
+#include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/navigation/category_carousel.h"

@@ -6,6 +6,7 @@
 #include "game/app/links/route.h"
 #include "game/app/player.h"
 #include "game/club/booth/score_log_views.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/friend_service.h"
 

@@ -17,6 +17,7 @@
 #include "game/club/share/club_share.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/list/swapper.h"
 #include "game/ui/music/music_detail_popup.h"

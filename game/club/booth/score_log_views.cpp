@@ -11,6 +11,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/profile_view.h"

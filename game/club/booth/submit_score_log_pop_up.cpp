@@ -17,6 +17,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/profile/stamp_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/stamps/stamp_select_module.h"
 #include "game/ui/music/score_widgets.h"

@@ -17,6 +17,7 @@
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/menu_button_module.h"

@@ -6,6 +6,7 @@
 #include "game/app/player_cards.h"
 #include "game/app/player_wallet.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {
@@ -60,7 +61,7 @@ ClubCustomizeModel::ClubCustomizeModel(Predicate predicate, Ref<ClubItemListSave
     categories.Add({category->Name, [id = category->Id](const Item& item) { return item->Master()->Category()->Id == id; }});
   }
   FilterGroup<Item> favorites;
-  favorites.Add({DefinedGameTextType::Favorite, [](const Item& item) { return item->IsFavorite; }});
+  favorites.Add({GameText::Favorite, [](const Item& item) { return item->IsFavorite; }});
   Initialize(items, std::move(saveData), std::move(sorts), {categories, favorites});
 }
 

@@ -10,6 +10,7 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/popup/elements.h"
 

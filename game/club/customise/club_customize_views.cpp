@@ -4,6 +4,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_views.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
 #include "game/ui/widgets/input_field.h"

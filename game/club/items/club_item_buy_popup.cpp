@@ -12,6 +12,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_views.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/simple_popup.h"

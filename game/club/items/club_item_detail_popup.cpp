@@ -15,6 +15,7 @@
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_character.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"

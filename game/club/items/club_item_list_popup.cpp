@@ -13,6 +13,7 @@
 #include "game/club/items/club_upgrade_item_presenter.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/tab.h"
 #include "pumice/adv/adv_folder_path.h"

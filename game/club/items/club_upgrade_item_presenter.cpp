@@ -7,6 +7,7 @@
 #include "game/club/items/club_item_detail_popup.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/club/club_item_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 

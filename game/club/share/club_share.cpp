@@ -21,6 +21,7 @@
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/mission_service.h"

@@ -5,6 +5,7 @@
 #include "game/live_result/live_result_data.h"
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/music_select/solo_live_mode.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "shared/services/event_growth_service.h"

@@ -5,6 +5,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 
 namespace Game {
 namespace {

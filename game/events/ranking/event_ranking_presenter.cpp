@@ -18,6 +18,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/widgets/loop_text.h"

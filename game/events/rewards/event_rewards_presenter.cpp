@@ -14,6 +14,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"

@@ -20,6 +20,7 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/sort_filter/sort_filter_view.h"

@@ -18,6 +18,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/popup/elements.h"

@@ -5,6 +5,7 @@
 #include "game/friends/comments/contents_review_helper.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/card/score_icons.h"
 
 namespace Game {

@@ -14,6 +14,7 @@
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"

@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"

@@ -5,6 +5,7 @@
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/friends.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/friend_service.h"

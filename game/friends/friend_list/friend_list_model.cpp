@@ -2,6 +2,7 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 
 namespace Game {
 
@@ -28,9 +29,9 @@ SortKey KeyOf(FriendSortType type, const Entry& entry) {
 FriendListModel::FriendListModel(Array<Entry> friends, Ref<FriendListSaveData> saveData) {
   const auto status = [](const Entry& entry) { return entry->Status; };
   Initialize(std::move(friends), std::move(saveData), SortItem<Entry>::CreateItems<FriendSortType>(&KeyOf),
-             {{{DefinedGameTextType::FriendList, [=](const Entry& e) { return status(e) > FriendStatus::Pending; }},
-               {DefinedGameTextType::RequestingList, [=](const Entry& e) { return status(e) == FriendStatus::Sent; }},
-               {DefinedGameTextType::PendingApprovalList,
+             {{{GameText::FriendList, [=](const Entry& e) { return status(e) > FriendStatus::Pending; }},
+               {GameText::RequestingList, [=](const Entry& e) { return status(e) == FriendStatus::Sent; }},
+               {GameText::PendingApprovalList,
                 [=](const Entry& e) { return status(e) == FriendStatus::Pending; }}}});
 }
 

@@ -3,6 +3,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/friends.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/ui/widgets/number_badge.h"
 

@@ -13,6 +13,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"

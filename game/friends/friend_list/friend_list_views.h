@@ -6,6 +6,7 @@
 #include "game/friends/friend_list/friend_button_executor.h"
 #include "game/friends/friend_list/friend_list_model.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "game/ui/sort_filter/sort_filter_popup.h"
 #include "pumice/list/vertical_grid_list_manager.h"

@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/popup/message.h"

@@ -10,6 +10,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/popup/popup.h"
 #include "engine/text/rich_text.h"

@@ -21,6 +21,7 @@
 #include "game/friends/profile_helper.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/friends_texts.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"

@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/box/box_gacha_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/shop/exchange/exchange_item_required_view.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/input/input_block_controller.h"

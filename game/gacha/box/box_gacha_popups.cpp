@@ -4,6 +4,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"

@@ -12,6 +12,7 @@
 #include "game/gacha/box/box_gacha_popups.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 

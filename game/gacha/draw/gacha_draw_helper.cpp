@@ -18,6 +18,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/stock/shortage_stock_popup.h"

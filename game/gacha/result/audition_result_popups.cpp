@@ -2,6 +2,7 @@
 
 #include "game/gacha/result/gacha_result_info_panel.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 
 namespace Game {
 

@@ -18,6 +18,7 @@
 #include "game/masters/gacha/gacha_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/card/card_detail_popup.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/stock/stock_amount_views.h"

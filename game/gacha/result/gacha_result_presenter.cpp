@@ -21,6 +21,7 @@
 #include "game/gacha/top/gacha_top_presenter.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/items/campaign_master.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/scaffold/status_header_billing_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/masters/gacha/fes_gacha_masters.h"

@@ -12,6 +12,7 @@
 #include "game/gacha/top/gacha_detail_popup.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/stock/stock_icon.h"
 #include "game/ui/widgets/animation_helpers.h"
 #include "pumice/input/input_block_controller.h"

@@ -10,6 +10,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/gacha/fes_gacha_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/reward/reward_list_popup.h"

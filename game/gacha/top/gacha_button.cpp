@@ -8,6 +8,7 @@
 #include "game/app/player_wallet.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"
 

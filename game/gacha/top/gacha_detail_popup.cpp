@@ -10,6 +10,7 @@
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/widgets/loop_text.h"

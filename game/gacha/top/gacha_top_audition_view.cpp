@@ -4,6 +4,7 @@
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/popup/simple_popup.h"
 #include "pumice/popup/popup_creator.h"
 

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/gacha/top/gacha_button.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/gacha_texts.h"
 #include "game/ui/card/card_detail_popup.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/card_views.h"

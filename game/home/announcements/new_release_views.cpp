@@ -6,6 +6,7 @@
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/music/music_select_cell.h"
 #include "game/ui/widgets/loop_text.h"

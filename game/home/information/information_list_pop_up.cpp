@@ -8,6 +8,7 @@
 #include "game/home/information/information_pop_up.h"
 #include "game/home/information/information_save_data.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "game/ui/list/selectable_list.h"
 #include "game/ui/navigation/tab.h"
 #include "pumice/popup/popup_creator.h"

@@ -8,6 +8,7 @@
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/information/information_save_data.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "pumice/helpers/enum_helper.h"
 #include "shared/services/home_service.h"
 

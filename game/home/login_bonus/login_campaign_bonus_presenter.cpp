@@ -12,6 +12,7 @@
 #include "game/masters/common/reward_master.h"
 #include "game/masters/profile/login_bonus_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/scene/scene_manager.h"

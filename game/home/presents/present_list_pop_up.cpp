@@ -13,6 +13,7 @@
 #include "game/home/home_presenter.h"
 #include "game/home/presents/present_list_view.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"

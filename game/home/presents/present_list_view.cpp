@@ -2,6 +2,7 @@
 
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/home_texts.h"
 #include "game/ui/reward/reward_icon.h"
 
 namespace Game {

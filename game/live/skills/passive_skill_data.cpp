@@ -45,7 +45,7 @@ PassiveSkillData::PassiveSkillData(const Array<Member>& members) {
     return Format("{0}{1}　Lv.{2}", DisplayName(type), card->Master()->Rarity()->GetContinuousStarsText(),
                   card->PassiveSkillLevel());
   });
-  Text = lines.IsEmpty() ? DefinedGameTextType::None.ToString() : Join("\n", lines);
+  Text = lines.IsEmpty() ? GameText::None.ToString() : Join("\n", lines);
 }
 
 PassiveSkillData PassiveSkillData::OfMainCards(const Array<Ref<Shared::Card>>& cards) {

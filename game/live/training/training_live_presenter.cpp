@@ -7,6 +7,7 @@
 #include "game/live/live_start_info.h"
 #include "game/live/training/training_live_manager.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 
 namespace Game {
 

@@ -14,6 +14,7 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "game/ui/reward/reward_icon.h"
 
 namespace Game {

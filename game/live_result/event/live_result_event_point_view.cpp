@@ -10,6 +10,7 @@
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/adv/adv_folder_path.h"

@@ -9,6 +9,7 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "pumice/extensions/animation_extensions.h"
 
 namespace Game {

@@ -8,6 +8,7 @@
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "pumice/popup/popup.h"
 

@@ -9,6 +9,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/difficulty_views.h"

@@ -7,6 +7,7 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/links/web_utility.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/save_data/save_data.h"
 #include "shared/services/init_service.h"

@@ -29,6 +29,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "game/ui/music/score_widgets.h"
 #include "game/ui/reward/achieve_list_pop_up.h"
 #include "game/ui/reward/reward_list_popup.h"

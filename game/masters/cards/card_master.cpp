@@ -96,11 +96,11 @@ Ref<CardAffectionRewardMaster> CardMaster::GetEpisodeRewardMaster() const {
 std::string CardMaster::GetCardAndCharacterName() const { return "[" + CardName + "]" + Character()->FullName; }
 
 std::string CardMaster::GetCardStackItemName() const {
-  return DefinedGameTextType::CardStackItemName.Format(CardName, Character()->FirstName);
+  return GameText::CardStackItemName.Format(CardName, Character()->FirstName);
 }
 
 std::string CardMaster::CardParameterOverwriterName() const {
-  return DefinedGameTextType::CardParameterOverwriterName.Format(CardName, Character()->FirstName);
+  return GameText::CardParameterOverwriterName.Format(CardName, Character()->FirstName);
 }
 
 Ref<CardMaster> CardMaster::GetLatestUnitDefaultCard(const Ref<CharacterMaster>& character) {

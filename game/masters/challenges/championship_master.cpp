@@ -10,7 +10,7 @@ namespace Game {
 Ref<GenericPopupData> ChampionshipMaster::GetGenericPopupData(const std::string& title, const std::string& content,
                                                               const std::string& hrefButton) const {
   const auto close = New<PopupButtonData>();
-  close->Text = DefinedGameTextType::Close.ToString();
+  close->Text = GameText::Close.ToString();
 
   const auto link = New<PopupButtonData>();
   link->Text = hrefButton;

@@ -50,7 +50,7 @@ int QuestMapMaster::GetPlayableOrder(DateTime now) const {
 
 std::string QuestBlockMaster::BlockName() const {
   if (!Name.empty()) return Name;
-  return DefinedGameTextType::QuestStageNameFormat.Format(Order);
+  return GameText::QuestStageNameFormat.Format(Order);
 }
 
 Array<Ref<Card>> QuestBlockMaster::GetCards() const { return CreateFixedDeck<QuestDeckMaster>(DeckId); }

@@ -22,7 +22,7 @@ void TowerMaster::GetParameterBonusPercents(const Ref<CardMaster>& master, Array
 
 std::string TowerStageMaster::StageName() const {
   if (!Name.empty()) return Name;
-  return DefinedGameTextType::QuestStageNameFormat.Format(Order);
+  return GameText::QuestStageNameFormat.Format(Order);
 }
 
 std::string TowerMaster::GetBannerPath() const { return Format("ondemand/Tower/Tower_banner_{0}.png", Id); }

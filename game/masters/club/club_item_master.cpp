@@ -15,8 +15,8 @@ std::string GetName(ClubItemTargetType type, int targetId) {
     case ClubItemTargetType::Unit: return UnitMaster::Get(targetId)->Name;
     case ClubItemTargetType::Attribute: return AttributeMaster::Get(targetId)->Name;
     case ClubItemTargetType::Character: return CharacterMaster::Get(targetId)->FullName;
-    case ClubItemTargetType::Parameter: return DefinedGameTextType::Index.Format(targetId);
-    case ClubItemTargetType::All: return DefinedGameTextType::All;
+    case ClubItemTargetType::Parameter: return GameText::Index.Format(targetId);
+    case ClubItemTargetType::All: return GameText::All;
     default: throw ArgumentError("Invalid TargetType");
   }
 }
@@ -51,14 +51,14 @@ int ClubItemDetailMaster::GetEffectDiff(const Ref<CardMaster>& card, const Array
 }
 
 std::string ClubItemDetailMaster::GetEffectString() const {
-  if (EffectValue == 0.0f) return DefinedGameTextType::None;
+  if (EffectValue == 0.0f) return GameText::None;
 
   std::string target = GetName(TargetType, TargetId);
-  if (TargetType == ClubItemTargetType::Unit) target = DefinedGameTextType::MemberOf.Format(target);
+  if (TargetType == ClubItemTargetType::Unit) target = GameText::MemberOf.Format(target);
   if (TargetType != ClubItemTargetType::Parameter && TargetType != ClubItemTargetType::All) {
-    target = DefinedGameTextType::AllOf.Format(target);
+    target = GameText::AllOf.Format(target);
   }
-  return DefinedGameTextType::MemberOfParameterUp.Format(target, EffectValue);
+  return GameText::MemberOfParameterUp.Format(target, EffectValue);
 }
 
 Array<RequiredStock> ClubItemDetailMaster::GetRequiredStocks() const {

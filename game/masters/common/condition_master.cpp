@@ -10,18 +10,18 @@ namespace Game {
 
 std::string ConditionMaster::Expression() const {
   switch (Category) {
-    case ConditionCategory::UserLevel: return DefinedGameTextType::PlayerRankAbove.Format(Value[0]);
+    case ConditionCategory::UserLevel: return GameText::PlayerRankAbove.Format(Value[0]);
     case ConditionCategory::UnitLevel:
-      return DefinedGameTextType::UnitRankAbove.Format(UnitMaster::Get(Value[0])->Name, Value[1]);
+      return GameText::UnitRankAbove.Format(UnitMaster::Get(Value[0])->Name, Value[1]);
     case ConditionCategory::ClubItem:
-      return DefinedGameTextType::ClubItemLevelAbove.Format(ClubItemMaster::Get(Value[0])->Name, Value[1]);
+      return GameText::ClubItemLevelAbove.Format(ClubItemMaster::Get(Value[0])->Name, Value[1]);
     case ConditionCategory::Story:
-      return DefinedGameTextType::ReadEpisodeOf.Format(
+      return GameText::ReadEpisodeOf.Format(
           EpisodeMaster::Get({EpisodeCategory(Value[0]), Value[1]})->Title);
-    case ConditionCategory::EventPoint: return DefinedGameTextType::EventPointAbove.Format(Value[1]);
+    case ConditionCategory::EventPoint: return GameText::EventPointAbove.Format(Value[1]);
     case ConditionCategory::CharacterRank:
-      return DefinedGameTextType::CharacterRankAbove.Format(CharacterMaster::Get(Value[0])->FullName, Value[1]);
-    case ConditionCategory::Unreleased: return DefinedGameTextType::ComingSoon;
+      return GameText::CharacterRankAbove.Format(CharacterMaster::Get(Value[0])->FullName, Value[1]);
+    case ConditionCategory::Unreleased: return GameText::ComingSoon;
     default: return "";
   }
 }

@@ -41,7 +41,7 @@ bool EventMaster::IsResultTerm() const { return Period{ResultAnnouncementDate, E
 bool EventMaster::IsOpenFinalDay() const { return DateTimeHelper::Now().Date() == ReceptionCloseDate.Date(); }
 
 std::string EventMaster::GetEndDateInfo(bool isFinalDay) const {
-  const auto& text = isFinalDay ? DefinedGameTextType::EventEndFinalDayInfo : DefinedGameTextType::EventEndDateInfo;
+  const auto& text = isFinalDay ? GameText::EventEndFinalDayInfo : GameText::EventEndDateInfo;
   return text.Format(ReceptionCloseDate.ToString("MM/dd HH:mm"));
 }
 

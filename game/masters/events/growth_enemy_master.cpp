@@ -6,8 +6,8 @@
 namespace Game {
 
 std::string GrowthBattleEnemyMaster::GetBattleName() const {
-  return EnemyType == GrowthEnemyType::Collabo ? DefinedGameTextType::EventGrowthCollaboBattle
-                                               : DefinedGameTextType::EventGrowthNormalBattle;
+  return EnemyType == GrowthEnemyType::Collabo ? GameText::EventGrowthCollaboBattle
+                                               : GameText::EventGrowthNormalBattle;
 }
 
 bool GrowthBattleEnemyMaster::IsLastSequence() const {

@@ -26,7 +26,7 @@ int EventRaveRecordingBonusCardMaster::GetRecordingBonusTotalEffectValue(int sco
 
 std::string EventRaveRecordingBonusCardMaster::GetScoreBonusText() const {
   const auto bonus = BonusMaster();
-  return bonus ? DefinedGameTextType::RecordingBonusText.Format(static_cast<float>(bonus->EffectValue) / 100.0f) : "";
+  return bonus ? GameText::RecordingBonusText.Format(static_cast<float>(bonus->EffectValue) / 100.0f) : "";
 }
 
 std::string EventRaveMemberTrendMaster::GetTrendIconPath() const {

@@ -65,8 +65,8 @@ Array<int> GachaTableRateMaster::GetFesBuffedRates(const Array<Ref<FesGachaBuffE
 
 std::string GachaRouletteMaster::GetName() const {
   switch (Type) {
-    case GachaRouletteType::PickUpUp: return DefinedGameTextType::GachaRoulettePickUpUpItemName.Format(EffectValue);
-    case GachaRouletteType::RarityUp: return DefinedGameTextType::GachaRouletteRarityUpItemName.Format(EffectValue);
+    case GachaRouletteType::PickUpUp: return GameText::GachaRoulettePickUpUpItemName.Format(EffectValue);
+    case GachaRouletteType::RarityUp: return GameText::GachaRouletteRarityUpItemName.Format(EffectValue);
     case GachaRouletteType::StockPresent: return StockMaster::Get(TargetId)->Name;
   }
   return "";
@@ -74,7 +74,7 @@ std::string GachaRouletteMaster::GetName() const {
 
 std::string GachaRouletteMaster::GetDescription(int totalSteps) const {
   if (IsStock()) return StockMaster::Get(TargetId)->Summary;
-  return DefinedGameTextType::GachaRouletteItemDescription.Format(totalSteps);
+  return GameText::GachaRouletteItemDescription.Format(totalSteps);
 }
 
 }  // namespace Game

@@ -14,7 +14,7 @@ using Cards = Array<Ref<CardMaster>>;
 
 /// "A", "AとB", "A、B、C".
 std::string JoinNames(const Array<std::string>& names) {
-  return Join((names.Count() == 2 ? DefinedGameTextType::And : DefinedGameTextType::CommaSymbol).ToString(), names);
+  return Join((names.Count() == 2 ? GameText::And : GameText::CommaSymbol).ToString(), names);
 }
 
 Array<std::string> FirstNames(const Cards& cards) {
@@ -68,7 +68,7 @@ std::string GachaMaster::ConvertGachaWording(std::string text) const {
     const auto units =
         pickUps.Select([](const auto& card) { return std::string(card->Character()->LatestUnit()->Name); }).Distinct();
     fill("{RelationChars}",
-         names.Count() == 1 ? names[0] : DefinedGameTextType::RelationGachaTemplate.Format(names[0], names[1]));
+         names.Count() == 1 ? names[0] : GameText::RelationGachaTemplate.Format(names[0], names[1]));
     fill("{PickupNames}", JoinNames(names));
     fill("{UnitName}", JoinNames(units));
   }

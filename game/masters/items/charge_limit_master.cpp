@@ -34,13 +34,13 @@ std::string ChargeLimitMaster::GetChargeLimitInfo() {
         Format("{0}{1}歳未満：月額{2:#,0}円(税込)まで\n", FromAgeText(below), bracket->Age, bracket->ChageLimitYen);
     below = bracket;
   }
-  if (!below) return DefinedGameTextType::NoUpperLimit;
+  if (!below) return GameText::NoUpperLimit;
   return notice + Format("{0}歳以上：上限なし", below->Age);
 }
 
 std::string ChargeLimitMaster::GetChargeLimitInfo(int age) {
   const auto bracket = GetByAgeUpper(age);
-  if (!bracket) return DefinedGameTextType::NoUpperLimit;
+  if (!bracket) return GameText::NoUpperLimit;
   return Format("{0}{1}歳未満：<color=#d932d9>月額{2:#,0}円(税込)</color>まで", FromAgeText(GetByAgeBottom(age)),
                 bracket->Age, bracket->ChageLimitYen);
 }

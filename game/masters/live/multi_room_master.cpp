@@ -10,9 +10,9 @@ Array<Ref<MultiRoomMaster>> MultiRoomMaster::GetNormalRoomList() {
 }
 
 std::string MultiRoomMaster::GetMultiRoomTitle(LiveType liveType) {
-  if (liveType == LiveType::Single) return DefinedGameTextType::MultiLive;
-  if (liveType == LiveType::Medley) return DefinedGameTextType::MultiMedleyLive;
-  return DefinedGameTextType::BattleLive;
+  if (liveType == LiveType::Single) return GameText::MultiLive;
+  if (liveType == LiveType::Medley) return GameText::MultiMedleyLive;
+  return GameText::BattleLive;
 }
 
 std::string MultiRoomMaster::GetTexturePath() const {

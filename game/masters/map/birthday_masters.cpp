@@ -27,9 +27,9 @@ std::string MapBirthdayFlowerMaster::GetName() const {
   if (!OverwriteName.empty()) return OverwriteName;
 
   std::string name = "[" + Character()->FullName + "]";
-  if (FlowerType == MapBirthdayFlowerType::Public) return name + DefinedGameTextType::PublicBirthdayFlower.ToString();
-  if (AnniversaryId != 0) name += DefinedGameTextType::Anniversary.Format(AnniversaryId);
-  return name + DefinedGameTextType::PrivateBirthdayFlower.ToString();
+  if (FlowerType == MapBirthdayFlowerType::Public) return name + GameText::PublicBirthdayFlower.ToString();
+  if (AnniversaryId != 0) name += GameText::Anniversary.Format(AnniversaryId);
+  return name + GameText::PrivateBirthdayFlower.ToString();
 }
 
 std::string MapBirthdayFlowerMaster::GetDescription() const {
@@ -37,12 +37,12 @@ std::string MapBirthdayFlowerMaster::GetDescription() const {
   if (!OverwriteDescription.empty()) return OverwriteDescription;
 
   if (FlowerType == MapBirthdayFlowerType::Public) {
-    return DefinedGameTextType::PublicBirthdayFlowerDescription.Format(Character()->FullName);
+    return GameText::PublicBirthdayFlowerDescription.Format(Character()->FullName);
   }
   if (const auto card = AnniversaryId != 0 ? CardMaster::GetOrDefault(RequiredCardId) : nullptr) {
-    return DefinedGameTextType::PrivateBirthdayFlowerWithAnnivDescription.Format(card->GetCardAndCharacterName());
+    return GameText::PrivateBirthdayFlowerWithAnnivDescription.Format(card->GetCardAndCharacterName());
   }
-  return DefinedGameTextType::PrivateBirthdayFlowerDescription.Format(Character()->FullName);
+  return GameText::PrivateBirthdayFlowerDescription.Format(Character()->FullName);
 }
 
 std::string MapBirthdayHallMaster::GetBackgroundAssetFilePath() const {

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-std::string AchievementMaster::NotifyGroupName() const { return DefinedGameTextType::Achievement; }
+std::string AchievementMaster::NotifyGroupName() const { return GameText::Achievement; }
 
-std::string CharacterMissionMaster::NotifyGroupName() const { return DefinedGameTextType::CharacterMission; }
+std::string CharacterMissionMaster::NotifyGroupName() const { return GameText::CharacterMission; }
 
 }  // namespace Game

@@ -28,10 +28,10 @@ std::string ChartMaster::LevelText() const {
   return std::to_string(whole) + (Level != static_cast<float>(whole) ? "+" : "");
 }
 
-std::string ChartMaster::LockedText() const { return DefinedGameTextType::ChartLockedText.Format(LevelText()); }
+std::string ChartMaster::LockedText() const { return GameText::ChartLockedText.Format(LevelText()); }
 
 std::string ChartMaster::LockedTextForPopup() const {
-  return DefinedGameTextType::ChartLockedTextForPopup.Format(LevelText());
+  return GameText::ChartLockedTextForPopup.Format(LevelText());
 }
 
 bool ChartMaster::IsValid() const {

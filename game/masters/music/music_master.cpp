@@ -60,14 +60,14 @@ std::string MusicMaster::GetAuthors(std::string_view separator) const {
   const auto credit = [&](const std::string& role, const std::string& name) {
     if (!name.empty()) rolesByName.GetOrAdd(name).Add(role);
   };
-  credit(DefinedGameTextType::Lyrist, Lyrist);
-  credit(DefinedGameTextType::Composer, Composer);
-  credit(DefinedGameTextType::Arranger, Arranger);
+  credit(GameText::Lyrist, Lyrist);
+  credit(GameText::Composer, Composer);
+  credit(GameText::Arranger, Arranger);
 
   Array<std::string> credits;
   for (const auto& [name, roles] : rolesByName) {
-    credits.Add(Join(DefinedGameTextType::MusicAuthorsCombiner.ToString(), roles) +
-                DefinedGameTextType::MusicAuthorsSeparator.ToString() + name);
+    credits.Add(Join(GameText::MusicAuthorsCombiner.ToString(), roles) +
+                GameText::MusicAuthorsSeparator.ToString() + name);
   }
   return Join(separator, credits);
 }
@@ -114,10 +114,10 @@ std::string MusicMaster::GetUnlockText() const {
   if (episode->Category == EpisodeCategory::Event) {
     const auto chapter = EventEpisodeMaster::Get(episode->Id);
     const std::string title = chapter->Event()->GetOverwriteEventTitle(DateTimeHelper::Now());
-    return DefinedGameTextType::MusicLockedDueToEpisode.Format(title, chapter->ChapterNumber);
+    return GameText::MusicLockedDueToEpisode.Format(title, chapter->ChapterNumber);
   }
   const auto chapter = UnitEpisodeMaster::Get(episode->Id);
-  return DefinedGameTextType::MusicLockedDueToEpisode.Format(chapter->Unit()->Name, chapter->ChapterNumber);
+  return GameText::MusicLockedDueToEpisode.Format(chapter->Unit()->Name, chapter->ChapterNumber);
 }
 
 Task<uint64_t> MusicMaster::ShareKeyRequestAsync(std::function<Task<uint64_t>()> request,

@@ -54,7 +54,7 @@ Ref<SlotBonusTimeMaster> EventSlot::GetSlotBonusTimeMaster(int eventId, int exte
 Ref<RaidBossMaster> RaidBossInfo::Master() const { return RaidBossMaster::GetOrDefault(BossId); }
 
 std::string RaidBossInfo::Name() const {
-  return RaidBossMaster::Get(BossId)->Name + " " + DefinedGameTextType::RaidBossNoIs.Format(Number);
+  return RaidBossMaster::Get(BossId)->Name + " " + GameText::RaidBossNoIs.Format(Number);
 }
 
 std::int64_t RaidBossInfo::CurrentHp() const {

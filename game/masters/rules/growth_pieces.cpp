@@ -49,13 +49,13 @@ class GrowthActionCardEffect {
 
 const DefinedGameTextType* DescriptionFormat(GrowthBlockEffectType type) {
   switch (type) {
-    case GrowthBlockEffectType::TrainingBonus: return &DefinedGameTextType::EventGrowthMapTrainingBonusFormat;
-    case GrowthBlockEffectType::HeartExp: return &DefinedGameTextType::EventGrowthMapHeartExpFormat;
-    case GrowthBlockEffectType::TechniqueExp: return &DefinedGameTextType::EventGrowthMapTechniqueExpFormat;
-    case GrowthBlockEffectType::PhysicalExp: return &DefinedGameTextType::EventGrowthMapPhysicalExpFormat;
-    case GrowthBlockEffectType::AllExp: return &DefinedGameTextType::EventGrowthMapAllExpFormat;
-    case GrowthBlockEffectType::LevelChange: return &DefinedGameTextType::EventGrowthMapLevelChangeForamt;
-    case GrowthBlockEffectType::BlockChange: return &DefinedGameTextType::EventGrowthMapBlockChangeFormat;
+    case GrowthBlockEffectType::TrainingBonus: return &GameText::EventGrowthMapTrainingBonusFormat;
+    case GrowthBlockEffectType::HeartExp: return &GameText::EventGrowthMapHeartExpFormat;
+    case GrowthBlockEffectType::TechniqueExp: return &GameText::EventGrowthMapTechniqueExpFormat;
+    case GrowthBlockEffectType::PhysicalExp: return &GameText::EventGrowthMapPhysicalExpFormat;
+    case GrowthBlockEffectType::AllExp: return &GameText::EventGrowthMapAllExpFormat;
+    case GrowthBlockEffectType::LevelChange: return &GameText::EventGrowthMapLevelChangeForamt;
+    case GrowthBlockEffectType::BlockChange: return &GameText::EventGrowthMapBlockChangeFormat;
     default: return nullptr;
   }
 }
@@ -64,13 +64,13 @@ std::string TargetText(const GrowthBlockEffect& effect, int cardId) {
   const bool onActionCards = effect.IsActionCardEffect();
   if (effect.EffectTargetType != GrowthEffectTargetType::Pick &&
       effect.EffectTargetType != GrowthEffectTargetType::Random) {
-    return onActionCards ? DefinedGameTextType::EventGrowthMapAllActionCards.ToString()
-                         : DefinedGameTextType::EventGrowthMapAllMembers.ToString();
+    return onActionCards ? GameText::EventGrowthMapAllActionCards.ToString()
+                         : GameText::EventGrowthMapAllMembers.ToString();
   }
   if (!onActionCards && !effect.IsMemberEffect()) return "";
   const auto card = CardMaster::Get(cardId);
   const std::string name = onActionCards ? card->GetCardAndCharacterName() : std::string(card->Character()->FirstName);
-  return DefinedGameTextType::EventGrowthMapTargetFormat.Format(name);
+  return GameText::EventGrowthMapTargetFormat.Format(name);
 }
 
 std::string ValueText(const GrowthBlockEffect& effect) {
@@ -141,9 +141,9 @@ std::string GrowthBlockEffect::GetEffectDescription(int extraValue, int enableTu
   const DefinedGameTextType* format = DescriptionFormat(EffectType);
   if (!format) return "";
   const std::string turns =
-      enableTurn < 1 ? "" : DefinedGameTextType::EventGrowthMapFieldEffectFormat.Format(enableTurn);
+      enableTurn < 1 ? "" : GameText::EventGrowthMapFieldEffectFormat.Format(enableTurn);
   const auto& direction =
-      IsBuff() ? DefinedGameTextType::EventGrowthMapBuff : DefinedGameTextType::EventGrowthMapDebuff;
+      IsBuff() ? GameText::EventGrowthMapBuff : GameText::EventGrowthMapDebuff;
   return format->Format(TargetText(*this, extraValue), turns + ValueText(*this), direction.ToString());
 }
 

@@ -19,7 +19,7 @@ namespace Shared {
 
 using namespace Game;
 
-std::string MusicShopConsts::AllPresentNickname() { return DefinedGameTextType::AllPresentNickname; }
+std::string MusicShopConsts::AllPresentNickname() { return GameText::AllPresentNickname; }
 
 Array<Ref<Card>> Shared::UserResponse::CardsOf(int characterId) const {
   return Cards().Values().Where(

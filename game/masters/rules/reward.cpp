@@ -33,25 +33,25 @@ std::string ClubItemName(const Ref<ClubItemMaster>& item) {
 std::string Reward::Name() const {
   switch (Category) {
     case RewardCategory::Stock:
-      if (NeedsPrefixFreeDiamond && Id == StockMaster::FreeDiamondId) return DefinedGameTextType::FreeDiamond;
+      if (NeedsPrefixFreeDiamond && Id == StockMaster::FreeDiamondId) return GameText::FreeDiamond;
       return StockMaster::Get(Id)->Name;
     case RewardCategory::Card: return CardMaster::Get(Id)->GetCardAndCharacterName();
     case RewardCategory::ClubItem: return ClubItemName(ClubItemMaster::Get(Id));
     case RewardCategory::Music:
     case RewardCategory::Movie: return MusicMaster::Get(Id)->Name;
     case RewardCategory::Stamp: return StampMaster::Get(Id)->Name;
-    case RewardCategory::Honor: return DefinedGameTextType::HonorIs.Format(HonorMaster::Get(Id)->Name);
+    case RewardCategory::Honor: return GameText::HonorIs.Format(HonorMaster::Get(Id)->Name);
     case RewardCategory::Episode: return EpisodeMaster::Get({EpisodeCategory, Id})->Title;
     case RewardCategory::DuplicateCard: return CardMaster::Get(Id)->GetCardStackItemName();
-    case RewardCategory::EventPoint: return DefinedGameTextType::EventPoint;
+    case RewardCategory::EventPoint: return GameText::EventPoint;
     case RewardCategory::LiveSEPack: return LiveSEPackMaster::Get(Id)->Name;
     case RewardCategory::Cloth: return ClothMaster::Get(Id)->GetClothAndCharacterName(false);
     case RewardCategory::BirthdayFlower: return MapBirthdayFlowerMaster::Get(Id)->GetName();
     case RewardCategory::DigRankLevel: {
       const auto character = CharacterMaster::Get(CharacterMissionMaster::Get(Id)->CharacterId);
-      return DefinedGameTextType::CharacterDigRank.Format(character->FirstName);
+      return GameText::CharacterDigRank.Format(character->FirstName);
     }
-    default: return DefinedGameTextType::MysteriousReward;
+    default: return GameText::MysteriousReward;
   }
 }
 

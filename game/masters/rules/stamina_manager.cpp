@@ -26,9 +26,9 @@ Array<Ref<StockMaster>> StaminaManager::GetRecoveryItemMasters(StaminaCategory c
 std::string StaminaManager::GetRecoverStaminaConfirm(StaminaCategory category) {
   switch (category) {
     case StaminaCategory::Voltage:
-      return DefinedGameTextType::MethodSelectToRecoverVoltageConfirm.Format(GetStaminaName(category));
+      return GameText::MethodSelectToRecoverVoltageConfirm.Format(GetStaminaName(category));
     case StaminaCategory::RavePoint:
-      return DefinedGameTextType::MethodSelectToRecoverRpConfirm.Format(GetStaminaName(category));
+      return GameText::MethodSelectToRecoverRpConfirm.Format(GetStaminaName(category));
     default: return "";
   }
 }

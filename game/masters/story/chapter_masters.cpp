@@ -11,7 +11,7 @@ Array<Ref<UnitEpisodeMaster>> UnitEpisodeMaster::GetList(int season, int unitId)
 }
 
 std::string UnitEpisodeMaster::GetTextChapterNumber() const {
-  return DefinedGameTextType::ChapterNumber.Format(ChapterNumber);
+  return GameText::ChapterNumber.Format(ChapterNumber);
 }
 
 Array<Ref<CharacterEpisodeMaster>> CharacterEpisodeMaster::GetValidList() {
@@ -23,12 +23,12 @@ Array<Ref<CharacterEpisodeMaster>> CharacterEpisodeMaster::GetList(const Array<i
 }
 
 std::string CharacterEpisodeMaster::GetTextChapterNumber() const {
-  if (IsFirstChapter()) return DefinedGameTextType::Prologue;
-  return DefinedGameTextType::EpisodeNumber.Format(ChapterNumber);
+  if (IsFirstChapter()) return GameText::Prologue;
+  return GameText::EpisodeNumber.Format(ChapterNumber);
 }
 
 std::string EventEpisodeMaster::GetTextChapterNumber() const {
-  return DefinedGameTextType::ChapterNumber.Format(ChapterNumber);
+  return GameText::ChapterNumber.Format(ChapterNumber);
 }
 
 }  // namespace Game

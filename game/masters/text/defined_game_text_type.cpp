@@ -3,6 +3,28 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "game/masters/text/account_texts.h"
+#include "game/masters/text/cards_texts.h"
+#include "game/masters/text/challenges_texts.h"
+#include "game/masters/text/characters_texts.h"
+#include "game/masters/text/club_texts.h"
+#include "game/masters/text/events_texts.h"
+#include "game/masters/text/friends_texts.h"
+#include "game/masters/text/gacha_texts.h"
+#include "game/masters/text/home_texts.h"
+#include "game/masters/text/honors_texts.h"
+#include "game/masters/text/live_texts.h"
+#include "game/masters/text/live_result_texts.h"
+#include "game/masters/text/menu_texts.h"
+#include "game/masters/text/missions_texts.h"
+#include "game/masters/text/multi_texts.h"
+#include "game/masters/text/music_select_texts.h"
+#include "game/masters/text/settings_texts.h"
+#include "game/masters/text/shop_texts.h"
+#include "game/masters/text/stamps_texts.h"
+#include "game/masters/text/story_texts.h"
+#include "game/masters/text/title_texts.h"
+#include "game/masters/text/town_map_texts.h"
 #include "game/masters/text/override_defined_game_text_master.h"
 #include "pumice/asset_management/revision_manager.h"
 
@@ -31,7 +53,11 @@ const std::unordered_map<std::string_view, std::string_view>& DefaultValues() {
 
 }  // namespace
 
-#define GAME_TEXT(key, text) constinit const DefinedGameTextType DefinedGameTextType::key(#key);
+struct GameTextDefinitions {
+  static constexpr DefinedGameTextType Key(std::string_view key) { return DefinedGameTextType(key); }
+};
+
+#define GAME_TEXT(key, text) constinit const DefinedGameTextType GameText::key = GameTextDefinitions::Key(#key);
 #include "game/masters/text/default_game_texts.inc"
 #undef GAME_TEXT
 

@@ -17,6 +17,7 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/missions_texts.h"
 #include "game/missions/beginners_button.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/tutorial/tutorial_navigator.h"

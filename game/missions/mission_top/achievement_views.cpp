@@ -6,6 +6,7 @@
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/missions_texts.h"
 #include "game/missions/mission_detail_popup.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/ui/reward/converted_rewards_popup.h"

@@ -1,6 +1,7 @@
 #include "game/missions/mission_top/mission_cell_model.h"
 
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/missions_texts.h"
 
 namespace Game {
 

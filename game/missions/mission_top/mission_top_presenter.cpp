@@ -14,6 +14,7 @@
 #include "game/masters/characters/character_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/missions_texts.h"
 #include "game/missions/beginners_button.h"
 #include "game/missions/mission_top/achievement_views.h"
 #include "game/missions/mission_top/mission_cells.h"

@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/missions_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/stock/use_item_views.h"

@@ -4,6 +4,7 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/settings/live/option_live_assist_panel.h"
 #include "pumice/popup/elements.h"
 

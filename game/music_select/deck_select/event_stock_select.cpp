@@ -9,6 +9,7 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/ui/widgets/sliders.h"
 #include "shared/logic/stamina_manager.h"
 

@@ -16,6 +16,7 @@
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/chart_difficulty_selector.h"
 #include "game/ui/music/music_buttons.h"

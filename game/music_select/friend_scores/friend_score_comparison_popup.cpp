@@ -8,6 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/difficulty_views.h"

@@ -3,6 +3,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/friends/friend_list/club_visit.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/medley/medley_music_select_presenter.h"
 
 namespace Game {

@@ -11,6 +11,7 @@
 #include "game/challenges/tower/tower_select_save_data.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/hub/live_mode_event_panel.h"
 #include "game/music_select/hub/live_mode_select_medley_popup.h"
 #include "game/music_select/rating/live_rating_presenter.h"

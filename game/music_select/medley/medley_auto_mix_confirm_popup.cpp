@@ -3,6 +3,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "pumice/popup/elements.h"
 
 namespace Game {

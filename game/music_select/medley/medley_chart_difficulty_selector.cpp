@@ -7,6 +7,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/ui/music/chart_difficulty_selector.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/medley_chart_view.h"

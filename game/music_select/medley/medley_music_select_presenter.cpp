@@ -6,6 +6,7 @@
 #include "game/live/live_start_info.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
 #include "game/music_select/medley/medley_music_select_window_view.h"
 #include "game/music_select/music_select_module.h"

@@ -11,6 +11,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/medley/medley_auto_mix_confirm_popup.h"
 #include "game/music_select/medley/medley_music_select_cell.h"
 #include "game/music_select/medley/mix_test_sound_manager.h"

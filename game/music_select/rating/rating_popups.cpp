@@ -9,6 +9,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/rating/rating_views.h"
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/scaffold/mileage/mileage_helper.h"

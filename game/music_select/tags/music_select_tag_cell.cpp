@@ -1,6 +1,7 @@
 #include "game/music_select/tags/music_select_tag_cell.h"
 
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 
 namespace Game {
 

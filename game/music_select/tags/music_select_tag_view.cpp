@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/music_select/tags/music_select_tag_cell.h"
 #include "game/music_select/tags/tag_popups.h"
 #include "game/ui/popup/message.h"

@@ -5,6 +5,7 @@
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/music_select_texts.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"

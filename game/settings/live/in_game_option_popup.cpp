@@ -8,6 +8,7 @@
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/option_panel_base.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/settings/option.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/controls/option_choices.h"
 
 namespace Game {

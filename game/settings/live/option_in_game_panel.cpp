@@ -5,6 +5,7 @@
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/controls/option_choices.h"
 #include "game/settings/controls/option_items.h"
 #include "game/settings/live/latency_adjust_popup.h"

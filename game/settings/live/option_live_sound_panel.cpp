@@ -8,6 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/live/live_se_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/controls/option_choices.h"
 #include "game/settings/controls/option_items.h"
 #include "game/settings/live_se/live_se_preset_list_popup.h"

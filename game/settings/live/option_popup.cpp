@@ -8,6 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/live/option_preset_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/live/option_in_game_panel.h"
 #include "game/settings/live/option_preset_panel.h"
 

@@ -4,6 +4,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/live/option_preset_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/controls/option_items.h"
 #include "pumice/input/input_block_controller.h"
 

@@ -4,6 +4,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/live_se/live_se_button.h"
 #include "game/ui/widgets/input_field.h"
 #include "game/ui/widgets/need_manual_mode_button.h"

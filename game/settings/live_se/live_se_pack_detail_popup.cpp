@@ -7,6 +7,7 @@
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/live_se/live_se_pack_views.h"
 #include "game/ui/widgets/loop_text.h"
 #include "shared/services/user_response.h"

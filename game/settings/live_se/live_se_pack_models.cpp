@@ -4,6 +4,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 
 namespace Game {
 
@@ -16,8 +17,8 @@ FilterGroup<Pack> SupportFilter(Array<LiveSECategory> categories) {
   const auto supports = [categories](const Pack& pack) {
     return pack->Contents().Any([&](const Ref<LiveSEMaster>& sound) { return categories.Contains(sound->Category); });
   };
-  return {{DefinedGameTextType::LiveSEPackCategorySupport, supports},
-          {DefinedGameTextType::LiveSEPackCategoryNotSupport, std::not_fn(supports)}};
+  return {{GameText::LiveSEPackCategorySupport, supports},
+          {GameText::LiveSEPackCategoryNotSupport, std::not_fn(supports)}};
 }
 
 std::optional<DateTime> IfNear(DateTime limit) {
@@ -58,8 +59,8 @@ LiveSEPackListModel::LiveSEPackListModel(Array<Pack> packs, Ref<LiveSEPackSaveDa
     return pack->Master->Category == category;
   };
   const auto isOwned = [](const Pack& pack) { return pack->IsOwned; };
-  const FilterGroup<Pack> ownership = {{DefinedGameTextType::LiveSEPackNotOwned, std::not_fn(isOwned)},
-                                       {DefinedGameTextType::LiveSEPackOwned, isOwned}};
+  const FilterGroup<Pack> ownership = {{GameText::LiveSEPackNotOwned, std::not_fn(isOwned)},
+                                       {GameText::LiveSEPackOwned, isOwned}};
   Initialize(std::move(packs), saveData, {SortItem<Pack>::CreateItem(LiveSEPackSortType::DebutOrder, byDebut)},
              {CreateFilterItems<Pack>(EnumHelper::GetValues<LiveSEPackCategory>(), isOfType), ownership,
               SupportFilter({LiveSECategory::TapEmpty, LiveSECategory::ScratchEmpty}),

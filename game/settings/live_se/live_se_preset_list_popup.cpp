@@ -7,6 +7,7 @@
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/settings/live_se/live_se_favorite_view.h"
 #include "game/settings/live_se/live_se_requests.h"
 #include "game/settings/live_se/live_se_setting_presenter.h"

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/live_se_service.h"

@@ -12,6 +12,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/settings_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/settings/live_se/live_se_button.h"
 #include "game/settings/live_se/live_se_favorite_view.h"

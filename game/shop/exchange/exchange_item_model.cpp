@@ -12,6 +12,7 @@
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 
 namespace Game {
 

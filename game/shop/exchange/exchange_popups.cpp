@@ -6,6 +6,7 @@
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/hold_button.h"

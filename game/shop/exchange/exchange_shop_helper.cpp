@@ -11,6 +11,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/shop/exchange/exchange_item_model.h"
 #include "game/shop/exchange/exchange_popups.h"
 #include "game/ui/popup/message.h"

@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/shop/exchange/exchange_shop_top_presenter.h"
 #include "game/shop/exchange/exchange_views.h"
 #include "game/shop/shop_save_data.h"

@@ -10,6 +10,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/shop/exchange/exchange_item_model.h"
 #include "game/shop/exchange/exchange_item_required_view.h"
 #include "game/shop/exchange/exchange_popups.h"

@@ -13,6 +13,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/stamps/stamp_select_module.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/profile_view.h"

@@ -9,6 +9,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/profile_view.h"
 #include "game/ui/music/music_buttons.h"
@@ -51,11 +52,11 @@ void MusicPresentInfoCell::UpdateData(const int& musicId) {
   Scroll(_musicName, music->Name);
   Scroll(_unitName, music->UnitName());
   const auto credit = [](const std::string& role, const std::string& name) {
-    return role + DefinedGameTextType::MusicAuthorsSeparator.ToString() + name;
+    return role + GameText::MusicAuthorsSeparator.ToString() + name;
   };
-  Scroll(_authorsWords, credit(DefinedGameTextType::Lyrist, music->Lyrist));
-  Scroll(_authorsMusic, credit(DefinedGameTextType::Composer, music->Composer));
-  Scroll(_authorsArrange, credit(DefinedGameTextType::Arranger, music->Arranger));
+  Scroll(_authorsWords, credit(GameText::Lyrist, music->Lyrist));
+  Scroll(_authorsMusic, credit(GameText::Composer, music->Composer));
+  Scroll(_authorsArrange, credit(GameText::Arranger, music->Arranger));
   ShowLogo(music->Unit(), *_unitLogo, *_productLogo);
 }
 

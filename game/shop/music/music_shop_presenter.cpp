@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/shop/music/music_shop_views.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "game/ui/popup/message.h"

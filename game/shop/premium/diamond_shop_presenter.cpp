@@ -14,6 +14,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/status_header_billing_module.h"
 #include "game/shop/premium/iap_manager.h"

@@ -9,6 +9,7 @@
 #include "game/app/player_updates.h"
 #include "game/masters/items/charge_limit_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"

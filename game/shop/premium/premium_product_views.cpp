@@ -5,6 +5,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/shop/premium/iap_manager.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/reward/reward_list_popup.h"

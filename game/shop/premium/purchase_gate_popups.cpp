@@ -6,6 +6,7 @@
 #include "game/masters/items/charge_limit_master.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/shop_texts.h"
 #include "game/shop/premium/iap_manager.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"

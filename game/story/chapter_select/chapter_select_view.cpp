@@ -18,6 +18,7 @@
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "game/story/adv_player.h"
 #include "game/story/episode_character_popup.h"
 #include "game/ui/card/card_marks.h"

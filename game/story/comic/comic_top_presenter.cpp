@@ -11,6 +11,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/story/comic_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
 #include "shared/services/system_service.h"

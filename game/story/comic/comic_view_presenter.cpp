@@ -2,6 +2,7 @@
 
 #include "game/app/links/route.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 
 namespace Game {
 

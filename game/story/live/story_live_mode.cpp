@@ -4,6 +4,7 @@
 #include "game/live/skills/passive_skill_data.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "game/music_select/solo_live_mode.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_player.h"

@@ -21,6 +21,7 @@
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "game/story/chapter_select/chapter_select_presenter.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/widgets/gauge.h"

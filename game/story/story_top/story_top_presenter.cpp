@@ -11,6 +11,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "game/story/chapter_select/chapter_select_presenter.h"
 #include "game/story/event_story/event_story_select_presenter.h"
 #include "game/story/story_select/story_select_presenter.h"

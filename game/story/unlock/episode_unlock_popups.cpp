@@ -9,6 +9,7 @@
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/story_texts.h"
 #include "game/story/chapter_select/chapter_select_presenter.h"
 #include "game/story/chapter_select/chapter_select_view.h"
 #include "game/ui/card/card_marks.h"

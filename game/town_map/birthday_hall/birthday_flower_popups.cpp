@@ -19,6 +19,7 @@
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/map/birthday_masters.h"
+#include "game/masters/text/town_map_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"

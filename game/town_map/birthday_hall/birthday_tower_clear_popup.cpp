@@ -9,6 +9,7 @@
 #include "game/masters/characters/character_master.h"
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/town_map_texts.h"
 #include "pumice/popup/elements.h"
 
 namespace Game {

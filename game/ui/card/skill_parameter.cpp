@@ -63,16 +63,16 @@ SkillParameter::SkillParameter(Ref<Card> card, const Array<int>& mainCardIds, st
 std::string SkillParameter::Description() const {
   Array<std::string> lines;
   if (_values.RecoveryValue > 0)
-    lines.Add(DefinedGameTextType::RecoverTensionDescription.Format(_values.RecoveryValue));
+    lines.Add(GameText::RecoverTensionDescription.Format(_values.RecoveryValue));
   if (_values.ComboSupportCount > 0) {
-    lines.Add(DefinedGameTextType::ComboSupportCountDescription.Format(_values.ComboSupportCount));
+    lines.Add(GameText::ComboSupportCountDescription.Format(_values.ComboSupportCount));
   }
   if (_values.ScoreUpRate > 0) {
-    lines.Add(DefinedGameTextType::ScoreUpDescription.Format(_values.ScoreUpRate, SecondsText()));
+    lines.Add(GameText::ScoreUpDescription.Format(_values.ScoreUpRate, SecondsText()));
     if (_master->GroupBonusCharacterIds.Any()) lines.Add(GroupBonusText());
   }
   if (_values.PerfectScoreUpRate > 0) {
-    lines.Add(DefinedGameTextType::PerfectScoreUpDescription.Format(_values.PerfectScoreUpRate, SecondsText()));
+    lines.Add(GameText::PerfectScoreUpDescription.Format(_values.PerfectScoreUpRate, SecondsText()));
   }
   return Join("\n", lines);
 }
@@ -85,10 +85,10 @@ Array<SkillType> SkillParameter::GetSkillTypes() const {
 std::string SkillParameter::GetParameterUnitText(SkillType type) const {
   const int value = _values.Get(type);
   switch (type) {
-    case SkillType::ScoreUp: return DefinedGameTextType::ScoreUpUnit.Format(value, SecondsText());
-    case SkillType::ComboSupport: return DefinedGameTextType::ComboSupportCountUnit.Format(value);
+    case SkillType::ScoreUp: return GameText::ScoreUpUnit.Format(value, SecondsText());
+    case SkillType::ComboSupport: return GameText::ComboSupportCountUnit.Format(value);
     case SkillType::Recovery: return ToString(value);
-    case SkillType::PerfectScoreUp: return DefinedGameTextType::PerfectScoreUpUnit.Format(value, SecondsText());
+    case SkillType::PerfectScoreUp: return GameText::PerfectScoreUpUnit.Format(value, SecondsText());
   }
   return "";
 }
@@ -106,8 +106,8 @@ std::string SkillParameter::GroupBonusText() const {
     if (_master->GroupBonusCharacterIds.Contains(character->CharacterId()))
       unitNames.Add(character->LatestUnit()->ShortName);
   }
-  const std::string comma = DefinedGameTextType::CommaSymbol;
-  return DefinedGameTextType::ScoreUpBonusDescription.Format(Join(comma, unitNames) + comma,
+  const std::string comma = GameText::CommaSymbol;
+  return GameText::ScoreUpBonusDescription.Format(Join(comma, unitNames) + comma,
                                                              _master->GroupBonusRates.Sum());
 }
 

@@ -51,12 +51,12 @@ ChartFilterItemHelper::Group ChartFilterItemHelper::FavoriteFilterItem() {
 }
 
 ChartFilterItemHelper::Group ChartFilterItemHelper::OwnedFilterItem() {
-  return {{DefinedGameTextType::Unlocked, [](const Chart& chart) { return Player::Songs().IsOwnedMusic(SongOf(chart)); }},
-          {DefinedGameTextType::Locked, [](const Chart& chart) { return !Player::Songs().IsOwnedMusic(SongOf(chart)); }}};
+  return {{GameText::Unlocked, [](const Chart& chart) { return Player::Songs().IsOwnedMusic(SongOf(chart)); }},
+          {GameText::Locked, [](const Chart& chart) { return !Player::Songs().IsOwnedMusic(SongOf(chart)); }}};
 }
 
 ChartFilterItemHelper::Group ChartFilterItemHelper::RatingFilterItem() {
-  return {{DefinedGameTextType::MonthlyRatingMusic,
+  return {{GameText::MonthlyRatingMusic,
            [](const Chart& chart) { return SongOf(chart)->IsCurrentMonthlyRating(); }}};
 }
 

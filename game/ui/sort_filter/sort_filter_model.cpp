@@ -34,7 +34,7 @@ SortFilterModelBase::Choices SortFilterModelBase::GetDefaultFilterValues() const
   return Choices::Repeat({0}, _filterLabels.Count());
 }
 
-std::string SortFilterModelBase::AllLabel() { return DefinedGameTextType::All; }
+std::string SortFilterModelBase::AllLabel() { return GameText::All; }
 
 void SortFilterModelBase::InitializeSetting(Ref<ISortFilterSaveData> saveData, const Choices& overwriteValues) {
   _saveData = std::move(saveData);

@@ -75,7 +75,7 @@ void LoopText::Prepare() {
   if (!scrolls) return;
 
   if (_source.find_first_of("\r\n") == std::string::npos) {
-    _loopLabel->SetText(DefinedGameTextType::LoopTextOverflow.Format(_source));
+    _loopLabel->SetText(GameText::LoopTextOverflow.Format(_source));
     label->SetWidth(_loopLabel->PreferredWidth());
     _lap = label->Width() / 2;
   } else {

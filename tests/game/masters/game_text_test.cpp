@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 
 TEST(DefinedGameTextType, AnOverrideShowsAtOnceEvenWhenEmpty) {
-  const DefinedGameTextType& key = DefinedGameTextType::DeepLinkConfirm;
+  const DefinedGameTextType& key = GameText::DeepLinkConfirm;
   EXPECT_EQ(key.Format("ホーム", "ガチャ"), "ホームのガチャに行きますか？");
   EXPECT_THROW(key.Format("ホーム"), FormatError);
   EXPECT_EQ(DefinedGameTextType::GetText("NoSuchKey"), std::nullopt);
@@ -18,10 +18,10 @@ TEST(DefinedGameTextType, AnOverrideShowsAtOnceEvenWhenEmpty) {
   OverrideDefinedGameTextMaster::Table().LoadJson(
       R"([{"Type": "DeepLinkConfirm", "Text": "{1}へ"}, {"Type": "Close", "Text": ""}])");
   EXPECT_EQ(key.Format("ホーム", "ガチャ"), "ガチャへ");
-  EXPECT_EQ(DefinedGameTextType::Close.ToString(), "");
+  EXPECT_EQ(GameText::Close.ToString(), "");
 
   OverrideDefinedGameTextMaster::ClearCache();
-  EXPECT_EQ(DefinedGameTextType::Close.ToString(), "閉じる");
+  EXPECT_EQ(GameText::Close.ToString(), "閉じる");
 }
 
 TEST(DefinedGameTextType, EveryDefaultFormatsAndCanBeDrawn) {

@@ -193,9 +193,9 @@ TEST_F(MasterFiles, JsonRowsWithMistakesAreRefused) {
 
 TEST_F(MasterFiles, AnOverrideReplacesAUiTextEvenWithNothing) {
   Fill<OverrideDefinedGameTextMaster>("Type Text", R"(["ChapterNumber", "#{0}"], ["Prologue", null])");
-  EXPECT_EQ(DefinedGameTextType::ChapterNumber.Format(3), "#3");
-  EXPECT_EQ(DefinedGameTextType::Prologue.Format(3), "");
-  EXPECT_EQ(DefinedGameTextType::Close.ToString(), "閉じる");
+  EXPECT_EQ(GameText::ChapterNumber.Format(3), "#3");
+  EXPECT_EQ(GameText::Prologue.Format(3), "");
+  EXPECT_EQ(GameText::Close.ToString(), "閉じる");
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game::GameText {
+
+/// The keys that only the honors show. A key that another feature shows too moves to defined_game_text_type.h.
+// clang-format off
+extern const DefinedGameTextType Honor;
+// clang-format on
+
+}  // namespace Game::GameText

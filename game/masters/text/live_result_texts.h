@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game::GameText {
+
+/// The keys that only the live results show. A key that another feature shows too moves to defined_game_text_type.h.
+// clang-format off
+extern const DefinedGameTextType SlotBonusTime, ShareLiveResult, ShareGradeResult, LiveResultMemberScoreMedley,
+    LiveResultMemberScore, Survey, MedleyClearCountReward, MedleyClearCountRewardHeader, CongratulateFullCombo,
+    ReviewRequest, SurveyRequest, WriteReview, VoltageRecoveryDescription, EpisodeUnlockProgress, XTimesWithExclamation,
+    EventStockUseNum, EpisodeUnlockDateTime, HasNoEventEpisode, ManualModeRecommendText, RatingReward,
+    AffectionReachRewards;
+// clang-format on
+
+}  // namespace Game::GameText
