@@ -28,6 +28,8 @@ HANDLE(ISystemService, GetRedirectUrlAsync, NullableString key) {
 }
 
 HANDLE(ISystemService, GetUrlParameterAsync, NullableString key) {
+  // The server's own pages, such as a championship's entry page, which the tables address from here.
+  if (key == "PagesUrl") return call.Host.PagesUrl();
   if (key == "Nickname") return EscapeUrl(call.Me().User()->Profile->Nickname);
   Require(key == "Level");
   return ToString(call.Me().User()->Profile->Level->Value);

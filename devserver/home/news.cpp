@@ -38,7 +38,10 @@ constexpr char News[] = R"([
     {"Type": "Text", "Data": "集めたアイテムを飾って、自分だけのステージを。メンバーの力も上がります。\n\nクラブコンテスト開催中！ 公開中のセットリストと一緒に<color=#27E0F5><link=popup:ClubSharePopup>あなたのクラブをシェア</link></color>して、「いいね」を集めよう。"}],
    "Buttons": [{"Text": "閉じる"}, {"Text": "クラブをシェア", "CustomHref": "popup:ClubSharePopup", "IsPrimary": true}]},
   {"Id": 9, "Category": "Contents", "Title": "MIXHOURにセットリスト登場",
-   "Contents": [{"Type": "Text", "Data": "クラブのDJブースで、曲をつないで踊り明かそう。\n\n今夜のおすすめは<color=#27E0F5><link=scene:DJSimulatorDeckSelect,1>「ネオン・ナイトクルーズ」</link></color>。4曲をノンストップでお届けします。"}]}
+   "Contents": [{"Type": "Text", "Data": "クラブのDJブースで、曲をつないで踊り明かそう。\n\n今夜のおすすめは<color=#27E0F5><link=scene:DJSimulatorDeckSelect,1>「ネオン・ナイトクルーズ」</link></color>。4曲をノンストップでお届けします。"}]},
+  {"Id": 10, "Category": "Event", "Title": "テソラ杯 予選ラウンド開催中！",
+   "Contents": [{"Type": "Text", "Data": "街いちばんのプレイヤーを決める大会が始まりました。リーグを選んで課題曲に挑戦し、合計スコアで上位を目指そう！\n\n参加は<color=#27E0F5><link=scene:ChampionshipTop,1>チャンピオンシップのページ</link></color>から。"}],
+   "Buttons": [{"Text": "閉じる"}, {"Text": "チャンピオンシップへ", "CustomHref": "scene:ChampionshipTop,1", "IsPrimary": true}]}
 ])";
 
 constexpr int PublishingHour = 15;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/rpc/service.h"
 #include "engine/serialization/record.h"
 #include "shared/fwd.h"
@@ -31,15 +33,19 @@ struct SyncServerInfo : RefCounted, ISyncHubReceiver {
   int TargetCount = 0;
   RECORD(SyncServerInfo, RoomServerUrl, GroupName, TargetCount);
 
-  /// Joins the group at `RoomServerUrl` and waits until it has `TargetCount` members. Fails when the
-  /// connection is lost first.
-  Task<> WaitAsync();
-  Task<> WaitAsync(Ref<RpcChannel> channel);
+  /// The longest wait for a group, in seconds of the frame clock: the server fills a group well before it.
+  static constexpr double WaitLimit = 90;
 
-  void OnJoin(int count) override { _count = count; }
+  /// Joins the group at `RoomServerUrl` and waits until it has at least `TargetCount` members. Fails when the
+  /// connection is lost first or the group is not complete within `limit`.
+  Task<> WaitAsync();
+  Task<> WaitAsync(Ref<RpcChannel> channel, double limit = WaitLimit);
+
+  /// May come from the connection's own thread.
+  void OnJoin(int count) override { _count.store(count); }
 
  private:
-  int _count = 0;
+  std::atomic<int> _count = 0;
 };
 
 /// Championships, their leagues and their lives.

@@ -25,11 +25,12 @@ class GroupSession : public HubSession {
 
 class SyncGroup : public SceneTest {
  protected:
-  Task<> WaitFor(int targetCount) {
+  Task<> WaitFor(int targetCount, double limit = SyncServerInfo::WaitLimit) {
     const auto info = New<SyncServerInfo>();
     info->GroupName = "finals";
     info->TargetCount = targetCount;
-    return info->WaitAsync(RpcChannel::Create("localhost:" + std::to_string(_server.Port()), _identity.Certificate));
+    return info->WaitAsync(RpcChannel::Create("localhost:" + std::to_string(_server.Port()), _identity.Certificate),
+                           limit);
   }
 
   LocalhostCertificate _identity = LocalhostCertificate::Generate();
@@ -38,7 +39,18 @@ class SyncGroup : public SceneTest {
                      [this](const std::string&, Ref<HubPeer> peer) { return New<GroupSession>(_peer = peer); }}};
 };
 
-TEST_F(SyncGroup, TheWaitEndsWhenTheCountIsPassed) { EXPECT_NO_THROW(Await(WaitFor(3))); }
+// The group counts four: a wait for three or four ends, one for five does not.
+TEST_F(SyncGroup, TheWaitEndsOnceTheCountReachesTheTarget) {
+  EXPECT_NO_THROW(Await(WaitFor(3)));
+  EXPECT_NO_THROW(Await(WaitFor(4)));
+}
+
+TEST_F(SyncGroup, AGroupThatNeverFillsEndsTheWaitAsAFailureAtItsLimit) {
+  const auto wait = WaitFor(5, 2);
+  RunFrames(60);
+  EXPECT_FALSE(wait.IsCompleted()) << "a second in";
+  EXPECT_THROW(Await(wait), RpcException);
+}
 
 TEST_F(SyncGroup, TheWaitFailsWhenTheStreamIsLost) {
   const auto wait = WaitFor(5);

@@ -50,6 +50,8 @@ class ChampionshipLiveMode : public SoloLiveMode {
     return rules;
   }
 
+  std::string BackButtonText(const LiveStartInfo&) const override { return "課題曲選択へ"; }
+
   int BestTechnicalScore(const LiveStartInfo& info) const override { return info.ChampionshipInfo->HighScore; }
 };
 

@@ -5,6 +5,7 @@
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
 #include "game/home/home_presenter.h"
 #include "tests/support/frames.h"
@@ -24,9 +25,9 @@ TEST(Routes, ScenesAreKnownByTheirLinkNameAndWhatDerivesFromThem) {
   EXPECT_TRUE(Routes::Home.IsOf(TypeOf<HomePresenter>()));
   EXPECT_FALSE(Routes::Home.IsOf(TypeOf<ModuleBase>()));
   // A scene still to come has no type, and nothing is of it.
-  EXPECT_TRUE(Routes::ChampionshipTop.IsStillToCome());
-  EXPECT_EQ(Routes::ChampionshipTop.SceneType(), nullptr);
-  EXPECT_FALSE(Routes::ChampionshipTop.IsOf(TypeOf<HomePresenter>()));
+  EXPECT_TRUE(Routes::QuestMap.IsStillToCome());
+  EXPECT_EQ(Routes::QuestMap.SceneType(), nullptr);
+  EXPECT_FALSE(Routes::QuestMap.IsOf(TypeOf<HomePresenter>()));
   EXPECT_FALSE(Routes::Home.IsStillToCome());
 }
 

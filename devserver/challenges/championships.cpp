@@ -1,0 +1,398 @@
+#include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "devserver/live/live_records.h"
+#include "devserver/story/episode_conditions.h"
+#include "engine/core/format.h"
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/challenges/championship_master.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/services/championship_service.h"
+
+namespace DevServer {
+
+/// A player's plays of one set list.
+struct ChampionshipSetlistRecord : RefCounted {
+  /// The game day that `PlayCount` counts.
+  DateTime PlayDay;
+  int PlayCount = 0;
+  int HighScore = 0;
+  DateTime HighScoreAt;
+  Array<int> EvaluationCounts;
+  RECORD(ChampionshipSetlistRecord, PlayDay, PlayCount, HighScore, HighScoreAt, EvaluationCounts);
+};
+
+/// The play that a start opened and its finish closes.
+struct ChampionshipPlay : RefCounted {
+  std::int64_t PlayId = 0;
+  int SetlistId = 0;
+  bool IsFinished = false;
+  RECORD(ChampionshipPlay, PlayId, SetlistId, IsFinished);
+};
+
+/// How the player stands in every championship.
+struct Championships : RefCounted {
+  /// Championship id to the league chosen, once and for good.
+  Map<int, int> Leagues;
+  /// Championship id to the entry id handed to the player, and whether the entry page has taken it.
+  Map<int, std::string> EntryIds;
+  Array<int> Entered;
+  Map<int, Ref<ChampionshipSetlistRecord>> Setlists;
+  std::int64_t LastPlayId = 0;
+  Ref<ChampionshipPlay> Current;
+  RECORD(Championships, Leagues, EntryIds, Entered, Setlists, LastPlayId, Current);
+};
+
+DEFINE_RECORD(ChampionshipSetlistRecord);
+DEFINE_RECORD(ChampionshipPlay);
+DEFINE_RECORD(Championships);
+
+/// The players whose championship lives start together. Those who start the same set list within `FillAfter` of the
+/// group's opening share it; when the time is up, computers take the places left and the group is released.
+struct SyncGroup : RefCounted {
+  std::string Name;
+  int SetlistId = 0;
+  int Target = 0;
+  DateTime FillAt;
+  /// The accounts placed in it by their starts.
+  Array<std::int64_t> Placed;
+  Array<Ref<HubPeer>> Joined;
+  int Computers = 0;
+  bool IsReleased = false;
+  DateTime ReleasedAt;
+
+  int Count() const { return Joined.Count() + Computers; }
+  void TellCount() const {
+    for (const auto& peer : Joined) peer->Send(BROADCAST(ISyncHubReceiver, OnJoin, Count()));
+  }
+};
+
+struct SyncGroups {
+  /// By name. A name is handed only to the players placed in its group, so it is what lets a stream join it.
+  Map<std::string, Ref<SyncGroup>> ByName;
+  /// Seconds that a group waits for players before computers fill it.
+  double FillAfter = 60;
+  int Target = 2;
+};
+
+namespace {
+
+SyncGroups& GroupsOf(Call& call) { return call.Host.Transient<SyncGroups>(); }
+
+Ref<ChampionshipMaster> ChampionshipInTerm(const Call& call, Ref<ChampionshipMaster> championship) {
+  Require(championship != nullptr);
+  Require(championship->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  return championship;
+}
+
+Ref<ChampionshipSetlistRecord> RecordOf(const Call& call, Championships& state, int setlistId) {
+  Ref<ChampionshipSetlistRecord>& record = state.Setlists.GetOrAdd(setlistId);
+  if (!record) record = New<ChampionshipSetlistRecord>();
+  if (record->PlayDay != call.Today()) {
+    record->PlayDay = call.Today();
+    record->PlayCount = 0;
+  }
+  return record;
+}
+
+Array<Ref<ChampionshipSetlistMaster>> SetlistsOf(int leagueId) {
+  return ChampionshipSetlistMaster::Where([&](const auto& setlist) { return setlist->LeaguePrimaryKey == leagueId; });
+}
+
+/// The sum of the player's best scores of a league's set lists, and when the last of them was set.
+std::pair<int, DateTime> TotalOf(const Championships& state, int leagueId) {
+  int total = 0;
+  DateTime latest;
+  for (const auto& setlist : SetlistsOf(leagueId)) {
+    const auto record = state.Setlists.GetValueOrDefault(setlist->Id);
+    if (!record || record->HighScore <= 0) continue;
+    total += record->HighScore;
+    latest = std::max(latest, record->HighScoreAt);
+  }
+  return {total, latest};
+}
+
+/// The league's other entrants that the server makes up, so that a ranking has a field: scores a little under the
+/// best that each set list allows, set at moments of the championship's first day.
+Array<std::pair<int, DateTime>> GeneratedEntries(const ChampionshipLeagueMaster& league) {
+  constexpr int Entrants = 12;
+  const int setlists = std::max(1, SetlistsOf(league.Id).Count());
+  RandomSource chance(static_cast<std::uint64_t>(league.Id) * 7919 + 17);
+  Array<std::pair<int, DateTime>> entries;
+  const DateTime start = league.Championship()->StartDate;
+  for (int i = 0; i < Entrants; ++i) {
+    const double share = 0.985 - 0.2 * std::sqrt(static_cast<double>(i) / Entrants) - 0.01 * chance.NextDouble();
+    entries.Add({static_cast<int>(1'000'000 * share) * setlists, start.AddMinutes(30 + 47 * i)});
+  }
+  return entries;
+}
+
+/// The place of a new group of the set list, or of the one still open for it, for this player.
+Ref<SyncGroup> PlaceInGroup(Call& call, std::int64_t accountId, int setlistId) {
+  SyncGroups& groups = GroupsOf(call);
+  // A player is in one group at a time: a start replaces the place of an earlier one still waiting.
+  for (const auto& group : groups.ByName.Values()) {
+    if (!group->IsReleased) group->Placed.Remove(accountId);
+  }
+  Ref<SyncGroup> group = groups.ByName.Values().FirstOrDefault([&](const Ref<SyncGroup>& open) {
+    return !open->IsReleased && open->SetlistId == setlistId && open->Placed.Count() < open->Target;
+  });
+  if (!group) {
+    group = New<SyncGroup>();
+    group->Name = ToBase64Url(SecureRandomBytes(18));
+    group->SetlistId = setlistId;
+    group->Target = groups.Target;
+    group->FillAt = call.Now().AddSeconds(groups.FillAfter);
+    groups.ByName.Set(group->Name, group);
+  }
+  group->Placed.Add(accountId);
+  return group;
+}
+
+void Release(Call& call, SyncGroup& group) {
+  group.IsReleased = true;
+  group.ReleasedAt = call.Now();
+}
+
+/// Computers take the places that nobody came for.
+void Fill(Call& call, SyncGroup& group) {
+  group.Computers = std::max(0, group.Target - group.Joined.Count());
+  Release(call, group);
+  group.TellCount();
+}
+
+/// The entry page's answer to an entry id: the account whose id it is, entered in that championship.
+std::string Enter(Call& call, int championshipId, const std::string& entryId) {
+  const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
+  Require(championship && championship->CanEntry && championship->IsValidTerm(call.Now()),
+          ApiStatusCode::TermsNotValid);
+  for (const Account& account : call.AllAccounts()) {
+    const auto state = account.Get<Championships>();
+    const std::string* issued = state->EntryIds.Find(championshipId);
+    if (!issued || entryId.empty() || *issued != entryId) continue;
+    if (!state->Entered.Contains(championshipId)) state->Entered.Add(championshipId);
+    return account.User()->Profile->Nickname;
+  }
+  Refuse(ApiStatusCode::ConditionNotSatisfied);
+}
+
+}  // namespace
+
+HANDLE(IChampionshipService, GetStatusAsync, int championshipId) {
+  const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
+  Require(championship != nullptr);
+  const auto state = call.Me().Get<Championships>();
+  const int leagueId = state->Leagues.GetValueOrDefault(championshipId);
+  return std::pair<int, int>{leagueId, leagueId > 0 ? TotalOf(*state, leagueId).first : 0};
+}
+
+/// Once and for good: a second choice is refused, as is a league whose conditions the player does not meet.
+HANDLE(IChampionshipService, SelectLeagueAsync, int leagueId) {
+  const auto league = ChampionshipLeagueMaster::GetOrDefault(leagueId);
+  Require(league != nullptr);
+  const auto championship = ChampionshipInTerm(call, league->Championship());
+  Require(championship->CanEntry, ApiStatusCode::ConditionNotSatisfied);
+  const Account me = call.Me();
+  for (const auto& condition : championship->Conditions()) {
+    Require(Meets(*me.User(), *condition, 0), ApiStatusCode::ConditionNotSatisfied);
+  }
+  const auto state = me.Get<Championships>();
+  Require(!state->Leagues.ContainsKey(championship->Id), ApiStatusCode::LimitExceed);
+  state->Leagues.Set(championship->Id, leagueId);
+}
+
+/// The same entry id each time it is asked for, made from the system's secure source on first use.
+HANDLE(IChampionshipService, GetEntryTokenAsync, int championshipId) {
+  const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
+  Require(championship && championship->CanEntry);
+  const auto state = call.Me().Get<Championships>();
+  std::string& entryId = state->EntryIds.GetOrAdd(championshipId);
+  if (entryId.empty()) {
+    static constexpr std::string_view Letters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    for (const auto byte : SecureRandomBytes(12)) entryId += Letters[static_cast<unsigned char>(byte) % Letters.size()];
+  }
+  return NullableString(entryId);
+}
+
+/// Only the league that the player has chosen.
+HANDLE(IChampionshipService, GetSetlistStatusesAsync, int leagueId) {
+  const auto league = ChampionshipLeagueMaster::GetOrDefault(leagueId);
+  Require(league != nullptr);
+  ChampionshipInTerm(call, league->Championship());
+  const auto state = call.Me().Get<Championships>();
+  Require(state->Leagues.GetValueOrDefault(league->ChampionshipPrimaryKey) == leagueId);
+  return SetlistsOf(leagueId).Select([&](const auto& setlist) {
+    const auto record = RecordOf(call, *state, setlist->Id);
+    const auto status = New<ChampionshipSetlistStatus>();
+    status->Id = setlist->Id;
+    status->TodayPlayCount = record->PlayCount;
+    status->HighScore = record->HighScore;
+    status->EvaluationCounts = record->EvaluationCounts;
+    return status;
+  });
+}
+
+/// A start uses one of the day's plays, whether the live is finished or not, and places the player in a group.
+HANDLE(IChampionshipService, StartAsync, int setlistId) {
+  const auto setlist = ChampionshipSetlistMaster::GetOrDefault(setlistId);
+  Require(setlist != nullptr && setlist->Charts.Any());
+  const auto league = setlist->League();
+  ChampionshipInTerm(call, league->Championship());
+  const Account me = call.Me();
+  const auto state = me.Get<Championships>();
+  Require(state->Leagues.GetValueOrDefault(league->ChampionshipPrimaryKey) == league->Id,
+          ApiStatusCode::ConditionNotSatisfied);
+  const auto record = RecordOf(call, *state, setlistId);
+  Require(record->PlayCount < setlist->DayLimit, ApiStatusCode::DailyLimitExceed);
+  for (const int chartId : setlist->Charts) {
+    const auto chart = ChartMaster::GetOrDefault(chartId);
+    Require(chart && chart->IsValid());
+  }
+  record->PlayCount++;
+  const auto play = New<ChampionshipPlay>();
+  play->PlayId = ++state->LastPlayId;
+  play->SetlistId = setlistId;
+  state->Current = play;
+
+  const auto group = PlaceInGroup(call, me.Id(), setlistId);
+  const auto sync = New<SyncServerInfo>();
+  sync->RoomServerUrl = call.Host.RpcAddress();
+  sync->GroupName = group->Name;
+  sync->TargetCount = group->Target;
+  return std::pair<std::int64_t, Ref<SyncServerInfo>>{play->PlayId, sync};
+}
+
+/// Once for each start. The best technical score of the set list is kept with its judgements and its moment.
+HANDLE(IChampionshipService, FinishAsync, Ref<LiveFinishRequest> request) {
+  Require(request != nullptr);
+  const Account me = call.Me();
+  const auto state = me.Get<Championships>();
+  const Ref<ChampionshipPlay> play = state->Current;
+  Require(play && play->PlayId == request->PlayIdx && !play->IsFinished);
+  const auto setlist = ChampionshipSetlistMaster::Get(play->SetlistId);
+  ChampionshipInTerm(call, setlist->League()->Championship());
+
+  const auto user = me.User();
+  int power = 0;
+  for (const auto& deck : user->UserDecks.Values()) power = std::max(power, CeilingOf(*user, *deck).Power);
+  const auto live = New<LiveStartRequest>();
+  live->SetChartIds(setlist->Charts);
+  const JudgedPlay judged(*live, request, power, 1);
+  play->IsFinished = true;
+
+  const auto record = RecordOf(call, *state, setlist->Id);
+  if (judged.TechnicalScore > record->HighScore) {
+    record->HighScore = judged.TechnicalScore;
+    record->HighScoreAt = call.Now();
+    record->EvaluationCounts = request->ScoreData.GetEvaluationCounts();
+  }
+}
+
+/// Each league's entries, best first: the made-up field and every player who has chosen the league and scored in it.
+HANDLE(IChampionshipService, GetRankingAsync, int championshipId) {
+  const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
+  Require(championship != nullptr);
+  Map<int, Array<std::pair<int, DateTime>>> ranking;
+  const auto leagues =
+      ChampionshipLeagueMaster::Where([&](const auto& league) { return league->ChampionshipPrimaryKey == championshipId; });
+  for (const auto& league : leagues) ranking.Set(league->Id, GeneratedEntries(*league));
+  for (const Account& account : call.AllAccounts()) {
+    const auto state = account.Get<Championships>();
+    const int leagueId = state->Leagues.GetValueOrDefault(championshipId);
+    if (!ranking.ContainsKey(leagueId)) continue;
+    const auto total = TotalOf(*state, leagueId);
+    if (total.first > 0) ranking.At(leagueId).Add(total);
+  }
+  for (auto& [league, entries] : ranking) {
+    entries.Sort([](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    entries = entries.Take(championship->MaxRankingNumber);
+  }
+  return ranking;
+}
+
+HANDLE(ISyncHub, JoinAsync, NullableString groupName) {
+  const auto group = GroupsOf(call).ByName.GetValueOrDefault(groupName);
+  Require(group != nullptr && group->Joined.Count() < group->Placed.Count() && !group->Joined.Contains(call.Client->Peer));
+  group->Joined.Add(call.Client->Peer);
+  call.Client->OnDisconnected = [group, peer = call.Client->Peer](Call&) {
+    if (!group->IsReleased) group->Joined.Remove(peer);
+  };
+  if (group->Count() >= group->Target) Release(call, *group);
+  group->TellCount();
+}
+
+/// Fills the groups whose wait is over with computers, and forgets released groups after a while.
+ON_EVERY_TICK(FillSyncGroups) {
+  SyncGroups& groups = GroupsOf(call);
+  for (const auto& group : groups.ByName.Values()) {
+    if (!group->IsReleased && group->FillAt <= call.Now()) Fill(call, *group);
+  }
+  groups.ByName.RemoveAll([&](const auto& entry) {
+    return entry.Value->IsReleased && entry.Value->ReleasedAt.AddMinutes(10) < call.Now();
+  });
+}
+
+CONTROL_COMMAND(ChampionshipGroups,
+                "championship hurry|groups|fill-after SECONDS|target COUNT|enter CHAMPIONSHIP ENTRYID|entry-id CHAMPIONSHIP") {
+  Require(arguments.Any());
+  SyncGroups& groups = GroupsOf(call);
+  if (arguments[0] == "hurry") {
+    int filled = 0;
+    for (const auto& group : groups.ByName.Values()) {
+      if (group->IsReleased) continue;
+      Fill(call, *group);
+      ++filled;
+    }
+    return ToString(filled);
+  }
+  if (arguments[0] == "groups") {
+    return Join(", ", groups.ByName.Values().Select([](const Ref<SyncGroup>& group) {
+      return Format("{0}: {1}/{2}{3}", group->SetlistId, group->Count(), group->Target,
+                    group->IsReleased ? " released" : "");
+    }));
+  }
+  Require(arguments.Count() >= 2);
+  if (arguments[0] == "fill-after") {
+    groups.FillAfter = ParseInt(arguments[1]);
+    return "";
+  }
+  if (arguments[0] == "target") {
+    groups.Target = std::max(1, ParseInt(arguments[1]));
+    return "";
+  }
+  if (arguments[0] == "entry-id") {
+    return call.LastSignedIn().Get<Championships>()->EntryIds.GetValueOrDefault(ParseInt(arguments[1]));
+  }
+  Require(arguments[0] == "enter" && arguments.Count() == 3);
+  return Enter(call, ParseInt(arguments[1]), arguments[2]);
+}
+
+/// The championship's entry page, outside the game: the player pastes the entry id that the game showed.
+ACCOUNT_PAGE(ChampionshipEntryPage, "championship-entry") {
+  const int championshipId = TryParseInt(query.GetValueOrDefault("championship")).value_or(0);
+  const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
+  Require(championship && championship->CanEntry, ApiStatusCode::TermsNotValid);
+  return {200, Format(R"(<!doctype html><html lang="ja"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width"><title>{0} エントリー</title>
+<style>body{{font-family:sans-serif;background:#15162b;color:#fff;display:flex;justify-content:center;padding-top:12vh}}
+form{{background:#24264a;padding:32px 40px;border-radius:16px;min-width:340px}}h1{{font-size:24px}}
+input,button{{font-size:18px;padding:10px;width:100%;box-sizing:border-box;margin-top:12px}}
+button{{background:#e3642d;color:#fff;border:0;border-radius:8px}}</style></head>
+<body><form action="/pages/championship-entry-answer" method="get"><h1>{0} エントリー</h1>
+<p>ゲームに表示されたエントリーIDを貼り付けてください。</p>
+<input type="hidden" name="championship" value="{1}"><label>エントリーID<input name="entry" required autofocus></label>
+<button type="submit">エントリーする</button></form></body></html>)",
+                      HtmlEscape(championship->Name), championshipId)};
+}
+
+ACCOUNT_PAGE(ChampionshipEntryAnswerPage, "championship-entry-answer") {
+  const int championshipId = TryParseInt(query.GetValueOrDefault("championship")).value_or(0);
+  const std::string name = Enter(call, championshipId, Trim(query.GetValueOrDefault("entry")));
+  return {200, Format(R"(<!doctype html><html lang="ja"><head><meta charset="utf-8"><title>エントリー完了</title></head>
+<body style="font-family:sans-serif;background:#15162b;color:#fff;text-align:center;padding-top:12vh">
+<h1>エントリーが完了しました</h1><p>{0} さん、ゲームに戻って課題曲に挑戦しましょう。</p></body></html>)",
+                      HtmlEscape(name))};
+}
+
+}  // namespace DevServer

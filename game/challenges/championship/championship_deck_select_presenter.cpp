@@ -1,0 +1,78 @@
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes/account.h"
+#include "game/app/links/routes/cards.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_songs.h"
+#include "game/app/sound/sound_player.h"
+#include "game/cards/deck/deck_selector.h"
+#include "game/challenges/championship/championship_live_presenter.h"
+#include "game/challenges/championship/championship_scenes.h"
+#include "game/live/chart_info_view.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/challenges/championship_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/deck_select/live_deck_select_save_data.h"
+#include "game/ui/popup/message.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(ChampionshipDeckSelectPresenter, _startButton, _deckSelector, _chartInfoView, _currentDayLimitText,
+         _optionButton);
+
+Ref<LiveStartInfo> ChampionshipDeckSelectPresenter::StartInfoOf(Ref<ChampionshipSetlistStatus> status) {
+  const auto info = New<LiveStartInfo>();
+  for (const int chartId : status->Master()->Charts) {
+    info->Charts.Add(New<ChartModel>(ChartMaster::Get(chartId), Player::Songs().FindClearInfo(chartId)));
+  }
+  info->BackSceneType = &TypeOf<ChampionshipSetlistSelectPresenter>();
+  info->ChampionshipInfo = status;
+  return info;
+}
+
+Task<> ChampionshipDeckSelectPresenter::InitializeAsync(Ref<ChampionshipSetlistStatus> status) {
+  _status = status;
+  SetTitle(std::string(status->Master()->League()->Name), GameText::UnitSelect);
+  _startInfo = StartInfoOf(status);
+  _chartInfoView->SetData(*_startInfo);
+  _currentDayLimitText->SetText(GameText::LeagueRemainingCount.Format(status->RemainingCount()));
+
+  _saveData = LiveDeckSelectSaveData::Load();
+  const Array<int> deckIds = Player::Cards().Decks().Keys();
+  if (!deckIds.Contains(_saveData->DeckId)) _saveData->DeckId = deckIds.First();
+  _deckSelector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, deckIds, false);
+  ChooseDeck(_saveData->DeckId);
+
+  _deckSelector->OnSelectChanged().Subscribe(this, [this](int index) { ChooseDeck(_deckSelector->Data()[index]); });
+  _deckSelector->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
+    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index,
+                                                std::string(_status->Master()->League()->Name));
+  });
+  AddSE(_optionButton->OnClick()).Subscribe(this, [] { return Routes::LiveOption.OpenAsync(); });
+  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return StartAsync(); });
+  co_return;
+}
+
+Task<> ChampionshipDeckSelectPresenter::FinishOpenAsync() {
+  _startInfo->Charts.First()->Master->Music()->PlayPreviewAsync().Forget();
+  return Base::FinishOpenAsync();
+}
+
+void ChampionshipDeckSelectPresenter::ChooseDeck(int deckId) {
+  _saveData->DeckId = deckId;
+  _saveData->Save();
+  _deckSelector->ShowDeck(deckId);
+  const auto deck = Player::Cards().GetDeck(deckId);
+  _startButton->SetInteractable(deck && deck->IsFilledMainCards());
+}
+
+Task<> ChampionshipDeckSelectPresenter::StartAsync() {
+  if (!co_await ShowConfirmAsync(GameText::LeagueLiveCaution, GameText::Cancel, GameText::Start)) co_return;
+  _startInfo->DeckId = _saveData->DeckId;
+  co_await ChampionshipLivePresenter::StartAsync(_startInfo, this);
+}
+
+}  // namespace Game

@@ -1,0 +1,122 @@
+#include <thread>
+
+#include "game/masters/challenges/championship_master.h"
+#include "shared/services/championship_service.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+class ChampionshipTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    ChampionshipMaster::Table().LoadJson(R"([{"Id": 1, "Name": "杯", "StartDate": "2001-01-01",
+      "EndDate": "9001-01-01", "MaxPassNumber": 2, "CanEntry": true, "MaxRankingNumber": 14}])");
+    ChampionshipLeagueMaster::Table().LoadJson(
+        R"([{"Id": 2, "ChampionshipPrimaryKey": 1}, {"Id": 3, "ChampionshipPrimaryKey": 1}])");
+    ChampionshipSetlistMaster::Table().LoadJson(R"([
+      {"Id": 21, "LeaguePrimaryKey": 2, "DayLimit": 2, "Charts": [21]},
+      {"Id": 22, "LeaguePrimaryKey": 2, "DayLimit": 3, "Charts": [21]},
+      {"Id": 31, "LeaguePrimaryKey": 3, "DayLimit": 3, "Charts": [21]}])");
+  }
+
+  static IChampionshipService Of(const Ref<Phone>& phone) { return phone->Open<IChampionshipService>(); }
+  static int Finish(const Ref<Phone>& phone, std::int64_t playId, int perfects) {
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = playId;
+    report->ScoreData = {.Hp = 100, .Score = 0, .MaxCombo = perfects, .PerfectCount = perfects,
+                         .MissCount = 100 - perfects};
+    return StatusOf(Of(phone).FinishAsync(report));
+  }
+
+  static constexpr int Refused = ToInt(ApiStatusCode::BadRequest);
+};
+
+TEST_F(ChampionshipTest, ALeagueIsChosenOnceAndItsSetListsArePlayedWithinTheDaysLimit) {
+  const auto me = Of(_phone);
+  EXPECT_EQ(StatusOf(me.StartAsync(21)), ToInt(ApiStatusCode::ConditionNotSatisfied)) << "no league chosen yet";
+  EXPECT_EQ(ResultOf(me.GetStatusAsync(1)).first, 0);
+  ResultOf(me.SelectLeagueAsync(2));
+  EXPECT_EQ(StatusOf(me.SelectLeagueAsync(3)), ToInt(ApiStatusCode::LimitExceed)) << "the choice is for good";
+  EXPECT_EQ(ResultOf(me.GetStatusAsync(1)).first, 2);
+  EXPECT_EQ(StatusOf(me.GetSetlistStatusesAsync(3)), Refused) << "another league's set lists";
+  EXPECT_EQ(StatusOf(me.StartAsync(31)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+
+  // A start uses a play, finished or not.
+  const std::int64_t abandoned = ResultOf(me.StartAsync(21)).first;
+  const std::int64_t played = ResultOf(me.StartAsync(21)).first;
+  EXPECT_EQ(StatusOf(me.StartAsync(21)), ToInt(ApiStatusCode::DailyLimitExceed));
+  EXPECT_EQ(Finish(_phone, abandoned, 80), Refused) << "a play that a later start replaced";
+  EXPECT_EQ(Finish(_phone, played, 80), 0);
+  EXPECT_EQ(Finish(_phone, played, 90), Refused) << "a replayed finish";
+  ResultOf(me.StartAsync(22));
+
+  const auto statuses = ResultOf(me.GetSetlistStatusesAsync(2));
+  ASSERT_EQ(statuses.Count(), 2);
+  EXPECT_EQ(statuses[0]->TodayPlayCount, 2);
+  EXPECT_EQ(statuses[0]->RemainingCount(), 0);
+  EXPECT_GT(statuses[0]->HighScore, 0);
+  EXPECT_EQ(statuses[0]->EvaluationCounts, (Array{0, 80, 0, 0, 0, 20}));
+  EXPECT_EQ(statuses[1]->TodayPlayCount, 1);
+  EXPECT_TRUE(statuses[1]->EvaluationCounts.IsEmpty());
+  EXPECT_EQ(ResultOf(me.GetStatusAsync(1)).second, statuses[0]->HighScore);
+}
+
+TEST_F(ChampionshipTest, TheRankingListsEachLeagueBestFirstAndTheEarlierOfEqualScoresAbove) {
+  const auto rival = New<Phone>();
+  rival->SignUp();
+  for (const auto& phone : {_phone, rival}) ResultOf(Of(phone).SelectLeagueAsync(2));
+  // Both reach the same score; the rival reaches it first.
+  ASSERT_EQ(Finish(rival, ResultOf(Of(rival).StartAsync(21)).first, 100), 0);
+  ASSERT_EQ(Finish(_phone, ResultOf(Of(_phone).StartAsync(21)).first, 100), 0);
+  const int score = ResultOf(Of(_phone).GetStatusAsync(1)).second;
+
+  const auto ranking = ResultOf(Of(_phone).GetRankingAsync(1));
+  ASSERT_EQ(ranking.Keys(), (Array{2, 3}));
+  const auto& league = ranking[2];
+  EXPECT_EQ(league.Count(), 14) << "cut to the championship's places";
+  for (int i = 1; i < league.Count(); ++i) EXPECT_GE(league[i - 1].first, league[i].first) << "place " << i;
+  int mine = 0;
+  while (mine < league.Count() && league[mine].first != score) ++mine;
+  ASSERT_LT(mine + 1, league.Count());
+  ASSERT_EQ(league[mine + 1].first, score);
+  EXPECT_LE(league[mine].second, league[mine + 1].second);
+  EXPECT_FALSE(ranking[3].Any([&](const auto& entry) { return entry.first == score; }));
+}
+
+TEST_F(ChampionshipTest, StartsOfOneSetListShareAGroupUntilItIsFull) {
+  const auto second = New<Phone>();
+  const auto third = New<Phone>();
+  Array<Ref<SyncServerInfo>> groups;
+  for (const auto& phone : {_phone, second, third}) {
+    if (phone != _phone) phone->SignUp();
+    ResultOf(Of(phone).SelectLeagueAsync(2));
+    groups.Add(ResultOf(Of(phone).StartAsync(21)).second);
+  }
+  ASSERT_TRUE(groups.All([](const auto& group) { return group != nullptr && group->TargetCount == 2; }));
+  EXPECT_EQ(groups[0]->GroupName, groups[1]->GroupName);
+  EXPECT_NE(groups[2]->GroupName, groups[0]->GroupName);
+  EXPECT_GE(groups[0]->GroupName.size(), 20U) << "a name that nobody outside the group can guess";
+
+  // The third waits alone until computers fill its group.
+  const auto command = [](const std::string& line) { return SendControlCommand(Config::SourcePath(), line); };
+  EXPECT_EQ(command("championship groups"), "21: 0/2, 21: 0/2");
+  command("championship hurry");
+  EXPECT_EQ(command("championship groups"), "21: 2/2 released, 21: 2/2 released");
+}
+
+TEST_F(ChampionshipTest, AGroupThatNobodyElseJoinsIsFilledWhenItsWaitIsOver) {
+  SendControlCommand(Config::SourcePath(), "championship fill-after 0");
+  ResultOf(Of(_phone).SelectLeagueAsync(2));
+  ResultOf(Of(_phone).StartAsync(21));
+  std::string groups;
+  for (int tries = 0; tries < 40 && groups.find("released") == std::string::npos; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    groups = SendControlCommand(Config::SourcePath(), "championship groups");
+  }
+  EXPECT_EQ(groups, "21: 2/2 released");
+}
+
+}  // namespace
+}  // namespace DevServer
