@@ -13,8 +13,9 @@
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/music_select/deck_select/live_deck_select_save_data.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 

@@ -5,7 +5,7 @@
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/challenges/championship/championship_scenes.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
