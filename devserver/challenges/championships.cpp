@@ -334,7 +334,8 @@ ON_EVERY_TICK(FillSyncGroups) {
 }
 
 CONTROL_COMMAND(ChampionshipGroups,
-                "championship hurry|groups|fill-after SECONDS|target COUNT|enter CHAMPIONSHIP ENTRYID|entry-id CHAMPIONSHIP") {
+                "championship hurry|groups|reset-plays|fill-after SECONDS|target COUNT|league LEAGUE|enter CHAMPIONSHIP ENTRYID|"
+                "entry-id CHAMPIONSHIP") {
   Require(arguments.Any());
   SyncGroups& groups = GroupsOf(call);
   if (arguments[0] == "hurry") {
@@ -345,6 +346,10 @@ CONTROL_COMMAND(ChampionshipGroups,
       ++filled;
     }
     return ToString(filled);
+  }
+  if (arguments[0] == "reset-plays") {
+    for (const auto& record : call.LastSignedIn().Get<Championships>()->Setlists.Values()) record->PlayCount = 0;
+    return "";
   }
   if (arguments[0] == "groups") {
     return Join(", ", groups.ByName.Values().Select([](const Ref<SyncGroup>& group) {
@@ -359,6 +364,17 @@ CONTROL_COMMAND(ChampionshipGroups,
   }
   if (arguments[0] == "target") {
     groups.Target = std::max(1, ParseInt(arguments[1]));
+    return "";
+  }
+  if (arguments[0] == "league") {
+    // 0 forgets every choice, so that the player chooses again.
+    const auto state = call.LastSignedIn().Get<Championships>();
+    if (arguments[1] == "0") {
+      state->Leagues.Clear();
+    } else {
+      const auto league = ChampionshipLeagueMaster::Get(ParseInt(arguments[1]));
+      state->Leagues.Set(league->ChampionshipPrimaryKey, league->Id);
+    }
     return "";
   }
   if (arguments[0] == "entry-id") {

@@ -118,5 +118,15 @@ TEST_F(ChampionshipTest, AGroupThatNobodyElseJoinsIsFilledWhenItsWaitIsOver) {
   EXPECT_EQ(groups, "21: 2/2 released");
 }
 
+TEST_F(ChampionshipTest, TheEntryPageTakesOnlyTheIdThatThePlayerWasGiven) {
+  const std::string entryId = ResultOf(Of(_phone).GetEntryTokenAsync(1));
+  EXPECT_EQ(entryId.size(), 12U);
+  EXPECT_EQ(std::string(ResultOf(Of(_phone).GetEntryTokenAsync(1))), entryId) << "the same id each time";
+  const auto command = [](const std::string& line) { return SendControlCommand(Config::SourcePath(), line); };
+  EXPECT_ANY_THROW(command("championship enter 1 WRONGID12345"));
+  EXPECT_ANY_THROW(command("championship enter 1 " + entryId.substr(0, 6)));
+  EXPECT_FALSE(command("championship enter 1 " + entryId).empty());
+}
+
 }  // namespace
 }  // namespace DevServer

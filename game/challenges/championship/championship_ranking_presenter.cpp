@@ -1,4 +1,5 @@
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
@@ -57,6 +58,10 @@ void ChampionshipRankingLeaguePanel::SetData(Ref<ChampionshipLeagueMaster> leagu
 Task<> ChampionshipRankingPresenter::InitializeAsync(Ref<ChampionshipMaster> master, int myLeagueId) {
   SetTitle(std::string(master->Name), GameText::Ranking);
   const auto ranking = co_await ApiClient::Create<IChampionshipService>().GetRankingAsync(master->Id);
+  const bool isPossible = ranking.Values().All([](const auto& entries) {
+    return entries.All([](const auto& entry) { return entry.first >= 0; });
+  });
+  if (!isPossible) co_await ErrorHandlingFilter::RefuseAnswerAsync("a ranking's scores");
   Array<int> leagueIds = ranking.Keys().Where([](int id) { return ChampionshipLeagueMaster::ContainsKey(id); });
   leagueIds.Sort();
   for (int i = 0; i < _panels.Count() && i < leagueIds.Count(); ++i) {

@@ -1,4 +1,5 @@
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
@@ -18,6 +19,17 @@
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
+
+namespace {
+
+/// A set list of the tables, with counts that a player can have.
+bool IsPossible(const Ref<ChampionshipSetlistStatus>& status) {
+  const auto& counts = status->EvaluationCounts;
+  return status && ChampionshipSetlistMaster::ContainsKey(status->Id) && status->TodayPlayCount >= 0 &&
+         status->HighScore >= 0 && (counts.IsEmpty() || (counts.Count() == 6 && counts.All([](int n) { return n >= 0; })));
+}
+
+}  // namespace
 
 REGISTER(ChampionshipSetlistCell, _titleText, _highScoreText, _setlistPlayRemainingText, _medleyIconGrid, _infoButton,
          _detailWindow, _evaluationCounts);
@@ -71,6 +83,7 @@ Task<> ChampionshipSetlistSelectPresenter::InitializeAsync(Ref<ChampionshipLeagu
     throw OperationCanceled();
   }
   const Array<Ref<ChampionshipSetlistStatus>> statuses = *answer;
+  if (!statuses.All(&IsPossible)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a set list's plays");
   _championshipSetlistCellView->Initialize();
   AddSE(_championshipSetlistCellView->OnSelected()).Subscribe(this, [](const Ref<ChampionshipSetlistStatus>& status) {
     SceneManager::LoadSceneAsync<ChampionshipDeckSelectPresenter>(status).Forget();

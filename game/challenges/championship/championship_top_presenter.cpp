@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
@@ -127,6 +128,10 @@ Task<> ChampionshipTopPresenter::InitializeAsync(Ref<ChampionshipMaster> master)
   _preStartTermView->SetActive(false);
   _mainTermView->SetActive(true);
   const auto [leagueId, score] = co_await ApiClient::Create<IChampionshipService>().GetStatusAsync(master->Id);
+  const auto league = ChampionshipLeagueMaster::GetOrDefault(leagueId);
+  if (score < 0 || (leagueId > 0 && (!league || league->ChampionshipPrimaryKey != master->Id))) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("the player's league");
+  }
   _myLeagueId = leagueId;
   co_await _mainTermView->UpdateViewAsync(master, leagueId, score);
 
