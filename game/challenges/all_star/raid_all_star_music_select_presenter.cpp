@@ -1,0 +1,34 @@
+#include "game/challenges/all_star/raid_all_star_music_select_presenter.h"
+
+#include "game/challenges/all_star/all_star_unit_deck_select_base.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/music_select/detail/music_detail_window_view.h"
+#include "game/music_select/music_select_module.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(RaidAllStarMusicSelectPresenter, _musicSelectModule, _detailWindow);
+
+Task<> RaidAllStarMusicSelectPresenter::InitializeAsync(Ref<RaidBossMaster> boss) {
+  _boss = boss;
+  SetTitle(std::string(boss->Name), GameText::MusicSelect);
+  _detailWindow->OnDecide().Subscribe(this, [this](const Ref<ChartModel>& chart) { return DecideAsync(chart); });
+  return _musicSelectModule->InitializeAsync(_detailWindow, {.Mode = MusicSelectModule::Mode::Solo});
+}
+
+Task<> RaidAllStarMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
+  _musicSelectModule->StopScroll();
+  const auto info = New<LiveStartInfo>();
+  info->Charts = {chart};
+  info->RaidBossMaster = _boss;
+  info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(_boss);
+  // The live comes back to the song pick, from which the boss is fought again.
+  info->BackSceneType = &TypeOf<RaidAllStarMusicSelectPresenter>();
+  co_await SceneManager::LoadSceneAsync<RaidAllStarUnitDeckSelectPresenter>(info);
+}
+
+}  // namespace Game
