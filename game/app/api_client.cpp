@@ -5,7 +5,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/uri.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/network/call_filters.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"

@@ -1,8 +1,9 @@
 #include "game/characters/character_album_presenter.h"
 
-#include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes/cards.h"
 #include "engine/serialization/record_definition.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
+#include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"

@@ -1,8 +1,8 @@
 #include "game/characters/character_mission_popup.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"

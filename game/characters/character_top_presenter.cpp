@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"

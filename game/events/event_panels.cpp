@@ -1,6 +1,7 @@
 #include "game/events/event_panels.h"
 
 #include "engine/render/image.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/events.h"

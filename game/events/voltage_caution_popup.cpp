@@ -1,7 +1,7 @@
 #include "game/events/voltage_caution_popup.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"

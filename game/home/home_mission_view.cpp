@@ -1,6 +1,5 @@
 #include "game/home/home_mission_view.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/missions/mission_master.h"

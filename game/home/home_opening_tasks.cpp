@@ -1,6 +1,6 @@
 // What home has to show on arrival, one thing at a time.
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/home.h"

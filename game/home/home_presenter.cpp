@@ -3,7 +3,7 @@
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"

@@ -1,6 +1,6 @@
 #include "game/honors/honor_presenter.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/sound/sound_player.h"

@@ -1,6 +1,6 @@
 #include "game/menu/option_menu_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"

@@ -1,5 +1,6 @@
 #include "game/missions/mission_detail_popup.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"

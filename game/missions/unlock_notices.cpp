@@ -1,7 +1,8 @@
 #include "game/missions/unlock_notices.h"
 
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player.h"

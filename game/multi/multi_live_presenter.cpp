@@ -6,7 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/async/time.h"
 #include "engine/render/canvas.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/multi_live_consts.h"
 #include "game/masters/date_time_helper.h"

@@ -1,7 +1,7 @@
 #include "game/music_select/music_favorite_popup.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"

@@ -1,6 +1,7 @@
 #include "game/music_select/music_select_module.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/option.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/animation/ease.h"
 #include "engine/audio/output_analyzer.h"
 #include "engine/core/random.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

@@ -22,6 +22,8 @@ Task<> StandardSceneBase::OpenAsync() {
 
 const Type& StandardSceneBase::StatusHeaderType() const { return TypeOf<StatusHeaderModule>(); }
 
+const Type& StandardSceneBase::ShownStatusHeaderType() const { return _statusHeaderModule->GetType(); }
+
 const Type& StandardSceneBase::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
   return &slot == &_statusHeaderModule ? StatusHeaderType() : Base::ModuleTypeFor(slot, declared);
 }

@@ -6,7 +6,6 @@
 
 #include "game/app/modules/fade_module_base.h"
 #include "game/scaffold/background_module.h"
-#include "game/scaffold/status_header_module_base.h"
 
 namespace Game {
 
@@ -40,8 +39,8 @@ class StandardSceneBase : public FadeModuleBase {
   /// The status header as the kind that the screen chose. Throws when it is of another.
   template <class T>
   Ref<T> StatusHeaderAs() const {
-    if (!_statusHeaderModule->GetType().Is<T>())
-      throw InvalidCastError(_statusHeaderModule->GetType().Name() + " is not a " + TypeOf<T>().Name());
+    const Type& shown = ShownStatusHeaderType();
+    if (!shown.Is<T>()) throw InvalidCastError(shown.Name() + " is not a " + TypeOf<T>().Name());
     return _statusHeaderModule.Cast<T>();
   }
 
@@ -53,6 +52,7 @@ class StandardSceneBase : public FadeModuleBase {
 
  private:
   const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;
+  const Type& ShownStatusHeaderType() const;
 
   std::optional<std::pair<std::string, std::string>> _pendingTitle;
   bool _isOpen = false;

@@ -1,6 +1,7 @@
 #include "game/scaffold/status_header_billing_module.h"
 
 #include "game/app/extensions/number_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"

@@ -4,7 +4,7 @@
 #include "game/app/display/color_preset.h"
 #include "game/app/exp_models.h"
 #include "game/app/extensions/number_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_wallet.h"

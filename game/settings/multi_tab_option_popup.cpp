@@ -2,7 +2,7 @@
 
 #include "engine/serialization/json.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -1,7 +1,7 @@
 #include "game/stamps/stamp_carousel.h"
 
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/stamps_texts.h"
 #include "game/ui/navigation/tab.h"

@@ -1,7 +1,6 @@
 #include "game/stamps/stamp_favorite_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"

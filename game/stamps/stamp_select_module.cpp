@@ -1,7 +1,6 @@
 #include "game/stamps/stamp_select_module.h"
 
 #include "engine/render/canvas.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/stamps/stamp_carousel.h"
 #include "pumice/popup/popup_observer.h"

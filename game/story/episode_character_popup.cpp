@@ -2,8 +2,8 @@
 
 #include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/characters/character_cell.h"

@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/web_utility.h"
 #include "game/app/network/return_to_title.h"

@@ -8,7 +8,6 @@
 #include "game/app/action_log.h"
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

@@ -5,7 +5,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/exp_models.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"

@@ -8,7 +8,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/exp_models.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sharing/screen_shot_utility.h"

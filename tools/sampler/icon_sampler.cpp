@@ -1,4 +1,4 @@
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/masters/club/club_item_master.h"

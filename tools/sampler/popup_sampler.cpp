@@ -1,4 +1,3 @@
-#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"

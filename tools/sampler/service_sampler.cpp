@@ -1,7 +1,7 @@
 #include "engine/device/notifications.h"
 #include "engine/device/outbox.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sharing/social_connector_helper.h"
@@ -15,6 +15,7 @@
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "game/ui/popup/web_view_popup.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/system_service.h"
 
 namespace Game {

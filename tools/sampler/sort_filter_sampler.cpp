@@ -1,6 +1,6 @@
 #include "engine/serialization/record_definition.h"
 #include "game/app/chart_model.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"

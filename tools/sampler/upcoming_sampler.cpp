@@ -1,5 +1,5 @@
 #include "engine/scene/scene.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/live/live_model.h"

@@ -1,5 +1,5 @@
 #include "engine/render/canvas.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/home/announcements/new_release_save_data.h"
 #include "game/home/daily_box_alert_popup.h"

@@ -2,16 +2,17 @@
 
 #include "game/account/support/contact_popup.h"
 #include "game/account/support/support_popup.h"
+#include "game/app/download/download_module.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/category_carousel.h"
-#include "game/app/download/download_module.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/asset_management/revision_manager.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

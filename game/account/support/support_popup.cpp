@@ -3,7 +3,7 @@
 #include "engine/ui/text_field.h"
 #include "game/account/support/contact_popup.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/account_texts.h"

@@ -7,7 +7,6 @@
 #include "engine/ui/controls.h"
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"

@@ -3,6 +3,8 @@
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "pumice/helpers/task_helper.h"
 

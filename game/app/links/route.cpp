@@ -1,7 +1,7 @@
 #include "game/app/links/route.h"
 
 #include "engine/core/log.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/ui/popup/full_screen_popup.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "pumice/popup/popup_creator.h"

@@ -1,8 +1,8 @@
 // The members of master rows that show or play something.
 
 #include "engine/render/image.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"

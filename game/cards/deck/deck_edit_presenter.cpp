@@ -2,7 +2,6 @@
 
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/missions.h"

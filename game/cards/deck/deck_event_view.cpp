@@ -1,5 +1,6 @@
 #include "game/cards/deck/deck_event_view.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/specific_bonus_card_popup.h"

@@ -1,7 +1,7 @@
 #include "game/cards/deck/deck_power_view.h"
 
 #include "engine/core/strings.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/live/multi_room_master.h"

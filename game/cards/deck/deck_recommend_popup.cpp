@@ -1,6 +1,6 @@
 #include "game/cards/deck/deck_recommend_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/cards_texts.h"

@@ -1,12 +1,13 @@
 #include "game/cards/deck/deck_selector.h"
 
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/app/links/routes/club.h"
 #include "shared/logic/live_calculator.h"
 
 namespace Game {

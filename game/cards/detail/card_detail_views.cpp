@@ -1,6 +1,7 @@
 #include "game/cards/detail/card_detail_views.h"
 
 #include "game/app/exp_models.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"

@@ -1,7 +1,8 @@
 #include "game/cards/growth/card_stack_views.h"
 
+#include "engine/animation/ease.h"
 #include "engine/serialization/message_pack.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_marks.h"

@@ -1,6 +1,7 @@
 #include "game/cards/growth/limit_break_result_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/animation/ease.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"

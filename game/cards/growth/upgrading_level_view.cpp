@@ -1,6 +1,8 @@
 #include "game/cards/growth/upgrading_level_view.h"
 
+#include "engine/animation/ease.h"
 #include "game/app/exp_models.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 

@@ -1,7 +1,7 @@
 #include "game/cards/list/card_icon_and_parameters_view.h"
 
 #include "game/app/display/color_preset.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/ui/card/card_icon.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/cards/list/card_list_view.h"
 
 #include "engine/ui/scroll_rect.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"

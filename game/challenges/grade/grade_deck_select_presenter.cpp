@@ -1,6 +1,5 @@
 #include "game/challenges/grade/grade_deck_select_presenter.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
@@ -23,6 +22,7 @@
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

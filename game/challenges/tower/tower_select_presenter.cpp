@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/player.h"

@@ -4,7 +4,6 @@
 #include "engine/core/strings.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/home.h"

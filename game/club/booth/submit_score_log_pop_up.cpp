@@ -5,7 +5,7 @@
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/chart_model.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/player.h"

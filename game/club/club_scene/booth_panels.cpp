@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/challenges.h"
@@ -29,6 +30,8 @@
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/indicator.h"
 #include "game/ui/widgets/number_badge.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/home_service.h"
 

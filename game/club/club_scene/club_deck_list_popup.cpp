@@ -5,8 +5,8 @@
 #include "engine/serialization/message_pack.h"
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
@@ -17,6 +17,7 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/widgets/input_field.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/club_service.h"
 

@@ -2,12 +2,13 @@
 
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/club_scene/club_deck_list_popup.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/club_service.h"
 
 namespace Game {

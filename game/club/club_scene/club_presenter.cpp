@@ -3,7 +3,6 @@
 #include "engine/core/strings.h"
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/home.h"
@@ -26,6 +25,7 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/objects/deck.h"
 
 namespace Game {

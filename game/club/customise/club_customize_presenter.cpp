@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
@@ -12,8 +13,8 @@
 #include "game/club/club_scene/club_deck_selector.h"
 #include "game/club/customise/club_customize_bulk_presenter.h"
 #include "game/club/customise/club_customize_views.h"
-#include "game/club/items/club_upgrade_item_presenter.h"
 #include "game/club/items/club_item_list_popup.h"
+#include "game/club/items/club_upgrade_item_presenter.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/masters/club/club_item_master.h"
@@ -22,6 +23,7 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/tutorial/tutorial_navigator.h"
 #include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/club_service.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #include "game/club/customise/club_customize_views.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_views.h"
 #include "game/masters/club/club_item_master.h"

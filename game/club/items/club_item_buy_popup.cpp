@@ -6,7 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
@@ -17,6 +17,7 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/stock/stock_amount_views.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/club_service.h"
 #include "shared/services/user_service.h"
 

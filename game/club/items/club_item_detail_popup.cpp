@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/player.h"
@@ -19,6 +19,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/elements.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/club_service.h"
 
 namespace Game {

@@ -2,7 +2,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/rich_text.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
@@ -17,6 +19,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/navigation/tab.h"
 #include "pumice/adv/adv_folder_path.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/objects/deck.h"
 #include "shared/objects/user_profile.h"
 

@@ -2,11 +2,12 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/strings.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/club/items/club_item_detail_popup.h"
-#include "game/masters/characters/unit_master.h"
 #include "game/masters/characters/character_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"

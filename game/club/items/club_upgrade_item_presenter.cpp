@@ -1,6 +1,5 @@
 #include "game/club/items/club_upgrade_item_presenter.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -10,6 +9,7 @@
 #include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
+#include "pumice/popup/popup_creator.h"
 
 namespace Game {
 

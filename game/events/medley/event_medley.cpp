@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"

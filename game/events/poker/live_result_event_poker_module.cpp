@@ -2,7 +2,7 @@
 
 #include "engine/animation/playable_director.h"
 #include "engine/input/input.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/poker/event_poker.h"
 #include "game/live_result/event/live_result_event_presenter.h"

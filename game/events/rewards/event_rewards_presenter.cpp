@@ -3,6 +3,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"

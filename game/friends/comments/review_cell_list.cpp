@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
 #include "engine/text/icon.h"
 #include "engine/text/text.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/layout_group.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/number_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"

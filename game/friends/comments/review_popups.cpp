@@ -8,7 +8,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"

@@ -1,7 +1,9 @@
 #include "game/friends/friend_list/club_visit.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/sound/sound_player.h"
@@ -11,6 +13,7 @@
 #include "game/ui/card/profile_view.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/dj_booth_service.h"
 
 namespace Game {

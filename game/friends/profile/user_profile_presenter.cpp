@@ -2,8 +2,9 @@
 
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
@@ -25,6 +26,7 @@
 #include "game/ui/card/profile_view.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/widgets/input_field.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/friend_service.h"
 #include "shared/services/music_service.h"
 

@@ -1,7 +1,7 @@
 #include "game/friends/stock_list/stock_list_presenter.h"
 
 #include "game/app/display/color_preset.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/friends.h"
 #include "game/app/player.h"

@@ -6,7 +6,7 @@
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/gacha/box/box_gacha_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"

@@ -4,7 +4,7 @@
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/network/error_handling_filter.h"

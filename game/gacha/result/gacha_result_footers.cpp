@@ -1,7 +1,7 @@
 #include "game/gacha/result/gacha_result_footers.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/draw/gacha_draw_helper.h"

@@ -1,5 +1,6 @@
 #include "game/gacha/result/gacha_result_info_panel.h"
 
+#include "engine/animation/ease.h"
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/render/canvas_group.h"

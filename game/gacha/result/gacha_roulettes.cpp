@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"

@@ -3,7 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/strings.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"

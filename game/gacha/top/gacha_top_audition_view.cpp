@@ -1,6 +1,6 @@
 #include "game/gacha/top/gacha_top_audition_view.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -5,8 +5,8 @@
 #include "engine/reactive/timers.h"
 #include "engine/render/graphics_device.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/save_data/gacha_save_data.h"
@@ -30,6 +30,7 @@
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/asset_management/revision_manager.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

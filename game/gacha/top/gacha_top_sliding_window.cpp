@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/result/gacha_roulettes.h"
 #include "game/gacha/top/gacha_bonus.h"

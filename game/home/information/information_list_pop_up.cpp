@@ -2,7 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/information/information_pop_up.h"

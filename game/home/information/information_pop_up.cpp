@@ -2,7 +2,7 @@
 
 #include "game/app/action_log.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"
 #include "game/home/home_notify_icons_view.h"

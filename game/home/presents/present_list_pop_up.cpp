@@ -2,12 +2,12 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player_updates.h"
-#include "pumice/popup/popup_creator.h"
 #include "game/app/player.h"
+#include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/home_presenter.h"
@@ -20,6 +20,7 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/elements.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
 

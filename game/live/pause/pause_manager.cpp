@@ -1,7 +1,6 @@
 #include "game/live/pause/pause_manager.h"
 
 #include "engine/core/failures.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"

@@ -1,8 +1,8 @@
 #include "game/live_result/event/event_progress_panels.h"
 
 #include "engine/render/image.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"

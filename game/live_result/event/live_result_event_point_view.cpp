@@ -1,5 +1,6 @@
 #include "game/live_result/event/live_result_event_point_view.h"
 
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"

@@ -1,6 +1,7 @@
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live/live_mode.h"
 
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"

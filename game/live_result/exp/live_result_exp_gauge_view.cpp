@@ -1,6 +1,7 @@
 #include "game/live_result/exp/live_result_exp_gauge_view.h"
 
 #include "game/app/exp_models.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/ui/widgets/gauge.h"
 

@@ -1,7 +1,9 @@
 #include "game/live_result/exp/live_result_exp_panels.h"
 
+#include "engine/animation/ease.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/exp_models.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live_result/exp/live_result_exp_gauge_view.h"

@@ -1,7 +1,7 @@
 #include "game/live_result/exp/live_result_exp_presenter.h"
 #include "game/live/live_mode.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/live_result/exp/live_result_boost_views.h"

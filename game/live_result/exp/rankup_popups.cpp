@@ -1,7 +1,8 @@
 #include "game/live_result/exp/rankup_popups.h"
 
 #include "game/app/exp_models.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/sound/sound_player.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/hit_test.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/friends.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"

@@ -1,6 +1,6 @@
 #include "game/live_result/gauge/live_result_score_gauge_view.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/ui/widgets/gauge.h"
 #include "pumice/helpers/task_helper.h"

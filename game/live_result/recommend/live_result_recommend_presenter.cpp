@@ -1,7 +1,7 @@
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
 
+#include "engine/animation/ease.h"
 #include "game/app/action_log.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"

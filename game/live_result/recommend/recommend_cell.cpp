@@ -1,7 +1,7 @@
 #include "game/live_result/recommend/recommend_cell.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"

@@ -1,6 +1,6 @@
 #include "game/live_result/score/live_result_multi_score_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/player.h"
 #include "game/app/settings/option.h"
 #include "game/live/live_room.h"

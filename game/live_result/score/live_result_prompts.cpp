@@ -3,7 +3,6 @@
 #include "engine/device/device.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/web_utility.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -4,8 +4,8 @@
 
 #include "game/app/api_client.h"
 #include "game/app/chart_model.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"

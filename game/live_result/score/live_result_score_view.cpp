@@ -1,7 +1,8 @@
 #include "game/live_result/score/live_result_score_view.h"
 #include "game/live/live_mode.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "engine/animation/ease.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

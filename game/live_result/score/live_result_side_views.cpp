@@ -1,6 +1,6 @@
 #include "game/live_result/score/live_result_side_views.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"

@@ -1,6 +1,5 @@
 #include "game/live_result/score/live_result_tap_timing_view.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/helpers/task_helper.h"
 

@@ -1,7 +1,7 @@
 #include "game/missions/mission_top/achievement_views.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

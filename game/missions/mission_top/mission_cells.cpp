@@ -2,6 +2,7 @@
 
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/challenges.h"

@@ -3,6 +3,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"

@@ -1,7 +1,9 @@
 #include "game/missions/popups/use_item_select_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "engine/core/strings.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"

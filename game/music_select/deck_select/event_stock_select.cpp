@@ -1,8 +1,9 @@
 #include "game/music_select/deck_select/event_stock_select.h"
 
 #include "engine/serialization/record_definition.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"

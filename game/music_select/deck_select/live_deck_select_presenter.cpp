@@ -1,6 +1,5 @@
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"

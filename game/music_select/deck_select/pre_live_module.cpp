@@ -1,6 +1,5 @@
 #include "game/music_select/deck_select/pre_live_module.h"
 
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,7 @@
 #include "game/music_select/deck_select/voltage_multiplier.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"

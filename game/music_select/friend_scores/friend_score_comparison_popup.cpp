@@ -3,7 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/chart_model.h"
 #include "game/app/display/color_preset.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"

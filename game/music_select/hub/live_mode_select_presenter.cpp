@@ -1,6 +1,6 @@
 #include "game/music_select/hub/live_mode_select_presenter.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/live.h"

@@ -1,7 +1,7 @@
 #include "game/music_select/medley/medley_music_select_window_view.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/skip.h"

@@ -1,5 +1,7 @@
 #include "game/music_select/rating/live_rating_presenter.h"
 
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,7 @@
 #include "game/music_select/rating/rating_popups.h"
 
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"

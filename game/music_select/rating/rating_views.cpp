@@ -1,7 +1,8 @@
 #include "game/music_select/rating/rating_views.h"
 
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/music_select/rating/rating_popups.h"
 #include "game/ui/reward/reward_icon.h"

@@ -1,7 +1,7 @@
 #include "game/music_select/rating/user_rating_grid_view.h"
 
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/ui/music/difficulty_views.h"

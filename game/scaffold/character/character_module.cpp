@@ -1,5 +1,6 @@
 #include "game/scaffold/character/character_module.h"
 
+#include "engine/animation/ease.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"

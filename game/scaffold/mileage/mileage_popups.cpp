@@ -1,7 +1,8 @@
 #include "game/scaffold/mileage/mileage_popups.h"
 
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"

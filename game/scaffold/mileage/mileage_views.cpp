@@ -1,6 +1,6 @@
 #include "game/scaffold/mileage/mileage_views.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/items/mileage_master.h"
 #include "game/masters/profile/login_bonus_master.h"

@@ -1,6 +1,6 @@
 #include "game/scaffold/stamina/stamina_change_view.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/logic/stamina_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"

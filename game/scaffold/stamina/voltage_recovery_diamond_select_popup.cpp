@@ -1,7 +1,8 @@
 #include "game/scaffold/stamina/voltage_recovery_diamond_select_popup.h"
 
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"

@@ -1,6 +1,6 @@
 #include "game/settings/controls/option_choices.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/sound/sound_player.h"
 
 namespace Game {

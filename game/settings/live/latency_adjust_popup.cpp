@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/event_trigger.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/sound/sound_player.h"

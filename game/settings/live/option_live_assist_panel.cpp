@@ -1,6 +1,6 @@
 #include "game/settings/live/option_live_assist_panel.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

@@ -1,6 +1,7 @@
 #include "game/settings/live/option_live_sound_panel.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/assist_option.h"

@@ -1,5 +1,6 @@
 #include "game/settings/live_se/live_se_pack_views.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"

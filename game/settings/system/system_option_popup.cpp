@@ -2,7 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/display/screen_utility.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/notifications/local_notification_manager.h"

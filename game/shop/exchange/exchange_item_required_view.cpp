@@ -1,8 +1,8 @@
 #include "game/shop/exchange/exchange_item_required_view.h"
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/items/stock_master.h"
 
 namespace Game {

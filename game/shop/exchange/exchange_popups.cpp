@@ -1,7 +1,6 @@
 #include "game/shop/exchange/exchange_popups.h"
 
 #include "engine/core/strings.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/items/stock_master.h"

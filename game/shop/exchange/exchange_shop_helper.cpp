@@ -1,7 +1,7 @@
 #include "game/shop/exchange/exchange_shop_helper.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
@@ -19,6 +19,7 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_acquisition_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
+#include "pumice/popup/popup_creator.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/birthday_service.h"
 #include "shared/services/exchange_service.h"

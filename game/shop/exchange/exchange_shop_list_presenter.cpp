@@ -1,7 +1,6 @@
 #include "game/shop/exchange/exchange_shop_list_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/sound/sound_player.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/shop.h"

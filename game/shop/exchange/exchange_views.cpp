@@ -4,6 +4,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"

@@ -2,8 +2,8 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"

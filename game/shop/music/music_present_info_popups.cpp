@@ -1,7 +1,7 @@
 #include "game/shop/music/music_present_info_popups.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"

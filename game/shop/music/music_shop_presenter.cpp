@@ -1,7 +1,7 @@
 #include "game/shop/music/music_shop_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"

@@ -1,7 +1,8 @@
 #include "game/shop/music/music_shop_views.h"
 
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"

@@ -1,9 +1,10 @@
 #include "game/shop/premium/premium_product_views.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/masters/date_time_helper.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/shop_texts.h"
 #include "game/shop/premium/iap_manager.h"

@@ -1,10 +1,9 @@
 #include "game/shop/premium/purchase_gate_popups.h"
 
 #include "engine/rpc/rpc_exception.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/api_client.h"
-#include "game/masters/items/charge_limit_master.h"
 #include "game/app/sound/sound_player.h"
+#include "game/masters/items/charge_limit_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/shop_texts.h"
 #include "game/shop/premium/iap_manager.h"

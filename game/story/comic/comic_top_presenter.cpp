@@ -5,7 +5,6 @@
 #include "engine/text/text.h"
 #include "game/app/action_log.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,6 @@
 #include "game/story/live/adv_live_deck_select_presenter.h"
 
 #include "engine/ui/toggle.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
@@ -19,6 +18,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/adv_live_presenter.h"
+#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 

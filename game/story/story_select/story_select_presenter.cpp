@@ -8,7 +8,6 @@
 #include "engine/ui/toggle.h"
 #include "game/app/android_back_key.h"
 #include "game/app/exp_models.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/player.h"
@@ -25,6 +24,7 @@
 #include "game/story/chapter_select/chapter_select_presenter.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/widgets/gauge.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
 

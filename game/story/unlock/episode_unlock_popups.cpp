@@ -1,8 +1,8 @@
 #include "game/story/unlock/episode_unlock_popups.h"
 
 #include "engine/text/text.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/masters/characters/unit_master.h"

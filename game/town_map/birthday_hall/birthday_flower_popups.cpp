@@ -6,12 +6,12 @@
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fitters.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
@@ -24,7 +24,6 @@
 #include "game/ui/widgets/input_field.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
-#include "engine/scene/resources.h"
 
 namespace Game {
 

@@ -4,6 +4,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/sharing/screen_shot_utility.h"

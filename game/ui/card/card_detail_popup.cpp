@@ -1,6 +1,6 @@
 #include "game/ui/card/card_detail_popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"

@@ -1,6 +1,7 @@
 #include "game/ui/card/card_icon.h"
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"

@@ -1,7 +1,7 @@
 #include "game/ui/card/card_marks.h"
 
 #include "engine/text/icon.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "shared/objects/card.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/app/display/color_preset.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/masters/cards/card_master.h"

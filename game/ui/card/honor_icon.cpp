@@ -1,7 +1,7 @@
 #include "game/ui/card/honor_icon.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/ui/card/honor_popup.h"
 #include "game/ui/card/shiny_effect.h"

@@ -11,7 +11,6 @@
 #include "game/app/android_back_key.h"
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/number_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"

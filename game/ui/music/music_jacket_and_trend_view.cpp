@@ -1,8 +1,8 @@
 #include "game/ui/music/music_jacket_and_trend_view.h"
 
 #include "game/app/chart_model.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"

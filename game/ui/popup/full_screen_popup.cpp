@@ -5,6 +5,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/popup/popup_creator.h"
 #include "pumice/popup/popup_observer.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/ui/popup/generic_popup.h"
 
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/ui/text/information_contents_view.h"

@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/layout.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/zvn_asset_loader.h"
 #include "game/masters/text/defined_game_text_type.h"

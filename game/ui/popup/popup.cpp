@@ -1,6 +1,6 @@
 #include "game/ui/popup/popup.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/status_code_message_helper.h"

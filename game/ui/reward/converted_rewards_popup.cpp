@@ -1,6 +1,7 @@
 #include "game/ui/reward/converted_rewards_popup.h"
 
 #include "engine/text/icon.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/common_value_master.h"

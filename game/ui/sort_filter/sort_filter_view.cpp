@@ -1,5 +1,6 @@
 #include "game/ui/sort_filter/sort_filter_view.h"
 
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/ui/sort_filter/check_box_panel.h"

@@ -1,7 +1,6 @@
 #include "game/ui/stock/item_image_button.h"
 
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/masters/items/stock_master.h"
 
 namespace Game {

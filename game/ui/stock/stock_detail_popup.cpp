@@ -2,6 +2,7 @@
 
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/number_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"

@@ -1,6 +1,6 @@
 #include "game/ui/stock/stock_details.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/club.h"
 #include "game/masters/cards/card_master.h"

@@ -1,5 +1,6 @@
 #include "game/ui/stock/stock_icon.h"
 
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/masters/club/club_item_master.h"

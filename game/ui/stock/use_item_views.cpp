@@ -1,6 +1,6 @@
 #include "game/ui/stock/use_item_views.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/masters/items/stock_master.h"
 #include "game/ui/stock/stock_icon.h"
 #include "game/ui/stock/use_item_select_model.h"

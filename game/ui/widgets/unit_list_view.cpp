@@ -1,6 +1,6 @@
 #include "game/ui/widgets/unit_list_view.h"
 
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"

@@ -7,7 +7,6 @@
 #include "engine/text/page_markup.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/android_back_key.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/ui/text/text_link_notifier.h"
 
 namespace Game {
