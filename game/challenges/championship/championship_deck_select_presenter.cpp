@@ -1,9 +1,9 @@
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/challenges/championship/championship_live_presenter.h"
@@ -15,7 +15,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 

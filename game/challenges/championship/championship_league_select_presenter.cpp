@@ -1,6 +1,6 @@
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/club/club_scene/booth_panels.h"
@@ -13,8 +13,8 @@
 #include "game/ui/popup/message.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
-#include "shared/services/api_status_code.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 

@@ -1,7 +1,8 @@
 #include "game/app/api_client.h"
-#include "game/app/network/error_handling_filter.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/club/club_scene/booth_panels.h"
@@ -15,8 +16,8 @@
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
-#include "shared/services/api_status_code.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 

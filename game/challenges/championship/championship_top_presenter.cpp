@@ -1,12 +1,13 @@
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
-#include "game/app/network/error_handling_filter.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/home.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/masters/challenges/championship_master.h"
@@ -18,8 +19,8 @@
 #include "game/ui/reward/condition_detail_popup.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
-#include "shared/services/api_status_code.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
