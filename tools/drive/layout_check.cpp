@@ -3,8 +3,10 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -33,6 +35,8 @@ constexpr float LeastShade = 0.3f;
 constexpr float LeastHidingAlpha = 0.9f;
 /// A shade over this share of the screen is a popup's, under which the page is meant to lie.
 constexpr float LeastShadeShare = 0.25f;
+/// A clear place to touch over this share of the screen catches a touch anywhere, as a reveal's does.
+constexpr float CatcherShare = 0.9f;
 /// What a text is written on and covers less than this share of a mask's window is a badge or a tag, not a cell.
 constexpr float LargestBadgeShare = 0.05f;
 
@@ -174,20 +178,48 @@ bool IsCovered(const Array<VisibleGraphic>& graphics, int index, Vector2 point) 
          !(control && control->Parent() && object.IsChildOf(*control->Parent()));
 }
 
+/// A picture that a camera draws, such as a moving figure on its clear ground.
+bool IsCameraPicture(const Graphic& graphic) {
+  const auto picture = dynamic_cast<const PictureGraphic*>(&graphic);
+  const Ref<Texture> texture = picture ? picture->ShownTexture() : nullptr;
+  return texture && texture.Is<RenderTexture>();
+}
+
+/// A frame or a ring: only its outline is drawn.
+bool IsHollow(const Graphic& graphic) {
+  const Field* field = graphic.GetType().FindField("hollow");
+  return field &&
+         *static_cast<const bool*>(field->Address(const_cast<Component*>(static_cast<const Component*>(&graphic))));
+}
+
 /// Whether a text lies under a popup or a control: something drawn later over its middle that takes touches and spans
 /// much of the screen, as a shade does, or a control laid over it, as a cell's cover is. A small thing over it that
 /// takes touches but does nothing, such as a tooltip, hides it instead.
-bool IsUnderShade(const Array<VisibleGraphic>& graphics, int index, Vector2 point) {
+bool IsUnderShade(const Array<VisibleGraphic>& graphics, int index, const Rect& ink) {
+  const Vector2 point = ink.Center();
   const Vector2 screen = Screen::Size();
   const auto indexOf = [&](const GameObject& object) {
     return graphics.FindIndex([&](const VisibleGraphic& shown) { return shown.Graphic->GetGameObject() == &object; });
   };
-  if (const auto control = EventSystem::PressTargetAt(point); control && indexOf(*control) > index) return true;
+  // A screen that moves on at a touch anywhere lays a clear catcher over all that it shows, which hides nothing; but
+  // a catcher that closes a panel drawn over it, as a fold-out's does, leaves what the panel covers to the panel.
+  const auto isCatcher = [&](int at) {
+    const Rect& box = graphics[at].ScreenRect;
+    if (!graphics[at].Graphic.Is<HitArea>() || box.width * box.height < CatcherShare * screen.x * screen.y)
+      return false;
+    return !graphics.Skip(at + 1).Any([&](const VisibleGraphic& over) {
+      return !over.Graphic.Is<Text>() && !over.Graphic.Is<HitArea>() && !IsHollow(*over.Graphic) &&
+             over.Alpha * over.Graphic->Alpha() >= LeastHidingAlpha && Overlap(ink, over.ScreenRect);
+    });
+  };
+  if (const auto control = EventSystem::PressTargetAt(point)) {
+    if (const int at = indexOf(*control); at > index && !isCatcher(at)) return true;
+  }
   return HitTest(point).Any([&](const Ref<Graphic>& hit) {
     const int at = graphics.FindIndex([&](const VisibleGraphic& shown) { return shown.Graphic == hit; });
     const Rect box = at >= 0 ? graphics[at].ScreenRect : Rect{};
     // The tutorial's banner takes the touches over what it lies on, as it always did.
-    return at > index &&
+    return at > index && !isCatcher(at) &&
            (box.width * box.height >= LeastShadeShare * screen.x * screen.y || IsTutorialGuide(*hit->GetGameObject()));
   });
 }
@@ -198,13 +230,6 @@ bool IsTurned(const GameObject& object, const Rect& local) {
   const Vector2 origin = LocalToScreenPoint(rect, local.Min());
   const Vector2 along = LocalToScreenPoint(rect, {local.XMax(), local.YMin()});
   return std::abs(along.x - origin.x) > Slack && std::abs(along.y - origin.y) > Slack;
-}
-
-/// A frame or a ring: only its outline is drawn.
-bool IsHollow(const Graphic& graphic) {
-  const Field* field = graphic.GetType().FindField("hollow");
-  return field &&
-         *static_cast<const bool*>(field->Address(const_cast<Component*>(static_cast<const Component*>(&graphic))));
 }
 
 /// Something drawn later that shades a control without taking its touches, as a popup's shade that lets them through
@@ -260,8 +285,11 @@ const GameObject* HiderOf(const Array<VisibleGraphic>& graphics, int index, cons
         IsNotice(over) != isNotice || (IsTutorialGuide(over) && !IsTutorialGuide(text))) {
       continue;
     }
-    // A turned graphic covers much less than the box around it, which cannot tell where it lies.
-    if (IsTurned(over, graphic.Area()) || !Overlap(ink, OnScreen(over, graphic.Area()))) continue;
+    // A turned graphic covers much less than the box around it, which cannot tell where it lies; so does a figure
+    // that a camera draws into a clear picture.
+    if (IsTurned(over, graphic.Area()) || IsCameraPicture(graphic) || !Overlap(ink, OnScreen(over, graphic.Area()))) {
+      continue;
+    }
     // The same words drawn again over what hides them, as a tab's label over its pill, are one text in layers.
     const bool isLayered = graphics.Skip(later + 1).Any([&](const VisibleGraphic& above) {
       const auto again = above.Graphic.As<Text>();
@@ -301,7 +329,7 @@ struct Findings {
 void LookAtText(Findings& found, int index, const Text& text) {
   if (Trim(text.PlainText()).empty()) return;
   const Rect ink = InkOf(text);
-  if (ink.IsEmpty() || IsUnderShade(found.Graphics, index, ink.Intersection(found.Screen).Center())) return;
+  if (ink.IsEmpty() || IsUnderShade(found.Graphics, index, ink.Intersection(found.Screen))) return;
   found.Texts.Add({&text, ink});
   const GameObject& object = *text.GetGameObject();
   const std::string where = ": " + object.Path();

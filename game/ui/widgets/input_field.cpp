@@ -1,5 +1,8 @@
 #include "game/ui/widgets/input_field.h"
 
+#include <limits>
+
+#include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/text/font.h"
 #include "engine/ui/text_field.h"
@@ -14,12 +17,14 @@ namespace {
 /// Room beyond the stated limit, for text that is still being converted.
 constexpr int SpareCharacters = 10;
 constexpr float BalloonGap = 16;
+/// How far the balloon's point sticks out of it.
+constexpr float PointReach = 8;
 
 }  // namespace
 
 REGISTER(InputField, _targetName, _inputField, _editIcon, _valueType, _ignoreSameTextNotify,
          _autoCharacterLimitAttention);
-REGISTER(InputFieldAttention, _attentionText, _balloon);
+REGISTER(InputFieldAttention, _attentionText, _balloon, _point);
 
 void InputField::Awake() {
   if (_autoCharacterLimitAttention) ApplyLengthRule();
@@ -89,10 +94,57 @@ void InputFieldAttention::LateUpdate() {
   const auto input = _input.Lock();
   if (!IsAlive(input) || !input->IsFocused()) return SetActive(false);
 
+  const Transform& space = *GetTransform();
+  const Rect screen = GetRectTransform()->GetRect();
   const auto corners = input->GetRectTransform()->WorldCorners();
-  const Vector3 above = GetTransform()->InverseTransformPoint((corners[1] + corners[2]) / 2);
-  const float highest = GetRectTransform()->GetRect().YMax() - _balloon->Height();
-  _balloon->SetLocalPosition({above.x, std::min(above.y + BalloonGap, highest), 0});
+  const Vector2 low = space.InverseTransformPoint(corners[0]).XY();
+  const Vector2 high = space.InverseTransformPoint(corners[2]).XY();
+  const Rect field = Rect::FromMinMax(Min(low, high), Max(low, high));
+  const Vector2 size = _balloon->Size();
+
+  // The balloon says the rule over the field, unless that would hide what the screen says there, such as the question
+  // that the field answers: then under it, or beside it, wherever it hides least. Its point goes to the field.
+  struct Place {
+    Vector2 BottomCenter;
+    Vector2 PointAnchor;
+    Vector2 PointOffset;
+  };
+  const float middle = field.Center().y - size.y / 2;
+  const Place places[] = {
+      {{field.Center().x, std::min(field.YMax() + BalloonGap, screen.YMax() - size.y)}, {0.5f, 0}, {0, -PointReach}},
+      {{field.Center().x, std::max(field.YMin() - BalloonGap - size.y, screen.YMin())}, {0.5f, 1}, {0, PointReach}},
+      {{field.XMax() + BalloonGap + size.x / 2, middle}, {0, 0.5f}, {-PointReach, 0}},
+      {{field.XMin() - BalloonGap - size.x / 2, middle}, {1, 0.5f}, {PointReach, 0}},
+  };
+  const Canvas* root = Canvas::RootAbove(*input).Get();
+  const Array<Ref<Text>> texts = root ? root->GetGameObject()->GetComponentsInChildren<Text>() : Array<Ref<Text>>{};
+  const auto hidden = [&](const Place& place) {
+    const Rect balloon{place.BottomCenter.x - size.x / 2, place.BottomCenter.y, size.x, size.y};
+    if (balloon.Intersection(screen).width < size.x - 1) return std::numeric_limits<float>::infinity();
+    float area = 0;
+    for (const auto& text : texts) {
+      if (text->GetGameObject()->IsChildOf(*input->GetGameObject()) || text->PlainText().empty()) continue;
+      const auto at = text->GetRectTransform()->WorldCorners();
+      const Vector2 min = space.InverseTransformPoint(at[0]).XY();
+      const Vector2 max = space.InverseTransformPoint(at[2]).XY();
+      const Rect overlap = Rect::FromMinMax(Min(min, max), Max(min, max)).Intersection(balloon);
+      if (!overlap.IsEmpty()) area += overlap.width * overlap.height;
+    }
+    return area;
+  };
+  const Place* best = &places[0];
+  float least = hidden(*best);
+  for (const Place& place : places) {
+    if (least == 0) break;
+    if (const float area = hidden(place); area < least) {
+      best = &place;
+      least = area;
+    }
+  }
+  _balloon->SetLocalPosition(ToVector3(best->BottomCenter, 0));
+  RectTransform& point = *_point->GetRectTransform();
+  point.SetAnchors(best->PointAnchor, best->PointAnchor);
+  point.SetAnchoredPosition(best->PointOffset);
 }
 
 }  // namespace Game

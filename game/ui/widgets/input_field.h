@@ -61,6 +61,7 @@ class InputFieldAttention : public Component {
 
   Ref<Text> _attentionText;
   Ref<RectTransform> _balloon;
+  Ref<GameObject> _point;
   Weak<TextField> _input;
 };
 
