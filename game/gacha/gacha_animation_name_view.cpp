@@ -1,5 +1,7 @@
 #include "game/gacha/gacha_animation_name_view.h"
 
+#include <algorithm>
+
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
@@ -52,6 +54,11 @@ void GachaAnimationNameView::Render(const Ref<Card>& card, std::optional<float> 
   for (int index = 0; index < _rarityStars.Count(); ++index) {
     _rarityStars[index]->Setup(StarTypeOf(_rarityId), card->LimitBreakCount > index);
   }
+}
+
+float GachaAnimationNameView::PlateReach() const {
+  const RectTransform& mark = *_newIcon->GetRectTransform();
+  return _newIcon->Parent()->GetRectTransform()->Width() + std::max(mark.AnchoredPosition().x, 0.0f);
 }
 
 void GachaAnimationNameView::ShowStar(int index) {

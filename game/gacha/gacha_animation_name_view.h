@@ -34,6 +34,9 @@ class GachaAnimationNameView : public Component {
   void ShowStar(int index);
   void ShowNewIcon() { _newIcon->SetActive(true); }
   void ShowPickupImage() { _pickupImage->SetActive(true); }
+  /// How far the plate reaches to the right of the view's left edge, with the mark of a new card that sits on its
+  /// corner.
+  float PlateReach() const;
 
  private:
   Ref<Text> _charaName;

@@ -49,9 +49,11 @@ Task<> GachaAnimationCardAnimation::PlayAsync(CancellationToken token) {
   _nameView->Render(_model->Card, NameFontSize(_rectTrans->Width(), Utf16Length(fullName)));
   if (const auto sound = CardGetSound(_model->RarityId)) SoundPlayer::Play(*sound);
 
+  co_await NextFrame();
   if (_model->RarityId >= 3) {
-    co_await NextFrame();
     for (const auto& image : _charaImages) _model->Card->AdjustCardIllustFullScreenPosition(*image->GetRectTransform());
+  } else {
+    StandClearOfName();
   }
   _director->SetTime(0);
   _director->Play();
@@ -64,6 +66,25 @@ Task<> GachaAnimationCardAnimation::PlayAsync(CancellationToken token) {
   co_await Tween::Tint(_foreground, Color::Black, FadeOutSecond);
   _director->Stop();
   SetActive(false);
+}
+
+void GachaAnimationCardAnimation::StandClearOfName() {
+  // A figure stands in the middle of her picture, her body and hair within about a sixth of its width either side.
+  constexpr float FigureHalfShare = 0.17f;
+  constexpr float Gap = 24;
+  const RectTransform& plate = *_nameView->GetRectTransform();
+  const RectTransform& area = *_nameView->GetGameObject()->Parent()->GetRectTransform();
+  // In the reveal's own space, whose origin is its middle.
+  const float plateRight =
+      _rectTrans->InverseTransformPoint(area.WorldCorners()[0]).x + plate.Margin().Left + _nameView->PlateReach();
+  for (const auto& image : _charaImages) {
+    RectTransform& figure = *image->GetRectTransform();
+    const float step = std::max(plateRight + Gap + FigureHalfShare * figure.Width(), 0.0f);
+    // Never so far that she leaves the screen.
+    figure.SetAnchoredPosition(
+        {std::min(step, (_rectTrans->Width() - figure.Width()) / 2 + FigureHalfShare * figure.Width()),
+         figure.AnchoredPosition().y});
+  }
 }
 
 void GachaAnimationCardAnimation::ShowNewIcon() {

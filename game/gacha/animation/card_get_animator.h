@@ -44,6 +44,10 @@ class GachaAnimationCardAnimation : public Component, public IGachaCommonAnimati
   Ref<Drawable> _foreground;
   Ref<GameObject> _tapToNext;
 
+  /// A low card stands at her picture's own size in the middle, unless her name's plate reaches her there: then she
+  /// steps to the right of it.
+  void StandClearOfName();
+
   Ref<GachaAnimationModel> _model;
 };
 

@@ -69,7 +69,8 @@ void GachaButton::SetData(const Ref<GachaDrawMaster>& master, int drewLimitCount
   }
   if (stock->ConsumeAmount > 0)
     _buttonStockView->SetTextStockAmount(GameText::CommonRange.Format(master->StockAmount, stock->ConsumeAmount));
-  BindAsync(LoadMasterTexture(Format("ondemand/gacha/top/button/{0:00000}.png", stock->Id)), _drawImage).Forget();
+  BindAtNativeSizeAsync(LoadMasterTexture(Format("ondemand/gacha/top/button/{0:00000}.png", stock->Id)), _drawImage)
+      .Forget();
 }
 
 void GachaDrawBonusStockCheckListView::SetData(const Ref<GachaDrawMaster>& drawMaster) {
