@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
@@ -23,7 +24,7 @@
 
 namespace Game {
 
-REGISTER(ExchangeShopTopPresenter, _requiredStockView, _itemListView, _candidateListView, _categoryTab,
+REGISTER(ExchangeShopTopPresenter, _bannerImage, _requiredStockView, _itemListView, _candidateListView, _categoryTab,
          _deliveryScheduleButton, _deliveryMoreDetailText);
 
 namespace {
@@ -33,11 +34,10 @@ Task<> OpenShopAsync(Ref<ExchangeMaster> shop) {
 }
 
 /// A link names the shop by its id; without one it opens the first shop open now.
-const Route shopRoute = Route::ToScene<ExchangeShopTopPresenter>(
-    Routes::ExchangeShopTop.Target, [](Route::Parameters parameters) {
-      const auto open = ExchangeMaster::Where([](const auto& shop) {
-        return shop->IsValidTerm() && shop->Id != ExchangeShopListPresenter::MusicShopId;
-      });
+const Route shopRoute =
+    Route::ToScene<ExchangeShopTopPresenter>(Routes::ExchangeShopTop.Target, [](Route::Parameters parameters) {
+      const auto open = ExchangeMaster::Where(
+          [](const auto& shop) { return shop->IsValidTerm() && shop->Id != ExchangeShopListPresenter::MusicShopId; });
       const auto named = parameters.HasIndex(0) ? ExchangeMaster::GetOrDefault(ParseInt(parameters[0])) : nullptr;
       const auto shop = named && named->IsValidTerm() ? named : open.FirstOrDefault();
       return shop ? OpenShopAsync(shop) : Routes::ExchangeShopList.OpenAsync();
@@ -46,7 +46,8 @@ const Route codeShopRoute(Routes::ExchangeShopTop, &OpenShopAsync);
 
 }  // namespace
 
-Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master, Ref<ExchangeCounts> alreadyExchangedCountDic) {
+Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master,
+                                                 Ref<ExchangeCounts> alreadyExchangedCountDic) {
   _master = master;
   if (!alreadyExchangedCountDic) {
     alreadyExchangedCountDic = New<ExchangeCounts>();
@@ -54,6 +55,8 @@ Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master, Ref
   }
   _alreadyExchangedCountDic = alreadyExchangedCountDic;
   SetTitle(GameText::ExchangeShop, master->Name);
+  // The shop's banner, as its button in the list shows it, heads what it takes.
+  BindAsync(master->GetBannerImagePath(), _bannerImage).Forget();
   _requiredStockView->Render(master->GetRequiredStocks());
   _isTabVisible = master->IsTabVisible;
   _categoryTab->SetActive(_isTabVisible);
@@ -67,9 +70,8 @@ Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master, Ref
     SetItemList(_itemListView);
   }
 
-  ExchangeShopHelper::OnExchange().Subscribe(this, [this](const std::pair<int, int>& exchange) {
-    OnExchanged(exchange.first, exchange.second);
-  });
+  ExchangeShopHelper::OnExchange().Subscribe(
+      this, [this](const std::pair<int, int>& exchange) { OnExchanged(exchange.first, exchange.second); });
   ExchangeShopHelper::OnResynced().Subscribe(this, [this] { return ReloadCountsAsync(); });
   _deliveryScheduleButton->SetActive(master->DeliveryEffectId > 0);
   AddSE(_deliveryScheduleButton->OnClick()).Subscribe(this, [] { return Routes::PresentDeliveries.OpenAsync(); });
@@ -77,14 +79,13 @@ Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master, Ref
 }
 
 Array<Ref<ExchangeItemModel>> ExchangeShopTopPresenter::CreateItemsList(const ExchangeMaster& master,
-                                                                      const Map<int, int>& counts) {
+                                                                        const Map<int, int>& counts) {
   const auto items = master.GetItems().Where([](const Ref<ExchangeItemMaster>& item) {
     return item->IsValidTerm() && (item->RewardCategory == RewardCategory::BirthdayFlower ||
                                    Player::CanGetReward(item->RewardCategory, item->RewardId));
   });
-  const auto all = items.Select([&](const auto& item) {
-    return New<ExchangeItemModel>(item, counts.GetValueOrDefault(item->Id));
-  });
+  const auto all =
+      items.Select([&](const auto& item) { return New<ExchangeItemModel>(item, counts.GetValueOrDefault(item->Id)); });
   // An offer waits until those before it are sold out; one that names an offer not listed waits for nothing.
   auto models = all.Where([&](const Ref<ExchangeItemModel>& model) {
     return !model->Master->PrerequisiteItems.Any([&](int id) {
@@ -111,10 +112,10 @@ void ExchangeShopTopPresenter::SetItemList(const Ref<IExchangeItemListView>& lis
 
   const bool isCandidates = _master->IsPollingPlace;
   if (!_isTabVisible) {
-    _updateFunc = isCandidates ? std::function<void()>([this] { _candidateListView->SetListAsync(_listModels).Forget(); })
-                               : std::function<void()>([this] {
-                                   _itemListView->SetList(_listModels, _itemListView->GetContentPosition());
-                                 });
+    _updateFunc = isCandidates
+                      ? std::function<void()>([this] { _candidateListView->SetListAsync(_listModels).Forget(); })
+                      : std::function<void()>(
+                            [this] { _itemListView->SetList(_listModels, _itemListView->GetContentPosition()); });
     _updateFunc();
     return;
   }
@@ -123,7 +124,8 @@ void ExchangeShopTopPresenter::SetItemList(const Ref<IExchangeItemListView>& lis
   for (const auto& model : _listModels) {
     if (!_categories.Contains(model->Category)) _categories.Add(model->Category);
   }
-  const Toggles toggles = _categoryTab->Create(_categories.Select([](const std::string& text) { return Tab::Caption(text); }));
+  const Toggles toggles =
+      _categoryTab->Create(_categories.Select([](const std::string& text) { return Tab::Caption(text); }));
   if (isCandidates) {
     Keep(ScrollToggleExtensions::Bind(toggles, _candidateListView->ScrollRect()));
     _updateFunc = [this, toggles] {

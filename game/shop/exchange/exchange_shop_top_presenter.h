@@ -40,6 +40,7 @@ class ExchangeShopTopPresenter : public StandardSceneBase {
   Task<> ReloadCountsAsync();
   void SetDeliveryMoreDetailText();
 
+  Ref<RawImage> _bannerImage;
   Ref<StockItemOneLineView> _requiredStockView;
   Ref<ExchangeItemListView> _itemListView;
   Ref<PollingPlaceCandidateListView> _candidateListView;
