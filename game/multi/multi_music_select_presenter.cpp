@@ -1,6 +1,7 @@
 #include "game/multi/multi_music_select_presenter.h"
 
 #include "engine/core/random.h"
+#include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/option.h"
@@ -16,14 +17,21 @@
 #include "game/multi/stamp_module.h"
 #include "game/music_select/music_select_model.h"
 #include "game/music_select/music_select_module.h"
+#include "game/music_select/score_widgets.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/menu_button_module.h"
+#include "game/ui/card/score_icons.h"
+#include "game/ui/music/difficulty_views.h"
+#include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
 namespace {
+
+/// Between the list and the seats under it.
+constexpr float SeatsGap = 20;
 
 /// The seat panel tells whether the room took the pick; a refused one shows nothing more.
 Task<> SendQuietlyAsync(Task<> send) {
@@ -33,7 +41,29 @@ Task<> SendQuietlyAsync(Task<> send) {
 
 }  // namespace
 
-REGISTER(MultiMusicSelectWindowView, _randomButton, _delegationButton, _awaitingTicker);
+REGISTER(MultiMusicSelectScoreRankCell, _rankIcon, _text);
+REGISTER(MultiMusicSelectComboRankCell, _rankIcon, _text, _clearRankIcon);
+REGISTER(MultiMusicSelectDifficultyCell, _difficultyLabel, _text);
+REGISTER(MultiMusicSelectWindowView, _randomButton, _delegationButton, _awaitingTicker, _scoreCells, _comboCells,
+         _difficultyCells);
+
+void MultiMusicSelectScoreRankCell::SetData(const Ref<ChartModel>& model, ScoreViewType scoreViewType) {
+  _rankIcon->SetUp(model, scoreViewType);
+  _text->SetInt(model ? model->ClearInfo : nullptr, scoreViewType, "");
+}
+
+void MultiMusicSelectComboRankCell::SetData(const Ref<ChartModel>& model) {
+  const ClearRank clearRank = model ? model->ClearInfo->ClearRank : ClearRank::NotClear;
+  _rankIcon->SetUp(model ? model->ComboRank() : std::nullopt, clearRank);
+  _text->SetText(std::to_string(model ? model->ClearInfo->MaxCombo : 0));
+  _text->SetActive(model && !IsFullCombo(clearRank));
+  _clearRankIcon->SetData(clearRank);
+}
+
+void MultiMusicSelectDifficultyCell::SetData(ChartDifficulty difficulty, const std::string& levelText) {
+  _difficultyLabel->SetData(difficulty);
+  _text->SetText(levelText);
+}
 REGISTER(MultiMusicSelectPresenter, _musicSelectModule, _musicSelectWindow, _timer, _userStatus);
 
 Observable<> MultiMusicSelectWindowView::OnDecideRandom() const { return AddSE(_randomButton->OnClick()); }
@@ -59,8 +89,21 @@ void MultiMusicSelectWindowView::HideWaitMessage() {
 void MultiMusicSelectWindowView::OnSelectChart(const Ref<ChartModel>& model) {
   if (_isSelected) return;
   Base::OnSelectChart(model);
-  DecideButton()->SetInteractable(DecideButton()->IsInteractable() &&
-                                  Player::Songs().IsOwnedMusic(model->Master->Music()));
+  const Ref<MusicMaster> music = model->Master->Music();
+  _jacket->SetDataChangeDifficulty(music->Id);
+  // Every difficulty's record at once: the room chooses the difficulty later.
+  const auto charts = Player::Songs().GetAllDifficultyChartModels(music->Id);
+  const auto container = ScoreViewType.Lock();
+  const auto viewType = container ? container->CurrentType() : Shared::ScoreViewType::Score;
+  for (const ChartDifficulty difficulty : PlayableDifficulties) {
+    const int slot = SlotOf(difficulty);
+    const Ref<ChartModel> chart = charts.GetValueOrDefault(difficulty);
+    if (slot < _scoreCells.Count()) _scoreCells[slot]->SetData(chart, viewType);
+    if (slot < _comboCells.Count()) _comboCells[slot]->SetData(chart);
+    const std::string level = chart ? chart->Master->LevelText() : "";
+    if (slot < _difficultyCells.Count()) _difficultyCells[slot]->SetData(difficulty, level.empty() ? "-" : level);
+  }
+  DecideButton()->SetInteractable(Player::Songs().IsOwnedMusic(music));
 }
 
 bool MultiMusicSelectPresenter::IsMedley() const { return _holder->Master->Type == LiveType::Medley; }
@@ -96,8 +139,13 @@ Task<> MultiMusicSelectPresenter::InitializeAsync(DateTime deadline) {
   co_await _musicSelectModule->InitializeAsync(
       _musicSelectWindow,
       {.ShowLesson = false, .Mode = MusicSelectModule::Mode::Multi, .IsForceFairUseOnly = isFairUse, .IsRated = false});
-  // The seats and the deadline take the place of the tags, under the list.
-  if (const auto tags = _musicSelectModule->GetGameObject()->FindDescendant("_tagView")) tags->SetActive(false);
+  // The seats and the deadline take the place of the tags under the list, which ends above them.
+  if (const auto tags = _musicSelectModule->GetGameObject()->FindDescendant("_tagView")) {
+    tags->SetActive(false);
+    RectTransform& list = *tags->Parent()->GetRectTransform();
+    const float seats = _userStatus->GetGameObject()->Parent()->GetRectTransform()->Height() + SeatsGap;
+    list.SetOffsets({list.OffsetMin().x, seats}, list.OffsetMax());
+  }
 }
 
 void MultiMusicSelectPresenter::Pick(int musicId, bool isDelegation) {

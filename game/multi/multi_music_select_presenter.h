@@ -1,17 +1,61 @@
 #pragma once
 
 #include "game/multi/multi_module_base.h"
-#include "game/music_select/detail/music_detail_window_view.h"
+#include "game/music_select/detail/music_detail_window_base.h"
+#include "shared/enums/music_enums.h"
 #include "shared/streaming_hub/multi_live_hub_receiver.h"
 
 namespace Game {
 
+class ClearRankIcon;
+class DifficultyLabel;
 class MultiTicker;
 class MusicSelectModule;
+class RankIcon;
+class ScoreText;
+
+/// A difficulty's record of the song under the cursor: its best score and the rank of it.
+class MultiMusicSelectScoreRankCell : public Component {
+  COMPONENT(MultiMusicSelectScoreRankCell, Component);
+
+ public:
+  /// Without a chart the cell shows no record.
+  void SetData(const Ref<ChartModel>& model, ScoreViewType scoreViewType);
+
+ private:
+  Ref<RankIcon> _rankIcon;
+  Ref<ScoreText> _text;
+};
+
+/// A difficulty's best combo, its rank and the best kind of clear.
+class MultiMusicSelectComboRankCell : public Component {
+  COMPONENT(MultiMusicSelectComboRankCell, Component);
+
+ public:
+  void SetData(const Ref<ChartModel>& model);
+
+ private:
+  Ref<RankIcon> _rankIcon;
+  Ref<Text> _text;
+  /// The best kind of clear, of which it shows one.
+  Ref<ClearRankIcon> _clearRankIcon;
+};
+
+/// A difficulty's name and the level of the song's chart of it.
+class MultiMusicSelectDifficultyCell : public Component {
+  COMPONENT(MultiMusicSelectDifficultyCell, Component);
+
+ public:
+  void SetData(ChartDifficulty difficulty, const std::string& levelText);
+
+ private:
+  Ref<DifficultyLabel> _difficultyLabel;
+  Ref<Text> _text;
+};
 
 /// The song window of a room's song pick: the records of the song under the cursor, and the three ways to pick.
-class MultiMusicSelectWindowView : public MusicDetailWindowView {
-  COMPONENT(MultiMusicSelectWindowView, MusicDetailWindowView);
+class MultiMusicSelectWindowView : public MusicDetailWindowBase {
+  COMPONENT(MultiMusicSelectWindowView, MusicDetailWindowBase);
 
  public:
   Observable<> OnDecideRandom() const;
@@ -28,6 +72,10 @@ class MultiMusicSelectWindowView : public MusicDetailWindowView {
   Ref<Button> _randomButton;
   Ref<Button> _delegationButton;
   Ref<MultiTicker> _awaitingTicker;
+  // One of each for every difficulty, from the easiest.
+  Array<Ref<MultiMusicSelectScoreRankCell>> _scoreCells;
+  Array<Ref<MultiMusicSelectComboRankCell>> _comboCells;
+  Array<Ref<MultiMusicSelectDifficultyCell>> _difficultyCells;
   bool _isSelected = false;
 };
 
