@@ -17,12 +17,12 @@
 #include "game/multi/stamp_module.h"
 #include "game/music_select/music_select_model.h"
 #include "game/music_select/music_select_module.h"
-#include "game/music_select/score_widgets.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/ui/card/score_icons.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
+#include "game/ui/music/score_widgets.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/scene/scene_manager.h"
 
