@@ -9,6 +9,7 @@
 #include "devserver/events/growth_runs.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/home/present_box.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/serialization/record_definition.h"
@@ -351,6 +352,7 @@ HANDLE(IEventService, GetInfoAsync, int eventId) {
     info->AffectedStocks = me.Changes()->Stocks;
   }
   info->EventData = EventDataOf(me, *event);
+  if (event->ShowMissionButton) info->MissionRewardCount = UnclaimedRewardCount(me, MissionCategory::Event);
   // The event top lists the point rewards reached since it last opened, and then not again.
   for (const auto& aggregation : AggregationsOf(*event)) {
     int& announced = standings->AnnouncedUpTo.GetOrAdd(aggregation->Id);

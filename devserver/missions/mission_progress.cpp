@@ -222,6 +222,21 @@ ON_HOME_DATA(OfferBeginnersMissions) {
   });
 }
 
+int UnclaimedRewardCount(const Account& account, MissionCategory category) {
+  int count = 0;
+  for (const auto& group : OpenGroups()) {
+    if (group->Category != category) continue;
+    auto& progress = ProgressOf(account, *group);
+    const int step = StepOf(progress, *group);
+    for (const auto& panel : PanelsOf(*group)) {
+      if (panel->Step > step) continue;
+      count += StateOf(progress, *panel) == AchieveState::JustComplete;
+      for (const auto& mission : MissionsOf(*panel)) count += StateOf(progress, *mission) == AchieveState::JustComplete;
+    }
+  }
+  return count;
+}
+
 HANDLE(IMissionService, GetMissionNotRewardBadgesAsync) {
   const Account me = call.Me();
   Map<MissionCategory, int> badges;
@@ -229,14 +244,7 @@ HANDLE(IMissionService, GetMissionNotRewardBadgesAsync) {
     badges.Add(MissionCategory::Achievement, claimable);
   }
   for (const auto& group : OpenGroups()) {
-    auto& progress = ProgressOf(me, *group);
-    const int step = StepOf(progress, *group);
-    for (const auto& panel : PanelsOf(*group)) {
-      if (panel->Step > step) continue;
-      int& count = badges.GetOrAdd(group->Category);
-      count += StateOf(progress, *panel) == AchieveState::JustComplete;
-      for (const auto& mission : MissionsOf(*panel)) count += StateOf(progress, *mission) == AchieveState::JustComplete;
-    }
+    if (!badges.ContainsKey(group->Category)) badges.Add(group->Category, UnclaimedRewardCount(me, group->Category));
   }
   return badges;
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/frame/account.h"
 #include "devserver/live/live_records.h"
+#include "shared/enums/mission_enums.h"
 
 namespace DevServer {
 
@@ -22,5 +23,8 @@ void CountMissions(const Account& account, MissionCondition condition, int amoun
 void CountMission(const Account& account, const MissionDetailMaster& mission, int amount = 1);
 /// What a finished live counts: a clear, a full combo, and a clear of each chart by its difficulty.
 void CountLiveMissions(const Account& account, const JudgedPlay& play);
+/// The rewards of a category's open groups that wait to be received: the missions reached and the panels done, as far
+/// as the step reached.
+int UnclaimedRewardCount(const Account& account, MissionCategory category);
 
 }  // namespace DevServer

@@ -31,8 +31,8 @@
 
 namespace Game {
 
-REGISTER(EventInfoView, _character, _titleLogo, _openingPeriodText, _aggregationText, _resultText, _explainButton,
-         _rankingButton, _rewardsButton, _points, _ranking, _limitedRanking, _limitedRankingName, _sideEpisodeView,
+REGISTER(EventInfoView, _character, _titleLogo, _openingPeriodText, _aggregationText, _resultText, _informationButton,
+         _explainButton, _rankingButton, _rewardsButton, _points, _ranking, _limitedRanking, _limitedRankingName, _sideEpisodeView,
          _sideEpisodeTitle);
 REGISTER(EventInfoEpisodeGroupCell, _views, _dawnTitle, _rootsUnitLogo, _InactiveImage);
 REGISTER(EventInfoEpisodeGroupView, _episodeSelectButton, _scrollView);
@@ -140,12 +140,16 @@ void RewardWithName::Render(const Ref<Reward>& reward) {
 void EventCommonButtonsView::Initialize(Ref<EventMaster> event, int missionRewardCount) {
   _missionButton->SetActive(event->ShowMissionButton);
   _missionNewBadge->SetActive(event->ShowMissionButton && missionRewardCount > 0);
-  AddSE(_missionButton->OnClick()).Subscribe(this, [] { Routes::MissionTop.OpenAsync().Forget(); });
+  AddSE(_missionButton->OnClick()).Subscribe(this, [] {
+    Routes::MissionTopOn.OpenAsync(MissionCategory::Event).Forget();
+  });
 
   _achievementButton->SetActive(AchievementMaster::Any([&](const auto& row) {
     return !row->IsHidden && row->EventType != EventType::None && row->EventType == event->Type;
   }));
-  AddSE(_achievementButton->OnClick()).Subscribe(this, [] { Routes::MissionTop.OpenAsync().Forget(); });
+  AddSE(_achievementButton->OnClick()).Subscribe(this, [] {
+    Routes::MissionTopOn.OpenAsync(MissionCategory::Achievement).Forget();
+  });
 
   _exchangeShopButton->SetActive(event->ShowExchangeButton);
   const auto shop = ExchangeMaster::GetOrDefault(event->ExchangeShopId);

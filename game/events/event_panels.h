@@ -16,6 +16,7 @@ class EventInfoView : public Component {
   COMPONENT(EventInfoView, Component);
 
  public:
+  OptionalRef<Button> InformationButton() const { return _informationButton; }
   OptionalRef<Button> ExplainButton() const { return _explainButton; }
   OptionalRef<Button> RankingButton() const { return _rankingButton; }
   OptionalRef<Button> RewardsButton() const { return _rewardsButton; }
@@ -32,6 +33,7 @@ class EventInfoView : public Component {
   OptionalRef<Text> _openingPeriodText;
   OptionalRef<Text> _aggregationText;
   OptionalRef<Text> _resultText;
+  OptionalRef<Button> _informationButton;
   OptionalRef<Button> _explainButton;
   OptionalRef<Button> _rankingButton;
   OptionalRef<Button> _rewardsButton;

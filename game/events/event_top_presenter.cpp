@@ -5,6 +5,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
@@ -91,6 +92,11 @@ Task<> EventTopPresenter::SetDataAsync() {
   const int typeIndex = ToInt(_master->Type);
   for (int i = 0; i < _infoViews.Count(); ++i) _infoViews[i]->SetActive(i == typeIndex);
   const Ref<EventInfoView> view = _infoViews[typeIndex];
+  if (const auto information = view->InformationButton()) {
+    AddSE(information->OnClick()).Subscribe(this, [notice = _data->Information] {
+      (notice ? Routes::Information.OpenAsync(notice) : Routes::InformationList.OpenAsync()).Forget();
+    });
+  }
   if (const auto explain = view->ExplainButton()) {
     AddSE(explain->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(/*forceRead=*/false); });
   }
@@ -102,7 +108,11 @@ Task<> EventTopPresenter::SetDataAsync() {
   const auto mine = aggregation ? ranks.GetValueOrDefault({aggregation->Id, EventRank::MainNumber}) : nullptr;
   const int points = mine ? mine->Point : 0;
   co_await view->SetDataAsync(_master, points, mine ? std::optional(mine->Rank) : std::nullopt);
-  SubscribeRewardRanking(view, ranks);
+  if (_master->Type == EventType::Rave) {
+    SubscribeRewardRankingForRave(view);
+  } else {
+    SubscribeRewardRanking(view, ranks);
+  }
 
   const DateTime now = DateTimeHelper::Now();
   const auto limited = EventAggregationBaseMaster::Where([&](const auto& row) {
@@ -138,6 +148,20 @@ void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
     AddSE(ranking->OnClick()).Subscribe(this, [event] {
       if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
       Routes::EventRanking.OpenAsync(event, 0).Forget();
+    });
+  }
+}
+
+// A rave reads its standings afresh from its own service, on screens of its own kind.
+void EventTopPresenter::SubscribeRewardRankingForRave(const Ref<EventInfoView>& view) {
+  const Ref<EventMaster> event = _master;
+  if (const auto rewards = view->RewardsButton()) {
+    AddSE(rewards->OnClick()).Subscribe(this, [event] { Routes::EventRaveRewards.OpenAsync(event).Forget(); });
+  }
+  if (const auto ranking = view->RankingButton()) {
+    AddSE(ranking->OnClick()).Subscribe(this, [event] {
+      if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
+      Routes::EventRaveRanking.OpenAsync(event, 0).Forget();
     });
   }
 }

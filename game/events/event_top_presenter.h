@@ -43,6 +43,7 @@ class EventTopPresenter : public EventSceneBase {
   Task<> LoadDecorationsAsync();
   Task<> SetDataAsync();
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);
+  void SubscribeRewardRankingForRave(const Ref<EventInfoView>& view);
   Task<> ShowTipsAsync(bool forceRead);
   Task<> LoadUniqueEventModuleAsync();
   Map<std::pair<int, int>, Ref<EventRank>> Ranks() const;

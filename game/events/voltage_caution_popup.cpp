@@ -2,6 +2,8 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/extensions/popup_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -13,6 +15,12 @@ namespace Game {
 
 DEFINE_RECORD_AS(EventCautionSkipSaveData, "EventCautionSkipSaveData");
 REGISTER(VoltageCautionPopup, _skipCautionToggle);
+
+namespace {
+
+const Route route(Routes::ConfirmVoltageUse, &VoltageCautionPopup::ConfirmVoltageConsumeAsync);
+
+}  // namespace
 
 bool EventCautionSkipSaveData::IsSkipCaution() const {
   const auto event = EventMaster::GetCurrentOrDefault();

@@ -6,6 +6,7 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
@@ -97,6 +98,7 @@ void MultiRoomSelectCell::SetIsOn(bool isOn) { _toggle->SetIsOn(isOn); }
 
 Task<> MultiRoomSelectHelper::ConfirmJoinAsync(bool isBattle, int roomId, Ref<EventMaster> eventMaster) {
   if (isBattle) {
+    if (!co_await Routes::ConfirmVoltageUse.AskAsync()) co_return;
     constexpr auto Voltage = StaminaCategory::Voltage;
     if (StaminaManager::GetCurrentValue(Voltage) == 0) {
       co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync(false, false);

@@ -63,8 +63,8 @@ Task<> EventMedleyButtons::RenderAsync(Ref<EventMaster> event) {
   SetActive(true);
   const auto icon = co_await TicketIconAsync(*event);
   for (const auto& image : _stockImages) image->SetTexture(icon);
-  PointAggregateTermFilter(AddSE(_multiMedleyButton->OnClick()), event).Subscribe(this, [] {
-    Routes::MultiRoomSelect.OpenAsync().Forget();
+  PointAggregateTermFilter(AddSE(_multiMedleyButton->OnClick()), event).Subscribe(this, [event] {
+    Routes::MedleyRoomSelect.OpenAsync(event).Forget();
   });
   PointAggregateTermFilter(AddSE(_soloMedleyButton->OnClick()), event).Subscribe(this, [event] {
     Routes::EventMedleySelect.OpenAsync(event).Forget();

@@ -17,13 +17,16 @@
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/rave/event_rave_save_data.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/card/profile_view.h"
+#include "game/scaffold/title_header_module.h"
 #include "game/ui/navigation/tab.h"
+#include "game/ui/tips/tips_pop_up.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/string_extensions.h"
 #include "pumice/popup/elements.h"
@@ -46,6 +49,8 @@ REGISTER(EventDailyRankingSelectPopup, _spinner, _textDayInfo, _inputField);
 namespace {
 
 const Route route = Route::ToScene<EventRankingPresenter>(Routes::EventRanking, &EventRankingPresenter::Load);
+const Route raveRoute(Routes::EventRaveRanking, &EventRankingPresenter::LoadRave);
+const Route raidRoute(Routes::RaidBossRanking, &EventRankingPresenter::LoadRaid);
 
 /// A line of a day's span: "2日目 12/24 00:00〜23:59".
 std::string DayText(const EventMaster& event, int day) {
@@ -204,6 +209,18 @@ Task<> EventRankingPresenter::InitializeAsync(Ref<EventMaster> event, Ref<Contex
   _rankingInfoCarousel->SetData(_showableDataList);
   _rankingInfoCarousel->Jump(start);
   _rankingInfoCarousel->OnSelectedChanged().Subscribe(this, [this](int index) { Select(index); });
+}
+
+Task<> EventRankingPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  if (!_master || _master->Type != EventType::Rave) co_return;
+  const std::string path = _master->GetMultiGroupTipsPath();
+  _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, path, RaveInfoName);
+  const auto saved = EventRaveSaveData::Load();
+  if (!saved->IsDisplayed(RaveInfoName)) {
+    TipsPopUp::ShowMultiGroupAsync(GameText::Help, path, RaveInfoName, /*forceRead=*/true).Forget();
+  }
+  saved->SetDisplayed(RaveInfoName);
 }
 
 void EventRankingPresenter::Select(int index) {

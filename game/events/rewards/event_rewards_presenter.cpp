@@ -40,6 +40,14 @@ const Route route = Route::ToScene<EventRewardsPresenter>(
     Routes::EventRewards, [](Ref<EventMaster> event, Map<std::pair<int, int>, Ref<EventRank>> ranks) {
       return SceneManager::LoadSceneAsync<EventRewardsPresenter>(event, ranks);
     });
+const Route raveRoute(Routes::EventRaveRewards, [](Ref<EventMaster> event) {
+  return SceneManager::LoadSceneAsync<EventRewardsPresenter>(
+      [event](Ref<EventRewardsPresenter> scene) { return scene->InitializeForRaveAsync(event); });
+});
+const Route specialRaidRoute(Routes::SpecialRaidBossRewards, [](Ref<RaidBossInfo> boss) {
+  return SceneManager::LoadSceneAsync<EventRewardsPresenter>(
+      [boss](Ref<EventRewardsPresenter> scene) { return scene->InitializeAsSpecialRaidBoss(boss); });
+});
 
 /// The ranking pages' own label; the point pages name their points.
 constexpr char CurrentRankLabel[] = "現在の順位";

@@ -6,21 +6,17 @@
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/event_story/event_story_selector.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/sort_filter/character_filter_model.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature RaveEvent;
-}  // namespace Upcoming
 
 REGISTER(SandboxView, _showPopupButton, _showFilterPopupButton, _showRankingButton, _showRewardButton,
          _eventStorySelector);
@@ -64,11 +60,15 @@ Task<> SandboxPresenter::InitializeAsync() {
   _filterModel = New<CharacterFilterModel>();
   _view->ShowFilter(*_filterModel);
   _view->OnClickShowFilterPopupButton().Subscribe(this, [this] { return ChooseCharactersAsync(); });
-  // The rave event's ranking and reward scenes come with the events.
-  _view->OnClickLoadRankingButton().Subscribe(this, [] { NotYetAvailable(Upcoming::RaveEvent); });
-  _view->OnClickLoadRewardButton().Subscribe(this, [] { NotYetAvailable(Upcoming::RaveEvent); });
-
   const auto event = EventMaster::GetCurrentOrDefault();
+  // The rave's ranking and rewards, for the event that runs now.
+  _view->OnClickLoadRankingButton().Subscribe(this, [event] {
+    if (event) Routes::EventRaveRanking.OpenAsync(event, 0).Forget();
+  });
+  _view->OnClickLoadRewardButton().Subscribe(this, [event] {
+    if (event) Routes::EventRaveRewards.OpenAsync(event).Forget();
+  });
+
   int point = 0;
   if (event) point = PointOf(co_await ApiClient::Create<IEventRaveService>().GetAllAudienceCountsAsync(event->Id));
   _view->Initialize(event, point);

@@ -4,6 +4,8 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/custom_href_command.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/information/information_pop_up.h"
 #include "game/home/information/information_save_data.h"
@@ -17,6 +19,8 @@
 namespace Game {
 
 namespace {
+
+const Route route = Route::ToPopup<InformationListPopUp>(Routes::InformationList.Target);
 
 InformationListMode ModeOf(const Ref<Information>& item) {
   if (item->Category == InformationCategory::Bug) return InformationListMode::Bug;

@@ -5,6 +5,7 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/home.h"
 #include "game/home/home_notify_icons_view.h"
 #include "game/home/information/information_save_data.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -16,14 +17,18 @@ namespace Game {
 
 namespace {
 
-Task<> OpenLinkedItemAsync(Route::Parameters parameters) {
-  const auto item = co_await ApiClient::Create<IHomeService>().GetInformationAsync(ParseLong(parameters[0]));
+Task<> ShowItemAsync(Ref<Information> item) {
   InformationSaveData::Load()->MarkAsRead({item});
   HomeNotifyIconsView::RefreshIfShown();
   co_await ShowPopupAsync<InformationPopUp>(item);
 }
 
+Task<> OpenLinkedItemAsync(Route::Parameters parameters) {
+  co_await ShowItemAsync(co_await ApiClient::Create<IHomeService>().GetInformationAsync(ParseLong(parameters[0])));
+}
+
 const Route route("info", &OpenLinkedItemAsync);
+const Route popupRoute(Routes::Information, &ShowItemAsync);
 
 }  // namespace
 

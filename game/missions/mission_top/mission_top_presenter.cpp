@@ -38,6 +38,9 @@ REGISTER(MissionTopPresenter, _missionTopView, _missionView, _achievementView, _
 namespace {
 
 const Route route = Route::ToScene<MissionTopPresenter>(Routes::MissionTop);
+const Route categoryRoute(Routes::MissionTopOn, [](MissionCategory category) {
+  return SceneManager::LoadSceneAsync<MissionTopPresenter>(std::optional(category));
+});
 
 IMissionService Missions() { return ApiClient::Create<IMissionService>(); }
 

@@ -8,6 +8,7 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/medley/event_medley.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -20,7 +21,8 @@ extern const UpcomingFeature GrowthEvent, RaidEvent, RaveEvent;
 }  // namespace Upcoming
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
-         _eventPlayButtons, _eventNewBadge, _eventExpUpBalloon, _eventRaidSoloTextImage, _eventRaidMultiTextImage);
+         _eventPlayButtons, _eventMedleyButtons, _eventNewBadge, _eventExpUpBalloon, _eventRaidSoloTextImage,
+         _eventRaidMultiTextImage);
 
 namespace {
 
@@ -30,7 +32,6 @@ constexpr int ExpUpEventId = 40;
 void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
     case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
-    case EventType::Medley: return Routes::EventMedleySelect.OpenAsync(event).Forget();
     case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
     case EventType::Growth: return NotYetAvailable(Upcoming::GrowthEvent);
     case EventType::Rave: return NotYetAvailable(Upcoming::RaveEvent);
@@ -72,6 +73,7 @@ Task<> LiveModeEventPanel::OfferLivesAsync(Ref<EventMaster> event) {
       SetActiveFromParent(image, image->GetTexture() != nullptr);
     }
   }
+  if (event->Type == EventType::Medley) co_await _eventMedleyButtons->RenderAsync(event);
   _eventExpUpBalloon->SetActive(event->Id == ExpUpEventId);
 
   const auto buttons = _eventPlayButtons.ElementAtOrDefault(ToInt(event->Type)).Buttons;

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class EventMedleyButtons;
+
 /// The current event on the live hub: its logo, how long it runs, and the lives that only it offers.
 class LiveModeEventPanel : public Component {
   COMPONENT(LiveModeEventPanel, Component);
@@ -30,6 +32,8 @@ class LiveModeEventPanel : public Component {
   Ref<Text> _eventAggregationOrResultText;
   /// By `EventType`.
   Array<EventButtonArray> _eventPlayButtons;
+  /// A medley event's own: the solo and the room medley with the ticket's price.
+  Ref<EventMedleyButtons> _eventMedleyButtons;
   Ref<GameObject> _eventNewBadge;
   Ref<GameObject> _eventExpUpBalloon;
   /// Pictures that a raid may lay over the captions of its two buttons.

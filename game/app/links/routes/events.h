@@ -9,6 +9,7 @@
 
 namespace Shared {
 struct EventRank;
+struct RaidBossInfo;
 }  // namespace Shared
 
 namespace Game {
@@ -28,6 +29,16 @@ inline const Destination<Ref<EventMaster>, int> EventRanking{"scene:EventRanking
 inline const Destination<Ref<EventMaster>, Map<std::pair<int, int>, Ref<EventRank>>> EventRewards{"scene:EventRewards"};
 /// After the results of a rave's recording: the first recording moves the rave's tutorial on.
 inline const Destination<> RaveRecordingMade{"rave:RecordingMade"};
+/// A rave event's shift, challenger and split rankings, opening on the page of that aggregation (0: the first).
+inline const Destination<Ref<EventMaster>, int> EventRaveRanking{"scene:EventRanking/rave"};
+/// A rave event's audience rewards and its rankings' rewards by club, read afresh from the server.
+inline const Destination<Ref<EventMaster>> EventRaveRewards{"scene:EventRewards/rave"};
+/// A raid boss's damage ranking and the players who passed its HP lines.
+inline const Destination<Ref<Shared::RaidBossInfo>> RaidBossRanking{"scene:EventRanking/raid"};
+/// The rewards of a special raid boss's group, marked as far as the boss has been brought down.
+inline const Destination<Ref<Shared::RaidBossInfo>> SpecialRaidBossRewards{"scene:EventRewards/special_raid"};
+/// Asks before a room spends voltage during an event, unless the player turned the caution off for it; true to go on.
+inline const Question<bool()> ConfirmVoltageUse{"popup:VoltageCautionPopup"};
 /// A medley event's set lists.
 inline const Destination<Ref<EventMaster>> EventMedleySelect{"scene:EventMedleySelect"};
 /// The difficulties of a set list's songs, on the way to its live.

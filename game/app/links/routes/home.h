@@ -3,6 +3,7 @@
 #include "game/app/links/destination.h"
 
 namespace Shared {
+struct Information;
 struct UserProfile;
 }  // namespace Shared
 
@@ -15,6 +16,10 @@ inline const Destination<> Home{"scene:Home"};
 inline const Destination<> Title{"scene:Title"};
 /// The present box, on what is still to be delivered.
 inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"};
+/// One notice of the news, which counts as read once shown.
+inline const Destination<Ref<Shared::Information>> Information{"popup:InformationPopUp"};
+/// The news: every notice, by its category.
+inline const Destination<> InformationList{"popup:InformationListPopUp"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
 inline const Destination<> NameInput{"popup:NameInputPopup"};

@@ -3,6 +3,7 @@
 #include "engine/core/map.h"
 #include "game/app/links/destination.h"
 #include "game/masters/fwd.h"
+#include "shared/enums/mission_enums.h"
 
 namespace Shared {
 class IMissionData;
@@ -19,6 +20,8 @@ namespace Routes {
 inline const Destination<> BeginnersMission{"scene:BeginnersMission"};
 /// The mission screen, on the category that the player last chose.
 inline const Destination<> MissionTop{"scene:MissionTop"};
+/// The mission screen on a category, unless the player tapped another when last there.
+inline const Destination<MissionCategory> MissionTopOn{"scene:MissionTop/category"};
 /// A mission's progress towards its target, its term and reward, with the way to go and do it; the player's data of
 /// it, if any, names its challenge song.
 inline const Destination<Ref<IMissionDetail>, int, Ref<IMissionData>> MissionDetail{"popup:MissionDetailPopup"};
