@@ -8,6 +8,7 @@
 #include "devserver/events/event_schedule.h"
 #include "devserver/events/growth_runs.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
 #include "devserver/home/present_box.h"
 #include "devserver/missions/mission_progress.h"
 #include "engine/core/format.h"
@@ -97,6 +98,12 @@ double Progress(DateTime start, DateTime close, DateTime now) {
 }
 
 /// One ranking as it stands now: the generated players' points, best first, with the player among them.
+/// How many rows the player's own tab of a ranking holds on either side of theirs. A benchmark widens it to flick
+/// through the whole ranking.
+struct RankingWindow {
+  int AroundEach = 10;
+};
+
 class Ranking {
  public:
   Ranking(const EventAggregationBaseMaster& aggregation, int number, int myPoints, const Ref<UserProfile>& me,
@@ -140,14 +147,14 @@ class Ranking {
     return row;
   }
 
-  Ref<EventRankingInfo> ToInfo() const {
+  /// The top, the rows around the player's own as far as `aroundEach` on either side, and the borders.
+  Ref<EventRankingInfo> ToInfo(int aroundEach) const {
     constexpr int TopCount = 20;
-    constexpr int AroundEach = 10;
     static const Array<int> BorderRanks = {1, 10, 50, 100, 500, 1000, 2000, 5000, 10000};
     const auto info = New<EventRankingInfo>();
     for (int rank = 1; rank <= std::min(TopCount, Size()); ++rank) info->TopRankings.Add(RowAt(rank));
     if (const auto mine = MyRank()) {
-      for (int rank = std::max(1, *mine - AroundEach); rank <= std::min(Size(), *mine + AroundEach); ++rank)
+      for (int rank = std::max(1, *mine - aroundEach); rank <= std::min(Size(), *mine + aroundEach); ++rank)
         info->AroundMeRankings.Add(RowAt(rank));
     }
     for (const int rank : BorderRanks)
@@ -285,7 +292,7 @@ Ref<EventRankingInfo> RankingInfoOf(const Account& account, int aggregationId, i
   const auto aggregation = EventAggregationBaseMaster::Get(aggregationId);
   const Ranking ranking(*aggregation, number, StandingsOf(account)->Points.GetValueOrDefault({aggregationId, number}),
                         account.User()->Profile, account.CurrentCall().Now());
-  return ranking.ToInfo();
+  return ranking.ToInfo(account.CurrentCall().Host.Transient<RankingWindow>().AroundEach);
 }
 
 void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result) {
@@ -383,7 +390,7 @@ HANDLE(IEventService, GetRankingsAsync, int eventId) {
       const Key key{aggregation->Id, number};
       const Ranking ranking(*aggregation, number, standings->Points.GetValueOrDefault(key), me.User()->Profile,
                             call.Now());
-      rankings.Add(key, ranking.ToInfo());
+      rankings.Add(key, ranking.ToInfo(call.Host.Transient<RankingWindow>().AroundEach));
     }
   }
   return rankings;
@@ -410,6 +417,12 @@ CONTROL_COMMAND(SetEventPoints, "event-points AGGREGATION_ID [POINTS [DAY]]") {
   if (arguments.Count() < 2) return std::to_string(StandingsOf(account)->Points.GetValueOrDefault(key));
   StandingsOf(account)->Points.Set(key, ParseInt(arguments[1]));
   return "";
+}
+
+CONTROL_COMMAND(SetRankingWindow, "event-ranking-window ROWS (rows on either side of the player's own; 10 at first)") {
+  int& rows = call.Host.Transient<RankingWindow>().AroundEach;
+  if (!arguments.IsEmpty()) rows = std::max(0, ParseInt(arguments[0]));
+  return std::to_string(rows);
 }
 
 // Whether each point reward of a tally that its points have reached was paid, and once.

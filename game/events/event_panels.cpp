@@ -49,6 +49,11 @@ Task<> ShowAddedFutureAsync() {
 
 }  // namespace
 
+std::optional<Observable<>> EventInfoView::ClicksOf(const OptionalRef<Button>& button) {
+  if (!button) return std::nullopt;
+  return button->OnClick();
+}
+
 Task<> EventInfoView::SetDataAsync(Ref<EventMaster> event, int points, std::optional<int> rank) {
   const auto card = CardDisplayMaster::GetRandom(event->Id);
   const auto overwrite = EventOverwriteMaster::GetOverwriteMaster(EventOverwriteType::CharacterImage);

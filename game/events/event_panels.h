@@ -16,16 +16,18 @@ class EventInfoView : public Component {
   COMPONENT(EventInfoView, Component);
 
  public:
-  OptionalRef<Button> InformationButton() const { return _informationButton; }
-  OptionalRef<Button> ExplainButton() const { return _explainButton; }
-  OptionalRef<Button> RankingButton() const { return _rankingButton; }
-  OptionalRef<Button> RewardsButton() const { return _rewardsButton; }
+  /// The taps of each button, or none where the panel has no such button.
+  std::optional<Observable<>> OnClickInformationButton() const { return ClicksOf(_informationButton); }
+  std::optional<Observable<>> OnClickExplainButton() const { return ClicksOf(_explainButton); }
+  std::optional<Observable<>> OnClickRankingButton() const { return ClicksOf(_rankingButton); }
+  std::optional<Observable<>> OnClickRewardsButton() const { return ClicksOf(_rewardsButton); }
 
   Task<> SetDataAsync(Ref<EventMaster> event, int points, std::optional<int> rank);
   /// The rank in a daily or common ranking, under that ranking's name.
   void ShowLimitedRank(std::optional<int> rank, const std::string& pointName);
 
  private:
+  static std::optional<Observable<>> ClicksOf(const OptionalRef<Button>& button);
   void SetRank(const OptionalRef<Text>& text, std::optional<int> rank) const;
 
   Ref<RawImage> _character;

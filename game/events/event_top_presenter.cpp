@@ -92,13 +92,13 @@ Task<> EventTopPresenter::SetDataAsync() {
   const int typeIndex = ToInt(_master->Type);
   for (int i = 0; i < _infoViews.Count(); ++i) _infoViews[i]->SetActive(i == typeIndex);
   const Ref<EventInfoView> view = _infoViews[typeIndex];
-  if (const auto information = view->InformationButton()) {
-    AddSE(information->OnClick()).Subscribe(this, [notice = _data->Information] {
+  if (const auto information = view->OnClickInformationButton()) {
+    AddSE(*information).Subscribe(this, [notice = _data->Information] {
       (notice ? Routes::Information.OpenAsync(notice) : Routes::InformationList.OpenAsync()).Forget();
     });
   }
-  if (const auto explain = view->ExplainButton()) {
-    AddSE(explain->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(/*forceRead=*/false); });
+  if (const auto explain = view->OnClickExplainButton()) {
+    AddSE(*explain).Subscribe(this, [this] { return ShowTipsAsync(/*forceRead=*/false); });
   }
 
   const bool isGrowth = _master->Type == EventType::Growth;
@@ -139,13 +139,13 @@ Task<> EventTopPresenter::SetDataAsync() {
 void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
                                                const Map<std::pair<int, int>, Ref<EventRank>>& ranks) {
   const Ref<EventMaster> event = _master;
-  if (const auto rewards = view->RewardsButton()) {
-    AddSE(rewards->OnClick()).Subscribe(this, [event, ranks] {
+  if (const auto rewards = view->OnClickRewardsButton()) {
+    AddSE(*rewards).Subscribe(this, [event, ranks] {
       Routes::EventRewards.OpenAsync(event, ranks).Forget();
     });
   }
-  if (const auto ranking = view->RankingButton()) {
-    AddSE(ranking->OnClick()).Subscribe(this, [event] {
+  if (const auto ranking = view->OnClickRankingButton()) {
+    AddSE(*ranking).Subscribe(this, [event] {
       if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
       Routes::EventRanking.OpenAsync(event, 0).Forget();
     });
@@ -155,11 +155,11 @@ void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
 // A rave reads its standings afresh from its own service, on screens of its own kind.
 void EventTopPresenter::SubscribeRewardRankingForRave(const Ref<EventInfoView>& view) {
   const Ref<EventMaster> event = _master;
-  if (const auto rewards = view->RewardsButton()) {
-    AddSE(rewards->OnClick()).Subscribe(this, [event] { Routes::EventRaveRewards.OpenAsync(event).Forget(); });
+  if (const auto rewards = view->OnClickRewardsButton()) {
+    AddSE(*rewards).Subscribe(this, [event] { Routes::EventRaveRewards.OpenAsync(event).Forget(); });
   }
-  if (const auto ranking = view->RankingButton()) {
-    AddSE(ranking->OnClick()).Subscribe(this, [event] {
+  if (const auto ranking = view->OnClickRankingButton()) {
+    AddSE(*ranking).Subscribe(this, [event] {
       if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
       Routes::EventRaveRanking.OpenAsync(event, 0).Forget();
     });

@@ -17,7 +17,7 @@
 namespace Game {
 
 REGISTER(EventSpecificSelectView, _eventType);
-REGISTER(DeckView, _cardIcons, _emptyMarks, _emptySymbol, _lockedSymbol, _eventView, _powerView, _gauge,
+REGISTER(DeckView, _cardIcons, _emptyMarks, _emptySymbol, _lockedSymbol, _eventView, _eventPanel, _powerView, _gauge,
          _showWithoutEvent, _specificSelectViews, _eventBonusObjects, _otherBonusObjects, _otherBonusLabels);
 
 namespace {
@@ -105,8 +105,16 @@ void DeckView::ConnectSpecificSelectView() {
       _otherBonus = bonus;
       if (_deck) ShowDeck(_deck);
     });
-    view->InitializeAsync(_event, _otherBonus).Forget();
+    InitializeSpecificSelectViewAsync(view).Forget();
   }
+}
+
+// The choice takes the event panel's place, which comes back if the choice has nothing to offer.
+Task<> DeckView::InitializeSpecificSelectViewAsync(Ref<EventSpecificSelectView> view) {
+  if (_eventPanel) _eventPanel->SetActive(false);
+  const auto initialized = co_await view->InitializeAsync(_event, _otherBonus).Settled();
+  if (_eventPanel && !view->IsActiveSelf()) _eventPanel->SetActive(true);
+  initialized.Result();
 }
 
 // A lock is explained only where one is drawn: a profile draws none, and the player's rank says nothing of the deck of

@@ -43,6 +43,7 @@ class DeckView : public Component {
 
  private:
   void ConnectSpecificSelectView();
+  Task<> InitializeSpecificSelectViewAsync(Ref<EventSpecificSelectView> view);
   void HandleTap(int slot);
   void ShowSlot(int slot);
   void ShowPower();
@@ -53,6 +54,8 @@ class DeckView : public Component {
   std::string _emptySymbol = "add";
   std::string _lockedSymbol = "lock";
   Ref<DeckEventView> _eventView;
+  /// The panel of the event's bonus, in whose place a choice of set list or boss shows.
+  OptionalRef<GameObject> _eventPanel;
   Ref<DeckPowerView> _powerView;
   OptionalRef<DeckPowerGauge> _gauge;
   bool _showWithoutEvent = false;

@@ -39,6 +39,7 @@ namespace Game {
 REGISTER(EventRankingListCell, _rank, _overwriteRankText, _topRankImages, _profileView, _isMyselfObject, _pointTypeIcon,
          _pointTypeName, _eventPoints);
 REGISTER(EventRankingListManager);
+REGISTER(EventRankingDataView, _rank, _top3RankImages, _profileView, _eventPoints, _isMyselfObject);
 REGISTER(EventRankingInfoCarouselCellView, _rankingName, _rankingTab, _listManager, _emptyMessage, _dateText);
 REGISTER(EventRankingInfoCarouselCell);
 REGISTER(EventRankingInfoCarousel);
@@ -60,24 +61,40 @@ std::string DayText(const EventMaster& event, int day) {
 
 }  // namespace
 
+namespace {
+
+/// A place by its number, smaller the more digits it has. The server ranks from 1; anything else has no place to show.
+std::string RankText(int rank) {
+  if (rank < 1) return "-";
+  return Format("<size={0}>{1}</size><size=30>{2}</size>", RankFontSize::GetRankFontSize(rank), rank, GetOrdinal(rank));
+}
+
+/// Shows the picture of a first place, or else the number.
+void ShowPlace(const Array<Ref<GameObject>>& pictures, const Ref<Text>& number, int rank, bool isShown = true) {
+  const int place = rank - 1;
+  const bool isTop = isShown && place >= 0 && place < pictures.Count();
+  for (int index = 0; index < pictures.Count(); ++index) pictures[index]->SetActive(isTop && index == place);
+  number->SetActive(isShown && !isTop);
+  if (isShown && !isTop) number->SetText(RankText(rank));
+}
+
+bool IsMe(const Ref<UserProfile>& profile) { return profile && profile->Id == Player::Profile().Id(); }
+
+}  // namespace
+
+void EventRankingDataView::SetData(const Ref<EventRank>& rank) {
+  ShowPlace(_top3RankImages, _rank, rank->Rank);
+  _isMyselfObject->SetActive(IsMe(rank->UserProfile));
+  _profileView->SetData(rank->UserProfile);
+  SetInt(_eventPoints, rank->Point);
+}
+
 void EventRankingListCell::UpdateData(const EventRankingData& row) {
   const bool isOverwritten = !row.OverwriteRankText.empty();
   _overwriteRankText->SetActive(isOverwritten);
-  const int place = row.Rank - 1;
-  const bool isTop = !isOverwritten && place >= 0 && place < _topRankImages.Count();
-  for (int index = 0; index < _topRankImages.Count(); ++index)
-    _topRankImages[index]->SetActive(isTop && index == place);
-  _rank->SetActive(!isOverwritten && !isTop);
-  if (isOverwritten) {
-    _overwriteRankText->SetText(row.OverwriteRankText);
-  } else if (!isTop) {
-    // The server ranks from 1; anything else has no place to show.
-    _rank->SetText(row.Rank < 1 ? std::string("-")
-                                : Format("<size={0}>{1}</size><size=30>{2}</size>",
-                                         RankFontSize::GetRankFontSize(row.Rank), row.Rank, GetOrdinal(row.Rank)));
-  }
-
-  _isMyselfObject->SetActive(row.UserProfile && row.UserProfile->Id == Player::Profile().Id());
+  if (isOverwritten) _overwriteRankText->SetText(row.OverwriteRankText);
+  ShowPlace(_topRankImages, _rank, row.Rank, /*isShown=*/!isOverwritten);
+  _isMyselfObject->SetActive(IsMe(row.UserProfile));
   _profileView->SetData(row.UserProfile);
   if (row.OverwritePointText.empty()) {
     SetInt(_eventPoints, row.Point);

@@ -35,6 +35,22 @@ class EventRankingListCell : public ListItemViewBase<EventRankingData> {
   Ref<Text> _eventPoints;
 };
 
+/// One player's standing on a line of its own, outside any list: place, player and points.
+class EventRankingDataView : public Component {
+  COMPONENT(EventRankingDataView, Component);
+
+ public:
+  void SetData(const Ref<EventRank>& rank);
+
+ private:
+  Ref<Text> _rank;
+  /// A picture for each of the first three places.
+  Array<Ref<GameObject>> _top3RankImages;
+  Ref<ProfileView> _profileView;
+  Ref<Text> _eventPoints;
+  Ref<GameObject> _isMyselfObject;
+};
+
 class EventRankingListManager : public VerticalGridListManager<EventRankingListCell, EventRankingData> {
   COMPONENT(EventRankingListManager, VerticalGridListManager);
 

@@ -116,4 +116,9 @@ EventRewardInfoExtractor::Pages EventRewardInfoExtractor::GetRaveChallengerRanki
   });
 }
 
+int EventRewardInfoExtractor::GetCurrentShiftClubId() {
+  const auto shift = EventRaveShiftMaster::FirstOrDefault([](const auto& row) { return row->IsValidTerm(); });
+  return shift ? std::max(shift->ClubId, 0) : 0;
+}
+
 }  // namespace Game

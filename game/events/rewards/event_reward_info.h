@@ -50,6 +50,8 @@ struct EventRewardInfoExtractor {
                                                               const Ranks& ranks);
   static Ref<EventRewardsInfo> GetRaveShiftRankingRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation,
                                                               const Ranks& ranks);
+  /// The club whose shift runs now; 0 while none does, and during a stand-by shift, which has no club.
+  static int GetCurrentShiftClubId();
   /// One page for each club; a standing only at the tier of a challenger or above.
   static Pages GetRaveChallengerRankingRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation,
                                                    const Ranks& ranks, const Map<int, int>& audiences);

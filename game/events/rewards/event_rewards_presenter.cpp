@@ -27,7 +27,8 @@
 namespace Game {
 
 REGISTER(EventPointRewardsView, _label, _requiredPoints, _rewardIcon, _rewardName, _received);
-REGISTER(EventRankingRewardsView, _topRankTitles, _rankTitle, _rank, _rewardIconContainer, _rewardIcon, _receivedIcon);
+REGISTER(EventRankingRewardsView, _topRankTitles, _rankTitle, _rank, _rewardIconContainer, _rewardIcon,
+         _rewardIconHonor, _receivedIcon);
 REGISTER(EventRewardsInfoCarouselCellView, _rewardsTitle, _currentRank, _currentRankTitle, _currentRankUnit,
          _rewardsParents, _rewardsContainers, _pointScroll, _raidTab, _pointRewardViewBase, _rankingRewardViewBase);
 REGISTER(EventRewardsInfoCarouselCell);
@@ -115,9 +116,12 @@ void EventRankingRewardsView::SetTitle(const std::string& text) {
 
 void EventRankingRewardsView::SetRewards(const Array<std::pair<Ref<Reward>, bool>>& rewards) {
   _rewardIcon->SetActive(false);
+  _rewardIconHonor->SetActive(false);
   _receivedIcon->SetActive(false);
   for (const auto& [reward, isReceived] : rewards) {
-    const auto icon = Instantiate(_rewardIcon, _rewardIconContainer);
+    // An honour is drawn twice as wide.
+    const bool isHonor = reward->Category == RewardCategory::Honor;
+    const auto icon = Instantiate(isHonor ? _rewardIconHonor : _rewardIcon, _rewardIconContainer);
     icon->SetActive(true);
     icon->SetIconAsync(reward).Forget();
     if (isReceived) Instantiate(_receivedIcon, icon)->SetActive(true);
@@ -306,6 +310,12 @@ Task<> EventRewardsPresenter::InitializeForRaveAsync(Ref<EventMaster> event) {
   const auto ranks = info->EventData ? info->EventData->Ranks : EventRewardInfoExtractor::Ranks();
   _rewardsInfoCarousel->SetData(EventRewardInfoExtractor::GetRaveRewardInfo(
       EventRewardInfoExtractor::GetCurrentEventAggregations(*event), audiences, ranks));
+  MoveToCurrentShiftCell();
+}
+
+// The rave's pages open with one audience page for each club, in club order; without a club's shift the first stays.
+void EventRewardsPresenter::MoveToCurrentShiftCell() {
+  if (const int club = EventRewardInfoExtractor::GetCurrentShiftClubId()) _rewardsInfoCarousel->Jump(club + ClubIdOffset);
 }
 
 Task<> EventRewardsPresenter::InitializeAsSpecialRaidBoss(Ref<RaidBossInfo> boss) {

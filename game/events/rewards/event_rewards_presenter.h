@@ -44,6 +44,7 @@ class EventRankingRewardsView : public Component {
   Ref<Text> _rank;
   Ref<Transform> _rewardIconContainer;
   Ref<RewardIcon> _rewardIcon;
+  Ref<RewardIcon> _rewardIconHonor;
   Ref<GameObject> _receivedIcon;
 };
 
@@ -103,6 +104,8 @@ class EventRewardsPresenter : public EventSceneBase {
   Task<> InitializeAsSpecialRaidBoss(Ref<RaidBossInfo> boss);
 
  private:
+  void MoveToCurrentShiftCell();
+
   Ref<EventRewardsInfoCarousel> _rewardsInfoCarousel;
 };
 

@@ -12,11 +12,18 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/event_story/event_story_selector.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/sort_filter/character_filter_model.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
+
+namespace {
+
+constexpr char NoRaveMessage[] = "開催中のRAVEイベントはありません。";
+
+}  // namespace
 
 REGISTER(SandboxView, _showPopupButton, _showFilterPopupButton, _showRankingButton, _showRewardButton,
          _eventStorySelector);
@@ -61,12 +68,15 @@ Task<> SandboxPresenter::InitializeAsync() {
   _view->ShowFilter(*_filterModel);
   _view->OnClickShowFilterPopupButton().Subscribe(this, [this] { return ChooseCharactersAsync(); });
   const auto event = EventMaster::GetCurrentOrDefault();
-  // The rave's ranking and rewards, for the event that runs now.
-  _view->OnClickLoadRankingButton().Subscribe(this, [event] {
-    if (event) Routes::EventRaveRanking.OpenAsync(event, 0).Forget();
+  // The rave's ranking and rewards, which only a rave event that runs now has.
+  const auto rave = event && event->Type == EventType::Rave ? event : nullptr;
+  _view->OnClickLoadRankingButton().Subscribe(this, [rave] {
+    if (!rave) return ShowMessageAsync(NoRaveMessage).Forget();
+    Routes::EventRaveRanking.OpenAsync(rave, 0).Forget();
   });
-  _view->OnClickLoadRewardButton().Subscribe(this, [event] {
-    if (event) Routes::EventRaveRewards.OpenAsync(event).Forget();
+  _view->OnClickLoadRewardButton().Subscribe(this, [rave] {
+    if (!rave) return ShowMessageAsync(NoRaveMessage).Forget();
+    Routes::EventRaveRewards.OpenAsync(rave).Forget();
   });
 
   int point = 0;

@@ -7,6 +7,7 @@
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
+#include "game/masters/events/rave_masters.h"
 #include "shared/services/user_response.h"
 #include "tests/support/masters.h"
 
@@ -122,6 +123,22 @@ TEST_F(EventPages, RewardPagesComeForTalliesThatHaveBegunWithThePlayersStanding)
   // Without an entry the standing is 0; without rewards there is no page.
   EXPECT_EQ(EventRewardInfoExtractor::GetInfoList(EventAggregationBaseMaster::Get(21), ranks).First()->CurrentRank, 0);
   EXPECT_TRUE(EventRewardInfoExtractor::GetInfoList(EventAggregationBaseMaster::Get(11), ranks).IsEmpty());
+}
+
+// The rave's rewards open on the page of the club whose shift runs. A stand-by shift has no club: its page would be
+// the one before the first.
+TEST_F(EventPages, TheRewardsFollowTheShiftThatRunsAndStayOnTheFirstPageWithoutAClub) {
+  Fill<EventRaveShiftMaster>("Id StartDate EndDate ClubId",
+                             R"([1, "2030-01-09", "2030-01-10 06:00", 3], [2, "2030-01-10 06:00", "2030-01-10 18:00", 0],
+                                [3, "2030-01-10 18:00", "2030-01-11", 2])");
+  const struct {
+    const char* now;
+    int club;
+  } cases[] = {{"2030-01-09 12:00", 3}, {"2030-01-10 12:00", 0}, {"2030-01-10 20:00", 2}, {"2030-01-12", 0}};
+  for (const auto& [now, club] : cases) {
+    SetNow(now);
+    EXPECT_EQ(EventRewardInfoExtractor::GetCurrentShiftClubId(), club) << now;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/cards/deck/event_specific_select_view.h"
+#include "game/events/medley/event_medley.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/save_data/save_data.h"
+
+namespace Game {
+
+class DeckEventCardBonusView;
+class DeckEventView;
+class MedleyJacketsView;
+
+/// The set list or raid boss that the player last reckoned a deck for, by its tally. The medley's and the raid's
+/// choices share it, so that a choice made in one replaces the other.
+class EventSpecificSelectSaveData : public SaveData<EventSpecificSelectSaveData> {
+ public:
+  int AggregationId = 0;
+  RECORD(EventSpecificSelectSaveData, AggregationId);
+};
+
+/// The set list of a medley event that a deck's power is reckoned for: its songs, its bonus, the player's standing on
+/// it, and the way to choose another.
+class MedleyEventSpecificSelectView : public EventSpecificSelectView {
+  COMPONENT(MedleyEventSpecificSelectView, EventSpecificSelectView);
+
+ public:
+  /// A set list handed in by the screen wins over the one chosen last.
+  Task<> InitializeAsync(Ref<EventMaster> event, Ref<IParameterBonusMaster> current) override;
+
+ private:
+  Task<> ChangeAsync();
+  void ShowSetlist();
+
+  Ref<Button> _changeButton;
+  Ref<Text> _setlistName;
+  Ref<DeckEventView> _deckEventView;
+  Ref<MedleyJacketsView> _jackets;
+  Ref<Text> _highScore;
+  Ref<Text> _rank;
+  Ref<Text> _rankOrdinal;
+  Ref<GameObject> _playObject;
+  Ref<GameObject> _noPlayObject;
+  Ref<DeckEventCardBonusView> _deckEventCardView;
+
+  Array<EventMedleySelectCellModel> _cellModels;
+  std::optional<EventMedleySelectCellModel> _current;
+};
+
+/// Chooses another of the event's set lists; none when cancelled.
+class MedleyEventSpecificSelectPopup : public ZVNPopupContentBase {
+  COMPONENT(MedleyEventSpecificSelectPopup, ZVNPopupContentBase);
+
+ public:
+  /// Ends once the popup has closed.
+  Task<std::optional<EventMedleySelectCellModel>> ShowAsync(Array<EventMedleySelectCellModel> models);
+
+ private:
+  Ref<EventMedleySelectListView> _listView;
+  std::optional<EventMedleySelectCellModel> _chosen;
+};
+
+}  // namespace Game
