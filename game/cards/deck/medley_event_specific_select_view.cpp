@@ -2,7 +2,7 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_event_view.h"
@@ -11,7 +11,6 @@
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "pumice/extensions/string_extensions.h"
 #include "shared/services/event_medley_service.h"
 
 namespace Game {
@@ -62,14 +61,7 @@ void MedleyEventSpecificSelectView::ShowSetlist() {
   _deckEventCardView->SetActive(hasCards);
   _deckEventCardView->SetData(setlist);
 
-  const auto& rank = _current->RankInfo;
-  _playObject->SetActive(rank != nullptr);
-  _noPlayObject->SetActive(rank == nullptr);
-  if (rank) {
-    SetInt(_highScore, rank->Point);
-    _rank->SetText(std::to_string(rank->Rank));
-    _rankOrdinal->SetText(GetOrdinal(rank->Rank));
-  }
+  ShowSetlistStanding(_current->RankInfo, _playObject, _noPlayObject, _highScore, _rank, _rankOrdinal);
   _jackets->SetActive(true);
   _onChangeSpecific.OnNext(setlist);
 }

@@ -36,11 +36,9 @@ class MedleyEventSpecificSelectView : public EventSpecificSelectView {
   Ref<Text> _setlistName;
   Ref<DeckEventView> _deckEventView;
   Ref<MedleyJacketsView> _jackets;
-  Ref<Text> _highScore;
-  Ref<Text> _rank;
-  Ref<Text> _rankOrdinal;
-  Ref<GameObject> _playObject;
-  Ref<GameObject> _noPlayObject;
+  /// The player's best on the set list, as its cell in the set list select shows it.
+  Ref<Text> _highScore, _rank, _rankOrdinal;
+  Ref<GameObject> _playObject, _noPlayObject;
   Ref<DeckEventCardBonusView> _deckEventCardView;
 
   Array<EventMedleySelectCellModel> _cellModels;

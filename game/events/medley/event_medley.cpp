@@ -94,19 +94,22 @@ bool EventMedleySelectCellModel::IsUnlocked() const { return IsForceUnlock || Ev
 
 bool EventMedleySelectCellModel::IsAffordable() const { return IsForceUnlock || EventMaster->HasResource(); }
 
+void ShowSetlistStanding(const Ref<EventRank>& rank, const Ref<GameObject>& played, const Ref<GameObject>& notPlayed,
+                         const Ref<Text>& highScore, const Ref<Text>& rankText, const Ref<Text>& rankOrdinal) {
+  played->SetActive(rank != nullptr);
+  notPlayed->SetActive(rank == nullptr);
+  if (!rank) return;
+  SetInt(highScore, rank->Point);
+  rankText->SetText(std::to_string(rank->Rank));
+  rankOrdinal->SetText(GetOrdinal(rank->Rank));
+}
+
 void EventMedleySelectListCell::UpdateData(const EventMedleySelectCellModel& model) {
   const auto& setlist = model.Setlist;
   _title->SetText(setlist->Name);
   _jackets->SetData(setlist->MusicIds);
 
-  const bool played = model.RankInfo != nullptr;
-  _playObject->SetActive(played);
-  _noPlayObject->SetActive(!played);
-  if (played) {
-    SetInt(_highScore, model.RankInfo->Point);
-    _rank->SetText(std::to_string(model.RankInfo->Rank));
-    _rankOrdinal->SetText(GetOrdinal(model.RankInfo->Rank));
-  }
+  ShowSetlistStanding(model.RankInfo, _playObject, _noPlayObject, _highScore, _rank, _rankOrdinal);
 
   const bool unlocked = model.IsUnlocked();
   const bool affordable = model.IsAffordable();

@@ -59,6 +59,10 @@ struct EventMedleySelectCellModel {
   bool IsForceUnlock = false;
 };
 
+/// A set list's best play: its high score and rank with the rank's suffix, or word that it was never played.
+void ShowSetlistStanding(const Ref<EventRank>& rank, const Ref<GameObject>& played, const Ref<GameObject>& notPlayed,
+                         const Ref<Text>& highScore, const Ref<Text>& rankText, const Ref<Text>& rankOrdinal);
+
 class EventMedleySelectListCell : public SelectableListItemViewBase<EventMedleySelectCellModel> {
   COMPONENT(EventMedleySelectListCell, SelectableListItemViewBase);
 
