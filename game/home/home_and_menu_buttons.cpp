@@ -9,12 +9,12 @@
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/save_data/gacha_save_data.h"
+#include "game/app/save_data/music_shop_save_data.h"
+#include "game/app/save_data/tower_select_save_data.h"
 #include "game/app/sound/sound_player.h"
-#include "game/challenges/tower/tower_select_save_data.h"
+#include "game/app/tutorial/tutorial_navigator.h"
 #include "game/missions/beginners_button.h"
-#include "game/shop/music_shop_save_data.h"
 #include "game/shop/shop_save_data.h"
-#include "game/tutorial/tutorial_navigator.h"
 #include "game/ui/widgets/number_badge.h"
 
 namespace Game {

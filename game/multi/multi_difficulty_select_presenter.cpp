@@ -23,7 +23,6 @@
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_live_presenter.h"
 #include "game/multi/multi_room_select_presenter.h"
-#include "game/multi/multi_ticker.h"
 #include "game/multi/private_multi_matching_presenter.h"
 #include "game/multi/stamp_module.h"
 #include "game/music_select/deck_select/pre_live_module.h"
@@ -33,6 +32,7 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/ui/popup/popup_root.h"
+#include "game/ui/widgets/multi_ticker.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/stamina_manager.h"
 

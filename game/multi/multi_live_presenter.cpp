@@ -24,8 +24,8 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
-#include "game/multi/multi_ticker.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/widgets/multi_ticker.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
 

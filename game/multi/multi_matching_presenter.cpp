@@ -7,10 +7,10 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_music_select_presenter.h"
-#include "game/multi/multi_ticker.h"
 #include "game/multi/stamp_module.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/menu_button_module.h"
+#include "game/ui/widgets/multi_ticker.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

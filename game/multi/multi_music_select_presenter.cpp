@@ -13,7 +13,6 @@
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_difficulty_select_presenter.h"
 #include "game/multi/multi_music_roulette_presenter.h"
-#include "game/multi/multi_ticker.h"
 #include "game/multi/stamp_module.h"
 #include "game/music_select/music_select_model.h"
 #include "game/music_select/music_select_module.h"
@@ -24,6 +23,7 @@
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/music/score_widgets.h"
 #include "game/ui/popup/popup_root.h"
+#include "game/ui/widgets/multi_ticker.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

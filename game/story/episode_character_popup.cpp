@@ -6,12 +6,12 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
-#include "game/characters/character_cell.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/story_texts.h"
 #include "game/ui/card/card_marks.h"
+#include "game/ui/card/character_cell.h"
 
 namespace Game {
 

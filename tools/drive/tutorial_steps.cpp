@@ -10,7 +10,7 @@
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/tutorial/tutorial_navigator.h"
+#include "game/app/tutorial/tutorial_navigator.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"

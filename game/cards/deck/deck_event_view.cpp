@@ -4,7 +4,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/specific_bonus_card_popup.h"
-#include "game/characters/character_cell.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -12,6 +11,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_marks.h"
+#include "game/ui/card/character_cell.h"
 #include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 

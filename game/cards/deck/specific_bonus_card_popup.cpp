@@ -1,12 +1,12 @@
 #include "game/cards/deck/specific_bonus_card_popup.h"
 
-#include "game/characters/character_cell.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
+#include "game/ui/card/character_cell.h"
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/app/tutorial/tutorial_navigator.h"
 #include "game/club/club_scene/club_presenter.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/club_texts.h"
@@ -9,7 +10,6 @@
 #include "game/music_select/medley/medley_music_select_window_view.h"
 #include "game/music_select/music_select_module.h"
 #include "game/scaffold/status_header_module.h"
-#include "game/tutorial/tutorial_navigator.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

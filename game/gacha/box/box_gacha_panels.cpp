@@ -8,8 +8,8 @@
 #include "game/gacha/box/box_gacha_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/gacha_texts.h"
-#include "game/shop/exchange/exchange_item_required_view.h"
 #include "game/ui/reward/reward_icon.h"
+#include "game/ui/stock/exchange_item_required_view.h"
 #include "pumice/input/input_block_controller.h"
 
 namespace Game {

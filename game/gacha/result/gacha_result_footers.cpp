@@ -11,7 +11,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/gacha_texts.h"
-#include "game/shop/exchange/exchange_item_required_view.h"
+#include "game/ui/stock/exchange_item_required_view.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/slider.h"
 #include "game/app/extensions/text_extensions.h"
+#include "game/app/save_data/dj_simulator_save_data.h"
 #include "game/app/sound/sound_player.h"
-#include "game/dj_simulator/dj_simulator_save_data.h"
 #include "pumice/sound/cri_utility.h"
 #include "pumice/ui/spinner.h"
 

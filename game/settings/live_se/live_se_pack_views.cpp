@@ -8,7 +8,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/settings/live_se/live_se_button.h"
 #include "game/settings/live_se/live_se_pack_detail_popup.h"
-#include "game/shop/exchange/exchange_item_required_view.h"
+#include "game/ui/stock/exchange_item_required_view.h"
 #include "game/ui/widgets/hold_button.h"
 
 namespace Game {

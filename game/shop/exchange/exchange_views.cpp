@@ -13,8 +13,8 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/shop_texts.h"
 #include "game/shop/exchange/exchange_item_model.h"
-#include "game/shop/exchange/exchange_item_required_view.h"
 #include "game/shop/exchange/exchange_popups.h"
+#include "game/ui/stock/exchange_item_required_view.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "pumice/extensions/string_extensions.h"
 

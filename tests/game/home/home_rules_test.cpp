@@ -1,5 +1,5 @@
 #include "engine/serialization/json.h"
-#include "game/home/daily_box_expiration_save_data.h"
+#include "game/app/save_data/daily_box_expiration_save_data.h"
 #include "game/home/navigation_card_display_history.h"
 #include "tests/support/masters.h"
 

@@ -1,4 +1,4 @@
-#include "game/friends/profile_helper.h"
+#include "game/app/profile_helper.h"
 
 #include "game/app/api_client.h"
 #include "game/app/player.h"

@@ -1,4 +1,4 @@
-#include "game/dj_simulator/dj_simulator_save_data.h"
+#include "game/app/save_data/dj_simulator_save_data.h"
 
 #include "engine/audio/audio.h"
 #include "engine/serialization/record_definition.h"

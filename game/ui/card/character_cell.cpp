@@ -1,4 +1,4 @@
-#include "game/characters/character_cell.h"
+#include "game/ui/card/character_cell.h"
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/masters/characters/character_master.h"

@@ -1,4 +1,4 @@
-#include "game/multi/multi_ticker.h"
+#include "game/ui/widgets/multi_ticker.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/challenges/tower/tower_select_save_data.h"
+#include "game/app/save_data/tower_select_save_data.h"
 
 #include "engine/serialization/record_definition.h"
 #include "game/masters/challenges/tower_master.h"

@@ -1,4 +1,4 @@
-#include "game/shop/music_shop_save_data.h"
+#include "game/app/save_data/music_shop_save_data.h"
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/player.h"

@@ -1,4 +1,4 @@
-#include "game/shop/exchange/exchange_item_required_view.h"
+#include "game/ui/stock/exchange_item_required_view.h"
 
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/text_extensions.h"

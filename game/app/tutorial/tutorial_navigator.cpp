@@ -1,10 +1,10 @@
-#include "game/tutorial/tutorial_navigator.h"
+#include "game/app/tutorial/tutorial_navigator.h"
 
 #include "engine/async/waits.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "game/app/android_back_key.h"
-#include "game/multi/multi_ticker.h"
+#include "game/ui/widgets/multi_ticker.h"
 
 namespace Game {
 
