@@ -26,8 +26,8 @@ namespace {
 /// The blocks between two battles.
 constexpr int StretchLength = 9;
 /// What a red block trains, and a character block for its one member.
-constexpr int RedBlockTraining = 300;
-constexpr int CharacterBlockTraining = 500;
+constexpr int RedBlockTraining = 1500;
+constexpr int CharacterBlockTraining = 2500;
 /// A green block's field effect: half as much training again, for three moves.
 constexpr int GreenBlockBonusRate = 5000;
 constexpr int GreenBlockTurns = 3;

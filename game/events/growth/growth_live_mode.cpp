@@ -7,16 +7,11 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/music_select/solo_live_mode.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature GrowthEvent;
-}  // namespace Upcoming
 
 namespace {
 
@@ -70,11 +65,6 @@ class GrowthLiveMode : public SoloLiveMode {
     rules.ShowsEventBoost = false;
     rules.RanksAgainstCharts = true;
     return rules;
-  }
-
-  Task<bool> GoToEventResultAsync(Ref<LiveResultData>) const override {
-    NotYetAvailable(Upcoming::GrowthEvent);
-    co_return true;
   }
 
   /// Back to the board only after a won battle of a run that has begun.

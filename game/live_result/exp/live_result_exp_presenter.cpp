@@ -27,10 +27,6 @@ Task<> GoToEventResultAsync(Ref<LiveResultData> data) {
 
 }  // namespace
 
-namespace Upcoming {
-extern const UpcomingFeature GrowthEvent;
-}  // namespace Upcoming
-
 REGISTER(LiveResultExpPresenter, _view, _userExpView, _cardAffectionView, _unitExpView, _itemView, _boostCutIn);
 const Route route = Route::ToScene<LiveResultExpPresenter>("scene:LiveResultExp");
 

@@ -17,7 +17,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature GrowthEvent, RaidEvent, RaveEvent;
+extern const UpcomingFeature RaidEvent, RaveEvent;
 }  // namespace Upcoming
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
@@ -33,7 +33,7 @@ void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
     case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
     case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
-    case EventType::Growth: return NotYetAvailable(Upcoming::GrowthEvent);
+    case EventType::Growth: return Routes::GrowthMap.OpenAsync().Forget();
     case EventType::Rave: return NotYetAvailable(Upcoming::RaveEvent);
     default: return;
   }

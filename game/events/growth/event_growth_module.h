@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/events/event_scene_base.h"
+#include "game/events/growth/event_growth_deck.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/auto_cancellation_token_source.h"
+
+namespace Game {
+
+/// A member of the run on the entry button, or an empty slot.
+class EventGrowthMemberIcon : public Component {
+  COMPONENT(EventGrowthMemberIcon, Component);
+
+ public:
+  Task<> SetDataAsync(Ref<Card> card);
+
+ private:
+  Ref<CardIcon> _cardIcon;
+  Ref<GameObject> _emptyIcon;
+  AutoCancellationTokenSource _canceller;
+};
+
+/// The way to the board: a new run through the deck edit, or the run under way.
+class EventGrowthMapButton : public Component {
+  COMPONENT(EventGrowthMapButton, Component);
+
+ public:
+  void Initialize(Ref<EventGrowthData> data, Ref<EventMaster> master);
+  const Ref<Button>& MapButton() const { return _mapButton; }
+
+ private:
+  Task<> EnterAsync();
+  Task<> StartNewGrowthAsync();
+
+  Array<Ref<EventGrowthMemberIcon>> _memberIcons;
+  Ref<GameObject> _memberIconsParent;
+  Ref<Button> _mapButton;
+  Ref<GameObject> _finalDayMark;
+  Ref<EventGrowthData> _data;
+  Ref<EventMaster> _master;
+};
+
+/// The growth event's panel on the event top.
+class EventGrowthModule : public EventModuleBase {
+  COMPONENT(EventGrowthModule, EventModuleBase);
+
+ public:
+  using EventModuleBase::InitializeAsync;
+  Task<> InitializeAsync(Ref<EventGrowthData> data, Ref<EventMaster> master);
+  Task<> ShowAsync() override;
+
+ private:
+  Ref<Button> _parameterOverwriteButton;
+  Ref<EventGrowthMapButton> _mapButton;
+  Ref<GameObject> _aggregateImage;
+  Ref<GameObject> _resultAnnouncementImage;
+  Ref<EventMaster> _master;
+  Ref<EventGrowthData> _data;
+};
+
+/// Offers to go on with the run under way, or to drop it for a new one.
+class EventGrowthContinuePopup : public ZVNPopupContentBase {
+  COMPONENT(EventGrowthContinuePopup, ZVNPopupContentBase);
+
+ public:
+  enum class ReturnCode { Cancel = 0, Continue = 1, Reset = 2 };
+
+  Task<ReturnCode> ShowAsync(Ref<EventMaster> master);
+
+ private:
+  Array<Ref<EventGrowthMemberDeckEditCell>> _cells;
+  Ref<Button> _resetButton;
+};
+
+}  // namespace Game

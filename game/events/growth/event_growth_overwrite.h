@@ -1,0 +1,154 @@
+#pragma once
+
+#include "game/events/event_scene_base.h"
+#include "game/events/growth/event_growth_deck.h"
+#include "game/events/growth/event_growth_deck_edit.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Game {
+
+class CardIconAndParametersView;
+class CardParameterView;
+class RewardIcon;
+
+/// A value's text with its number coloured by how it changed; what is around the number stays as it is.
+std::string ColourNumber(const std::string& part, int difference);
+/// "30%(5秒)" and the like: the value and the seconds each coloured by their own change.
+std::string ColourSkillText(const std::string& text, int valueDifference, float secondsDifference);
+
+/// One cell of a comparison: a skill's effect or a parameter.
+class CardOverwriteParameterView : public Component {
+  COMPONENT(CardOverwriteParameterView, Component);
+
+ public:
+  void SetSkill(SkillType type, const SkillParameter& parameter, bool isViewParameter);
+  void SetSkill(SkillType type, const SkillParameter& parameter, SkillType compareType,
+                const SkillParameter& compareParameter, bool isShowSkillName, bool isViewParameter);
+
+ private:
+  Ref<GameObject> _namePlate;
+  Ref<Text> _parameterName;
+  Ref<Text> _parameterValue;
+};
+
+/// A row: before and after.
+class CardOverwriteComparatorView : public Component {
+  COMPONENT(CardOverwriteComparatorView, Component);
+
+ public:
+  void CompareSkill(SkillType beforeType, const SkillParameter& before, SkillType afterType,
+                    const SkillParameter& after, bool isViewBefore, bool isViewAfter);
+
+ private:
+  Ref<CardOverwriteParameterView> _beforeParameterView;
+  Ref<CardOverwriteParameterView> _afterParameterView;
+};
+
+/// The effects of a card's skill now and after an overwrite, one row each.
+class CardOverwriteComparator : public Component {
+  COMPONENT(CardOverwriteComparator, Component);
+
+ public:
+  void CompareOverwriteSkill(const Ref<Card>& card, std::optional<int> overwriteSkillId,
+                             std::optional<int> overwriteSkillLevel, bool isViewBefore, bool isViewAfter);
+
+ private:
+  Ref<CardOverwriteComparatorView> _comparatorView;
+};
+
+/// An overwriter: its picture and what it carries.
+class CardParameterOverwriterCell : public Component {
+  COMPONENT(CardParameterOverwriterCell, Component);
+
+ public:
+  Task<> SetDataAsync(int id, Ref<CardOverwriteParameter> parameter);
+
+ private:
+  Ref<RewardIcon> _stockIcon;
+  Ref<EventGrowthMemberParametersView> _parametersView;
+};
+
+/// An overwriter received.
+class CardParameterOverwriterPopup : public ZVNPopupContentBase {
+  COMPONENT(CardParameterOverwriterPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync(int id, Ref<CardOverwriteParameter> parameter);
+
+ private:
+  Ref<Text> _confirmText;
+  Ref<CardParameterOverwriterCell> _cell;
+};
+
+/// Which of two overwriters of one card to keep: the one held or the new one.
+class CardParameterOverwriterSelectPopup : public ZVNPopupContentBase {
+  COMPONENT(CardParameterOverwriterSelectPopup, ZVNPopupContentBase);
+
+ public:
+  /// One choice after another, each saved before the next. The waiting cards are taken from the event data first, so
+  /// that a second call, at once or later, finds none.
+  static Task<> TryToShowCardParameterOverwriterSelectPopupAsync(int eventId, Ref<EventGrowthData> data);
+
+  /// Ends once decided and saved, or when the event has ended.
+  Task<> ShowAsync(int id, int eventId, Ref<CardOverwriteParametersDiff> diff);
+
+ private:
+  Array<Ref<Toggle>> _toggles;
+  Array<Ref<CardParameterOverwriterCell>> _overwriterCells;
+  Ref<Text> _selectText;
+};
+
+class CardParameterOverwriterSelectConfirmPopup : public ZVNPopupContentBase {
+  COMPONENT(CardParameterOverwriterSelectConfirmPopup, ZVNPopupContentBase);
+
+ public:
+  Task<bool> ShowAsync(int id, Ref<CardOverwriteParameter> parameter);
+
+ private:
+  Ref<Text> _confirmText;
+  Ref<CardParameterOverwriterCell> _cell;
+};
+
+/// Writes a held overwriter onto a card for good.
+class EventGrowthOverwriteParameterPresenter : public EventSceneBase {
+  COMPONENT(EventGrowthOverwriteParameterPresenter, EventSceneBase);
+  MARKS(NeedsContext{});
+
+ public:
+  using EventSceneBase::InitializeAsync;
+  Task<> InitializeAsync(Ref<EventMaster> eventMaster);
+
+ private:
+  bool IsLocked(const Ref<Card>& card) const;
+  void Choose(const Ref<Card>& card);
+  Task<> ShowConditionsAsync(Ref<Card> card);
+  Task<> OverwriteAsync();
+  void ClearChoice();
+
+  Ref<CardIconAndParametersView> _beforeCardView;
+  Ref<CardIconAndParametersView> _afterCardView;
+  Ref<CardOverwriteComparator> _skillCompareView;
+  Ref<EventGrowthCardListView> _listView;
+  Ref<Button> _overwriteButton;
+
+  Map<int, Ref<CardOverwriteParameter>> _overwriteItems;
+  Ref<Card> _selectedCard;
+  Ref<Card> _overwriteCardData;
+};
+
+class EventGrowthOverwriteParameterConfirmPopup : public ZVNPopupContentBase {
+  COMPONENT(EventGrowthOverwriteParameterConfirmPopup, ZVNPopupContentBase);
+
+ public:
+  Task<bool> ShowAsync(Ref<Card> baseCard, Ref<Card> overwriteCard, bool isDone);
+
+ private:
+  Ref<Text> _description;
+  Ref<CardIcon> _icon;
+  Ref<CardParameterView> _paramView;
+  Ref<CardOverwriteComparator> _skillCompareView;
+  Ref<RewardIcon> _overwriterIcon;
+};
+
+}  // namespace Game
