@@ -2,11 +2,15 @@
 
 #include "engine/render/image.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
+#include "game/masters/text/live_texts.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/skill_parameter.h"
 

@@ -6,6 +6,8 @@
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
+#include "game/masters/text/live_texts.h"
+#include "game/masters/text/events_texts.h"
 #include "game/music_select/solo_live_mode.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/live_finish.h"
