@@ -5,7 +5,7 @@
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
-#include "game/tutorial/tutorial_navigator.h"
+#include "game/app/tutorial/tutorial_navigator.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_deck_edit.h"
 #include "game/events/growth/event_growth_map.h"
