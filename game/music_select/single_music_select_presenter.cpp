@@ -56,6 +56,10 @@ const Route storyRoute(Routes::StoryLiveMusicSelect, [](Ref<ADVLiveInfo> live) {
       {.FilteredMusicIds = {live->Master->MusicId}, .FilteredDifficulty = ChartDifficulty::Easy, .ADVLiveInfo = live});
 });
 
+const Route recordingRoute(Routes::RecordingMusicSelect, [](Ref<EventMaster> event) {
+  return SingleMusicSelectPresenter::LoadAsync({.RecordingEvent = event});
+});
+
 }  // namespace
 
 REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton);
@@ -67,7 +71,10 @@ Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
 Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {
   _param = param;
   const auto boss = param.RaidBossMaster;
-  SetTitle(boss ? std::string(boss->Name) : std::string(GameText::FreeLive), GameText::MusicSelect);
+  SetTitle(boss                 ? std::string(boss->Name)
+           : param.RecordingEvent ? std::string(GameText::RecordingLive)
+                                  : std::string(GameText::FreeLive),
+           GameText::MusicSelect);
   _backButtonModule->SetButtonActive(!param.ADVLiveInfo);
   _movieModeButtonCover->SetActive(ForcesMovie());
   _liveSkipButton->SetActive(param.ADVLiveInfo && param.ADVLiveInfo->IsAlreadyRead);
@@ -117,6 +124,10 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
   info->RaidBossMaster = _param.RaidBossMaster;
   info->ADVLiveInfo = _param.ADVLiveInfo;
   info->RecordTechnicalScore = _param.RecordTechnicalScore;
+  if (_param.RecordingEvent) {
+    info->PlayType = SinglePlayType::Recording;
+    info->BackSceneAvailableTerm = _param.RecordingEvent;
+  }
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   return info;

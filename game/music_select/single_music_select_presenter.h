@@ -21,6 +21,8 @@ struct SingleMusicSelectParam {
   /// A story's live can only be played or, once read, skipped.
   Ref<Game::ADVLiveInfo> ADVLiveInfo;
   bool RecordTechnicalScore = false;
+  /// The rave event whose recording the live makes.
+  Ref<Game::EventMaster> RecordingEvent;
 };
 
 /// The screen on which the player chooses the chart of a solo live.

@@ -26,7 +26,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature Quest, RaveEvent;
+extern const UpcomingFeature Quest;
 }  // namespace Upcoming
 
 namespace {
@@ -100,10 +100,8 @@ Task<Ref<SimplePopup>> GachaMaster::CreateCampaignPopupAsync() const {
 }
 
 Task<> EventMaster::LoadTopSceneAsync() const {
-  if (Type == EventType::Rave) {
-    NotYetAvailable(Upcoming::RaveEvent);
-    return {};
-  }
+  // A rave opens on the lounge of the club open now, or on its map between clubs.
+  if (Type == EventType::Rave) return Routes::RaveTop.OpenAsync(Get(Id));
   return Routes::EventTopOf.OpenAsync(Get(Id));
 }
 

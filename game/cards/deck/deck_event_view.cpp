@@ -17,10 +17,6 @@
 
 namespace Game {
 
-namespace Upcoming {
-extern const UpcomingFeature RaveEvent;
-}  // namespace Upcoming
-
 REGISTER(DeckEventBonusView, _allMatchObjects, _characterBase, _allCharactersMark, _attributeIcon, _attributeName,
          _parameterObject, _parameterIcons, _infoButton, _cardIconBase, _cautionText);
 REGISTER(DeckEventView, _outOfEventText, _bonusView);
@@ -104,10 +100,6 @@ void DeckEventBonusView::SetSpecificBonusForRaidBossCard(const Ref<EventMaster>&
 }
 
 Task<> DeckEventBonusView::ExplainAsync() {
-  if (_event->Type == EventType::Rave) {
-    NotYetAvailable(Upcoming::RaveEvent);
-    return {};
-  }
   return TipsPopUp::ShowAsync(GameText::EventSpecificEffect, _event->GetTipsPath(), false,
                               [](Array<std::string>& paths) { paths = paths.TakeLast(1); });
 }

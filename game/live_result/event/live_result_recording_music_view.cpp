@@ -1,8 +1,10 @@
 #include "game/live_result/event/live_result_recording_music_view.h"
 
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live_result/event/live_result_event_point_view.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/ui/card/card_icon.h"
@@ -11,10 +13,6 @@
 #include "pumice/extensions/animation_extensions.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature RaveEvent;
-}  // namespace Upcoming
 
 namespace {
 
@@ -29,7 +27,10 @@ REGISTER(LiveResultRecordingMusicView, _jacketImage, _musicName, _liveScoreView,
 Task<> LiveResultRecordingMusicView::InitializeAsync(Ref<MusicMaster> music, Array<Ref<Card>> cards) {
   _members = cards.Take(_cardIcons.Count());
   _musicName->SetText(music->Name);
-  AddSE(_memberButton->OnClick()).Subscribe(this, [] { NotYetAvailable(Upcoming::RaveEvent); });
+  AddSE(_memberButton->OnClick()).Subscribe(this, [] {
+    if (const auto event = EventMaster::GetCurrentOrDefault(); event && event->Type == EventType::Rave)
+      Routes::RaveDeckSelect.OpenAsync(event).Forget();
+  });
 
   auto loads = _cardIcons.SelectIndexed([this](const auto& icon, int index) {
     return icon->SetDataAsync(_members.ElementAtOrDefault(index), CardIcon::Settings::NoDetail);

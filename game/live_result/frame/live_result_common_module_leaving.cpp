@@ -20,10 +20,6 @@
 
 namespace Game {
 
-namespace Upcoming {
-extern const UpcomingFeature RaveEvent;
-}  // namespace Upcoming
-
 namespace {
 
 bool Is(const Type* scene, const auto& destination) { return scene && destination.IsOf(*scene); }
@@ -49,7 +45,7 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
 
 Task<> GoToEventAsync() {
   const auto event = EventMaster::GetCurrentOrDefault();
-  if (event && event->Type == EventType::Rave) co_return NotYetAvailable(Upcoming::RaveEvent);
+  if (event && event->Type == EventType::Rave) co_return co_await event->LoadTopSceneAsync();
   if (event) co_return co_await Routes::EventTopOf.OpenAsync(event);
   co_await ShowMessageAsync(GameText::NoEventAvailableNow);
   co_await Routes::Home.OpenAsync();

@@ -17,7 +17,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature RaidEvent, RaveEvent;
+extern const UpcomingFeature RaidEvent;
 }  // namespace Upcoming
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
@@ -34,7 +34,7 @@ void Play(const Ref<EventMaster>& event, int buttonIndex) {
     case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
     case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
     case EventType::Growth: return Routes::GrowthMap.OpenAsync().Forget();
-    case EventType::Rave: return NotYetAvailable(Upcoming::RaveEvent);
+    case EventType::Rave: return Routes::RaveDeckSelect.OpenAsync(event).Forget();
     default: return;
   }
 }
@@ -54,13 +54,9 @@ Task<> LiveModeEventPanel::RenderAsync(Ref<EventMaster> event) {
 }
 
 Task<> LiveModeEventPanel::ConnectTopButtonAsync(Ref<EventMaster> event) {
-  const bool isInRaveTutorial =
-      event->Type == EventType::Rave &&
-      co_await ApiClient::Create<IEventRaveService>().GetTutorialPhaseAsync() != RaveTutorialPhase::Completed;
-  AddSE(_eventTopButton->OnClick()).Subscribe(this, [event, isInRaveTutorial] {
-    if (isInRaveTutorial) return NotYetAvailable(Upcoming::RaveEvent);
-    event->LoadTopSceneAsync().Forget();
-  });
+  // A rave's top leads a player still in its tutorial to the club map, which says what to do first.
+  AddSE(_eventTopButton->OnClick()).Subscribe(this, [event] { event->LoadTopSceneAsync().Forget(); });
+  co_return;
 }
 
 Task<> LiveModeEventPanel::OfferLivesAsync(Ref<EventMaster> event) {

@@ -11,7 +11,6 @@ extern const UpcomingFeature DjSimulator{"DjSimulator", 4, "DJシミュレータ
 extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
 extern const UpcomingFeature Quest{"Quest", 21, "クエスト"};
 extern const UpcomingFeature RaidEvent{"RaidEvent", 22, "レイドイベント"};
-extern const UpcomingFeature RaveEvent{"RaveEvent", 23, "レイブイベント"};
 extern const UpcomingFeature Slot{"Slot", 25, "スロット"};
 
 }  // namespace Upcoming

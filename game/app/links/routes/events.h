@@ -45,6 +45,12 @@ inline const Destination<Ref<EventMaster>> EventMedleySelect{"scene:EventMedleyS
 inline const Destination<Array<int>, Ref<LiveStartInfo>> PlaySetlist{"scene:MedleyDifficultySelect/setlist"};
 /// An event's box gacha, by its id, over the event's background.
 inline const Destination<int, std::string> EventBoxGacha{"scene:BoxGacha/event"};
+/// A rave event: its lounge on the event top while a club is open, else the club map.
+inline const Destination<Ref<EventMaster>> RaveTop{"scene:EventTop/rave"};
+/// A rave event's club map.
+inline const Destination<Ref<EventMaster>> RaveMap{"scene:EventRaveMap"};
+/// The rave deck select of the club open now.
+inline const Destination<Ref<EventMaster>> RaveDeckSelect{"scene:EventRaveDeckSelect"};
 inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
 inline const Destination<> QuestMap{"scene:QuestMap"};
 inline const Destination<> RaidBossSelect{"scene:RaidBossSelect"};

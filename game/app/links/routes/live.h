@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/links/destination.h"
+#include "game/masters/fwd.h"
 #include "shared/enums/music_enums.h"
 
 namespace Game {
@@ -24,6 +25,8 @@ inline const Destination<Ref<ExpDiffModel>> PlayerRankup{"popup:PlayerRankupPopu
 inline const Destination<int, int, int> UnitRankup{"popup:UnitRankupPopup"};
 /// The songs of a story's live, on the way to it.
 inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMusicSelect/story"};
+/// A recording live of a rave event: a solo live whose score the rave keeps.
+inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMusicSelect/recording"};
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
 inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
 inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};

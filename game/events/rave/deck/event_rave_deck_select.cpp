@@ -1,0 +1,267 @@
+#include "game/events/rave/deck/event_rave_deck_select.h"
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
+#include "game/app/sound/sound_player.h"
+#include "game/events/rave/deck/rave_deck_card_select.h"
+#include "game/events/rave/event_rave_save_data.h"
+#include "game/events/rave/lounge/rave_lounge_views.h"
+#include "game/events/rave/music_select/event_rave_music_select.h"
+#include "game/events/rave/playback/rave_playback.h"
+#include "game/events/term_filter.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/missions/popups/use_item_select_popup.h"
+#include "game/scaffold/stamina/stamina_recovery_use_case.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/popup/message.h"
+#include "game/ui/tips/tips_pop_up.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/logic/stamina_manager.h"
+
+namespace Game {
+
+REGISTER(RaveDeckView, _cardIcons, _jacketImage, _noSong, _musicSelectButton, _unitLabel);
+REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _audience, _jackets);
+REGISTER(RaveOpponentSelectGridView);
+REGISTER(RavePointMultiplierSelectButtonView, _minusButton, _plusButton, _recoveryButton, _multiplierText, _pointText);
+REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckButton, _multiplierSelectButton,
+         _useFlyerButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters, _background);
+
+namespace {
+
+constexpr char TipsName[] = "EventRave_RaveDeckSelect_Tips";
+
+/// The deck select of the club open now, with its shift, its opponents and the player's deck loaded first.
+Task<> OpenDeckSelectAsync(Ref<EventMaster> event) {
+  const auto shift = EventRaveClubHelper::NowShiftMaster();
+  if (!shift || shift->ClubId == 0) co_return co_await LeaveEndedEventAsync(event);
+  EventRaveClubHelper::SetSelectClubId(shift->ClubId);
+  const auto service = ApiClient::Create<IEventRaveService>();
+  if (!RaveDeckHelper::IsLoaded()) {
+    const auto info = co_await UnlessEventEndedAsync(
+        ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
+    co_await RaveDeckHelper::Initialize(info->EventData.As<EventRaveData>(), event);
+  }
+  co_await EventRaveClubHelper::EnsureTargetAsync(event->Id);
+  const auto shiftData = co_await service.GetShiftInfoAsync(event->Id, shift->Id);
+  co_await SceneManager::LoadSceneAsync<EventRaveDeckSelectPresenter>(event, shift->Id, shift->ClubId, shiftData);
+}
+
+const Route route(Routes::RaveDeckSelect, &OpenDeckSelectAsync);
+
+int RavePoints() { return StaminaManager::GetCurrentValue(StaminaCategory::RavePoint); }
+
+int MostRavePoints() { return std::max(1, StaminaManager::GetStaminaMaxAllowCount(StaminaCategory::RavePoint)); }
+
+}  // namespace
+
+void RaveDeckView::Initialize(int deckIndex) {
+  _deckIndex = deckIndex;
+  if (_unitLabel) _unitLabel->SetText(Format("UNIT {0}", deckIndex + 1));
+  for (int i = 0; i < _cardIcons.Count(); ++i) {
+    const int slot = deckIndex * 4 + i;
+    AddSE(_cardIcons[i]->GetComponent<Button>()->OnClick()).Subscribe(this, [this, slot] {
+      _onTapCardIcon.OnNext(slot);
+    });
+  }
+  AddSE(_musicSelectButton->OnClick()).Subscribe(this, [this] { _onTapMusicIcon.OnNext(_deckIndex); });
+}
+
+void RaveDeckView::ShowDeck(std::optional<Array<Ref<Card>>> cards) {
+  const auto shown = cards ? *cards : RaveDeckHelper::GetDeckCardFromDeckIndex(_deckIndex);
+  for (int i = 0; i < _cardIcons.Count(); ++i)
+    _cardIcons[i]->SetDataAsync(shown.ElementAtOrDefault(i), CardIcon::Settings::NoDetail).Forget();
+  const auto& musicIds = RaveDeckHelper::MusicIds();
+  const auto music = MusicMaster::GetOrDefault(musicIds.ElementAtOrDefault(_deckIndex));
+  _jacketImage->SetActive(music != nullptr);
+  _noSong->SetActive(!music);
+  if (music) BindAsync(music->GetTextureAsync(), _jacketImage).Forget();
+}
+
+void RaveDeckView::HideJacket() { _musicSelectButton->GetGameObject()->SetActive(false); }
+
+void RaveOpponentCell::UpdateData(const Ref<RaveOpponentModel>& model) {
+  _leaderIcon->SetDataAsync(model->LeaderCard, CardIcon::Settings::NoDetail).Forget();
+  _name->SetText(model->Name);
+  _characterTag->SetActive(model->IsCharacter());
+  _tier->SetText(TierName(model->Tier));
+  SetInt(_audience, model->AudienceCount);
+  for (int i = 0; i < _jackets.Count(); ++i) {
+    const auto music = model->MusicMasters.ElementAtOrDefault(i);
+    _jackets[i]->SetActive(music != nullptr);
+    if (music) BindAsync(music->GetTextureAsync(), _jackets[i]).Forget();
+  }
+}
+
+void RavePointMultiplierSelectButtonView::Initialize() {
+  AddSE(_minusButton->OnClick()).Subscribe(this, [this] { Change(-1); });
+  AddSE(_plusButton->OnClick()).Subscribe(this, [this] { Change(+1); });
+  UpdateRecovery();
+}
+
+void RavePointMultiplierSelectButtonView::Change(int step) {
+  const auto saved = RavePointMultiplierSaveData::Load();
+  saved->Multiplier = std::clamp(saved->Multiplier + step, 1, MostRavePoints());
+  saved->Save();
+  UpdateRecovery();
+}
+
+void RavePointMultiplierSelectButtonView::UpdateRecovery() {
+  const int multiplier = RavePointMultiplierSaveData::Load()->Multiplier;
+  _multiplierText->SetText(Format("×{0}", multiplier));
+  _pointText->SetText(Format("{0}/{1}", RavePoints(), StaminaManager::MaxCount(StaminaCategory::RavePoint)));
+  _minusButton->SetInteractable(multiplier > 1);
+  _plusButton->SetInteractable(multiplier < MostRavePoints());
+}
+
+Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, int shiftId, int clubId,
+                                                     Ref<EventRaveShift> shiftData) {
+  _master = master;
+  _shiftId = shiftId;
+  _clubId = clubId;
+  _shiftData = shiftData;
+  _background->SetBackgroundAsync(clubId).Forget();
+  const auto club = EventRaveClubMaster::GetOrDefault(clubId);
+  SetTitle(club ? GameText::ClubName.Format(std::string(club->Name)) : std::string(), GameText::Lounge);
+
+  for (int deck = 0; deck < _deckViews.Count(); ++deck) {
+    const auto& view = _deckViews[deck];
+    view->Initialize(deck);
+    view->OnTapMusicIcon().Subscribe(this, [master, shiftData](int deckIndex) {
+      return SceneManager::LoadSceneAsync<EventRaveMusicSelectPresenter>(master, shiftData, deckIndex);
+    });
+    view->OnTapCardIcon().Subscribe(this, [](int slot) {
+      return SceneManager::LoadSceneAsync<RaveDeckCardSelectPresenter>(slot);
+    });
+  }
+  ShowDecks();
+  _multiplierSelectButton->Initialize();
+  _multiplierSelectButton->OnRecovery().Subscribe(this, [this] { return RecoverRavePointsAsync(); });
+
+  _opponentView->Initialize();
+  _opponentView->SetList(EventRaveClubHelper::TargetData().Select([&](const Ref<EventRavePlayTarget>& target) {
+    return RaveOpponentModel::From(*target, master->Id, shiftId, clubId, shiftData);
+  }));
+  AddSE(_opponentView->OnSelected()).Subscribe(this, [this](const Ref<RaveOpponentModel>& model) {
+    // One start at a time: a second tap while the first is on its way does nothing.
+    if (_starting.IsCompleted()) _starting = ConfirmRaveStartAsync(model);
+  });
+  AddSE(_autoSetDeckButton->OnClick()).Subscribe(this, [this] { return SetRecommendDeckAsync(); });
+  AddSE(_useFlyerButton->OnClick()).Subscribe(this, [this] { return UseFlyerAsync(); });
+  ShowFlyerCount();
+  const float rate = 1.0f + static_cast<float>(GetValue(CommonValueType::EventRaveFlyerBonusRate)) / 1000.0f;
+  _flyerRateText->SetText(GameText::RaveBoostItemRate.Format(rate));
+  const auto flyer = StockMaster::FirstOrDefault([](const auto& stock) { return stock->Category == StockCategory::RaveBoost; });
+  if (flyer) BindAsync(flyer->GetFramelessIconAsync(), _flyerItemTexture).Forget();
+  _flyerItemTexture->SetActive(flyer != nullptr);
+  co_return;
+}
+
+Task<> EventRaveDeckSelectPresenter::FinishOpenAsync() {
+  const auto saved = EventRaveSaveData::Load();
+  if (!saved->IsDisplayed(TipsName)) {
+    TipsPopUp::ShowMultiGroupAsync(GameText::Help, _master->GetMultiGroupTipsPath(), TipsName, /*forceRead=*/true)
+        .Forget();
+  }
+  saved->SetDisplayed(TipsName);
+  co_await Base::FinishOpenAsync();
+}
+
+void EventRaveDeckSelectPresenter::ShowDecks() {
+  for (const auto& view : _deckViews) view->ShowDeck();
+  UpdateSDCharacters();
+}
+
+void EventRaveDeckSelectPresenter::UpdateSDCharacters() {
+  for (const auto& figure : _sdCharacters) figure->GetGameObject()->SetActive(false);
+  const auto cards = RaveDeckHelper::GetDeckCardFromDeckIndex(0);
+  for (int i = 0; i < std::min(cards.Count(), _sdCharacters.Count()); ++i) {
+    if (!cards[i]) continue;
+    const auto pose = static_cast<Card::SDPose>(Random::Range(0, 3));
+    _sdCharacters[i]->GetGameObject()->SetActive(true);
+    _sdCharacters[i]->SetCharacterIconData(cards[i], "", pose, /*useUserCloth=*/true);
+  }
+}
+
+void EventRaveDeckSelectPresenter::ShowFlyerCount() {
+  const int count = EventRaveClubHelper::RemainBoostBonusCount();
+  _flyerCountText->GetGameObject()->SetActive(count != 0);
+  _flyerCountText->SetText(GameText::BoostCount.Format(count));
+}
+
+Task<> EventRaveDeckSelectPresenter::ConfirmRaveStartAsync(Ref<RaveOpponentModel> model) {
+  if (!RaveDeckHelper::IsComplete()) {
+    co_return co_await ShowMessageAsync(GameText::RaveDeckError.Format(
+        EventRaveData::PartyDeckCount, EventRaveData::TotalDeckCount, EventRaveData::RaveMusicCount));
+  }
+  const int multiplier = RavePointMultiplierSaveData::Load()->Multiplier;
+  if (RavePoints() - multiplier < 0) co_return co_await RecoverRavePointsAsync();
+  if (!co_await ShowConfirmAsync(GameText::RavePlayConfirm)) co_return;
+
+  const auto request = New<EventRavePlayRequest>();
+  request->EventId = model->EventId;
+  request->ShiftId = model->ShiftId;
+  request->ClubId = model->ClubId;
+  request->DeckId = RaveDeckHelper::DeckId;
+  request->TargetId = model->TargetId;
+  request->StaminaUseCount = multiplier;
+  request->MusicIds = RaveDeckHelper::MusicIds();
+  const auto result = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IEventRaveService>().PlayRaveAsync.Handling(TermEnded)(request), _master);
+  Player::UpdateStamina(result);
+  Player::UpdateInventory(result->Inventory);
+  const auto flyers = New<RecoveryBoostResult>();
+  flyers->RemainBoostBonusCount = result->RemainBoostBonusCount;
+  EventRaveClubHelper::UpdateFlyerBonusCount(*flyers);
+  co_await PlayRaveAsync(RaveData::Create(result, model));
+}
+
+Task<> EventRaveDeckSelectPresenter::RecoverRavePointsAsync() {
+  co_await StaminaRecoveryUseCase::ShowStaminaRecoveryPopupAsync(false, false, nullptr, StaminaCategory::RavePoint);
+  _multiplierSelectButton->UpdateRecovery();
+}
+
+Task<> EventRaveDeckSelectPresenter::SetRecommendDeckAsync() {
+  const auto ids =
+      co_await ApiClient::Create<IEventRaveService>().GetRecommendDeckAsync(_master->Id, _shiftId, _clubId);
+  if (!co_await ShowPopupAsync<EventRaveRecommendDeckConfirmPopup>(ids)) co_return;
+  co_await RaveDeckHelper::SaveMemberAsync([ids](Array<int>& cardIds) { cardIds = ids; });
+  ShowDecks();
+}
+
+Task<> EventRaveDeckSelectPresenter::UseFlyerAsync() {
+  const int most = GetValue(CommonValueType::EventRaveFlyerBonusRecoveryMaxCount);
+  UseItemSelectParam param;
+  param.Category = StockCategory::RaveBoost;
+  param.AttentionText = GameText::RaveBoostItemGuidance.Format(
+      StaminaManager::GetStaminaName(StaminaCategory::RavePoint), most);
+  param.CountText = GameText::RaveBoostCount;
+  param.CountTexture = _flyerItemTexture->GetTexture();
+  const int before = EventRaveClubHelper::RemainBoostBonusCount();
+  const auto choice = co_await ShowPopupAsync<UseItemSelectPopUp>(param, before, most);
+  if (!choice || choice->IsEmpty()) co_return;
+  const auto result = co_await ApiClient::Create<IEventRaveService>().RecoveryBoostAsync(*choice);
+  EventRaveClubHelper::UpdateFlyerBonusCount(*result);
+  Player::UpdateStocks(result->AffectedStocks);
+  ShowFlyerCount();
+  co_await ShowMessageAsync(GameText::VoltageRecovered.Format(std::string(GameText::RaveBoostCount),
+                                                               result->RemainBoostBonusCount - before));
+}
+
+}  // namespace Game

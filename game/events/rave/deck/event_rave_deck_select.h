@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+#include "game/events/event_scene_base.h"
+#include "game/events/rave/rave_state.h"
+#include "game/ui/list/selectable_list.h"
+
+namespace Game {
+
+class CardIcon;
+class LopugeBackground;
+class RaveLoungeSD;
+
+/// One unit deck: its four members and its song's jacket.
+class RaveDeckView : public Component {
+  COMPONENT(RaveDeckView, Component);
+
+ public:
+  void Initialize(int deckIndex);
+  /// Without cards, the stored deck of this view's unit.
+  void ShowDeck(std::optional<Array<Ref<Card>>> cards = std::nullopt);
+  void HideJacket();
+  /// The slot tapped, 0 to 15.
+  Observable<int> OnTapCardIcon() const { return _onTapCardIcon; }
+  Observable<int> OnTapMusicIcon() const { return _onTapMusicIcon; }
+
+ private:
+  Array<Ref<CardIcon>> _cardIcons;
+  Ref<RawImage> _jacketImage;
+  Ref<GameObject> _noSong;
+  Ref<Button> _musicSelectButton;
+  OptionalRef<Text> _unitLabel;
+  Subject<int> _onTapCardIcon;
+  Subject<int> _onTapMusicIcon;
+  int _deckIndex = 0;
+};
+
+/// One opponent as the grid offers it.
+class RaveOpponentCell : public SelectableListItemViewBase<Ref<RaveOpponentModel>> {
+  COMPONENT(RaveOpponentCell, SelectableListItemViewBase);
+
+ public:
+  void UpdateData(const Ref<RaveOpponentModel>& model) override;
+
+ private:
+  Ref<CardIcon> _leaderIcon;
+  Ref<Text> _name;
+  Ref<GameObject> _characterTag;
+  Ref<Text> _tier;
+  Ref<Text> _audience;
+  Array<Ref<RawImage>> _jackets;
+};
+
+class RaveOpponentSelectGridView
+    : public SelectableVerticalGridListManager<RaveOpponentCell, Ref<RaveOpponentModel>> {
+  COMPONENT(RaveOpponentSelectGridView, SelectableVerticalGridListManager);
+};
+
+/// How many rave points a rave spends, with the points held and their recovery.
+class RavePointMultiplierSelectButtonView : public Component {
+  COMPONENT(RavePointMultiplierSelectButtonView, Component);
+
+ public:
+  void Initialize();
+  void UpdateRecovery();
+  Observable<> OnRecovery() const { return _recoveryButton->OnClick(); }
+
+ private:
+  void Change(int step);
+
+  Ref<Button> _minusButton;
+  Ref<Button> _plusButton;
+  Ref<Button> _recoveryButton;
+  Ref<Text> _multiplierText;
+  Ref<Text> _pointText;
+};
+
+/// Where a rave is made ready and started: the member deck by unit with its songs, the recommended deck, the rave
+/// points a rave spends, the flyers, and the opponents of the club open now. A tap on an opponent starts the rave.
+class EventRaveDeckSelectPresenter : public EventSceneBase {
+  COMPONENT(EventRaveDeckSelectPresenter, EventSceneBase);
+
+ public:
+  Task<> InitializeAsync(Ref<EventMaster> master, int shiftId, int clubId, Ref<EventRaveShift> shiftData);
+  Task<> FinishOpenAsync() override;
+
+ protected:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+  std::string BackgroundTexturePath() const override { return {}; }
+
+ private:
+  void UpdateSDCharacters();
+  void ShowDecks();
+  Task<> ConfirmRaveStartAsync(Ref<RaveOpponentModel> model);
+  Task<> RecoverRavePointsAsync();
+  Task<> SetRecommendDeckAsync();
+  Task<> UseFlyerAsync();
+  void ShowFlyerCount();
+
+  Array<Ref<RaveDeckView>> _deckViews;
+  Ref<RaveOpponentSelectGridView> _opponentView;
+  Ref<Button> _autoSetDeckButton;
+  Ref<RavePointMultiplierSelectButtonView> _multiplierSelectButton;
+  Ref<Button> _useFlyerButton;
+  Ref<Text> _flyerRateText;
+  Ref<Text> _flyerCountText;
+  Ref<RawImage> _flyerItemTexture;
+  Array<Ref<RaveLoungeSD>> _sdCharacters;
+  Ref<LopugeBackground> _background;
+
+  int _shiftId = 0;
+  int _clubId = 0;
+  Ref<EventRaveShift> _shiftData;
+  Task<> _starting = Task<>::Completed();
+};
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/scaffold/standard_scene_base.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "shared/objects/card.h"
+
+namespace Game {
+
+class CardIconAndParametersView;
+class CardListView;
+class RaveDeckView;
+
+/// Replaces the member of one slot of the rave member deck. Within a unit deck each member stands once, and in the
+/// whole deck each card once; deciding without a pick empties the slot.
+class RaveDeckCardSelectPresenter : public StandardSceneBase {
+  COMPONENT(RaveDeckCardSelectPresenter, StandardSceneBase);
+  MARKS(NeedsContext{});
+
+ public:
+  using Base::InitializeAsync;
+  Task<> InitializeAsync(int index);
+
+ private:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+  void Pick(const Ref<Card>& card);
+  Task<> DecideAsync();
+
+  Ref<CardIconAndParametersView> _beforeCardView;
+  Ref<CardIconAndParametersView> _afterCardView;
+  Ref<CardListView> _listView;
+  Ref<Button> _decideButton;
+
+  int _index = 0;
+  Ref<Card> _beforeCard;
+  Ref<Card> _afterCard;
+};
+
+/// The deck that the server recommends, unit by unit, to be taken or not.
+class EventRaveRecommendDeckConfirmPopup : public ZVNPopupContentBase {
+  COMPONENT(EventRaveRecommendDeckConfirmPopup, ZVNPopupContentBase);
+
+ public:
+  /// Whether the player took it.
+  Task<bool> ShowAsync(Array<int> cardIds);
+
+ private:
+  Array<Ref<RaveDeckView>> _deckViews;
+};
+
+}  // namespace Game

@@ -1,0 +1,118 @@
+#include "game/events/rave/lounge/rave_lounge_views.h"
+
+#include "engine/core/format.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "engine/text/text.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/sound/sound_player.h"
+#include "game/events/rave/rave_state.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/widgets/loop_text.h"
+#include "game/ui/widgets/sd_character.h"
+
+namespace Game {
+
+REGISTER(RaveLoungeSD, _sdCharacter, _namePlate, _nameText);
+REGISTER(LopugeBackground, _playerBackground, _enemyBackground);
+REGISTER(LoungeTrendMusic, _trendViewBase, _iconSizes);
+REGISTER(LoungeTrendMember, _trendViewBase);
+REGISTER(TrendTextHint, _hintText, _button);
+REGISTER(RaveMapClubObject, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _audience, _shiftRank, _challengerRank,
+         _button);
+
+std::string TierName(RAVEClubTierType tier) { return ToString(tier); }
+
+void RaveLoungeSD::SetCharacterIconData(Ref<Card> card, const std::string& name, Card::SDPose pose,
+                                        bool useUserCloth) {
+  if (!card || !card->Master()) {
+    GetGameObject()->SetActive(false);
+    return;
+  }
+  const int clothId = card->Master()->GetClothCardId(useUserCloth);
+  LoadFigureAsync(clothId, pose).Forget();
+  _namePlate->SetActive(!name.empty());
+  _nameText->SetText(name);
+}
+
+Task<> RaveLoungeSD::LoadFigureAsync(int clothId, Card::SDPose pose) {
+  co_await _sdCharacter->LoadAsync(clothId, pose);
+  _sdCharacter->PlayIdle();
+}
+
+Task<> LopugeBackground::SetBackgroundAsync(int clubId) {
+  return EventRaveClubHelper::SetBackgroundAsync(clubId, _playerBackground, _enemyBackground);
+}
+
+void LoungeTrendMusic::ShowTrend(const Map<int, Array<int>>& musicHintIds) {
+  for (const auto& [groupId, musicIds] : musicHintIds) {
+    for (const int musicId : musicIds) {
+      const auto music = MusicMaster::GetOrDefault(musicId);
+      if (!music) continue;
+      const auto icon = InstantiateBeside(_trendViewBase);
+      icon->SetActive(true);
+      const int size = groupId < _iconSizes.Count() ? _iconSizes[groupId] : _iconSizes.LastOrDefault();
+      icon->GetComponent<RectTransform>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
+      BindAsync(music->GetTextureAsync(), icon->GetComponentInChildren<RawImage>()).Forget();
+      const Ref<Transform> target = icon->GetTransform();
+      const std::string name = music->Name;
+      AddSE(icon->OnClick()).Subscribe(this, [this, target, name] { _onTapIcon.OnNext({target, name}); });
+    }
+  }
+  _trendViewBase->GetGameObject()->Destroy();
+}
+
+void LoungeTrendMember::ShowTrend(const Array<int>& masterIds) {
+  for (const int id : masterIds) {
+    const auto trend = EventRaveMemberTrendMaster::GetOrDefault(id);
+    if (!trend) continue;
+    const auto icon = InstantiateBeside(_trendViewBase);
+    icon->SetActive(true);
+    BindAsync(trend->LoadTrendIconAsync(), icon->GetComponentInChildren<RawImage>()).Forget();
+    const Ref<Transform> target = icon->GetTransform();
+    const std::string text = trend->Description;
+    AddSE(icon->OnClick()).Subscribe(this, [this, target, text] { _onTapIcon.OnNext({target, text}); });
+  }
+  _trendViewBase->GetGameObject()->Destroy();
+}
+
+void TrendTextHint::Awake() {
+  HideText();
+  AddSE(_button->OnClick()).Subscribe(this, [this] { HideText(); });
+}
+
+void TrendTextHint::ShowText(Ref<Transform> target, const std::string& text) {
+  if (target == _nowTarget) return HideText();
+  _nowTarget = target;
+  _hintText->SetText(text);
+  GetGameObject()->SetActive(true);
+  _hintText->Play();
+}
+
+void TrendTextHint::HideText() {
+  _nowTarget = nullptr;
+  GetGameObject()->SetActive(false);
+}
+
+Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
+  _data = data;
+  _clubName->SetText(data.ClubName.empty() ? std::string() : GameText::ClubName.Format(data.ClubName));
+  _nowTag->SetActive(data.Turn == 0);
+  _nextTag->SetActive(data.Turn != 0);
+  _term->SetText(data.Shift ? data.Shift->StartDate.ToString("MM/dd HH:mm") + " - " +
+                                  data.Shift->EndDate.ToString("MM/dd HH:mm")
+                            : std::string());
+  _tier->SetText(TierName(data.Tier));
+  SetInt(_audience, data.AudienceCount);
+  const auto rankText = [](std::optional<int> rank) { return rank && *rank > 0 ? Format("{0}位", *rank) : "-"; };
+  _shiftRank->SetText(rankText(data.ShiftRank));
+  _challengerRank->SetText(rankText(data.ChallengerRank));
+  co_await BindAsync(EventRaveClubHelper::GetClubLogoAsync(data.ClubId), _logo);
+}
+
+Observable<> RaveMapClubObject::OnClick() const { return _button->OnClick(); }
+
+}  // namespace Game

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+#include "game/prelude.h"
+#include "game/masters/events/rave_masters.h"
+#include "shared/objects/card.h"
+
+namespace Game {
+
+class LoopText;
+class SDCharacter;
+class UnitLogo;
+
+/// A standing figure with a name plate, in the lounge and on the rave deck select.
+class RaveLoungeSD : public Component {
+  COMPONENT(RaveLoungeSD, Component);
+
+ public:
+  /// Without a card the figure is hidden; without a name, so is the plate.
+  void SetCharacterIconData(Ref<Card> card, const std::string& name, Card::SDPose pose, bool useUserCloth);
+
+ private:
+  Task<> LoadFigureAsync(int clothId, Card::SDPose pose);
+
+  Ref<SDCharacter> _sdCharacter;
+  Ref<GameObject> _namePlate;
+  Ref<Text> _nameText;
+};
+
+/// The club's two battle backgrounds, the player's side and the opponent's, behind the rave deck select.
+class LopugeBackground : public Component {
+  COMPONENT(LopugeBackground, Component);
+
+ public:
+  Task<> SetBackgroundAsync(int clubId);
+
+ private:
+  Ref<RawImage> _playerBackground;
+  Ref<RawImage> _enemyBackground;
+};
+
+/// What a tap on a trend's icon tells: where it is, and its words.
+struct TrendTap {
+  Ref<Transform> Target;
+  std::string Text;
+};
+
+/// The songs in trend in a shift, by trend group, each a jacket to tap for its name.
+class LoungeTrendMusic : public Component {
+  COMPONENT(LoungeTrendMusic, Component);
+
+ public:
+  void ShowTrend(const Map<int, Array<int>>& musicHintIds);
+  Observable<TrendTap> OnTapIcon() const { return _onTapIcon; }
+
+ private:
+  Ref<Button> _trendViewBase;
+  /// The edge of a jacket of each trend group, by group id.
+  Array<int> _iconSizes;
+  Subject<TrendTap> _onTapIcon;
+};
+
+/// The member trends of a shift, each an icon to tap for its description.
+class LoungeTrendMember : public Component {
+  COMPONENT(LoungeTrendMember, Component);
+
+ public:
+  void ShowTrend(const Array<int>& masterIds);
+  Observable<TrendTap> OnTapIcon() const { return _onTapIcon; }
+
+ private:
+  Ref<Button> _trendViewBase;
+  Subject<TrendTap> _onTapIcon;
+};
+
+/// The one-line hint beside a tapped trend: a second tap on the same icon, or on the hint, closes it.
+class TrendTextHint : public Component {
+  COMPONENT(TrendTextHint, Component);
+
+ public:
+  void ShowText(Ref<Transform> target, const std::string& text);
+  void HideText();
+
+ private:
+  void Awake() override;
+
+  Ref<LoopText> _hintText;
+  Ref<Button> _button;
+  Ref<Transform> _nowTarget;
+};
+
+/// A club as a pin: its logo and name, its open hours, the player's tier, audience and ranks there.
+struct RaveMapClubData {
+  int ClubId = 0;
+  std::string ClubName;
+  Ref<EventRaveShiftMaster> Shift;
+  /// Now (0) or next (1).
+  int Turn = 0;
+  int AudienceCount = 0;
+  RAVEClubTierType Tier = RAVEClubTierType::Rookie;
+  std::optional<int> ShiftRank;
+  std::optional<int> ChallengerRank;
+};
+
+class RaveMapClubObject : public Component {
+  COMPONENT(RaveMapClubObject, Component);
+
+ public:
+  Task<> ShowAsync(RaveMapClubData data);
+  Observable<> OnClick() const;
+  const RaveMapClubData& Data() const { return _data; }
+
+ private:
+  Ref<RawImage> _logo;
+  Ref<Text> _clubName;
+  Ref<Text> _term;
+  Ref<GameObject> _nowTag;
+  Ref<GameObject> _nextTag;
+  Ref<Text> _tier;
+  Ref<Text> _audience;
+  Ref<Text> _shiftRank;
+  Ref<Text> _challengerRank;
+  Ref<Button> _button;
+  RaveMapClubData _data;
+};
+
+/// A tier's name as the pins and the tier popup show it.
+std::string TierName(RAVEClubTierType tier);
+
+}  // namespace Game

@@ -1,0 +1,395 @@
+#include "game/events/rave/playback/rave_playback.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/tween.h"
+#include "engine/async/waits.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "engine/serialization/record_definition.h"
+#include "engine/text/text.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/player.h"
+#include "game/app/player_profile.h"
+#include "game/app/sound/sound_player.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/reward/reward_icon.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+DEFINE_RECORD_AS(RaveResumeSaveData, "RaveResumeSaveData");
+
+REGISTER(RaveStartCutinModule, _leftBackground, _leftCharacter, _leftName, _leftSongs, _rightBackground,
+         _rightCharacter, _rightName, _rightSongs, _clubLogo, _date, _animation);
+REGISTER(RaveMainPresenterBase);
+REGISTER(RaveAudience, _lights);
+REGISTER(RaveMainPresenter, _playerBackground, _enemyBackground, _playerCharacters, _enemyCharacters, _playerJacket,
+         _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme, _votingThemeAnimation, _playerVotingGauge,
+         _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences, _gaugeFixEffect, _winEffect, _loseEffect,
+         _voteResult);
+REGISTER(RaveResultPresenter, _songNumber, _outcome, _playerJacket, _enemyJacket, _playerSongName, _enemySongName,
+         _playerValues, _enemyValues, _playerWins, _enemyWins, _nextButton);
+REGISTER(RaveAllResultScorePresenter, _winObject, _loseObject, _addCount, _baseScore, _victoryScore, _matchingScore,
+         _judgementScore, _currentCount, _rank, _songButtons, _rewardIcon, _rewardCountTMP, _backButton);
+REGISTER(RaveMusicResultPopup, _playerValues, _enemyValues, _outcome);
+
+namespace {
+
+constexpr float VoteSeconds = 1.0f;
+
+/// The player's unit deck of song `index`, the opponent's likewise.
+Array<Ref<Card>> PlayerCardsOf(int index) { return RaveDeckHelper::GetDeckCardFromDeckIndex(index); }
+Array<Ref<Card>> OpponentCardsOf(const RaveData& data, int index) {
+  return RaveDeckHelper::GetCardFromDeckIndex(data.Model->CardDatas, index);
+}
+
+std::string PlayerName() { return "DJ　" + std::string(Player::Profile().Nickname()); }
+
+std::string OutcomeText(int status) { return status > 0 ? "WIN" : status == 0 ? "DRAW" : "LOSE"; }
+
+void Keep(const RaveData& data) {
+  const auto saved = New<RaveResumeSaveData>();
+  saved->Result = data.Result;
+  saved->Target = data.Model->Target;
+  saved->EventId = data.Model->EventId;
+  saved->ShiftId = data.Model->ShiftId;
+  saved->ClubId = data.Model->ClubId;
+  saved->UserId = Player::Profile().Id();
+  saved->Save();
+}
+
+Task<> PlayCutinAsync(Ref<RaveData> data) {
+  const auto cutin = co_await SceneManager::LoadModuleAsync<RaveStartCutinModule>(
+      [data](Ref<RaveStartCutinModule> module) { return module->InitializeAsync(data); }, /*autoUnload=*/true);
+  co_await cutin->PlayAsync();
+}
+
+}  // namespace
+
+Task<> PlayRaveAsync(Ref<RaveData> data) {
+  Keep(*data);
+  // The points are spent and the rave decided: a cut-in that cannot be shown must not keep it from being seen.
+  const auto cutin = co_await PlayCutinAsync(data).Settled();
+  if (cutin.IsFaulted()) Log::Warning("The rave's start cut-in could not be shown; the rave plays on without it.");
+  co_await SceneManager::LoadSceneAsync<RaveMainPresenter>(
+      [data](Ref<RaveMainPresenter> scene) { return scene->InitializeAsync(data); });
+}
+
+Task<bool> ResumeRaveAsync(int eventId) {
+  if (!RaveResumeSaveData::IsExist()) co_return false;
+  const auto saved = RaveResumeSaveData::Load();
+  if (!saved->Result || !saved->Target || saved->EventId != eventId || saved->UserId != Player::Profile().Id())
+    co_return false;
+  const auto model = RaveOpponentModel::From(*saved->Target, saved->EventId, saved->ShiftId, saved->ClubId, nullptr);
+  co_await PlayRaveAsync(RaveData::Create(saved->Result, model));
+  co_return true;
+}
+
+Array<std::string> RaveScoreRows(const RaveUserScore& score) {
+  const auto number = [](int value) { return RaveScoreText(value); };
+  const int penalties = EventRave::SaturatingSum(
+      std::int64_t{score.SameSelectPenalty} + score.AllSameSelectPenalty, score.RepeatPenalty);
+  return {number(score.MusicScore),    number(score.MemberScore),   number(score.PlayScore),
+          number(score.MusicTrendScore), score.IsUnmeasurable() ? number(score.MusicScore) : number(penalties),
+          number(score.RecordingScore), number(score.DeckPowerScore)};
+}
+
+Task<> RaveStartCutinModule::InitializeAsync(Ref<RaveData> data) {
+  const auto shift = EventRaveShiftMaster::GetOrDefault(data->Model->ShiftId);
+  _leftName->SetText(PlayerName());
+  _rightName->SetText(data->Model->Name);
+  for (int i = 0; i < _leftSongs.Count(); ++i) {
+    const auto mine = MusicMaster::GetOrDefault(RaveDeckHelper::MusicIds().ElementAtOrDefault(i));
+    _leftSongs[i]->SetText(mine ? std::string(mine->Name) : std::string());
+    const auto theirs = data->Model->MusicMasters.ElementAtOrDefault(i);
+    _rightSongs[i]->SetText(theirs ? std::string(theirs->Name) : std::string());
+  }
+  _date->SetText(shift ? shift->StartDate.ToString("yyyy.MM.dd") : std::string());
+  const auto front = PlayerCardsOf(0).FirstOrDefault();
+  const auto opponent = data->Model->CardDatas.FirstOrDefault();
+  const auto unitOf = [](const Ref<Card>& card) {
+    return card && card->Master() ? card->Master()->Character()->LatestCharacter()->UnitPrimaryKey : 1;
+  };
+  const auto cutinPath = [](int unit) {
+    return Format("ondemand/RaveStartCutin/Unit/{0:D2}/Background_{0:D2}.png", unit);
+  };
+  co_await WhenAll(BindAsync(LoadMasterTexture(cutinPath(unitOf(front))), _leftBackground),
+                   BindAsync(LoadMasterTexture(cutinPath(unitOf(opponent))), _rightBackground),
+                   BindAsync(LoadMasterTexture(Format("ondemand/RaveStartCutin/Club/ClubLogo_{0:D2}.png",
+                                                      data->Model->ClubId)),
+                             _clubLogo),
+                   front ? BindAsync(front->LoadTransparentImageAsync(), _leftCharacter) : Task<>::Completed(),
+                   opponent ? BindAsync(opponent->LoadTransparentImageAsync(), _rightCharacter)
+                            : Task<>::Completed());
+}
+
+Task<> RaveStartCutinModule::PlayAsync() {
+  SoundPlayer::Play(OutgameSE::RaveStartIn);
+  co_await _animation->PlayAsync("In");
+  co_await Delay(0.6f);
+  SoundPlayer::Play(OutgameSE::RaveStartOut);
+}
+
+Task<> RaveMainPresenterBase::InitializeAsync(Ref<RaveData> data) {
+  _data = data;
+  return InitializeInternalAsync();
+}
+
+void RaveAudience::LightOn(Color color, float randomDelayTime) {
+  LightAfterAsync(color, Random::Range(0.0f, std::max(randomDelayTime, 0.0f)), ++_generation).Forget();
+}
+
+void RaveAudience::LightOff() {
+  ++_generation;
+  for (const auto& light : _lights) light->SetColor({0, 0, 0, 0});
+}
+
+Task<> RaveAudience::LightAfterAsync(Color color, float delay, int generation) {
+  co_await Delay(delay);
+  if (generation != _generation) co_return;
+  for (const auto& light : _lights) light->SetColor(color);
+}
+
+Task<> RaveMainPresenter::InitializeInternalAsync() {
+  const int k = _data->MusicCount;
+  const RaveData& data = *_data;
+  _songNumber->SetText(Format("SONG {0}/{1}", k + 1, EventRaveData::RaveMusicCount));
+  _playerName->SetText(PlayerName());
+  _enemyName->SetText(data.Model->Name);
+  _votingTheme->GetGameObject()->SetActive(false);
+  _winEffect->SetActive(false);
+  _loseEffect->SetActive(false);
+  _gaugeFixEffect->SetActive(false);
+  _playerVotingGauge->SetFillAmount(0.5f);
+  _enemyVotingGauge->SetFillAmount(0.5f);
+  _playerValue->SetText("");
+  _enemyValue->SetText("");
+  _voteResult->SetText("");
+  for (const auto& member : _raveAudiences) member->LightOff();
+
+  Array<Task<>> loads;
+  loads.Add(EventRaveClubHelper::SetBackgroundAsync(EventRaveClubHelper::SelectClubId(), _playerBackground,
+                                                    _enemyBackground));
+  const auto bindMembers = [&](const Array<Ref<Card>>& cards, const Array<Ref<RawImage>>& images) {
+    for (int i = 0; i < images.Count(); ++i) {
+      const auto card = cards.ElementAtOrDefault(i);
+      images[i]->SetActive(card != nullptr);
+      if (card) loads.Add(BindAsync(card->LoadTransparentImageAsync(), images[i]));
+    }
+  };
+  bindMembers(PlayerCardsOf(k), _playerCharacters);
+  bindMembers(OpponentCardsOf(data, k), _enemyCharacters);
+  const auto jacket = [&](const Ref<EventRavePlayTurn>& turn, const Ref<RawImage>& image) {
+    const auto music = MusicMaster::GetOrDefault(turn->MusicId);
+    image->SetActive(music != nullptr);
+    if (music) loads.Add(BindAsync(music->GetTextureAsync(), image));
+  };
+  jacket(data.Result->UserTurns[k], _playerJacket);
+  jacket(data.Result->NPCTurns[k], _enemyJacket);
+  co_await WhenAll(loads);
+  SoundPlayer::Play(OutgameSE::RaveCrowd2_Short);
+}
+
+Task<> RaveMainPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  const int k = _data->MusicCount;
+  const RaveScore score(*_data->Result, k);
+  const int status = score.ResultStatus();
+  // A won or drawn song previews the player's song, a lost one the opponent's.
+  const auto& turn = status < 0 ? _data->Result->NPCTurns[k] : _data->Result->UserTurns[k];
+  if (const auto music = MusicMaster::GetOrDefault(turn->MusicId))
+    PlayPreviewAsync(music, _previewCanceller.Token()).Forget();
+
+  co_await PlayVotingAnimationAsync(VotingTheme::Music, score.User.MusicScore, score.Npc.MusicScore);
+  co_await PlayVotingAnimationAsync(VotingTheme::Member, score.User.MemberScore, score.Npc.MemberScore);
+  co_await PlayVotingAnimationAsync(VotingTheme::Performance, score.User.PlayScore, score.Npc.PlayScore);
+  co_await PlayResultAnimationAsync(status);
+  const Ref<RaveData> data = _data;
+  co_await SceneManager::LoadSceneAsync<RaveResultPresenter>(
+      [data](Ref<RaveResultPresenter> scene) { return scene->InitializeAsync(data); });
+}
+
+Task<> RaveMainPresenter::PlayPreviewAsync(Ref<MusicMaster> music, CancellationToken token) {
+  co_await Delay(0.5f, token);
+  co_await music->PlayPreviewAsync(token);
+}
+
+Task<> RaveMainPresenter::PlayVotingAnimationAsync(VotingTheme theme, int player, int opponent) {
+  SoundPlayer::Play(OutgameSE::RaveCountUpScratch);
+  static const char* const Themes[] = {"MUSIC", "MEMBER", "PERFORMANCE"};
+  _votingTheme->SetText(Themes[ToInt(theme)]);
+  _votingTheme->GetGameObject()->SetActive(true);
+  _votingThemeAnimation->PlayAsync("Show").Forget();
+  _gaugeFixEffect->SetActive(false);
+  _voteResult->SetText("");
+  for (const auto& member : _raveAudiences) member->LightOff();
+
+  const float rate = EventRave::VotingRate(player, opponent);
+  const int lit = static_cast<int>(std::floor(rate * static_cast<float>(_raveAudiences.Count())));
+  for (int i = 0; i < _raveAudiences.Count(); ++i)
+    _raveAudiences[i]->LightOn(i <= lit ? _playerColor : _enemyColor, VoteSeconds);
+
+  // Both sides count up to their values while the gauges swing from even to the vote.
+  const auto shown = [](int value) { return value == EventRave::UnmeasurableScore ? 0 : value; };
+  Tween::Count(this, 0, shown(player), VoteSeconds, [this, player](int64_t value) {
+    _playerValue->SetText(player == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
+                                                                 : ToString(value, "#,0"));
+  });
+  Tween::Count(this, 0, shown(opponent), VoteSeconds, [this, opponent](int64_t value) {
+    _enemyValue->SetText(opponent == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
+                                                                  : ToString(value, "#,0"));
+  });
+  co_await Tween::Value(this, 0, 1, VoteSeconds, [this, rate](float t) {
+    const float eased = 1 - (1 - t) * (1 - t);
+    _playerVotingGauge->SetFillAmount(0.5f + (rate - 0.5f) * eased);
+    _enemyVotingGauge->SetFillAmount(0.5f + (0.5f - rate) * eased);
+  });
+  _gaugeFixEffect->SetActive(true);
+  _playerVotingGauge->SetFillAmount(rate);
+  _enemyVotingGauge->SetFillAmount(1 - rate);
+  // A tie sounds as the player's: the status counts it as neither.
+  const bool lost = player < opponent;
+  SoundPlayer::Play(lost ? OutgameSE::RaveLose : OutgameSE::RaveWin);
+  _voteResult->SetText(lost ? "LOSE" : player == opponent ? "DRAW" : "WIN");
+  co_await Delay(0.6f);
+}
+
+Task<> RaveMainPresenter::PlayResultAnimationAsync(int status) {
+  _winEffect->SetActive(status >= 0);
+  _loseEffect->SetActive(status < 0);
+  SoundPlayer::Play(status >= 0 ? OutgameSE::MissionSuccess : OutgameSE::MissionFailed);
+  co_await Delay(1.0f);
+}
+
+Task<> RaveResultPresenter::InitializeInternalAsync() {
+  const int k = _data->MusicCount;
+  const RaveScore score(*_data->Result, k);
+  const int status = score.ResultStatus();
+  _songNumber->SetText(Format("SONG {0}/{1}", k + 1, EventRaveData::RaveMusicCount));
+  _outcome->SetText(OutcomeText(status));
+  const auto bindSong = [](const Ref<EventRavePlayTurn>& turn, const Ref<RawImage>& jacket, const Ref<Text>& name) {
+    const auto music = MusicMaster::GetOrDefault(turn->MusicId);
+    name->SetText(music ? std::string(music->Name) : std::string());
+    jacket->SetActive(music != nullptr);
+    return music ? BindAsync(music->GetTextureAsync(), jacket) : Task<>::Completed();
+  };
+  const auto mine = RaveScoreRows(score.User);
+  const auto theirs = RaveScoreRows(score.Npc);
+  for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
+  for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
+  const int votes[][2] = {{score.User.MusicScore, score.Npc.MusicScore},
+                          {score.User.MemberScore, score.Npc.MemberScore},
+                          {score.User.PlayScore, score.Npc.PlayScore}};
+  for (int v = 0; v < 3; ++v) {
+    const int compared = EventRave::CompareVote(votes[v][0], votes[v][1]);
+    if (v < _playerWins.Count()) _playerWins[v]->SetActive(compared >= 0);
+    if (v < _enemyWins.Count()) _enemyWins[v]->SetActive(compared <= 0);
+  }
+  _nextButton->GetComponentInChildren<Text>()->SetText(_data->IsLastChart() ? "結果へ" : "次の曲へ");
+  AddSE(_nextButton->OnClick()).Subscribe(this, [this] { return NextAsync(); });
+  co_await WhenAll(bindSong(_data->Result->UserTurns[k], _playerJacket, _playerSongName),
+                   bindSong(_data->Result->NPCTurns[k], _enemyJacket, _enemySongName));
+}
+
+Task<> RaveResultPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  // A won or drawn song counts towards the rave, once.
+  if (!_counted && RaveScore(*_data->Result, _data->MusicCount).ResultStatus() >= 0) _data->AddWinCount();
+  _counted = true;
+}
+
+Task<> RaveResultPresenter::NextAsync() {
+  const Ref<RaveData> data = _data;
+  if (data->IsLastChart()) {
+    co_return co_await SceneManager::LoadSceneAsync<RaveAllResultScorePresenter>(
+        [data](Ref<RaveAllResultScorePresenter> scene) { return scene->InitializeAsync(data); });
+  }
+  data->AddMusicCount();
+  co_await SceneManager::LoadSceneAsync<RaveMainPresenter>(
+      [data](Ref<RaveMainPresenter> scene) { return scene->InitializeAsync(data); });
+}
+
+Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
+  // The rave has been shown to its end: it is not shown again at the next launch.
+  RaveResumeSaveData::Delete();
+  const auto& result = *_data->Result;
+  _winObject->SetActive(_data->IsWin());
+  _loseObject->SetActive(!_data->IsWin());
+  const auto audience = result.Audience ? result.Audience : New<EventRaveAudience>();
+  SetInt(_addCount, audience->AddCount);
+  SetInt(_baseScore, audience->BaseScore);
+  SetInt(_victoryScore, audience->VictoryOrDefeatScore);
+  SetInt(_matchingScore, audience->MatchingScore);
+  SetInt(_judgementScore, audience->JudgementScore);
+  SetInt(_currentCount, audience->CurrentCount);
+  _rank->SetText(audience->Rank > 0 ? Format("{0}位", audience->Rank) : "-");
+
+  Array<Task<>> loads;
+  for (int song = 0; song < _songButtons.Count() && song < result.UserTurns.Count(); ++song) {
+    const RaveScore score(result, song);
+    // Each song's button holds its jacket, then its three bangles.
+    const auto pictures = _songButtons[song]->GetGameObject()->GetComponentsInChildren<RawImage>();
+    const auto music = MusicMaster::GetOrDefault(result.UserTurns[song]->MusicId);
+    if (music && pictures.Any()) loads.Add(BindAsync(music->GetTextureAsync(), pictures[0]));
+    const int votes[][2] = {{score.User.MusicScore, score.Npc.MusicScore},
+                            {score.User.MemberScore, score.Npc.MemberScore},
+                            {score.User.PlayScore, score.Npc.PlayScore}};
+    for (int v = 0; v < 3; ++v) {
+      if (v + 1 >= pictures.Count()) break;
+      const int compared = EventRave::CompareVote(votes[v][0], votes[v][1]);
+      const char* file = compared > 0 ? "rave_bangle_win_{0}.png" : compared == 0 ? "rave_bangle_normal_{0}.png"
+                                                                                 : "rave_bangle_lose_{0}.png";
+      loads.Add(BindAsync(LoadMasterTexture("ondemand/event/rave_bangle_icon/" + Format(file, _data->Model->ClubId)),
+                          pictures[v + 1]));
+    }
+    const Ref<RaveData> data = _data;
+    AddSE(_songButtons[song]->OnClick()).Subscribe(this, [data, song] {
+      return ShowPopupAsync<RaveMusicResultPopup>(data, song);
+    });
+  }
+  // Only as many drops as there are slots; the rest stay in the answer.
+  for (int i = 0; i < _rewardIcon.Count(); ++i) {
+    const auto reward = result.DropRewards.ElementAtOrDefault(i);
+    const bool shown = reward && reward->Num > 0;
+    _rewardIcon[i]->GetGameObject()->SetActive(shown);
+    _rewardCountTMP[i]->GetGameObject()->SetActive(shown);
+    if (!shown) continue;
+    loads.Add(_rewardIcon[i]->SetIconAsync(reward));
+    _rewardCountTMP[i]->SetText("×" + std::to_string(reward->Num));
+  }
+  AddSE(_backButton->OnClick()).Subscribe(this, [this] { return LeaveAsync(); });
+  co_await WhenAll(loads);
+}
+
+Task<> RaveAllResultScorePresenter::FinishOpenAsync() {
+  SoundPlayer::Play(_data->IsWin() ? OutgameSE::MissionSuccess : OutgameSE::MissionFailed);
+  return Base::FinishOpenAsync();
+}
+
+Task<> RaveAllResultScorePresenter::LeaveAsync() {
+  const auto shift = EventRaveClubHelper::NowShiftMaster();
+  EventRaveClubHelper::SetSelectClubId(shift ? shift->ClubId : 0);
+  const auto event = EventMaster::GetOrDefault(_data->Model->EventId);
+  if (event) co_return co_await Routes::RaveTop.OpenAsync(event);
+  co_await Routes::EventTop.OpenAsync();
+}
+
+Task<> RaveMusicResultPopup::ShowAsync(Ref<RaveData> data, int index) {
+  SetTitle(Format("SONG {0}", index + 1));
+  const RaveScore score(*data->Result, index);
+  _outcome->SetText(OutcomeText(score.ResultStatus()));
+  const auto mine = RaveScoreRows(score.User);
+  const auto theirs = RaveScoreRows(score.Npc);
+  for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
+  for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
+  co_await AddCloseButtonAsync();
+  co_await ZVNPopupContentBase::ShowAsync();
+}
+
+}  // namespace Game

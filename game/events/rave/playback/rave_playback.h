@@ -1,0 +1,196 @@
+#pragma once
+
+#include "game/app/modules/fade_module_base.h"
+#include "game/events/rave/rave_state.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/auto_cancellation_token_source.h"
+#include "shared/logic/event_rave.h"
+
+namespace Game {
+
+class CardIcon;
+class RewardIcon;
+
+/// Plays back a rave that the server decided: the start cut-in, then song after song with their results, then the
+/// total. Kept on the device until its total is shown, so that a rave cut short by a closed game is shown again.
+Task<> PlayRaveAsync(Ref<RaveData> data);
+/// The rave of the event that was decided but never shown to its end, if any; it is then shown.
+Task<bool> ResumeRaveAsync(int eventId);
+
+/// A decided rave as the device keeps it until its total has been shown.
+class RaveResumeSaveData : public SaveData<RaveResumeSaveData> {
+ public:
+  Ref<EventRavePlayResult> Result;
+  Ref<EventRavePlayTarget> Target;
+  int EventId = 0;
+  int ShiftId = 0;
+  int ClubId = 0;
+  std::int64_t UserId = 0;
+  RECORD(RaveResumeSaveData, Result, Target, EventId, ShiftId, ClubId, UserId);
+};
+
+/// The flyers of both sides that open a rave: the front members, the songs, the names and the club.
+class RaveStartCutinModule : public FadeModuleBase {
+  COMPONENT(RaveStartCutinModule, FadeModuleBase);
+
+ public:
+  Task<> InitializeAsync(Ref<RaveData> data);
+  Task<> PlayAsync();
+
+ private:
+  Ref<RawImage> _leftBackground;
+  Ref<RawImage> _leftCharacter;
+  Ref<Text> _leftName;
+  Array<Ref<Text>> _leftSongs;
+  Ref<RawImage> _rightBackground;
+  Ref<RawImage> _rightCharacter;
+  Ref<Text> _rightName;
+  Array<Ref<Text>> _rightSongs;
+  Ref<RawImage> _clubLogo;
+  Ref<Text> _date;
+  Ref<Animation> _animation;
+};
+
+/// The base of the rave's three scenes, which hand one rave on from each to the next.
+class RaveMainPresenterBase : public FadeModuleBase {
+  COMPONENT(RaveMainPresenterBase, FadeModuleBase);
+
+ public:
+  Task<> InitializeAsync(Ref<RaveData> data);
+
+ protected:
+  virtual Task<> InitializeInternalAsync() = 0;
+  Ref<RaveData> _data;
+};
+
+/// One audience member, lit in the colour of the side that it votes for.
+class RaveAudience : public Component {
+  COMPONENT(RaveAudience, Component);
+
+ public:
+  void LightOn(Color color, float randomDelayTime);
+  void LightOff();
+
+ private:
+  Task<> LightAfterAsync(Color color, float delay, int generation);
+
+  Array<Ref<Image>> _lights;
+  int _generation = 0;
+};
+
+/// One song played back on the club's stage: three votes, music, members and performance, on two gauges with a lit
+/// audience, then the song's outcome. It has no button: it runs to the song's result.
+class RaveMainPresenter : public RaveMainPresenterBase {
+  COMPONENT(RaveMainPresenter, RaveMainPresenterBase);
+
+ public:
+  ENUM(VotingTheme, int, Music, Member, Performance);
+  Task<> FinishOpenAsync() override;
+
+ protected:
+  Task<> InitializeInternalAsync() override;
+
+ private:
+  Task<> PlayVotingAnimationAsync(VotingTheme theme, int player, int opponent);
+  Task<> PlayResultAnimationAsync(int status);
+  Task<> PlayPreviewAsync(Ref<MusicMaster> music, CancellationToken token);
+
+  Ref<RawImage> _playerBackground;
+  Ref<RawImage> _enemyBackground;
+  Array<Ref<RawImage>> _playerCharacters;
+  Array<Ref<RawImage>> _enemyCharacters;
+  Ref<RawImage> _playerJacket;
+  Ref<RawImage> _enemyJacket;
+  Ref<Text> _playerName;
+  Ref<Text> _enemyName;
+  Ref<Text> _songNumber;
+  Ref<Text> _votingTheme;
+  Ref<Animation> _votingThemeAnimation;
+  Ref<Image> _playerVotingGauge;
+  Ref<Image> _enemyVotingGauge;
+  Ref<Text> _playerValue;
+  Ref<Text> _enemyValue;
+  Array<Ref<RaveAudience>> _raveAudiences;
+  Ref<GameObject> _gaugeFixEffect;
+  Ref<GameObject> _winEffect;
+  Ref<GameObject> _loseEffect;
+  Ref<Text> _voteResult;
+  Color _playerColor{1, 0.25f, 0.45f, 1};
+  Color _enemyColor{0.25f, 0.5f, 1, 1};
+  AutoCancellationTokenSource _previewCanceller;
+};
+
+/// Why a song was won, drawn or lost: both sides' parts counted up, then the way on to the next song or the total.
+class RaveResultPresenter : public RaveMainPresenterBase {
+  COMPONENT(RaveResultPresenter, RaveMainPresenterBase);
+
+ public:
+  Task<> FinishOpenAsync() override;
+
+ protected:
+  Task<> InitializeInternalAsync() override;
+
+ private:
+  Task<> NextAsync();
+
+  Ref<Text> _songNumber;
+  Ref<Text> _outcome;
+  Ref<RawImage> _playerJacket;
+  Ref<RawImage> _enemyJacket;
+  Ref<Text> _playerSongName;
+  Ref<Text> _enemySongName;
+  /// Music, members and performance, then the parts: trend, penalties, recording, deck power.
+  Array<Ref<Text>> _playerValues;
+  Array<Ref<Text>> _enemyValues;
+  Array<Ref<GameObject>> _playerWins;
+  Array<Ref<GameObject>> _enemyWins;
+  Ref<Button> _nextButton;
+  bool _counted = false;
+};
+
+/// The whole rave: won or lost, the audience gained and from what, the four songs with their votes and the drops.
+class RaveAllResultScorePresenter : public RaveMainPresenterBase {
+  COMPONENT(RaveAllResultScorePresenter, RaveMainPresenterBase);
+
+ public:
+  Task<> FinishOpenAsync() override;
+
+ protected:
+  Task<> InitializeInternalAsync() override;
+
+ private:
+  Task<> LeaveAsync();
+
+  Ref<GameObject> _winObject;
+  Ref<GameObject> _loseObject;
+  Ref<Text> _addCount;
+  Ref<Text> _baseScore;
+  Ref<Text> _victoryScore;
+  Ref<Text> _matchingScore;
+  Ref<Text> _judgementScore;
+  Ref<Text> _currentCount;
+  Ref<Text> _rank;
+  /// Each with the song's jacket and its three votes' bangles.
+  Array<Ref<Button>> _songButtons;
+  Array<Ref<RewardIcon>> _rewardIcon;
+  Array<Ref<Text>> _rewardCountTMP;
+  Ref<Button> _backButton;
+};
+
+/// One song's votes at length, from the total result.
+class RaveMusicResultPopup : public ZVNPopupContentBase {
+  COMPONENT(RaveMusicResultPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync(Ref<RaveData> data, int index);
+
+ private:
+  Array<Ref<Text>> _playerValues;
+  Array<Ref<Text>> _enemyValues;
+  Ref<Text> _outcome;
+};
+
+/// The rows that a song's result lists for one side: the three votes, then the parts they come from.
+Array<std::string> RaveScoreRows(const RaveUserScore& score);
+
+}  // namespace Game

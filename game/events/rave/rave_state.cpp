@@ -1,0 +1,209 @@
+#include "game/events/rave/rave_state.h"
+
+#include "engine/core/format.h"
+#include "engine/serialization/record_definition.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_profile.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/extensions/string_extensions.h"
+#include "shared/logic/event_rave.h"
+
+namespace Game {
+
+DEFINE_RECORD_AS(EventRaveMusicSelectSaveData, "EventRaveMusicSelectSaveData");
+DEFINE_RECORD_AS(RavePointMultiplierSaveData, "RavePointMultiplierSaveData");
+
+namespace {
+
+/// What belongs to the player who fetched it.
+struct PlayerState {
+  std::int64_t OwnerId = 0;
+  int SelectClubId = 0;
+  Array<Ref<EventRavePlayTarget>> TargetData;
+  int TargetShiftId = 0;
+  int RemainBoostBonusCount = 0;
+  Array<int> CardIds;
+  bool IsLoaded = false;
+  bool IsRecordingChecked = false;
+};
+
+/// Signing in as another player starts afresh: no deck, opponents, flyers or recording check of the one before.
+PlayerState& State() {
+  static PlayerState state;
+  const std::int64_t owner = Player::IsSignedIn() ? Player::Profile().Id() : 0;
+  if (state.OwnerId != owner) state = PlayerState{.OwnerId = owner};
+  return state;
+}
+
+std::string ClubFolder(int clubId) { return Format("ondemand/event/rave/club_{0}/", clubId); }
+
+}  // namespace
+
+Ref<EventRaveShiftMaster> EventRaveClubHelper::NowShiftMaster() {
+  return EventRaveShiftMaster::FirstOrDefault([](const auto& shift) { return shift->IsValidTerm(); });
+}
+
+Ref<EventRaveShiftMaster> EventRaveClubHelper::NextShiftMaster() {
+  const auto now = NowShiftMaster();
+  return now ? EventRaveShiftMaster::GetOrDefault(now->Id + 1) : nullptr;
+}
+
+int EventRaveClubHelper::SelectClubId() { return State().SelectClubId; }
+void EventRaveClubHelper::SetSelectClubId(int clubId) { State().SelectClubId = clubId; }
+const Array<Ref<EventRavePlayTarget>>& EventRaveClubHelper::TargetData() { return State().TargetData; }
+int EventRaveClubHelper::TargetShiftId() { return State().TargetShiftId; }
+int EventRaveClubHelper::RemainBoostBonusCount() { return State().RemainBoostBonusCount; }
+
+Task<> EventRaveClubHelper::UpdateTargetAsync(int eventId) {
+  const auto shift = NowShiftMaster();
+  if (!shift) co_return;
+  const auto targets =
+      co_await ApiClient::Create<IEventRaveService>().GetPlayTargetAsync(eventId, shift->Id, shift->ClubId);
+  State().TargetData = targets;
+  State().TargetShiftId = shift->Id;
+}
+
+Task<> EventRaveClubHelper::EnsureTargetAsync(int eventId) {
+  const auto shift = NowShiftMaster();
+  if (shift && TargetShiftId() == shift->Id && !TargetData().IsEmpty()) return Task<>::Completed();
+  return UpdateTargetAsync(eventId);
+}
+
+void EventRaveClubHelper::UpdateFlyerBonusCount(const EventRaveData& data) {
+  State().RemainBoostBonusCount = data.RemainBoostBonusCount;
+}
+
+void EventRaveClubHelper::UpdateFlyerBonusCount(const RecoveryBoostResult& result) {
+  State().RemainBoostBonusCount = result.RemainBoostBonusCount;
+}
+
+std::string EventRaveClubHelper::GetBackgroundPath() { return GetBackgroundPath(SelectClubId()); }
+std::string EventRaveClubHelper::GetBackgroundPath(int clubId) { return ClubFolder(clubId) + "background.jpg"; }
+
+TextureTask EventRaveClubHelper::GetTrendDisplayAsync() {
+  return LoadMasterTexture(ClubFolder(SelectClubId()) + "trend_display.png");
+}
+
+TextureTask EventRaveClubHelper::GetClubLogoAsync(int clubId) {
+  return LoadMasterTexture(ClubFolder(clubId) + Format("Rave_ClubLogo_{0:D2}.png", clubId));
+}
+
+std::string EventRaveClubHelper::BattleBackgroundPath(int clubId, bool isPlayer) {
+  return ClubFolder(clubId) + (isPlayer ? "battlebg_user.jpg" : "battlebg_npc.jpg");
+}
+
+Task<> EventRaveClubHelper::SetBackgroundAsync(int clubId, Ref<RawImage> playerBackground,
+                                               Ref<RawImage> enemyBackground) {
+  co_await BindAsync(LoadMasterTexture(BattleBackgroundPath(clubId, true)), playerBackground);
+  co_await BindAsync(LoadMasterTexture(BattleBackgroundPath(clubId, false)), enemyBackground);
+}
+
+RAVEClubTierType EventRaveClubHelper::TierOf(int clubId, int audienceCount, int tierRank) {
+  const auto tier = EventRaveClubTierMaster::GetCurrentClubTier(clubId, audienceCount, tierRank);
+  return tier ? tier->Type : RAVEClubTierType::Rookie;
+}
+
+const Array<int>& RaveDeckHelper::CardIds() { return State().CardIds; }
+bool RaveDeckHelper::IsLoaded() { return State().IsLoaded; }
+
+const Array<int>& RaveDeckHelper::MusicIds() {
+  auto& ids = EventRaveMusicSelectSaveData::Cached()->MusicIds;
+  while (ids.Count() < EventRaveData::RaveMusicCount) ids.Add(0);
+  return ids;
+}
+
+Task<> RaveDeckHelper::Initialize(Ref<EventRaveData> data, Ref<EventMaster> master) {
+  PlayerState& state = State();
+  state.CardIds = data ? data->Decks.GetValueOrDefault(DeckId) : Array<int>();
+  while (state.CardIds.Count() < EventRaveData::TotalDeckCount) state.CardIds.Add(0);
+  state.IsLoaded = true;
+  if (state.IsRecordingChecked) co_return;
+  const auto info = co_await ApiClient::Create<IEventRaveService>().GetMusicInfoAsync(master->Id);
+  const auto recorded = info->RecordingLiveData.Select([](const auto& recording) { return recording->MusicId; });
+  const auto saved = EventRaveMusicSelectSaveData::Cached();
+  // A song that is no longer recorded clears the whole choice, not the one song.
+  if (saved->MusicIds.Any([&](int id) { return id != 0 && !recorded.Contains(id); })) saved->MusicIds = {0, 0, 0, 0};
+  State().IsRecordingChecked = true;
+}
+
+void RaveDeckHelper::SaveMusic(const std::function<void(EventRaveMusicSelectSaveData&)>& change) {
+  const auto saved = EventRaveMusicSelectSaveData::Cached();
+  MusicIds();
+  change(*saved);
+  saved->Save();
+}
+
+Task<> RaveDeckHelper::SaveMemberAsync(std::function<void(Array<int>&)> change) {
+  Array<int> copy = CardIds();
+  change(copy);
+  const auto saved = co_await ApiClient::Create<IEventRaveService>().ModifyDeckAsync(DeckId, copy).Settled();
+  // The pipeline has told the player of a refusal; the deck stays as the server has it.
+  if (saved.IsFaulted()) co_return;
+  State().CardIds = copy;
+}
+
+Array<Ref<Card>> RaveDeckHelper::GetDeckCardFromDeckIndex(int deckIndex) {
+  const auto cards = Player::Cards();
+  return CardIds().Skip(deckIndex * 4).Take(4).Select([&](int id) { return id == 0 ? Ref<Card>() : cards.Find(id); });
+}
+
+Array<Ref<Card>> RaveDeckHelper::GetCardFromDeckIndex(const Array<Ref<Card>>& cards, int deckIndex) {
+  return cards.Skip(deckIndex * 4).Take(4);
+}
+
+Array<int> RaveDeckHelper::FrontCardIds() {
+  Array<int> ids;
+  for (int deck = 0; deck < EventRaveData::PartyDeckCount; ++deck)
+    ids.Add(deck * 4 < CardIds().Count() ? CardIds()[deck * 4] : 0);
+  return ids;
+}
+
+bool RaveDeckHelper::IsComplete() {
+  return CardIds().Count() == EventRaveData::TotalDeckCount && !CardIds().Contains(0) &&
+         GetDeckCardFromDeckIndex(0).Count() == 4 && !MusicIds().Contains(0);
+}
+
+Ref<RaveOpponentModel> RaveOpponentModel::From(const EventRavePlayTarget& target, int eventId, int shiftId, int clubId,
+                                               Ref<EventRaveShift> shiftData) {
+  const auto model = New<RaveOpponentModel>();
+  model->EventId = eventId;
+  model->ShiftId = shiftId;
+  model->ClubId = clubId;
+  model->TargetId = target.Id;
+  model->Target = New<EventRavePlayTarget>(target);
+  model->CardDatas = target.DeckCards;
+  if (target.Id < 0) {
+    const auto npc = EventRaveNPCMaster::GetOrDefault(static_cast<int>(-target.Id));
+    model->Name = npc ? std::string(npc->Name) : std::string();
+    model->LeaderCard = target.DeckCards.FirstOrDefault();
+  } else if (target.Profile) {
+    model->Name = target.Profile->Nickname;
+    model->LeaderCard = target.Profile->ProfileCard;
+  }
+  model->MusicMasters = target.MusicIds.Select([](int id) { return MusicMaster::GetOrDefault(id); });
+  model->AudienceCount = target.AudienceCount;
+  model->Tier = EventRaveClubHelper::TierOf(clubId, target.AudienceCount, target.TierRank > 0 ? target.TierRank
+                                                                                               : std::numeric_limits<int>::max());
+  model->EventRaveShiftData = std::move(shiftData);
+  return model;
+}
+
+Ref<RaveData> RaveData::Create(Ref<EventRavePlayResult> result, Ref<RaveOpponentModel> model) {
+  const auto data = New<RaveData>();
+  data->Result = std::move(result);
+  data->Model = std::move(model);
+  return data;
+}
+
+bool RaveData::IsWin() const { return EventRave::IsWin(WinCount); }
+
+std::string RaveScoreText(int score) {
+  return score == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
+                                               : GameText::RaveResultPoint.Format(ToString(score, "#,0"));
+}
+
+}  // namespace Game
