@@ -5,6 +5,7 @@
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"
@@ -22,6 +23,20 @@ namespace Game {
 
 REGISTER(UseItemSelectPopUp, _selectView, _valuesIcon, _valueNameText, _initialValueText, _recoveryValueText,
          _attentionText);
+
+namespace {
+
+const Route codeRoute(Routes::UseItems, [](StockCategory category, std::string attention, std::string countText,
+                                       Ref<Texture> countTexture, int initialValue, int maxValue) {
+  UseItemSelectParam param;
+  param.Category = category;
+  param.AttentionText = attention;
+  param.CountText = countText;
+  param.CountTexture = countTexture;
+  return ShowPopupAsync<UseItemSelectPopUp>(param, initialValue, maxValue);
+});
+
+}  // namespace
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/links/routes/missions.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
@@ -25,7 +26,6 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/missions/popups/use_item_select_popup.h"
 #include "game/scaffold/stamina/stamina_recovery_use_case.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/popup/message.h"
@@ -247,14 +247,11 @@ Task<> EventRaveDeckSelectPresenter::SetRecommendDeckAsync() {
 
 Task<> EventRaveDeckSelectPresenter::UseFlyerAsync() {
   const int most = GetValue(CommonValueType::EventRaveFlyerBonusRecoveryMaxCount);
-  UseItemSelectParam param;
-  param.Category = StockCategory::RaveBoost;
-  param.AttentionText = GameText::RaveBoostItemGuidance.Format(
-      StaminaManager::GetStaminaName(StaminaCategory::RavePoint), most);
-  param.CountText = GameText::RaveBoostCount;
-  param.CountTexture = _flyerItemTexture->GetTexture();
   const int before = EventRaveClubHelper::RemainBoostBonusCount();
-  const auto choice = co_await ShowPopupAsync<UseItemSelectPopUp>(param, before, most);
+  const auto choice = co_await Routes::UseItems.AskAsync(
+      StockCategory::RaveBoost,
+      GameText::RaveBoostItemGuidance.Format(StaminaManager::GetStaminaName(StaminaCategory::RavePoint), most),
+      std::string(GameText::RaveBoostCount), _flyerItemTexture->GetTexture(), before, most);
   if (!choice || choice->IsEmpty()) co_return;
   const auto result = co_await ApiClient::Create<IEventRaveService>().RecoveryBoostAsync(*choice);
   EventRaveClubHelper::UpdateFlyerBonusCount(*result);

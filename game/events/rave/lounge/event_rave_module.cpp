@@ -14,6 +14,7 @@
 #include "game/events/event_top_presenter.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
+#include "game/events/rave/playback/rave_playback.h"
 #include "game/events/rave/rave_state.h"
 #include "game/events/term_filter.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -138,6 +139,11 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   co_await _clubObject->ShowAsync(pin);
 
   if (data->TutorialPhase == RaveTutorialPhase::IsRecording) co_await EndTutorialAsync(data);
+}
+
+Task<> EventRaveModule::ShowAsync() {
+  co_await Base::ShowAsync();
+  if (_master->IsValidTerm()) co_await ResumeRaveAsync(_master->Id);
 }
 
 Task<> EventRaveModule::EndTutorialAsync(Ref<EventRaveData> data) {

@@ -21,8 +21,10 @@ REGISTER(LopugeBackground, _playerBackground, _enemyBackground);
 REGISTER(LoungeTrendMusic, _trendViewBase, _iconSizes);
 REGISTER(LoungeTrendMember, _trendViewBase);
 REGISTER(TrendTextHint, _hintText, _button);
-REGISTER(RaveMapClubObject, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _audience, _shiftRank, _challengerRank,
-         _button);
+REGISTER(RaveMapClubObject, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _tierButton, _audience, _shiftRank,
+         _challengerRank, _button);
+REGISTER(EventRaveTierCheckPopup, _tierName, _clubLogo, _nextAudience, _nexAudienceNumText, _rankingText,
+         _rankingDescription);
 
 std::string TierName(RAVEClubTierType tier) { return ToString(tier); }
 
@@ -106,6 +108,7 @@ Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
                                   data.Shift->EndDate.ToString("MM/dd HH:mm")
                             : std::string());
   _tier->SetText(TierName(data.Tier));
+  AddSE(_tierButton->OnClick()).Subscribe(this, [data] { return ShowPopupAsync<EventRaveTierCheckPopup>(data); });
   SetInt(_audience, data.AudienceCount);
   const auto rankText = [](std::optional<int> rank) { return rank && *rank > 0 ? Format("{0}位", *rank) : "-"; };
   _shiftRank->SetText(rankText(data.ShiftRank));
@@ -114,5 +117,41 @@ Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
 }
 
 Observable<> RaveMapClubObject::OnClick() const { return _button->OnClick(); }
+
+}  // namespace Game
+
+namespace Game {
+
+std::optional<int> EventRaveTierCheckPopup::AudienceToNextTier(const RaveMapClubData& clubData) {
+  if (clubData.Tier >= RAVEClubTierType::Resident) return std::nullopt;
+  const int audience = std::max(clubData.AudienceCount, 0);
+  const auto next = EventRaveClubTierMaster::FirstOrDefault([&](const auto& tier) {
+    return tier->ClubId == clubData.ClubId && tier->Type <= RAVEClubTierType::Resident && tier->AudienceCount > audience;
+  });
+  if (!next) return std::nullopt;
+  return std::max(next->AudienceCount - audience, 0);
+}
+
+Task<> EventRaveTierCheckPopup::ShowAsync(RaveMapClubData clubData) {
+  SetTitle("ティア");
+  _tierName->SetText(TierName(clubData.Tier));
+  const auto toNext = AudienceToNextTier(clubData);
+  const bool isTop = clubData.Tier >= RAVEClubTierType::Resident;
+  // A club without the row above shows no count rather than a wrong one.
+  _nextAudience->SetActive(!isTop && toNext.has_value());
+  if (toNext) SetInt(_nexAudienceNumText, *toNext);
+  _rankingText->GetGameObject()->SetActive(isTop);
+  _rankingDescription->GetGameObject()->SetActive(isTop);
+  if (isTop) {
+    const auto challenger =
+        EventRaveClubTierMaster::FirstOrDefault([](const auto& tier) { return tier->Type == RAVEClubTierType::Challenger; });
+    _rankingDescription->SetText(
+        GameText::RaveClubChallengerBorderDescription.Format(challenger ? challenger->TopUserBorder : 0));
+    _rankingText->SetText(clubData.ChallengerRank ? Format("{0}位", *clubData.ChallengerRank) : "---");
+  }
+  co_await AddCloseButtonAsync();
+  co_await BindAsync(EventRaveClubHelper::GetClubLogoAsync(clubData.ClubId), _clubLogo);
+  co_await ZVNPopupContentBase::ShowAsync();
+}
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/reactive/subject.h"
 #include "game/prelude.h"
 #include "game/masters/events/rave_masters.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
 #include "shared/objects/card.h"
 
 namespace Game {
@@ -117,11 +118,30 @@ class RaveMapClubObject : public Component {
   Ref<GameObject> _nowTag;
   Ref<GameObject> _nextTag;
   Ref<Text> _tier;
+  Ref<Button> _tierButton;
   Ref<Text> _audience;
   Ref<Text> _shiftRank;
   Ref<Text> _challengerRank;
   Ref<Button> _button;
   RaveMapClubData _data;
+};
+
+/// The player's tier in a club, what the next one needs, or for the top tiers their rank among the challengers.
+class EventRaveTierCheckPopup : public ZVNPopupContentBase {
+  COMPONENT(EventRaveTierCheckPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync(RaveMapClubData clubData);
+  /// The audience still needed for the next tier up to Resident; none from Resident on, or without a row above.
+  static std::optional<int> AudienceToNextTier(const RaveMapClubData& clubData);
+
+ private:
+  Ref<Text> _tierName;
+  Ref<RawImage> _clubLogo;
+  Ref<GameObject> _nextAudience;
+  Ref<Text> _nexAudienceNumText;
+  Ref<Text> _rankingText;
+  Ref<Text> _rankingDescription;
 };
 
 /// A tier's name as the pins and the tier popup show it.

@@ -159,7 +159,7 @@ Task<> RaveAudience::LightAfterAsync(Color color, float delay, int generation) {
 Task<> RaveMainPresenter::InitializeInternalAsync() {
   const int k = _data->MusicCount;
   const RaveData& data = *_data;
-  _songNumber->SetText(Format("SONG {0}/{1}", k + 1, EventRaveData::RaveMusicCount));
+  _songNumber->SetText(Format("{0}曲目", k + 1));
   _playerName->SetText(PlayerName());
   _enemyName->SetText(data.Model->Name);
   _votingTheme->GetGameObject()->SetActive(false);
@@ -271,7 +271,7 @@ Task<> RaveResultPresenter::InitializeInternalAsync() {
   const int k = _data->MusicCount;
   const RaveScore score(*_data->Result, k);
   const int status = score.ResultStatus();
-  _songNumber->SetText(Format("SONG {0}/{1}", k + 1, EventRaveData::RaveMusicCount));
+  _songNumber->SetText(Format("{0}曲目", k + 1));
   _outcome->SetText(OutcomeText(status));
   const auto bindSong = [](const Ref<EventRavePlayTurn>& turn, const Ref<RawImage>& jacket, const Ref<Text>& name) {
     const auto music = MusicMaster::GetOrDefault(turn->MusicId);
@@ -381,7 +381,7 @@ Task<> RaveAllResultScorePresenter::LeaveAsync() {
 }
 
 Task<> RaveMusicResultPopup::ShowAsync(Ref<RaveData> data, int index) {
-  SetTitle(Format("SONG {0}", index + 1));
+  SetTitle(Format("{0}曲目", index + 1));
   const RaveScore score(*data->Result, index);
   _outcome->SetText(OutcomeText(score.ResultStatus()));
   const auto mine = RaveScoreRows(score.User);
