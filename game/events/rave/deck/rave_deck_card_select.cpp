@@ -12,6 +12,8 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/cards_texts.h"
+#include "game/masters/text/events_texts.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

@@ -11,11 +11,12 @@
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/rave_state.h"
-#include "game/events/term_filter.h"
+#include "game/app/term_filter.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/scene/scene_manager.h"
 

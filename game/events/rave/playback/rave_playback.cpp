@@ -10,6 +10,8 @@
 #include "engine/serialization/record_definition.h"
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
@@ -18,6 +20,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/scene/scene_manager.h"
 
