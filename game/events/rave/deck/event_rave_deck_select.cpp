@@ -18,7 +18,7 @@
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/deck/rave_deck_card_select.h"
-#include "game/events/rave/event_rave_save_data.h"
+#include "game/app/save_data/event_rave_save_data.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/playback/rave_playback.h"

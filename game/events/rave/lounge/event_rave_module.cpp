@@ -12,7 +12,7 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/event_top_presenter.h"
-#include "game/events/rave/event_rave_save_data.h"
+#include "game/app/save_data/event_rave_save_data.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/playback/rave_playback.h"
 #include "game/events/rave/rave_state.h"
