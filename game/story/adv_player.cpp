@@ -87,6 +87,7 @@ Task<> OpenEpisodeAsync(Route::Parameters parameters) {
 
 const Route episodeRoute("adv", &OpenEpisodeAsync);
 const Route playRoute(Routes::PlayEpisode, [](Ref<Episode> episode) { return AdvPlayer::PlayImmediatelyAsync(episode); });
+const Route readRoute(Routes::ReadEpisodes, &AdvPlayer::PlayWithConfirmPopupAsync);
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
 #include "game/gacha/animation/card_get_animator.h"
 #include "game/gacha/animation/gacha_animation_model.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/story/chapter_masters.h"
-#include "game/story/adv_player.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
@@ -255,7 +255,7 @@ Task<> SurveyCharacterResultView::PlayIntroductionAsync() {
   const auto chapters = CharacterEpisodeMaster::GetList(_character->IdHistories);
   const auto first = chapters.FirstOrDefault([](const auto& chapter) { return chapter->IsFirstChapter(); });
   if (!first) co_return;
-  co_await AdvPlayer::PlayWithConfirmPopupAsync(
+  co_await Routes::ReadEpisodes.AskAsync(
       {Episode::Create(first->GetCategory(), first->Id, EpisodeStatus::ReadCompleted)}, true);
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/player.h"
 #include "game/app/player_episodes.h"
 #include "game/app/player_profile.h"
@@ -17,7 +18,6 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/story/adv_player.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/not_yet_available.h"
@@ -89,7 +89,7 @@ void CardDetailPresenter::SetUpEpisode() {
 
 Task<> CardDetailPresenter::ReadEpisodeAsync() {
   const auto episode = Player::Episodes().GetOrCreateEpisode(EpisodeCategory::Card, _card->Id);
-  if (!co_await AdvPlayer::PlayWithConfirmPopupAsync({episode})) co_return;
+  if (!co_await Routes::ReadEpisodes.AskAsync({episode}, false)) co_return;
   _episodeButton->SetAchieveIconActive(false);
 }
 

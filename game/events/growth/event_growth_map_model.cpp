@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
@@ -10,7 +11,6 @@
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/growth_board_masters.h"
-#include "game/story/adv_player.h"
 
 namespace Game {
 namespace {
@@ -98,7 +98,7 @@ Task<> EventGrowthMapModel::PlayGrowthEpisodeAsync(Ref<GrowthBlock> block) const
     if (candidates.Any()) episode = Random::Pick(candidates);
   }
   if (!episode) co_return;
-  co_await AdvPlayer::PlayImmediatelyAsync(Player::Episodes().GetOrCreateEpisode(EpisodeCategory::Growth, episode->Id));
+  co_await Routes::PlayEpisode.OpenAsync(Player::Episodes().GetOrCreateEpisode(EpisodeCategory::Growth, episode->Id));
 }
 
 void EventGrowthMapModel::UpdateGrowthMember(const Ref<GrowthMember>& member) {

@@ -10,6 +10,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/friends.h"
+#include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/texture_cache.h"
 #include "game/friends/comments/review_cell_list.h"
@@ -22,7 +23,6 @@
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/friends_texts.h"
-#include "game/story/adv_player.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/sort_filter/sort_filter_view.h"
 #include "pumice/scene/scene_manager.h"
@@ -123,7 +123,7 @@ Task<> ContentsReviewMainPresenter::InitializeAsync(Ref<EpisodeMaster> episode, 
 
   _readStoryButton->SetInteractable(_episodes.Any());
   AddSE(_readStoryButton->OnClick()).Subscribe(this, [this] {
-    AdvPlayer::PlayWithConfirmPopupAsync(_episodes, false).Forget();
+    Routes::ReadEpisodes.AskAsync(_episodes, false).Forget();
   });
   LongTextPopup::SetFileTrigger(_showTermsButton->OnClick(), GameText::TermsOfService, "terms_of_service");
   AddSE(_sortFilterButton->OnClick()).Subscribe(this, [this] { return ShowSortAsync(); });

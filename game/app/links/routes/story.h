@@ -18,6 +18,9 @@ namespace Routes {
 inline const Destination<> StoryTop{"scene:StoryTop"};
 /// Plays a story episode at once, without asking, and marks it read.
 inline const Destination<Ref<Episode>> PlayEpisode{"story:PlayEpisode"};
+/// Asks whether to read the episodes, then plays them one after another; whether they were played. With the second
+/// argument, their reading is not reported to the server, as for an episode that the player has read already.
+inline const Question<bool(Array<Ref<Episode>>, bool)> ReadEpisodes{"story:ReadEpisodes"};
 /// After a live, as the player goes home: a short story of the deck's members, if one fits, which leads home by itself
 /// once it ends and cancels the caller.
 inline const Destination<int> LiveResultStory{"story:LiveResultStory"};

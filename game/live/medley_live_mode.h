@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/music_select/solo_live_mode.h"
+#include "game/live/solo_live_mode.h"
 
 namespace Game {
 

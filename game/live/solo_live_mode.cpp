@@ -1,4 +1,4 @@
-#include "game/music_select/solo_live_mode.h"
+#include "game/live/solo_live_mode.h"
 
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"

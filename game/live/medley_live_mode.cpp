@@ -1,4 +1,4 @@
-#include "game/music_select/medley/medley_live_mode.h"
+#include "game/live/medley_live_mode.h"
 
 #include "game/live/live_start_info.h"
 #include "game/masters/text/defined_game_text_type.h"
