@@ -1,10 +1,9 @@
 #include "game/events/growth/event_growth_deck.h"
 
 #include "engine/render/image.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/growth_card_masters.h"
