@@ -7,7 +7,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/cards/card_master.h"

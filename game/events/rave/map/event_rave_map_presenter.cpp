@@ -3,7 +3,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/text_field.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/rave_state.h"

@@ -12,7 +12,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
