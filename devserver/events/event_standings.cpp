@@ -340,8 +340,9 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   detail->Name = "ライブ";
   detail->Point = base;
   response->PointDetails.Add(detail);
-  if (const auto state = TypeStates().GetValueOrDefault(event->Type); state.AfterLive)
-    state.AfterLive(account, *event, base);
+  const auto state = TypeStates().GetValueOrDefault(event->Type);
+  if (state.AfterLive) state.AfterLive(account, *event, base);
+  if (state.AfterPlay) state.AfterPlay(account, *event, start, score);
   response->EventData = EventDataOf(account, *event, /*afterLive=*/true);
   result.EventData.Add(response);
 }

@@ -21,6 +21,9 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
 /// `afterLive` for a live's result.
 struct EventTypeState {
   std::function<void(const Account& account, const EventMaster& event, int earned)> AfterLive;
+  /// The same with the live itself, for a type whose lives count against what they were played for.
+  std::function<void(const Account& account, const EventMaster& event, const LiveStartRequest& start, int score)>
+      AfterPlay;
   std::function<void(const Account& account, const EventMaster& event, EventDataBase& data, bool afterLive)> Fill;
 };
 bool RegisterEventTypeState(EventType type, EventTypeState state);
@@ -30,7 +33,8 @@ Ref<EventDataBase> EventDataOf(const Account& account, const EventMaster& event)
 
 /// Adds to the player's points in one of an event's tallies (the whole term's), as coins a hand won do.
 void AddEventPoints(const Account& account, int aggregationId, int points);
-/// Adds to one tally (the whole term's when `number` is 0) and pays the point rewards of the whole term that it reaches.
+/// Adds to one tally (the whole term's when `number` is 0) and pays the point rewards of the whole term that it
+/// reaches.
 void AddEventPoints(const Account& account, int aggregationId, int number, int points);
 /// The player's rows in every tally of the event in which they have points.
 Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, const EventMaster& event);

@@ -47,6 +47,13 @@ const Route battleRoute(Routes::BattleRoomSelect,
                         [](Ref<EventMaster> event) { return OpenAsync(LiveType::SingleBattle, event); });
 const Route medleyRoute(Routes::MedleyRoomSelect,
                         [](Ref<EventMaster> event) { return OpenAsync(LiveType::Medley, event); });
+const Route eventRoomRoute(Routes::EventRoom, [](int roomId, Ref<EventMaster> event) {
+  return MultiRoomSelectHelper::ConfirmJoinAsync(false, roomId, event);
+});
+const Route createPrivateRoute(Routes::CreatePrivateRoom, [](int roomId, Ref<EventMaster> event) {
+  return ShowPopupAsync<CreatePrivateRoomPopup>(roomId, event);
+});
+const Route joinPrivateRoute(Routes::JoinPrivateRoom, [] { return ShowPopupAsync<JoinPrivateRoomPopup>(); });
 
 /// The room's power with what the event adds in a battle.
 DeckParameterDetail DeckPowerFor(bool isBattle, const Ref<EventMaster>& event) {

@@ -23,15 +23,10 @@
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_player.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature RaidEvent;
-}  // namespace Upcoming
 
 namespace {
 
@@ -49,6 +44,9 @@ const Route route =
 
 const Route codeRoute(Routes::SingleMusicSelect, [](Array<int> musicIds, ChartDifficulty difficulty) {
   return SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = musicIds, .FilteredDifficulty = difficulty});
+});
+const Route raidRoute(Routes::RaidBossMusicSelect, [](Ref<RaidBossMaster> boss) {
+  return SingleMusicSelectPresenter::LoadAsync({.RaidBossMaster = boss});
 });
 // A story's live: its one song, from the easiest chart.
 const Route storyRoute(Routes::StoryLiveMusicSelect, [](Ref<ADVLiveInfo> live) {
@@ -113,7 +111,6 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
 
   // A story's live is played by the story's own unit.
   if (_param.ADVLiveInfo) co_return co_await Routes::StoryLiveDeckSelect.OpenAsync(CreateStartInfo(chart));
-  if (_param.RaidBossMaster) co_return NotYetAvailable(Upcoming::RaidEvent);
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }
 

@@ -17,7 +17,6 @@ const Route laterRoutes[] = {
     Route::Later(Routes::DJSimulator.Target, Upcoming::DjSimulator),
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
     Route::Later(Routes::QuestMap.Target, Upcoming::Quest),
-    Route::Later(Routes::RaidBossSelect.Target, Upcoming::RaidEvent),
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
 };
 

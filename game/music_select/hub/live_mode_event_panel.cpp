@@ -11,14 +11,9 @@
 #include "game/events/medley/event_medley.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature RaidEvent;
-}  // namespace Upcoming
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
          _eventPlayButtons, _eventMedleyButtons, _eventNewBadge, _eventExpUpBalloon, _eventRaidSoloTextImage,
@@ -32,7 +27,7 @@ constexpr int ExpUpEventId = 40;
 void Play(const Ref<EventMaster>& event, int buttonIndex) {
   switch (event->Type) {
     case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
-    case EventType::Raid: return NotYetAvailable(Upcoming::RaidEvent);  // the solo boss select, or the multi one
+    case EventType::Raid: return Routes::RaidBosses.OpenAsync(event, buttonIndex == 1).Forget();
     case EventType::Growth: return Routes::GrowthMap.OpenAsync().Forget();
     case EventType::Rave: return Routes::RaveDeckSelect.OpenAsync(event).Forget();
     default: return;

@@ -53,7 +53,10 @@ inline const Destination<Ref<EventMaster>> RaveMap{"scene:EventRaveMap"};
 inline const Destination<Ref<EventMaster>> RaveDeckSelect{"scene:EventRaveDeckSelect"};
 inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
 inline const Destination<> QuestMap{"scene:QuestMap"};
+/// The solo fight of the raid event that is open now.
 inline const Destination<> RaidBossSelect{"scene:RaidBossSelect"};
+/// A raid event's bosses, to fight alone (false) or in a room (true).
+inline const Destination<Ref<EventMaster>, bool> RaidBosses{"scene:RaidBossSelect/event"};
 inline const Destination<> RaidSpecialBossSelect{"scene:RaidSpecialBossSelect"};
 
 }  // namespace Routes

@@ -27,6 +27,8 @@ inline const Destination<int, int, int> UnitRankup{"popup:UnitRankupPopup"};
 inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMusicSelect/story"};
 /// A recording live of a rave event: a solo live whose score the rave keeps.
 inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMusicSelect/recording"};
+/// A raid boss's solo fight: any song, then the deck against the boss.
+inline const Destination<Ref<RaidBossMaster>> RaidBossMusicSelect{"scene:SingleMusicSelect/raid"};
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
 inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
 inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};

@@ -18,6 +18,11 @@ inline const Destination<Ref<EventMaster>> BattleRoomSelect{"scene:MultiRoomSele
 inline const Destination<Ref<EventMaster>> MedleyRoomSelect{"scene:MultiRoomSelect/medley"};
 /// The room's key.
 inline const Destination<std::string> PrivateRoom{"scene:PrivateMultiMatching"};
+/// A public room of that kind for an event's live, such as a raid boss's, after what comes before it.
+inline const Destination<int, Ref<EventMaster>> EventRoom{"multi:EventRoom"};
+/// A private room of that kind to open for an event's live, and one to join by its key.
+inline const Destination<int, Ref<EventMaster>> CreatePrivateRoom{"popup:CreatePrivateRoomPopup"};
+inline const Destination<> JoinPrivateRoom{"popup:JoinPrivateRoomPopup"};
 
 }  // namespace Routes
 }  // namespace Game

@@ -1,0 +1,68 @@
+#include "game/events/raid/event_raid_module.h"
+
+#include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/player.h"
+#include "game/app/player_wallet.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
+#include "game/events/event_top_presenter.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(EventRaidModule, _playSoloButton, _playMultiButton, _playSpecialButton, _localPointTopButton,
+         _raidSpecialChallengeCountText, _totalDefeatCount, _specialRaidTitle);
+
+namespace {
+
+/// The event top unloads the module itself, so that it closes once.
+Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaidData> data, Ref<EventMaster> event) {
+  co_return co_await SceneManager::LoadModuleAsync<EventRaidModule>(
+      [data, event](Ref<EventRaidModule> module) { return module->InitializeAsync(data, event); },
+      /*autoUnload=*/false);
+}
+
+const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](const EventTopParts& parts) {
+  return LoadModuleAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master);
+});
+
+/// The special challenges that the event's stock pays for.
+int ChallengeCount(const EventMaster& event) {
+  if (event.StockAmountPerUse <= 0) return 0;
+  return Player::Wallet().GetStockNum(event.StockId) / event.StockAmountPerUse;
+}
+
+}  // namespace
+
+Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master) {
+  _playSpecialButton->SetActive(false);
+  _localPointTopButton->SetActive(false);
+  PointAggregateTermFilter(AddSE(_playSoloButton->OnClick()), master).Subscribe(this, [master] {
+    Routes::RaidBosses.OpenAsync(master, false).Forget();
+  });
+  PointAggregateTermFilter(AddSE(_playMultiButton->OnClick()), master).Subscribe(this, [master] {
+    Routes::RaidBosses.OpenAsync(master, true).Forget();
+  });
+  PointAggregateTermFilter(AddSE(_playSpecialButton->OnClick()), master).Subscribe(this, [] {
+    Routes::RaidSpecialBossSelect.OpenAsync().Forget();
+  });
+  _totalDefeatCount->SetText(std::to_string(data ? data->TotalDefeatCount : 0));
+
+  const auto special =
+      RaidSpecialBossMaster::FirstOrDefault([&](const auto& row) { return row->EventId == master->Id; });
+  const bool isOpen = special && special->IsOpenSpecialRaid();
+  _specialRaidTitle->GetGameObject()->Parent()->SetActive(!isOpen);
+  if (!isOpen) _specialRaidTitle->SetText(GameText::BeforeStartSpecialRaid);
+  if (special) {
+    const int count = ChallengeCount(*master);
+    _raidSpecialChallengeCountText->SetText(GameText::ChallengeCount.Format(count));
+    _playSpecialButton->SetActive(true);
+    _playSpecialButton->SetInteractable(count > 0 && isOpen);
+  }
+  co_return;
+}
+
+}  // namespace Game

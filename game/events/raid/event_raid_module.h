@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/events/event_scene_base.h"
+#include "shared/services/event_raid_service.h"
+
+namespace Game {
+
+/// The raid event's panel on the event top: the solo and multiplayer fights, the special boss with the challenges that
+/// the event's stock allows, the local points, and how many bosses the player has helped to fell.
+class EventRaidModule : public EventModuleBase {
+  COMPONENT(EventRaidModule, EventModuleBase);
+
+ public:
+  using EventModuleBase::InitializeAsync;
+  Task<> InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master);
+
+ private:
+  Ref<Button> _playSoloButton;
+  Ref<Button> _playMultiButton;
+  Ref<Button> _playSpecialButton;
+  Ref<Button> _localPointTopButton;
+  Ref<Text> _raidSpecialChallengeCountText;
+  Ref<Text> _totalDefeatCount;
+  Ref<Text> _specialRaidTitle;
+};
+
+}  // namespace Game
