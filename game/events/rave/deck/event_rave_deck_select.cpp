@@ -55,10 +55,12 @@ Task<> OpenDeckSelectAsync(Ref<EventMaster> event) {
   if (!shift || shift->ClubId == 0) co_return co_await LeaveEndedEventAsync(event);
   EventRaveClubHelper::SetSelectClubId(shift->ClubId);
   const auto service = ApiClient::Create<IEventRaveService>();
-  if (!RaveDeckHelper::IsLoaded()) {
-    const auto info = co_await UnlessEventEndedAsync(
-        ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
-    co_await RaveDeckHelper::Initialize(info->EventData.As<EventRaveData>(), event);
+  // From the live mode select or a live's result the lounge has not run: the deck and the flyers come from here.
+  const auto info = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
+  if (const auto data = info->EventData.As<EventRaveData>()) {
+    EventRaveClubHelper::UpdateFlyerBonusCount(*data);
+    if (!RaveDeckHelper::IsLoaded()) co_await RaveDeckHelper::Initialize(data, event);
   }
   co_await EventRaveClubHelper::EnsureTargetAsync(event->Id);
   const auto shiftData = co_await service.GetShiftInfoAsync(event->Id, shift->Id);

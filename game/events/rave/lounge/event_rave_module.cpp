@@ -46,6 +46,8 @@ const bool registered = EventTopPresenter::RegisterModule(EventType::Rave, [](co
 
 /// The lounge of the club open now; between clubs, in a stand-by shift and in the tutorial, the club map.
 Task<> OpenRaveAsync(Ref<EventMaster> event) {
+  // A rave decided but never shown to its end, because the game was closed, is shown first.
+  if (event->IsValidTerm() && co_await ResumeRaveAsync(event->Id)) co_return;
   const auto shift = EventRaveClubHelper::NowShiftMaster();
   const bool inTutorial = EventRaveSaveData::Load()->GetTutorialPhase() != RaveTutorialPhase::Completed;
   if (!shift || shift->ClubId == 0 || inTutorial) co_return co_await Routes::RaveMap.OpenAsync(event);
@@ -139,11 +141,6 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   co_await _clubObject->ShowAsync(pin);
 
   if (data->TutorialPhase == RaveTutorialPhase::IsRecording) co_await EndTutorialAsync(data);
-}
-
-Task<> EventRaveModule::ShowAsync() {
-  co_await Base::ShowAsync();
-  if (_master->IsValidTerm()) co_await ResumeRaveAsync(_master->Id);
 }
 
 Task<> EventRaveModule::EndTutorialAsync(Ref<EventRaveData> data) {

@@ -21,8 +21,6 @@ class EventRaveModule : public EventModuleBase {
   using EventModuleBase::InitializeAsync;
   Task<> InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master);
   Task<> ShowTipsAsync(std::string buttonType);
-  /// A rave that was decided but never shown to its end, because the game was closed, is shown now.
-  Task<> ShowAsync() override;
 
  private:
   /// Says that the event is over and goes home when it is no longer open for play.

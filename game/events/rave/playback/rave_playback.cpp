@@ -89,6 +89,7 @@ Task<bool> ResumeRaveAsync(int eventId) {
   if (!saved->Result || !saved->Target || saved->EventId != eventId || saved->UserId != Player::Profile().Id())
     co_return false;
   const auto model = RaveOpponentModel::From(*saved->Target, saved->EventId, saved->ShiftId, saved->ClubId, nullptr);
+  EventRaveClubHelper::SetSelectClubId(saved->ClubId);
   co_await PlayRaveAsync(RaveData::Create(saved->Result, model));
   co_return true;
 }

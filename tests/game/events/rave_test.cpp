@@ -1,0 +1,105 @@
+#include "game/events/rave/lounge/rave_lounge_views.h"
+#include "game/events/rave/music_select/event_rave_music_select.h"
+#include "game/events/rave/rave_state.h"
+#include "game/masters/music/music_master.h"
+#include "tests/support/masters.h"
+
+namespace Game {
+namespace {
+
+class Rave : public MasterTest {};
+
+TEST_F(Rave, TheShiftNowIsTheFirstInTermAndTheNextIsTheFollowingId) {
+  Fill<EventRaveShiftMaster>("Id ClubId StartDate EndDate",
+                             R"([1, 1, "2030-01-10 00:00", "2030-01-11 00:00"], [2, 0, "2030-01-11 00:00", "2030-01-11 12:00"],
+                                [3, 2, "2030-01-12 00:00", "2030-01-13 00:00"])");
+  struct Case {
+    const char* Now;
+    int Current;
+    int Next;
+  };
+  const Case cases[] = {
+      {"2030-01-09 23:59", 0, 0},  // before the first
+      {"2030-01-11 00:00", 1, 2},  // on the border both hold now, and the earlier row is the one
+      {"2030-01-11 06:00", 2, 3},  // a stand-by shift looks ahead to the next club
+      {"2030-01-11 18:00", 0, 0},  // a gap between terms
+      {"2030-01-12 12:00", 3, 0},  // the last has no next
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Now);
+    SetNow(each.Now);
+    const auto now = EventRaveClubHelper::NowShiftMaster();
+    const auto next = EventRaveClubHelper::NextShiftMaster();
+    EXPECT_EQ(now ? now->Id : 0, each.Current);
+    EXPECT_EQ(next ? next->Id : 0, each.Next);
+  }
+}
+
+TEST_F(Rave, TheTierPopupCountsToTheNextTierUpToResidentAndAClubWithoutRowsIsARookie) {
+  Fill<EventRaveClubTierMaster>("Id ClubId Type AudienceCount TopUserBorder",
+                                R"([1, 3, "Rookie", 0, 0], [2, 3, "Newcomer", 50, 0], [3, 3, "Guest", 100, 0],
+                                   [4, 3, "Resident", 500, 0], [5, 3, "Challenger", 500, 100])");
+  struct Case {
+    int ClubId;
+    RAVEClubTierType Tier;
+    int Audience;
+    std::optional<int> ToNext;
+  };
+  const Case cases[] = {
+      {3, RAVEClubTierType::Guest, 120, 380},
+      {3, RAVEClubTierType::Rookie, -1, 50},  // the next club's unknown audience counts as none
+      {3, RAVEClubTierType::Resident, 600, std::nullopt},
+      {9, RAVEClubTierType::Rookie, 10, std::nullopt},  // no row to reach: the count is hidden, not made up
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Audience);
+    RaveMapClubData data;
+    data.ClubId = each.ClubId;
+    data.Tier = each.Tier;
+    data.AudienceCount = each.Audience;
+    EXPECT_EQ(EventRaveTierCheckPopup::AudienceToNextTier(data), each.ToNext);
+  }
+  EXPECT_EQ(EventRaveClubHelper::TierOf(9, 1000, 1), RAVEClubTierType::Rookie);
+  // The top tiers ask for a rank as well: 5,000 without one is a Resident.
+  EXPECT_EQ(EventRaveClubHelper::TierOf(3, 5000, std::numeric_limits<int>::max()), RAVEClubTierType::Resident);
+  EXPECT_EQ(EventRaveClubHelper::TierOf(3, 5000, 100), RAVEClubTierType::Challenger);
+}
+
+TEST_F(Rave, OnlyRecordedSongsAreOfferedAndTheFiltersNarrowThem) {
+  Fill<MusicMaster>("Id Name ReadName", R"([1, "Night Drive", "ないとどらいぶ"], [2, "はじめのいっぽ", "はじめのいっぽ"],
+                                           [3, "Neon Rain", "ねおんれいん"])");
+  const auto recorded = [](int musicId, int score, bool trend, bool hint) {
+    const auto recording = New<EventRaveRecordingLive>();
+    recording->MusicId = musicId;
+    recording->Score = score;
+    return RecordingModel{MusicMaster::Get(musicId), recording, trend, hint};
+  };
+  const Array<RecordingModel> all = {recorded(1, 500, true, false), recorded(2, 900, false, true),
+                                     recorded(3, 700, true, true)};
+  struct Case {
+    const char* What;
+    bool Trend;
+    bool Hint;
+    std::string Search;
+    Array<int> Shown;
+  };
+  const Case cases[] = {
+      {"all, best first", false, false, "", {2, 3, 1}},
+      {"in trend", true, false, "", {3, 1}},
+      {"among the hints", false, true, "", {2, 3}},
+      {"both", true, true, "", {3}},
+      {"by name", false, false, "Neon", {3}},
+      {"by reading", false, false, "ないと", {1}},
+      {"nothing matches", true, false, "いっぽ", {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    EXPECT_EQ(RecordingModel::Filter(all, each.Trend, each.Hint, each.Search).Select([](const RecordingModel& model) {
+      return model.Music->Id;
+    }),
+              each.Shown);
+  }
+}
+
+}  // namespace
+}  // namespace Game
