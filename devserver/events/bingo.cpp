@@ -58,8 +58,9 @@ Ref<BingoModel> NewCard(BingoCardType type, int cardNumber) {
     for (int row = 0; row < 5; ++row) {
       if (row == 2 && column == 2) continue;
       // Cells run row by row, the centre row having four.
-      const int cell = row < 2 ? row * 5 + column : row == 2 ? 10 + (column < 2 ? column : column - 1)
-                                                             : 14 + (row - 3) * 5 + column;
+      const int cell = row < 2    ? row * 5 + column
+                       : row == 2 ? 10 + (column < 2 ? column : column - 1)
+                                  : 14 + (row - 3) * 5 + column;
       model->Numbers[cell] = static_cast<std::uint8_t>(pool[taken++]);
     }
   }
@@ -94,21 +95,21 @@ Ref<T> Copy(const Ref<T>& record) {
   return MessagePack::Deserialize<Ref<T>>(MessagePack::Serialize(record));
 }
 
-bool IsComplete(const BingoModel& model) { return model.Numbers.All([](std::uint8_t number) { return number == 0; }); }
+bool IsComplete(const BingoModel& model) {
+  return model.Numbers.All([](std::uint8_t number) { return number == 0; });
+}
 
 /// Makes the type's next card the current one. A special card takes one special card ticket, and without one the
 /// next card is a normal one.
 Ref<BingoModel> MoveToNextCard(const Account& account, BingoBoard& board, BingoCardType type) {
-  if (type == BingoCardType::Special &&
-      account.User()->Stocks().GetValueOrDefault(StockMaster::SpecialBingoCardId) < 1)
+  if (type == BingoCardType::Special && account.User()->Stocks().GetValueOrDefault(StockMaster::SpecialBingoCardId) < 1)
     type = BingoCardType::Normal;
   if (type == BingoCardType::Special) SpendStock(account, StockMaster::SpecialBingoCardId, 1);
   const auto old = ModelOf(board, type);
   const bool isFirst = board.Played.Add(ToInt(type));
   const auto next = isFirst ? old : NewCard(type, old->CardNumber + 1);
-  board.Cards->BingoModels = board.Cards->BingoModels.Select([&](const Ref<BingoModel>& card) {
-    return card->CardType == type ? next : card;
-  });
+  board.Cards->BingoModels = board.Cards->BingoModels.Select(
+      [&](const Ref<BingoModel>& card) { return card->CardType == type ? next : card; });
   board.Cards->CurrentCardType = type;
   board.Drawn.Set(ToInt(type), {});
   return next;
@@ -172,7 +173,8 @@ void AfterLive(const Account& account, const EventMaster& event, int earned) {
   const auto after = EventBingo::CheckBingo(model->Numbers);
   int lines = 0;
   for (const int line : after.Completed) lines += before.Completed.Contains(line) ? 0 : 1;
-  for (const auto& row : BingoRewardMaster::Where([&](const auto& row) { return row->RewardPhaseId == master->RewardPhaseId; })) {
+  for (const auto& row :
+       BingoRewardMaster::Where([&](const auto& row) { return row->RewardPhaseId == master->RewardPhaseId; })) {
     switch (row->Category) {
       case BingoRewardCategory::Hit: Pay(account, *model, *row, hits, lottery->Rewards); break;
       case BingoRewardCategory::Bingo: Pay(account, *model, *row, lines, lottery->Rewards); break;
@@ -219,8 +221,7 @@ HANDLE(IEventBingoService, UpdateBingoCardAsync, int eventId, BingoCardType card
   const auto current = ModelOf(*board, board->Cards->CurrentCardType);
   Require(!EventBingo::CheckBingo(current->Numbers).Completed.IsEmpty());
   if (cardType == BingoCardType::Special)
-    Require(me.User()->Stocks().GetValueOrDefault(StockMaster::SpecialBingoCardId) >= 1,
-            ApiStatusCode::StockNotEnough);
+    Require(me.User()->Stocks().GetValueOrDefault(StockMaster::SpecialBingoCardId) >= 1, ApiStatusCode::StockNotEnough);
   const auto next = MoveToNextCard(me, *board, cardType);
   return std::pair{next, me.Changes()};
 }
@@ -250,12 +251,14 @@ CONTROL_COMMAND(BingoCardCommand, "bingo-card EVENT_ID [NUMBERS...]") {
   const auto model = ModelOf(*board, board->Cards->CurrentCardType);
   if (arguments.Count() > 1) {
     Require(arguments.Count() == 1 + Cells);
-    for (int cell = 0; cell < Cells; ++cell) model->Numbers[cell] = static_cast<std::uint8_t>(ParseInt(arguments[1 + cell]));
+    for (int cell = 0; cell < Cells; ++cell)
+      model->Numbers[cell] = static_cast<std::uint8_t>(ParseInt(arguments[1 + cell]));
     Bytes& drawn = board->Drawn.GetOrAdd(ToInt(model->CardType));
     drawn = {};
   }
-  Array<std::string> cells = Array<int>::Generate(Cells, [&](int cell) { return static_cast<int>(model->Numbers[cell]); })
-                                 .Select([](int number) { return std::to_string(number); });
+  Array<std::string> cells = Array<int>::Generate(Cells, [&](int cell) {
+                               return static_cast<int>(model->Numbers[cell]);
+                             }).Select([](int number) { return std::to_string(number); });
   Array<std::string> got;
   for (const auto& [id, count] : model->GotRewards) got.Add(Format("{0}x{1}", id, count));
   return Format("{0} #{1}: {2} rest {3} paid {4}", ToString(model->CardType), model->CardNumber, Join(" ", cells),

@@ -16,7 +16,7 @@ constexpr int Height = 648;
 
 struct Hand {
   const char* Name;
-  const char* Category;  ///< Its row of the multipliers.
+  const char* Category;                            ///< Its row of the multipliers.
   std::vector<std::pair<const char*, int>> Cards;  ///< Rank and suit (club, diamond, heart, spade).
 };
 
@@ -66,13 +66,14 @@ std::string MiniCard(const char* rank, int suit, double x, double y) {
 }
 
 std::string Page(const std::string& heading, const std::string& body) {
-  return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)svg"
-                     R"svg(<rect width="{0}" height="{1}" fill="#12183E"/>)svg"
-                     R"svg(<rect x="24" y="24" width="{2}" height="{3}" rx="28" fill="#1D1F4D" stroke="#FFC940" )svg"
-                     R"svg(stroke-width="3"/><text x="72" y="100" font-size="44" font-weight="800" )svg"
-                     R"svg(fill="#FFC940">{4}</text><rect x="72" y="122" width="{5}" height="4" rx="2" fill="#FF4FB0"/>)svg"
-                     "{6}</svg>",
-                     Width, Height, Width - 48, Height - 48, heading, Width - 144, body);
+  return fmt::format(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)svg"
+      R"svg(<rect width="{0}" height="{1}" fill="#12183E"/>)svg"
+      R"svg(<rect x="24" y="24" width="{2}" height="{3}" rx="28" fill="#1D1F4D" stroke="#FFC940" )svg"
+      R"svg(stroke-width="3"/><text x="72" y="100" font-size="44" font-weight="800" )svg"
+      R"svg(fill="#FFC940">{4}</text><rect x="72" y="122" width="{5}" height="4" rx="2" fill="#FF4FB0"/>)svg"
+      "{6}</svg>",
+      Width, Height, Width - 48, Height - 48, heading, Width - 144, body);
 }
 
 std::string Multiplier(const Catalog& catalog, const char* category) {
@@ -95,8 +96,8 @@ CONTENT_MAKER(PokerHandList, Stage::Assets) {
     double y = 160;
     for (std::size_t i = from; i < to; ++i, y += 112) {
       const Hand& hand = hands[i];
-      body += fmt::format(R"svg(<text x="72" y="{}" font-size="32" font-weight="700" fill="#FFFFFF">{}</text>)svg", y + 56,
-                          hand.Name);
+      body += fmt::format(R"svg(<text x="72" y="{}" font-size="32" font-weight="700" fill="#FFFFFF">{}</text>)svg",
+                          y + 56, hand.Name);
       for (std::size_t c = 0; c < hand.Cards.size(); ++c)
         body += MiniCard(hand.Cards[c].first, hand.Cards[c].second, 560 + c * 76.0, y + 4);
       body += fmt::format(R"svg(<text x="1060" y="{}" font-size="40" font-weight="800" fill="#27E0F5" )svg"

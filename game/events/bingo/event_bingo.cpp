@@ -4,13 +4,14 @@
 #include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/ui/layout.h"
+#include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/links/routes/multi.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
@@ -26,14 +27,14 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_texts.h"
 #include "game/missions/mission_completed_module.h"
 #include "game/scaffold/character/character_voice_player.h"
+#include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/simple_popup.h"
-#include "game/ui/navigation/tab.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"
-#include "game/app/android_back_key.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
@@ -45,11 +46,11 @@ namespace Game {
 REGISTER(BingoSquare, _numberText, _closeImage, _openAnimation, _reachAnimation, _resetObjects);
 REGISTER(BingoBallView, _hideImage, _numberText, _openAnimation);
 REGISTER(BingoBallContainer, _ballBase, _container);
-REGISTER(BingoCard, _bingoCardNumText, _bingoCardImage, _bonusCardHeaderText, _bonusCardHeaderImage, _bingoBallRemaining,
-         _bonusCardHeaderSprites, _bonusCardHeaderTextColors, _completeRewardIcon, _completeRewardCardText,
-         _completeRewardNameText, _completeRewardNumText, _squares, _bingoEffects, _bingoAnimation, _bingoCountText,
-         _reachAnimation, _reachCountText, _ballContainer, _scrollContent, _framesParent, _bingoBallFrameBase,
-         _sdCharacter, _animationSkipButton);
+REGISTER(BingoCard, _bingoCardNumText, _bingoCardImage, _bonusCardHeaderText, _bonusCardHeaderImage,
+         _bingoBallRemaining, _bonusCardHeaderSprites, _bonusCardHeaderTextColors, _completeRewardIcon,
+         _completeRewardCardText, _completeRewardNameText, _completeRewardNumText, _squares, _bingoEffects,
+         _bingoAnimation, _bingoCountText, _reachAnimation, _reachCountText, _ballContainer, _scrollContent,
+         _framesParent, _bingoBallFrameBase, _sdCharacter, _animationSkipButton);
 REGISTER(BingoCardPanel, _bingoCard, _rewardsButton, _nextCardButton, _closeButton, _specialBingoIcon, _header);
 REGISTER(BingoCardTypeSelectPopup, _normalCard, _specialCard);
 REGISTER(BingoRewardPhaseSelectButton, _button, _selectedLabel, _unselectedLabel);
@@ -96,8 +97,9 @@ Ref<BingoRewardMaster> CompleteRewardOf(const BingoCardMaster& card) {
 }
 
 Array<Ref<BingoCardMaster>> PhasesOf(BingoCardType type) {
-  return BingoCardMaster::Where([&](const auto& row) { return row->CardType == type; })
-      .OrderBy([](const auto& row) { return row->MinCardNumber; });
+  return BingoCardMaster::Where([&](const auto& row) { return row->CardType == type; }).OrderBy([](const auto& row) {
+    return row->MinCardNumber;
+  });
 }
 
 bool HoldsSpecialCard() { return Player::Wallet().GetStockNum(StockMaster::SpecialBingoCardId) > 0; }
@@ -155,9 +157,8 @@ Array<Ref<Animation>> BingoBallContainer::OpenAnimations() const {
 
 BingoCard::BonusHeading BingoCard::BonusHeadingOf(const BingoModel& model) {
   const auto own = EventBingo::GetBingoCardMaster(model.CardNumber, model.CardType);
-  const auto next = PhasesOf(model.CardType).FirstOrDefault([&](const auto& row) {
-    return row->MinCardNumber > model.CardNumber;
-  });
+  const auto next =
+      PhasesOf(model.CardType).FirstOrDefault([&](const auto& row) { return row->MinCardNumber > model.CardNumber; });
   if (!next) return {"", 1, false};
   if (next->MinCardNumber - own->MinCardNumber >= 2)
     return {GameText::BingoBonusCardRemainingX.Format(next->MinCardNumber - model.CardNumber), 0, true};
@@ -234,9 +235,7 @@ void BingoCard::ClearCardNumbers() {
   for (const auto& square : _squares) square->Render(0);
 }
 
-void BingoCard::UpdateRemainingBallNum(int number) {
-  _bingoBallRemaining->SetText(Format("{0} / {1}", number, Balls));
-}
+void BingoCard::UpdateRemainingBallNum(int number) { _bingoBallRemaining->SetText(Format("{0} / {1}", number, Balls)); }
 
 Task<> BingoCard::PrepareCharacterAsync(Ref<EventMaster> eventMaster, bool hasNewBingo, Voice voice) {
   _voice = voice;
@@ -357,7 +356,9 @@ void BingoCardPanel::UpdateNextCardButton(const BingoModel& model) {
   _nextCardButton->SetInteractable(CanMoveToNextCard(model));
 }
 
-void BingoCardPanel::UpdateSpecialBingoIcon() { _specialBingoIcon->SetActive(_existSpecialBingo && HoldsSpecialCard()); }
+void BingoCardPanel::UpdateSpecialBingoIcon() {
+  _specialBingoIcon->SetActive(_existSpecialBingo && HoldsSpecialCard());
+}
 
 void BingoCardPanel::UpdateCardView() {
   _bingoCard->Clear();
@@ -384,8 +385,8 @@ Task<> BingoCardPanel::WaitCloseAsync() {
 Task<> BingoCardPanel::ShowAsync(Ref<EventMaster> eventMaster, Ref<BingoCardTypeData> cardTypeData,
                                  Ref<BingoLottery> lottery) {
   SetTitle("");
-  _data = cardTypeData ? cardTypeData
-                       : co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
+  _data =
+      cardTypeData ? cardTypeData : co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
   _header->SetText(GameText::BingoCardPanelTitle.Format(DisplayName(_data->CurrentCardType)));
   _existSpecialBingo = EventBingo::ExistBingoCard(BingoCardType::Special);
   const auto model = _data->CurrentBingoModel();
@@ -397,9 +398,7 @@ Task<> BingoCardPanel::ShowAsync(Ref<EventMaster> eventMaster, Ref<BingoCardType
   co_await FullScreenPopupContentBase::ShowAsync(/*hasCloseButton=*/false);
   co_await AnimateAsync(eventMaster, model, lottery);
 
-  AddSE(_rewardsButton->OnClick()).Subscribe(this, [this] {
-    ShowPopupAsync<BingoRewardConfirmPopup>(_data).Forget();
-  });
+  AddSE(_rewardsButton->OnClick()).Subscribe(this, [this] { ShowPopupAsync<BingoRewardConfirmPopup>(_data).Forget(); });
   _rewardsButton->SetInteractable(true);
   AddSE(_nextCardButton->OnClick()).Subscribe(this, [this, eventMaster] { return NextCardAsync(eventMaster); });
   UpdateNextCardButton(*_data->CurrentBingoModel());
@@ -461,9 +460,8 @@ Task<> BingoCardPanel::NextCardAsync(Ref<EventMaster> eventMaster) {
       co_await ApiClient::Create<IEventBingoService>().UpdateBingoCardAsync(eventMaster->Id, chosenType);
   Player::UpdateInventory(inventory);
   _data->CurrentCardType = card->CardType;
-  _data->BingoModels = _data->BingoModels.Select([&](const Ref<BingoModel>& model) {
-    return model->CardType == card->CardType ? card : model;
-  });
+  _data->BingoModels = _data->BingoModels.Select(
+      [&](const Ref<BingoModel>& model) { return model->CardType == card->CardType ? card : model; });
   UpdateCardView();
 }
 
@@ -534,9 +532,8 @@ Array<BingoRewardCellModel> BingoRewardConfirmPopup::CellModels(const BingoModel
   const auto phase = phases[phaseIndex];
   const bool isShownPhase =
       phase->MinCardNumber == EventBingo::GetBingoCardMaster(model.CardNumber, model.CardType)->MinCardNumber;
-  return BingoRewardMaster::Where([&](const auto& row) {
-           return row->RewardPhaseId == phase->RewardPhaseId && row->Category == category;
-         })
+  return BingoRewardMaster::Where(
+             [&](const auto& row) { return row->RewardPhaseId == phase->RewardPhaseId && row->Category == category; })
       .Select([&](const Ref<BingoRewardMaster>& row) {
         const int got = isShownPhase ? model.GotRewards.GetValueOrDefault(row->Id) : 0;
         return BingoRewardCellModel{row, row->MaxCount - got};
@@ -581,9 +578,9 @@ Task<> BingoRewardConfirmPopup::ShowAsync(Ref<BingoCardTypeData> cardTypeData) {
     _phaseIndex = index;
     Refill();
   });
-  const auto categories = CloneToggles(
-      _categoryToggleBase, EnumValues<BingoRewardCategory>().Select([](BingoRewardCategory c) { return DisplayName(c); }),
-      0);
+  const auto categories =
+      CloneToggles(_categoryToggleBase,
+                   EnumValues<BingoRewardCategory>().Select([](BingoRewardCategory c) { return DisplayName(c); }), 0);
   for (int i = 0; i < categories.Count(); ++i) {
     AddSE(categories[i]->OnChange(), OutgameSE::Select).Subscribe(this, [this, i](bool isOn) {
       if (!isOn) return;

@@ -2,11 +2,11 @@
 
 #include "game/app/modules/fade_module_base.h"
 #include "game/app/skip.h"
-#include "pumice/auto_cancellation_token_source.h"
 #include "game/events/event_scene_base.h"
 #include "game/ui/navigation/multi_page_selector.h"
 #include "game/ui/popup/full_screen_popup.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/auto_cancellation_token_source.h"
 #include "pumice/list/list_item_view_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "shared/services/event_bingo_service.h"

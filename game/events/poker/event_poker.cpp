@@ -32,8 +32,8 @@
 
 namespace Game {
 
-REGISTER(TrumpCard, _confirmed, _unconfirmed, _numberTexts, _textColors, _characterImage, _highlightAnimation, _nextFrame,
-         _leftSuitImages, _rightSuitImages, _characterHandFrame, _trumpCardFrontSide, _trumpCardFlipSide);
+REGISTER(TrumpCard, _confirmed, _unconfirmed, _numberTexts, _textColors, _characterImage, _highlightAnimation,
+         _nextFrame, _leftSuitImages, _rightSuitImages, _characterHandFrame, _trumpCardFrontSide, _trumpCardFlipSide);
 REGISTER(EventPokerModule, _liveButton, _cardCheckButton, _cards, _coinRankingButton, _rankText, _foldButton);
 REGISTER(EventPokerCardCheckPopup, _logo, _point, _tableButton, _cards);
 REGISTER(EventPokerFoldPopup, _currentVoltageText, _afterVoltageText, _confirmationText, _pointText,

@@ -59,9 +59,7 @@ std::pair<PokerHandCategory, Array<Ref<EventTrump>>> LiveResultEventPokerModule:
   return EventPoker::BestHand(cards);
 }
 
-Task<> LiveResultEventPokerModule::OpenAsync() {
-  co_await Tween::Fade(_canvasGroup, 1, FadeTime);
-}
+Task<> LiveResultEventPokerModule::OpenAsync() { co_await Tween::Fade(_canvasGroup, 1, FadeTime); }
 
 void LiveResultEventPokerModule::ShowBet(int total, int now) {
   _shownTotal = total;
@@ -83,8 +81,8 @@ Task<> LiveResultEventPokerModule::InitializeAsync(Ref<EventMaster> master, Ref<
 }
 
 Task<> LiveResultEventPokerModule::PresentTableAsync(Ref<EventMaster> master, Ref<EventPokerData> data) {
-  const auto hands = data->IsFlipCard ? EventPoker::CalculateCharacterHands(data->DrawCards)
-                                      : Array<Ref<PokerCharacterHandMaster>>();
+  const auto hands =
+      data->IsFlipCard ? EventPoker::CalculateCharacterHands(data->DrawCards) : Array<Ref<PokerCharacterHandMaster>>();
   int handCoins = 0;
   for (const auto& hand : hands) handCoins += hand->CoinAmount;
   ShowBet(data->TotalPoint - handCoins, data->ResultGetPoint - handCoins);

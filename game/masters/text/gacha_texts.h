@@ -9,7 +9,7 @@ namespace Game::GameText {
 extern const DefinedGameTextType GachaRoulettePresent, GachaRouletteAttention, GachaRouletteGet, GachaRouletteTabName,
     GachaFesRouleteButtonDescription, FesGachaNextRouletteBalloon, FesGachaNextSpecialRouletteBalloon, Step,
     GachaCashBackResult, GachaRandomBonusAttention, FesGachaRouletteBonusAttention, GachaRandomBonusDescription,
-    ShareGachaResult, ShareGachaResultCashBack, DiamondEmoji, DiamondGet, ItemGet, AcquiredRewards, GachaDetail, Result,
+    ShareGachaResult, ShareGachaResultCashBack, DiamondEmoji, DiamondGet, ItemGet, GachaDetail, Result,
     ConsumeItemsToDrawGacha, ConsumeItemsToDrawFesRouletteGacha, Draw, PickupMemberDuplicateBonus, GachaDescription,
     GachaDrawLimit, GachaDrawLimitEveryday, CommonRange, GachaSelectBonus, AlreadyGot, Free,
     AuditionGachaResultListHeader, ConsumeItemsToSelectAuditionGacha, Decision, AuditionGachaNextDraw,

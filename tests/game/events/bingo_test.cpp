@@ -84,9 +84,9 @@ TEST_F(Bingo, ADrawAddsRowsOfFramesChoosesItsVoiceAndPointsOutEachReachSquareOnc
     CharacterVoiceType Type;
     int Level;
   } voices[] = {
-      {1, 0, false, CharacterVoiceType::Bingo, 1},  {2, 5, true, CharacterVoiceType::Bingo, 2},
-      {4, 0, false, CharacterVoiceType::Bingo, 3},  {0, 2, true, CharacterVoiceType::Reach, 2},
-      {0, 6, false, CharacterVoiceType::Reach, 4},  {0, 3, false, CharacterVoiceType::NoReach, 0},
+      {1, 0, false, CharacterVoiceType::Bingo, 1}, {2, 5, true, CharacterVoiceType::Bingo, 2},
+      {4, 0, false, CharacterVoiceType::Bingo, 3}, {0, 2, true, CharacterVoiceType::Reach, 2},
+      {0, 6, false, CharacterVoiceType::Reach, 4}, {0, 3, false, CharacterVoiceType::NoReach, 0},
   };
   for (const auto& each : voices) {
     const auto voice = BingoCard::ChooseVoice(each.Lines, each.Reaches, each.HasNewReach);
