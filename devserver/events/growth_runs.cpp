@@ -373,21 +373,45 @@ void FillGrowthData(const Account& account, int eventId, EventGrowthData& data) 
   data.AllSequenceTotalScore = run->AllSequenceTotalScore;
 }
 
-void SettleGrowthBattle(const Account& account, const LiveStartRequest& start, int score) {
+namespace {
+
+/// The run whose board waits for the battle that a live was started for, with that battle's enemy.
+std::pair<Ref<GrowthRun>, Ref<GrowthBattleEnemyMaster>> WaitingBattleOf(const Account& account,
+                                                                        const LiveStartRequest& start) {
   const auto aggregation = EventAggregationBaseMaster::GetOrDefault(start.EventAggregationId());
-  if (!aggregation) return;
+  if (!aggregation) return {};
   const auto event = EventMaster::GetOrDefault(aggregation->EventPrimaryKey);
-  if (!event || event->Type != EventType::Growth) return;
+  if (!event || event->Type != EventType::Growth) return {};
   const auto run = RunOf(account, event->Id);
-  if (!run->IsStarted || !run->Board) return;
-  GrowthMapStatus& board = *run->Board;
+  if (!run->IsStarted || !run->Board) return {};
+  const GrowthMapStatus& board = *run->Board;
   const auto& block = board.Blocks[board.CurrentBlockIndex];
   const auto enemy = GrowthBattleEnemyMaster::GetOrDefault(block->ExtraInfo);
   // Only the battle that the board is waiting for counts, and only for the enemy that it names.
   if (block->Category != GrowthBlockCategory::VS || board.CheckFlag != GrowthCheckFlag::LiveBeforeCheck || !enemy ||
-      enemy->AggregationPrimaryKey != aggregation->Id || score < enemy->ConditionValue) {
-    return;
+      enemy->AggregationPrimaryKey != aggregation->Id) {
+    return {};
   }
+  return {run, enemy};
+}
+
+/// What the members' trained parameters may grow to in a live, with club items and the characters' levels.
+constexpr int PowerMarginPercent = 125;
+
+}  // namespace
+
+std::optional<int> GrowthBattlePower(const Account& account, const LiveStartRequest& start) {
+  const auto [run, enemy] = WaitingBattleOf(account, start);
+  if (!run) return std::nullopt;
+  int total = 0;
+  for (const auto& member : run->Board->Members) total += member->Parameters.Sum();
+  return total * PowerMarginPercent / 100;
+}
+
+void SettleGrowthBattle(const Account& account, const LiveStartRequest& start, int score) {
+  const auto [run, enemy] = WaitingBattleOf(account, start);
+  if (!run || score < enemy->ConditionValue) return;
+  GrowthMapStatus& board = *run->Board;
   board.CheckFlag = GrowthCheckFlag::LiveCleared;
   run->AllSequenceTotalScore += score;
   if (!run->RewardedEnemyIds.Contains(enemy->Id)) {
@@ -639,6 +663,20 @@ CONTROL_COMMAND(GrowthBattle, "growth-battle EVENT_ID SCORE (settles the last si
   LiveStartRequest start;
   start.SetEventAggregationId(enemy->AggregationPrimaryKey);
   SettleGrowthBattle(account, start, ParseInt(arguments[1]));
+  return ToString(board->CheckFlag);
+}
+
+CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK (puts the last signed-in player's run on that block, waiting "
+                              "for nothing; a battle block there waits for its battle)") {
+  Require(arguments.Count() == 2);
+  const auto board = RunOf(call.LastSignedIn(), ParseInt(arguments[0]))->Board;
+  if (!board) return "no run";
+  const int index = ParseInt(arguments[1]);
+  Require(board->Blocks.HasIndex(index));
+  board->CurrentBlockIndex = index;
+  board->UnselectedTreasureCandidate = nullptr;
+  board->CheckFlag = board->Blocks[index]->Category == GrowthBlockCategory::VS ? GrowthCheckFlag::LiveBeforeCheck
+                                                                                : GrowthCheckFlag::None;
   return ToString(board->CheckFlag);
 }
 

@@ -59,10 +59,15 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Account me = call.Me();
   Require(request != nullptr);
   const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
-  const Ref<Deck> deck = me.User()->UserDecks.GetValueOrDefault(start->DeckId);
+  const auto growthPower = GrowthBattlePower(me, *start);
+  // The members of a growth battle are no cards of the player's: what a deck earns goes to the main one.
+  const int deckId = growthPower ? me.User()->MainDeckId : start->DeckId;
+  const Ref<Deck> deck = me.User()->UserDecks.GetValueOrDefault(deckId);
   Require(deck != nullptr);
-  // The bonuses of an event's own lives are the event's to judge; any other live is held to what its deck can score.
-  const DeckCeiling ceiling = CeilingOf(*me.User(), *deck);
+  // The bonuses of an event's own lives are the event's to judge; any other live is held to what its deck can score,
+  // and a growth battle to what the run's members can.
+  DeckCeiling ceiling = CeilingOf(*me.User(), *deck);
+  if (growthPower) ceiling.Power = std::max(ceiling.Power, *growthPower);
   const Array<Ref<ChartData>> notes =
       start->ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
   const float noteMultiplier =
@@ -77,8 +82,8 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
 
   // A rehearsal has cost nothing, and earns the least.
   const int spent = std::max(start->VoltageUseCount, start->BoostUseCount);
-  GrantLiveEarnings(me, start->DeckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
-  CountCharacterMissions(me, start->DeckId);
+  GrantLiveEarnings(me, deckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
+  CountCharacterMissions(me, deckId);
   CountLiveMissions(me, play);
   KeepBoothPlay(me, *start, request->PlayIdx, ResultOf(play));
 

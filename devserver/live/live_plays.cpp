@@ -2,6 +2,7 @@
 
 #include "devserver/accounts/rewards.h"
 #include "devserver/accounts/stamina.h"
+#include "devserver/events/growth_runs.h"
 #include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -51,8 +52,11 @@ Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequ
   Require(request && request->ChartIds().Any());
   for (const int count : {request->VoltageUseCount, request->BoostUseCount}) Require(0 <= count && count <= MostUses);
   for (const int chartId : request->ChartIds()) RequirePlayable(chartId);
-  const auto deck = account.User()->UserDecks.GetValueOrDefault(request->DeckId);
-  Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
+  // A growth battle is played by the run's members, not by a deck of the player's.
+  if (!GrowthBattlePower(account, *request)) {
+    const auto deck = account.User()->UserDecks.GetValueOrDefault(request->DeckId);
+    Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
+  }
 
   AbandonLive(account);
   const auto answer = New<LiveStartResponse>();

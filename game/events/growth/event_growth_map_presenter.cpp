@@ -9,6 +9,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/scaffold/back_button_module.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_map.h"
 #include "game/events/growth/event_growth_music_select.h"
@@ -70,6 +71,12 @@ Task<> EventGrowthMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Gro
     return CardMaster::Get(member->CardId)->Character()->LatestUnit();
   }));
 
+  // Back is the event's top, however the board was reached.
+  AddSE(_backButtonModule->OnClickInScene()).Subscribe(this, [master] {
+    SceneManager::BackToAsync<EventTopPresenter>([master](Ref<EventTopPresenter> top) {
+      return top->InitializeAsync(master);
+    }).Forget();
+  });
   _mapModel = New<EventGrowthMapModel>(master, status);
   _mapModel->OnUpdateNextVsBlock().Subscribe(this, [this](const GrowthNextVsBlock& next) {
     const auto enemy = next.Block ? GrowthBattleEnemyMaster::Get(next.Block->ExtraInfo) : nullptr;
