@@ -171,11 +171,10 @@ void CharacterMemoryListCell::Start() {
 void CharacterMemoryListCell::UpdateData(const Ref<CharacterMemoryListData>& entry) {
   _entry = entry;
   _text->SetText(entry->Text);
-  const CancellationToken token = _canceller.Token();
   for (int index = 0; index < _characterIcons.Count(); ++index) {
     const bool isShown = index < entry->Characters.Count();
     _characterIcons[index]->SetActive(isShown);
-    if (isShown) BindAsync(entry->Characters[index]->LoadCharacterIconImageAsync(), _characterIcons[index], token).Forget();
+    if (isShown) BindAsync(entry->Characters[index]->LoadCharacterIconImageAsync(), _characterIcons[index]).Forget();
   }
 }
 

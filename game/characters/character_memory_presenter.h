@@ -5,7 +5,6 @@
 #include "engine/audio/cue_sheet.h"
 #include "engine/reactive/subject.h"
 #include "game/characters/character_scene_base.h"
-#include "pumice/auto_cancellation_token_source.h"
 #include "pumice/list/list_item_view_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "shared/enums/episode_enums.h"
@@ -80,7 +79,6 @@ class CharacterMemoryListCell : public ListItemViewBase<Ref<CharacterMemoryListD
   Ref<Text> _text;
   Ref<Button> _button;
   Array<Ref<RawImage>> _characterIcons;
-  Pumice::AutoCancellationTokenSource _canceller;
   Ref<CharacterMemoryListData> _entry;
   Subject<Ref<CharacterMemoryListData>> _onPlay;
 };

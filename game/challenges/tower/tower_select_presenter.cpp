@@ -48,17 +48,17 @@ void TowerSelectListCell::UpdateData(const Ref<TowerSelectListData>& data) {
       TowerStageMaster::Where([&](const auto& s) { return s->TowerPrimaryKey == data->Master->Id; }).Count();
   _status->SetText(Format("{0}/{1}", data->ClearedOrder, floors));
   _completeText->SetActive(data->ClearedOrder == floors);
-  SetAdmissionIcons(data, _loadImageCanceller.Token());
+  SetAdmissionIcons(data);
 }
 
-void TowerSelectListCell::SetAdmissionIcons(const Ref<TowerSelectListData>& data, CancellationToken token) {
+void TowerSelectListCell::SetAdmissionIcons(const Ref<TowerSelectListData>& data) {
   for (const auto& child : _iconContainer->GetGameObject()->Children()) {
     const bool isPart =
         child == _attributeIcon->GetGameObject() || child == _characterIcon->GetGameObject() || child == _noCondition;
     if (!isPart) child->Destroy();
   }
   const auto& tower = data->Master;
-  BindAsync(tower->GetBannerPath(), _banner, token).Forget();
+  BindAsync(tower->GetBannerPath(), _banner).Forget();
   for (const int attributeId : tower->AvailableAttributeIds) {
     const auto icon = Instantiate(_attributeIcon, _iconContainer);
     icon->SetActive(true);
@@ -67,7 +67,7 @@ void TowerSelectListCell::SetAdmissionIcons(const Ref<TowerSelectListData>& data
   for (const int characterId : tower->AvailableCharacterIds) {
     const auto icon = Instantiate(_characterIcon, _iconContainer);
     icon->SetActive(true);
-    BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(characterId), icon, token).Forget();
+    BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(characterId), icon).Forget();
   }
   _noCondition->SetActive(tower->AvailableAttributeIds.IsEmpty() && tower->AvailableCharacterIds.IsEmpty());
 }

@@ -2,7 +2,6 @@
 
 #include "game/scaffold/standard_scene_base.h"
 #include "game/ui/list/selectable_list.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -26,7 +25,7 @@ class TowerSelectListCell : public SelectableListItemViewBase<Ref<TowerSelectLis
 
  public:
   void UpdateData(const Ref<TowerSelectListData>& data) override;
-  void SetAdmissionIcons(const Ref<TowerSelectListData>& data, CancellationToken token);
+  void SetAdmissionIcons(const Ref<TowerSelectListData>& data);
 
  private:
   Ref<RawImage> _banner;
@@ -36,7 +35,6 @@ class TowerSelectListCell : public SelectableListItemViewBase<Ref<TowerSelectLis
   Ref<RawImage> _characterIcon;
   Ref<Component> _iconContainer;
   Ref<GameObject> _noCondition;
-  AutoCancellationTokenSource _loadImageCanceller;
 };
 
 class TowerSelectListView : public SelectableVerticalGridListManager<TowerSelectListCell, Ref<TowerSelectListData>> {

@@ -58,11 +58,10 @@ void TowerStageListCell::UpdateData(const Ref<TowerStageListData>& data) {
   const bool locked = data->Status == TowerStageStatus::Locked;
   if (_button) _button->SetInteractable(!locked);
   _lockPanel->SetActive(locked);
-  const auto token = _loadJacketCanceller.Token();
   for (const auto& music : stage->Musics()) {
     const auto jacket = Instantiate(_jacketImage, _jacketContainer);
     jacket->SetActive(true);
-    BindAsync(music->GetTextureAsync(), jacket, token).Forget();
+    BindAsync(music->GetTextureAsync(), jacket).Forget();
   }
 }
 

@@ -27,7 +27,6 @@ class TowerStageListCell : public SelectableListItemViewBase<Ref<TowerStageListD
   Ref<RawImage> _jacketImage;
   Ref<Component> _jacketContainer;
   AutoCancellationTokenSource _canceller;
-  AutoCancellationTokenSource _loadJacketCanceller;
 };
 
 class TowerStageListView : public SelectableVerticalGridListManager<TowerStageListCell, Ref<TowerStageListData>> {
