@@ -18,7 +18,7 @@ class MultiPlayerScoreView : public Component {
   COMPONENT(MultiPlayerScoreView, Component);
 
  public:
-  static constexpr float PositionY = -110;
+  static constexpr float PositionY = -70;
 
   void SetUser(const std::string& name, Color color, bool isBattle);
   void SetScore(int score);

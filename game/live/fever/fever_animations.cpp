@@ -37,6 +37,12 @@ void FeverCharacterCutin::SetSprite(const Ref<Sprite>& sprite) {
   _portrait->SetEnabled(sprite != nullptr);
 }
 
+void FeverCharacterCutin::Shrink(float scale) {
+  RectTransform& rect = *GetRectTransform();
+  rect.SetSize(rect.Size() * scale);
+  _portrait->GetTransform()->SetLocalScale({scale, scale, 1});
+}
+
 void FeverFullChargeAnimation::Begin() { _animation->Restart("Begin"); }
 
 }  // namespace Game

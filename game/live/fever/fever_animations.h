@@ -46,6 +46,8 @@ class FeverCharacterCutin : public FeverAnimationBase {
 
  public:
   void SetSprite(const Ref<Sprite>& sprite);
+  /// Draws the member smaller; its clips scale it as a whole, so its parts shrink instead.
+  void Shrink(float scale);
 
  private:
   Ref<Image> _portrait;

@@ -31,6 +31,23 @@ void FeverManager::SetHolder(const Ref<ILiveRoom>& room) {
   room->Receiver()->OnAllUserFeverAvailableAsObservable().First().Subscribe(this,
                                                                             [this] { _status = FeverStatus::Ready; });
   _status = FeverStatus::None;
+  StandUnderRoomPanels();
+}
+
+void FeverManager::StandUnderRoomPanels() {
+  // Two by two under the room's four score panels at the top left, smaller, clear of the panels and the left disc.
+  constexpr float Scale = 0.7f;
+  constexpr float Left = 24;
+  constexpr float Top = 478;
+  constexpr float Pitch = 100;
+  for (int i = 0; i < _feverCharacters.Count(); ++i) {
+    _feverCharacters[i]->Shrink(Scale);
+    RectTransform& member = *_feverCharacters[i]->GetRectTransform();
+    const float half = member.Width() / 2;
+    member.SetAnchors({0, 1}, {0, 1});
+    member.SetAnchoredPosition(
+        {Left + half + static_cast<float>(i % 2) * Pitch, -(Top + half + static_cast<float>(i / 2) * Pitch)});
+  }
 }
 
 void FeverManager::ShowMember(int index) {

@@ -33,6 +33,8 @@ class FeverManager : public Component, public IEvaluated {
  private:
   void Update() override;
   void ShowMember(int index);
+  /// In a room the members' portraits give way to the room's score panels.
+  void StandUnderRoomPanels();
   void Begin();
   void Fail();
 
