@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/async/time.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
@@ -31,14 +32,14 @@
 
 namespace Game {
 
-REGISTER(MultiPlayerScoreView, _nameBar, _nameText, _scoreText, _rankText, _rankIcon, _feverReady, _feverActive);
+REGISTER(MultiPlayerScoreView, _nameBar, _nameText, _scoreText, _rankIcon, _rankSprites, _feverReady, _feverActive);
 REGISTER(MultiLivePresenter, _canvas, _scoreViews, _awaitingTicker, _targetScoreTicker, _mainModule, _holder);
 
 void MultiPlayerScoreView::SetUser(const std::string& name, Color color, bool isBattle) {
   _nameText->SetText(name);
   _nameText->SetColor(color);
   _nameBar->SetColor(color);
-  _rankIcon->SetActive(isBattle);
+  _rankIcon->GetGameObject()->SetActive(isBattle);
   SetScore(0);
 }
 
@@ -49,7 +50,7 @@ void MultiPlayerScoreView::SetScore(int score) {
 
 void MultiPlayerScoreView::SetRank(int rank) {
   _rank = rank;
-  SetInt(_rankText, rank + 1);
+  if (_rankSprites.HasIndex(rank)) _rankIcon->SetSprite(_rankSprites[rank]);
 }
 
 void MultiPlayerScoreView::PlayFeverAvailable() { _feverReady->SetActive(true); }

@@ -36,8 +36,10 @@ class MultiPlayerScoreView : public Component {
   Ref<Image> _nameBar;
   Ref<Text> _nameText;
   Ref<Text> _scoreText;
-  Ref<Text> _rankText;
-  Ref<GameObject> _rankIcon;
+  /// The rank badge, shown only in battle rooms.
+  Ref<Image> _rankIcon;
+  /// A badge's picture for each rank from the top.
+  Array<Ref<Sprite>> _rankSprites;
   Ref<GameObject> _feverReady;
   Ref<GameObject> _feverActive;
   int _score = 0;
