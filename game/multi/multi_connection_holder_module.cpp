@@ -1,5 +1,8 @@
 #include "game/multi/multi_connection_holder_module.h"
 
+#include "engine/async/waits.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/rpc/rpc_channel.h"
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
@@ -13,6 +16,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/profile/honor_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/multi_texts.h"
 #include "game/multi/mock_multi_live_hub.h"
@@ -22,6 +26,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/live_result.h"
 
 namespace Game {
 
@@ -162,6 +167,64 @@ void MultiConnectionHolderModule::SetClient(const IMultiLiveHub& client) {
   _isConnecting = true;
   WaitDisconnectAsync(client).Forget();
   PingAsync(client).Forget();
+}
+
+void MultiConnectionHolderModule::CreateMockUsers() {
+  const auto me = New<RoomUser>();
+  me->Id = Player::Profile().Id();
+  me->Name = Player::Profile().Nickname();
+  me->Card = Player::Profile().GetProfileDisplayCard();
+  me->Honors = Player::Profile().Get()->Honors;
+  Array<Ref<RoomUser>> users = {me};
+  // Not watched: a stand-in is never connected, which the watcher would take for a lost room.
+  _connection = MockMultiLiveHub::Create(me->Id, _receiver).Invoker;
+  const Array<Ref<Card>> cards = Player::Cards().All().Values();
+  for (int i = 1; i <= 3; ++i) {
+    const auto user = users.Add(New<RoomUser>());
+    user->Id = i;
+    user->Name = Format("モックユーザー{0}", i);
+    user->Card = cards.IsEmpty() ? nullptr : Random::Pick(cards);
+    user->Honors = HonorMaster::GetList()
+                       .OrderBy([](const auto&) { return Random::Value(); })
+                       .Take(2)
+                       .Select([](const auto& honor) { return honor->Id; });
+  }
+  SetInitialUsers(users);
+}
+
+void MultiConnectionHolderModule::CreateRouletteMock() {
+  CreateMockUsers();
+  const auto songs = ChartMaster::GetList()
+                         .OrderBy([](const auto&) { return Random::Value(); })
+                         .Take(_users.Count())
+                         .Select([](const auto& chart) { return chart->MusicPrimaryKey; });
+  for (int i = 0; i < songs.Count(); ++i) _receiver->OnSelectMusic(_users[i]->Id, songs[i], false);
+}
+
+Task<> MultiConnectionHolderModule::StartResultMockAsync(Ref<Shared::LiveResult> result) {
+  CreateMockUsers();
+  for (std::int64_t id = 1; id <= 3; ++id) {
+    result->FriendStatuses.Set(
+        id, {.Status = static_cast<FriendStatus>(Random::Range(0, 5)), .Available = Random::Value() > 0.7f});
+  }
+  co_await Delay(1);
+  for (const auto& user : _users) {
+    const auto finish = New<LiveFinishRequest>();
+    finish->ScoreData = {.Hp = 0,
+                         .Score = Random::Range(1'000, 100'000),
+                         .MaxCombo = Random::Range(10, 600),
+                         .JustPerfectCount = 0,
+                         .PerfectCount = Random::Range(10, 600),
+                         .GreatCount = Random::Range(10, 600),
+                         .GoodCount = Random::Range(10, 600),
+                         .BadCount = Random::Range(10, 600),
+                         .MissCount = Random::Range(10, 600)};
+    const auto played = New<MultiLiveResult>();
+    played->LiveFinishRequest = finish;
+    played->ClearRank = static_cast<ClearRank>(Random::Range(0, 7));
+    _receiver->OnFinishLive(user->Id, played);
+  }
+  _receiver->OnAllUserLiveEnded();
 }
 
 void MultiConnectionHolderModule::SetRoomInfo(const Ref<Shared::PrivateRoomInfo>& info) {

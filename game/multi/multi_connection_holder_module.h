@@ -5,6 +5,10 @@
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/multi_live_hub_receiver.h"
 
+namespace Shared {
+struct LiveResult;
+}
+
 namespace Game {
 
 /// Whether that member of a room is the player.
@@ -56,6 +60,14 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   Task<> SendResultAsync(Ref<MultiLiveResult> result) override { return Client().SendResultAsync(std::move(result)); }
   /// Takes over an open connection whose broadcasts go to `Receiver`, and watches it.
   void SetClient(const IMultiLiveHub& client);
+
+  // Developer aids for the room's screens opened alone.
+  /// The player and three made-up members, on a stand-in hub that answers at once.
+  void CreateMockUsers();
+  /// The same, each having asked for the song of a chart drawn at random.
+  void CreateRouletteMock();
+  /// Tells the made-up room's results a second later, as the room would after the live.
+  Task<> StartResultMockAsync(Ref<Shared::LiveResult> result);
 
   Ref<MultiRoomMaster> Master;
   Ref<Game::EventMaster> EventMaster;

@@ -17,6 +17,8 @@ class MultiModuleBase : public StandardSceneBase {
 
  public:
   Task<> InitializeAsync() override;
+  /// The room's connection, which a developer's starter fills with made-up members.
+  const Ref<MultiConnectionHolderModule>& Room() const { return _holder; }
 
  protected:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }

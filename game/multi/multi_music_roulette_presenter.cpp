@@ -1,5 +1,6 @@
 #include "game/multi/multi_music_roulette_presenter.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/sound/sound_player.h"
@@ -14,15 +15,17 @@
 #include "game/scaffold/menu_button_module.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/honor_icon.h"
+#include "game/ui/widgets/animation_helpers.h"
 #include "game/ui/widgets/loop_text.h"
 #include "game/ui/widgets/multi_ticker.h"
+#include "pumice/extensions/animation_extensions.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
 
-REGISTER(MultiMusicRouletteCell, _jacketImage, _randomJakectImage, _randomObject, _icon, _name, _honorIcons,
-         _coloredImages, _musicNameText, _cursor, _disablePanel);
+REGISTER(MultiMusicRouletteCell, _jacketImage, _randomJakectImage, _randomObject, _revailAnimation,
+         _revailEventReceiver, _icon, _name, _honorIcons, _coloredImages, _musicNameText, _cursor, _disablePanel);
 REGISTER(MultiMusicRoulettePresenter, _cells, _resultCell, _guideTicker);
 
 namespace {
@@ -59,12 +62,11 @@ void MultiMusicRouletteCell::SetDisableCell() { _disablePanel->SetActive(_isRand
 
 Task<> MultiMusicRouletteCell::PlayRevealAnimationAsync() {
   if (!_music) co_return;
-  // The face turns away, and the song's jacket and name are there behind it.
-  co_await Tween::ScaleX(_randomObject, 0, 0.25f).SetEase(Ease::InCubic);
-  _musicNameText->SetText(_music->Name);
-  _musicNameText->Play();
-  _randomJakectImage->SetActive(true);
-  co_await Tween::ScaleX(_randomObject, 1, 0.25f).SetEase(Ease::OutCubic);
+  _revailEventReceiver->OnTrigger().Subscribe(this, [this](const std::string&) {
+    _musicNameText->SetText(_music->Name);
+    _musicNameText->Play();
+  });
+  co_await Pumice::PlayAndWaitFinishedAsync(_revailAnimation);
 }
 
 Task<> MultiMusicRouletteCell::PlayDecideAnimationAsync() {

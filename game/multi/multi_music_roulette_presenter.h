@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class AnimationEventReceiver;
+
 class AnimationPlayer;
 class LoopText;
 class MultiTicker;
@@ -30,6 +32,9 @@ class MultiMusicRouletteCell : public Component {
   Ref<RawImage> _jacketImage;
   Ref<RawImage> _randomJakectImage;
   Ref<GameObject> _randomObject;
+  /// The reveal of a pick left to chance, whose event shows the song's name.
+  Ref<Animation> _revailAnimation;
+  Ref<AnimationEventReceiver> _revailEventReceiver;
   Ref<CardIcon> _icon;
   Ref<Text> _name;
   Array<Ref<HonorIcon>> _honorIcons;
