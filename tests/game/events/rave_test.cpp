@@ -1,3 +1,4 @@
+#include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/rave_state.h"
@@ -99,6 +100,15 @@ TEST_F(Rave, OnlyRecordedSongsAreOfferedAndTheFiltersNarrowThem) {
     }),
               each.Shown);
   }
+}
+
+TEST_F(Rave, RecordingBonusesAreGroupedByTheirValueTheLargestFirst) {
+  Fill<EventRaveRecordingBonusMaster>("Id EffectValue", "[1, 500], [2, 1000], [3, 250]");
+  Fill<EventRaveRecordingBonusCardMaster>("Id BonusId Card", "[1, 1, 11], [2, 2, 12], [3, 1, 13], [4, 3, 14]");
+  EXPECT_EQ(EventRaveRecordingBonusCheckPopup::Groups(EventRaveRecordingBonusCardMaster::GetList()),
+            (Array<std::pair<int, Array<int>>>{{1000, {12}}, {500, {11, 13}}, {250, {14}}}));
+  EXPECT_TRUE(EventRaveRecordingBonusCheckPopup::Groups({}).IsEmpty());
+  EXPECT_EQ(Array<int>({500, 250, 125, 1000}).Select(PercentText), (Array<std::string>{"5", "2.5", "1.25", "10"}));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _audience, 
 REGISTER(RaveOpponentSelectGridView);
 REGISTER(RavePointMultiplierSelectButtonView, _minusButton, _plusButton, _recoveryButton, _multiplierText, _pointText);
 REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckButton, _multiplierSelectButton,
-         _useFlyerButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters, _background);
+         _useFlyerButton, _recordingBonusButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters, _background);
 
 namespace {
 
@@ -168,6 +168,10 @@ Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, in
   });
   AddSE(_autoSetDeckButton->OnClick()).Subscribe(this, [this] { return SetRecommendDeckAsync(); });
   AddSE(_useFlyerButton->OnClick()).Subscribe(this, [this] { return UseFlyerAsync(); });
+  // The cards that raise a recording's score, for the player to bring to the next recording live.
+  AddSE(_recordingBonusButton->OnClick()).Subscribe(this, [] {
+    ShowPopupAsync<EventRaveRecordingBonusCheckPopup>(EventRaveRecordingBonusCardMaster::GetList()).Forget();
+  });
   ShowFlyerCount();
   const float rate = 1.0f + static_cast<float>(GetValue(CommonValueType::EventRaveFlyerBonusRate)) / 1000.0f;
   _flyerRateText->SetText(GameText::RaveBoostItemRate.Format(rate));

@@ -102,6 +102,7 @@ class EventRaveDeckSelectPresenter : public EventSceneBase {
   Ref<Button> _autoSetDeckButton;
   Ref<RavePointMultiplierSelectButtonView> _multiplierSelectButton;
   Ref<Button> _useFlyerButton;
+  Ref<Button> _recordingBonusButton;
   Ref<Text> _flyerRateText;
   Ref<Text> _flyerCountText;
   Ref<RawImage> _flyerItemTexture;

@@ -20,6 +20,9 @@ namespace Game {
 
 REGISTER(RaveDeckCardSelectPresenter, _beforeCardView, _afterCardView, _listView, _decideButton);
 REGISTER(EventRaveRecommendDeckConfirmPopup, _deckViews);
+REGISTER(EventRaveRecordingBonusCheckPopupPanelCellView, _iconBase);
+REGISTER(EventRaveRecordingBonusCheckPopupPanelView, _iconBase, _scoreText);
+REGISTER(EventRaveRecordingBonusCheckPopup, _panelBase);
 
 Task<> RaveDeckCardSelectPresenter::InitializeAsync(int index) {
   _index = index;
@@ -78,6 +81,62 @@ Task<bool> EventRaveRecommendDeckConfirmPopup::ShowAsync(Array<int> cardIds) {
   const auto yes = co_await AddCloseButtonAsync("編成する", /*isPrimary=*/true);
   co_await ZVNPopupContentBase::ShowAsync();
   co_return co_await WhenAny(no->OnClick().FirstAsync(), yes->OnClick().FirstAsync()) == 1;
+}
+
+std::string PercentText(int hundredths) {
+  // In its shortest form: 500 is 5, 250 is 2.5 and 125 is 1.25.
+  std::string text = Format("{0}.{1:D2}", hundredths / 100, std::abs(hundredths % 100));
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+Task<> EventRaveRecordingBonusCheckPopupPanelCellView::SetDataAsync(Ref<Card> card, CardIconSettings settings) {
+  return _iconBase->SetDataAsync(card, settings);
+}
+
+void EventRaveRecordingBonusCheckPopupPanelView::SetData(int score, const Array<Ref<Card>>& cards) {
+  _iconBase->GetGameObject()->SetActive(false);
+  const CardIconSettings settings{.ShowParameter = false};
+  for (const auto& card : cards) {
+    const auto cell = InstantiateBeside(_iconBase);
+    cell->GetGameObject()->SetActive(true);
+    cell->SetDataAsync(card, settings).Forget();
+  }
+  _scoreText->SetText(GameText::RecordingBonusCheckPopupText.Format(PercentText(score)));
+}
+
+Array<std::pair<int, Array<int>>> EventRaveRecordingBonusCheckPopup::Groups(
+    const Array<Ref<EventRaveRecordingBonusCardMaster>>& masters) {
+  Array<std::pair<int, Array<int>>> groups;
+  for (const auto& row : masters) {
+    const auto bonus = row->BonusMaster();
+    const int value = bonus ? bonus->EffectValue : 0;
+    std::pair<int, Array<int>>* group = nullptr;
+    for (auto& each : groups)
+      if (each.first == value) group = &each;
+    if (group) {
+      group->second.Add(row->CardPrimaryKey);
+    } else {
+      groups.Add({value, {row->CardPrimaryKey}});
+    }
+  }
+  // Each value stands once, so the largest first is the whole order.
+  return groups.OrderByDescending([](const auto& group) { return group.first; });
+}
+
+Task<> EventRaveRecordingBonusCheckPopup::ShowAsync(Array<Ref<EventRaveRecordingBonusCardMaster>> masters) {
+  SetTitle(GameText::RecordingLiveBonusMemberText);
+  co_await AddCloseButtonAsync();
+  _panelBase->GetGameObject()->SetActive(false);
+  for (const auto& [value, cardIds] : Groups(masters)) {
+    const auto panel = InstantiateBeside(_panelBase);
+    panel->GetGameObject()->SetActive(true);
+    panel->SetData(value, cardIds.Select([](int id) {
+      return Card::CreatePerfectCard(id, /*isMaxStackCount=*/false, CardIllustType::MaxLimitBreak);
+    }));
+  }
+  co_await ZVNPopupContentBase::ShowAsync();
 }
 
 }  // namespace Game
