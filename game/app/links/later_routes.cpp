@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature DjSimulator, DjSimulatorRoom, Multi, Quest, RaidEvent;
+extern const UpcomingFeature DjSimulator, DjSimulatorRoom, Multi, RaidEvent;
 }  // namespace Upcoming
 
 namespace {
@@ -16,7 +16,6 @@ namespace {
 const Route laterRoutes[] = {
     Route::Later(Routes::DJSimulator.Target, Upcoming::DjSimulator),
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
-    Route::Later(Routes::QuestMap.Target, Upcoming::Quest),
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
 };
 

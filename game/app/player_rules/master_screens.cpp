@@ -4,6 +4,7 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/events.h"
+#include "game/masters/challenges/quest_masters.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/championship_master.h"
@@ -17,17 +18,12 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/generic_popup.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Quest;
-}  // namespace Upcoming
 
 namespace {
 
@@ -48,7 +44,8 @@ void OpenEventStory(const Ref<EventMaster>& event) {
 void OpenUnlockSource(const Ref<RefCounted>& source) {
   const auto episode = source.As<EpisodeMaster>();
   if (!episode) {
-    NotYetAvailable(Upcoming::Quest);
+    // Otherwise a quest map awards the song.
+    if (const auto quest = source.As<QuestMapMaster>()) Routes::QuestMapOf.OpenAsync(quest).Forget();
   } else if (episode->Category == EpisodeCategory::Event) {
     OpenEventStory(EventEpisodeMaster::Get(episode->Id)->Event());
   } else {

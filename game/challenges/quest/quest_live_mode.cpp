@@ -1,4 +1,6 @@
 #include "game/app/api_client.h"
+#include "game/challenges/quest/quest_live_presenter.h"
+#include "game/live/show/start/live_start_cutin_module_base.h"
 #include "game/app/term_filter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
 #include "game/live/live_start_info.h"
@@ -8,7 +10,6 @@
 #include "game/live_result/live_result_data.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/music_master.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/live_finish.h"
@@ -16,10 +17,6 @@
 #include "shared/services/quest_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Quest;
-}  // namespace Upcoming
 
 namespace {
 
@@ -52,9 +49,9 @@ class QuestLiveMode : public SoloLiveMode {
     return rules;
   }
 
-  /// The block's live scene is still to come.
-  Task<bool> OpensOwnLiveAsync(Ref<LiveStartInfo>) const override {
-    NotYetAvailable(Upcoming::Quest);
+  /// A block of a map that resets, on the song and deck that the player chose.
+  Task<bool> OpensOwnLiveAsync(Ref<LiveStartInfo> info) const override {
+    co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<QuestLivePresenter>(info));
     co_return true;
   }
 

@@ -3,6 +3,7 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
@@ -18,15 +19,10 @@
 #include "game/music_select/single_music_select_presenter.h"
 #include "game/scaffold/character/character_module.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Quest;
-}  // namespace Upcoming
 
 REGISTER(LiveModeSelectPresenter, _freeLiveButton, _multiLiveButton, _medleyButton, _towerButton, _towerNewBadge,
          _questButton, _questNewBadge, _ratingButton, _eventPanel, _eventClose);
@@ -38,7 +34,7 @@ Task<> OpenQuestAsync() {
   if (AssistOption::Current()->IsSimpleMode) {
     co_await Popup("").ShowOkPopupAsync(GameText::ToursIsManualAttensionText, GameText::Close);
   }
-  NotYetAvailable(Upcoming::Quest);
+  co_await Routes::QuestMap.OpenAsync();
 }
 
 Task<> OpenRatingAsync() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/set.h"
 #include "engine/core/strings.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/masters/cards/card_master.h"
@@ -12,15 +13,11 @@
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/popup/elements.h"
 
 namespace Game {
 
-namespace Upcoming {
-extern const UpcomingFeature Quest;
-}  // namespace Upcoming
 
 REGISTER(RewardAcquisitionPopup, _title, _currentlyAvailable, _notAvailable, _acquisitionInfo);
 
@@ -113,7 +110,7 @@ Task<> RewardAcquisitionPopup::OpenExchangeAsync() {
 
 Task<> RewardAcquisitionPopup::OpenQuestAsync() {
   co_await ClosePopupsAsync();
-  NotYetAvailable(Upcoming::Quest);
+  co_await Routes::QuestMapOf.OpenAsync(_areas.QuestMaps.First());
 }
 
 }  // namespace Game

@@ -53,6 +53,8 @@ inline const Destination<Ref<EventMaster>> RaveMap{"scene:EventRaveMap"};
 inline const Destination<Ref<EventMaster>> RaveDeckSelect{"scene:EventRaveDeckSelect"};
 inline const Destination<> GrowthMap{"scene:EventGrowthMap"};
 inline const Destination<> QuestMap{"scene:QuestMap"};
+/// The quest map that shows that map first, while it is open.
+inline const Destination<Ref<QuestMapMaster>> QuestMapOf{"scene:QuestMap/of"};
 /// The solo fight of the raid event that is open now.
 inline const Destination<> RaidBossSelect{"scene:RaidBossSelect"};
 /// A raid event's bosses, to fight alone (false) or in a room (true).

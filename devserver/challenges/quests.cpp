@@ -1,0 +1,177 @@
+#include "devserver/accounts/rewards.h"
+#include "devserver/frame/handlers.h"
+#include "devserver/live/live_records.h"
+#include "engine/serialization/record_definition.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/services/quest_service.h"
+
+namespace DevServer {
+
+/// A player's progress on one quest map.
+struct QuestMapProgress : RefCounted {
+  int ClearedOrder = 0;
+  /// The start of the reset period that `ClearedOrder` belongs to; a new period begins the map again.
+  DateTime Period;
+  /// The game day that the two counts below count.
+  DateTime Day;
+  int RewardedPlays = 0;
+  /// A play bought with the map's stock today and not yet used.
+  bool IsRecovered = false;
+  RECORD(QuestMapProgress, ClearedOrder, Period, Day, RewardedPlays, IsRecovered);
+};
+
+struct QuestPlay : RefCounted {
+  std::int64_t PlayId = 0;
+  int BlockId = 0;
+  bool IsFinished = false;
+  RECORD(QuestPlay, PlayId, BlockId, IsFinished);
+};
+
+struct Quests : RefCounted {
+  Map<int, Ref<QuestMapProgress>> Maps;
+  std::int64_t LastPlayId = 0;
+  Ref<QuestPlay> Current;
+  RECORD(Quests, Maps, LastPlayId, Current);
+};
+
+DEFINE_RECORD(QuestMapProgress);
+DEFINE_RECORD(QuestPlay);
+DEFINE_RECORD(Quests);
+
+namespace {
+
+/// The map's progress as it stands today: a new period starts it over, a new game day gives its plays back.
+Ref<QuestMapProgress> ProgressOf(const Call& call, Quests& quests, const QuestMapMaster& map) {
+  Ref<QuestMapProgress>& progress = quests.Maps.GetOrAdd(map.Id);
+  if (!progress) progress = New<QuestMapProgress>();
+  const DateTime period = map.HasReset() ? map.GetStartDate(call.Now()).AddHours(-GetValue(CommonValueType::GameLogicHours)).Date()
+                                         : DateTime();
+  if (progress->Period != period) {
+    progress->Period = period;
+    progress->ClearedOrder = 0;
+  }
+  if (progress->Day != call.Today()) {
+    progress->Day = call.Today();
+    progress->RewardedPlays = 0;
+    progress->IsRecovered = false;
+  }
+  return progress;
+}
+
+int PlayableCount(const QuestMapMaster& map, const QuestMapProgress& progress) {
+  return map.MaxPlayableCount - progress.RewardedPlays + (progress.IsRecovered ? 1 : 0);
+}
+
+Ref<QuestMapMaster> MapInTerm(const Call& call, int mapId) {
+  const auto map = QuestMapMaster::GetOrDefault(mapId);
+  Require(map != nullptr);
+  Require(map->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  return map;
+}
+
+}  // namespace
+
+HANDLE(IQuestService, GetStatusAsync) {
+  const auto quests = call.Me().Get<Quests>();
+  Array<Ref<QuestMapStatus>> statuses;
+  for (const auto& map : QuestMapMaster::GetList()) {
+    if (!map->IsValidTerm(call.Now())) continue;
+    const auto progress = ProgressOf(call, *quests, *map);
+    const auto status = New<QuestMapStatus>();
+    status->Id = map->Id;
+    status->PlayableCount = std::max(0, PlayableCount(*map, *progress));
+    status->ClearedOrder = progress->ClearedOrder;
+    statuses.Add(status);
+  }
+  return statuses;
+}
+
+/// One more rewarded play for today, bought with the map's stock; a second before the first is used is refused as
+/// `LimitExceed` and costs nothing.
+HANDLE(IQuestService, RecoveryAsync, int mapId) {
+  const auto map = MapInTerm(call, mapId);
+  Require(map->RecoveryStockId >= 1 && map->RecoveryStockAmount >= 0);
+  const Account me = call.Me();
+  const auto progress = ProgressOf(call, *me.Get<Quests>(), *map);
+  Require(!progress->IsRecovered, ApiStatusCode::LimitExceed);
+  Require(PlayableCount(*map, *progress) <= 0);
+  SpendStock(me, map->RecoveryStockId, map->RecoveryStockAmount);
+  progress->IsRecovered = true;
+  Map<int, int> amounts;
+  for (const auto& [stockId, amount] : me.Changes()->Stocks) amounts.Set(stockId, amount);
+  return amounts;
+}
+
+/// A block that is open: cleared already, or the next one, within today's reach, with a rewarded play left.
+HANDLE(IQuestService, StartAsync, int blockId, bool afterRecovery) {
+  const auto block = QuestBlockMaster::GetOrDefault(blockId);
+  Require(block != nullptr);
+  const auto map = MapInTerm(call, block->MapPrimaryKey);
+  const auto quests = call.Me().Get<Quests>();
+  const auto progress = ProgressOf(call, *quests, *map);
+  Require(block->Order <= progress->ClearedOrder + 1 && block->Order <= map->GetPlayableOrder(call.Now()),
+          ApiStatusCode::ConditionNotSatisfied);
+  Require(PlayableCount(*map, *progress) > 0, ApiStatusCode::LimitExceed);
+  Require(!afterRecovery || progress->IsRecovered);
+  const auto play = New<QuestPlay>();
+  play->PlayId = ++quests->LastPlayId;
+  play->BlockId = blockId;
+  quests->Current = play;
+  return play->PlayId;
+}
+
+/// Once for each start. A block whose condition the report meets pays its first clear's rewards the first time and its
+/// loop rewards after, and uses a rewarded play; a failed one gives nothing and costs nothing.
+HANDLE(IQuestService, FinishAsync, Ref<LiveFinishRequest> request, int chartId, int deckId) {
+  Require(request != nullptr);
+  const Account me = call.Me();
+  const auto quests = me.Get<Quests>();
+  const Ref<QuestPlay> play = quests->Current;
+  Require(play && play->PlayId == request->PlayIdx && !play->IsFinished);
+  const auto block = QuestBlockMaster::Get(play->BlockId);
+  const auto map = MapInTerm(call, block->MapPrimaryKey);
+  const int playedChart = map->HasReset() ? chartId : block->ChartId;
+  Require(ChartMaster::ContainsKey(playedChart));
+  const auto live = New<LiveStartRequest>();
+  live->SetChartIds({playedChart});
+  const JudgedPlay judged(*live, request, std::max(block->DeckPower, 1'000'000), 1);
+  play->IsFinished = true;
+
+  const auto result = New<LiveResult>();
+  const auto progress = ProgressOf(call, *quests, *map);
+  if (block->IsSuccess(request->ScoreData) && PlayableCount(*map, *progress) > 0) {
+    const bool isFirst = block->Order == progress->ClearedOrder + 1;
+    for (const auto& reward : isFirst ? block->FirstRewards() : block->LoopRewards()) {
+      Grant(me, reward->Category, reward->RewardId, reward->Amount);
+      const auto paid = result->Rewards.Add(New<LiveReward>());
+      paid->Category = reward->Category;
+      paid->Id = reward->RewardId;
+      paid->Num = reward->Amount;
+    }
+    if (isFirst) progress->ClearedOrder = block->Order;
+    if (progress->IsRecovered && progress->RewardedPlays >= map->MaxPlayableCount) {
+      progress->IsRecovered = false;
+    } else {
+      progress->RewardedPlays++;
+    }
+  }
+  result->Inventory = me.Changes();
+  return result;
+}
+
+CONTROL_COMMAND(QuestProgress, "quest MAP CLEARED|reset MAP") {
+  Require(arguments.Count() == 2);
+  const auto quests = call.LastSignedIn().Get<Quests>();
+  if (arguments[0] == "reset") {
+    quests->Maps.Remove(ParseInt(arguments[1]));
+    return "";
+  }
+  const auto map = QuestMapMaster::Get(ParseInt(arguments[0]));
+  ProgressOf(call, *quests, *map)->ClearedOrder = ParseInt(arguments[1]);
+  return "";
+}
+
+}  // namespace DevServer

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/app/startup/application_manager.h"
+#include "game/masters/fwd.h"
+#include "pumice/scene/module_base.h"
+
+namespace Game {
+
+class LiveMainPresenter;
+class LiveStartInfo;
+
+/// A block of a quest map, played on its own chart, deck, stage and settings.
+class QuestLivePresenter : public ModuleBase {
+  COMPONENT(QuestLivePresenter, ModuleBase);
+
+ public:
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+
+  /// The live of a block, which returns to the quest map.
+  static Ref<LiveStartInfo> StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart);
+  /// Overwrites the settings in memory with the block's presets; the player's stored ones come back after the live.
+  static void ApplyPresets(const QuestBlockMaster& block);
+
+  using ModuleBase::InitializeAsync;
+  Task<> InitializeAsync(Ref<QuestBlockMaster> block, bool afterRecovery, Ref<ChartMaster> chosenChart);
+  /// A block of a map that resets, prepared by the deck select: the player's own settings and deck.
+  Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
+  Task<> OpenAsync() override;
+  Task<> FinishOpenAsync() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<LiveMainPresenter> _mainModule;
+  std::int64_t _playId = 0;
+};
+
+}  // namespace Game

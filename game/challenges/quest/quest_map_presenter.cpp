@@ -1,0 +1,343 @@
+#include "game/challenges/quest/quest_map_presenter.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/random.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/home.h"
+#include "game/app/links/routes/shop.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/app/player.h"
+#include "game/app/player_updates.h"
+#include "game/app/player_wallet.h"
+#include "game/app/save_data/favorite_card_save_data.h"
+#include "game/app/sound/sound_player.h"
+#include "game/challenges/quest/quest_live_presenter.h"
+#include "game/challenges/quest/quest_map_model.h"
+#include "game/live/show/start/live_start_cutin_module.h"
+#include "game/live_result/frame/live_result_presenter_base.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/ui/music/difficulty_views.h"
+#include "game/ui/popup/consume_stock_popup.h"
+#include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/reward/reward_icon.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "game/ui/stock/shortage_stock_popup.h"
+#include "game/ui/widgets/loop_text.h"
+#include "game/ui/widgets/sd_character.h"
+#include "pumice/input/input_block_controller.h"
+#include "pumice/popup/popup_creator.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
+#include "shared/services/quest_service.h"
+
+namespace Game {
+
+REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
+         _blockNameArea, _normalBlockName);
+REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _background, _mapCharacter,
+         _mapCharacterRect, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _missionText,
+         _playableCountText, _startButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
+
+namespace {
+
+Task<> OpenAsync(Ref<QuestMapMaster> map) { return SceneManager::LoadSceneAsync<QuestMapPresenter>(New<QuestMapModel>(map)); }
+
+/// A link may name the map by its id; an unknown one opens the map that suits the player best.
+Task<> OpenFromLinkAsync(Route::Parameters parameters) {
+  return OpenAsync(QuestMapMaster::GetOrDefault(TryParseInt(parameters.ElementAtOrDefault(0)).value_or(0)));
+}
+
+const Route route = Route::ToScene<QuestMapPresenter>(Routes::QuestMap.Target, &OpenFromLinkAsync);
+const Route mapRoute(Routes::QuestMapOf, &OpenAsync);
+
+Array<Ref<Reward>> RewardsOf(const Array<Ref<RewardMaster>>& rows) {
+  return rows.Select([](const Ref<RewardMaster>& row) { return Reward::Create(row->Category, row->RewardId, row->Amount); });
+}
+
+bool IsPossible(const Ref<QuestMapStatus>& status) {
+  return status && status->PlayableCount >= 0 && status->ClearedOrder >= 0 && QuestMapMaster::ContainsKey(status->Id);
+}
+
+}  // namespace
+
+void QuestMapBlock::UpdateData(const Ref<QuestBlockData>& data, bool isSelected, bool isLast) {
+  const int status = static_cast<int>(data->Status);
+  if (_blockColors.HasIndex(status)) _blockImage->SetColor(_blockColors[status]);
+  _orderText->SetText(Format("{0}", data->Master->Order));
+  _orderText->SetActive(data->Status != QuestBlockUnlockStatus::Locked);
+  _lockIcon->SetActive(data->Status == QuestBlockUnlockStatus::Locked);
+  _clearedIcon->SetActive(data->Status == QuestBlockUnlockStatus::Cleared);
+  const auto rewards = data->Status == QuestBlockUnlockStatus::Cleared ? data->Master->LoopRewardsPrimaryKey
+                                                                        : data->Master->FirstRewardsPrimaryKey;
+  const auto reward = rewards.Any() ? RewardMaster::GetOrDefault(rewards.First()) : nullptr;
+  _rewardIcon->SetActive(reward != nullptr);
+  if (reward) _rewardIcon->SetIconAsync(Reward::Create(reward->Category, reward->RewardId, reward->Amount)).Forget();
+  _road->SetActive(!isLast);
+  _blockNameArea->SetActive(isSelected);
+  _normalBlockName->SetText(data->Master->BlockName());
+}
+
+Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
+  _model = model;
+  const auto statuses = co_await ApiClient::Create<IQuestService>().GetStatusAsync();
+  if (!statuses.All(&IsPossible)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a quest map's plays");
+  try {
+    model->SetStatus(statuses);
+  } catch (const ArgumentError&) {
+    // A report that leaves out the map on screen, or offers none.
+  }
+  if (!model->CurrentMap || !model->CurrentStatus) co_await ErrorHandlingFilter::RefuseAnswerAsync("the quest maps");
+
+  // The maps on offer, as banners to switch between.
+  const auto maps = model->MapData();
+  for (int i = 0; i < maps.Count(); ++i) {
+    const auto button = InstantiateBeside(_mapButtonBase);
+    button->SetActive(true);
+    BindAsync(QuestMapMaster::QuestBannerUrl(maps[i]->Master->Id), button->GetComponentInChildren<RawImage>()).Forget();
+    if (const auto badge = button->GetGameObject()->FindChild("new")) badge->SetActive(maps[i]->IsNew());
+    AddSE(button->OnClick()).Subscribe(this, [this, i] { return ChangeMapAsync(i); });
+    _mapButtons.Add(button);
+  }
+
+  // A favourite card walks the road.
+  const auto candidates = FavoriteCardSaveData::Cached()->GetCandidateCards(false);
+  if (candidates.Any()) {
+    const auto& [card, usesChoice] = Random::Pick(candidates);
+    co_await _mapCharacter->LoadAsync(CardMaster::Get(card->Id)->GetClothCardId(usesChoice));
+  }
+  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return OnPushDecideButtonAsync(); });
+  co_await LoadMapAsync();
+}
+
+Task<> QuestMapPresenter::ChangeMapAsync(int index) {
+  _model->ChangeMap(index);
+  const auto block = InputBlockController::BlockWhileHeld();
+  co_await LoadMapAsync();
+}
+
+Task<> QuestMapPresenter::LoadMapAsync() {
+  // Each map has its own scenery, which scrolls with its road.
+  BindAsync(Format("ondemand/quest/map/QuestMap{0:000}.png", _model->CurrentMap->Id), _background).Forget();
+  UpdateView();
+  co_return;
+}
+
+float QuestMapPresenter::BlockX(int index) const {
+  Layout::Flush();
+  return _blocks.HasIndex(index) ? _blocks[index]->GetRectTransform()->LocalPosition().x : 0;
+}
+
+float QuestMapPresenter::BlockY(int index) const {
+  return _blocks.HasIndex(index) ? _blocks[index]->GetRectTransform()->LocalPosition().y : 0;
+}
+
+void QuestMapPresenter::UpdateView() {
+  const auto& map = *_model->CurrentMap;
+  SetTitle("テソラツアーズ", std::string(map.Name));
+  for (const auto& block : _blocks) block->GetGameObject()->Destroy();
+  _blocks.Clear();
+  for (int i = 0; i < _model->BlockData.Count(); ++i) {
+    const auto block = InstantiateBeside(_blockBase);
+    block->SetActive(true);
+    AddSE(block->OnClick(), OutgameSE::Select).Subscribe(this, [this, i]() -> Task<> {
+      if (_model->BlockData[i]->Status == QuestBlockUnlockStatus::Locked) return {};
+      _model->SelectBlock(i);
+      RedrawBlocks();
+      UpdateMissionPanel();
+      return SetCursorAsync(i, false, 0);
+    });
+    _blocks.Add(block);
+  }
+  _mapCharacterRect->GetGameObject()->SetAsLastSibling();
+  RedrawBlocks();
+  SetCursorAsync(_model->SelectedIndex, true, 0).Forget();
+  ScrollTo(_model->SelectedIndex);
+  _playableCountText->SetText(
+      Format("本日の報酬受け取り回数  {0}/{1}", _model->CurrentStatus->PlayableCount, map.MaxPlayableCount));
+  UpdateMissionPanel();
+}
+
+void QuestMapPresenter::RedrawBlocks() {
+  for (int i = 0; i < _blocks.Count(); ++i) {
+    _blocks[i]->UpdateData(_model->BlockData[i], i == _model->SelectedIndex, i + 1 == _blocks.Count());
+  }
+}
+
+void QuestMapPresenter::ScrollTo(int index) {
+  const int last = _model->BlockData.Count() - 1;
+  _scroll->SetHorizontalNormalizedPosition(last > 0 ? static_cast<float>(index) / last : 0);
+}
+
+Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float duration) {
+  const Vector3 target{BlockX(index), BlockY(index) + DefaultCharacterYaxis, 0};
+  if (isInitial) {
+    _lastIndex = index;
+    _mapCharacterRect->SetLocalPosition(target);
+    co_return;
+  }
+  if (index == _lastIndex) co_return;
+  const int jumps = std::abs(_lastIndex - index);
+  _lastIndex = index;
+  _mapCharacter->ChangePose(Card::SDPose::Good);
+  const float seconds = duration > 0 ? duration : WalkSeconds(jumps);
+  co_await Tween::LocalJump(_mapCharacterRect, target, JumpHeight, jumps, seconds);
+  _mapCharacter->ChangePose(Card::SDPose::Normal);
+}
+
+bool QuestMapPresenter::CanRecovery() const {
+  const auto& map = *_model->CurrentMap;
+  return map.RecoveryStockId >= 1 && map.GetPlayableOrder(DateTimeHelper::Now()) >= _model->CurrentBlock()->Master->Order;
+}
+
+void QuestMapPresenter::UpdateMissionPanel() {
+  const auto& map = *_model->CurrentMap;
+  const auto block = _model->CurrentBlock()->Master;
+  const auto chart = ChartMaster::GetOrDefault(block->ChartId);
+  const DateTime now = DateTimeHelper::Now();
+
+  // The block's song and its condition.
+  _lengthText->SetText(block->ChartSection == ChartSectionType::Full ? "Full" : "Short");
+  _missionText->SetText(Format(DisplayName(block->ConditionType), block->ConditionValue));
+  const bool showsChart = chart && !map.HasReset();
+  _level->GetGameObject()->SetActive(showsChart);
+  _difficultyLabel->SetActive(showsChart);
+  if (showsChart) {
+    _musicName->SetText(chart->Music()->GetNameOrHiddenString());
+    _level->SetText(chart->LevelText());
+    _difficultyLabel->SetData(chart->Difficulty);
+    BindAsync(chart->Music()->GetJacketPath(), _jacketImage, _jacketLoadCanceller.Token()).Forget();
+  } else {
+    _musicName->SetText("選択した楽曲でプレイ可能");
+  }
+  _musicName->Play();
+  if (map.HasBGM()) {
+    SoundPlayer::PlayBGM(std::string(map.BGM));
+  } else if (showsChart) {
+    chart->Music()->PlayPreviewAsync().Forget();
+  }
+
+  // When it can be played: after its song's release, and once today's reach has come to it.
+  DateTime openAt = chart ? chart->Music()->StartDate : DateTime();
+  if (map.GetPlayableOrder(now) < block->Order) {
+    const int hours = GetValue(CommonValueType::GameLogicHours);
+    openAt = std::max(openAt, now.AddHours(-hours).AddDays(1).Date().AddHours(hours));
+  }
+  _startLockText->SetText(Format("{0}〜\n挑戦可能", openAt.ToString("MM/dd HH:mm")));
+  _startLockText->SetActive(openAt > now);
+  const bool isOpen = openAt <= now;
+  const int playable = _model->CurrentStatus->PlayableCount;
+  // A map that resets is played on a song of the player's choice, whose select is still to come.
+  _startButton->SetInteractable(isOpen && map.IsValidTerm() && !map.HasReset() && (playable > 0 || CanRecovery()));
+  _recoveryStockIcon->SetActive(isOpen && CanRecovery() && playable < 1);
+  _recoveryStockValueText->SetActive(isOpen && CanRecovery() && playable < 1);
+  if (CanRecovery()) {
+    if (const auto stock = StockMaster::GetOrDefault(map.RecoveryStockId)) {
+      BindAsync(stock->GetFramelessIconPath(), _recoveryStockIcon, _stockLoadCanceller.Token()).Forget();
+    }
+    _recoveryStockValueText->SetText(Format("x{0}", map.RecoveryStockAmount));
+  }
+}
+
+Task<std::pair<bool, std::string>> QuestMapPresenter::ConfirmRecoveryPlayCountAsync(Ref<QuestMapMaster> map) {
+  const auto stock = StockMaster::Get(map->RecoveryStockId);
+  const int amount = map->RecoveryStockAmount;
+  if (stock->GetStockNumOnConsume() < amount) {
+    if (co_await ShortageStockPopup::ShowAsync(stock, amount, false)) Routes::DiamondShop.OpenAsync().Forget();
+    co_return std::pair<bool, std::string>{false, ""};
+  }
+  const bool isDiamond = StockMaster::DiamondIds.Contains(stock->Id);
+  const std::string label = (isDiamond ? Format("{0}", amount) : std::string()) + std::string(stock->Name);
+  const ConsumeStockPopupModel model{
+      .Title = "確認",
+      .Text = Format("{0}を消費して\n報酬受け取り回数を{1}回復し、ライブを開始します。\nよろしいですか？", label, 1),
+      .StockMaster = stock,
+      .ConsumeNum = amount};
+  const auto popup = co_await PopupCreator::CreateAsync<ConsumeStockPopup>();
+  const auto choice = co_await popup->ShowAsync(model, "キャンセル", "回復");
+  co_return std::pair<bool, std::string>{choice.IsDecided, std::string(stock->Name)};
+}
+
+Task<> QuestMapPresenter::OnPushDecideButtonAsync() {
+  if (!_startButton->IsInteractable()) co_return;
+  const auto map = _model->CurrentMap;
+  if (!map->IsValidTerm()) co_return co_await ShowMessageAsync("期間外のツアーです");
+  bool afterRecovery = false;
+  if (_model->CurrentStatus->PlayableCount <= 0 && CanRecovery()) {
+    const auto [confirmed, stockName] = co_await ConfirmRecoveryPlayCountAsync(map);
+    if (!confirmed) co_return;
+    const auto recovered =
+        co_await ApiClient::Create<IQuestService>().RecoveryAsync.Handling(ApiStatusCode::LimitExceed)(map->Id);
+    if (recovered.IsRefused()) {
+      // Bought already, and not used yet: the live starts on it without spending again.
+      co_await ShowMessageAsync(Format("既に回復しているため、\n{0}を消費せずにライブを開始します", stockName));
+    } else {
+      Player::UpdateStocks(*recovered);
+      afterRecovery = true;
+    }
+    _model->CurrentStatus->PlayableCount = 1;
+  }
+
+  const auto block = _model->CurrentBlock()->Master;
+  const auto cards = block->GetCards().Select([](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
+  co_await LiveStartCutinModule::ShowAsync(cards, this);
+  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
+      SceneManager::LoadSceneAsync<QuestLivePresenter>(block, afterRecovery, Ref<ChartMaster>()))
+      .Forget();
+}
+
+Task<> QuestMapPresenter::FinishOpenAsync() {
+  const auto leaving = SceneManager::CurrentScene();
+  if (leaving && leaving->GetType().Is<LiveResultPresenterBase>()) co_await PresentClearAsync();
+  co_await Base::FinishOpenAsync();
+}
+
+/// Back from a cleared block: its rewards, and the figure walks on to the block that the clear opened.
+Task<> QuestMapPresenter::PresentClearAsync() {
+  {
+    const auto hold = InputBlockController::BlockWhileHeld();
+    _mapCharacter->ChangePose(Card::SDPose::Good);
+    _mapCharacter->PlaySpin();
+    SoundPlayer::Play(OutgameSE::HomeEXPAppear);
+    co_await Tween::LocalJump(_mapCharacterRect, _mapCharacterRect->LocalPosition(), JumpHeight, 1, 1);
+    SoundPlayer::Play(OutgameSE::HomeEXPGet);
+    _mapCharacter->PlayIdle();
+  }
+  // The blocks still show the state before the live: a first clear pays its first rewards.
+  const auto& current = *_model->CurrentBlock();
+  const bool wasCleared = current.Status == QuestBlockUnlockStatus::Cleared;
+  const auto rewards = RewardsOf(wasCleared ? current.Master->LoopRewards() : current.Master->FirstRewards());
+  co_await RewardListPopup::ShowAsync(Format("{0} クリア報酬", current.Master->BlockName()), "", rewards);
+
+  const auto hold = InputBlockController::BlockWhileHeld();
+  _model->UpdateCurrentData();
+  UpdateView();
+  if (_model->NeedsProceedBlock) {
+    const int next = _model->SelectedIndex + 1;
+    co_await SetCursorAsync(next, false, 0.3f);
+    _model->ResetProceedBlockFlag();
+    _model->SelectBlock(next);
+    RedrawBlocks();
+    UpdateMissionPanel();
+    ScrollTo(next);
+    co_await Delay(1);
+  }
+  if (_model->CurrentBlock()->Status == QuestBlockUnlockStatus::Locked) {
+    _model->ResetBlockIndex();
+    UpdateView();
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/scaffold/standard_scene_base.h"
+#include "pumice/auto_cancellation_token_source.h"
+
+namespace Game {
+
+class DifficultyLabel;
+class RewardIcon;
+class LoopText;
+class QuestMapModel;
+class SDCharacter;
+struct QuestBlockData;
+
+/// One block of the road: its state, its reward, its name while it is chosen, and the road on to the next.
+class QuestMapBlock : public Component {
+  COMPONENT(QuestMapBlock, Component);
+
+ public:
+  void UpdateData(const Ref<QuestBlockData>& data, bool isSelected, bool isLast);
+  Observable<> OnClick() const { return _button->OnClick(); }
+
+ private:
+  Ref<Button> _button;
+  Ref<Graphic> _blockImage;
+  /// By `QuestBlockUnlockStatus`.
+  Array<Color> _blockColors;
+  Ref<Text> _orderText;
+  Ref<GameObject> _lockIcon;
+  Ref<GameObject> _clearedIcon;
+  Ref<RewardIcon> _rewardIcon;
+  Ref<GameObject> _road;
+  Ref<GameObject> _blockNameArea;
+  Ref<Text> _normalBlockName;
+};
+
+/// A map of quest blocks to play one after another: the maps on offer, the road of blocks that a small figure walks,
+/// the chosen block's song and condition, today's rewarded plays and the way to play.
+class QuestMapPresenter : public StandardSceneBase {
+  COMPONENT(QuestMapPresenter, StandardSceneBase);
+
+ public:
+  MARKS(BGM{"bgm_0001"}, NeedsContext{});
+
+  static constexpr int QuestExchangeTicketStockId = 9962;
+  /// Where the figure's feet stand, over the middle of a block's stone, and how high it jumps.
+  static constexpr float DefaultCharacterYaxis = -110;
+  static constexpr float JumpHeight = 120;
+
+  /// The seconds of a walk of `jumps` blocks: longer with more of them, never past half a second.
+  static float WalkSeconds(int jumps) { return 0.5f - 1.0f / static_cast<float>(jumps + 2); }
+
+  using Base::InitializeAsync;
+  Task<> InitializeAsync(Ref<QuestMapModel> model);
+  Task<> FinishOpenAsync() override;
+
+ private:
+  Task<> LoadMapAsync();
+  void UpdateView();
+  void UpdateMissionPanel();
+  void RedrawBlocks();
+  float BlockX(int index) const;
+  float BlockY(int index) const;
+  Task<> SetCursorAsync(int index, bool isInitial, float duration);
+  void ScrollTo(int index);
+  bool CanRecovery() const;
+  Task<> OnPushDecideButtonAsync();
+  /// Whether the player spends the map's stock for one more play; and the stock's name.
+  Task<std::pair<bool, std::string>> ConfirmRecoveryPlayCountAsync(Ref<QuestMapMaster> map);
+  Task<> PresentClearAsync();
+  Task<> ChangeMapAsync(int index);
+
+  Ref<Button> _mapButtonBase;
+  Ref<ScrollRect> _scroll;
+  Ref<RectTransform> _blockRow;
+  Ref<QuestMapBlock> _blockBase;
+  Ref<RawImage> _background;
+  Ref<SDCharacter> _mapCharacter;
+  Ref<RectTransform> _mapCharacterRect;
+  Ref<RawImage> _jacketImage;
+  Ref<LoopText> _musicName;
+  Ref<DifficultyLabel> _difficultyLabel;
+  Ref<Text> _level;
+  Ref<Text> _lengthText;
+  Ref<Text> _missionText;
+  Ref<Text> _playableCountText;
+  Ref<Button> _startButton;
+  Ref<Text> _startLockText;
+  Ref<RawImage> _recoveryStockIcon;
+  Ref<Text> _recoveryStockValueText;
+
+  Ref<QuestMapModel> _model;
+  Array<Ref<QuestMapBlock>> _blocks;
+  Array<Ref<Button>> _mapButtons;
+  int _lastIndex = 0;
+  AutoCancellationTokenSource _stockLoadCanceller;
+  AutoCancellationTokenSource _jacketLoadCanceller;
+};
+
+}  // namespace Game
