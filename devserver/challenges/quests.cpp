@@ -162,9 +162,15 @@ HANDLE(IQuestService, FinishAsync, Ref<LiveFinishRequest> request, int chartId, 
   return result;
 }
 
-CONTROL_COMMAND(QuestProgress, "quest MAP CLEARED|reset MAP") {
-  Require(arguments.Count() == 2);
+CONTROL_COMMAND(QuestProgress, "quest MAP CLEARED|reset MAP|plays MAP USED") {
+  Require(arguments.Count() >= 2);
   const auto quests = call.LastSignedIn().Get<Quests>();
+  if (arguments[0] == "plays") {
+    Require(arguments.Count() == 3);
+    const auto map = QuestMapMaster::Get(ParseInt(arguments[1]));
+    ProgressOf(call, *quests, *map)->RewardedPlays = ParseInt(arguments[2]);
+    return "";
+  }
   if (arguments[0] == "reset") {
     quests->Maps.Remove(ParseInt(arguments[1]));
     return "";
