@@ -666,18 +666,32 @@ CONTROL_COMMAND(GrowthBattle, "growth-battle EVENT_ID SCORE (settles the last si
   return ToString(board->CheckFlag);
 }
 
-CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK (puts the last signed-in player's run on that block, waiting "
-                              "for nothing; a battle block there waits for its battle)") {
+CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest (puts the last signed-in player's run on that block, "
+                              "or on its first chest; a battle there waits for its battle and a chest for its choice)") {
   Require(arguments.Count() == 2);
-  const auto board = RunOf(call.LastSignedIn(), ParseInt(arguments[0]))->Board;
+  const auto run = RunOf(call.LastSignedIn(), ParseInt(arguments[0]));
+  const auto board = run->Board;
   if (!board) return "no run";
-  const int index = ParseInt(arguments[1]);
+  const int index = arguments[1] == "chest"
+                        ? board->Blocks.FindIndex([](const auto& block) {
+                            return block->Category == GrowthBlockCategory::Reward;
+                          })
+                        : ParseInt(arguments[1]);
   Require(board->Blocks.HasIndex(index));
   board->CurrentBlockIndex = index;
   board->UnselectedTreasureCandidate = nullptr;
-  board->CheckFlag = board->Blocks[index]->Category == GrowthBlockCategory::VS ? GrowthCheckFlag::LiveBeforeCheck
-                                                                                : GrowthCheckFlag::None;
-  return ToString(board->CheckFlag);
+  board->CheckFlag = GrowthCheckFlag::None;
+  switch (board->Blocks[index]->Category) {
+    case GrowthBlockCategory::VS: board->CheckFlag = GrowthCheckFlag::LiveBeforeCheck; break;
+    case GrowthBlockCategory::Reward: {
+      RandomSource chance(run->Seed + static_cast<std::uint64_t>(++run->Moves) * 7919);
+      board->UnselectedTreasureCandidate = TreasureFor(*board, chance);
+      board->CheckFlag = GrowthCheckFlag::TreasureCheck;
+      break;
+    }
+    default: break;
+  }
+  return Format("{0} {1}", index, ToString(board->CheckFlag));
 }
 
 CONTROL_COMMAND(GrowthRunCommand, "growth-run [EVENT_ID] (the last signed-in player's growth run: its block, flag, "

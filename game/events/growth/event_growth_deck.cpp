@@ -37,6 +37,13 @@ Ref<GrowthMember> EventGrowthDeckModel::EmptyMember() {
   return member;
 }
 
+Ref<GrowthActionCard> EventGrowthDeckModel::EmptyActionCard() {
+  const auto card = New<GrowthActionCard>();
+  card->Level = 1;
+  card->MoveCount = 1;
+  return card;
+}
+
 Ref<GrowthMember> EventGrowthDeckModel::MemberOf(const Ref<Card>& card) {
   if (!card) return EmptyMember();
   const auto member = New<GrowthMember>();

@@ -30,6 +30,8 @@ class EventGrowthDeckModel : public RefCounted {
 
   static Ref<GrowthMember> MemberOf(const Ref<Card>& card);
   static Ref<GrowthMember> EmptyMember();
+  /// Level 1, no base value, one move.
+  static Ref<GrowthActionCard> EmptyActionCard();
 
  private:
   Array<Ref<GrowthMember>> _members;

@@ -282,11 +282,22 @@ void EventGrowthActionCardDeckEditPresenter::RenderUI() {
 
 Task<> EventGrowthActionCardDeckEditPresenter::RecommendAsync() {
   const auto recommended = GetRecommendActionCards(_context->DeckModel->Members(), _specificBonusMaster);
-  Array<std::pair<int, Ref<GrowthActionCard>>> pairs;
-  for (int k = 0; k < std::min(recommended.Count(), _context->DeckModel->ActionCards().Count()); ++k)
-    pairs.Add({k, recommended[k]});
-  co_await EventGrowthActionCardDeckEditHelper::RequestSaveDeckAsync(_context, pairs);
+  co_await EventGrowthActionCardDeckEditHelper::RequestSaveDeckAsync(
+      _context, RecommendedSlots(_context->DeckModel->ActionCards(), recommended));
   RenderUI();
+}
+
+Array<std::pair<int, Ref<GrowthActionCard>>> EventGrowthActionCardDeckEditPresenter::RecommendedSlots(
+    const Array<Ref<GrowthActionCard>>& deck, const Array<Ref<GrowthActionCard>>& recommended) {
+  Array<std::pair<int, Ref<GrowthActionCard>>> pairs;
+  for (int k = 0; k < std::min(recommended.Count(), deck.Count()); ++k) pairs.Add({k, recommended[k]});
+  // A slot beyond the recommendation that holds a recommended card would hold it twice: it is emptied.
+  for (int k = recommended.Count(); k < deck.Count(); ++k) {
+    const int id = deck[k]->CardId;
+    if (id != 0 && recommended.Any([id](const auto& card) { return card->CardId == id; }))
+      pairs.Add({k, EventGrowthDeckModel::EmptyActionCard()});
+  }
+  return pairs;
 }
 
 Task<> EventGrowthActionCardDeckEditPresenter::StartAsync() { return StartGrowthRunAsync(_context); }

@@ -137,6 +137,9 @@ class EventGrowthActionCardDeckEditPresenter : public EventGrowthDeckEditSceneBa
   /// The best cards for these members, as many as a deck holds and no more of a character than it allows.
   static Array<Ref<GrowthActionCard>> GetRecommendActionCards(const Array<Ref<GrowthMember>>& members,
                                                               const Ref<GrowthSpecificBonusMaster>& bonus);
+  /// The slots that a recommendation sets: the first ones in its order, and any later one that would repeat it.
+  static Array<std::pair<int, Ref<GrowthActionCard>>> RecommendedSlots(const Array<Ref<GrowthActionCard>>& deck,
+                                                                       const Array<Ref<GrowthActionCard>>& recommended);
 
  private:
   Task<> InitializeInternalAsync() override;

@@ -244,6 +244,7 @@ void EventGrowthMapBlockCarouselCellForPopup::UpdateContent(const EventGrowthMap
 bool EventGrowthMapBlockCarouselCellForPopup::IsBossDead() const { return _model.CurrentBlockIndex >= Index(); }
 
 Task<> EventGrowthMapViewPopup::ShowAsync(Array<EventGrowthMapBlockModel> blocks, int currentBlockIndex) {
+  SetTitle("マップ全体");
   _blockCarousel->SetData(std::move(blocks));
   _blockCarousel->Jump(currentBlockIndex);
   AddSE(_goCurrentButton->OnClick()).Subscribe(this, [this, currentBlockIndex] {
@@ -700,6 +701,7 @@ void EventGrowthTreasureRewardSelectListView::Select(const Ref<EventGrowthTreasu
 
 Task<Ref<GrowthMember>> EventGrowthTreasureRewardSelectPopup::ShowAsync(Ref<EventMaster> event,
                                                                        Ref<GrowthTreasureCandidate> data) {
+  SetTitle("宝箱");
   Array<Ref<EventGrowthTreasureRewardSelectCellData>> cells;
   for (int i = 0; i < data->TreasureSelections.Count(); ++i)
     cells.Add(New<EventGrowthTreasureRewardSelectCellData>(data->TargetMember, data->TreasureSelections[i], i));

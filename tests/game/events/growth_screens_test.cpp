@@ -1,0 +1,45 @@
+#include "game/events/growth/event_growth_deck_edit.h"
+#include "game/events/growth/event_growth_overwrite.h"
+#include "tests/support/masters.h"
+
+namespace Game {
+namespace {
+
+Ref<GrowthActionCard> ActionCard(int cardId) {
+  const auto card = New<GrowthActionCard>();
+  card->CardId = cardId;
+  return card;
+}
+
+TEST(GrowthOverwriteTexts, ANumberIsColouredWholeAndWhatSurroundsItStaysOutside) {
+  struct Case {
+    const char* Text;
+    int Value;
+    float Seconds;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"30%(5秒)", 10, 0, "<color=#F91787>30</color>%(<color=#FFFFFF>5</color>秒)"},
+      // The decimal point belongs to the number.
+      {"20%(6.75秒)", 0, 0.5f, "<color=#FFFFFF>20</color>%(<color=#F91787>6.75</color>秒)"},
+      {"12%(4.5秒)", -3, -1, "<color=#449EBC>12</color>%(<color=#449EBC>4.5</color>秒)"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Text);
+    EXPECT_EQ(ColourSkillText(each.Text, each.Value, each.Seconds), each.Expected);
+  }
+  EXPECT_EQ(ColourNumber("3回", 1), "<color=#F91787>3</color>回");
+  EXPECT_EQ(ColourNumber("---", 1), "---");
+}
+
+TEST(GrowthActionCardDeck, AShortRecommendationEmptiesTheLaterSlotsThatWouldRepeatIt) {
+  const Array<Ref<GrowthActionCard>> deck = {ActionCard(1), ActionCard(2), ActionCard(3), ActionCard(4), ActionCard(0)};
+  const Array<Ref<GrowthActionCard>> recommended = {ActionCard(4), ActionCard(9)};
+  const auto slots = EventGrowthActionCardDeckEditPresenter::RecommendedSlots(deck, recommended);
+  // Slots 0 and 1 take the recommendation; slot 3 held card 4, now in slot 0; slot 2 keeps card 3.
+  EXPECT_EQ(slots.Select([](const auto& slot) { return std::pair(slot.first, slot.second->CardId); }),
+            (Array<std::pair<int, int>>{{0, 4}, {1, 9}, {3, 0}}));
+}
+
+}  // namespace
+}  // namespace Game
