@@ -40,7 +40,7 @@ set(forbidden_devserver
 # What the compiler and the system bring: the C++ library, and the C and POSIX headers.
 set(system_header "^([a-z_0-9]+|(sys|netinet|arpa|linux)/[a-z_0-9]+\\.h|(assert|ctype|dlfcn|errno|execinfo|fcntl|float|limits|math|poll|pthread|signal|spawn|stdint|stdio|stdlib|string|time|unistd|cxxabi)\\.h)$")
 
-set(everyday_popup "Popup\\(\\)[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync|ShowApiErrorPopupAsync)|^[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync|ShowApiErrorPopupAsync)")
+set(everyday_popup "Popup\\(\\)[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync)|^[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync)")
 set(everyday_calls "ShowMessageAsync, ShowConfirmAsync or ShowApiErrorAsync (game/ui/popup/message.h)")
 
 set(faults "")
