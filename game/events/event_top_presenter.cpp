@@ -12,6 +12,7 @@
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_tips_save_data.h"
+#include "game/events/rewards/event_reward_info.h"
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -20,9 +21,11 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/event_raid_service.h"
 
 namespace Game {
 
@@ -189,7 +192,18 @@ Task<> EventTopPresenter::FinishOpenAsync() {
     co_await EventPointRewardMaster::ShowRewardPopupAsync(
         key.first, previous, rank->Point, isGrowth ? GameText::HighScoreRewards : GameText::PointRewards);
   }
+  if (_master->Type == EventType::Raid) co_await ShowDefeatedBossRewardsAsync();
   co_await Base::FinishOpenAsync();
+}
+
+// The damage rankings of the bosses defeated since the last visit, each boss by its own popup.
+Task<> EventTopPresenter::ShowDefeatedBossRewardsAsync() {
+  const auto raid = _data->EventData.As<EventRaidData>();
+  for (const auto& boss : raid ? raid->DefeatBosses : Array<Ref<RaidBossInfo>>()) {
+    const auto rewards = EventRewardInfoExtractor::GetDamageRankingRewards(*boss);
+    if (rewards.IsEmpty()) continue;
+    co_await RewardListPopup::ShowAsync(boss->Name(), GameText::GotDamageRankingRewards.Format(boss->Rank), rewards);
+  }
 }
 
 Task<> EventTopPresenter::CloseAsync() {

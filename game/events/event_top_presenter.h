@@ -45,6 +45,7 @@ class EventTopPresenter : public EventSceneBase {
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);
   void SubscribeRewardRankingForRave(const Ref<EventInfoView>& view);
   Task<> ShowTipsAsync(bool forceRead);
+  Task<> ShowDefeatedBossRewardsAsync();
   Task<> LoadUniqueEventModuleAsync();
   Map<std::pair<int, int>, Ref<EventRank>> Ranks() const;
 

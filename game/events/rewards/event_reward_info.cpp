@@ -116,6 +116,14 @@ EventRewardInfoExtractor::Pages EventRewardInfoExtractor::GetRaveChallengerRanki
   });
 }
 
+Array<Ref<Reward>> EventRewardInfoExtractor::GetDamageRankingRewards(const RaidBossInfo& boss) {
+  const auto bands =
+      EventRankingRewardMaster::Where([&](const auto& row) { return row->AggregationPrimaryKey == boss.BossId; });
+  if (bands.IsEmpty() || boss.Rank > bands.Max([](const auto& row) { return row->HighestRanking; })) return {};
+  return bands.Where([&](const auto& row) { return row->LowestRanking <= boss.Rank && boss.Rank <= row->HighestRanking; })
+      .Select([](const Ref<EventRankingRewardMaster>& row) { return row->ToReward(); });
+}
+
 int EventRewardInfoExtractor::GetCurrentShiftClubId() {
   const auto shift = EventRaveShiftMaster::FirstOrDefault([](const auto& row) { return row->IsValidTerm(); });
   return shift ? std::max(shift->ClubId, 0) : 0;

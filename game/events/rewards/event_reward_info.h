@@ -50,6 +50,9 @@ struct EventRewardInfoExtractor {
                                                               const Ranks& ranks);
   static Ref<EventRewardsInfo> GetRaveShiftRankingRewardInfos(const Ref<EventAggregationBaseMaster>& aggregation,
                                                               const Ranks& ranks);
+  /// What a defeated raid boss's damage ranking gives at the boss's rank: the rewards of the bands that hold it, none
+  /// beyond the last band or without bands.
+  static Array<Ref<Reward>> GetDamageRankingRewards(const RaidBossInfo& boss);
   /// The club whose shift runs now; 0 while none does, and during a stand-by shift, which has no club.
   static int GetCurrentShiftClubId();
   /// One page for each club; a standing only at the tier of a challenger or above.

@@ -125,6 +125,25 @@ TEST_F(EventPages, RewardPagesComeForTalliesThatHaveBegunWithThePlayersStanding)
   EXPECT_TRUE(EventRewardInfoExtractor::GetInfoList(EventAggregationBaseMaster::Get(11), ranks).IsEmpty());
 }
 
+// A defeated boss pays the bands that its rank falls in; a rank past the last band, or a boss without bands, nothing.
+TEST_F(EventPages, ADefeatedBossPaysTheDamageBandOfItsRank) {
+  Fill<EventRankingRewardMaster>("Id Aggregation LowestRanking HighestRanking Category RewardId Amount",
+                                 R"([1, 30, 1, 1, "Stock", 1, 500], [2, 30, 2, 10, "Stock", 1, 200],
+                                    [3, 30, 2, 10, "Stock", 2, 3], [4, 31, 1, 1, "Stock", 1, 9])");
+  const struct {
+    int boss, rank;
+    Array<int> amounts;
+  } cases[] = {{30, 1, {500}}, {30, 10, {200, 3}}, {30, 11, {}}, {32, 1, {}}};
+  for (const auto& [bossId, rank, amounts] : cases) {
+    RaidBossInfo boss;
+    boss.BossId = bossId;
+    boss.Rank = rank;
+    EXPECT_EQ(EventRewardInfoExtractor::GetDamageRankingRewards(boss).Select([](const auto& r) { return r->Num; }),
+              amounts)
+        << bossId << " at " << rank;
+  }
+}
+
 // The rave's rewards open on the page of the club whose shift runs. A stand-by shift has no club: its page would be
 // the one before the first.
 TEST_F(EventPages, TheRewardsFollowTheShiftThatRunsAndStayOnTheFirstPageWithoutAClub) {
