@@ -694,6 +694,35 @@ CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest (puts the last s
   return Format("{0} {1}", index, ToString(board->CheckFlag));
 }
 
+CONTROL_COMMAND(GrowthTrain, "growth-train EVENT_ID AMOUNT (adds that much to each parameter of each member of the last "
+                              "signed-in player's run)") {
+  Require(arguments.Count() == 2);
+  const auto board = RunOf(call.LastSignedIn(), ParseInt(arguments[0]))->Board;
+  if (!board) return "no run";
+  for (const auto& member : board->Members)
+    for (int& value : member->Parameters) value += ParseInt(arguments[1]);
+  return ToString(board->Members.Select([](const auto& member) { return member->Parameters.Sum(); }).Sum());
+}
+
+CONTROL_COMMAND(GrowthCard, "growth-card CARD_ID [max] (what the last signed-in player's card carries of a run; with "
+                            "max, the card is the player's first, grown as far as it goes)") {
+  Require(arguments.Any());
+  const Account account = call.LastSignedIn();
+  const int cardId = ParseInt(arguments[0]);
+  if (arguments.Count() > 1 && arguments[1] == "max") {
+    if (!OwnedCard(account, cardId)) GrantCard(account, cardId);
+    const auto card = OwnedCard(account, cardId);
+    card->LimitBreakCount = CardMaster::Get(cardId)->MaxLimitBreakCount();
+    card->Level = Level::Create(card->MaxLevel());
+  }
+  const auto card = OwnedCard(account, cardId);
+  if (!card) return "not owned";
+  const auto overwrite = card->OverwriteParameter;
+  if (!overwrite) return "own parameters";
+  return Format("overwritten {0} skill {1}", Join(",", overwrite->Parameters.Select([](int v) { return ToString(v); })),
+                overwrite->SkillId ? *overwrite->SkillId : 0);
+}
+
 CONTROL_COMMAND(GrowthRunCommand, "growth-run [EVENT_ID] (the last signed-in player's growth run: its block, flag, "
                                   "hand and members)") {
   const int eventId = arguments.Any() ? ParseInt(arguments[0]) : 16;

@@ -185,11 +185,11 @@ Task<> CardParameterOverwriterSelectPopup::ShowAsync(int id, int eventId, Ref<Ca
   _selectText->SetText(GameText::CardParameterOverwriterSelectText.Format(OverwriterName(id)));
   co_await _overwriterCells[0]->SetDataAsync(id, diff->OwnedParameter);
   co_await _overwriterCells[1]->SetDataAsync(id, diff->AcquiredParameter);
-  const auto decide = co_await AddBottomButtonAsync(/*isPrimary=*/true);
-  decide->SetText(GameText::Decide);
-  // A way out while the event ends: the choice then waits for the next visit.
+  // A way out, so that a choice that cannot be saved traps no one: it then waits for the next visit.
   const auto later = co_await AddBottomButtonAsync();
   later->SetText(GameText::Cancel);
+  const auto decide = co_await AddBottomButtonAsync(/*isPrimary=*/true);
+  decide->SetText(GameText::Decide);
   co_await ZVNPopupContentBase::ShowAsync();
   while (true) {
     const int chosen = co_await WhenAny(later->OnClick().FirstAsync(), decide->OnClick().FirstAsync());
