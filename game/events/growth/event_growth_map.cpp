@@ -230,6 +230,8 @@ Task<> EventGrowthMapBlockCarousel::RenderFinishedCurrentObjectAsync() {
 
 void EventGrowthMapBlockCarouselCellForPopup::UpdateContent(const EventGrowthMapBlockModel& model) {
   EventGrowthMapBlockCarouselCell::UpdateContent(model);
+  // The overview lays the blocks in one line, to read the counts at a glance.
+  SetAnchoredPositionY(_blockTrans, -70);
   const bool isCurrent = Index() == model.CurrentBlockIndex;
   SelectBlock(isCurrent);
   _myPin->SetActive(isCurrent);
