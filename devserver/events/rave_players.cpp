@@ -19,6 +19,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "shared/logic/event_rave.h"
+#include "shared/logic/stamina_manager.h"
 
 namespace DevServer {
 
@@ -370,6 +371,17 @@ CONTROL_COMMAND(RecordRaveSong, "rave-record MUSIC_ID SCORE") {
   account.Get<RavePlayer>()->Recordings.GetOrAdd(event->Id).Set(recording->MusicId, recording);
   AdvancePhase(account, event->Id, RaveTutorialPhase::IsRecording);
   return "";
+}
+
+// The rave points, read or set, as `voltage` does the voltage.
+CONTROL_COMMAND(SetRavePoints, "rave-points [COUNT]") {
+  const Account account = call.LastSignedIn();
+  const auto stamina = account.User()->Staminas[StaminaCategory::RavePoint];
+  if (arguments.Any()) {
+    stamina->LastModifiedValue = ParseInt(arguments[0]);
+    stamina->LastModifiedDateTime = call.Now();
+  }
+  return std::to_string(StaminaManager::GetCurrentValue(StaminaCategory::RavePoint, stamina, call.Now()));
 }
 
 CONTROL_COMMAND(SetRavePhase, "rave-phase [Start|IsRecording|Completed]") {

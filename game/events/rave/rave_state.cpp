@@ -7,6 +7,7 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
@@ -176,14 +177,16 @@ Ref<RaveOpponentModel> RaveOpponentModel::From(const EventRavePlayTarget& target
   model->ClubId = clubId;
   model->TargetId = target.Id;
   model->Target = New<EventRavePlayTarget>(target);
-  model->CardDatas = target.DeckCards;
+  // A card that this client does not know stands as an empty slot.
+  const auto known = [](const Ref<Card>& card) { return card && CardMaster::ContainsKey(card->Id) ? card : nullptr; };
+  model->CardDatas = target.DeckCards.Select(known);
   if (target.Id < 0) {
     const auto npc = EventRaveNPCMaster::GetOrDefault(static_cast<int>(-target.Id));
     model->Name = npc ? std::string(npc->Name) : std::string();
-    model->LeaderCard = target.DeckCards.FirstOrDefault();
+    model->LeaderCard = model->CardDatas.FirstOrDefault();
   } else if (target.Profile) {
     model->Name = target.Profile->Nickname;
-    model->LeaderCard = target.Profile->ProfileCard;
+    model->LeaderCard = known(target.Profile->ProfileCard);
   }
   model->MusicMasters = target.MusicIds.Select([](int id) { return MusicMaster::GetOrDefault(id); });
   model->AudienceCount = target.AudienceCount;

@@ -162,9 +162,12 @@ Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, in
   _opponentView->SetList(EventRaveClubHelper::TargetData().Select([&](const Ref<EventRavePlayTarget>& target) {
     return RaveOpponentModel::From(*target, master->Id, shiftId, clubId, shiftData);
   }));
-  AddSE(_opponentView->OnSelected()).Subscribe(this, [this](const Ref<RaveOpponentModel>& model) {
-    // One start at a time: a second tap while the first is on its way does nothing.
-    if (_starting.IsCompleted()) _starting = ConfirmRaveStartAsync(model);
+  AddSE(_opponentView->OnSelected()).Subscribe(this, [this](const Ref<RaveOpponentModel>& model) -> Task<> {
+    // One start at a time: a second tap while the first is on its way does nothing. The handler hands the start on,
+    // so that its failure is reported.
+    if (!_starting.IsCompleted()) return Task<>::Completed();
+    _starting = ConfirmRaveStartAsync(model);
+    return _starting;
   });
   AddSE(_autoSetDeckButton->OnClick()).Subscribe(this, [this] { return SetRecommendDeckAsync(); });
   AddSE(_useFlyerButton->OnClick()).Subscribe(this, [this] { return UseFlyerAsync(); });

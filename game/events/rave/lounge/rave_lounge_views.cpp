@@ -32,7 +32,7 @@ std::string TierName(RAVEClubTierType tier) { return ToString(tier); }
 
 void RaveLoungeSD::SetCharacterIconData(Ref<Card> card, const std::string& name, Card::SDPose pose,
                                         bool useUserCloth) {
-  if (!card || !card->Master()) {
+  if (!card || !CardMaster::ContainsKey(card->Id)) {
     GetGameObject()->SetActive(false);
     return;
   }
