@@ -284,6 +284,9 @@ Task<> QuestMapPresenter::OnPushDecideButtonAsync() {
       // Bought already, and not used yet: the live starts on it without spending again.
       co_await ShowMessageAsync(Format("既に回復しているため、\n{0}を消費せずにライブを開始します", stockName));
     } else {
+      bool isPossible = true;
+      for (const auto& [stockId, amount] : *recovered) isPossible &= amount >= 0 && StockMaster::ContainsKey(stockId);
+      if (!isPossible) co_await ErrorHandlingFilter::RefuseAnswerAsync("the stocks a play was bought with");
       Player::UpdateStocks(*recovered);
       afterRecovery = true;
     }
