@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
@@ -17,6 +18,7 @@
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "game/app/sound/sound_player.h"
+#include "game/challenges/quest/quest_check_popup.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/challenges/quest/quest_map_model.h"
 #include "game/live/show/start/live_start_cutin_module.h"
@@ -48,7 +50,7 @@ namespace Game {
 REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
          _blockNameArea, _normalBlockName);
 REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _background, _mapCharacter,
-         _mapCharacterRect, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _missionText,
+         _mapCharacterRect, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _missionText, _infoButton,
          _playableCountText, _startButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
 
 namespace {
@@ -119,6 +121,9 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
     co_await _mapCharacter->LoadAsync(CardMaster::Get(card->Id)->GetClothCardId(usesChoice));
   }
   AddSE(_startButton->OnClick()).Subscribe(this, [this] { return OnPushDecideButtonAsync(); });
+  AddSE(_infoButton->OnClick()).Subscribe(this, [this] {
+    return ShowPopupAsync<QuestCheckPopup>(_model->CurrentBlock()->Master);
+  });
   co_await LoadMapAsync();
 }
 
@@ -212,6 +217,7 @@ void QuestMapPresenter::UpdateMissionPanel() {
   _lengthText->SetText(block->ChartSection == ChartSectionType::Full ? "Full" : "Short");
   _missionText->SetText(Format(DisplayName(block->ConditionType), block->ConditionValue));
   const bool showsChart = chart && !map.HasReset();
+  _infoButton->SetActive(!map.HasReset());
   _level->GetGameObject()->SetActive(showsChart);
   _difficultyLabel->SetActive(showsChart);
   if (showsChart) {

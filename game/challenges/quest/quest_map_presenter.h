@@ -84,6 +84,7 @@ class QuestMapPresenter : public StandardSceneBase {
   Ref<Text> _level;
   Ref<Text> _lengthText;
   Ref<Text> _missionText;
+  Ref<Button> _infoButton;
   Ref<Text> _playableCountText;
   Ref<Button> _startButton;
   Ref<Text> _startLockText;

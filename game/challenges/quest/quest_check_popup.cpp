@@ -1,0 +1,85 @@
+#include "game/challenges/quest/quest_check_popup.h"
+
+#include "engine/serialization/json.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/toggle_extensions.h"
+#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/club/club_item_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
+#include "game/ui/card/card_icon.h"
+#include "game/ui/navigation/tab.h"
+#include "shared/objects/club.h"
+
+namespace Game {
+
+REGISTER(QuestCheckPopup, _tab, _tabContents, _jacketImage, _musicName, _musicLevel, _missionText, _itemBase,
+         _itemEmptyMessage, _cardIcons, _optionTitle, _optionDescription, _optionCategoryBase, _optionItemBase);
+
+Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> QuestCheckPopup::DescriptionLines(
+    const std::string& json) {
+  Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> lines;
+  if (json.empty()) return lines;
+  Map<std::string, Map<std::string, std::string>> texts;
+  try {
+    texts = JsonSerializer::Deserialize<Map<std::string, Map<std::string, std::string>>>(json);
+  } catch (const std::exception&) {
+    // A description that is not headings of labels and texts shows no lines.
+    return lines;
+  }
+  for (const auto& [heading, items] : texts) {
+    Array<std::pair<std::string, std::string>> entries;
+    for (const auto& [label, text] : items) entries.Add({label, text});
+    lines.Add({heading, entries});
+  }
+  return lines;
+}
+
+Task<> QuestCheckPopup::ShowAsync(Ref<QuestBlockMaster> quest) {
+  SetTitle(std::string(quest->Map()->Name) + " - " + quest->BlockName());
+  SetTabContent(_tab->Create({"ライブ情報", "クラブ情報", "ユニット情報", "オプション情報"}), _tabContents);
+
+  const auto chart = ChartMaster::Get(quest->ChartId);
+  _musicName->SetText(chart->Music()->GetNameOrHiddenString());
+  _musicLevel->SetText(Format("{0}  Lv.{1}", ToUpper(ToString(chart->Difficulty)), chart->LevelText()));
+  _missionText->SetText(Format(DisplayName(quest->ConditionType), quest->ConditionValue));
+  BindAsync(chart->Music()->GetJacketPath(), _jacketImage).Forget();
+
+  const auto club = quest->GetClub();
+  int items = 0;
+  if (club) {
+    for (const auto& [spotId, clubItem] : club->Items) {
+      const auto item = clubItem ? ClubItemMaster::GetOrDefault(clubItem->Id) : nullptr;
+      if (!item) continue;
+      const auto line = InstantiateBeside(_itemBase);
+      line->SetActive(true);
+      line->SetText(std::string(item->Name));
+      ++items;
+    }
+  }
+  _itemBase->SetActive(false);
+  _itemEmptyMessage->SetActive(items == 0);
+
+  const auto cards = quest->GetCards();
+  for (int i = 0; i < _cardIcons.Count(); ++i) {
+    _cardIcons[i]->SetActive(cards.HasIndex(i));
+    if (cards.HasIndex(i)) _cardIcons[i]->SetDataAsync(cards[i]).Forget();
+  }
+
+  const auto preset = quest->Option();
+  _optionTitle->SetText(preset ? std::string(preset->Name) : "");
+  _optionDescription->SetText(preset ? std::string(preset->Description) : "");
+  for (const auto& [heading, entries] : DescriptionLines(preset ? std::string(preset->DataDescription) : "")) {
+    InstantiateBeside(_optionCategoryBase)->SetText(heading);
+    for (const auto& [label, text] : entries) {
+      InstantiateBeside(_optionItemBase)->SetText(text.empty() ? label : label + "：" + text);
+    }
+  }
+  _optionCategoryBase->GetGameObject()->Destroy();
+  _optionItemBase->GetGameObject()->Destroy();
+
+  co_await AddCloseButtonAsync();
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

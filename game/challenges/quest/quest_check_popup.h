@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/masters/fwd.h"
+#include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Game {
+
+class CardIcon;
+class Tab;
+
+/// All that a block of a map without resets fixes: its song, the unit of cards, the club's items and the settings
+/// that the live plays under.
+class QuestCheckPopup : public ZVNPopupContentBase {
+  COMPONENT(QuestCheckPopup, ZVNPopupContentBase);
+
+ public:
+  Task<> ShowAsync(Ref<QuestBlockMaster> quest);
+
+  /// The lines of a preset's description: each heading with its labels and their texts, in the order written; none
+  /// when it is not all text.
+  static Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> DescriptionLines(
+      const std::string& json);
+
+ private:
+  Ref<Tab> _tab;
+  Array<Ref<GameObject>> _tabContents;
+  Ref<RawImage> _jacketImage;
+  Ref<Text> _musicName;
+  Ref<Text> _musicLevel;
+  Ref<Text> _missionText;
+  Ref<Text> _itemBase;
+  Ref<GameObject> _itemEmptyMessage;
+  Array<Ref<CardIcon>> _cardIcons;
+  Ref<Text> _optionTitle;
+  Ref<Text> _optionDescription;
+  Ref<Text> _optionCategoryBase;
+  Ref<Text> _optionItemBase;
+};
+
+}  // namespace Game
