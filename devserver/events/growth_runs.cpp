@@ -59,8 +59,9 @@ struct GrowthRun : RefCounted {
   Array<int> RewardedEnemyIds;
   int FinishedRuns = 0;
   int AllSequenceTotalScore = 0;
+  int Starts = 0;
   RECORD(GrowthRun, MemberIds, ActionCardIds, UnlockedCardIds, IsStarted, Board, DrawPile, Seed, Moves, LastTimestamp,
-         HeldOverwriters, ReceivedOverwriters, Unfixed, RewardedEnemyIds, FinishedRuns, AllSequenceTotalScore);
+         HeldOverwriters, ReceivedOverwriters, Unfixed, RewardedEnemyIds, FinishedRuns, AllSequenceTotalScore, Starts);
 };
 DEFINE_RECORD(GrowthRun);
 
@@ -497,7 +498,9 @@ HANDLE(IEventGrowthService, StartAsync, int eventId) {
   answer->Staminas.Add(StaminaCategory::Voltage, me.User()->Staminas[StaminaCategory::Voltage]);
   answer->AffectedStocks = me.Changes()->Stocks;
 
-  run->Seed = static_cast<std::uint64_t>(call.Now().Ticks()) ^ static_cast<std::uint64_t>(me.Id() << 20);
+  // The same account's same run lays the same board, so that a play can be repeated.
+  run->Seed = static_cast<std::uint64_t>(me.Id()) * 1000003u + static_cast<std::uint64_t>(eventId) * 7919u +
+              static_cast<std::uint64_t>(++run->Starts) * 104729u;
   run->Moves = 0;
   run->LastTimestamp = call.Now().Ticks();
   RandomSource chance(run->Seed);
