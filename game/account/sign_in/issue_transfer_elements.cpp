@@ -1,7 +1,6 @@
 #include "game/account/sign_in/issue_transfer_elements.h"
 
 #include "engine/core/failures.h"
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/account_texts.h"
@@ -44,17 +43,11 @@ Task<> IssueTransferElementBase::RegisterAsync() {
 
 Task<> IssueTransferElementBase::RemoveAsync() {
   const std::string service = DisplayName(_manager->GetTransferType());
-  const auto removal = co_await _manager->CancelResisterAsync().Settled();
-  if (removal.IsSucceeded()) {
-    co_await ShowMessageAsync(GameText::SNSIssueTransferCanceled.Format(service));
-  } else if (const auto* refusal = removal.FailureAs<RpcException>()) {
-    if (refusal->Is(ApiStatusCode::TransferUserNotFound)) {
-      co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));
-    } else if (!refusal->IsExplained()) {
-      co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
-    }
+  const auto removal = co_await _manager->CancelResisterAsync();
+  if (removal.Is(ApiStatusCode::TransferUserNotFound)) {
+    co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));
   } else {
-    removal.Result();
+    co_await ShowMessageAsync(GameText::SNSIssueTransferCanceled.Format(service));
   }
   _cbUpdateUI();
 }

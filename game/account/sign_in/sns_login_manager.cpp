@@ -4,13 +4,11 @@
 #include "engine/core/failures.h"
 #include "engine/device/device.h"
 #include "engine/device/uri.h"
-#include "engine/rpc/rpc_exception.h"
 #include "game/account/transfer/transfer_confirmation_popup.h"
 #include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/save_data/login_save_data.h"
-#include "game/app/status_code_message_helper.h"
 #include "game/masters/text/account_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
@@ -28,10 +26,8 @@ namespace {
 
 auto Transfers() { return ApiClient::Create<ITransferService>(); }
 
-/// The failure of a call, as the server would have refused it.
-std::exception_ptr RefusalOf(ApiStatusCode status) {
-  return std::make_exception_ptr(RpcException(ToInt(status), StatusCodeMessageHelper::GetMessage(ToInt(status))));
-}
+using LinkAnswer = SNSLoginManagerBase::LinkAnswer;
+using TakeOverAnswer = SNSLoginManagerBase::TakeOverAnswer;
 
 /// Ends `source` as `work` ends: with its value, its failure or its cancellation.
 template <class T>
@@ -41,8 +37,6 @@ Task<> SettleAsync(TaskCompletionSource<T> source, Task<T> work) {
     source.TrySetCanceled();
   } else if (outcome.Failure()) {
     source.TrySetFailure(outcome.Failure());
-  } else if constexpr (std::is_void_v<T>) {
-    source.TrySetResult();
   } else {
     source.TrySetResult(outcome.Result());
   }
@@ -60,38 +54,36 @@ std::string SNSLoginManagerBase::ServiceName() const { return DisplayName(GetTra
 
 // The flows.
 
-Task<> SNSLoginManagerBase::DoRegisterAsync(bool isContinueByAppQuit, Ref<SNSDeepLinkData> continueData) {
+Task<LinkAnswer> SNSLoginManagerBase::DoRegisterAsync(bool isContinueByAppQuit, Ref<SNSDeepLinkData> continueData) {
   const Ref<SNSLoginManagerBase> self(this);
   _registerCompletionSource.TrySetCanceled();
   _registerCompletionSource = {};
-  const Task<> outcome = RegisterCompletion();
+  const Task<LinkAnswer> outcome = RegisterCompletion();
   _actionType = ActionType::Register;
   const auto firstLeg =
       co_await (isContinueByAppQuit ? OnCallbackFromAuthBrowserAsync(continueData) : RegisterAsync()).Settled();
   _actionType = ActionType::None;
   firstLeg.Result();
-  co_await outcome;
+  co_return co_await outcome;
 }
 
-Task<std::string> SNSLoginManagerBase::DoTransferAsync(bool isContinueByAppQuit, Ref<SNSDeepLinkData> continueData) {
+Task<TakeOverAnswer> SNSLoginManagerBase::DoTransferAsync(bool isContinueByAppQuit,
+                                                          Ref<SNSDeepLinkData> continueData) {
   const Ref<SNSLoginManagerBase> self(this);
   _transferCompletionSource.TrySetCanceled();
   _transferCompletionSource = {};
-  const Task<std::string> outcome = TransferCompletion();
+  const Task<TakeOverAnswer> outcome = TransferCompletion();
   _actionType = ActionType::Transfer;
-  const auto firstLeg = co_await (isContinueByAppQuit ? OnCallbackFromAuthBrowserAsync(continueData)
-                                                      : Task<>(TransferAsync()))
-                            .Settled();
+  const auto firstLeg =
+      co_await (isContinueByAppQuit ? OnCallbackFromAuthBrowserAsync(continueData) : TransferAsync()).Settled();
   _actionType = ActionType::None;
   firstLeg.Result();
   co_return co_await outcome;
 }
 
-Task<> SNSLoginManagerBase::CancelResisterAsync() {
-  const auto removal = co_await Transfers().DeregisterTransferAsync.Handling(ApiStatusCode::TransferUserNotFound)(
-      GetTransferType());
+Task<LinkAnswer> SNSLoginManagerBase::CancelResisterAsync() {
   // The caller has words of its own for a link that the server does not know.
-  if (removal.IsRefused()) std::rethrow_exception(RefusalOf(removal.Refusal()));
+  return Transfers().DeregisterTransferAsync.Handling(ApiStatusCode::TransferUserNotFound)(GetTransferType());
 }
 
 void SNSLoginManagerBase::CancelCompletion() {
@@ -103,6 +95,11 @@ void SNSLoginManagerBase::CancelCompletion() {
 void SNSLoginManagerBase::FailCompletion(std::exception_ptr failure) {
   if (_actionType == ActionType::Register) _registerCompletionSource.TrySetFailure(failure);
   if (_actionType == ActionType::Transfer) _transferCompletionSource.TrySetFailure(failure);
+}
+
+void SNSLoginManagerBase::RefuseCompletion(ApiStatusCode status) {
+  if (_actionType == ActionType::Register) _registerCompletionSource.TrySetResult(LinkAnswer::Refused(status));
+  if (_actionType == ActionType::Transfer) _transferCompletionSource.TrySetResult(TakeOverAnswer::Refused(status));
 }
 
 // The browser.
@@ -169,7 +166,7 @@ Task<> SNSLoginManagerBase::OnCallbackFromAuthBrowserAsync(Ref<SNSDeepLinkData> 
   if (const auto waiting = _authSettingPopup.Lock(); IsAlive(waiting)) co_await waiting->HideAsync();
   _usedAuthBrowser = false;
 
-  if (data->StatusCode != 0) co_return FailCompletion(RefusalOf(static_cast<ApiStatusCode>(data->StatusCode)));
+  if (data->StatusCode != 0) co_return RefuseCompletion(static_cast<ApiStatusCode>(data->StatusCode));
   if (action == ActionType::Register) {
     if (data->RegisterOverwriteUserInfo) co_return co_await ShowRegisterOverwriteConfirmationPopup(data->RegisterOverwriteUserInfo);
     co_return co_await SettleAsync(_registerCompletionSource, RegisterLinkedAsync());
@@ -178,21 +175,23 @@ Task<> SNSLoginManagerBase::OnCallbackFromAuthBrowserAsync(Ref<SNSDeepLinkData> 
 }
 
 /// Anyone can open the game with a link that says a sign-in was linked, so the server is asked first.
-Task<> SNSLoginManagerBase::RegisterLinkedAsync() {
+Task<LinkAnswer> SNSLoginManagerBase::RegisterLinkedAsync() {
   const auto status = co_await Transfers().GetTransferStatusAsync();
   const NullableString* id = status->ServiceIds.Find(GetTransferType());
-  if (!id || id->IsAbsent()) std::rethrow_exception(RefusalOf(ApiStatusCode::TransferAuthorizeFailed));
+  if (!id || id->IsAbsent()) co_return LinkAnswer::Refused(ApiStatusCode::TransferAuthorizeFailed);
+  co_return LinkAnswer::Of();
 }
 
 Task<> SNSLoginManagerBase::ShowRegisterOverwriteConfirmationPopup(Ref<TransferUserInfo> userInfo) {
   co_await SettleAsync(_registerCompletionSource, OverwriteAsync(std::move(userInfo)));
 }
 
-Task<> SNSLoginManagerBase::OverwriteAsync(Ref<TransferUserInfo> userInfo) {
+Task<LinkAnswer> SNSLoginManagerBase::OverwriteAsync(Ref<TransferUserInfo> userInfo) {
   const auto confirmation = co_await ConfirmTransferAsync(userInfo, GetTransferType(), true);
   const auto answer = co_await Transfers().ContinueRegisterTransferAsync(userInfo->TransactionKey).Settled();
   co_await confirmation->HideAsync();
   answer.Result();
+  co_return LinkAnswer::Of();
 }
 
 Task<> SNSLoginManagerBase::RequestTransferByBrowserAsync(std::string transactionKey) {
@@ -207,25 +206,22 @@ Task<> SNSLoginManagerBase::ShowTransferConfirmationPopup(Ref<TransferUserInfo> 
   co_await SettleAsync(_transferCompletionSource, TakeOverAsync(std::move(userInfo)));
 }
 
-Task<std::string> SNSLoginManagerBase::TakeOverAsync(Ref<TransferUserInfo> userInfo) {
+Task<TakeOverAnswer> SNSLoginManagerBase::TakeOverAsync(Ref<TransferUserInfo> userInfo) {
   const auto confirmation = co_await ConfirmTransferAsync(userInfo, GetTransferType(), false);
   const auto token = co_await Transfers().TransferAsync(userInfo->TransactionKey).Settled();
   co_await confirmation->HideAsync();
-  co_return std::string(token.Result());
+  co_return TakeOverAnswer::Of(std::string(token.Result()));
 }
 
-Task<> TellLinkOutcomeAsync(Task<> work, TransferType service) {
+Task<> TellLinkOutcomeAsync(Task<LinkAnswer> work, TransferType service) {
   const auto flow = co_await work.Settled();
-  if (flow.IsSucceeded()) {
-    co_await ShowMessageAsync(GameText::SNSIssueTransferCompleted.Format(DisplayName(service)));
-  } else if (const auto* failure = flow.FailureAs<AppleLoginFailureException>()) {
-    co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::AppleIssueTransferFailed.Format(failure->Error));
-  } else if (const auto* refusal = flow.FailureAs<RpcException>()) {
-    // The request pipeline has told the player of its own refusals already.
-    if (!refusal->IsExplained()) co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
-  } else {
-    flow.Result();
+  if (const auto* failure = flow.FailureAs<AppleLoginFailureException>()) {
+    co_return co_await Popup(GameText::Error)
+        .ShowOkPopupAsync(GameText::AppleIssueTransferFailed.Format(failure->Error));
   }
+  const LinkAnswer answer = flow.Result();
+  if (answer.IsRefused()) co_return co_await ShowApiErrorAsync(answer.Refusal(), {.Title = GameText::Error});
+  co_await ShowMessageAsync(GameText::SNSIssueTransferCompleted.Format(DisplayName(service)));
 }
 
 // The services.
@@ -239,11 +235,11 @@ Task<> AppleLoginManager::RegisterAsync() {
   co_await RegisterCompletion();
 }
 
-Task<std::string> AppleLoginManager::TransferAsync() {
+Task<> AppleLoginManager::TransferAsync() {
   const auto request = co_await Transfers().CreateAppleTransferRequestAsync();
   _nonce = request->Nonce;
   co_await ShowAuthBrowserAsync();
-  co_return co_await TransferCompletion();
+  co_await TransferCompletion();
 }
 
 Task<> TwitterLoginManager::RegisterAsync() {
@@ -251,9 +247,9 @@ Task<> TwitterLoginManager::RegisterAsync() {
   co_await RegisterCompletion();
 }
 
-Task<std::string> TwitterLoginManager::TransferAsync() {
+Task<> TwitterLoginManager::TransferAsync() {
   co_await ShowAuthBrowserAsync();
-  co_return co_await TransferCompletion();
+  co_await TransferCompletion();
 }
 
 }  // namespace Game

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "engine/async/task.h"
+#include "engine/rpc/service.h"
 #include "game/prelude.h"
+#include "shared/services/api_status_code.h"
 #include "shared/services/transfer_user_info.h"
 
 namespace Shared {
@@ -30,23 +32,27 @@ class AppleLoginFailureException : public std::exception {
 /// `DoTransferAsync`.
 ///
 /// A manager runs one register flow and one transfer flow at a time; a new start cancels the older flow of its kind.
-/// Failures are RPC failures, those that a returning link carries included, with their status code; a player who
-/// declines or closes a step cancels the flow. The callers say what came of it.
+/// A flow yields its outcome or the refusal that the server gave, in a call's answer or in the link that returns; any
+/// other failure of the server's has been explained by the request pipeline and is thrown, as is the platform's
+/// sign-in's. A player who declines or closes a step cancels the flow. The callers say what came of it.
 class SNSLoginManagerBase : public RefCounted {
  public:
   NESTED_ENUM(ActionType, int, None, Register, Transfer);
+  using LinkAnswer = Answer<void, ApiStatusCode>;
+  /// The login token of the account taken over.
+  using TakeOverAnswer = Answer<std::string, ApiStatusCode>;
 
   virtual ~SNSLoginManagerBase() = default;
 
   virtual TransferType GetTransferType() const = 0;
 
   /// Links the account, or with `isContinueByAppQuit`, finishes the link that `continueData` brings.
-  Task<> DoRegisterAsync(bool isContinueByAppQuit = false, Ref<Shared::SNSDeepLinkData> continueData = nullptr);
-  /// The login token of the account taken over.
-  Task<std::string> DoTransferAsync(bool isContinueByAppQuit = false,
-                                    Ref<Shared::SNSDeepLinkData> continueData = nullptr);
-  /// Removes the link at once.
-  Task<> CancelResisterAsync();
+  Task<LinkAnswer> DoRegisterAsync(bool isContinueByAppQuit = false,
+                                   Ref<Shared::SNSDeepLinkData> continueData = nullptr);
+  Task<TakeOverAnswer> DoTransferAsync(bool isContinueByAppQuit = false,
+                                       Ref<Shared::SNSDeepLinkData> continueData = nullptr);
+  /// Removes the link at once; refused as `TransferUserNotFound` when the server knows of none.
+  Task<LinkAnswer> CancelResisterAsync();
 
   ActionType CurrentActionType() const { return _actionType; }
   virtual void Dispose() {}
@@ -54,7 +60,7 @@ class SNSLoginManagerBase : public RefCounted {
  protected:
   /// The service's first leg of each flow, which ends when its outcome is known.
   virtual Task<> RegisterAsync() = 0;
-  virtual Task<std::string> TransferAsync() = 0;
+  virtual Task<> TransferAsync() = 0;
 
   /// Asks, opens the server's sign-in address in the browser and waits for the link that answers it. Ends when the
   /// player declines, or when the link has come (its handling then goes on alone); cancelled when the player closes
@@ -68,28 +74,29 @@ class SNSLoginManagerBase : public RefCounted {
   Task<> ShowRegisterOverwriteConfirmationPopup(Ref<TransferUserInfo> userInfo);
   Task<> ShowTransferConfirmationPopup(Ref<TransferUserInfo> userInfo);
 
-  Task<> RegisterCompletion() const { return _registerCompletionSource.GetTask(); }
-  Task<std::string> TransferCompletion() const { return _transferCompletionSource.GetTask(); }
+  Task<LinkAnswer> RegisterCompletion() const { return _registerCompletionSource.GetTask(); }
+  Task<TakeOverAnswer> TransferCompletion() const { return _transferCompletionSource.GetTask(); }
 
  private:
   std::string ServiceName() const;
   bool Answers(const Shared::SNSDeepLinkData& link) const;
   void CancelCompletion();
   void FailCompletion(std::exception_ptr failure);
-  Task<> RegisterLinkedAsync();
-  Task<> OverwriteAsync(Ref<TransferUserInfo> userInfo);
-  Task<std::string> TakeOverAsync(Ref<TransferUserInfo> userInfo);
+  void RefuseCompletion(ApiStatusCode status);
+  Task<LinkAnswer> RegisterLinkedAsync();
+  Task<LinkAnswer> OverwriteAsync(Ref<TransferUserInfo> userInfo);
+  Task<TakeOverAnswer> TakeOverAsync(Ref<TransferUserInfo> userInfo);
 
   ActionType _actionType = ActionType::None;
   Weak<SimplePopup> _authSettingPopup;
   bool _usedAuthBrowser = false;
-  TaskCompletionSource<> _registerCompletionSource;
-  TaskCompletionSource<std::string> _transferCompletionSource;
+  TaskCompletionSource<LinkAnswer> _registerCompletionSource;
+  TaskCompletionSource<TakeOverAnswer> _transferCompletionSource;
 };
 
 /// Tells the player how a link that `flow` made has ended, once it has: done, or why not. A cancellation, or a failure
-/// that is neither the sign-in's nor the server's, is rethrown untold.
-Task<> TellLinkOutcomeAsync(Task<> flow, TransferType service);
+/// that the request pipeline has explained or that is not the sign-in's, is rethrown untold.
+Task<> TellLinkOutcomeAsync(Task<SNSLoginManagerBase::LinkAnswer> flow, TransferType service);
 
 /// Apple's sign-in. This platform has no sign-in of its own, so every flow signs in on the web page.
 class AppleLoginManager : public SNSLoginManagerBase {
@@ -102,7 +109,7 @@ class AppleLoginManager : public SNSLoginManagerBase {
 
  protected:
   Task<> RegisterAsync() override;
-  Task<std::string> TransferAsync() override;
+  Task<> TransferAsync() override;
 
  private:
   std::string _nonce;
@@ -115,7 +122,7 @@ class TwitterLoginManager : public SNSLoginManagerBase {
 
  protected:
   Task<> RegisterAsync() override;
-  Task<std::string> TransferAsync() override;
+  Task<> TransferAsync() override;
 };
 
 }  // namespace Game

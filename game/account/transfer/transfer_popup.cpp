@@ -1,7 +1,6 @@
 #include "game/account/transfer/transfer_popup.h"
 
 #include "engine/core/failures.h"
-#include "engine/rpc/rpc_exception.h"
 #include "engine/ui/text_field.h"
 #include "game/account/sign_in/sns_login_manager.h"
 #include "game/account/transfer/take_over.h"
@@ -155,21 +154,19 @@ Task<> FinishTakeOverAsync(std::string token) {
 Task<bool> TakeOverBySignInAsync(Ref<SNSLoginManagerBase> manager, Ref<SNSDeepLinkData> continueData) {
   const std::string service = DisplayName(manager->GetTransferType());
   const auto flow = co_await manager->DoTransferAsync(continueData != nullptr, continueData).Settled();
-  if (flow.IsSucceeded()) {
-    co_await FinishTakeOverAsync(flow.Result());
-    co_return true;
-  }
   const Popup failure(GameText::Error);
   if (const auto* apple = flow.FailureAs<AppleLoginFailureException>()) {
     co_await failure.ShowOkPopupAsync(GameText::AppleTransferFailed.Format(apple->Error));
-  } else if (const auto* refusal = flow.FailureAs<RpcException>()) {
-    if (refusal->Is(ApiStatusCode::TransferUserNotFound)) {
-      co_await failure.ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));
-    } else if (!refusal->IsExplained()) {
-      co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
-    }
+    co_return false;
+  }
+  const auto answer = flow.Result();
+  if (answer.Is(ApiStatusCode::TransferUserNotFound)) {
+    co_await failure.ShowOkPopupAsync(GameText::SNSTransferUserNotFound.Format(service));
+  } else if (answer.IsRefused()) {
+    co_await ShowApiErrorAsync(answer.Refusal(), {.Title = GameText::Error});
   } else {
-    flow.Result();
+    co_await FinishTakeOverAsync(*answer);
+    co_return true;
   }
   co_return false;
 }
