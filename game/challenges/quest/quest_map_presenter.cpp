@@ -110,6 +110,12 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
     button->SetActive(true);
     BindAsync(QuestMapMaster::QuestBannerUrl(maps[i]->Master->Id), button->GetComponentInChildren<RawImage>()).Forget();
     if (const auto badge = button->GetGameObject()->FindChild("new")) badge->SetActive(maps[i]->IsNew());
+    // How long the tour runs on, unless it stays for good.
+    const std::string remain = DateTimeHelper::GetRemainString(maps[i]->Master->EndDate);
+    if (const auto panel = button->GetGameObject()->FindChild("remain")) {
+      panel->SetActive(remain != "なし");
+      if (const auto text = panel->GetComponentInChildren<Text>()) text->SetText(remain);
+    }
     AddSE(button->OnClick()).Subscribe(this, [this, i] { return ChangeMapAsync(i); });
     _mapButtons.Add(button);
   }
@@ -120,7 +126,7 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
     const auto& [card, usesChoice] = Random::Pick(candidates);
     co_await _mapCharacter->LoadAsync(CardMaster::Get(card->Id)->GetClothCardId(usesChoice));
   }
-  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return OnPushDecideButtonAsync(); });
+  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return OnPushDecideButton(); });
   AddSE(_infoButton->OnClick()).Subscribe(this, [this] {
     return ShowPopupAsync<QuestCheckPopup>(_model->CurrentBlock()->Master);
   });
@@ -197,9 +203,29 @@ Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float durati
   const int jumps = std::abs(_lastIndex - index);
   _lastIndex = index;
   _mapCharacter->ChangePose(Card::SDPose::Good);
-  const float seconds = duration > 0 ? duration : WalkSeconds(jumps);
-  co_await Tween::LocalJump(_mapCharacterRect, target, JumpHeight, jumps, seconds);
+  if (IsVisibleCharacter()) {
+    const float seconds = duration > 0 ? duration : WalkSeconds(jumps);
+    co_await Tween::LocalJump(_mapCharacterRect, target, JumpHeight, jumps, seconds);
+  } else {
+    _mapCharacterRect->SetLocalPosition(target + Vector3{0, DropHeight, 0});
+    co_await Tween::LocalMoveY(_mapCharacterRect, target.y, 0.3f).SetEase(Ease::InCubic);
+  }
   _mapCharacter->ChangePose(Card::SDPose::Normal);
+}
+
+bool QuestMapPresenter::IsVisibleCharacter() const {
+  const float x = _mapCharacterRect->LocalPosition().x;
+  const float halfWidth = _mapCharacterRect->Width() / 2;
+  const float contentX = _blockRow->LocalPosition().x;
+  const float viewport = _scroll->Viewport()->Width();
+  return x - halfWidth < viewport - contentX && x + halfWidth > -contentX;
+}
+
+Task<> QuestMapPresenter::PlayProceedAsync(int index) {
+  SoundPlayer::Play(OutgameSE::Select);
+  co_await SetCursorAsync(index, false, 0.3f);
+  _model->SelectBlock(index);
+  RedrawBlocks();
 }
 
 bool QuestMapPresenter::CanRecovery() const {
@@ -276,7 +302,7 @@ Task<std::pair<bool, std::string>> QuestMapPresenter::ConfirmRecoveryPlayCountAs
   co_return std::pair<bool, std::string>{choice.IsDecided, std::string(stock->Name)};
 }
 
-Task<> QuestMapPresenter::OnPushDecideButtonAsync() {
+Task<> QuestMapPresenter::OnPushDecideButton() {
   if (!_startButton->IsInteractable()) co_return;
   const auto map = _model->CurrentMap;
   if (!map->IsValidTerm()) co_return co_await ShowMessageAsync("期間外のツアーです");
@@ -335,10 +361,8 @@ Task<> QuestMapPresenter::PresentClearAsync() {
   UpdateView();
   if (_model->NeedsProceedBlock) {
     const int next = _model->SelectedIndex + 1;
-    co_await SetCursorAsync(next, false, 0.3f);
+    co_await PlayProceedAsync(next);
     _model->ResetProceedBlockFlag();
-    _model->SelectBlock(next);
-    RedrawBlocks();
     UpdateMissionPanel();
     ScrollTo(next);
     co_await Delay(1);

@@ -47,6 +47,8 @@ class QuestMapPresenter : public StandardSceneBase {
   /// Where the figure's feet stand, over the middle of a block's stone, and how high it jumps.
   static constexpr float DefaultCharacterYaxis = -110;
   static constexpr float JumpHeight = 120;
+  /// A figure that comes from off the screen drops in from this far above its block.
+  static constexpr float DropHeight = 120;
 
   /// The seconds of a walk of `jumps` blocks: longer with more of them, never past half a second.
   static float WalkSeconds(int jumps) { return 0.5f - 1.0f / static_cast<float>(jumps + 2); }
@@ -65,7 +67,11 @@ class QuestMapPresenter : public StandardSceneBase {
   Task<> SetCursorAsync(int index, bool isInitial, float duration);
   void ScrollTo(int index);
   bool CanRecovery() const;
-  Task<> OnPushDecideButtonAsync();
+  Task<> OnPushDecideButton();
+  /// The figure walks to the block that a clear opened, which becomes the choice.
+  Task<> PlayProceedAsync(int index);
+  /// Whether the figure stands within the part of the road on screen.
+  bool IsVisibleCharacter() const;
   /// Whether the player spends the map's stock for one more play; and the stock's name.
   Task<std::pair<bool, std::string>> ConfirmRecoveryPlayCountAsync(Ref<QuestMapMaster> map);
   Task<> PresentClearAsync();

@@ -1,0 +1,33 @@
+#include "game/app/modules/zvn_debug_starter.h"
+#include "game/challenges/quest/quest_live_presenter.h"
+#include "game/challenges/quest/quest_map_model.h"
+#include "game/challenges/quest/quest_map_presenter.h"
+#include "game/masters/challenges/quest_masters.h"
+
+namespace Game {
+namespace {
+
+/// The quest map as the live hub opens it, on the map that suits the player best.
+class QuestMapDebugStarter : public ZVNDebugStarter<QuestMapPresenter> {
+  COMPONENT(QuestMapDebugStarter, ZVNDebugStarter<QuestMapPresenter>);
+
+ protected:
+  Task<> InitializeAsync(Ref<QuestMapPresenter> scene) override { return scene->InitializeAsync(New<QuestMapModel>()); }
+};
+
+/// The first block of the tables, on its own chart.
+class QuestLiveDebugStarter : public ZVNDebugStarter<QuestLivePresenter> {
+  COMPONENT(QuestLiveDebugStarter, ZVNDebugStarter<QuestLivePresenter>);
+
+ protected:
+  Task<> InitializeAsync(Ref<QuestLivePresenter> scene) override {
+    return scene->InitializeAsync(QuestBlockMaster::GetList().First(), false, Ref<ChartMaster>());
+  }
+};
+
+}  // namespace
+
+REGISTER(QuestMapDebugStarter);
+REGISTER(QuestLiveDebugStarter);
+
+}  // namespace Game
