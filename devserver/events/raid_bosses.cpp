@@ -137,6 +137,27 @@ HANDLE(IEventRaidService, GetActiveBossesAsync, int eventId) {
   return answer;
 }
 
+/// Every number of the event's bosses that the player has attacked, the latest first: the one that still stands with
+/// its HP left, those that have fallen with none.
+HANDLE(IEventRaidService, GetParticipatedBossesAsync, int eventId) {
+  const auto event = RaidInTerm(call, eventId);
+  const auto fights = call.Me().Get<RaidFights>();
+  Array<Ref<RaidBossInfo>> bosses;
+  for (const auto& [bossId, numbers] : fights->Attacked) {
+    const auto boss = RaidBossMaster::GetOrDefault(bossId);
+    if (!boss || boss->EventId != event->Id) continue;
+    const auto standing = InfoOf(*boss, TotalDamage(*boss, *fights, call.Now()));
+    for (const int number : numbers.OrderByDescending([](int n) { return n; })) {
+      const auto info = New<RaidBossInfo>();
+      info->BossId = bossId;
+      info->Number = number;
+      info->Hp = number == standing->Number ? standing->Hp : 0;
+      bosses.Add(info);
+    }
+  }
+  return bosses;
+}
+
 /// The boss's state: its number, HP left and the player's damage.
 CONTROL_COMMAND(RaidBoss, "raid-boss BOSS") {
   const auto boss = RaidBossMaster::Get(ParseInt(arguments[0]));

@@ -6,27 +6,30 @@
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"
+#include "game/events/raid/raid_participated_boss_list_presenter.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
-REGISTER(EventRaidModule, _playSoloButton, _playMultiButton, _playSpecialButton, _localPointTopButton,
-         _raidSpecialChallengeCountText, _totalDefeatCount, _specialRaidTitle);
+REGISTER(EventRaidModule, _participatedBossListButton, _playSoloButton, _playMultiButton, _playSpecialButton,
+         _localPointTopButton, _raidSpecialChallengeCountText, _totalDefeatCount, _specialRaidTitle);
 
 namespace {
 
 /// The event top unloads the module itself, so that it closes once.
-Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaidData> data, Ref<EventMaster> event) {
+Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaidData> data, Ref<EventMaster> event,
+                                           Ref<EventCommonButtonsView> buttons) {
   co_return co_await SceneManager::LoadModuleAsync<EventRaidModule>(
-      [data, event](Ref<EventRaidModule> module) { return module->InitializeAsync(data, event); },
+      [data, event, buttons](Ref<EventRaidModule> module) { return module->InitializeAsync(data, event, buttons); },
       /*autoUnload=*/false);
 }
 
 const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](const EventTopParts& parts) {
-  return LoadModuleAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master);
+  return LoadModuleAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master, parts.Buttons);
 });
 
 /// The special challenges that the event's stock pays for.
@@ -37,9 +40,16 @@ int ChallengeCount(const EventMaster& event) {
 
 }  // namespace
 
-Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master) {
+Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master,
+                                        Ref<EventCommonButtonsView> buttons) {
   _playSpecialButton->SetActive(false);
   _localPointTopButton->SetActive(false);
+  // One context for every opening from here, so that the history comes back where it was left.
+  const auto historyContext = New<RaidParticipatedBossListPresenter::Context>();
+  TermFilter(AddSE(_participatedBossListButton->OnClick()), master).Subscribe(this, [master, historyContext] {
+    SceneManager::LoadSceneAsync<RaidParticipatedBossListPresenter>(master, historyContext).Forget();
+  });
+  buttons->AddButton(_participatedBossListButton);
   PointAggregateTermFilter(AddSE(_playSoloButton->OnClick()), master).Subscribe(this, [master] {
     Routes::RaidBosses.OpenAsync(master, false).Forget();
   });

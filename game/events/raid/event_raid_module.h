@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class EventCommonButtonsView;
+
 /// The raid event's panel on the event top: the solo and multiplayer fights, the special boss with the challenges that
 /// the event's stock allows, the local points, and how many bosses the player has helped to fell.
 class EventRaidModule : public EventModuleBase {
@@ -12,9 +14,10 @@ class EventRaidModule : public EventModuleBase {
 
  public:
   using EventModuleBase::InitializeAsync;
-  Task<> InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master);
+  Task<> InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master, Ref<EventCommonButtonsView> buttons);
 
  private:
+  Ref<Button> _participatedBossListButton;
   Ref<Button> _playSoloButton;
   Ref<Button> _playMultiButton;
   Ref<Button> _playSpecialButton;
