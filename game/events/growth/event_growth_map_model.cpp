@@ -8,6 +8,7 @@
 #include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/growth_board_masters.h"
@@ -44,6 +45,29 @@ EventGrowthMapModel::EventGrowthMapModel(Ref<Game::EventMaster> master, const Re
   SetNextVsBlockInformation(IsClearedCurrentVS() ? std::min(_blocks.Count() - 1, _currentBlockIndex + 1)
                                                  : _currentBlockIndex);
   _currentBackgroundIndex = _layoutConfigMaster->GetCurrentBackgroundChangeBlockIndex(_currentBlockIndex);
+}
+
+namespace {
+
+bool IsKnownCard(int cardId) { return cardId == 0 || CardMaster::GetOrDefault(cardId) != nullptr; }
+
+bool AreWholeMembers(const Array<Ref<GrowthMember>>& members) {
+  return members.All([](const auto& member) {
+    return member && member->Parameters.Count() == 3 && member->CardId > 0 && IsKnownCard(member->CardId);
+  });
+}
+
+bool AreWholeCards(const Array<Ref<GrowthActionCard>>& cards) {
+  return cards.All([](const auto& card) { return card && IsKnownCard(card->CardId); });
+}
+
+}  // namespace
+
+bool EventGrowthMapModel::IsWhole(const GrowthMapStatus& status) {
+  return status.Blocks.Any() && status.Blocks.All([](const auto& block) { return block != nullptr; }) &&
+         status.Blocks.HasIndex(status.CurrentBlockIndex) && status.Members.Any() && AreWholeMembers(status.Members) &&
+         AreWholeCards(status.Hands) &&
+         status.FieldEffects.All([](const auto& effect) { return effect && effect->Detail; });
 }
 
 const Array<Ref<GrowthMember>>& EventGrowthMapModel::GetMembers(bool isPrevData) const {
@@ -128,9 +152,9 @@ Task<GrowthMoveOutcome> EventGrowthMapModel::RequestMoveBlockAsync(int actionCar
 }
 
 bool EventGrowthMapModel::Fits(const Ref<GrowthMoveResult>& result) const {
-  const auto present = [](const auto& items) { return items.All([](const auto& item) { return item != nullptr; }); };
   return _blocks.HasIndex(result->CurrentBlockIndex) && result->CurrentBlockIndex >= _currentBlockIndex &&
-         result->Members.Count() == _members.Count() && present(result->Members) && present(result->Hands) &&
+         result->Members.Count() == _members.Count() && AreWholeMembers(result->Members) &&
+         AreWholeCards(result->Hands) &&
          result->FieldEffects.All([](const auto& effect) { return effect && effect->Detail; }) &&
          result->AffectedBlocks.Entries().All(
              [&](const auto& entry) { return _blocks.HasIndex(entry.Key) && entry.Value != nullptr; });
@@ -150,7 +174,7 @@ void EventGrowthMapModel::Apply(const Ref<GrowthMoveResult>& result) {
 Task<Array<Ref<GrowthActionCard>>> EventGrowthMapModel::ResetActionCardsAsync() {
   const Ref<GrowthResetActionCardResult> result = co_await UnlessEventEndedAsync(
       Service().ResetActionCardsAsync.Handling(TermEnded)(_eventMaster->Id), _eventMaster);
-  if (!result->ActionCards.All([](const auto& card) { return card != nullptr; }) || result->RemainResetCount < 0)
+  if (!AreWholeCards(result->ActionCards) || result->RemainResetCount < 0)
     co_await ErrorHandlingFilter::RefuseAnswerAsync("a growth hand");
   Player::UpdateStamina(result);
   _cardRemainResetCount = result->RemainResetCount;

@@ -27,6 +27,8 @@ struct GrowthMoveOutcome {
 class EventGrowthMapModel : public RefCounted {
  public:
   EventGrowthMapModel(Ref<Game::EventMaster> master, const Ref<GrowthMapStatus>& status);
+  /// Whether a status can be of a board: its blocks, members, cards and effects all there, of cards that exist.
+  static bool IsWhole(const GrowthMapStatus& status);
 
   Ref<Game::EventMaster> EventMaster() const { return _eventMaster; }
   const Array<Ref<GrowthBlock>>& Blocks() const { return _blocks; }

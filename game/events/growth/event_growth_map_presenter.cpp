@@ -35,13 +35,6 @@ IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>();
 
 int TotalOf(const Ref<GrowthMember>& member) { return member->GetParameter(CardParameterType::TotalValue); }
 
-bool IsWhole(const GrowthMapStatus& status) {
-  return status.Blocks.Any() && status.Blocks.All([](const auto& block) { return block != nullptr; }) &&
-         status.Blocks.HasIndex(status.CurrentBlockIndex) && status.Members.Any() &&
-         status.Members.All([](const auto& member) { return member && member->Parameters.Count() == 3; }) &&
-         status.Hands.All([](const auto& card) { return card != nullptr; }) &&
-         status.FieldEffects.All([](const auto& effect) { return effect && effect->Detail; });
-}
 
 const Route route = Route::ToScene<EventGrowthMapPresenter>(Routes::GrowthMap, [] {
   const auto event = EventMaster::GetList().LastOrDefault(
@@ -59,7 +52,7 @@ Task<> EventGrowthMapPresenter::InitializeAsync(Ref<EventMaster> master) {
 }
 
 Task<> EventGrowthMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<GrowthMapStatus> status) {
-  if (!IsWhole(*status)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a growth board");
+  if (!EventGrowthMapModel::IsWhole(*status)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a growth board");
   _master = master;
   SetTitle(GameText::EventGrowthTitle);
 

@@ -1,6 +1,8 @@
 #include "game/events/growth/event_growth_module.h"
 
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/events/growth/event_growth_map_model.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/sound/sound_player.h"
@@ -126,6 +128,7 @@ Task<EventGrowthContinuePopup::ReturnCode> EventGrowthContinuePopup::ShowAsync(R
   SetTitle(GameText::Confirm);
   const Ref<GrowthMapStatus> status =
       co_await UnlessEventEndedAsync(Service().GetMapStatusAsync.Handling(TermEnded)(master->Id), master);
+  if (!EventGrowthMapModel::IsWhole(*status)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a growth board");
   for (int i = 0; i < std::min(_cells.Count(), status->Members.Count()); ++i) _cells[i]->SetData(status->Members[i], i);
   const auto cancel = co_await AddCloseButtonAsync(GameText::Cancel);
   const auto ok = co_await AddCloseButtonAsync("OK", /*isPrimary=*/true);
