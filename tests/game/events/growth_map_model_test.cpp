@@ -1,4 +1,5 @@
 #include "game/events/growth/event_growth_map_model.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/growth_board_masters.h"
 #include "tests/support/canned_server.h"
@@ -15,6 +16,8 @@ class GrowthMapModel : public MasterTest {
     Fill<EventMaster>("Id Type StartDate ReceptionCloseDate EndDate",
                       R"([6, "Growth", "2030-01-05", "2030-01-20", "2030-01-22"])");
     Fill<GrowthMapLayoutConfigMaster>("EventId BackgroundChangeBlockIndexes", R"([6, [0, 3]])");
+    // An answer that names a card that no master knows is refused.
+    Fill<CardMaster>("Id", "[11], [21], [22], [23], [31], [32]");
   }
 
   /// A board of the blocks' categories, "W" plain and "V" a battle.
