@@ -181,19 +181,21 @@ Task<> EventGrowthMemberSelectPresenter::ChooseAsync(Ref<Card> card) {
   return _afterCardView->SetDataAsync(card, _slotCard, /*ignoreParameterLevel=*/true);
 }
 
-Task<> EventGrowthMemberSelectPresenter::UnlockAsync() {
-  if (!_selectedCard || !_unlockMaster) co_return;
+Task<bool> EventGrowthMemberSelectPresenter::ConfirmUnlockAsync() {
   const auto stock = StockMaster::Get(_unlockMaster->StockId);
   if (stock->GetStockNumOnConsume() < _unlockMaster->Amount) {
     if (co_await ShortageStockPopup::ShowAsync(stock, _unlockMaster->Amount)) Routes::DiamondShop.OpenAsync().Forget();
-    co_return;
+    co_return false;
   }
-  if (!co_await ShowPopupAsync<EventGrowthMemberUnlockConfirmPopup>(_selectedCard, stock, _unlockMaster->Amount))
-    co_return;
+  co_return co_await ShowPopupAsync<EventGrowthMemberUnlockConfirmPopup>(_selectedCard, stock, _unlockMaster->Amount);
+}
+
+Task<> EventGrowthMemberSelectPresenter::UnlockAsync() {
+  if (!_selectedCard || !_unlockMaster || !co_await ConfirmUnlockAsync()) co_return;
   const auto inventory = co_await UnlessEventEndedAsync(
-      Service().UnlockMemberAsync.Handling(TermEnded)(_master->Id, _selectedCard->Id), _master);
+      Service().UnlockMemberAsync.Handling(TermEnded)(_master->Id, MemberCardId()), _master);
   Player::UpdateInventory(inventory);
-  _context->AddUnlockedMember(_selectedCard->Id);
+  _context->AddUnlockedMember(MemberCardId());
   _unlockButton->SetActive(false);
   _requireStockView->SetActive(false);
   _decideButton->SetActive(true);
@@ -204,7 +206,7 @@ Task<> EventGrowthMemberSelectPresenter::UnlockAsync() {
 Task<> EventGrowthMemberSelectPresenter::SaveAsync() {
   const int slot = _context->MemberSelectData.Index;
   auto ids = _context->DeckModel->Members().Select([](const auto& member) { return member->CardId; });
-  ids[slot] = _selectedCard ? _selectedCard->Id : 0;
+  ids[slot] = MemberCardId();
   co_await UnlessEventEndedAsync(Service().ModifyMemberDeckAsync.Handling(TermEnded)(_master->Id, ids), _master);
   _context->DeckModel->SetMember(slot, _selectedCard);
   co_await SceneManager::BackAsync();

@@ -97,8 +97,11 @@ class EventGrowthMemberSelectPresenter : public EventGrowthDeckEditSceneBase {
  private:
   Task<> InitializeInternalAsync() override;
   Task<> ChooseAsync(Ref<Card> card);
+  /// The cost checked, and asked about.
+  Task<bool> ConfirmUnlockAsync();
   Task<> UnlockAsync();
   Task<> SaveAsync();
+  int MemberCardId() const { return _selectedCard ? _selectedCard->Id : 0; }
   bool IsLocked(const Ref<Card>& card) const;
   bool IsSelectable(const Ref<Card>& card) const;
 

@@ -724,18 +724,23 @@ Task<Ref<GrowthMember>> EventGrowthTreasureRewardSelectPopup::ShowAsync(Ref<Even
     co_await decide->OnClick().FirstAsync();
     if (!_selected) continue;
     SoundPlayer::Play(OutgameSE::OK);
-    const auto answer = co_await UnlessEventEndedAsync(
-                            Service().SelectTreasure.Handling(TermEnded)(event->Id, _selected->Index), event)
-                            .Settled();
+    const auto answer = co_await SelectRewardAsync(event, _selected->Index).Settled();
     if (answer.IsCanceled()) answer.Result();
     if (answer.IsFaulted()) continue;
     result = answer.Result();
   }
-  Player::UpdateInventory(result->Inventory);
   co_await HideAsync();
   _selected->IsSelect = false;
   co_await ShowPopupAsync<EventGrowthTreasureRewardConfirmPopup>(_selected);
   co_return result->AffectedMember;
+}
+
+Task<Ref<TreasureSelectResult>> EventGrowthTreasureRewardSelectPopup::SelectRewardAsync(Ref<EventMaster> event,
+                                                                                    int selectIndex) {
+  const Ref<TreasureSelectResult> result = co_await UnlessEventEndedAsync(
+      Service().SelectTreasure.Handling(TermEnded)(event->Id, selectIndex), event);
+  Player::UpdateInventory(result->Inventory);
+  co_return result;
 }
 
 Task<> EventGrowthTreasureRewardConfirmPopup::ShowAsync(Ref<EventGrowthTreasureRewardSelectCellData> cell) {

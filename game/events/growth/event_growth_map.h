@@ -374,6 +374,9 @@ class EventGrowthTreasureRewardSelectPopup : public ZVNPopupContentBase {
   Task<Ref<GrowthMember>> ShowAsync(Ref<EventMaster> eventMaster, Ref<GrowthTreasureCandidate> data);
 
  private:
+  /// The choice at the server; nothing is kept of a failed one.
+  Task<Ref<TreasureSelectResult>> SelectRewardAsync(Ref<EventMaster> event, int selectIndex);
+
   Ref<EventGrowthTreasureRewardSelectListView> _listView;
   Ref<EventGrowthTreasureRewardSelectCellData> _selected;
 };

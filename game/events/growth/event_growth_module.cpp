@@ -76,13 +76,13 @@ void EventGrowthMapButton::Initialize(Ref<EventGrowthData> data, Ref<EventMaster
 
 Task<> EventGrowthMapButton::EnterAsync() {
   co_await CardParameterOverwriterSelectPopup::TryToShowCardParameterOverwriterSelectPopupAsync(_master->Id, _data);
-  if (!_data->IsStarted) co_return co_await StartNewGrowthAsync();
+  if (!_data->IsStarted) co_return co_await StartNewGrowth();
   const auto choice = co_await ShowPopupAsync<EventGrowthContinuePopup>(_master);
   switch (choice) {
     case EventGrowthContinuePopup::ReturnCode::Reset:
       co_await UnlessEventEndedAsync(Service().ResetGameStateAsync.Handling(TermEnded)(_master->Id), _master);
       _data->IsStarted = false;
-      co_await StartNewGrowthAsync();
+      co_await StartNewGrowth();
       break;
     case EventGrowthContinuePopup::ReturnCode::Continue:
       SceneManager::LoadSceneAsync<EventGrowthMapPresenter>(_master).Forget();
@@ -91,7 +91,7 @@ Task<> EventGrowthMapButton::EnterAsync() {
   }
 }
 
-Task<> EventGrowthMapButton::StartNewGrowthAsync() {
+Task<> EventGrowthMapButton::StartNewGrowth() {
   const auto saved = EventGrowthSaveData::Load();
   saved->ClearRandomEnemyImageIds();
   saved->Save();

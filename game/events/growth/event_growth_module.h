@@ -30,7 +30,7 @@ class EventGrowthMapButton : public Component {
 
  private:
   Task<> EnterAsync();
-  Task<> StartNewGrowthAsync();
+  Task<> StartNewGrowth();
 
   Array<Ref<EventGrowthMemberIcon>> _memberIcons;
   Ref<GameObject> _memberIconsParent;
