@@ -27,7 +27,7 @@ class ChampionshipLeagueSelectDebugStarter : public ZVNDebugStarter<Championship
   }
 };
 
-/// The league that the player has chosen in the first championship.
+/// The league that the player has chosen in the first championship, its first league if none yet.
 class ChampionshipSetlistSelectDebugStarter : public ZVNDebugStarter<ChampionshipSetlistSelectPresenter> {
   COMPONENT(ChampionshipSetlistSelectDebugStarter, ZVNDebugStarter<ChampionshipSetlistSelectPresenter>);
 
@@ -35,7 +35,15 @@ class ChampionshipSetlistSelectDebugStarter : public ZVNDebugStarter<Championshi
   Task<> InitializeAsync(Ref<ChampionshipSetlistSelectPresenter> scene) override {
     const auto [leagueId, score] =
         co_await ApiClient::Create<IChampionshipService>().GetStatusAsync(FirstChampionship()->Id);
-    co_await scene->InitializeAsync(ChampionshipLeagueMaster::Get(leagueId));
+    // A player who has not chosen yet chooses the championship's first league, as the league select would.
+    const auto championship = FirstChampionship();
+    auto league = ChampionshipLeagueMaster::GetOrDefault(leagueId);
+    if (!league) {
+      league = ChampionshipLeagueMaster::FirstOrDefault(
+          [&](const auto& row) { return row->ChampionshipPrimaryKey == championship->Id; });
+      co_await ApiClient::Create<IChampionshipService>().SelectLeagueAsync(league->Id);
+    }
+    co_await scene->InitializeAsync(league);
   }
 };
 
