@@ -301,8 +301,10 @@ void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
     room.Phase = RoomPhase::Closed;
     return;
   }
-  // A private room waits for its members to come back from their results, and for its owner to start again.
+  // A private room waits for its members to come back from their results, and for its owner to start again; it is
+  // theirs alone again until the owner opens it anew, as the room's screen shows it when they come back.
   room.Phase = RoomPhase::Waiting;
+  room.Private->IsOpened = false;
   room.PhaseEnds = call.Now().AddDays(365);
   for (const auto& member : Array(room.Members)) {
     if (member->IsComputer() || member->IsGone) {
