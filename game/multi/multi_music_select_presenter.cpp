@@ -119,18 +119,19 @@ Task<> MultiMusicSelectPresenter::InitializeAsync(DateTime deadline) {
 
   _musicSelectWindow->OnDecide().Subscribe(
       this, [this](const Ref<ChartModel>& chart) { Pick(chart->Master->Music()->Id, false); });
-  _musicSelectWindow->OnDecideDelegation().Subscribe(this, [this] { Pick(RandomMusicId(), true); });
-  _musicSelectWindow->OnDecideRandom().Subscribe(this, [this, isMedley] { Pick(RandomMusicId(), isMedley); });
+  _musicSelectWindow->OnDecideDelegation().Subscribe(this, [this] { Pick(GetRandomFilteredMusicId(), true); });
+  _musicSelectWindow->OnDecideRandom().Subscribe(this,
+                                                 [this, isMedley] { Pick(GetRandomFilteredMusicId(), isMedley); });
   _holder->Receiver()->OnSelectMusicAsObservable().Subscribe(this, [this](const MultiLiveSelectMusicInfo& pick) {
     _userStatus->SetDecided(_holder->GetUserIndex(pick.UserId));
   });
 
   _timer->OnTimerComplete().Subscribe(this, [this] {
-    if (_holder->IsConnecting()) Pick(RandomMusicId(), true);
+    if (_holder->IsConnecting()) Pick(GetRandomFilteredMusicId(), true);
   });
   _timer->Initialize(deadline);
   // A deadline that had passed as the scene opened has completed already.
-  if (_timer->IsComplete() && _holder->IsConnecting()) Pick(RandomMusicId(), true);
+  if (_timer->IsComplete() && _holder->IsConnecting()) Pick(GetRandomFilteredMusicId(), true);
 
   _holder->Receiver()->OnBeginDifficultySelectAsObservable().First().Subscribe(
       this, [this](const MultiLiveHubReceiver::DifficultySelectStart& start) { HandOver(start); });
@@ -155,13 +156,15 @@ void MultiMusicSelectPresenter::Pick(int musicId, bool isDelegation) {
   SendQuietlyAsync(_holder->Client().SelectMusicAsync(musicId, isDelegation)).Forget();
 }
 
-int MultiMusicSelectPresenter::RandomMusicId() const {
+int MultiMusicSelectPresenter::GetRandomFilteredMusicId() const {
   const auto listed = _musicSelectModule->FilteredCharts()
                           .Select([](const auto& chart) { return chart->Master->Music(); })
                           .Distinct()
                           .Where([](const auto& music) { return Player::Songs().IsOwnedMusic(music); });
-  if (listed.Any()) return Random::Pick(listed)->Id;
+  return listed.Any() ? Random::Pick(listed)->Id : GetRandomMusicId();
+}
 
+int MultiMusicSelectPresenter::GetRandomMusicId() const {
   const bool isFairUseOnly =
       Option::Current()->IsShowOnlyFairUseMusic || (_holder->PrivateRoomInfo && _holder->PrivateRoomInfo->IsFairUse);
   const auto all = MusicMaster::Where([isFairUseOnly](const auto& music) {

@@ -92,8 +92,10 @@ class MultiMusicSelectPresenter : public MultiModuleBase {
   bool IsMedley() const;
   /// Once: the first of the buttons or the deadline.
   void Pick(int musicId, bool isDelegation);
-  /// A song that the player owns among those listed, or among all; 0 when none qualifies.
-  int RandomMusicId() const;
+  /// A song that the player owns among those listed, or else among all; 0 when none qualifies.
+  int GetRandomFilteredMusicId() const;
+  /// Any owned song that a room can mix in, fair-use ones alone where the room or the setting asks; 0 when none.
+  int GetRandomMusicId() const;
   void HandOver(const MultiLiveHubReceiver::DifficultySelectStart& start);
 
   Module<MusicSelectModule, SlotPolicy::ForceUnload> _musicSelectModule;
