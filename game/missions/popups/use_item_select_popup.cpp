@@ -59,7 +59,8 @@ Array<std::pair<int, int>> UseItemSelectPopUp::OwnedStocks(StockCategory categor
   for (const auto& [id, count] : Player::Wallet().Stocks()) {
     // A stock that the tables no longer list cannot be shown; the rest still can.
     const auto master = StockMaster::GetOrDefault(id);
-    if (master && master->Category == category) owned.Add({id, count});
+    // None held is none to offer: the popup then says that the player has none.
+    if (master && master->Category == category && count > 0) owned.Add({id, count});
   }
   return owned;
 }
