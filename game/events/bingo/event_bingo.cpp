@@ -6,14 +6,15 @@
 #include "engine/ui/layout.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
@@ -102,6 +103,38 @@ Array<Ref<BingoCardMaster>> PhasesOf(BingoCardType type) {
   return BingoCardMaster::Where([&](const auto& row) { return row->CardType == type; }).OrderBy([](const auto& row) {
     return row->MinCardNumber;
   });
+}
+
+bool IsKnownCard(const BingoModel& card) {
+  return card.Numbers.Count() == 24 && card.Numbers.All([](std::uint8_t number) { return number <= Balls; }) &&
+         card.RemainingBingoBallNum >= 0 && card.RemainingBingoBallNum <= Balls && card.RestPoint >= 0 &&
+         card.GotRewards.Values().All([](int count) { return count >= 0; }) &&
+         BingoCardMaster::Any([&](const Ref<BingoCardMaster>& row) {
+           return row->CardType == card.CardType && row->MinCardNumber <= card.CardNumber;
+         });
+}
+
+}  // namespace
+
+bool BingoCardPanel::CanShow(const BingoCardTypeData* cards, const BingoLottery* lottery) {
+  if (cards && (!cards->CurrentBingoModel() ||
+                !cards->BingoModels.All([](const Ref<BingoModel>& card) { return card && IsKnownCard(*card); })))
+    return false;
+  if (!lottery) return true;
+  return lottery->BallNumbers.Count() <= Balls &&
+         lottery->BallNumbers.All([](std::uint8_t ball) { return ball >= 1 && ball <= Balls; }) &&
+         lottery->Rewards.Keys().All([&](int id) {
+           const int count = lottery->Rewards.At(id);
+           return count >= 0 && count <= 100 && BingoRewardMaster::ContainsKey(id);
+         });
+}
+
+namespace {
+
+/// Fails the flow, as an answer that cannot be read, when the cards or the draw cannot be right.
+Task<> RefuseUnlessShowable(Ref<BingoCardTypeData> cards, Ref<BingoLottery> lottery) {
+  if (!BingoCardPanel::CanShow(cards.Get(), lottery.Get()))
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a bingo card");
 }
 
 bool HoldsSpecialCard() { return Player::Wallet().GetStockNum(StockMaster::SpecialBingoCardId) > 0; }
@@ -386,6 +419,14 @@ Task<> BingoCardPanel::WaitCloseAsync() {
 
 Task<> BingoCardPanel::ShowAsync(Ref<EventMaster> eventMaster, Ref<BingoCardTypeData> cardTypeData,
                                  Ref<BingoLottery> lottery) {
+  // A card that cannot be fetched or drawn takes the panel away with it, so that nothing unseen covers the screen.
+  const auto shown = co_await ShowCardAsync(eventMaster, cardTypeData, lottery).Settled();
+  if (shown.Failure()) Hide();
+  co_await shown;
+}
+
+Task<> BingoCardPanel::ShowCardAsync(Ref<EventMaster> eventMaster, Ref<BingoCardTypeData> cardTypeData,
+                                     Ref<BingoLottery> lottery) {
   SetTitle("");
   _data =
       cardTypeData ? cardTypeData : co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
@@ -433,7 +474,9 @@ Task<> BingoCardPanel::AnimateAsync(Ref<EventMaster> eventMaster, Ref<BingoModel
   co_await notice->AddTextAsync(std::string(GameText::CurrentBingoCardCompleted));
   co_await notice->AddCloseButtonAsync("OK", /*isPrimary=*/true);
   co_await ShowPopupAsync(notice);
-  _data = co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
+  const auto next = co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
+  co_await RefuseUnlessShowable(next, nullptr);
+  _data = next;
   UpdateCardView();
 }
 
@@ -461,6 +504,7 @@ Task<> BingoCardPanel::NextCardAsync(Ref<EventMaster> eventMaster) {
   const auto [card, inventory] =
       co_await ApiClient::Create<IEventBingoService>().UpdateBingoCardAsync(eventMaster->Id, chosenType);
   Player::UpdateInventory(inventory);
+  if (!card || !IsKnownCard(*card)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a bingo card");
   _data->CurrentCardType = card->CardType;
   _data->BingoModels = _data->BingoModels.Select(
       [&](const Ref<BingoModel>& model) { return model->CardType == card->CardType ? card : model; });
@@ -627,6 +671,7 @@ void EventBingoModule::RenderView(const Ref<BingoModel>& model) {
 
 Task<> EventBingoModule::InitializeAsync(Ref<EventBingoData> data, Ref<EventMaster> master,
                                          Ref<EventCommonButtonsView> buttons) {
+  co_await RefuseUnlessShowable(data->BingoData, nullptr);
   _data = data;
   _master = master;
   _existSpecialBingo = EventBingo::ExistBingoCard(BingoCardType::Special);
@@ -663,7 +708,6 @@ Task<> EventBingoModule::InitializeAsync(Ref<EventBingoData> data, Ref<EventMast
   const int stored = ToInt(data->AutoNextCardType);
   if (stored < _autoNextCardToggles.Count()) _autoNextCardToggles[stored]->SetIsOnWithoutNotify(true);
   RenderView(model);
-  co_return;
 }
 
 Task<> EventBingoModule::SetAutoNextAsync(BingoCardType type) {
@@ -698,6 +742,7 @@ Task<> EventBingoModule::PlayNoticeTextAnimationAsync() {
 // The result page.
 
 Task<> LiveResultEventBingoModule::InitializeAsync(Ref<EventMaster> master, Ref<EventBingoData> bingo) {
+  co_await RefuseUnlessShowable(bingo->BingoData, bingo->Lottery);
   const auto model = bingo->BingoData->CurrentBingoModel();
   const auto card = EventBingo::GetBingoCardMaster(model->CardNumber, model->CardType);
   _pointForNextBingoBall->SetText(Format("{0} / {1} P", model->RestPoint, card->LotNumberNeedPoint));

@@ -165,8 +165,12 @@ class BingoCardPanel : public FullScreenPopupContentBase {
 
   /// The next card button answers only a card with a line.
   static bool CanMoveToNextCard(const BingoModel& model);
+  /// Whether cards and a draw can be shown: 24 numbers of the balls on cards that the master data knows, and balls
+  /// and rewards that can be. A damaged answer is refused as one that cannot be read.
+  static bool CanShow(const BingoCardTypeData* cards, const BingoLottery* lottery);
 
  private:
+  Task<> ShowCardAsync(Ref<EventMaster> eventMaster, Ref<BingoCardTypeData> cardTypeData, Ref<BingoLottery> lottery);
   Task<> AnimateAsync(Ref<EventMaster> eventMaster, Ref<BingoModel> model, Ref<BingoLottery> lottery);
   Task<> NextCardAsync(Ref<EventMaster> eventMaster);
   void UpdateNextCardButton(const BingoModel& model);

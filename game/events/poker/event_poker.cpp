@@ -8,6 +8,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
@@ -27,6 +28,7 @@
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/logic/event_poker.h"
 #include "shared/logic/stamina_manager.h"
 #include "shared/objects/card.h"
 
@@ -127,6 +129,17 @@ void TrumpCard::ToggleCharacterHandFrame(bool isActive) { Tween::Fade(_character
 
 void TrumpCard::ShowNextFrame(bool isHidden) { _nextFrame->SetActive(!isHidden); }
 
+bool CanShowHand(const Array<Ref<EventTrump>>& cards) {
+  return cards.Count() <= EventPoker::UserCardNum && cards.All([](const Ref<EventTrump>& card) {
+    return card && TrumpMaster::ContainsKey({card->Suit, card->Number}) &&
+           CardMaster::ContainsKey(card->Master()->ImageId);
+  });
+}
+
+Task<> RefuseUnlessShowable(Array<Ref<EventTrump>> cards) {
+  if (!CanShowHand(cards)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a poker hand");
+}
+
 void ShowHand(const Array<Ref<TrumpCard>>& slots, const Array<Ref<EventTrump>>& cards) {
   for (int i = 0; i < slots.Count(); ++i) {
     if (i < cards.Count()) slots[i]->SetDataAsync(cards[i], /*isOpen=*/true).Forget();
@@ -150,6 +163,7 @@ std::string EventPokerModule::RankText(const Map<std::pair<int, int>, Ref<EventR
 
 Task<> EventPokerModule::InitializeAsync(Ref<EventPokerData> data, Ref<EventMaster> master,
                                          Ref<EventCommonButtonsView> buttons, Ref<EventInfo> info) {
+  co_await RefuseUnlessShowable(data->DrawCards);
   PointAggregateTermFilter(AddSE(_liveButton->OnClick()), master).Subscribe(this, [] {
     return Routes::LiveModeSelect.BackToAsync();
   });
@@ -172,7 +186,6 @@ Task<> EventPokerModule::InitializeAsync(Ref<EventPokerData> data, Ref<EventMast
     if (!AdmitUnlessCounting(master)) return Task<>();
     return ShowPopupAsync<EventPokerFoldPopup>(master, _cards, data, std::function<void()>());
   });
-  co_return;
 }
 
 // The card check and the hand list.
@@ -236,6 +249,7 @@ Task<> EventPokerFoldPopup::FoldAsync(Ref<EventPokerFoldPopup> popup, Ref<EventM
                                       std::function<void()> onFold) {
   const auto block = InputBlockController::BlockWhileHeld();
   const auto answer = co_await ApiClient::Create<IEventPokerService>().PokerFoldAsync(master->Id);
+  co_await RefuseUnlessShowable(answer->DrawCards);
   Player::UpdateStamina(answer);
   Player::UpdateStocks(answer->Stocks);
   co_await Delay(0.3f);

@@ -73,6 +73,11 @@ class EventPokerModule : public EventModuleBase {
   Ref<Button> _foldButton;
 };
 
+/// Whether a hand can be shown: no more cards than a hand holds, each one of the deck's. A damaged answer is refused as
+/// one that cannot be read.
+bool CanShowHand(const Array<Ref<EventTrump>>& cards);
+Task<> RefuseUnlessShowable(Array<Ref<EventTrump>> cards);
+
 /// Shows a hand in its slots face up and marks the slot after it, as the module and the card check do.
 void ShowHand(const Array<Ref<TrumpCard>>& slots, const Array<Ref<EventTrump>>& cards);
 

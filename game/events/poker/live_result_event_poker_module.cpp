@@ -69,6 +69,7 @@ void LiveResultEventPokerModule::ShowBet(int total, int now) {
 }
 
 Task<> LiveResultEventPokerModule::InitializeAsync(Ref<EventMaster> master, Ref<EventPokerData> data) {
+  co_await RefuseUnlessShowable(data->DrawCards);
   _cutin->SetActive(false);
   _getCoinCanvas->SetAlpha(0);
   _tapPrompt->SetActive(false);

@@ -109,5 +109,45 @@ TEST_F(Bingo, ADrawAddsRowsOfFramesChoosesItsVoiceAndPointsOutEachReachSquareOnc
   EXPECT_TRUE(BingoCardPanel::CanMoveToNextCard(*lined));
 }
 
+TEST_F(Bingo, CardsAndDrawsThatCannotBeRightAreNotShown) {
+  const auto cards = New<BingoCardTypeData>();
+  cards->BingoModels = {Card(3)};
+  EXPECT_TRUE(BingoCardPanel::CanShow(cards.Get(), nullptr));
+  const auto draw = New<BingoLottery>();
+  draw->BallNumbers = {61, 2};
+  draw->Rewards = {{11, 2}};
+  EXPECT_TRUE(BingoCardPanel::CanShow(cards.Get(), draw.Get()));
+
+  const std::function<void(BingoModel&)> damages[] = {
+      [](BingoModel& card) { card.CardNumber = 0; },
+      [](BingoModel& card) { card.CardType = static_cast<BingoCardType>(std::numeric_limits<int>::max()); },
+      [](BingoModel& card) { card.RemainingBingoBallNum = std::numeric_limits<int>::max(); },
+      [](BingoModel& card) { card.Numbers = Bytes::Repeat(80, 24); },
+      [](BingoModel& card) { card.Numbers = Bytes::Repeat(1, 3); },
+      [](BingoModel& card) {
+        card.GotRewards = {{11, -1}};
+      },
+  };
+  for (const auto& damage : damages) {
+    const auto damaged = Card(3);
+    damage(*damaged);
+    cards->BingoModels = {damaged};
+    cards->CurrentCardType = damaged->CardType;
+    EXPECT_FALSE(BingoCardPanel::CanShow(cards.Get(), nullptr));
+  }
+  // No card of the current type.
+  cards->BingoModels = {Card(3)};
+  cards->CurrentCardType = BingoCardType::Special;
+  EXPECT_FALSE(BingoCardPanel::CanShow(cards.Get(), nullptr));
+  cards->CurrentCardType = BingoCardType::Normal;
+  for (const auto& balls : {Bytes{0}, Bytes{76}, Bytes::Repeat(1, 76)}) {
+    draw->BallNumbers = balls;
+    EXPECT_FALSE(BingoCardPanel::CanShow(cards.Get(), draw.Get()));
+  }
+  draw->BallNumbers = {1};
+  draw->Rewards = {{99, 1}};
+  EXPECT_FALSE(BingoCardPanel::CanShow(cards.Get(), draw.Get()));
+}
+
 }  // namespace
 }  // namespace Game
