@@ -1,5 +1,7 @@
 #include "tools/drive/layout_check.h"
 
+#include <array>
+
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
@@ -79,6 +81,34 @@ Rect Uncut(const GameObject& object, const Rect& local) {
   const Rect across = Between(LocalToScreenPoint(rect, {local.XMin(), local.YMax()}),
                               LocalToScreenPoint(rect, {local.XMax(), local.YMin()}));
   return diagonal.Union(across);
+}
+
+/// Whether two rectangles of objects' own spaces meet on the screen, turned as the objects are, beyond the slack. Two
+/// lines of a card that leans lie apart even where the upright boxes around them meet.
+bool TurnedOverlap(const GameObject& a, const Rect& aLocal, const GameObject& b, const Rect& bLocal) {
+  const auto corners = [](const GameObject& object, const Rect& local) {
+    const RectTransform& rect = *object.GetRectTransform();
+    return std::array{LocalToScreenPoint(rect, local.Min()), LocalToScreenPoint(rect, {local.XMax(), local.YMin()}),
+                      LocalToScreenPoint(rect, local.Max()), LocalToScreenPoint(rect, {local.XMin(), local.YMax()})};
+  };
+  const auto first = corners(a, aLocal);
+  const auto second = corners(b, bLocal);
+  for (const auto* quad : {&first, &second}) {
+    for (int side = 0; side < 4; ++side) {
+      const Vector2 edge = (*quad)[(side + 1) % 4] - (*quad)[side];
+      if (edge.SqrMagnitude() == 0) continue;
+      const Vector2 axis = Vector2{-edge.y, edge.x}.Normalized();
+      const auto span = [&](const std::array<Vector2, 4>& points) {
+        float least = Dot(points[0], axis), most = least;
+        for (const Vector2 point : points) least = std::min(least, Dot(point, axis)), most = std::max(most, Dot(point, axis));
+        return std::pair{least, most};
+      };
+      const auto [aLeast, aMost] = span(first);
+      const auto [bLeast, bMost] = span(second);
+      if (std::min(aMost, bMost) - std::max(aLeast, bLeast) <= Slack) return false;
+    }
+  }
+  return true;
 }
 
 /// The enabled masks that cut what is drawn on the object, nearest first.
@@ -393,7 +423,11 @@ void FindOverlappingControls(Findings& found) {
       const Shown& b = found.Controls[j];
       if (IsNotice(*a.Object) != IsNotice(*b.Object)) continue;
       if (IsOnPannedPicture(*a.Object) != IsOnPannedPicture(*b.Object)) continue;
-      if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a)) {
+      const Rect aLocal = found.Graphics[a.Index].Graphic->Area();
+      const Rect bLocal = found.Graphics[b.Index].Graphic->Area();
+      const bool isTurned = IsTurned(*a.Object, aLocal) || IsTurned(*b.Object, bLocal);
+      if (a.Object != b.Object && Overlap(a.Box, b.Box) && !a.Holds(b) && !b.Holds(a) &&
+          (!isTurned || TurnedOverlap(*a.Object, aLocal, *b.Object, bLocal))) {
         found.Faults.Add("two controls overlap: " + a.Object->Path() + " and " + b.Object->Path());
       }
     }
@@ -429,7 +463,11 @@ void FindOverlappingTexts(Findings& found) {
       if (IsNotice(*a->GetGameObject()) != IsNotice(*b->GetGameObject())) continue;
       // The same words twice in one place are one text drawn in layers, such as a glow under its letters.
       const bool isLayered = a->PlainText() == b->PlainText() && Overhang(aInk, bInk.Expanded(Slack)) == 0;
-      if (Overlap(aInk, bInk) && !isLayered) {
+      const GameObject& aObject = *a->GetGameObject();
+      const GameObject& bObject = *b->GetGameObject();
+      const bool isTurned = IsTurned(aObject, LettersOf(*a)) || IsTurned(bObject, LettersOf(*b));
+      if (Overlap(aInk, bInk) && !isLayered &&
+          (!isTurned || TurnedOverlap(aObject, LettersOf(*a), bObject, LettersOf(*b)))) {
         found.Faults.Add("two texts overlap: " + Quote(*a) + " and " + Quote(*b) + ": " + a->GetGameObject()->Path() +
                          " and " + b->GetGameObject()->Path());
       }
