@@ -209,7 +209,8 @@ const bool filled = RegisterEventTypeState(
 
 }  // namespace
 
-void KeepRaveRecording(const Account& account, const LiveStartRequest& start, const LiveFinishRequest& report) {
+void KeepRaveRecording(const Account& account, const LiveStartRequest& start, const LiveFinishRequest& report,
+                       LiveResult& result) {
   const Call& call = account.CurrentCall();
   const auto event = CurrentEvent(call);
   if (!report.IsRaveRecording || !event || event->Type != EventType::Rave ||
@@ -220,7 +221,8 @@ void KeepRaveRecording(const Account& account, const LiveStartRequest& start, co
   auto& recordings = account.Get<RavePlayer>()->Recordings.GetOrAdd(event->Id);
   const auto kept = recordings.GetValueOrDefault(chart->MusicPrimaryKey);
   // A recording keeps the best score of its song; a worse one leaves it as it was.
-  if (!kept || kept->Score < report.ScoreData.Score) {
+  const bool isNewRecord = !kept || kept->Score < report.ScoreData.Score;
+  if (isNewRecord) {
     const auto recording = New<EventRaveRecordingLive>();
     recording->MusicId = chart->MusicPrimaryKey;
     recording->Score = report.ScoreData.Score;
@@ -228,6 +230,15 @@ void KeepRaveRecording(const Account& account, const LiveStartRequest& start, co
     recordings.Set(chart->MusicPrimaryKey, recording);
   }
   AdvancePhase(account, event->Id, RaveTutorialPhase::IsRecording);
+
+  // A recording earns no points, but its result still shows the rave: the score kept and the club that plays it.
+  if (result.EventData.Any([&](const auto& response) { return response->EventId == event->Id; })) return;
+  const auto response = New<EventResponse>();
+  response->EventId = event->Id;
+  const auto data = EventDataOf(account, *event).As<EventRaveData>();
+  if (data) data->UpdateRecordingLive = isNewRecord;
+  response->EventData = data;
+  result.EventData.Add(response);
 }
 
 HANDLE(IEventRaveService, GetTutorialPhaseAsync) {

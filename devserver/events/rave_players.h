@@ -4,6 +4,7 @@
 #include "game/masters/events/rave_masters.h"
 #include "shared/services/event_rave_service.h"
 #include "shared/services/live_finish.h"
+#include "shared/services/live_result.h"
 #include "shared/services/live_start.h"
 
 namespace DevServer {
@@ -45,7 +46,9 @@ Array<int> MemberTrendsOf(const EventRaveShiftMaster& shift);
 /// The player's cards of a member deck by slot; none for an empty slot.
 Array<Ref<Card>> DeckCards(const Account& account, const Array<int>& cardIds);
 
-/// Keeps a finished live's score as a recording of the current rave event, when it was played as one.
-void KeepRaveRecording(const Account& account, const LiveStartRequest& start, const LiveFinishRequest& report);
+/// Keeps a finished live's score as a recording of the current rave event, when it was played as one, and gives the
+/// result the event's answer that says whether the song's record rose.
+void KeepRaveRecording(const Account& account, const LiveStartRequest& start, const LiveFinishRequest& report,
+                       LiveResult& result);
 
 }  // namespace DevServer

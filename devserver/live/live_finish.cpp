@@ -92,7 +92,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   result->EventAggregationId = start->EventAggregationId();
   SettleGrowthBattle(me, *start, play.Report->ScoreData.Score);
   EarnEventPoints(me, *start, play.Report->ScoreData.Score, spent, *result);
-  KeepRaveRecording(me, *start, *play.Report);
+  KeepRaveRecording(me, *start, *play.Report, *result);
   result->RecommendMusics = Recommend(me, play);
   result->Inventory = me.Changes();
   return result;

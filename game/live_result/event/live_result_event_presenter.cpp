@@ -84,7 +84,7 @@ Task<> LiveResultEventPresenter::PresentAsync() {
     const auto rave = response->EventData.As<EventRaveData>();
     co_await _recordingMusicView->AnimateAsync(_data->LiveModel->Score(), rave && rave->UpdateRecordingLive,
                                                _animeDuration);
-    co_return;
+    co_return co_await LoadUniqueEventModuleAsync();
   }
   co_await PresentPanelsAsync();
   co_await LoadUniqueEventModuleAsync();

@@ -48,7 +48,7 @@ void RecordingMusicCell::UpdateData(const RecordingModel& model) {
 Task<> EventRaveMusicSelectPresenter::InitializeAsync(Ref<EventMaster> master, Ref<EventRaveShift> shiftData,
                                                       int deckIndex) {
   _deckIndex = deckIndex;
-  SetTitle(GameText::RecordingMusicList, Format("UNIT {0}", deckIndex + 1));
+  SetTitle(GameText::RecordingMusicList, deckIndex == NoDeck ? std::string() : Format("UNIT {0}", deckIndex + 1));
   const auto info = co_await ApiClient::Create<IEventRaveService>().GetMusicInfoAsync(master->Id);
   Array<int> hints;
   for (const auto& [group, ids] : shiftData->CurrentMusicIds) hints.AddRange(ids);
@@ -79,6 +79,7 @@ void EventRaveMusicSelectPresenter::Refresh() {
 
 Task<> EventRaveMusicSelectPresenter::ChooseAsync(RecordingModel model) {
   const int deckIndex = _deckIndex;
+  if (deckIndex == NoDeck) co_return;
   const int musicId = model.Music->Id;
   RaveDeckHelper::SaveMusic([deckIndex, musicId](EventRaveMusicSelectSaveData& saved) {
     while (saved.MusicIds.Count() < EventRaveData::RaveMusicCount) saved.MusicIds.Add(0);

@@ -45,6 +45,9 @@ class EventRaveMusicSelectPresenter : public StandardSceneBase {
   MARKS(NeedsContext{});
 
  public:
+  /// Opened from a live's result: the recordings to look over, none to set.
+  static constexpr int NoDeck = -1;
+
   using Base::InitializeAsync;
   Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventRaveShift> shiftData, int deckIndex);
 
