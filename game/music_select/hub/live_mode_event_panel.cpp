@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/events/medley/event_medley.h"
+#include "game/events/rave/lounge/event_rave_buttons.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/event_rave_service.h"
@@ -16,8 +17,8 @@
 namespace Game {
 
 REGISTER(LiveModeEventPanel, _eventTopButton, _eventLogo, _eventOpeningPeriodText, _eventAggregationOrResultText,
-         _eventPlayButtons, _eventMedleyButtons, _eventNewBadge, _eventExpUpBalloon, _eventRaidSoloTextImage,
-         _eventRaidMultiTextImage);
+         _eventPlayButtons, _eventMedleyButtons, _eventRaveButtons, _eventNewBadge, _eventExpUpBalloon,
+         _eventRaidSoloTextImage, _eventRaidMultiTextImage);
 
 namespace {
 
@@ -29,7 +30,6 @@ void Play(const Ref<EventMaster>& event, int buttonIndex) {
     case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
     case EventType::Raid: return Routes::RaidBosses.OpenAsync(event, buttonIndex == 1).Forget();
     case EventType::Growth: return Routes::GrowthMap.OpenAsync().Forget();
-    case EventType::Rave: return Routes::RaveDeckSelect.OpenAsync(event).Forget();
     default: return;
   }
 }
@@ -65,6 +65,7 @@ Task<> LiveModeEventPanel::OfferLivesAsync(Ref<EventMaster> event) {
     }
   }
   if (event->Type == EventType::Medley) co_await _eventMedleyButtons->RenderAsync(event);
+  if (event->Type == EventType::Rave) co_await _eventRaveButtons->RenderAsync(event);
   _eventExpUpBalloon->SetActive(event->Id == ExpUpEventId);
 
   const auto buttons = _eventPlayButtons.ElementAtOrDefault(ToInt(event->Type)).Buttons;

@@ -7,6 +7,7 @@
 namespace Game {
 
 class EventMedleyButtons;
+class EventRaveButtons;
 
 /// The current event on the live hub: its logo, how long it runs, and the lives that only it offers.
 class LiveModeEventPanel : public Component {
@@ -34,6 +35,8 @@ class LiveModeEventPanel : public Component {
   Array<EventButtonArray> _eventPlayButtons;
   /// A medley event's own: the solo and the room medley with the ticket's price.
   Ref<EventMedleyButtons> _eventMedleyButtons;
+  /// A rave's own: the rave and the recording, as far as its tutorial has come.
+  Ref<EventRaveButtons> _eventRaveButtons;
   Ref<GameObject> _eventNewBadge;
   Ref<GameObject> _eventExpUpBalloon;
   /// Pictures that a raid may lay over the captions of its two buttons.

@@ -30,7 +30,8 @@ Array<RecordingModel> RecordingModel::Filter(const Array<RecordingModel>& all, b
         if (hintOnly && !model.IsHint) return false;
         if (search.empty()) return true;
         const std::string name = model.Music->Name;
-        const std::string reading = model.Music->ReadName.IsAbsent() ? std::string() : std::string(model.Music->ReadName);
+        const std::string reading =
+            model.Music->ReadName.IsAbsent() ? std::string() : std::string(model.Music->ReadName);
         return name.find(search) != std::string::npos || reading.find(search) != std::string::npos;
       })
       .OrderByDescending([](const RecordingModel& model) { return model.Recording->Score; });

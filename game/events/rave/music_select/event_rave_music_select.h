@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/scaffold/standard_scene_base.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "game/scaffold/standard_scene_base.h"
 #include "game/ui/list/selectable_list.h"
 #include "shared/services/event_rave_service.h"
 

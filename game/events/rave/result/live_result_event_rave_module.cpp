@@ -7,6 +7,7 @@
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
+#include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/rave_state.h"
 #include "game/live/live_start_info.h"
 #include "game/live_result/event/live_result_event_presenter.h"
@@ -14,7 +15,6 @@
 #include "game/live_result/recommend_save_data.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/rave_masters.h"
-#include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/gacha_texts.h"
 #include "pumice/scene/scene_manager.h"
@@ -51,9 +51,9 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   const Ref<EventRaveShiftMaster> shown = isCurrent ? now : next;
   const auto club = EventRaveClubMaster::GetOrDefault(shown ? shown->ClubId : 0);
   _clubName->SetText(club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string());
-  _openTime->SetText(shown ? GameText::CommonRange.Format(shown->StartDate.ToString("H:mm"),
-                                                           shown->EndDate.ToString("H:mm"))
-                           : std::string(NoValue));
+  _openTime->SetText(
+      shown ? GameText::CommonRange.Format(shown->StartDate.ToString("H:mm"), shown->EndDate.ToString("H:mm"))
+            : std::string(NoValue));
   for (int turn = 0; turn < _turnObjects.Count(); ++turn) {
     _turnObjects[turn]->SetActive(turn == ToInt(isCurrent ? TurnType::Now : TurnType::Next));
   }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/masters/fwd.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+/// The rave's two lives on the live hub: the rave itself and a recording for it. The tutorial holds both back until
+/// the player has recorded once and been to a lounge.
+class EventRaveButtons : public Component {
+  COMPONENT(EventRaveButtons, Component);
+
+ public:
+  Task<> RenderAsync(Ref<EventMaster> master);
+  static Task<> LoadRecordingSceneAsync(Ref<EventMaster> master);
+  static Task<> LoadRaveSceneAsync(Ref<EventMaster> master);
+
+ private:
+  Ref<Button> _raveButton;
+  Ref<Button> _recordingButton;
+};
+
+}  // namespace Game
