@@ -1,7 +1,12 @@
+#include "devserver/accounts/rewards.h"
+#include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/live/live_records.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/music/chart_master.h"
 #include "shared/services/event_raid_service.h"
 #include "shared/services/user_response.h"
 
@@ -15,6 +20,22 @@ struct RaidAllStarDecks : RefCounted {
   RECORD(RaidAllStarDecks, Decks);
 };
 DEFINE_RECORD(RaidAllStarDecks);
+
+/// An all-star boss's live that has been paid for and not yet reported.
+struct RaidAllStarPlay : RefCounted {
+  std::int64_t PlayIdx = 0;
+  Ref<RaidAllStarSoloLiveStartRequest> Request;
+  RECORD(RaidAllStarPlay, PlayIdx, Request);
+};
+
+/// One all-star live is played at a time; a new start gives up the one before, whose challenge stays spent.
+struct RaidAllStarPlays : RefCounted {
+  std::int64_t LastPlayIdx = 0;
+  Ref<RaidAllStarPlay> Current;
+  RECORD(RaidAllStarPlays, LastPlayIdx, Current);
+};
+DEFINE_RECORD(RaidAllStarPlay);
+DEFINE_RECORD(RaidAllStarPlays);
 
 void RequireRaidInTerm(const Call& call, int eventId) {
   const auto event = EventMaster::GetOrDefault(eventId);
@@ -42,6 +63,69 @@ HANDLE(IEventRaidService, ModifyRaidAllStarDeckContentAsync, int eventId, Array<
   } else {
     decks->Decks.Set(eventId, cardIds);
   }
+}
+
+/// An all-star boss of a raid in term, within its own term, fought with the player's own cards each once for the
+/// event's item: one challenge costs the event's amount per use.
+HANDLE(IEventRaidService, StartRaidAllStarSoloLiveAsync, Ref<RaidAllStarSoloLiveStartRequest> request) {
+  Require(request != nullptr);
+  const auto boss = RaidBossMaster::GetOrDefault(request->EventAggregationId);
+  Require(boss != nullptr);
+  const auto group = RaidSpecialBossMaster::GetByBossId(boss->AggregationPrimaryKey);
+  Require(group && group->RaidType == RaidType::AllStarRaid);
+  RequireRaidInTerm(call, boss->EventId);
+  Require(boss->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  const auto chart = ChartMaster::GetOrDefault(request->ChartId);
+  Require(chart && chart->IsValid());
+  Require(request->CardIds.Count() == RaidAllStarSoloLiveStartRequest::CardCount &&
+          request->CardIds.Any([](int id) { return id != 0; }));
+  const auto user = call.Me().User();
+  Set<int> seen;
+  Require(request->CardIds.All([&](int id) { return id == 0 || (user->Cards().ContainsKey(id) && seen.Add(id)); }));
+
+  const auto event = EventMaster::Get(boss->EventId);
+  Require(event->StockId > 0 && event->StockAmountPerUse > 0);
+  SpendStock(call.Me(), event->StockId, event->StockAmountPerUse);
+  const auto plays = call.Me().Get<RaidAllStarPlays>();
+  plays->Current = New<RaidAllStarPlay>();
+  plays->Current->PlayIdx = ++plays->LastPlayIdx;
+  plays->Current->Request = request;
+  const auto answer = New<LiveStartResponse>();
+  answer->PlayIdx = plays->Current->PlayIdx;
+  answer->AffectedStocks = call.Me().Changes()->Stocks;
+  return answer;
+}
+
+/// The score wears the boss down as a solo raid live's does, and earns the event's points. Only the open play is
+/// taken, and only once.
+HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> request) {
+  Require(request != nullptr);
+  const Account me = call.Me();
+  const auto plays = me.Get<RaidAllStarPlays>();
+  const Ref<RaidAllStarPlay> open = plays->Current;
+  Require(open && open->PlayIdx == request->PlayIdx, ApiStatusCode::LiveAlreadyEnded);
+  plays->Current = nullptr;
+  const auto& start = *open->Request;
+  const auto boss = RaidBossMaster::Get(start.EventAggregationId);
+
+  const auto live = New<LiveStartRequest>();
+  live->SetChartIds({start.ChartId});
+  live->SetEventAggregationId(boss->AggregationPrimaryKey);
+  live->AssistStatus = start.AssistStatus;
+  const DeckCeiling ceiling = AllStarCeiling(*me.User(), start.CardIds, boss);
+  const JudgedPlay play(*live, request, ceiling.Power, ceiling.NoteMultiplier, {ReadChartNotes(call, start.ChartId)});
+  const auto records = RecordPlay(me, play);
+
+  // The challenge was paid at the start, once.
+  LiveResult earned;
+  EarnEventPoints(me, *live, request->ScoreData.Score, /*spent=*/1, earned);
+  const auto answer = New<RaidAllStarLiveResult>();
+  answer->Rewards = earned.Rewards;
+  answer->ClearInfo = records.GetValueOrDefault(start.ChartId);
+  answer->EventData = earned.EventData;
+  answer->EventAggregationId = boss->AggregationPrimaryKey;
+  answer->Inventory = me.Changes();
+  return answer;
 }
 
 }  // namespace DevServer

@@ -8,7 +8,6 @@
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/music/chart_master.h"
-#include "shared/logic/deck_parameter_detail.h"
 #include "shared/services/tower_service.h"
 #include "shared/services/user_response.h"
 
@@ -61,26 +60,6 @@ void RequireDeck(const Account& me, const Ref<TowerMaster>& tower, const Array<i
     if (cardId == 0) return true;
     return user->Cards().ContainsKey(cardId) && seen.Add(cardId) && tower->IsAvailable(CardMaster::Get(cardId));
   }));
-}
-
-/// The most that the deck can score with: every card in full, every club item that the player owns and the tower's
-/// bonuses, and every card's skill at once.
-DeckCeiling TowerCeiling(const UserResponse& user, const Ref<TowerMaster>& tower, const Array<int>& cardIds) {
-  Array<DeckParameterDetail::Member> members;
-  for (const int cardId : cardIds) {
-    if (const auto card = user.Cards().GetValueOrDefault(cardId))
-      members.Add({card->Master(), card->GetParameters(user.GetParameterRawLevels(card->CharacterId()))});
-  }
-  const Array<Ref<ClubItemDetailMaster>> items =
-      user.ClubItems()
-          .Values()
-          .Select([](const auto& item) { return item ? item->GetDetail() : nullptr; })
-          .Where([](const auto& detail) { return detail != nullptr; });
-  Deck deck;
-  deck.CardIds = cardIds.Where([](int id) { return id != 0; });
-  DeckCeiling ceiling = CeilingOf(user, deck);
-  ceiling.Power = std::max(ceiling.Power, DeckParameterDetail(members, items, nullptr, tower).Total);
-  return ceiling;
 }
 
 }  // namespace
@@ -157,7 +136,7 @@ HANDLE(ITowerService, FinishAsync, Ref<LiveFinishRequest> request) {
   const auto live = New<LiveStartRequest>();
   live->SetChartIds({start.ChartId});
   live->AssistStatus = start.AssistStatus;
-  const DeckCeiling ceiling = TowerCeiling(*me.User(), tower, start.CardIds);
+  const DeckCeiling ceiling = AllStarCeiling(*me.User(), start.CardIds, tower);
   const JudgedPlay play(*live, request, ceiling.Power, ceiling.NoteMultiplier, {ReadChartNotes(call, start.ChartId)});
 
   const int score = request->ScoreData.Score;

@@ -18,6 +18,7 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/music/rating_master.h"
+#include "shared/logic/deck_parameter_detail.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/logic/tap_judgement.h"
 #include "shared/objects/card.h"
@@ -190,6 +191,25 @@ DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
   const float byHand = 1 + passive(PassiveSkillType::ManualScoreUp);
   const float byAssist = (1 + passive(PassiveSkillType::AutoScoreUp)) * LiveCalculator::AssistScoreMultiplier;
   ceiling.NoteMultiplier = (1 + 0.01f * static_cast<float>(skillPercent)) * passiveScore * std::max(byHand, byAssist);
+  return ceiling;
+}
+
+DeckCeiling AllStarCeiling(const UserResponse& user, const Array<int>& cardIds,
+                           const Ref<IParameterBonusMaster>& modeBonus) {
+  Array<DeckParameterDetail::Member> members;
+  for (const int cardId : cardIds) {
+    if (const auto card = user.Cards().GetValueOrDefault(cardId))
+      members.Add({card->Master(), card->GetParameters(user.GetParameterRawLevels(card->CharacterId()))});
+  }
+  const Array<Ref<ClubItemDetailMaster>> items =
+      user.ClubItems()
+          .Values()
+          .Select([](const auto& item) { return item ? item->GetDetail() : nullptr; })
+          .Where([](const auto& detail) { return detail != nullptr; });
+  Deck deck;
+  deck.CardIds = cardIds.Where([](int id) { return id != 0; });
+  DeckCeiling ceiling = CeilingOf(user, deck);
+  ceiling.Power = std::max(ceiling.Power, DeckParameterDetail(members, items, nullptr, modeBonus).Total);
   return ceiling;
 }
 

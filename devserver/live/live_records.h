@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/frame/account.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/fwd.h"
 #include "shared/objects/chart_data.h"
 #include "shared/objects/clear_info.h"
@@ -41,6 +42,10 @@ struct DeckCeiling {
   float NoteMultiplier = 1;
 };
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck);
+/// The same for an all-star deck of those card ids (0 for an empty slot), with every club item that the player owns
+/// and the mode's own bonus.
+DeckCeiling AllStarCeiling(const UserResponse& user, const Array<int>& cardIds,
+                           const Ref<IParameterBonusMaster>& modeBonus);
 
 /// Merges a play into the account's best records, pays the achievements that it completes, and returns the records by
 /// chart id. A medley only counts as one clear of each of its charts.

@@ -1,3 +1,4 @@
+#include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "shared/services/event_raid_service.h"
@@ -65,6 +66,77 @@ TEST_F(HandlerTest, ARaidsActiveBossesAreItsOrdinaryOnesInTerm) {
   EXPECT_GT(answer->Bosses[0]->Number, 1) << "a small boss has fallen many times since 2001";
   EXPECT_EQ(answer->TotalDefeatCount, 0);
   EXPECT_EQ(StatusOf(raid.GetActiveBossesAsync(22)), ToInt(ApiStatusCode::TermsNotValid));
+}
+
+// An all-star boss's live costs one challenge of the event's item, paid at its start; its report wears the boss down by
+// the score, once. A replayed report, another play's, an ordinary or ended boss, or a deck of cards not the player's
+// are refused.
+TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
+  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
+  RaidBossMaster::Table().LoadJson(R"([
+    {"AggregationPrimaryKey": 1, "EventId": 21, "Hp": 1000, "StartDate": "2001-01-01", "EndDate": "9001-01-01"},
+    {"AggregationPrimaryKey": 3, "EventId": 21, "Hp": 900000000000, "StartDate": "9000-01-01",
+     "EndDate": "9001-01-01"},
+    {"AggregationPrimaryKey": 4, "EventId": 21, "Hp": 900000000000, "StartDate": "2001-01-01",
+     "EndDate": "2002-01-01"},
+    {"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000, "StartDate": "2026-01-01",
+     "EndDate": "9001-01-01"}])");
+  RaidSpecialBossMaster::Table().LoadJson(R"([{"GroupId": 1, "BossIds": [3, 4, 5], "EventId": 21,
+                                               "RaidType": "AllStarRaid"}])");
+  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  SendControlCommand(Config::SourcePath(), "stock 4 7");
+  auto raid = _phone->Open<IEventRaidService>();
+  const int card = _phone->User()->Cards().Keys()[0];
+  const auto request = [&](int bossId) {
+    const auto start = New<RaidAllStarSoloLiveStartRequest>();
+    start->EventAggregationId = bossId;
+    start->ChartId = 21;
+    start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
+    start->CardIds[0] = card;
+    return start;
+  };
+  const auto report = [](std::int64_t playIdx, int score) {
+    const auto finish = New<LiveFinishRequest>();
+    finish->PlayIdx = playIdx;
+    finish->ScoreData = {.Score = score, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    return finish;
+  };
+
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  auto stranger = request(5);
+  stranger->CardIds[1] = 114;
+  auto twice = request(5);
+  twice->CardIds[1] = card;
+  auto empty = request(5);
+  empty->CardIds[0] = 0;
+  auto noChart = request(5);
+  noChart->ChartId = 99;
+  for (const auto& wrong : {request(1), stranger, twice, empty, noChart}) {
+    EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(wrong)), refused) << wrong->EventAggregationId;
+  }
+  for (const int outOfTerm : {3, 4}) {
+    EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(request(outOfTerm))), ToInt(ApiStatusCode::TermsNotValid));
+  }
+  EXPECT_EQ(_phone->User()->Stocks()[4], 7) << "nothing refused is paid for";
+
+  const auto first = ResultOf(raid.StartRaidAllStarSoloLiveAsync(request(5)));
+  EXPECT_EQ(first->AffectedStocks[4], 4);
+  const auto second = ResultOf(raid.StartRaidAllStarSoloLiveAsync(request(5)));
+  EXPECT_EQ(second->AffectedStocks[4], 1);
+  EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(request(5))), ToInt(ApiStatusCode::StockNotEnough));
+
+  const int ended = ToInt(ApiStatusCode::LiveAlreadyEnded);
+  EXPECT_EQ(StatusOf(raid.FinishRaidAllStarLiveAsync(report(first->PlayIdx, 150))), ended) << "a play given up";
+  const auto hp = [&] { return SendControlCommand(Config::SourcePath(), "raid-boss 5"); };
+  const auto result = ResultOf(raid.FinishRaidAllStarLiveAsync(report(second->PlayIdx, 150)));
+  EXPECT_EQ(result->EventAggregationId, 5);
+  ASSERT_NE(result->ClearInfo, nullptr);
+  EXPECT_EQ(result->ClearInfo->Score, 150);
+  EXPECT_NE(hp().find("dealt 150"), std::string::npos) << hp();
+  EXPECT_EQ(StatusOf(raid.FinishRaidAllStarLiveAsync(report(second->PlayIdx, 150))), ended) << "the same report again";
+  EXPECT_NE(hp().find("dealt 150"), std::string::npos) << hp();
+  EXPECT_EQ(_phone->User()->Stocks()[4], 1);
 }
 
 }  // namespace
