@@ -430,6 +430,7 @@ Task<> BingoCardPanel::ShowCardAsync(Ref<EventMaster> eventMaster, Ref<BingoCard
   SetTitle("");
   _data =
       cardTypeData ? cardTypeData : co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
+  co_await RefuseUnlessShowable(_data, lottery);
   _header->SetText(GameText::BingoCardPanelTitle.Format(DisplayName(_data->CurrentCardType)));
   _existSpecialBingo = EventBingo::ExistBingoCard(BingoCardType::Special);
   const auto model = _data->CurrentBingoModel();
