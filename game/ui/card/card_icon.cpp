@@ -33,7 +33,7 @@ REGISTER(CardIcon, _button, _design, _icon, _rarityFrame, _attributeIcon, _unitL
          _bonusValue, _textureSize);
 
 void CardIcon::Awake() {
-  _parameterFontSize = _parameter->FontSize();
+  DesignedFontSize();
   _button->OnHold().Subscribe(this, [this] { return ShowDetailAsync(); });
 }
 
@@ -76,6 +76,12 @@ void CardIcon::ShowParameter(CardParameterType type) {
   _levelLabel->SetColor(color);
 }
 
+float CardIcon::DesignedFontSize() {
+  // An icon filled while its tab or page is hidden is shown before it wakes, so the size is read on first use.
+  if (_parameterFontSize == 0) _parameterFontSize = _parameter->FontSize();
+  return _parameterFontSize;
+}
+
 void CardIcon::FitParameterToSize() {
   constexpr float SmallestDrawnSize = 22;
   const Vector2 ratio = GetRectTransform()->Size() / _design->Size();
@@ -83,8 +89,8 @@ void CardIcon::FitParameterToSize() {
   // Before its first layout the icon has no size yet, and shows as designed.
   const bool isShrunk = scale > 0 && scale < 1;
   _levelLabel->SetActive(_showsLevelLabel && !isShrunk);
-  _parameter->SetFontSize(isShrunk ? std::max(_parameterFontSize, std::ceil(SmallestDrawnSize / scale))
-                                   : _parameterFontSize);
+  const float designed = DesignedFontSize();
+  _parameter->SetFontSize(isShrunk ? std::max(designed, std::ceil(SmallestDrawnSize / scale)) : designed);
 }
 
 void CardIcon::PlayShinyEffect(SpecificBonusMatchType matchType) {

@@ -46,6 +46,7 @@ class CardIcon : public Component {
   /// Drawn under its design size, the icon keeps its number readable: the label gives way, and the number grows
   /// against the shrinking.
   void FitParameterToSize();
+  float DesignedFontSize();
   Task<> ShowDetailAsync();
 
   Ref<HoldButton> _button;
