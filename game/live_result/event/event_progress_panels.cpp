@@ -22,7 +22,7 @@ namespace Game {
 REGISTER(EventNextRewardView, _progress, _complete, _nextRewardParent, _nextRewardStillNeededPoints, _nextRewardName,
          _nextRewardIcon, _eventFinishedObject);
 REGISTER(EventNextEpisodeView, _progress, _complete, _nextEpisodeStillNeededPoints, _episodeUnlockProgress,
-         _episodeUnlockDateTime, _episodeButton, _newBadge, _nextEpisodePreview, _nextEpisodeLockObj,
+         _episodeUnlockDateTime, _episodeButton, _newBadge, _nextEpisodeFrame, _nextEpisodePreview, _nextEpisodeLockObj,
          _nextEpisodeLockColor, _nextEpisodeTillText, _nextEpisodeName, _completeText, _mapButton,
          _eventFinishedObject);
 
@@ -97,13 +97,15 @@ void EventNextEpisodeView::SetData(Ref<EventMaster> event, int points, bool isMa
     _episodeUnlockProgress->SetActive(false);
     _episodeUnlockDateTime->SetActive(false);
     SetActiveIfPresent(_nextEpisodeName, false);
-    SetActiveIfPresent(_nextEpisodePreview, false);
+    // With no story there is no picture to frame.
+    SetActiveIfPresent(_nextEpisodeFrame, false);
     _nextEpisodeTillText->SetText(GameText::HasNoEventEpisode);
     _nextEpisodeStillNeededPoints->SetText("-");
     _mapButton->SetActive(isMapAllowed && HasSpecialMapEvent(points));
     return;
   }
 
+  SetActiveIfPresent(_nextEpisodeFrame, true);
   const auto locked = chapters.Where([&](const auto& chapter) { return !chapter->IsAvailable(points); })
                           .OrderBy([](const auto& chapter) { return chapter->GetChapterNumber(); });
   if (locked.Any()) {

@@ -42,6 +42,7 @@ class EventNextEpisodeView : public LiveResultAnimationPanelBase {
   Ref<Text> _episodeUnlockDateTime;
   Ref<Button> _episodeButton;
   Ref<GameObject> _newBadge;
+  OptionalRef<GameObject> _nextEpisodeFrame;
   OptionalRef<RawImage> _nextEpisodePreview;
   Ref<GameObject> _nextEpisodeLockObj;
   Color _nextEpisodeLockColor = Color(0.45f, 0.45f, 0.55f, 1);
