@@ -46,7 +46,8 @@ class QuestMapPresenter : public StandardSceneBase {
   static constexpr int QuestExchangeTicketStockId = 9962;
   /// Where the figure's feet stand, over the middle of a block's stone, and how high it jumps.
   static constexpr float DefaultCharacterYaxis = -110;
-  static constexpr float JumpHeight = 120;
+  /// Her head stays inside the road's area at the top of a jump.
+  static constexpr float JumpHeight = 60;
   /// A figure that comes from off the screen drops in from this far above its block.
   static constexpr float DropHeight = 120;
 
