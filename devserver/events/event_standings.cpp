@@ -324,10 +324,11 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
         points = earned;
         break;
       case EventAggregationType::Highscore:
-        // A set list's tally keeps its best score.
+        // A set list's or a battle's tally keeps its best score; a best that passes a reward's mark pays it, once.
         if (playedFor && aggregation->Id == playedFor->Id) {
           int& best = standings->Points.GetOrAdd(key);
           best = std::max(best, score);
+          PayPointRewards(account, aggregation->Id, best);
         }
         continue;
       default: continue;

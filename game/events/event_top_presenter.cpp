@@ -134,6 +134,9 @@ Task<> EventTopPresenter::SetDataAsync() {
     view->ShowLimitedRank(rank, limited->GetName());
   }
 
+  // A growth event counts its best score, and its panel says so; only the panel of the event's own tally is seen.
+  _nextRewardView->SetActive(!isGrowth);
+  _growthRewardView->SetActive(isGrowth);
   (isGrowth ? _growthRewardView : _nextRewardView)->SetData(aggregation, points);
   _nextEpisodeView->SetData(_master, points, /*isMapAllowed=*/true);
   _buttons->Initialize(_master, _data->MissionRewardCount);
