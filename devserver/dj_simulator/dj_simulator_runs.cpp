@@ -28,7 +28,9 @@ DEFINE_RECORD(OpenDJRun);
 struct DJRuns : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<OpenDJRun> Current;
-  RECORD(DJRuns, LastPlayIdx, Current);
+  /// The songs that the last closed run reported, in play order.
+  Array<int> LastMusicIds;
+  RECORD(DJRuns, LastPlayIdx, Current, LastMusicIds);
 };
 DEFINE_RECORD(DJRuns);
 
@@ -42,6 +44,7 @@ Ref<OpenDJRun> CloseRun(const Account& account, std::int64_t playIdx, const Arra
   Require(runs->Current && runs->Current->PlayIdx == playIdx, ApiStatusCode::LiveAlreadyEnded);
   Require(musicIds.Count() <= MostSongs);
   for (const int musicId : musicIds) Require(MusicMaster::GetOrDefault(musicId) != nullptr);
+  runs->LastMusicIds = musicIds;
   return std::exchange(runs->Current, nullptr);
 }
 
@@ -107,14 +110,17 @@ HANDLE(ILiveService, FinishDJSimulatorAsync, Ref<DJSimulatorFinishRequest> reque
   const auto result = New<LiveResult>();
   GrantLiveEarnings(account, run->DeckId, RankOf(*run, seconds), std::max(run->VoltageUseCount, 1), *result);
   CountCharacterMissions(account, run->DeckId);
-  result->Staminas.Add(StaminaCategory::Voltage, account.User()->Staminas[StaminaCategory::Voltage]);
+  // A level gained on the way has already put the voltage it restored in the answer.
+  result->Staminas.Set(StaminaCategory::Voltage, account.User()->Staminas[StaminaCategory::Voltage]);
   result->Inventory = account.Changes();
   return result;
 }
 
 CONTROL_COMMAND(DJRun, "dj-run (the last signed-in player's open DJ simulator run: \"open PLAY_IDX VOLTAGE SETLIST\", "
-                       "or \"none\")") {
-  const auto run = call.LastSignedIn().Get<DJRuns>()->Current;
+                       "or \"none\"; \"dj-run songs\": the songs that the last closed run reported)") {
+  const auto runs = call.LastSignedIn().Get<DJRuns>();
+  if (arguments.ElementAtOrDefault(0) == "songs") return Join(" ", runs->LastMusicIds.Select([](int id) { return std::to_string(id); }));
+  const auto run = runs->Current;
   if (!run) return "none";
   return Format("open {0} {1} {2}", run->PlayIdx, run->VoltageUseCount, run->SetlistId);
 }

@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature DjSimulator, DjSimulatorRoom, Multi, RaidEvent;
+extern const UpcomingFeature DjSimulatorRoom, Multi, RaidEvent;
 }  // namespace Upcoming
 
 namespace {
@@ -14,7 +14,6 @@ namespace {
 // Where buttons, links and flows already lead, but whose features are still to come. A feature that lands declares
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
-    Route::Later(Routes::DJSimulator.Target, Upcoming::DjSimulator),
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
     Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
 };

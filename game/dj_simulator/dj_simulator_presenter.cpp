@@ -1,0 +1,133 @@
+#include "game/dj_simulator/dj_simulator_presenter.h"
+
+#include "game/app/android_back_key.h"
+#include "game/app/api_client.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/challenges.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/player_updates.h"
+#include "game/app/save_data/dj_simulator_save_data.h"
+#include "game/app/save_data/live_deck_select_save_data.h"
+#include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
+#include "game/club/club_scene/club_presenter.h"
+#include "game/dj_simulator/dj_simulator_deck_select_presenter.h"
+#include "game/dj_simulator/dj_simulator_sound_manager.h"
+#include "game/live/stage/club_background_module.h"
+#include "game/live_result/exp/live_result_exp_presenter.h"
+#include "game/live_result/live_result_data.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/club/dj_simulator_masters.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
+#include "game/ui/popup/popup_root.h"
+#include "pumice/scene/scene_manager.h"
+#include "shared/objects/deck.h"
+#include "shared/services/live_service.h"
+
+namespace Game {
+
+REGISTER(DJSimulatorPresenter, _soundManager, _setlistView, _finishButton);
+
+namespace {
+
+const Route route(Routes::DJSimulator, +[](Ref<DJSimulatorSetlistMaster> setlist) {
+  return SceneManager::LoadSceneAsync<DJSimulatorPresenter>(setlist);
+});
+
+Ref<Deck> ChosenDeck() { return Player::Cards().GetDeck(LiveDeckSelectSaveData::Load()->DeckId); }
+
+}  // namespace
+
+Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setlist) {
+  _startTime = DateTimeHelper::Now();
+  const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
+  record->ApplyVolumes();
+  _soundManager->Initialize();
+
+  AddSE(_finishButton->OnClick()).Subscribe(this, [this] { return ConfirmFinishAsync(); });
+  _soundManager->OnFinish().Subscribe(this, [this](bool) { return FinishAsync(true); });
+  _soundManager->OnFinishMix().Subscribe(this, [](const std::tuple<int, Ref<Shared::ChartCommonData>>& song) {
+    DJSimulatorSaveData::Current()->AddMusicId(std::get<0>(song));
+  });
+  AndroidBackKey::RegisterCallback(this, [this] {
+    _finishButton->Click();
+    return true;
+  });
+
+  co_await SetUpStageAsync();
+  if (setlist) {
+    _soundManager->PlaySetlist(setlist);
+    _setlistView->Render(setlist);
+  } else {
+    _setlistView->SetActive(false);
+  }
+}
+
+Task<> DJSimulatorPresenter::SetUpStageAsync() {
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  const auto clothIds = ChosenDeck()->MainCardIds().Select([](int cardId) {
+    const auto card = CardMaster::GetOrDefault(cardId);
+    return card ? card->GetClothCardId(true) : 0;
+  });
+  co_await stage->SetAsync(clothIds, nullptr, Card::SDPose::Normal);
+  stage->ToggleEffectAll([](const ClubItemObject&) { return true; });
+}
+
+void DJSimulatorPresenter::OnDestroy() {
+  Option::Current()->ApplyVolumes();
+  Base::OnDestroy();
+}
+
+Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
+  if (_isFinished) co_return;
+  const bool reward = _soundManager->RewardAvailable();
+  const std::string message =
+      reward ? GameText::DJSimulatorFinishConfirm.ToString() : GameText::DJSimulatorFinishConfirmNoReward.ToString();
+  if (!co_await Popup().ShowOkCancelPopupAsync(message)) co_return;
+  if (!reward && !co_await Popup::ConfirmLiveRetireAsync()) co_return;
+  co_await FinishAsync(false);
+}
+
+Task<> DJSimulatorPresenter::FinishAsync(bool isEnded) {
+  if (std::exchange(_isFinished, true)) co_return;
+  const Ref self(this);
+  // A finish that fails leaves the run open on the device, and the scene offers its finish again.
+  try {
+    co_await SendFinishAsync(isEnded);
+  } catch (...) {
+    if (!IsDestroyed()) _isFinished = false;
+    throw;
+  }
+}
+
+Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
+  const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
+  if (!_soundManager->RewardAvailable()) {
+    co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync(record->PlayId, record->PlayMusicIds());
+    record->Reset();
+    SceneManager::BackToAsync<ClubPresenter>([](Ref<ClubPresenter> club) {
+      return club->InitializeAsync(New<ClubPresenter::Context>(0));
+    }).Forget();
+    PopupRoot::DestroyAllPopups();
+    co_return;
+  }
+
+  const auto request = New<Shared::DJSimulatorFinishRequest>();
+  request->PlayIdx = record->PlayId;
+  request->MusicIds = record->PlayMusicIds();
+  request->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
+  request->IsEnded = isEnded;
+  const auto answer = co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync(request);
+  Player::UpdateStamina(answer);
+  if (answer->Inventory) Player::UpdateInventory(answer->Inventory);
+  const auto data = LiveResultData::CreateFromDJSimulator(answer, record->IsRehearsal, _startTime);
+  record->Reset();
+  LiveResultPresenterBase::LoadAsync<LiveResultExpPresenter>(data).Forget();
+  SoundPlayer::PlayBGM();
+  PopupRoot::DestroyAllPopups();
+}
+
+}  // namespace Game
