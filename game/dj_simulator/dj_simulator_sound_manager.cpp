@@ -4,16 +4,21 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/sound/dj_transition.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_mix_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/sound/bgm_player.h"
 
 namespace Game {
 
-REGISTER(DJSimulatorSoundManager, _totalTimeText, _nextTimeText, _getRewardObject);
+REGISTER(DJSimulatorSoundManager, _totalTimeText, _nextTimeText, _getRewardObject, _finishMixButton,
+         _restartMixButton);
 
 using Shared::ChartData;
 
@@ -23,6 +28,23 @@ void DJSimulatorSoundManager::Initialize() {
   _getRewardObject->SetActive(false);
   SetTimeText(*_totalTimeText, 0);
   _nextTimeText->SetText("-");
+  _restartMixButton->SetActive(false);
+  AddSE(_finishMixButton->OnClick()).Subscribe(this, [this] { return EndOrResumeAsync(true); });
+  AddSE(_restartMixButton->OnClick()).Subscribe(this, [this] { return EndOrResumeAsync(false); });
+}
+
+Task<> DJSimulatorSoundManager::EndOrResumeAsync(bool isFinishing) {
+  // Before the first song there is nothing to end.
+  if (!_currentMusic) co_return;
+  const Ref self(this);
+  if (!_isFinishing && _playedTime + _currentMusic->EndTime < RewardSeconds) {
+    if (!co_await Popup().ShowOkCancelPopupAsync(GameText::DJSimulatorStopConfirm.ToString())) co_return;
+    if (!co_await Popup::ConfirmLiveRetireAsync()) co_return;
+  }
+  // A mix under way, or a set list at its last song, has decided already.
+  if (IsDestroyed() || !_availableMusicChange || (!isFinishing && !_nextMusic)) co_return;
+  _isFinishing = isFinishing;
+  _restartMixButton->SetActive(isFinishing);
 }
 
 void DJSimulatorSoundManager::OnDestroy() {
@@ -56,6 +78,7 @@ void DJSimulatorSoundManager::PlaySetlist(Ref<DJSimulatorSetlistMaster> setlist)
 void DJSimulatorSoundManager::TakeNextFromSetlist() {
   if (_setlistMusics.IsEmpty()) {
     _isFinishing = true;
+    _restartMixButton->SetActive(false);
     return;
   }
   SetNextMusicAsync(_setlistMusics.RemoveFirst(), false).Forget();
@@ -105,7 +128,9 @@ void DJSimulatorSoundManager::BecomeCurrent(Ref<ChartData> chart) {
 
 Task<> DJSimulatorSoundManager::MixAsync() {
   _availableMusicChange = false;
-  if (_isFinishing || !_nextMusic) co_return;
+  // Without a next song the run ends with this one.
+  if (!_nextMusic) _isFinishing = true;
+  if (_isFinishing) co_return;
   const Ref self(this);
   const Ref<MusicMixMaster> next = _nextMusic;
   Ref<ChartData> chart;

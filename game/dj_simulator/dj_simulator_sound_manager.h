@@ -45,11 +45,14 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Task<> MixAsync();
   void BecomeCurrent(Ref<Shared::ChartData> chart);
   void TakeNextFromSetlist();
-  void Finish();
+  /// The mix ends after the current song, or with false goes on.
+  Task<> EndOrResumeAsync(bool isFinishing);
 
   Ref<Text> _totalTimeText;
   Ref<Text> _nextTimeText;
   Ref<GameObject> _getRewardObject;
+  Ref<Button> _finishMixButton;
+  Ref<Button> _restartMixButton;
 
   Ref<Shared::ChartData> _currentChartData;
   Ref<MusicMixMaster> _currentMusic;
