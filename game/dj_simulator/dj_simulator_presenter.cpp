@@ -4,6 +4,8 @@
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/club.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
@@ -11,16 +13,15 @@
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
-#include "game/club/club_scene/club_presenter.h"
 #include "game/dj_simulator/dj_simulator_deck_select_presenter.h"
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
 #include "game/live/stage/club_background_module.h"
-#include "game/live_result/exp/live_result_exp_presenter.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_root.h"
 #include "pumice/scene/scene_manager.h"
@@ -86,7 +87,7 @@ Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
   const bool reward = _soundManager->RewardAvailable();
   const std::string message =
       reward ? GameText::DJSimulatorFinishConfirm.ToString() : GameText::DJSimulatorFinishConfirmNoReward.ToString();
-  if (!co_await Popup().ShowOkCancelPopupAsync(message)) co_return;
+  if (!co_await ShowConfirmAsync(message)) co_return;
   if (!reward && !co_await Popup::ConfirmLiveRetireAsync()) co_return;
   co_await FinishAsync(false);
 }
@@ -108,9 +109,7 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   if (!_soundManager->RewardAvailable()) {
     co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync(record->PlayId, record->PlayMusicIds());
     record->Reset();
-    SceneManager::BackToAsync<ClubPresenter>([](Ref<ClubPresenter> club) {
-      return club->InitializeAsync(New<ClubPresenter::Context>(0));
-    }).Forget();
+    Routes::Club.OpenAsync(0, false).Forget();
     PopupRoot::DestroyAllPopups();
     co_return;
   }
@@ -125,7 +124,7 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   if (answer->Inventory) Player::UpdateInventory(answer->Inventory);
   const auto data = LiveResultData::CreateFromDJSimulator(answer, record->IsRehearsal, _startTime);
   record->Reset();
-  LiveResultPresenterBase::LoadAsync<LiveResultExpPresenter>(data).Forget();
+  Routes::LiveExpResults.OpenAsync(data).Forget();
   SoundPlayer::PlayBGM();
   PopupRoot::DestroyAllPopups();
 }

@@ -12,6 +12,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/sound/bgm_player.h"
 
@@ -38,7 +39,7 @@ Task<> DJSimulatorSoundManager::EndOrResumeAsync(bool isFinishing) {
   if (!_currentMusic) co_return;
   const Ref self(this);
   if (!_isFinishing && _playedTime + _currentMusic->EndTime < RewardSeconds) {
-    if (!co_await Popup().ShowOkCancelPopupAsync(GameText::DJSimulatorStopConfirm.ToString())) co_return;
+    if (!co_await ShowConfirmAsync(GameText::DJSimulatorStopConfirm.ToString())) co_return;
     if (!co_await Popup::ConfirmLiveRetireAsync()) co_return;
   }
   // A mix under way, or a set list at its last song, has decided already.

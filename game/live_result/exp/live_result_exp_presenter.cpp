@@ -3,6 +3,7 @@
 
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/live.h"
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live_result/exp/live_result_exp_model.h"
@@ -29,6 +30,9 @@ Task<> GoToEventResultAsync(Ref<LiveResultData> data) {
 
 REGISTER(LiveResultExpPresenter, _view, _userExpView, _cardAffectionView, _unitExpView, _itemView, _boostCutIn);
 const Route route = Route::ToScene<LiveResultExpPresenter>("scene:LiveResultExp");
+const Route resultsRoute(Routes::LiveExpResults, [](Ref<LiveResultData> data) {
+  return LiveResultPresenterBase::LoadAsync<LiveResultExpPresenter>(data);
+});
 
 Task<> LiveResultExpPresenter::InitializeInternalAsync() {
   _model = New<LiveResultExpModel>(*_data->LiveStartInfo, *_data->LiveResult);

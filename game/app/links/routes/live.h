@@ -36,6 +36,8 @@ inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/st
 inline const Destination<Ref<LiveStartInfo>> BackToLiveDeckSelect{"scene:LiveDeckSelect/back"};
 /// The results of a live that the server has taken, from their first page.
 inline const Destination<Ref<LiveResultData>> LiveResults{"scene:LiveResultScoreGauge/results"};
+/// The results of a run that earns no score, such as a DJ simulator run: from the experience page on.
+inline const Destination<Ref<LiveResultData>> LiveExpResults{"scene:LiveResultExp/results"};
 
 }  // namespace Routes
 }  // namespace Game
