@@ -137,6 +137,19 @@ HANDLE(IEventRaidService, GetActiveBossesAsync, int eventId) {
   return answer;
 }
 
+/// The event's special bosses within their term, worn down as the ordinary ones are.
+HANDLE(IEventRaidService, GetActiveSpecialBossesAsync, int eventId) {
+  const auto event = RaidInTerm(call, eventId);
+  const auto fights = call.Me().Get<RaidFights>();
+  const auto answer = New<RaidActiveBossesResponse>();
+  for (const auto& boss : RaidBossMaster::Where([&](const auto& b) { return b->EventId == event->Id && b->IsSpecial(); })) {
+    if (!boss->IsValidTerm(call.Now())) continue;
+    answer->Bosses.Add(InfoOf(*boss, TotalDamage(*boss, *fights, call.Now())));
+  }
+  answer->TotalDefeatCount = DefeatCount(*fights, call.Now());
+  return answer;
+}
+
 /// Every number of the event's bosses that the player has attacked, the latest first: the one that still stands with
 /// its HP left, those that have fallen with none.
 HANDLE(IEventRaidService, GetParticipatedBossesAsync, int eventId) {

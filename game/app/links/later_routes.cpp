@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace Upcoming {
-extern const UpcomingFeature DjSimulatorRoom, Multi, RaidEvent;
+extern const UpcomingFeature DjSimulatorRoom, Multi;
 }  // namespace Upcoming
 
 namespace {
@@ -15,7 +15,6 @@ namespace {
 // its own route beside its presenter, and takes its line off this table.
 const Route laterRoutes[] = {
     Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
-    Route::Later(Routes::RaidSpecialBossSelect.Target, Upcoming::RaidEvent),
 };
 
 }  // namespace

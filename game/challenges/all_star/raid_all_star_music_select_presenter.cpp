@@ -1,5 +1,6 @@
 #include "game/challenges/all_star/raid_all_star_music_select_presenter.h"
 
+#include "game/app/links/routes/events.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_start_info.h"
@@ -26,8 +27,8 @@ Task<> RaidAllStarMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   info->Charts = {chart};
   info->RaidBossMaster = _boss;
   info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(_boss);
-  // The live comes back to the song pick, from which the boss is fought again.
-  info->BackSceneType = &TypeOf<RaidAllStarMusicSelectPresenter>();
+  // The live comes back to the special boss select, from which the boss is challenged again.
+  info->BackSceneType = Routes::RaidSpecialBossSelect.SceneType();
   co_await SceneManager::LoadSceneAsync<RaidAllStarUnitDeckSelectPresenter>(info);
 }
 

@@ -1,0 +1,101 @@
+#include "game/events/raid/raid_special_boss_select_presenter.h"
+
+#include "engine/ui/slider.h"
+#include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/live.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
+#include "game/cards/deck/deck_power_view.h"
+#include "game/challenges/all_star/raid_all_star_music_select_presenter.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/items/stock_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "pumice/scene/scene_manager.h"
+
+namespace Game {
+
+REGISTER(RaidSpecialBossSelectPresenter, _bossBannerImage, _bossNumberText, _bossHPGauge, _hpPercentBeforePoint,
+         _raidSpecialGauge, _specialRaidGaugePointText, _pointBalloonText, _challengeButton, _challengeButtonPointText,
+         _bossTotalDefeatText, _bossTotalDefeatCountText, _deckPowerView, _noBoss);
+
+namespace {
+
+/// A link opens the special boss of the raid event that is open now.
+Task<> OpenCurrentAsync() {
+  const auto event =
+      EventMaster::Where([](const auto& e) { return e->Type == EventType::Raid && e->IsValidTerm(); }).FirstOrDefault();
+  if (!event) co_return co_await LeaveEndedEventAsync();
+  co_await SceneManager::LoadSceneAsync<RaidSpecialBossSelectPresenter>(event);
+}
+
+const Route route = Route::ToScene<RaidSpecialBossSelectPresenter>(Routes::RaidSpecialBossSelect, &OpenCurrentAsync);
+
+/// The gauge towards the next challenge: with an item that has no ceiling, what has gathered since the last whole
+/// challenge; otherwise the item held of its most.
+float GaugeFill(const EventMaster& event, const StockMaster& stock) {
+  int count = stock.GetStockNumOnConsume();
+  int most = stock.MaxAmount;
+  if (event.IsUnlimitedStock()) {
+    most = event.StockAmountPerUse;
+    if (most > 0) count %= most;
+  }
+  return most > 0 ? static_cast<float>(count) / static_cast<float>(most) : 0.0f;
+}
+
+}  // namespace
+
+Task<> RaidSpecialBossSelectPresenter::InitializeAsync(Ref<EventMaster> master) {
+  _master = master;
+  SetTitle(GameText::SpecialRaidBossSelectTitle, std::string("スペシャルライブ"));
+  _specialRaidGaugePointText->SetText(GameText::CurrentSpecialRaidGaugePoint);
+  _special = RaidSpecialBossMaster::FirstOrDefault([&](const auto& row) { return row->EventId == master->Id; });
+  const auto stock = _special ? _special->RequiredStock() : nullptr;
+  _raidSpecialGauge->SetValue(stock ? GaugeFill(*master, *stock) : 0.0f);
+
+  const auto answer = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IEventRaidService>().GetActiveSpecialBossesAsync.Handling(TermEnded)(master->Id), master);
+  _boss = answer->Bosses.FirstOrDefault([](const auto& boss) {
+    const auto row = boss->Master();
+    return row && row->IsValidTerm();
+  });
+  _noBoss->SetActive(!_boss);
+  if (_boss) {
+    const auto row = _boss->Master();
+    const auto current = static_cast<float>(_boss->CurrentHp());
+    _bossHPGauge->SetValue(row->GetHpRate(current));
+    _hpPercentBeforePoint->SetText(row->GetHpPercentageString(current));
+    _bossNumberText->SetText(GameText::RaidBossNoWithFormat.Format(_boss->Number));
+    BindAsync(row->GetRoomBannerTextureAsync(), _bossBannerImage, _loadIconCanceller.Token()).Forget();
+    const std::string defeatLabel = GameText::BossTotalDefeatText;
+    _bossTotalDefeatText->SetActive(!defeatLabel.empty());
+    _bossTotalDefeatText->SetText(defeatLabel);
+    _bossTotalDefeatCountText->SetText(std::to_string(_boss->Number - 1));
+    _deckPowerView->SetData(
+        Player::Cards().GetMainDeckParameterDetail(EventSpecificBonusMaster::GetOrDefault(master->Id), row));
+  }
+
+  const int usable = stock ? stock->GetStockNumOnConsume() : 0;
+  _pointBalloonText->SetText(master->IsUnlimitedStock()
+                                 ? GameText::RaidSpecialCurrentPointWithoutDenominator.Format(usable)
+                                 : GameText::RaidSpecialCurrentPoint.Format(usable, stock ? stock->MaxAmount : 0));
+  _challengeButtonPointText->SetText(GameText::UsePoint.Format(master->StockAmountPerUse));
+  _challengeButton->SetInteractable(_boss && _special && _special->ChallengeCount() > 0);
+  AddSE(_challengeButton->OnClick()).Subscribe(this, [this] { return ChallengeAsync(); });
+}
+
+Task<> RaidSpecialBossSelectPresenter::ChallengeAsync() {
+  if (!_boss || !_special) co_return;
+  const auto boss = _boss->Master();
+  if (_special->RaidType == RaidType::AllStarRaid) {
+    co_return co_await SceneManager::LoadSceneAsync<RaidAllStarMusicSelectPresenter>(boss);
+  }
+  co_await Routes::RaidBossMusicSelect.OpenAsync(boss);
+}
+
+}  // namespace Game
