@@ -22,7 +22,7 @@ namespace Game {
 
 REGISTER(RaidSpecialBossSelectPresenter, _bossBannerImage, _bossNumberText, _bossHPGauge, _hpPercentBeforePoint,
          _raidSpecialGauge, _specialRaidGaugePointText, _pointBalloonText, _challengeButton, _challengeButtonPointText,
-         _bossTotalDefeatText, _bossTotalDefeatCountText, _deckPowerView, _noBoss);
+         _bossTotalDefeatText, _bossTotalDefeatCountText, _deckPowerView, _bonusViewButton, _noBoss);
 
 namespace {
 
@@ -87,6 +87,10 @@ Task<> RaidSpecialBossSelectPresenter::InitializeAsync(Ref<EventMaster> master) 
   _challengeButtonPointText->SetText(GameText::UsePoint.Format(master->StockAmountPerUse));
   _challengeButton->SetInteractable(_boss && _special && _special->ChallengeCount() > 0);
   AddSE(_challengeButton->OnClick()).Subscribe(this, [this] { return ChallengeAsync(); });
+  _bonusViewButton->SetInteractable(_boss != nullptr);
+  AddSE(_bonusViewButton->OnClick()).Subscribe(this, [this] {
+    if (_boss) Routes::SpecialRaidBossRewards.OpenAsync(_boss).Forget();
+  });
 }
 
 Task<> RaidSpecialBossSelectPresenter::ChallengeAsync() {

@@ -9,7 +9,7 @@ namespace Game {
 class DeckPowerView;
 
 /// The raid event's special boss: its banner and HP, the event's item gathered towards the next challenge, what one
-/// challenge costs, how often the boss has been cleared and the main deck's power against it. A challenge goes on in
+/// challenge costs, how often the boss has been cleared, its rewards and the main deck's power against it. A challenge goes on in
 /// the all-star song pick for an all-star boss, else in the song select with the boss.
 class RaidSpecialBossSelectPresenter : public EventSceneBase {
   COMPONENT(RaidSpecialBossSelectPresenter, EventSceneBase);
@@ -35,6 +35,7 @@ class RaidSpecialBossSelectPresenter : public EventSceneBase {
   Ref<Text> _bossTotalDefeatText;
   Ref<Text> _bossTotalDefeatCountText;
   Ref<DeckPowerView> _deckPowerView;
+  Ref<Button> _bonusViewButton;
   Ref<GameObject> _noBoss;
   AutoCancellationTokenSource _loadIconCanceller;
 
