@@ -39,6 +39,7 @@
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/popup/elements.h"
+#include "pumice/popup/popup.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/event_bingo.h"
@@ -535,6 +536,8 @@ Task<std::optional<BingoCardType>> BingoCardTypeSelectPopup::ShowAsync(int event
   co_await BindAtNativeSizeAsync(Format(ImageFilePathFormat, "special", eventId),
                                  _specialCard->GetComponentInChildren<RawImage>());
   co_await AddCloseButtonAsync();
+  // The two pictures name the types themselves; an empty title band above them would only look broken.
+  Frame()->HeaderArea()->SetActive(false);
   _specialCard->SetInteractable(HoldsSpecialCard());
   co_await ZVNPopupContentBase::ShowAsync();
   co_await WaitHideAsync();
