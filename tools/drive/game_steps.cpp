@@ -47,7 +47,8 @@ bool IsShowingArrival() {
 /// The scenes that have tips in the sample content, which would cover them on a first visit.
 void MarkTipsAsSeen() {
   const auto tips = Game::TipsSaveData::Instance();
-  for (const char* scene : {"LiveModeSelect", "DeckEdit", "CardTop"}) {
+  for (const char* scene : {"LiveModeSelect", "DeckEdit", "CardTop", "EventGrowthMemberDeckEdit",
+                            "EventGrowthActionCardDeckEdit", "EventGrowthMap"}) {
     if (!tips->IsDisplayed(scene)) tips->SetDisplayed(scene);
   }
 }
