@@ -3,11 +3,11 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
-#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
 #include "game/challenges/championship/championship_live_presenter.h"
 #include "game/challenges/championship/championship_scenes.h"
+#include "game/challenges/deck/saved_deck_choice.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"
@@ -40,17 +40,7 @@ Task<> ChampionshipDeckSelectPresenter::InitializeAsync(Ref<ChampionshipSetlistS
   _chartInfoView->SetData(*_startInfo);
   _currentDayLimitText->SetText(GameText::LeagueRemainingCount.Format(status->RemainingCount()));
 
-  _saveData = LiveDeckSelectSaveData::Load();
-  const Array<int> deckIds = Player::Cards().Decks().Keys();
-  if (!deckIds.Contains(_saveData->DeckId)) _saveData->DeckId = deckIds.First();
-  _deckSelector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, deckIds, false);
-  ChooseDeck(_saveData->DeckId);
-
-  _deckSelector->OnSelectChanged().Subscribe(this, [this](int index) { ChooseDeck(_deckSelector->Data()[index]); });
-  _deckSelector->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
-    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index,
-                                                std::string(_status->Master()->League()->Name));
-  });
+  _deckChoice.Initialize(Ref<Object>(this), _deckSelector, _startButton, std::string(status->Master()->League()->Name));
   AddSE(_optionButton->OnClick()).Subscribe(this, [] { return Routes::LiveOption.OpenAsync(); });
   AddSE(_startButton->OnClick()).Subscribe(this, [this] { return StartAsync(); });
   co_return;
@@ -61,17 +51,9 @@ Task<> ChampionshipDeckSelectPresenter::FinishOpenAsync() {
   return Base::FinishOpenAsync();
 }
 
-void ChampionshipDeckSelectPresenter::ChooseDeck(int deckId) {
-  _saveData->DeckId = deckId;
-  _saveData->Save();
-  _deckSelector->ShowDeck(deckId);
-  const auto deck = Player::Cards().GetDeck(deckId);
-  _startButton->SetInteractable(deck && deck->IsFilledMainCards());
-}
-
 Task<> ChampionshipDeckSelectPresenter::StartAsync() {
   if (!co_await ShowConfirmAsync(GameText::LeagueLiveCaution, GameText::Cancel, GameText::Start)) co_return;
-  _startInfo->DeckId = _saveData->DeckId;
+  _startInfo->DeckId = _deckChoice.DeckId();
   co_await ChampionshipLivePresenter::StartAsync(_startInfo, this);
 }
 

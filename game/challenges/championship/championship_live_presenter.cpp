@@ -4,8 +4,8 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
-#include "game/challenges/championship/championship_scenes.h"
 #include "game/app/term_filter.h"
+#include "game/challenges/championship/championship_scenes.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
@@ -19,10 +19,7 @@ namespace Game {
 REGISTER(ChampionshipLivePresenter, _mainModule, _waitingView);
 
 Task<> ChampionshipLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
-  const auto cards = Player::Cards().MainCardsOf(startInfo->DeckId).Select([](const Ref<Card>& card) {
-    return CardMaster::Get(card->Id);
-  });
-  co_await LiveStartCutinModule::ShowAsync(cards, caller);
+  co_await LiveStartCutinModule::ShowForDeckAsync(startInfo->DeckId, caller);
   LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<ChampionshipLivePresenter>(startInfo))
       .Forget();
 }

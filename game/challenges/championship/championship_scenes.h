@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/challenges/deck/saved_deck_choice.h"
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 #include "game/ui/list/selectable_list.h"
@@ -243,7 +244,6 @@ class ChampionshipDeckSelectPresenter : public ChampionshipSceneBase {
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
 
-  void ChooseDeck(int deckId);
   Task<> StartAsync();
 
   Ref<Button> _startButton;
@@ -254,7 +254,7 @@ class ChampionshipDeckSelectPresenter : public ChampionshipSceneBase {
 
   Ref<ChampionshipSetlistStatus> _status;
   Ref<LiveStartInfo> _startInfo;
-  Ref<LiveDeckSelectSaveData> _saveData;
+  SavedDeckChoice _deckChoice;
 };
 
 /// One entry of a league's ranking: its place, marked when it advances, its score and its moment.

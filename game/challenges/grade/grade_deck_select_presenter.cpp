@@ -9,9 +9,9 @@
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"
-#include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
+#include "game/challenges/deck/saved_deck_choice.h"
 #include "game/challenges/grade/grade_live_presenter.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_model.h"
@@ -26,8 +26,8 @@
 
 namespace Game {
 
-REGISTER(GradeDeckSelectPresenter, _startButton, _deckSelector, _chartInfoView, _optionButton, _maxHP,
-         _evaluationRate, _startButtonText);
+REGISTER(GradeDeckSelectPresenter, _startButton, _deckSelector, _chartInfoView, _optionButton, _maxHP, _evaluationRate,
+         _startButtonText);
 
 namespace {
 
@@ -74,16 +74,7 @@ Task<> GradeDeckSelectPresenter::InitializeAsync(int gradeId) {
     _evaluationRate[i]->SetText(RateText(_grade->EvaluationRate.ElementAtOrDefault(i)));
   }
 
-  _saveData = LiveDeckSelectSaveData::Load();
-  const Array<int> deckIds = Player::Cards().Decks().Keys();
-  if (!deckIds.Contains(_saveData->DeckId)) _saveData->DeckId = deckIds.First();
-  _deckSelector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, deckIds, false);
-  ChooseDeck(_saveData->DeckId);
-
-  _deckSelector->OnSelectChanged().Subscribe(this, [this](int index) { ChooseDeck(_deckSelector->Data()[index]); });
-  _deckSelector->OnTapCardIcon().Subscribe(this, [this](const DeckSlotTap& slot) {
-    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index, _grade->Name);
-  });
+  _deckChoice.Initialize(Ref<Object>(this), _deckSelector, _startButton, _grade->Name);
   AddSE(_optionButton->OnClick()).Subscribe(this, [] { return Routes::LiveOption.OpenAsync(); });
   AddSE(_startButton->OnClick()).Subscribe(this, [this] { return StartAsync(); });
   co_return;
@@ -94,19 +85,11 @@ Task<> GradeDeckSelectPresenter::FinishOpenAsync() {
   return Base::FinishOpenAsync();
 }
 
-void GradeDeckSelectPresenter::ChooseDeck(int deckId) {
-  _saveData->DeckId = deckId;
-  _saveData->Save();
-  _deckSelector->ShowDeck(deckId);
-  const auto deck = Player::Cards().GetDeck(deckId);
-  _startButton->SetInteractable(deck && deck->IsFilledMainCards());
-}
-
 Task<> GradeDeckSelectPresenter::StartAsync() {
   if (!co_await ShowConfirmAsync(GameText::GradeChallengePopup)) co_return;
   const auto run = GradeData::Current();
-  for (const auto& info : run->StartInfos) info->DeckId = _saveData->DeckId;
-  _totalInfo->DeckId = _saveData->DeckId;
+  for (const auto& info : run->StartInfos) info->DeckId = _deckChoice.DeckId();
+  _totalInfo->DeckId = _deckChoice.DeckId();
   run->LiveModel = New<LiveModel>(_totalInfo, Array<Ref<LiveSkillModel>>{});
   co_await GradeLivePresenter::StartAsync(run->StartInfos.First(), this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/challenges/deck/saved_deck_choice.h"
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 
@@ -28,7 +29,6 @@ class GradeDeckSelectPresenter : public StandardSceneBase {
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
 
-  void ChooseDeck(int deckId);
   Task<> StartAsync();
 
   Ref<Button> _startButton;
@@ -41,7 +41,7 @@ class GradeDeckSelectPresenter : public StandardSceneBase {
 
   Ref<GradeMusicListMaster> _grade;
   Ref<LiveStartInfo> _totalInfo;
-  Ref<LiveDeckSelectSaveData> _saveData;
+  SavedDeckChoice _deckChoice;
 };
 
 }  // namespace Game

@@ -28,10 +28,7 @@ const Route nextRoute(Routes::GradeNextLive, [] { return GradeLivePresenter::Pla
 }  // namespace
 
 Task<> GradeLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
-  const auto cards = Player::Cards().MainCardsOf(startInfo->DeckId).Select([](const Ref<Card>& card) {
-    return CardMaster::Get(card->Id);
-  });
-  co_await LiveStartCutinModule::ShowAsync(cards, caller);
+  co_await LiveStartCutinModule::ShowForDeckAsync(startInfo->DeckId, caller);
   LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<GradeLivePresenter>(startInfo))
       .Forget();
 }

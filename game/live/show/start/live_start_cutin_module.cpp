@@ -1,6 +1,8 @@
 #include "game/live/show/start/live_start_cutin_module.h"
 
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/show/start/live_start_pictures.h"
 #include "game/masters/cards/card_master.h"
@@ -38,6 +40,12 @@ Ref<CharacterMaster> AnyCharacter(const Cards& cards) {
 REGISTER(LiveStartCutinModule, _charaImages, _nameImages);
 REGISTER(GrowthStartCutinModule, _charaImages, _enemyImage, _enemyBackgroundImage);
 REGISTER(TowerStartCutinModule, _iconOriginal);
+
+Task<> LiveStartCutinModule::ShowForDeckAsync(int deckId, Ref<ModuleBase> caller) {
+  const auto cards =
+      Player::Cards().MainCardsOf(deckId).Select([](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
+  return ShowAsync(cards, std::move(caller));
+}
 
 Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller) {
   const auto block = InputBlockController::BlockWhileHeld();

@@ -13,6 +13,8 @@ class LiveStartCutinModule : public LiveStartCutinModuleBase {
  public:
   /// The caller loads the live's scene once this has ended.
   static Task<> ShowAsync(Array<Ref<CardMaster>> cards, Ref<ModuleBase> caller);
+  /// The same for the main members of one of the player's decks.
+  static Task<> ShowForDeckAsync(int deckId, Ref<ModuleBase> caller);
 
  private:
   Array<Ref<RawImage>> _charaImages;
