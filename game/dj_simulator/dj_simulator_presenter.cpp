@@ -26,6 +26,7 @@
 #include "game/ui/popup/popup_root.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/deck.h"
+#include "shared/services/api_status_code.h"
 #include "shared/services/live_service.h"
 
 namespace Game {
@@ -107,7 +108,9 @@ Task<> DJSimulatorPresenter::FinishAsync(bool isEnded) {
 Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
   if (!_soundManager->RewardAvailable()) {
-    co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync(record->PlayId, record->PlayMusicIds());
+    // Refused as a replay, the report had reached the server before its answer was lost.
+    co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
+        record->PlayId, record->PlayMusicIds());
     record->Reset();
     Routes::Club.OpenAsync(0, false).Forget();
     PopupRoot::DestroyAllPopups();
@@ -119,7 +122,16 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   request->MusicIds = record->PlayMusicIds();
   request->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
   request->IsEnded = isEnded;
-  const auto answer = co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync(request);
+  // A finish that the server took but whose answer was lost is refused when sent again: the run is paid and closed.
+  const auto finished =
+      co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request);
+  if (finished.IsRefused()) {
+    record->Reset();
+    Routes::Club.OpenAsync(0, false).Forget();
+    PopupRoot::DestroyAllPopups();
+    co_return;
+  }
+  const Ref<Shared::LiveResult> answer = finished.Value();
   Player::UpdateStamina(answer);
   if (answer->Inventory) Player::UpdateInventory(answer->Inventory);
   const auto data = LiveResultData::CreateFromDJSimulator(answer, record->IsRehearsal, _startTime);
