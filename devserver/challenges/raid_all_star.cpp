@@ -74,7 +74,9 @@ HANDLE(IEventRaidService, StartRaidAllStarSoloLiveAsync, Ref<RaidAllStarSoloLive
   const auto group = RaidSpecialBossMaster::GetByBossId(boss->AggregationPrimaryKey);
   Require(group && group->RaidType == RaidType::AllStarRaid);
   RequireRaidInTerm(call, boss->EventId);
-  Require(boss->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
+  const auto event = EventMaster::Get(boss->EventId);
+  // Once the event stops taking lives, a challenge would be paid for and deal nothing.
+  Require(boss->IsValidTerm(call.Now()) && call.Now() < event->ReceptionCloseDate, ApiStatusCode::TermsNotValid);
   const auto chart = ChartMaster::GetOrDefault(request->ChartId);
   Require(chart && chart->IsValid());
   Require(request->CardIds.Count() == RaidAllStarSoloLiveStartRequest::CardCount &&
@@ -83,7 +85,6 @@ HANDLE(IEventRaidService, StartRaidAllStarSoloLiveAsync, Ref<RaidAllStarSoloLive
   Set<int> seen;
   Require(request->CardIds.All([&](int id) { return id == 0 || (user->Cards().ContainsKey(id) && seen.Add(id)); }));
 
-  const auto event = EventMaster::Get(boss->EventId);
   Require(event->StockId > 0 && event->StockAmountPerUse > 0);
   SpendStock(call.Me(), event->StockId, event->StockAmountPerUse);
   const auto plays = call.Me().Get<RaidAllStarPlays>();

@@ -118,6 +118,16 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   for (const int outOfTerm : {3, 4}) {
     EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(request(outOfTerm))), ToInt(ApiStatusCode::TermsNotValid));
   }
+  {
+    // Counting the results: the event takes no more lives, so no challenge is paid for.
+    EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01",
+                                       "ReceptionCloseDate": "2002-01-01", "EndDate": "9001-01-01", "StockId": 4,
+                                       "StockAmountPerUse": 3}])");
+    EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(request(5))), ToInt(ApiStatusCode::TermsNotValid));
+    EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01",
+                                       "ReceptionCloseDate": "9000-01-01", "EndDate": "9001-01-01", "StockId": 4,
+                                       "StockAmountPerUse": 3}])");
+  }
   EXPECT_EQ(_phone->User()->Stocks()[4], 7) << "nothing refused is paid for";
 
   const auto first = ResultOf(raid.StartRaidAllStarSoloLiveAsync(request(5)));
