@@ -1,6 +1,8 @@
 #include "game/challenges/all_star/raid_all_star_music_select_presenter.h"
 
+#include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/links/routes/live.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_start_info.h"
@@ -13,6 +15,12 @@
 namespace Game {
 
 REGISTER(RaidAllStarMusicSelectPresenter, _musicSelectModule, _detailWindow);
+
+namespace {
+const Route codeRoute(Routes::RaidAllStarMusicSelect, [](Ref<RaidBossMaster> boss) {
+  return SceneManager::LoadSceneAsync<RaidAllStarMusicSelectPresenter>(boss);
+});
+}  // namespace
 
 Task<> RaidAllStarMusicSelectPresenter::InitializeAsync(Ref<RaidBossMaster> boss) {
   _boss = boss;

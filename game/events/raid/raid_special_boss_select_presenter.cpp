@@ -11,7 +11,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_power_view.h"
-#include "game/challenges/all_star/raid_all_star_music_select_presenter.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/items/stock_master.h"
@@ -97,7 +96,7 @@ Task<> RaidSpecialBossSelectPresenter::ChallengeAsync() {
   if (!_boss || !_special) co_return;
   const auto boss = _boss->Master();
   if (_special->RaidType == RaidType::AllStarRaid) {
-    co_return co_await SceneManager::LoadSceneAsync<RaidAllStarMusicSelectPresenter>(boss);
+    co_return co_await Routes::RaidAllStarMusicSelect.OpenAsync(boss);
   }
   co_await Routes::RaidBossMusicSelect.OpenAsync(boss);
 }

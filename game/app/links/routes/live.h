@@ -29,6 +29,8 @@ inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMus
 inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMusicSelect/recording"};
 /// A raid boss's solo fight: any song, then the deck against the boss.
 inline const Destination<Ref<RaidBossMaster>> RaidBossMusicSelect{"scene:SingleMusicSelect/raid"};
+/// The song pick of an all-star raid boss, whose live is played by the sixteen of the all-star deck.
+inline const Destination<Ref<RaidBossMaster>> RaidAllStarMusicSelect{"scene:RaidAllStarMusicSelect"};
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
 inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
 inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};
