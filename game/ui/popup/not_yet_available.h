@@ -11,13 +11,13 @@ namespace Game {
 /// declares the ones it names:
 ///
 ///   namespace Upcoming {
-///   extern const UpcomingFeature Quest;
+///   extern const UpcomingFeature Slot;
 ///   }  // namespace Upcoming
 ///   ...
-///   NotYetAvailable(Upcoming::Quest);
+///   NotYetAvailable(Upcoming::Slot);
 ///
 /// A feature is finished when its line is gone from the table: the link then names every file that still waits for
-/// it, and so does `git grep Upcoming::Quest`.
+/// it, and so does `git grep Upcoming::Slot`.
 struct UpcomingFeature {
   /// The name that the log gives it.
   std::string_view Name;
