@@ -192,6 +192,12 @@ void QuestMapPresenter::ScrollTo(int index) {
   _scroll->SetHorizontalNormalizedPosition(last > 0 ? static_cast<float>(index) / last : 0);
 }
 
+void QuestMapPresenter::LateUpdate() {
+  if (!_needsPlacing || _moving > 0 || _blocks.IsEmpty()) return;
+  _needsPlacing = false;
+  SetCursorAsync(_lastIndex, true, 0).Forget();
+}
+
 Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float duration) {
   const Vector3 target{BlockX(index), BlockY(index) + DefaultCharacterYaxis, 0};
   if (isInitial) {
@@ -202,6 +208,7 @@ Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float durati
   if (index == _lastIndex) co_return;
   const int jumps = std::abs(_lastIndex - index);
   _lastIndex = index;
+  ++_moving;
   _mapCharacter->ChangePose(Card::SDPose::Good);
   if (IsVisibleCharacter()) {
     const float seconds = duration > 0 ? duration : WalkSeconds(jumps);
@@ -210,6 +217,7 @@ Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float durati
     _mapCharacterRect->SetLocalPosition(target + Vector3{0, DropHeight, 0});
     co_await Tween::LocalMoveY(_mapCharacterRect, target.y, 0.3f).SetEase(Ease::InCubic);
   }
+  --_moving;
   _mapCharacter->ChangePose(Card::SDPose::Normal);
 }
 
@@ -343,10 +351,12 @@ Task<> QuestMapPresenter::FinishOpenAsync() {
 Task<> QuestMapPresenter::PresentClearAsync() {
   {
     const auto hold = InputBlockController::BlockWhileHeld();
+    ++_moving;
     _mapCharacter->ChangePose(Card::SDPose::Good);
     _mapCharacter->PlaySpin();
     SoundPlayer::Play(OutgameSE::HomeEXPAppear);
     co_await Tween::LocalJump(_mapCharacterRect, _mapCharacterRect->LocalPosition(), JumpHeight, 1, 1);
+    --_moving;
     SoundPlayer::Play(OutgameSE::HomeEXPGet);
     _mapCharacter->PlayIdle();
   }

@@ -59,6 +59,10 @@ class QuestMapPresenter : public StandardSceneBase {
   Task<> FinishOpenAsync() override;
 
  private:
+  /// A new shape of the screen moves the blocks: the figure goes back onto hers once she is not walking.
+  void OnRectChanged() override { _needsPlacing = true; }
+  void LateUpdate() override;
+
   Task<> LoadMapAsync();
   void UpdateView();
   void UpdateMissionPanel();
@@ -102,6 +106,9 @@ class QuestMapPresenter : public StandardSceneBase {
   Array<Ref<QuestMapBlock>> _blocks;
   Array<Ref<Button>> _mapButtons;
   int _lastIndex = 0;
+  /// While she walks or cheers, the tween places her.
+  int _moving = 0;
+  bool _needsPlacing = false;
   AutoCancellationTokenSource _stockLoadCanceller;
   AutoCancellationTokenSource _jacketLoadCanceller;
 };
