@@ -52,6 +52,8 @@ constexpr char TipsName[] = "EventRave_RaveDeckSelect_Tips";
 /// The deck select of the club open now, with its shift, its opponents and the player's deck loaded first.
 Task<> OpenDeckSelectAsync(Ref<EventMaster> event) {
   const auto shift = EventRaveClubHelper::NowShiftMaster();
+  // A rave asked for and never shown is shown first, as the lounge does.
+  if (co_await ResumeRaveAsync(event)) co_return;
   if (!shift || shift->ClubId == 0) co_return co_await LeaveEndedEventAsync(event);
   EventRaveClubHelper::SetSelectClubId(shift->ClubId);
   const auto service = ApiClient::Create<IEventRaveService>();
@@ -233,14 +235,7 @@ Task<> EventRaveDeckSelectPresenter::ConfirmRaveStartAsync(Ref<RaveOpponentModel
   request->TargetId = model->TargetId;
   request->StaminaUseCount = multiplier;
   request->MusicIds = RaveDeckHelper::MusicIds();
-  const auto result = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IEventRaveService>().PlayRaveAsync.Handling(TermEnded)(request), _master);
-  Player::UpdateStamina(result);
-  Player::UpdateInventory(result->Inventory);
-  const auto flyers = New<RecoveryBoostResult>();
-  flyers->RemainBoostBonusCount = result->RemainBoostBonusCount;
-  EventRaveClubHelper::UpdateFlyerBonusCount(*flyers);
-  co_await PlayRaveAsync(RaveData::Create(result, model));
+  co_await StartRaveAsync(request, model, _master);
 }
 
 Task<> EventRaveDeckSelectPresenter::RecoverRavePointsAsync() {

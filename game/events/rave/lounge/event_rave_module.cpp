@@ -47,7 +47,7 @@ const bool registered = EventTopPresenter::RegisterModule(EventType::Rave, [](co
 /// The lounge of the club open now; between clubs, in a stand-by shift and in the tutorial, the club map.
 Task<> OpenRaveAsync(Ref<EventMaster> event) {
   // A rave decided but never shown to its end, because the game was closed, is shown first.
-  if (event->IsValidTerm() && co_await ResumeRaveAsync(event->Id)) co_return;
+  if (event->IsValidTerm() && co_await ResumeRaveAsync(event)) co_return;
   const auto shift = EventRaveClubHelper::NowShiftMaster();
   const bool inTutorial = EventRaveSaveData::Load()->GetTutorialPhase() != RaveTutorialPhase::Completed;
   if (!shift || shift->ClubId == 0 || inTutorial) co_return co_await Routes::RaveMap.OpenAsync(event);

@@ -9,12 +9,18 @@
 #include "engine/render/image.h"
 #include "engine/serialization/record_definition.h"
 #include "engine/text/text.h"
+#include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/network/common_filter.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
+#include "game/app/player_updates.h"
+#include "game/app/term_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/music_master.h"
@@ -55,6 +61,20 @@ std::string PlayerName() { return "DJ　" + std::string(Player::Profile().Nickna
 
 std::string OutcomeText(int status) { return status > 0 ? "WIN" : status == 0 ? "DRAW" : "LOSE"; }
 
+/// A rave asked for and not yet answered, kept before its request goes.
+Ref<RaveResumeSaveData> KeepAsked(Ref<EventRavePlayRequest> request, const RaveOpponentModel& model) {
+  const auto saved = New<RaveResumeSaveData>();
+  saved->Request = std::move(request);
+  saved->RequestToken = CommonFilter::NewRequestToken();
+  saved->Target = model.Target;
+  saved->EventId = model.EventId;
+  saved->ShiftId = model.ShiftId;
+  saved->ClubId = model.ClubId;
+  saved->UserId = Player::Profile().Id();
+  saved->Save();
+  return saved;
+}
+
 void Keep(const RaveData& data) {
   const auto saved = New<RaveResumeSaveData>();
   saved->Result = data.Result;
@@ -64,6 +84,40 @@ void Keep(const RaveData& data) {
   saved->ClubId = data.Model->ClubId;
   saved->UserId = Player::Profile().Id();
   saved->Save();
+}
+
+/// Whether the server refused the call itself, in which case its handler changed nothing; any other failure may
+/// have come after the rave was decided.
+bool IsRefusal(const RpcException& error) { return error.StatusCode() > 100; }
+
+/// The kept request's answer, asked for with its token. A refusal forgets the request: nothing was spent.
+Task<Ref<EventRavePlayResult>> AskAsync(Ref<RaveResumeSaveData> saved, Ref<EventMaster> event) {
+  const auto service =
+      WithHeaders(ApiClient::Create<IEventRaveService>(), {{HeaderKeys::RequestToken, saved->RequestToken}});
+  const auto asked = co_await service.PlayRaveAsync.Handling(TermEnded)(saved->Request).Settled();
+  const auto* failure = asked.FailureAs<RpcException>();
+  if ((failure && IsRefusal(*failure)) || (asked.IsSucceeded() && asked.Result().IsRefused()))
+    RaveResumeSaveData::Delete();
+  const auto answer = asked.Result();
+  if (answer.IsRefused()) co_await LeaveEndedEventAsync(event);
+  const auto result = *answer;
+  // The playback reads a turn of each side for every song.
+  if (result->UserTurns.Count() != EventRaveData::RaveMusicCount ||
+      result->NPCTurns.Count() != EventRaveData::RaveMusicCount ||
+      result->UserTurns.Concat(result->NPCTurns).Any([](const auto& turn) { return turn == nullptr; })) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a rave of other than four songs");
+  }
+  co_return result;
+}
+
+/// The answer once read: the points, the items and the flyers it left, then the rave shown.
+Task<> ShowAnsweredAsync(Ref<EventRavePlayResult> result, Ref<RaveOpponentModel> model) {
+  Player::UpdateStamina(result);
+  Player::UpdateInventory(result->Inventory);
+  const auto flyers = New<RecoveryBoostResult>();
+  flyers->RemainBoostBonusCount = result->RemainBoostBonusCount;
+  EventRaveClubHelper::UpdateFlyerBonusCount(*flyers);
+  co_await PlayRaveAsync(RaveData::Create(result, model));
 }
 
 Task<> PlayCutinAsync(Ref<RaveData> data) {
@@ -83,14 +137,32 @@ Task<> PlayRaveAsync(Ref<RaveData> data) {
       [data](Ref<RaveMainPresenter> scene) { return scene->InitializeAsync(data); });
 }
 
-Task<bool> ResumeRaveAsync(int eventId) {
+Task<> StartRaveAsync(Ref<EventRavePlayRequest> request, Ref<RaveOpponentModel> model, Ref<EventMaster> event) {
+  const auto saved = KeepAsked(std::move(request), *model);
+  auto asked = co_await AskAsync(saved, event).Settled();
+  // The player has been told why the answer did not come. The rave may have been decided all the same, and the
+  // server answers the same token again from its record; if it was not, it is decided now, as the player asked.
+  if (asked.IsFaulted() && RaveResumeSaveData::IsExist() && !IsReturningToTitle()) {
+    asked = co_await AskAsync(saved, event).Settled();
+  }
+  co_await ShowAnsweredAsync(asked.Result(), model);
+}
+
+Task<bool> ResumeRaveAsync(Ref<EventMaster> event) {
   if (!RaveResumeSaveData::IsExist()) co_return false;
   const auto saved = RaveResumeSaveData::Load();
-  if (!saved->Result || !saved->Target || saved->EventId != eventId || saved->UserId != Player::Profile().Id())
-    co_return false;
+  if (!saved->Target || saved->EventId != event->Id || saved->UserId != Player::Profile().Id()) co_return false;
   const auto model = RaveOpponentModel::From(*saved->Target, saved->EventId, saved->ShiftId, saved->ClubId, nullptr);
   EventRaveClubHelper::SetSelectClubId(saved->ClubId);
-  co_await PlayRaveAsync(RaveData::Create(saved->Result, model));
+  if (saved->Result) {
+    co_await PlayRaveAsync(RaveData::Create(saved->Result, model));
+    co_return true;
+  }
+  if (!saved->Request || saved->RequestToken.empty()) co_return false;
+  const auto asked = co_await AskAsync(saved, event).Settled();
+  // Refused: nothing was spent, and the rave screens open as they would have.
+  if (asked.IsFaulted() && !RaveResumeSaveData::IsExist()) co_return false;
+  co_await ShowAnsweredAsync(asked.Result(), model);
   co_return true;
 }
 

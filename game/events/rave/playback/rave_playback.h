@@ -11,13 +11,19 @@ namespace Game {
 class CardIcon;
 class RewardIcon;
 
+/// Asks the server to decide a rave against `model`'s opponent, and plays it back. The request is kept on the device
+/// with its request token before it goes, so that a rave whose answer was lost or spoilt on the way is asked for again
+/// with the same token: the server answers a token once, and then from its record, without spending again.
+Task<> StartRaveAsync(Ref<EventRavePlayRequest> request, Ref<RaveOpponentModel> model, Ref<EventMaster> event);
 /// Plays back a rave that the server decided: the start cut-in, then song after song with their results, then the
 /// total. Kept on the device until its total is shown, so that a rave cut short by a closed game is shown again.
 Task<> PlayRaveAsync(Ref<RaveData> data);
-/// The rave of the event that was decided but never shown to its end, if any; it is then shown.
-Task<bool> ResumeRaveAsync(int eventId);
+/// The rave of the event that was asked for but never shown to its end, if any: it is asked for again if its answer
+/// never arrived, and then shown. False when there is none, or the server refused it and so spent nothing.
+Task<bool> ResumeRaveAsync(Ref<EventMaster> event);
 
-/// A decided rave as the device keeps it until its total has been shown.
+/// A rave as the device keeps it from its request until its total has been shown: the request and its token until the
+/// answer is read, then the answer.
 class RaveResumeSaveData : public SaveData<RaveResumeSaveData> {
  public:
   Ref<EventRavePlayResult> Result;
@@ -26,7 +32,9 @@ class RaveResumeSaveData : public SaveData<RaveResumeSaveData> {
   int ShiftId = 0;
   int ClubId = 0;
   std::int64_t UserId = 0;
-  RECORD(RaveResumeSaveData, Result, Target, EventId, ShiftId, ClubId, UserId);
+  Ref<EventRavePlayRequest> Request;
+  std::string RequestToken;
+  RECORD(RaveResumeSaveData, Result, Target, EventId, ShiftId, ClubId, UserId, Request, RequestToken);
 };
 
 /// The flyers of both sides that open a rave: the front members, the songs, the names and the club.
