@@ -13,6 +13,8 @@
 #include "game/live/show/live_finish_animation.h"
 #include "game/live/show/live_movie_manager.h"
 #include "game/live/show/score_view.h"
+#include "game/live/show/stage/live_character_manager.h"
+#include "game/live/show/stage/live_stage.h"
 #include "game/live_result/live_result_data.h"
 #include "game/live_result/recommend_save_data.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -40,9 +42,14 @@ Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
   _mode->OnPlayStarted(*_startInfo, _model);
   _model->LogId = playIdx;
 
+  const Ref<LiveCharacterManager> characters = _stage->CharacterManager();
+  if (!_isMovieMode) co_await _mode->BringOpponentAsync(_startInfo, characters);
+  _scoreView->OnScoreRankChanged().Subscribe(this, [characters](ScoreRank rank) { characters->OnScoreRankChanged(rank); });
+
   _isPlaying = true;
   if (_isMovieMode) _movieManager->Play();
   co_await _noteManager->MainLoopAsync();
+  characters->EndRaid();
   if (_pauseManager->IsExit()) {
     co_await _mode->OnExitedAsync(_startInfo);
     throw OperationCanceled();

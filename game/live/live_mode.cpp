@@ -79,6 +79,8 @@ std::optional<std::pair<std::string, std::string>> LiveMode::MusicInfo(const Liv
 
 void LiveMode::OnStageSet(const LiveStartInfo&, const Array<Ref<Card>>&) const {}
 
+Task<> LiveMode::BringOpponentAsync(Ref<LiveStartInfo>, Ref<LiveCharacterManager>) const { co_return; }
+
 DeckRules LiveMode::Deck(const LiveStartInfo&) const { return {}; }
 
 Task<bool> LiveMode::OpensOwnLiveAsync(Ref<LiveStartInfo>) const { co_return false; }

@@ -29,6 +29,7 @@ struct ScoreData;
 namespace Game {
 
 struct JudgedNote;
+class LiveCharacterManager;
 class LiveModel;
 class LiveResultData;
 class LiveStartInfo;
@@ -178,6 +179,8 @@ class LiveMode : public RefCounted {
   virtual LiveRules Rules(const LiveStartInfo& info) const;
   /// The cards have taken their places on the stage.
   virtual void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const;
+  /// Brings the live's opponent onto the stage before the first note, when the live is fought against one.
+  virtual Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const;
   /// Whether the song's movie plays behind the notes.
   virtual bool PlaysMovie(const LiveStartInfo& info) const;
   /// Tells the server that the live begins; answers the play's id.

@@ -1,6 +1,8 @@
+#include "game/events/growth/event_growth_save_data.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
+#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/live_result/live_result_data.h"
@@ -49,6 +51,13 @@ class GrowthLiveMode : public SoloLiveMode {
     rules.FacesBoss = true;
     rules.RetireQuestion = GameText::LiveGrowthRetireConfirm;
     return rules;
+  }
+
+  /// The enemy stands on the stage in the look that the board gave it for this run.
+  Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
+    const auto enemy = info->GrowthInfo->BattleEnemyMaster();
+    const int pictureId = EventGrowthSaveData::Load()->GetRandomEnemyImageId(enemy->EnemyType, enemy->Sequence);
+    return stage->BeginGrowthVSAsync(enemy, pictureId);
   }
 
   LiveEnding EndingOf(const LiveStartInfo&, const ScoreData&) const override { return LiveEnding::Finish; }

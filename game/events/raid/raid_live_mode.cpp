@@ -2,6 +2,7 @@
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
 #include "game/live/live_start_info.h"
+#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -33,6 +34,10 @@ class RaidLiveMode : public SoloLiveMode {
 
   void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const override {
     info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
+  }
+
+  Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
+    return stage->BeginRaidAsync(info->RaidBossMaster);
   }
 
   /// A boss whose characters are boosted scores apart from the chart's record.

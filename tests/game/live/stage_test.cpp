@@ -1,7 +1,10 @@
 #include "engine/animation/animation.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
+#include "game/app/display/ring_buffer.h"
 #include "game/live/show/stage/audience.h"
+#include "game/live/show/stage/raid_boss_attack_effect.h"
+#include "game/live/show/stage/raid_boss_character.h"
 #include "game/live/stage/club_character.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/live/stage/ramdomly_chosen_animation.h"
@@ -134,6 +137,61 @@ TEST_F(StageTest, AFigureDancesAfterHerTwirlUnlessAMissCutsItShort) {
   figure->FadeOutGood();
   RunSeconds(4);
   EXPECT_FALSE(animation->IsPlaying("Good"));
+}
+
+TEST_F(StageTest, ABulletFliesItsScatteredCurveToTheOpponentAndANinthTakesOverTheOldestOfEight) {
+  Random::Seed(3);
+  const auto base = Make<Transform>(
+      R"(<Object><StageBullet beginPosition="-4 1 0" controlPoint="0 3 0" defaultEndPosition="4 2 0"
+                              endPosition="4 2 0" endPositionBlur="0.5" controlPointBlur="1"/></Object>)")
+                        ->GetGameObject()
+                        ->GetComponentInChildren<RaidBossAttackEffect>(true);
+  RingBuffer<RaidBossAttackEffect> pool(base, 8);
+  const auto first = pool.Get();
+  first->Play();
+  const Vector3 control = first->ControlPoint(), end = first->EndPosition();
+  EXPECT_EQ(control.x, 0) << "what a flight does not scatter stays as the scene set it";
+  EXPECT_NEAR(control.y, 2, 1 + 1e-5) << "the curve's height scatters about the end's";
+  EXPECT_NEAR(end.x, 4, 0.5f + 1e-5);
+  EXPECT_NEAR(end.y, 2, 0.5f + 1e-5);
+
+  RunSeconds(0.35f);
+  const Vector3 halfway = first->GetTransform()->LocalPosition();
+  EXPECT_FALSE(first->IsHit());
+  EXPECT_GT(halfway.x, 0) << "fast at first: three quarters of the way by half the time";
+  EXPECT_LT(halfway.x, end.x);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(first->IsHit());
+  EXPECT_EQ(first->GetTransform()->LocalPosition(), end) << "it bursts where it landed";
+
+  for (int shot = 2; shot <= 8; ++shot) pool.Get()->Play();
+  const auto ninth = pool.Get();
+  EXPECT_EQ(ninth, first);
+  ninth->Play();
+  RunFrames(1);
+  EXPECT_FALSE(ninth->IsHit()) << "it starts its flight again";
+  EXPECT_LT(ninth->GetTransform()->LocalPosition().x, -3.5f);
+}
+
+TEST_F(StageTest, TheOpponentChangesWithTheScoreRankAboveDAndStopsFlinchingOnceItHasLeft) {
+  const auto opponent = Make<RaidBossCharacter>("<StageOpponent/>");
+  const auto animation = opponent->GetComponentInChildren<Animation>(true);
+  opponent->GetGameObject()->SetActive(true);
+  RunFrames(1);
+  opponent->OnScoreRankChanged(ScoreRank::D);
+  EXPECT_FALSE(animation->IsPlaying("ChangeSprite")) << "the lowest rank is where it began";
+  opponent->OnScoreRankChanged(ScoreRank::B);
+  EXPECT_TRUE(animation->IsPlaying("ChangeSprite")) << "even without a picture of that rank";
+  opponent->PlayDamage();
+  EXPECT_TRUE(animation->IsPlaying("Damage"));
+  EXPECT_TRUE(animation->IsPlaying("ChangeSprite")) << "on layers of their own, the two play together";
+
+  opponent->Hide();
+  EXPECT_TRUE(opponent->IsFinished());
+  RunSeconds(0.3f);
+  opponent->PlayDamage();
+  EXPECT_FALSE(animation->IsPlaying("Damage")) << "a bullet that lands after it left moves nothing";
+  EXPECT_TRUE(animation->IsPlaying("Hide"));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "game/live/show/stage/live_character_manager.h"
 
+#include "engine/async/time.h"
 #include "engine/scene/transform.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
+#include "game/live/show/stage/raid_boss_attack_effect.h"
+#include "game/live/show/stage/raid_boss_character.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/live/stage/club_character.h"
+#include "game/masters/events/growth_enemy_master.h"
+#include "game/masters/events/raid_boss_master.h"
 
 namespace Game {
 namespace {
@@ -12,6 +17,7 @@ namespace {
 /// A bob starts this early, so that its lowest point falls on the beat.
 constexpr float RhythmDelaySeconds = 1.f / 12;
 constexpr float WaveStepSeconds = 0.05f;
+constexpr int AttackEffectCount = 8;
 
 using SDPose = Card::SDPose;
 
@@ -23,7 +29,7 @@ const Note* EndOfHold(const Note& start) {
 
 }  // namespace
 
-REGISTER(LiveCharacterManager);
+REGISTER(LiveCharacterManager, _raidBossSupport, _raidBossDamage, _attackEffectBase);
 
 void LiveCharacterManager::Awake() { _presenter = GetComponentInParent<LiveMainPresenter>(); }
 
@@ -41,6 +47,10 @@ void LiveCharacterManager::SetRhythmTimes(const Array<float>& times) {
 bool LiveCharacterManager::IsOnStage() const { return _djCharacter && !_presenter->IsMovieMode(); }
 
 void LiveCharacterManager::Update() {
+  if (!_bossDamageTimes.empty() && _bossDamageTimes.front() < Time::Now()) {
+    _bossDamageTimes.pop();
+    if (_raidBoss) _raidBoss->PlayDamage();
+  }
   if (_isFinished || !IsOnStage()) return;
   const SoundManager& song = *_presenter->GetSoundManager();
   if (song.MeasureIndexAndPosition() == 0) return;
@@ -73,6 +83,42 @@ void LiveCharacterManager::OnEvaluated(const Ref<Note>& note, Evaluation evaluat
   } else if (isConnected) {
     React(*note);
   }
+  if (isConnected) Shoot();
+}
+
+void LiveCharacterManager::Shoot() {
+  if (!(_isRaid || _isGrowth) || !_raidBoss) return;
+  const float songTime = _presenter->GetSoundManager()->Time();
+  if (songTime < _prevShootTime + BossDamageIntervalSeconds) return;
+  _attackEffectBuffer.Get()->Play();
+  _bossDamageTimes.push(Time::Now() + RaidBossAttackEffect::AnimationSeconds);
+  _prevShootTime = songTime;
+}
+
+void LiveCharacterManager::MakeAttackEffects() {
+  _attackEffectBuffer = RingBuffer<RaidBossAttackEffect>(_attackEffectBase, AttackEffectCount);
+}
+
+Task<> LiveCharacterManager::BeginRaidAsync(Ref<RaidBossMaster> boss) {
+  _isRaid = true;
+  MakeAttackEffects();
+  _raidBoss = boss->IsIncreaseHpMode() ? _raidBossSupport : _raidBossDamage;
+  co_await _raidBoss->ShowAsync(boss);
+}
+
+Task<> LiveCharacterManager::BeginGrowthVSAsync(Ref<GrowthBattleEnemyMaster> enemy, int pictureId) {
+  _isGrowth = true;
+  MakeAttackEffects();
+  _raidBoss = enemy->EnemyType != GrowthEnemyType::Normal ? _raidBossDamage : _raidBossSupport;
+  co_await _raidBoss->ShowAsync(enemy, pictureId);
+}
+
+void LiveCharacterManager::EndRaid() {
+  if (_raidBoss) _raidBoss->Hide();
+}
+
+void LiveCharacterManager::OnScoreRankChanged(ScoreRank rank) {
+  if (_isRaid && _raidBoss) _raidBoss->OnScoreRankChanged(rank);
 }
 
 void LiveCharacterManager::EndHold(const Note& note, bool isSuccess) {
@@ -119,6 +165,8 @@ void LiveCharacterManager::Reset() {
     character->StopLong(false);
   }
   while (_longCharacters.Any()) _freeCharacterQueue.Add(_longCharacters.RemoveFirst().second);
+  // The song starts again from an earlier time, and the opponent is fired at again from there.
+  _prevShootTime = 0;
 }
 
 void LiveCharacterManager::OnDestroy() {

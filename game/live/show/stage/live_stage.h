@@ -24,6 +24,7 @@ class LiveStage : public Component {
   /// The club's record for a disc's spot.
   Ref<Sprite> DiscSprite(int spotId) const;
   void Reset();
+  const Ref<LiveCharacterManager>& CharacterManager() const { return _characterManager; }
   /// Calms the items down and moves in on the members, who take their places within `seconds`.
   void PlayFinish(Card::SDPose pose, float seconds);
 
