@@ -1,5 +1,8 @@
 #include "game/app/network/common_filter.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -25,6 +28,16 @@ namespace Game {
 namespace {
 
 constexpr int RequestTokenSize = 12;
+
+/// The revision's name is one folder of the files' address: a damaged one must not lead the downloads elsewhere.
+bool IsFolderName(std::string_view text) {
+  constexpr std::size_t LongestName = 128;
+  const auto isNamePart = [](unsigned char each) {
+    return std::isalnum(each) || each == '-' || each == '_' || each == '.' || each == '~';
+  };
+  return !text.empty() && text.size() <= LongestName && text != "." && text != ".." &&
+         std::ranges::all_of(text, isNamePart);
+}
 
 Subject<Ref<ResponseBase>>& MissionsCleared() {
   static auto& subject = *new Subject<Ref<ResponseBase>>;
@@ -114,6 +127,7 @@ Ref<ResponseBase> CommonFilter::ReadBase(const ResponseContext& response) const 
     const auto base = MessagePack::Deserialize<Ref<ResponseBase>>(
         _cryptoManager.Decrypt(ToBytes(response.Headers.GetValueOrDefault(HeaderKeys::Base))));
     if (!base) throw FormatError("The answer has no response base.");
+    if (base->Revision != 0 && !IsFolderName(base->Hash)) throw FormatError("The answer's revision has no usable name.");
     return base;
   } catch (const std::exception& failure) {
     throw RpcException(RpcStatus::DataLoss, failure.what());

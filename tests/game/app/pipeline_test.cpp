@@ -172,6 +172,38 @@ TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
   EXPECT_TRUE(plain.IsSucceeded());
 }
 
+TEST_F(StartedApp, ARevisionNamedSoThatItCannotBeTheFilesFolderIsADamagedAnswer) {
+  struct Case {
+    uint32_t Revision;
+    std::string Hash;
+    bool IsRead;
+  };
+  std::string huge;
+  for (int i = 0; i < 6000; ++i) huge += "響";
+  const Case cases[] = {{12, "r12", true},     {12, "a1-b_2.c~3", true}, {0, huge, true},
+                        {12, huge, false},     {12, "", false},          {12, "../../tmp/escaped", false},
+                        {12, "r12/../x", false}, {12, "..", false},       {12, std::string(129, 'a'), false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Hash.substr(0, 20));
+    const Task<> call = Call();
+    const auto base = New<ResponseBase>();
+    base->Revision = each.Revision;
+    base->Hash = each.Hash;
+    Answer(base);
+    RunSeconds(0.4f);
+    if (each.IsRead) {
+      EXPECT_TRUE(call.IsSucceeded());
+      EXPECT_EQ(Dialogue(), "");
+      continue;
+    }
+    // Said as of any answer that cannot be read; the flow that made the call ends, and its screen stays.
+    EXPECT_EQ(Dialogue(), "確認|サーバーエラーが発生しました。|OK");
+    Press(0);
+    ASSERT_TRUE(call.FailureAs<RpcException>());
+    EXPECT_EQ(call.FailureAs<RpcException>()->StatusCode(), RpcStatus::DataLoss);
+  }
+}
+
 TEST_F(StartedApp, EachStatusHasItsDialogueAndReachesTheCaller) {
   struct Case {
     int Status;
