@@ -13,9 +13,14 @@
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/dj_simulator/dj_simulator_controls.h"
 #include "game/dj_simulator/dj_simulator_deck_select_presenter.h"
+#include "game/dj_simulator/dj_simulator_option_popup.h"
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
+#include "game/live/show/stage/live_club_item_manager.h"
 #include "game/live/stage/club_background_module.h"
+#include "game/live/stage/club_item_object.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/club/dj_simulator_masters.h"
@@ -31,7 +36,8 @@
 
 namespace Game {
 
-REGISTER(DJSimulatorPresenter, _soundManager, _setlistView, _finishButton);
+REGISTER(DJSimulatorPresenter, _soundManager, _setlistView, _buttonManager, _characterManager, _finishButton,
+         _optionButton);
 
 namespace {
 
@@ -51,9 +57,10 @@ Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setli
 
   AddSE(_finishButton->OnClick()).Subscribe(this, [this] { return ConfirmFinishAsync(); });
   _soundManager->OnFinish().Subscribe(this, [this](bool) { return FinishAsync(true); });
-  _soundManager->OnFinishMix().Subscribe(this, [](const std::tuple<int, Ref<Shared::ChartCommonData>>& song) {
-    DJSimulatorSaveData::Current()->AddMusicId(std::get<0>(song));
+  _soundManager->OnFinishMix().Subscribe(this, [this](const std::tuple<int, Ref<Shared::ChartCommonData>>& song) {
+    OnSongStarted(std::get<0>(song), std::get<1>(song));
   });
+  AddSE(_optionButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<DJSimulatorOptionPopup>(); });
   AndroidBackKey::RegisterCallback(this, [this] {
     _finishButton->Click();
     return true;
@@ -75,7 +82,25 @@ Task<> DJSimulatorPresenter::SetUpStageAsync() {
     return card ? card->GetClothCardId(true) : 0;
   });
   co_await stage->SetAsync(clothIds, nullptr, Card::SDPose::Normal);
-  stage->ToggleEffectAll([](const ClubItemObject&) { return true; });
+  stage->ToggleEffectAll([](const ClubItemObject& item) { return !item.IsSyncChartTrigger; });
+  _clubItemManager = New<LiveClubItemManager>(*stage, _soundManager, Array<float>{});
+  _characterManager->SetCharacters(stage->Characters());
+}
+
+void DJSimulatorPresenter::OnSongStarted(int musicId, const Ref<Shared::ChartCommonData>& common) {
+  DJSimulatorSaveData::Current()->AddMusicId(musicId);
+  _characterManager->RhythmTimes = common ? common->SDRhythmTimes : Array<float>{};
+  if (!_clubItemManager) return;
+  // Every trigger switches the items; an odd number left of the last song would leave them the wrong way round.
+  Array<float> triggers;
+  if (_clubItemManager->PendingCount() % 2 == 1) triggers.Add(0);
+  if (common) triggers.AddRange(common->ClubItemTriggers);
+  _clubItemManager->SetTriggers(triggers);
+}
+
+void DJSimulatorPresenter::Update() {
+  Base::Update();
+  if (_clubItemManager) _clubItemManager->Update();
 }
 
 void DJSimulatorPresenter::OnDestroy() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "game/app/modules/fade_module_base.h"
+#include "shared/objects/chart_common_data.h"
 
 namespace Game {
 
+class DJSimulatorButtonManager;
+class DJSimulatorCharacterManager;
 class DJSimulatorSetlistView;
 class DJSimulatorSoundManager;
+class LiveClubItemManager;
 struct DJSimulatorSetlistMaster;
 
 /// One DJ simulator run on the club stage, opened once the server has opened the run. It records each song that
@@ -19,9 +23,12 @@ class DJSimulatorPresenter : public FadeModuleBase {
   Task<> InitializeAsync(Ref<DJSimulatorSetlistMaster> setlist);
 
  private:
+  void Update() override;
   void OnDestroy() override;
 
   Task<> SetUpStageAsync();
+  /// A song has become the current one.
+  void OnSongStarted(int musicId, const Ref<Shared::ChartCommonData>& common);
   Task<> ConfirmFinishAsync();
   /// `isEnded`: the run ended by itself rather than by the finish button.
   Task<> FinishAsync(bool isEnded);
@@ -29,7 +36,11 @@ class DJSimulatorPresenter : public FadeModuleBase {
 
   Ref<DJSimulatorSoundManager> _soundManager;
   Ref<DJSimulatorSetlistView> _setlistView;
+  Ref<DJSimulatorButtonManager> _buttonManager;
+  Ref<DJSimulatorCharacterManager> _characterManager;
   Ref<Button> _finishButton;
+  Ref<Button> _optionButton;
+  Ref<LiveClubItemManager> _clubItemManager;
 
   DateTime _startTime;
   bool _isFinished = false;

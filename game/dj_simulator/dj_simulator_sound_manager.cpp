@@ -3,10 +3,19 @@
 #include "engine/audio/audio_player.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/core/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
+#include "game/app/player.h"
+#include "game/app/player_songs.h"
+#include "game/app/save_data/dj_simulator_save_data.h"
+#include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
+#include "game/dj_simulator/dj_simulator_controls.h"
+#include "game/live/sound/song_list_generator.h"
 #include "game/live/sound/dj_transition.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/music/chart_master.h"
@@ -19,9 +28,17 @@
 namespace Game {
 
 REGISTER(DJSimulatorSoundManager, _totalTimeText, _nextTimeText, _getRewardObject, _finishMixButton,
-         _restartMixButton);
+         _restartMixButton, _useMiddleSectionToggle, _characterManager, _currentDisc, _nextDisc);
 
 using Shared::ChartData;
+
+namespace {
+
+constexpr const char* SESheet = "se/DJSimulatorSE";
+/// The tap packs' name for a perfect hit, which a scratch sounds like.
+constexpr const char* ScratchCue = "perfect";
+
+}  // namespace
 
 void DJSimulatorSoundManager::Initialize() {
   SoundManagerBase::Initialize();
@@ -32,6 +49,34 @@ void DJSimulatorSoundManager::Initialize() {
   _restartMixButton->SetActive(false);
   AddSE(_finishMixButton->OnClick()).Subscribe(this, [this] { return EndOrResumeAsync(true); });
   AddSE(_restartMixButton->OnClick()).Subscribe(this, [this] { return EndOrResumeAsync(false); });
+
+  _sePlayer = New<AudioPlayer>();
+  _seAcb.emplace(SESheet);
+  OnChangingMusic().Subscribe(this, [this](int) { _nextDisc->IsPlaying = true; });
+  for (const auto& disc : {_currentDisc, _nextDisc}) {
+    disc->OnScratch().Subscribe(this, [this] {
+      PlaySE(ScratchCue, LiveSECategory::Scratch);
+      if (const auto characters = _characterManager.Lock()) characters->PlayTap();
+    });
+  }
+
+  _useMiddleSectionToggle->SetIsOnWithoutNotify(DJSimulatorSaveData::Current()->MixSection == ChartSectionType::Middle);
+  AddSE(_useMiddleSectionToggle->OnValueChanged(), OutgameSE::Select).Subscribe(this, [this](bool isOn) {
+    DJSimulatorSaveData::Current()->MixSection = isOn ? ChartSectionType::Middle : ChartSectionType::DJSimulator;
+    if (_nextMusic && _availableMusicChange) SetNextMusicAsync(_nextMusic->Music(), true).Forget();
+  });
+}
+
+Observable<> DJSimulatorSoundManager::OnClickDisc() const {
+  return _currentDisc->OnClick().Merge(_nextDisc->OnClick());
+}
+
+void DJSimulatorSoundManager::PlaySE(const std::string& cueName, LiveSECategory category) {
+  if (!_seAcb) return;
+  const Ref<CueSheet>& sheet = (*_seAcb)[category];
+  if (!sheet || !sheet->FindCue(cueName)) return;
+  _sePlayer->SetCue(sheet, cueName);
+  _sePlayer->Start();
 }
 
 Task<> DJSimulatorSoundManager::EndOrResumeAsync(bool isFinishing) {
@@ -45,12 +90,15 @@ Task<> DJSimulatorSoundManager::EndOrResumeAsync(bool isFinishing) {
   // A mix under way, or a set list at its last song, has decided already.
   if (IsDestroyed() || !_availableMusicChange || (!isFinishing && !_nextMusic)) co_return;
   _isFinishing = isFinishing;
+  _nextDisc->ToggleFinishing(isFinishing);
   _restartMixButton->SetActive(isFinishing);
 }
 
 void DJSimulatorSoundManager::OnDestroy() {
   _keepAwake.Dispose();
   SoundManagerBase::OnDestroy();
+  if (_sePlayer) _sePlayer->Stop();
+  if (_seAcb) _seAcb->Dispose();
   if (_currentChartData) _currentChartData->Dispose(*SoundPlayer::BGM());
 }
 
@@ -70,6 +118,10 @@ std::string DJSimulatorSoundManager::FormatTime(float seconds) {
 void DJSimulatorSoundManager::SetTimeText(Text& text, float seconds) { text.SetText(FormatTime(seconds)); }
 
 void DJSimulatorSoundManager::PlaySetlist(Ref<DJSimulatorSetlistMaster> setlist) {
+  _isSetlist = true;
+  _currentDisc->ShowButton = _nextDisc->ShowButton = false;
+  // The set list names each song's section.
+  _useMiddleSectionToggle->SetActive(false);
   _setlistMusics = setlist->GetMusics().Select([](const Ref<DJSimulatorSetlistMusicMaster>& song) {
     return MusicMixMaster::Get({song->MusicPrimaryKey, song->Section});
   });
@@ -79,6 +131,7 @@ void DJSimulatorSoundManager::PlaySetlist(Ref<DJSimulatorSetlistMaster> setlist)
 void DJSimulatorSoundManager::TakeNextFromSetlist() {
   if (_setlistMusics.IsEmpty()) {
     _isFinishing = true;
+    _nextDisc->ToggleFinishing(true);
     _restartMixButton->SetActive(false);
     return;
   }
@@ -89,9 +142,45 @@ Task<Ref<ChartData>> DJSimulatorSoundManager::LoadChartAsync(const MusicMixMaste
   return ChartData::LoadAsync(ChartMaster::Get(row.MusicPrimaryKey, ChartDifficulty::Easy));
 }
 
-Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool) {
-  if (!_availableMusicChange) co_return;
+Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMaster> music, bool hide) {
+  const auto row = MusicMixMaster::GetOrDefault({music->Id, DJSimulatorSaveData::Current()->MixSection});
+  // A song without a row of the section keeps the present choice.
+  if (!row) {
+    Log::Warning(Format("dj simulator: song {0} has no mix row of its section", music->Id));
+    return Task<>::Completed();
+  }
+  return SetNextMusicAsync(row, hide);
+}
+
+Task<> DJSimulatorSoundManager::ShowJacketAsync(Ref<DJSimulatorDisc> disc, Ref<MusicMixMaster> row) {
+  const Ref self(this);
+  const auto texture = co_await row->Music()->GetTextureAsync().Settled();
+  if (IsDestroyed() || texture.Failure()) co_return;
+  // The disc may have changed hands meanwhile; a jacket that is no longer its song's stays off it.
+  if (disc == _nextDisc ? _nextMusic == row : _currentMusic == row || _firstTempNextMusic == row) {
+    disc->SetJacket(texture.Result());
+    if (disc == _nextDisc && _isFinishing && _nextMusic == row && _isSetlist) disc->ToggleFinishing(true);
+  }
+}
+
+Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool hide) {
+  if (!_availableMusicChange) {
+    if (_currentMusic) {
+      _firstTempNextMusic = nullptr;
+      co_return;
+    }
+    // The first song is loading: this choice follows it.
+    _firstTempNextMusic = row;
+    ShowJacketAsync(_currentDisc, row).Forget();
+    co_return;
+  }
   _nextMusic = row;
+  if (hide) {
+    _nextDisc->SetJacket(nullptr);
+  } else {
+    ShowJacketAsync(_nextDisc, row).Forget();
+  }
+  _restartMixButton->SetActive(false);
   if (_currentMusic) co_return;
 
   // The first song.
@@ -100,6 +189,7 @@ Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool)
   const Ref<ChartData> chart = co_await LoadChartAsync(*row);
   if (IsDestroyed()) co_return;
   _bgmPlayer->SetCue(chart->Acb, 0);
+  _nextDisc->IsPlaying = true;
   if (row->Section == ChartSectionType::DJSimulator) {
     _bgmPlayer->SetStartTime(0);
     _bgmPlayer->SetVolume(1);
@@ -112,10 +202,61 @@ Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool)
     BecomeCurrent(chart);
     co_await fading;
   }
+  if (IsDestroyed()) co_return;
+  if (const auto picked = std::exchange(_firstTempNextMusic, nullptr)) {
+    _nextMusic = picked;
+    ShowJacketAsync(_nextDisc, picked).Forget();
+  }
+}
+
+Array<Ref<MusicMixMaster>> DJSimulatorSoundManager::Candidates() const {
+  const ChartSectionType section = DJSimulatorSaveData::Current()->MixSection;
+  const bool fairUseOnly = Option::Current()->IsShowOnlyFairUseMusic;
+  const auto songs = Player::Songs();
+  return MusicMixMaster::Where([&](const Ref<MusicMixMaster>& row) {
+    if (row->Section != section || _usedMusicIds.Contains(row->MusicPrimaryKey)) return false;
+    const auto music = MusicMaster::GetOrDefault(row->MusicPrimaryKey);
+    return music && songs.IsOwnedMusic(music) && music->CanShow() && (!fairUseOnly || music->CanFairUse);
+  });
+}
+
+Ref<MusicMixMaster> DJSimulatorSoundManager::ChooseFollower(const MusicMixMaster& current,
+                                                            Array<Ref<MusicMixMaster>> candidates) {
+  candidates = Random::Shuffled(std::move(candidates));
+  Ref<MusicMixMaster> best;
+  int bestRating = 0;
+  for (int index = 0; index < std::min(candidates.Count(), MostCandidates); ++index) {
+    const int rating = SongListGenerator::CalcRating(current, *candidates[index]);
+    if (!best || rating > bestRating) {
+      best = candidates[index];
+      bestRating = rating;
+    }
+  }
+  return best;
+}
+
+void DJSimulatorSoundManager::ChooseNextAtRandom() {
+  _usedMusicIds.Add(_currentMusic->MusicPrimaryKey);
+  auto candidates = Candidates();
+  if (candidates.IsEmpty()) {
+    // Every song has been played: the round starts again, still without the one that plays.
+    _usedMusicIds.Clear();
+    _usedMusicIds.Add(_currentMusic->MusicPrimaryKey);
+    candidates = Candidates();
+  }
+  const auto next = ChooseFollower(*_currentMusic, std::move(candidates));
+  // With no other song to follow, the run ends with this one.
+  if (!next) {
+    _isFinishing = true;
+    _nextDisc->ToggleFinishing(true);
+    return;
+  }
+  SetNextMusicAsync(next, true).Forget();
 }
 
 void DJSimulatorSoundManager::BecomeCurrent(Ref<ChartData> chart) {
   if (_currentChartData && _currentChartData->Acb != chart->Acb) _currentChartData->Dispose(*SoundPlayer::BGM());
+  std::swap(_currentDisc, _nextDisc);
   _currentChartData = chart;
   _currentMusic = std::exchange(_nextMusic, nullptr);
   MeasureTimeList = chart->BarLineList;
@@ -124,7 +265,12 @@ void DJSimulatorSoundManager::BecomeCurrent(Ref<ChartData> chart) {
   _mixBeginTime = DJTransitionBuilder::GetFastestMixBeginTime(*_currentMusic) - 1.0f;
   _availableMusicChange = true;
   _onFinishMix.OnNext({_currentMusic->MusicPrimaryKey, chart->CommonData});
-  if (!_isFinishing) TakeNextFromSetlist();
+  if (_isFinishing) return;
+  if (_isSetlist) {
+    TakeNextFromSetlist();
+  } else {
+    ChooseNextAtRandom();
+  }
 }
 
 Task<> DJSimulatorSoundManager::MixAsync() {
@@ -144,9 +290,12 @@ Task<> DJSimulatorSoundManager::MixAsync() {
     co_return;
   }
   if (IsDestroyed()) co_return;
+  ShowJacketAsync(_nextDisc, next).Forget();
   _mixPlayer->SetCue(chart->Acb, 0);
   co_await SoundManagerBase::MixAsync(DJTransitionBuilder::Create(_currentMusic, next));
   if (IsDestroyed()) co_return;
+  _currentDisc->SetJacket(nullptr);
+  _currentDisc->IsPlaying = false;
   _playedTime += _currentMusic->EndTime - next->StartTime;
   BecomeCurrent(chart);
 }
@@ -156,6 +305,7 @@ void DJSimulatorSoundManager::Update() {
   const float heard = static_cast<float>(_playback.TimeSyncedWithAudio()) * 0.001f;
   if (heard > _time) _time = heard;
   UpdateMeasurePosition();
+  UpdateEffect(EffectData, false);
   if (_availableMusicChange && _time > _mixBeginTime) MixAsync().Forget();
 
   const float total = _time + _playedTime;

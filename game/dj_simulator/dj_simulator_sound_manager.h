@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
+
+#include "game/live/sound/live_acb_container.h"
 #include "game/live/sound/sound_manager_base.h"
 #include "shared/objects/chart_data.h"
 
 namespace Game {
 
+class DJSimulatorCharacterManager;
+class DJSimulatorDisc;
+struct DJButtonConfig;
 struct DJSimulatorSetlistMaster;
+struct MusicMaster;
 
 /// The endless mix of a DJ simulator run: one song plays, and shortly before its mix point the next one is mixed in on
 /// its bar, after which that one plays and a further song is chosen. Also keeps the run's total time and its reward.
@@ -22,6 +29,8 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Observable<bool> OnFinish() const { return _onFinish.First(); }
   /// The song id and the chart's common data, each time a song becomes the current one; the first included.
   Observable<std::tuple<int, Ref<Shared::ChartCommonData>>> OnFinishMix() const { return _onFinishMix; }
+  /// Clicks on either disc while it is idle.
+  Observable<> OnClickDisc() const;
   bool RewardAvailable() const { return _rewardAvailable; }
   bool IsFinishing() const { return _isFinishing; }
   /// Before the first song, 0.
@@ -29,8 +38,19 @@ class DJSimulatorSoundManager : public SoundManagerBase {
 
   /// The songs in their order; the run ends after the last.
   void PlaySetlist(Ref<DJSimulatorSetlistMaster> setlist);
-  /// Makes the row the next song; the first song when none plays yet. Dropped while a mix runs.
+  /// Makes the row the next song; the first song when none plays yet. Dropped while a mix runs. A hidden choice
+  /// shows on the next disc only as the mix begins.
   Task<> SetNextMusicAsync(Ref<MusicMixMaster> row, bool hide);
+  /// The song's row of the chosen mix section; a song without one is dropped.
+  Task<> SetNextMusicAsync(Ref<MusicMaster> music, bool hide);
+  /// The best follower of `current` among up to `MostCandidates` drawn at random from `candidates`; none for none.
+  static Ref<MusicMixMaster> ChooseFollower(const MusicMixMaster& current, Array<Ref<MusicMixMaster>> candidates);
+  static constexpr int MostCandidates = 20;
+
+  /// A cue of one of the sheets: the booth's own for `None`, else the player's live sounds.
+  void PlaySE(const std::string& cueName, LiveSECategory category);
+  /// The effect button held down, applied to the song every frame; null for none.
+  const DJButtonConfig* EffectData = nullptr;
 
   /// "MM:SS.CC", the minutes padded to four places with blanks; a negative time shows as 0.
   static void SetTimeText(Text& text, float seconds);
@@ -45,6 +65,9 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Task<> MixAsync();
   void BecomeCurrent(Ref<Shared::ChartData> chart);
   void TakeNextFromSetlist();
+  void ChooseNextAtRandom();
+  Array<Ref<MusicMixMaster>> Candidates() const;
+  Task<> ShowJacketAsync(Ref<DJSimulatorDisc> disc, Ref<MusicMixMaster> row);
   /// The mix ends after the current song, or with false goes on.
   Task<> EndOrResumeAsync(bool isFinishing);
 
@@ -53,10 +76,21 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Ref<GameObject> _getRewardObject;
   Ref<Button> _finishMixButton;
   Ref<Button> _restartMixButton;
+  Ref<Toggle> _useMiddleSectionToggle;
+  Weak<DJSimulatorCharacterManager> _characterManager;
+  Ref<DJSimulatorDisc> _currentDisc;
+  Ref<DJSimulatorDisc> _nextDisc;
+  Ref<AudioPlayer> _sePlayer;
+  std::optional<LiveAcbContainer> _seAcb;
 
   Ref<Shared::ChartData> _currentChartData;
   Ref<MusicMixMaster> _currentMusic;
   Ref<MusicMixMaster> _nextMusic;
+  /// Picked while the first song was loading; it follows that song.
+  Ref<MusicMixMaster> _firstTempNextMusic;
+  /// Of a free mix: played already, the current one included.
+  Set<int> _usedMusicIds;
+  bool _isSetlist = false;
   float _mixBeginTime = std::numeric_limits<float>::max();
   bool _availableMusicChange = true;
   float _playedTime = 0;

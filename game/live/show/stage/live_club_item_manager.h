@@ -19,6 +19,10 @@ class LiveClubItemManager : public RefCounted {
 
   /// To be called in every frame.
   void Update();
+  /// The triggers still to come.
+  int PendingCount() const { return _triggers.Count(); }
+  /// Replaces the triggers still to come, as another song takes over the clock.
+  void SetTriggers(const Array<float>& triggers) { _triggers = triggers.Reversed(); }
 
  private:
   void SetTriggered(bool isActive);
