@@ -4,6 +4,7 @@
 #include "game/app/links/routes/multi.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
+#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -46,6 +47,10 @@ class MultiLiveMode : public SoloLiveMode {
     if (info.RaidBossMaster) {
       info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
     }
+  }
+
+  Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
+    if (info->RaidBossMaster) co_await stage->BeginRaidAsync(info->RaidBossMaster);
   }
 
   /// A room whose raid boss has gone meanwhile leads to the boss select instead.
