@@ -66,6 +66,13 @@ Task<> OpenDeckSelectAsync(Ref<EventMaster> event) {
   }
   co_await EventRaveClubHelper::EnsureTargetAsync(event->Id);
   const auto shiftData = co_await service.GetShiftInfoAsync(event->Id, shift->Id);
+  // Back to the deck select where it was left, as after a recording live that it led to; else a new one above.
+  if (SceneManager::ExistsInStack(TypeOf<EventRaveDeckSelectPresenter>())) {
+    co_return co_await SceneManager::BackToAsync<EventRaveDeckSelectPresenter>(
+        [event, shiftId = shift->Id, clubId = shift->ClubId, shiftData](Ref<EventRaveDeckSelectPresenter> scene) {
+          return scene->InitializeAsync(event, shiftId, clubId, shiftData);
+        });
+  }
   co_await SceneManager::LoadSceneAsync<EventRaveDeckSelectPresenter>(event, shift->Id, shift->ClubId, shiftData);
 }
 

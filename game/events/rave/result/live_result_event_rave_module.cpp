@@ -22,7 +22,7 @@
 namespace Game {
 
 REGISTER(LiveResultEventRaveModule, _recordingMusicListButton, _goRaveButton, _turnObjects, _clubName, _openTime,
-         _audienceNum, _trendMusicView, _trendMemberView);
+         _audienceNum, _trendMusicView, _trendMemberView, _trendTextHintView);
 
 namespace {
 
@@ -67,6 +67,10 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   _audienceNum->SetText(std::to_string(shift->AudienceCount));
   _trendMusicView->ShowTrend(isCurrent ? shift->CurrentMusicIds : shift->NextMusicIds);
   _trendMemberView->ShowTrend(isCurrent ? shift->CurrentMemberTrendIds : shift->NextMemberTrendIds);
+  // Each trend tells what it is: the song's name, the member trend's description.
+  const auto showHint = [this](const TrendTap& tap) { _trendTextHintView->ShowText(tap.Target, tap.Text); };
+  _trendMusicView->OnTapIcon().Subscribe(this, showHint);
+  _trendMemberView->OnTapIcon().Subscribe(this, showHint);
 
   AddSE(_recordingMusicListButton->OnClick()).Subscribe(this, [master, shift] {
     SceneManager::LoadSceneAsync<EventRaveMusicSelectPresenter>(master, shift, EventRaveMusicSelectPresenter::NoDeck)

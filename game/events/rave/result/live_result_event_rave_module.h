@@ -9,6 +9,7 @@ namespace Game {
 class LiveResultData;
 class LoungeTrendMember;
 class LoungeTrendMusic;
+class TrendTextHint;
 
 /// After a recording live: the club of the current shift, or of the next one in a gap between shifts, with its
 /// hours, its audience and its trends, and the ways on to the list of songs to record and to the rave.
@@ -33,6 +34,7 @@ class LiveResultEventRaveModule : public FadeModuleBase {
   Ref<Text> _audienceNum;
   Ref<LoungeTrendMusic> _trendMusicView;
   Ref<LoungeTrendMember> _trendMemberView;
+  Ref<TrendTextHint> _trendTextHintView;
 };
 
 }  // namespace Game
