@@ -26,8 +26,12 @@ namespace Game {
 REGISTER(QuestLivePresenter, _mainModule);
 
 Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart) {
+  return StartInfoOf(block, New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
+}
+
+Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartModel> chart) {
   const auto info = New<LiveStartInfo>();
-  info->Charts.Add(New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
+  info->Charts.Add(chart);
   info->QuestBlockMaster = block;
   info->BackSceneType = &TypeOf<QuestMapPresenter>();
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > DateTimeHelper::Now();

@@ -7,6 +7,7 @@
 namespace Game {
 
 class LiveMainPresenter;
+class ChartModel;
 class LiveStartInfo;
 
 /// A block of a quest map, played on its own chart, deck, stage and settings.
@@ -18,6 +19,8 @@ class QuestLivePresenter : public ModuleBase {
 
   /// The live of a block, which returns to the quest map.
   static Ref<LiveStartInfo> StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart);
+  /// The same on a chart that the player chose, as the song pick lists it.
+  static Ref<LiveStartInfo> StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartModel> chart);
   /// Overwrites the settings in memory with the block's presets; the player's stored ones come back after the live.
   static void ApplyPresets(const QuestBlockMaster& block);
 

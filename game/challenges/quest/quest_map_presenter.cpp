@@ -19,9 +19,12 @@
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/quest/quest_check_popup.h"
+#include "game/challenges/quest/quest_exchange_popup.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/challenges/quest/quest_map_model.h"
+#include "game/challenges/quest/quest_music_select_presenter.h"
 #include "game/live/show/start/live_start_cutin_module.h"
+#include "game/live_result/live_result_data.h"
 #include "game/live_result/frame/live_result_presenter_base.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -34,6 +37,7 @@
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
+#include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/stock/shortage_stock_popup.h"
@@ -51,7 +55,7 @@ REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIco
          _blockNameArea, _normalBlockName);
 REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _background, _mapCharacter,
          _mapCharacterRect, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _missionText, _infoButton,
-         _playableCountText, _startButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
+         _playableCountText, _startButton, _musicSelectButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
 
 namespace {
 
@@ -126,7 +130,9 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
     const auto& [card, usesChoice] = Random::Pick(candidates);
     co_await _mapCharacter->LoadAsync(CardMaster::Get(card->Id)->GetClothCardId(usesChoice));
   }
-  AddSE(_startButton->OnClick()).Subscribe(this, [this] { return OnPushDecideButton(); });
+  for (const auto& button : {_startButton, _musicSelectButton}) {
+    button->OnClick().Subscribe(this, [this] { OnPushDecideButton().Forget(); });
+  }
   AddSE(_infoButton->OnClick()).Subscribe(this, [this] {
     return ShowPopupAsync<QuestCheckPopup>(_model->CurrentBlock()->Master);
   });
@@ -178,6 +184,10 @@ void QuestMapPresenter::UpdateView() {
   ScrollTo(_model->SelectedIndex);
   _playableCountText->SetText(
       Format("本日の報酬受け取り回数  {0}/{1}", _model->CurrentStatus->PlayableCount, map.MaxPlayableCount));
+  // A map that resets is played on a song of the player's choice.
+  _decideButton = map.HasReset() ? _musicSelectButton : _startButton;
+  _startButton->SetActive(!map.HasReset());
+  _musicSelectButton->SetActive(map.HasReset());
   UpdateMissionPanel();
 }
 
@@ -261,6 +271,7 @@ void QuestMapPresenter::UpdateMissionPanel() {
     BindAsync(chart->Music()->GetJacketPath(), _jacketImage, _jacketLoadCanceller.Token()).Forget();
   } else {
     _musicName->SetText("選択した楽曲でプレイ可能");
+    BindAsync(MusicMaster::HiddenJacketPath, _jacketImage, _jacketLoadCanceller.Token()).Forget();
   }
   _musicName->Play();
   if (map.HasBGM()) {
@@ -279,8 +290,7 @@ void QuestMapPresenter::UpdateMissionPanel() {
   _startLockText->SetActive(openAt > now);
   const bool isOpen = openAt <= now;
   const int playable = _model->CurrentStatus->PlayableCount;
-  // A map that resets is played on a song of the player's choice, whose select is still to come.
-  _startButton->SetInteractable(isOpen && map.IsValidTerm() && !map.HasReset() && (playable > 0 || CanRecovery()));
+  _decideButton->SetInteractable(isOpen && map.IsValidTerm() && (playable > 0 || CanRecovery()));
   _recoveryStockIcon->SetActive(isOpen && CanRecovery() && playable < 1);
   _recoveryStockValueText->SetActive(isOpen && CanRecovery() && playable < 1);
   if (CanRecovery()) {
@@ -311,11 +321,12 @@ Task<std::pair<bool, std::string>> QuestMapPresenter::ConfirmRecoveryPlayCountAs
 }
 
 Task<> QuestMapPresenter::OnPushDecideButton() {
-  if (!_startButton->IsInteractable()) co_return;
+  if (!_decideButton->IsInteractable()) co_return;
   const auto map = _model->CurrentMap;
   if (!map->IsValidTerm()) co_return co_await ShowMessageAsync("期間外のツアーです");
   bool afterRecovery = false;
   if (_model->CurrentStatus->PlayableCount <= 0 && CanRecovery()) {
+    SoundPlayer::Play(OutgameSE::OK);
     const auto [confirmed, stockName] = co_await ConfirmRecoveryPlayCountAsync(map);
     if (!confirmed) co_return;
     const auto recovered =
@@ -332,6 +343,10 @@ Task<> QuestMapPresenter::OnPushDecideButton() {
     }
     _model->CurrentStatus->PlayableCount = 1;
   }
+  if (map->HasReset()) {
+    SoundPlayer::Play(OutgameSE::OK);
+    co_return co_await SceneManager::LoadSceneAsync<QuestMusicSelectPresenter>(_model, afterRecovery);
+  }
 
   const auto block = _model->CurrentBlock()->Master;
   const auto cards = block->GetCards().Select([](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
@@ -342,13 +357,22 @@ Task<> QuestMapPresenter::OnPushDecideButton() {
 }
 
 Task<> QuestMapPresenter::FinishOpenAsync() {
+  // The results are unloaded while the map presents: what the live brought is taken from them now.
   const auto leaving = SceneManager::CurrentScene();
-  if (leaving && leaving->GetType().Is<LiveResultPresenterBase>()) co_await PresentClearAsync();
+  if (leaving && leaving->GetType().Is<LiveResultPresenterBase>()) {
+    co_await PresentClearAsync(leaving.As<LiveResultPresenterBase>()->Data()->LiveResult->Inventory);
+  }
   co_await Base::FinishOpenAsync();
+  co_await OfferExchangeAsync();
 }
 
-/// Back from a cleared block: its rewards, and the figure walks on to the block that the clear opened.
-Task<> QuestMapPresenter::PresentClearAsync() {
+Task<> QuestMapPresenter::OfferExchangeAsync() {
+  if (Player::Wallet().GetStockNum(QuestExchangeTicketStockId) < 1) co_return;
+  const auto popup = co_await PopupCreator::CreateAsync<QuestExchangePopup>();
+  co_await popup->ShowAsync(StockMaster::Get(QuestExchangeTicketStockId));
+}
+
+Task<> QuestMapPresenter::PresentClearAsync(Ref<Inventory> gains) {
   {
     const auto hold = InputBlockController::BlockWhileHeld();
     ++_moving;
@@ -365,6 +389,7 @@ Task<> QuestMapPresenter::PresentClearAsync() {
   const bool wasCleared = current.Status == QuestBlockUnlockStatus::Cleared;
   const auto rewards = RewardsOf(wasCleared ? current.Master->LoopRewards() : current.Master->FirstRewards());
   co_await RewardListPopup::ShowAsync(Format("{0} クリア報酬", current.Master->BlockName()), "", rewards);
+  if (gains) co_await ConvertedRewardsPopup::ShowAsync(gains);
 
   const auto hold = InputBlockController::BlockWhileHeld();
   _model->UpdateCurrentData();

@@ -3,6 +3,7 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 #include "pumice/auto_cancellation_token_source.h"
+#include "shared/objects/inventory.h"
 
 namespace Game {
 
@@ -79,7 +80,10 @@ class QuestMapPresenter : public StandardSceneBase {
   bool IsVisibleCharacter() const;
   /// Whether the player spends the map's stock for one more play; and the stock's name.
   Task<std::pair<bool, std::string>> ConfirmRecoveryPlayCountAsync(Ref<QuestMapMaster> map);
-  Task<> PresentClearAsync();
+  /// Back from a live: the block's rewards, what of them the server converted, and the walk on.
+  Task<> PresentClearAsync(Ref<Inventory> gains);
+  /// While the week's tickets are held, their rewards are offered.
+  Task<> OfferExchangeAsync();
   Task<> ChangeMapAsync(int index);
 
   Ref<Button> _mapButtonBase;
@@ -98,11 +102,14 @@ class QuestMapPresenter : public StandardSceneBase {
   Ref<Button> _infoButton;
   Ref<Text> _playableCountText;
   Ref<Button> _startButton;
+  Ref<Button> _musicSelectButton;
   Ref<Text> _startLockText;
   Ref<RawImage> _recoveryStockIcon;
   Ref<Text> _recoveryStockValueText;
 
   Ref<QuestMapModel> _model;
+  /// The start button, or on a map that resets the song pick.
+  Ref<Button> _decideButton;
   Array<Ref<QuestMapBlock>> _blocks;
   Array<Ref<Button>> _mapButtons;
   int _lastIndex = 0;

@@ -26,6 +26,7 @@ class LiveResultPresenterBase : public FadeModuleBase {
   Task<> FinishOpenAsync() final;
   /// What the live's rewards were converted into, for a scene that follows the results to show.
   Task<> ShowConvertedRewardsPopupAsync() const;
+  const Ref<LiveResultData>& Data() const { return _data; }
 
  protected:
   const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;

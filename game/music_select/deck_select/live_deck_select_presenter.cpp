@@ -177,9 +177,9 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->IsTraining = false;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   if (isRecordingTutorial) info->PlayType = SinglePlayType::Recording;
-  if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;
-
+  // A mode that opens a live of its own still takes the deck, the cut-in and the assists from here.
   co_await PrepareLiveAsync();
+  if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;
   OpenLiveAsync(Routes::SoloLive).Forget();
 }
 
