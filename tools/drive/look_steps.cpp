@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,11 @@ namespace {
 std::string Mismatch(const ScreenView& view, const GameObject& object, const Step& step) {
   if (const auto text = step.Option("text"); text && view.TextOf(object) != text->Text) {
     return "reads \"" + view.TextOf(object) + '"';
+  }
+  if (const auto size = step.Option("size"); size && object.RectTransformOrNull()) {
+    const auto rect = object.GetRectTransform();
+    const std::string own = Format("{0:0}x{1:0}", rect->Width(), rect->Height());
+    if (own != size->Text) return "is " + own + " in its own units";
   }
   if (step.Count() < 2) return {};
   const std::string& state = step.Text(1);
@@ -40,8 +46,9 @@ void Expect(Driver& driver, const Step& step, double timeout) {
   driver.WaitOut(obstacle, step.NumberOption("timeout", timeout));
 }
 
-const StepDefinition expect("expect TARGET [STATE] [text=TEXT]",
-                            "it shows soon; a state is on, off, enabled or disabled",
+const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH]",
+                            "it shows soon; a state is on, off, enabled or disabled; a size is its own, before any "
+                            "scale of it or its parents",
                             [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
 
 const StepDefinition wait("wait TARGET|SECONDS", "lets time pass, or waits up to a minute for it to show",

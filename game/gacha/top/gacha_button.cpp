@@ -9,19 +9,20 @@
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/gacha_texts.h"
+#include "game/ui/card/design_scaler.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"
 
 namespace Game {
 
-REGISTER(GachaButtonStockView, _stockIcon, _stockAmount, _objPaid, _shortageColor, _shortageMessage);
+REGISTER(GachaButtonStockView, _stockIcon, _stockIconFrame, _stockAmount, _objPaid, _shortageColor, _shortageMessage);
 REGISTER(GachaButton, _special, _base, _drawLimit, _drawAmount, _drawImage, _buttonStockView);
 REGISTER(GachaDrawBonusStockCheckListView, _header, _scrollRect, _constraintCount, _rewardIcon, _noBonus);
 
 void GachaButtonStockView::SetData(const Ref<GachaDrawMaster>& master, bool isSelectAudition) {
   const auto [stock, amount] = GachaDrawHelper::GetStockConsumeData(master, isSelectAudition);
   Master = stock;
-  BindAsync(LoadMasterTexture(stock->GetFramelessIconPath()), _stockIcon).Forget();
+  ShowStockIconAsync(stock->GetFramelessIconPath()).Forget();
   _objPaid->SetActive(false);
   _stockAmount->SetText(amount < 1 ? GameText::Free.ToString() : std::to_string(amount));
   bool isShort = false;
@@ -34,6 +35,11 @@ void GachaButtonStockView::SetData(const Ref<GachaDrawMaster>& master, bool isSe
     if (_shortageMessage) _shortageMessage->SetActive(isShort);
   }
   _stockAmount->SetColor(isShort ? _shortageColor : _normalColor);
+}
+
+Task<> GachaButtonStockView::ShowStockIconAsync(std::string path) {
+  co_await BindAtNativeSizeAsync(LoadMasterTexture(std::move(path)), _stockIcon);
+  if (!_stockIconFrame->IsDestroyed()) _stockIconFrame->Fit();
 }
 
 void GachaButton::Awake() { Button = GetComponent<Game::Button>(); }

@@ -5,6 +5,7 @@
 
 namespace Game {
 
+class DesignScaler;
 class LoopText;
 class RewardIcon;
 
@@ -19,7 +20,11 @@ class GachaButtonStockView : public Component {
   Ref<StockMaster> Master;
 
  private:
+  Task<> ShowStockIconAsync(std::string path);
+
+  /// At the picture's own size, scaled by its frame to the room that the layout gives it.
   Ref<RawImage> _stockIcon;
+  Ref<DesignScaler> _stockIconFrame;
   Ref<Text> _stockAmount;
   Ref<GameObject> _objPaid;
   Color _shortageColor;

@@ -6,8 +6,10 @@ namespace Game {
 
 REGISTER(DesignScaler, _design);
 
-void DesignScaler::OnRectChanged() {
-  const Vector2 ratio = GetRectTransform()->Size() / _design->Size();
+void DesignScaler::Fit() {
+  const Vector2 size = _design->Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const Vector2 ratio = GetRectTransform()->Size() / size;
   _design->SetLocalScale(std::min(ratio.x, ratio.y));
 }
 

@@ -10,8 +10,13 @@ namespace Game {
 class DesignScaler : public Component {
   COMPONENT(DesignScaler, Component);
 
-  void OnEnable() override { OnRectChanged(); }
-  void OnRectChanged() override;
+ public:
+  /// Fits the child again, as after it has taken another size (a picture's own, once loaded).
+  void Fit();
+
+ private:
+  void OnEnable() override { Fit(); }
+  void OnRectChanged() override { Fit(); }
 
   Ref<RectTransform> _design;
 };
