@@ -21,7 +21,6 @@
 #include "game/music_select/deck_select/pre_live_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/ui/popup/long_text_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/image_list_view.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/input/input_block_controller.h"
@@ -31,10 +30,6 @@
 #include "shared/services/live_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature DjSimulator;
-}  // namespace Upcoming
 
 REGISTER(DJSimulatorSetlistView, _title, _jackets, _confirmButton);
 REGISTER(DJSimulatorDeckSelectPresenter, _preLiveModule, _deckView, _deckName, _setlistView);
@@ -142,11 +137,6 @@ Task<> DJSimulatorDeckSelectPresenter::StartAsync() {
 }
 
 Task<> DJSimulatorDeckSelectPresenter::StartRunAsync() {
-  // Until the free mix's song picker is there, its start says so before it spends anything or opens a run.
-  if (!_setlist) {
-    NotYetAvailable(Upcoming::DjSimulator);
-    co_return;
-  }
   if (!co_await _preLiveModule->ConfirmStartAsync()) co_return;
   const auto block = InputBlockController::BlockWhileHeld();
   const Ref<Deck> deck = Player::Cards().GetDeck(_saveData->DeckId);

@@ -22,7 +22,11 @@
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/live_result/live_result_data.h"
+#include "game/app/chart_model.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/music/chart_master.h"
+#include "game/music_select/detail/music_detail_window_view.h"
+#include "game/music_select/music_select_module.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -36,7 +40,7 @@
 
 namespace Game {
 
-REGISTER(DJSimulatorPresenter, _soundManager, _setlistView, _buttonManager, _characterManager, _finishButton,
+REGISTER(DJSimulatorPresenter, _musicSelectModule, _detailWindow, _musicSelectView, _closeDetailButton, _soundManager, _setlistView, _buttonManager, _characterManager, _finishButton,
          _optionButton);
 
 namespace {
@@ -61,18 +65,49 @@ Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setli
     OnSongStarted(std::get<0>(song), std::get<1>(song));
   });
   AddSE(_optionButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<DJSimulatorOptionPopup>(); });
-  AndroidBackKey::RegisterCallback(this, [this] {
-    _finishButton->Click();
-    return true;
+  _soundManager->OnClickDisc().Subscribe(this, [this] { ShowMusicSelect(true); });
+  AddSE(_closeDetailButton->OnClick()).Subscribe(this, [this] { ShowMusicSelect(false); });
+  _detailWindow->OnDecide().Subscribe(this, [this](const Ref<ChartModel>& chart) {
+    _closeDetailButton->SetActive(true);
+    ShowMusicSelect(false);
+    return _soundManager->SetNextMusicAsync(chart->Master->Music(), false);
   });
+  AndroidBackKey::RegisterCallback(this, [this] { return OnBackKey(); });
 
-  co_await SetUpStageAsync();
+  _closeDetailButton->SetActive(false);
+  ShowMusicSelect(false);
   if (setlist) {
+    co_await SetUpStageAsync();
     _soundManager->PlaySetlist(setlist);
     _setlistView->Render(setlist);
-  } else {
-    _setlistView->SetActive(false);
+    co_return;
   }
+  _setlistView->SetActive(false);
+  const auto stage = SetUpStageAsync();
+  co_await _musicSelectModule->InitializeAsync(
+      _detailWindow, {.ShowLesson = false, .Mode = MusicSelectModule::Mode::DJSimulator, .IsRated = false});
+  co_await stage;
+  // Nothing plays until the first pick.
+  ShowMusicSelect(true);
+}
+
+void DJSimulatorPresenter::ShowMusicSelect(bool isShown) {
+  _musicSelectModule->GetGameObject()->SetActive(isShown);
+  _musicSelectView->SetActive(isShown);
+}
+
+bool DJSimulatorPresenter::IsMusicSelectShown() const { return _musicSelectView->IsActiveSelf(); }
+
+bool DJSimulatorPresenter::OnBackKey() {
+  if (!IsMusicSelectShown()) {
+    _finishButton->Click();
+    return true;
+  }
+  if (_closeDetailButton->IsActiveSelf()) {
+    _closeDetailButton->Click();
+    return true;
+  }
+  return false;
 }
 
 Task<> DJSimulatorPresenter::SetUpStageAsync() {

@@ -10,6 +10,8 @@ class DJSimulatorCharacterManager;
 class DJSimulatorSetlistView;
 class DJSimulatorSoundManager;
 class LiveClubItemManager;
+class MusicDetailWindowView;
+class MusicSelectModule;
 struct DJSimulatorSetlistMaster;
 
 /// One DJ simulator run on the club stage, opened once the server has opened the run. It records each song that
@@ -26,6 +28,11 @@ class DJSimulatorPresenter : public FadeModuleBase {
   void Update() override;
   void OnDestroy() override;
 
+  void ShowMusicSelect(bool isShown);
+  bool IsMusicSelectShown() const;
+  /// The back key: it ends the run, or closes the song pick, or is declined while the first song is to be picked.
+  bool OnBackKey();
+
   Task<> SetUpStageAsync();
   /// A song has become the current one.
   void OnSongStarted(int musicId, const Ref<Shared::ChartCommonData>& common);
@@ -34,6 +41,11 @@ class DJSimulatorPresenter : public FadeModuleBase {
   Task<> FinishAsync(bool isEnded);
   Task<> SendFinishAsync(bool isEnded);
 
+  Module<MusicSelectModule, SlotPolicy::ForceUnload> _musicSelectModule;
+  Ref<MusicDetailWindowView> _detailWindow;
+  /// The shade, the detail window and the close button: what shows with the song pick.
+  Ref<GameObject> _musicSelectView;
+  Ref<Button> _closeDetailButton;
   Ref<DJSimulatorSoundManager> _soundManager;
   Ref<DJSimulatorSetlistView> _setlistView;
   Ref<DJSimulatorButtonManager> _buttonManager;

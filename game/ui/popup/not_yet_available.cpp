@@ -7,7 +7,6 @@ namespace Game {
 namespace Upcoming {
 
 // The features that are waited for. A feature that lands takes its line off, and the link names what still waits.
-extern const UpcomingFeature DjSimulator{"DjSimulator", 4, "DJシミュレーター"};
 extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
 extern const UpcomingFeature Slot{"Slot", 25, "スロット"};
 
