@@ -81,7 +81,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   result->HighScoreRatingRewards = GrantRatingRewards(me);
 
   // A rehearsal has cost nothing, and earns the least.
-  const int spent = std::max(start->VoltageUseCount, start->BoostUseCount);
+  const int spent = PaidTimes(*start);
   GrantLiveEarnings(me, deckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
   CountCharacterMissions(me, deckId);
   CountLiveMissions(me, play);

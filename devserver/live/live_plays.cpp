@@ -31,16 +31,30 @@ void SpendEventItems(const Account& account, const LiveStartRequest& request) {
     Require(aggregation != nullptr);
     const DateTime now = account.CurrentCall().Now();
     Require(aggregation->StartDate() <= now && now < aggregation->ReceptionCloseDate(), ApiStatusCode::TermsNotValid);
-    if (request.BoostUseCount == 0) return;
     const auto cost = aggregation->GetStockInfo();
+    // A live that the event's item pays for and that no voltage can (a special raid boss's) is never free.
+    if (cost && !cost->CanUseBoost) Require(request.BoostUseCount == cost->UseAmount);
+    if (request.BoostUseCount == 0) return;
     Require(cost != nullptr);
-    SpendStock(account, cost->StockMaster->Id, cost->UseAmount * request.BoostUseCount);
+    // The count is the item spent: a whole number of the live's price, more for a multiplied reward.
+    Require(request.BoostUseCount % cost->UseAmount == 0);
+    SpendStock(account, cost->StockMaster->Id, request.BoostUseCount);
   } else {
     Require(request.BoostUseCount == 0);
   }
 }
 
 }  // namespace
+
+int PaidTimes(const LiveStartRequest& request) {
+  int boosts = 0;
+  if (request.BoostUseCount > 0) {
+    const auto aggregation = EventAggregationBaseMaster::GetOrDefault(request.EventAggregationId());
+    const auto cost = aggregation ? aggregation->GetStockInfo() : nullptr;
+    if (cost && cost->UseAmount > 0) boosts = request.BoostUseCount / cost->UseAmount;
+  }
+  return std::max(request.VoltageUseCount, boosts);
+}
 
 // Keeps the progress towards the next unit, unless the gauge was full and there is none.
 Ref<Stamina> SpendVoltage(const Account& account, int count) {

@@ -23,6 +23,8 @@ struct LivePlays : RefCounted {
 /// Takes that much voltage, refusing more than there is, and returns its new state.
 Ref<Stamina> SpendVoltage(const Account& account, int count);
 /// Checks a request, takes what it costs and issues a play index.
+/// How many times over the live was paid for: the voltage spent, or the event's item spent in lives' prices.
+int PaidTimes(const LiveStartRequest& request);
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request);
 /// Drops the open live, if any. As the player was promised on giving up, its voltage comes back and its items do not.
 void AbandonLive(const Account& account);

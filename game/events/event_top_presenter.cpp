@@ -12,6 +12,7 @@
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_tips_save_data.h"
+#include "game/events/raid/raid_special_caution_popup.h"
 #include "game/events/rewards/event_reward_info.h"
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/masters/date_time_helper.h"
@@ -195,7 +196,10 @@ Task<> EventTopPresenter::FinishOpenAsync() {
     co_await EventPointRewardMaster::ShowRewardPopupAsync(
         key.first, previous, rank->Point, isGrowth ? GameText::HighScoreRewards : GameText::PointRewards);
   }
-  if (_master->Type == EventType::Raid) co_await ShowDefeatedBossRewardsAsync();
+  if (_master->Type == EventType::Raid) {
+    co_await ShowDefeatedBossRewardsAsync();
+    co_await RaidSpecialCautionPopup::ShowConfirmAsync(_master);
+  }
   co_await Base::FinishOpenAsync();
 }
 

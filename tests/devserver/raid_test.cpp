@@ -1,7 +1,10 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
+#include "game/masters/events/event_reward_masters.h"
+#include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "shared/services/event_raid_service.h"
+#include "shared/services/present_service.h"
 #include "shared/services/user_response.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -147,6 +150,58 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   EXPECT_EQ(StatusOf(raid.FinishRaidAllStarLiveAsync(report(second->PlayIdx, 150))), ended) << "the same report again";
   EXPECT_NE(hp().find("dealt 150"), std::string::npos) << hp();
   EXPECT_EQ(_phone->User()->Stocks()[4], 1);
+}
+
+
+// A number that the player fought and that the others fell while the player was away pays the player's damage-ranking
+// reward at the next visit of the event top, into the present box, once; the visits after it list and pay nothing.
+// The ranking of that number places the player among the generated fighters, and names who passed each HP bonus.
+TEST_F(HandlerTest, AFallenNumbersRankingRewardIsPaidAtTheNextVisitOnce) {
+  SendControlCommand(Config::SourcePath(), "clock 2030-01-01T04:00");
+  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
+  // The others alone fell a number in six hours: by four o'clock two thirds of the first are gone.
+  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 3000000,
+                                        "StartDate": "2030-01-01T00:00", "EndDate": "9001-01-01"}])");
+  RaidSpecialBossMaster::Table().LoadJson(R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
+  RaidBossHpBonusMaster::Table().LoadJson(R"([{"Id": 51, "AggregationId": 5, "Hp": 2000000, "Name": "HP2/3"},
+                                              {"Id": 52, "AggregationId": 5, "Hp": 0, "Name": "討伐"}])");
+  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  EventRankingRewardMaster::Table().LoadJson(R"([
+    {"Id": 1, "AggregationPrimaryKey": 5, "LowestRanking": 1, "HighestRanking": 10, "Category": "Stock", "RewardId": 1, "Amount": 100},
+    {"Id": 2, "AggregationPrimaryKey": 5, "LowestRanking": 11, "HighestRanking": 500, "Category": "Stock", "RewardId": 1, "Amount": 30}])");
+  SendControlCommand(Config::SourcePath(), "stock 4 3");
+  auto raid = _phone->Open<IEventRaidService>();
+  auto events = _phone->Open<IEventService>();
+  auto presents = _phone->Open<IPresentService>();
+  const auto start = New<RaidAllStarSoloLiveStartRequest>();
+  start->EventAggregationId = 5;
+  start->ChartId = 21;
+  start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
+  start->CardIds[0] = _phone->User()->Cards().Keys()[0];
+  const auto finish = New<LiveFinishRequest>();
+  finish->PlayIdx = ResultOf(raid.StartRaidAllStarSoloLiveAsync(start))->PlayIdx;
+  finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+  ResultOf(raid.FinishRaidAllStarLiveAsync(finish));
+
+  const auto defeated = [&] { return ResultOf(events.GetInfoAsync(21))->EventData.As<EventRaidData>()->DefeatBosses; };
+  const auto waiting = [&] { return ResultOf(presents.GetAllPresentsAsync())->Presents.Count(); };
+  const int before = waiting();
+  EXPECT_TRUE(defeated().IsEmpty()) << "the number still stands";
+  const auto ranking = ResultOf(raid.GetRankingAsync(5, 1));
+  ASSERT_FALSE(ranking->RankingInfo->AroundMeRankings.IsEmpty());
+  EXPECT_EQ(ranking->HpBonusUsers.Count(), 1) << "only HP2/3 has been passed";
+  EXPECT_EQ(StatusOf(raid.GetRankingAsync(5, 2)), ToInt(ApiStatusCode::BadRequest)) << "a number yet to come";
+
+  SendControlCommand(Config::SourcePath(), "clock +3h");
+  const auto fallen = defeated();
+  ASSERT_EQ(fallen.Count(), 1);
+  EXPECT_EQ(fallen[0]->Number, 1);
+  // A hundred and fifty of three million: behind every one of the three hundred others.
+  EXPECT_EQ(fallen[0]->Rank, 301);
+  ASSERT_EQ(waiting(), before + 1);
+  EXPECT_TRUE(defeated().IsEmpty());
+  EXPECT_EQ(waiting(), before + 1) << "paid once";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
-#include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"
+#include "game/events/raid/raid_boss_local_point_list_presenter.h"
 #include "game/events/raid/raid_participated_boss_list_presenter.h"
+#include "game/events/raid/raid_special_boss_select_presenter.h"
+#include "game/events/raid/raid_special_gauge.h"
+#include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/scene/scene_manager.h"
@@ -16,7 +19,9 @@
 namespace Game {
 
 REGISTER(EventRaidModule, _participatedBossListButton, _playSoloButton, _playMultiButton, _playSpecialButton,
-         _localPointTopButton, _raidSpecialChallengeCountText, _totalDefeatCount, _specialRaidTitle);
+         _localPointTopButton, _raidSpecialChallengeCountText, _raidSpecialGauge, _raidSpecialChallengeBallon,
+         _playRaidLiveBallon, _specialRaidGaugeBallonText, _totalDefeatCount, _specialRaidTitle,
+         _raidSpecialButtonAnimation);
 
 namespace {
 
@@ -31,12 +36,6 @@ Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaidData> data, Ref<EventMas
 const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](const EventTopParts& parts) {
   return LoadModuleAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master, parts.Buttons);
 });
-
-/// The special challenges that the event's stock pays for.
-int ChallengeCount(const EventMaster& event) {
-  if (event.StockAmountPerUse <= 0) return 0;
-  return Player::Wallet().GetStockNum(event.StockId) / event.StockAmountPerUse;
-}
 
 }  // namespace
 
@@ -56,8 +55,11 @@ Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster
   PointAggregateTermFilter(AddSE(_playMultiButton->OnClick()), master).Subscribe(this, [master] {
     Routes::RaidBosses.OpenAsync(master, true).Forget();
   });
-  PointAggregateTermFilter(AddSE(_playSpecialButton->OnClick()), master).Subscribe(this, [] {
-    Routes::RaidSpecialBossSelect.OpenAsync().Forget();
+  PointAggregateTermFilter(AddSE(_playSpecialButton->OnClick()), master).Subscribe(this, [master] {
+    SceneManager::LoadSceneAsync<RaidSpecialBossSelectPresenter>(master).Forget();
+  });
+  AddSE(_localPointTopButton->OnClick()).Subscribe(this, [master] {
+    SceneManager::LoadSceneAsync<RaidBossLocalPointListPresenter>(master).Forget();
   });
   _totalDefeatCount->SetText(std::to_string(data ? data->TotalDefeatCount : 0));
 
@@ -67,11 +69,17 @@ Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster
   _specialRaidTitle->GetGameObject()->Parent()->SetActive(!isOpen);
   if (!isOpen) _specialRaidTitle->SetText(GameText::BeforeStartSpecialRaid);
   if (special) {
-    const int count = ChallengeCount(*master);
+    const int count = special->ChallengeCount();
     _raidSpecialChallengeCountText->SetText(GameText::ChallengeCount.Format(count));
+    _raidSpecialGauge->Initialize(master);
+    _specialRaidGaugeBallonText->SetText(GameText::SpecialRaidGaugeBallonText);
+    _raidSpecialChallengeBallon->SetActive(count > 0 && isOpen);
+    _playRaidLiveBallon->SetActive(count == 0 || !isOpen);
     _playSpecialButton->SetActive(true);
     _playSpecialButton->SetInteractable(count > 0 && isOpen);
+    if (isOpen) _raidSpecialButtonAnimation->Play();
   }
+  _localPointTopButton->SetActive(!RaidBossLocalPointGroupMaster::GetSingleBossIds(master->Id).IsEmpty());
   co_return;
 }
 

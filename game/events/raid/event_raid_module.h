@@ -6,6 +6,7 @@
 namespace Game {
 
 class EventCommonButtonsView;
+class RaidSpecialGauge;
 
 /// The raid event's panel on the event top: the solo and multiplayer fights, the special boss with the challenges that
 /// the event's stock allows, the local points, and how many bosses the player has helped to fell.
@@ -23,8 +24,13 @@ class EventRaidModule : public EventModuleBase {
   Ref<Button> _playSpecialButton;
   Ref<Button> _localPointTopButton;
   Ref<Text> _raidSpecialChallengeCountText;
+  Ref<RaidSpecialGauge> _raidSpecialGauge;
+  Ref<GameObject> _raidSpecialChallengeBallon;
+  Ref<GameObject> _playRaidLiveBallon;
+  Ref<Text> _specialRaidGaugeBallonText;
   Ref<Text> _totalDefeatCount;
   Ref<Text> _specialRaidTitle;
+  Ref<Animation> _raidSpecialButtonAnimation;
 };
 
 }  // namespace Game

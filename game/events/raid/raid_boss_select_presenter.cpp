@@ -14,9 +14,11 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_power_view.h"
+#include "game/events/raid/raid_special_caution_popup.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/widgets/gauge.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -24,7 +26,7 @@ namespace Game {
 DEFINE_RECORD_AS(RaidBossSelectSaveData, "RaidBossSelectSaveData");
 
 REGISTER(RaidBossSelectCell, _roomTypeHeader, _bossNumber, _hpPercentageBeforePoint, _gauge, _dimmerOverlay,
-         _backgroundImage, _dropBonusView, _cursor);
+         _backgroundImage, _dropBonusView, _cursor, _showRankingButton);
 REGISTER(RaidBossSelectListView);
 REGISTER(RaidBossSelectPresenter, _raidBossSelectListView, _deckPowerView, _deckPowerBossBonus, _joinButton,
          _createRoomButton, _findRoomButton, _totalDefeatCount, _noBoss);
@@ -63,7 +65,12 @@ void RaidBossSelectCell::UpdateData(const Ref<RaidBossInfo>& info) {
   _bossNumber->SetText(GameText::RaidBossNoWithFormat.Format(info->Number));
   const auto current = static_cast<float>(info->CurrentHp());
   _hpPercentageBeforePoint->SetText(boss ? boss->GetHpPercentageString(current) : "0");
-  _gauge->SetValue(boss ? boss->GetHpRate(current) : 0);
+  if (boss) _gauge->Initialize(info);
+  _gauge->SetFillAmount(boss ? boss->GetHpRate(current) : 0);
+  // One listener for every boss that the recycled banner shows.
+  if (!std::exchange(_isRankingWired, true)) {
+    AddSE(_showRankingButton->OnClick()).Subscribe(this, [this] { return Routes::RaidBossRanking.OpenAsync(Info); });
+  }
   _cursor->SetActive(info->BossId == context->SelectedBossId);
   // A recycled banner never keeps another boss's bonus.
   const auto dropBonus = _dropBonusView->GetGameObject()->Parent();
@@ -133,6 +140,11 @@ void RaidBossSelectPresenter::Choose(const Ref<RaidBossInfo>& boss) {
   _deckPowerView->SetData(detail);
   _deckPowerBossBonus->SetActive(HasBonus(*row));
   _onSelect.OnNext(boss->BossId);
+}
+
+Task<> RaidBossSelectPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  co_await RaidSpecialCautionPopup::ShowConfirmAsync(_master);
 }
 
 Task<> RaidBossSelectPresenter::JoinAsync() {

@@ -9,6 +9,7 @@
 namespace Game {
 
 class DeckPowerView;
+class GaugeMilestone;
 
 /// The room kind of the boss chosen last, which the boss select chooses again.
 struct RaidBossSelectSaveData : SaveData<RaidBossSelectSaveData> {
@@ -40,12 +41,14 @@ class RaidBossSelectCell : public SelectableListItemViewBase<Ref<RaidBossInfo>, 
   Ref<Text> _roomTypeHeader;
   Ref<Text> _bossNumber;
   Ref<Text> _hpPercentageBeforePoint;
-  Ref<ProgressBar> _gauge;
+  Ref<GaugeMilestone> _gauge;
   Ref<GameObject> _dimmerOverlay;
   Ref<RawImage> _backgroundImage;
   Ref<Text> _dropBonusView;
   Ref<GameObject> _cursor;
+  Ref<Button> _showRankingButton;
   AutoCancellationTokenSource _loadIconCanceller;
+  bool _isRankingWired = false;
 };
 
 class RaidBossSelectListView : public SelectableHorizontalGridListManager<RaidBossSelectCell, Ref<RaidBossInfo>,
@@ -67,6 +70,8 @@ class RaidBossSelectPresenter : public EventSceneBase {
 
   using Base::InitializeAsync;
   Task<> InitializeAsync(Ref<EventMaster> master, bool isMulti);
+  /// Tells of a special challenge newly within reach once the screen is up.
+  Task<> FinishOpenAsync() override;
 
   /// Every boss chosen, the first one included.
   Observable<int> OnSelect() const { return _onSelect; }

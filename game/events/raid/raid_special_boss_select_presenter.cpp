@@ -1,8 +1,6 @@
 #include "game/events/raid/raid_special_boss_select_presenter.h"
 
-#include "engine/ui/slider.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
@@ -11,6 +9,8 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_power_view.h"
+#include "game/events/raid/raid_special_boss_view.h"
+#include "game/events/raid/raid_special_gauge.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/items/stock_master.h"
@@ -19,9 +19,8 @@
 
 namespace Game {
 
-REGISTER(RaidSpecialBossSelectPresenter, _bossBannerImage, _bossNumberText, _bossHPGauge, _hpPercentBeforePoint,
-         _raidSpecialGauge, _specialRaidGaugePointText, _pointBalloonText, _challengeButton, _challengeButtonPointText,
-         _bossTotalDefeatText, _bossTotalDefeatCountText, _deckPowerView, _bonusViewButton, _noBoss);
+REGISTER(RaidSpecialBossSelectPresenter, _specialRaidBossView, _raidSpecialGauge, _specialRaidGaugePointText,
+         _pointBalloonText, _challengeButton, _challengeButtonPointText, _bossTotalDefeatText, _bossTotalDefeatCountText, _deckPowerView, _bonusViewButton, _noBoss);
 
 namespace {
 
@@ -35,18 +34,6 @@ Task<> OpenCurrentAsync() {
 
 const Route route = Route::ToScene<RaidSpecialBossSelectPresenter>(Routes::RaidSpecialBossSelect, &OpenCurrentAsync);
 
-/// The gauge towards the next challenge: with an item that has no ceiling, what has gathered since the last whole
-/// challenge; otherwise the item held of its most.
-float GaugeFill(const EventMaster& event, const StockMaster& stock) {
-  int count = stock.GetStockNumOnConsume();
-  int most = stock.MaxAmount;
-  if (event.IsUnlimitedStock()) {
-    most = event.StockAmountPerUse;
-    if (most > 0) count %= most;
-  }
-  return most > 0 ? static_cast<float>(count) / static_cast<float>(most) : 0.0f;
-}
-
 }  // namespace
 
 Task<> RaidSpecialBossSelectPresenter::InitializeAsync(Ref<EventMaster> master) {
@@ -55,7 +42,7 @@ Task<> RaidSpecialBossSelectPresenter::InitializeAsync(Ref<EventMaster> master) 
   _specialRaidGaugePointText->SetText(GameText::CurrentSpecialRaidGaugePoint);
   _special = RaidSpecialBossMaster::FirstOrDefault([&](const auto& row) { return row->EventId == master->Id; });
   const auto stock = _special ? _special->RequiredStock() : nullptr;
-  _raidSpecialGauge->SetValue(stock ? GaugeFill(*master, *stock) : 0.0f);
+  _raidSpecialGauge->Initialize(master);
 
   const auto answer = co_await UnlessEventEndedAsync(
       ApiClient::Create<IEventRaidService>().GetActiveSpecialBossesAsync.Handling(TermEnded)(master->Id), master);
@@ -66,11 +53,7 @@ Task<> RaidSpecialBossSelectPresenter::InitializeAsync(Ref<EventMaster> master) 
   _noBoss->SetActive(!_boss);
   if (_boss) {
     const auto row = _boss->Master();
-    const auto current = static_cast<float>(_boss->CurrentHp());
-    _bossHPGauge->SetValue(row->GetHpRate(current));
-    _hpPercentBeforePoint->SetText(row->GetHpPercentageString(current));
-    _bossNumberText->SetText(GameText::RaidBossNoWithFormat.Format(_boss->Number));
-    BindAsync(row->GetRoomBannerTextureAsync(), _bossBannerImage, _loadIconCanceller.Token()).Forget();
+    _specialRaidBossView->Initialize(_boss);
     const std::string defeatLabel = GameText::BossTotalDefeatText;
     _bossTotalDefeatText->SetActive(!defeatLabel.empty());
     _bossTotalDefeatText->SetText(defeatLabel);
@@ -95,7 +78,9 @@ Task<> RaidSpecialBossSelectPresenter::InitializeAsync(Ref<EventMaster> master) 
 Task<> RaidSpecialBossSelectPresenter::ChallengeAsync() {
   if (!_boss || !_special) co_return;
   const auto boss = _boss->Master();
-  if (_special->RaidType == RaidType::AllStarRaid) {
+  // The boss's own group says how it is fought, should the event hold special bosses of both kinds.
+  const auto group = RaidSpecialBossMaster::GetByBossId(boss->AggregationPrimaryKey);
+  if ((group ? group : _special)->RaidType == RaidType::AllStarRaid) {
     co_return co_await Routes::RaidAllStarMusicSelect.OpenAsync(boss);
   }
   co_await Routes::RaidBossMusicSelect.OpenAsync(boss);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/events/event_scene_base.h"
-#include "pumice/auto_cancellation_token_source.h"
 #include "shared/services/event_raid_service.h"
 
 namespace Game {
 
 class DeckPowerView;
+class RaidSpecialBossView;
+class RaidSpecialGauge;
 
 /// The raid event's special boss: its banner and HP, the event's item gathered towards the next challenge, what one
 /// challenge costs, how often the boss has been cleared, its rewards and the main deck's power against it. A challenge goes on in
@@ -23,11 +24,8 @@ class RaidSpecialBossSelectPresenter : public EventSceneBase {
  private:
   Task<> ChallengeAsync();
 
-  Ref<RawImage> _bossBannerImage;
-  Ref<Text> _bossNumberText;
-  Ref<ProgressBar> _bossHPGauge;
-  Ref<Text> _hpPercentBeforePoint;
-  Ref<ProgressBar> _raidSpecialGauge;
+  Ref<RaidSpecialBossView> _specialRaidBossView;
+  Ref<RaidSpecialGauge> _raidSpecialGauge;
   Ref<Text> _specialRaidGaugePointText;
   Ref<Text> _pointBalloonText;
   Ref<Button> _challengeButton;
@@ -37,7 +35,6 @@ class RaidSpecialBossSelectPresenter : public EventSceneBase {
   Ref<DeckPowerView> _deckPowerView;
   Ref<Button> _bonusViewButton;
   Ref<GameObject> _noBoss;
-  AutoCancellationTokenSource _loadIconCanceller;
 
   Ref<RaidSpecialBossMaster> _special;
   Ref<RaidBossInfo> _boss;
