@@ -7,6 +7,7 @@
 #include "devserver/events/event_schedule.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_plays.h"
+#include "devserver/missions/mission_progress.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/serialization/message_pack.h"
@@ -342,6 +343,7 @@ void EndRun(const Account& account, GrowthRun& run) {
   run.IsStarted = false;
   run.Board->CheckFlag = GrowthCheckFlag::PlayDone;
   ++run.FinishedRuns;
+  CountMissions(account, MissionCondition::GrowthRunFinish);
   run.ReceivedOverwriters.Clear();
   for (const auto& member : run.Board->Members) {
     if (!member->CanConvertOverwriteParameter()) continue;
@@ -372,6 +374,7 @@ void FillGrowthData(const Account& account, int eventId, EventGrowthData& data) 
   data.UnfixedCardOverwriteParameters = run->Unfixed;
   data.IsStarted = run->IsStarted;
   data.AllSequenceTotalScore = run->AllSequenceTotalScore;
+  data.ClearedAchievementIds = ClearedAchievementIds(account, EventType::Growth);
 }
 
 namespace {
@@ -422,6 +425,7 @@ void SettleGrowthBattle(const Account& account, const LiveStartRequest& start, i
       Grant(account, reward->Category, reward->RewardId, reward->Amount);
     }
   }
+  CountMissions(account, MissionCondition::GrowthBattleWin);
   if (board.CurrentBlockIndex == board.Blocks.Count() - 1) EndRun(account, *run);
 }
 

@@ -46,8 +46,12 @@ int ValueOf(const AchievementProgress& progress, const AchievementMaster& achiev
   return progress.Values.GetValueOrDefault(achievement.ConditionId);
 }
 
+bool IsReached(const AchievementProgress& progress, const AchievementMaster& achievement) {
+  return ValueOf(progress, achievement) >= Target(achievement);
+}
+
 bool IsClaimable(const AchievementProgress& progress, const AchievementMaster& achievement) {
-  return !progress.Received.Contains(achievement.Id) && ValueOf(progress, achievement) >= Target(achievement);
+  return !progress.Received.Contains(achievement.Id) && IsReached(progress, achievement);
 }
 
 Array<Ref<AchievementMaster>> ClaimableAchievements(const AchievementProgress& progress) {
@@ -370,6 +374,13 @@ CONTROL_COMMAND(ResetAchievements, "achievement-reset (every achievement unclaim
   const int received = progress->Received.Count();
   progress->Received.Clear();
   return ToString(received);
+}
+
+Array<int> ClearedAchievementIds(const Account& account, EventType eventType) {
+  const auto progress = account.Get<AchievementProgress>();
+  return AchievementMaster::Where([&](const auto& achievement) {
+           return achievement->EventType == eventType && IsReached(*progress, *achievement);
+         }).Select([](const auto& achievement) { return achievement->Id; });
 }
 
 }  // namespace DevServer

@@ -2,6 +2,7 @@
 
 #include "devserver/frame/account.h"
 #include "devserver/live/live_records.h"
+#include "shared/enums/event_enums.h"
 #include "shared/enums/mission_enums.h"
 
 namespace DevServer {
@@ -12,7 +13,8 @@ ENUM(MissionCondition, int, Login = Displayed(1, "ログイン"), LiveClear = Di
      StoryRead = Displayed(5, "ストーリー"), FullCombo = Displayed(6, "フルコンボ"),
      NormalClear = Displayed(7, "Normalクリア"), HardClear = Displayed(8, "Hardクリア"),
      ExpertClear = Displayed(9, "Expertクリア"), DeckChange = Displayed(10, "編成変更"),
-     GradePass = Displayed(11, "段位合格"));
+     GradePass = Displayed(11, "段位合格"), GrowthBattleWin = Displayed(12, "育成バトル勝利"),
+     GrowthRunFinish = Displayed(13, "育成完走"));
 
 /// Adds to every achievement whose condition it is, and to every open mission that counts the condition, in the groups
 /// whose current step has reached it; the beginners' missions count at every step, so that what the tutorial has the
@@ -26,5 +28,7 @@ void CountLiveMissions(const Account& account, const JudgedPlay& play);
 /// The rewards of a category's open groups that wait to be received: the missions reached and the panels done, as far
 /// as the step reached.
 int UnclaimedRewardCount(const Account& account, MissionCategory category);
+/// The achievements listed by the screens of events of this type that the account has reached, received or not.
+Array<int> ClearedAchievementIds(const Account& account, EventType eventType);
 
 }  // namespace DevServer

@@ -135,9 +135,7 @@ Task<> EventTopPresenter::SetDataAsync() {
     view->ShowLimitedRank(rank, limited->GetName());
   }
 
-  // A growth event counts its best score, and its panel says so; only the panel of the event's own tally is seen.
-  _nextRewardView->SetActive(!isGrowth);
-  _growthRewardView->SetActive(isGrowth);
+  // A growth event counts its best score, and its own panel says so; where each panel stands is the layout's choice.
   (isGrowth ? _growthRewardView : _nextRewardView)->SetData(aggregation, points);
   _nextEpisodeView->SetData(_master, points, /*isMapAllowed=*/true);
   _buttons->Initialize(_master, _data->MissionRewardCount);

@@ -15,6 +15,8 @@
 #include "game/events/growth/event_growth_save_data.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
+#include "game/masters/missions/achievement_master.h"
+#include "engine/core/pattern.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
@@ -29,6 +31,7 @@ REGISTER(EventGrowthMemberIcon, _cardIcon, _emptyIcon);
 REGISTER(EventGrowthMapButton, _memberIcons, _memberIconsParent, _mapButton, _finalDayMark);
 REGISTER(EventGrowthModule, _parameterOverwriteButton, _mapButton, _aggregateImage, _resultAnnouncementImage);
 REGISTER(EventGrowthContinuePopup, _cells, _resetButton);
+REGISTER(EventGrowthInfoView, _achievementName, _achievementFrame);
 
 namespace {
 
@@ -44,6 +47,7 @@ Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventGrowthData> data, Ref<EventM
 const bool registered = EventTopPresenter::RegisterModule(EventType::Growth, [](const EventTopParts& parts) {
   auto data = parts.Info->EventData.As<EventGrowthData>();
   if (!data) data = New<EventGrowthData>();
+  if (const auto view = parts.InfoView.As<EventGrowthInfoView>()) view->SetAchievement(data->ClearedAchievementIds);
   return LoadModuleAsync(data, parts.Master);
 });
 
@@ -145,6 +149,28 @@ Task<EventGrowthContinuePopup::ReturnCode> EventGrowthContinuePopup::ShowAsync(R
       co_return ReturnCode::Reset;
     }
   }
+}
+
+}  // namespace Game
+
+namespace Game {
+
+std::string EventGrowthInfoView::AchievementTitles(const Array<int>& achievementIds) {
+  static const Pattern enclosed("【(.+?)】");
+  const auto achievements =
+      AchievementMaster::Where([&](const auto& row) { return achievementIds.Contains(row->Id); })
+          .OrderBy([](const auto& row) { return row->Id; });
+  std::string titles;
+  for (const auto& achievement : achievements) {
+    if (const auto match = enclosed.Match(achievement->Title)) titles += match->Groups[1];
+  }
+  return titles;
+}
+
+void EventGrowthInfoView::SetAchievement(const Array<int>& achievementIds) {
+  const std::string titles = AchievementTitles(achievementIds);
+  _achievementName->SetText(titles);
+  if (_achievementFrame) _achievementFrame->SetActive(!titles.empty());
 }
 
 }  // namespace Game

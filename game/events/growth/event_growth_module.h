@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/event_panels.h"
 #include "game/events/event_scene_base.h"
 #include "game/events/growth/event_growth_deck.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
@@ -70,6 +71,21 @@ class EventGrowthContinuePopup : public ZVNPopupContentBase {
  private:
   Array<Ref<EventGrowthMemberDeckEditCell>> _cells;
   Ref<Button> _resetButton;
+};
+
+/// The growth event's information panel, which also names the trainer titles that the player's achievements earned.
+class EventGrowthInfoView : public EventInfoView {
+  COMPONENT(EventGrowthInfoView, EventInfoView);
+
+ public:
+  void SetAchievement(const Array<int>& achievementIds);
+  /// What each achievement's title holds between 【 and 】, in the order of the ids, run together.
+  static std::string AchievementTitles(const Array<int>& achievementIds);
+
+ private:
+  Ref<Text> _achievementName;
+  /// What frames the titles; none are framed empty.
+  OptionalRef<GameObject> _achievementFrame;
 };
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/events/growth/event_growth_deck_edit.h"
+#include "game/events/growth/event_growth_module.h"
 #include "game/events/growth/event_growth_overwrite.h"
+#include "game/masters/missions/achievement_master.h"
 #include "tests/support/masters.h"
 
 namespace Game {
@@ -39,6 +41,15 @@ TEST(GrowthActionCardDeck, AShortRecommendationEmptiesTheLaterSlotsThatWouldRepe
   // Slots 0 and 1 take the recommendation; slot 3 held card 4, now in slot 0; slot 2 keeps card 3.
   EXPECT_EQ(slots.Select([](const auto& slot) { return std::pair(slot.first, slot.second->CardId); }),
             (Array<std::pair<int, int>>{{0, 4}, {1, 9}, {3, 0}}));
+}
+
+using GrowthAchievements = MasterTest;
+
+TEST_F(GrowthAchievements, TheTitlesBetweenTheBracketsOfTheClearedOnesRunTogetherInTheOrderOfTheirIds) {
+  Fill<AchievementMaster>("Id Title", R"([7, "【B】十回勝とう【C】"], [3, "【A】一回勝とう"], [5, "括弧のない称号"], [9, "【D】"])");
+  EXPECT_EQ(EventGrowthInfoView::AchievementTitles({7, 5, 3}), "AB") << "only the first pair of each, by id";
+  EXPECT_EQ(EventGrowthInfoView::AchievementTitles({5, 42}), "") << "none enclosed, and none of that id";
+  EXPECT_EQ(EventGrowthInfoView::AchievementTitles({}), "");
 }
 
 }  // namespace
