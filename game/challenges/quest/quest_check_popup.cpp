@@ -3,18 +3,26 @@
 #include "engine/serialization/json.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "pumice/popup/elements.h"
+#include "game/app/settings/option.h"
+#include "game/app/sound/sound_player.h"
+#include "game/live/stage/club_background_module.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/ui/card/card_icon.h"
+#include "game/ui/music/music_detail_popup.h"
 #include "game/ui/navigation/tab.h"
 #include "shared/objects/club.h"
 
 namespace Game {
 
-REGISTER(QuestCheckPopup, _tab, _tabContents, _jacketImage, _musicName, _musicLevel, _missionText, _itemBase,
-         _itemEmptyMessage, _cardIcons, _optionTitle, _optionDescription, _optionCategoryBase, _optionItemBase);
+REGISTER(QuestCheckPopup, _tab, _tabContents, _jacketImage, _musicName, _musicLevel, _lengthText, _missionText,
+         _assistImage, _musicInfoButton, _clubImage, _itemBase, _itemEmptyMessage, _cardIcons, _optionTitle,
+         _optionDescription, _optionCategoryBase, _optionItemBase);
 
 Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> QuestCheckPopup::DescriptionLines(
     const std::string& json) {
@@ -42,8 +50,14 @@ Task<> QuestCheckPopup::ShowAsync(Ref<QuestBlockMaster> quest) {
   const auto chart = ChartMaster::Get(quest->ChartId);
   _musicName->SetText(chart->Music()->GetNameOrHiddenString());
   _musicLevel->SetText(Format("{0}  Lv.{1}", ToUpper(ToString(chart->Difficulty)), chart->LevelText()));
+  _lengthText->SetText(quest->ChartSection == ChartSectionType::Full ? "Full" : "Short");
   _missionText->SetText(Format(DisplayName(quest->ConditionType), quest->ConditionValue));
   BindAsync(chart->Music()->GetJacketPath(), _jacketImage).Forget();
+  if (const auto assist = quest->AssistOption()) BindAsync(assist->GetTexturePath(), _assistImage).Forget();
+  _assistImage->SetActive(quest->AssistOption() != nullptr);
+  const auto music = chart->Music();
+  _musicInfoButton->SetInteractable(music->IsValidTerm());
+  AddSE(_musicInfoButton->OnClick()).Subscribe(this, [music] { return ShowPopupAsync<MusicDetailPopup>(music); });
 
   const auto club = quest->GetClub();
   int items = 0;
@@ -78,8 +92,26 @@ Task<> QuestCheckPopup::ShowAsync(Ref<QuestBlockMaster> quest) {
   _optionCategoryBase->GetGameObject()->Destroy();
   _optionItemBase->GetGameObject()->Destroy();
 
-  co_await AddCloseButtonAsync();
+  // The stage with the unit in their own costumes, and a note that falls as the preset sets it.
+  const auto preview = Option::Load();
+  if (preset && !preset->Data.empty()) JsonSerializer::Overwrite(preview, std::string(preset->Data));
+  _stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  const Array<int> clothIds = cards.Select([](const auto& card) { return CardMaster::Get(card->Id)->GetClothCardId(); });
+  WhenAll(_stage->SetAsync(clothIds, club, Card::SDPose::Normal), _stage->StartCheckLiveAsync(preview, _clubImage))
+      .Forget();
+
+  const auto close = co_await AddCloseButtonAsync();
+  close->OnClick().Subscribe(this, [this] { EndPreview(); });
   co_await Base::ShowAsync();
+}
+
+void QuestCheckPopup::OnDestroy() {
+  Base::OnDestroy();
+  EndPreview();
+}
+
+void QuestCheckPopup::EndPreview() {
+  if (const auto stage = std::exchange(_stage, nullptr)) stage->EndCheckLive();
 }
 
 }  // namespace Game

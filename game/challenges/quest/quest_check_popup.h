@@ -6,6 +6,7 @@
 namespace Game {
 
 class CardIcon;
+class ClubBackgroundModule;
 class Tab;
 
 /// All that a block of a map without resets fixes: its song, the unit of cards, the club's items and the settings
@@ -15,6 +16,7 @@ class QuestCheckPopup : public ZVNPopupContentBase {
 
  public:
   Task<> ShowAsync(Ref<QuestBlockMaster> quest);
+  void OnDestroy() override;
 
   /// The lines of a preset's description: each heading with its labels and their texts, in the order written; none
   /// when it is not all text.
@@ -22,12 +24,20 @@ class QuestCheckPopup : public ZVNPopupContentBase {
       const std::string& json);
 
  private:
+  /// Closing, or going away without the button, ends the stage's preview, even one still loading.
+  void EndPreview();
+
   Ref<Tab> _tab;
   Array<Ref<GameObject>> _tabContents;
   Ref<RawImage> _jacketImage;
   Ref<Text> _musicName;
   Ref<Text> _musicLevel;
+  Ref<Text> _lengthText;
   Ref<Text> _missionText;
+  Ref<RawImage> _assistImage;
+  Ref<Button> _musicInfoButton;
+  /// The club's stage as the live shows it, with a note falling at the preset's speed.
+  Ref<RawImage> _clubImage;
   Ref<Text> _itemBase;
   Ref<GameObject> _itemEmptyMessage;
   Array<Ref<CardIcon>> _cardIcons;
@@ -35,6 +45,9 @@ class QuestCheckPopup : public ZVNPopupContentBase {
   Ref<Text> _optionDescription;
   Ref<Text> _optionCategoryBase;
   Ref<Text> _optionItemBase;
+
+  /// The stage while its preview runs.
+  Ref<ClubBackgroundModule> _stage;
 };
 
 }  // namespace Game

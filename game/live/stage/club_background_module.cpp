@@ -224,6 +224,7 @@ ClubBackgroundModule::Visibility ClubBackgroundModule::SetActiveTemp(Visibility 
 }
 
 Task<> ClubBackgroundModule::StartCheckLiveAsync(Ref<Option> option, Ref<RawImage> target) {
+  const int run = ++_checkLives;
   if (!_previewTexture) {
     const Vector2 fit = target->GetRectTransform()->Size() / Screen::Size();
     const Vector2 size = Screen::Size() * std::min(fit.x, fit.y);
@@ -235,10 +236,11 @@ Task<> ClubBackgroundModule::StartCheckLiveAsync(Ref<Option> option, Ref<RawImag
   target->SetTexture(_previewTexture);
   target->SetNativeSize();
   co_await _previewNoteManager->InitializeAsync(option);
-  _liveViewObject->SetActive(true);
+  if (run == _checkLives) _liveViewObject->SetActive(true);
 }
 
 void ClubBackgroundModule::EndCheckLive() {
+  ++_checkLives;
   _previewNoteManager->StopUpdate();
   _previewCamera->SetActive(false);
   _liveViewObject->SetActive(false);

@@ -87,6 +87,7 @@ class ClubBackgroundModule : public ModuleBase {
 
   /// Shows the stage and a falling note in `target`, as they look with these settings.
   Task<> StartCheckLiveAsync(Ref<Option> option, Ref<RawImage> target);
+  /// Also while the start still waits: nothing is shown then.
   void EndCheckLive();
 
   Ref<Sprite> GetCurrentSprite(int spotId) const;
@@ -118,6 +119,8 @@ class ClubBackgroundModule : public ModuleBase {
   Ref<ClubCustomizeDisc> _rightDisc;
   Ref<Camera> _previewCamera;
   Ref<PreviewNoteManager> _previewNoteManager;
+  /// Counts the check lives started and ended.
+  int _checkLives = 0;
 
   // By spot id.
   Map<int, Ref<ClubItemObject>> _objects;

@@ -12,9 +12,14 @@ namespace Game {
 REGISTER(PreviewNoteManager, _laneView);
 
 Task<> PreviewNoteManager::InitializeAsync(Ref<Option> option) {
+  const int run = ++_runs;
   const auto skin = co_await NotesContainer::LoadAsync(
       this, option->NotesDesignTypeClamped(), option->SliderLineTypeClamped(), option->SliderArrowTypeClamped());
-  StopUpdate();
+  if (run != _runs) {
+    skin->DestroyObject();
+    co_return;
+  }
+  DestroyNote();
   const Ref<Note> note = Instantiate(skin->Get(NoteType::Tap1), this);
   skin->DestroyObject();
   note->SetActive(true);
@@ -26,6 +31,11 @@ Task<> PreviewNoteManager::InitializeAsync(Ref<Option> option) {
 }
 
 void PreviewNoteManager::StopUpdate() {
+  ++_runs;
+  DestroyNote();
+}
+
+void PreviewNoteManager::DestroyNote() {
   if (_note) std::exchange(_note, nullptr)->DestroyObject();
 }
 

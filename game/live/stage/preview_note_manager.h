@@ -14,10 +14,12 @@ class PreviewNoteManager : public Component {
 
  public:
   Task<> InitializeAsync(Ref<Option> option);
+  /// Also before the note has come: a start still waiting for its note then shows nothing.
   void StopUpdate();
 
  private:
   void Update() override;
+  void DestroyNote();
 
   Weak<LiveLaneView> _laneView;
   Ref<Option> _option;
@@ -25,6 +27,8 @@ class PreviewNoteManager : public Component {
   Ref<Transform> _scaleObject;
   /// When the note reaches the judge line.
   double _justTime = 0;
+  /// Counts the starts and stops, so that a stop overtakes a start that is still loading.
+  int _runs = 0;
 };
 
 }  // namespace Game
