@@ -16,6 +16,7 @@
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/logic/live_calculator.h"
@@ -29,6 +30,9 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   if (model->LogId == 0) co_return CreateMock();
   const auto data = New<LiveResultData>();
   data->LiveResult = co_await startInfo->Mode().FinishAsync(startInfo, request);
+  // An event that the game holds no row of, as in a damaged answer, has no page to show; the rest of the results stand.
+  data->LiveResult->EventData.RemoveAll(
+      [](const auto& event) { return !event || !EventMaster::GetOrDefault(event->EventId); });
   data->LiveStartInfo = startInfo;
   data->LiveModel = model;
   data->LiveFinishRequest = request;
