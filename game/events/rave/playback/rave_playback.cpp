@@ -1,5 +1,7 @@
 #include "game/events/rave/playback/rave_playback.h"
 
+#include "game/events/rave/playback/rave_stage.h"
+
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
 #include "engine/async/waits.h"
@@ -37,8 +39,7 @@ REGISTER(RaveStartCutinModule, _leftBackground, _leftCharacter, _leftName, _left
          _rightCharacter, _rightName, _rightSongs, _clubLogo, _date, _animation);
 REGISTER(RaveMainPresenterBase);
 REGISTER(RaveAudience, _lights);
-REGISTER(RaveMainPresenter, _playerBackground, _enemyBackground, _playerCharacters, _enemyCharacters, _playerJacket,
-         _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme, _votingThemeAnimation, _playerVotingGauge,
+REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme, _votingThemeAnimation, _playerVotingGauge,
          _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences, _gaugeFixEffect, _winEffect, _loseEffect,
          _voteResult);
 REGISTER(RaveResultPresenter, _songNumber, _outcome, _playerJacket, _enemyJacket, _playerSongName, _enemySongName,
@@ -55,6 +56,25 @@ constexpr float VoteSeconds = 1.0f;
 Array<Ref<Card>> PlayerCardsOf(int index) { return RaveDeckHelper::GetDeckCardFromDeckIndex(index); }
 Array<Ref<Card>> OpponentCardsOf(const RaveData& data, int index) {
   return RaveDeckHelper::GetCardFromDeckIndex(data.Model->CardDatas, index);
+}
+
+/// The costume of each member, 0 for an empty place: four of them.
+Array<int> ClothIdsOf(const Array<Ref<Card>>& cards, bool usePlayerChoice) {
+  Array<int> clothIds;
+  for (int i = 0; i < RaveBackgroundModule::PlayerCharacterLength; ++i) {
+    const auto card = cards.ElementAtOrDefault(i);
+    const auto master = card ? card->Master() : nullptr;
+    clothIds.Add(master ? master->GetClothCardId(usePlayerChoice) : 0);
+  }
+  return clothIds;
+}
+
+/// A song's jacket, or none when it has no picture.
+Task<Ref<Texture>> JacketOf(int musicId) {
+  const auto music = MusicMaster::GetOrDefault(musicId);
+  if (!music) co_return nullptr;
+  const auto loaded = co_await music->GetTextureAsync().Settled();
+  co_return loaded.IsSucceeded() ? loaded.Result() : nullptr;
 }
 
 std::string PlayerName() { return "DJ　" + std::string(Player::Profile().Nickname()); }
@@ -248,18 +268,16 @@ Task<> RaveMainPresenter::InitializeInternalAsync() {
   _voteResult->SetText("");
   for (const auto& member : _raveAudiences) member->LightOff();
 
+  // The stage stands behind every song of the rave: the player's four, then the opponent's.
+  const auto stage = co_await RaveBackgroundModule::GetInstanceAsync();
+  co_await stage->SetCharacterAsync(
+      ClothIdsOf(PlayerCardsOf(k), /*usePlayerChoice=*/true).Concat(ClothIdsOf(OpponentCardsOf(data, k), false)));
+  co_await stage->SetBackgroundAsync(EventRaveClubHelper::SelectClubId(), _playerColor, _enemyColor);
+  stage->SetPlayerJackets(co_await JacketOf(data.Result->UserTurns[k]->MusicId));
+  stage->SetEnemyJackets(co_await JacketOf(data.Result->NPCTurns[k]->MusicId));
+  stage->ResetWinEffect();
+
   Array<Task<>> loads;
-  loads.Add(EventRaveClubHelper::SetBackgroundAsync(EventRaveClubHelper::SelectClubId(), _playerBackground,
-                                                    _enemyBackground));
-  const auto bindMembers = [&](const Array<Ref<Card>>& cards, const Array<Ref<RawImage>>& images) {
-    for (int i = 0; i < images.Count(); ++i) {
-      const auto card = cards.ElementAtOrDefault(i);
-      images[i]->SetActive(card != nullptr);
-      if (card) loads.Add(BindAsync(card->LoadTransparentImageAsync(), images[i]));
-    }
-  };
-  bindMembers(PlayerCardsOf(k), _playerCharacters);
-  bindMembers(OpponentCardsOf(data, k), _enemyCharacters);
   const auto jacket = [&](const Ref<EventRavePlayTurn>& turn, const Ref<RawImage>& image) {
     const auto music = MusicMaster::GetOrDefault(turn->MusicId);
     image->SetActive(music != nullptr);
@@ -273,6 +291,8 @@ Task<> RaveMainPresenter::InitializeInternalAsync() {
 
 Task<> RaveMainPresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
+  const auto stage = co_await RaveBackgroundModule::GetInstanceAsync();
+  co_await stage->ShowAsync();
   const int k = _data->MusicCount;
   const RaveScore score(*_data->Result, k);
   const int status = score.ResultStatus();
@@ -281,10 +301,12 @@ Task<> RaveMainPresenter::FinishOpenAsync() {
   if (const auto music = MusicMaster::GetOrDefault(turn->MusicId))
     PlayPreviewAsync(music, _previewCanceller.Token()).Forget();
 
-  co_await PlayVotingAnimationAsync(VotingTheme::Music, score.User.MusicScore, score.Npc.MusicScore);
-  co_await PlayVotingAnimationAsync(VotingTheme::Member, score.User.MemberScore, score.Npc.MemberScore);
-  co_await PlayVotingAnimationAsync(VotingTheme::Performance, score.User.PlayScore, score.Npc.PlayScore);
+  co_await PlayVotingAnimationAsync(VotingTheme::Music, stage, score.User.MusicScore, score.Npc.MusicScore);
+  co_await PlayVotingAnimationAsync(VotingTheme::Member, stage, score.User.MemberScore, score.Npc.MemberScore);
+  co_await PlayVotingAnimationAsync(VotingTheme::Performance, stage, score.User.PlayScore, score.Npc.PlayScore);
+  stage->SetFinalResult(status);
   co_await PlayResultAnimationAsync(status);
+  stage->HideAsync().Forget();
   const Ref<RaveData> data = _data;
   co_await SceneManager::LoadSceneAsync<RaveResultPresenter>(
       [data](Ref<RaveResultPresenter> scene) { return scene->InitializeAsync(data); });
@@ -295,7 +317,8 @@ Task<> RaveMainPresenter::PlayPreviewAsync(Ref<MusicMaster> music, CancellationT
   co_await music->PlayPreviewAsync(token);
 }
 
-Task<> RaveMainPresenter::PlayVotingAnimationAsync(VotingTheme theme, int player, int opponent) {
+Task<> RaveMainPresenter::PlayVotingAnimationAsync(VotingTheme theme, Ref<RaveBackgroundModule> stage, int player,
+                                                   int opponent) {
   SoundPlayer::Play(OutgameSE::RaveCountUpScratch);
   static const char* const Themes[] = {"MUSIC", "MEMBER", "PERFORMANCE"};
   _votingTheme->SetText(Themes[ToInt(theme)]);
@@ -332,7 +355,7 @@ Task<> RaveMainPresenter::PlayVotingAnimationAsync(VotingTheme theme, int player
   const bool lost = player < opponent;
   SoundPlayer::Play(lost ? OutgameSE::RaveLose : OutgameSE::RaveWin);
   _voteResult->SetText(lost ? "LOSE" : player == opponent ? "DRAW" : "WIN");
-  co_await Delay(0.6f);
+  co_await (lost ? stage->LoseAsync() : stage->WinAsync());
 }
 
 Task<> RaveMainPresenter::PlayResultAnimationAsync(int status) {
@@ -391,8 +414,9 @@ Task<> RaveResultPresenter::NextAsync() {
 }
 
 Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
-  // The rave has been shown to its end: it is not shown again at the next launch.
+  // The rave has been shown to its end: it is not shown again at the next launch, and its stage goes.
   RaveResumeSaveData::Delete();
+  RaveBackgroundModule::UnloadAsync().Forget();
   const auto& result = *_data->Result;
   _winObject->SetActive(_data->IsWin());
   _loseObject->SetActive(!_data->IsWin());

@@ -9,6 +9,7 @@
 namespace Game {
 
 class CardIcon;
+class RaveBackgroundModule;
 class RewardIcon;
 
 /// Asks the server to decide a rave against `model`'s opponent, and plays it back. The request is kept on the device
@@ -99,14 +100,10 @@ class RaveMainPresenter : public RaveMainPresenterBase {
   Task<> InitializeInternalAsync() override;
 
  private:
-  Task<> PlayVotingAnimationAsync(VotingTheme theme, int player, int opponent);
+  Task<> PlayVotingAnimationAsync(VotingTheme theme, Ref<RaveBackgroundModule> stage, int player, int opponent);
   Task<> PlayResultAnimationAsync(int status);
   Task<> PlayPreviewAsync(Ref<MusicMaster> music, CancellationToken token);
 
-  Ref<RawImage> _playerBackground;
-  Ref<RawImage> _enemyBackground;
-  Array<Ref<RawImage>> _playerCharacters;
-  Array<Ref<RawImage>> _enemyCharacters;
   Ref<RawImage> _playerJacket;
   Ref<RawImage> _enemyJacket;
   Ref<Text> _playerName;
