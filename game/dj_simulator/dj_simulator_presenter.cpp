@@ -18,6 +18,7 @@
 #include "game/dj_simulator/dj_simulator_deck_select_presenter.h"
 #include "game/dj_simulator/dj_simulator_option_popup.h"
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
+#include "game/dj_simulator/dj_simulator_stage.h"
 #include "game/live/show/stage/live_club_item_manager.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_item_object.h"
@@ -40,7 +41,8 @@
 
 namespace Game {
 
-REGISTER(DJSimulatorPresenter, _musicSelectModule, _detailWindow, _musicSelectView, _closeDetailButton, _soundManager, _setlistView, _buttonManager, _characterManager, _finishButton,
+REGISTER(DJSimulatorPresenter, _musicSelectModule, _detailWindow, _musicSelectView, _closeDetailButton, _soundManager, _setlistView, _buttonManager, _characterManager, _cutinManager, _stampView,
+         _finishButton,
          _optionButton);
 
 namespace {
@@ -58,6 +60,7 @@ Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setli
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
   record->ApplyVolumes();
   _soundManager->Initialize();
+  _stampView->Initialize();
 
   AddSE(_finishButton->OnClick()).Subscribe(this, [this] { return ConfirmFinishAsync(); });
   _soundManager->OnFinish().Subscribe(this, [this](bool) { return FinishAsync(true); });
@@ -76,8 +79,9 @@ Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setli
 
   _closeDetailButton->SetActive(false);
   ShowMusicSelect(false);
+  const auto cutin = _cutinManager->InitializeAsync(Player::Cards().MainCardsOf(ChosenDeck()->DeckId));
   if (setlist) {
-    co_await SetUpStageAsync();
+    co_await WhenAll(SetUpStageAsync(), cutin);
     _soundManager->PlaySetlist(setlist);
     _setlistView->Render(setlist);
     co_return;
@@ -86,7 +90,7 @@ Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setli
   const auto stage = SetUpStageAsync();
   co_await _musicSelectModule->InitializeAsync(
       _detailWindow, {.ShowLesson = false, .Mode = MusicSelectModule::Mode::DJSimulator, .IsRated = false});
-  co_await stage;
+  co_await WhenAll(stage, cutin);
   // Nothing plays until the first pick.
   ShowMusicSelect(true);
 }

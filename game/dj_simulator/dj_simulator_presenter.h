@@ -7,6 +7,8 @@ namespace Game {
 
 class DJSimulatorButtonManager;
 class DJSimulatorCharacterManager;
+class DJSimulatorCutinManager;
+class DJSimulatorStampView;
 class DJSimulatorSetlistView;
 class DJSimulatorSoundManager;
 class LiveClubItemManager;
@@ -50,6 +52,8 @@ class DJSimulatorPresenter : public FadeModuleBase {
   Ref<DJSimulatorSetlistView> _setlistView;
   Ref<DJSimulatorButtonManager> _buttonManager;
   Ref<DJSimulatorCharacterManager> _characterManager;
+  Ref<DJSimulatorCutinManager> _cutinManager;
+  Ref<DJSimulatorStampView> _stampView;
   Ref<Button> _finishButton;
   Ref<Button> _optionButton;
   Ref<LiveClubItemManager> _clubItemManager;

@@ -2,6 +2,7 @@
 
 #include "game/dj_simulator/dj_simulator_controls.h"
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
+#include "game/dj_simulator/dj_simulator_stage.h"
 #include "game/masters/music/music_mix_master.h"
 #include "tests/support/masters.h"
 
@@ -64,6 +65,34 @@ TEST_F(DJSimulatorNextSong, TheBestFollowerOfTheCurrentSongIsChosen) {
     EXPECT_EQ(chosen->MusicPrimaryKey, 3);
   }
   EXPECT_FALSE(DJSimulatorSoundManager::ChooseFollower(*row(1), {}));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(DJSimulatorAudience, SeatsFillEachRowFromTheMiddleOutwardsRightThenLeft) {
+  const std::pair<int, Vector3> cases[] = {
+      {0, {0, -2.7f, 0}},      {1, {0.75f, -2.7f, 0}}, {2, {-0.75f, -2.7f, 0}}, {3, {1.5f, -2.7f, 0}},
+      {24, {-9, -2.7f, 0}},    {25, {0, -3.2f, 0}},    {26, {0.75f, -3.2f, 0}}, {50, {0, -3.7f, 0}},
+  };
+  for (const auto& [sequence, place] : cases) {
+    const Vector3 seat = DJSimulatorAudienceManager::SeatPosition(sequence);
+    EXPECT_FLOAT_EQ(seat.x, place.x) << sequence;
+    EXPECT_FLOAT_EQ(seat.y, place.y) << sequence;
+  }
+}
+
+TEST(DJSimulatorAudience, AFeverTakesSixInTenOfTheSeatsShown) {
+  const struct {
+    int Shown, Leaders;
+    bool Fever;
+  } cases[] = {{10, 6, true}, {10, 5, false}, {5, 3, true}, {3, 1, false}, {0, 0, true}, {2, 3, true}};
+  for (const auto& test : cases) {
+    EXPECT_EQ(DJSimulatorAudienceManager::IsFever(test.Shown, test.Leaders), test.Fever) << test.Shown << test.Leaders;
+  }
 }
 
 }  // namespace
