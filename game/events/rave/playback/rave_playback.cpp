@@ -186,13 +186,16 @@ Task<bool> ResumeRaveAsync(Ref<EventMaster> event) {
   co_return true;
 }
 
-Array<std::string> RaveScoreRows(const RaveUserScore& score) {
-  const auto number = [](int value) { return RaveScoreText(value); };
+Array<int> RaveScoreValues(const RaveUserScore& score) {
   const int penalties = EventRave::SaturatingSum(
       std::int64_t{score.SameSelectPenalty} + score.AllSameSelectPenalty, score.RepeatPenalty);
-  return {number(score.MusicScore),    number(score.MemberScore),   number(score.PlayScore),
-          number(score.MusicTrendScore), score.IsUnmeasurable() ? number(score.MusicScore) : number(penalties),
-          number(score.RecordingScore), number(score.DeckPowerScore)};
+  return {score.MusicScore,      score.MemberScore,    score.PlayScore,
+          score.MusicTrendScore, score.IsUnmeasurable() ? score.MusicScore : penalties,
+          score.RecordingScore,  score.DeckPowerScore};
+}
+
+Array<std::string> RaveScoreRows(const RaveUserScore& score) {
+  return RaveScoreValues(score).Select([](int value) { return RaveScoreText(value); });
 }
 
 Task<> RaveStartCutinModule::InitializeAsync(Ref<RaveData> data) {
@@ -377,10 +380,7 @@ Task<> RaveResultPresenter::InitializeInternalAsync() {
     jacket->SetActive(music != nullptr);
     return music ? BindAsync(music->GetTextureAsync(), jacket) : Task<>::Completed();
   };
-  const auto mine = RaveScoreRows(score.User);
-  const auto theirs = RaveScoreRows(score.Npc);
-  for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
-  for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
+  for (const auto& text : _playerValues.Concat(_enemyValues)) text->SetText("");
   const int votes[][2] = {{score.User.MusicScore, score.Npc.MusicScore},
                           {score.User.MemberScore, score.Npc.MemberScore},
                           {score.User.PlayScore, score.Npc.PlayScore}};
@@ -390,7 +390,11 @@ Task<> RaveResultPresenter::InitializeInternalAsync() {
     if (v < _enemyWins.Count()) _enemyWins[v]->SetActive(compared <= 0);
   }
   _nextButton->GetComponentInChildren<Text>()->SetText(_data->IsLastChart() ? "結果へ" : "次の曲へ");
-  AddSE(_nextButton->OnClick()).Subscribe(this, [this] { return NextAsync(); });
+  AddSE(_nextButton->OnClick()).Subscribe(this, [this] {
+    if (!_isCounting) return NextAsync();
+    ShowValues();
+    return Task<>::Completed();
+  });
   co_await WhenAll(bindSong(_data->Result->UserTurns[k], _playerJacket, _playerSongName),
                    bindSong(_data->Result->NPCTurns[k], _enemyJacket, _enemySongName));
 }
@@ -400,6 +404,48 @@ Task<> RaveResultPresenter::FinishOpenAsync() {
   // A won or drawn song counts towards the rave, once.
   if (!_counted && RaveScore(*_data->Result, _data->MusicCount).ResultStatus() >= 0) _data->AddWinCount();
   _counted = true;
+  co_await CountUpAsync();
+}
+
+Task<> RaveResultPresenter::CountUpAsync() {
+  constexpr float RowSeconds = 0.35f;
+  // The trend, the penalties, the recording and the deck power, then music, members and performance.
+  constexpr int Order[] = {3, 4, 5, 6, 0, 1, 2};
+  const RaveScore score(*_data->Result, _data->MusicCount);
+  const auto mine = RaveScoreValues(score.User);
+  const auto theirs = RaveScoreValues(score.Npc);
+  _isCounting = true;
+  for (const int row : Order) {
+    if (!_isCounting) co_return;
+    SoundPlayer::Play(OutgameSE::ValueChange);
+    const auto count = [this](const Ref<Text>& text, int value) {
+      // The marker of an unmeasurable side is no number to count to.
+      if (value == EventRave::UnmeasurableScore || !text) {
+        if (text) text->SetText(RaveScoreText(value));
+        return;
+      }
+      _counts.Add(Tween::Count(this, 0, value, RowSeconds, [text](int64_t shown) {
+        text->SetText(RaveScoreText(static_cast<int>(shown)));
+      }));
+    };
+    count(_playerValues.ElementAtOrDefault(row), mine[row]);
+    count(_enemyValues.ElementAtOrDefault(row), theirs[row]);
+    co_await Delay(RowSeconds);
+    if (!_isCounting) co_return;
+    SoundPlayer::Play(OutgameSE::CountdownAlart);
+  }
+  ShowValues();
+}
+
+void RaveResultPresenter::ShowValues() {
+  _isCounting = false;
+  for (auto& count : _counts) count.Kill();
+  _counts.Clear();
+  const RaveScore score(*_data->Result, _data->MusicCount);
+  const auto mine = RaveScoreRows(score.User);
+  const auto theirs = RaveScoreRows(score.Npc);
+  for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
+  for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
 }
 
 Task<> RaveResultPresenter::NextAsync() {

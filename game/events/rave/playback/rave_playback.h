@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/events/rave/rave_state.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
@@ -137,6 +138,9 @@ class RaveResultPresenter : public RaveMainPresenterBase {
 
  private:
   Task<> NextAsync();
+  /// Counts both sides' rows up, the parts before the votes that they make; a tap on the button ends it.
+  Task<> CountUpAsync();
+  void ShowValues();
 
   Ref<Text> _songNumber;
   Ref<Text> _outcome;
@@ -151,6 +155,8 @@ class RaveResultPresenter : public RaveMainPresenterBase {
   Array<Ref<GameObject>> _enemyWins;
   Ref<Button> _nextButton;
   bool _counted = false;
+  bool _isCounting = false;
+  Array<Tween> _counts;
 };
 
 /// The whole rave: won or lost, the audience gained and from what, the four songs with their votes and the drops.
@@ -195,7 +201,10 @@ class RaveMusicResultPopup : public ZVNPopupContentBase {
   Ref<Text> _outcome;
 };
 
-/// The rows that a song's result lists for one side: the three votes, then the parts they come from.
+/// The values of the rows that a song's result lists for one side: the three votes, then the parts they come from.
+/// An unmeasurable side has the marker in every row.
+Array<int> RaveScoreValues(const RaveUserScore& score);
+/// The same as texts.
 Array<std::string> RaveScoreRows(const RaveUserScore& score);
 
 }  // namespace Game
