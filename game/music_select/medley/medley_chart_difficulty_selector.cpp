@@ -39,7 +39,8 @@ Task<> MedleyChartDifficultySelector::InitializeAsync(Array<Ref<DifficultySelect
       UpdateView();
     });
   }
-  for (int index = 0; index < _models.Count(); ++index) {
+  // Songs beyond the views are played, but not listed.
+  for (int index = 0; index < std::min(_models.Count(), _chartViews.Count()); ++index) {
     _chartViews[index]->OnClick().Where(isEnabled).Subscribe(this, [this, index] { Focus(index); });
   }
   return {};
