@@ -1,42 +1,36 @@
 #pragma once
 
 #include "game/app/modules/fade_module_base.h"
+#include "game/app/skip.h"
 #include "game/masters/fwd.h"
 #include "shared/services/event_raid_service.h"
 
 namespace Game {
 
 class LiveResultData;
+class RaidResultViewBase;
 
-/// What a live did to the raid boss, after the event's point panels: the boss with its HP counting down from where
-/// the live found it to where it left it, the damage dealt, and the bosses the player has helped to fell.
+/// What a live did to the raid boss, after the event's point panels: the boss with its HP counting from where the live
+/// found it to where it left it and the damage dealt, then what else the fight moved: the event's item towards the
+/// special boss, or the heroine's points towards her next reward.
 class LiveResultEventRaidModule : public FadeModuleBase {
   COMPONENT(LiveResultEventRaidModule, FadeModuleBase);
 
  public:
   using FadeModuleBase::InitializeAsync;
-  /// Ends when the presentation has played through, or been skipped.
-  Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventRaidData> data, bool animate);
+  /// Ends when the presentation has played through, or been skipped, and the player has closed it.
+  Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventRaidData> data, Ref<LiveResultData> result, bool animate);
 
-  /// The HP as the result shows it: the number and its whole percents of the boss's maximum.
-  void SetData(std::int64_t hp);
+  /// The plain view without an event item, the special one with it, the heroine's with local points.
+  static int ViewFor(const EventMaster& master, const EventRaidData& data);
 
  private:
-  Task<> AnimateAsync(std::int64_t startHp, std::int64_t endHp);
-
-  Ref<RawImage> _bossImage;
-  Ref<Text> _bossNoText;
-  Ref<Text> _hpRateText;
-  Ref<Text> _hpText;
-  Ref<Text> _damageText;
-  Ref<ProgressBar> _hpGauge;
-  Ref<Text> _totalDefeatCount;
+  Ref<RaidResultViewBase> _normalView;
+  Ref<RaidResultViewBase> _specialView;
+  Ref<RaidResultViewBase> _localPointView;
   Ref<GameObject> _defeatStamp;
   Ref<Button> _skipButton;
   Ref<Button> _closeButton;
-
-  Ref<RaidBossInfo> _bossInfo;
-  Ref<RaidBossMaster> _bossMaster;
 };
 
 }  // namespace Game
