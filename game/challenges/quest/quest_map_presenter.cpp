@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/line_layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
@@ -21,6 +22,8 @@
 #include "game/challenges/quest/quest_check_popup.h"
 #include "game/challenges/quest/quest_exchange_popup.h"
 #include "game/challenges/quest/quest_live_presenter.h"
+#include "game/challenges/quest/quest_map_background_object.h"
+#include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "game/challenges/quest/quest_map_model.h"
 #include "game/challenges/quest/quest_music_select_presenter.h"
 #include "game/live/show/start/live_start_cutin_module.h"
@@ -53,7 +56,7 @@ namespace Game {
 
 REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
          _blockNameArea, _normalBlockName);
-REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _background, _mapCharacter,
+REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _mapTransform, _mapCharacter,
          _mapCharacterRect, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _missionText, _infoButton,
          _playableCountText, _startButton, _musicSelectButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
 
@@ -71,6 +74,12 @@ const Route mapRoute(Routes::QuestMapOf, &OpenAsync);
 
 Array<Ref<Reward>> RewardsOf(const Array<Ref<RewardMaster>>& rows) {
   return rows.Select([](const Ref<RewardMaster>& row) { return Reward::Create(row->Category, row->RewardId, row->Amount); });
+}
+
+/// The middle of `rect`, across, in the space of `space`.
+float CentreIn(const RectTransform& space, const RectTransform& rect) {
+  const Vector2 middle = rect.GetRect().Center();
+  return space.InverseTransformPoint(rect.TransformPoint(Vector3{middle.x, middle.y, 0})).x;
 }
 
 bool IsPossible(const Ref<QuestMapStatus>& status) {
@@ -136,6 +145,10 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
   AddSE(_infoButton->OnClick()).Subscribe(this, [this] {
     return ShowPopupAsync<QuestCheckPopup>(_model->CurrentBlock()->Master);
   });
+  // The scenery follows the road.
+  _scroll->OnValueChanged().Subscribe(this, [this](Vector2) {
+    if (_background) _background->SetBlock(ScrollBlockPosition());
+  });
   co_await LoadMapAsync();
 }
 
@@ -146,10 +159,24 @@ Task<> QuestMapPresenter::ChangeMapAsync(int index) {
 }
 
 Task<> QuestMapPresenter::LoadMapAsync() {
-  // Each map has its own scenery, which scrolls with its road.
-  BindAsync(Format("ondemand/quest/map/QuestMap{0:000}.png", _model->CurrentMap->Id), _background).Forget();
+  const auto& map = *_model->CurrentMap;
+  const std::string name = map.BackgroundPrefabFileName.empty() ? Format("QuestMap{0:000}", map.Id)
+                                                                 : std::string(map.BackgroundPrefabFileName);
+  const auto original = co_await WhileAlive(AssetBundleAssetLoader::Instance->LoadAsync<GameObject>(name));
+  _mapTransform->GetGameObject()->DestroyChildren();
+  // A map without its scenery is still a map.
+  const auto scenery = original ? Instantiate(original, _mapTransform) : nullptr;
+  _background = scenery ? scenery->GetComponent<QuestMapBackgroundObject>() : nullptr;
   UpdateView();
-  co_return;
+  if (_background) _background->SetBlock(ScrollBlockPosition());
+}
+
+float QuestMapPresenter::ScrollBlockPosition() const {
+  if (_blocks.Count() < 2) return 0;
+  const auto& viewport = *_scroll->Viewport();
+  const float first = CentreIn(viewport, *_blocks[0]->GetRectTransform());
+  const float pitch = CentreIn(viewport, *_blocks[1]->GetRectTransform()) - first;
+  return pitch > 0 ? (viewport.GetRect().Center().x - first) / pitch : 0;
 }
 
 float QuestMapPresenter::BlockX(int index) const {
@@ -164,6 +191,7 @@ float QuestMapPresenter::BlockY(int index) const {
 void QuestMapPresenter::UpdateView() {
   const auto& map = *_model->CurrentMap;
   SetTitle("テソラツアーズ", std::string(map.Name));
+  PadRoad();
   for (const auto& block : _blocks) block->GetGameObject()->Destroy();
   _blocks.Clear();
   for (int i = 0; i < _model->BlockData.Count(); ++i) {
@@ -198,13 +226,26 @@ void QuestMapPresenter::RedrawBlocks() {
 }
 
 void QuestMapPresenter::ScrollTo(int index) {
-  const int last = _model->BlockData.Count() - 1;
-  _scroll->SetHorizontalNormalizedPosition(last > 0 ? static_cast<float>(index) / last : 0);
+  const float view = _scroll->Viewport()->Width();
+  const float road = _blockRow->Width();
+  const float x = BlockX(index);
+  _scroll->SetHorizontalNormalizedPosition(road > view ? std::clamp((x - view / 2) / (road - view), 0.0f, 1.0f) : 0);
+}
+
+void QuestMapPresenter::PadRoad() {
+  Layout::Flush();
+  const auto row = _blockRow->GetComponent<Row>();
+  Insets padding = row->Padding();
+  padding.Left = padding.Right =
+      std::max(MinimumRoadPadding, _scroll->Viewport()->Width() / 2 - _blockBase->GetRectTransform()->Width() / 2);
+  row->SetPadding(padding);
 }
 
 void QuestMapPresenter::LateUpdate() {
   if (!_needsPlacing || _moving > 0 || _blocks.IsEmpty()) return;
   _needsPlacing = false;
+  PadRoad();
+  ScrollTo(_lastIndex);
   SetCursorAsync(_lastIndex, true, 0).Forget();
 }
 
@@ -232,11 +273,11 @@ Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float durati
 }
 
 bool QuestMapPresenter::IsVisibleCharacter() const {
-  const float x = _mapCharacterRect->LocalPosition().x;
+  const auto viewport = _scroll->Viewport();
+  const Rect view = viewport->GetRect();
+  const float x = CentreIn(*viewport, *_mapCharacterRect);
   const float halfWidth = _mapCharacterRect->Width() / 2;
-  const float contentX = _blockRow->LocalPosition().x;
-  const float viewport = _scroll->Viewport()->Width();
-  return x - halfWidth < viewport - contentX && x + halfWidth > -contentX;
+  return x - halfWidth < view.x + view.width && x + halfWidth > view.x;
 }
 
 Task<> QuestMapPresenter::PlayProceedAsync(int index) {
@@ -351,9 +392,20 @@ Task<> QuestMapPresenter::OnPushDecideButton() {
   const auto block = _model->CurrentBlock()->Master;
   const auto cards = block->GetCards().Select([](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
   co_await LiveStartCutinModule::ShowAsync(cards, this);
-  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
-      SceneManager::LoadSceneAsync<QuestLivePresenter>(block, afterRecovery, Ref<ChartMaster>()))
-      .Forget();
+  // The scenery makes room for the live, and comes back if the live cannot start.
+  _mapTransform->GetGameObject()->DestroyChildren();
+  _background = nullptr;
+  std::exception_ptr failure;
+  try {
+    co_await WhileAlive(LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(
+        SceneManager::LoadSceneAsync<QuestLivePresenter>(block, afterRecovery, Ref<ChartMaster>())));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    co_await LoadMapAsync();
+    std::rethrow_exception(failure);
+  }
 }
 
 Task<> QuestMapPresenter::FinishOpenAsync() {

@@ -10,6 +10,7 @@ namespace Game {
 class DifficultyLabel;
 class RewardIcon;
 class LoopText;
+class QuestMapBackgroundObject;
 class QuestMapModel;
 class SDCharacter;
 struct QuestBlockData;
@@ -51,6 +52,8 @@ class QuestMapPresenter : public StandardSceneBase {
   static constexpr float JumpHeight = 60;
   /// A figure that comes from off the screen drops in from this far above its block.
   static constexpr float DropHeight = 120;
+  /// The least room before the first block and after the last.
+  static constexpr float MinimumRoadPadding = 96;
 
   /// The seconds of a walk of `jumps` blocks: longer with more of them, never past half a second.
   static float WalkSeconds(int jumps) { return 0.5f - 1.0f / static_cast<float>(jumps + 2); }
@@ -72,6 +75,10 @@ class QuestMapPresenter : public StandardSceneBase {
   float BlockY(int index) const;
   Task<> SetCursorAsync(int index, bool isInitial, float duration);
   void ScrollTo(int index);
+  /// Room before the first block and after the last, so that either can stand in the middle of the view.
+  void PadRoad();
+  /// The block under the middle of the road's view, with fractions between two; 0 when the first is centred.
+  float ScrollBlockPosition() const;
   bool CanRecovery() const;
   Task<> OnPushDecideButton();
   /// The figure walks to the block that a clear opened, which becomes the choice.
@@ -90,7 +97,7 @@ class QuestMapPresenter : public StandardSceneBase {
   Ref<ScrollRect> _scroll;
   Ref<RectTransform> _blockRow;
   Ref<QuestMapBlock> _blockBase;
-  Ref<RawImage> _background;
+  Ref<RectTransform> _mapTransform;
   Ref<SDCharacter> _mapCharacter;
   Ref<RectTransform> _mapCharacterRect;
   Ref<RawImage> _jacketImage;
@@ -108,6 +115,8 @@ class QuestMapPresenter : public StandardSceneBase {
   Ref<Text> _recoveryStockValueText;
 
   Ref<QuestMapModel> _model;
+  /// The scenery of the map on screen, while one is loaded.
+  Ref<QuestMapBackgroundObject> _background;
   /// The start button, or on a map that resets the song pick.
   Ref<Button> _decideButton;
   Array<Ref<QuestMapBlock>> _blocks;

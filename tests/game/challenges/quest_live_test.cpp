@@ -1,6 +1,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/challenges/quest/quest_live_presenter.h"
+#include "game/challenges/quest/quest_map_background_object.h"
 #include "game/challenges/quest/quest_map_presenter.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "tests/support/masters.h"
@@ -44,6 +45,18 @@ TEST(QuestMapWalk, AWalkOfMoreBlocksTakesLongerButNeverHalfASecond) {
   EXPECT_NEAR(QuestMapPresenter::WalkSeconds(2), 0.25f, 0.001f);
   EXPECT_NEAR(QuestMapPresenter::WalkSeconds(3), 0.3f, 0.001f);
   EXPECT_LT(QuestMapPresenter::WalkSeconds(40), 0.5f);
+}
+
+TEST(QuestMapWalk, TheSceneryShowsAFrameForEachBlockAtThirtyASecondOrMore) {
+  struct Case {
+    float Block;
+    int FrameRate;
+    float Seconds;
+  };
+  for (const Case& c : {Case{1, 24, 1.0f / 30}, Case{1, 30, 1.0f / 30}, Case{1, 60, 1.0f / 60}, Case{2.5f, 30, 2.5f / 30},
+                        Case{0, 0, 0}}) {
+    EXPECT_FLOAT_EQ(QuestMapBackgroundObject::TimeOf(c.Block, c.FrameRate), c.Seconds) << c.Block << " at " << c.FrameRate;
+  }
 }
 
 }  // namespace
