@@ -1,0 +1,112 @@
+#include "shared/services/event_service.h"
+#include "shared/services/event_slot_service.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+constexpr int EventId = 14;
+constexpr int Medals = 9814;
+
+class SlotTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    Control("clock 3001-03-04T12:00");
+  }
+  static std::string Control(const std::string& command) { return SendControlCommand(Config::SourcePath(), command); }
+  IEventSlotService Slot() { return _phone->Open<IEventSlotService>(); }
+  int MedalsHeld() { return _phone->User()->Inventory->Stocks.GetValueOrDefault(Medals); }
+  /// The server's clock runs on from where a test sets it.
+  static std::string Minute(DateTime date) { return date.ToString("MM/dd HH:mm"); }
+  Ref<EventSlotData> Data() {
+    return ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId))->EventData.As<EventSlotData>();
+  }
+};
+
+TEST_F(SlotTest, ASpinCostsItsBetAndPaysItsPrizeTimesTheMultiplierAndIsRefusedWhatTheMachineDoesNotOffer) {
+  Control("grant Stock 9814 25");
+  // Short of the cost: nothing is spent, nothing drawn.
+  EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(EventId, 10)), ToInt(ApiStatusCode::StockNotEnough));
+  EXPECT_EQ(MedalsHeld(), 25);
+  // Without a chance time the machine offers ×1 and ×10; ×5, ×0 and ×11 are no bets of it.
+  Control("grant Stock 9814 75");
+  for (const int multiplier : {5, 0, 11, -10})
+    EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(EventId, multiplier)), ToInt(ApiStatusCode::BadRequest)) << multiplier;
+  EXPECT_EQ(MedalsHeld(), 100);
+
+  Control("slot-plan 3 chance=0");
+  const auto miss = ResultOf(Slot().PlaySlotAsync(EventId, 10));
+  EXPECT_EQ(miss->SlotRewardId, 3);
+  EXPECT_EQ(miss->SlotEffectId, 31);
+  // 100 − 10 × 10 + 1 × 10.
+  EXPECT_EQ(miss->Stocks.GetValueOrDefault(Medals), 10);
+  EXPECT_EQ(miss->SlotBonusTime, nullptr);
+  EXPECT_EQ(MedalsHeld(), 10);
+
+  // Another event is no slot machine.
+  EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(12, 1)), ToInt(ApiStatusCode::TermsNotValid));
+}
+
+TEST_F(SlotTest, AChanceTimeIsTakenByTheMultiplierAndOffersOnlyWhatIsLeftOfIt) {
+  Control("grant Stock 9814 1000");
+  // A win whose staging always starts a chance time.
+  Control("slot-plan 2");
+  EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->ChanceTimeCount, 10);
+  Control("slot-plan 2 chance=0");
+  EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->ChanceTimeCount, 9);
+  // With nine left the largest bet is ×9, and ×10 is refused.
+  EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(EventId, 10)), ToInt(ApiStatusCode::BadRequest));
+  Control("slot-plan 2 chance=0");
+  const auto last = ResultOf(Slot().PlaySlotAsync(EventId, 9));
+  EXPECT_EQ(last->ChanceTimeCount, 0);
+  EXPECT_EQ(Data()->ChanceTimeCount, 0);
+  // 1000 − 10 − 10 − 90, and the wins' 3 + 3 + 27.
+  EXPECT_EQ(last->Stocks.GetValueOrDefault(Medals), 923);
+  // The machine remembers it across looks.
+  Control("slot-plan 2");
+  ResultOf(Slot().PlaySlotAsync(EventId, 1));
+  EXPECT_EQ(Data()->ChanceTimeCount, 10);
+  EXPECT_EQ(Control("slot-machine 14"), "chance 10 spins 4 bonus none extended 0");
+}
+
+TEST_F(SlotTest, ABigWinStartsAndLengthensTheBonusTimeWhichIsExtendedForItsPriceUntilItsWindowCloses) {
+  Control("grant Stock 9814 1000");
+  Control("slot-plan 1 1 chance=0");
+  const auto first = ResultOf(Slot().PlaySlotAsync(EventId, 1));
+  ASSERT_NE(first->SlotBonusTime, nullptr);
+  EXPECT_EQ(Minute(first->SlotBonusTime->EndDate), "03/04 12:30");
+  const auto second = ResultOf(Slot().PlaySlotAsync(EventId, 1));
+  ASSERT_NE(second->SlotBonusTime, nullptr);
+  EXPECT_EQ(Minute(second->SlotBonusTime->EndDate), "03/04 13:00");
+  EXPECT_EQ(Minute(Data()->SlotBonusTime->EndDate), "03/04 13:00");
+
+  // Ended five minutes ago, inside the ten minutes' window: two extensions from now, the first step's price twice.
+  Control("slot-machine 14 bonus=-5");
+  const int before = MedalsHeld();
+  const auto [inventory, bonus] = ResultOf(Slot().ExtendBonusTimeAsync(EventId, 2));
+  EXPECT_EQ(bonus->ExtendCount, 2);
+  EXPECT_EQ(Minute(bonus->EndDate), "03/04 13:00");
+  EXPECT_EQ(inventory->Stocks.GetValueOrDefault(Medals), before - 40);
+  // The third step of the chain costs another stock, which the player lacks; nothing changes.
+  EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 1)), ToInt(ApiStatusCode::StockNotEnough));
+  EXPECT_EQ(Control("slot-machine 14").substr(0, 34), "chance 0 spins 2 bonus 03/04 13:00");
+  EXPECT_TRUE(Control("slot-machine 14").ends_with("extended 2"));
+
+  // Past the window nothing is left to extend; near the close, more than fits is refused.
+  Control("slot-machine 14 bonus=-11");
+  EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 1)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+  Control("clock 3001-03-08T20:00");
+  Control("slot-machine 14 bonus=-1 extended=0");
+  EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 3)), ToInt(ApiStatusCode::LimitExceed));
+  const auto [unused, toClose] = ResultOf(Slot().ExtendBonusTimeAsync(EventId, 2));
+  EXPECT_EQ(Minute(toClose->EndDate), "03/08 20:59");
+  // While the points are counted the bonus time is over, and spins go on.
+  Control("event-term 14 counting");
+  EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 1)), ToInt(ApiStatusCode::TermsNotValid));
+  Control("slot-plan 3 chance=0");
+  EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->SlotRewardId, 3);
+}
+
+}  // namespace
+}  // namespace DevServer
