@@ -37,11 +37,13 @@ DEFINE_RECORD(SlotMachine);
 struct SlotMachines : RefCounted {
   /// By event.
   Map<int, Ref<SlotMachine>> Machines;
-  /// Reward rows that the next spins draw, as `slot-plan` sets them, before chance does.
+  /// Reward rows that the next spins draw, as `slot-plan` sets them, before chance does; and their stagings, 0 for one
+  /// drawn by chance.
   Array<int> PlannedRewards;
+  Array<int> PlannedEffects;
   /// The chance time that the next spin adds, when planned.
   int PlannedChance = -1;
-  RECORD(SlotMachines, Machines, PlannedRewards, PlannedChance);
+  RECORD(SlotMachines, Machines, PlannedRewards, PlannedEffects, PlannedChance);
 };
 DEFINE_RECORD(SlotMachines);
 
@@ -165,10 +167,16 @@ HANDLE(IEventSlotService, PlaySlotAsync, int eventId, int drawMultiplier) {
 
   const bool isChanceTime = machine->ChanceTimeCount > 0;
   auto& planned = me.Get<SlotMachines>()->PlannedRewards;
+  auto& plannedEffects = me.Get<SlotMachines>()->PlannedEffects;
   Ref<SlotRewardMaster> reward;
+  Ref<SlotEffectMaster> plannedEffect;
   if (planned.Any()) {
     reward = SlotRewardMaster::GetOrDefault(planned.First());
     planned.RemoveAt(0);
+    if (plannedEffects.Any()) {
+      plannedEffect = SlotEffectMaster::GetOrDefault(plannedEffects.First());
+      plannedEffects.RemoveAt(0);
+    }
   }
   if (!reward) {
     reward = PickWeighted<SlotRewardMaster>(SlotRewardMaster::GetList(), [&](const SlotRewardMaster& row) {
@@ -178,9 +186,11 @@ HANDLE(IEventSlotService, PlaySlotAsync, int eventId, int drawMultiplier) {
   const auto stagings = SlotEffectMaster::GetList().Where(
       [&](const Ref<SlotEffectMaster>& row) { return row->EffectId == reward->EffectId; });
   Require(stagings.Any(), ApiStatusCode::DataError);
-  const auto effect = PickWeighted<SlotEffectMaster>(stagings, [&](const SlotEffectMaster& row) {
-    return std::max(isChanceTime ? row.ChanceTimeRate : row.NormalRate, 1);
-  });
+  const auto effect = plannedEffect && plannedEffect->EffectId == reward->EffectId
+                          ? plannedEffect
+                          : PickWeighted<SlotEffectMaster>(stagings, [&](const SlotEffectMaster& row) {
+                              return std::max(isChanceTime ? row.ChanceTimeRate : row.NormalRate, 1);
+                            });
 
   if (isChanceTime) machine->ChanceTimeCount -= std::min(drawMultiplier, machine->ChanceTimeCount);
   int& plannedChance = me.Get<SlotMachines>()->PlannedChance;
@@ -239,29 +249,32 @@ std::string Describe(const SlotMachine& machine) {
 
 }  // namespace
 
-// The next spins of the player who signed in last draw these reward rows; `chance=N` makes the next add N to the
-// chance count (0: none).
-CONTROL_COMMAND(PlanSlotSpins, "slot-plan REWARD_ID... [chance=N]") {
+// The next spins of the player who signed in last draw these reward rows, each with the staging after its colon or one
+// drawn by chance; `chance:N` makes the next add N to the chance count (0: none).
+CONTROL_COMMAND(PlanSlotSpins, "slot-plan REWARD_ID[:EFFECT_ID]... [chance:N]") {
   const auto machines = call.LastSignedIn().Get<SlotMachines>();
   machines->PlannedRewards.Clear();
+  machines->PlannedEffects.Clear();
   for (const auto& word : arguments) {
-    if (word.starts_with("chance=")) {
+    if (word.starts_with("chance:")) {
       machines->PlannedChance = ParseInt(word.substr(7));
       continue;
     }
-    const int id = ParseInt(word);
+    const auto parts = Split(word, ':');
+    const int id = ParseInt(parts[0]);
     Require(SlotRewardMaster::GetOrDefault(id) != nullptr);
     machines->PlannedRewards.Add(id);
+    machines->PlannedEffects.Add(parts.Count() > 1 ? ParseInt(parts[1]) : 0);
   }
   return "";
 }
 
-// The player's machine in a slot event; `chance=N` sets its chance count, `bonus=MINUTES` ends its bonus time so many
-// minutes from now (negative: ended that long ago), `extended=N` its chain of extensions.
-CONTROL_COMMAND(SlotMachineCommand, "slot-machine EVENT_ID [chance=N] [bonus=MINUTES] [extended=N]") {
+// The player's machine in a slot event; `chance:N` sets its chance count, `bonus:MINUTES` ends its bonus time so many
+// minutes from now (negative: ended that long ago), `extended:N` its chain of extensions.
+CONTROL_COMMAND(SlotMachineCommand, "slot-machine EVENT_ID [chance:N] [bonus:MINUTES] [extended:N]") {
   const auto machine = MachineOf(call.LastSignedIn(), ParseInt(arguments[0]));
   for (const auto& word : arguments.Skip(1)) {
-    const auto parts = Split(word, '=');
+    const auto parts = Split(word, ':');
     Require(parts.Count() == 2);
     if (parts[0] == "chance") {
       machine->ChanceTimeCount = ParseInt(parts[1]);

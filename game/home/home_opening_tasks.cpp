@@ -3,6 +3,7 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/shop.h"
@@ -25,7 +26,6 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/home_texts.h"
 #include "game/story/adv_player.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
@@ -34,10 +34,6 @@
 #include "shared/services/home_service.h"
 
 namespace Game {
-
-namespace Upcoming {
-extern const UpcomingFeature Slot;
-}  // namespace Upcoming
 
 namespace {
 
@@ -118,8 +114,8 @@ Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
 }
 
 Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
-  if (SlotAutoSaveData::Load()->CanOfferExtension(event)) NotYetAvailable(Upcoming::Slot);
-  return {};
+  if (!SlotAutoSaveData::Load()->CanOfferExtension(event)) return {};
+  return Routes::OfferSlotBonusExtension.OpenAsync(event);
 }
 
 Task<> ShowSupportMemberUnlockPopupAsync() {

@@ -35,7 +35,7 @@ TEST_F(SlotTest, ASpinCostsItsBetAndPaysItsPrizeTimesTheMultiplierAndIsRefusedWh
     EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(EventId, multiplier)), ToInt(ApiStatusCode::BadRequest)) << multiplier;
   EXPECT_EQ(MedalsHeld(), 100);
 
-  Control("slot-plan 3 chance=0");
+  Control("slot-plan 3 chance:0");
   const auto miss = ResultOf(Slot().PlaySlotAsync(EventId, 10));
   EXPECT_EQ(miss->SlotRewardId, 3);
   EXPECT_EQ(miss->SlotEffectId, 31);
@@ -53,11 +53,11 @@ TEST_F(SlotTest, AChanceTimeIsTakenByTheMultiplierAndOffersOnlyWhatIsLeftOfIt) {
   // A win whose staging always starts a chance time.
   Control("slot-plan 2");
   EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->ChanceTimeCount, 10);
-  Control("slot-plan 2 chance=0");
+  Control("slot-plan 2 chance:0");
   EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->ChanceTimeCount, 9);
   // With nine left the largest bet is ×9, and ×10 is refused.
   EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(EventId, 10)), ToInt(ApiStatusCode::BadRequest));
-  Control("slot-plan 2 chance=0");
+  Control("slot-plan 2 chance:0");
   const auto last = ResultOf(Slot().PlaySlotAsync(EventId, 9));
   EXPECT_EQ(last->ChanceTimeCount, 0);
   EXPECT_EQ(Data()->ChanceTimeCount, 0);
@@ -72,7 +72,7 @@ TEST_F(SlotTest, AChanceTimeIsTakenByTheMultiplierAndOffersOnlyWhatIsLeftOfIt) {
 
 TEST_F(SlotTest, ABigWinStartsAndLengthensTheBonusTimeWhichIsExtendedForItsPriceUntilItsWindowCloses) {
   Control("grant Stock 9814 1000");
-  Control("slot-plan 1 1 chance=0");
+  Control("slot-plan 1 1 chance:0");
   const auto first = ResultOf(Slot().PlaySlotAsync(EventId, 1));
   ASSERT_NE(first->SlotBonusTime, nullptr);
   EXPECT_EQ(Minute(first->SlotBonusTime->EndDate), "03/04 12:30");
@@ -82,7 +82,7 @@ TEST_F(SlotTest, ABigWinStartsAndLengthensTheBonusTimeWhichIsExtendedForItsPrice
   EXPECT_EQ(Minute(Data()->SlotBonusTime->EndDate), "03/04 13:00");
 
   // Ended five minutes ago, inside the ten minutes' window: two extensions from now, the first step's price twice.
-  Control("slot-machine 14 bonus=-5");
+  Control("slot-machine 14 bonus:-5");
   const int before = MedalsHeld();
   const auto [inventory, bonus] = ResultOf(Slot().ExtendBonusTimeAsync(EventId, 2));
   EXPECT_EQ(bonus->ExtendCount, 2);
@@ -94,17 +94,17 @@ TEST_F(SlotTest, ABigWinStartsAndLengthensTheBonusTimeWhichIsExtendedForItsPrice
   EXPECT_TRUE(Control("slot-machine 14").ends_with("extended 2"));
 
   // Past the window nothing is left to extend; near the close, more than fits is refused.
-  Control("slot-machine 14 bonus=-11");
+  Control("slot-machine 14 bonus:-11");
   EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 1)), ToInt(ApiStatusCode::ConditionNotSatisfied));
   Control("clock 3001-03-08T20:00");
-  Control("slot-machine 14 bonus=-1 extended=0");
+  Control("slot-machine 14 bonus:-1 extended:0");
   EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 3)), ToInt(ApiStatusCode::LimitExceed));
   const auto [unused, toClose] = ResultOf(Slot().ExtendBonusTimeAsync(EventId, 2));
   EXPECT_EQ(Minute(toClose->EndDate), "03/08 20:59");
   // While the points are counted the bonus time is over, and spins go on.
   Control("event-term 14 counting");
   EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 1)), ToInt(ApiStatusCode::TermsNotValid));
-  Control("slot-plan 3 chance=0");
+  Control("slot-plan 3 chance:0");
   EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->SlotRewardId, 3);
 }
 

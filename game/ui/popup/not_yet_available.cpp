@@ -8,7 +8,6 @@ namespace Upcoming {
 
 // The features that are waited for. A feature that lands takes its line off, and the link names what still waits.
 extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
-extern const UpcomingFeature Slot{"Slot", 25, "スロット"};
 
 }  // namespace Upcoming
 

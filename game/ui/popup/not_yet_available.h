@@ -11,13 +11,13 @@ namespace Game {
 /// declares the ones it names:
 ///
 ///   namespace Upcoming {
-///   extern const UpcomingFeature Slot;
+///   extern const UpcomingFeature DjSimulator;
 ///   }  // namespace Upcoming
 ///   ...
-///   NotYetAvailable(Upcoming::Slot);
+///   NotYetAvailable(Upcoming::DjSimulator);
 ///
 /// A feature is finished when its line is gone from the table: the link then names every file that still waits for
-/// it, and so does `git grep Upcoming::Slot`.
+/// it, and so does `git grep Upcoming::DjSimulator`.
 struct UpcomingFeature {
   /// The name that the log gives it.
   std::string_view Name;

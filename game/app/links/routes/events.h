@@ -39,6 +39,8 @@ inline const Destination<Ref<Shared::RaidBossInfo>> RaidBossRanking{"scene:Event
 inline const Destination<Ref<Shared::RaidBossInfo>> SpecialRaidBossRewards{"scene:EventRewards/special_raid"};
 /// Asks before a room spends voltage during an event, unless the player turned the caution off for it; true to go on.
 inline const Question<bool()> ConfirmVoltageUse{"popup:VoltageCautionPopup"};
+/// After a slot event's bonus time has ended: offers, once for each end, to extend it while it still may be.
+inline const Destination<Ref<EventMaster>> OfferSlotBonusExtension{"popup:SlotBonusExtend/offer"};
 /// A medley event's set lists.
 inline const Destination<Ref<EventMaster>> EventMedleySelect{"scene:EventMedleySelect"};
 /// The difficulties of a set list's songs, on the way to its live.

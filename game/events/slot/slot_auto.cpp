@@ -1,0 +1,79 @@
+#include "game/events/slot/slot_auto.h"
+
+#include "engine/ui/layout.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/save_data/slot_auto_save_data.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/slot_masters.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/stock/stock_icon.h"
+
+namespace Game {
+
+REGISTER(SlotAutoView, _stockAmountText, _useAmountText, _playCountText, _maxCountText, _effectCountTexts,
+         _chanceCountText);
+REGISTER(SlotAutoResultPopup, _content, _view, _playCountText, _prevStockAmount, _stockIconBase);
+
+Array<int> SlotAutoView::CountByEffect(const Array<Ref<SlotRewardMaster>>& rewards, int maxEffectId) {
+  Array<int> counts = Array<int>::Repeat(0, std::max(maxEffectId + 1, 0));
+  for (const auto& reward : rewards) {
+    if (reward->EffectId >= 1 && reward->EffectId <= maxEffectId) ++counts[reward->EffectId];
+  }
+  return counts;
+}
+
+void SlotAutoView::Show(Ref<SlotAutoSaveData> data) {
+  SetActive(true);
+  const int use = data->UseAmount();
+  _useAmountText->SetText(std::to_string(use));
+  _maxCountText->SetText(std::to_string(use != 0 ? data->StockAmount() / use : 0));
+  Render(data);
+}
+
+void SlotAutoView::Render(Ref<SlotAutoSaveData> data) {
+  _stockAmountText->SetText(std::to_string(data->StockAmount()));
+  if (_playCountText) _playCountText->SetText(std::to_string(data->RewardIds.Count()));
+  const auto counts = CountByEffect(data->RewardMasters(), _effectCountTexts.Count() - 1);
+  for (int i = 1; i < _effectCountTexts.Count(); ++i) _effectCountTexts[i]->SetText(std::to_string(counts[i]));
+  _chanceCountText->SetText(std::to_string(data->ChanceCount));
+}
+
+Map<int, int> SlotAutoResultPopup::WonByStock(const Array<Ref<SlotRewardMaster>>& rewards, int multiplier) {
+  Array<int> ids;
+  for (const auto& reward : rewards) {
+    if (!ids.Contains(reward->StockPrimaryKey)) ids.Add(reward->StockPrimaryKey);
+  }
+  Map<int, int> won;
+  for (const int id : ids.OrderBy([](int id) { return id; })) won.Add(id, 0);
+  for (const auto& reward : rewards) won.At(reward->StockPrimaryKey) += reward->Amount * multiplier;
+  return won;
+}
+
+Task<> SlotAutoResultPopup::ShowAsync(Ref<SlotAutoSaveData> data) {
+  SetTitle(GameText::SlotAutoResultTitle);
+  _view->Render(data);
+  const int spins = data->RewardIds.Count();
+  _playCountText->SetText(GameText::SlotAutoResultPlayCount.Format(spins));
+  _prevStockAmount->SetText(std::to_string(data->StockAmount() + spins * data->UseAmount()));
+  const auto won = WonByStock(data->RewardMasters(), data->Multiplier);
+  const Vector2 size = _content->SizeDelta();
+  _content->SetSizeDelta({size.x, size.y + static_cast<float>(ExtraRows(won.Count())) * RowHeight});
+  for (const auto& [stockId, amount] : won) {
+    const auto icon = InstantiateBeside(_stockIconBase);
+    icon->SetActive(true);
+    icon->SetIconAsync(stockId, true, RewardCategory::Stock).Forget();
+    icon->SetNumText(amount);
+  }
+  _stockIconBase->DestroyObject();
+  co_await AddCloseButtonAsync();
+  co_await ZVNPopupContentBase::ShowAsync();
+}
+
+Task<> ShowResultAndResetAsync(Ref<SlotAutoSaveData> data, int currentEventId) {
+  if (data->RewardIds.Any() && data->EventId == currentEventId) {
+    co_await ShowPopupAsync<SlotAutoResultPopup>(data);
+  }
+  data->ResetRun();
+}
+
+}  // namespace Game
