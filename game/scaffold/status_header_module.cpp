@@ -28,6 +28,11 @@ REGISTER(VoltageGauge, _gaugeBits);
 REGISTER(StatusHeaderModule, _rankText, _expText, _expGauge, _expDiffText, _voltageText, _voltageMaxText,
          _voltageTimeText, _voltageGauge, _voltagePurchaseButton, _voltageFreeBadge, _coinText);
 
+std::string TimeToFullText(StaminaCategory category) {
+  const int minutesToFull = CeilToInt(StaminaManager::GetMaxRecoveryTime(category).TotalMinutes());
+  return Format("{0}:{1:00}", minutesToFull / 60, minutesToFull % 60);
+}
+
 void VoltageGauge::SetValue(int staminaValue) {
   for (int index = 0; const auto& bit : _gaugeBits) bit->SetActive(index++ < staminaValue);
 }
@@ -87,10 +92,9 @@ void StatusHeaderModule::UpdateInterval() {
   UpdateCoinText();
 
   const int voltage = StaminaManager::GetCurrentValue(StaminaCategory::Voltage);
-  const int minutesToFull = CeilToInt(StaminaManager::GetMaxRecoveryTime(StaminaCategory::Voltage).TotalMinutes());
   SetInt(_voltageText, voltage);
   SetInt(_voltageMaxText, StaminaManager::MaxCount(StaminaCategory::Voltage));
-  _voltageTimeText->SetText(Format("{0}:{1:00}", minutesToFull / 60, minutesToFull % 60));
+  _voltageTimeText->SetText(TimeToFullText(StaminaCategory::Voltage));
   _voltageGauge->SetValue(voltage);
 }
 

@@ -11,6 +11,9 @@ namespace Game {
 
 class ExpDiffModel;
 
+/// Hours and minutes until a stamina is full, the minutes rounded up: 2 h 5 min 10 s reads "2:06", a full one "0:00".
+std::string TimeToFullText(StaminaCategory category);
+
 /// A row of lamps, one for each point of voltage.
 class VoltageGauge : public Component {
   COMPONENT(VoltageGauge, Component);
