@@ -16,6 +16,8 @@ class Outbox {
   static void Record(std::string_view kind, const Fields& fields);
   /// What this device has recorded under `kind`, oldest first.
   static Array<Fields> Read(std::string_view kind);
+  /// The same of the device whose root folder that is, such as another device beside this one on a desktop.
+  static Array<Fields> Read(std::string_view kind, const std::string& root);
 };
 
 }  // namespace Engine

@@ -334,10 +334,9 @@ class Players {
       if (_games.size() == MostPlayers) throw StepFailure(line.Source + "\na script plays at most 8 players");
       // The first player's device is the one that a script alone has; the others lie beside it, and what `remember`
       // keeps lies beside them all.
-      const bool isFirst = line.Player == FirstPlayer;
-      _games.push_back({.Name = line.Player, .Device = folder / (isFirst ? "device" : "device-" + line.Player)});
+      _games.push_back({.Name = line.Player, .Device = folder / DeviceFolderName(line.Player)});
     }
-    if (_games.empty()) _games.push_back({.Name = FirstPlayer, .Device = folder / "device"});
+    if (_games.empty()) _games.push_back({.Name = FirstPlayer, .Device = folder / DeviceFolderName(FirstPlayer)});
     _several = _games.size() > 1;
   }
   Players(const Players&) = delete;

@@ -20,6 +20,10 @@ struct ScriptLine {
 
 /// Whose game the steps play until a script names another with `player NAME`.
 inline constexpr char FirstPlayer[] = "A";
+/// The folder of a player's device, beside the others': the first player's is the one that a script alone has.
+inline std::string DeviceFolderName(const std::string& player) {
+  return player == FirstPlayer ? "device" : "device-" + player;
+}
 
 using Script = std::vector<ScriptLine>;
 

@@ -2,20 +2,31 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/device/folders.h"
 #include "engine/device/incoming_links.h"
 #include "engine/device/outbox.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/runner.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
 namespace {
 
+/// The device folder of the player that a step names with `by=`, beside this player's own; this player's without it.
+std::string SharerRoot(const Step& step) {
+  const auto by = step.Option("by");
+  if (!by) return Folders::Root();
+  const auto beside = std::filesystem::path(Folders::Root()).parent_path();
+  return (beside / DeviceFolderName(by->Text)).string();
+}
+
 /// What the share sheet was last handed, once it has been handed anything.
 Outbox::Fields LastShare(Driver& driver, const Step& step) {
   Outbox::Fields last;
+  const std::string root = SharerRoot(step);
   driver.WaitOut(
       [&]() -> std::string {
-        const auto shares = Outbox::Read("share");
+        const auto shares = Outbox::Read("share", root);
         if (shares.IsEmpty()) return "nothing has been shared";
         last = shares.Last();
         return "";
@@ -50,7 +61,9 @@ const StepDefinition shared("shared TEXT [picture=NAME]",
   std::filesystem::copy_file(picture, copy, std::filesystem::copy_options::overwrite_existing);
 });
 
-const StepDefinition followShared("follow-shared", "opens the link in the text last shared, as a friend who got it would",
+const StepDefinition followShared("follow-shared [by=PLAYER]",
+                                  "opens the link in the text last shared, as a friend who got it would; by= another "
+                                  "player's share",
                                   [](Driver& driver, const Step& step) {
   const std::string text = LastShare(driver, step)["text"];
   const auto start = text.find("https://");
