@@ -1,15 +1,20 @@
+#include "engine/scene/resources.h"
+#include "game/events/growth/event_growth_battle_result.h"
 #include "game/events/growth/event_growth_save_data.h"
+#include "game/events/growth/live_result_growth_score_presenter.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/stage/live_character_manager.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
+#include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/live_result_data.h"
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -75,6 +80,18 @@ class GrowthLiveMode : public SoloLiveMode {
     rules.ShowsEventBoost = false;
     rules.RanksAgainstCharts = true;
     return rules;
+  }
+
+  /// After the experience, the battle's win or loss plays over the results, and its own result follows.
+  Task<bool> GoToEventResultAsync(Ref<LiveResultData> data) const override {
+    const auto growth = data->LiveStartInfo->GrowthInfo;
+    const auto frame = SceneManager::GetModule<LiveResultCommonModule>();
+    const auto animation = Resources::Instantiate<EventGrowthBattleResultBase>(
+        IEventGrowthBattleResult::TemplatePathFor(growth->BattleEnemyMaster()), frame);
+    co_await animation->LoadTextureAsync(growth->BattleEnemyId, growth->Cards());
+    co_await animation->PlayAnimationAndWaitAsync(growth->IsCleared(data->LiveModel->Score()));
+    co_await WhenAll(animation->FadeOutAndWaitAsync(), LiveResultGrowthScorePresenter::LoadSceneAsync(data, 0));
+    co_return true;
   }
 
   /// Back to the board only after a won battle of a run that has begun.
