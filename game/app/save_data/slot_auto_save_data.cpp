@@ -52,15 +52,17 @@ void SlotAutoSaveData::SaveExtensionOffered() {
 }
 
 bool SlotAutoSaveData::IsSkipBonusTimeStartNoticeTips(const Ref<Game::EventMaster>& event) {
-  if (EventId != event->Id || DateTime(_skipBonusTimeNoticeTipsTicks) < event->StartDate) {
-    SaveSkipBonusTimeStartNoticeTips(false);
+  // The event of the choice is kept with it: the run's `EventId` is set by auto play alone.
+  if (_skipBonusTimeNoticeTipsEventId != event->Id || DateTime(_skipBonusTimeNoticeTipsTicks) < event->StartDate) {
+    SaveSkipBonusTimeStartNoticeTips(false, event->Id);
   }
   return _isSkipBonusTimeNoticeTips;
 }
 
-void SlotAutoSaveData::SaveSkipBonusTimeStartNoticeTips(bool isSkip) {
+void SlotAutoSaveData::SaveSkipBonusTimeStartNoticeTips(bool isSkip, int eventId) {
   _isSkipBonusTimeNoticeTips = isSkip;
   _skipBonusTimeNoticeTipsTicks = DateTimeHelper::Now().Ticks();
+  _skipBonusTimeNoticeTipsEventId = eventId;
   Save();
 }
 

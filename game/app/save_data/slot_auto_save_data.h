@@ -31,7 +31,8 @@ class SlotAutoSaveData : public SaveData<SlotAutoSaveData> {
 
   /// A choice made for another event, or before this one began, is dropped.
   bool IsSkipBonusTimeStartNoticeTips(const Ref<Game::EventMaster>& event);
-  void SaveSkipBonusTimeStartNoticeTips(bool isSkip);
+  /// The choice holds for the event that it was made in, whether the player spins by hand or in auto play.
+  void SaveSkipBonusTimeStartNoticeTips(bool isSkip, int eventId);
 
   int EventId = 0;
   int Multiplier = 0;
@@ -42,13 +43,15 @@ class SlotAutoSaveData : public SaveData<SlotAutoSaveData> {
   /// Not saved.
   bool IsShowingBonusTimeExtendPopup = false;
   RECORD(SlotAutoSaveData, EventId, Multiplier, RewardIds, ChanceCount, BonusTimeExtendCount, _bonusTimeEndDateTicks,
-         _isCheckedBonusTimeExtendable, _isSkipBonusTimeNoticeTips, _skipBonusTimeNoticeTipsTicks);
+         _isCheckedBonusTimeExtendable, _isSkipBonusTimeNoticeTips, _skipBonusTimeNoticeTipsTicks,
+         _skipBonusTimeNoticeTipsEventId);
 
  private:
   std::int64_t _bonusTimeEndDateTicks = 0;
   bool _isCheckedBonusTimeExtendable = false;
   bool _isSkipBonusTimeNoticeTips = false;
   std::int64_t _skipBonusTimeNoticeTipsTicks = 0;
+  int _skipBonusTimeNoticeTipsEventId = 0;
 };
 
 }  // namespace Game

@@ -81,20 +81,15 @@ void LiveResultEventSlotPointView::Initialize(Ref<EventMaster> master, int medal
 
 Task<> LiveResultEventSlotPointView::AnimateAsync(bool isQuest, float duration) {
   _bonusView->SetActive(!isQuest);
-  int total = _requiredStock;
-  int medals = _getStockMedal;
-  CountAsync(_totalStockPointText, total, total + medals, duration).Forget();
-  co_await CountAsync(_getStockPointText, 0, medals, duration, Plus);
-  total += medals;
+  const auto steps = StepsOf(_getStockMedal, _cardBonus, _boostMultiplier, isQuest);
+  const int total = _requiredStock;
+  CountAsync(_totalStockPointText, total, total + steps.Base, duration).Forget();
+  co_await CountAsync(_getStockPointText, 0, steps.Base, duration, Plus);
   if (!isQuest && _cardBonus >= 1) {
     co_await Delay(duration);
-    const int added = medals * _cardBonus / 100;
-    CountAsync(_totalStockPointText, total, total + added, duration).Forget();
-    CountAsync(_getStockPointText, medals, medals + added, duration, Plus).Forget();
+    CountAsync(_totalStockPointText, total + steps.Base, total + steps.WithCards, duration).Forget();
+    CountAsync(_getStockPointText, steps.Base, steps.WithCards, duration, Plus).Forget();
     co_await CountAsync(_bonusStockPointText, 0, _cardBonus, duration, Plus);
-    const int truncated = static_cast<int>(static_cast<float>(medals) * static_cast<float>(_cardBonus) / 100.0f);
-    medals += truncated;
-    total += truncated;
   }
   if (_boostMultiplier >= 2) {
     co_await Delay(duration);
@@ -103,8 +98,8 @@ Task<> LiveResultEventSlotPointView::AnimateAsync(bool isQuest, float duration) 
       const float scale = 1 + 0.2f * std::sin(static_cast<float>(M_PI) * share);
       for (const auto& mark : marks) mark->SetLocalScale({scale, scale, scale});
     }).Forget();
-    CountAsync(_getStockPointText, medals, medals * _boostMultiplier, duration, Plus).Forget();
-    co_await CountAsync(_totalStockPointText, total, total + medals * (_boostMultiplier - 1), duration);
+    CountAsync(_getStockPointText, steps.WithCards, steps.WithBoost, duration, Plus).Forget();
+    co_await CountAsync(_totalStockPointText, total + steps.WithCards, total + steps.WithBoost, duration);
   }
 }
 

@@ -207,7 +207,9 @@ Task<bool> SlotBonusStartNoticePopup::ShowAsync(Ref<EventMaster> master, Ref<Slo
   _message->SetText(Format("Tesso BONUS TIMEが始まりました！\n{0}まで、ライブでもらえるイベントPtがアップします。",
                            saveData->BonusTimeEndDate().ToString("MM/dd HH:mm")));
   _toggle->SetIsOnWithoutNotify(false);
-  AddSE(_toggle->OnChange()).Subscribe(this, [saveData](bool isOn) { saveData->SaveSkipBonusTimeStartNoticeTips(isOn); });
+  AddSE(_toggle->OnChange()).Subscribe(this, [saveData, id = master->Id](bool isOn) {
+    saveData->SaveSkipBonusTimeStartNoticeTips(isOn, id);
+  });
   const auto close = co_await AddCloseButtonAsync();
   const auto toLive = co_await AddCloseButtonAsync(std::string(GameText::ToLive), /*isPrimary=*/true);
   co_await ZVNPopupContentBase::ShowAsync();

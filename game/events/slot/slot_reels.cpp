@@ -200,13 +200,6 @@ std::array<int, SlotReelView::ReelCount> SlotReelView::ChooseStopIcons(int effec
   return icons;
 }
 
-Array<bool> SlotReelView::PhasesToPlay(SlotEffectPhase phase, int phaseCount, bool isShortEffects) {
-  Array<bool> plays;
-  int bit = 1;
-  for (int i = 0; i < phaseCount; ++i, bit <<= 1) plays.Add(!isShortEffects && (ToInt(phase) & bit) != 0);
-  return plays;
-}
-
 Task<> SlotReelView::InitializeAsync() {
   Array<Task<>> loads;
   for (const auto& row : SlotRewardMaster::GetList()) {

@@ -170,8 +170,6 @@ class SlotReelView : public Component {
   /// when the machine has a second icon at all.
   static std::array<int, ReelCount> ChooseStopIcons(int effectId, int rewardIcon, int cardIcon, int iconCount,
                                                     RandomSource& random);
-  /// For each phase component in order, whether it plays for a staging: its bit is set and effects are not short.
-  static Array<bool> PhasesToPlay(SlotEffectPhase phase, int phaseCount, bool isShortEffects);
 
   Task<> InitializeAsync();
   Task<> PlayAsync(Ref<SlotRewardMaster> reward, Ref<SlotEffectMaster> effect);
