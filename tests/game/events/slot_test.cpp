@@ -13,6 +13,7 @@
 #include "shared/services/event_slot_service.h"
 #include "tests/support/masters.h"
 #include "tests/support/save_data.h"
+#include "tests/support/test_device.h"
 
 namespace Game {
 namespace {
@@ -22,12 +23,14 @@ class Slot : public MasterTest {
   void SetUp() override {
     MasterTest::SetUp();
     SetUpSaveData();
-    SlotAutoSaveData::Delete();
     Fill<CommonValueMaster>("Id Value", R"(["EventSlotExtendableBonusTimeSeconds", 3600])");
     Fill<EventMaster>("Id Type StartDate ReceptionCloseDate EndDate",
                       R"([3, "Slot", "2030-01-01", "2030-01-05", "2030-01-06"],
                          [4, "Slot", "2030-01-08", "2030-01-20", "2030-01-21"])");
   }
+  /// Each test's records on a phone of its own.
+  TestDevice _device;
+
   static Ref<SlotBonusTime> EndingAt(std::string_view time) {
     const auto bonus = New<SlotBonusTime>();
     bonus->EndDate = At(time);
