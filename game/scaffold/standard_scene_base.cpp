@@ -24,8 +24,12 @@ const Type& StandardSceneBase::StatusHeaderType() const { return TypeOf<StatusHe
 
 const Type& StandardSceneBase::ShownStatusHeaderType() const { return _statusHeaderModule->GetType(); }
 
+const Type& StandardSceneBase::BackgroundModuleType() const { return TypeOf<BackgroundModule>(); }
+
 const Type& StandardSceneBase::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
-  return &slot == &_statusHeaderModule ? StatusHeaderType() : Base::ModuleTypeFor(slot, declared);
+  if (&slot == &_statusHeaderModule) return StatusHeaderType();
+  if (&slot == &_backgroundModule) return BackgroundModuleType();
+  return Base::ModuleTypeFor(slot, declared);
 }
 
 void StandardSceneBase::SetTitle(const std::string& categoryName, const std::string& sceneName) {

@@ -29,6 +29,9 @@ class StandardSceneBase : public FadeModuleBase {
   virtual BackgroundModule::Mode BackgroundMode() const { return BackgroundModule::Mode::Basic; }
   /// A picture, which takes the place of the mode's background.
   virtual std::string BackgroundTexturePath() const { return {}; }
+  /// The kind of background, which the scene manager loads into `_backgroundModule`: a feature may dress its screens
+  /// in a background of its own.
+  virtual const Type& BackgroundModuleType() const;
 
   /// Shows the screen's name, under its category. Set while the screen loads, it waits until the screen opens, so
   /// the screen being left keeps its own name meanwhile, and for good if the new one fails to load.

@@ -18,12 +18,15 @@ class LiveStartInfo;
 class LoopText;
 class MedleyIconGrid;
 
-/// Base of the championship's screens, in its menus' music.
+/// Base of the championship's screens, in its menus' music and before its own backdrop.
 class ChampionshipSceneBase : public StandardSceneBase {
   COMPONENT(ChampionshipSceneBase, StandardSceneBase);
 
  public:
   MARKS(BGM{"bgm_0001"}, NeedsContext{});
+
+ protected:
+  const Type& BackgroundModuleType() const override;
 };
 
 /// The term of a championship and the ways to its summary and schedule.

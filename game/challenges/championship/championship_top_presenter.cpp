@@ -9,6 +9,7 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
+#include "game/challenges/championship/championship_background_module.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/date_time_helper.h"
@@ -25,6 +26,8 @@
 namespace Game {
 
 REGISTER(ChampionshipSceneBase);
+
+const Type& ChampionshipSceneBase::BackgroundModuleType() const { return TypeOf<ChampionshipBackgroundModule>(); }
 REGISTER(ChampionshipTopTermStatusViewBase, _summaryButton, _scheduleButton, _dateTimeText);
 REGISTER(ChampionshipTopOutOfTermView);
 REGISTER(ChampionshipTopInTermView, _selectLeagueButton, _goLiveButton, _entryButton, _rankingButton,

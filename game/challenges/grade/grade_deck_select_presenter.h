@@ -2,7 +2,7 @@
 
 #include "game/challenges/deck/saved_deck_choice.h"
 #include "game/masters/fwd.h"
-#include "game/scaffold/standard_scene_base.h"
+#include "game/challenges/grade/grade_scene_base.h"
 
 namespace Game {
 
@@ -13,8 +13,8 @@ class LiveStartInfo;
 
 /// The door to a grade: its charts, its life and what each judgement does to it, and the deck that plays the run.
 /// Opening it begins a new run; its start plays the first chart.
-class GradeDeckSelectPresenter : public StandardSceneBase {
-  COMPONENT(GradeDeckSelectPresenter, StandardSceneBase);
+class GradeDeckSelectPresenter : public GradeSceneBase {
+  COMPONENT(GradeDeckSelectPresenter, GradeSceneBase);
 
  public:
   MARKS(BGM{}, NeedsContext{});
@@ -27,8 +27,6 @@ class GradeDeckSelectPresenter : public StandardSceneBase {
   static std::string RateText(int rate);
 
  private:
-  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
-
   Task<> StartAsync();
 
   Ref<Button> _startButton;
