@@ -64,6 +64,27 @@ TEST_F(TapTimingChartTest, TheMostTapsMakeTheTallestBar) {
   EXPECT_LT(bars.Where([highest](float height) { return height < highest; }).Max(), 0.3f);
 }
 
+TEST_F(TapTimingChartTest, EachBarIsColouredAsThePercentageItsTapsCountIn) {
+  // Taps just outside the middle band and just inside it, on either side.
+  for (const float gap : {-0.16f, -0.03f, -0.0245f, -0.02f, 0.0f, 0.02f, 0.0245f, 0.03f, 0.16f}) {
+    SCOPED_TRACE(gap);
+    BarsAfter({gap});
+    const auto bars = Get<Transform>("bars");
+    Ref<Image> raised;
+    for (int index = 1; index < bars->ChildCount(); ++index) {
+      const auto bar = bars->GetChild(index);
+      if (bar->GetGameObject()->IsActiveSelf() && bar->LocalScale().y > 0.99f) raised = bar->GetComponent<Image>();
+    }
+    ASSERT_TRUE(raised);
+    Ref<Text> whole;
+    for (const auto& text : Get<LiveResultTapTimingView>("Chart")->GetComponentsInChildren<Text>()) {
+      if (text->GetText() == "100%") whole = text;
+    }
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(raised->GetColor(), whole->GetColor());
+  }
+}
+
 class LiveResultExp : public MasterTest {
  protected:
   ~LiveResultExp() override { Player::SetData(nullptr); }
