@@ -145,6 +145,7 @@ void EventSlotMachineView::Render() {
 // The machine.
 
 Task<> EventSlotMachinePresenter::InitializeAsync(Ref<EventSlotData> slotData, Ref<EventMaster> master) {
+  co_await RefuseUnlessShowable(slotData);
   _slotData = slotData;
   _master = master;
   AddSE(_backButton->OnClick(), OutgameSE::PrevButton).Subscribe(this, [] { SceneManager::BackAsync().Forget(); });

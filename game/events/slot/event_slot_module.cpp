@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"
@@ -36,6 +37,14 @@ Task<Ref<EventModuleBase>> LoadModuleAsync(EventTopParts parts) {
 const bool registered = EventTopPresenter::RegisterModule(EventType::Slot, LoadModuleAsync);
 
 }  // namespace
+
+bool CanShow(const Ref<EventSlotData>& data) {
+  return data && data->ChanceTimeCount >= 0 && data->ResultGetMedalBaseAmount >= 0;
+}
+
+Task<> RefuseUnlessShowable(Ref<EventSlotData> data) {
+  if (!CanShow(data)) co_await ErrorHandlingFilter::RefuseAnswerAsync("the slot event's data");
+}
 
 // The common view.
 
@@ -75,6 +84,7 @@ void SlotCommonView::Initialize(Ref<EventMaster> master, Ref<EventSlotData> data
 // The module.
 
 Task<> EventSlotModule::InitializeAsync(Ref<EventSlotData> data, Ref<EventMaster> master) {
+  co_await RefuseUnlessShowable(data);
   _data = data;
   _saveData = SlotAutoSaveData::Load();
   if (data->SlotBonusTime) _saveData->SetBonusTime(data->SlotBonusTime);

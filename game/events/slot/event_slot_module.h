@@ -8,6 +8,11 @@ namespace Game {
 class EventSlotBonusTimeView;
 class SlotAutoSaveData;
 
+/// Whether the slot event's data can be shown: no count below zero. A damaged answer is refused as one that cannot be
+/// read.
+bool CanShow(const Ref<EventSlotData>& data);
+Task<> RefuseUnlessShowable(Ref<EventSlotData> data);
+
 /// What the slot event shows wherever the machine can be reached (its module on the event top, the machine itself and
 /// the slot page of the live results): the medals owned, the button to the machine and the small figures of the
 /// cards that it gives. Each part but the figures may be left out of a layout.

@@ -105,6 +105,7 @@ Task<> LiveResultEventSlotPointView::AnimateAsync(bool isQuest, float duration) 
 
 Task<> LiveResultEventSlotModule::InitializeAsync(Ref<EventMaster> master, Ref<EventSlotData> data,
                                                   Ref<LiveResultData> result, float duration) {
+  co_await RefuseUnlessShowable(data);
   _master = master;
   const bool isQuest = result->LiveStartInfo && result->LiveStartInfo->IsQuest();
   _finishOpenTask = [view = _liveResultEventSlotPointView, isQuest, duration] {
@@ -114,7 +115,6 @@ Task<> LiveResultEventSlotModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   _liveResultEventSlotPointView->Initialize(master, data->ResultGetMedalBaseAmount, result);
   _boostView->SetData(*result);
   _voltageBoostView->SetData(*result);
-  co_return;
 }
 
 Task<> LiveResultEventSlotModule::FinishOpenAsync() {
