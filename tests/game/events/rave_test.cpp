@@ -1,6 +1,7 @@
 #include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
+#include "game/events/rave/playback/rave_start_cutin.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/music/music_master.h"
 #include "tests/support/masters.h"
@@ -109,6 +110,40 @@ TEST_F(Rave, RecordingBonusesAreGroupedByTheirValueTheLargestFirst) {
             (Array<std::pair<int, Array<int>>>{{1000, {12}}, {500, {11, 13}}, {250, {14}}}));
   EXPECT_TRUE(EventRaveRecordingBonusCheckPopup::Groups({}).IsEmpty());
   EXPECT_EQ(Array<int>({500, 250, 125, 1000}).Select(PercentText), (Array<std::string>{"5", "2.5", "1.25", "10"}));
+}
+
+TEST_F(Rave, TheFlyersDJNameScalesWithItsWidthBetweenTwoEndsClampedOrNot) {
+  using Setting = RaveStartCutinFlyerView::ScaleSetting;
+  const Setting clamped{.Min = {0.5f, 400}, .Max = {1.0f, 800}, .ClampMin = true, .ClampMax = true};
+  const Setting open{.Min = {0.5f, 400}, .Max = {1.0f, 800}, .ClampMin = false, .ClampMax = false};
+  struct Case {
+    float Width;
+    float Clamped;
+    float Open;
+  };
+  const Case cases[] = {
+      {300, 0.5f, 0.5f},     // below the least: the least scale either way, limited to the range
+      {400, 0.5f, 0.5f},     // at the least target
+      {600, 0.75f, 0.75f},   // halfway
+      {800, 1.0f, 1.0f},     // at the most
+      {1200, 1.0f, 1.0f},    // beyond it
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Width);
+    EXPECT_FLOAT_EQ(clamped.CalcScale(each.Width), each.Clamped);
+    EXPECT_FLOAT_EQ(open.CalcScale(each.Width), each.Open);
+  }
+}
+
+TEST_F(Rave, AFlyerDatesItsShiftWithTheMonthsShortEnglishNameAndNamesItsDJAndClub) {
+  Fill<EventRaveClubMaster>("Id Name", R"([3, "ネオンパルス"])");
+  const RaveStartCutinFlyerModel model({}, {}, "ミオリ", EventRaveClubMaster::Get(3), DateTime::Parse("2027-03-05 15:00"),
+                                       Color::White, Color::Black, /*isLeft=*/true);
+  EXPECT_EQ(model.YearText, "2027");
+  EXPECT_EQ(model.MonthText, "Mar");
+  EXPECT_EQ(model.DayText, "5");
+  EXPECT_EQ(model.PlayerName, "DJ　ミオリ");
+  EXPECT_EQ(model.ClubName, "@Club ネオンパルス");
 }
 
 }  // namespace

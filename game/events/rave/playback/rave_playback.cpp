@@ -1,6 +1,7 @@
 #include "game/events/rave/playback/rave_playback.h"
 
 #include "game/events/rave/playback/rave_stage.h"
+#include "game/events/rave/playback/rave_start_cutin.h"
 
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
@@ -35,8 +36,6 @@ namespace Game {
 
 DEFINE_RECORD_AS(RaveResumeSaveData, "RaveResumeSaveData");
 
-REGISTER(RaveStartCutinModule, _leftBackground, _leftCharacter, _leftName, _leftSongs, _rightBackground,
-         _rightCharacter, _rightName, _rightSongs, _clubLogo, _date, _animation);
 REGISTER(RaveMainPresenterBase);
 REGISTER(RaveAudience, _lights);
 REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme, _votingThemeAnimation, _playerVotingGauge,
@@ -140,18 +139,12 @@ Task<> ShowAnsweredAsync(Ref<EventRavePlayResult> result, Ref<RaveOpponentModel>
   co_await PlayRaveAsync(RaveData::Create(result, model));
 }
 
-Task<> PlayCutinAsync(Ref<RaveData> data) {
-  const auto cutin = co_await SceneManager::LoadModuleAsync<RaveStartCutinModule>(
-      [data](Ref<RaveStartCutinModule> module) { return module->InitializeAsync(data); }, /*autoUnload=*/true);
-  co_await cutin->PlayAsync();
-}
-
 }  // namespace
 
 Task<> PlayRaveAsync(Ref<RaveData> data) {
   Keep(*data);
   // The points are spent and the rave decided: a cut-in that cannot be shown must not keep it from being seen.
-  const auto cutin = co_await PlayCutinAsync(data).Settled();
+  const auto cutin = co_await RaveStartCutinModule::ShowAsync(data->Model, SceneManager::CurrentScene()).Settled();
   if (cutin.IsFaulted()) Log::Warning("The rave's start cut-in could not be shown; the rave plays on without it.");
   co_await SceneManager::LoadSceneAsync<RaveMainPresenter>(
       [data](Ref<RaveMainPresenter> scene) { return scene->InitializeAsync(data); });
@@ -196,42 +189,6 @@ Array<int> RaveScoreValues(const RaveUserScore& score) {
 
 Array<std::string> RaveScoreRows(const RaveUserScore& score) {
   return RaveScoreValues(score).Select([](int value) { return RaveScoreText(value); });
-}
-
-Task<> RaveStartCutinModule::InitializeAsync(Ref<RaveData> data) {
-  const auto shift = EventRaveShiftMaster::GetOrDefault(data->Model->ShiftId);
-  _leftName->SetText(PlayerName());
-  _rightName->SetText(data->Model->Name);
-  for (int i = 0; i < _leftSongs.Count(); ++i) {
-    const auto mine = MusicMaster::GetOrDefault(RaveDeckHelper::MusicIds().ElementAtOrDefault(i));
-    _leftSongs[i]->SetText(mine ? std::string(mine->Name) : std::string());
-    const auto theirs = data->Model->MusicMasters.ElementAtOrDefault(i);
-    _rightSongs[i]->SetText(theirs ? std::string(theirs->Name) : std::string());
-  }
-  _date->SetText(shift ? shift->StartDate.ToString("yyyy.MM.dd") : std::string());
-  const auto front = PlayerCardsOf(0).FirstOrDefault();
-  const auto opponent = data->Model->CardDatas.FirstOrDefault();
-  const auto unitOf = [](const Ref<Card>& card) {
-    return card && card->Master() ? card->Master()->Character()->LatestCharacter()->UnitPrimaryKey : 1;
-  };
-  const auto cutinPath = [](int unit) {
-    return Format("ondemand/RaveStartCutin/Unit/{0:D2}/Background_{0:D2}.png", unit);
-  };
-  co_await WhenAll(BindAsync(LoadMasterTexture(cutinPath(unitOf(front))), _leftBackground),
-                   BindAsync(LoadMasterTexture(cutinPath(unitOf(opponent))), _rightBackground),
-                   BindAsync(LoadMasterTexture(Format("ondemand/RaveStartCutin/Club/ClubLogo_{0:D2}.png",
-                                                      data->Model->ClubId)),
-                             _clubLogo),
-                   front ? BindAsync(front->LoadTransparentImageAsync(), _leftCharacter) : Task<>::Completed(),
-                   opponent ? BindAsync(opponent->LoadTransparentImageAsync(), _rightCharacter)
-                            : Task<>::Completed());
-}
-
-Task<> RaveStartCutinModule::PlayAsync() {
-  SoundPlayer::Play(OutgameSE::RaveStartIn);
-  co_await _animation->PlayAsync("In");
-  co_await Delay(0.6f);
-  SoundPlayer::Play(OutgameSE::RaveStartOut);
 }
 
 Task<> RaveMainPresenterBase::InitializeAsync(Ref<RaveData> data) {

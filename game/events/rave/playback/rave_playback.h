@@ -39,28 +39,6 @@ class RaveResumeSaveData : public SaveData<RaveResumeSaveData> {
   RECORD(RaveResumeSaveData, Result, Target, EventId, ShiftId, ClubId, UserId, Request, RequestToken);
 };
 
-/// The flyers of both sides that open a rave: the front members, the songs, the names and the club.
-class RaveStartCutinModule : public FadeModuleBase {
-  COMPONENT(RaveStartCutinModule, FadeModuleBase);
-
- public:
-  Task<> InitializeAsync(Ref<RaveData> data);
-  Task<> PlayAsync();
-
- private:
-  Ref<RawImage> _leftBackground;
-  Ref<RawImage> _leftCharacter;
-  Ref<Text> _leftName;
-  Array<Ref<Text>> _leftSongs;
-  Ref<RawImage> _rightBackground;
-  Ref<RawImage> _rightCharacter;
-  Ref<Text> _rightName;
-  Array<Ref<Text>> _rightSongs;
-  Ref<RawImage> _clubLogo;
-  Ref<Text> _date;
-  Ref<Animation> _animation;
-};
-
 /// The base of the rave's three scenes, which hand one rave on from each to the next.
 class RaveMainPresenterBase : public FadeModuleBase {
   COMPONENT(RaveMainPresenterBase, FadeModuleBase);
