@@ -132,6 +132,10 @@ Task<> RaveDeckHelper::Initialize(Ref<EventRaveData> data, Ref<EventMaster> mast
   State().IsRecordingChecked = true;
 }
 
+void RaveDeckHelper::ShowUntilLoaded(Array<int> cardIds) {
+  if (!State().IsLoaded) State().CardIds = std::move(cardIds);
+}
+
 void RaveDeckHelper::SaveMusic(const std::function<void(EventRaveMusicSelectSaveData&)>& change) {
   const auto saved = EventRaveMusicSelectSaveData::Cached();
   MusicIds();

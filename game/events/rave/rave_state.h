@@ -72,6 +72,8 @@ class RaveDeckHelper {
 
   /// Takes the deck from the event data and, once, clears the songs unless every one is still recorded.
   static Task<> Initialize(Ref<EventRaveData> data, Ref<EventMaster> master);
+  /// The deck of a rave kept on the device, shown until the deck is loaded.
+  static void ShowUntilLoaded(Array<int> cardIds);
   static void SaveMusic(const std::function<void(EventRaveMusicSelectSaveData&)>& change);
   /// Sends the changed deck, and keeps it once the server has; a refusal is told and leaves the deck as it was.
   static Task<> SaveMemberAsync(std::function<void(Array<int>&)> change);

@@ -90,6 +90,7 @@ Ref<RaveResumeSaveData> KeepAsked(Ref<EventRavePlayRequest> request, const RaveO
   saved->ShiftId = model.ShiftId;
   saved->ClubId = model.ClubId;
   saved->UserId = Player::Profile().Id();
+  saved->CardIds = RaveDeckHelper::CardIds();
   saved->Save();
   return saved;
 }
@@ -102,6 +103,7 @@ void Keep(const RaveData& data) {
   saved->ShiftId = data.Model->ShiftId;
   saved->ClubId = data.Model->ClubId;
   saved->UserId = Player::Profile().Id();
+  saved->CardIds = RaveDeckHelper::CardIds();
   saved->Save();
 }
 
@@ -167,6 +169,8 @@ Task<bool> ResumeRaveAsync(Ref<EventMaster> event) {
   if (!saved->Target || saved->EventId != event->Id || saved->UserId != Player::Profile().Id()) co_return false;
   const auto model = RaveOpponentModel::From(*saved->Target, saved->EventId, saved->ShiftId, saved->ClubId, nullptr);
   EventRaveClubHelper::SetSelectClubId(saved->ClubId);
+  // The player's side is drawn from the member deck, which no rave screen has loaded yet after a launch.
+  if (!RaveDeckHelper::IsLoaded()) RaveDeckHelper::ShowUntilLoaded(saved->CardIds);
   if (saved->Result) {
     co_await PlayRaveAsync(RaveData::Create(saved->Result, model));
     co_return true;

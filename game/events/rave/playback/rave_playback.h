@@ -36,7 +36,9 @@ class RaveResumeSaveData : public SaveData<RaveResumeSaveData> {
   std::int64_t UserId = 0;
   Ref<EventRavePlayRequest> Request;
   std::string RequestToken;
-  RECORD(RaveResumeSaveData, Result, Target, EventId, ShiftId, ClubId, UserId, Request, RequestToken);
+  /// The member deck that played it.
+  Array<int> CardIds;
+  RECORD(RaveResumeSaveData, Result, Target, EventId, ShiftId, ClubId, UserId, Request, RequestToken, CardIds);
 };
 
 /// The base of the rave's three scenes, which hand one rave on from each to the next.

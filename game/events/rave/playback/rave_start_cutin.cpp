@@ -86,15 +86,17 @@ Task<> RaveStartCutinFlyerModel::LoadAsync() {
   SubCharaImages.Clear();
   for (const auto& card : _cards.Skip(1)) SubCharaImages.Add(co_await card->LoadIconImageAsync());
   const auto unit = UnitOf(main);
-  const int unitId = unit ? unit->Id : 0;
+  ClubLogo = co_await TextureOrNone(
+      LoadMasterTexture(Format("{0}/Club/ClubLogo_{1:00}.png", CutinFolder, _clubMaster ? _clubMaster->Id : 0)));
+  // A flyer without a front member has no unit to dress it.
+  if (!unit) co_return;
+  const int unitId = unit->Id;
   const std::string side = _isLeft ? "Left" : "Right";
   BgImage = co_await TextureOrNone(LoadMasterTexture(Format("{0}/Unit/{1:00}/Background_{2:00}.png", CutinFolder, unitId, unitId)));
   OverCharaInnerImage = co_await TextureOrNone(
       LoadMasterTexture(Format("{0}/Unit/{1:00}/OverChara{2}Inner_{3:00}.png", CutinFolder, unitId, side, unitId)));
   OverCharaOuterImage = co_await TextureOrNone(
       LoadMasterTexture(Format("{0}/Unit/{1:00}/OverChara{2}Outer_{3:00}.png", CutinFolder, unitId, side, unitId)));
-  ClubLogo = co_await TextureOrNone(
-      LoadMasterTexture(Format("{0}/Club/ClubLogo_{1:00}.png", CutinFolder, _clubMaster ? _clubMaster->Id : 0)));
 }
 
 float RaveStartCutinFlyerView::ScaleSetting::CalcScale(float factor) const {
