@@ -91,7 +91,7 @@ void OptionMenuPopup::ConnectSimulatorRoom() {
   const bool hasRoom = Player::Notifications().HasNotification(NotificationType::DJSimulatorMulti);
   _djSimulatorMultiButton->SetActive(hasRoom);
   _djSimulatorMultiEmptyObj->SetActive(!hasRoom);
-  AddSE(_djSimulatorMultiButton->OnClick()).Subscribe(this, [] { return Routes::DJSimulatorRoom.OpenAsync(); });
+  Leave(AddSE(_djSimulatorMultiButton->OnClick()), [] { return Routes::DJSimulatorRoom.OpenAsync(); });
 }
 
 void OptionMenuPopup::Leave(const Observable<>& clicks, std::function<Task<>()> action) {

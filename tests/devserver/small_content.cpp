@@ -51,7 +51,7 @@ const std::pair<const char*, const char*> Tables[] = {
                             {"Id": 17, "IdHistories": [17]}, {"Id": 18, "IdHistories": [18]}])"},
     {"UserExpMaster", R"([{"Level": 1, "DeckSupportCardNum": 1, "MaxFriendCount": 6}])"},
     {"ParameterLevelMaster", R"([{"Level": 1, "EffectValue": 0}])"},
-    {"CommonValueMaster", R"([{"Id": "GameLogicHours", "Value": 4},
+    {"CommonValueMaster", R"([{"Id": "GameLogicHours", "Value": 4}, {"Id": "AvailableLatestNormalUnitId", "Value": 6},
                                {"Id": "EventGrowthExactGrowthMemberCount", "Value": 4}, {"Id": "EventGrowthExactDeckCount", "Value": 4},
                                {"Id": "EventGrowthMaxHandCount", "Value": 2}, {"Id": "EventGrowthActionCardMaxMoveCount", "Value": 3},
                                {"Id": "EventGrowthActionCardMaxLevel", "Value": 5}, {"Id": "EventGrowthActionCardMaxSameCharacter", "Value": 1},

@@ -1,21 +1,9 @@
 #include "game/app/links/route.h"
-#include "game/app/links/routes/challenges.h"
-#include "game/app/links/routes/events.h"
-#include "game/app/links/routes/multi.h"
 
 namespace Game {
 
-namespace Upcoming {
-extern const UpcomingFeature DjSimulatorRoom, Multi;
-}  // namespace Upcoming
+// Where buttons, links and flows already lead, but whose features are still to come: a table here of
+// `Route::Later(Routes::X.Target, Upcoming::X)`, declaring `namespace Upcoming { extern const UpcomingFeature X; }`.
+// A feature that lands declares its own route beside its presenter, and takes its line off the table. None waits now.
 
-namespace {
-
-// Where buttons, links and flows already lead, but whose features are still to come. A feature that lands declares
-// its own route beside its presenter, and takes its line off this table.
-const Route laterRoutes[] = {
-    Route::Later(Routes::DJSimulatorRoom.Target, Upcoming::DjSimulatorRoom),
-};
-
-}  // namespace
 }  // namespace Game

@@ -7,7 +7,7 @@ namespace Game {
 namespace Upcoming {
 
 // The features that are waited for. A feature that lands takes its line off, and the link names what still waits.
-extern const UpcomingFeature DjSimulatorRoom{"DjSimulatorRoom", 7, "DJシミュレータールーム"};
+// None waits now.
 
 }  // namespace Upcoming
 
