@@ -11,13 +11,13 @@ namespace Game {
 /// declares the ones it names:
 ///
 ///   namespace Upcoming {
-///   extern const UpcomingFeature DjSimulator;
+///   extern const UpcomingFeature KaraokeBox;
 ///   }  // namespace Upcoming
 ///   ...
-///   NotYetAvailable(Upcoming::DjSimulator);
+///   NotYetAvailable(Upcoming::KaraokeBox);
 ///
 /// A feature is finished when its line is gone from the table: the link then names every file that still waits for
-/// it, and so does `git grep Upcoming::DjSimulator`.
+/// it, and so does `git grep Upcoming::KaraokeBox`. (The feature of this example is made up: none waits now.)
 struct UpcomingFeature {
   /// The name that the log gives it.
   std::string_view Name;
