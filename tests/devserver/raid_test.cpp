@@ -27,11 +27,7 @@ TEST_F(HandlerTest, ARaidEventsAllStarDeckHoldsOnlyOwnCardsOnce) {
   EXPECT_EQ(ResultOf(raid.GetRaidAllStarDeckContentAsync(21)), deck);
 
   const int refused = ToInt(ApiStatusCode::BadRequest);
-  Array<int> twice = deck;
-  twice[4] = owned;
-  Array<int> stranger = deck;
-  stranger[4] = 114;  // a card that the player does not have
-  for (const auto& wrong : {twice, stranger, Array<int>{owned}}) {
+  for (const auto& wrong : RefusedDecksOfSixteen(deck, owned)) {
     EXPECT_EQ(StatusOf(raid.ModifyRaidAllStarDeckContentAsync(21, wrong)), refused);
   }
   EXPECT_EQ(StatusOf(raid.ModifyRaidAllStarDeckContentAsync(23, deck)), refused);

@@ -111,6 +111,17 @@ class ContentTest : public testing::Test {
   const std::string _folder = testing::TempDir() + "velk-content-" + NewGuid();
 };
 
+/// Decks of sixteen that a server refuses, made from a good one that holds the player's card `owned`: that card twice,
+/// a card that the player does not have, and the card alone without the other slots.
+inline Array<Array<int>> RefusedDecksOfSixteen(const Array<int>& deck, int owned) {
+  const int free = deck.IndexOf(0);
+  Array<int> twice = deck;
+  twice[free] = owned;
+  Array<int> stranger = deck;
+  stranger[free] = 114;  // a card that the player does not have
+  return {twice, stranger, Array<int>{owned}};
+}
+
 /// The real program, in a process of its own.
 class PrivateServerTest : public ContentTest {
  protected:

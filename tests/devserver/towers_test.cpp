@@ -35,11 +35,7 @@ TEST_F(HandlerTest, ATowersDeckHoldsOnlyAdmittedOwnCards) {
   EXPECT_TRUE(ResultOf(towers.GetDeckContentAsync(2)).IsEmpty());
 
   const int refused = int(ApiStatusCode::BadRequest);
-  Array<int> twice = deck;
-  twice[1] = owned;
-  Array<int> stranger = deck;
-  stranger[1] = 114;  // a card that the player does not have
-  for (const auto& wrong : {twice, stranger, Array<int>{owned}}) {
+  for (const auto& wrong : RefusedDecksOfSixteen(deck, owned)) {
     EXPECT_EQ(StatusOf(towers.ModifyDeckContentAsync(1, wrong)), refused);
   }
   EXPECT_EQ(StatusOf(towers.ModifyDeckContentAsync(2, deck)), refused);  // tower 2 admits no attribute of hers

@@ -2,48 +2,32 @@
 
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
-#include "game/app/sound/sound_player.h"
-#include "game/cards/list/card_icon_and_parameters_view.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
-REGISTER(AllStarUnitDeckCardSelectBase, _beforeCardView, _afterCardView, _listView, _decideButton);
+REGISTER(AllStarUnitDeckCardSelectBase);
 REGISTER(TowerDeckCardSelectPresenter);
 REGISTER(RaidAllStarDeckCardSelectPresenter);
 
 Task<> AllStarUnitDeckCardSelectBase::InitializeAsync(Ref<LiveStartAllStarDeckInfoBase> deck, int slotIndex) {
   _deck = deck;
   _slotIndex = slotIndex;
-  _beforeCard = deck->Cards().ElementAtOrDefault(slotIndex);
-  Pick(nullptr);
-
+  const auto before = deck->Cards().ElementAtOrDefault(slotIndex);
   const auto context = New<CardListContext>();
-  context->IsSelectable = [others = deck->ValidCards().Where([this](const auto& card) { return card != _beforeCard; })](
+  context->IsSelectable = [others = deck->ValidCards().Where([&](const auto& card) { return card != before; })](
                               const Ref<Card>& card) { return !others.Contains(card); };
-  _listView->Initialize(GetUsableCards(), context);
-  AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) { Pick(card); });
-  AddSE(_decideButton->OnClick()).Subscribe(this, [this] { return DecideAsync(); });
-  return _beforeCardView->SetDataAsync(_beforeCard);
+  return InitializeSlotAsync(before, GetUsableCards(), context);
 }
 
-void AllStarUnitDeckCardSelectBase::Pick(const Ref<Card>& card) {
-  _afterCard = card;
-  _afterCardView->SetDataAsync(card, _beforeCard).Forget();
-}
-
-Task<> AllStarUnitDeckCardSelectBase::DecideAsync() {
-  if (_afterCard != _beforeCard) {
-    co_await _deck->SetCardAsync(
-        [slot = _slotIndex, id = _afterCard ? _afterCard->Id : 0](Array<int>& cardIds) { cardIds[slot] = id; });
-  }
-  co_await SceneManager::BackAsync();
+Task<> AllStarUnitDeckCardSelectBase::KeepAsync(Ref<Card> picked) {
+  return _deck->SetCardAsync(
+      [slot = _slotIndex, id = picked ? picked->Id : 0](Array<int>& cardIds) { cardIds[slot] = id; });
 }
 
 Task<> TowerDeckCardSelectPresenter::InitializeAsync(Ref<LiveStartTowerInfo> towerInfo, int slotIndex) {

@@ -1,39 +1,26 @@
 #pragma once
 
-#include "game/scaffold/standard_scene_base.h"
-#include "shared/objects/card.h"
+#include "game/cards/list/card_slot_select_base.h"
 
 namespace Game {
 
-class CardIconAndParametersView;
-class CardListView;
 class LiveStartAllStarDeckInfoBase;
 class LiveStartRaidAllStarInfo;
 class LiveStartTowerInfo;
 
-/// Picks the card of one slot of an all-star deck. The cards of the other slots are listed but cannot be picked;
-/// deciding without a pick empties the slot, and deciding on the slot's own card changes nothing.
-class AllStarUnitDeckCardSelectBase : public StandardSceneBase {
-  COMPONENT(AllStarUnitDeckCardSelectBase, StandardSceneBase);
+/// Picks the card of one slot of an all-star deck. The cards of the other slots are listed but cannot be picked.
+class AllStarUnitDeckCardSelectBase : public CardSlotSelectBase {
+  COMPONENT(AllStarUnitDeckCardSelectBase, CardSlotSelectBase);
 
  protected:
   Task<> InitializeAsync(Ref<LiveStartAllStarDeckInfoBase> deck, int slotIndex);
   virtual Array<Ref<Card>> GetUsableCards() const = 0;
 
  private:
-  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
-  void Pick(const Ref<Card>& card);
-  Task<> DecideAsync();
-
-  Ref<CardIconAndParametersView> _beforeCardView;
-  Ref<CardIconAndParametersView> _afterCardView;
-  Ref<CardListView> _listView;
-  Ref<Button> _decideButton;
+  Task<> KeepAsync(Ref<Card> picked) override;
 
   Ref<LiveStartAllStarDeckInfoBase> _deck;
   int _slotIndex = 0;
-  Ref<Card> _beforeCard;
-  Ref<Card> _afterCard;
 };
 
 /// A slot of a tower's deck: only the cards that the tower admits.

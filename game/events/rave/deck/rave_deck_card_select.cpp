@@ -18,7 +18,7 @@
 
 namespace Game {
 
-REGISTER(RaveDeckCardSelectPresenter, _beforeCardView, _afterCardView, _listView, _decideButton);
+REGISTER(RaveDeckCardSelectPresenter);
 REGISTER(EventRaveRecommendDeckConfirmPopup, _deckViews);
 REGISTER(EventRaveRecordingBonusCheckPopupPanelCellView, _iconBase);
 REGISTER(EventRaveRecordingBonusCheckPopupPanelView, _iconBase, _scoreText);
@@ -29,11 +29,11 @@ Task<> RaveDeckCardSelectPresenter::InitializeAsync(int index) {
   SetTitle(GameText::Unit, GameText::MemberChangeSelect);
   const auto cards = Player::Cards();
   const auto deck = RaveDeckHelper::CardIds().Select([&](int id) { return id == 0 ? Ref<Card>() : cards.Find(id); });
-  _beforeCard = deck.ElementAtOrDefault(index);
+  const auto before = deck.ElementAtOrDefault(index);
 
   // The members of the slot's unit and the cards of the whole deck are taken, but for the slot's own.
   const auto others = [&](const Array<Ref<Card>>& slots) {
-    return slots.Where([&](const Ref<Card>& card) { return card && card != _beforeCard; });
+    return slots.Where([&](const Ref<Card>& card) { return card && card != before; });
   };
   const Array<int> unitCharacters = others(RaveDeckHelper::GetDeckCardFromCardIndex(index)).Select(&Card::CharacterId);
   const Array<int> deckCards = others(deck).Select([](const Ref<Card>& card) { return card->Id; });
@@ -42,30 +42,19 @@ Task<> RaveDeckCardSelectPresenter::InitializeAsync(int index) {
     return !unitCharacters.Contains(card->CharacterId()) && !deckCards.Contains(card->Id);
   };
   context->EventSpecificBonusMaster = EventSpecificBonusMaster::GetCurrentBonusMaster();
-  _listView->Initialize(cards.All().Values(), context, context->EventSpecificBonusMaster);
-
-  Pick(nullptr);
-  AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) { Pick(card); });
-  AddSE(_decideButton->OnClick()).Subscribe(this, [this] { return DecideAsync(); });
-  return _beforeCardView->SetDataAsync(_beforeCard);
+  return InitializeSlotAsync(before, cards.All().Values(), context, context->EventSpecificBonusMaster);
 }
 
-void RaveDeckCardSelectPresenter::Pick(const Ref<Card>& card) {
-  _afterCard = card;
-  _afterCardView->SetDataAsync(card, _beforeCard).Forget();
-}
-
-Task<> RaveDeckCardSelectPresenter::DecideAsync() {
+Task<> RaveDeckCardSelectPresenter::KeepAsync(Ref<Card> picked) {
   const int index = _index;
-  const int picked = _afterCard ? _afterCard->Id : 0;
-  co_await RaveDeckHelper::SaveMemberAsync([index, picked](Array<int>& ids) {
+  const int id = picked ? picked->Id : 0;
+  return RaveDeckHelper::SaveMemberAsync([index, id](Array<int>& ids) {
     if (!ids.HasIndex(index)) {
-      if (picked == 0) return;
+      if (id == 0) return;
       while (ids.Count() < EventRaveData::TotalDeckCount) ids.Add(0);
     }
-    ids[index] = picked;
+    ids[index] = id;
   });
-  co_await SceneManager::BackAsync();
 }
 
 Task<bool> EventRaveRecommendDeckConfirmPopup::ShowAsync(Array<int> cardIds) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scaffold/standard_scene_base.h"
+#include "game/cards/list/card_slot_select_base.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/ui/card/card_icon.h"
@@ -14,8 +14,8 @@ class RaveDeckView;
 
 /// Replaces the member of one slot of the rave member deck. Within a unit deck each member stands once, and in the
 /// whole deck each card once; deciding without a pick empties the slot.
-class RaveDeckCardSelectPresenter : public StandardSceneBase {
-  COMPONENT(RaveDeckCardSelectPresenter, StandardSceneBase);
+class RaveDeckCardSelectPresenter : public CardSlotSelectBase {
+  COMPONENT(RaveDeckCardSelectPresenter, CardSlotSelectBase);
   MARKS(NeedsContext{});
 
  public:
@@ -23,18 +23,9 @@ class RaveDeckCardSelectPresenter : public StandardSceneBase {
   Task<> InitializeAsync(int index);
 
  private:
-  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
-  void Pick(const Ref<Card>& card);
-  Task<> DecideAsync();
-
-  Ref<CardIconAndParametersView> _beforeCardView;
-  Ref<CardIconAndParametersView> _afterCardView;
-  Ref<CardListView> _listView;
-  Ref<Button> _decideButton;
+  Task<> KeepAsync(Ref<Card> picked) override;
 
   int _index = 0;
-  Ref<Card> _beforeCard;
-  Ref<Card> _afterCard;
 };
 
 /// The deck that the server recommends, unit by unit, to be taken or not.
