@@ -103,16 +103,15 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   };
 
   const int refused = ToInt(ApiStatusCode::BadRequest);
-  auto stranger = request(5);
-  stranger->CardIds[1] = 114;
-  auto twice = request(5);
-  twice->CardIds[1] = card;
-  auto empty = request(5);
-  empty->CardIds[0] = 0;
   auto noChart = request(5);
   noChart->ChartId = 99;
-  for (const auto& wrong : {request(1), stranger, twice, empty, noChart}) {
-    EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(wrong)), refused) << wrong->EventAggregationId;
+  Array<Ref<RaidAllStarSoloLiveStartRequest>> wrongs = {request(1), noChart};
+  for (const auto& cards : RefusedDecksOfSixteen(request(5)->CardIds, card).Concat({Array<int>::Repeat(0, 16)})) {
+    wrongs.Add(request(5));
+    wrongs.Last()->CardIds = cards;
+  }
+  for (const auto& wrong : wrongs) {
+    EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(wrong)), refused) << Join(" ", wrong->CardIds);
   }
   for (const int outOfTerm : {3, 4}) {
     EXPECT_EQ(StatusOf(raid.StartRaidAllStarSoloLiveAsync(request(outOfTerm))), ToInt(ApiStatusCode::TermsNotValid));

@@ -84,15 +84,9 @@ TEST_F(TowerLiveTest, AFloorStartsInOrderWithItsSongsAndTheDecksOwnCards) {
   EXPECT_EQ(StatusOf(Towers().StartAsync(Request(2))), Refused) << "the second floor before the first is cleared";
   EXPECT_EQ(StatusOf(Towers().StartAsync(Request(3))), Refused) << "a floor the tower does not have";
   EXPECT_EQ(StatusOf(Towers().StartAsync(Request(1, 99))), Refused) << "a chart of no song of the floor";
-  auto stranger = Request(1);
-  stranger->CardIds[1] = 114;
-  auto twice = Request(1);
-  twice->CardIds[1] = _card;
-  auto empty = Request(1);
-  empty->CardIds[0] = 0;
-  auto shortDeck = Request(1);
-  shortDeck->CardIds = {_card};
-  for (const auto& wrong : {stranger, twice, empty, shortDeck}) {
+  for (const auto& cards : RefusedDecksOfSixteen(Request(1)->CardIds, _card).Concat({Array<int>::Repeat(0, 16)})) {
+    auto wrong = Request(1);
+    wrong->CardIds = cards;
     EXPECT_EQ(StatusOf(Towers().StartAsync(wrong)), Refused) << Join(" ", wrong->CardIds);
   }
   auto ended = Request(1);
