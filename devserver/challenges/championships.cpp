@@ -1,3 +1,4 @@
+#include "devserver/challenges/challenge_plays.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "devserver/live/live_records.h"
@@ -23,14 +24,6 @@ struct ChampionshipSetlistRecord : RefCounted {
   RECORD(ChampionshipSetlistRecord, PlayDay, PlayCount, HighScore, HighScoreAt, EvaluationCounts);
 };
 
-/// The play that a start opened and its finish closes.
-struct ChampionshipPlay : RefCounted {
-  std::int64_t PlayId = 0;
-  int SetlistId = 0;
-  bool IsFinished = false;
-  RECORD(ChampionshipPlay, PlayId, SetlistId, IsFinished);
-};
-
 /// How the player stands in every championship.
 struct Championships : RefCounted {
   /// Championship id to the league chosen, once and for good.
@@ -40,12 +33,11 @@ struct Championships : RefCounted {
   Array<int> Entered;
   Map<int, Ref<ChampionshipSetlistRecord>> Setlists;
   std::int64_t LastPlayId = 0;
-  Ref<ChampionshipPlay> Current;
+  Ref<ChallengePlay> Current;
   RECORD(Championships, Leagues, EntryIds, Entered, Setlists, LastPlayId, Current);
 };
 
 DEFINE_RECORD(ChampionshipSetlistRecord);
-DEFINE_RECORD(ChampionshipPlay);
 DEFINE_RECORD(Championships);
 
 /// The players whose championship lives start together. Those who start the same set list within `FillAfter` of the
@@ -250,10 +242,7 @@ HANDLE(IChampionshipService, StartAsync, int setlistId) {
     Require(chart && chart->IsValid());
   }
   record->PlayCount++;
-  const auto play = New<ChampionshipPlay>();
-  play->PlayId = ++state->LastPlayId;
-  play->SetlistId = setlistId;
-  state->Current = play;
+  const auto play = OpenPlay(state->LastPlayId, state->Current, setlistId);
 
   const auto group = PlaceInGroup(call, me.Id(), setlistId);
   const auto sync = New<SyncServerInfo>();
@@ -268,9 +257,8 @@ HANDLE(IChampionshipService, FinishAsync, Ref<LiveFinishRequest> request) {
   Require(request != nullptr);
   const Account me = call.Me();
   const auto state = me.Get<Championships>();
-  const Ref<ChampionshipPlay> play = state->Current;
-  Require(play && play->PlayId == request->PlayIdx && !play->IsFinished);
-  const auto setlist = ChampionshipSetlistMaster::Get(play->SetlistId);
+  const auto play = PlayToFinish(state->Current, request->PlayIdx);
+  const auto setlist = ChampionshipSetlistMaster::Get(play->TargetId);
   ChampionshipInTerm(call, setlist->League()->Championship());
 
   const auto user = me.User();

@@ -1,4 +1,5 @@
 #include "devserver/accounts/rewards.h"
+#include "devserver/challenges/challenge_plays.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_records.h"
 #include "engine/serialization/record_definition.h"
@@ -23,22 +24,14 @@ struct QuestMapProgress : RefCounted {
   RECORD(QuestMapProgress, ClearedOrder, Period, Day, RewardedPlays, IsRecovered);
 };
 
-struct QuestPlay : RefCounted {
-  std::int64_t PlayId = 0;
-  int BlockId = 0;
-  bool IsFinished = false;
-  RECORD(QuestPlay, PlayId, BlockId, IsFinished);
-};
-
 struct Quests : RefCounted {
   Map<int, Ref<QuestMapProgress>> Maps;
   std::int64_t LastPlayId = 0;
-  Ref<QuestPlay> Current;
+  Ref<ChallengePlay> Current;
   RECORD(Quests, Maps, LastPlayId, Current);
 };
 
 DEFINE_RECORD(QuestMapProgress);
-DEFINE_RECORD(QuestPlay);
 DEFINE_RECORD(Quests);
 
 namespace {
@@ -116,11 +109,7 @@ HANDLE(IQuestService, StartAsync, int blockId, bool afterRecovery) {
           ApiStatusCode::ConditionNotSatisfied);
   Require(PlayableCount(*map, *progress) > 0, ApiStatusCode::LimitExceed);
   Require(!afterRecovery || progress->IsRecovered);
-  const auto play = New<QuestPlay>();
-  play->PlayId = ++quests->LastPlayId;
-  play->BlockId = blockId;
-  quests->Current = play;
-  return play->PlayId;
+  return OpenPlay(quests->LastPlayId, quests->Current, blockId)->PlayId;
 }
 
 /// Once for each start. A block whose condition the report meets pays its first clear's rewards the first time and its
@@ -129,9 +118,8 @@ HANDLE(IQuestService, FinishAsync, Ref<LiveFinishRequest> request, int chartId, 
   Require(request != nullptr);
   const Account me = call.Me();
   const auto quests = me.Get<Quests>();
-  const Ref<QuestPlay> play = quests->Current;
-  Require(play && play->PlayId == request->PlayIdx && !play->IsFinished);
-  const auto block = QuestBlockMaster::Get(play->BlockId);
+  const auto play = PlayToFinish(quests->Current, request->PlayIdx);
+  const auto block = QuestBlockMaster::Get(play->TargetId);
   const auto map = MapInTerm(call, block->MapPrimaryKey);
   const int playedChart = map->HasReset() ? chartId : block->ChartId;
   Require(ChartMaster::ContainsKey(playedChart));

@@ -16,13 +16,7 @@
 
 namespace Game {
 
-REGISTER(ChampionshipLivePresenter, _mainModule, _waitingView);
-
-Task<> ChampionshipLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
-  co_await LiveStartCutinModule::ShowForDeckAsync(startInfo->DeckId, caller);
-  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<ChampionshipLivePresenter>(startInfo))
-      .Forget();
-}
+REGISTER(ChampionshipLivePresenter, _waitingView);
 
 Task<> ChampionshipLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _startInfo = startInfo;
@@ -34,8 +28,6 @@ Task<> ChampionshipLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) 
   _playId = playId;
   _syncInfo = sync;
 }
-
-Task<> ChampionshipLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }
 
 Task<> ChampionshipLivePresenter::FinishOpenAsync() {
   if (_syncInfo) {
@@ -49,12 +41,7 @@ Task<> ChampionshipLivePresenter::FinishOpenAsync() {
       co_return;
     }
   }
-  co_await _mainModule->PlayAsync(_playId);
-}
-
-void ChampionshipLivePresenter::OnDestroy() {
-  Base::OnDestroy();
-  AssistOption::Discard();
+  co_await Base::FinishOpenAsync();
 }
 
 }  // namespace Game

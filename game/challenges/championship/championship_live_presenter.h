@@ -1,32 +1,30 @@
 #pragma once
 
-#include "game/app/startup/application_manager.h"
-#include "pumice/scene/module_base.h"
+#include "game/challenges/live/challenge_live_presenter_base.h"
 #include "shared/services/championship_service.h"
 
 namespace Game {
 
-class LiveMainPresenter;
-class LiveStartInfo;
-
 /// A set list of the championship, which waits for its group to be complete before it plays.
-class ChampionshipLivePresenter : public ModuleBase {
-  COMPONENT(ChampionshipLivePresenter, ModuleBase);
+class ChampionshipLivePresenter : public ChallengeLivePresenterBase {
+  COMPONENT(ChampionshipLivePresenter, ChallengeLivePresenterBase);
 
  public:
   MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
   /// Plays the live start's cut-in for the deck, then opens the live. A refused start leaves the caller's screen.
-  static Task<> StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller);
+  static Task<> StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
+    return StartWithCutinAsync<ChampionshipLivePresenter>(startInfo, caller);
+  }
 
   using ModuleBase::InitializeAsync;
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
-  Task<> OpenAsync() override;
+  /// Waits for the group first.
   Task<> FinishOpenAsync() override;
-  void OnDestroy() override;
 
  private:
-  Ref<LiveMainPresenter> _mainModule;
+  std::int64_t PlayId() const override { return _playId; }
+
   Ref<GameObject> _waitingView;
 
   Ref<LiveStartInfo> _startInfo;

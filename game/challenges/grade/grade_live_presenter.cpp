@@ -11,7 +11,6 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
-#include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "pumice/scene/scene_manager.h"
@@ -19,19 +18,13 @@
 
 namespace Game {
 
-REGISTER(GradeLivePresenter, _mainModule);
+REGISTER(GradeLivePresenter);
 
 namespace {
 
 const Route nextRoute(Routes::GradeNextLive, [] { return GradeLivePresenter::PlayNextAsync(); });
 
 }  // namespace
-
-Task<> GradeLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
-  co_await LiveStartCutinModule::ShowForDeckAsync(startInfo->DeckId, caller);
-  LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<GradeLivePresenter>(startInfo))
-      .Forget();
-}
 
 Task<> GradeLivePresenter::PlayNextAsync() {
   const auto run = GradeData::Current();
@@ -59,13 +52,6 @@ Task<> GradeLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
       co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().StartAsync.Handling(TermEnded)(request));
 }
 
-Task<> GradeLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }
-
-Task<> GradeLivePresenter::FinishOpenAsync() { return _mainModule->PlayAsync(GradeData::Current()->PlayId); }
-
-void GradeLivePresenter::OnDestroy() {
-  Base::OnDestroy();
-  AssistOption::Discard();
-}
+std::int64_t GradeLivePresenter::PlayId() const { return GradeData::Current()->PlayId; }
 
 }  // namespace Game

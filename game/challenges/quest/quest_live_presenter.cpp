@@ -23,7 +23,7 @@
 
 namespace Game {
 
-REGISTER(QuestLivePresenter, _mainModule);
+REGISTER(QuestLivePresenter);
 
 Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart) {
   return StartInfoOf(block, New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
@@ -81,14 +81,9 @@ Task<> QuestLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _playId = *started;
 }
 
-Task<> QuestLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }
-
-Task<> QuestLivePresenter::FinishOpenAsync() { return _mainModule->PlayAsync(_playId); }
-
 void QuestLivePresenter::OnDestroy() {
   Base::OnDestroy();
   Option::Discard();
-  AssistOption::Discard();
 }
 
 }  // namespace Game

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "game/app/startup/application_manager.h"
+#include "game/challenges/live/challenge_live_presenter_base.h"
 #include "game/masters/fwd.h"
-#include "pumice/scene/module_base.h"
 
 namespace Game {
 
-class LiveMainPresenter;
 class ChartModel;
-class LiveStartInfo;
 
 /// A block of a quest map, played on its own chart, deck, stage and settings.
-class QuestLivePresenter : public ModuleBase {
-  COMPONENT(QuestLivePresenter, ModuleBase);
+class QuestLivePresenter : public ChallengeLivePresenterBase {
+  COMPONENT(QuestLivePresenter, ChallengeLivePresenterBase);
 
  public:
   MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
@@ -28,12 +25,12 @@ class QuestLivePresenter : public ModuleBase {
   Task<> InitializeAsync(Ref<QuestBlockMaster> block, bool afterRecovery, Ref<ChartMaster> chosenChart);
   /// A block of a map that resets, prepared by the deck select: the player's own settings and deck.
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo);
-  Task<> OpenAsync() override;
-  Task<> FinishOpenAsync() override;
+  /// The presets end with the live.
   void OnDestroy() override;
 
  private:
-  Ref<LiveMainPresenter> _mainModule;
+  std::int64_t PlayId() const override { return _playId; }
+
   std::int64_t _playId = 0;
 };
 
