@@ -673,9 +673,10 @@ CONTROL_COMMAND(GrowthBattle, "growth-battle EVENT_ID SCORE (settles the last si
   return ToString(board->CheckFlag);
 }
 
-CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest (puts the last signed-in player's run on that block, "
-                              "or on its first chest; a battle there waits for its battle and a chest for its choice)") {
-  Require(arguments.Count() == 2);
+CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest [redraws] (puts the last signed-in player's run on "
+                              "that block, or on its first chest; a battle there waits for its battle and a chest for "
+                              "its choice; with redraws, the hand's resets are all there again)") {
+  Require(arguments.Count() == 2 || (arguments.Count() == 3 && arguments[2] == "redraws"));
   const auto run = RunOf(call.LastSignedIn(), ParseInt(arguments[0]));
   const auto board = run->Board;
   if (!board) return "no run";
@@ -686,6 +687,7 @@ CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest (puts the last s
                         : ParseInt(arguments[1]);
   Require(board->Blocks.HasIndex(index));
   board->CurrentBlockIndex = index;
+  if (arguments.Count() == 3) board->RemainResetCount = GetValue(CommonValueType::EventGrowthMaximumRedrawCount);
   board->UnselectedTreasureCandidate = nullptr;
   board->CheckFlag = GrowthCheckFlag::None;
   switch (board->Blocks[index]->Category) {

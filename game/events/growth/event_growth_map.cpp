@@ -82,6 +82,14 @@ Ref<GrowthBattleEnemyMaster> EnemyOf(const Ref<GrowthBlock>& block) {
   return block ? GrowthBattleEnemyMaster::GetOrDefault(block->ExtraInfo) : nullptr;
 }
 
+/// Whether the server has taken the board's treasure choice; if so, the member as it left them.
+Task<bool> ReadTreasureChoiceBackAsync(int eventId, int targetCardId, std::shared_ptr<Ref<GrowthMember>> member) {
+  const auto board = co_await Service().GetMapStatusAsync(eventId);
+  if (board->CheckFlag == GrowthCheckFlag::TreasureCheck) co_return false;
+  *member = board->Members.FirstOrDefault([&](const auto& each) { return each->CardId == targetCardId; });
+  co_return *member != nullptr;
+}
+
 /// The unit picture of a normal enemy, drawn for the run; a collaboration's own picture has none.
 int PictureIdOf(const GrowthBattleEnemyMaster& enemy, const Array<int>& randomEnemyIds) {
   if (enemy.EnemyType != GrowthEnemyType::Normal) return 0;
@@ -724,7 +732,7 @@ Task<Ref<GrowthMember>> EventGrowthTreasureRewardSelectPopup::ShowAsync(Ref<Even
     co_await decide->OnClick().FirstAsync();
     if (!_selected) continue;
     SoundPlayer::Play(OutgameSE::OK);
-    const auto answer = co_await SelectRewardAsync(event, _selected->Index).Settled();
+    const auto answer = co_await SelectRewardAsync(event, _selected->Index, data->TargetMember->CardId).Settled();
     if (answer.IsCanceled()) answer.Result();
     if (answer.IsFaulted()) continue;
     result = answer.Result();
@@ -736,9 +744,21 @@ Task<Ref<GrowthMember>> EventGrowthTreasureRewardSelectPopup::ShowAsync(Ref<Even
 }
 
 Task<Ref<TreasureSelectResult>> EventGrowthTreasureRewardSelectPopup::SelectRewardAsync(Ref<EventMaster> event,
-                                                                                    int selectIndex) {
-  const Ref<TreasureSelectResult> result = co_await UnlessEventEndedAsync(
-      Service().SelectTreasure.Handling(TermEnded)(event->Id, selectIndex), event);
+                                                                                    int selectIndex,
+                                                                                    int targetCardId) {
+  // An answer that came spoilt or never came may follow a choice that the server made: the board read back then no
+  // longer waits for one, and holds the member as the choice left them. Choosing again would only be refused.
+  const auto readBack = std::make_shared<Ref<GrowthMember>>();
+  const auto chosen = co_await Service().SelectTreasure.Handling(TermEnded).ReadingBack(
+      [event, targetCardId, readBack] { return ReadTreasureChoiceBackAsync(event->Id, targetCardId, readBack); })(
+      event->Id, selectIndex);
+  if (!chosen) {
+    const auto result = New<TreasureSelectResult>();
+    result->AffectedMember = *readBack;
+    co_return result;
+  }
+  if (chosen->IsRefused()) co_await LeaveEndedEventAsync(event);
+  const Ref<TreasureSelectResult> result = **chosen;
   Player::UpdateInventory(result->Inventory);
   co_return result;
 }

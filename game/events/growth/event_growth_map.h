@@ -375,7 +375,7 @@ class EventGrowthTreasureRewardSelectPopup : public ZVNPopupContentBase {
 
  private:
   /// The choice at the server; nothing is kept of a failed one.
-  Task<Ref<TreasureSelectResult>> SelectRewardAsync(Ref<EventMaster> event, int selectIndex);
+  Task<Ref<TreasureSelectResult>> SelectRewardAsync(Ref<EventMaster> event, int selectIndex, int targetCardId);
 
   Ref<EventGrowthTreasureRewardSelectListView> _listView;
   Ref<EventGrowthTreasureRewardSelectCellData> _selected;
