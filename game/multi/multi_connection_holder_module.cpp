@@ -59,17 +59,23 @@ const bool roomKind = LiveRoomModule::SetKind(TypeOf<MultiConnectionHolderModule
 
 bool IsMe(const RoomUser& user) { return Player::IsMe(user.Id); }
 
+const MultiLiveState MultiLiveState::Joined{};
+const MultiLiveState MultiLiveState::MusicSelect{.IsNeedToAbort = true, .IsMatched = true};
+const MultiLiveState MultiLiveState::MusicSelectBattle{.IsMatched = true};
+const MultiLiveState MultiLiveState::Live{.IsMatched = true, .IsLive = true};
+const MultiLiveState MultiLiveState::FinishLive{.IsMatched = true, .IsFinish = true};
+
 void MultiConnectionHolderModule::Awake() {
   _receiver->OnJoinAsObservable().Subscribe(this, [this](const Ref<RoomUser>& user) { AddOrUpdateUser(user); });
   _receiver->OnLeaveAsObservable().Subscribe(this, [this](UserId userId) { RemoveUser(userId); });
   _receiver->OnBeginMusicSelectAsObservable().Subscribe(this, [this] {
-    _liveState = IsBattle() ? MultiLiveState::MusicSelectBattle : MultiLiveState::MusicSelect;
+    _liveState = IsBattle() ? &MultiLiveState::MusicSelectBattle : &MultiLiveState::MusicSelect;
     SetPlaying(false);
     _playData.Clear();
   });
   _receiver->OnBeginLiveAsObservable().Subscribe(this, [this](const Ref<MultiLiveStartResponse>& start) {
     SetPlaying(true);
-    _liveState = MultiLiveState::Live;
+    _liveState = &MultiLiveState::Live;
     AssistStatuses = start->AssistStatuses;
   });
   _receiver->OnAllUserDifficultySelectedAsObservable().Subscribe(
@@ -80,7 +86,7 @@ void MultiConnectionHolderModule::Awake() {
   _receiver->OnFinishLiveAsObservable().Subscribe(this, [this](const std::pair<UserId, Ref<MultiLiveResult>>& finish) {
     const auto& [userId, result] = finish;
     _playData.Set(userId, {result->LiveFinishRequest->ScoreData, result->ClearRank});
-    if (Player::IsMe(userId)) _liveState = MultiLiveState::FinishLive;
+    if (Player::IsMe(userId)) _liveState = &MultiLiveState::FinishLive;
   });
 }
 
@@ -127,7 +133,7 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
   if (!Client().IsConnected()) co_await CreateClientAsync();
   SetInitialUsers(co_await Client().ReJoinPrivateRoomAsync());
   _isConnecting = true;
-  _liveState = MultiLiveState::Joined;
+  _liveState = &MultiLiveState::Joined;
   _receiver->Reset();
 }
 
@@ -241,7 +247,7 @@ Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> m
   }
   _channel = ApiClient::CreateChannel(matching->RoomServerUrl, false);
   co_await CreateClientAsync();
-  _liveState = MultiLiveState::Joined;
+  _liveState = &MultiLiveState::Joined;
 }
 
 Task<> MultiConnectionHolderModule::CreateClientAsync() {
@@ -264,9 +270,9 @@ Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
   if (IsDestroyed() || _connection != client.Invoker) co_return;
   _isConnecting = false;
 
-  if (_liveState >= MultiLiveState::Live) {
+  if (_liveState->IsLive || _liveState->IsFinish) {
     _connection = New<MockMultiLiveHub>(Player::Profile().Id(), _receiver);
-    if (_liveState == MultiLiveState::Live) _onInterruptLive.OnNext();
+    if (_liveState->IsLive) _onInterruptLive.OnNext();
     co_return;
   }
   InputBlockController::ForceRelease();
@@ -286,9 +292,8 @@ void MultiConnectionHolderModule::AddOrUpdateUser(const Ref<RoomUser>& user) {
 }
 
 void MultiConnectionHolderModule::RemoveUser(UserId userId) {
-  if (_liveState == MultiLiveState::Joined) _users.Remove(GetUser(userId));
-  // Outside battles, the song pick cannot go on with an empty seat.
-  if (_liveState == MultiLiveState::MusicSelect || Player::IsMe(userId)) _connection->Dispose();
+  if (!_liveState->IsMatched) _users.Remove(GetUser(userId));
+  if (_liveState->IsNeedToAbort || Player::IsMe(userId)) _connection->Dispose();
 }
 
 void MultiConnectionHolderModule::SetPlaying(bool isPlaying) {

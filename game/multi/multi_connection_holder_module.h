@@ -14,8 +14,24 @@ namespace Game {
 /// Whether that member of a room is the player.
 bool IsMe(const RoomUser& user);
 
-/// How far a stay in a room has come. From the song pick on the seats are fixed, and whoever leaves stays listed.
-enum class MultiLiveState { Joined, MusicSelect, MusicSelectBattle, Live, FinishLive };
+/// How far a stay in a room has come, told by what it means for a member who leaves and for a lost connection. The
+/// stay is always at one of the five stages below.
+struct MultiLiveState {
+  /// Any member leaving ends the player's stay: the song pick cannot go on with an empty seat.
+  bool IsNeedToAbort;
+  /// The seats are fixed, and whoever leaves stays listed.
+  bool IsMatched;
+  /// A lost connection interrupts the running live, which can go on alone.
+  bool IsLive;
+  /// The player's own result is in.
+  bool IsFinish;
+
+  static const MultiLiveState Joined;
+  static const MultiLiveState MusicSelect;
+  static const MultiLiveState MusicSelectBattle;
+  static const MultiLiveState Live;
+  static const MultiLiveState FinishLive;
+};
 
 /// One stay in a multiplayer room, from the matching to the end of the results: the connection, and all that the room's
 /// screens know of its members. The results of a solo live have one too, which never gets a client.
@@ -94,7 +110,7 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   Ref<RpcChannel> _channel;
   Ref<HubConnection> _connection;
   bool _isConnecting = false;
-  MultiLiveState _liveState = MultiLiveState::Joined;
+  const MultiLiveState* _liveState = &MultiLiveState::Joined;
   Array<Ref<RoomUser>> _users;
   Map<UserId, Play> _playData;
   Subject<int> _onUserChanged;
