@@ -1,5 +1,6 @@
 #include "game/cards/deck/deck_view.h"
 
+#include "engine/serialization/record_definition.h"
 #include "engine/text/icon.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
@@ -16,6 +17,7 @@
 
 namespace Game {
 
+DEFINE_RECORD_AS(EventSpecificSelectSaveData, "EventSpecificSelectSaveData");
 REGISTER(EventSpecificSelectView, _eventType);
 REGISTER(DeckView, _cardIcons, _emptyMarks, _emptySymbol, _lockedSymbol, _eventView, _eventPanel, _powerView, _gauge,
          _showWithoutEvent, _specificSelectViews, _eventBonusObjects, _otherBonusObjects, _otherBonusLabels);

@@ -7,7 +7,6 @@
 
 namespace Game {
 
-class EventSpecificSelectSaveData;
 class RaidBonusView;
 
 /// A raid boss as the deck view shows it: what it is, its picture and name, and the card that it favours.

@@ -2,6 +2,7 @@
 
 #include "game/events/event_scene_base.h"
 #include "game/ui/list/selectable_list.h"
+#include "game/ui/widgets/event_live_buttons.h"
 #include "shared/services/event_medley_service.h"
 
 namespace Game {
@@ -12,11 +13,11 @@ class MedleyJacketsView;
 
 /// The solo and multiplayer medley buttons with the ticket's price and the player's tickets. The event top's medley
 /// module and the live mode select show them.
-class EventMedleyButtons : public Component {
-  COMPONENT(EventMedleyButtons, Component);
+class EventMedleyButtons : public EventLiveButtons {
+  COMPONENT(EventMedleyButtons, EventLiveButtons);
 
  public:
-  Task<> RenderAsync(Ref<EventMaster> event);
+  Task<> RenderAsync(Ref<EventMaster> event) override;
 
  private:
   /// Every place that shows the ticket.

@@ -8,10 +8,9 @@
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
-#include "game/events/medley/event_medley.h"
-#include "game/events/rave/lounge/event_rave_buttons.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/ui/widgets/event_live_buttons.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {

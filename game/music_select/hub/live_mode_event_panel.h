@@ -6,8 +6,7 @@
 
 namespace Game {
 
-class EventMedleyButtons;
-class EventRaveButtons;
+class EventLiveButtons;
 
 /// The current event on the live hub: its logo, how long it runs, and the lives that only it offers.
 class LiveModeEventPanel : public Component {
@@ -34,9 +33,9 @@ class LiveModeEventPanel : public Component {
   /// By `EventType`.
   Array<EventButtonArray> _eventPlayButtons;
   /// A medley event's own: the solo and the room medley with the ticket's price.
-  Ref<EventMedleyButtons> _eventMedleyButtons;
+  Ref<EventLiveButtons> _eventMedleyButtons;
   /// A rave's own: the rave and the recording, as far as its tutorial has come.
-  Ref<EventRaveButtons> _eventRaveButtons;
+  Ref<EventLiveButtons> _eventRaveButtons;
   Ref<GameObject> _eventNewBadge;
   Ref<GameObject> _eventExpUpBalloon;
   /// Pictures that a raid may lay over the captions of its two buttons.

@@ -3,21 +3,12 @@
 #include "game/cards/deck/event_specific_select_view.h"
 #include "game/events/medley/event_medley.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
-#include "pumice/save_data/save_data.h"
 
 namespace Game {
 
 class DeckEventCardBonusView;
 class DeckEventView;
 class MedleyJacketsView;
-
-/// The set list or raid boss that the player last reckoned a deck for, by its tally. The medley's and the raid's
-/// choices share it, so that a choice made in one replaces the other.
-class EventSpecificSelectSaveData : public SaveData<EventSpecificSelectSaveData> {
- public:
-  int AggregationId = 0;
-  RECORD(EventSpecificSelectSaveData, AggregationId);
-};
 
 /// The set list of a medley event that a deck's power is reckoned for: its songs, its bonus, the player's standing on
 /// it, and the way to choose another.

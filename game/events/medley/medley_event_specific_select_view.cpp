@@ -1,6 +1,5 @@
-#include "game/cards/deck/medley_event_specific_select_view.h"
+#include "game/events/medley/medley_event_specific_select_view.h"
 
-#include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/sound/sound_player.h"
@@ -15,7 +14,6 @@
 
 namespace Game {
 
-DEFINE_RECORD_AS(EventSpecificSelectSaveData, "EventSpecificSelectSaveData");
 REGISTER(MedleyEventSpecificSelectView, _changeButton, _setlistName, _deckEventView, _jackets, _highScore, _rank,
          _rankOrdinal, _playObject, _noPlayObject, _deckEventCardView);
 REGISTER(MedleyEventSpecificSelectPopup, _listView);
