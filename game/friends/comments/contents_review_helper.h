@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/episode_board.h"
 #include "game/masters/fwd.h"
 #include "game/ui/sort_filter/sort_filter_model.h"
 #include "shared/services/episode_service.h"
@@ -43,16 +44,6 @@ class CommentSortModel : public SortFilterModel<Ref<ReviewCellModel>> {
 
  private:
   Ref<ContentsReviewSaveData> _saveData;
-};
-
-/// The address of an episode's board, which every comment call names. A unit's board covers its whole season, an
-/// event's the whole event.
-class ContentsReviewHelper {
- public:
-  /// Fails, as the master tables do, when a row that the key is read from is missing.
-  static Ref<Shared::EpisodeCommentCommonRequest> GetEpisodeCommentCommonRequestData(const EpisodeMaster& episode);
-  static int GetTargetId(const EpisodeMaster& episode);
-  static Shared::EpisodeCommentCategory CategoryToRequest(EpisodeCategory category);
 };
 
 }  // namespace Game

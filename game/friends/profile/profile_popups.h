@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/masters/fwd.h"
-#include "game/music_select/rating/user_rating_grid_view.h"
+#include "game/ui/music/user_rating_grid_view.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "shared/enums/music_enums.h"

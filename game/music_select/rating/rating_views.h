@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/masters/music/rating_master.h"
-#include "game/music_select/rating/user_rating_grid_view.h"
+#include "game/ui/music/user_rating_grid_view.h"
 #include "game/ui/list/selectable_list.h"
 
 namespace Game {

@@ -12,7 +12,7 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
-#include "game/friends/comments/review_info_view.h"
+#include "game/story/chapter_select/review_info_view.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/condition_master.h"
 #include "game/masters/date_time_helper.h"

@@ -2,7 +2,7 @@
 #include "game/friends/comments/contents_review_helper.h"
 #include "game/friends/comments/contents_review_main_presenter.h"
 #include "game/friends/comments/review_cell_list.h"
-#include "game/friends/comments/review_info_view.h"
+#include "game/story/chapter_select/review_info_view.h"
 #include "game/friends/comments/review_popups.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"

@@ -1,4 +1,4 @@
-#include "game/music_select/rating/user_rating_grid_view.h"
+#include "game/ui/music/user_rating_grid_view.h"
 
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"

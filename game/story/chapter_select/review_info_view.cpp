@@ -1,8 +1,8 @@
-#include "game/friends/comments/review_info_view.h"
+#include "game/story/chapter_select/review_info_view.h"
 
 #include "engine/text/text.h"
 #include "game/app/api_client.h"
-#include "game/friends/comments/contents_review_helper.h"
+#include "game/app/episode_board.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/friends_texts.h"
