@@ -4,7 +4,7 @@
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/deck/deck_selector.h"
+#include "game/challenges/deck/championship_deck_selector.h"
 #include "game/challenges/championship/championship_live_presenter.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/challenges/deck/saved_deck_choice.h"

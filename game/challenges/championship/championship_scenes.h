@@ -12,7 +12,7 @@
 namespace Game {
 
 class ChartInfoView;
-class DeckSelector;
+class ChampionshipDeckSelector;
 class LiveDeckSelectSaveData;
 class LiveStartInfo;
 class LoopText;
@@ -250,7 +250,7 @@ class ChampionshipDeckSelectPresenter : public ChampionshipSceneBase {
   Task<> StartAsync();
 
   Ref<Button> _startButton;
-  Ref<DeckSelector> _deckSelector;
+  Ref<ChampionshipDeckSelector> _deckSelector;
   Ref<ChartInfoView> _chartInfoView;
   Ref<Text> _currentDayLimitText;
   Ref<Button> _optionButton;

@@ -4,11 +4,12 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
-#include "game/cards/deck/deck_selector.h"
+#include "game/challenges/deck/championship_deck_selector.h"
+#include "game/ui/card/card_icon.h"
 
 namespace Game {
 
-void SavedDeckChoice::Initialize(const Ref<Object>& owner, Ref<DeckSelector> selector, Ref<Button> startButton,
+void SavedDeckChoice::Initialize(const Ref<Object>& owner, Ref<ChampionshipDeckSelector> selector, Ref<Button> startButton,
                                  std::string title) {
   _selector = std::move(selector);
   _startButton = std::move(startButton);
@@ -16,12 +17,12 @@ void SavedDeckChoice::Initialize(const Ref<Object>& owner, Ref<DeckSelector> sel
   _saveData = LiveDeckSelectSaveData::Load();
   const Array<int> deckIds = Player::Cards().Decks().Keys();
   if (!deckIds.Contains(_saveData->DeckId)) _saveData->DeckId = deckIds.First();
-  _selector->Initialize(DeckPowerGauge::DefaultMaximum(), {}, deckIds, false);
+  _selector->Initialize(deckIds);
   Choose(_saveData->DeckId);
 
   _selector->OnSelectChanged().Subscribe(owner, [this](int index) { Choose(_selector->Data()[index]); });
-  _selector->OnTapCardIcon().Subscribe(owner, [this](const DeckSlotTap& slot) {
-    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.Index, _title);
+  _selector->OnTapCardIcon().Subscribe(owner, [this](const std::pair<Ref<CardIcon>, int>& slot) {
+    return Routes::LiveDeckCardSelect.OpenAsync(_saveData->DeckId, slot.second, _title);
   });
 }
 

@@ -10,7 +10,7 @@
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/deck/deck_selector.h"
+#include "game/challenges/deck/championship_deck_selector.h"
 #include "game/challenges/deck/saved_deck_choice.h"
 #include "game/challenges/grade/grade_live_presenter.h"
 #include "game/live/chart_info_view.h"

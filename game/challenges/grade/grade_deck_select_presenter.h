@@ -7,7 +7,7 @@
 namespace Game {
 
 class ChartInfoView;
-class DeckSelector;
+class ChampionshipDeckSelector;
 class LiveDeckSelectSaveData;
 class LiveStartInfo;
 
@@ -30,7 +30,7 @@ class GradeDeckSelectPresenter : public GradeSceneBase {
   Task<> StartAsync();
 
   Ref<Button> _startButton;
-  Ref<DeckSelector> _deckSelector;
+  Ref<ChampionshipDeckSelector> _deckSelector;
   Ref<ChartInfoView> _chartInfoView;
   Ref<Button> _optionButton;
   Ref<Text> _maxHP;
