@@ -39,7 +39,7 @@ void SlotAutoSaveData::SetBonusTime(const Ref<SlotBonusTime>& bonusTime) {
 }
 
 bool SlotAutoSaveData::CanOfferExtension(const Ref<Game::EventMaster>& event) const {
-  if (!event->IsOpeningTerm() || IsBonusTime() || _isCheckedBonusTimeExtendable || IsShowingBonusTimeExtendPopup) {
+  if (!event->IsOpeningTerm() || IsBonusTime() || _isCheckedBonusTimeExtendable || _isShowingBonusTimeExtendablePopup) {
     return false;
   }
   const int seconds = GetValue(CommonValueType::EventSlotExtendableBonusTimeSeconds);

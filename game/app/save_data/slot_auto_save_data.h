@@ -40,8 +40,8 @@ class SlotAutoSaveData : public SaveData<SlotAutoSaveData> {
   Array<int> RewardIds;
   int ChanceCount = 0;
   int BonusTimeExtendCount = 0;
-  /// Not saved.
-  bool IsShowingBonusTimeExtendPopup = false;
+  /// An extension offer or the extend popup opened with this copy of the record is on screen; not saved.
+  void IsShowingBonusTimeExtendPopup(bool isShowing) { _isShowingBonusTimeExtendablePopup = isShowing; }
   RECORD(SlotAutoSaveData, EventId, Multiplier, RewardIds, ChanceCount, BonusTimeExtendCount, _bonusTimeEndDateTicks,
          _isCheckedBonusTimeExtendable, _isSkipBonusTimeNoticeTips, _skipBonusTimeNoticeTipsTicks,
          _skipBonusTimeNoticeTipsEventId);
@@ -52,6 +52,7 @@ class SlotAutoSaveData : public SaveData<SlotAutoSaveData> {
   bool _isSkipBonusTimeNoticeTips = false;
   std::int64_t _skipBonusTimeNoticeTipsTicks = 0;
   int _skipBonusTimeNoticeTipsEventId = 0;
+  bool _isShowingBonusTimeExtendablePopup = false;
 };
 
 }  // namespace Game

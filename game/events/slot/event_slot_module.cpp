@@ -4,6 +4,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/modules/zvn_debug_starter.h"
 #include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/slot_auto_save_data.h"
@@ -36,7 +37,21 @@ Task<Ref<EventModuleBase>> LoadModuleAsync(EventTopParts parts) {
 
 const bool registered = EventTopPresenter::RegisterModule(EventType::Slot, LoadModuleAsync);
 
+/// Opens the module alone, with empty data for the event of now.
+class EventSlotDebugStarter : public ZVNDebugStarter<EventSlotModule> {
+  COMPONENT(EventSlotDebugStarter, ZVNDebugStarter<EventSlotModule>);
+
+ protected:
+  Task<> InitializeAsync(Ref<EventSlotModule> module) override {
+    co_await module->InitializeAsync(New<EventSlotData>(), EventMaster::GetCurrentOrDefault());
+    // The event top shows its module; alone, the module shows itself.
+    ShowOnceOpenAsync(module, [module] { return module->ShowAsync(); }).Forget();
+  }
+};
+
 }  // namespace
+
+REGISTER(EventSlotDebugStarter);
 
 bool CanShow(const Ref<EventSlotData>& data) {
   return data && data->ChanceTimeCount >= 0 && data->ResultGetMedalBaseAmount >= 0;

@@ -123,8 +123,8 @@ Task<std::optional<int>> SlotBonusExtendPopup::ShowAsync(Ref<EventMaster> master
   SetTitle(GameText::SlotBonusExtendTitle);
   _master = master;
   _saveData = saveData;
-  saveData->IsShowingBonusTimeExtendPopup = true;
-  Disposable([saveData] { saveData->IsShowingBonusTimeExtendPopup = false; }).AddTo(Ref(this));
+  saveData->IsShowingBonusTimeExtendPopup(true);
+  Disposable([saveData] { saveData->IsShowingBonusTimeExtendPopup(false); }).AddTo(Ref(this));
   // A chain of extensions ends with the window of its last end.
   if (saveData->BonusTimeEndDate().AddSeconds(WindowSeconds()) < DateTimeHelper::Now()) {
     saveData->BonusTimeExtendCount = 0;
@@ -222,11 +222,11 @@ Task<Ref<SlotBonusTime>> ConfirmBonusTimeExtendAndExecuteAsync(Ref<SlotAutoSaveD
                                                                Ref<EventMaster> master) {
   if (!saveData->CanOfferExtension(master)) co_return nullptr;
   const DateTime windowEnd = saveData->BonusTimeEndDate().AddSeconds(WindowSeconds());
-  saveData->IsShowingBonusTimeExtendPopup = true;
+  saveData->IsShowingBonusTimeExtendPopup(true);
   const bool accepted =
       co_await ShowConfirmAsync(GameText::SlotBonusNoticeExtend.Format(windowEnd.ToString("MM/dd HH:mm")),
                                 "キャンセル", std::string(GameText::Extend));
-  saveData->IsShowingBonusTimeExtendPopup = false;
+  saveData->IsShowingBonusTimeExtendPopup(false);
   saveData->SaveExtensionOffered();
   if (!accepted) co_return nullptr;
   co_return co_await SlotBonusExtendPopup::ExtendAsync(master, saveData);

@@ -116,9 +116,9 @@ TEST_F(Slot, TheExtensionIsOfferedOnceForEachEndInsideItsWindow) {
   EXPECT_FALSE(save->CanOfferExtension(event));
   SetNow("2030-01-03 12:15");
   EXPECT_TRUE(save->CanOfferExtension(event));
-  save->IsShowingBonusTimeExtendPopup = true;
+  save->IsShowingBonusTimeExtendPopup(true);
   EXPECT_FALSE(save->CanOfferExtension(event));
-  save->IsShowingBonusTimeExtendPopup = false;
+  save->IsShowingBonusTimeExtendPopup(false);
   save->SaveExtensionOffered();
   EXPECT_FALSE(SlotAutoSaveData::Load()->CanOfferExtension(event));
   // A new end asks again; the window of an hour closes it.
