@@ -290,6 +290,9 @@ class LongestFrame {
   Array<double> Frames;
   /// What every frame cost the processor over all cores, which hardly depends on what else the machine does.
   Array<double> Work;
+  /// To tell what the span made and read: a screen that loaded all it shows before makes and reads nothing.
+  const int TexturesBefore = TexturesMade();
+  const double ReadsBefore = ReadCalls();
 
  private:
   void EndFrame() {
@@ -341,6 +344,8 @@ void BenchFrames(Driver&, const Step& step) {
     Figure{"  the median frame", Percentile(longestFrame->Frames, 0.5), "ms"}.Print();
     Figure{"  CPU over all cores a frame, median", Percentile(longestFrame->Work, 0.5), "ms"}.Print();
   }
+  Figure{"  textures made", static_cast<double>(TexturesMade() - longestFrame->TexturesBefore), "", 0}.Print();
+  Figure{"  reads of files", ReadCalls() - longestFrame->ReadsBefore, "", 0}.Print();
   longestFrame.reset();
 }
 
