@@ -14,26 +14,32 @@ class StockItemAmountChangeView;
 /// What the four screens of a run's deck edit share, from the event top to the run's start.
 class EventGrowthDeckEditSceneContext : public RefCounted {
  public:
-  struct MemberSelect {
+  /// The slot that a select screen edits.
+  struct SelectSceneContextBase {
     int Index = 0;
+  };
+  /// With the slot's member when the select was opened.
+  struct MemberSelectSceneContext : SelectSceneContextBase {
     Ref<GrowthMember> SelectedMember;
   };
-  struct ActionCardSelect {
-    int Index = 0;
+  /// With the slot's card when the select was opened.
+  struct ActionCardSelectSceneContext : SelectSceneContextBase {
     Ref<GrowthActionCard> SelectedCard;
   };
 
   EventGrowthDeckEditSceneContext(Ref<Game::EventMaster> master, const EventGrowthData& data);
 
-  void SetMemberSelectSceneContext(int index, Ref<GrowthMember> member) { MemberSelectData = {index, member}; }
-  void SetActionCardSelectSceneContext(int index, Ref<GrowthActionCard> card) { ActionCardSelectData = {index, card}; }
+  void SetMemberSelectSceneContext(int index, Ref<GrowthMember> member) { MemberSelectData = {{index}, member}; }
+  void SetActionCardSelectSceneContext(int index, Ref<GrowthActionCard> card) {
+    ActionCardSelectData = {{index}, card};
+  }
   void AddUnlockedMember(int cardId) { UnlockedMemberIds.Add(cardId); }
 
   Ref<Game::EventMaster> EventMaster;
   Ref<EventGrowthDeckModel> DeckModel;
   Set<int> UnlockedMemberIds;
-  MemberSelect MemberSelectData;
-  ActionCardSelect ActionCardSelectData;
+  MemberSelectSceneContext MemberSelectData;
+  ActionCardSelectSceneContext ActionCardSelectData;
 };
 
 /// Base of the deck edit's screens: each is built from the shared context, afresh whenever it is come back to.

@@ -14,6 +14,8 @@ namespace Game {
 class LiveStartGrowthInfo : public RefCounted {
  public:
   LiveStartGrowthInfo(int battleEnemyId, const Array<Ref<GrowthMember>>& members);
+  /// A battle against the event's first enemy, fought by the members it offers, for developers.
+  static Ref<LiveStartGrowthInfo> CreateMock(int eventId);
 
   /// Made-up cards that carry what the members have trained, in deck order.
   const Array<Ref<Card>>& Cards() const { return _cards; }

@@ -1,0 +1,132 @@
+#include "engine/core/random.h"
+#include "game/app/api_client.h"
+#include "game/app/modules/zvn_debug_starter.h"
+#include "game/app/term_filter.h"
+#include "game/events/growth/event_growth_deck.h"
+#include "game/events/growth/event_growth_deck_edit.h"
+#include "game/events/growth/event_growth_music_select.h"
+#include "game/events/growth/live_start_growth_info.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/common/common_value_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/growth_card_masters.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/services/event_growth_service.h"
+#include "shared/services/event_service.h"
+
+// Starters that open the growth event's screens alone, for developers: each takes the first growth event in its term,
+// or else the one that ends last.
+namespace Game {
+namespace {
+
+constexpr int MockChartId = 1100012;
+constexpr int MockDeckId = 1;
+
+Ref<EventMaster> GrowthEvent() {
+  const auto isGrowth = [](const Ref<EventMaster>& event) { return event->Type == EventType::Growth; };
+  const auto inTerm = EventMaster::FirstOrDefault([&](const auto& event) { return isGrowth(event) && event->IsValidTerm(); });
+  return inTerm ? inTerm : EventMaster::Where(isGrowth).OrderBy([](const auto& event) { return event->EndDate; }).LastOrDefault();
+}
+
+/// Four member slots, eight action-card slots and three members unlocked, out of what the event offers.
+Ref<EventGrowthData> MockGrowthData(const Ref<EventMaster>& event) {
+  const auto data = New<EventGrowthData>();
+  const auto offered = GrowthUnlockMaster::Where([&](const auto& row) { return row->EventsPrimaryKey.Contains(event->Id); })
+                           .Select([](const auto& row) { return row->LockMemberPrimaryKey; });
+  data->MemberIds = {0, 0, 0, 0};
+  for (int i = 0; i < std::min(4, offered.Count()); ++i) data->MemberIds[i] = offered[i];
+  data->ActionCardIds = Array<int>::OfSize(8);
+  data->UnlockedCardIds = offered.Take(3);
+  return data;
+}
+
+/// Opens one of the deck edit's screens with a context made from the event's data as the server holds it, or from a
+/// fixed sample with `_useMock`.
+template <class T>
+class EventGrowthDeckEditDebugStarterBase : public ZVNDebugStarter<T> {
+  GENERIC_COMPONENT(EventGrowthDeckEditDebugStarterBase, (ZVNDebugStarter<T>), _useMock);
+
+ protected:
+  Task<> InitializeAsync(Ref<T> scene) override {
+    const auto event = GrowthEvent();
+    Ref<EventGrowthData> data;
+    // Out of its term the server would only refuse, so the sample stands in.
+    if (_useMock || !event->IsValidTerm()) {
+      data = MockGrowthData(event);
+    } else {
+      const auto info = co_await UnlessEventEndedAsync(
+          ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
+      data = info->EventData.template As<EventGrowthData>();
+      if (!data) data = MockGrowthData(event);
+    }
+    const auto context = New<EventGrowthDeckEditSceneContext>(event, *data);
+    Prepare(*context);
+    co_await scene->InitializeAsync(context);
+  }
+
+  virtual void Prepare(EventGrowthDeckEditSceneContext&) {}
+
+  bool _useMock = false;
+};
+
+class EventGrowthMemberDeckEditDebugStarter : public EventGrowthDeckEditDebugStarterBase<EventGrowthMemberDeckEditPresenter> {
+  COMPONENT(EventGrowthMemberDeckEditDebugStarter,
+            EventGrowthDeckEditDebugStarterBase<EventGrowthMemberDeckEditPresenter>);
+};
+
+class EventGrowthActionCardDeckEditDebugStarter
+    : public EventGrowthDeckEditDebugStarterBase<EventGrowthActionCardDeckEditPresenter> {
+  COMPONENT(EventGrowthActionCardDeckEditDebugStarter,
+            EventGrowthDeckEditDebugStarterBase<EventGrowthActionCardDeckEditPresenter>);
+};
+
+/// A random member slot, holding the deck's first member.
+class EventGrowthMemberSelectDebugStarter : public EventGrowthDeckEditDebugStarterBase<EventGrowthMemberSelectPresenter> {
+  COMPONENT(EventGrowthMemberSelectDebugStarter, EventGrowthDeckEditDebugStarterBase<EventGrowthMemberSelectPresenter>);
+
+ protected:
+  void Prepare(EventGrowthDeckEditSceneContext& context) override {
+    const int slots = GetValue(CommonValueType::EventGrowthExactGrowthMemberCount);
+    context.SetMemberSelectSceneContext(Random::Range(0, slots), context.DeckModel->Members().FirstOrDefault());
+  }
+};
+
+/// A random action-card slot, holding the deck's first card.
+class EventGrowthActionCardSelectDebugStarter
+    : public EventGrowthDeckEditDebugStarterBase<EventGrowthActionCardSelectPresenter> {
+  COMPONENT(EventGrowthActionCardSelectDebugStarter,
+            EventGrowthDeckEditDebugStarterBase<EventGrowthActionCardSelectPresenter>);
+
+ protected:
+  void Prepare(EventGrowthDeckEditSceneContext& context) override {
+    const int slots = GetValue(CommonValueType::EventGrowthExactDeckCount);
+    context.SetActionCardSelectSceneContext(Random::Range(0, slots), context.DeckModel->ActionCards().FirstOrDefault());
+  }
+};
+
+/// A battle's deck select without the board: one chart, the event's sample battle, the first deck.
+class EventGrowthLiveDeckSelectDebugStarter : public ZVNDebugStarter<EventGrowthLiveDeckSelectPresenter> {
+  COMPONENT(EventGrowthLiveDeckSelectDebugStarter, ZVNDebugStarter<EventGrowthLiveDeckSelectPresenter>);
+
+ protected:
+  Task<> InitializeAsync(Ref<EventGrowthLiveDeckSelectPresenter> scene) override {
+    const auto event = GrowthEvent();
+    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false);
+    if (const auto chart = ChartMaster::GetOrDefault(MockChartId)) {
+      info->Charts = {New<ChartModel>(chart, nullptr)};
+    }
+    info->GrowthInfo = LiveStartGrowthInfo::CreateMock(event->Id);
+    info->DeckId = MockDeckId;
+    return scene->InitializeAsync(info, event);
+  }
+};
+
+}  // namespace
+
+REGISTER(EventGrowthMemberDeckEditDebugStarter);
+REGISTER(EventGrowthActionCardDeckEditDebugStarter);
+REGISTER(EventGrowthMemberSelectDebugStarter);
+REGISTER(EventGrowthActionCardSelectDebugStarter);
+REGISTER(EventGrowthLiveDeckSelectDebugStarter);
+
+}  // namespace Game
