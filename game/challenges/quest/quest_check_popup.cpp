@@ -1,5 +1,7 @@
 #include "game/challenges/quest/quest_check_popup.h"
 
+#include "game/challenges/quest/quest_mission_panel.h"
+
 #include "engine/serialization/json.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
@@ -20,8 +22,7 @@
 
 namespace Game {
 
-REGISTER(QuestCheckPopup, _tab, _tabContents, _jacketImage, _musicName, _musicLevel, _lengthText, _missionText,
-         _assistImage, _musicInfoButton, _clubImage, _itemBase, _itemEmptyMessage, _cardIcons, _optionTitle,
+REGISTER(QuestCheckPopup, _tab, _tabContents, _musicView, _missionText, _musicInfoButton, _clubImage, _itemBase, _itemEmptyMessage, _cardIcons, _optionTitle,
          _optionDescription, _optionCategoryBase, _optionItemBase);
 
 Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> QuestCheckPopup::DescriptionLines(
@@ -48,13 +49,8 @@ Task<> QuestCheckPopup::ShowAsync(Ref<QuestBlockMaster> quest) {
   SetTabContent(_tab->Create({"ライブ情報", "クラブ情報", "ユニット情報", "オプション情報"}), _tabContents);
 
   const auto chart = ChartMaster::Get(quest->ChartId);
-  _musicName->SetText(chart->Music()->GetNameOrHiddenString());
-  _musicLevel->SetText(Format("{0}  Lv.{1}", ToUpper(ToString(chart->Difficulty)), chart->LevelText()));
-  _lengthText->SetText(quest->ChartSection == ChartSectionType::Full ? "Full" : "Short");
+  _musicView->SetData(quest);
   _missionText->SetText(Format(DisplayName(quest->ConditionType), quest->ConditionValue));
-  BindAsync(chart->Music()->GetJacketPath(), _jacketImage).Forget();
-  if (const auto assist = quest->AssistOption()) BindAsync(assist->GetTexturePath(), _assistImage).Forget();
-  _assistImage->SetActive(quest->AssistOption() != nullptr);
   const auto music = chart->Music();
   _musicInfoButton->SetInteractable(music->IsValidTerm());
   AddSE(_musicInfoButton->OnClick()).Subscribe(this, [music] { return ShowPopupAsync<MusicDetailPopup>(music); });

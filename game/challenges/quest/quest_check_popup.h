@@ -7,6 +7,7 @@ namespace Game {
 
 class CardIcon;
 class ClubBackgroundModule;
+class QuestMusicView;
 class Tab;
 
 /// All that a block of a map without resets fixes: its song, the unit of cards, the club's items and the settings
@@ -29,12 +30,8 @@ class QuestCheckPopup : public ZVNPopupContentBase {
 
   Ref<Tab> _tab;
   Array<Ref<GameObject>> _tabContents;
-  Ref<RawImage> _jacketImage;
-  Ref<Text> _musicName;
-  Ref<Text> _musicLevel;
-  Ref<Text> _lengthText;
+  Ref<QuestMusicView> _musicView;
   Ref<Text> _missionText;
-  Ref<RawImage> _assistImage;
   Ref<Button> _musicInfoButton;
   /// The club's stage as the live shows it, with a note falling at the preset's speed.
   Ref<RawImage> _clubImage;

@@ -25,6 +25,7 @@
 #include "game/challenges/quest/quest_map_background_object.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "game/challenges/quest/quest_map_model.h"
+#include "game/challenges/quest/quest_mission_panel.h"
 #include "game/challenges/quest/quest_music_select_presenter.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live_result/live_result_data.h"
@@ -57,8 +58,8 @@ namespace Game {
 REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
          _blockNameArea, _normalBlockName);
 REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _mapTransform, _mapCharacter,
-         _mapCharacterRect, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _missionText, _infoButton,
-         _playableCountText, _startButton, _musicSelectButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
+         _mapCharacterRect, _missionPanel, _playableCountText, _startButton, _musicSelectButton, _startLockText,
+         _recoveryStockIcon, _recoveryStockValueText);
 
 namespace {
 
@@ -142,9 +143,6 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
   for (const auto& button : {_startButton, _musicSelectButton}) {
     button->OnClick().Subscribe(this, [this] { OnPushDecideButton().Forget(); });
   }
-  AddSE(_infoButton->OnClick()).Subscribe(this, [this] {
-    return ShowPopupAsync<QuestCheckPopup>(_model->CurrentBlock()->Master);
-  });
   // The scenery follows the road.
   _scroll->OnValueChanged().Subscribe(this, [this](Vector2) {
     if (_background) _background->SetBlock(ScrollBlockPosition());
@@ -298,23 +296,8 @@ void QuestMapPresenter::UpdateMissionPanel() {
   const auto chart = ChartMaster::GetOrDefault(block->ChartId);
   const DateTime now = DateTimeHelper::Now();
 
-  // The block's song and its condition.
-  _lengthText->SetText(block->ChartSection == ChartSectionType::Full ? "Full" : "Short");
-  _missionText->SetText(Format(DisplayName(block->ConditionType), block->ConditionValue));
+  _missionPanel->SetData(block);
   const bool showsChart = chart && !map.HasReset();
-  _infoButton->SetActive(!map.HasReset());
-  _level->GetGameObject()->SetActive(showsChart);
-  _difficultyLabel->SetActive(showsChart);
-  if (showsChart) {
-    _musicName->SetText(chart->Music()->GetNameOrHiddenString());
-    _level->SetText(chart->LevelText());
-    _difficultyLabel->SetData(chart->Difficulty);
-    BindAsync(chart->Music()->GetJacketPath(), _jacketImage, _jacketLoadCanceller.Token()).Forget();
-  } else {
-    _musicName->SetText("選択した楽曲でプレイ可能");
-    BindAsync(MusicMaster::HiddenJacketPath, _jacketImage, _jacketLoadCanceller.Token()).Forget();
-  }
-  _musicName->Play();
   if (map.HasBGM()) {
     SoundPlayer::PlayBGM(std::string(map.BGM));
   } else if (showsChart) {

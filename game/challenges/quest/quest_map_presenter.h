@@ -7,10 +7,9 @@
 
 namespace Game {
 
-class DifficultyLabel;
 class RewardIcon;
-class LoopText;
 class QuestMapBackgroundObject;
+class QuestMapMissionPanel;
 class QuestMapModel;
 class SDCharacter;
 struct QuestBlockData;
@@ -100,13 +99,7 @@ class QuestMapPresenter : public StandardSceneBase {
   Ref<RectTransform> _mapTransform;
   Ref<SDCharacter> _mapCharacter;
   Ref<RectTransform> _mapCharacterRect;
-  Ref<RawImage> _jacketImage;
-  Ref<LoopText> _musicName;
-  Ref<DifficultyLabel> _difficultyLabel;
-  Ref<Text> _level;
-  Ref<Text> _lengthText;
-  Ref<Text> _missionText;
-  Ref<Button> _infoButton;
+  Ref<QuestMapMissionPanel> _missionPanel;
   Ref<Text> _playableCountText;
   Ref<Button> _startButton;
   Ref<Button> _musicSelectButton;
@@ -126,7 +119,6 @@ class QuestMapPresenter : public StandardSceneBase {
   int _moving = 0;
   bool _needsPlacing = false;
   AutoCancellationTokenSource _stockLoadCanceller;
-  AutoCancellationTokenSource _jacketLoadCanceller;
 };
 
 }  // namespace Game
