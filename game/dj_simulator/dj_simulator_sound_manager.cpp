@@ -37,6 +37,7 @@ namespace {
 constexpr const char* SESheet = "se/DJSimulatorSE";
 /// The tap packs' name for a perfect hit, which a scratch sounds like.
 constexpr const char* ScratchCue = "perfect";
+constexpr int MeasuredFrame = 3;
 
 }  // namespace
 
@@ -52,7 +53,10 @@ void DJSimulatorSoundManager::Initialize() {
 
   _sePlayer = New<AudioPlayer>();
   _seAcb.emplace(SESheet);
-  OnChangingMusic().Subscribe(this, [this](int) { _nextDisc->IsPlaying = true; });
+  OnChangingMusic().Subscribe(this, [this](int) {
+    _nextDisc->IsPlaying = true;
+    _framesIntoMix = 0;
+  });
   for (const auto& disc : {_currentDisc, _nextDisc}) {
     disc->OnScratch().Subscribe(this, [this] {
       PlaySE(ScratchCue, LiveSECategory::Scratch);
@@ -306,6 +310,14 @@ void DJSimulatorSoundManager::Update() {
   if (heard > _time) _time = heard;
   UpdateMeasurePosition();
   UpdateEffect(EffectData, false);
+  // Once both songs have run for a few frames, the log says how far from its bar the next one came in.
+  if (_framesIntoMix && ++*_framesIntoMix == MeasuredFrame) {
+    _framesIntoMix.reset();
+    if (const auto error = MixAlignmentError()) {
+      Log::Info(Format("dj simulator: song {0} came in {1:F2} ms from its bar, {2:F2} s into the run",
+                       _nextMusic ? _nextMusic->MusicPrimaryKey : 0, *error * 1000, TotalTime()));
+    }
+  }
   if (_availableMusicChange && _time > _mixBeginTime) MixAsync().Forget();
 
   const float total = _time + _playedTime;

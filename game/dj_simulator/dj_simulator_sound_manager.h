@@ -91,6 +91,7 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   /// Of a free mix: played already, the current one included.
   Set<int> _usedMusicIds;
   bool _isSetlist = false;
+  std::optional<int> _framesIntoMix;
   float _mixBeginTime = std::numeric_limits<float>::max();
   bool _availableMusicChange = true;
   float _playedTime = 0;

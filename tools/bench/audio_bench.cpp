@@ -53,6 +53,52 @@ void MixTwoStretchedSongs32EffectsAndReverb(benchmark::State& state) {
 }
 BENCHMARK(MixTwoStretchedSongs32EffectsAndReverb)->Unit(benchmark::kMillisecond);
 
+/// The DJ booth at its busiest: two stretched songs, both sent through every effect bus at once while every effect's
+/// parameters move each frame, as held and dragged buttons move them, and a sound button or a scratch four times a
+/// second. In a run one effect holds at a time, so this is more than a player can ask for. The counter is the share of
+/// one core that the mixer takes.
+void MixTheBoothsTwoSongsThroughEveryEffect(benchmark::State& state) {
+  Audio::Reset();
+  const auto sheet = New<CueSheet>(SongFile(4));
+  sheet->SetKey(1);
+  // The gate needs no bus: it switches the song on and off.
+  constexpr std::array<std::string_view, 5> Buses{"LOWPASS", "HIGHPASS", "REVERB", "ECHO", "ROLL"};
+  std::array<AudioPlayer, 3> players;
+  for (int song = 0; song < 2; ++song) {
+    AudioPlayer& player = players[song];
+    player.SetCue(sheet, 0);
+    player.SetLoop(true);
+    player.SetVoicePoolIdentifier(AudioPlayer::TimeStretchPoolId);
+    player.SetBusSendLevel(Audio::MasterBus, 0);
+    for (const auto bus : Buses) player.SetBusSendLevel(bus, 1);
+    player.Start();
+  }
+  players[2].SetCue(sheet, 0);
+
+  std::vector<AudioFrame> output;
+  for (auto _ : state) {
+    for (int frame = 0; frame < 60; ++frame) {
+      const float drag = 0.5f + 0.5f * std::sin(0.1f * static_cast<float>(frame));
+      Audio::SetBusEffectParameter("LOWPASS", "Filter", 0, 500 + 11500 * drag);
+      Audio::SetBusEffectParameter("HIGHPASS", "Filter", 0, 80 + 2320 * drag);
+      Audio::SetBusEffectParameter("REVERB", "Reverb", 0, 0.8f + 2.7f * drag);
+      Audio::SetBusEffectParameter("REVERB", "Reverb", 1, 0.15f + 0.45f * drag);
+      Audio::SetBusEffectParameter("ECHO", "Echo", 0, 4 + 12 * drag);
+      Audio::SetBusEffectParameter("ROLL", "Roll", 0, 8 + 24 * drag);
+      if (frame % 15 == 0) players[2].Start();
+      for (int song = 0; song < 2; ++song) {
+        players[song].SetTimeStretchRatio(1 + 0.0005f * static_cast<float>(frame));
+        players[song].UpdateAll();
+      }
+      output.clear();
+      Audio::Advance(1.0 / 60, &output);
+    }
+  }
+  state.counters["core%"] =
+      benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(MixTheBoothsTwoSongsThroughEveryEffect)->Unit(benchmark::kMillisecond);
+
 /// A sheet with a cue of each category: a long one for music, a short one for taps and one of a second for the rest.
 std::vector<uint8_t> CategoriesFile() {
   const auto sound = [](double seconds, double hertz) {

@@ -20,6 +20,9 @@ constexpr int RunUpMs = 100;
 constexpr int HandOverFadeMs = 250;
 /// For a chart without bar lines.
 constexpr float DefaultMeasureLength = 2;
+/// How long before the transition the next song's start is scheduled, and how far ahead of the output at least.
+constexpr double ScheduleAheadSeconds = 0.3;
+constexpr double MinimumStartLeadSeconds = 0.06;
 
 int64_t ToMilliseconds(float seconds) { return static_cast<int64_t>(seconds * 1000); }
 
@@ -93,28 +96,36 @@ Task<> SoundManagerBase::MixAsync(Ref<DJTransitionBase> transition, Cancellation
 
 Task<bool> SoundManagerBase::TryMixAsync(Ref<DJTransitionBase> transition, CancellationToken token) {
   const float cue = transition->NextSongCuePoint();
+  const float start = transition->TransitionStartTime();
   const float halfFrame = 0.5f / static_cast<float>(Engine::Time::TargetFrameRate());
   const auto nextTime = [this] { return GetTimeFromSamples(_mixPlayback); };
 
   _restartMixFlag = false;
   _mixPlayer->ResetParameters();
   _mixPlayer->SetVolume(0);
-  _mixPlayer->SetStartTime(ToMilliseconds(cue) - RunUpMs);
   co_await NextFrame(token);
-  _mixPlayback = SoundPlayer::PlayWithTimeStretch(*_mixPlayer);
-  while (!_restartMixFlag && nextTime() <= 0) co_await NextFrame(token);
-  _mixPlayback.Pause();
-
-  const auto lead = [&] {
-    return GetTimeFromSamples(_playback) - transition->TransitionStartTime() - (nextTime() - cue);
-  };
-  while (!_restartMixFlag && (_playback.IsPaused() || lead() <= -halfFrame)) co_await NextFrame(token);
+  // The next song is started on the output's own clock, so that its cue sounds on the very sample at which this one
+  // reaches the transition; a start at a frame would land anywhere in that frame.
+  while (!_restartMixFlag && (_playback.IsPaused() || start - _playback.Time() > ScheduleAheadSeconds)) {
+    co_await NextFrame(token);
+  }
+  if (_restartMixFlag) co_return false;
+  const double untilTransition = start - _playback.Time();
+  const double runUp = RunUpMs * 0.001;
+  // Too close for its whole run-up, it starts a little way into it.
+  const double lead = std::max(untilTransition - runUp, MinimumStartLeadSeconds);
+  _mixPlayer->SetStartTime(static_cast<int64_t>(std::llround((cue - untilTransition + lead) * 1000)));
+  _mixPlayer->SetVoicePoolIdentifier(AudioPlayer::TimeStretchPoolId);
+  _mixPlayback = _mixPlayer->StartIn(lead);
+  _isMixScheduled = true;
+  while (!_restartMixFlag && (nextTime() < cue || _playback.IsPaused())) co_await NextFrame(token);
+  _isMixScheduled = false;
   if (_restartMixFlag) {
     _mixPlayback.Stop();
     co_return false;
   }
   _isMixing = _isNextSongRunning = true;
-  _mixPlayback.Resume();
+  _transition = transition;
   _onChangingMusic.OnNext(_mixCount);
 
   while (!_restartMixFlag && nextTime() < transition->NextSongEndTime()) {
@@ -126,6 +137,16 @@ Task<bool> SoundManagerBase::TryMixAsync(Ref<DJTransitionBase> transition, Cance
     co_await NextFrame(token);
   }
   co_return !_restartMixFlag;
+}
+
+std::optional<double> SoundManagerBase::MixAlignmentError() const {
+  if (!_isNextSongRunning || !_transition) return std::nullopt;
+  const auto current = _playback.PlayedSamples();
+  const auto next = _mixPlayback.PlayedSamples();
+  if (!current || !next) return std::nullopt;
+  const double currentTime = static_cast<double>(*current) / AudioSampleRate - _transition->TransitionStartTime();
+  const double nextTime = static_cast<double>(*next) / AudioSampleRate - _transition->NextSongCuePoint();
+  return nextTime - currentTime;
 }
 
 void SoundManagerBase::HandOver() {
@@ -141,6 +162,10 @@ void SoundManagerBase::HandOver() {
 
 void SoundManagerBase::RestartSong(float songTime) {
   _bgmPlayer->Stop();
+  if (_isMixScheduled) {
+    _mixPlayback.Stop();
+    _restartMixFlag = true;
+  }
   if (_isMixing) {
     _mixPlayback.Stop();
     _isNextSongRunning = false;
@@ -156,6 +181,11 @@ void SoundManagerBase::RestartSong(float songTime) {
 }
 
 void SoundManagerBase::PauseSongs(bool isPaused) {
+  // A start scheduled on the output's clock would come in off its bar after the pause: it is made again.
+  if (isPaused && _isMixScheduled) {
+    _mixPlayback.Stop();
+    _restartMixFlag = true;
+  }
   _playback.Pause(isPaused);
   _fadingPlayback.Pause(isPaused);
   if (_isNextSongRunning) _mixPlayback.Pause(isPaused);

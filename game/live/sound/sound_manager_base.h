@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/playback.h"
 #include "engine/reactive/subject.h"
 #include "game/live/notes/soflan_time_container.h"
@@ -35,6 +37,10 @@ class SoundManagerBase : public SoflanTimeContainer {
 
   /// When each measure starts on the live clock, ascending.
   Array<float> MeasureTimeList;
+
+  /// While the next song sounds in a mix: how far it is ahead of its place on the bar, in seconds of the output, as
+  /// the mixer has played the two; none otherwise.
+  std::optional<double> MixAlignmentError() const;
 
  protected:
   void OnDestroy() override;
@@ -76,6 +82,9 @@ class SoundManagerBase : public SoflanTimeContainer {
   Playback _fadingPlayback;
   Subject<int> _onChangingMusic;
   bool _isNextSongRunning = false;
+  /// The next song's start waits on the output's clock.
+  bool _isMixScheduled = false;
+  Ref<DJTransitionBase> _transition;
   bool _restartMixFlag = false;
   int _measureIndex = 0;
   float _measurePosition = 0;
