@@ -2,17 +2,16 @@
 
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/links/routes/story.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
+#include "game/app/song_select_purpose.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
-#include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
@@ -20,8 +19,6 @@
 #include "game/music_select/lesson_navigator.h"
 #include "game/music_select/music_select_module.h"
 #include "game/scaffold/back_button_module.h"
-#include "game/story/adv_live_info.h"
-#include "game/story/adv_player.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
@@ -45,13 +42,24 @@ const Route route =
 const Route codeRoute(Routes::SingleMusicSelect, [](Array<int> musicIds, ChartDifficulty difficulty) {
   return SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = musicIds, .FilteredDifficulty = difficulty});
 });
+/// A raid boss's solo fight: any song, then the deck against the boss.
+class RaidBossPurpose : public SongSelectPurpose {
+ public:
+  explicit RaidBossPurpose(Ref<RaidBossMaster> boss) : _boss(std::move(boss)) {}
+
+  std::string Title() const override { return std::string(_boss->Name); }
+  bool OffersLessons() const override { return false; }
+  void Fill(LiveStartInfo& info) const override { info.RaidBossMaster = _boss; }
+
+ private:
+  Ref<RaidBossMaster> _boss;
+};
+
 const Route raidRoute(Routes::RaidBossMusicSelect, [](Ref<RaidBossMaster> boss) {
-  return SingleMusicSelectPresenter::LoadAsync({.RaidBossMaster = boss});
+  return SingleMusicSelectPresenter::LoadAsync({.Purpose = New<RaidBossPurpose>(std::move(boss))});
 });
-// A story's live: its one song, from the easiest chart.
-const Route storyRoute(Routes::StoryLiveMusicSelect, [](Ref<ADVLiveInfo> live) {
-  return SingleMusicSelectPresenter::LoadAsync(
-      {.FilteredMusicIds = {live->Master->MusicId}, .FilteredDifficulty = ChartDifficulty::Easy, .ADVLiveInfo = live});
+const Route purposeRoute(Routes::PurposeMusicSelect, [](Ref<SongSelectPurpose> purpose) {
+  return SingleMusicSelectPresenter::LoadAsync({.Purpose = std::move(purpose)});
 });
 
 const Route recordingRoute(Routes::RecordingMusicSelect, [](Ref<EventMaster> event) {
@@ -67,15 +75,21 @@ Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
 }
 
 Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {
+  if (!param.Purpose) param.Purpose = New<SongSelectPurpose>();
+  if (const auto songs = param.Purpose->Songs(); songs.Any()) {
+    param.FilteredMusicIds = songs;
+    param.FilteredDifficulty = ChartDifficulty::Easy;
+  }
   _param = param;
-  const auto boss = param.RaidBossMaster;
-  SetTitle(boss                 ? std::string(boss->Name)
+  const SongSelectPurpose& purpose = *param.Purpose;
+  const std::string title = purpose.Title();
+  SetTitle(!title.empty()           ? title
            : param.RecordingEvent ? std::string(GameText::RecordingLive)
                                   : std::string(GameText::FreeLive),
            GameText::MusicSelect);
-  _backButtonModule->SetButtonActive(!param.ADVLiveInfo);
+  _backButtonModule->SetButtonActive(purpose.CanGoBack());
   _movieModeButtonCover->SetActive(ForcesMovie());
-  _liveSkipButton->SetActive(param.ADVLiveInfo && param.ADVLiveInfo->IsAlreadyRead);
+  _liveSkipButton->SetActive(purpose.CanSkip());
   AddSE(_liveSkipButton->OnClick()).Subscribe(this, [this] { return SkipLiveAsync(); });
   _detailWindow->OnDecide()
       .Where([this] { return _deciding.IsCompleted(); })
@@ -85,7 +99,8 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
     return _musicSelectModule->InitializeAsFilteredAsync(_detailWindow, param.FilteredMusicIds,
                                                          param.FilteredDifficulty);
   }
-  return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = !boss, .IsRated = !boss});
+  const bool offersLessons = purpose.OffersLessons();
+  return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = offersLessons, .IsRated = offersLessons});
 }
 
 Task<> SingleMusicSelectPresenter::FinishOpenAsync() {
@@ -95,7 +110,7 @@ Task<> SingleMusicSelectPresenter::FinishOpenAsync() {
 }
 
 bool SingleMusicSelectPresenter::ForcesMovie() const {
-  if (!_param.ADVLiveInfo || !_param.ADVLiveInfo->Master->IsMVOn) return false;
+  if (!_param.Purpose->ForcesMovie()) return false;
   const int musicId = _param.FilteredMusicIds.FirstOrDefault();
   return MusicMaster::ContainsKey(musicId) && MusicMaster::Get(musicId)->HasMovie;
 }
@@ -106,11 +121,10 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   if (TutorialManager::IsBeginnerTutorial()) {
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::SelectTutorialMusic, chart->Master->Id).Forget();
   } else if (!chart->Master->Music()->IsLesson()) {
-    if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.ADVLiveInfo != nullptr)) co_return;
+    if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.Purpose->IsStoryLive())) co_return;
   }
 
-  // A story's live is played by the story's own unit.
-  if (_param.ADVLiveInfo) co_return co_await Routes::StoryLiveDeckSelect.OpenAsync(CreateStartInfo(chart));
+  if (const auto* deckSelect = _param.Purpose->DeckSelect()) co_return co_await deckSelect->OpenAsync(CreateStartInfo(chart));
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }
 
@@ -118,8 +132,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
   const auto info = New<LiveStartInfo>();
   info->Charts = {chart};
   info->BackSceneType = &TypeOf<SingleMusicSelectPresenter>();
-  info->RaidBossMaster = _param.RaidBossMaster;
-  info->ADVLiveInfo = _param.ADVLiveInfo;
+  _param.Purpose->Fill(*info);
   info->RecordTechnicalScore = _param.RecordTechnicalScore;
   if (_param.RecordingEvent) {
     info->PlayType = SinglePlayType::Recording;
@@ -132,7 +145,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
 
 Task<> SingleMusicSelectPresenter::SkipLiveAsync() {
   if (!co_await ShowConfirmAsync(GameText::LiveSkipConfirm)) co_return;
-  co_await AdvPlayer::ResumeAfterLiveAsync(_param.ADVLiveInfo);
+  co_await _param.Purpose->SkipAsync();
 }
 
 }  // namespace Game

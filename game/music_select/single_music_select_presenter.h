@@ -10,16 +10,15 @@ class ChartModel;
 class LiveStartInfo;
 class MusicDetailWindowView;
 class MusicSelectModule;
-struct ADVLiveInfo;
+class SongSelectPurpose;
 
 /// What a solo live's song is chosen for. The default is a free live.
 struct SingleMusicSelectParam {
   /// When there are any, only these songs are listed, starting at `FilteredDifficulty`.
   Array<int> FilteredMusicIds;
   ChartDifficulty FilteredDifficulty = ChartDifficulty::Easy;
-  Ref<Game::RaidBossMaster> RaidBossMaster;
-  /// A story's live can only be played or, once read, skipped.
-  Ref<Game::ADVLiveInfo> ADVLiveInfo;
+  /// What another feature has the live chosen for; none for a free live.
+  Ref<SongSelectPurpose> Purpose;
   bool RecordTechnicalScore = false;
   /// The rave event whose recording the live makes.
   Ref<Game::EventMaster> RecordingEvent;

@@ -17,9 +17,11 @@
 #include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
+#include "game/app/song_select_purpose.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/live/live_start_info.h"
 #include "game/masters/characters/cloth_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
@@ -88,6 +90,25 @@ Task<> OpenEpisodeAsync(Route::Parameters parameters) {
 const Route episodeRoute("adv", &OpenEpisodeAsync);
 const Route playRoute(Routes::PlayEpisode, [](Ref<Episode> episode) { return AdvPlayer::PlayImmediatelyAsync(episode); });
 const Route readRoute(Routes::ReadEpisodes, &AdvPlayer::PlayWithConfirmPopupAsync);
+
+/// A story's live: its one song, from the easiest chart, played by the story's own unit. It can only be played or,
+/// once read, skipped, and its movie plays if the story asks for it.
+class StoryLivePurpose : public SongSelectPurpose {
+ public:
+  explicit StoryLivePurpose(Ref<ADVLiveInfo> live) : _live(std::move(live)) {}
+
+  Array<int> Songs() const override { return {_live->Master->MusicId}; }
+  bool CanGoBack() const override { return false; }
+  bool CanSkip() const override { return _live->IsAlreadyRead; }
+  Task<> SkipAsync() const override { return AdvPlayer::ResumeAfterLiveAsync(_live); }
+  bool ForcesMovie() const override { return _live->Master->IsMVOn; }
+  bool IsStoryLive() const override { return true; }
+  void Fill(LiveStartInfo& info) const override { info.ADVLiveInfo = _live; }
+  const Destination<Ref<LiveStartInfo>>* DeckSelect() const override { return &Routes::StoryLiveDeckSelect; }
+
+ private:
+  Ref<ADVLiveInfo> _live;
+};
 
 }  // namespace
 
@@ -304,7 +325,7 @@ Task<> AdvPlayer::MoveToLiveAsync(int liveId, Array<Ref<Episode>> episodes) {
   info->Rewards = _rewards;
   info->IsAlreadyRead = episodes.First()->Status == EpisodeStatus::ReadCompleted;
   ADVStarterZVN::MovedToOtherScene = true;
-  co_await Routes::StoryLiveMusicSelect.OpenAsync(info);
+  co_await Routes::PurposeMusicSelect.OpenAsync(New<StoryLivePurpose>(info));
   if (const auto instance = ADVInstanceManager::Current()) instance->DestroyAsync().Forget();
 }
 

@@ -6,10 +6,10 @@
 
 namespace Game {
 
-struct ADVLiveInfo;
 class ExpDiffModel;
 class LiveResultData;
 class LiveStartInfo;
+class SongSelectPurpose;
 
 /// The songs, the way to a live and back from it. Each destination's feature gives it its route; see destination.h.
 namespace Routes {
@@ -23,8 +23,8 @@ inline const Question<bool(int)> ChooseFavoriteLists{"popup:MusicFavoritePopup"}
 inline const Destination<Ref<ExpDiffModel>> PlayerRankup{"popup:PlayerRankupPopup"};
 /// Says that a unit's rank has gone from the first level to the second.
 inline const Destination<int, int, int> UnitRankup{"popup:UnitRankupPopup"};
-/// The songs of a story's live, on the way to it.
-inline const Destination<Ref<ADVLiveInfo>> StoryLiveMusicSelect{"scene:SingleMusicSelect/story"};
+/// The songs of a solo live that another feature asks for, such as a story's live on the way to it.
+inline const Destination<Ref<SongSelectPurpose>> PurposeMusicSelect{"scene:SingleMusicSelect/purpose"};
 /// A recording live of a rave event: a solo live whose score the rave keeps.
 inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMusicSelect/recording"};
 /// A raid boss's solo fight: any song, then the deck against the boss.
