@@ -4,11 +4,14 @@
 #include "game/app/term_filter.h"
 #include "game/events/growth/event_growth_deck.h"
 #include "game/events/growth/event_growth_deck_edit.h"
+#include "game/events/growth/event_growth_map.h"
 #include "game/events/growth/event_growth_music_select.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_master.h"
+#include "game/app/player.h"
+#include "game/app/player_cards.h"
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/services/event_growth_service.h"
@@ -104,6 +107,50 @@ class EventGrowthActionCardSelectDebugStarter
   }
 };
 
+/// Ten blocks of every plain kind, then a battle against the event's first enemy; the sample battle's members and a
+/// hand of the player's first cards.
+Ref<GrowthMapStatus> MockBoard(const Ref<EventMaster>& event) {
+  constexpr int PlainBlockCount = 10;
+  constexpr int HandCount = 4;
+  constexpr int Redraws = 3;
+  const GrowthBlockCategory plain[] = {GrowthBlockCategory::None, GrowthBlockCategory::Red, GrowthBlockCategory::Green,
+                                       GrowthBlockCategory::White};
+  const auto board = New<GrowthMapStatus>();
+  for (int i = 0; i < PlainBlockCount; ++i) {
+    const auto block = New<GrowthBlock>();
+    block->Category = plain[i % std::size(plain)];
+    board->Blocks.Add(block);
+  }
+  const auto battle = LiveStartGrowthInfo::CreateMock(event->Id);
+  const auto vs = New<GrowthBlock>();
+  vs->Category = GrowthBlockCategory::VS;
+  vs->ExtraInfo = battle->BattleEnemyId;
+  board->Blocks.Add(vs);
+  board->Members = battle->Cards().Select([](const Ref<Card>& card) {
+    const auto member = New<GrowthMember>();
+    member->CardId = card->Id;
+    member->Parameters = card->GetParameters();
+    member->SkillId = card->Master()->SkillParameterPrimaryKey;
+    member->SkillLevel = 1;
+    return member;
+  });
+  board->Hands = Player::Cards().All().Values().Take(HandCount).Select(
+      [](const Ref<Card>& card) { return GrowthActionCard::CreateGrowthActionCard(card->Id); });
+  board->RemainResetCount = Redraws;
+  return board;
+}
+
+/// The board as the server holds it; out of the event's term, which the server would refuse, a sample of it.
+class EventGrowthMapDebugStarter : public ZVNDebugStarter<EventGrowthMapPresenter> {
+  COMPONENT(EventGrowthMapDebugStarter, ZVNDebugStarter<EventGrowthMapPresenter>);
+
+ protected:
+  Task<> InitializeAsync(Ref<EventGrowthMapPresenter> scene) override {
+    const auto event = GrowthEvent();
+    return event->IsValidTerm() ? scene->InitializeAsync(event) : scene->InitializeAsync(event, MockBoard(event));
+  }
+};
+
 /// A battle's deck select without the board: one chart, the event's sample battle, the first deck.
 class EventGrowthLiveDeckSelectDebugStarter : public ZVNDebugStarter<EventGrowthLiveDeckSelectPresenter> {
   COMPONENT(EventGrowthLiveDeckSelectDebugStarter, ZVNDebugStarter<EventGrowthLiveDeckSelectPresenter>);
@@ -128,5 +175,6 @@ REGISTER(EventGrowthActionCardDeckEditDebugStarter);
 REGISTER(EventGrowthMemberSelectDebugStarter);
 REGISTER(EventGrowthActionCardSelectDebugStarter);
 REGISTER(EventGrowthLiveDeckSelectDebugStarter);
+REGISTER(EventGrowthMapDebugStarter);
 
 }  // namespace Game

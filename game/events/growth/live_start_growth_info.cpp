@@ -23,6 +23,8 @@ Ref<LiveStartGrowthInfo> LiveStartGrowthInfo::CreateMock(int eventId) {
     const auto member = New<GrowthMember>();
     member->CardId = row->LockMemberPrimaryKey;
     member->Parameters = {MockParameter, MockParameter, MockParameter};
+    member->SkillId = row->LockMember()->SkillParameterPrimaryKey;
+    member->SkillLevel = 1;
     return member;
   });
   return New<LiveStartGrowthInfo>(enemy ? enemy->Id : 0, members);
