@@ -187,6 +187,15 @@ CONTROL_COMMAND(UnownBirthdayFlower,
   return owned ? "unowned" : "not owned";
 }
 
+CONTROL_COMMAND(ForgetExchange,
+                "exchange-forget ITEM (the last one signed in may take that offer again; what it cost and gave stays "
+                "theirs)") {
+  Require(arguments.Any());
+  const auto item = ExchangeItemMaster::GetOrDefault(ParseInt(arguments[0]));
+  Require(item != nullptr);
+  return call.LastSignedIn().Get<Exchanges>()->Counts.Remove(item->Id) ? "forgotten" : "never taken";
+}
+
 // Other players' votes, so that a gauge has something to show.
 CONTROL_COMMAND(Votes, "votes ITEM COUNT") {
   call.Common<PollingVotes>()->Votes.GetOrAdd(ExchangeItemMaster::Get(ParseInt(arguments[0]))->Id) +=
