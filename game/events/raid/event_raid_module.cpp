@@ -4,6 +4,7 @@
 #include "game/app/links/routes/events.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"
@@ -21,7 +22,8 @@ namespace Game {
 REGISTER(EventRaidModule, _participatedBossListButton, _playSoloButton, _playMultiButton, _playSpecialButton,
          _localPointTopButton, _raidSpecialChallengeCountText, _raidSpecialGauge, _raidSpecialChallengeBallon,
          _playRaidLiveBallon, _specialRaidGaugeBallonText, _totalDefeatCount, _specialRaidTitle,
-         _raidSpecialButtonAnimation);
+         _raidSpecialButtonAnimation, _eventRaidLiveLogImage, _eventRaidSoloTextImage, _eventRaidMultiTextImage,
+         _eventRaidSpecialTextImage, _eventRaidLocalPointTextImage);
 
 namespace {
 
@@ -38,6 +40,16 @@ const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](co
 });
 
 }  // namespace
+
+Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event,
+                                  Array<std::pair<Ref<RawImage>, RaidResourceType>> captions) {
+  const auto rows = EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == event->Id; });
+  if (rows.IsEmpty()) co_return;
+  co_await WhenAll(captions.Select([&](const auto& caption) {
+    return OverwriteResourceImageAsync(rows, caption.first, caption.second);
+  }));
+  for (const auto& [image, type] : captions) SetActiveFromParent(image, image->GetTexture() != nullptr);
+}
 
 Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master,
                                         Ref<EventCommonButtonsView> buttons) {
@@ -80,7 +92,13 @@ Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster
     if (isOpen) _raidSpecialButtonAnimation->Play();
   }
   _localPointTopButton->SetActive(!RaidBossLocalPointGroupMaster::GetSingleBossIds(master->Id).IsEmpty());
-  co_return;
+  co_await OverwriteRaidCaptionsAsync(
+      master, {{_eventRaidSoloTextImage, RaidResourceType::SoloRaidButton},
+                {_eventRaidMultiTextImage, RaidResourceType::MultiRaidButton},
+                {_eventRaidSpecialTextImage,
+                 isOpen ? RaidResourceType::SpecialRaidButton : RaidResourceType::OutOfTermSPRaidButton},
+                {_eventRaidLocalPointTextImage, RaidResourceType::LocalPointRaidButton},
+                {_eventRaidLiveLogImage, RaidResourceType::RaidLiveLog}});
 }
 
 }  // namespace Game

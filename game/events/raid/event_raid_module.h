@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/event_scene_base.h"
+#include "shared/enums/event_enums.h"
 #include "shared/services/event_raid_service.h"
 
 namespace Game {
@@ -31,6 +32,15 @@ class EventRaidModule : public EventModuleBase {
   Ref<Text> _totalDefeatCount;
   Ref<Text> _specialRaidTitle;
   Ref<Animation> _raidSpecialButtonAnimation;
+  Ref<RawImage> _eventRaidLiveLogImage;
+  Ref<RawImage> _eventRaidSoloTextImage;
+  Ref<RawImage> _eventRaidMultiTextImage;
+  Ref<RawImage> _eventRaidSpecialTextImage;
+  Ref<RawImage> _eventRaidLocalPointTextImage;
 };
+
+/// Replaces the raid buttons' words with the event's own caption art of each kind that it has, and waits for them all.
+Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event,
+                                  Array<std::pair<Ref<RawImage>, RaidResourceType>> captions);
 
 }  // namespace Game

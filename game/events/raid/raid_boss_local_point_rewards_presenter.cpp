@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/raid/event_raid_module.h"
 #include "game/events/raid/raid_boss_select_presenter.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_bonus_masters.h"
@@ -14,7 +15,7 @@
 namespace Game {
 
 REGISTER(RaidBossLocalPointRewardsPresenter, _cellView, _localPointRewardsView, _leftArrow, _rightArrow,
-         _soloLiveButton, _multiLiveButton);
+         _soloLiveButton, _multiLiveButton, _eventRaidSoloTextImage, _eventRaidMultiTextImage);
 
 Task<> RaidBossLocalPointRewardsPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Context> context) {
   _master = master;
@@ -38,6 +39,8 @@ Task<> RaidBossLocalPointRewardsPresenter::InitializeAsync(Ref<EventMaster> mast
   AddSE(_rightArrow->OnClick(), OutgameSE::Select).Subscribe(this, [this] {
     Show(NeighbourBossId(_singleBossIds, _shownBossId, +1));
   });
+  co_await OverwriteRaidCaptionsAsync(master, {{_eventRaidSoloTextImage, RaidResourceType::SoloRaidButton},
+                                                {_eventRaidMultiTextImage, RaidResourceType::MultiRaidButton}});
 }
 
 void RaidBossLocalPointRewardsPresenter::Show(int bossId) {

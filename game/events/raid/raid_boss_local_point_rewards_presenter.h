@@ -37,6 +37,8 @@ class RaidBossLocalPointRewardsPresenter : public EventSceneBase {
   Ref<Button> _rightArrow;
   Ref<Button> _soloLiveButton;
   Ref<Button> _multiLiveButton;
+  Ref<RawImage> _eventRaidSoloTextImage;
+  Ref<RawImage> _eventRaidMultiTextImage;
 
   LocalPoints _localPoints;
   Ref<RaidBossSelectSaveData> _saveData;
