@@ -466,7 +466,8 @@ Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
     _rewardIcon[i]->GetGameObject()->SetActive(shown);
     _rewardCountTMP[i]->GetGameObject()->SetActive(shown);
     if (!shown) continue;
-    loads.Add(_rewardIcon[i]->SetIconAsync(reward));
+    // The count stands under the icon, once.
+    loads.Add(_rewardIcon[i]->SetIconAsync(reward, false, {}, /*hideStockNum=*/true));
     _rewardCountTMP[i]->SetText("×" + std::to_string(reward->Num));
   }
   AddSE(_backButton->OnClick()).Subscribe(this, [this] { return LeaveAsync(); });
