@@ -19,18 +19,34 @@ bool IsTopMost(const GameObject& object) {
 
 }  // namespace
 
-void MapViewBase::MoveTo(Vector2 position, float seconds, float delay) {
-  _move.Kill();
-  const auto content = _mapScrollView->Content();
+Tween MoveMapTo(const Ref<Object>& owner, const Ref<ScrollRect>& view, Vector2 fromPivot, Vector2 position,
+                float seconds, float delay) {
+  const auto content = view->Content();
   const Vector2 target = content->Pivot() + position / content->Size();
   // The content hangs from the middle of the view, so its pivot is the point that is shown there.
-  const auto look = [this, content, target](float progress) {
-    _mapScrollView->StopMovement();
-    content->SetPivot(Lerp(_defaultMapPivot, target, progress));
+  const auto look = [view, content, fromPivot, target](float progress) {
+    view->StopMovement();
+    content->SetPivot(Lerp(fromPivot, target, progress));
     content->SetAnchoredPosition({});
   };
   look(seconds > 0 ? 0 : 1);
-  if (seconds > 0) _move = Tween::Value(this, 0, 1, seconds, look).SetDelay(delay).SetEase(Ease::OutQuint);
+  if (seconds <= 0) return {};
+  return Tween::Value(owner, 0, 1, seconds, look).SetDelay(delay).SetEase(Ease::OutQuint);
+}
+
+void SortMapObjects(const Ref<RectTransform>& objectRect) {
+  const auto& objects = objectRect->GetGameObject()->Children();
+  const auto sorted = objects.OrderBy([](const Ref<GameObject>& object) {
+    const RectTransform& rect = *object->GetRectTransform();
+    return std::pair(IsTopMost(*object), rect.Height() - rect.LocalPosition().y);
+  });
+  if (sorted == objects) return;
+  for (const auto& object : sorted) object->SetAsLastSibling();
+}
+
+void MapViewBase::MoveTo(Vector2 position, float seconds, float delay) {
+  _move.Kill();
+  _move = MoveMapTo(this, _mapScrollView, _defaultMapPivot, position, seconds, delay);
 }
 
 void MapViewBase::ZoomTo(float rate, float seconds, float delay) { _mapZoomDetector->ZoomTo(rate, seconds, delay); }
@@ -110,14 +126,6 @@ Task<> MapViewBase::CreateFixedObjectAsync(Ref<MapStaticObjectData> data) {
   co_await object->GetComponent<MapObjectBase>()->ShowAsync(data);
 }
 
-void MapViewBase::SortObjectOrder() {
-  const auto& objects = _objectRect->GetGameObject()->Children();
-  const auto sorted = objects.OrderBy([](const Ref<GameObject>& object) {
-    const RectTransform& rect = *object->GetRectTransform();
-    return std::pair(IsTopMost(*object), rect.Height() - rect.LocalPosition().y);
-  });
-  if (sorted == objects) return;
-  for (const auto& object : sorted) object->SetAsLastSibling();
-}
+void MapViewBase::SortObjectOrder() { SortMapObjects(_objectRect); }
 
 }  // namespace Game

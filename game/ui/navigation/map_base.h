@@ -8,6 +8,14 @@ namespace Game {
 
 class ZoomDetector;
 
+/// Brings a point of a map's content, in its units from the corner where `ZoomDetector::ResetZoom` leaves the pivot,
+/// to the middle of the view: at once, or over `seconds` after `delay` from `fromPivot`. Returns the tween that moves
+/// it, empty for a move at once.
+Tween MoveMapTo(const Ref<Object>& owner, const Ref<ScrollRect>& view, Vector2 fromPivot, Vector2 position,
+                float seconds, float delay);
+/// Orders a map's objects so that lower ones are drawn in front, and those named to be on top in front of all.
+void SortMapObjects(const Ref<RectTransform>& objectRect);
+
 /// The part of `MapBase` that does not depend on the characters' type.
 ///
 /// A map's asset is a template named "map01" and so on in a bundle: an `<Image>` with the map's size and ground, whose

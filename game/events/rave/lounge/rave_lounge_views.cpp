@@ -111,7 +111,11 @@ Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
                             : std::string());
   _tier->SetText(TierName(data.Tier));
   AddSE(_tierButton->OnClick()).Subscribe(this, [data] { return ShowPopupAsync<EventRaveTierCheckPopup>(data); });
-  SetInt(_audience, data.AudienceCount);
+  if (data.AudienceCount < 0) {
+    _audience->SetText("---");
+  } else {
+    SetInt(_audience, data.AudienceCount);
+  }
   const auto rankText = [](std::optional<int> rank) { return rank && *rank > 0 ? Format("{0}位", *rank) : "-"; };
   _shiftRank->SetText(rankText(data.ShiftRank));
   _challengerRank->SetText(rankText(data.ChallengerRank));

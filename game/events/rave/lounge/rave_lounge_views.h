@@ -97,10 +97,13 @@ struct RaveMapClubData {
   Ref<EventRaveShiftMaster> Shift;
   /// Now (0) or next (1).
   int Turn = 0;
+  /// Below 0 when not known yet, as for the next club.
   int AudienceCount = 0;
   RAVEClubTierType Tier = RAVEClubTierType::Rookie;
   std::optional<int> ShiftRank;
   std::optional<int> ChallengerRank;
+  /// On the club map, from its bottom left corner.
+  Vector2 Position;
 };
 
 class RaveMapClubObject : public Component {

@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
+#include "game/events/rave/map/rave_map.h"
 #include "game/events/rave/rave_state.h"
 #include "game/app/term_filter.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -21,32 +22,38 @@
 
 namespace Game {
 
-REGISTER(EventRaveMapPresenter, _clubObjects, _recordingButton, _explainButton, _guideText, _guide, _pointer);
+REGISTER(EventRaveMapPresenter, _raveMap, _recordingButton, _explainButton, _guideText, _guide, _pointer);
 
 namespace {
 
 const Route route = Route::ToScene<EventRaveMapPresenter>(
     Routes::RaveMap, [](Ref<EventMaster> event) { return SceneManager::LoadSceneAsync<EventRaveMapPresenter>(event); });
 
-/// The shift of a club that is open now, else its next one to come; none once it has had its last.
-Ref<EventRaveShiftMaster> ShiftOfClub(int clubId) {
-  const DateTime now = DateTimeHelper::Now();
-  return EventRaveShiftMaster::FirstOrDefault(
-      [&](const auto& shift) { return shift->ClubId == clubId && now <= shift->EndDate; });
+/// Where each club stands on the map, by club id, in map units from its bottom left corner. Club 0 is a stand-by
+/// shift's, which has no pin.
+const Vector2 MapClubPositions[] = {{0, 0},      {1762, 2104}, {1768, 1110}, {3218, 744},
+                                    {568, 744},  {2498, 1172}, {1144, 898}};
+
+/// Canvas pixels to a map unit at a zoom of 1: the map is drawn at this scale, so that two clubs and their pins fit
+/// the view at a zoom at which the pins read.
+constexpr float MapUnitScale = 0.6f;
+
+Vector2 PositionOf(int clubId) {
+  const bool known = 0 <= clubId && clubId < static_cast<int>(std::size(MapClubPositions));
+  return known ? MapClubPositions[clubId] * MapUnitScale : Vector2{};
 }
 
 }  // namespace
 
 Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master) {
   _master = master;
-  SetTitle(GameText::Event, GameText::RaveMapHeader);
+  SetTitle(GameText::RaveMapHeader, std::string());
   const auto service = ApiClient::Create<IEventRaveService>();
   _phase = co_await service.GetTutorialPhaseAsync();
   EventRaveSaveData::Load()->SaveTutorialPhase(_phase);
   const auto info = co_await UnlessEventEndedAsync(
       ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(master->Id), master);
   const auto data = info->EventData.As<EventRaveData>();
-  const auto audiences = co_await service.GetAllAudienceCountsAsync(master->Id);
 
   AddSE(_recordingButton->OnClick()).Subscribe(this, [master] {
     if (master->IsOpeningTerm()) Routes::RecordingMusicSelect.OpenAsync(master).Forget();
@@ -55,48 +62,93 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master) {
     return TipsPopUp::ShowMultiGroupAsync(GameText::HowToPlay, master->GetMultiGroupTipsPath(), "EventRaveMap");
   });
 
+  _raveMap->OnPush().Subscribe(this, [this](const RaveMapClubData& data) {
+    SoundPlayer::Play(OutgameSE::Area);
+    return OpenClubAsync(data.ClubId);
+  });
   const auto now = EventRaveClubHelper::NowShiftMaster();
-  const auto next = EventRaveClubHelper::NextShiftMaster();
-  const auto clubs = EventRaveClubMaster::GetList().OrderBy([](const auto& club) { return club->Id; });
-  // Before the first recording no club is shown; after it only the one to enter, pointed at.
-  const int tutorialClub = now && now->ClubId != 0 ? now->ClubId : next ? next->ClubId : 0;
-  const auto shiftAggregation = master->GetAggregationOrDefault(EventAggregationType::RaveShiftPoint);
-  const auto challengerAggregation = master->GetAggregationOrDefault(EventAggregationType::EngineSpecific);
-  for (int i = 0; i < _clubObjects.Count(); ++i) {
-    const auto& pin = _clubObjects[i];
-    const auto club = clubs.ElementAtOrDefault(i);
-    const bool shown = club && (_phase == RaveTutorialPhase::Completed ||
-                                (_phase == RaveTutorialPhase::IsRecording && club->Id == tutorialClub));
-    pin->GetGameObject()->SetActive(shown);
-    if (!shown) continue;
-    RaveMapClubData pinData;
-    pinData.ClubId = club->Id;
-    pinData.ClubName = club->Name.IsAbsent() ? std::string() : std::string(club->Name);
-    pinData.Shift = ShiftOfClub(club->Id);
-    pinData.Turn = now && now->ClubId == club->Id ? 0 : 1;
-    pinData.AudienceCount = audiences.GetValueOrDefault(club->Id);
-    pinData.Tier = EventRaveClubHelper::TierOf(club->Id, pinData.AudienceCount, std::numeric_limits<int>::max());
-    if (data) {
-      const auto rankOf = [&](const Ref<EventAggregationBaseMaster>& aggregation, int number) -> std::optional<int> {
-        const auto rank = aggregation ? data->Ranks.GetValueOrDefault({aggregation->Id, number}) : nullptr;
-        return rank ? std::optional(rank->Rank) : std::nullopt;
-      };
-      if (pinData.Shift) pinData.ShiftRank = rankOf(shiftAggregation, pinData.Shift->Id);
-      pinData.ChallengerRank = rankOf(challengerAggregation, club->Id);
+  // Between shifts there is no club to show: only the header.
+  if (now) {
+    const auto next = EventRaveClubHelper::NextShiftMaster();
+    const auto shiftData = co_await service.GetShiftInfoAsync(master->Id, now->Id);
+    const auto shiftAggregation = master->GetAggregationOrDefault(EventAggregationType::RaveShiftPoint);
+    const auto challengerAggregation = master->GetAggregationOrDefault(EventAggregationType::EngineSpecific);
+    const auto rankOf = [&](const Ref<EventAggregationBaseMaster>& aggregation, int number) -> std::optional<int> {
+      const auto rank = data && aggregation ? data->Ranks.GetValueOrDefault({aggregation->Id, number}) : nullptr;
+      return rank ? std::optional(rank->Rank) : std::nullopt;
+    };
+    const auto pinOf = [&](const Ref<EventRaveShiftMaster>& shift, int turn) {
+      const auto club = EventRaveClubMaster::GetOrDefault(shift->ClubId);
+      RaveMapClubData pin;
+      pin.ClubId = shift->ClubId;
+      pin.ClubName = club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string();
+      pin.Shift = shift;
+      pin.Turn = turn;
+      pin.Position = PositionOf(shift->ClubId);
+      pin.ShiftRank = rankOf(shiftAggregation, shift->Id);
+      pin.ChallengerRank = rankOf(challengerAggregation, shift->ClubId);
+      return pin;
+    };
+    const auto club = EventRaveClubMaster::GetOrDefault(now->ClubId);
+    SetTitle(GameText::RaveMapHeader, club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string());
+    if (now->ClubId != 0) {
+      auto pin = pinOf(now, 0);
+      pin.AudienceCount = shiftData->AudienceCount;
+      pin.Tier = EventRaveClubHelper::TierOf(now->ClubId, shiftData->AudienceCount, shiftData->TierRank);
+      _pins.Add(pin);
     }
-    pin->ShowAsync(pinData).Forget();
-    const int clubId = club->Id;
-    AddSE(pin->OnClick()).Subscribe(this, [this, clubId] { return OpenClubAsync(clubId); });
+    if (next && next->ClubId != 0) {
+      auto pin = pinOf(next, 1);
+      pin.AudienceCount = -1;
+      _pins.Add(pin);
+    }
   }
+  // Before the first recording the map is not drawn at all.
+  _raveMap->GetGameObject()->SetActive(_phase != RaveTutorialPhase::Start);
+  if (_phase != RaveTutorialPhase::Start) co_await _raveMap->ShowAsync(_pins);
   _guide->SetActive(_phase != RaveTutorialPhase::Completed);
-  _pointer->SetActive(_phase == RaveTutorialPhase::IsRecording);
+  _pointer->SetActive(_phase == RaveTutorialPhase::IsRecording && _pins.Any());
   _guideText->SetText(_phase == RaveTutorialPhase::Start
                           ? "まずはレコーディングライブで曲を録音しましょう！"
                           : "録音できました！クラブを選んでラウンジに入りましょう。");
   if (data) co_await RaveDeckHelper::Initialize(data, master);
 }
 
+void EventRaveMapPresenter::CentreOnPins(const Array<RaveMapClubData>& clubDataArray) {
+  // Without a pin there is nothing to centre on, and the map stays as it was shown.
+  if (clubDataArray.IsEmpty()) return;
+  Vector2 least = clubDataArray[0].Position;
+  Vector2 most = least;
+  for (const auto& pin : clubDataArray) {
+    least = Min(least, pin.Position);
+    most = Max(most, pin.Position);
+  }
+  _raveMap->MoveAndZoomAllClubCenter(least, most, -1, 0);
+}
+
+void EventRaveMapPresenter::ShowTutorialPin() {
+  const auto shown = _pins.FirstOrDefault([](const auto& pin) { return pin.Turn == 0; });
+  const auto pin = _raveMap->PinOf(shown.ClubId != 0 ? shown.ClubId : _pins[0].ClubId);
+  if (!pin) return;
+  _raveMap->SetMovable(false);
+  _raveMap->ResetZoom();
+  const Vector2 middle = _raveMap->Size() * 0.5f;
+  _raveMap->MoveTo(middle, -1, 0);
+  // Close enough that the pin reads as the lounge's does.
+  _raveMap->ZoomTo(1, -1, 0);
+  for (const auto& each : _pins) {
+    if (const auto other = _raveMap->PinOf(each.ClubId); other && other != pin) other->GetGameObject()->SetActive(false);
+  }
+  pin->GetGameObject()->GetRectTransform()->SetAnchoredPosition(middle);
+}
+
 Task<> EventRaveMapPresenter::FinishOpenAsync() {
+  // The map is laid out by now, so that it can be centred on its pins.
+  if (_phase == RaveTutorialPhase::IsRecording && _pins.Any()) {
+    ShowTutorialPin();
+  } else if (_phase == RaveTutorialPhase::Completed) {
+    CentreOnPins(_pins);
+  }
   co_await Base::FinishOpenAsync();
   const auto saved = EventRaveSaveData::Load();
   constexpr char TutorialName[] = "EventRaveMap_Tutorial";

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "game/events/event_scene_base.h"
+#include "game/events/rave/lounge/rave_lounge_views.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
 
-class RaveMapClubObject;
+class RaveMap;
 
-/// The clubs of a rave event as pins, each with its open hours, the player's tier and audience there. A tap on a
-/// pin opens that club's lounge. A new player is led from here to a recording live and then to one club.
+/// The club map of a rave event: the club open now and the club next as pins on a map to pan and pinch, each with its
+/// open hours, the player's tier, audience and ranks there. A tap on a pin opens that club's lounge. A new player is
+/// led from here to a recording live and then to one club.
 class EventRaveMapPresenter : public EventSceneBase {
   COMPONENT(EventRaveMapPresenter, EventSceneBase);
 
@@ -19,8 +21,12 @@ class EventRaveMapPresenter : public EventSceneBase {
  private:
   std::string BackgroundTexturePath() const override;
   Task<> OpenClubAsync(int clubId);
+  /// Centres the map on the pins, as close as they allow.
+  void CentreOnPins(const Array<RaveMapClubData>& clubDataArray);
+  /// The one pin that the tutorial points at, alone in the middle of a map that does not move.
+  void ShowTutorialPin();
 
-  Array<Ref<RaveMapClubObject>> _clubObjects;
+  Ref<RaveMap> _raveMap;
   Ref<Button> _recordingButton;
   Ref<Button> _explainButton;
   Ref<Text> _guideText;
@@ -28,6 +34,7 @@ class EventRaveMapPresenter : public EventSceneBase {
   Ref<GameObject> _pointer;
 
   RaveTutorialPhase _phase = RaveTutorialPhase::Completed;
+  Array<RaveMapClubData> _pins;
 };
 
 }  // namespace Game

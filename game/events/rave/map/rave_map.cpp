@@ -1,0 +1,91 @@
+#include "game/events/rave/map/rave_map.h"
+
+#include "engine/ui/scroll_rect.h"
+#include "game/ui/navigation/map_base.h"
+#include "game/ui/navigation/zoom_detector.h"
+
+namespace Game {
+
+REGISTER(RaveMap, _mapObjectBase, _mapScrollView, _mapZoomDetector, _objectRect, _defaultMapPivot,
+         _sortObjectOrderIntervalSeconds);
+
+namespace {
+
+/// The closest that centring on the pins comes.
+constexpr float MostCentringZoom = 1.5f;
+
+}  // namespace
+
+void RaveMap::Awake() {
+  _mapObjectBase->GetGameObject()->SetActive(false);
+  _mapScrollView->OnDragged().AsUnit().Merge(_mapZoomDetector->OnStartZoom()).Subscribe(this, [this] {
+    CancelMoveTo();
+  });
+}
+
+void RaveMap::Update() {
+  _timeElapsed += Time::DeltaTime();
+  if (_timeElapsed < _sortObjectOrderIntervalSeconds) return;
+  _timeElapsed = 0;
+  SortMapObjects(_objectRect);
+}
+
+Task<> RaveMap::ShowAsync(Array<RaveMapClubData> clubDataArray) {
+  for (const auto& pin : _mapObjects) pin->GetGameObject()->Destroy();
+  _mapObjects.Clear();
+  co_await WhenAll(clubDataArray.Select([this](const RaveMapClubData& data) { return CreatePinAsync(data); }));
+  SortMapObjects(_objectRect);
+  ResetZoom();
+}
+
+Task<> RaveMap::CreatePinAsync(RaveMapClubData data) {
+  const auto pin = _mapObjects.Add(Instantiate(_mapObjectBase, _objectRect));
+  pin->OnClick().Subscribe(this, [this, data] {
+    CancelMoveTo();
+    _mapZoomDetector->CancelZoomTo();
+    _onPush.OnNext(data);
+  });
+  pin->GetGameObject()->SetActive(true);
+  pin->GetGameObject()->GetRectTransform()->SetAnchoredPosition(data.Position);
+  co_await pin->ShowAsync(data);
+}
+
+void RaveMap::MoveAndZoomAllClubCenter(Vector2 minPosition, Vector2 maxPosition, float durationSeconds,
+                                       float delaySeconds) {
+  ResetZoom();
+  const Vector2 pin = _mapObjectBase->GetGameObject()->GetRectTransform()->Size();
+  const Vector2 screen = _mapScrollView->Viewport()->Size();
+  const float zoom = std::min({screen.x / (maxPosition.x - minPosition.x + pin.x),
+                               screen.y / (maxPosition.y - minPosition.y + pin.y), MostCentringZoom});
+  ZoomTo(zoom, durationSeconds, delaySeconds);
+  MoveTo((minPosition + maxPosition) * 0.5f, durationSeconds, delaySeconds);
+}
+
+void RaveMap::MoveTo(Vector2 position, float durationSeconds, float delaySeconds) {
+  _move.Kill();
+  _move = MoveMapTo(this, _mapScrollView, _defaultMapPivot, position, durationSeconds, delaySeconds);
+}
+
+void RaveMap::ZoomTo(float zoomRate, float durationSeconds, float delaySeconds) {
+  _mapZoomDetector->ZoomTo(zoomRate, durationSeconds, delaySeconds);
+}
+
+void RaveMap::ResetZoom() {
+  CancelMoveTo();
+  _mapZoomDetector->ResetZoom();
+}
+
+void RaveMap::CancelMoveTo() { _move.Kill(); }
+
+void RaveMap::SetMovable(bool isMovable) {
+  _mapScrollView->SetEnabled(isMovable);
+  _mapZoomDetector->SetZoomEnabled(isMovable);
+}
+
+Ref<RaveMapClubObject> RaveMap::PinOf(int clubId) const {
+  return _mapObjects.FirstOrDefault([clubId](const auto& pin) { return pin->Data().ClubId == clubId; });
+}
+
+Vector2 RaveMap::Size() const { return _objectRect->Size(); }
+
+}  // namespace Game
