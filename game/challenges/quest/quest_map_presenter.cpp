@@ -56,7 +56,7 @@
 namespace Game {
 
 REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
-         _blockNameArea, _normalBlockName);
+         _blockNameArea, _normalBlockName, _loopBlockName);
 REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _mapTransform, _mapCharacter,
          _mapCharacterRect, _missionPanel, _playableCountText, _startButton, _musicSelectButton, _startLockText,
          _recoveryStockIcon, _recoveryStockValueText);
@@ -90,20 +90,54 @@ bool IsPossible(const Ref<QuestMapStatus>& status) {
 }  // namespace
 
 void QuestMapBlock::UpdateData(const Ref<QuestBlockData>& data, bool isSelected, bool isLast) {
+  _data = data;
   const int status = static_cast<int>(data->Status);
   if (_blockColors.HasIndex(status)) _blockImage->SetColor(_blockColors[status]);
   _orderText->SetText(Format("{0}", data->Master->Order));
   _orderText->SetActive(data->Status != QuestBlockUnlockStatus::Locked);
   _lockIcon->SetActive(data->Status == QuestBlockUnlockStatus::Locked);
   _clearedIcon->SetActive(data->Status == QuestBlockUnlockStatus::Cleared);
-  const auto rewards = data->Status == QuestBlockUnlockStatus::Cleared ? data->Master->LoopRewardsPrimaryKey
-                                                                        : data->Master->FirstRewardsPrimaryKey;
-  const auto reward = rewards.Any() ? RewardMaster::GetOrDefault(rewards.First()) : nullptr;
+  SetRewardIcon(data->Status == QuestBlockUnlockStatus::Cleared);
+  _road->SetActive(!isLast);
+
+  // Only the chosen block shows its name, fading in; a long one runs along.
+  const bool wasShown = _blockNameArea->IsActiveSelf();
+  _blockNameArea->SetActive(isSelected);
+  const std::string name = data->Master->BlockName();
+  const bool runs = Utf16Length(name) > PlainNameLength;
+  _normalBlockName->SetActive(isSelected && !runs);
+  _loopBlockName->SetActive(isSelected && runs);
+  if (!isSelected) return;
+  if (runs) {
+    _loopBlockName->SetText(name);
+    _loopBlockName->Play();
+  } else {
+    _normalBlockName->SetText(name);
+  }
+  if (!wasShown) Tween::Fade(_blockNameArea, 1, 0.2f).From(0.0f);
+}
+
+void QuestMapBlock::SetRewardIcon(bool isCleared) {
+  const auto& rows = isCleared ? _data->Master->LoopRewardsPrimaryKey : _data->Master->FirstRewardsPrimaryKey;
+  // A reward row that the tables lack hides the icon.
+  const auto reward = rows.Any() ? RewardMaster::GetOrDefault(rows.First()) : nullptr;
   _rewardIcon->SetActive(reward != nullptr);
   if (reward) _rewardIcon->SetIconAsync(Reward::Create(reward->Category, reward->RewardId, reward->Amount)).Forget();
-  _road->SetActive(!isLast);
-  _blockNameArea->SetActive(isSelected);
-  _normalBlockName->SetText(data->Master->BlockName());
+}
+
+Task<> QuestMapBlock::PlayRewardAnimationAsync() {
+  const auto panel = _rewardIcon->GetRectTransform();
+  if (!std::exchange(_remembersIconPanel, true)) _iconPanelDefaultPosition = panel->LocalPosition();
+  const float y = _iconPanelDefaultPosition.y;
+  co_await Tween::Sequence(this)
+      .Append(Tween::LocalMoveY(panel, y + 60, 0.3f).SetEase(Ease::OutCubic))
+      .Join(Tween::Scale(panel, 1.3f, 0.3f))
+      .Append(Tween::LocalMoveY(panel, y, 0.25f).SetEase(Ease::InCubic))
+      .Join(Tween::Scale(panel, 1, 0.25f));
+  panel->SetLocalPosition(_iconPanelDefaultPosition);
+  SetRewardIcon(true);
+  co_await Tween::Scale(panel, 1, 0.3f).From(0.0f).SetEase(Ease::OutBack);
+  panel->SetLocalPosition(_iconPanelDefaultPosition);
 }
 
 Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
@@ -414,7 +448,12 @@ Task<> QuestMapPresenter::PresentClearAsync(Ref<Inventory> gains) {
     _mapCharacter->ChangePose(Card::SDPose::Good);
     _mapCharacter->PlaySpin();
     SoundPlayer::Play(OutgameSE::HomeEXPAppear);
-    co_await Tween::LocalJump(_mapCharacterRect, _mapCharacterRect->LocalPosition(), JumpHeight, 1, 1);
+    const auto cheer = Tween::LocalJump(_mapCharacterRect, _mapCharacterRect->LocalPosition(), JumpHeight, 1, 1);
+    if (_blocks.HasIndex(_model->SelectedIndex)) {
+      co_await WhenAll(Task<>(cheer), _blocks[_model->SelectedIndex]->PlayRewardAnimationAsync());
+    } else {
+      co_await cheer;
+    }
     --_moving;
     SoundPlayer::Play(OutgameSE::HomeEXPGet);
     _mapCharacter->PlayIdle();

@@ -8,6 +8,7 @@
 namespace Game {
 
 class RewardIcon;
+class LoopText;
 class QuestMapBackgroundObject;
 class QuestMapMissionPanel;
 class QuestMapModel;
@@ -19,10 +20,22 @@ class QuestMapBlock : public Component {
   COMPONENT(QuestMapBlock, Component);
 
  public:
+  /// A name longer than this runs along its area instead.
+  static constexpr int PlainNameLength = 12;
+
   void UpdateData(const Ref<QuestBlockData>& data, bool isSelected, bool isLast);
   Observable<> OnClick() const { return _button->OnClick(); }
+  /// The first of the loop rewards once cleared, else the first of the first-clear ones; none hides the icon.
+  void SetRewardIcon(bool isCleared);
+  /// After a clear: the reward leaps from the block, and the icon turns to what a play brings from now on.
+  Task<> PlayRewardAnimationAsync();
 
  private:
+  Ref<QuestBlockData> _data;
+  Ref<LoopText> _loopBlockName;
+  Vector3 _iconPanelDefaultPosition;
+  bool _remembersIconPanel = false;
+
   Ref<Button> _button;
   Ref<Graphic> _blockImage;
   /// By `QuestBlockUnlockStatus`.
