@@ -49,9 +49,9 @@ REGISTER(EventGrowthMapBlockCarousel);
 REGISTER(EventGrowthMapBlockCarouselCellForPopup, _myPin, _textBlockIndex);
 REGISTER(EventGrowthMapViewPopup, _blockCarousel, _goCurrentButton);
 REGISTER(EventGrowthMapView, _blockCarousel, _myPin, _mapViewButton);
-REGISTER(EventGrowthActionCardForMap, _selectedBaseFrame, _arrowAnimator);
-REGISTER(EventGrowthMapActionCardView, _actionCards, _resetHandsButton, _trainingBonusText);
-REGISTER(EventGrowthResetHandsPopup, _currentVoltageText, _afterVoltageText, _confirmationText, _leftCount);
+REGISTER(EventGrowthActionCardForMap, _selectedBaseFrame, _arrowAnimator, _confirmedStatus, _unconfirmedStatus, _textColors);
+REGISTER(EventGrowthMapActionCardView, _actionCards, _resetHandsButton, _trainingBonusText, _bottomBackgroundRectTrans);
+REGISTER(EventGrowthResetHandsPopup, _currentVoltageText, _afterVoltageText, _confirmationText, _leftCount, _leftCountParentObj);
 REGISTER(EventGrowthMapMemberCellView, _icon, _totalValue, _arrowAnimator);
 REGISTER(EventGrowthMapMemberDetailWindow, _cells);
 REGISTER(EventGrowthMapMemberView, _buttonShowDetail, _buttonHideDetail, _detailWindow, _cells);
@@ -73,6 +73,9 @@ IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>();
 constexpr float WalkScrollSeconds = 0.35f;
 constexpr float WalkStepSeconds = 0.5f;
 constexpr float RaiseHeight = 62;
+/// Each half of a card's flip.
+constexpr float CardFlipSeconds = 0.2f;
+constexpr float DealSeconds = 0.4f;
 
 using EnemyStatus = GrowthBattleEnemyMaster::EnemyClearStatus;
 
@@ -325,9 +328,10 @@ Task<> EventGrowthMapView::ShowLivePopupAsync(Ref<GrowthBattleEnemyMaster> enemy
 
 // The hand.
 
-void EventGrowthActionCardForMap::Initialize() {
+void EventGrowthActionCardForMap::Initialize(Ref<RectTransform> bottomBackground) {
+  _bottomBackgroundRectTrans = bottomBackground;
   if (std::exchange(_isInitialized, true)) return;
-  _defaultY = GetTransform()->LocalPosition().y;
+  _defaultPos = GetTransform()->LocalPosition();
 }
 
 Task<> EventGrowthActionCardForMap::SetDataAsync(Ref<GrowthActionCard> model, CancellationToken token) {
@@ -338,15 +342,26 @@ Task<> EventGrowthActionCardForMap::SetDataAsync(Ref<GrowthActionCard> model, Ca
 void EventGrowthActionCardForMap::RenderSelect(bool isSelect) {
   _baseFrame->SetActive(!isSelect);
   _selectedBaseFrame->SetActive(isSelect);
-  _moveCount->SetColor(isSelect ? Color::FromRgb(0x0B0D1F) : Color::White);
+  const auto colour = [this](TextColorType type) {
+    return _textColors.HasIndex(static_cast<int>(type)) ? _textColors[static_cast<int>(type)] : Color::White;
+  };
+  _moveCount->SetColor(colour(isSelect ? TextColorType::Selected : TextColorType::MoveDefault));
+  _level->SetColor(colour(isSelect ? TextColorType::Selected : TextColorType::LevelDefault));
+}
+
+void EventGrowthActionCardForMap::ResetOpenAnimation() {
+  if (const auto group = GetComponent<CanvasGroup>()) group->SetAlpha(1);
+  _confirmedStatus->SetActive(true);
+  _confirmedStatus->SetLocalScale(OpenStatus);
+  _unconfirmedStatus->SetActive(false);
+  _unconfirmedStatus->SetLocalScale(OpenStatus);
 }
 
 Task<> EventGrowthActionCardForMap::PlayPickAnimationAsync(bool isSelect, CancellationToken token) {
-  Initialize();
   RenderSelect(isSelect);
   if (_isSelecting == isSelect) co_return;
   _isSelecting = isSelect;
-  const float to = _defaultY + (isSelect ? RaiseHeight : 0);
+  const float to = _defaultPos.y + (isSelect ? RaiseHeight : 0);
   co_await Tween::LocalMoveY(this, to, 0.15f)
       .SetEase(isSelect ? Ease::OutBack : Ease::OutQuad)
       .CompleteOn(token)
@@ -354,23 +369,49 @@ Task<> EventGrowthActionCardForMap::PlayPickAnimationAsync(bool isSelect, Cancel
   SetLocalPositionY(*GetTransform(), to);
 }
 
-Task<> EventGrowthActionCardForMap::PlayTurnOverAnimationAsync() {
+Task<> EventGrowthActionCardForMap::PlayOpenAnimationAsync(float duration, bool isInverse, CancellationToken token) {
+  const Ref<RectTransform> opening = isInverse ? _unconfirmedStatus : _confirmedStatus;
+  const Ref<RectTransform> closing = isInverse ? _confirmedStatus : _unconfirmedStatus;
+  opening->SetActive(true);
+  closing->SetActive(true);
+  opening->SetLocalScale(CloseStatus);
   SoundPlayer::Play(OutgameSE::PokerCardOpen);
-  co_await Tween::ScaleX(this, 0, 0.12f).ToTask();
-  _icon->SetActive(false);
-  co_await Tween::ScaleX(this, 1, 0.12f).ToTask();
+  co_await Tween::Scale(closing, CloseStatus, duration).CompleteOn(token).ToTask();
+  closing->SetActive(false);
+  closing->SetLocalScale(OpenStatus);
+  co_await Tween::Scale(opening, OpenStatus, duration).CompleteOn(token).ToTask();
+  opening->SetLocalScale(OpenStatus);
 }
 
-Task<> EventGrowthActionCardForMap::PlayAddNewCardAnimationAsync() {
-  Initialize();
+Task<> EventGrowthActionCardForMap::PlayTurnOverAnimationAsync(CancellationToken token) {
+  _isSelecting = false;
+  const auto group = GetComponent<CanvasGroup>();
+  group->SetAlpha(1);
+  co_await PlayOpenAnimationAsync(CardFlipSeconds, /*isInverse=*/true, token);
+  if (!token.IsCancellationRequested()) (co_await Delay(0.25f, token).Settled()).Forget();
+  if (!token.IsCancellationRequested()) (co_await Tween::Fade(GetGameObject(), 0, 0.2f).ToTask().Settled()).Forget();
+  group->SetAlpha(0);
+}
+
+Task<> EventGrowthActionCardForMap::PlayAddNewCardAnimationAsync(CancellationToken token) {
   _isSelecting = false;
   RenderSelect(false);
+  _confirmedStatus->SetActive(true);
+  _confirmedStatus->SetLocalScale(CloseStatus);
+  _unconfirmedStatus->SetActive(true);
+  _unconfirmedStatus->SetLocalScale(OpenStatus);
+  GetComponent<CanvasGroup>()->SetAlpha(1);
+  const Ref<Transform> transform = GetTransform();
+  const Vector3 from = transform->Parent()->InverseTransformPoint(_bottomBackgroundRectTrans->Position());
+  transform->SetLocalPosition({from.x, from.y, _defaultPos.z});
   SoundPlayer::Play(OutgameSE::GrowthDealCard);
-  const auto group = GetComponent<CanvasGroup>();
-  SetLocalPositionY(*GetTransform(), _defaultY - 240);
-  if (group) group->SetAlpha(0);
-  co_await WhenAll(Tween::LocalMoveY(this, _defaultY, 0.3f).SetEase(Ease::OutCubic).ToTask(),
-                   group ? Tween::Fade(GetGameObject(), 1, 0.2f).ToTask() : Task<>::Completed());
+  const auto deal = WhenAll(Tween::LocalMoveY(this, _defaultPos.y, DealSeconds).SetEase(Ease::OutSine).CompleteOn(token).ToTask(),
+                            Tween::LocalMoveX(this, _defaultPos.x, DealSeconds).CompleteOn(token).ToTask());
+  (co_await deal.Settled()).Forget();
+  transform->SetLocalPosition(_defaultPos);
+  if (token.IsCancellationRequested()) co_return ResetOpenAnimation();
+  (co_await Delay(0.2f, token).Settled()).Forget();
+  co_await PlayOpenAnimationAsync(CardFlipSeconds, /*isInverse=*/false, token);
 }
 
 Task<> EventGrowthActionCardForMap::PlayEffectAsync(int before, int after, bool isBuff) {
@@ -389,7 +430,8 @@ Observable<> EventGrowthMapActionCardView::OnResetAllCards() const { return _res
 
 Task<> EventGrowthMapActionCardView::InitializeAsync(Array<Ref<GrowthActionCard>> models, double trainingBonus) {
   UpdateTrainingBonusText(trainingBonus);
-  for (int i = 0; i < std::min(models.Count(), _actionCards.Count()); ++i) _actionCards[i]->Initialize();
+  for (int i = 0; i < std::min(models.Count(), _actionCards.Count()); ++i)
+    _actionCards[i]->Initialize(_bottomBackgroundRectTrans);
   return RenderCardViewAsync(std::move(models));
 }
 
@@ -489,7 +531,8 @@ Task<> EventGrowthResetHandsPopup::DrawAsync(Ref<ButtonElement> decide) {
   _confirmationText->SetText(_isShort ? GameText::PokerFoldVoltageNotEnoughConfirm.ToString()
                                       : Format(_confirmationFormat, cost));
   _confirmationText->SetColor(_isShort ? ColorPreset::Shortage : Color::White);
-  decide->SetText(_isShort ? GameText::FoldVoltageRecoveryButton : GameText::Decide);
+  _leftCountParentObj->SetActive(!_isShort);
+  decide->SetText(_isShort ? GameText::FoldVoltageRecoveryButton : GameText::EventGrowthResetHands);
   return {};
 }
 

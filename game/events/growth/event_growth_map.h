@@ -155,20 +155,40 @@ class EventGrowthActionCardForMap : public EventGrowthActionCard {
   COMPONENT(EventGrowthActionCardForMap, EventGrowthActionCard);
 
  public:
+  /// The colours of the card's texts.
+  enum class TextColorType { LevelDefault = 0, MoveDefault = 1, Selected = 2 };
+  /// A side fully shown, and one squeezed to nothing across: a flip closes one side and opens the other.
+  static constexpr Vector3 OpenStatus{1, 1, 1};
+  static constexpr Vector3 CloseStatus{0, 1, 1};
+
   int CardId() const { return _model ? _model->CardId : 0; }
-  void Initialize();
+  /// Takes the card's resting place, and where dealt cards come from.
+  void Initialize(Ref<RectTransform> bottomBackground);
   Task<> SetDataAsync(Ref<GrowthActionCard> model, CancellationToken token = {}) override;
+  Task<> PlaySelectAnimationAsync(CancellationToken token = {}) { return PlayPickAnimationAsync(true, token); }
+  Task<> PlayUnselectAnimationAsync(CancellationToken token = {}) { return PlayPickAnimationAsync(false, token); }
   Task<> PlayPickAnimationAsync(bool isSelect, CancellationToken token = {});
-  Task<> PlayTurnOverAnimationAsync();
-  Task<> PlayAddNewCardAnimationAsync();
+  /// A played card turns its back and fades away.
+  Task<> PlayTurnOverAnimationAsync(CancellationToken token = {});
+  /// A new card comes up from the bottom, face down, and turns over in its place.
+  Task<> PlayAddNewCardAnimationAsync(CancellationToken token = {});
+  /// Turns the card to its back with `isInverse`, else to its face, each half taking `duration`.
+  Task<> PlayOpenAnimationAsync(float duration, bool isInverse, CancellationToken token = {});
   Task<> PlayEffectAsync(int before, int after, bool isBuff);
   void RenderSelect(bool isSelect);
+  /// Face up and fully opaque.
+  void ResetOpenAnimation();
 
  private:
   Ref<GameObject> _selectedBaseFrame;
   Ref<EventGrowthMapStatusArrowAnimator> _arrowAnimator;
+  Ref<RectTransform> _confirmedStatus;
+  Ref<RectTransform> _unconfirmedStatus;
+  /// By `TextColorType`.
+  Array<Color> _textColors;
+  Ref<RectTransform> _bottomBackgroundRectTrans;
+  Vector3 _defaultPos;
   bool _isSelecting = false;
-  float _defaultY = 0;
   bool _isInitialized = false;
 };
 
@@ -205,6 +225,7 @@ class EventGrowthMapActionCardView : public Component {
   Array<Ref<EventGrowthActionCardForMap>> _actionCards;
   Ref<Button> _resetHandsButton;
   Ref<Text> _trainingBonusText;
+  Ref<RectTransform> _bottomBackgroundRectTrans;
   Subject<Ref<GrowthActionCard>> _onClickCard;
 };
 
@@ -222,6 +243,8 @@ class EventGrowthResetHandsPopup : public ZVNPopupContentBase {
   Ref<Text> _afterVoltageText;
   Ref<Text> _confirmationText;
   Ref<Text> _leftCount;
+  /// Left out when the voltage is short.
+  Ref<GameObject> _leftCountParentObj;
   /// The layout's text, with "{0}" for the cost.
   std::string _confirmationFormat;
   bool _isShort = false;
