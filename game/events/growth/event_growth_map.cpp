@@ -53,6 +53,7 @@ REGISTER(EventGrowthActionCardForMap, _selectedBaseFrame, _arrowAnimator, _confi
 REGISTER(EventGrowthMapActionCardView, _actionCards, _resetHandsButton, _trainingBonusText, _bottomBackgroundRectTrans);
 REGISTER(EventGrowthResetHandsPopup, _currentVoltageText, _afterVoltageText, _confirmationText, _leftCount, _leftCountParentObj);
 REGISTER(EventGrowthMapMemberCellView, _icon, _totalValue, _arrowAnimator);
+REGISTER(EventGrowthMapMemberDetailWindowCellView, _icon, _paramView, _skillLvText);
 REGISTER(EventGrowthMapMemberDetailWindow, _cells);
 REGISTER(EventGrowthMapMemberView, _buttonShowDetail, _buttonHideDetail, _detailWindow, _cells);
 REGISTER(EventGrowthMapMessageView, _messageText, _window, _tapButton);
@@ -549,8 +550,17 @@ Task<> EventGrowthMapMemberCellView::PlayEffectAsync(int before, int after, bool
   SetInt(_totalValue, after);
 }
 
+void EventGrowthMapMemberDetailWindowCellView::SetData(const Ref<GrowthMember>& member) {
+  _paramView->SetEmpty();
+  const auto card = member->ToCard();
+  if (!card) return;
+  _icon->SetDataAsync(card, {.ShowParameter = false, .ShowDetailOnHold = false}).Forget();
+  _skillLvText->SetText(GameText::LevelUnit.ToString() + "." + ToString(member->SkillLevel));
+  _paramView->SetData(member->Parameters, SkillParameter(card, member->SkillId));
+}
+
 void EventGrowthMapMemberDetailWindow::SetData(const Array<Ref<GrowthMember>>& members) {
-  for (int i = 0; i < std::min(members.Count(), _cells.Count()); ++i) _cells[i]->SetData(members[i], i);
+  for (int i = 0; i < std::min(members.Count(), _cells.Count()); ++i) _cells[i]->SetData(members[i]);
 }
 
 Task<> EventGrowthMapMemberDetailWindow::ShowAsync(float duration) {

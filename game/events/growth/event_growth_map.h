@@ -267,6 +267,19 @@ class EventGrowthMapMemberCellView : public Component {
 };
 
 /// The members' three parameters and skills, slid in on request.
+/// One member in the detail window: the three trained parameters, the skill and its level.
+class EventGrowthMapMemberDetailWindowCellView : public Component {
+  COMPONENT(EventGrowthMapMemberDetailWindowCellView, Component);
+
+ public:
+  void SetData(const Ref<GrowthMember>& member);
+
+ private:
+  Ref<CardIcon> _icon;
+  Ref<EventGrowthMemberParametersView> _paramView;
+  Ref<Text> _skillLvText;
+};
+
 class EventGrowthMapMemberDetailWindow : public Component {
   COMPONENT(EventGrowthMapMemberDetailWindow, Component);
 
@@ -276,7 +289,7 @@ class EventGrowthMapMemberDetailWindow : public Component {
   Task<> HideAsync(float duration);
 
  private:
-  Array<Ref<EventGrowthMemberDeckEditCell>> _cells;
+  Array<Ref<EventGrowthMapMemberDetailWindowCellView>> _cells;
   Tween _slide;
 };
 
