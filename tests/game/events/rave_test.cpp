@@ -1,6 +1,7 @@
 #include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
+#include "game/events/rave/playback/rave_result_views.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/music/music_master.h"
@@ -144,6 +145,21 @@ TEST_F(Rave, AFlyerDatesItsShiftWithTheMonthsShortEnglishNameAndNamesItsDJAndClu
   EXPECT_EQ(model.DayText, "5");
   EXPECT_EQ(model.PlayerName, "DJ　ミオリ");
   EXPECT_EQ(model.ClubName, "@Club ネオンパルス");
+}
+
+TEST_F(Rave, ASongsResultTellsEachMembersMatchedTrendsLeavingOutThoseWithoutARow) {
+  Fill<EventRaveMemberTrendMaster>("Id Category TrendValue EffectValue", "[5, 1, 2, 300], [6, 3, 1, 200]");
+  EventRavePlayTurn turn;
+  turn.MemberTrendIds = {{0, {5, 999}}, {2, {5, 6}}, {3, {999}}};
+  const auto used = RaveResultMember::UsedTrendsOf(turn);
+  const auto idsOf = [&](int slot) {
+    const auto* rows = used.Find(slot);
+    return rows ? rows->Select([](const auto& row) { return row->Id; }) : Array<int>{-1};
+  };
+  EXPECT_EQ(idsOf(0), (Array<int>{5}));
+  EXPECT_EQ(idsOf(1), (Array<int>{-1}));  // a slot that matched nothing has no entry
+  EXPECT_EQ(idsOf(2), (Array<int>{5, 6}));
+  EXPECT_EQ(idsOf(3), (Array<int>{}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/events/rave/playback/rave_playback.h"
 
+#include "game/events/rave/playback/rave_result_views.h"
 #include "game/events/rave/playback/rave_stage.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
 
@@ -45,7 +46,7 @@ REGISTER(RaveResultPresenter, _songNumber, _outcome, _playerJacket, _enemyJacket
          _playerValues, _enemyValues, _playerWins, _enemyWins, _nextButton);
 REGISTER(RaveAllResultScorePresenter, _winObject, _loseObject, _addCount, _baseScore, _victoryScore, _matchingScore,
          _judgementScore, _currentCount, _rank, _songButtons, _rewardIcon, _rewardCountTMP, _backButton);
-REGISTER(RaveMusicResultPopup, _playerValues, _enemyValues, _outcome);
+REGISTER(RaveMusicResultPopup, _playerValues, _enemyValues, _outcome, _memberView);
 
 namespace {
 
@@ -495,6 +496,29 @@ Task<> RaveMusicResultPopup::ShowAsync(Ref<RaveData> data, int index) {
   const auto theirs = RaveScoreRows(score.Npc);
   for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
   for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
+
+  // The shift's member trends; a rave shown again after a launch knows only those that its members matched.
+  const auto& userTurn = *data->Result->UserTurns[index];
+  const auto& npcTurn = *data->Result->NPCTurns[index];
+  const auto userTrends = RaveResultMember::UsedTrendsOf(userTurn);
+  const auto npcTrends = RaveResultMember::UsedTrendsOf(npcTurn);
+  Array<Ref<EventRaveMemberTrendMaster>> trends;
+  if (const auto shift = data->Model->EventRaveShiftData) {
+    for (const int id : shift->CurrentMemberTrendIds) {
+      if (const auto row = EventRaveMemberTrendMaster::GetOrDefault(id)) trends.Add(row);
+    }
+  } else {
+    for (const auto& used : {userTrends, npcTrends}) {
+      for (const auto& [slot, rows] : used) {
+        for (const auto& row : rows)
+          if (!trends.Contains(row)) trends.Add(row);
+      }
+    }
+  }
+  _memberView->ShowData(
+      RaveResultMember(trends, userTrends, PlayerCardsOf(index), score.User.MemberScore, score.User.MemberScores),
+      RaveResultMember(trends, npcTrends, OpponentCardsOf(*data, index), score.Npc.MemberScore,
+                       score.Npc.MemberScores));
   co_await AddCloseButtonAsync();
   co_await ZVNPopupContentBase::ShowAsync();
 }

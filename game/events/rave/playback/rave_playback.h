@@ -11,6 +11,7 @@ namespace Game {
 
 class CardIcon;
 class RaveBackgroundModule;
+class RaveResultMemberView;
 class RewardIcon;
 
 /// Asks the server to decide a rave against `model`'s opponent, and plays it back. The request is kept on the device
@@ -179,6 +180,7 @@ class RaveMusicResultPopup : public ZVNPopupContentBase {
   Array<Ref<Text>> _playerValues;
   Array<Ref<Text>> _enemyValues;
   Ref<Text> _outcome;
+  Ref<RaveResultMemberView> _memberView;
 };
 
 /// The values of the rows that a song's result lists for one side: the three votes, then the parts they come from.
