@@ -67,10 +67,7 @@ void RaidBossSelectCell::UpdateData(const Ref<RaidBossInfo>& info) {
   _hpPercentageBeforePoint->SetText(boss ? boss->GetHpPercentageString(current) : "0");
   if (boss) _gauge->Initialize(info);
   _gauge->SetFillAmount(boss ? boss->GetHpRate(current) : 0);
-  // One listener for every boss that the recycled banner shows.
-  if (!std::exchange(_isRankingWired, true)) {
-    AddSE(_showRankingButton->OnClick()).Subscribe(this, [this] { return Routes::RaidBossRanking.OpenAsync(Info); });
-  }
+
   _cursor->SetActive(info->BossId == context->SelectedBossId);
   // A recycled banner never keeps another boss's bonus.
   const auto dropBonus = _dropBonusView->GetGameObject()->Parent();
@@ -84,6 +81,15 @@ void RaidBossSelectCell::UpdateData(const Ref<RaidBossInfo>& info) {
   }
   _dimmerOverlay->SetActive(finished);
   if (boss) BindAsync(boss->GetRoomBannerTextureAsync(), _backgroundImage, _loadIconCanceller.Token()).Forget();
+}
+
+Observable<> RaidBossSelectCell::OnShowRanking() const { return _showRankingButton->OnClick(); }
+
+void RaidBossSelectListView::InitializeView(const Ref<RaidBossSelectCell>& view) {
+  // The banner's boss when it is tapped, whichever the recycled banner shows by then.
+  AddSE(view->OnShowRanking()).Subscribe(this, [this, view = view.Get()] {
+    return Routes::RaidBossRanking.OpenAsync(DataOf(*view));
+  });
 }
 
 void RaidBossSelectListView::Select(const Ref<RaidBossInfo>& boss) {

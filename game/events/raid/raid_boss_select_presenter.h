@@ -34,6 +34,8 @@ class RaidBossSelectCell : public SelectableListItemViewBase<Ref<RaidBossInfo>, 
 
  public:
   void UpdateData(const Ref<RaidBossInfo>& info) override;
+  /// Taps on the way to the boss's ranking.
+  Observable<> OnShowRanking() const;
 
   Ref<RaidBossInfo> Info;
 
@@ -48,7 +50,6 @@ class RaidBossSelectCell : public SelectableListItemViewBase<Ref<RaidBossInfo>, 
   Ref<GameObject> _cursor;
   Ref<Button> _showRankingButton;
   AutoCancellationTokenSource _loadIconCanceller;
-  bool _isRankingWired = false;
 };
 
 class RaidBossSelectListView : public SelectableHorizontalGridListManager<RaidBossSelectCell, Ref<RaidBossInfo>,
@@ -58,6 +59,9 @@ class RaidBossSelectListView : public SelectableHorizontalGridListManager<RaidBo
  public:
   /// Puts the cursor on the boss.
   void Select(const Ref<RaidBossInfo>& boss);
+
+ protected:
+  void InitializeView(const Ref<RaidBossSelectCell>& view) override;
 };
 
 /// The raid event's bosses that can be fought now, as a row of banners, with the main deck's power against the chosen

@@ -14,11 +14,15 @@ REGISTER(GaugeSubBalloon, Text, Balloon);
 static const StandInComponent gauges("ProgressBar", &TypeOf<Gauge>);
 
 void GaugeMilestone::Initialize(const Array<float>& rates) {
+  // A gauge shown again, as a recycled cell's is, keeps none of the marks that it had.
+  for (const auto& mark : _marks) mark->GetGameObject()->Destroy();
+  _marks.Clear();
   for (const float rate : rates) {
     if (!(rate > 0 && rate < 1)) continue;
     const auto mark = InstantiateBeside(_milestoneBase);
     SpanTrack(*mark, TrackDirection::LeftToRight, rate, rate);
     mark->SetActive(true);
+    _marks.Add(mark);
   }
 }
 

@@ -34,6 +34,7 @@ class GaugeMilestone : public Gauge {
 
  private:
   Ref<RectTransform> _milestoneBase;
+  Array<Ref<RectTransform>> _marks;
 };
 
 /// `<GaugeSubBalloon>`: a small label that its owner places over a gauge.
