@@ -1,4 +1,6 @@
 #include "game/events/growth/event_growth_deck.h"
+#include "game/ui/card/card_marks.h"
+#include "pumice/adv/adv_folder_path.h"
 
 #include "engine/render/image.h"
 #include "game/app/extensions/popup_extensions.h"
@@ -11,7 +13,9 @@
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
 #include "game/ui/card/card_icon.h"
+#include "game/ui/card/card_marks.h"
 #include "game/ui/card/skill_parameter.h"
+#include "pumice/adv/adv_folder_path.h"
 
 namespace Game {
 
@@ -19,6 +23,8 @@ REGISTER(EventGrowthActionCard, _button, _emptyIcon, _icon, _shinyEffect, _param
          _moveCount, _level);
 REGISTER(EventGrowthMemberParametersView, _totalValue, _parameters, _skill);
 REGISTER(EventGrowthMemberDeckEditCell, _cardIcon, _parametersView, _frameButton, _emptyText);
+REGISTER(EventGrowthMemberBonusView, _face, _unitLogo);
+REGISTER(EventGrowthCardBonusView, _cardIcon);
 REGISTER(EventGrowthBonusView, _memberBase, _cardBase, _cardTitle);
 
 std::string GrowthParameterName(int index) {
@@ -147,24 +153,31 @@ void EventGrowthMemberDeckEditCell::SetData(const Ref<GrowthMember>& member, int
   _parametersView->SetData(member->Parameters, SkillParameter(card, member->SkillId));
 }
 
+void EventGrowthMemberBonusView::SetBonusData(const Ref<Card>& card) {
+  _unitLogo->Show(card);
+  BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(card->Master()->Character()->CharacterId()), _face).Forget();
+}
+
+void EventGrowthCardBonusView::SetBonusData(int cardId, const CardIconSettings& settings) {
+  _cardIcon->SetDataAsync(Card::CreateMinimumCard(cardId, CardIllustType::LimitBreak), settings).Forget();
+}
+
 void EventGrowthBonusView::SetData(const Array<Ref<GrowthMember>>& members, const Ref<GrowthSpecificBonusMaster>& bonus) {
   _memberBase->SetActive(false);
   _cardBase->SetActive(false);
   for (const auto& member : members) {
     if (member->CardId == 0) continue;
-    const auto icon = InstantiateBeside(_memberBase);
-    icon->SetActive(true);
-    icon->SetDataAsync(member->ToCard(), {.ShowParameter = false, .ShowDetailOnHold = false}).Forget();
+    const auto face = InstantiateBeside(_memberBase);
+    face->SetActive(true);
+    face->SetBonusData(member->ToCard());
   }
   const bool hasCards = bonus && bonus->CardIdsPrimaryKey.Any();
   _cardTitle->SetActive(hasCards);
   if (!hasCards) return;
   for (const int cardId : bonus->CardIdsPrimaryKey) {
-    const auto icon = InstantiateBeside(_cardBase);
-    icon->SetActive(true);
-    icon->SetDataAsync(Card::CreateMinimumCard(cardId, CardIllustType::LimitBreak),
-                       {.ShowParameter = false, .ShowDetailOnHold = false})
-        .Forget();
+    const auto card = InstantiateBeside(_cardBase);
+    card->SetActive(true);
+    card->SetBonusData(cardId, {.ShowParameter = false, .ShowDetailOnHold = false});
   }
 }
 

@@ -8,6 +8,9 @@
 
 namespace Game {
 
+class UnitLogo;
+struct CardIconSettings;
+
 class CardIcon;
 class SkillParameter;
 
@@ -111,6 +114,29 @@ class EventGrowthMemberDeckEditCell : public Component {
 };
 
 /// The characters of the members, whose cards train more, and the cards that the event favours.
+/// A deck member's character in the bonus panel: the face and the unit's logo.
+class EventGrowthMemberBonusView : public Component {
+  COMPONENT(EventGrowthMemberBonusView, Component);
+
+ public:
+  void SetBonusData(const Ref<Card>& card);
+
+ private:
+  Ref<RawImage> _face;
+  Ref<UnitLogo> _unitLogo;
+};
+
+/// One of the event's own cards in the bonus panel.
+class EventGrowthCardBonusView : public Component {
+  COMPONENT(EventGrowthCardBonusView, Component);
+
+ public:
+  void SetBonusData(int cardId, const CardIconSettings& settings);
+
+ private:
+  Ref<CardIcon> _cardIcon;
+};
+
 class EventGrowthBonusView : public Component {
   COMPONENT(EventGrowthBonusView, Component);
 
@@ -118,8 +144,8 @@ class EventGrowthBonusView : public Component {
   void SetData(const Array<Ref<GrowthMember>>& members, const Ref<GrowthSpecificBonusMaster>& bonus);
 
  private:
-  Ref<CardIcon> _memberBase;
-  Ref<CardIcon> _cardBase;
+  Ref<EventGrowthMemberBonusView> _memberBase;
+  Ref<EventGrowthCardBonusView> _cardBase;
   Ref<GameObject> _cardTitle;
 };
 
