@@ -1,10 +1,10 @@
 #include "game/challenges/quest/quest_music_select_presenter.h"
 
+#include "game/app/links/routes/live.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/challenges/quest/quest_map_model.h"
 #include "game/live/live_start_info.h"
-#include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/music_select_module.h"
 
@@ -25,7 +25,7 @@ Task<> QuestMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   _musicSelectModule->StopScroll();
   const auto info = QuestLivePresenter::StartInfoOf(_model->CurrentBlock()->Master, chart);
   info->IsQuestAfterRecovery = _afterRecovery;
-  co_await LiveDeckSelectPresenter::LoadAsync(info);
+  co_await Routes::LiveDeckSelect.OpenAsync(info);
 }
 
 }  // namespace Game

@@ -34,6 +34,7 @@ namespace Game {
 
 REGISTER(LiveDeckSelectPresenter, _preLiveModule, _chartInfoView, _deckView, _deckName, _startTrainingButton);
 const Route route = Route::ToScene<LiveDeckSelectPresenter>("scene:LiveDeckSelect");
+const Route startRoute(Routes::LiveDeckSelect, &LiveDeckSelectPresenter::LoadAsync);
 // From the results' recommended song.
 const Route backRoute(Routes::BackToLiveDeckSelect, [](Ref<LiveStartInfo> info) {
   return SceneManager::BackToAsync<LiveDeckSelectPresenter>(

@@ -31,6 +31,8 @@ inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMus
 inline const Destination<Ref<RaidBossMaster>> RaidBossMusicSelect{"scene:SingleMusicSelect/raid"};
 /// The song pick of an all-star raid boss, whose live is played by the sixteen of the all-star deck.
 inline const Destination<Ref<RaidBossMaster>> RaidAllStarMusicSelect{"scene:RaidAllStarMusicSelect"};
+/// The deck select before a live, with its song and mode chosen by the feature that asks.
+inline const Destination<Ref<LiveStartInfo>> LiveDeckSelect{"scene:LiveDeckSelect/start"};
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
 inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
 inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};
