@@ -38,7 +38,19 @@ bool IsPlainAscii(std::string_view text) {
          std::ranges::all_of(text, [](unsigned char each) { return each > ' ' && each < 0x7f; });
 }
 
-/// Where the calls go: "host:port", the host a name or an address, an IPv6 one in brackets.
+/// Where the files come from: a web address, with no step up in its path.
+bool IsFilesAddress(std::string_view text) {
+  const auto uri = Uri::TryParse(text);
+  return IsPlainAscii(text) && uri && (uri->Scheme == "http" || uri->Scheme == "https") && !uri->Host.empty() &&
+         uri->Path.find("..") == std::string::npos;
+}
+
+std::string AssetBaseUrl(const std::string&, uint32_t) {
+  return ThePipeline().Addresses->ResourceBaseUrl + "/" + ThePipeline().Common->RevisionHash + "/";
+}
+
+}  // namespace
+
 bool IsServerAddress(std::string_view text) {
   const auto colon = text.rfind(':');
   if (!IsPlainAscii(text) || colon == std::string_view::npos || colon == 0) return false;
@@ -52,19 +64,6 @@ bool IsServerAddress(std::string_view text) {
   return !port.empty() && port.size() <= 5 && std::ranges::all_of(port, ::isdigit) &&
          std::ranges::all_of(host, isHostPart) && host.find("..") == std::string_view::npos;
 }
-
-/// Where the files come from: a web address, with no step up in its path.
-bool IsFilesAddress(std::string_view text) {
-  const auto uri = Uri::TryParse(text);
-  return IsPlainAscii(text) && uri && (uri->Scheme == "http" || uri->Scheme == "https") && !uri->Host.empty() &&
-         uri->Path.find("..") == std::string::npos;
-}
-
-std::string AssetBaseUrl(const std::string&, uint32_t) {
-  return ThePipeline().Addresses->ResourceBaseUrl + "/" + ThePipeline().Common->RevisionHash + "/";
-}
-
-}  // namespace
 
 Task<> ApiClient::InitializeAsync(std::function<void()> onAnswered) {
   Pipeline& pipeline = ThePipeline();

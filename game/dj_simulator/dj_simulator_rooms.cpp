@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
@@ -66,6 +67,9 @@ constexpr const char* ArmPathFormat = "ondemand/dj_simulator/bg_arm_{0}.png";
 /// The room that the server has invited the player to: its host's scene for the host, else a guest's.
 Task<> OpenRoomAsync() {
   const auto res = co_await ApiClient::Create<IMatchingService>().JoinDJSimulatorAsync();
+  if (!IsServerAddress(res->RoomServerUrl) || res->Token.IsEmpty()) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a room server's address");
+  }
   const bool isHost = Player::Notifications().GetNotificationCount(NotificationType::DJSimulatorMulti) == 1;
   const auto current = SceneManager::CurrentScene();
   if (isHost) {

@@ -106,20 +106,26 @@ void DJSimulatorSoundManager::OnDestroy() {
   if (_currentChartData) _currentChartData->Dispose(*SoundPlayer::BGM());
 }
 
-std::string DJSimulatorSoundManager::FormatTime(float seconds) {
-  // The digits' places in "  00:00.00", rightmost first; the two leading places stay blank while the minutes are few.
-  static constexpr int places[] = {9, 8, 6, 5, 3, 2, 1, 0};
-  std::string buffer = "  00:00.00";
+void DJSimulatorSoundManager::WriteTime(std::string& buffer, float seconds) {
+  // The two leading places stay blank while the minutes are few.
   const int64_t hundredths = seconds > 0 ? static_cast<int64_t>(seconds * 100) : 0;
   int64_t v = hundredths % 6000 + hundredths / 6000 * 10000;
-  for (const int place : places) {
+  for (const int place : _timeCharIndices) {
     buffer[place] = place <= 1 && v == 0 ? ' ' : static_cast<char>('0' + v % 10);
     v /= 10;
   }
+}
+
+std::string DJSimulatorSoundManager::FormatTime(float seconds) {
+  std::string buffer = "  00:00.00";
+  WriteTime(buffer, seconds);
   return buffer;
 }
 
-void DJSimulatorSoundManager::SetTimeText(Text& text, float seconds) { text.SetText(FormatTime(seconds)); }
+void DJSimulatorSoundManager::SetTimeText(Text& text, float seconds) {
+  WriteTime(_timeCharArray, seconds);
+  text.SetText(_timeCharArray);
+}
 
 void DJSimulatorSoundManager::PlaySetlist(Ref<DJSimulatorSetlistMaster> setlist) {
   _isSetlist = true;

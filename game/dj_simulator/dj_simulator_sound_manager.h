@@ -52,8 +52,9 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   /// The effect button held down, applied to the song every frame; null for none.
   const DJButtonConfig* EffectData = nullptr;
 
-  /// "MM:SS.CC", the minutes padded to four places with blanks; a negative time shows as 0.
-  static void SetTimeText(Text& text, float seconds);
+  /// "MM:SS.CC", the minutes padded to four places with blanks; a negative time shows as 0. The text is written from
+  /// one buffer that every frame reuses.
+  void SetTimeText(Text& text, float seconds);
   static std::string FormatTime(float seconds);
 
  protected:
@@ -92,6 +93,11 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Set<int> _usedMusicIds;
   bool _isSetlist = false;
   std::optional<int> _framesIntoMix;
+  /// Ten characters, short enough for a string to hold them without an allocation.
+  std::string _timeCharArray = "  00:00.00";
+  /// The digits' places in the buffer, rightmost first.
+  static constexpr int _timeCharIndices[] = {9, 8, 6, 5, 3, 2, 1, 0};
+  static void WriteTime(std::string& buffer, float seconds);
   float _mixBeginTime = std::numeric_limits<float>::max();
   bool _availableMusicChange = true;
   float _playedTime = 0;

@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/async/time.h"
 #include "engine/async/waits.h"
+#include "engine/audio/audio_player.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
@@ -54,6 +55,8 @@ ClubBackgroundModule::ItemPredicate EffectFilter(bool isFever) {
 Task<> DJSimulatorCutinManager::InitializeAsync(Array<Ref<Card>> cards) {
   co_await Base::InitializeAsync(cards);
   const Ref self(this);
+  _voiceAnalyzer = VoicePlayer();
+  _voiceAnalyzer->EnableLevelMeter();
   _characters = co_await WhenAll(cards.SelectIndexed([this](const Ref<Card>& card, int place) {
     const auto master = card->Master();
     const std::string model = Format("live2d_card_chara_{0:D9}", master->GetClothCardId(true));
@@ -104,7 +107,7 @@ Task<> DJSimulatorCutinManager::ShowSpeakerAsync(int panel) {
       character->SetPositionX(place2.x);
       character->SetPositionY(place2.y);
     }
-    character->SetAutoLipSync(true);
+    character->SetRmsGetter([analyzer = _voiceAnalyzer] { return analyzer->Rms(); });
     character->ShowAsync(CharacterFadeSeconds).Forget();
     character->PlayAnimation(motion.empty() ? "default" : motion, true);
   }

@@ -45,6 +45,8 @@ class DJSimulatorCutinManager : public LiveNormalCutinManagerBase {
   Ref<Transform> _frontContainer;
   /// By deck place; empty where a member has no model.
   Array<Ref<Controller>> _characters;
+  /// Follows the voice player; the speaking member's lips move with it.
+  Ref<AudioPlayer> _voiceAnalyzer;
   /// The deck's cards, and -1 for a cut-in that pins none.
   Array<int> _candidates;
 };
@@ -102,6 +104,8 @@ class DJSimulatorAudienceManager : public Component {
   void SetData(int sequence, Data data);
 
   static int UnitNum();
+  /// By unit index: each unit's presets.
+  const Array<Map<int, Ref<Shared::Club>>>& UnitClubData() const { return _clubs; }
   int CurrentUnitIndex() const { return _currentUnitIndex; }
   bool IsFever() const { return _isFever; }
   int CurrentUsers() const { return _currentUsers; }

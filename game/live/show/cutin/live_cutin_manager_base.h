@@ -53,6 +53,8 @@ class LiveCutinManagerBase : public Component {
   Task<Ref<CueSheet>> LoadAcbAsync(std::string name);
   Task<> LoadGeneralAsync(Array<int> characterIds);
   Playback Speak(const Line& line, float volume = 1);
+  /// What the members' lines play on.
+  const Ref<AudioPlayer>& VoicePlayer() const { return _acbPlayer; }
 
   Map<int, GeneralData> _generalAcbDic;
 
