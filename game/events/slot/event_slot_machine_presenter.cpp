@@ -32,6 +32,8 @@
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/reward.h"
+#include "shared/services/event_service.h"
+#include "shared/services/user_service.h"
 
 namespace Game {
 
@@ -245,8 +247,16 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
   _blocker->SetEnabled(true);
   const Disposable unblock([self = Ref(this)] { self->_blocker->SetEnabled(false); });
   const int multiplier = _view->Multiplier;
-  const auto answer = co_await ApiClient::Create<IEventSlotService>().PlaySlotAsync(_master->Id, multiplier);
-  if (!CanShow(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a slot spin");
+  const auto spin = co_await ApiClient::Create<IEventSlotService>().PlaySlotAsync.ReadingBack(
+      [this] { return ReadBackAsync(); })(_master->Id, multiplier);
+  // A spin whose answer was spoilt on the way may have been made: the machine shows what the server holds, and the
+  // prize lies with the player already.
+  if (!spin) co_return;
+  const Ref<SlotResult> answer = *spin;
+  if (!CanShow(*answer)) {
+    co_await ReadBackAsync();
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a slot spin");
+  }
 
   const int previousCount = _slotData->ChanceTimeCount;
   const DateTime previousEnd = _slotData->SlotBonusTime ? _slotData->SlotBonusTime->EndDate : DateTime();
@@ -278,6 +288,24 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
     _isStartNoticeDue = true;
   }
   MissionCompletedModule::NotifyRefType(AchievementNotifyType::Slot);
+}
+
+Task<bool> EventSlotMachinePresenter::ReadBackAsync() {
+  const auto user = co_await ApiClient::Create<IUserService>().GetFullUserInfoAsync();
+  Player::UpdateStocks(user->Stocks());
+  const auto info = co_await ApiClient::Create<IEventService>().GetInfoAsync(_master->Id);
+  if (const auto slot = info->EventData.As<EventSlotData>(); slot && CanShow(slot)) {
+    _slotData->ChanceTimeCount = slot->ChanceTimeCount;
+    if (slot->SlotBonusTime) {
+      _slotData->SlotBonusTime = slot->SlotBonusTime;
+      _saveData->SetBonusTime(slot->SlotBonusTime);
+      _bonusTimeView->StartTimer(_saveData->BonusTimeEndDate());
+    }
+  }
+  _view->Render();
+  _chanceTimeView->Render(_slotData->ChanceTimeCount);
+  // Whether it was made cannot be told from here, so the failure goes on and the spin ends.
+  co_return false;
 }
 
 Task<> EventSlotMachinePresenter::OnBonusTimeEndedAsync() {

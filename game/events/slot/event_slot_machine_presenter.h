@@ -78,6 +78,8 @@ class EventSlotMachinePresenter : public FadeModuleBase {
   Task<> SpinAsync(bool isAuto);
   Task<> ShowStartNoticeIfDueAsync();
   Task<> OnBonusTimeEndedAsync();
+  /// The medals, the chance count and the bonus time as the server keeps them.
+  Task<bool> ReadBackAsync();
   bool OnBackKey();
 
   Ref<Button> _backButton;
