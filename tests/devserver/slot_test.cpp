@@ -44,6 +44,17 @@ TEST_F(SlotTest, ASpinCostsItsBetAndPaysItsPrizeTimesTheMultiplierAndIsRefusedWh
   EXPECT_EQ(miss->SlotBonusTime, nullptr);
   EXPECT_EQ(MedalsHeld(), 10);
 
+  // A spin sent again with its token, as after a lost answer, is the same spin: nothing more is spent or paid.
+  Control("grant Stock 9814 100");
+  Control("slot-plan 3 chance:0");
+  const auto once = WithHeaders(_phone->Open<IEventSlotService>(), {{HeaderKeys::RequestToken, "c2xvdC0x"}});
+  const auto first = ResultOf(once.PlaySlotAsync(EventId, 1));
+  Control("slot-plan 1 chance:0");
+  const auto again = ResultOf(once.PlaySlotAsync(EventId, 1));
+  EXPECT_EQ(again->SlotRewardId, first->SlotRewardId);
+  EXPECT_EQ(MedalsHeld(), 110 - 10 + 1);
+  EXPECT_EQ(Control("slot-machine 14"), "chance 0 spins 2 bonus none extended 0");
+
   // Another event is no slot machine.
   EXPECT_EQ(StatusOf(Slot().PlaySlotAsync(12, 1)), ToInt(ApiStatusCode::TermsNotValid));
 }
