@@ -76,6 +76,8 @@ Task<> SlotRewardData::LoadAsync() {
   if (Master->StampId >= 1) {
     Stamp = StampMaster::Get(Master->StampId);
     StampTexture = co_await Stamp->GetTextureAsync();
+    // Its voice is read now, so that the stamp's phase reads nothing.
+    if (Stamp->HasVoice) co_await CriUtility::GetOrAddAcbAsync(SoundPlayer::GetStampAcbPath(Stamp->Id));
   }
   if (Master->CardId > 0) {
     Card = Shared::Card::CreatePerfectCard(Master->CardId, CardIllustType::Normal);
