@@ -32,8 +32,8 @@ const std::set<std::string, std::less<>> WaysIntoALive = {"_startButton", "_live
                                                           "_decideButton"};
 /// After this many touches without a live they are favoured over all else, so that a run on a network that spoils
 /// many calls, which keeps sending it back to the title, still plays lives.
-constexpr int TouchesBeforeLonging = 300;
-constexpr float Longing = 3.0f;
+constexpr int TouchesBeforeLonging = 60;
+constexpr float Longing = 10.0f;
 
 float NoveltyOf(int tries) { return 1.0f / static_cast<float>((1 + tries) * (1 + tries)); }
 
@@ -96,7 +96,7 @@ void Explorer::Look() {
   if (_lastChosen) std::exchange(_lastChosen, nullptr)->LeadsTo = place;
 }
 
-std::map<std::string, float> Explorer::Prospects() const {
+std::map<std::string, float> Explorer::Prospects(bool longsForLive) const {
   std::map<std::string, float> prospects;
   const auto prospectOf = [&](const std::string& place) {
     return place == _place ? 0.0f : ProspectIn(prospects, place);
@@ -108,6 +108,8 @@ std::map<std::string, float> Explorer::Prospects() const {
       for (const auto& [path, control] : controls) {
         best = std::max(best, NoveltyOf(control.Tries));
         if (!control.LeadsTo.empty()) best = std::max(best, Foresight * prospectOf(control.LeadsTo));
+        // A player who longs to play goes back to where the live button was.
+        if (longsForLive && control.IsWayIn) best = std::max(best, Longing);
       }
       prospects[place] = _lives.contains(place) ? std::max(best, HeartOfTheGame) : best;
     }
@@ -147,21 +149,23 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     const Touch& touch = touches[index];
     std::string name = families[index];
     if (members[name] == 1) name += " " + WithoutNumbers(view.TextOf(*touch.Control));
-    memories.Add(&known[name + (touch.Holds ? " (held)" : "")]);
+    Control& memory = known[name + (touch.Holds ? " (held)" : "")];
+    memory.IsWayIn = !touch.Holds && WaysIntoALive.contains(touch.Control->Name());
+    memories.Add(&memory);
   }
   _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
 
-  const auto prospects = Prospects();
   const bool longsForLive = ++_choicesSinceLive > TouchesBeforeLonging;
+  const auto prospects = Prospects(longsForLive);
   Array<float> appeals;
   for (int index = 0; index < touches.Count(); ++index) {
     const Control& control = *memories[index];
     float appeal = NoveltyOf(control.Tries);
     if (!control.LeadsTo.empty() && control.LeadsTo != _place)
       appeal = std::max(appeal, Foresight * ProspectIn(prospects, control.LeadsTo));
-    const bool isWayIn =
-        longsForLive && !touches[index].Holds && WaysIntoALive.contains(touches[index].Control->Name());
-    if (isWayIn) appeal = std::max(appeal, Longing);
+    // A player who came to play knows where the lives are before having played one.
+    const bool isWayIn = control.IsWayIn;
+    if (isWayIn) appeal = std::max(appeal, longsForLive ? Longing : Foresight * HeartOfTheGame);
     // Except the way into a live, which is never put off.
     if (_hasUntried && control.Tries > 0 && !isWayIn && !_lives.contains(control.LeadsTo)) appeal *= Leaving;
     appeals.Add(appeal / static_cast<float>(sharers[families[index]]));

@@ -49,12 +49,14 @@ class Explorer {
     int Tries = 0;
     /// The place that it last led to, if it led away.
     std::string LeadsTo;
+    /// Whether it is one of the ways into a live.
+    bool IsWayIn = false;
   };
 
   /// How much new each place still offers, nearby or down the ways from it, seen from here. The ways back to
   /// here count for nothing, or a button that only opens a notice would borrow the appeal of the screen that it
   /// returns to.
-  std::map<std::string, float> Prospects() const;
+  std::map<std::string, float> Prospects(bool longsForLive) const;
 
   std::string _place;
   struct OpenPopup {
