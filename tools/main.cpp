@@ -18,13 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool RunMonkey(const fs::path& opening, int touches, int failingPercent, int damagedPercent,
+bool RunMonkey(const fs::path& opening, const std::string& event, int touches, int failingPercent, int damagedPercent,
                const RunOptions& options) {
   Script script =
       ReadScript(opening.empty() ? fs::path(VELK_SOURCE_DIR) / "tests/journeys/robustness/well_off.steps" : opening);
-  std::istringstream step(Engine::Format("monkey {0} seed={1} failing={2} damaged={3} verbose={4}", touches,
-                                         options.Seed, failingPercent, damagedPercent, options.Verbose ? 1 : 0));
-  script.push_back(ReadScript(step, "monkey").front());
+  std::string steps;
+  // The event's days come, and the game learns of them at its next launch.
+  if (!event.empty()) steps += Engine::Format("server event-term {0} opening\nrestart\nstart\n", event);
+  steps += Engine::Format("monkey {0} seed={1} failing={2} damaged={3} verbose={4}\n", touches, options.Seed,
+                          failingPercent, damagedPercent, options.Verbose ? 1 : 0);
+  std::istringstream lines(steps);
+  for (auto& step : ReadScript(lines, "monkey")) script.push_back(std::move(step));
   return RunScript(script, options);
 }
 
@@ -75,6 +79,7 @@ bool MakeGallery(RunOptions options) {
 int Main(int argumentCount, char** arguments) {
   RunOptions options{.ShotFolder = fs::path(VELK_SOURCE_DIR) / "build/shots"};
   std::string file;
+  std::string event;
   int touches = 500;
   int failingPercent = 0;
   int damagedPercent = 0;
@@ -89,6 +94,7 @@ int Main(int argumentCount, char** arguments) {
   monkey->add_option("--failing", failingPercent, "The percentage of server calls that fail");
   monkey->add_option("--damaged", damagedPercent, "The percentage of server calls answered with damage of any kind");
   monkey->add_option("--touches", touches, "How many");
+  monkey->add_option("--event", event, "The type of the event to be in, such as Raid, or an event's id");
   for (auto* command : {drive, monkey}) {
     command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
     command->add_option("--seed", options.Seed, "Of all chance in the run");
@@ -115,7 +121,7 @@ int Main(int argumentCount, char** arguments) {
 
   try {
     const bool passed = *drive    ? RunScript(ReadScript(file), options)
-                        : *monkey ? RunMonkey(file, touches, failingPercent, damagedPercent, options)
+                        : *monkey ? RunMonkey(file, event, touches, failingPercent, damagedPercent, options)
                                   : MakeGallery(options);
     if (passed) std::cout << "passed\n";
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -46,6 +46,19 @@ Ref<EventMaster> EventOfCommand(const Call& call) {
       .FirstOrDefault();
 }
 
+/// The event that a command names by its id, or by its type (Bingo, Raid...): the first of that type that has not
+/// closed, else the last of it.
+Ref<EventMaster> EventNamed(const Call& call, const std::string& name) {
+  if (const auto id = TryParseInt(name)) return EventMaster::GetOrDefault(*id);
+  const auto type = ParseEnum<EventType>(name, /*ignoreCase=*/true);
+  if (!type) return nullptr;
+  const auto ofType = EventMaster::GetList()
+                          .Where([&](const auto& event) { return event->Type == *type; })
+                          .OrderBy([](const auto& event) { return event->StartDate; });
+  const auto open = ofType.FirstOrDefault([&](const auto& event) { return TermAt(*event, call.Now()) != EventTerm::Closed; });
+  return open ? open : ofType.LastOrDefault();
+}
+
 }  // namespace
 
 EventTerm TermAt(const EventMaster& event, DateTime now) {
@@ -75,11 +88,11 @@ int DailyRankingDay(const EventMaster& event, DateTime now) {
   return std::max(1, (now.Date() - event.StartDate.Date()).Days() + 1);
 }
 
-CONTROL_COMMAND(MoveToEventTerm, "event-term [EVENT_ID] opening|counting|result|closed|next") {
+CONTROL_COMMAND(MoveToEventTerm, "event-term [EVENT_ID|EVENT_TYPE] opening|counting|result|closed|next") {
   Require(arguments.Any());
   const bool hasId = arguments.Count() > 1;
-  const Ref<EventMaster> event = hasId ? EventMaster::GetOrDefault(ParseInt(arguments[0])) : EventOfCommand(call);
-  if (!event) throw ArgumentError(hasId ? "No event has the id " + arguments[0] + "." : "No event is left to come.");
+  const Ref<EventMaster> event = hasId ? EventNamed(call, arguments[0]) : EventOfCommand(call);
+  if (!event) throw ArgumentError(hasId ? "No event is named " + arguments[0] + "." : "No event is left to come.");
 
   const std::string& word = arguments.Last();
   EventTerm term{};

@@ -87,5 +87,20 @@ TEST_F(EventsTest, TheTermsRefuseInTurnAsTheClockWalksThroughThem) {
   EXPECT_EQ(StatusOf(Events().GetInfoAsync(99)), ToInt(ApiStatusCode::DataError));
 }
 
+TEST_F(EventsTest, EachTypeOfEventIsMadeCurrentInTurnByItsName) {
+  std::set<std::string> types;
+  for (const std::string& line : Split(Control("events"), '\n')) types.insert(Split(line, ' ')[1]);
+  types.erase("None");  // a row without days
+  ASSERT_GE(types.size(), 2U);
+  for (const std::string& type : types) {
+    SCOPED_TRACE(type);
+    const std::string id = Split(Control("event-term " + ToLower(type) + " opening"), ' ')[0];
+    const auto lines = Split(Control("events"), '\n');
+    EXPECT_TRUE(lines.Any([&](const std::string& line) { return line.starts_with(id + " " + type + " opening "); }))
+        << Control("events");
+  }
+  EXPECT_THROW(Control("event-term Lottery opening"), ArgumentError);
+}
+
 }  // namespace
 }  // namespace DevServer
