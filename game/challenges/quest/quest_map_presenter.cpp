@@ -57,7 +57,9 @@ namespace Game {
 
 REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
          _blockNameArea, _normalBlockName, _loopBlockName);
-REGISTER(QuestMapPresenter, _mapButtonBase, _scroll, _blockRow, _blockBase, _mapTransform, _mapCharacter,
+REGISTER(QuestMapCarouselCell, _button, _banner, _remainText, _remainPanel, _newPanel);
+REGISTER(QuestMapCarousel);
+REGISTER(QuestMapPresenter, _carousel, _scroll, _blockRow, _blockBase, _mapTransform, _mapCharacter,
          _mapCharacterRect, _missionPanel, _playableCountText, _startButton, _musicSelectButton, _startLockText,
          _recoveryStockIcon, _recoveryStockValueText);
 
@@ -140,6 +142,24 @@ Task<> QuestMapBlock::PlayRewardAnimationAsync() {
   panel->SetLocalPosition(_iconPanelDefaultPosition);
 }
 
+void QuestMapCarouselCell::UpdateContent(const Ref<QuestMapData>& data) {
+  BindAsync(QuestMapMaster::QuestBannerUrl(data->Master->Id), _banner, _canceller.Token()).Forget();
+  // A tour that stays for good tells no time.
+  const std::string remain = DateTimeHelper::GetRemainString(data->Master->EndDate);
+  _remainText->SetText(remain);
+  _remainPanel->SetActive(remain != "なし");
+  _newPanel->SetActive(data->IsNew());
+}
+
+void QuestMapCarousel::SetData(const Array<Ref<QuestMapData>>& maps) {
+  Fill(maps, [](const Ref<QuestMapCarouselCell>& cell, const Ref<QuestMapData>& map) { cell->UpdateContent(map); });
+}
+
+void QuestMapCarousel::InitializeCell(const Ref<QuestMapCarouselCell>& cell) {
+  const int index = Cells().Count();
+  cell->OnClick().Subscribe(this, [this, index] { _onSelected.OnNext(index); });
+}
+
 Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
   _model = model;
   const auto statuses = co_await ApiClient::Create<IQuestService>().GetStatusAsync();
@@ -151,22 +171,8 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
   }
   if (!model->CurrentMap || !model->CurrentStatus) co_await ErrorHandlingFilter::RefuseAnswerAsync("the quest maps");
 
-  // The maps on offer, as banners to switch between.
-  const auto maps = model->MapData();
-  for (int i = 0; i < maps.Count(); ++i) {
-    const auto button = InstantiateBeside(_mapButtonBase);
-    button->SetActive(true);
-    BindAsync(QuestMapMaster::QuestBannerUrl(maps[i]->Master->Id), button->GetComponentInChildren<RawImage>()).Forget();
-    if (const auto badge = button->GetGameObject()->FindChild("new")) badge->SetActive(maps[i]->IsNew());
-    // How long the tour runs on, unless it stays for good.
-    const std::string remain = DateTimeHelper::GetRemainString(maps[i]->Master->EndDate);
-    if (const auto panel = button->GetGameObject()->FindChild("remain")) {
-      panel->SetActive(remain != "なし");
-      if (const auto text = panel->GetComponentInChildren<Text>()) text->SetText(remain);
-    }
-    AddSE(button->OnClick()).Subscribe(this, [this, i] { return ChangeMapAsync(i); });
-    _mapButtons.Add(button);
-  }
+  _carousel->SetData(model->MapData());
+  AddSE(_carousel->OnSelected(), OutgameSE::Select).Subscribe(this, [this](int index) { return ChangeMapAsync(index); });
 
   // A favourite card walks the road.
   const auto candidates = FavoriteCardSaveData::Cached()->GetCandidateCards(false);

@@ -2,6 +2,7 @@
 
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
+#include "game/ui/list/reusable_list.h"
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/objects/inventory.h"
 
@@ -14,6 +15,7 @@ class QuestMapMissionPanel;
 class QuestMapModel;
 class SDCharacter;
 struct QuestBlockData;
+struct QuestMapData;
 
 /// One block of the road: its state, its reward, its name while it is chosen, and the road on to the next.
 class QuestMapBlock : public Component {
@@ -47,6 +49,37 @@ class QuestMapBlock : public Component {
   Ref<GameObject> _road;
   Ref<GameObject> _blockNameArea;
   Ref<Text> _normalBlockName;
+};
+
+/// A tour on offer: its banner, the time it has left unless it stays for good, and whether a block waits on it.
+class QuestMapCarouselCell : public Component {
+  COMPONENT(QuestMapCarouselCell, Component);
+
+ public:
+  void UpdateContent(const Ref<QuestMapData>& data);
+  Observable<> OnClick() const { return _button->OnClick(); }
+
+ private:
+  Ref<Button> _button;
+  Ref<RawImage> _banner;
+  Ref<Text> _remainText;
+  Ref<GameObject> _remainPanel;
+  Ref<GameObject> _newPanel;
+  AutoCancellationTokenSource _canceller;
+};
+
+/// The tours on offer, as banners to switch between; a tap tells the tour's index.
+class QuestMapCarousel : public ReusableList<QuestMapCarouselCell> {
+  COMPONENT(QuestMapCarousel, ReusableList);
+
+ public:
+  void SetData(const Array<Ref<QuestMapData>>& maps);
+  Observable<int> OnSelected() const { return _onSelected; }
+
+ private:
+  void InitializeCell(const Ref<QuestMapCarouselCell>& cell) override;
+
+  Subject<int> _onSelected;
 };
 
 /// A map of quest blocks to play one after another: the maps on offer, the road of blocks that a small figure walks,
@@ -105,7 +138,7 @@ class QuestMapPresenter : public StandardSceneBase {
   Task<> OfferExchangeAsync();
   Task<> ChangeMapAsync(int index);
 
-  Ref<Button> _mapButtonBase;
+  Ref<QuestMapCarousel> _carousel;
   Ref<ScrollRect> _scroll;
   Ref<RectTransform> _blockRow;
   Ref<QuestMapBlock> _blockBase;
@@ -126,7 +159,6 @@ class QuestMapPresenter : public StandardSceneBase {
   /// The start button, or on a map that resets the song pick.
   Ref<Button> _decideButton;
   Array<Ref<QuestMapBlock>> _blocks;
-  Array<Ref<Button>> _mapButtons;
   int _lastIndex = 0;
   /// While she walks or cheers, the tween places her.
   int _moving = 0;

@@ -9,7 +9,27 @@
 
 namespace Game {
 
+REGISTER(PreviewNote);
 REGISTER(PreviewNoteManager, _laneView);
+
+void PreviewNote::Initialize(Ref<Transform> scaleObject, Ref<Option> option) {
+  const LiveConfig& config = LiveConfig::Instance();
+  _scaleObject = std::move(scaleObject);
+  _option = std::move(option);
+  _lane = &config.Lanes()[MiddleLane(config.Lanes().Count())];
+  _missTime = config.MissTime();
+}
+
+void PreviewNote::Update() {
+  if (!_lane) return;
+  const auto timeToGo = static_cast<float>(_justTime - Time::Now());
+  // Past the last moment it could be hit: a new fall, drawn from the next frame.
+  if (timeToGo < -_missTime) _justTime = Time::Now() + _option->DisplayTime();
+
+  const float rate = timeToGo / _option->DisplayTime();
+  GetTransform()->SetLocalPosition(_lane->Position.LerpUnclamped(rate));
+  _scaleObject->SetLocalScale(_lane->Scale.LerpUnclamped(rate) * Vector3{1, _option->LaneScale(), 1} * _option->NoteSize);
+}
 
 Task<> PreviewNoteManager::InitializeAsync(Ref<Option> option) {
   const int run = ++_runs;
@@ -23,10 +43,8 @@ Task<> PreviewNoteManager::InitializeAsync(Ref<Option> option) {
   const Ref<Note> note = Instantiate(skin->Get(NoteType::Tap1), this);
   skin->DestroyObject();
   note->SetActive(true);
-  _note = note->GetTransform();
-  _scaleObject = note->ScaleObject;
-  _option = option;
-  _justTime = Time::Now() + option->DisplayTime();
+  _note = note->GetGameObject()->AddComponent<PreviewNote>();
+  _note->Initialize(note->ScaleObject, option);
   _laneView->UpdateView(option);
 }
 
@@ -37,18 +55,6 @@ void PreviewNoteManager::StopUpdate() {
 
 void PreviewNoteManager::DestroyNote() {
   if (_note) std::exchange(_note, nullptr)->DestroyObject();
-}
-
-void PreviewNoteManager::Update() {
-  if (!_note) return;
-  const LiveConfig& config = LiveConfig::Instance();
-  const auto timeToGo = static_cast<float>(_justTime - Time::Now());
-  if (timeToGo < -config.MissTime()) _justTime = Time::Now() + _option->DisplayTime();
-
-  const Lane& lane = config.Lanes()[LiveConfig::CenterLaneId];
-  const float rate = timeToGo / _option->DisplayTime();
-  _note->SetLocalPosition(lane.Position.LerpUnclamped(rate));
-  _scaleObject->SetLocalScale(lane.Scale.LerpUnclamped(rate) * Vector3{1, _option->LaneScale(), 1} * _option->NoteSize);
 }
 
 }  // namespace Game
