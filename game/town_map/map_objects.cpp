@@ -31,7 +31,11 @@ float MapCharacterObject::PathEndAlpha(Vector3 position, Vector3 first, Vector3 
 
 Task<> MapCharacterObject::CreateAsync() {
   // Named after who stands there, so that a figure can be told from the others.
-  if (const auto& character = Data()->Master) GetGameObject()->SetName(Format("Figure{0}", character->Id));
+  if (const auto& character = Data()->Master) {
+    GetGameObject()->SetName(Format("Figure{0}", character->Id));
+  } else if (const auto& mob = Data()->MobMaster) {
+    GetGameObject()->SetName(Format("Passerby{0}", mob->Id));
+  }
   return Data()->CharacterType == MapCharacterType::Mob ? InitializeMobAsync() : InitializeCharacterAsync();
 }
 

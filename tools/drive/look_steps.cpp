@@ -31,7 +31,13 @@ std::string Mismatch(const ScreenView& view, const GameObject& object, const Ste
     const auto control = object.GetComponentInParent<Selectable>();
     return !control ? "is no control" : control->IsInteractable() == (state == "enabled") ? "" : "is not " + state;
   }
-  throw StepFailure("a state is on, off, enabled or disabled");
+  if (state == "mirrored" || state == "unmirrored") {
+    // Drawn mirrored when its own right points left on the screen, whatever turned or flipped it.
+    const Transform& transform = *object.GetTransform();
+    const bool mirrored = transform.TransformPoint({1, 0, 0}).x < transform.TransformPoint({0, 0, 0}).x;
+    return mirrored == (state == "mirrored") ? "" : "is not " + state;
+  }
+  throw StepFailure("a state is on, off, enabled, disabled, mirrored or unmirrored");
 }
 
 void Expect(Driver& driver, const Step& step, double timeout) {
@@ -47,7 +53,8 @@ void Expect(Driver& driver, const Step& step, double timeout) {
 }
 
 const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH]",
-                            "it shows soon; a state is on, off, enabled or disabled; a size is its own, before any "
+                            "it shows soon; a state is on, off, enabled, disabled, mirrored or unmirrored (drawn "
+                            "left to right or the other way); a size is its own, before any "
                             "scale of it or its parents",
                             [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
 
