@@ -36,8 +36,6 @@ inline const Destination<Ref<LiveStartInfo>> LiveDeckSelect{"scene:LiveDeckSelec
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
 inline const Destination<Ref<LiveStartInfo>> SoloLive{"scene:SingleLive/start"};
 inline const Destination<Ref<LiveStartInfo>> TrainingLive{"scene:TrainingLive/start"};
-/// The deck select before a solo live, for a start info that has its charts and its mode.
-inline const Destination<Ref<LiveStartInfo>> LiveDeckSelect{"scene:LiveDeckSelect/start"};
 /// Back to the deck select on the back stack, with another song to play.
 inline const Destination<Ref<LiveStartInfo>> BackToLiveDeckSelect{"scene:LiveDeckSelect/back"};
 /// The results of a live that the server has taken, from their first page.
