@@ -1,8 +1,8 @@
 #include "game/app/links/routes/club.h"
+#include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
-#include "game/live_result/live_result_data.h"
 
 namespace Game {
 namespace {

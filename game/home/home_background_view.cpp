@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/town/map_model.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/home/navigation_card_display_history.h"
 #include "game/masters/cards/card_master.h"
@@ -15,7 +16,6 @@
 #include "game/scaffold/character/character_voice_player.h"
 #include "game/scaffold/menu_button_module.h"
 #include "game/scaffold/status_header_module.h"
-#include "game/town_map/map_model.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/single_acb_player.h"
 

@@ -5,10 +5,10 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/town/map_model.h"
 #include "game/home/home_presenter.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/story/chapter_masters.h"
-#include "game/town_map/map_model.h"
 
 namespace Game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/club.h"
+#include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/medley_live_mode.h"
-#include "game/live_result/live_result_data.h"
 #include "shared/objects/user_profile.h"
 #include "shared/services/friend_service.h"
 

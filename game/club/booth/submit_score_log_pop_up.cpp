@@ -13,7 +13,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/club/booth/score_log_views.h"
 #include "game/live/live_model.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/profile/stamp_master.h"

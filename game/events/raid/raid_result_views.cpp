@@ -8,7 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/events/raid/raid_local_points.h"
 #include "game/events/raid/raid_special_gauge.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"

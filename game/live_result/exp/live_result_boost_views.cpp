@@ -1,11 +1,11 @@
-#include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live/live_mode.h"
+#include "game/live_result/exp/live_result_boost_views.h"
 
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/items/stock_master.h"

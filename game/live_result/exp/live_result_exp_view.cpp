@@ -1,9 +1,9 @@
 #include "game/live_result/exp/live_result_exp_view.h"
 
 #include "game/app/extensions/texture_extensions.h"
+#include "game/live/live_result_data.h"
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live_result/exp/live_result_exp_gauge_view.h"
-#include "game/live_result/live_result_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/characters/unit_master.h"

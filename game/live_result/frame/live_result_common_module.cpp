@@ -1,5 +1,5 @@
-#include "game/live_result/frame/live_result_common_module.h"
 #include "game/live/live_mode.h"
+#include "game/live_result/frame/live_result_common_module.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -12,7 +12,7 @@
 #include "game/app/save_data/grade_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/chart_info_view.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"

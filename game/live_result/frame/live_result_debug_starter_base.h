@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 
 namespace Game {
 

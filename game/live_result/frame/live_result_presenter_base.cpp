@@ -1,8 +1,8 @@
 #include "game/live_result/frame/live_result_presenter_base.h"
 
-#include "game/live_result/frame/live_result_common_module.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 #include "game/live/live_room.h"
+#include "game/live_result/frame/live_result_common_module.h"
 #include "game/ui/reward/converted_rewards_popup.h"
 #include "pumice/scene/scene_manager.h"
 

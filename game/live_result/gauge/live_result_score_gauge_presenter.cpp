@@ -1,15 +1,15 @@
-#include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_room.h"
+#include "game/live_result/gauge/live_result_score_gauge_presenter.h"
 
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/sound/sound_player.h"
+#include "game/live/live_result_data.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/gauge/live_result_multi_view.h"
 #include "game/live_result/gauge/live_result_score_gauge_view.h"
-#include "game/live_result/live_result_data.h"
 #include "game/live_result/score/live_result_score_presenter.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_songs.h"
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"

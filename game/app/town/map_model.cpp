@@ -1,4 +1,4 @@
-#include "game/town_map/map_model.h"
+#include "game/app/town/map_model.h"
 
 #include "engine/core/random.h"
 #include "game/app/player.h"

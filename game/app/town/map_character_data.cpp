@@ -1,4 +1,4 @@
-#include "game/town_map/map_character_data.h"
+#include "game/app/town/map_character_data.h"
 
 #include "game/masters/characters/cloth_master.h"
 

@@ -1,4 +1,4 @@
-#include "game/live_result/live_result_data.h"
+#include "game/live/live_result_data.h"
 
 #include "game/app/api_client.h"
 #include "game/app/player.h"

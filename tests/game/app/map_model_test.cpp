@@ -1,5 +1,5 @@
 #include "game/app/player_updates.h"
-#include "game/town_map/map_model.h"
+#include "game/app/town/map_model.h"
 
 #include "game/app/player.h"
 #include "game/masters/map/map_object_master.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/town_map/map_character_data.h"
+#include "game/app/town/map_character_data.h"
 
 namespace Game {
 

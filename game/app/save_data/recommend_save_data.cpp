@@ -1,4 +1,4 @@
-#include "game/live_result/recommend_save_data.h"
+#include "game/app/save_data/recommend_save_data.h"
 
 #include "engine/serialization/record_definition.h"
 #include "game/masters/date_time_helper.h"
