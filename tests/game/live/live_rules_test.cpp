@@ -156,7 +156,9 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
          info.RaidBossMaster = New<RaidBossMaster>();
          info.RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(info.RaidBossMaster);
        },
-       [&](const auto& info, const auto& rules) { return !rules.FacesBoss && !results(info).PlaysStoryOnHome; }},
+       [&](const auto& info, const auto& rules) {
+         return rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome;
+       }},
       {"quest", [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
        [&](const auto& info, const auto& rules) {
          return !rules.ShowsOptions && rules.Section == ChartSectionType::Full && deck(info).ForcesAssistOff &&
