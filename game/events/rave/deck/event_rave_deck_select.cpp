@@ -47,7 +47,7 @@ REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckBu
 
 namespace {
 
-constexpr char TipsName[] = "EventRave_RaveDeckSelect_Tips";
+constexpr char RaveTutorialTipsName[] = "EventRave_RaveDeckSelect_Tips";
 
 /// The deck select of the club open now, with its shift, its opponents and the player's deck loaded first.
 Task<> OpenDeckSelectAsync(Ref<EventMaster> event) {
@@ -195,11 +195,11 @@ Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, in
 
 Task<> EventRaveDeckSelectPresenter::FinishOpenAsync() {
   const auto saved = EventRaveSaveData::Load();
-  if (!saved->IsDisplayed(TipsName)) {
-    TipsPopUp::ShowMultiGroupAsync(GameText::Help, _master->GetMultiGroupTipsPath(), TipsName, /*forceRead=*/true)
+  if (!saved->IsDisplayed(RaveTutorialTipsName)) {
+    TipsPopUp::ShowMultiGroupAsync(GameText::Help, _master->GetMultiGroupTipsPath(), RaveTutorialTipsName, /*forceRead=*/true)
         .Forget();
   }
-  saved->SetDisplayed(TipsName);
+  saved->SetDisplayed(RaveTutorialTipsName);
   co_await Base::FinishOpenAsync();
 }
 
