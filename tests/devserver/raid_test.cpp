@@ -4,6 +4,7 @@
 #include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "shared/services/event_raid_service.h"
+#include "shared/services/live_service.h"
 #include "shared/services/present_service.h"
 #include "shared/services/user_response.h"
 #include "tests/devserver/server_fixtures.h"
@@ -197,6 +198,52 @@ TEST_F(HandlerTest, AFallenNumbersRankingRewardIsPaidAtTheNextVisitOnce) {
   ASSERT_EQ(waiting(), before + 1);
   EXPECT_TRUE(defeated().IsEmpty());
   EXPECT_EQ(waiting(), before + 1) << "paid once";
+}
+
+// A live that the event's item pays for spends the amount that the start names, a whole number of the live's price;
+// a special boss's live, which no voltage can pay for, costs exactly its price and is never free.
+TEST_F(HandlerTest, ALivePaidWithTheEventsItemSpendsItsPriceOnce) {
+  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 5},
+                                    {"Id": 22, "Type": "Medley", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 2}])");
+  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 1000, "StartDate": "2001-01-01",
+                                        "EndDate": "9001-01-01"}])");
+  RaidSpecialBossMaster::Table().LoadJson(R"([{"GroupId": 1, "BossIds": [5], "EventId": 21}])");
+  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"},
+                                                  {"Id": 7, "EventPrimaryKey": 22, "AggregationType": "MainAddPoint"}])");
+  SendControlCommand(Config::SourcePath(), "stock 4 30");
+  const auto live = _phone->Open<ILiveService>();
+  const auto start = [&](int aggregationId, int voltage, int items) {
+    const auto request = New<LiveStartRequest>();
+    request->SetChartIds({21});
+    request->DeckId = _phone->User()->MainDeckId;
+    request->SetEventAggregationId(aggregationId);
+    request->VoltageUseCount = voltage;
+    request->BoostUseCount = items;
+    return live.StartSoloLiveAsync(request);
+  };
+  const auto held = [&] { return _phone->User()->Stocks().GetValueOrDefault(4); };
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  struct Case {
+    int Aggregation, Voltage, Items;
+    bool IsRefused;
+    int Left;
+  };
+  const Case cases[] = {
+      {5, 1, 0, true, 30},    // the special boss for voltage alone
+      {5, 0, 10, true, 30},   // twice its price
+      {5, 0, 5, false, 25},   // its price, once
+      {7, 0, 3, true, 25},    // not a whole number of the set list's price
+      {7, 0, 6, false, 19},   // three times the price, for three times the reward
+      {7, 1, 0, false, 19},   // voltage alone
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Aggregation << " " << each.Voltage << " " << each.Items);
+    const int status = StatusOf(start(each.Aggregation, each.Voltage, each.Items));
+    EXPECT_EQ(status == refused, each.IsRefused) << status;
+    EXPECT_EQ(held(), each.Left);
+  }
 }
 
 }  // namespace
