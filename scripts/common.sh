@@ -41,6 +41,11 @@ build_targets() {
     cmake -S "$root" --preset "$preset" >/dev/null
   fi
   announce "Building ${*:-everything}"
+  # Two builds of one folder at once (./test while ./play builds, say) would run the same steps twice and spoil
+  # Ninja's logs: the second waits for the first.
+  exec 8>"$build/.building"
+  flock 8
   # A terminal shows Ninja's one line of progress; a log gets a line for each step, so that a long build shows its way.
   NINJA_STATUS=${NINJA_STATUS:-"[%f/%t %p] "} ninja -C "$build" ${BUILD_FLAGS:-} "$@" >&2
+  exec 8>&-
 }
