@@ -11,6 +11,7 @@
 #include "game/app/player_profile.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
+#include "game/ui/widgets/multi_ticker.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
@@ -128,6 +129,58 @@ void ExpectPointerClear(Driver& driver, const Step& step) {
   Screen::SetNativeSize(start);
   driver.RunFor(PointerLookSeconds);
 }
+
+/// The headers' texts that the tutorial's banner lies over.
+Array<std::string> HeaderTextsUnderBanner() {
+  const Array<VisibleGraphic> graphics = VisibleGraphics();
+  Array<Rect> banner;
+  for (const VisibleGraphic& shown : graphics) {
+    const GameObject& object = *shown.Graphic->GetGameObject();
+    if (object.GetComponentInParent<Game::TutorialNavigator>() && object.GetComponentInParent<Game::MultiTicker>()) {
+      banner.Add(shown.ScreenRect);
+    }
+  }
+  Array<std::string> covered;
+  for (const VisibleGraphic& shown : graphics) {
+    const auto text = shown.Graphic.As<Engine::Text>();
+    if (!text || text->GetText().empty() || shown.Alpha <= 0) continue;
+    const GameObject& object = *text->GetGameObject();
+    if (!IsBelowNamed(object, "TitleHeader") && !IsBelowNamed(object, "StatusHeader") &&
+        !IsBelowNamed(object, "StatusHeaderBilling")) {
+      continue;
+    }
+    if (banner.Any([&](const Rect& drawn) { return drawn.Overlaps(shown.ScreenRect); })) {
+      covered.Add("\"" + text->GetText() + "\"");
+    }
+  }
+  return covered.Distinct();
+}
+
+/// Fails when, in any of the three shapes, the tutorial's banner lies over a text of the headers.
+void ExpectBannerClear(Driver& driver, const Step& step) {
+  const Vector2Int start = Screen::NativeSize();
+  for (const Vector2Int shape : PointerShapes) {
+    Screen::SetNativeSize(shape);
+    driver.RunFor(PointerLookSeconds);
+    driver.WaitOut(
+        []() -> std::string {
+          const ScreenView view;
+          return view.Find({.What = {"MultiTicker"}}).Any() ? "" : "no tutorial banner shows";
+        },
+        step.NumberOption("timeout", Driver::DefaultTimeout));
+    if (const auto covered = HeaderTextsUnderBanner(); covered.Any()) {
+      throw StepFailure(Format("at {0}x{1} the tutorial's banner lies over the header's ", shape.x, shape.y) +
+                        Join(", ", covered));
+    }
+  }
+  Screen::SetNativeSize(start);
+  driver.RunFor(PointerLookSeconds);
+}
+
+const StepDefinition expectBannerClear("expect-banner-clear [timeout=SECONDS]",
+                                       "the tutorial's banner shows and lies over no text of the headers at 1280x720, "
+                                       "1024x768 and 2380x1080",
+                                       &ExpectBannerClear);
 
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
                                         "the tutorial's pointer points at a button, and its arrow lies over no other "

@@ -8,7 +8,7 @@
 
 namespace Game {
 
-REGISTER(TutorialNavigator, _unmask, _cover, _arrow, _ticker);
+REGISTER(TutorialNavigator, _unmask, _cover, _arrow, _ticker, _headerShield);
 
 Ref<TutorialNavigator> TutorialNavigator::Show(const Ref<Button>& button, const std::string& message, float margin,
                                                bool showCover) {
@@ -39,6 +39,7 @@ Task<> TutorialNavigator::GoWithAsync(Ref<Button> button) {
 
 void TutorialNavigator::ShowTicker(std::string message) {
   _ticker->SetText(std::move(message));
+  _headerShield->GetGameObject()->SetActive(true);
   _ticker->ShowAsync().Forget();
 }
 
@@ -99,6 +100,11 @@ const Side& ChooseSide(const Rect& target, const RectTransform& space, const Gam
 }
 
 }  // namespace
+
+void TutorialNavigator::LateUpdate() {
+  if (_headerShield->IsActiveSelf()) _headerShield->SetWidth(_ticker->GetRectTransform()->Width());
+  Follow();
+}
 
 void TutorialNavigator::Follow() {
   if (!_target) return;

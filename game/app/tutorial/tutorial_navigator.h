@@ -24,7 +24,7 @@ class TutorialNavigator : public Component {
   void ShowTicker(std::string message);
 
  private:
-  void LateUpdate() override { Follow(); }
+  void LateUpdate() override;
   void Follow();
   Task<> GoWithAsync(Ref<Button> button);
 
@@ -32,6 +32,8 @@ class TutorialNavigator : public Component {
   Ref<GameObject> _cover;
   Ref<RectTransform> _arrow;
   Ref<MultiTicker> _ticker;
+  /// Above the banner, as wide as it, over the headers: their buttons there are not touched while it shows.
+  Ref<RectTransform> _headerShield;
 
   Ref<RectTransform> _target;
   float _margin = 0;
