@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <iostream>
 
 #include "engine/core/format.h"
@@ -104,30 +105,38 @@ Array<std::string> TextsUnderArrow() {
   return covered.Distinct();
 }
 
-/// Fails when, in any of the three shapes and at any point of its bobbing, the pointer's arrow lies over a text that
-/// is not its target's.
-void ExpectPointerClear(Driver& driver, const Step& step) {
+/// In each of the three shapes: waits until `shows` says nothing is missing, then looks `looks` times, a moment apart,
+/// failing with what `covered` finds and `what` lies over; the shape is set back at the end.
+void LookInEveryShape(Driver& driver, const Step& step, const std::function<std::string()>& shows, int looks,
+                      const std::function<Array<std::string>()>& covered, std::string_view what) {
   const Vector2Int start = Screen::NativeSize();
   for (const Vector2Int shape : PointerShapes) {
     Screen::SetNativeSize(shape);
     driver.RunFor(PointerLookSeconds);
-    driver.WaitOut(
-        []() -> std::string {
-          const auto navigator = Engine::Scene::FindComponent<Game::TutorialNavigator>();
-          const auto arrow = navigator ? navigator->GetGameObject()->FindDescendant("_arrow") : nullptr;
-          return arrow && arrow->IsActiveInHierarchy() ? "" : "no tutorial pointer points at a button";
-        },
-        TimeoutOf(step));
-    for (int look = 0; look < PointerLooks; ++look) {
+    driver.WaitOut(shows, TimeoutOf(step));
+    for (int look = 0; look < looks; ++look) {
       driver.RunFor(PointerLookSeconds);
-      if (const auto covered = TextsUnderArrow(); covered.Any()) {
-        throw StepFailure(Format("at {0}x{1} the tutorial pointer's arrow lies over ", shape.x, shape.y) +
-                          Join(", ", covered));
+      if (const auto found = covered(); found.Any()) {
+        throw StepFailure(Format("at {0}x{1} ", shape.x, shape.y) + std::string(what) + " lies over " +
+                          Join(", ", found));
       }
     }
   }
   Screen::SetNativeSize(start);
   driver.RunFor(PointerLookSeconds);
+}
+
+/// Fails when, in any of the three shapes and at any point of its bobbing, the pointer's arrow lies over a text that
+/// is not its target's.
+void ExpectPointerClear(Driver& driver, const Step& step) {
+  LookInEveryShape(
+      driver, step,
+      []() -> std::string {
+        const auto navigator = Engine::Scene::FindComponent<Game::TutorialNavigator>();
+        const auto arrow = navigator ? navigator->GetGameObject()->FindDescendant("_arrow") : nullptr;
+        return arrow && arrow->IsActiveInHierarchy() ? "" : "no tutorial pointer points at a button";
+      },
+      PointerLooks, &TextsUnderArrow, "the tutorial pointer's arrow");
 }
 
 /// The headers' texts that the tutorial's banner lies over.
@@ -158,23 +167,13 @@ Array<std::string> HeaderTextsUnderBanner() {
 
 /// Fails when, in any of the three shapes, the tutorial's banner lies over a text of the headers.
 void ExpectBannerClear(Driver& driver, const Step& step) {
-  const Vector2Int start = Screen::NativeSize();
-  for (const Vector2Int shape : PointerShapes) {
-    Screen::SetNativeSize(shape);
-    driver.RunFor(PointerLookSeconds);
-    driver.WaitOut(
-        []() -> std::string {
-          const ScreenView view;
-          return view.Find({.What = {"MultiTicker"}}).Any() ? "" : "no tutorial banner shows";
-        },
-        step.NumberOption("timeout", Driver::DefaultTimeout));
-    if (const auto covered = HeaderTextsUnderBanner(); covered.Any()) {
-      throw StepFailure(Format("at {0}x{1} the tutorial's banner lies over the header's ", shape.x, shape.y) +
-                        Join(", ", covered));
-    }
-  }
-  Screen::SetNativeSize(start);
-  driver.RunFor(PointerLookSeconds);
+  LookInEveryShape(
+      driver, step,
+      []() -> std::string {
+        const ScreenView view;
+        return view.Find({.What = {"MultiTicker"}}).Any() ? "" : "no tutorial banner shows";
+      },
+      1, &HeaderTextsUnderBanner, "the tutorial's banner");
 }
 
 const StepDefinition expectBannerClear("expect-banner-clear [timeout=SECONDS]",
