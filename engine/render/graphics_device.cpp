@@ -17,6 +17,10 @@ namespace Engine {
 namespace {
 
 constexpr int SpareTargetFrames = 120;
+/// A small target, such as the steps of a popup's blurred backdrop, is kept far longer: it costs little room, and made
+/// anew it would be made in the very frame that the popup opens.
+constexpr int SmallSpareTargetFrames = 60 * 60;
+constexpr int SmallTargetShare = 9;
 
 /// The device once it has started.
 std::atomic<GraphicsDevice*> started = nullptr;
@@ -82,7 +86,12 @@ GraphicsDevice::Geometry GraphicsDevice::CreateGeometry() {
 void GraphicsDevice::BeginFrame(float time) {
   _time = time;
   ++_frame;
-  std::erase_if(_spareTargets, [this](const auto& spare) { return _frame - spare.second > SpareTargetFrames; });
+  const Vector2Int screen = Window::Get().SurfaceSize();
+  std::erase_if(_spareTargets, [this, screen](const auto& spare) {
+    const bool isSmall = int64_t{spare.first->Width()} * spare.first->Height() * SmallTargetShare <=
+                         int64_t{screen.x} * screen.y;
+    return _frame - spare.second > (isSmall ? SmallSpareTargetFrames : SpareTargetFrames);
+  });
   KeepFreeRooms();
   // What the last frame did not draw has gone or changed.
   std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });

@@ -130,6 +130,10 @@ Task<> SlotEffectPhaseUnitLogo::PlayAsync(Ref<SlotRewardData> data) {
   co_await WaitPlayableAsync(playable);
 }
 
+void SlotEffectPhaseUnitLogo::Preload(const SlotRewardData& data) const {
+  if (data.Card && !_logos.IsEmpty()) AtUnit(_logos, UnitIndexOf(data.Card))->Preload(data.Card);
+}
+
 Task<> SlotEffectPhaseFlavorText::PlayAsync(Ref<SlotRewardData> data) {
   if (!data || !data->Card || _playables.IsEmpty() || _flavors.IsEmpty()) co_return;
   const int unitIndex = UnitIndexOf(data->Card);
@@ -211,6 +215,10 @@ Task<> SlotReelView::InitializeAsync() {
     loads.Add(data->LoadAsync());
   }
   co_await WhenAll(std::move(loads));
+  for (const auto& [id, data] : _dic) {
+    for (const auto& phase : _phaseEffects1) phase->Preload(*data);
+    for (const auto& phase : _phaseEffects2) phase->Preload(*data);
+  }
   Set<std::string> names;
   for (const auto& [id, data] : _dic) {
     // Pictures of the texture cache are shared, so one without a name is told by itself.

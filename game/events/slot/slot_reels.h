@@ -64,6 +64,8 @@ class SlotEffectPhaseBase : public Component {
  public:
   /// `data` is none for a prize that the reels never show (a plain miss), and then a phase shows what it can.
   virtual Task<> PlayAsync(Ref<SlotRewardData> data) = 0;
+  /// Reads, while the machine opens, what playing the phase for this prize would read.
+  virtual void Preload(const SlotRewardData&) const {}
 };
 
 /// The small figures jump in.
@@ -106,6 +108,7 @@ class SlotEffectPhaseUnitLogo : public SlotEffectPhaseBase {
 
  public:
   Task<> PlayAsync(Ref<SlotRewardData> data) override;
+  void Preload(const SlotRewardData& data) const override;
 
  private:
   /// By the unit's image index; a unit beyond them takes the last, which shows the logo that it is given.

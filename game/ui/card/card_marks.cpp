@@ -64,6 +64,11 @@ void AttributeIcon::Show(std::string_view attributeName) {
 
 void UnitLogo::Show(const Ref<Card>& card) { Show(card->Master()->Character()->LatestUnit()); }
 
+void UnitLogo::Preload(const Ref<Card>& card) const {
+  // A sprite once read stays loaded.
+  Sprite::Load(Format(_spritePathFormat, card->Master()->Character()->LatestUnit()->ImageIndex()));
+}
+
 void UnitLogo::Show(const Ref<UnitMaster>& unit) {
   _unitLogo->SetSprite(Sprite::Load(Format(_spritePathFormat, unit->ImageIndex())));
   _unitLogo->SetEnabled(true);

@@ -67,6 +67,8 @@ class UnitLogo : public Component {
   void Show(const Ref<Card>& card);
   void Show(const Ref<UnitMaster>& unit);
   void Show(int unitId);
+  /// Reads the logo that `Show` would show the card with, so that showing it later reads nothing.
+  void Preload(const Ref<Card>& card) const;
 
  private:
   Ref<Image> _unitLogo;
