@@ -3,7 +3,6 @@
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
-#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -28,21 +27,6 @@ class AllStarLiveMode : public SoloLiveMode {
     DeckRules rules = SoloLiveMode::Deck(info);
     rules.Title = info.RaidBossMaster->Name;
     return rules;
-  }
-
-  /// The boss stands on the stage before the sixteen, as before an ordinary raid deck.
-  LiveRules Rules(const LiveStartInfo& info) const override {
-    LiveRules rules = SoloLiveMode::Rules(info);
-    rules.FacesBoss = true;
-    return rules;
-  }
-
-  void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const override {
-    info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
-  }
-
-  Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
-    return stage->BeginRaidAsync(info->RaidBossMaster);
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {

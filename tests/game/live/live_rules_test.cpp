@@ -157,7 +157,7 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
          info.RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(info.RaidBossMaster);
        },
        [&](const auto& info, const auto& rules) {
-         return rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome;
+         return !rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome;
        }},
       {"quest", [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
        [&](const auto& info, const auto& rules) {
