@@ -292,7 +292,8 @@ class LongestFrame {
   Array<double> Work;
   /// To tell what the span made and read: a screen that loaded all it shows before makes and reads nothing.
   const int TexturesBefore = TexturesMade();
-  const double ReadsBefore = ReadCalls();
+  /// Less the read that takes this count, which the next count includes.
+  const double ReadsBefore = ReadCalls() + 1;
 
  private:
   void EndFrame() {

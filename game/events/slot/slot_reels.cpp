@@ -207,6 +207,8 @@ std::array<int, SlotReelView::ReelCount> SlotReelView::ChooseStopIcons(int effec
 }
 
 Task<> SlotReelView::InitializeAsync() {
+  // Each spin's answer names its staging: the table is read now, not during the spin.
+  SlotEffectMaster::GetList();
   Array<Task<>> loads;
   for (const auto& row : SlotRewardMaster::GetList()) {
     if (row->EffectId == MissEffectId) continue;
