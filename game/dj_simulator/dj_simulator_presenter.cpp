@@ -173,8 +173,11 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
   if (!_soundManager->RewardAvailable()) {
     // Refused as a replay, the report had reached the server before its answer was lost.
-    co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
-        record->PlayId, record->PlayMusicIds());
+    const auto reported =
+        co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
+            record->PlayId, record->PlayMusicIds());
+    // The first report gave the voltage back, but its answer was lost: the player's record is read again.
+    if (reported.IsRefused()) co_await Player::InitializeAsync();
     record->Reset();
     Routes::Club.OpenAsync(0, false).Forget();
     PopupRoot::DestroyAllPopups();
@@ -190,6 +193,8 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const auto finished =
       co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request);
   if (finished.IsRefused()) {
+    // The first finish paid, but its answer was lost: what it gave is read back with the player's record.
+    co_await Player::InitializeAsync();
     record->Reset();
     Routes::Club.OpenAsync(0, false).Forget();
     PopupRoot::DestroyAllPopups();
