@@ -2,7 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/rpc/rpc_exception.h"
-#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/texture_capture.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"

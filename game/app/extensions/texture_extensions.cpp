@@ -1,6 +1,5 @@
 #include "game/app/extensions/texture_extensions.h"
 
-#include "engine/core/files.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
@@ -87,9 +86,5 @@ Ref<Material> GetLoadingMaterial() {
   static const auto material = New<Material>(Loading.Name());
   return material;
 }
-
-Ref<Texture> ToTexture2D(const Ref<Texture>& renderTexture) { return New<Texture>(renderTexture->ReadPixels()); }
-
-void SaveFile(const Ref<Texture>& texture, const std::string& path) { WriteFileAtomically(path, texture->EncodePng()); }
 
 }  // namespace Game

@@ -34,9 +34,4 @@ bool IsPublished(const std::string& path);
 /// The shimmer of a graphic whose picture is on its way.
 Ref<Material> GetLoadingMaterial();
 
-/// A still copy of what has been drawn into a render texture.
-Ref<Texture> ToTexture2D(const Ref<Texture>& renderTexture);
-/// Writes a PNG file, making its folder if need be.
-void SaveFile(const Ref<Texture>& texture, const std::string& path);
-
 }  // namespace Game

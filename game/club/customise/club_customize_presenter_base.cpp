@@ -5,7 +5,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/texture_capture.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/stage/club_background_module.h"

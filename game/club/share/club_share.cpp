@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_capture.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/fitters.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_capture.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/player.h"
 #include "game/app/sharing/social_connector_helper.h"
