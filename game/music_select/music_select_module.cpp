@@ -223,6 +223,16 @@ void MusicSelectModule::SelectChart(const Ref<ChartModel>& chart, bool needsRest
   PreviewAsync(chart, PreviewDelay).Forget();
 }
 
+void MusicSelectModule::SelectMusic(int musicId) {
+  const auto selected = GetSelectedFilteredModel();
+  Ref<ChartModel> found;
+  for (const auto& chart : FilteredCharts()) {
+    if (chart->Master->MusicPrimaryKey != musicId) continue;
+    if (!found || (selected && chart->Master->Difficulty == selected->Master->Difficulty)) found = chart;
+  }
+  if (found) SelectChart(found, false);
+}
+
 void MusicSelectModule::SwitchDifficulty(ChartDifficulty difficulty) {
   if (!_model->SwitchChartDifficulty(difficulty)) {
     return ShowMessageAsync(GameText::CannotSwitchDueToFilterSettings).Forget();

@@ -59,6 +59,8 @@ class MusicSelectModule : public FadeModuleBase {
   Observable<bool> OnOpeningFilter() const { return _openingFilterSubject; }
   void StopScroll();
   Task<> ShowDetailPopupAsync(Ref<MusicMaster> music);
+  /// Selects the song's listed chart, at the selected chart's difficulty when it has one; a song not listed is left.
+  void SelectMusic(int musicId);
 
  private:
   void SetUpLayouts(const Ref<MusicSelectModel>& model);

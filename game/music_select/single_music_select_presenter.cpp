@@ -9,7 +9,9 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
+#include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/live/live_start_info.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -68,7 +70,8 @@ const Route recordingRoute(Routes::RecordingMusicSelect, [](Ref<EventMaster> eve
 
 }  // namespace
 
-REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton);
+REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton,
+         _raveHintView);
 
 Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
   return SceneManager::LoadSceneAsync<SingleMusicSelectPresenter>(param);
@@ -100,6 +103,11 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
                                                          param.FilteredDifficulty);
   }
   const bool offersLessons = purpose.OffersLessons();
+  if (param.RecordingEvent) {
+    _raveHintView->SetActive(true);
+    _raveHintView->Initialize(param.RecordingEvent->Id);
+    _raveHintView->OnClickJacket().Subscribe(this, [this](int musicId) { _musicSelectModule->SelectMusic(musicId); });
+  }
   return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = offersLessons, .IsRated = offersLessons});
 }
 

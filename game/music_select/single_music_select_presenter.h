@@ -10,6 +10,7 @@ class ChartModel;
 class LiveStartInfo;
 class MusicDetailWindowView;
 class MusicSelectModule;
+class RaveMusicSelectHintView;
 class SongSelectPurpose;
 
 /// What a solo live's song is chosen for. The default is a free live.
@@ -49,6 +50,8 @@ class SingleMusicSelectPresenter : public StandardSceneBase {
   Ref<MusicDetailWindowView> _detailWindow;
   Ref<GameObject> _movieModeButtonCover;
   Ref<Button> _liveSkipButton;
+  /// The rave's song hints, shown only for a recording.
+  Ref<RaveMusicSelectHintView> _raveHintView;
 
   SingleMusicSelectParam _param;
   Task<> _deciding;

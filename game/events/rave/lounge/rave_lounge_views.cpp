@@ -52,6 +52,9 @@ Task<> LopugeBackground::SetBackgroundAsync(int clubId) {
 }
 
 void LoungeTrendMusic::ShowTrend(const Map<int, Array<int>>& musicHintIds) {
+  for (const auto& icon : _icons) icon->Destroy();
+  _icons.Clear();
+  _trendViewBase->GetGameObject()->SetActive(false);
   for (const auto& [groupId, musicIds] : musicHintIds) {
     for (const int musicId : musicIds) {
       const auto music = MusicMaster::GetOrDefault(musicId);
@@ -61,12 +64,14 @@ void LoungeTrendMusic::ShowTrend(const Map<int, Array<int>>& musicHintIds) {
       const int size = groupId < _iconSizes.Count() ? _iconSizes[groupId] : _iconSizes.LastOrDefault();
       icon->GetComponent<RectTransform>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
       BindAsync(music->GetTextureAsync(), icon->GetComponentInChildren<RawImage>()).Forget();
+      _icons.Add(icon->GetGameObject());
       const Ref<Transform> target = icon->GetTransform();
       const std::string name = music->Name;
-      AddSE(icon->OnClick()).Subscribe(this, [this, target, name] { _onTapIcon.OnNext({target, name}); });
+      AddSE(icon->OnClick()).Subscribe(this, [this, target, name, musicId] {
+        _onTapIcon.OnNext({target, name, musicId});
+      });
     }
   }
-  _trendViewBase->GetGameObject()->Destroy();
 }
 
 void LoungeTrendMember::ShowTrend(const Array<int>& masterIds) {

@@ -44,6 +44,8 @@ class LopugeBackground : public Component {
 struct TrendTap {
   Ref<Transform> Target;
   std::string Text;
+  /// The song of a jacket; 0 for a member trend.
+  int MusicId = 0;
 };
 
 /// The songs in trend in a shift, by trend group, each a jacket to tap for its name.
@@ -51,6 +53,7 @@ class LoungeTrendMusic : public Component {
   COMPONENT(LoungeTrendMusic, Component);
 
  public:
+  /// Replaces the jackets shown before.
   void ShowTrend(const Map<int, Array<int>>& musicHintIds);
   Observable<TrendTap> OnTapIcon() const { return _onTapIcon; }
 
@@ -58,6 +61,7 @@ class LoungeTrendMusic : public Component {
   Ref<Button> _trendViewBase;
   /// The edge of a jacket of each trend group, by group id.
   Array<int> _iconSizes;
+  Array<Ref<GameObject>> _icons;
   Subject<TrendTap> _onTapIcon;
 };
 
