@@ -1,6 +1,7 @@
 #include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
+#include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/events/rave/playback/rave_result_views.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
 #include "game/events/rave/rave_state.h"
@@ -102,6 +103,19 @@ TEST_F(Rave, OnlyRecordedSongsAreOfferedAndTheFiltersNarrowThem) {
     }),
               each.Shown);
   }
+}
+
+TEST_F(Rave, AShiftsHintNamesItsSongsGroupByGroupSkippingUnknownOnesAndReadsItsHours) {
+  Fill<MusicMaster>("Id Name", R"([1, "Night Drive"], [2, "はじめのいっぽ"], [3, "Soda Orbit"])");
+  // Groups in the hint's order, each group's songs in theirs; an id without a row is left out, not left blank.
+  EXPECT_EQ(RaveMusicHintCell::HintedNames({{2, {3, 99, 1}}, {1, {2}}}),
+            (Array<std::string>{"Soda Orbit", "Night Drive", "はじめのいっぽ"}));
+  EXPECT_TRUE(RaveMusicHintCell::HintedNames({{1, {}}, {2, {99}}}).IsEmpty());
+
+  Fill<EventRaveShiftMaster>("Id ClubId StartDate EndDate", R"([1, 1, "2030-01-10 20:00", "2030-01-10 21:30"],
+                                                             [2, 1, "2030-01-11 09:05", "2030-01-11 10:00"])");
+  EXPECT_EQ(RaveMusicSelectHintView::OpenTimeText(*EventRaveShiftMaster::Get(1)), "20:00〜21:30");
+  EXPECT_EQ(RaveMusicSelectHintView::OpenTimeText(*EventRaveShiftMaster::Get(2)), "9:05〜10:00");
 }
 
 TEST_F(Rave, RecordingBonusesAreGroupedByTheirValueTheLargestFirst) {
