@@ -93,10 +93,13 @@ Task<> HomeBackgroundView::ToggleModeAsync() {
 }
 
 Task<> HomeBackgroundView::HideUIAsync() {
+  const auto header = SceneManager::GetModule<StatusHeaderModule>();
+  const auto menu = SceneManager::GetModule<MenuButtonModule>();
+  // Home is being left for a scene with modules of its own: there is nothing of home's to hide.
+  if (!header || !menu) co_return;
   _myCanvasGroup->SetBlocksRaycasts(false);
-  co_await CanvasHider::HideAsync({_uiCanvasGroup,
-                                   SceneManager::GetModule<StatusHeaderModule>()->GetComponent<CanvasGroup>(),
-                                   SceneManager::GetModule<MenuButtonModule>()->GetComponent<CanvasGroup>()});
+  co_await CanvasHider::HideAsync(
+      {_uiCanvasGroup, header->GetComponent<CanvasGroup>(), menu->GetComponent<CanvasGroup>()});
   _myCanvasGroup->SetBlocksRaycasts(true);
 }
 
