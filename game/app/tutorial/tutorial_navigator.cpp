@@ -1,6 +1,7 @@
 #include "game/app/tutorial/tutorial_navigator.h"
 
 #include "engine/async/waits.h"
+#include "engine/render/mask.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "game/app/android_back_key.h"
@@ -39,7 +40,6 @@ Task<> TutorialNavigator::GoWithAsync(Ref<Button> button) {
 
 void TutorialNavigator::ShowTicker(std::string message) {
   _ticker->SetText(std::move(message));
-  _headerShield->GetGameObject()->SetActive(true);
   _ticker->ShowAsync().Forget();
 }
 
@@ -50,6 +50,9 @@ constexpr float ArrowReach = 180;
 constexpr float ArrowWidth = 112;
 /// How many frames after its target moved the arrow's side is chosen again, while the screen's layout settles.
 constexpr int SettlingFrames = 3;
+/// The banner's distance from the top of the screen, and below the headers when it moves there.
+constexpr float TickerTopMargin = 24;
+constexpr float TickerBelowHeaders = 160;
 
 Rect LocalRect(const Transform& space, const RectTransform& rect) {
   const auto corners = rect.WorldCorners();
@@ -102,8 +105,28 @@ const Side& ChooseSide(const Rect& target, const RectTransform& space, const Gam
 }  // namespace
 
 void TutorialNavigator::LateUpdate() {
-  if (_headerShield->IsActiveSelf()) _headerShield->SetWidth(_ticker->GetRectTransform()->Width());
+  PlaceTicker();
   Follow();
+}
+
+void TutorialNavigator::PlaceTicker() {
+  if (!_ticker->IsActiveSelf()) {
+    _headerShield->SetActive(false);
+    return;
+  }
+  RectTransform& banner = *_ticker->GetRectTransform();
+  const Rect screen = GetRectTransform()->GetRect();
+  const Rect atTop{screen.Center().x - banner.Width() / 2, screen.YMax() - TickerTopMargin - banner.Height(),
+                   banner.Width(), banner.Height()};
+  // A header's words, that is: a list's, scrolled up under its window's edge, are not seen there.
+  const bool coversWords = Scene::FindComponents<Text>().Any([&](const Ref<Text>& text) {
+    return !text->GetText().empty() && !text->GetGameObject()->IsChildOf(*GetGameObject()) &&
+           !text->GetComponentInParent<Mask>() &&
+           LocalRect(*GetTransform(), *text->GetRectTransform()).Overlaps(atTop);
+  });
+  banner.SetAnchoredPosition({0, -(coversWords ? TickerBelowHeaders : TickerTopMargin)});
+  _headerShield->SetActive(coversWords);
+  if (coversWords) _headerShield->SetWidth(banner.Width());
 }
 
 void TutorialNavigator::Follow() {

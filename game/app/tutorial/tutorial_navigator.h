@@ -25,6 +25,7 @@ class TutorialNavigator : public Component {
 
  private:
   void LateUpdate() override;
+  void PlaceTicker();
   void Follow();
   Task<> GoWithAsync(Ref<Button> button);
 
@@ -32,7 +33,7 @@ class TutorialNavigator : public Component {
   Ref<GameObject> _cover;
   Ref<RectTransform> _arrow;
   Ref<MultiTicker> _ticker;
-  /// Above the banner, as wide as it, over the headers: their buttons there are not touched while it shows.
+  /// Over the headers, as wide as the banner, while the banner lies below them: their buttons there are not touched.
   Ref<RectTransform> _headerShield;
 
   Ref<RectTransform> _target;
