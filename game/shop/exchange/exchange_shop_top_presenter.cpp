@@ -16,6 +16,7 @@
 #include "game/shop/exchange/exchange_shop_helper.h"
 #include "game/shop/exchange/exchange_shop_list_presenter.h"
 #include "game/shop/exchange/exchange_views.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/ui/list/scroll_position_memory.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/stock/stock_amount_views.h"
@@ -24,7 +25,7 @@
 
 namespace Game {
 
-REGISTER(ExchangeShopTopPresenter, _bannerImage, _requiredStockView, _itemListView, _candidateListView, _categoryTab,
+REGISTER(ExchangeShopTopPresenter, _listPanel, _bannerImage, _requiredStockView, _itemListView, _candidateListView, _categoryTab,
          _deliveryScheduleButton, _deliveryMoreDetailText);
 
 namespace {
@@ -76,6 +77,15 @@ Task<> ExchangeShopTopPresenter::InitializeAsync(Ref<ExchangeMaster> master,
   _deliveryScheduleButton->SetActive(master->DeliveryEffectId > 0);
   AddSE(_deliveryScheduleButton->OnClick()).Subscribe(this, [] { return Routes::PresentDeliveries.OpenAsync(); });
   SetDeliveryMoreDetailText();
+}
+
+void ExchangeShopTopPresenter::LateUpdate() {
+  Base::LateUpdate();
+  // A shop of few offers, whose tabs never change them, leaves no empty panel below them; the message of a shop with
+  // none keeps the whole panel.
+  if (_isTabVisible || !_itemListView->IsActiveInHierarchy() || _listModels.IsEmpty()) return;
+  const auto content = _itemListView->GetScrollRect()->Content();
+  if (content && content->Height() > 0) _listPanel->SetMaxHeight(content->Height());
 }
 
 Array<Ref<ExchangeItemModel>> ExchangeShopTopPresenter::CreateItemsList(const ExchangeMaster& master,

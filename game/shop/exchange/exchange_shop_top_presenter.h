@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/map.h"
+#include "engine/ui/layout_group.h"
 #include "game/scaffold/standard_scene_base.h"
 
 namespace Game {
@@ -33,6 +34,9 @@ class ExchangeShopTopPresenter : public StandardSceneBase {
   /// The offers that the player is shown now, in their order.
   static Array<Ref<ExchangeItemModel>> CreateItemsList(const ExchangeMaster& master, const Map<int, int>& counts);
 
+ protected:
+  void LateUpdate() override;
+
  private:
   void SetItemList(const Ref<IExchangeItemListView>& listView);
   Array<Ref<ExchangeItemModel>> GetListModelsByCategory(int index) const;
@@ -45,6 +49,8 @@ class ExchangeShopTopPresenter : public StandardSceneBase {
   Ref<ExchangeItemListView> _itemListView;
   Ref<PollingPlaceCandidateListView> _candidateListView;
   Ref<Tab> _categoryTab;
+  /// The offers' panel: in a shop without tabs, no taller than its offers.
+  Ref<LayoutElement> _listPanel;
   Ref<Button> _deliveryScheduleButton;
   Ref<Text> _deliveryMoreDetailText;
 
