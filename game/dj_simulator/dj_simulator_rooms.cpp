@@ -88,6 +88,18 @@ Task<> FadeAsync(Ref<CanvasGroup> group, float alpha, float duration, Cancellati
   co_await Tween::Fade(group, alpha, duration).CompleteOn(token);
 }
 
+/// Fades a panel in while its show clip plays; cut short, the clip jumps to its end before the cancel goes on.
+Task<> ShowPanelAsync(Ref<CanvasGroup> group, Ref<Animation> show, float duration, CancellationToken token) {
+  const auto play = show->PlayAsync("Show", token);
+  try {
+    co_await WhenAll(FadeAsync(group, 1, duration, token), play);
+  } catch (const OperationCanceled&) {
+    show->JumpToEnd("Show");
+    throw;
+  }
+  group->SetAlpha(1);
+}
+
 }  // namespace
 
 // The room's connection.
@@ -346,14 +358,7 @@ void DJSimulatorLightStickConfigView::Render(bool force) {
 Task<> DJSimulatorLightStickConfigView::ShowAsync(float duration, CancellationToken token) {
   SetActive(true);
   Render(true);
-  const auto play = _showAnimation->PlayAsync("Show", token);
-  try {
-    co_await WhenAll(FadeAsync(_canvas, 1, duration, token), play);
-  } catch (const OperationCanceled&) {
-    _showAnimation->JumpToEnd("Show");
-    throw;
-  }
-  _canvas->SetAlpha(1);
+  co_await ShowPanelAsync(_canvas, _showAnimation, duration, token);
 }
 
 Task<> DJSimulatorLightStickConfigView::HideAsync(float duration, CancellationToken token) {
@@ -372,14 +377,7 @@ Task<> DJSimulatorGuestStampSelectView::InitializeAsync() {
 
 Task<> DJSimulatorGuestStampSelectView::ShowAsync(float duration, CancellationToken token) {
   SetActive(true);
-  const auto play = _showAnimation->PlayAsync("Show", token);
-  try {
-    co_await WhenAll(FadeAsync(_canvas, 1, duration, token), play);
-  } catch (const OperationCanceled&) {
-    _showAnimation->JumpToEnd("Show");
-    throw;
-  }
-  _canvas->SetAlpha(1);
+  co_await ShowPanelAsync(_canvas, _showAnimation, duration, token);
 }
 
 Task<> DJSimulatorGuestStampSelectView::HideAsync(float duration, CancellationToken token) {

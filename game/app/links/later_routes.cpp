@@ -2,8 +2,7 @@
 
 namespace Game {
 
-// Where buttons, links and flows already lead, but whose features are still to come: a table here of
-// `Route::Later(Routes::X.Target, Upcoming::X)`, declaring `namespace Upcoming { extern const UpcomingFeature X; }`.
-// A feature that lands declares its own route beside its presenter, and takes its line off the table. None waits now.
+// Where buttons, links and flows already lead, but whose features are still to come: a table here of `Route::Later`,
+// each with its destination's target and the feature's entry of the waiting table. A feature that lands declares its own route beside its presenter, and takes its line off the table. None waits now.
 
 }  // namespace Game

@@ -8,16 +8,9 @@ namespace Game {
 
 /// A feature that buttons and links already lead to but that is not there yet. The features are listed once, in the
 /// table of not_yet_available.cpp, so that the list changes without rebuilding the game; a file that waits for one
-/// declares the ones it names:
-///
-///   namespace Upcoming {
-///   extern const UpcomingFeature KaraokeBox;
-///   }  // namespace Upcoming
-///   ...
-///   NotYetAvailable(Upcoming::KaraokeBox);
-///
+/// declares the entries it names, as `extern const UpcomingFeature` in `namespace Upcoming`, and passes them here.
 /// A feature is finished when its line is gone from the table: the link then names every file that still waits for
-/// it, and so does `git grep Upcoming::KaraokeBox`. (The feature of this example is made up: none waits now.)
+/// it. None waits now.
 struct UpcomingFeature {
   /// The name that the log gives it.
   std::string_view Name;
