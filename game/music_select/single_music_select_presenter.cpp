@@ -12,7 +12,6 @@
 #include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/event_master.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
@@ -43,22 +42,6 @@ const Route route =
 
 const Route codeRoute(Routes::SingleMusicSelect, [](Array<int> musicIds, ChartDifficulty difficulty) {
   return SingleMusicSelectPresenter::LoadAsync({.FilteredMusicIds = musicIds, .FilteredDifficulty = difficulty});
-});
-/// A raid boss's solo fight: any song, then the deck against the boss.
-class RaidBossPurpose : public SongSelectPurpose {
- public:
-  explicit RaidBossPurpose(Ref<RaidBossMaster> boss) : _boss(std::move(boss)) {}
-
-  std::string Title() const override { return std::string(_boss->Name); }
-  bool OffersLessons() const override { return false; }
-  void Fill(LiveStartInfo& info) const override { info.RaidBossMaster = _boss; }
-
- private:
-  Ref<RaidBossMaster> _boss;
-};
-
-const Route raidRoute(Routes::RaidBossMusicSelect, [](Ref<RaidBossMaster> boss) {
-  return SingleMusicSelectPresenter::LoadAsync({.Purpose = New<RaidBossPurpose>(std::move(boss))});
 });
 const Route purposeRoute(Routes::PurposeMusicSelect, [](Ref<SongSelectPurpose> purpose) {
   return SingleMusicSelectPresenter::LoadAsync({.Purpose = std::move(purpose)});

@@ -7,13 +7,13 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
-#include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_power_view.h"
+#include "game/events/raid/raid_boss_music_select.h"
 #include "game/events/raid/raid_special_caution_popup.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -157,7 +157,7 @@ Task<> RaidBossSelectPresenter::JoinAsync() {
   if (!_currentBossInfo) co_return;
   const auto boss = _currentBossInfo->Master();
   if (_isMulti) co_return co_await Routes::EventRoom.OpenAsync(boss->RoomId, _master);
-  co_await Routes::RaidBossMusicSelect.OpenAsync(boss);
+  co_await OpenRaidBossMusicSelectAsync(boss);
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_power_view.h"
+#include "game/events/raid/raid_boss_music_select.h"
 #include "game/events/raid/raid_special_boss_view.h"
 #include "game/events/raid/raid_special_gauge.h"
 #include "game/masters/events/event_bonus_masters.h"
@@ -83,7 +84,7 @@ Task<> RaidSpecialBossSelectPresenter::ChallengeAsync() {
   if ((group ? group : _special)->RaidType == RaidType::AllStarRaid) {
     co_return co_await Routes::RaidAllStarMusicSelect.OpenAsync(boss);
   }
-  co_await Routes::RaidBossMusicSelect.OpenAsync(boss);
+  co_await OpenRaidBossMusicSelectAsync(boss);
 }
 
 }  // namespace Game

@@ -27,8 +27,6 @@ inline const Destination<int, int, int> UnitRankup{"popup:UnitRankupPopup"};
 inline const Destination<Ref<SongSelectPurpose>> PurposeMusicSelect{"scene:SingleMusicSelect/purpose"};
 /// A recording live of a rave event: a solo live whose score the rave keeps.
 inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMusicSelect/recording"};
-/// A raid boss's solo fight: any song, then the deck against the boss.
-inline const Destination<Ref<RaidBossMaster>> RaidBossMusicSelect{"scene:SingleMusicSelect/raid"};
 /// The song pick of an all-star raid boss, whose live is played by the sixteen of the all-star deck.
 inline const Destination<Ref<RaidBossMaster>> RaidAllStarMusicSelect{"scene:RaidAllStarMusicSelect"};
 /// The deck select before a live, with its song and mode chosen by the feature that asks.
