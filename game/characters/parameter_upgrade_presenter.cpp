@@ -23,7 +23,6 @@
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/stock/use_item_select_model.h"
 #include "game/ui/widgets/gauge.h"
 #include "pumice/input/input_block_controller.h"

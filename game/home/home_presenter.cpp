@@ -36,7 +36,6 @@
 #include "game/shop/shop_save_data.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"

@@ -7,7 +7,6 @@
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
-#include "game/ui/popup/not_yet_available.h"
 
 namespace Game {
 

@@ -44,16 +44,6 @@ Ref<T> Decode(const std::string& code) {
   return link;
 }
 
-bool IsStillToCome(DeepLinkTarget target) {
-  switch (target) {
-    case DeepLinkTarget::UserProfile: return Routes::UserProfile.IsStillToCome();
-    case DeepLinkTarget::Club: return Routes::Club.IsStillToCome();
-    case DeepLinkTarget::PrivateRoom: return Routes::PrivateRoom.IsStillToCome();
-    case DeepLinkTarget::Comic: return Routes::ComicTop.IsStillToCome();
-  }
-  return false;
-}
-
 Task<> OpenAsync(const DeepLinkData& link) {
   switch (link.Target) {
     case DeepLinkTarget::UserProfile: return Routes::UserProfile.OpenAsync(link.Id);
@@ -71,11 +61,8 @@ Task<> OfferAsync(Ref<DeepLinkData> link) {
           : GameText::DeepLinkConfirm.Format(RichText::Escape(link->OptionalText), EnumHelper::GetName(link->Target));
   if (!co_await ShowConfirmAsync(question)) co_return;
 
-  // A feature that is still to come says so over the screen that the player is on.
-  if (!IsStillToCome(link->Target)) {
-    SceneManager::ClearBackSceneStack();
-    PopupRoot::DestroyAllPopups();
-  }
+  SceneManager::ClearBackSceneStack();
+  PopupRoot::DestroyAllPopups();
   co_await OpenAsync(*link);
 }
 

@@ -16,7 +16,6 @@ template <class... Arguments>
 class Destination;
 template <class Signature>
 class Question;
-struct UpcomingFeature;
 
 /// What destinations ask of the routes that the features declare (route.h); only they and `Route` reach it.
 class RouteTable {
@@ -29,10 +28,6 @@ class RouteTable {
   static void Want(std::string_view target, bool withArguments);
   /// The opener that code declared for `target`; throws when there is none.
   static const std::any& CodeOpener(std::string_view target, const std::type_info& wanted);
-  /// The feature that `target` waits for, if it is a later one.
-  static const UpcomingFeature* LaterFeature(std::string_view target);
-  /// Says 準備中です。 in place of the feature's screen.
-  static void SayLater(const UpcomingFeature& feature);
   /// Opens a target to which code hands nothing: its scene, its popup, or its link opener with no parameters.
   static Task<> OpenPlainAsync(std::string_view target);
   static const Type* SceneOf(std::string_view target);
@@ -43,9 +38,8 @@ class RouteTable {
 
 /// A target that code in other features opens, with the arguments that it hands over. Each is declared once, in the
 /// header of its area under game/app/links/routes/, which only the files that open it include; the target's feature
-/// gives it its route beside its presenter or popup (route.h), and a feature still to come has a later route in
-/// later_routes.cpp, which says 準備中です。. When that feature lands, it replaces the later route with its own, and
-/// `Routes.EachIsDeclaredOnce` fails until it does. A new destination goes into the area of the feature that owns it.
+/// gives it its route beside its presenter or popup (route.h), and `Routes.EachIsDeclaredOnce` fails while a destination
+/// has none. A new destination goes into the area of the feature that owns it.
 ///
 ///   co_await Routes::DeckEdit.OpenAsync();
 ///   if (Routes::Club.IsCurrent()) ...
@@ -60,18 +54,12 @@ class Destination {
     if constexpr (sizeof...(Arguments) == 0) {
       return RouteTable::OpenPlainAsync(Target);
     } else {
-      if (const UpcomingFeature* later = RouteTable::LaterFeature(Target)) {
-        RouteTable::SayLater(*later);
-        return {};
-      }
       const std::any& open = RouteTable::CodeOpener(Target, typeid(Task<>(*)(Arguments...)));
       return std::any_cast<Task<> (*)(Arguments...)>(open)(std::move(arguments)...);
     }
   }
 
-  /// Whether its feature is not there yet, so that opening it says 準備中です。.
-  bool IsStillToCome() const { return RouteTable::LaterFeature(Target) != nullptr; }
-  /// The scene, once its feature has declared it; none for a popup or a scene still to come.
+  /// The scene, once its feature has declared it; none for a popup.
   const Type* SceneType() const { return RouteTable::SceneOf(Target); }
   /// The scene; throws until its feature has declared it.
   const Type& Scene() const {

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/ui/popup/full_screen_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 
@@ -17,7 +16,6 @@ struct Entry {
   bool CodeTakesArguments = false;
   const Type* Scene = nullptr;
   const Type* Popup = nullptr;
-  const UpcomingFeature* Later = nullptr;
 };
 
 struct Table {
@@ -83,23 +81,11 @@ Route::Route(std::string_view target, Parts parts) {
   }
   if (parts.Scene && twice(entry->Scene != nullptr)) entry->Scene = parts.Scene;
   if (parts.Popup && twice(entry->Popup != nullptr)) entry->Popup = parts.Popup;
-  if (parts.Later && twice(entry->Later != nullptr)) entry->Later = parts.Later;
-  if (entry->Later && (entry->Link || entry->Code.has_value() || entry->Scene || entry->Popup)) {
-    table.Faults.Add(std::string(target) + " has come: drop its later route");
-  }
-}
-
-Route Route::Later(std::string_view target, const UpcomingFeature& feature) {
-  return Route(target, Parts{.Later = &feature});
 }
 
 Task<> Route::FollowAsync(std::string_view target, Parameters parameters) {
   const Entry* entry = TheTable().Find(target);
   if (!entry) throw ArgumentError("A link names " + std::string(target) + ", to which no route leads");
-  if (entry->Later) {
-    NotYetAvailable(*entry->Later);
-    return {};
-  }
   if (entry->Link) return entry->Link(std::move(parameters));
   if (entry->Popup) return ShowPopupAsync(*entry->Popup);
   // Such a scene is only ever reached from the one before it, which hands it the song, the card or the live that it
@@ -139,8 +125,8 @@ Array<std::string> Route::Faults() {
   for (const auto& [target, withArguments] : table.Wanted) {
     const Entry* entry = table.Find(target);
     if (!entry) {
-      faults.Add("nothing routes " + target + ": declare it beside its presenter, or as a later route");
-    } else if (!entry->Later && !entry->Code.has_value() && (withArguments || (!entry->Link && !entry->Popup))) {
+      faults.Add("nothing routes " + target + ": declare it beside its presenter");
+    } else if (!entry->Code.has_value() && (withArguments || (!entry->Link && !entry->Popup))) {
       faults.Add(target + " has no route that code can take with what it hands over");
     }
   }
@@ -155,19 +141,8 @@ const std::any& RouteTable::CodeOpener(std::string_view target, const std::type_
   return entry.Code;
 }
 
-const UpcomingFeature* RouteTable::LaterFeature(std::string_view target) {
-  const Entry* entry = TheTable().Find(target);
-  return entry ? entry->Later : nullptr;
-}
-
-void RouteTable::SayLater(const UpcomingFeature& feature) { NotYetAvailable(feature); }
-
 Task<> RouteTable::OpenPlainAsync(std::string_view target) {
   const Entry& entry = EntryOf(target);
-  if (entry.Later) {
-    NotYetAvailable(*entry.Later);
-    return {};
-  }
   if (entry.Code.has_value()) return std::any_cast<Task<> (*)()>(CodeOpener(target, typeid(Task<>(*)())))();
   if (entry.Popup) return ShowPopupAsync(*entry.Popup);
   if (entry.Link) return entry.Link({});

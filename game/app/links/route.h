@@ -66,9 +66,6 @@ class Route {
   static Route ToPopup(std::string_view target) {
     return Route(target, {.Popup = &TypeOf<Popup>()});
   }
-  /// A target whose feature is still to come: links and code that go there are told 準備中です。.
-  static Route Later(std::string_view target, const UpcomingFeature& feature);
-
   /// Opens what a link names, with the link's parameters. Throws for a name that no route declares; a scene that
   /// needs what its caller hands it leaves the player where they are.
   static Task<> FollowAsync(std::string_view target, Parameters parameters = {});
@@ -93,7 +90,6 @@ class Route {
     std::any Code;
     bool CodeTakesArguments = false;
     LinkOpener Link = nullptr;
-    const UpcomingFeature* Later = nullptr;
   };
   Route(std::string_view target, Parts parts);
 

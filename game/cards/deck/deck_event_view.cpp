@@ -12,7 +12,6 @@
 #include "game/ui/card/card_icon.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/character_cell.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/tips/tips_pop_up.h"
 
 namespace Game {

@@ -20,7 +20,6 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_views.h"
 #include "game/ui/navigation/tab.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "shared/services/card_service.h"
 

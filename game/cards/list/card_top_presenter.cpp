@@ -19,7 +19,6 @@
 #include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/character/character_module.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 

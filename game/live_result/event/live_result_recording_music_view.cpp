@@ -8,7 +8,6 @@
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/music/music_master.h"
 #include "game/ui/card/card_icon.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/animation_extensions.h"
 

@@ -14,7 +14,6 @@
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_result_texts.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "shared/services/event_rave_service.h"
 

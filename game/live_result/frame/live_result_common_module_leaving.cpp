@@ -15,7 +15,6 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

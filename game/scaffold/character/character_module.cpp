@@ -14,7 +14,6 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/live2d_ui_chat_master.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/adv/adv_table.h"
 #include "pumice/live2d/live2d_character_controller.h"

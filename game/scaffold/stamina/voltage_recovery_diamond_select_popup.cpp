@@ -13,7 +13,6 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/stamina/stamina_change_view.h"
 #include "game/ui/popup/consume_stock_popup.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/stock/shortage_stock_popup.h"
 #include "shared/logic/stamina_manager.h"

@@ -21,7 +21,6 @@
 #include "game/settings/preview/notes_design_preview.h"
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
 #include "game/ui/sort_filter/sort_filter_popup.h"

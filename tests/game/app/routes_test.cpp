@@ -4,7 +4,6 @@
 
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/route.h"
-#include "game/ui/popup/not_yet_available.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
@@ -14,26 +13,16 @@
 namespace Game {
 namespace {
 
-// A feature that lands declares its route beside its presenter and takes its later route away; a destination that
-// code takes and that nothing declares would fail only when a player pressed its button.
+// A destination that code takes and that nothing declares would fail only when a player pressed its button.
 TEST(Routes, EachIsDeclaredOnce) {
   for (const std::string& fault : Route::Faults()) ADD_FAILURE() << fault;
   EXPECT_GT(Route::Targets().Count(), 40);
 }
 
-const UpcomingFeature laterFeature{"Later", 0, "いつか"};
-const Destination<> stillToCome{"scene:StillToCome"};
-const Route laterRoute = Route::Later(stillToCome.Target, laterFeature);
-
 TEST(Routes, ScenesAreKnownByTheirLinkNameAndWhatDerivesFromThem) {
   EXPECT_EQ(Route::SceneOf("scene:Home"), &TypeOf<HomePresenter>());
   EXPECT_TRUE(Routes::Home.IsOf(TypeOf<HomePresenter>()));
   EXPECT_FALSE(Routes::Home.IsOf(TypeOf<ModuleBase>()));
-  // A scene still to come has no type, and nothing is of it.
-  EXPECT_TRUE(stillToCome.IsStillToCome());
-  EXPECT_EQ(stillToCome.SceneType(), nullptr);
-  EXPECT_FALSE(stillToCome.IsOf(TypeOf<HomePresenter>()));
-  EXPECT_FALSE(Routes::Home.IsStillToCome());
 }
 
 TEST(Routes, ALinkFindsItsTargetByTheNameItWrites) {
