@@ -61,8 +61,12 @@ std::vector<Pairing> UsualPairings() {
       all.push_back({.Shadings = {Shape}, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
       all.push_back(
           {.Shadings = {Glyph}, .MakeTexture = atlas, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
-      // One that reads the sharp backdrop is a plain pass over all of the picture, or over a masked panel of it.
-      if (!shader->ReadsSharpBackdrop()) continue;
+      // One that reads the sharp backdrop is a plain pass over all of the picture, or over a masked panel of it;
+      // any other may be drawn over a plain colour, as an image without a picture is.
+      if (!shader->ReadsSharpBackdrop()) {
+        all.push_back({.Shadings = {Picture}, .IsOffScreen = isOffScreen, .ShaderName = shader->Name().c_str()});
+        continue;
+      }
       for (const bool isMasked : {false, true}) {
         all.push_back({.Shadings = {Picture}, .IsMasked = isMasked, .IsOffScreen = isOffScreen, .IsFull = !isMasked,
                        .ShaderName = shader->Name().c_str()});
