@@ -1,3 +1,6 @@
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
@@ -148,6 +151,77 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   EXPECT_EQ(_phone->User()->Stocks()[4], 1);
 }
 
+
+// A live on an ordinary boss deals its score to the number that stands, drops the event's item (three times on the
+// day's first fight), earns local points whose step pays once, and pays the HP mark that it passes. The same report
+// again, and another player's report of that play, change nothing.
+TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
+  SendControlCommand(Config::SourcePath(), "clock 2030-01-01T00:00");
+  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
+  // The boss has just come, so the generated players have not touched it yet.
+  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 1000000,
+                                        "DailyRewardMultipliers": [3, 2], "StartDate": "2030-01-01T00:00",
+                                        "EndDate": "9001-01-01"}])");
+  RaidBossHpBonusMaster::Table().LoadJson(R"([{"Id": 51, "AggregationId": 5, "Hp": 999900, "Name": "HP99%"},
+                                              {"Id": 52, "AggregationId": 5, "Hp": 0, "Name": "討伐"}])");
+  RaidBossHpBonusDetailMaster::Table().LoadJson(R"([{"Id": 51, "BonusId": 51, "Category": "Stock", "RewardId": 9814, "Amount": 7},
+                                                    {"Id": 52, "BonusId": 52, "Category": "Stock", "RewardId": 9814, "Amount": 1000}])");
+  RaidBossLocalPointGroupMaster::Table().LoadJson(R"([{"GroupId": 5, "Name": "5", "BossIds": [5]}])");
+  RaidBossLocalPointBonusMaster::Table().LoadJson(R"([{"Id": 51, "GroupPrimaryKey": 5, "LocalPoint": 50, "Name": "Lv.1"},
+                                                      {"Id": 52, "GroupPrimaryKey": 5, "LocalPoint": 1000, "Name": "Lv.2"}])");
+  RaidBossLocalPointBonusDetailMaster::Table().LoadJson(R"([{"Id": 51, "BonusPrimaryKey": 51, "Category": "Stock", "RewardId": 9812, "Amount": 11}])");
+  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  // What the deck's closeness and rank need to be counted: steps far beyond one live, no passive skill, and a unit
+  // for the members that belong to none.
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
+  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
+  CardAffectionRewardMaster::Table().LoadJson(R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
+                                                  {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  const auto live = _phone->Open<ILiveService>();
+  const auto start = New<LiveStartRequest>();
+  start->SetChartIds({21});
+  start->DeckId = _phone->User()->MainDeckId;
+  start->SetEventAggregationId(5);
+  start->VoltageUseCount = 1;
+  const auto report = New<LiveFinishRequest>();
+  report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+  report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+  const auto held = [&](int stock) { return _phone->User()->Stocks().GetValueOrDefault(stock); };
+  auto raidService = _phone->Open<IEventRaidService>();
+  const int drops = held(4), marks = held(9814), steps = held(9812);
+
+  const auto result = ResultOf(live.FinishAsync(report));
+  ASSERT_EQ(result->EventData.Count(), 1);
+  const auto raid = result->EventData[0]->EventData.As<EventRaidData>();
+  ASSERT_NE(raid, nullptr);
+  ASSERT_NE(raid->TargetBossInfo, nullptr);
+  EXPECT_EQ(raid->TargetBossInfo->Hp, 1000000 - 150);
+  EXPECT_EQ(raid->Damage, 150);
+  ASSERT_NE(raid->LocalPointInfo, nullptr);
+  EXPECT_EQ(raid->LocalPointInfo->BeforePoint, 0);
+  EXPECT_EQ(raid->LocalPointInfo->AfterPoint, 60);
+  EXPECT_EQ(raid->LocalPointInfo->Rewards.Count(), 1);
+  const auto paid = [&] {
+    EXPECT_EQ(held(4), drops + 3) << "the day's first fight drops three";
+    EXPECT_EQ(held(9814), marks + 7) << "the HP mark passed, and not the fall";
+    EXPECT_EQ(held(9812), steps + 11) << "the first step of the ladder";
+    EXPECT_EQ(ResultOf(raidService.GetBossLocalPointsAsync(21)).GetValueOrDefault(5), 60);
+    const auto standing = ResultOf(raidService.GetActiveBossesAsync(21));
+    ASSERT_EQ(standing->Bosses.Count(), 1);
+    // The others wear it down a little as the seconds pass; a second count of the 150 would not hide in that.
+    EXPECT_NEAR(standing->Bosses[0]->Hp, 1000000 - 150, 50);
+    EXPECT_EQ(standing->TodayAttackCounts.GetValueOrDefault(5), 1);
+  };
+  paid();
+
+  const int ended = ToInt(ApiStatusCode::LiveAlreadyEnded);
+  EXPECT_EQ(StatusOf(live.FinishAsync(report)), ended) << "the same report again";
+  const auto other = New<Phone>();
+  other->SignUp();
+  EXPECT_EQ(StatusOf(other->Open<ILiveService>().FinishAsync(report)), ended) << "another player's play";
+  paid();
+}
 
 // A number that the player fought and that the others fell while the player was away pays the player's damage-ranking
 // reward at the next visit of the event top, into the present box, once; the visits after it list and pay nothing.

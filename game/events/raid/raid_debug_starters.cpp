@@ -1,0 +1,160 @@
+#include <optional>
+
+#include "game/app/api_client.h"
+#include "game/app/chart_model.h"
+#include "game/app/modules/zvn_debug_starter.h"
+#include "game/app/player.h"
+#include "game/app/player_songs.h"
+#include "game/app/term_filter.h"
+#include "game/challenges/all_star/all_star_unit_deck_select_base.h"
+#include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/events/raid/raid_all_boss_local_point_rewards_presenter.h"
+#include "game/events/raid/raid_boss_local_point_list_presenter.h"
+#include "game/events/raid/raid_boss_local_point_rewards_presenter.h"
+#include "game/events/raid/raid_boss_select_presenter.h"
+#include "game/events/raid/raid_participated_boss_list_presenter.h"
+#include "game/events/raid/raid_special_boss_select_presenter.h"
+#include "game/live/live_start_info.h"
+#include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/music/chart_master.h"
+#include "shared/services/debug_service.h"
+#include "shared/services/event_raid_service.h"
+
+// Starters that open the raid's screens alone, for developers. Each takes the first raid event within its term. When
+// none is, the development server's clock is moved an hour into the first raid for the starter's run, and put back once
+// the scene is filled, so that the scenes opened after it see the day they expect.
+namespace Game {
+namespace {
+
+const TimeSpan IntoTerm(1, 0, 0);
+
+bool IsRaid(const Ref<EventMaster>& event) { return event->Type == EventType::Raid; }
+
+template <class T>
+class RaidDebugStarterBase : public ZVNDebugStarter<T> {
+  GENERIC_COMPONENT(RaidDebugStarterBase, (ZVNDebugStarter<T>));
+
+ protected:
+  Task<> InitializeAsync(Ref<T> scene) override {
+    auto event = EventMaster::FirstOrDefault([](const auto& e) { return IsRaid(e) && e->IsValidTerm(); });
+    std::optional<DateTime> shiftedFrom;
+    if (!event) {
+      event = EventMaster::Where(&IsRaid).OrderBy([](const auto& e) { return e->StartDate; }).FirstOrDefault();
+      if (!event) throw std::runtime_error("no raid event is in the masters");
+      shiftedFrom = DateTimeHelper::Now();
+      co_await ApiClient::Create<IDebugService>().UpdateTimeShiftAsync(event->StartDate + IntoTerm);
+    }
+    std::exception_ptr failure;
+    try {
+      co_await OpenAsync(scene, event);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (shiftedFrom) co_await ApiClient::Create<IDebugService>().UpdateTimeShiftAsync(*shiftedFrom);
+    if (failure) std::rethrow_exception(failure);
+  }
+
+  virtual Task<> OpenAsync(Ref<T> scene, Ref<EventMaster> event) = 0;
+};
+
+class RaidBossSelectDebugStarter : public RaidDebugStarterBase<RaidBossSelectPresenter> {
+  COMPONENT(RaidBossSelectDebugStarter, RaidDebugStarterBase<RaidBossSelectPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidBossSelectPresenter> scene, Ref<EventMaster> event) override {
+    return scene->InitializeAsync(event, _isMulti);
+  }
+
+ private:
+  bool _isMulti = false;
+};
+
+class RaidParticipatedBossListDebugStarter : public RaidDebugStarterBase<RaidParticipatedBossListPresenter> {
+  COMPONENT(RaidParticipatedBossListDebugStarter, RaidDebugStarterBase<RaidParticipatedBossListPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidParticipatedBossListPresenter> scene, Ref<EventMaster> event) override {
+    _context = New<RaidParticipatedBossListPresenter::Context>();
+    return scene->InitializeAsync(event, _context);
+  }
+
+ private:
+  Ref<RaidParticipatedBossListPresenter::Context> _context;
+};
+
+class RaidSpecialBossSelectDebugStarter : public RaidDebugStarterBase<RaidSpecialBossSelectPresenter> {
+  COMPONENT(RaidSpecialBossSelectDebugStarter, RaidDebugStarterBase<RaidSpecialBossSelectPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidSpecialBossSelectPresenter> scene, Ref<EventMaster> event) override {
+    return scene->InitializeAsync(event);
+  }
+};
+
+class RaidBossLocalPointListDebugStarter : public RaidDebugStarterBase<RaidBossLocalPointListPresenter> {
+  COMPONENT(RaidBossLocalPointListDebugStarter, RaidDebugStarterBase<RaidBossLocalPointListPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidBossLocalPointListPresenter> scene, Ref<EventMaster> event) override {
+    return scene->InitializeAsync(event);
+  }
+};
+
+class RaidBossLocalPointRewardsDebugStarter : public RaidDebugStarterBase<RaidBossLocalPointRewardsPresenter> {
+  COMPONENT(RaidBossLocalPointRewardsDebugStarter, RaidDebugStarterBase<RaidBossLocalPointRewardsPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidBossLocalPointRewardsPresenter> scene, Ref<EventMaster> event) override {
+    _context = New<RaidBossLocalPointRewardsPresenter::Context>();
+    return scene->InitializeAsync(event, _context);
+  }
+
+ private:
+  Ref<RaidBossLocalPointRewardsPresenter::Context> _context;
+};
+
+/// The map as the server sends it, not completed with the bosses that it leaves out.
+class RaidAllBossLocalPointRewardsDebugStarter : public RaidDebugStarterBase<RaidAllBossLocalPointRewardsPresenter> {
+  COMPONENT(RaidAllBossLocalPointRewardsDebugStarter, RaidDebugStarterBase<RaidAllBossLocalPointRewardsPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidAllBossLocalPointRewardsPresenter> scene, Ref<EventMaster> event) override {
+    const auto points = co_await UnlessEventEndedAsync(
+        ApiClient::Create<IEventRaidService>().GetBossLocalPointsAsync.Handling(TermEnded)(event->Id), event);
+    co_await scene->InitializeAsync(event, points);
+  }
+};
+
+/// The event's all-star boss with the first chart of the first song that can be played.
+class RaidAllStarUnitDeckSelectDebugStarter : public RaidDebugStarterBase<RaidAllStarUnitDeckSelectPresenter> {
+  COMPONENT(RaidAllStarUnitDeckSelectDebugStarter, RaidDebugStarterBase<RaidAllStarUnitDeckSelectPresenter>);
+
+ protected:
+  Task<> OpenAsync(Ref<RaidAllStarUnitDeckSelectPresenter> scene, Ref<EventMaster> event) override {
+    const auto boss = RaidBossMaster::FirstOrDefault([&](const auto& row) {
+      const auto group = RaidSpecialBossMaster::GetByBossId(row->AggregationPrimaryKey);
+      return row->EventId == event->Id && group && group->RaidType == RaidType::AllStarRaid;
+    });
+    if (!boss) throw std::runtime_error("the raid has no all-star boss");
+    const auto chart = ChartMaster::FirstOrDefault(
+        [](const auto& row) { return row->Difficulty == ChartDifficulty::Easy && row->IsValid(); });
+    const auto info = New<LiveStartInfo>();
+    info->Charts = {New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id))};
+    info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(boss);
+    return scene->InitializeAsync(info);
+  }
+};
+
+}  // namespace
+
+REGISTER(RaidBossSelectDebugStarter, _isMulti);
+REGISTER(RaidParticipatedBossListDebugStarter);
+REGISTER(RaidSpecialBossSelectDebugStarter);
+REGISTER(RaidBossLocalPointListDebugStarter);
+REGISTER(RaidBossLocalPointRewardsDebugStarter);
+REGISTER(RaidAllBossLocalPointRewardsDebugStarter);
+REGISTER(RaidAllStarUnitDeckSelectDebugStarter);
+
+}  // namespace Game
