@@ -233,7 +233,7 @@ Task<> SurveyCharacterResultView::HideAsync(bool restart) {
 
 Task<> SurveyCharacterResultView::PlayCardGetAnimationAsync(bool isNew) {
   _model->UpdateNewFlag(isNew);
-  co_await _cardAnimator->PlayAsync(_model, _canceller.Token());
+  co_await _cardAnimator->PlayAsync(_model);
 }
 
 Task<int> SurveyCharacterResultView::ShowCharacterSelectPopupAsync(Array<int> resultIds) {

@@ -149,7 +149,6 @@ class SurveyCharacterResultView : public Component {
 
   int _resultId = 0;
   Ref<CharacterMaster> _character;
-  AutoCancellationTokenSource _canceller;
   Weak<SurveyCharacterAnimator> _animator;
   Ref<GachaAnimationModel> _model;
   Subject<int> _onDecideResult;

@@ -144,7 +144,7 @@ Task<> SlotEffectPhaseFlavorText::PlayAsync(Ref<SlotRewardData> data) {
   playable->SetTime(0);
   playable->Play();
   co_await NextFrame();
-  flavor->PlayAsync({}).Forget();
+  flavor->PlayAsync().Forget();
   SoundPlayer::Play(OutgameSE::GachaMessageFadein);
   if (!data->FlavorTextAcb) {
     co_await Delay(GachaAnimationFlavorText::TotalDuration);

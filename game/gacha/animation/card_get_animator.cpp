@@ -40,7 +40,7 @@ void GachaAnimationCardAnimation::SetData(Ref<GachaAnimationModel> model) {
   _model = std::move(model);
 }
 
-Task<> GachaAnimationCardAnimation::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationCardAnimation::PlayAsync() {
   _tapToNext->SetActive(false);
   _foreground->SetAlpha(0);
   SetActive(true);
@@ -58,10 +58,10 @@ Task<> GachaAnimationCardAnimation::PlayAsync(CancellationToken token) {
   _director->SetTime(0);
   _director->Play();
 
-  co_await WhenAny(Quietly(Delay(WaitSecond, token), token), Quietly(_tapDetector->WaitTapped(token), token));
+  co_await WhenAny(Delay(WaitSecond), _tapDetector->WaitTapped());
   _tapToNext->SetActive(true);
   _tapDetector->Reset();
-  co_await Quietly(_tapDetector->WaitTapped(token), token);
+  co_await _tapDetector->WaitTapped();
 
   co_await Tween::Tint(_foreground, Color::Black, FadeOutSecond);
   _director->Stop();
@@ -97,12 +97,12 @@ void GachaAnimationCardAnimation::ShowNewIcon() {
 
 void GachaAnimationCardAnimation::PlaySEName() { SoundPlayer::Play(OutgameSE::GachaCharacterName); }
 
-Task<> CardGetAnimator::PlayAsync(Ref<GachaAnimationModel> model, CancellationToken token) {
+Task<> CardGetAnimator::PlayAsync(Ref<GachaAnimationModel> model) {
   if (model->RarityId < 0 || model->RarityId >= _cardAnimations.Count())
     throw ArgumentError(Format("No reveal for rarity {0}", model->RarityId));
   const Ref<GachaAnimationCardAnimation> reveal = _cardAnimations[model->RarityId];
   reveal->SetData(model);
-  co_await reveal->PlayAsync(token);
+  co_await reveal->PlayAsync();
 }
 
 }  // namespace Game

@@ -28,7 +28,7 @@ class GachaAnimationCardAnimation : public Component, public IGachaCommonAnimati
   static std::optional<OutgameSE> CardGetSound(int rarityId);
 
   void SetData(Ref<GachaAnimationModel> model);
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
 
   void ShowNewIcon();
   void PlaySEName();
@@ -57,7 +57,7 @@ class CardGetAnimator : public Component {
 
  public:
   /// Ends after the closing tap and the fade to black, with the reveal hidden again. A rarity without a reveal fails.
-  Task<> PlayAsync(Ref<GachaAnimationModel> model, CancellationToken token);
+  Task<> PlayAsync(Ref<GachaAnimationModel> model);
 
  private:
   /// By rarity id; an id that no card has holds any reveal.

@@ -60,18 +60,18 @@ void GachaAnimationTapDetector::Update() {
   if (!taker || taker->GetComponent<GachaAnimationTapArea>()) _isTapped = true;
 }
 
-Task<> GachaAnimationTapDetector::WaitTapped(CancellationToken token) {
-  co_await WaitUntil([this] { return _isTapped; }, token);
+Task<> GachaAnimationTapDetector::WaitTapped() {
+  co_await WaitUntil([this] { return _isTapped; });
 }
 
 void GachaAnimationCommonAnimation::Awake() { _tapDetector = GetComponent<GachaAnimationTapDetector>(); }
 
-Task<> GachaAnimationCommonAnimation::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationCommonAnimation::PlayAsync() {
   SetActive(true);
-  Task<> clip = Quietly(_animation->PlayAsync({}, token), token);
+  Task<> clip = _skip.Play(_animation);
   if (_tapDetector) {
     _tapDetector->Reset();
-    co_await WhenAny(clip, Quietly(_tapDetector->WaitTapped(token), token));
+    co_await WhenAny(clip, _skip.WaitUntil([this] { return _tapDetector->IsTapped(); }));
   } else {
     co_await clip;
   }
@@ -86,13 +86,13 @@ void GachaAnimationCommonPlayable::PreparePlayable() {
   _director->Pause();
 }
 
-Task<> GachaAnimationCommonPlayable::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationCommonPlayable::PlayAsync() {
   SetActive(true);
   _director->SetTime(0);
-  Task<> timeline = Quietly(_director->PlayAsync(token), token);
+  Task<> timeline = _skip.Play(_director);
   if (_tapDetector) {
     _tapDetector->Reset();
-    co_await WhenAny(timeline, Quietly(_tapDetector->WaitTapped(token), token));
+    co_await WhenAny(timeline, _skip.WaitUntil([this] { return _tapDetector->IsTapped(); }));
   } else {
     co_await timeline;
   }
@@ -168,19 +168,19 @@ void KineticTypoPlayer::ChangeTextColors(Color color) {
   _animation->ChangeTextColors(color);
 }
 
-Task<> GachaAnimationFlavorText::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationFlavorText::PlayAsync() {
   // The fade that ended the last message left it clear.
   _flavor->SetAlpha(1);
   _flavor->SetActive(true);
   _textAnimation->SetTotalDuration(TotalDuration);
-  co_await Quietly(_textAnimation->PlayAsync(token), token);
+  co_await _textAnimation->PlayAsync({});
 }
 
-Task<> GachaAnimationGraphicFadeOut::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationGraphicFadeOut::PlayAsync() {
   _canGoNext = false;
   _animation->Restart();
   SoundPlayer::Play(OutgameSE::GachaCardGet4);
-  co_await Quietly(WaitUntil([this] { return _canGoNext; }, token), token);
+  co_await WaitUntil([this] { return _canGoNext; });
   _animation->Stop();
 }
 

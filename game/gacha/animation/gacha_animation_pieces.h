@@ -7,6 +7,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
+#include "game/app/skip.h"
 #include "game/prelude.h"
 
 namespace Game {
@@ -25,12 +26,24 @@ inline constexpr float SilentMessageSeconds = 4;
 /// Says cue 0 of a card's gacha voices and ends when it has been said; without them, waits as long as a reader needs.
 Task<> SpeakAsync(AudioPlayer& player, const Ref<CueSheet>& voices);
 
-/// A piece of the draw's performance, hidden except while it plays. `PlayAsync` shows it, plays it to its end, a tap or
-/// the token's cancellation, and hides it again; a cancellation is never a failure.
+/// A piece of the draw's performance, hidden except while it plays. `PlayAsync` shows it, plays it to its end or a tap
+/// (or the skip, for a piece that the skip cuts short), and hides it again.
 class IGachaCommonAnimation {
  public:
   virtual ~IGachaCommonAnimation() = default;
-  virtual Task<> PlayAsync(CancellationToken token) = 0;
+  virtual Task<> PlayAsync() = 0;
+};
+
+/// A piece that the draw's skip cuts short. The performance hands it its skip once; each of its steps then ends at the
+/// press, and the timeline or clip that it plays stops there.
+class GachaSkippedPiece {
+ public:
+  virtual ~GachaSkippedPiece() = default;
+  virtual void SkipBy(Skip skip) { _skip = std::move(skip); }
+
+ protected:
+  /// Until one is handed over, nothing skips the piece.
+  Skip _skip;
 };
 
 class IGachaFlavorView {
@@ -49,8 +62,8 @@ class IGachaRaritySettable {
 /// A piece that shows a card's first look, then climbs to the next rarity, step by step.
 class IGachaRarityUpAnimation : public IGachaRaritySettable {
  public:
-  virtual Task<> PlayFirstRarityAsync(CancellationToken token) = 0;
-  virtual Task<> PlayRarityUpAsync(int newRarity, CancellationToken token) = 0;
+  virtual Task<> PlayFirstRarityAsync() = 0;
+  virtual Task<> PlayRarityUpAsync(int newRarity) = 0;
 };
 
 /// A piece driven by a timeline, which it stands at its start ahead of its first play so that that does not stall.
@@ -83,7 +96,7 @@ class GachaAnimationTapDetector : public Component {
   bool IsTapped() const { return _isTapped; }
   void Reset() { _isTapped = false; }
   /// Tested once a frame.
-  Task<> WaitTapped(CancellationToken token);
+  Task<> WaitTapped();
 
  private:
   void OnEnable() override { _isTapped = false; }
@@ -93,11 +106,11 @@ class GachaAnimationTapDetector : public Component {
 };
 
 /// A piece that plays one clip; a tap cuts it short when its object carries a tap detector.
-class GachaAnimationCommonAnimation : public Component, public IGachaCommonAnimation {
+class GachaAnimationCommonAnimation : public Component, public IGachaCommonAnimation, public GachaSkippedPiece {
   COMPONENT(GachaAnimationCommonAnimation, Component);
 
  public:
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
 
  private:
   void Awake() override;
@@ -107,12 +120,15 @@ class GachaAnimationCommonAnimation : public Component, public IGachaCommonAnima
 };
 
 /// A piece that plays one timeline; a tap cuts it short when its object carries a tap detector.
-class GachaAnimationCommonPlayable : public Component, public IGachaCommonAnimation, public IHasPlayableDirector {
+class GachaAnimationCommonPlayable : public Component,
+                                     public IGachaCommonAnimation,
+                                     public IHasPlayableDirector,
+                                     public GachaSkippedPiece {
   COMPONENT(GachaAnimationCommonPlayable, Component);
 
  public:
   void PreparePlayable() override;
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
 
  protected:
   void Awake() override;
@@ -201,7 +217,7 @@ class GachaAnimationFlavorText : public Component, public IGachaFlavorView, publ
   static constexpr float TotalDuration = 3;
 
   void SetFlavorText(std::string flavorText) override { _flavor->SetText(std::move(flavorText)); }
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   /// Until the next play.
   void Hide() { _flavor->SetActive(false); }
 
@@ -218,7 +234,7 @@ class GachaAnimationGraphicFadeOut : public Component, public IGachaCommonAnimat
   MARKS(AwaitsSignals{{"GoNext"}});
 
  public:
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   void GoNext() { _canGoNext = true; }
 
  private:

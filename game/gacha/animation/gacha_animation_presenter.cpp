@@ -40,8 +40,8 @@ using Rarity = GachaAnimationConstValues;
 }  // namespace
 
 template <class Piece>
-Task<> GachaAnimationPresenter::PlayWithPostEffect(Ref<Piece> piece, CancellationToken token) {
-  return _effectApplier->ApplyWhileAsync(piece->PostEffect(), piece->PlayAsync(token));
+Task<> GachaAnimationPresenter::PlayWithPostEffect(Ref<Piece> piece) {
+  return _effectApplier->ApplyWhileAsync(piece->PostEffect(), piece->PlayAsync());
 }
 
 int GachaAnimationPresenter::RankUpConfig::DecideRankUpCount(RandomSource& random) const {
@@ -128,6 +128,9 @@ void GachaAnimationPresenter::Prepare() {
     _skipSpecialIntro = true;
     _allSkipSource.Press();
   });
+  for (const auto& start : _startAnimations) start->SkipBy(_allSkipSource);
+  for (const auto& countDown : _countDownAnimations) countDown->SkipBy(_allSkipSource);
+  _nextMemberAnimation->SkipBy(_allSkipSource);
   Array<Ref<IHasPlayableDirector>> timelines{_nextMemberAnimation, _whoAreYouAnimation, _anniversarySilhouette};
   for (const auto& countDown : _countDownAnimations) timelines.Add(countDown);
   for (const auto& piece : timelines) piece->PreparePlayable();
@@ -148,14 +151,13 @@ Task<> GachaAnimationPresenter::FinishOpenAsync() {
 
   const int highCount = _models.Count([](const Ref<GachaAnimationModel>& model) { return model->IsHighRarity(); });
   const bool isSpecialStage = highCount >= 1 && DrawLots(ProbStageSpecial);
-  co_await _startAnimations[ToInt(isSpecialStage ? StartType::Special : StartType::Normal)]->PlayAsync(
-      _allSkipSource.Token());
+  co_await _startAnimations[ToInt(isSpecialStage ? StartType::Special : StartType::Normal)]->PlayAsync();
 
   const bool isShutdown = !IsSkipRequested() && highCount >= 2 && DrawLots(ProbShutDown);
   if (isShutdown) MoveShutdownCardFirst(_models);
   int countDown = ToInt(isShutdown ? CountDownType::NormalShutdown : CountDownType::Normal);
   if (highCount >= 1 && !isSpecialStage && DrawLots(ProbCountDownSpecial)) ++countDown;
-  co_await PlayWithPostEffect(_countDownAnimations[countDown], _allSkipSource.Token());
+  co_await PlayWithPostEffect(_countDownAnimations[countDown]);
   if (IsSkipRequested()) SoundPlayer::BGM()->Play(SoundPlayer::BGM()->CurrentCue().SheetName, 1);
 
   for (int index = 0; index < _models.Count(); ++index)
@@ -194,23 +196,23 @@ Task<> GachaAnimationPresenter::PlayCardAsync(Ref<GachaAnimationModel> model, bo
 
   _allSkipSource.Rearm();
   _allSkipButton->SetActive(false);
-  if (model->RarityId == 4) co_await PlayFlavorAnimation(model, {});
+  if (model->RarityId == 4) co_await PlayFlavorAnimation(model);
   if (model->RarityId == Rarity::NavigationRarityId) {
-    co_await PlayUnitLogoAsNavigation(model, {});
+    co_await PlayUnitLogoAsNavigation(model);
     _navigationClockAnimation->SetData(model);
-    co_await _navigationClockAnimation->PlayAsync({});
+    co_await _navigationClockAnimation->PlayAsync();
   }
   if (model->RarityId == Rarity::AnniversaryRarityId) {
-    if (!skipsWhoAreYou && !_skipSpecialIntro) co_await _whoAreYouAnimation->PlayAsync({});
+    if (!skipsWhoAreYou && !_skipSpecialIntro) co_await _whoAreYouAnimation->PlayAsync();
     _anniversarySilhouette->SetData(model);
-    co_await _anniversarySilhouette->PlayAsync({});
+    co_await _anniversarySilhouette->PlayAsync();
   }
-  co_await PlayCardAnimation(model, {});
+  co_await PlayCardAnimation(model);
   _allSkipButton->SetActive(true);
 }
 
-Task<> GachaAnimationPresenter::PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token) {
-  return _cardAnimator->PlayAsync(std::move(model), std::move(token));
+Task<> GachaAnimationPresenter::PlayCardAnimation(Ref<GachaAnimationModel> model) {
+  return _cardAnimator->PlayAsync(std::move(model));
 }
 
 Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationModel> model) {
@@ -218,7 +220,7 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
   const int firstRarity = GachaAnimationUtility::CalculateInitialRarityId(model->RarityId, model->RankUpCount);
   _nextMemberAnimation->SetData(firstRarity, model->CharaSilhouette,
                                 model->RankUpCount > 0 && model->RarityId == Rarity::AnniversaryRarityId);
-  co_await _nextMemberAnimation->PlayFirstRarityAsync(_allSkipSource.Token());
+  co_await _nextMemberAnimation->PlayFirstRarityAsync();
 
   int shown = firstRarity;
   while (model->RankUpCount > 0) {
@@ -229,11 +231,11 @@ Task<bool> GachaAnimationPresenter::PlayNextMemberAnimation(Ref<GachaAnimationMo
       model->RankUpCount = 0;
       co_await _effectApplier->ApplyWhileAsync(
           _nextMemberAnimation->PostEffect(),
-          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData, _allSkipSource.Token()));
+          _nextMemberAnimation->PlayAnniversaryRarityUpAsync(model->AnniversaryColorData));
     } else {
       --model->RankUpCount;
       co_await _effectApplier->ApplyWhileAsync(_nextMemberAnimation->PostEffect(),
-                                               _nextMemberAnimation->PlayRarityUpAsync(shown, _allSkipSource.Token()));
+                                               _nextMemberAnimation->PlayRarityUpAsync(shown));
     }
   }
   _nextMemberAnimation->Hide();
@@ -246,16 +248,16 @@ Ref<GachaAnimationUnitFlavorAnimation> GachaAnimationPresenter::FlavorOf(const R
   return _flavorAnimations[index];
 }
 
-Task<> GachaAnimationPresenter::PlayFlavorAnimation(Ref<GachaAnimationModel> model, CancellationToken token) {
+Task<> GachaAnimationPresenter::PlayFlavorAnimation(Ref<GachaAnimationModel> model) {
   const auto flavor = FlavorOf(model->Card->Master()->Character()->LatestUnit());
   flavor->SetData(model);
-  co_await flavor->PlayAsync(token);
+  co_await flavor->PlayAsync();
 }
 
-Task<> GachaAnimationPresenter::PlayUnitLogoAsNavigation(Ref<GachaAnimationModel> model, CancellationToken token) {
+Task<> GachaAnimationPresenter::PlayUnitLogoAsNavigation(Ref<GachaAnimationModel> model) {
   const auto flavor = FlavorOf(model->Card->Master()->Character()->Unit());
   flavor->SetData(model);
-  co_await PlayWithPostEffect(flavor, token);
+  co_await PlayWithPostEffect(flavor);
 }
 
 }  // namespace Game

@@ -71,12 +71,12 @@ class GachaAnimationPresenter : public FadeModuleBase {
   Task<> PlayCardAsync(Ref<GachaAnimationModel> model, bool isShutdownCard);
   Task<> ShowResultsAsync();
   Task<bool> PlayNextMemberAnimation(Ref<GachaAnimationModel> model);
-  Task<> PlayCardAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
-  Task<> PlayFlavorAnimation(Ref<GachaAnimationModel> model, CancellationToken token);
-  Task<> PlayUnitLogoAsNavigation(Ref<GachaAnimationModel> model, CancellationToken token);
+  Task<> PlayCardAnimation(Ref<GachaAnimationModel> model);
+  Task<> PlayFlavorAnimation(Ref<GachaAnimationModel> model);
+  Task<> PlayUnitLogoAsNavigation(Ref<GachaAnimationModel> model);
   /// Plays a piece with its post effect applied meanwhile.
   template <class Piece>
-  Task<> PlayWithPostEffect(Ref<Piece> piece, CancellationToken token);
+  Task<> PlayWithPostEffect(Ref<Piece> piece);
   Ref<GachaAnimationUnitFlavorAnimation> FlavorOf(const Ref<UnitMaster>& unit) const;
 
   Array<Ref<GachaAnimationCommonAnimation>> _startAnimations;
@@ -94,7 +94,8 @@ class GachaAnimationPresenter : public FadeModuleBase {
   Ref<GachaDrawData> _gachaDrawData;
   Array<Ref<GachaAnimationModel>> _models;
   bool _skipSpecialIntro = false;
-  /// Pressed by the skip button alone: the back key does not skip the draw.
+  /// Pressed by the skip button alone: the back key does not skip the draw. The start, the count down and the next
+  /// member's stage are handed it, and each of their steps stops at the press.
   Skip _allSkipSource;
   /// The performance's own chance, so that nothing else that draws lots changes it.
   RandomSource _random{0};

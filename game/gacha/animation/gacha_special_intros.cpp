@@ -23,13 +23,13 @@ REGISTER(GachaAnimationAnniversaryFlavorText, _flavors, _charDuration);
 
 namespace {
 
-Task<> TypeCopyAsync(Ref<Text> copy, Ref<KineticTypo::KineticTypoAnimationBase> typing, float delay, float charDuration,
-                     CancellationToken token) {
+Task<> TypeCopyAsync(Ref<Text> copy, Ref<KineticTypo::KineticTypoAnimationBase> typing, float delay,
+                     float charDuration) {
   copy->SetAlpha(1);
   copy->SetActive(true);
   typing->SetDurationText(charDuration);
-  co_await Delay(delay, token);
-  co_await typing->PlayAsync(token);
+  co_await Delay(delay);
+  co_await typing->PlayAsync({});
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ void GachaAnimationAnniversaryFlavorText::FlavorText::Init(const std::string& te
   TextAnimation->SetTotalDuration(GachaAnimationFlavorText::TotalDuration);
 }
 
-Task<> GachaAnimationAnniversaryFlavorText::FlavorText::PlayAsync(float charDuration, CancellationToken token) const {
-  return TypeCopyAsync(Flavor, TextAnimation, Delay, charDuration, std::move(token));
+Task<> GachaAnimationAnniversaryFlavorText::FlavorText::PlayAsync(float charDuration) const {
+  return TypeCopyAsync(Flavor, TextAnimation, Delay, charDuration);
 }
 REGISTER(GachaAnimationDigitalClock, _texts, _animationOffset);
 REGISTER(GachaAnimationNavigationClockAnimation, _logoAnimation, _clockAnimation, _silhouetteAnimation, _flares,
@@ -116,20 +116,19 @@ void GachaAnimationWhoAreYouAnimation::PreparePlayable() {
   _playableDirector->Pause();
 }
 
-Task<> GachaAnimationWhoAreYouAnimation::PlayAsync(CancellationToken token) {
-  if (token.IsCancellationRequested()) co_return;
+Task<> GachaAnimationWhoAreYouAnimation::PlayAsync() {
   _root->SetActive(true);
   _playableDirector->SetTime(0);
   SoundPlayer::Play(OutgameSE::AnniversaryGacha1);
-  co_await _playableDirector->PlayAsync(token);
+  co_await _playableDirector->PlayAsync();
   _root->SetActive(false);
   PreparePlayable();
 }
 
-Task<> GachaAnimationTimelinePlayer::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationTimelinePlayer::PlayAsync() {
   if (_disableOnStop) SetActive(true);
   _director->SetTime(0);
-  co_await Quietly(_director->PlayAsync(token), token);
+  co_await _director->PlayAsync();
   if (_disableOnStop) SetActive(false);
 }
 
@@ -143,9 +142,8 @@ void GachaAnimationAnniversaryFlavorText::SetFlavorText(std::string flavorText) 
   for (auto& copy : _flavors) copy.Init(flavorText);
 }
 
-Task<> GachaAnimationAnniversaryFlavorText::PlayAsync(CancellationToken token) {
-  co_await WhenAll(
-      _flavors.Select([&](const FlavorText& copy) { return Quietly(copy.PlayAsync(_charDuration, token), token); }));
+Task<> GachaAnimationAnniversaryFlavorText::PlayAsync() {
+  co_await WhenAll(_flavors.Select([&](const FlavorText& copy) { return copy.PlayAsync(_charDuration); }));
 }
 
 void GachaAnimationAnniversaryFlavorText::OnDisable() {
@@ -184,17 +182,15 @@ void GachaAnimationNavigationClockAnimation::SetFlavorText(std::string flavorTex
   _flavor->SetFlavorText(std::move(flavorText));
 }
 
-Task<> GachaAnimationNavigationClockAnimation::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationNavigationClockAnimation::PlayAsync() {
   _fadeOuted = false;
   SetActive(true);
   StartVolumeFadeAsync(SoundPlayer::BGM(), MusicVolume(), 0, 1).Forget();
-  co_await _logoAnimation->PlayAsync({});
-  co_await _clockAnimation->PlayAsync({});
+  co_await _logoAnimation->PlayAsync();
+  co_await _clockAnimation->PlayAsync();
   StartVolumeFadeAsync(SoundPlayer::BGM(), 0, MusicVolume(), 0.5f).Forget();
-  CancellationTokenSource silhouette;
-  _silhouetteAnimation->PlayAsync(silhouette.Token()).Forget();
+  _silhouetteAnimation->PlayAsync().Forget();
   co_await WaitUntil([this] { return _fadeOuted; });
-  silhouette.Cancel();
   _silhouetteAnimation->Reset();
   _fadeOut->SetActive(false);
   SetActive(false);
@@ -203,13 +199,13 @@ Task<> GachaAnimationNavigationClockAnimation::PlayAsync(CancellationToken token
 void GachaAnimationNavigationClockAnimation::PlayVoiceForSignal() { PlayVoiceAsync().Forget(); }
 
 Task<> GachaAnimationNavigationClockAnimation::PlayVoiceAsync() {
-  const Task<> typing = _flavor->PlayAsync({});
+  const Task<> typing = _flavor->PlayAsync();
   SoundPlayer::Play(OutgameSE::GachaMessageFadein);
   co_await SpeakAsync(_voicePlayer, _voiceAcb);
   co_await typing;
   if (_clockTickCancellationTokenSource) _clockTickCancellationTokenSource->Cancel();
   _fadeOut->SetActive(true);
-  co_await _fadeOut->PlayAsync({});
+  co_await _fadeOut->PlayAsync();
   _fadeOuted = true;
 }
 
@@ -269,24 +265,24 @@ void GachaAnimationAnniversarySilhouette::PreparePlayable() {
   _director->Pause();
 }
 
-Task<> GachaAnimationAnniversarySilhouette::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationAnniversarySilhouette::PlayAsync() {
   _root->SetActive(true);
   _fadeOuted = false;
   _director->SetTime(0);
   _director->Play();
   SoundPlayer::Play(OutgameSE::AnniversaryGacha2);
-  co_await Quietly(WaitUntil([this] { return _fadeOuted; }, token), token);
+  co_await WaitUntil([this] { return _fadeOuted; });
   _director->Stop();
   _root->SetActive(false);
   PreparePlayable();
 }
 
 Task<> GachaAnimationAnniversarySilhouette::PlayVoiceAsync() {
-  const Task<> typing = _flavor->PlayAsync({});
+  const Task<> typing = _flavor->PlayAsync();
   SoundPlayer::Play(OutgameSE::GachaMessageFadein);
   co_await SpeakAsync(_voicePlayer, _voiceAcb);
   co_await typing;
-  co_await _fadeOut->PlayAsync({});
+  co_await _fadeOut->PlayAsync();
   _fadeOuted = true;
 }
 

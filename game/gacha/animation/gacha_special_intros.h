@@ -18,7 +18,7 @@ class GachaAnimationWhoAreYouAnimation : public Component,
 
  public:
   void PreparePlayable() override;
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   Ref<GachaAnimationPostEffect> PostEffect() const override { return _postEffect; }
 
  private:
@@ -32,8 +32,8 @@ class GachaAnimationTimelinePlayer : public Component {
   COMPONENT(GachaAnimationTimelinePlayer, Component);
 
  public:
-  /// A cancellation ends it early, quietly.
-  Task<> PlayAsync(CancellationToken token);
+  /// `Reset` ends it early.
+  Task<> PlayAsync();
   void Reset();
 
  private:
@@ -56,12 +56,12 @@ class GachaAnimationAnniversaryFlavorText : public Component, public IGachaFlavo
     /// Takes the text, typed over the whole's three seconds.
     void Init(const std::string& text);
     /// Shows the copy and types it in, each letter over `charDuration`, once its delay has passed.
-    Task<> PlayAsync(float charDuration, CancellationToken token) const;
+    Task<> PlayAsync(float charDuration) const;
     void Disable() const { Flavor->SetActive(false); }
   };
 
   void SetFlavorText(std::string flavorText) override;
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
 
  private:
   void OnDisable() override;
@@ -91,7 +91,7 @@ class GachaAnimationNavigationClockAnimation : public Component, public IGachaCo
  public:
   void SetData(Ref<GachaAnimationModel> model);
   /// Ends only once her message has been said and has faded; the skip does not shorten it.
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   void SetFlavorText(std::string flavorText) override;
 
   void PlayVoiceForSignal();
@@ -133,7 +133,7 @@ class GachaAnimationAnniversarySilhouette : public Component,
   void SetColor(const GachaAnimationCharacterColorData& colors);
   void SetFlavorText(std::string flavorText) override;
   void PreparePlayable() override;
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   Task<> PlayVoiceAsync();
   void PlayVoiceForSignal() { PlayVoiceAsync().Forget(); }
 

@@ -175,12 +175,12 @@ void GachaCircularFlare::Initialize(Array<int> rarities) {
     node->GetGameObject()->SetAsFirstSibling();
 }
 
-Task<> GachaCircularFlare::PlayAsync(CancellationToken token) {
+Task<> GachaCircularFlare::PlayAsync() {
   for (int index = 0; index < _flares.Count(); ++index) {
     Tween::Field(_flares[index], "flareScale", _scales[_rarities[index]], _duration)
         .From(0.0f)
         .SetEase(_scaleAnimationCurve);
-    co_await Quietly(Delay(_interval, token), token);
+    co_await _skip.Delay(_interval);
   }
 }
 
@@ -188,12 +188,17 @@ void GachaAnimationCountDownAnimation::SetRarityIds(const Array<int>& rarityIds)
   if (rarityIds.Count() > 2) _circularFlare->Initialize(rarityIds);
 }
 
-Task<> GachaAnimationCountDownAnimation::PlayAsync(CancellationToken token) {
-  _director->SetTrackMuted(ToRainbowTrackName, !_isRainbow);
-  co_await GachaAnimationCommonPlayable::PlayAsync(token);
+void GachaAnimationCountDownAnimation::SkipBy(Skip skip) {
+  _circularFlare->SkipBy(skip);
+  GachaAnimationCommonPlayable::SkipBy(std::move(skip));
 }
 
-void GachaAnimationCountDownAnimation::PlayCircularFlare() { _circularFlare->PlayAsync({}).Forget(); }
+Task<> GachaAnimationCountDownAnimation::PlayAsync() {
+  _director->SetTrackMuted(ToRainbowTrackName, !_isRainbow);
+  co_await GachaAnimationCommonPlayable::PlayAsync();
+}
+
+void GachaAnimationCountDownAnimation::PlayCircularFlare() { _circularFlare->PlayAsync().Forget(); }
 
 void GachaAnimationCountDownAnimation::StopBGM() { SoundPlayer::BGM()->SetVolume(0); }
 
@@ -213,10 +218,10 @@ void GachaAnimationRankUpAnimation::SetColor(float targetThunderHue, Color parti
   _particle->StartColor = particleColor;
 }
 
-Task<> GachaAnimationRankUpAnimation::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationRankUpAnimation::PlayAsync() {
   SetActive(true);
   _particle->Emit(BurstCount);
-  co_await GachaAnimationCommonPlayable::PlayAsync(token);
+  co_await GachaAnimationCommonPlayable::PlayAsync();
 }
 
 void GachaAnimationNextMemberAnimation::PreparePlayable() {
@@ -260,33 +265,37 @@ void GachaAnimationNextMemberAnimation::SetRarity(int rarityId) {
   _flareController->SetHue(HueOf(_flareColors[look]));
 }
 
-Task<> GachaAnimationNextMemberAnimation::PlayFirstRarityAsync(CancellationToken token) {
-  if (token.IsCancellationRequested()) co_return;
+void GachaAnimationNextMemberAnimation::SkipBy(Skip skip) {
+  _rankUpAnimation->SkipBy(skip);
+  GachaSkippedPiece::SkipBy(std::move(skip));
+}
+
+Task<> GachaAnimationNextMemberAnimation::PlayFirstRarityAsync() {
+  if (_skip.IsPressed()) co_return;
   _canvas->SetActive(true);
   _tapDetector->SetEnabled(true);
   _particle->SetActive(true);
   _playableDirector->SetTime(0);
   _playableDirector->Play();
   SoundPlayer::Play(OutgameSE::GachaNextMember);
-  for (const auto& player : _textAnims) player->PlayAsync(token).Forget();
-  co_await Quietly(Delay(1, token), token);
+  for (const auto& player : _textAnims) player->PlayAsync(_skip.Token()).Forget();
+  co_await _skip.Delay(1);
   _tapDetector->Reset();
   _tapToNext->SetActive(true);
-  co_await Quietly(_tapDetector->WaitTapped(token), token);
+  co_await _skip.WaitUntil([this] { return _tapDetector->IsTapped(); });
   _tapToNext->SetActive(false);
 }
 
-Task<> GachaAnimationNextMemberAnimation::PlayRarityUpAsync(int newRarityId, CancellationToken token) {
-  if (token.IsCancellationRequested()) co_return;
+Task<> GachaAnimationNextMemberAnimation::PlayRarityUpAsync(int newRarityId) {
+  if (_skip.IsPressed()) co_return;
   SetRarity(newRarityId);
   SoundPlayer::Play(OutgameSE::GachaNextMemberUpper);
   _rankUpAnimation->SetRarity(newRarityId);
-  co_await _rankUpAnimation->PlayAsync(token);
+  co_await _rankUpAnimation->PlayAsync();
 }
 
-Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData,
-                                                                       CancellationToken token) {
-  if (token.IsCancellationRequested()) co_return;
+Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData) {
+  if (_skip.IsPressed()) co_return;
   SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   _rankUpAnimation->SetRarity(GachaAnimationConstValues::AnniversaryRarityId);
   const Color main = colorData->MainColor();
@@ -303,7 +312,7 @@ Task<> GachaAnimationNextMemberAnimation::PlayAnniversaryRarityUpAsync(Ref<Gacha
   for (const auto& logo : _logoTexts) logo->SetActive(false);
   _anniversaryLogo->SetActive(true);
   SoundPlayer::Play(OutgameSE::GachaNextMemberUpper);
-  const auto burst = co_await _rankUpAnimation->PlayAsync(token).Settled();
+  const auto burst = co_await _rankUpAnimation->PlayAsync().Settled();
   for (const auto& logo : _logoTexts) logo->SetActive(true);
   _anniversaryLogo->SetActive(false);
   _distortion->SetActive(false);

@@ -46,7 +46,7 @@ class GachaFlare : public Component {
 /// A ring of flares, one for each drawn card in draw order, the first at the top and the rest clockwise, in the colours
 /// of the cards' first looks; they grow one after another. The flares' nodes all stand directly in the ring, those of
 /// one name beside each other, so that each kind of element is drawn in one go.
-class GachaCircularFlare : public Component, public IGachaCommonAnimation {
+class GachaCircularFlare : public Component, public IGachaCommonAnimation, public GachaSkippedPiece {
   COMPONENT(GachaCircularFlare, Component);
 
  public:
@@ -54,7 +54,7 @@ class GachaCircularFlare : public Component, public IGachaCommonAnimation {
   static constexpr char CenterObjectName[] = "Center";
 
   void Initialize(Array<int> rarities);
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   const Array<Ref<GachaFlare>>& Flares() const { return _flares; }
 
  private:
@@ -87,7 +87,9 @@ class GachaAnimationCountDownAnimation : public GachaAnimationCommonPlayable, pu
 
   /// The cards' first looks, in the order that they will be shown. Only a draw of more than two has a ring.
   void SetRarityIds(const Array<int>& rarityIds);
-  Task<> PlayAsync(CancellationToken token) override;
+  /// Its ring is skipped by the same skip: the flares still to come all grow at once.
+  void SkipBy(Skip skip) override;
+  Task<> PlayAsync() override;
   Ref<GachaAnimationPostEffect> PostEffect() const override { return _effect; }
 
   void PlayCircularFlare();
@@ -113,7 +115,7 @@ class GachaAnimationRankUpAnimation : public GachaAnimationCommonPlayable, publi
   void SetRarity(int rarityId) override;
   /// Hue from 0 to 1.
   void SetColor(float targetThunderHue, Color particleColor);
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
 
  private:
   Ref<ShiftHSBImage> _rankUpThunder;
@@ -127,7 +129,8 @@ class GachaAnimationRankUpAnimation : public GachaAnimationCommonPlayable, publi
 class GachaAnimationNextMemberAnimation : public Component,
                                           public IGachaRarityUpAnimation,
                                           public IHasPlayableDirector,
-                                          public IHasPostEffect {
+                                          public IHasPostEffect,
+                                          public GachaSkippedPiece {
   COMPONENT(GachaAnimationNextMemberAnimation, Component);
 
  public:
@@ -136,9 +139,11 @@ class GachaAnimationNextMemberAnimation : public Component,
   void SetRarity(int rarityId) override;
   int CurrentRarity() const { return _currentRarity; }
   /// Ends at the first tap after a second.
-  Task<> PlayFirstRarityAsync(CancellationToken token) override;
-  Task<> PlayRarityUpAsync(int newRarityId, CancellationToken token) override;
-  Task<> PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData, CancellationToken token);
+  /// Its rank-up bursts are skipped by the same skip.
+  void SkipBy(Skip skip) override;
+  Task<> PlayFirstRarityAsync() override;
+  Task<> PlayRarityUpAsync(int newRarityId) override;
+  Task<> PlayAnniversaryRarityUpAsync(Ref<GachaAnimationCharacterColorData> colorData);
   /// The colour that the silhouette's gradation materials multiply theirs by.
   static constexpr char RGBMulColor[] = "_RGBMulColor";
   static constexpr char LineColor[] = "_LineColor";

@@ -53,7 +53,7 @@ void GachaAnimationUnitFlavorAnimation::ResetMutedTracks() {
   _mutedTracks.Clear();
 }
 
-Task<> GachaAnimationUnitFlavorAnimation::PlayAsync(CancellationToken token) {
+Task<> GachaAnimationUnitFlavorAnimation::PlayAsync() {
   _flavor->Hide();
   _nvObject->SetActive(false);
   SoundPlayer::Play(_cue);
@@ -61,18 +61,18 @@ Task<> GachaAnimationUnitFlavorAnimation::PlayAsync(CancellationToken token) {
   SetActive(true);
   _director->SetTime(0);
   _director->Play();
-  co_await Quietly(WaitUntil([this] { return _finishedAnimation; }, token), token);
+  co_await WaitUntil([this] { return _finishedAnimation; });
   ResetMutedTracks();
   _director->Stop();
   SetActive(false);
 }
 
 Task<> GachaAnimationUnitFlavorAnimation::PlayVoiceAsync() {
-  const Task<> typing = _flavor->PlayAsync({});
+  const Task<> typing = _flavor->PlayAsync();
   SoundPlayer::Play(OutgameSE::GachaMessageFadein);
   co_await SpeakAsync(_voicePlayer, _voiceAcb);
   co_await typing;
-  co_await _fadeOut->PlayAsync({});
+  co_await _fadeOut->PlayAsync();
   _finishedAnimation = true;
 }
 

@@ -31,7 +31,7 @@ class GachaAnimationUnitFlavorAnimation : public Component,
   static constexpr Color FallbackFlareColor{1, 0.92156863f, 0.015686275f, 1};
 
   void SetData(Ref<GachaAnimationModel> model);
-  Task<> PlayAsync(CancellationToken token) override;
+  Task<> PlayAsync() override;
   void SetFlavorText(std::string flavorText) override;
   Ref<GachaAnimationPostEffect> PostEffect() const override { return _postEffect; }
 

@@ -58,17 +58,17 @@ Task<> PreviewGachaAnimationModule::LoopAsync() {
 
 Task<> PreviewGachaAnimationModule::PlayRankUpsAsync(int firstRarity, bool isAnniversary) {
   _nextMember->SetData(firstRarity, _model->CharaSilhouette, isAnniversary && _model->RankUpCount > 0);
-  co_await _nextMember->PlayFirstRarityAsync({});
+  co_await _nextMember->PlayFirstRarityAsync();
   int shown = firstRarity;
   while (_model->RankUpCount > 0) {
     ++shown;
     if (isAnniversary && shown == 4) {
       _model->RankUpCount = 0;
       co_await _effectApplier->ApplyWhileAsync(_nextMember->PostEffect(),
-                                   _nextMember->PlayAnniversaryRarityUpAsync(_model->AnniversaryColorData, {}));
+                                               _nextMember->PlayAnniversaryRarityUpAsync(_model->AnniversaryColorData));
     } else {
       --_model->RankUpCount;
-      co_await _effectApplier->ApplyWhileAsync(_nextMember->PostEffect(), _nextMember->PlayRarityUpAsync(shown, {}));
+      co_await _effectApplier->ApplyWhileAsync(_nextMember->PostEffect(), _nextMember->PlayRarityUpAsync(shown));
     }
   }
   _nextMember->Hide();
@@ -103,10 +103,10 @@ Task<> PreviewAnniversaryGachaAnimation::PlayCycleAsync() {
   const int firstRarity = _model->RarityId - _model->RankUpCount;
   if (_rankUpCount > 0 && _playNextMember && firstRarity != GachaAnimationConstValues::AnniversaryRarityId)
     co_await PlayRankUpsAsync(firstRarity, true);
-  if (_playWhoAreYou) co_await _effectApplier->ApplyWhileAsync(_whoAreYou->PostEffect(), _whoAreYou->PlayAsync({}));
+  if (_playWhoAreYou) co_await _effectApplier->ApplyWhileAsync(_whoAreYou->PostEffect(), _whoAreYou->PlayAsync());
   if (_playSilhouette) {
     _anniversarySilhouette->SetData(_model);
-    co_await _anniversarySilhouette->PlayAsync({});
+    co_await _anniversarySilhouette->PlayAsync();
   }
 }
 
@@ -122,13 +122,13 @@ Task<> PreviewNavigationGachaAnimation::PlayCycleAsync() {
       throw ArgumentError(Format("No unit logo for image {0}", index));
     const auto logo = _unitFlavorAnimations[index];
     logo->SetData(_model);
-    co_await _effectApplier->ApplyWhileAsync(logo->PostEffect(), logo->PlayAsync({}));
+    co_await _effectApplier->ApplyWhileAsync(logo->PostEffect(), logo->PlayAsync());
   }
   if (_playNavigationClock) {
     _navigationClock->SetData(_model);
-    co_await _navigationClock->PlayAsync({});
+    co_await _navigationClock->PlayAsync();
   }
-  co_await _cardGetAnimator->PlayAsync(_model, {});
+  co_await _cardGetAnimator->PlayAsync(_model);
 }
 
 Task<> PreviewGachaAnimation::InitializeAsync() {

@@ -45,8 +45,10 @@ TEST_F(GachaAnniversaryColors, TheRankUpsLogoTakesHerMainColourAlone) {
   const auto colors = JsonSerializer::Deserialize<Ref<GachaAnimationCharacterColorData>>(
       R"({"mainColorCode": "#FF3E9A", "charaColorCode": "#27E0F5", "charaWhiteColorCode": "#FFF3A8",
           "charaBlackColorCode": "#1D1452"})");
-  CancellationTokenSource stop;
-  auto playing = Get<GachaAnimationNextMemberAnimation>("First")->PlayAnniversaryRarityUpAsync(colors, stop.Token());
+  const Skip stop;
+  const auto first = Get<GachaAnimationNextMemberAnimation>("First");
+  first->SkipBy(stop);
+  auto playing = first->PlayAnniversaryRarityUpAsync(colors);
   RunFrames();
 
   const auto logoOf = [&](std::string_view name) {
@@ -59,7 +61,7 @@ TEST_F(GachaAnniversaryColors, TheRankUpsLogoTakesHerMainColourAlone) {
   ASSERT_TRUE(logoOf("First") && logoOf("Second"));
   EXPECT_EQ(logoOf("First")->GetColor("_LineColor"), colors->MainColor());
   EXPECT_EQ(logoOf("Second")->GetColor("_LineColor"), Color::White);
-  stop.Cancel();
+  stop.Press();
   RunFrames();
 }
 

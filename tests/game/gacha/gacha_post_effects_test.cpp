@@ -168,17 +168,18 @@ TEST_F(GachaFlareRing, TenCardsMakeTenFlaresClockwiseFromTheTopGroupedByKindAndT
   EXPECT_EQ(ToColor32(glow->GetColor().WithAlpha(1)), ToColor32(Color::Red));
 }
 
-TEST_F(GachaFlareRing, FlaresGrowInTurnAndACancelStartsTheRestAtOnce) {
+TEST_F(GachaFlareRing, FlaresGrowInTurnAndASkipStartsTheRestAtOnce) {
   // A ring that was never set up, as for a draw of two, has nothing to grow.
-  EXPECT_TRUE(Ring()->PlayAsync({}).IsCompleted());
+  EXPECT_TRUE(Ring()->PlayAsync().IsCompleted());
 
   Ring()->Initialize({1, 4, 2});
-  CancellationTokenSource skip;
-  const Task<> growing = Ring()->PlayAsync(skip.Token());
+  const Skip skip;
+  Ring()->SkipBy(skip);
+  const Task<> growing = Ring()->PlayAsync();
   RunSeconds(0.3f);
   EXPECT_FLOAT_EQ(Ring()->Flares()[0]->Scale(), 1);
   EXPECT_FLOAT_EQ(Ring()->Flares()[1]->Scale(), 0);
-  skip.Cancel();
+  skip.Press();
   RunFrames();
   EXPECT_TRUE(growing.IsCompleted());
   EXPECT_FALSE(growing.IsCanceled());
