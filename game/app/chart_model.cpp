@@ -1,6 +1,5 @@
 #include "game/app/chart_model.h"
 
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/movie_mode_save_data.h"
 #include "game/masters/music/chart_master.h"

@@ -1,6 +1,5 @@
 #include "game/app/difficulty_select_model.h"
 
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 
 namespace Game {

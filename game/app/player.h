@@ -5,29 +5,19 @@
 
 namespace Game {
 
-class PlayerWallet;
-class PlayerCards;
-class PlayerSongs;
-class PlayerEpisodes;
-class PlayerProfile;
-
-/// The signed-in player's state as the server last reported it, read by topic, each topic's face in its own header
-/// (player_wallet.h, player_cards.h, ...). Whoever makes a call hands what it changed to one of the named updates of
-/// player_updates.h, which ignore an argument that is none, and each update publishes the topic that it changed.
-/// Nothing else writes the record. Main thread only.
+/// The signed-in player's state as the server last reported it, read by topic: each topic's face and the call that
+/// hands it out (`Player::Wallet()`, `Player::Cards()`, ...) are in a header of their own (player_wallet.h,
+/// player_cards.h, ...), which a file includes for the topics that it reads. Whoever makes a call hands what it
+/// changed to one of the named updates of player_updates.h, which ignore an argument that is none, and each update
+/// publishes the topic that it changed. Nothing else writes the record. Main thread only.
 namespace Player {
 
 /// Whether the signed-in player's record has been loaded.
 bool IsSignedIn();
-/// The whole record, read-only, for code that hands it on whole; read a topic below otherwise. None before signing
+/// The whole record, read-only, for code that hands it on whole; read a topic's face otherwise. None before signing
 /// in.
 Ref<const UserResponse> Data();
 
-PlayerWallet Wallet();
-PlayerCards Cards();
-PlayerSongs Songs();
-PlayerEpisodes Episodes();
-PlayerProfile Profile();
 const PlayerNotifications& Notifications();
 /// The topic that an update has just changed. Subscribers run inside the update.
 Observable<PlayerTopic> OnChanged();

@@ -57,4 +57,9 @@ class PlayerCards : public PlayerRecordFace {
   Ref<ParameterLevelMaster> GetLimitParameterLevel(int characterId) const;
 };
 
+namespace Player {
+/// The signed-in player's cards and decks.
+PlayerCards Cards();
+}  // namespace Player
+
 }  // namespace Game

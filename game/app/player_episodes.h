@@ -17,4 +17,9 @@ class PlayerEpisodes : public PlayerRecordFace {
   bool IsEpisodeRead(EpisodeCategory category, int id) const;
 };
 
+namespace Player {
+/// The signed-in player's episodes.
+PlayerEpisodes Episodes();
+}  // namespace Player
+
 }  // namespace Game

@@ -30,4 +30,9 @@ class PlayerProfile : public PlayerRecordFace {
   Array<Ref<StampMaster>> GetFavoriteStamps() const;
 };
 
+namespace Player {
+/// The signed-in player's profile.
+PlayerProfile Profile();
+}  // namespace Player
+
 }  // namespace Game

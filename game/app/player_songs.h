@@ -33,4 +33,9 @@ class PlayerSongs : public PlayerRecordFace {
   bool IsFavorite(int musicId) const;
 };
 
+namespace Player {
+/// The signed-in player's songs.
+PlayerSongs Songs();
+}  // namespace Player
+
 }  // namespace Game

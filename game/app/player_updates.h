@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/player.h"
+#include "game/app/player_topics.h"
 
 namespace Game {
 

@@ -23,4 +23,9 @@ class PlayerWallet : public PlayerRecordFace {
   int GetSoundShellNum() const;
 };
 
+namespace Player {
+/// The signed-in player's wallet.
+PlayerWallet Wallet();
+}  // namespace Player
+
 }  // namespace Game

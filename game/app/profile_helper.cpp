@@ -1,7 +1,6 @@
 #include "game/app/profile_helper.h"
 
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"

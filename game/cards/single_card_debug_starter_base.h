@@ -2,7 +2,6 @@
 
 #include "engine/core/errors.h"
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/cards/single_card_presenter.h"
 

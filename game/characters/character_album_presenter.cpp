@@ -4,7 +4,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/routes/cards.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/detail/card_illust_expand_view.h"

@@ -15,7 +15,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"

@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/characters/character_master.h"

@@ -1,6 +1,5 @@
 #include "game/characters/character_rank_detail_popup.h"
 
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"

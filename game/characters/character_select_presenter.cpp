@@ -9,7 +9,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_scene_context.h"

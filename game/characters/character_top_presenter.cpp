@@ -6,7 +6,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/characters/character_album_presenter.h"

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <regex>
 
-#include "game/app/player.h"
 #include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_master.h"

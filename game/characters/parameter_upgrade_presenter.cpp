@@ -8,7 +8,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

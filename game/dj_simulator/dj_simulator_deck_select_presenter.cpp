@@ -6,7 +6,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/challenges.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/dj_simulator_save_data.h"

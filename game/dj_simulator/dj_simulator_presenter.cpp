@@ -8,7 +8,6 @@
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/dj_simulator_save_data.h"

@@ -9,7 +9,6 @@
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/card_display_masters.h"

@@ -6,7 +6,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"

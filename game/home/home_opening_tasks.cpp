@@ -8,7 +8,6 @@
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/daily_box_expiration_save_data.h"

@@ -5,7 +5,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"

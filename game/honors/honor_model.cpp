@@ -1,6 +1,5 @@
 #include "game/honors/honor_model.h"
 
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/masters/common/common_value_master.h"
 

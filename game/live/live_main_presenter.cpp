@@ -6,7 +6,6 @@
 #include "game/app/android_back_key.h"
 #include "game/app/display/screen_utility.h"
 #include "game/app/notifications/remote_notification_manager.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"

@@ -8,7 +8,6 @@
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"

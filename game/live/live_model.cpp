@@ -2,7 +2,6 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"

@@ -5,7 +5,6 @@
 #include "game/app/chart_model.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_wallet.h"

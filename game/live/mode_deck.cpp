@@ -1,6 +1,5 @@
 #include "game/live/mode_deck.h"
 
-#include "game/app/player.h"
 #include "game/app/player_rules/club_item_recommender.h"
 #include "game/app/player_wallet.h"
 

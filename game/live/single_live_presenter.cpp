@@ -4,7 +4,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/network/return_to_title.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_main_presenter.h"

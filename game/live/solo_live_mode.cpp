@@ -3,7 +3,6 @@
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"

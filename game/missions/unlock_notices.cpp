@@ -5,7 +5,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/missions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/characters/character_master.h"

@@ -3,7 +3,6 @@
 #include "game/app/difficulty_select_model.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/save_data/slot_auto_save_data.h"

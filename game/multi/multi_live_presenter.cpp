@@ -9,7 +9,6 @@
 #include "engine/render/image.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
 #include "game/live/fever/fever_manager.h"

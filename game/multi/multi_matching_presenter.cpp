@@ -1,6 +1,5 @@
 #include "game/multi/multi_matching_presenter.h"
 
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

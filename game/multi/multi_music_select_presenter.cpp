@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "game/app/chart_model.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

@@ -6,7 +6,6 @@
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/settings/option.h"

@@ -1,7 +1,6 @@
 #include "game/music_select/lesson_navigator.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/music/chart_master.h"

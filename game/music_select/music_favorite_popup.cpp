@@ -4,7 +4,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/masters/text/defined_game_text_type.h"

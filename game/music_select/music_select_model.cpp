@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/music/chart_master.h"
 #include "game/ui/sort_filter/chart_filter_item_helper.h"

@@ -2,7 +2,6 @@
 
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/music_shop_save_data.h"
 #include "game/app/settings/option.h"

@@ -3,7 +3,6 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -1,7 +1,6 @@
 #include "game/stamps/stamp_select_model.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/masters/common/common_value_master.h"
 

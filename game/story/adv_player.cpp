@@ -13,7 +13,6 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/adv_user_config_save_data.h"

@@ -1,7 +1,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_episodes.h"
 #include "game/masters/cards/card_master.h"

@@ -11,7 +11,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/network/return_to_title.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/save_data/movie_mode_save_data.h"

@@ -10,7 +10,6 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_episodes.h"
 #include "game/app/sound/sound_player.h"

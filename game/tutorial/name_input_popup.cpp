@@ -2,7 +2,6 @@
 
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/profile_helper.h"
 #include "game/app/sound/sound_player.h"

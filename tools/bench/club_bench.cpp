@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_rules/club_item_recommender.h"
 #include "game/app/player_updates.h"
 #include "game/masters/cards/card_master.h"

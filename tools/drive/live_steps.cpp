@@ -2,7 +2,6 @@
 
 #include "engine/async/time.h"
 #include "engine/core/numbers.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/movie_mode_save_data.h"

@@ -1,5 +1,4 @@
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/items/stock_master.h"

@@ -7,7 +7,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/text/account_texts.h"

@@ -4,7 +4,6 @@
 #include "engine/device/device.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/replace_async.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/simple_popup.h"

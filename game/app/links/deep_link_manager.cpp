@@ -10,7 +10,6 @@
 #include "game/app/links/routes/multi.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/links/web_utility.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/text/defined_game_text_type.h"

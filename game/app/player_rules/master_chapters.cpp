@@ -1,4 +1,3 @@
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_episodes.h"
 #include "game/masters/story/chapter.h"

@@ -1,5 +1,4 @@
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/rating_master.h"

@@ -1,7 +1,6 @@
 #include "game/app/save_data/favorite_card_save_data.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 

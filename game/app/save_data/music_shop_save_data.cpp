@@ -1,7 +1,6 @@
 #include "game/app/save_data/music_shop_save_data.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/music/music_master.h"
 

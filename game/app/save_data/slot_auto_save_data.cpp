@@ -1,7 +1,6 @@
 #include "game/app/save_data/slot_auto_save_data.h"
 
 #include "engine/serialization/record_definition.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"

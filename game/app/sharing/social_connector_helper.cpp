@@ -3,7 +3,6 @@
 #include "engine/device/device.h"
 #include "engine/scene/resources.h"
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sharing/screen_shot_utility.h"
 #include "shared/services/user_service.h"

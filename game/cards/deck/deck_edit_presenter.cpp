@@ -5,7 +5,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/missions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"

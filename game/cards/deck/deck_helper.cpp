@@ -2,7 +2,6 @@
 
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/masters/text/cards_texts.h"

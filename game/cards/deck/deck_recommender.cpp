@@ -1,6 +1,5 @@
 #include "game/cards/deck/deck_recommender.h"
 
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"

@@ -2,7 +2,6 @@
 
 #include "engine/serialization/record_definition.h"
 #include "engine/text/icon.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_event_view.h"

@@ -3,7 +3,6 @@
 #include "game/app/exp_models.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/growth/card_stack_presenter.h"

@@ -2,7 +2,6 @@
 
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

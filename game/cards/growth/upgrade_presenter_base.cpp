@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"

@@ -1,5 +1,4 @@
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/cards/detail/card_detail_presenter.h"
 #include "game/cards/list/card_list_cell.h"

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/core/set.h"
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"

@@ -1,6 +1,5 @@
 #include "game/challenges/all_star/all_star_unit_deck_card_select_base.h"
 
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"

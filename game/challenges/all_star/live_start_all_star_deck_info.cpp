@@ -1,7 +1,6 @@
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/live/mode_deck.h"

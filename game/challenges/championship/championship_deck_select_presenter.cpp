@@ -1,6 +1,5 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,6 @@
 #include "game/challenges/championship/championship_live_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/term_filter.h"

@@ -1,7 +1,6 @@
 #include "game/challenges/deck/championship_deck_selector.h"
 
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/live/option_preset_masters.h"

@@ -1,7 +1,6 @@
 #include "game/challenges/deck/saved_deck_choice.h"
 
 #include "game/app/links/routes/cards.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/challenges/deck/championship_deck_selector.h"

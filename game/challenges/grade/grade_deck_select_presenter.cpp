@@ -5,7 +5,6 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/missions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"

@@ -1,6 +1,5 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/challenges.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/term_filter.h"

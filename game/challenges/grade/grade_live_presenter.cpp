@@ -3,7 +3,6 @@
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"

@@ -3,7 +3,6 @@
 #include "engine/serialization/json.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"

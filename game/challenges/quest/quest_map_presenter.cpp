@@ -14,7 +14,6 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/network/error_handling_filter.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/favorite_card_save_data.h"

@@ -2,7 +2,6 @@
 
 #include "game/app/chart_model.h"
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"

@@ -5,7 +5,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/tower_select_save_data.h"
 #include "game/app/sound/sound_player.h"

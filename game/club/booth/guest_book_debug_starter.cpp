@@ -1,5 +1,4 @@
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/club/booth/guest_book_presenter.h"
 

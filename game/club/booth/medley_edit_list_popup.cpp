@@ -8,7 +8,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"

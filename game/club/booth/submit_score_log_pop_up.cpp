@@ -8,7 +8,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/booth/score_log_views.h"

@@ -7,7 +7,6 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

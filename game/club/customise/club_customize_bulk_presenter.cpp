@@ -1,7 +1,6 @@
 #include "game/club/customise/club_customize_bulk_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/club/club_item_master.h"

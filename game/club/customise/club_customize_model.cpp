@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/serialization/record_definition.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_wallet.h"
 #include "game/masters/club/club_item_master.h"

@@ -4,7 +4,6 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_rules/club_item_recommender.h"
 #include "game/app/player_updates.h"

@@ -7,7 +7,6 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/club/items/club_item_views.h"

@@ -8,7 +8,6 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_wallet.h"
 #include "game/club/items/club_item_views.h"

@@ -1,6 +1,5 @@
 #include "game/club/items/club_upgrade_item_presenter.h"
 
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/club/items/club_item_detail_popup.h"

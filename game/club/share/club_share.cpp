@@ -15,7 +15,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/sharing/social_connector_helper.h"

@@ -15,7 +15,6 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/network/error_handling_filter.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"

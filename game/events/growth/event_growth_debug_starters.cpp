@@ -10,7 +10,6 @@
 #include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_master.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/music/chart_master.h"

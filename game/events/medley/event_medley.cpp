@@ -8,7 +8,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"

@@ -3,7 +3,6 @@
 #include "game/app/api_client.h"
 #include "game/app/chart_model.h"
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"

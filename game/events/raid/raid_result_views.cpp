@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/core/format.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/raid/raid_local_points.h"

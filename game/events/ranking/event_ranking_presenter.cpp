@@ -13,7 +13,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/network/error_handling_filter.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/sound/sound_player.h"

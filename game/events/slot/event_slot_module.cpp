@@ -5,7 +5,6 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/sound/sound_player.h"

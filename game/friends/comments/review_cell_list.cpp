@@ -12,7 +12,6 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/friends/comments/review_popups.h"

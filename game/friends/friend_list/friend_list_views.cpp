@@ -7,7 +7,6 @@
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/friends.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/cards/exp_masters.h"

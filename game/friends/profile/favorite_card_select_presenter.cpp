@@ -1,7 +1,6 @@
 #include "game/friends/profile/favorite_card_select_presenter.h"
 
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"

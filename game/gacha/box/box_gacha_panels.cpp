@@ -2,7 +2,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/canvas_group.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/box/box_gacha_rules.h"

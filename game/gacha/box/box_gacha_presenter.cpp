@@ -4,7 +4,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"

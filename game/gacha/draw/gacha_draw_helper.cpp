@@ -8,7 +8,6 @@
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/routes/shop.h"
 #include "game/app/network/error_handling_filter.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gacha/animation/gacha_animation_presenter.h"

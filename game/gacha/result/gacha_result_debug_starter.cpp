@@ -1,6 +1,5 @@
 #include "engine/core/random.h"
 #include "game/app/modules/zvn_debug_starter.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/gacha/draw/sample_draw.h"

@@ -9,7 +9,6 @@
 #include "engine/ui/grid_layout.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"

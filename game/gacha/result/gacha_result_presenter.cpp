@@ -7,7 +7,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/network/error_handling_filter.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"

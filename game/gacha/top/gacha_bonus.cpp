@@ -4,7 +4,6 @@
 #include "engine/core/strings.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

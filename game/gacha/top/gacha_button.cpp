@@ -4,7 +4,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/gacha/draw/gacha_draw_helper.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/extensions/toggle_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/gacha_save_data.h"
 #include "game/gacha/top/gacha_rates.h"

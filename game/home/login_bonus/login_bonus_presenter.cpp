@@ -4,7 +4,6 @@
 #include "game/app/android_back_key.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/login_bonus/login_bonus_cell.h"

@@ -6,7 +6,6 @@
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/home/home_notify_icons_view.h"

@@ -1,7 +1,6 @@
 #include "game/live/sound/live_acb_container.h"
 
 #include "engine/audio/audio.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/masters/live/live_se_master.h"

@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/live/notes/live_lane_view.h"
 #include "game/live/stage/club_character.h"

@@ -3,7 +3,6 @@
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/masters/cards/card_master.h"

@@ -1,7 +1,6 @@
 #include "game/live_result/exp/live_result_exp_model.h"
 #include "game/live/live_mode.h"
 
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"

@@ -6,7 +6,6 @@
 #include "game/app/android_back_key.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/notifications/remote_notification_manager.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/grade_data.h"

@@ -4,7 +4,6 @@
 #include "engine/render/hit_test.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/friends.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_room.h"

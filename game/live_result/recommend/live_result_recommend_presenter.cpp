@@ -6,7 +6,6 @@
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/save_data/recommend_save_data.h"

@@ -2,7 +2,6 @@
 
 #include "game/app/chart_model.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"

@@ -1,6 +1,5 @@
 #include "game/live_result/recommend/recommend_music_selector.h"
 
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/option.h"
 #include "game/masters/characters/unit_master.h"

@@ -9,7 +9,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"
-#include "game/app/player.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sharing/social_connector_helper.h"

@@ -2,7 +2,6 @@
 
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/modules/fade_module_base.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_songs.h"
 #include "game/live/live_result_data.h"

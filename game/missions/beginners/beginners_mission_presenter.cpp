@@ -11,7 +11,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/missions.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -8,7 +8,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/missions.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -7,7 +7,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"

@@ -4,7 +4,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/events/event_aggregation_master.h"

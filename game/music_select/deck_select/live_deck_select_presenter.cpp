@@ -3,7 +3,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/save_data/live_deck_select_save_data.h"

@@ -7,7 +7,6 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/movie_mode_save_data.h"
 #include "game/app/sound/sound_player.h"

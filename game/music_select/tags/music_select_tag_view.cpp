@@ -3,7 +3,6 @@
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/sound/sound_player.h"

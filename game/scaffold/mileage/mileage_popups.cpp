@@ -3,7 +3,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/mileage_master.h"

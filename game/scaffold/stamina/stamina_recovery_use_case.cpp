@@ -6,7 +6,6 @@
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/network/error_handling_filter.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/text/defined_game_text_type.h"

@@ -4,7 +4,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/account.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/settings_texts.h"

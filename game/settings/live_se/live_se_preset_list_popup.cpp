@@ -3,7 +3,6 @@
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/text/defined_game_text_type.h"

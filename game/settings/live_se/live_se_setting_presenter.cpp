@@ -5,7 +5,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
 #include "game/app/settings/option.h"

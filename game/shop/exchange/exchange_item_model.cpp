@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/cloth_master.h"

@@ -2,7 +2,6 @@
 
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
 #include "game/masters/cards/card_master.h"

@@ -4,7 +4,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"

@@ -3,7 +3,6 @@
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/music_shop_save_data.h"
 #include "game/app/sound/sound_player.h"

@@ -6,7 +6,6 @@
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/daily_box_expiration_save_data.h"

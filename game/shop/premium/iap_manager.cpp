@@ -5,7 +5,6 @@
 
 #include "engine/async/waits.h"
 #include "game/app/api_client.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/items/charge_limit_master.h"
 #include "game/masters/text/defined_game_text_type.h"

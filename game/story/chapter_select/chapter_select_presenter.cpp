@@ -2,7 +2,6 @@
 
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/events/event_master.h"

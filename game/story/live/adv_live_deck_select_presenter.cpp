@@ -5,7 +5,6 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/settings/assist_option.h"

@@ -10,7 +10,6 @@
 #include "game/app/exp_models.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"

@@ -4,7 +4,6 @@
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/masters/cards/card_master.h"

@@ -12,7 +12,6 @@
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

@@ -1,7 +1,6 @@
 #include "game/ui/music/difficulty_views.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/music/chart_master.h"
 #include "game/ui/card/score_icons.h"

@@ -1,7 +1,6 @@
 #include "game/ui/music/music_buttons.h"
 
 #include "game/app/links/routes/live.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/common/reward_master.h"

@@ -6,7 +6,6 @@
 #include "game/app/links/routes/friends.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/shop.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"

@@ -3,7 +3,6 @@
 #include "game/app/chart_model.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"

@@ -1,7 +1,6 @@
 #include "game/ui/sort_filter/chart_filter_item_helper.h"
 
 #include "game/app/chart_model.h"
-#include "game/app/player.h"
 #include "game/app/player_songs.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/items/stock_master.h"

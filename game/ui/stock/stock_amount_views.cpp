@@ -5,7 +5,6 @@
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_wallet.h"
 #include "game/masters/items/stock_master.h"

@@ -4,7 +4,6 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"

@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "shared/services/user_response.h"

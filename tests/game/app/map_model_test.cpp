@@ -1,7 +1,6 @@
 #include "game/app/player_updates.h"
 #include "game/app/town/map_model.h"
 
-#include "game/app/player.h"
 #include "game/masters/map/map_object_master.h"
 #include "game/masters/story/episode_master.h"
 #include "tests/support/masters.h"

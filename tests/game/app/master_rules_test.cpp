@@ -1,7 +1,6 @@
 #include "engine/core/format.h"
 #include "engine/serialization/json.h"
 #include "engine/serialization/message_pack.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/condition_master.h"

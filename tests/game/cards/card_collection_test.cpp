@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/cards/deck/deck_recommender.h"

@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_episodes.h"
 #include "game/app/player_updates.h"
 #include "game/characters/character_memory_presenter.h"

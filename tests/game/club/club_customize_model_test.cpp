@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
 #include "game/club/customise/club_customize_model.h"

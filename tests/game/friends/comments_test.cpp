@@ -1,4 +1,3 @@
-#include "game/app/player.h"
 #include "game/friends/comments/contents_review_helper.h"
 #include "game/friends/comments/contents_review_main_presenter.h"
 #include "game/friends/comments/review_cell_list.h"

@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/stamps/stamp_favorite_presenter.h"

@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/friends/stock_list/stock_list_presenter.h"
 #include "game/masters/items/stock_master.h"

@@ -2,7 +2,6 @@
 #include "engine/audio/cue_sheet_writer.h"
 #include "engine/core/format.h"
 #include "engine/scene/scene.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/settings/option.h"
 #include "game/live/live_config.h"

@@ -1,5 +1,4 @@
 #include "game/app/links/routes/club.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"

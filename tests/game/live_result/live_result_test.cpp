@@ -1,4 +1,3 @@
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/live/live_start_info.h"
 #include "game/live_result/exp/live_result_exp_model.h"

@@ -1,4 +1,3 @@
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/streaming_logging_interceptor.h"

@@ -1,6 +1,5 @@
 #include "engine/device/preferences.h"
 #include "game/app/difficulty_select_model.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/music/chart_master.h"
 #include "game/music_select/friend_scores/friend_score_ranking.h"

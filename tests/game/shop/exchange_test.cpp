@@ -1,7 +1,6 @@
 #include <limits>
 
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/items/stock_master.h"

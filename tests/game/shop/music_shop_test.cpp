@@ -1,5 +1,4 @@
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/music_shop_save_data.h"
 #include "game/masters/challenges/quest_masters.h"

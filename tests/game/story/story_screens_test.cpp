@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/serialization/json.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/masters/common/condition_master.h"
 #include "game/masters/story/chapter_masters.h"

@@ -11,7 +11,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/missions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"

@@ -1,6 +1,5 @@
 #include "game/events/rave/deck/rave_deck_card_select.h"
 
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/list/card_icon_and_parameters_view.h"

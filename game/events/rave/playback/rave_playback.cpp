@@ -21,7 +21,6 @@
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
-#include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"

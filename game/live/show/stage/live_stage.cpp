@@ -1,6 +1,5 @@
 #include "game/live/show/stage/live_stage.h"
 
-#include "game/app/player.h"
 #include "game/app/player_wallet.h"
 #include "game/app/settings/option.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -1,7 +1,6 @@
 #include "game/live/show/start/live_start_cutin_module.h"
 
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/show/start/live_start_pictures.h"
