@@ -6,6 +6,7 @@
 #include "game/events/growth/event_growth_deck_edit.h"
 #include "game/events/growth/event_growth_map.h"
 #include "game/events/growth/event_growth_music_select.h"
+#include "game/events/growth/event_growth_overwrite.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
@@ -167,8 +168,40 @@ class EventGrowthLiveDeckSelectDebugStarter : public ZVNDebugStarter<EventGrowth
   }
 };
 
+/// Overwriters for every offered card: each of its parameters a step above the card's own, and the skill of the next
+/// offered card, so that a card at its cap can be chosen and the comparison has something to show.
+Map<int, Ref<CardOverwriteParameter>> MockOverwriters(const Ref<EventMaster>& event) {
+  constexpr int Gain = 1500;
+  const auto offered = GrowthUnlockMaster::Where([&](const auto& row) { return row->EventsPrimaryKey.Contains(event->Id); })
+                           .Select([](const auto& row) { return row->LockMemberPrimaryKey; });
+  Map<int, Ref<CardOverwriteParameter>> overwriters;
+  for (int i = 0; i < offered.Count(); ++i) {
+    const auto owned = Player::Cards().Find(offered[i]);
+    const auto card = owned ? owned : Card::CreateMinimumCard(offered[i], CardIllustType::Normal);
+    const auto overwriter = New<CardOverwriteParameter>();
+    overwriter->Parameters = card->GetParameters().Select([](int value) { return value + Gain; });
+    overwriter->SkillId = Card::CreateMinimumCard(offered[(i + 1) % offered.Count()], CardIllustType::Normal)
+                              ->Master()
+                              ->SkillParameterPrimaryKey;
+    overwriters.Add(card->Id, overwriter);
+  }
+  return overwriters;
+}
+
+/// The overwriters as the server holds them; out of the event's term a sample of them.
+class EventGrowthOverwriteParameterDebugStarter : public ZVNDebugStarter<EventGrowthOverwriteParameterPresenter> {
+  COMPONENT(EventGrowthOverwriteParameterDebugStarter, ZVNDebugStarter<EventGrowthOverwriteParameterPresenter>);
+
+ protected:
+  Task<> InitializeAsync(Ref<EventGrowthOverwriteParameterPresenter> scene) override {
+    const auto event = GrowthEvent();
+    return event->IsValidTerm() ? scene->InitializeAsync(event) : scene->InitializeAsync(event, MockOverwriters(event));
+  }
+};
+
 }  // namespace
 
+REGISTER(EventGrowthOverwriteParameterDebugStarter);
 REGISTER(EventGrowthMemberDeckEditDebugStarter);
 REGISTER(EventGrowthActionCardDeckEditDebugStarter);
 REGISTER(EventGrowthMemberSelectDebugStarter);

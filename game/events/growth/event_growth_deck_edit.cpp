@@ -116,8 +116,13 @@ void EventGrowthCardListCell::UpdateData(const Ref<Card>& card) {
   _cardIcon->SetSelectedNotationActive(!context.IsSelectable(card) && !context.IsLock(card));
 }
 
-Observable<> EventGrowthCardListCell::OnSelected() const {
-  return _cardIcon->OnClick().Merge(_lockButton->OnClick());
+Observable<> EventGrowthCardListCell::OnSelected() const { return _cardIcon->OnClick(); }
+
+Observable<> EventGrowthCardListCell::OnLocked() const { return _lockButton->OnClick(); }
+
+void EventGrowthCardListView::InitializeView(const Ref<EventGrowthCardListCell>& view) {
+  const EventGrowthCardListCell* cell = view.Get();
+  cell->OnLocked().Subscribe(this, [this, cell] { _onSelectedLock.OnNext(Ref<Card>(DataOf(*cell))); });
 }
 
 bool EventGrowthMemberSelectPresenter::IsLocked(const Ref<Card>& card) const {
@@ -156,7 +161,8 @@ Task<> EventGrowthMemberSelectPresenter::InitializeInternalAsync() {
   context->IsOwned = [](const Ref<Card>& card) { return Player::Cards().Find(card->Id) != nullptr; };
   _listView->Initialize(context);
   _listView->SetList(candidates);
-  AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) { return ChooseAsync(card); });
+  AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) { return ChooseAsync(card, false); });
+  AddSE(_listView->OnSelectedLock()).Subscribe(this, [this](const Ref<Card>& card) { return ChooseAsync(card, true); });
   AddSE(_decideButton->OnClick()).Subscribe(this, [this] { return SaveAsync(); });
   AddSE(_unlockButton->OnClick()).Subscribe(this, [this] { return UnlockAsync(); });
   _unlockButton->SetActive(false);
@@ -165,10 +171,10 @@ Task<> EventGrowthMemberSelectPresenter::InitializeInternalAsync() {
   co_await _beforeCardView->SetDataAsync(_slotCard, nullptr, /*ignoreParameterLevel=*/true);
 }
 
-Task<> EventGrowthMemberSelectPresenter::ChooseAsync(Ref<Card> card) {
+Task<> EventGrowthMemberSelectPresenter::ChooseAsync(Ref<Card> card, bool isLocked) {
   _selectedCard = card;
   _unlockMaster = _unlockRows.FirstOrDefault([&](const auto& row) { return row->LockMemberPrimaryKey == card->Id; });
-  const bool locked = IsLocked(card);
+  const bool locked = isLocked && _unlockMaster;
   _unlockButton->SetActive(locked);
   _requireStockView->SetActive(locked);
   _decideButton->SetActive(!locked);

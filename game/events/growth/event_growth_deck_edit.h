@@ -76,13 +76,14 @@ struct EventGrowthCardListContext : RefCounted {
   std::function<bool(const Ref<Card>&)> IsOwned = [](const Ref<Card>&) { return false; };
 };
 
-/// A card that may be locked: the lock lies over it, and a tap on either reports the card.
+/// A card that may be locked: the lock lies over it and is tapped in its place.
 class EventGrowthCardListCell : public SelectableListItemViewBase<Ref<Card>, Ref<EventGrowthCardListContext>> {
   COMPONENT(EventGrowthCardListCell, SelectableListItemViewBase);
 
  public:
   void UpdateData(const Ref<Card>& card) override;
   Observable<> OnSelected() const override;
+  Observable<> OnLocked() const;
 
  private:
   Ref<CardIcon> _cardIcon;
@@ -91,9 +92,19 @@ class EventGrowthCardListCell : public SelectableListItemViewBase<Ref<Card>, Ref
   Ref<GameObject> _ownedText;
 };
 
+/// Tapped cards come through `OnSelected`, tapped locks through `OnSelectedLock`.
 class EventGrowthCardListView
     : public SelectableVerticalGridListManager<EventGrowthCardListCell, Ref<Card>, Ref<EventGrowthCardListContext>> {
   COMPONENT(EventGrowthCardListView, SelectableVerticalGridListManager);
+
+ public:
+  /// The card that the cell shows when its lock is tapped; cells are reused as the grid scrolls.
+  Observable<Ref<Card>> OnSelectedLock() const { return _onSelectedLock; }
+
+ private:
+  void InitializeView(const Ref<EventGrowthCardListCell>& view) override;
+
+  Subject<Ref<Card>> _onSelectedLock;
 };
 
 /// The members that the event offers for one slot; a locked one is first paid for.
@@ -102,7 +113,8 @@ class EventGrowthMemberSelectPresenter : public EventGrowthDeckEditSceneBase {
 
  private:
   Task<> InitializeInternalAsync() override;
-  Task<> ChooseAsync(Ref<Card> card);
+  /// A card chosen through its lock is one to unlock.
+  Task<> ChooseAsync(Ref<Card> card, bool isLocked);
   /// The cost checked, and asked about.
   Task<bool> ConfirmUnlockAsync();
   Task<> UnlockAsync();

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/serialization/message_pack.h"
+#include "engine/text/icon.h"
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/display/color_preset.h"
@@ -25,13 +26,15 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/reward/condition_detail_popup.h"
 #include "game/ui/reward/reward_icon.h"
+#include "game/ui/widgets/graphic_effects.h"
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
 
-REGISTER(CardOverwriteParameterView, _namePlate, _parameterName, _parameterValue);
+REGISTER(CardOverwriteParameterView, _baseImageUIGradient, _parameterIcon, _parameterName, _parameterValue,
+         _parameterIcons, _skillIcons, _parameterBaseColors, _skillBaseColorGradientLeft, _skillBaseColorGradientRight);
 REGISTER(CardOverwriteComparatorView, _beforeParameterView, _afterParameterView);
 REGISTER(CardOverwriteComparator, _comparatorView);
 REGISTER(CardParameterOverwriterCell, _stockIcon, _parametersView);
@@ -66,6 +69,14 @@ Ref<Card> CardOf(int cardId) {
 
 }  // namespace
 
+std::string ParameterName(CardParameter parameterType) {
+  static const char* const names[] = {"ハート", "テクニック", "フィジカル"};
+  const int index = static_cast<int>(parameterType);
+  return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "";
+}
+
+std::string ParameterValueText(int value) { return value == 0 ? "---" : Format("{0:0000}", value); }
+
 std::string ColourNumber(const std::string& part, int difference) {
   // The number is taken whole, decimal point and all, so that "6.75秒" stays 6.75.
   static const std::regex number("[0-9]+(\\.[0-9]+)?");
@@ -85,40 +96,91 @@ std::string ColourSkillText(const std::string& text, int valueDifference, float 
   return ColourNumber(value, valueDifference) + "(" + ColourNumber(seconds, secondsSign) + ")" + text.substr(close + 1);
 }
 
-void CardOverwriteParameterView::SetSkill(SkillType type, const SkillParameter& parameter, bool isViewParameter) {
-  _namePlate->SetActive(true);
-  _parameterName->SetText(Replace(DisplayName(type), "\n", ""));
-  _parameterValue->SetColor(Color::White);
-  _parameterValue->SetText(isViewParameter ? parameter.GetParameterUnitText(type) : "---");
+void CardOverwriteParameterView::ShowSkillName(SkillType skillType) {
+  _baseImageUIGradient->SetColor(_skillBaseColorGradientLeft, _skillBaseColorGradientRight);
+  _parameterIcon->SetIcon(_skillIcons.ElementAtOrDefault(static_cast<int>(skillType)));
+  _parameterName->SetText(DisplayName(skillType));
 }
 
-void CardOverwriteParameterView::SetSkill(SkillType type, const SkillParameter& parameter, SkillType compareType,
-                                          const SkillParameter& compareParameter, bool isShowSkillName,
-                                          bool isViewParameter) {
-  _namePlate->SetActive(isShowSkillName);
-  if (isShowSkillName) _parameterName->SetText(Replace(DisplayName(type), "\n", ""));
-  const int e = parameter.GetParameterBySkillType(type);
-  const int f = compareParameter.GetParameterBySkillType(compareType);
-  const std::string text = e != 0 && isViewParameter ? parameter.GetParameterUnitText(type) : "---";
-  _parameterValue->SetColor(e != 0 && e != f ? ColourOf(e - f) : Color::White);
+void CardOverwriteParameterView::SetData(CardParameter parameterType, int value, std::optional<int> compareValue,
+                                         bool isShowParamName) {
+  const int index = static_cast<int>(parameterType);
+  const Color base = _parameterBaseColors.HasIndex(index) ? _parameterBaseColors[index] : Color::White;
+  _baseImageUIGradient->SetColor(base, base);
+  _baseImageUIGradient->SetActive(isShowParamName);
+  if (isShowParamName) {
+    _parameterIcon->SetIcon(_parameterIcons.ElementAtOrDefault(index));
+    _parameterName->SetText(ParameterName(parameterType));
+  }
+  if (compareValue) SetValueColor(ColourOf(value - *compareValue));
+  _parameterValue->SetText(ParameterValueText(value));
+  if (isShowParamName) SetValueColor(ColorPreset::ParameterUp);
+  if (value == 0 || !compareValue) SetValueColor(Color::White);
+}
+
+void CardOverwriteParameterView::SetData(SkillType skillType, const SkillParameter& parameter,
+                                         bool isViewBeforeParameter) {
+  _baseImageUIGradient->SetActive(true);
+  ShowSkillName(skillType);
+  SetValueColor(Color::White);
+  _parameterValue->SetText(isViewBeforeParameter ? parameter.GetParameterUnitText(skillType) : "---");
+}
+
+void CardOverwriteParameterView::SetData(SkillType skillType, const SkillParameter& parameter,
+                                         SkillType compareSkillType, const SkillParameter& compareParameter,
+                                         bool isShowSkillName, bool isViewAfterParameter) {
+  _baseImageUIGradient->SetActive(isShowSkillName);
+  if (isShowSkillName) ShowSkillName(skillType);
+  const int e = parameter.GetParameterBySkillType(skillType);
+  const int f = compareParameter.GetParameterBySkillType(compareSkillType);
+  SetValueColor(e != 0 && e != f ? ColourOf(e - f) : Color::White);
+  const std::string text = e != 0 && isViewAfterParameter ? parameter.GetParameterUnitText(skillType) : "---";
   if (e != 0 && text.find('(') != std::string::npos) {
-    _parameterValue->SetColor(Color::White);
+    SetValueColor(Color::White);
     _parameterValue->SetText(ColourSkillText(text, e - f, parameter.Seconds() - compareParameter.Seconds()));
     return;
   }
-  if (isShowSkillName && e != 0) _parameterValue->SetColor(ColorPreset::ParameterUp);
+  if (isShowSkillName) SetValueColor(ColorPreset::ParameterUp);
   _parameterValue->SetText(text);
 }
 
-void CardOverwriteComparatorView::CompareSkill(SkillType beforeType, const SkillParameter& before, SkillType afterType,
-                                               const SkillParameter& after, bool isViewBefore, bool isViewAfter) {
-  _beforeParameterView->SetSkill(beforeType, before, isViewBefore);
-  _afterParameterView->SetSkill(afterType, after, beforeType, before, beforeType != afterType, isViewAfter);
+void CardOverwriteComparatorView::CompareSkill(SkillType beforeSkillType, const SkillParameter& beforeParameter,
+                                               SkillType afterSkillType, const SkillParameter& afterParameter,
+                                               bool isViewBeforeParameter, bool isViewAfterParameter) {
+  _beforeParameterView->SetData(beforeSkillType, beforeParameter, isViewBeforeParameter);
+  _afterParameterView->SetData(afterSkillType, afterParameter, beforeSkillType, beforeParameter,
+                               beforeSkillType != afterSkillType, isViewAfterParameter);
+}
+
+void CardOverwriteComparatorView::CompareParameter(CardParameter parameterType, int beforeValue, int afterValue) {
+  _beforeParameterView->SetData(parameterType, beforeValue, std::nullopt, /*isShowParamName=*/true);
+  _afterParameterView->SetData(parameterType, afterValue, beforeValue, /*isShowParamName=*/false);
+}
+
+Array<SkillComparisonRow> SkillComparisonRows(const Array<SkillChangedData>& differences) {
+  Array<SkillChangedData> deleted, added, changed, unchanged;
+  for (const auto& entry : differences) {
+    switch (entry.ChangeStatus) {
+      case SkillChangeResult::Delete: deleted.Add(entry); break;
+      case SkillChangeResult::Add: added.Add(entry); break;
+      case SkillChangeResult::ChangeValue: changed.Add(entry); break;
+      case SkillChangeResult::NotChange: unchanged.Add(entry); break;
+      default: break;
+    }
+  }
+  Array<SkillComparisonRow> rows;
+  const int pairs = std::min(deleted.Count(), added.Count());
+  for (int i = 0; i < pairs; ++i) rows.Add({deleted[i].SkillType, added[i].SkillType, false});
+  for (const auto& entry : changed) rows.Add({entry.SkillType, entry.SkillType, false});
+  for (const auto& entry : added.Skip(pairs)) rows.Add({entry.SkillType, entry.SkillType, false});
+  for (const auto& entry : deleted.Skip(pairs)) rows.Add({entry.SkillType, entry.SkillType, false});
+  for (const auto& entry : unchanged) rows.Add({entry.SkillType, entry.SkillType, true});
+  return rows;
 }
 
 void CardOverwriteComparator::CompareOverwriteSkill(const Ref<Card>& card, std::optional<int> overwriteSkillId,
-                                                    std::optional<int> overwriteSkillLevel, bool isViewBefore,
-                                                    bool isViewAfter) {
+                                                    std::optional<int> overwriteSkillLevel, bool isViewBeforeParameter,
+                                                    bool isViewAfterParameter) {
   for (const auto& row : GetComponentsInChildren<CardOverwriteComparatorView>(true))
     if (row != _comparatorView) row->GetGameObject()->Destroy();
   _comparatorView->SetActive(false);
@@ -132,27 +194,12 @@ void CardOverwriteComparator::CompareOverwriteSkill(const Ref<Card>& card, std::
     afterCard->SkillLevel->Value = *overwriteSkillLevel;
   }
   const SkillParameter after(afterCard, overwriteSkillId);
-  Array<SkillChangedData> deleted, added, changed, unchanged;
-  for (const auto& entry : GetParameterDifference(after.Values(), before.Values())) {
-    switch (entry.ChangeStatus) {
-      case SkillChangeResult::Delete: deleted.Add(entry); break;
-      case SkillChangeResult::Add: added.Add(entry); break;
-      case SkillChangeResult::ChangeValue: changed.Add(entry); break;
-      case SkillChangeResult::NotChange: unchanged.Add(entry); break;
-      default: break;
-    }
-  }
-  const auto addRow = [&](SkillType beforeType, SkillType afterType, bool viewBefore, bool viewAfter) {
+  for (const auto& each : SkillComparisonRows(GetParameterDifference(after.Values(), before.Values()))) {
     const auto row = InstantiateBeside(_comparatorView);
     row->SetActive(true);
-    row->CompareSkill(beforeType, before, afterType, after, viewBefore, viewAfter);
-  };
-  const int pairs = std::min(deleted.Count(), added.Count());
-  for (int i = 0; i < pairs; ++i) addRow(deleted[i].SkillType, added[i].SkillType, true, true);
-  for (const auto& entry : changed) addRow(entry.SkillType, entry.SkillType, true, true);
-  for (const auto& entry : added.Skip(pairs)) addRow(entry.SkillType, entry.SkillType, true, true);
-  for (const auto& entry : deleted.Skip(pairs)) addRow(entry.SkillType, entry.SkillType, true, true);
-  for (const auto& entry : unchanged) addRow(entry.SkillType, entry.SkillType, isViewBefore, isViewAfter);
+    row->CompareSkill(each.BeforeType, before, each.AfterType, after,
+                      !each.IsUnchanged || isViewBeforeParameter, !each.IsUnchanged || isViewAfterParameter);
+  }
 }
 
 Task<> CardParameterOverwriterCell::SetDataAsync(int id, Ref<CardOverwriteParameter> parameter) {
@@ -232,10 +279,16 @@ bool EventGrowthOverwriteParameterPresenter::IsLocked(const Ref<Card>& card) con
 }
 
 Task<> EventGrowthOverwriteParameterPresenter::InitializeAsync(Ref<EventMaster> eventMaster) {
+  auto overwriteItems = co_await UnlessEventEndedAsync(
+      Service().GetCardOverwriteParametersAsync.Handling(TermEnded)(eventMaster->Id), eventMaster);
+  co_await InitializeAsync(eventMaster, std::move(overwriteItems));
+}
+
+Task<> EventGrowthOverwriteParameterPresenter::InitializeAsync(Ref<EventMaster> eventMaster,
+                                                               Map<int, Ref<CardOverwriteParameter>> overwriteItems) {
   _master = eventMaster;
   SetTitle(GameText::EventGrowthTitle, GameText::CardParameterOverwriteTitle);
-  _overwriteItems = co_await UnlessEventEndedAsync(
-      Service().GetCardOverwriteParametersAsync.Handling(TermEnded)(eventMaster->Id), eventMaster);
+  _overwriteItems = std::move(overwriteItems);
   co_await _beforeCardView->SetDataAsync(nullptr);
   _afterCardView->SetDataAsync(nullptr).Forget();
   _overwriteButton->SetInteractable(false);
@@ -250,11 +303,10 @@ Task<> EventGrowthOverwriteParameterPresenter::InitializeAsync(Ref<EventMaster> 
   context->IsLevelMax = [](const Ref<Card>& card) { return !card->CanLevelUp() && !card->CanLimitBreak(); };
   _listView->Initialize(context);
   _listView->SetList(candidates);
-  AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) -> Task<> {
-    if (IsLocked(card)) return ShowConditionsAsync(card);
-    Choose(card);
-    return Task<>::Completed();
+  AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) {
+    if (!IsLocked(card)) Choose(card);
   });
+  AddSE(_listView->OnSelectedLock()).Subscribe(this, [this](const Ref<Card>& card) { return ShowConditionsAsync(card); });
   AddSE(_overwriteButton->OnClick()).Subscribe(this, [this] { return OverwriteAsync(); });
   _skillCompareView->CompareOverwriteSkill(nullptr, std::nullopt, std::nullopt, true, true);
 }

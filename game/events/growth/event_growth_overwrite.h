@@ -3,33 +3,72 @@
 #include "game/events/event_scene_base.h"
 #include "game/events/growth/event_growth_deck.h"
 #include "game/events/growth/event_growth_deck_edit.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
+#include "game/ui/card/skill_parameter.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
+
+namespace Engine {
+class Icon;
+}  // namespace Engine
 
 namespace Game {
 
 class CardIconAndParametersView;
 class CardParameterView;
 class RewardIcon;
+class UIGradient;
+
+/// "ハート", "テクニック", "フィジカル".
+std::string ParameterName(CardParameter parameterType);
+/// At least four digits, or "---" for none.
+std::string ParameterValueText(int value);
+
+/// One row of a skill comparison: the effect before and the one after; an unchanged one shows its values only when
+/// the caller asks.
+struct SkillComparisonRow {
+  SkillType BeforeType{};
+  SkillType AfterType{};
+  bool IsUnchanged = false;
+  bool operator==(const SkillComparisonRow&) const = default;
+};
+/// Lost effects paired with gained ones, then changed, gained, lost and unchanged ones; effects absent on both sides
+/// have no row.
+Array<SkillComparisonRow> SkillComparisonRows(const Array<SkillChangedData>& differences);
 
 /// A value's text with its number coloured by how it changed; what is around the number stays as it is.
 std::string ColourNumber(const std::string& part, int difference);
 /// "30%(5秒)" and the like: the value and the seconds each coloured by their own change.
 std::string ColourSkillText(const std::string& text, int valueDifference, float secondsDifference);
 
-/// One cell of a comparison: a skill's effect or a parameter.
+/// One cell of a comparison: a skill's effect or a card parameter, under a label plate of its colour.
 class CardOverwriteParameterView : public Component {
   COMPONENT(CardOverwriteParameterView, Component);
 
  public:
-  void SetSkill(SkillType type, const SkillParameter& parameter, bool isViewParameter);
-  void SetSkill(SkillType type, const SkillParameter& parameter, SkillType compareType,
-                const SkillParameter& compareParameter, bool isShowSkillName, bool isViewParameter);
+  /// A parameter, coloured by how it compares when there is something to compare with.
+  void SetData(CardParameter parameterType, int value, std::optional<int> compareValue, bool isShowParamName);
+  /// A skill's effect as it is.
+  void SetData(SkillType skillType, const SkillParameter& parameter, bool isViewBeforeParameter);
+  /// A skill's effect as it will be, against the one that it takes the place of.
+  void SetData(SkillType skillType, const SkillParameter& parameter, SkillType compareSkillType,
+               const SkillParameter& compareParameter, bool isShowSkillName, bool isViewAfterParameter);
+  void SetValueColor(Color color) { _parameterValue->SetColor(color); }
 
  private:
-  Ref<GameObject> _namePlate;
+  void ShowSkillName(SkillType skillType);
+
+  Ref<UIGradient> _baseImageUIGradient;
+  Ref<Icon> _parameterIcon;
   Ref<Text> _parameterName;
   Ref<Text> _parameterValue;
+  /// Icon-font symbols, by `CardParameter` and by `SkillType`.
+  Array<std::string> _parameterIcons = {"favorite", "music_note", "bolt"};
+  Array<std::string> _skillIcons = {"trending_up", "link", "autorenew", "stars"};
+  Array<Color> _parameterBaseColors = {{1.0f, 0.231f, 0.658f, 1}, {0.27f, 0.301f, 0.972f, 1},
+                                       {0.713f, 0.588f, 0.196f, 1}};
+  Color _skillBaseColorGradientLeft{0.054f, 0.439f, 0.886f, 1};
+  Color _skillBaseColorGradientRight{0, 0.717f, 0.905f, 1};
 };
 
 /// A row: before and after.
@@ -37,8 +76,9 @@ class CardOverwriteComparatorView : public Component {
   COMPONENT(CardOverwriteComparatorView, Component);
 
  public:
-  void CompareSkill(SkillType beforeType, const SkillParameter& before, SkillType afterType,
-                    const SkillParameter& after, bool isViewBefore, bool isViewAfter);
+  void CompareSkill(SkillType beforeSkillType, const SkillParameter& beforeParameter, SkillType afterSkillType,
+                    const SkillParameter& afterParameter, bool isViewBeforeParameter, bool isViewAfterParameter);
+  void CompareParameter(CardParameter parameterType, int beforeValue, int afterValue);
 
  private:
   Ref<CardOverwriteParameterView> _beforeParameterView;
@@ -51,7 +91,8 @@ class CardOverwriteComparator : public Component {
 
  public:
   void CompareOverwriteSkill(const Ref<Card>& card, std::optional<int> overwriteSkillId,
-                             std::optional<int> overwriteSkillLevel, bool isViewBefore, bool isViewAfter);
+                             std::optional<int> overwriteSkillLevel, bool isViewBeforeParameter,
+                             bool isViewAfterParameter);
 
  private:
   Ref<CardOverwriteComparatorView> _comparatorView;
@@ -118,6 +159,8 @@ class EventGrowthOverwriteParameterPresenter : public EventSceneBase {
  public:
   using EventSceneBase::InitializeAsync;
   Task<> InitializeAsync(Ref<EventMaster> eventMaster);
+  /// With the overwriters held already known.
+  Task<> InitializeAsync(Ref<EventMaster> eventMaster, Map<int, Ref<CardOverwriteParameter>> overwriteItems);
 
  private:
   bool IsLocked(const Ref<Card>& card) const;

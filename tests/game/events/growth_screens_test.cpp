@@ -1,6 +1,7 @@
 #include "game/events/growth/event_growth_deck_edit.h"
 #include "game/events/growth/event_growth_module.h"
 #include "game/events/growth/event_growth_overwrite.h"
+#include "game/ui/card/skill_parameter.h"
 #include "game/masters/missions/achievement_master.h"
 #include "tests/support/masters.h"
 
@@ -32,6 +33,29 @@ TEST(GrowthOverwriteTexts, ANumberIsColouredWholeAndWhatSurroundsItStaysOutside)
   }
   EXPECT_EQ(ColourNumber("3回", 1), "<color=#F91787>3</color>回");
   EXPECT_EQ(ColourNumber("---", 1), "---");
+}
+
+TEST(GrowthOverwriteComparison, LostEffectsPairWithGainedOnesAndUnchangedOnesComeLast) {
+  using enum SkillType;
+  // Old and new values, in the order of GetParameterDifference: recovery, combo support, score up, perfect score up.
+  const auto rows = [](std::array<int, 4> before, std::array<int, 4> after) {
+    return SkillComparisonRows(GetParameterDifference(
+        {.RecoveryValue = after[0], .ComboSupportCount = after[1], .ScoreUpRate = after[2], .PerfectScoreUpRate = after[3]},
+        {.RecoveryValue = before[0], .ComboSupportCount = before[1], .ScoreUpRate = before[2],
+         .PerfectScoreUpRate = before[3]}));
+  };
+  EXPECT_EQ(rows({0, 0, 20, 0}, {0, 3, 0, 0}), (Array<SkillComparisonRow>{{ScoreUp, ComboSupport, false}}))
+      << "score up lost, combo support gained: one row";
+  EXPECT_EQ(rows({400, 3, 0, 0}, {0, 0, 20, 10}),
+            (Array<SkillComparisonRow>{{Recovery, ScoreUp, false}, {ComboSupport, PerfectScoreUp, false}}));
+  EXPECT_EQ(rows({400, 3, 20, 0}, {500, 3, 0, 0}),
+            (Array<SkillComparisonRow>{{Recovery, Recovery, false}, {ScoreUp, ScoreUp, false},
+                                       {ComboSupport, ComboSupport, true}}))
+      << "changed, then lost without a gain to pair with, then unchanged";
+  EXPECT_EQ(rows({0, 0, 0, 0}, {0, 0, 0, 0}), Array<SkillComparisonRow>{});
+  EXPECT_EQ(ParameterValueText(12), "0012");
+  EXPECT_EQ(ParameterValueText(12345), "12345");
+  EXPECT_EQ(ParameterValueText(0), "---");
 }
 
 TEST(GrowthActionCardDeck, AShortRecommendationEmptiesTheLaterSlotsThatWouldRepeatIt) {
