@@ -88,13 +88,19 @@ int DailyRankingDay(const EventMaster& event, DateTime now) {
   return std::max(1, (now.Date() - event.StartDate.Date()).Days() + 1);
 }
 
-CONTROL_COMMAND(MoveToEventTerm, "event-term [EVENT_ID|EVENT_TYPE] opening|counting|result|closed|next") {
+CONTROL_COMMAND(MoveToEventTerm,
+                "event-term [EVENT_ID|EVENT_TYPE] opening|last-hour|counting|result|closed|next (last-hour: the last "
+                "hour of entry, on the day that entry closes)") {
   Require(arguments.Any());
   const bool hasId = arguments.Count() > 1;
   const Ref<EventMaster> event = hasId ? EventNamed(call, arguments[0]) : EventOfCommand(call);
   if (!event) throw ArgumentError(hasId ? "No event is named " + arguments[0] + "." : "No event is left to come.");
 
   const std::string& word = arguments.Last();
+  if (word == "last-hour") {
+    call.SetClock(std::max(event->StartDate, event->ReceptionCloseDate - TimeSpan(1, 0, 0)));
+    return Format("{0} {1} {2}", event->Id, NameOf(TermAt(*event, call.Now())), call.Now().ToString("s"));
+  }
   EventTerm term{};
   if (word == "next") {
     const EventTerm now = TermAt(*event, call.Now());
@@ -102,7 +108,7 @@ CONTROL_COMMAND(MoveToEventTerm, "event-term [EVENT_ID|EVENT_TYPE] opening|count
   } else if (const auto* named = TermNames().Find(word)) {
     term = *named;
   } else {
-    throw ArgumentError(word + " is no term; say opening, counting, result, closed or next.");
+    throw ArgumentError(word + " is no term; say opening, last-hour, counting, result, closed or next.");
   }
   call.SetClock(StartOf(*event, term) + (term == EventTerm::Closed ? TimeSpan() : IntoTerm));
   return Format("{0} {1} {2}", event->Id, NameOf(term), call.Now().ToString("s"));

@@ -28,7 +28,8 @@
 namespace Game {
 
 REGISTER(EventGrowthMemberIcon, _cardIcon, _emptyIcon);
-REGISTER(EventGrowthMapButton, _memberIcons, _memberIconsParent, _mapButton, _finalDayMark);
+REGISTER(EventGrowthMapButton, _memberIcons, _memberIconsParent, _mapButton, _mapButtonImage, _mapButtonSprites,
+         _finalDayMark);
 REGISTER(EventGrowthModule, _parameterOverwriteButton, _mapButton, _aggregateImage, _resultAnnouncementImage);
 REGISTER(EventGrowthContinuePopup, _cells, _resetButton);
 REGISTER(EventGrowthInfoView, _achievementName, _achievementFrame);
@@ -74,7 +75,9 @@ void EventGrowthMapButton::Initialize(Ref<EventGrowthData> data, Ref<EventMaster
   }
   _memberIconsParent->SetActive(data->MemberIds.Any() && data->MemberIds.All([](int id) { return id > 0; }));
   SetActive(master->IsOpeningTerm());
-  _finalDayMark->SetActive(IsOpenFinalDay(*master));
+  const bool isFinalDay = IsOpenFinalDay(*master);
+  _mapButtonImage->SetSprite(_mapButtonSprites.ElementAtOrDefault(isFinalDay ? 1 : 0));
+  _finalDayMark->SetActive(isFinalDay);
   AddSE(_mapButton->OnClick()).Subscribe(this, [this] { return EnterAsync(); });
 }
 

@@ -36,6 +36,9 @@ class EventGrowthMapButton : public Component {
   Array<Ref<EventGrowthMemberIcon>> _memberIcons;
   Ref<GameObject> _memberIconsParent;
   Ref<Button> _mapButton;
+  /// The button's picture: [0] usual, [1] on the last day of entry.
+  Ref<Image> _mapButtonImage;
+  Array<Ref<Sprite>> _mapButtonSprites;
   Ref<GameObject> _finalDayMark;
   Ref<EventGrowthData> _data;
   Ref<EventMaster> _master;
