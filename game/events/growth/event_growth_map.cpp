@@ -44,7 +44,8 @@ namespace Game {
 
 REGISTER(EventGrowthMapStatusArrowAnimator, _arrow, _arrowPictures);
 REGISTER(EventGrowthMapBlockCarouselCell, _blockTrans, _blockSprites, _selectEffectObj, _chestImage, _sdObject, _sdImage,
-         _changeBlockEffect, _objects, _pinPoint, _largeSDImage, _vsEffectObj, _blockNumber);
+         _changeBlockEffect, _objectsCanvasGroup, _pinRectTrans, _largeSDImage, _vsEffectObj, _blockNumber,
+         EndScrollEdge);
 REGISTER(EventGrowthMapBlockCarousel);
 REGISTER(EventGrowthMapBlockCarouselCellForPopup, _myPin, _textBlockIndex);
 REGISTER(EventGrowthMapViewPopup, _blockCarousel, _goCurrentButton);
@@ -190,13 +191,21 @@ Task<> EventGrowthMapBlockCarouselCell::LoadLargeSDImageAsync(bool isDead) {
                      _largeSDImage, _sdCanceller.Token());
 }
 
-float EventGrowthMapBlockCarouselCell::BlockWorldPosY() const { return _pinPoint->GetTransform()->Position().y; }
+void EventGrowthMapBlockCarouselCell::UpdatePosition(float position) {
+  GetRectTransform()->SetAnchoredPosition(EndScrollEdge * (0.5f - position));
+}
+
+float EventGrowthMapBlockCarouselCell::BlockWorldPosY() const {
+  const int category = _data ? ToInt(_data->Category) : -1;
+  const auto& point = _pinRectTrans.HasIndex(category) ? _pinRectTrans[category] : _blockTrans;
+  return point->GetTransform()->Position().y;
+}
 
 bool EventGrowthMapBlockCarouselCell::IsBossDead() const { return Index() < Context()->SelectedIndex.Value(); }
 
 Task<> EventGrowthMapBlockCarouselCell::ChangeBlockAsync(Ref<GrowthBlock> block) {
   SoundPlayer::Play(OutgameSE::GrowthBlockChange);
-  const auto group = _objects->GetComponent<CanvasGroup>();
+  const auto group = _objectsCanvasGroup;
   const auto flash = _changeBlockEffect->GetComponent<CanvasGroup>();
   const auto settle = [this, group, flash, block] {
     group->SetAlpha(1);
@@ -226,12 +235,12 @@ Ref<EventGrowthMapBlockCarouselCell> EventGrowthMapBlockCarousel::GetCellInstanc
       [dataIndex](const auto& cell) { return cell->Index() == dataIndex; });
 }
 
-void EventGrowthMapBlockCarousel::SelectBlock(int dataIndex) {
-  UnselectBlock();
+void EventGrowthMapBlockCarousel::Select(int dataIndex) {
+  Unselect();
   if (const auto cell = GetCellInstance(dataIndex)) cell->SelectBlock(true);
 }
 
-void EventGrowthMapBlockCarousel::UnselectBlock() {
+void EventGrowthMapBlockCarousel::Unselect() {
   for (const auto& cell : GetComponentsInChildren<EventGrowthMapBlockCarouselCell>()) cell->SelectBlock(false);
 }
 
@@ -262,7 +271,7 @@ Task<> EventGrowthMapViewPopup::ShowAsync(Array<EventGrowthMapBlockModel> blocks
   _blockCarousel->SetData(std::move(blocks));
   _blockCarousel->Jump(currentBlockIndex);
   AddSE(_goCurrentButton->OnClick()).Subscribe(this, [this, currentBlockIndex] {
-    _blockCarousel->Select(currentBlockIndex, /*disableSE=*/true, 0.5f);
+    _blockCarousel->Carousel::Select(currentBlockIndex, /*disableSE=*/true, 0.5f);
   });
   co_await AddCloseButtonAsync();
   co_await ZVNPopupContentBase::ShowAsync();
@@ -304,7 +313,7 @@ Task<> EventGrowthMapView::UpdateMyPinPositionAsync(int index, float duration) {
 Task<EventGrowthMapView::BlockReached> EventGrowthMapView::MoveBlockAsync(int currentIndex, int nextIndex) {
   _currentBlockIndex = nextIndex;
   for (int step = currentIndex + 1; step <= nextIndex; ++step) {
-    _blockCarousel->Select(step, /*disableSE=*/true, WalkScrollSeconds);
+    _blockCarousel->Carousel::Select(step, /*disableSE=*/true, WalkScrollSeconds);
     co_await Delay(WalkScrollSeconds * 0.5f);
     co_await UpdateMyPinPositionAsync(step, WalkStepSeconds);
     _onMoveBlock.OnNext({_model->Blocks()[step], step});

@@ -43,7 +43,11 @@ class EventGrowthMapBlockCarouselCell : public CarouselCell<EventGrowthMapBlockM
   COMPONENT(EventGrowthMapBlockCarouselCell, CarouselCell);
 
  public:
+  /// Where a cell stands at the scroll's edge; the one in the middle stands at none.
+  Vector2 EndScrollEdge{-3000, 0};
+
   void UpdateContent(const EventGrowthMapBlockModel& model) override;
+  void UpdatePosition(float position) override;
   const Ref<GrowthBlock>& Data() const { return _data; }
   /// Where the pin stands on the block.
   float BlockWorldPosY() const;
@@ -67,8 +71,10 @@ class EventGrowthMapBlockCarouselCell : public CarouselCell<EventGrowthMapBlockM
   Ref<GameObject> _sdObject;
   Ref<RawImage> _sdImage;
   Ref<GameObject> _changeBlockEffect;
-  Ref<GameObject> _objects;
-  Ref<RectTransform> _pinPoint;
+  /// What stands on the block, faded while it changes.
+  Ref<CanvasGroup> _objectsCanvasGroup;
+  /// Where the pin stands, by category: above what stands on the block.
+  Array<Ref<RectTransform>> _pinRectTrans;
   Ref<RawImage> _largeSDImage;
   Ref<GameObject> _vsEffectObj;
   Ref<Text> _blockNumber;
@@ -84,8 +90,9 @@ class EventGrowthMapBlockCarousel : public Carousel<EventGrowthMapBlockModel> {
  public:
   /// The cell that shows that block, when it is near enough the view to have one.
   Ref<EventGrowthMapBlockCarouselCell> GetCellInstance(int dataIndex) const;
-  void SelectBlock(int dataIndex);
-  void UnselectBlock();
+  /// Lights the block that a chosen card would reach, and only that one. `Carousel::Select` scrolls.
+  void Select(int dataIndex);
+  void Unselect();
   Task<> RenderFinishedCurrentObjectAsync();
 };
 
@@ -130,8 +137,8 @@ class EventGrowthMapView : public Component {
   Task<BlockReached> MoveBlockAsync(int currentIndex, int nextIndex);
   Task<> ChangeBlockAsync(Map<int, Ref<GrowthBlock>> affectedBlocks);
   Task<> ShowLivePopupAsync(Ref<GrowthBattleEnemyMaster> enemy, Ref<EventMaster> event);
-  void SelectBlock(int blockIndex) { _blockCarousel->SelectBlock(blockIndex); }
-  void UnselectBlock() { _blockCarousel->UnselectBlock(); }
+  void SelectBlock(int blockIndex) { _blockCarousel->Select(blockIndex); }
+  void UnselectBlock() { _blockCarousel->Unselect(); }
   Task<> RenderFinishedCurrentBlockObjectAsync() { return _blockCarousel->RenderFinishedCurrentObjectAsync(); }
   Observable<BlockReached> OnMoveBlock() const { return _onMoveBlock; }
   Observable<> OnGoLive() const { return _onGoLive; }
