@@ -135,10 +135,10 @@ void EventInfoView::SetRank(const OptionalRef<Text>& text, std::optional<int> ra
   text->SetText(rank && *rank >= 1 ? std::to_string(*rank) : "-");
 }
 
-void RewardWithName::Render(const Ref<Reward>& reward) {
-  _icon->SetIconAsync(reward).Forget();
+Task<> RewardWithName::RenderAsync(Ref<Reward> reward) {
   _name->SetText(reward->Name());
   _amount->SetText(Format("×{0}", reward->Num));
+  co_await _icon->SetIconAsync(reward);
 }
 
 void EventCommonButtonsView::Initialize(Ref<EventMaster> event, int missionRewardCount) {

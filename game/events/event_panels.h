@@ -89,7 +89,8 @@ class RewardWithName : public Component {
   COMPONENT(RewardWithName, Component);
 
  public:
-  void Render(const Ref<Reward>& reward);
+  /// Ends once the icon is read.
+  Task<> RenderAsync(Ref<Reward> reward);
 
  private:
   Ref<RewardIcon> _icon;

@@ -438,6 +438,12 @@ Task<> BingoCardPanel::ShowCardAsync(Ref<EventMaster> eventMaster, Ref<BingoCard
   _nextCardButton->SetInteractable(false);
   _closeButton->SetInteractable(false);
   co_await _bingoCard->RenderAsync(model, lottery);
+  // What the draw pays is laid out, icons and all, before the card shows, so that it opens at once when the balls
+  // have dropped.
+  if (lottery && !lottery->Rewards.IsEmpty()) {
+    _acquiredRewards = co_await PopupCreator::CreateAsync<BingoAcquiredRewardsPopup>();
+    co_await _acquiredRewards->PrepareAsync(lottery->Rewards);
+  }
   AndroidBackKey::RegisterClickCallback(_closeButton);
   co_await FullScreenPopupContentBase::ShowAsync(/*hasCloseButton=*/false);
   co_await AnimateAsync(eventMaster, model, lottery);
@@ -456,8 +462,8 @@ Task<> BingoCardPanel::AnimateAsync(Ref<EventMaster> eventMaster, Ref<BingoModel
   co_await Delay(0.5f);
   co_await _bingoCard->PlayLotteryAnimationAsync(eventMaster, model, lottery);
   MissionCompletedModule::NotifyRefType(AchievementNotifyType::BingoCard);
-  if (lottery->Rewards.IsEmpty()) co_return;
-  ShowPopupAsync<BingoAcquiredRewardsPopup>(lottery->Rewards).Forget();
+  if (!_acquiredRewards) co_return;
+  ShowPopupAsync(std::exchange(_acquiredRewards, nullptr)).Forget();
   bool completes = false;
   for (const auto& [id, count] : lottery->Rewards) {
     model->GotRewards.GetOrAdd(id) += count;
@@ -645,8 +651,9 @@ Task<> BingoRewardConfirmPopup::ShowAsync(Ref<BingoCardTypeData> cardTypeData) {
   co_await ZVNPopupContentBase::ShowAsync();
 }
 
-Task<> BingoAcquiredRewardsPopup::ShowAsync(Map<int, int> rewards) {
+Task<> BingoAcquiredRewardsPopup::PrepareAsync(Map<int, int> rewards) {
   SetTitle(GameText::AcquiredRewards);
+  Array<Task<>> icons;
   for (const auto& [id, count] : rewards) {
     const auto row = BingoRewardMaster::GetOrDefault(id);
     if (!row) continue;
@@ -655,13 +662,13 @@ Task<> BingoAcquiredRewardsPopup::ShowAsync(Map<int, int> rewards) {
     for (int i = 0; i < count; ++i) {
       const auto view = Instantiate(_rewardViewBase, _rewardsContainers[category]);
       view->SetActive(true);
-      view->Render(ToReward(*row));
+      icons.Add(view->RenderAsync(ToReward(*row)));
     }
     _rewardsContainers[category]->GetGameObject()->SetActive(true);
   }
   _rewardViewBase->GetGameObject()->Destroy();
   co_await AddCloseButtonAsync();
-  ZVNPopupContentBase::ShowAsync().Forget();
+  co_await WhenAll(std::move(icons));
 }
 
 // The module on the event top.

@@ -23,6 +23,7 @@ class LoopText;
 class RewardIcon;
 class RewardWithName;
 class Tab;
+class BingoAcquiredRewardsPopup;
 
 /// One numbered square of a bingo card: covered while its number is still to come.
 class BingoSquare : public Component {
@@ -179,6 +180,8 @@ class BingoCardPanel : public FullScreenPopupContentBase {
   void Hide();
 
   Ref<BingoCard> _bingoCard;
+  /// What the lottery pays, made ready before it runs.
+  Ref<BingoAcquiredRewardsPopup> _acquiredRewards;
   Ref<Button> _rewardsButton;
   Ref<Button> _nextCardButton;
   Ref<Button> _closeButton;
@@ -291,7 +294,8 @@ class BingoAcquiredRewardsPopup : public ZVNPopupContentBase {
   COMPONENT(BingoAcquiredRewardsPopup, ZVNPopupContentBase);
 
  public:
-  Task<> ShowAsync(Map<int, int> rewards);
+  /// Lays the rewards out and reads their icons, so that the popup shows at once when the lottery ends.
+  Task<> PrepareAsync(Map<int, int> rewards);
 
  private:
   /// By category.
