@@ -8,6 +8,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/multi.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
@@ -245,6 +246,9 @@ Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> m
     ShowMessageAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
     throw OperationCanceled();
   }
+  // A damaged answer's address is none to dial.
+  if (!IsServerAddress(matching->RoomServerUrl))
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a room server's address");
   _channel = ApiClient::CreateChannel(matching->RoomServerUrl, false);
   co_await CreateClientAsync();
   _liveState = &MultiLiveState::Joined;
