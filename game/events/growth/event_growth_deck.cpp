@@ -3,6 +3,7 @@
 #include "pumice/adv/adv_folder_path.h"
 
 #include "engine/render/image.h"
+#include "engine/text/icon.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -21,7 +22,8 @@ namespace Game {
 
 REGISTER(EventGrowthActionCard, _button, _emptyIcon, _icon, _shinyEffect, _paramLabels, _baseFrame, _moveCountFrame,
          _moveCount, _level);
-REGISTER(EventGrowthMemberParametersView, _totalValue, _parameters, _skill);
+REGISTER(SkillLabel, _skillType, _value, _icon);
+REGISTER(EventGrowthMemberParametersView, _totalValue, _parameters, _skillLabels, _skillIcons);
 REGISTER(EventGrowthMemberDeckEditCell, _cardIcon, _parametersView, _frameButton, _emptyText);
 REGISTER(EventGrowthMemberBonusView, _face, _unitLogo);
 REGISTER(EventGrowthCardBonusView, _cardIcon);
@@ -107,21 +109,28 @@ void EventGrowthActionCard::PlayShinyEffect(const Array<Ref<GrowthMember>>& memb
   _shinyEffect->SetActive(shines);
 }
 
+void SkillLabel::SetData(const std::string& name, const std::string& value, const std::string& icon) {
+  _skillType->SetText(name);
+  _value->SetText(value);
+  _icon->SetIcon(icon);
+}
+
 void EventGrowthMemberParametersView::SetEmpty() {
   _totalValue->SetText("0");
   for (const auto& text : _parameters) text->SetText("0");
-  _skill->SetText("");
+  for (const auto& label : _skillLabels) label->SetActive(false);
 }
 
 void EventGrowthMemberParametersView::SetData(const Array<int>& parameters, const std::optional<SkillParameter>& skill) {
   SetInt(_totalValue, parameters.Sum());
   for (int i = 0; i < std::min(parameters.Count(), _parameters.Count()); ++i) SetInt(_parameters[i], parameters[i]);
   if (!skill) return;
-  Array<std::string> lines;
-  for (const auto type : skill->GetSkillTypes()) {
-    lines.Add(Replace(DisplayName(type), "\n", "") + " " + skill->GetParameterUnitText(type));
+  const auto types = skill->GetSkillTypes();
+  for (int i = 0; i < std::min(types.Count(), _skillLabels.Count()); ++i) {
+    _skillLabels[i]->SetActive(true);
+    _skillLabels[i]->SetData(Replace(DisplayName(types[i]), "\n", ""), skill->GetParameterUnitText(types[i]),
+                             _skillIcons.ElementAtOrDefault(i));
   }
-  _skill->SetText(Join("\n", lines));
 }
 
 void EventGrowthMemberDeckEditCell::Awake() {

@@ -6,6 +6,10 @@
 #include "game/prelude.h"
 #include "shared/services/event_growth_service.h"
 
+namespace Engine {
+class Icon;
+}  // namespace Engine
+
 namespace Game {
 
 class UnitLogo;
@@ -75,6 +79,21 @@ class EventGrowthActionCard : public Component {
   Subject<Ref<GrowthActionCard>> _onClick;
 };
 
+/// One effect of a skill: its icon, its name and its value.
+class SkillLabel : public Component {
+  COMPONENT(SkillLabel, Component);
+
+ public:
+  /// Shows or hides the whole row.
+  void SetActive(bool isActive) { _value->GetGameObject()->Parent()->SetActive(isActive); }
+  void SetData(const std::string& name, const std::string& value, const std::string& icon);
+
+ private:
+  Ref<Text> _skillType;
+  Ref<Text> _value;
+  Ref<Icon> _icon;
+};
+
 /// A member's three parameters, their total and the effects of the skill.
 class EventGrowthMemberParametersView : public Component {
   COMPONENT(EventGrowthMemberParametersView, Component);
@@ -87,7 +106,9 @@ class EventGrowthMemberParametersView : public Component {
   Ref<Text> _totalValue;
   /// Heart, technique, physical.
   Array<Ref<Text>> _parameters;
-  Ref<Text> _skill;
+  Array<Ref<SkillLabel>> _skillLabels;
+  /// Icon-font symbols, by row.
+  Array<std::string> _skillIcons;
 };
 
 /// One member slot; a tap reports its index.

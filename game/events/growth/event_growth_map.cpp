@@ -1,5 +1,7 @@
 #include "game/events/growth/event_growth_map.h"
 
+#include "pumice/adv/adv_play_params.h"
+
 #include "engine/animation/ease.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
@@ -32,6 +34,7 @@
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/stock/stock_amount_views.h"
 #include "pumice/adv/adv_folder_path.h"
+#include "pumice/adv/adv_play_params.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/extensions/string_extensions.h"
 #include "pumice/input/input_block_controller.h"
@@ -50,7 +53,8 @@ REGISTER(EventGrowthMapBlockCarousel);
 REGISTER(EventGrowthMapBlockCarouselCellForPopup, _myPin, _textBlockIndex);
 REGISTER(EventGrowthMapViewPopup, _blockCarousel, _goCurrentButton);
 REGISTER(EventGrowthMapView, _blockCarousel, _myPin, _mapViewButton);
-REGISTER(EventGrowthActionCardForMap, _selectedBaseFrame, _arrowAnimator, _confirmedStatus, _unconfirmedStatus, _textColors);
+REGISTER(EventGrowthActionCardForMap, _selectedBaseFrame, _arrowAnimator, _confirmedStatus, _unconfirmedStatus, _textColors,
+         _moveCountFrameSprites);
 REGISTER(EventGrowthMapActionCardView, _actionCards, _resetHandsButton, _trainingBonusText, _bottomBackgroundRectTrans);
 REGISTER(EventGrowthResetHandsPopup, _currentVoltageText, _afterVoltageText, _confirmationText, _leftCount, _leftCountParentObj);
 REGISTER(EventGrowthMapMemberCellView, _icon, _totalValue, _arrowAnimator);
@@ -352,6 +356,8 @@ Task<> EventGrowthActionCardForMap::SetDataAsync(Ref<GrowthActionCard> model, Ca
 void EventGrowthActionCardForMap::RenderSelect(bool isSelect) {
   _baseFrame->SetActive(!isSelect);
   _selectedBaseFrame->SetActive(isSelect);
+  if (const auto frame = _moveCountFrame->GetComponent<Image>())
+    frame->SetSprite(_moveCountFrameSprites.ElementAtOrDefault(isSelect ? 1 : 0));
   const auto colour = [this](TextColorType type) {
     return _textColors.HasIndex(static_cast<int>(type)) ? _textColors[static_cast<int>(type)] : Color::White;
   };
@@ -652,10 +658,14 @@ Task<> EventGrowthMapMessageView::ShowMessageAsync(std::string text) {
   _messageLength = Utf16Length(RemoveRichTextTag(text));
   _messageText->SetText(std::move(text));
   _messageText->SetMaxVisibleCharacters(0);
-  const auto saved = ADVUserConfigSaveData::Load();
-  const float perCharacter = std::clamp(saved->UserConfig->TextSpeed, 0.01f, 0.2f);
+  // Typed as a story types: the player's text speed within the story engine's bounds, and nothing to wait in skip mode.
+  auto& params = Pumice::ADV::ADVPlayParams::Instance();
+  params.UserConfig = ADVUserConfigSaveData::Load()->UserConfig;
+  params.Config = Pumice::ADV::ADVConfig{};
+  params.HasConfig = true;
   const int length = _messageLength;
-  _typing = Tween::Value(this, 0, static_cast<float>(length), perCharacter * length, [this](float shown) {
+  const float seconds = params.TextSpeed() * static_cast<float>(length) * params.ViewSpeed();
+  _typing = Tween::Value(this, 0, static_cast<float>(length), seconds, [this](float shown) {
     _messageText->SetMaxVisibleCharacters(static_cast<int>(shown));
   });
   co_await _typing.CompleteOn(token).ToTask();
@@ -767,7 +777,7 @@ void EventGrowthTreasureRewardSelectElement::UpdateData(const Ref<EventGrowthTre
 }
 
 void EventGrowthTreasureRewardSelectListView::Select(const Ref<EventGrowthTreasureRewardSelectCellData>& cell) {
-  for (const auto& each : DataList()) each->IsSelect = each == cell;
+  for (const auto& each : DataList()) each->UpdateSelect(each == cell);
   UpdateViews();
 }
 
@@ -800,7 +810,7 @@ Task<Ref<GrowthMember>> EventGrowthTreasureRewardSelectPopup::ShowAsync(Ref<Even
     result = answer.Result();
   }
   co_await HideAsync();
-  _selected->IsSelect = false;
+  _selected->UpdateSelect(false);
   co_await ShowPopupAsync<EventGrowthTreasureRewardConfirmPopup>(_selected);
   co_return result->AffectedMember;
 }

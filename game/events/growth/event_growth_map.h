@@ -193,6 +193,8 @@ class EventGrowthActionCardForMap : public EventGrowthActionCard {
   Ref<RectTransform> _unconfirmedStatus;
   /// By `TextColorType`.
   Array<Color> _textColors;
+  /// The move count's frame: resting, raised.
+  Array<Ref<Sprite>> _moveCountFrameSprites;
   Ref<RectTransform> _bottomBackgroundRectTrans;
   Vector3 _defaultPos;
   bool _isSelecting = false;
@@ -374,6 +376,7 @@ struct EventGrowthTreasureRewardSelectCellData : RefCounted {
   bool IsSkillLvUp() const;
   bool IsSkillLvDown() const;
   std::string GetDescription(bool isDone) const;
+  void UpdateSelect(bool isSelect) { IsSelect = isSelect; }
 
   Ref<GrowthMember> TargetMember;
   Ref<TreasureSelection> Selection;
