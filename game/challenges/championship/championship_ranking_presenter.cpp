@@ -30,7 +30,7 @@ std::string TermText(DateTime time) {
 void ChampionshipRankingListCellView::UpdateData(const std::pair<int, DateTime>& entry) {
   const int index = ID();
   if (_backgroundColors.Any()) _background->SetColor(_backgroundColors[index % _backgroundColors.Count()]);
-  const bool advances = index < Context()->MaxPassNumber;
+  const bool advances = index < Context()->Master->MaxPassNumber;
   _rankFrame->SetActive(advances);
   _rankText->SetText(GameText::RankValue.Format(index + 1));
   if (_rankColors.HasIndex(1)) _rankText->SetColor(_rankColors[advances ? 1 : 0]);
@@ -51,7 +51,7 @@ void ChampionshipRankingLeaguePanel::SetData(Ref<ChampionshipLeagueMaster> leagu
   _rankingLabel->SetText(GameText::ChampionshipLeagueRankingTopLabel.Format(championship->MaxRankingNumber));
   BindAsync(league->GetRankingBannerPath(), _bannerImage).Forget();
   _myLeagueImage->SetActive(isMine);
-  _rankingList->Initialize(championship);
+  _rankingList->Initialize(New<ChampionshipRankingListContext>(championship));
   _rankingList->SetList(Ordered(std::move(entries)));
 }
 

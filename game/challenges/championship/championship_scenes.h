@@ -260,9 +260,15 @@ class ChampionshipDeckSelectPresenter : public ChampionshipSceneBase {
   SavedDeckChoice _deckChoice;
 };
 
+/// What every cell of a league's ranking reads: the championship, whose best places advance.
+struct ChampionshipRankingListContext : RefCounted {
+  explicit ChampionshipRankingListContext(Ref<ChampionshipMaster> master) : Master(std::move(master)) {}
+  Ref<ChampionshipMaster> Master;
+};
+
 /// One entry of a league's ranking: its place, marked when it advances, its score and its moment.
 class ChampionshipRankingListCellView
-    : public ListItemViewBase<std::pair<int, DateTime>, Ref<ChampionshipMaster>> {
+    : public ListItemViewBase<std::pair<int, DateTime>, Ref<ChampionshipRankingListContext>> {
   COMPONENT(ChampionshipRankingListCellView, ListItemViewBase);
 
  public:
@@ -282,7 +288,7 @@ class ChampionshipRankingListCellView
 
 class ChampionshipRankingList
     : public VerticalGridListManager<ChampionshipRankingListCellView, std::pair<int, DateTime>,
-                                     Ref<ChampionshipMaster>> {
+                                     Ref<ChampionshipRankingListContext>> {
   COMPONENT(ChampionshipRankingList, VerticalGridListManager);
 };
 

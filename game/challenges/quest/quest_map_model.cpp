@@ -8,29 +8,32 @@ namespace Game {
 
 DEFINE_RECORD_AS(QuestMapSaveData, "QuestMapSaveData");
 
-void QuestMapSaveData::SaveQuestMap(int mapId, int blockIndex) {
-  const int count = std::min(_mapIds.Count(), _blockIds.Count());
-  _mapIds = _mapIds.Take(count);
-  _blockIds = _blockIds.Take(count);
-  const int at = _mapIds.IndexOf(mapId);
-  if (at < 0) {
-    _mapIds.Add(mapId);
-    _blockIds.Add(blockIndex);
-  } else {
-    _blockIds[at] = blockIndex;
+Map<int, int>& QuestMapSaveData::QuestMapIds() {
+  if (!_questMapIds) {
+    _questMapIds.emplace();
+    if (_mapIds.IsAbsent() || _blockIds.IsAbsent()) return *_questMapIds;
+    for (int i = 0; i < std::min(_mapIds.Count(), _blockIds.Count()); ++i) _questMapIds->Set(_mapIds[i], _blockIds[i]);
   }
+  return *_questMapIds;
+}
+
+void QuestMapSaveData::Store() {
+  _mapIds = QuestMapIds().Keys();
+  _blockIds = QuestMapIds().Values();
   Save();
+}
+
+void QuestMapSaveData::SaveQuestMap(int mapId, int blockIndex) {
+  QuestMapIds().Set(mapId, blockIndex);
+  Store();
 }
 
 void QuestMapSaveData::RemoveOlds(const Array<int>& mapIds) {
   for (const int mapId : mapIds) {
     if (mapId == LastSelectedQuestMapId) LastSelectedQuestMapId = 0;
-    const int at = _mapIds.IndexOf(mapId);
-    if (at < 0) continue;
-    _mapIds.RemoveAt(at);
-    if (_blockIds.HasIndex(at)) _blockIds.RemoveAt(at);
+    QuestMapIds().Remove(mapId);
   }
-  Save();
+  Store();
 }
 
 bool QuestMapData::IsNew() const { return Status && Master->IsValidTerm() && Status->IsNew(); }
@@ -55,7 +58,7 @@ void QuestMapModel::SetStatus(Array<Ref<QuestMapStatus>> statuses) {
     return map->IsValidTerm(now) || (hasStatus && map->Id == CurrentMap->Id);
   });
   const Array<int> offered = QuestMapMasters.Select([](const auto& map) { return map->Id; });
-  _saveData->RemoveOlds(_saveData->MapIds().Where([&](int mapId) { return !offered.Contains(mapId); }));
+  _saveData->RemoveOlds(_saveData->QuestMapIds().Keys().Where([&](int mapId) { return !offered.Contains(mapId); }));
 
   if (_firstSelectMap && (_firstSelectMap->IsValidTerm(now) || hasStatus)) {
     const auto first = std::exchange(_firstSelectMap, nullptr);

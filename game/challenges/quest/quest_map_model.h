@@ -11,10 +11,12 @@ class QuestMapSaveData : public SaveData<QuestMapSaveData> {
  public:
   int LastSelectedQuestMapId = 0;
 
-  /// The block index last chosen on a map; 0 for a map never chosen on.
-  int BlockIndexOf(int mapId) const { return _blockIds.ElementAtOrDefault(_mapIds.IndexOf(mapId)); }
-  bool Knows(int mapId) const { return _mapIds.Contains(mapId); }
-  Array<int> MapIds() const { return _mapIds; }
+  /// Quest map id to the index of the block last chosen on it. Stored as two lists of the same order, read as far as
+  /// the shorter of them goes.
+  Map<int, int>& QuestMapIds();
+  /// The block index last chosen on a map; a map never chosen on is added with 0.
+  int BlockIndexOf(int mapId) { return QuestMapIds().GetOrAdd(mapId); }
+  bool Knows(int mapId) { return QuestMapIds().ContainsKey(mapId); }
   /// Saves.
   void SaveQuestMap(int mapId, int blockIndex);
   /// Forgets those maps, and the last shown one if it is among them. Saves.
@@ -23,9 +25,13 @@ class QuestMapSaveData : public SaveData<QuestMapSaveData> {
   RECORD(QuestMapSaveData, LastSelectedQuestMapId, _mapIds, _blockIds);
 
  private:
-  /// Read as far as the shorter of the two goes.
+  /// Writes the map's entries to the stored lists, and stores the record.
+  void Store();
+
   Array<int> _mapIds;
   Array<int> _blockIds;
+  /// Built from the two lists when first needed.
+  std::optional<Map<int, int>> _questMapIds;
 };
 
 enum class QuestBlockUnlockStatus { Locked, Unlocked, Cleared };

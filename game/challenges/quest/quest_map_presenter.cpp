@@ -1,5 +1,6 @@
 #include "game/challenges/quest/quest_map_presenter.h"
 
+#include "engine/animation/playable_director.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/ui/layout.h"
@@ -54,13 +55,14 @@
 
 namespace Game {
 
-REGISTER(QuestMapBlock, _button, _blockImage, _blockColors, _orderText, _lockIcon, _clearedIcon, _rewardIcon, _road,
-         _blockNameArea, _normalBlockName, _loopBlockName);
+REGISTER(QuestMapBlock, _iconPanelRect, _rewardIcon, _lockIcon, _clearedIcon, _blockImage, _blockColors, _orderText,
+         _rewardAnimation, _showStockAnimation, _road, _loopBlockName, _normalBlockName, _blockNameArea,
+         _blockNameCanvas);
+REGISTER(QuestMapBlockListView, _mapCharacter, _mapCharacterShadow, _mapCharacterRect, _infoRect);
 REGISTER(QuestMapCarouselCell, _button, _banner, _remainText, _remainPanel, _newPanel);
 REGISTER(QuestMapCarousel);
-REGISTER(QuestMapPresenter, _carousel, _scroll, _blockRow, _blockBase, _mapTransform, _mapCharacter,
-         _mapCharacterRect, _missionPanel, _playableCountText, _startButton, _musicSelectButton, _startLockText,
-         _recoveryStockIcon, _recoveryStockValueText);
+REGISTER(QuestMapPresenter, _carousel, _view, _mapTransform, _missionPanel, _playableCountText, _startButton,
+         _musicSelectButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
 
 namespace {
 
@@ -78,10 +80,10 @@ Array<Ref<Reward>> RewardsOf(const Array<Ref<RewardMaster>>& rows) {
   return rows.Select([](const Ref<RewardMaster>& row) { return Reward::Create(row->Category, row->RewardId, row->Amount); });
 }
 
-/// The middle of `rect`, across, in the space of `space`.
-float CentreIn(const RectTransform& space, const RectTransform& rect) {
-  const Vector2 middle = rect.GetRect().Center();
-  return space.InverseTransformPoint(rect.TransformPoint(Vector3{middle.x, middle.y, 0})).x;
+/// The local position at which the rectangle's anchored position would be `anchored`.
+Vector3 LocalOf(const RectTransform& rect, Vector3 anchored) {
+  const Vector2 now = rect.AnchoredPosition();
+  return rect.LocalPosition() + Vector3{anchored.x - now.x, anchored.y - now.y, 0};
 }
 
 bool IsPossible(const Ref<QuestMapStatus>& status) {
@@ -90,7 +92,15 @@ bool IsPossible(const Ref<QuestMapStatus>& status) {
 
 }  // namespace
 
-void QuestMapBlock::UpdateData(const Ref<QuestBlockData>& data, bool isSelected, bool isLast) {
+void QuestMapBlock::Awake() { _iconPanelDefaultPosition = _iconPanelRect->LocalPosition(); }
+
+Observable<> QuestMapBlock::OnSelected() const { return _button->OnClick().Merge(_rewardIcon->OnClick()); }
+
+bool QuestMapBlock::IsSelected() const { return Context() && Context()->SelectedIndex == ID(); }
+
+bool QuestMapBlock::IsLast() const { return Context() && ID() + 1 == Context()->BlockData.Count(); }
+
+void QuestMapBlock::UpdateData(const Ref<QuestBlockData>& data) {
   _data = data;
   const int status = static_cast<int>(data->Status);
   if (_blockColors.HasIndex(status)) _blockImage->SetColor(_blockColors[status]);
@@ -99,23 +109,25 @@ void QuestMapBlock::UpdateData(const Ref<QuestBlockData>& data, bool isSelected,
   _lockIcon->SetActive(data->Status == QuestBlockUnlockStatus::Locked);
   _clearedIcon->SetActive(data->Status == QuestBlockUnlockStatus::Cleared);
   SetRewardIcon(data->Status == QuestBlockUnlockStatus::Cleared);
-  _road->SetActive(!isLast);
+  _road->SetActive(!IsLast());
 
   // Only the chosen block shows its name, fading in; a long one runs along.
+  const bool isSelected = IsSelected();
   const bool wasShown = _blockNameArea->IsActiveSelf();
   _blockNameArea->SetActive(isSelected);
-  const std::string name = data->Master->BlockName();
-  const bool runs = Utf16Length(name) > PlainNameLength;
-  _normalBlockName->SetActive(isSelected && !runs);
-  _loopBlockName->SetActive(isSelected && runs);
+  _normalBlockName->SetActive(false);
+  _loopBlockName->SetActive(false);
   if (!isSelected) return;
-  if (runs) {
+  const std::string name = data->Master->BlockName();
+  if (Utf16Length(name) > PlainNameLength) {
+    _loopBlockName->SetActive(true);
     _loopBlockName->SetText(name);
     _loopBlockName->Play();
   } else {
+    _normalBlockName->SetActive(true);
     _normalBlockName->SetText(name);
   }
-  if (!wasShown) Tween::Fade(_blockNameArea, 1, 0.2f).From(0.0f);
+  if (!wasShown) Tween::Fade(_blockNameCanvas, 1, 0.2f).From(0.0f);
 }
 
 void QuestMapBlock::SetRewardIcon(bool isCleared) {
@@ -127,18 +139,152 @@ void QuestMapBlock::SetRewardIcon(bool isCleared) {
 }
 
 Task<> QuestMapBlock::PlayRewardAnimationAsync() {
-  const auto panel = _rewardIcon->GetRectTransform();
-  if (!std::exchange(_remembersIconPanel, true)) _iconPanelDefaultPosition = panel->LocalPosition();
-  const float y = _iconPanelDefaultPosition.y;
-  co_await Tween::Sequence(this)
-      .Append(Tween::LocalMoveY(panel, y + 60, 0.3f).SetEase(Ease::OutCubic))
-      .Join(Tween::Scale(panel, 1.3f, 0.3f))
-      .Append(Tween::LocalMoveY(panel, y, 0.25f).SetEase(Ease::InCubic))
-      .Join(Tween::Scale(panel, 1, 0.25f));
-  panel->SetLocalPosition(_iconPanelDefaultPosition);
+  co_await _rewardAnimation->PlayAsync();
+  _iconPanelRect->SetLocalPosition(_iconPanelDefaultPosition);
   SetRewardIcon(true);
-  co_await Tween::Scale(panel, 1, 0.3f).From(0.0f).SetEase(Ease::OutBack);
-  panel->SetLocalPosition(_iconPanelDefaultPosition);
+  co_await _showStockAnimation->PlayAsync();
+  _iconPanelRect->SetLocalPosition(_iconPanelDefaultPosition);
+}
+
+Task<> QuestMapBlockListView::InitializeAsync(Ref<QuestMapModel> context) {
+  PadRoad();
+  Initialize(context);
+  const auto candidates = FavoriteCardSaveData::Cached()->GetCandidateCards(false);
+  if (candidates.Any()) {
+    const auto& [card, usesChoice] = Random::Pick(candidates);
+    co_await _mapCharacter->LoadAsync(CardMaster::Get(card->Id)->GetClothCardId(usesChoice));
+  }
+  OnSelected().Subscribe(this, [this](const Ref<QuestBlockData>& block) {
+    if (block->Status == QuestBlockUnlockStatus::Locked) return;
+    const int index = _dataList.IndexOf(block);
+    _context->SelectBlock(index);
+    SetCursorAsync(index, false, 0).Forget();
+    RedrawItems();
+  });
+}
+
+void QuestMapBlockListView::PadRoad() {
+  Layout::Flush();
+  const float view = GetScrollRect()->Viewport()->Width();
+  const float block = _listItem ? _listItem->Width() : 0;
+  // Half the view less half a block: the first block and the last can stand in its middle.
+  _padding.x = std::max(0.0f, view / 2 - block / 2);
+}
+
+void QuestMapBlockListView::SetList(Array<Ref<QuestBlockData>> blocks, float contentPosition) {
+  PadRoad();
+  Base::SetList(std::move(blocks), contentPosition);
+  // The blocks are drawn over the marker, and the figure and her shadow over the blocks.
+  _infoRect->GetGameObject()->SetAsFirstSibling();
+  _mapCharacterShadow->GetGameObject()->SetAsLastSibling();
+  _mapCharacterRect->GetGameObject()->SetAsLastSibling();
+  SetCursorAsync(_context->SelectedIndex, true, 0).Forget();
+}
+
+void QuestMapBlockListView::RedrawItems() { UpdateViews(); }
+
+void QuestMapBlockListView::ScrollTo(int index, float duration) {
+  Base::ScrollTo(index, {.Mode = ScrollSnapMode::Center, .SnapDuration = duration, .DelayTime = 0.01f});
+}
+
+void QuestMapBlockListView::OnScroll(Vector2 value) {
+  Base::OnScroll(value);
+  if (_contentRectTransform && _contentRectTransform->Width() > 0) {
+    _onScrollView.OnNext(BlockUnderCentre(_viewPort->Width(), GetContentPosition(), _padding.x, _itemSize.x,
+                                          _spacing.x));
+  }
+}
+
+void QuestMapBlockListView::LateUpdate() {
+  Base::LateUpdate();
+  // The shadow keeps to the ground under her.
+  const auto shadow = _mapCharacterShadow->GetRectTransform();
+  Vector2 at = shadow->AnchoredPosition();
+  at.x = _mapCharacterRect->AnchoredPosition().x;
+  shadow->SetAnchoredPosition(at);
+}
+
+float QuestMapBlockListView::ItemX(int index) const {
+  return GetListItemPosition(index).x + _itemSize.x / 2;
+}
+
+Task<> QuestMapBlockListView::SetCursorAsync(int index, bool isInitial, float duration) {
+  const float x = ItemX(index);
+  const Vector2 marker{x, InfoButtonY};
+  const Vector3 target{x + CharacterXOffset, DefaultCharacterYaxis, 0};
+  if (isInitial) {
+    _lastIndex = index;
+    _animationCanceller.Cancel();
+    _mapCharacterRect->SetAnchoredPosition({target.x, target.y});
+    _infoRect->SetAnchoredPosition(marker);
+    _infoRect->SetActive(true);
+    co_return;
+  }
+  if (index == _lastIndex) co_return;
+  const int from = std::exchange(_lastIndex, index);
+  Vector2 start = _mapCharacterRect->AnchoredPosition();
+  start.y = DefaultCharacterYaxis;
+  _mapCharacterRect->SetAnchoredPosition(start);
+
+  auto sequence = Tween::Sequence(this).AppendCallback([this] { _mapCharacter->ChangePose(Card::SDPose::Good); });
+  if (IsVisibleCharacter()) {
+    const int jumps = std::abs(from - index);
+    const float seconds = duration > 0 ? duration : WalkSeconds(jumps);
+    sequence = sequence.Append(Tween::LocalJump(_mapCharacterRect, LocalOf(*_mapCharacterRect, target), JumpHeight, jumps, seconds));
+  } else {
+    sequence = sequence.AppendCallback([this, target] {
+      _mapCharacterRect->SetAnchoredPosition({target.x, target.y + DropHeight});
+    });
+    sequence = sequence.Append(
+        Tween::LocalMoveY(_mapCharacterRect, LocalOf(*_mapCharacterRect, target).y, 0.3f).SetEase(Ease::InCubic));
+  }
+  sequence = sequence.AppendCallback([this] { _mapCharacter->ChangePose(Card::SDPose::Normal); });
+  _infoRect->SetActive(false);
+  ++_moving;
+  co_await sequence.CompleteOn(_animationCanceller.Token());
+  --_moving;
+  _infoRect->SetAnchoredPosition(marker);
+  _infoRect->SetActive(true);
+}
+
+bool QuestMapBlockListView::IsVisibleCharacter() const {
+  const float x = _mapCharacterRect->AnchoredPosition().x;
+  const float halfWidth = _mapCharacterRect->Width() / 2;
+  const float scrolled = -GetContentPosition();
+  return x - halfWidth < _viewPort->Width() + scrolled && x + halfWidth > scrolled;
+}
+
+Task<> QuestMapBlockListView::PlayRewardAnimationAsync() {
+  ++_moving;
+  const Vector3 here = _mapCharacterRect->LocalPosition();
+  const auto cheer =
+      Tween::Sequence(this)
+          .AppendCallback([this] { _mapCharacter->ChangePose(Card::SDPose::Good); })
+          .Insert(0, Tween::LocalJump(_mapCharacterRect, here, JumpHeight, 1, 1))
+          .Insert(0, Tween::Fade(_mapCharacterShadow, 0, 0.2f))
+          .Insert(0.8f, Tween::Fade(_mapCharacterShadow, 1, 0.2f))
+          .InsertCallback(0, [this] { _mapCharacter->PlaySpin(); })
+          .InsertCallback(0.5f, [this] { _mapCharacter->PlaySpin(); })
+          .InsertCallback(0.2f, [] { SoundPlayer::Play(OutgameSE::HomeEXPAppear); })
+          .InsertCallback(0.8f, [] { SoundPlayer::Play(OutgameSE::HomeEXPGet); })
+          .SetUnscaled()
+          .CompleteOn(_animationCanceller.Token());
+  const auto chosen = FindView(_context->SelectedIndex);
+  if (chosen) {
+    co_await WhenAll(cheer.ToTask(), chosen->PlayRewardAnimationAsync());
+  } else {
+    co_await cheer;
+  }
+  _mapCharacterShadow->SetAlpha(1);
+  _mapCharacter->PlayIdle();
+  --_moving;
+}
+
+Task<> QuestMapBlockListView::PlayProceedAsync(int index) {
+  SoundPlayer::Play(OutgameSE::Select);
+  co_await SetCursorAsync(index, false, 0.3f);
+  _context->SelectBlock(index);
+  RedrawItems();
 }
 
 void QuestMapCarouselCell::UpdateContent(const Ref<QuestMapData>& data) {
@@ -170,23 +316,23 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
   }
   if (!model->CurrentMap || !model->CurrentStatus) co_await ErrorHandlingFilter::RefuseAnswerAsync("the quest maps");
 
+  // The row takes the model before the map fills it.
+  Task<> rowReady = _view->InitializeAsync(model);
+  co_await WhenAll(std::move(rowReady), LoadMapAsync());
+  // The row has moved the choice already.
+  AddSE(_view->OnSelected(), OutgameSE::Select).Subscribe(this, [this](const Ref<QuestBlockData>& block) {
+    if (block->Status != QuestBlockUnlockStatus::Locked) UpdateMissionPanel();
+  });
+  // The scenery follows the road.
+  _view->OnScrollView().Subscribe(this, [this](float position) {
+    if (_background) _background->SetBlock(position);
+  });
+
   _carousel->SetData(model->MapData());
   AddSE(_carousel->OnSelected(), OutgameSE::Select).Subscribe(this, [this](int index) { return ChangeMapAsync(index); });
-
-  // A favourite card walks the road.
-  const auto candidates = FavoriteCardSaveData::Cached()->GetCandidateCards(false);
-  if (candidates.Any()) {
-    const auto& [card, usesChoice] = Random::Pick(candidates);
-    co_await _mapCharacter->LoadAsync(CardMaster::Get(card->Id)->GetClothCardId(usesChoice));
-  }
   for (const auto& button : {_startButton, _musicSelectButton}) {
     button->OnClick().Subscribe(this, [this] { OnPushDecideButton().Forget(); });
   }
-  // The scenery follows the road.
-  _scroll->OnValueChanged().Subscribe(this, [this](Vector2) {
-    if (_background) _background->SetBlock(ScrollBlockPosition());
-  });
-  co_await LoadMapAsync();
 }
 
 Task<> QuestMapPresenter::ChangeMapAsync(int index) {
@@ -205,48 +351,13 @@ Task<> QuestMapPresenter::LoadMapAsync() {
   const auto scenery = original ? Instantiate(original, _mapTransform) : nullptr;
   _background = scenery ? scenery->GetComponent<QuestMapBackgroundObject>() : nullptr;
   UpdateView();
-  if (_background) _background->SetBlock(ScrollBlockPosition());
-}
-
-float QuestMapPresenter::ScrollBlockPosition() const {
-  if (_blocks.Count() < 2) return 0;
-  const auto& viewport = *_scroll->Viewport();
-  const float first = CentreIn(viewport, *_blocks[0]->GetRectTransform());
-  const float pitch = CentreIn(viewport, *_blocks[1]->GetRectTransform()) - first;
-  return pitch > 0 ? (viewport.GetRect().Center().x - first) / pitch : 0;
-}
-
-float QuestMapPresenter::BlockX(int index) const {
-  Layout::Flush();
-  return _blocks.HasIndex(index) ? _blocks[index]->GetRectTransform()->LocalPosition().x : 0;
-}
-
-float QuestMapPresenter::BlockY(int index) const {
-  return _blocks.HasIndex(index) ? _blocks[index]->GetRectTransform()->LocalPosition().y : 0;
 }
 
 void QuestMapPresenter::UpdateView() {
   const auto& map = *_model->CurrentMap;
   SetTitle("テソラツアーズ", std::string(map.Name));
-  PadRoad();
-  for (const auto& block : _blocks) block->GetGameObject()->Destroy();
-  _blocks.Clear();
-  for (int i = 0; i < _model->BlockData.Count(); ++i) {
-    const auto block = InstantiateBeside(_blockBase);
-    block->SetActive(true);
-    AddSE(block->OnClick(), OutgameSE::Select).Subscribe(this, [this, i]() -> Task<> {
-      if (_model->BlockData[i]->Status == QuestBlockUnlockStatus::Locked) return {};
-      _model->SelectBlock(i);
-      RedrawBlocks();
-      UpdateMissionPanel();
-      return SetCursorAsync(i, false, 0);
-    });
-    _blocks.Add(block);
-  }
-  _mapCharacterRect->GetGameObject()->SetAsLastSibling();
-  RedrawBlocks();
-  SetCursorAsync(_model->SelectedIndex, true, 0).Forget();
-  ScrollTo(_model->SelectedIndex);
+  _view->SetList(_model->BlockData);
+  _view->ScrollTo(_model->SelectedIndex, 0);
   _playableCountText->SetText(
       Format("本日の報酬受け取り回数  {0}/{1}", _model->CurrentStatus->PlayableCount, map.MaxPlayableCount));
   // A map that resets is played on a song of the player's choice.
@@ -256,72 +367,11 @@ void QuestMapPresenter::UpdateView() {
   UpdateMissionPanel();
 }
 
-void QuestMapPresenter::RedrawBlocks() {
-  for (int i = 0; i < _blocks.Count(); ++i) {
-    _blocks[i]->UpdateData(_model->BlockData[i], i == _model->SelectedIndex, i + 1 == _blocks.Count());
-  }
-}
-
-void QuestMapPresenter::ScrollTo(int index) {
-  const float view = _scroll->Viewport()->Width();
-  const float road = _blockRow->Width();
-  const float x = BlockX(index);
-  _scroll->SetHorizontalNormalizedPosition(road > view ? std::clamp((x - view / 2) / (road - view), 0.0f, 1.0f) : 0);
-}
-
-void QuestMapPresenter::PadRoad() {
-  Layout::Flush();
-  const auto row = _blockRow->GetComponent<Row>();
-  Insets padding = row->Padding();
-  padding.Left = padding.Right =
-      std::max(MinimumRoadPadding, _scroll->Viewport()->Width() / 2 - _blockBase->GetRectTransform()->Width() / 2);
-  row->SetPadding(padding);
-}
-
 void QuestMapPresenter::LateUpdate() {
-  if (!_needsPlacing || _moving > 0 || _blocks.IsEmpty()) return;
+  if (!_needsPlacing || _view->IsMoving() || !_model || !_model->CurrentMap) return;
   _needsPlacing = false;
-  PadRoad();
-  ScrollTo(_lastIndex);
-  SetCursorAsync(_lastIndex, true, 0).Forget();
-}
-
-Task<> QuestMapPresenter::SetCursorAsync(int index, bool isInitial, float duration) {
-  const Vector3 target{BlockX(index), BlockY(index) + DefaultCharacterYaxis, 0};
-  if (isInitial) {
-    _lastIndex = index;
-    _mapCharacterRect->SetLocalPosition(target);
-    co_return;
-  }
-  if (index == _lastIndex) co_return;
-  const int jumps = std::abs(_lastIndex - index);
-  _lastIndex = index;
-  ++_moving;
-  _mapCharacter->ChangePose(Card::SDPose::Good);
-  if (IsVisibleCharacter()) {
-    const float seconds = duration > 0 ? duration : WalkSeconds(jumps);
-    co_await Tween::LocalJump(_mapCharacterRect, target, JumpHeight, jumps, seconds);
-  } else {
-    _mapCharacterRect->SetLocalPosition(target + Vector3{0, DropHeight, 0});
-    co_await Tween::LocalMoveY(_mapCharacterRect, target.y, 0.3f).SetEase(Ease::InCubic);
-  }
-  --_moving;
-  _mapCharacter->ChangePose(Card::SDPose::Normal);
-}
-
-bool QuestMapPresenter::IsVisibleCharacter() const {
-  const auto viewport = _scroll->Viewport();
-  const Rect view = viewport->GetRect();
-  const float x = CentreIn(*viewport, *_mapCharacterRect);
-  const float halfWidth = _mapCharacterRect->Width() / 2;
-  return x - halfWidth < view.x + view.width && x + halfWidth > view.x;
-}
-
-Task<> QuestMapPresenter::PlayProceedAsync(int index) {
-  SoundPlayer::Play(OutgameSE::Select);
-  co_await SetCursorAsync(index, false, 0.3f);
-  _model->SelectBlock(index);
-  RedrawBlocks();
+  _view->SetList(_model->BlockData, _view->GetContentPosition());
+  _view->ScrollTo(_model->SelectedIndex, 0);
 }
 
 bool QuestMapPresenter::CanRecovery() const {
@@ -449,19 +499,7 @@ Task<> QuestMapPresenter::OfferExchangeAsync() {
 Task<> QuestMapPresenter::PresentClearAsync(Ref<Inventory> gains) {
   {
     const auto hold = InputBlockController::BlockWhileHeld();
-    ++_moving;
-    _mapCharacter->ChangePose(Card::SDPose::Good);
-    _mapCharacter->PlaySpin();
-    SoundPlayer::Play(OutgameSE::HomeEXPAppear);
-    const auto cheer = Tween::LocalJump(_mapCharacterRect, _mapCharacterRect->LocalPosition(), JumpHeight, 1, 1);
-    if (_blocks.HasIndex(_model->SelectedIndex)) {
-      co_await WhenAll(Task<>(cheer), _blocks[_model->SelectedIndex]->PlayRewardAnimationAsync());
-    } else {
-      co_await cheer;
-    }
-    --_moving;
-    SoundPlayer::Play(OutgameSE::HomeEXPGet);
-    _mapCharacter->PlayIdle();
+    co_await _view->PlayRewardAnimationAsync();
   }
   // The blocks still show the state before the live: a first clear pays its first rewards.
   const auto& current = *_model->CurrentBlock();
@@ -475,10 +513,12 @@ Task<> QuestMapPresenter::PresentClearAsync(Ref<Inventory> gains) {
   UpdateView();
   if (_model->NeedsProceedBlock) {
     const int next = _model->SelectedIndex + 1;
-    co_await PlayProceedAsync(next);
+    _view->ScrollTo(_model->SelectedIndex, 0);
+    co_await _view->PlayProceedAsync(next);
     _model->ResetProceedBlockFlag();
+    _model->SelectBlock(next);
     UpdateMissionPanel();
-    ScrollTo(next);
+    _view->ScrollTo(next, 1.0f);
     co_await Delay(1);
   }
   if (_model->CurrentBlock()->Status == QuestBlockUnlockStatus::Locked) {

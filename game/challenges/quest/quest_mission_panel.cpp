@@ -12,7 +12,7 @@
 
 namespace Game {
 
-REGISTER(QuestMusicView, _jacketImage, _musicName, _difficultyLabel, _level, _lengthText, _assistImage);
+REGISTER(QuestMusicView, _jacketImage, _emptyJacketSprite, _musicName, _difficultyLabel, _level, _lengthText, _assistImage);
 REGISTER(QuestMapMissionPanel, _musicView, _missionText, _infoButton);
 
 void QuestMusicView::SetData(const Ref<QuestBlockMaster>& block) {
@@ -23,11 +23,14 @@ void QuestMusicView::SetData(const Ref<QuestBlockMaster>& block) {
     _musicName->SetText(chart->Music()->GetNameOrHiddenString());
     _level->SetText(chart->LevelText());
     _difficultyLabel->SetData(chart->Difficulty);
+    _jacketImage->SetUvRect(WholeUv);
     BindAsync(chart->Music()->GetJacketPath(), _jacketImage, _loadJacketCanceller.Token()).Forget();
   } else {
     // Any song of the player's, whose jacket the block cannot know.
     _musicName->SetText("選択した楽曲でプレイ可能");
-    BindAsync(MusicMaster::HiddenJacketPath, _jacketImage, _loadJacketCanceller.Token()).Forget();
+    _loadJacketCanceller.Cancel();
+    _jacketImage->SetTexture(_emptyJacketSprite->Texture);
+    _jacketImage->SetUvRect(_emptyJacketSprite->Uv());
   }
   _musicName->Play();
   _lengthText->SetText(block->ChartSection == ChartSectionType::Full ? "Full" : "Short");

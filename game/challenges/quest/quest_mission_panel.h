@@ -19,6 +19,8 @@ class QuestMusicView : public Component {
 
  private:
   Ref<RawImage> _jacketImage;
+  /// What the jacket shows while the song is the player's to choose.
+  Ref<Sprite> _emptyJacketSprite;
   Ref<LoopText> _musicName;
   Ref<DifficultyLabel> _difficultyLabel;
   Ref<Text> _level;

@@ -41,10 +41,10 @@ TEST_F(QuestLiveTest, ABlocksPresetsOverwriteOnlyWhatTheyNameAndTheStoredSetting
 }
 
 TEST(QuestMapWalk, AWalkOfMoreBlocksTakesLongerButNeverHalfASecond) {
-  EXPECT_NEAR(QuestMapPresenter::WalkSeconds(1), 0.167f, 0.001f);
-  EXPECT_NEAR(QuestMapPresenter::WalkSeconds(2), 0.25f, 0.001f);
-  EXPECT_NEAR(QuestMapPresenter::WalkSeconds(3), 0.3f, 0.001f);
-  EXPECT_LT(QuestMapPresenter::WalkSeconds(40), 0.5f);
+  EXPECT_NEAR(QuestMapBlockListView::WalkSeconds(1), 0.167f, 0.001f);
+  EXPECT_NEAR(QuestMapBlockListView::WalkSeconds(2), 0.25f, 0.001f);
+  EXPECT_NEAR(QuestMapBlockListView::WalkSeconds(3), 0.3f, 0.001f);
+  EXPECT_LT(QuestMapBlockListView::WalkSeconds(40), 0.5f);
 }
 
 TEST(QuestMapWalk, TheSceneryShowsAFrameForEachBlockAtThirtyASecondOrMore) {

@@ -1,4 +1,5 @@
 #include "game/challenges/quest/quest_map_model.h"
+#include "engine/serialization/json.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "tests/support/masters.h"
 #include "tests/support/save_data.h"
@@ -117,6 +118,22 @@ TEST_F(QuestMapModelTest, TheSavedCursorsAreReadAsFarAsBothListsGoAndForgottenWi
   EXPECT_FALSE(after->Knows(3));
   EXPECT_EQ(after->BlockIndexOf(1), 3);
   EXPECT_NE(after->LastSelectedQuestMapId, 3);
+
+  // Lists of unequal length, as an older or damaged store may hold: the pairs go as far as the shorter list, and a
+  // list that is missing altogether gives no pairs at all.
+  const auto uneven = New<QuestMapSaveData>();
+  JsonSerializer::Overwrite(uneven, R"({"_mapIds": [1, 2, 3], "_blockIds": [4, 1]})");
+  EXPECT_EQ(uneven->QuestMapIds().Keys(), (Array<int>{1, 2}));
+  EXPECT_EQ(uneven->BlockIndexOf(1), 4);
+  EXPECT_EQ(uneven->BlockIndexOf(2), 1);
+  EXPECT_FALSE(uneven->Knows(3));
+  uneven->SaveQuestMap(2, 0);
+  const auto stored = QuestMapSaveData::Load();
+  EXPECT_EQ(stored->QuestMapIds().Keys(), (Array<int>{1, 2}));
+  EXPECT_EQ(stored->QuestMapIds().Values(), (Array<int>{4, 0}));
+  const auto half = New<QuestMapSaveData>();
+  JsonSerializer::Overwrite(half, R"({"_mapIds": [1, 2]})");
+  EXPECT_TRUE(half->QuestMapIds().IsEmpty());
 }
 
 }  // namespace
