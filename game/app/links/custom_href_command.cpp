@@ -6,8 +6,7 @@
 #include "game/app/extensions/replace_async.h"
 #include "game/app/player_profile.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/ui/popup/simple_popup.h"
-#include "pumice/popup/popup_creator.h"
+#include "game/ui/popup/popup.h"
 #include "shared/services/system_service.h"
 
 namespace Game {
@@ -25,12 +24,9 @@ Task<> OpenExternalAsync(std::string address) {
 
 /// The text, then optionally the title and the close button's caption.
 Task<> ShowMessageAsync(Route::Parameters parameters) {
-  const std::string text = parameters[0];
-  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
-  co_await popup->AddTextAsync(text);
-  if (parameters.HasIndex(1)) popup->SetTitle(parameters[1]);
-  co_await popup->AddCloseButtonAsync(parameters.HasIndex(2) ? parameters[2] : std::string(GameText::Close), false);
-  co_await popup->ShowAsync();
+  const std::string title = parameters.HasIndex(1) ? parameters[1] : std::string();
+  co_await Popup(title).ShowNoticeAsync(parameters[0],
+                                        parameters.HasIndex(2) ? parameters[2] : std::string(GameText::Close));
 }
 
 const Route messageRoute("popup:SimplePopup", &ShowMessageAsync);

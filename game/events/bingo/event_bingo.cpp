@@ -34,6 +34,7 @@
 #include "game/scaffold/character/character_voice_player.h"
 #include "game/ui/navigation/tab.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/widgets/loop_text.h"
@@ -476,11 +477,9 @@ Task<> BingoCardPanel::AnimateAsync(Ref<EventMaster> eventMaster, Ref<BingoModel
   _closeButton->SetInteractable(true);
   co_await _closeButton->OnClick().FirstAsync();
   SoundPlayer::Play(OutgameSE::OK);
-  const auto notice = co_await PopupCreator::CreateAsync<SimplePopup>();
-  notice->SetTitle(GameText::BingoCardSwitchConfirm);
-  co_await notice->AddTextAsync(std::string(GameText::CurrentBingoCardCompleted));
-  co_await notice->AddCloseButtonAsync("OK", /*isPrimary=*/true);
-  co_await ShowPopupAsync(notice);
+  co_await Popup(GameText::BingoCardSwitchConfirm)
+      .MainButtonAlone()
+      .ShowOkPopupAsync(std::string(GameText::CurrentBingoCardCompleted), "OK");
   const auto next = co_await ApiClient::Create<IEventBingoService>().GetBingoCardAsync(eventMaster->Id);
   co_await RefuseUnlessShowable(next, nullptr);
   _data = next;

@@ -29,6 +29,7 @@
 #include "game/scaffold/status_header_billing_module.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
@@ -40,6 +41,20 @@ namespace Game {
 REGISTER(GachaResultPresenter, _infoCarousel, _normalFooter, _auditonFooter, _roulettePanel, _randomBonusPanel,
          _shareButton, _shareCampaignObject, _cashBackItemIcon,
          _cashBackCampaignText);
+
+namespace {
+
+// A row for each bonus item, with what the player holds once it is added.
+Task<> AddBonusStockRowsAsync(Ref<SimplePopup> popup, Ref<GachaDrawMaster> draw) {
+  for (int index = 0; index < draw->BonusStockIds.Count(); ++index) {
+    const auto stock = StockMaster::Get(draw->BonusStockIds[index]);
+    const int amount = draw->BonusStockAmounts[index];
+    const auto row = co_await popup->AddComponentAsync<ConsumeStockElement>();
+    row->Render(stock, -amount, stock->GetStockNumOnConsume() - amount);
+  }
+}
+
+}  // namespace
 
 Array<Ref<GachaResultInfoCarouselCellData>> GachaResultPresenter::GetCarouselData(const Ref<GachaDrawData>& data,
                                                                                   std::function<void()> onNewestShown) {
@@ -244,32 +259,22 @@ Task<> GachaResultPresenter::ShowAuditionNoticeAsync() {
   if (GachaResultFooterBaseView::CanDrawNext(_gachaDrawData->Response->AuditionCards.Count(),
                                              _gachaDrawData->Master->DrawLimit))
     co_return;
-  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
-  popup->SetTitle(GameText::Confirm);
-  co_await popup->AddTextAsync(GameText::AuditionGachaReachMaxDrawLimit);
-  co_await popup->AddCloseButtonAsync();
   // The notice stays while the rest goes on.
-  co_await popup->ShowAsync();
+  co_await Popup().ShowNoticeAsync(GameText::AuditionGachaReachMaxDrawLimit);
 }
 
 Task<> GachaResultPresenter::ShowBonusStocksAsync() {
   const Ref<GachaDrawMaster> draw = _gachaDrawData->Master;
   if (_gachaDrawData->Response->DrawCards.IsEmpty()) co_return;
   if (draw->BonusStockIds.IsEmpty() || draw->BonusStockAmounts.IsEmpty() || draw->StockAmount < 1) co_return;
-  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
-  popup->SetTitle(GameText::GetGachaBonus);
-  const auto text = co_await popup->AddComponentAsync<TextElement>();
   std::string lines;
   for (int index = 0; index < draw->BonusStockIds.Count(); ++index) {
     const auto stock = StockMaster::Get(draw->BonusStockIds[index]);
-    const int amount = draw->BonusStockAmounts[index];
-    lines += GameText::GetStockAmount.Format(stock->Name, amount) + "\n";
-    const auto row = co_await popup->AddComponentAsync<ConsumeStockElement>();
-    row->Render(stock, -amount, stock->GetStockNumOnConsume() - amount);
+    lines += GameText::GetStockAmount.Format(stock->Name, draw->BonusStockAmounts[index]) + "\n";
   }
-  text->GetText()->SetText(lines);
-  co_await popup->AddCloseButtonAsync();
-  co_await ShowPopupAsync(popup);
+  co_await Popup(GameText::GetGachaBonus)
+      .Pieces([draw](Ref<SimplePopup> popup) { return AddBonusStockRowsAsync(popup, draw); })
+      .ShowOkPopupAsync(lines, GameText::Close);
 }
 
 Task<> GachaResultPresenter::ConfirmShareAsync() {

@@ -27,6 +27,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/scaffold/status_header_billing_module.h"
 #include "game/ui/card/premium_card.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/simple_popup.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -191,8 +192,9 @@ Task<> GachaTopPresenter::UpdateBackgroundAsync(Ref<GachaTopModel> model) {
 }
 
 Task<> GachaTopPresenter::ShowCampaignAsync() {
-  const auto popup = co_await _model->SelectedGachaMaster.Value()->CreateCampaignPopupAsync();
-  co_await ShowPopupAsync(popup);
+  co_await Popup(GameText::CampaignInfo)
+      .Image(_model->SelectedGachaMaster.Value()->GetCampaignImagePath())
+      .ShowOkPopupAsync({}, GameText::Close);
 }
 
 Task<> GachaTopPresenter::RunBackgroundUpdatesAsync() {

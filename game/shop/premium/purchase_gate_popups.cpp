@@ -74,18 +74,12 @@ void DateOfBirthSetPopup::CheckFields() {
 }
 
 Task<> DateOfBirthSetPopup::ConfirmAsync() {
-  const auto confirmation = co_await PopupCreator::CreateAsync<SimplePopup>();
-  confirmation->SetTitle(GameText::Confirm);
-  co_await confirmation->AddTextAsync(GameText::DateOfBirthRegisterConfirm.Format(_dateOfBirth.ToString("yyyy年MM月dd日")));
-  co_await confirmation->AddTextAsync(GameText::CannotBeChangedAfterwards);
-  co_await confirmation->AddCancelButtonAsync();
-  const auto decide = co_await confirmation->AddBottomButtonAsync(true);
-  decide->SetText(GameText::Decide);
-  AddSE(decide->OnClick()).Subscribe(this, [this, confirmation] {
-    confirmation->HideAsync().Forget();
-    return RegisterAsync();
-  });
-  co_await confirmation->ShowAsync();
+  const bool isDecided =
+      co_await Popup()
+          .Pieces([](Ref<SimplePopup> popup) { return popup->AddTextAsync(GameText::CannotBeChangedAfterwards); })
+          .ShowOkCancelPopupAsync(GameText::DateOfBirthRegisterConfirm.Format(_dateOfBirth.ToString("yyyy年MM月dd日")),
+                                  GameText::Cancel, GameText::Decide);
+  if (isDecided) co_await RegisterAsync();
 }
 
 Task<> DateOfBirthSetPopup::RegisterAsync() {

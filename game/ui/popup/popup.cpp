@@ -13,31 +13,56 @@
 namespace Game {
 namespace {
 
-Task<int> AnswerAsync(Ref<SimplePopup> popup, std::string title, std::string message, Array<std::string> captions) {
-  popup->SetTitle(title);
-  co_await popup->AddTextAsync(message);
+// Fills the popup as declared and adds its buttons, whose presses it hands back.
+Task<Array<Task<Unit>>> FillAsync(Ref<SimplePopup> popup, Popup declared, std::string message,
+                                  Array<std::string> captions) {
+  popup->SetTitle(declared.Title());
+  if (!message.empty()) co_await popup->AddTextAsync(message);
+  if (!declared.ImagePath().empty()) co_await popup->AddScrollImageAsync(declared.ImagePath());
+  if (declared.AddedPieces()) co_await declared.AddedPieces()(popup);
 
   Array<Task<Unit>> presses;
   for (const auto& caption : captions) {
-    const bool isPrimary = presses.Any();
+    const bool isPrimary = presses.Any() || (declared.IsMainButtonAlone() && captions.Count() == 1);
     const auto button = co_await popup->AddBottomButtonAsync(isPrimary);
     button->SetText(caption);
     presses.Add(AddSE(button->OnClick(), isPrimary ? OutgameSE::OK : OutgameSE::Cancel).FirstAsync());
   }
+  co_return presses;
+}
+
+Task<int> AnswerAsync(Ref<SimplePopup> popup, Popup declared, std::string message, Array<std::string> captions) {
+  const auto presses = co_await FillAsync(popup, std::move(declared), std::move(message), std::move(captions));
   co_await popup->ShowAsync();
   const int pressed = co_await WhenAny(presses);
   co_await popup->HideAsync();
   co_return pressed;
 }
 
+Task<> CloseOnPressAsync(Ref<SimplePopup> popup, Task<Unit> press) {
+  co_await press;
+  co_await popup->HideAsync();
+}
+
+Task<> PutUpAsync(Ref<SimplePopup> popup, Popup declared, std::string message, std::string caption) {
+  const auto presses = co_await FillAsync(popup, std::move(declared), std::move(message), {std::move(caption)});
+  co_await popup->ShowAsync();
+  CloseOnPressAsync(popup, presses.First()).Forget();
+}
+
 // The popup answers for itself: its waits end with it, not with the flow that opened it, so that it still closes on
 // its button when that flow has ended, as when a popup hides itself and then has this one say what comes next.
-Task<int> AskAsync(std::string title, std::string message, Array<std::string> captions) {
+Task<int> AskAsync(Popup declared, std::string message, Array<std::string> captions) {
   if (captions.IsEmpty()) throw ArgumentError("A message needs a button to close it");
   const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
   co_return co_await StartFlowOf(popup, [&] {
-    return AnswerAsync(popup, std::move(title), std::move(message), std::move(captions));
+    return AnswerAsync(popup, std::move(declared), std::move(message), std::move(captions));
   });
+}
+
+Task<> NotifyAsync(Popup declared, std::string message, std::string caption) {
+  const auto popup = co_await PopupCreator::CreateAsync<SimplePopup>();
+  co_await StartFlowOf(popup, [&] { return PutUpAsync(popup, std::move(declared), std::move(message), std::move(caption)); });
 }
 
 Task<bool> IsSecondAsync(Task<int> answer) { co_return co_await answer == 1; }
@@ -46,8 +71,27 @@ Task<bool> IsSecondAsync(Task<int> answer) { co_return co_await answer == 1; }
 
 Popup::Popup() : _title(GameText::Confirm) {}
 
+Popup& Popup::Image(std::string path) {
+  _imagePath = std::move(path);
+  return *this;
+}
+
+Popup& Popup::Pieces(PiecesAdder add) {
+  _addPieces = std::move(add);
+  return *this;
+}
+
+Popup& Popup::MainButtonAlone() {
+  _isMainButtonAlone = true;
+  return *this;
+}
+
 Task<int> Popup::ShowPopupAsync(std::string message, Array<std::string> buttons) const {
-  return AskAsync(_title, std::move(message), std::move(buttons));
+  return AskAsync(*this, std::move(message), std::move(buttons));
+}
+
+Task<> Popup::ShowNoticeAsync(std::string message, std::string button) const {
+  return NotifyAsync(*this, std::move(message), std::move(button));
 }
 
 Task<> Popup::ShowOkPopupAsync(std::string message, std::string button) const {
