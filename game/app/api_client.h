@@ -12,10 +12,6 @@ struct InitializeResponse;
 
 namespace Game {
 
-/// Where calls can go: "host:port", the host a name or an address, an IPv6 one in brackets. An address that an answer
-/// names, such as a room server's, is used only when it is one.
-bool IsServerAddress(std::string_view text);
-
 /// The game's one road to its servers.
 class ApiClient {
  public:

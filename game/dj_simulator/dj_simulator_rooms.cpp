@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
+#include "game/app/network/addresses.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"

@@ -8,6 +8,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/multi.h"
+#include "game/app/network/addresses.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
