@@ -7,7 +7,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/dj_simulator_save_data.h"

@@ -1,6 +1,7 @@
 #include "game/home/home_event_view.h"
 
 #include "engine/ui/scroller.h"
+#include "game/app/extensions/published_files.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -3,7 +3,6 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/story.h"
 #include "game/masters/characters/character_master.h"

@@ -7,7 +7,7 @@
 #include "engine/render/image.h"
 #include "game/app/action_log.h"
 #include "game/app/download/download_module.h"
-#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/native_size_binding.h"
 #include "game/app/links/custom_href_command.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"

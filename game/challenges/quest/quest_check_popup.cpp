@@ -3,7 +3,6 @@
 #include "game/challenges/quest/quest_mission_panel.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "pumice/popup/elements.h"

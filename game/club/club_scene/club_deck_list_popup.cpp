@@ -6,7 +6,6 @@
 #include "engine/text/rich_text.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"

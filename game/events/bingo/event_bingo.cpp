@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/native_size_binding.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"

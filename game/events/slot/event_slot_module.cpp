@@ -1,10 +1,11 @@
 #include "game/events/slot/event_slot_module.h"
 
 #include "engine/render/image.h"
+#include "game/app/extensions/native_size_binding.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/network/error_handling_filter.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/modules/zvn_debug_starter.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/sound/sound_player.h"

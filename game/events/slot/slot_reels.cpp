@@ -4,7 +4,6 @@
 #include "engine/animation/playable_director.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/gacha/animation/block_distortion_post_effect.h"
 #include "game/gacha/animation/gacha_animation_pieces.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/native_size_binding.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player_wallet.h"
 #include "game/gacha/draw/gacha_draw_helper.h"

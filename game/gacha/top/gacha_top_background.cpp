@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/texture.h"
+#include "game/app/extensions/loading_material.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/gacha/top/gacha_top_model.h"
 #include "game/scaffold/character/live2d_character.h"

@@ -1,6 +1,7 @@
 #include "game/home/information/information_list_pop_up.h"
 
 #include "game/app/api_client.h"
+#include "game/app/extensions/published_files.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/links/custom_href_command.h"

@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/fitters.h"
+#include "game/app/extensions/published_files.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/ui/text/text_link_notifier.h"
 

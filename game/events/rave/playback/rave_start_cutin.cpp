@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
-#include "game/app/extensions/texture_extensions.h"
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/rave_state.h"
