@@ -23,19 +23,35 @@ Ref<ChartModel> FindSibling(const Array<Ref<ChartModel>>& charts, const Ref<Char
 
 }  // namespace
 
+namespace {
+
+Array<FilterGroup<Ref<ChartModel>>> FullListGroups(const Array<Ref<ChartModel>>& charts) {
+  using Filters = ChartFilterItemHelper;
+  return {Filters::CategoryFilterItem(),  Filters::UnitFilterItem(charts), Filters::ClearRankFilterItem(),
+          Filters::FavoriteFilterItem(), Filters::OwnedFilterItem(),      Filters::RatingFilterItem()};
+}
+
+SortFilterModelBase::Choices FullListOverwrites(bool isRated) {
+  auto overwrites = SortFilterModelBase::Choices::OfSize(EnumValues<MusicFilterType>().Count());
+  if (!isRated) overwrites[ToInt(MusicFilterType::HighScoreRating)] = {0};
+  return overwrites;
+}
+
+}  // namespace
+
 MusicSelectModel::MusicSelectModel(Ref<MusicSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley,
                                    bool isRated)
-    : _saveData(std::move(saveData)), _isMedley(isMedley) {
-  using Filters = ChartFilterItemHelper;
-  const Array<Filters::Group> groups = {Filters::CategoryFilterItem(),  Filters::UnitFilterItem(charts),
-                                        Filters::ClearRankFilterItem(), Filters::FavoriteFilterItem(),
-                                        Filters::OwnedFilterItem(),     Filters::RatingFilterItem()};
-  auto overwrites = Choices::OfSize(groups.Count());
-  if (!isRated) overwrites[ToInt(MusicFilterType::HighScoreRating)] = {0};
+    : MusicSelectModel(std::move(saveData), charts, isMedley, FullListGroups(charts), FullListOverwrites(isRated),
+                       ToInt(MusicFilterType::ClearRank)) {}
+
+MusicSelectModel::MusicSelectModel(Ref<IChartSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley,
+                                   Array<FilterGroup<Ref<ChartModel>>> groups, const Choices& overwrites,
+                                   int clearRankGroup)
+    : _saveData(std::move(saveData)), _isMedley(isMedley), _clearRankGroup(clearRankGroup) {
   const auto sortItems = SortItem<Ref<ChartModel>>::CreateItems<MusicSortType>(
       [this](MusicSortType type, const Ref<ChartModel>& chart) { return KeyOf(type, *chart); });
 
-  Initialize(std::move(charts), _saveData, sortItems, groups, overwrites);
+  Initialize(std::move(charts), _saveData, sortItems, std::move(groups), overwrites);
   SelectForcedChart();
 }
 
@@ -56,10 +72,10 @@ SortKey MusicSelectModel::KeyOf(MusicSortType type, const ChartModel& chart) con
 }
 
 void MusicSelectModel::SelectForcedChart() {
-  const int forcedId = _saveData->ForceSelectChartId;
+  const int forcedId = _saveData->GetForceSelectChartId();
   const auto forced = AllData().FirstOrDefault([&](const auto& chart) { return chart->Master->Id == forcedId; });
   if (forcedId < 1 || !forced) return;
-  _saveData->SelectedChartId = forcedId;
+  _saveData->SetSelectedChartId(forcedId);
   _saveData->SetDifficulty(forced->Master->Difficulty, _isMedley);
   if (!CurrentFilteredData().Contains(forced)) ResetAll();
 }
@@ -76,17 +92,17 @@ Array<Ref<ChartModel>> MusicSelectModel::CurrentFilteredData() const {
 
 Ref<ChartModel> MusicSelectModel::GetSelectedChartModel() const {
   const auto saved =
-      AllData().FirstOrDefault([&](const auto& chart) { return chart->Master->Id == _saveData->SelectedChartId; });
+      AllData().FirstOrDefault([&](const auto& chart) { return chart->Master->Id == _saveData->GetSelectedChartId(); });
   const auto sibling = FindSibling(AllData(), saved, _saveData->GetDifficulty(_isMedley));
   return sibling ? sibling : saved;
 }
 
 void MusicSelectModel::Select(const Ref<ChartModel>& chart) {
   const auto selection = [this] {
-    return std::tuple(_saveData->SelectedChartId, _saveData->SingleDifficulty, _saveData->MedleyDifficulty);
+    return std::tuple(_saveData->GetSelectedChartId(), _saveData->GetDifficulty(false), _saveData->GetDifficulty(true));
   };
   const auto before = selection();
-  _saveData->SelectedChartId = chart->Master->Id;
+  _saveData->SetSelectedChartId(chart->Master->Id);
   _saveData->SetDifficulty(chart->Master->Difficulty, _isMedley);
   // The screen opens on the chart that was chosen last, and writing it again would hold up its first frame.
   if (selection() != before) _saveData->Save();
@@ -95,7 +111,7 @@ void MusicSelectModel::Select(const Ref<ChartModel>& chart) {
 bool MusicSelectModel::SwitchChartDifficulty(ChartDifficulty difficulty) {
   const auto chart = FindSibling(AllData(), GetSelectedChartModel(), difficulty);
   if (!chart) return false;
-  const int group = ToInt(MusicFilterType::ClearRank);
+  const int group = _clearRankGroup;
   const Array<int> choices = CurrentSetting()->OuterFilterValues()[group].Items();
   if (!choices.Any([&](int choice) { return AllFilterItems()[group][choice].IsMatch(chart); })) return false;
   Select(chart);

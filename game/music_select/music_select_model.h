@@ -33,9 +33,9 @@ class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicS
   bool SwitchChartDifficulty(ChartDifficulty difficulty) override;
 
   MusicSortType SortType() const { return static_cast<MusicSortType>(CurrentSetting()->SortType()); }
-  MusicSelectDisplayMode DisplayMode() const { return _saveData->DisplayMode; }
+  MusicSelectDisplayMode DisplayMode() const { return _saveData->GetDisplayMode(); }
   /// Kept by the next save.
-  void ToggleDisplayMode(int index) { _saveData->DisplayMode = static_cast<MusicSelectDisplayMode>(index); }
+  void ToggleDisplayMode(int index) { _saveData->SetDisplayMode(static_cast<MusicSelectDisplayMode>(index)); }
   void UpdateScoreViewType(ScoreViewType type);
 
   // Either search replaces the other. An empty text ends both, and so does the tag that is being searched for.
@@ -44,13 +44,19 @@ class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicS
   Observable<std::string> SearchKeyword() const { return _searchKeyword; }
   Observable<std::string> SelectedTag() const { return _selectedTag; }
 
+ protected:
+  /// A picker of other filter groups, `clearRankGroup` among them: a difficulty that it would hide is refused.
+  MusicSelectModel(Ref<IChartSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley,
+                   Array<FilterGroup<Ref<ChartModel>>> groups, const Choices& overwrites, int clearRankGroup);
+
  private:
   SortKey KeyOf(MusicSortType type, const ChartModel& chart) const;
   void SelectForcedChart();
   void ApplySearch(std::optional<Array<int>> musicIds, std::string keyword, std::string tag);
 
-  Ref<MusicSelectSaveData> _saveData;
+  Ref<IChartSelectSaveData> _saveData;
   bool _isMedley;
+  int _clearRankGroup;
   ScoreViewType _scoreViewType{};
   /// None without a search.
   std::optional<Array<int>> _filteredMusicIds;

@@ -61,26 +61,32 @@ Array<Ref<ChartModel>> MusicSelectModule::ListCharts(const InitializeParam& para
 }
 
 Task<> MusicSelectModule::InitializeAsync(Ref<MusicSelectWindowBase> detailWindow, InitializeParam param) {
+  const auto saveData = MusicSelectSaveData::Load();
+  const auto model = New<MusicSelectModel>(saveData, ListCharts(param), detailWindow->IsMedley(), param.IsRated);
+  InitializeList(detailWindow, param.Mode, model, saveData, param.IsRated);
+  // The toggle reports its type at once, which fills the list.
+  _scoreToggleButton->Initialize(true, saveData);
+  _scoreToggleButton->OnChange().Subscribe(this, [model](ScoreViewType type) { model->UpdateScoreViewType(type); });
+  return {};
+}
+
+void MusicSelectModule::InitializeList(const Ref<MusicSelectWindowBase>& detailWindow, Mode mode,
+                                       const Ref<MusicSelectModel>& model, const Ref<IMusicSelectSaveData>& saveData,
+                                       bool isRated) {
   _detailWindow = detailWindow;
-  _mode = param.Mode;
+  _mode = mode;
   for (const auto& object : _multiShowObjects) object->SetActive(_mode != Mode::Solo);
   for (const auto& object : _multiHideObjects) object->SetActive(_mode == Mode::Solo);
 
-  const auto saveData = MusicSelectSaveData::Load();
-  const auto model = New<MusicSelectModel>(saveData, ListCharts(param), detailWindow->IsMedley(), param.IsRated);
   _model = model;
   SetUpLayouts(model);
   SetUpSortFilter(model);
   _tagView->Initialize(model->SelectedTag(), saveData);
   SetUpSearch(model);
-  SetUpSelection(param.IsRated);
+  SetUpSelection(isRated);
 
   // The song's key comes from the server: the preview starts as the screen slides in, instead of holding it back.
   PreviewAsync(GetSelectedFilteredModel(), 0).Forget();
-  // The toggle reports its type at once, which fills the list.
-  _scoreToggleButton->Initialize(true, saveData);
-  _scoreToggleButton->OnChange().Subscribe(this, [model](ScoreViewType type) { model->UpdateScoreViewType(type); });
-  return {};
 }
 
 Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> detailWindow, Array<int> musicIds,

@@ -19,8 +19,9 @@ class MusicSelectModel;
 class MusicSelectTagView;
 class MusicSelectToggleButton;
 class MusicSelectWindowBase;
-class MusicSortFilterView;
+class IMusicSelectSaveData;
 class ScoreToggleButton;
+class SortFilterView;
 class SlidingWindow;
 struct MusicShopSaveData;
 
@@ -62,6 +63,13 @@ class MusicSelectModule : public FadeModuleBase {
   /// Selects the song's listed chart, at the selected chart's difficulty when it has one; a song not listed is left.
   void SelectMusic(int musicId);
 
+ protected:
+  /// Lays out the list of a model of the caller's making, with its panels and its selection, and starts the selected
+  /// song's preview. The score toggle is left to the caller.
+  void InitializeList(const Ref<MusicSelectWindowBase>& detailWindow, Mode mode, const Ref<MusicSelectModel>& model,
+                      const Ref<IMusicSelectSaveData>& saveData, bool isRated);
+  Ref<ScoreToggleButton> ScoreToggle() const { return _scoreToggleButton; }
+
  private:
   void SetUpLayouts(const Ref<MusicSelectModel>& model);
   void SetUpSortFilter(const Ref<MusicSelectModel>& model);
@@ -89,7 +97,7 @@ class MusicSelectModule : public FadeModuleBase {
   Array<Ref<Toggle>> _viewToggles;
   Ref<MusicSelectTagView> _tagView;
   Ref<SlidingWindow> _sortFilterWindow;
-  Ref<MusicSortFilterView> _sortFilterView;
+  Ref<SortFilterView> _sortFilterView;
   Ref<MusicSelectToggleButton> _openFilterButton;
   Ref<MusicSearchWindow> _searchWindow;
   Ref<MusicSelectToggleButton> _openSearchButton;

@@ -1,5 +1,6 @@
 #include "game/music_select/single_music_select_presenter.h"
 
+#include "engine/core/log.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/save_data/music_select_save_data.h"
@@ -9,7 +10,8 @@
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
-#include "game/events/rave/music_select/rave_music_hint.h"
+#include "game/app/save_data/event_rave_save_data.h"
+#include "game/events/rave/music_select/recording_music_select.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/chart_master.h"
@@ -20,7 +22,9 @@
 #include "game/music_select/lesson_navigator.h"
 #include "game/music_select/music_select_module.h"
 #include "game/scaffold/back_button_module.h"
+#include "game/scaffold/title_header_module.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/tips/tips_pop_up.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
 
@@ -53,14 +57,33 @@ const Route recordingRoute(Routes::RecordingMusicSelect, [](Ref<EventMaster> eve
 
 }  // namespace
 
-REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton,
-         _raveHintView);
+REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton);
+
+namespace {
+
+constexpr char RecordingTipsName[] = "EventRaveMusicSelect_Info";
+
+/// Whether the screen that opens next is a recording's: the picker is chosen before the screen learns what it is for.
+/// A screen sets it again as it opens, so that going back to it finds its own picker.
+bool& OpensRecording() {
+  static bool opens = false;
+  return opens;
+}
+
+}  // namespace
 
 Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
+  OpensRecording() = param.RecordingEvent != nullptr;
   return SceneManager::LoadSceneAsync<SingleMusicSelectPresenter>(param);
 }
 
+const Type& SingleMusicSelectPresenter::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
+  if (&slot == &_musicSelectModule && OpensRecording()) return TypeOf<RecordingMusicSelectModule>();
+  return Base::ModuleTypeFor(slot, declared);
+}
+
 Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {
+  OpensRecording() = param.RecordingEvent != nullptr;
   if (!param.Purpose) param.Purpose = New<SongSelectPurpose>();
   if (const auto songs = param.Purpose->Songs(); songs.Any()) {
     param.FilteredMusicIds = songs;
@@ -85,18 +108,35 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
     return _musicSelectModule->InitializeAsFilteredAsync(_detailWindow, param.FilteredMusicIds,
                                                          param.FilteredDifficulty);
   }
+  if (param.RecordingEvent) return InitializeRecordingAsync(param.RecordingEvent);
   const bool offersLessons = purpose.OffersLessons();
-  if (param.RecordingEvent) {
-    _raveHintView->SetActive(true);
-    _raveHintView->Initialize(param.RecordingEvent->Id);
-    _raveHintView->OnClickJacket().Subscribe(this, [this](int musicId) { _musicSelectModule->SelectMusic(musicId); });
-  }
   return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = offersLessons, .IsRated = offersLessons});
+}
+
+Task<> SingleMusicSelectPresenter::InitializeRecordingAsync(Ref<EventMaster> event) {
+  const auto picker = _musicSelectModule.As<RecordingMusicSelectModule>();
+  if (!picker) {
+    Log::Warning("The recording's song select opened with the free live's picker.");
+    co_return co_await _musicSelectModule->InitializeAsync(_detailWindow);
+  }
+  const std::string tipsPath = event->GetMultiGroupTipsPath();
+  _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, tipsPath, RecordingTipsName);
+  // The hints come with the panel over the list, which fetches them.
+  co_await picker->InitializeAsync(_detailWindow, {false, MusicSelectModule::Mode::Solo, false, false, event->Id, {}, {}});
 }
 
 Task<> SingleMusicSelectPresenter::FinishOpenAsync() {
   // The hint goes with the scene.
-  if (TutorialManager::IsBeginnerTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseMusicAndDifficulty);
+  if (TutorialManager::IsBeginnerTutorial()) {
+    TutorialNavigator::Show(nullptr, GameText::PleaseChooseMusicAndDifficulty);
+  } else if (const auto& event = _param.RecordingEvent) {
+    // A recording's pages show once, on the first visit.
+    const auto rave = EventRaveSaveData::Load();
+    if (!rave->IsDisplayed(RecordingTipsName)) {
+      TipsPopUp::ShowMultiGroupAsync(GameText::Help, event->GetMultiGroupTipsPath(), RecordingTipsName, true).Forget();
+      rave->SetDisplayed(RecordingTipsName);
+    }
+  }
   return Base::FinishOpenAsync();
 }
 
@@ -108,7 +148,11 @@ bool SingleMusicSelectPresenter::ForcesMovie() const {
 
 Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   _musicSelectModule->StopScroll();
-  MusicSelectSaveData::Load()->ResetAndSaveRecommend();
+  if (_param.RecordingEvent) {
+    RecordingMusicSelectSaveData::Load()->ResetAndSaveRecommend();
+  } else {
+    MusicSelectSaveData::Load()->ResetAndSaveRecommend();
+  }
   if (TutorialManager::IsBeginnerTutorial()) {
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::SelectTutorialMusic, chart->Master->Id).Forget();
   } else if (!chart->Master->Music()->IsLesson()) {

@@ -10,7 +10,6 @@ class ChartModel;
 class LiveStartInfo;
 class MusicDetailWindowView;
 class MusicSelectModule;
-class RaveMusicSelectHintView;
 class SongSelectPurpose;
 
 /// What a solo live's song is chosen for. The default is a free live.
@@ -40,6 +39,9 @@ class SingleMusicSelectPresenter : public StandardSceneBase {
 
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+  /// A recording's own picker, for the screen that is opening.
+  const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;
+  Task<> InitializeRecordingAsync(Ref<EventMaster> event);
 
   bool ForcesMovie() const;
   Task<> DecideAsync(Ref<ChartModel> chart);
@@ -50,8 +52,6 @@ class SingleMusicSelectPresenter : public StandardSceneBase {
   Ref<MusicDetailWindowView> _detailWindow;
   Ref<GameObject> _movieModeButtonCover;
   Ref<Button> _liveSkipButton;
-  /// The rave's song hints, shown only for a recording.
-  Ref<RaveMusicSelectHintView> _raveHintView;
 
   SingleMusicSelectParam _param;
   Task<> _deciding;

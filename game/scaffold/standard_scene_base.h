@@ -53,8 +53,10 @@ class StandardSceneBase : public FadeModuleBase {
   Module<StatusHeaderModuleBase> _statusHeaderModule;
   Module<MenuButtonModule> _menuButtonModule;
 
- private:
+  /// A screen that fills a slot of its own with a kind of its choosing asks this for the rest.
   const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;
+
+ private:
   const Type& ShownStatusHeaderType() const;
 
   std::optional<std::pair<std::string, std::string>> _pendingTitle;

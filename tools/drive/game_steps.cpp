@@ -1,4 +1,5 @@
 #include "game/app/links/custom_href_command.h"
+#include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/modules/tips_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -50,6 +51,10 @@ void MarkTipsAsSeen() {
   for (const char* scene : {"LiveModeSelect", "DeckEdit", "CardTop", "EventGrowthMemberDeckEdit",
                             "EventGrowthActionCardDeckEdit", "EventGrowthMap"}) {
     if (!tips->IsDisplayed(scene)) tips->SetDisplayed(scene);
+  }
+  const auto rave = Game::EventRaveSaveData::Load();
+  for (const char* scene : {"EventRaveMusicSelect_Info", "EventRaveDeckSelect_Info"}) {
+    if (!rave->IsDisplayed(scene)) rave->SetDisplayed(scene);
   }
 }
 

@@ -8,9 +8,13 @@ namespace Game {
 DEFINE_RECORD_AS(MusicSelectSaveData, "MusicSelectSaveData");
 DEFINE_RECORD_AS(MusicTabSaveData, "MusicTabSaveData");
 
+ChartDifficulty PickedDifficulty(ChartDifficulty single, ChartDifficulty medley, bool isMedley) {
+  if (isMedley) return medley;
+  return single == ChartDifficulty::None ? ChartDifficulty::Easy : single;
+}
+
 ChartDifficulty MusicSelectSaveData::GetDifficulty(bool isMedley) const {
-  if (isMedley) return MedleyDifficulty;
-  return SingleDifficulty == ChartDifficulty::None ? ChartDifficulty::Easy : SingleDifficulty;
+  return PickedDifficulty(SingleDifficulty, MedleyDifficulty, isMedley);
 }
 
 void MusicSelectSaveData::SetDifficulty(ChartDifficulty difficulty, bool isMedley) {

@@ -17,12 +17,33 @@ class IMusicSelectSaveData : public ISortFilterSaveData {
   virtual void SetOpenTagWindow(bool isOpen) = 0;
 };
 
-/// The player's choices in the song picker. Each screen loads its own copy, and the last to save decides.
-class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public IMusicSelectSaveData {
+/// What a chart picker keeps of the player's choices: the difficulty listed, the chart selected and the layout.
+class IChartSelectSaveData : public IMusicSelectSaveData {
  public:
-  ChartDifficulty GetDifficulty(bool isMedley) const;
+  virtual ChartDifficulty GetDifficulty(bool isMedley) const = 0;
   /// Ignores `None`, and does not save.
-  void SetDifficulty(ChartDifficulty difficulty, bool isMedley);
+  virtual void SetDifficulty(ChartDifficulty difficulty, bool isMedley) = 0;
+  virtual int GetSelectedChartId() const = 0;
+  virtual void SetSelectedChartId(int chartId) = 0;
+  /// A chart to open on, or 0.
+  virtual int GetForceSelectChartId() const = 0;
+  virtual MusicSelectDisplayMode GetDisplayMode() const = 0;
+  virtual void SetDisplayMode(MusicSelectDisplayMode mode) = 0;
+};
+
+/// The single and medley difficulties of a picker's record; `None` reads as Easy in single mode.
+ChartDifficulty PickedDifficulty(ChartDifficulty single, ChartDifficulty medley, bool isMedley);
+
+/// The player's choices in the song picker. Each screen loads its own copy, and the last to save decides.
+class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public IChartSelectSaveData {
+ public:
+  ChartDifficulty GetDifficulty(bool isMedley) const override;
+  void SetDifficulty(ChartDifficulty difficulty, bool isMedley) override;
+  int GetSelectedChartId() const override { return SelectedChartId; }
+  void SetSelectedChartId(int chartId) override { SelectedChartId = chartId; }
+  int GetForceSelectChartId() const override { return ForceSelectChartId; }
+  MusicSelectDisplayMode GetDisplayMode() const override { return DisplayMode; }
+  void SetDisplayMode(MusicSelectDisplayMode mode) override { DisplayMode = mode; }
   void ResetAndSaveRecommend();
   /// A choice for each song, which starts at the medley difficulty when there are several.
   Array<Ref<DifficultySelectModel>> CreateDifficultySelectModels(const Array<int>& musicIds) const;

@@ -88,6 +88,7 @@ Task<> RaveMusicSelectHintView::SetOpenAsync(bool isOpen) {
     }
     _contentRectTransform->SetSize(GetMaxContentSize(shown));
     _nowShiftMasterId = now->Id;
+    _onLoadShift.OnNext(shift);
   }
   _hintView->SetActive(isOpen);
   _openButton->SetActive(!isOpen);

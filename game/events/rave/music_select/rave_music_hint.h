@@ -2,6 +2,7 @@
 
 #include "game/masters/events/rave_masters.h"
 #include "game/prelude.h"
+#include "shared/services/event_rave_service.h"
 
 namespace Game {
 
@@ -41,6 +42,8 @@ class RaveMusicSelectHintView : public Component {
   /// Opens the panel; the hints are fetched once per shift.
   void Initialize(int eventId);
   Observable<int> OnClickJacket() const { return _onClickJacket; }
+  /// Each shift's hints as they come.
+  Observable<Ref<EventRaveShift>> OnLoadShift() const { return _onLoadShift; }
   Vector2 GetMaxContentSize(int count) const { return {_itemCellSize.x, _itemCellSize.y * count}; }
 
   /// "20:00〜21:30": the shift's hours as its table keeps them.
@@ -59,6 +62,7 @@ class RaveMusicSelectHintView : public Component {
   Ref<RaveMusicHintCell> _nextHintCell;
 
   Subject<int> _onClickJacket;
+  Subject<Ref<EventRaveShift>> _onLoadShift;
   Vector2 _itemCellSize;
   int _eventId = 0;
   int _nowShiftMasterId = 0;
