@@ -5,6 +5,7 @@
 #include "devserver/frame/server.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/serialization/record_definition.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "shared/consts/consts.h"
@@ -89,6 +90,26 @@ constexpr int MostSeats = 100;
 /// The light stick's motions.
 constexpr int MostMotions = 4;
 constexpr double MostStampAllowance = 5;
+
+/// The club's regulars: computer guests past the computer players, accounts made once, as a room first wants them.
+struct DJRoomRegulars : RefCounted {
+  Array<std::int64_t> AccountIds;
+  RECORD(DJRoomRegulars, AccountIds);
+};
+DEFINE_RECORD(DJRoomRegulars);
+
+/// The accounts of as many computer guests as asked, the computer players first.
+Array<std::int64_t> ComputerGuests(Call& call, int count) {
+  Array<std::int64_t> ids = ComputerAccounts(call).Select([](const Account& account) { return account.Id(); });
+  Array<std::int64_t>& regulars = call.Common<DJRoomRegulars>()->AccountIds;
+  while (ids.Count() + regulars.Count() < count) {
+    const Account account = CreateAccount(call);
+    account.User()->Profile->Nickname = "フロアの常連" + std::to_string(regulars.Count() + 1);
+    account.User()->Profile->Comment = "毎晩ここで踊ってます";
+    regulars.Add(account.Id());
+  }
+  return ids.Concat(regulars).Take(count);
+}
 
 void SendToHosts(const DJRoom& room, const Bytes& message) {
   for (const auto& host : room.Hosts()) {
@@ -398,10 +419,10 @@ CONTROL_COMMAND(DJRoomCommand,
     hall.Room->Invited.Set(call.LastSignedIn().Id(), HostRole);
     hall.Room->PhaseEnds = call.Now().AddSeconds(hall.Timings.ChargeGap);
     hall.Room->NextPresetAt = call.Now().AddSeconds(hall.Timings.PresetGap);
-    const int computers = arguments.Count() > 1 ? ParseInt(arguments[1]) : 0;
-    const auto accounts = ComputerAccounts(call);
-    for (int index = 0; index < std::min(computers, static_cast<int>(accounts.Count())); ++index) {
-      const auto member = SeatGuest(call, *hall.Room, accounts[index].Id(), nullptr);
+    const int computers = std::clamp(arguments.Count() > 1 ? ParseInt(arguments[1]) : 0, 0, MostSeats);
+    const auto accounts = ComputerGuests(call, computers);
+    for (int index = 0; index < accounts.Count(); ++index) {
+      const auto member = SeatGuest(call, *hall.Room, accounts[index], nullptr);
       member->NextActionAt = call.Now().AddSeconds(hall.Timings.ComputerGap * (index + 1) * 0.5);
     }
     return Describe(*hall.Room);

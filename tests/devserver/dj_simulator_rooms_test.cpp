@@ -138,6 +138,20 @@ TEST_F(DJRoomsTest, AGuestCheersTheHostAndOnlyTheInvitedEnter) {
   EXPECT_EQ(StatusOf(guest.Hub.SendClubPresetAsync(1, 0)), ToInt(ApiStatusCode::BadRequest));
 }
 
+TEST_F(DJRoomsTest, AsManyComputerGuestsAreSeatedAsAskedUpToTheSeats) {
+  DJMember& host = NewMember();
+  // Past the few computer players, the club's regulars come, each on a seat and an account of its own.
+  EXPECT_NE(Command("dj-room open 40").find("guests 40 "), std::string::npos);
+  host.Join();
+  WaitUntil([&] { return host.Heard->CountOf("join") == 40; }, "forty joins");
+  const auto ids = host.Heard->Log.Select([](const std::string& line) { return line.substr(0, line.rfind(' ')); });
+  EXPECT_EQ(ids.Distinct().Count(), 40);
+  EXPECT_TRUE(host.Heard->Log.Last().ends_with(" 39"));
+  // The same regulars come again, and no more than the room seats.
+  EXPECT_NE(Command("dj-room open 40").find("guests 40 "), std::string::npos);
+  EXPECT_NE(Command("dj-room open 500").find("guests 100 "), std::string::npos);
+}
+
 TEST_F(DJRoomsTest, TheChargeCountsItsStampAndAFloodIsRefused) {
   DJMember& host = NewMember();
   Command("dj-room open");
