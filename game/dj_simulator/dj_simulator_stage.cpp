@@ -168,6 +168,10 @@ void DJSimulatorAudienceManager::Awake() {
   ProcessLoopAsync().Forget();
 }
 
+void DJSimulatorAudienceManager::OnDestroy() {
+  if (_background) _background->KeepLoadedItems(false);
+}
+
 Task<> DJSimulatorAudienceManager::InitializeAsync() {
   const auto term = DJSimulatorHostCharacterMaster::FirstOrDefault(
       [](const Ref<DJSimulatorHostCharacterMaster>& row) { return row->IsValidTerm(); });
@@ -186,7 +190,9 @@ Task<> DJSimulatorAudienceManager::InitializeAsync() {
     }
     _clubs.Add(presets);
   }
-  // Every preset is built once, so that their pictures are at hand; the empty club comes last and stays.
+  // Every preset is built once and what it loads is kept, so that the leading colour's changes load and make nothing;
+  // the empty club comes last and stays.
+  _background->KeepLoadedItems(true);
   Array<Ref<Shared::Club>> all;
   for (const auto& presets : _clubs) all.AddRange(presets.Values());
   for (const auto& club : all.Reversed()) {

@@ -114,6 +114,7 @@ class DJSimulatorAudienceManager : public Component {
 
  private:
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   Task<> ProcessLoopAsync();
   Task<> ProcessAsync(int sequence, Data data);

@@ -117,13 +117,20 @@ Task<> ClubBackgroundModule::AddAsync(int spotId, Ref<ClubItem> item, ItemPredic
   const int request = ++_requests.GetOrAdd(spotId);
 
   Ref<Texture> picture;
-  if (config.DefaultSprite) {
-    picture = co_await item->Master()->GetTextureAsync();
-    if (!picture) co_return;
-  }
   Ref<GameObject> original;
-  if (!picture || item->Master()->SpotPrimaryKey == DjBoothId) {
-    original = co_await LoadObjectAsync(Format("clubitem_{0:D6}", item->Id));
+  if (_keptItems && _keptItems->ContainsKey(item->Id)) {
+    const LoadedItem& kept = _keptItems->At(item->Id);
+    picture = kept.Picture;
+    original = kept.Original;
+  } else {
+    if (config.DefaultSprite) {
+      picture = co_await item->Master()->GetTextureAsync();
+      if (!picture) co_return;
+    }
+    if (!picture || item->Master()->SpotPrimaryKey == DjBoothId) {
+      original = co_await LoadObjectAsync(Format("clubitem_{0:D6}", item->Id));
+    }
+    if (_keptItems && (picture || original)) _keptItems->Set(item->Id, {picture, original});
   }
   if (_requests[spotId] != request) co_return;
 
@@ -131,6 +138,14 @@ Task<> ClubBackgroundModule::AddAsync(int spotId, Ref<ClubItem> item, ItemPredic
   if (picture) config.Renderer->SetSprite(New<Sprite>(picture));
   if (original) Place(spotId, original, item, hasEffect);
   if (picture || original) _setItems.Set(spotId, placement);
+}
+
+void ClubBackgroundModule::KeepLoadedItems(bool keeps) {
+  if (!keeps) {
+    _keptItems.reset();
+  } else if (!_keptItems) {
+    _keptItems.emplace();
+  }
 }
 
 void ClubBackgroundModule::Place(int spotId, const Ref<GameObject>& original, const Ref<ClubItem>& item,

@@ -69,6 +69,9 @@ class ClubBackgroundModule : public ModuleBase {
   Task<> SetAsync(Array<int> clothIds = {}, Ref<Club> club = nullptr, Card::SDPose pose = Card::SDPose::Normal,
                   ItemPredicate hasEffect = {});
   Task<> AddAsync(int spotId, Ref<ClubItem> item, ItemPredicate hasEffect = {});
+  /// For a screen that switches among a few clubs, as a DJ room does with its guests' colours: keeps what each item
+  /// loaded, so that an item shown again loads and makes nothing. Switched off, it lets them go.
+  void KeepLoadedItems(bool keeps);
   void Remove(int spotId);
   void Remove(const ItemPredicate& matches, bool includesDjBooth);
   void ApplyFormation(int index, float duration);
@@ -127,6 +130,12 @@ class ClubBackgroundModule : public ModuleBase {
   Map<int, Placement> _setItems;
   /// Counts the changes asked for, so that a slow load cannot undo a later one.
   Map<int, int> _requests;
+  /// What an item loaded, by item id, while they are kept.
+  struct LoadedItem {
+    Ref<Texture> Picture;
+    Ref<GameObject> Original;
+  };
+  std::optional<Map<int, LoadedItem>> _keptItems;
 
   ItemPredicate _restorePredicate;
   /// The spot whose effect is shown alone, or 0, and the variant that it shows.
