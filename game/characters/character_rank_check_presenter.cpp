@@ -1,6 +1,5 @@
 #include "game/characters/character_rank_check_presenter.h"
 
-#include "game/app/api_client.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/list/card_list_model.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"

@@ -1,6 +1,6 @@
 #include "game/live/live_result_data.h"
 
-#include "game/app/api_client.h"
+#include "engine/serialization/message_pack.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"

@@ -1,7 +1,6 @@
 #include "game/title/title_menu_popup.h"
 
 #include "engine/device/device.h"
-#include "game/app/api_client.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/web_utility.h"
 #include "game/app/network/return_to_title.h"

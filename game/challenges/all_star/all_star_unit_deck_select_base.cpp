@@ -1,7 +1,6 @@
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 
 #include "engine/core/format.h"
-#include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"

@@ -7,7 +7,6 @@
 #include "engine/ui/line_layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"

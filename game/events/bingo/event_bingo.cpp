@@ -11,7 +11,6 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"

@@ -4,7 +4,6 @@
 
 #include "engine/render/image.h"
 #include "engine/text/icon.h"
-#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/player_cards.h"

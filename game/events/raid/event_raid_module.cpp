@@ -1,6 +1,5 @@
 #include "game/events/raid/event_raid_module.h"
 
-#include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/extensions/ui_extensions.h"

@@ -2,9 +2,7 @@
 
 #include "engine/core/format.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/links/route.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player_profile.h"

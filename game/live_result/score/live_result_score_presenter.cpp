@@ -2,7 +2,6 @@
 
 #include "game/live_result/event/live_result_event_presenter.h"
 
-#include "game/app/api_client.h"
 #include "game/app/chart_model.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"

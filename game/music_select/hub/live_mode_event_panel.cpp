@@ -1,6 +1,5 @@
 #include "game/music_select/hub/live_mode_event_panel.h"
 
-#include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/events.h"
