@@ -28,10 +28,6 @@ bool DerivesFrom(const Type& type, std::string_view base) {
   return type.Name() == base || (type.BaseType() && DerivesFrom(*type.BaseType(), base));
 }
 
-bool IsScreen(const Type& type) {
-  return DerivesFrom(type, "ModuleBase") || Gallery::IsPopup(type) || type.FindMark<Pumice::ShownAsScreen>();
-}
-
 bool IsFading(const GameObject& object) {
   return object.GetComponentsInParent<CanvasGroup>().Any([](const auto& group) { return group->Alpha() < 1; });
 }
@@ -55,6 +51,10 @@ Gallery::Gallery(std::filesystem::path folder) : _folder(std::move(folder)) {
     if (!exists(PictureOf(_folder, name))) _wanted[name] = 0;
   }
   _frames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { Watch(); });
+}
+
+bool Gallery::IsScreen(const Type& type) {
+  return DerivesFrom(type, "ModuleBase") || IsPopup(type) || type.FindMark<Pumice::ShownAsScreen>();
 }
 
 bool Gallery::IsPopup(const Type& type) {
@@ -111,7 +111,7 @@ std::set<std::string> Gallery::Showing(bool wantedOnly) const {
     const Type& type = component->GetType();
     if (IsPopup(type)) {
       topPopup = component;
-    } else if ((!wantedOnly || _wanted.contains(type.Name())) && IsScreen(type) &&
+    } else if ((!wantedOnly || _wanted.contains(type.Name())) && Gallery::IsScreen(type) &&
                !IsFading(*component->GetGameObject()) && !IsUnder(shown, *component->GetGameObject())) {
       scenes.insert(type.Name());
       others.Add(component);
@@ -146,6 +146,21 @@ void Gallery::Watch() {
     }
   }
   std::erase_if(_wanted, [this](const auto& entry) { return entry.second == 0 && _touched.contains(entry.first); });
+}
+
+ReachLog::ReachLog(std::filesystem::path file) : _file(std::move(file)) {
+  _frames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { Look(); });
+}
+
+void ReachLog::Look() {
+  if (Time::FrameCount() % FramesBetweenLooks != 0) return;
+  std::string added;
+  for (const auto& component : Scene::FindComponents<Component>()) {
+    const Type& type = component->GetType();
+    if (Gallery::IsScreen(type) && _written.insert(type.Name()).second) added += type.Name() + "\n";
+  }
+  // One write for each look, appended, so that the launches of many journeys at once share the file.
+  if (!added.empty()) std::ofstream(_file, std::ios::app) << added << std::flush;
 }
 
 }  // namespace Tools

@@ -26,6 +26,8 @@ class Gallery {
   static std::set<std::string> ScreenClasses();
   /// Whether the class is a popup's content, which lies over the scene and over the popups before it.
   static bool IsPopup(const Engine::Type& type);
+  /// Whether the class is a scene, a module of one, a popup's content or shown as a screen.
+  static bool IsScreen(const Engine::Type& type);
   bool WantsWhatShows() const { return !Showing().empty(); }
   /// Whether a wanted screen is showing that has yet to settle.
   bool IsSettling() const;
@@ -48,6 +50,21 @@ class Gallery {
   std::set<std::string> _taken;
   /// Every class in full view, pictured or not, and for how many looks in a row.
   std::map<std::string, int> _onShow;
+  Engine::Subscription _frames;
+};
+
+/// While it exists, adds to a file the class of each scene and popup that is loaded, once each, as it first comes: the
+/// journeys run with `VELK_REACHED=FILE` in their environment list together what they reach. A launch that is killed
+/// has written what it met before.
+class ReachLog {
+ public:
+  explicit ReachLog(std::filesystem::path file);
+
+ private:
+  void Look();
+
+  std::filesystem::path _file;
+  std::set<std::string> _written;
   Engine::Subscription _frames;
 };
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -248,6 +249,8 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
       settle();
       gallery->Retake();
     };
+    std::optional<ReachLog> reached;
+    if (const char* file = std::getenv("VELK_REACHED")) reached.emplace(file);
     if (!options.GalleryFolder.empty()) {
       gallery.emplace(options.GalleryFolder);
       driver.LingerBeforeTaps(linger);
