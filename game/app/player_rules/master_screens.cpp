@@ -1,6 +1,7 @@
 // The members of master rows that show or play something.
 
 #include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/events.h"
@@ -112,6 +113,24 @@ Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMas
                                    RaidResourceType type) {
   const auto row = rows.FirstOrDefault([&](const auto& candidate) { return candidate->ResourceType == type; });
   return row ? BindAsync(row->GetTextureAsync(), image) : Task<>::Completed();
+}
+
+Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event, Array<std::pair<Ref<RawImage>, RaidResourceType>> captions) {
+  const auto rows = EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == event->Id; });
+  if (rows.IsEmpty()) co_return;
+  co_await WhenAll(captions.Select([&](const auto& caption) {
+    return OverwriteResourceImageAsync(rows, caption.first, caption.second);
+  }));
+  for (const auto& [image, type] : captions) {
+    if (image->IsDestroyed()) continue;
+    const bool isShown = image->GetTexture() != nullptr;
+    const auto node = image->GetGameObject()->Parent();
+    node->SetActive(isShown);
+    if (!isShown) continue;
+    for (const auto& sibling : node->Parent()->Children()) {
+      if (sibling != node && sibling->GetComponent<Text>()) sibling->SetActive(false);
+    }
+  }
 }
 
 }  // namespace Game

@@ -39,16 +39,6 @@ const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](co
 
 }  // namespace
 
-Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event,
-                                  Array<std::pair<Ref<RawImage>, RaidResourceType>> captions) {
-  const auto rows = EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == event->Id; });
-  if (rows.IsEmpty()) co_return;
-  co_await WhenAll(captions.Select([&](const auto& caption) {
-    return OverwriteResourceImageAsync(rows, caption.first, caption.second);
-  }));
-  for (const auto& [image, type] : captions) SetActiveFromParent(image, image->GetTexture() != nullptr);
-}
-
 Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master,
                                         Ref<EventCommonButtonsView> buttons) {
   _playSpecialButton->SetActive(false);

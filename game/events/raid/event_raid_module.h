@@ -39,8 +39,4 @@ class EventRaidModule : public EventModuleBase {
   Ref<RawImage> _eventRaidLocalPointTextImage;
 };
 
-/// Replaces the raid buttons' words with the event's own caption art of each kind that it has, and waits for them all.
-Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event,
-                                  Array<std::pair<Ref<RawImage>, RaidResourceType>> captions);
-
 }  // namespace Game

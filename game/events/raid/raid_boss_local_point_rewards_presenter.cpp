@@ -3,7 +3,6 @@
 #include "game/app/api_client.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
-#include "game/events/raid/event_raid_module.h"
 #include "game/events/raid/raid_boss_select_presenter.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_bonus_masters.h"

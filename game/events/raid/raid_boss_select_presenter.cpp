@@ -1,7 +1,9 @@
 #include "game/events/raid/raid_boss_select_presenter.h"
 
 #include "engine/core/format.h"
+#include "engine/render/texture.h"
 #include "engine/serialization/record_definition.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -24,9 +26,10 @@ namespace Game {
 
 DEFINE_RECORD_AS(RaidBossSelectSaveData, "RaidBossSelectSaveData");
 
-REGISTER(RaidBossSelectCell, _roomTypeHeader, _bossNumber, _hpPercentageBeforePoint, _gauge, _dimmerOverlay,
-         _backgroundImage, _dropBonusView, _cursor, _showRankingButton);
-REGISTER(RaidBossSelectListView);
+REGISTER(RaidBossSelectCell, _dropBonuses, _dropBonusView, _dropBonusMultiplier, _dropStockImage, _roomTypeHeader,
+         _bossNumber, _hpPercentageBeforePoint, _gauge, _dimmerOverlay, _imageEffect, _backgroundImage,
+         _showRankingButton);
+REGISTER(RaidBossSelectListView, _cellCursor);
 REGISTER(RaidBossSelectPresenter, _raidBossSelectListView, _deckPowerView, _deckPowerBossBonus, _joinButton,
          _createRoomButton, _findRoomButton, _totalDefeatCount, _noBoss);
 
@@ -58,28 +61,92 @@ void RaidBossSelectCell::UpdateData(const Ref<RaidBossInfo>& info) {
   SetActive(true);
   const auto& context = Context();
   const auto boss = info->Master();
-  const bool finished = !context->IsBossSelect && info->IsPastRaid();
+  const bool isFinished = !context->IsBossSelect && info->IsPastRaid();
   _roomTypeHeader->GetGameObject()->Parent()->SetActive(context->IsBossSelect);
   _roomTypeHeader->SetText(context->IsMulti ? "Multi" : "Solo");
   _bossNumber->SetText(GameText::RaidBossNoWithFormat.Format(info->Number));
   const auto current = static_cast<float>(info->CurrentHp());
   _hpPercentageBeforePoint->SetText(boss ? boss->GetHpPercentageString(current) : "0");
-  if (boss) _gauge->Initialize(info);
-  _gauge->SetFillAmount(boss ? boss->GetHpRate(current) : 0);
 
-  _cursor->SetActive(info->BossId == context->SelectedBossId);
+  if (context->ArtSize) BannerArea()->SetSize(*context->ArtSize);
+  _isNativeSize = false;
+  _backgroundImage->SetActive(false);
+  _dropStockImage->SetActive(false);
   // A recycled banner never keeps another boss's bonus.
-  const auto dropBonus = _dropBonusView->GetGameObject()->Parent();
-  dropBonus->SetActive(false);
-  if (context->TodayAttackCounts && boss) {
-    const int attacks = context->TodayAttackCounts->GetValueOrDefault(info->BossId);
-    if (attacks <= 1 && boss->DailyRewardMultipliers.HasIndex(attacks)) {
-      dropBonus->SetActive(true);
-      _dropBonusView->SetText(Format("{0}回目 ドロップ×{1}", attacks + 1, boss->DailyRewardMultipliers[attacks]));
-    }
+  _dropBonusView->GetGameObject()->Parent()->SetActive(false);
+  if (!boss) {
+    _isNativeSize = true;
+    _gauge->SetFillAmount(0);
+    return;
   }
-  _dimmerOverlay->SetActive(finished);
-  if (boss) BindAsync(boss->GetRoomBannerTextureAsync(), _backgroundImage, _loadIconCanceller.Token()).Forget();
+  SetUpGaugeAsync(info, _updateGaugeCanceller.Token()).Forget();
+  if (context->TodayAttackCounts) ShowDropBonus(*boss);
+  LoadBannerAsync(boss, isFinished, _loadIconCanceller.Token()).Forget();
+}
+
+void RaidBossSelectCell::ShowDropBonus(const RaidBossMaster& boss) {
+  const int attacks = Context()->TodayAttackCounts->GetValueOrDefault(Info->BossId);
+  if (attacks > 1 || !boss.DailyRewardMultipliers.HasIndex(attacks) || !_dropBonuses.HasIndex(attacks)) return;
+  _dropBonusView->GetGameObject()->Parent()->SetActive(true);
+  _dropBonusView->SetSprite(_dropBonuses[attacks]);
+  _dropBonusMultiplier->SetText(Format("×{0}", boss.DailyRewardMultipliers[attacks]));
+  const auto rows = EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == boss.EventId; });
+  if (rows.IsEmpty()) return;
+  const auto type = attacks == 0 ? RaidResourceType::FirstTimeDrop : RaidResourceType::SecondTimeDrop;
+  [](Ref<Image> view, Array<Ref<EventRaidResourceOverwriteMaster>> rows, RaidResourceType type) -> Task<> {
+    co_await OverwriteResourceImageAsync(rows, view, type);
+    if (!view->IsDestroyed()) view->SetNativeSize();
+  }(_dropBonusView, rows, type).Forget();
+}
+
+Task<> RaidBossSelectCell::LoadBannerAsync(Ref<RaidBossMaster> boss, bool isFinished, CancellationToken token) {
+  const auto loaded = co_await BindAsync(boss->GetRoomBannerTextureAsync(), _backgroundImage, token).Settled();
+  if (token.IsCancellationRequested() || IsDestroyed()) co_return;
+  if (loaded.Failure() || !_backgroundImage->GetTexture()) {
+    _isNativeSize = true;
+    co_return;
+  }
+  _backgroundImage->SetActive(true);
+  _dimmerOverlay->SetActive(isFinished);
+  _imageEffect->SetEnabled(isFinished);
+  _backgroundImage->SetNativeSize();
+  _isNativeSize = true;
+  FitBanner();
+  // A tall banner carries the stock that its fights drop over its foot.
+  const Vector2 size = _backgroundImage->GetRectTransform()->Size();
+  if (size.x / size.y >= 1) co_return;
+  const auto stock = co_await BindAsync(boss->GetRoomBannerDropStockTextureAsync(), _dropStockImage, token).Settled();
+  if (stock.Failure() || token.IsCancellationRequested() || IsDestroyed() || !_dropStockImage->GetTexture()) co_return;
+  _dropStockImage->SetActive(true);
+  _dropStockImage->SetNativeSize();
+}
+
+Vector2 RaidBossSelectCell::BannerSize() const {
+  const auto texture = _backgroundImage->GetTexture();
+  if (_isNativeSize && texture) return texture->Size();
+  return BannerArea()->Size();
+}
+
+Ref<RectTransform> RaidBossSelectCell::BannerArea() const {
+  return _backgroundImage->GetGameObject()->Parent()->GetRectTransform();
+}
+
+void RaidBossSelectCell::FitBanner() {
+  const auto texture = _backgroundImage->GetTexture();
+  if (!texture) return;
+  const Vector2 own = texture->Size();
+  const Vector2 room = BannerArea()->Size();
+  const float scale = std::min({1.0f, room.x / own.x, room.y / own.y});
+  _backgroundImage->GetRectTransform()->SetSize(own * scale);
+}
+
+Task<> RaidBossSelectCell::SetUpGaugeAsync(Ref<RaidBossInfo> info, CancellationToken token) {
+  _gauge->SetFillAmount(0);
+  while (!_isNativeSize && !token.IsCancellationRequested()) co_await NextFrame();
+  if (token.IsCancellationRequested() || IsDestroyed()) co_return;
+  const auto boss = info->Master();
+  _gauge->Initialize(info);
+  _gauge->SetFillAmount(boss->GetHpRate(static_cast<float>(info->CurrentHp())));
 }
 
 Observable<> RaidBossSelectCell::OnShowRanking() const { return _showRankingButton->OnClick(); }
@@ -91,9 +158,62 @@ void RaidBossSelectListView::InitializeView(const Ref<RaidBossSelectCell>& view)
   });
 }
 
+void RaidBossSelectListView::SetList(Array<Ref<RaidBossInfo>> bosses, float contentPosition) {
+  if (_cellCursor) _cellCursor->SetActive(false);
+  Base::SetList(std::move(bosses), contentPosition);
+  UpdateCellSizeAsync(_measureCanceller.Token()).Forget();
+}
+
+// Every banner shown takes its art's size; then the first of them gives the row its cells' size, and a row that fits
+// stands in the middle.
+Task<> RaidBossSelectListView::UpdateCellSizeAsync(CancellationToken token) {
+  if (!_chrome) _layoutPadding = _padding;
+  const auto shown = [this] { return Views().Where([](const auto& view) { return view->IsActiveSelf(); }); };
+  if (shown().IsEmpty()) co_return;
+  while (!token.IsCancellationRequested() && shown().Any([](const auto& view) { return !view->IsNativeSize(); })) {
+    co_await NextFrame();
+  }
+  if (token.IsCancellationRequested() || IsDestroyed()) co_return;
+  // What a cell holds besides its art is the same at any size, so a laid-out cell tells it once for all.
+  const auto first = shown().First();
+  if (!_chrome) _chrome = first->GetRectTransform()->Size() - first->BannerArea()->Size();
+
+  const Vector2 art = first->BannerSize();
+  const Vector2 item = art + *_chrome;
+  _context->ArtSize = art;
+  _listItem->SetSize(item);
+  const auto place = PlaceRow(_viewPort->Size().x, item.x, _spacing.x, DataList().Count(), _layoutPadding.x);
+  _padding.x = place.LeftPadding;
+  GetScrollRect()->SetHorizontal(place.Scrolls);
+  if (_cellCursor) _cellCursor->SetSize(item);
+  Base::SetList(DataList(), GetContentPosition());
+  PlaceCursor();
+}
+
+RaidBossSelectListView::RowPlace RaidBossSelectListView::PlaceRow(float viewportWidth, float itemWidth, float spacing,
+                                                                  int count, float layoutPadding) {
+  const float row = (itemWidth + spacing) * static_cast<float>(count) - spacing;
+  const float free = viewportWidth - 2 * layoutPadding - row;
+  if (free > 0) return {layoutPadding + free * 0.5f, false};
+  return {layoutPadding, true};
+}
+
 void RaidBossSelectListView::Select(const Ref<RaidBossInfo>& boss) {
-  _context->SelectedBossId = boss ? boss->BossId : 0;
-  UpdateViews();
+  if (!_cellCursor || Views().Count() < 2) return;
+  _selectBoss = boss;
+  PlaceCursor();
+}
+
+void RaidBossSelectListView::PlaceCursor() {
+  if (!_cellCursor) return;
+  const int index = _selectBoss ? DataList().IndexOf(_selectBoss) : -1;
+  _cellCursor->SetActive(index >= 0 && DataList().Count() >= 2);
+  if (index < 0) return;
+  _cellCursor->SetAnchors({0, 1}, {0, 1});
+  _cellCursor->SetPivot({0, 1});
+  _cellCursor->SetSize(_itemSize);
+  _cellCursor->SetAnchoredPosition(GetListItemPosition(index));
+  _cellCursor->GetGameObject()->SetAsLastSibling();
 }
 
 Task<> RaidBossSelectPresenter::InitializeAsync(Ref<EventMaster> master, bool isMulti) {

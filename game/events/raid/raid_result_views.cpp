@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/format.h"
+#include "engine/render/particle_system.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
@@ -20,18 +21,22 @@
 namespace Game {
 
 REGISTER(RaidResultViewBase, _hpGauge, _bossNameImage, _bossImage, _bossNoText, _hpRateText, _hpText, _damageText,
-         _damageTextBack);
+         _damageTextBack, _particle);
 REGISTER(RaidResultNormalView, _totalDefeatCount);
 REGISTER(RaidResultSpecialView, _raidSpecialGauge, _currentPointText, _canChallengeNoticeObject, _pointText,
-         _specialRaidGaugePointText, _specialRaidAvailableText);
-REGISTER(RaidResultLocalPointView, _localPointGauge, _currentPointText, _pointText, _rewardNameText,
-         _remainingPointsNextRewardText, _receivedObject, _rewardIcon);
+         _pointTextBack, _pointParticle, _gaugeMainImage, _specialGaugeImage, _specialRaidGaugePointText,
+         _specialRaidAvailableText);
+REGISTER(RaidResultLocalPointView, _localPointGauge, _currentPointText, _pointText, _pointTextBack, _rewardNameText,
+         _pointParticle, _remainingPointsNextRewardText, _receivedObject, _rewardIcon);
 
 namespace {
 
 /// How long a gain counts.
 constexpr float CountSeconds = 1.0f;
 const Color Magenta{1, 0, 1, 1};
+
+/// How far above its target a gain rises.
+constexpr float RiseAbove = 50;
 
 void ShakeNotice(const Ref<Object>& target) { Tween::ShakeScale(target, 0.3f, 0.3f); }
 
@@ -69,8 +74,10 @@ void RaidResultViewBase::SetData(std::int64_t hp) {
 
 Task<> RaidResultViewBase::AnimateAsync() {
   if (_bossMaster->IsIncreaseHpMode()) {
-    co_await _skip.Step(CountGainAsync(_damageTextBack, _raidData->Damage, _startHp, _endHp,
-                                       [this](std::int64_t hp) { SetData(hp); }));
+    co_await PopGainAsync({_damageText, _damageTextBack, _particle}, _bossImage, _raidData->Damage, _startHp, _endHp,
+                          [this](std::int64_t hp) { SetData(hp); });
+    ShakeNotice(_bossImage);
+    SoundPlayer::Play(OutgameSE::RaidResultPoint);
   } else {
     co_await _skip.Step(DamageAsync());
   }
@@ -97,17 +104,59 @@ Task<> RaidResultViewBase::DamageAsync() {
   co_await Tween::ShakePosition(_bossImage, 50, 0.3f, {.Vibrato = 100});
 }
 
-Task<> RaidResultViewBase::CountGainAsync(Ref<Text> number, std::int64_t gain, std::int64_t from, std::int64_t to,
-                                          std::function<void(std::int64_t)> apply) {
-  number->SetText(std::to_string(gain));
-  Tween::Fade(number, 1, 0).Complete();
-  const auto sound = SoundPlayer::Play(OutgameSE::ValueChange);
-  Tween::Scale(number, 1.2f, 0.2f).SetLoops(5, LoopType::Yoyo);
-  Tween::Count(number, gain, 0, CountSeconds, [number](std::int64_t shown) { number->SetText(std::to_string(shown)); });
+// Runs on after a skip, and stops at its next wait then.
+Task<> RaidResultViewBase::RiseAsync(Ref<Text> number, Ref<Text> glow, float height, std::int64_t gain,
+                                     std::int64_t from, std::int64_t to, std::function<void(std::int64_t)> apply) {
+  const auto rise = [height](const Ref<Text>& text) {
+    Vector3 place = text->GetTransform()->Position();
+    place.y = height;
+    Tween::Move(text, place, CountSeconds);
+  };
+  Tween::Scale(glow, 1.8f, 0.1f).SetEase(Ease::InCubic).SetLoops(10);
+  Tween::Fade(glow, 0, 0.1f).SetEase(Ease::InCubic).SetLoops(10);
+  Tween::Scale(number, 1.2f, 0.2f).SetEase(Ease::InOutCubic).SetLoops(5, LoopType::Yoyo);
+  Tween::Tint(number, Magenta, CountSeconds);
+  rise(number);
+  rise(glow);
+  Tween::Count(number, gain, 0, CountSeconds, [number, glow](std::int64_t shown) {
+    number->SetText(std::to_string(shown));
+    glow->SetText(std::to_string(shown));
+  });
   co_await Tween::Count(this, from, to, CountSeconds, apply);
+  if (!_skip.IsPressed()) co_await Tween::Fade(number, 0, 0.1f);
+}
+
+Task<> RaidResultViewBase::PopGainAsync(GainTexts texts, Ref<Component> target, std::int64_t gain, std::int64_t from,
+                                        std::int64_t to, std::function<void(std::int64_t)> apply) {
+  const Ref<Text> number = texts.Number;
+  const Ref<Text> glow = texts.Glow;
+  const Vector3 numberPlace = number->GetTransform()->LocalPosition();
+  const Vector3 glowPlace = glow->GetTransform()->LocalPosition();
+  const Color numberColor = number->GetColor();
+  number->SetText(std::to_string(gain));
+  glow->SetText(std::to_string(gain));
+  Tween::Fade(number, 1, 0).Complete();
+  Tween::Fade(glow, 1, 0).Complete();
+  texts.Particle->SetActive(true);
+  texts.Particle->Play();
+  const auto sound = SoundPlayer::Play(OutgameSE::ValueChange);
+
+  co_await _skip.Step(RiseAsync(number, glow, target->GetTransform()->Position().y + RiseAbove, gain, from, to, apply));
+
+  // Skipped or not, the pop ends here: the total at its end, and the number back in its place.
+  for (const auto& text : {number, glow}) Tween::KillAll(text);
+  Tween::KillAll(this);
+  texts.Particle->Stop();
   sound.Stop();
-  SoundPlayer::Play(OutgameSE::RaidResultPoint);
   apply(to);
+  number->GetTransform()->SetLocalPosition(numberPlace);
+  glow->GetTransform()->SetLocalPosition(glowPlace);
+  number->GetTransform()->SetLocalScale(Vector3{1, 1, 1});
+  glow->GetTransform()->SetLocalScale(Vector3{1, 1, 1});
+  Tween::Fade(glow, 0, 0).Complete();
+  number->SetColor(numberColor);
+  number->SetText(Format("+{0}", gain));
+  Tween::Fade(number, 1, 0.2f);
 }
 
 Task<> RaidResultNormalView::InitializeAsync(Ref<EventMaster> master, Ref<EventRaidData> record,
@@ -124,6 +173,7 @@ Task<> RaidResultSpecialView::InitializeAsync(Ref<EventMaster> master, Ref<Event
   _stock = StockMaster::GetOrDefault(master->StockId);
   _beforeStockNum = result->PrevStocks.GetValueOrDefault(master->StockId);
   _afterStockNum = Player::Wallet().GetStockNum(master->StockId);
+  if (_bossMaster->IsSpecial()) _gaugeMainImage->SetSprite(_specialGaugeImage);
   const auto special = RaidSpecialBossMaster::FirstOrDefault([&](const auto& row) { return row->EventId == master->Id; });
   _isOpenSpecialRaid = special && special->IsOpenSpecialRaid();
   Step(_beforeStockNum);
@@ -151,12 +201,11 @@ Task<> RaidResultSpecialView::AnimateAsync() {
   const int gain = _afterStockNum - _beforeStockNum;
   if (gain < 1) co_return;
   co_await _skip.Step(Delay(0.5f));
-  co_await _skip.Step(CountGainAsync(_pointText, gain, _beforeStockNum, _afterStockNum,
-                                     [this](std::int64_t shown) { Step(static_cast<int>(shown)); }));
-  Tween::KillAll(_pointText);
+  co_await PopGainAsync({_pointText, _pointTextBack, _pointParticle}, _raidSpecialGauge, gain, _beforeStockNum,
+                        _afterStockNum, [this](std::int64_t shown) { Step(static_cast<int>(shown)); });
+  ShakeNotice(_raidSpecialGauge);
+  SoundPlayer::Play(OutgameSE::RaidResultPoint);
   Step(_afterStockNum);
-  _pointText->SetText(Format("+{0}", gain));
-  Tween::ShakeScale(_raidSpecialGauge, 0.3f, 0.3f);
 }
 
 Task<> RaidResultLocalPointView::InitializeAsync(Ref<EventMaster> master, Ref<EventRaidData> record,
@@ -198,10 +247,8 @@ void RaidResultLocalPointView::Step(int value, int maximum) {
 
 Task<> RaidResultLocalPointView::RunGaugeAsync(int from, int to, int maximum) {
   const int gain = _afterLocalPointValue - _beforeLocalPointValue;
-  co_await _skip.Step(CountGainAsync(_pointText, gain, from, to,
-                                     [this, maximum](std::int64_t shown) { Step(static_cast<int>(shown), maximum); }));
-  Tween::KillAll(_pointText);
-  _pointText->SetText(Format("+{0}", gain));
+  co_await PopGainAsync({_pointText, _pointTextBack, _pointParticle}, _localPointGauge, gain, from, to,
+                        [this, maximum](std::int64_t shown) { Step(static_cast<int>(shown), maximum); });
   Step(to, maximum);
 }
 
@@ -213,6 +260,7 @@ Task<> RaidResultLocalPointView::AnimateAsync() {
   const int reached = std::min(_afterLocalPointValue, _nextRewardLocalPoint);
   co_await RunGaugeAsync(_beforeLocalPointValue, reached, _nextRewardLocalPoint);
   const auto& rewards = _raidData->LocalPointInfo->Rewards;
+  SoundPlayer::Play(OutgameSE::RaidResultPoint);
   if (rewards.Any()) {
     co_await RewardListPopup::ShowAsync(GameText::RaidLocalPointGetReward.Format(std::string(GameText::RaidLocalPointName)),
                                         GameText::RewardReceived, rewards);

@@ -30,9 +30,18 @@ class RaidResultViewBase : public Component {
   static Array<Ref<RaidBossHpBonusMaster>> CrossedBonuses(const RaidBossInfo& boss, std::int64_t damage);
 
  protected:
-  /// The pop of a gain: the number pulses and counts down to 0 while `apply` counts the total from `from` to `to`.
-  Task<> CountGainAsync(Ref<Text> number, std::int64_t gain, std::int64_t from, std::int64_t to,
-                        std::function<void(std::int64_t)> apply);
+  /// A gained amount, its glow copy and the sparkle while it counts.
+  struct GainTexts {
+    Ref<Text> Number;
+    Ref<Text> Glow;
+    Ref<ParticleSystem> Particle;
+  };
+
+  /// The pop of a gain: the number and its glow pulse and rise to above `target` while the gain counts down to 0 and
+  /// `apply` counts the total from `from` to `to`; then the number fades and comes back to its place. A skip ends it
+  /// at once, the total at `to`.
+  Task<> PopGainAsync(GainTexts texts, Ref<Component> target, std::int64_t gain, std::int64_t from, std::int64_t to,
+                      std::function<void(std::int64_t)> apply);
 
   Ref<GaugeMilestone> _hpGauge;
   Ref<RawImage> _bossNameImage;
@@ -42,6 +51,7 @@ class RaidResultViewBase : public Component {
   Ref<Text> _hpText;
   Ref<Text> _damageText;
   Ref<Text> _damageTextBack;
+  Ref<ParticleSystem> _particle;
 
   Ref<RaidBossInfo> _bossInfo;
   Ref<EventMaster> _master;
@@ -54,6 +64,8 @@ class RaidResultViewBase : public Component {
 
  private:
   Task<> DamageAsync();
+  Task<> RiseAsync(Ref<Text> number, Ref<Text> glow, float height, std::int64_t gain, std::int64_t from,
+                   std::int64_t to, std::function<void(std::int64_t)> apply);
 };
 
 /// The plain result: the boss and how many the player has helped to fell.
@@ -83,6 +95,11 @@ class RaidResultSpecialView : public RaidResultViewBase {
   Ref<Text> _currentPointText;
   Ref<GameObject> _canChallengeNoticeObject;
   Ref<Text> _pointText;
+  Ref<Text> _pointTextBack;
+  Ref<ParticleSystem> _pointParticle;
+  /// The gauge's picture, which a special boss's own replaces.
+  Ref<Image> _gaugeMainImage;
+  Ref<Sprite> _specialGaugeImage;
   Ref<Text> _specialRaidGaugePointText;
   Ref<Text> _specialRaidAvailableText;
 
@@ -109,7 +126,9 @@ class RaidResultLocalPointView : public RaidResultViewBase {
   Ref<GaugeMilestone> _localPointGauge;
   Ref<Text> _currentPointText;
   Ref<Text> _pointText;
+  Ref<Text> _pointTextBack;
   Ref<Text> _rewardNameText;
+  Ref<ParticleSystem> _pointParticle;
   Ref<Text> _remainingPointsNextRewardText;
   Ref<GameObject> _receivedObject;
   Ref<RewardIcon> _rewardIcon;

@@ -108,4 +108,8 @@ struct EventRaidResourceOverwriteMaster : MasterBase<int, EventRaidResourceOverw
 Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMaster>>& rows, Ref<PictureGraphic> image,
                                    RaidResourceType type);
 
+/// Replaces the raid buttons' words with the event's own caption art of each kind that it has, and waits for them all.
+/// A caption lies in a node of its own beside the words that it stands for, which hide while it shows.
+Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event, Array<std::pair<Ref<RawImage>, RaidResourceType>> captions);
+
 }  // namespace Game

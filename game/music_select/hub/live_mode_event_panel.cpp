@@ -54,13 +54,8 @@ Task<> LiveModeEventPanel::ConnectTopButtonAsync(Ref<EventMaster> event) {
 
 Task<> LiveModeEventPanel::OfferLivesAsync(Ref<EventMaster> event) {
   if (event->Type == EventType::Raid) {
-    const auto rows =
-        EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == event->Id; });
-    co_await OverwriteResourceImageAsync(rows, _eventRaidSoloTextImage, RaidResourceType::SoloRaidButton);
-    co_await OverwriteResourceImageAsync(rows, _eventRaidMultiTextImage, RaidResourceType::MultiRaidButton);
-    for (const auto& image : {_eventRaidSoloTextImage, _eventRaidMultiTextImage}) {
-      SetActiveFromParent(image, image->GetTexture() != nullptr);
-    }
+    co_await OverwriteRaidCaptionsAsync(event, {{_eventRaidSoloTextImage, RaidResourceType::SoloRaidButton},
+                                                {_eventRaidMultiTextImage, RaidResourceType::MultiRaidButton}});
   }
   if (event->Type == EventType::Medley) co_await _eventMedleyButtons->RenderAsync(event);
   if (event->Type == EventType::Rave) co_await _eventRaveButtons->RenderAsync(event);

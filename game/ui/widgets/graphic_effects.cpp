@@ -28,12 +28,20 @@ const Shader Triangle("UI/Triangle", R"(
 )",
                       "_Radius=0.75; _Thickness=0.01");
 
+const Shader Grayscale("UI/Grayscale", R"(
+  vec4 Shade() {
+    vec4 color = Standard();
+    return vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+  }
+)");
+
 }  // namespace
 
 REGISTER(DistortableImage, TopLeftPosition, BottomLeftPosition, TopRightPosition, BottomRightPosition);
 REGISTER(ShiftHSBImage, _hsb);
 REGISTER(ImageTriangle, _radius, _thickness);
 REGISTER(UIGradient, _leftColor, _rightColor);
+REGISTER(GrayscaleEffect);
 
 void DistortableImage::FillMesh(Mesh& mesh) {
   Base::FillMesh(mesh);
@@ -72,6 +80,11 @@ Ref<Material> ImageTriangle::ModifyMaterial(const Ref<Material>& material) {
   own->SetFloat("_Radius", _radius);
   own->SetFloat("_Thickness", _thickness);
   return own;
+}
+
+Ref<Material> GrayscaleEffect::ModifyMaterial(const Ref<Material>& material) {
+  static const auto greys = Material::Parse(Grayscale.Name());
+  return material ? material : greys;
 }
 
 void UIGradient::SetColor(Color left, Color right) {

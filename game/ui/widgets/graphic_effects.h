@@ -47,6 +47,15 @@ class ImageTriangle : public GraphicEffect {
   float _thickness = 0.01f;
 };
 
+/// Draws any graphic in greys while it is enabled. One with a material of its own, such as the one for loading, keeps
+/// that.
+class GrayscaleEffect : public GraphicEffect {
+  COMPONENT(GrayscaleEffect, GraphicEffect);
+
+ public:
+  Ref<Material> ModifyMaterial(const Ref<Material>& material) override;
+};
+
 /// Tints any graphic from one colour on the left to another on the right.
 class UIGradient : public GraphicEffect {
   COMPONENT(UIGradient, GraphicEffect);

@@ -1,5 +1,6 @@
 #include "game/events/raid/live_result_event_raid_module.h"
 #include "game/events/raid/raid_boss_local_point_list_presenter.h"
+#include "game/events/raid/raid_boss_select_presenter.h"
 #include "game/events/raid/raid_local_points.h"
 #include "game/events/raid/raid_result_views.h"
 #include "game/events/raid/raid_special_caution_popup.h"
@@ -103,6 +104,29 @@ TEST_F(RaidLocalPoints, TheArrowsStepOverIdsThatAreNoHeroineOfTheEvent) {
   EXPECT_EQ(NeighbourBossId(ids, 4, -1), 2);
   EXPECT_EQ(NeighbourBossId(ids, 4, +1), 4);
   EXPECT_EQ(NeighbourBossId(ids, 1, -1), 1);
+}
+
+// The banner row stands in the middle of its viewport while its cells fit, and scrolls from the padding otherwise.
+TEST(RaidBossBanners, AShortRowIsCentredAndALongOneScrolls) {
+  struct Case {
+    float Viewport, Item;
+    int Count;
+    float Padding, Left;
+    bool Scrolls;
+  };
+  const Case cases[] = {
+      {1800, 600, 2, 0, 288, false},   // 1224 of 1800: 576 to share
+      {1800, 600, 3, 0, 0, true},      // 1848 of 1800
+      {1848, 600, 3, 0, 0, true},      // exactly full: nothing to centre, and it scrolls
+      {1800, 600, 1, 20, 600, false},  // the layout's padding stays on either side
+      {1800, 560, 2, 0, 328, false},   // narrower art, narrower cells
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Viewport << " " << each.Item << " x" << each.Count);
+    const auto place = RaidBossSelectListView::PlaceRow(each.Viewport, each.Item, 24, each.Count, each.Padding);
+    EXPECT_FLOAT_EQ(place.LeftPadding, each.Left);
+    EXPECT_EQ(place.Scrolls, each.Scrolls);
+  }
 }
 
 class RaidSpecial : public MasterTest {};
