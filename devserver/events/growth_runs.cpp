@@ -703,6 +703,14 @@ CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest [redraws] (puts 
   return Format("{0} {1}", index, ToString(board->CheckFlag));
 }
 
+CONTROL_COMMAND(GrowthLock, "growth-lock EVENT_ID (locks again the last signed-in player's unlocked members that are "
+                             "not in the member deck; test control only)") {
+  Require(arguments.Count() == 1);
+  const auto run = RunOf(call.LastSignedIn(), ParseInt(arguments[0]));
+  run->UnlockedCardIds = run->UnlockedCardIds.Where([&](int id) { return run->MemberIds.Contains(id); });
+  return ToString(run->UnlockedCardIds.Count());
+}
+
 CONTROL_COMMAND(GrowthTrain, "growth-train EVENT_ID AMOUNT (adds that much to each parameter of each member of the last "
                               "signed-in player's run)") {
   Require(arguments.Count() == 2);
