@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -93,10 +94,19 @@ const StepDefinition tree("tree [TARGET]", "prints the active objects with their
 const StepDefinition look("look", "prints the visible texts and controls",
                           [](Driver&, const Step&) { std::cout << ScreenView().Summary(); });
 
-const StepDefinition screen("screen WIDTH HEIGHT", "resizes the window, which starts at 1280 720",
+const StepDefinition screen("screen WIDTH|back [HEIGHT]",
+                            "resizes the window, which starts at 1280 720 or the shape of --screen; back returns it to "
+                            "the shape before the last resize",
                             [](Driver& driver, const Step& step) {
-                              Screen::SetNativeSize(
-                                  {static_cast<int>(step.Number(0)), static_cast<int>(step.Number(1))});
+                              static std::optional<decltype(Screen::NativeSize())> former;
+                              if (step.Text(0) == "back") {
+                                if (!former) throw StepFailure("the window has not been resized");
+                                Screen::SetNativeSize(*std::exchange(former, std::nullopt));
+                              } else {
+                                former = Screen::NativeSize();
+                                Screen::SetNativeSize(
+                                    {static_cast<int>(step.Number(0)), static_cast<int>(step.Number(1))});
+                              }
                               driver.RunFrame();
                             });
 
