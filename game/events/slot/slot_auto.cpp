@@ -71,7 +71,12 @@ Task<> SlotAutoResultPopup::ShowAsync(Ref<SlotAutoSaveData> data) {
 
 Task<> ShowResultAndResetAsync(Ref<SlotAutoSaveData> data, int currentEventId) {
   if (data->RewardIds.Any() && data->EventId == currentEventId) {
-    co_await ShowPopupAsync<SlotAutoResultPopup>(data);
+    const auto popup = co_await PopupCreator::CreateAsync<SlotAutoResultPopup>();
+    co_await popup->ShowAsync(data);
+    // On screen, the totals have been shown: a game closed before the popup has gone does not show them again.
+    data->ResetRun();
+    co_await popup->WaitHideAsync();
+    co_return;
   }
   data->ResetRun();
 }
