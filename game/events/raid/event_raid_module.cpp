@@ -40,7 +40,7 @@ const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](co
 }  // namespace
 
 Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master,
-                                        Ref<EventCommonButtonsView> buttons) {
+                                        Ref<EventCommonButtonsView> buttonContainer) {
   _playSpecialButton->SetActive(false);
   _localPointTopButton->SetActive(false);
   // One context for every opening from here, so that the history comes back where it was left.
@@ -48,7 +48,7 @@ Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster
   TermFilter(AddSE(_participatedBossListButton->OnClick()), master).Subscribe(this, [master, historyContext] {
     SceneManager::LoadSceneAsync<RaidParticipatedBossListPresenter>(master, historyContext).Forget();
   });
-  buttons->AddButton(_participatedBossListButton);
+  buttonContainer->AddButton(_participatedBossListButton);
   PointAggregateTermFilter(AddSE(_playSoloButton->OnClick()), master).Subscribe(this, [master] {
     Routes::RaidBosses.OpenAsync(master, false).Forget();
   });

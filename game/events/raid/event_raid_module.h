@@ -16,7 +16,7 @@ class EventRaidModule : public EventModuleBase {
 
  public:
   using EventModuleBase::InitializeAsync;
-  Task<> InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master, Ref<EventCommonButtonsView> buttons);
+  Task<> InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master, Ref<EventCommonButtonsView> buttonContainer);
 
  private:
   Ref<Button> _participatedBossListButton;
