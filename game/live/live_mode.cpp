@@ -141,6 +141,8 @@ const Type* LiveMode::BackScene(const LiveStartInfo& info) const { return info.B
 
 Task<const Type*> LiveMode::WayBackAsync(Ref<LiveStartInfo> info) const { co_return BackScene(*info); }
 
+bool LiveMode::LeavesItsOwnWay(const LiveStartInfo&) const { return false; }
+
 Ref<LiveResult> LiveMode::ChartResult(const LiveStartInfo& info, Array<Ref<Card>> cards, Ref<ClearInfo> record,
                                       Ref<Inventory> inventory) {
   const auto result = New<LiveResult>();

@@ -228,6 +228,9 @@ class LiveMode : public RefCounted {
   virtual const Type* BackScene(const LiveStartInfo& info) const;
   /// The back scene as it stands once the results are left, which may have closed meanwhile; tells the player so.
   virtual Task<const Type*> WayBackAsync(Ref<LiveStartInfo> info) const;
+  /// Sets off from the results or the pause popup's exit by a way of the mode's own instead of the back scene, and
+  /// tells whether it did; by default there is none.
+  virtual bool LeavesItsOwnWay(const LiveStartInfo& info) const;
   virtual std::string BackButtonText(const LiveStartInfo& info) const;
 
  protected:

@@ -4,7 +4,6 @@
 #include "engine/scene/type.h"
 #include "game/app/chart_model.h"
 #include "game/app/links/routes/club.h"
-#include "game/app/links/routes/live.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_wallet.h"
@@ -23,7 +22,6 @@
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
-#include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/dj_booth_service.h"
 
@@ -119,13 +117,6 @@ Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& re
   IsSharedSetList = isSharedSetList;
   IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   return this;
-}
-
-bool LiveStartInfo::GoToOthersDjBoothOndemand() const {
-  if (!IsDirectOtherMedley) return false;
-  SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
-  Routes::Club.OpenAsync(DJBoothData->UserIdx, IsSharedSetList).Forget();
-  return true;
 }
 
 Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, bool isRave) {

@@ -109,8 +109,6 @@ class LiveStartInfo : public LiveStartRequest {
   static Ref<LiveStartInfo> CreateMock(bool isMedley, bool isRave);
 
   Ref<LiveStartInfo> SetDJBoothData(const Ref<UserClubResponse>& response, std::string title, bool isSharedSetList);
-  /// Sets off for the owner's club if the live was started from there, and tells whether it did.
-  bool GoToOthersDjBoothOndemand() const;
 
  private:
   Ref<EventMaster> BonusEvent() const;

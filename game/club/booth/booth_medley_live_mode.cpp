@@ -1,8 +1,10 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/club.h"
+#include "game/app/links/routes/live.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/medley_live_mode.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/objects/user_profile.h"
 #include "shared/services/friend_service.h"
 
@@ -23,6 +25,14 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
   /// A set of one song ends as a song does.
   ResultRules Results(const LiveStartInfo& info) const override {
     return info.IsMedley() ? MedleyLiveMode::Results(info) : SoloLiveMode::Results(info);
+  }
+
+  /// A visit to another's booth goes back to that club, in place of the way that led to it.
+  bool LeavesItsOwnWay(const LiveStartInfo& info) const override {
+    if (!info.IsDirectOtherMedley) return false;
+    SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
+    Routes::Club.OpenAsync(info.DJBoothData->UserIdx, info.IsSharedSetList).Forget();
+    return true;
   }
 
   Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override {

@@ -133,7 +133,7 @@ Task<> NormalPauseManager::LeaveAsync() {
   if (TutorialManager::IsBeginnerTutorial())
     co_return co_await BackToOrHomeAsync(Routes::SingleMusicSelect.SceneType());
 
-  if (!_startInfo->GoToOthersDjBoothOndemand()) {
+  if (!_startInfo->Mode().LeavesItsOwnWay(*_startInfo)) {
     const Type* backScene = _startInfo->Mode().BackScene(*_startInfo);
     const auto term = _startInfo->BackSceneAvailableTerm;
     if (backScene && (!term || term->IsOpeningTerm())) {

@@ -105,7 +105,7 @@ Task<> LiveResultCommonModule::GoHomeAsync(Ref<LiveResultData> data) {
 Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Ref<LiveStartInfo> info = data->LiveStartInfo;
   const Type* scene = co_await info->Mode().WayBackAsync(info);
-  if (info->GoToOthersDjBoothOndemand()) co_return;
+  if (info->Mode().LeavesItsOwnWay(*info)) co_return;
   if (co_await Routes::Home.BackToOrOpenAsync([scene](const Type& entry) { return &entry == scene; })) co_return;
   // These two are opened afresh when the way back has been lost.
   if (Is(scene, Routes::Club)) co_await Routes::Club.OpenAsync(0, false);
