@@ -19,9 +19,9 @@ Observable<> RaidEventSpecificBossView::OnClick() const { return _button->OnClic
 Task<> RaidEventSpecificBossView::RenderAsync(Ref<RaidBossMaster> boss) {
   _label->SetText(boss->IsSpecial() ? GameText::RaidSpecialBoss : GameText::RaidBoss);
   _raidBonusView->SetBonusInfo(boss);
-  const auto token = _loadCanceller.Token();
-  co_await WhenAll(BindAsync(boss->GetResultTextureAsync(), _bossImage, token),
-                   BindAsync(boss->GetNameTextureAsync(), _bossNameImage, token));
+  // A later boss's pictures replace these even if these come last.
+  co_await WhenAll(BindAsync(boss->GetResultTextureAsync(), _bossImage),
+                   BindAsync(boss->GetNameTextureAsync(), _bossNameImage));
 }
 
 Array<Ref<RaidBossMaster>> RaidEventSpecificSelectView::ChoosableBosses(int eventId) {

@@ -3,7 +3,6 @@
 #include "game/cards/deck/event_specific_select_view.h"
 #include "game/masters/fwd.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -14,7 +13,7 @@ class RaidEventSpecificBossView : public Component {
   COMPONENT(RaidEventSpecificBossView, Component);
 
  public:
-  /// Ends when both pictures are there; a later render cancels the loads of this one.
+  /// Ends when both pictures are there; a later render's pictures take their place whichever comes first.
   Task<> RenderAsync(Ref<RaidBossMaster> boss);
   Observable<> OnClick() const;
 
@@ -24,7 +23,6 @@ class RaidEventSpecificBossView : public Component {
   Ref<RawImage> _bossNameImage;
   Ref<Button> _button;
   Ref<RaidBonusView> _raidBonusView;
-  AutoCancellationTokenSource _loadCanceller;
 };
 
 /// The raid boss that a deck's power is reckoned for during a raid event, and the way to choose another.
