@@ -48,10 +48,9 @@ void ExchangePopupBase::RenderRequiredStocks(int n) {
   }
 }
 
-Task<bool> ExchangePopupBase::AskAsync(std::string primaryCaption, std::function<void()> decide) {
+Task<bool> ExchangePopupBase::AskAsync(std::string primaryCaption) {
   const auto cancel = co_await AddCancelButtonAsync();
   const auto primary = co_await AddCloseButtonAsync(std::move(primaryCaption), true);
-  primary->OnClick().Subscribe(this, std::move(decide));
   const auto answer = WhenAny(cancel->OnClick().FirstAsync(), primary->OnClick().FirstAsync());
   co_await Base::ShowAsync();
   const bool isDecided = co_await answer == 1;
@@ -70,15 +69,10 @@ Task<std::optional<int>> ExchangeCountSelectPopup::ShowAsync(Ref<ExchangeItemMas
   _spinner->SetValue(1);
   Wire();
 
-  const auto decision = OnDecide().FirstAsync();
-  const bool isDecided = co_await AskAsync(polling ? GameText::Vote : GameText::Exchange,
-                                           [this] { _decideSubject.OnNext(_spinner->IntValue()); });
-  if (!isDecided) {
-    co_await WaitHideAsync();
-    co_return std::nullopt;
-  }
-  const int count = co_await decision;
+  const bool isDecided = co_await AskAsync(polling ? GameText::Vote : GameText::Exchange);
+  const int count = _spinner->IntValue();
   co_await WaitHideAsync();
+  if (!isDecided) co_return std::nullopt;
   co_return count;
 }
 
@@ -113,9 +107,7 @@ Task<bool> ExchangeCountConfirmPopup::ShowAsync(Ref<ExchangeItemMaster> master, 
   _exchangeNum->SetText(Format("{0} <size=54>{1}</size>",
                                polling ? GameText::VoteNumber.ToString() : GameText::ExchangeNumber.ToString(),
                                exchangeCount));
-  const auto decision = OnDecide().FirstAsync();
-  const bool isDecided = co_await AskAsync("OK", [this] { _decideSubject.OnNext(); });
-  if (isDecided) co_await decision;
+  const bool isDecided = co_await AskAsync("OK");
   co_await WaitHideAsync();
   co_return isDecided;
 }
@@ -130,15 +122,10 @@ Task<std::optional<std::string>> ExchangeWithCommentPopup::ShowAsync(Ref<Exchang
   _commentMaxLengthText->SetText(commentMaxLengthText);
   _inputField->SetCommonMaxLengthType(maxCommentLength);
   _inputField->SetText(defaultComment);
-  const auto decision = OnDecide().FirstAsync();
-  const bool isDecided =
-      co_await AskAsync(GameText::Confirm, [this] { _decideSubject.OnNext(_inputField->GetText()); });
-  if (!isDecided) {
-    co_await WaitHideAsync();
-    co_return std::nullopt;
-  }
-  const std::string comment = co_await decision;
+  const bool isDecided = co_await AskAsync(GameText::Confirm);
+  const std::string comment = _inputField->GetText();
   co_await WaitHideAsync();
+  if (!isDecided) co_return std::nullopt;
   co_return comment;
 }
 
@@ -148,15 +135,10 @@ Task<std::optional<std::string>> ExchangeWithCommentConfirmPopup::ShowAsync(Ref<
   RenderItem(master, 1);
   _message->SetText(GameText::ConfirmExchangeWithComment);
   _comment->SetText(comment);
-  const auto decision = OnDecide().FirstAsync();
-  const bool isDecided = co_await AskAsync(GameText::Exchange, [this, comment] { _decideSubject.OnNext(comment); });
-  if (!isDecided) {
-    co_await WaitHideAsync();
-    co_return std::nullopt;
-  }
-  const std::string decided = co_await decision;
+  const bool isDecided = co_await AskAsync(GameText::Exchange);
   co_await WaitHideAsync();
-  co_return decided;
+  if (!isDecided) co_return std::nullopt;
+  co_return comment;
 }
 
 }  // namespace Game

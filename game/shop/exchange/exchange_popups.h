@@ -41,9 +41,9 @@ class ExchangePopupBase : public ZVNPopupContentBase {
  protected:
   void RenderItem(const Ref<ExchangeItemMaster>& master, int n);
   void RenderRequiredStocks(int n);
-  /// Adds キャンセル and the primary button, which runs `decide` as it is pressed, shows the popup, and ends with whether
-  /// the primary one was pressed.
-  Task<bool> AskAsync(std::string primaryCaption, std::function<void()> decide);
+  /// Adds キャンセル and the primary button, shows the popup, and ends, as either is pressed, with whether the primary one
+  /// was. The popup then closes.
+  Task<bool> AskAsync(std::string primaryCaption);
 
   Ref<ExchangeItemSubView> _subView;
   Ref<Text> _message;
@@ -58,7 +58,6 @@ class ExchangeCountSelectPopup : public ExchangePopupBase {
 
  public:
   Task<std::optional<int>> ShowAsync(Ref<ExchangeItemMaster> master, int maxExchangableCount);
-  Observable<int> OnDecide() const { return _decideSubject; }
 
  private:
   void Wire();
@@ -68,7 +67,6 @@ class ExchangeCountSelectPopup : public ExchangePopupBase {
   Ref<InputField> _inputField;
   Ref<HoldButton> _addButton;
   Ref<HoldButton> _subButton;
-  Subject<int> _decideSubject;
 };
 
 class ExchangeCountConfirmPopup : public ExchangePopupBase {
@@ -76,11 +74,9 @@ class ExchangeCountConfirmPopup : public ExchangePopupBase {
 
  public:
   Task<bool> ShowAsync(Ref<ExchangeItemMaster> master, int exchangeCount);
-  Observable<> OnDecide() const { return _decideSubject; }
 
  private:
   Ref<Text> _exchangeNum;
-  Subject<> _decideSubject;
 };
 
 /// The congratulation that a birthday flower carries. The server judges its length and words.
@@ -91,12 +87,10 @@ class ExchangeWithCommentPopup : public ExchangePopupBase {
   Task<std::optional<std::string>> ShowAsync(Ref<ExchangeItemMaster> master, std::string message,
                                              CommonValueType maxCommentLength, std::string commentMaxLengthText,
                                              std::string defaultComment);
-  Observable<std::string> OnDecide() const { return _decideSubject; }
 
  private:
   Ref<InputField> _inputField;
   Ref<Text> _commentMaxLengthText;
-  Subject<std::string> _decideSubject;
 };
 
 class ExchangeWithCommentConfirmPopup : public ExchangePopupBase {
@@ -104,11 +98,9 @@ class ExchangeWithCommentConfirmPopup : public ExchangePopupBase {
 
  public:
   Task<std::optional<std::string>> ShowAsync(Ref<ExchangeItemMaster> master, std::string comment);
-  Observable<std::string> OnDecide() const { return _decideSubject; }
 
  private:
   Ref<Text> _comment;
-  Subject<std::string> _decideSubject;
 };
 
 }  // namespace Game
