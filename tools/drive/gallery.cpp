@@ -152,12 +152,19 @@ ReachLog::ReachLog(std::filesystem::path file) : _file(std::move(file)) {
   _frames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { Look(); });
 }
 
+bool ReachLog::IsShortcut(std::string_view step) {
+  return step == "open" || step == "open-every-scene" || step == "alone" || step == "alone-every" || step == "show" ||
+         step == "boot";
+}
+
 void ReachLog::Look() {
   if (Time::FrameCount() % FramesBetweenLooks != 0) return;
   std::string added;
   for (const auto& component : Scene::FindComponents<Component>()) {
     const Type& type = component->GetType();
-    if (Gallery::IsScreen(type) && _written.insert(type.Name()).second) added += type.Name() + "\n";
+    if (!Gallery::IsScreen(type)) continue;
+    const std::string line = type.Name() + (_tookShortcut ? " shortcut" : "");
+    if (_written.insert(line).second) added += line + "\n";
   }
   // One write for each look, appended, so that the launches of many journeys at once share the file.
   if (!added.empty()) std::ofstream(_file, std::ios::app) << added << std::flush;

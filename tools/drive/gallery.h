@@ -55,15 +55,22 @@ class Gallery {
 
 /// While it exists, adds to a file the class of each scene and popup that is loaded, once each, as it first comes: the
 /// journeys run with `VELK_REACHED=FILE` in their environment list together what they reach. A launch that is killed
-/// has written what it met before.
+/// has written what it met before. What comes once a step has opened something by its name rather than by touch is
+/// written with " shortcut" after it.
 class ReachLog {
  public:
   explicit ReachLog(std::filesystem::path file);
+
+  /// Whether a step opens a screen by its name, as a link, a starter or the stage does.
+  static bool IsShortcut(std::string_view step);
+  /// From now on, for the rest of this launch.
+  void TookShortcut() { _tookShortcut = true; }
 
  private:
   void Look();
 
   std::filesystem::path _file;
+  bool _tookShortcut = false;
   std::set<std::string> _written;
   Engine::Subscription _frames;
 };

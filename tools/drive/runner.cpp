@@ -271,6 +271,7 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
           killAt = ChooseKill(script, index);
           continue;
         }
+        if (reached && ReachLog::IsShortcut(line.Command.Name())) reached->TookShortcut();
         if (gallery && line.Command.Name() == "back") {
           driver.WaitForInput();
           linger();
