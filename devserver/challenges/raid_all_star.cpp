@@ -129,4 +129,10 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
   return answer;
 }
 
+/// The all-star deck that the player keeps for a raid event, or "recommended" when none is stored.
+CONTROL_COMMAND(RaidAllStarDeck, "raid-all-star-deck EVENT") {
+  const auto deck = call.LastSignedIn().Get<RaidAllStarDecks>()->Decks.GetValueOrDefault(ParseInt(arguments[0]));
+  return deck.IsEmpty() ? std::string("recommended") : Join(" ", deck);
+}
+
 }  // namespace DevServer
