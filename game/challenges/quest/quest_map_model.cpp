@@ -11,6 +11,7 @@ DEFINE_RECORD_AS(QuestMapSaveData, "QuestMapSaveData");
 Map<int, int>& QuestMapSaveData::QuestMapIds() {
   if (!_questMapIds) {
     _questMapIds.emplace();
+    _storedLastSelectedQuestMapId = LastSelectedQuestMapId;
     if (_mapIds.IsAbsent() || _blockIds.IsAbsent()) return *_questMapIds;
     for (int i = 0; i < std::min(_mapIds.Count(), _blockIds.Count()); ++i) _questMapIds->Set(_mapIds[i], _blockIds[i]);
   }
@@ -21,9 +22,13 @@ void QuestMapSaveData::Store() {
   _mapIds = QuestMapIds().Keys();
   _blockIds = QuestMapIds().Values();
   Save();
+  _storedLastSelectedQuestMapId = LastSelectedQuestMapId;
 }
 
 void QuestMapSaveData::SaveQuestMap(int mapId, int blockIndex) {
+  // A write costs the frame a good part of its time: a choice that is stored already is not written again.
+  const int* known = QuestMapIds().Find(mapId);
+  if (known && *known == blockIndex && LastSelectedQuestMapId == _storedLastSelectedQuestMapId) return;
   QuestMapIds().Set(mapId, blockIndex);
   Store();
 }

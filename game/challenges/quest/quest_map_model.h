@@ -17,7 +17,7 @@ class QuestMapSaveData : public SaveData<QuestMapSaveData> {
   /// The block index last chosen on a map; a map never chosen on is added with 0.
   int BlockIndexOf(int mapId) { return QuestMapIds().GetOrAdd(mapId); }
   bool Knows(int mapId) { return QuestMapIds().ContainsKey(mapId); }
-  /// Saves.
+  /// Saves, unless that is the choice stored already.
   void SaveQuestMap(int mapId, int blockIndex);
   /// Forgets those maps, and the last shown one if it is among them. Saves.
   void RemoveOlds(const Array<int>& mapIds);
@@ -32,6 +32,8 @@ class QuestMapSaveData : public SaveData<QuestMapSaveData> {
   Array<int> _blockIds;
   /// Built from the two lists when first needed.
   std::optional<Map<int, int>> _questMapIds;
+  /// The shown map as the store has it.
+  int _storedLastSelectedQuestMapId = 0;
 };
 
 enum class QuestBlockUnlockStatus { Locked, Unlocked, Cleared };

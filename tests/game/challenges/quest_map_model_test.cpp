@@ -131,6 +131,18 @@ TEST_F(QuestMapModelTest, TheSavedCursorsAreReadAsFarAsBothListsGoAndForgottenWi
   const auto stored = QuestMapSaveData::Load();
   EXPECT_EQ(stored->QuestMapIds().Keys(), (Array<int>{1, 2}));
   EXPECT_EQ(stored->QuestMapIds().Values(), (Array<int>{4, 0}));
+  // Switching to a map whose cursor is stored as it stands still remembers that map for the next visit.
+  QuestMapSaveData::Delete();
+  QuestMapSaveData::Load()->SaveQuestMap(2, 0);
+  QuestMapModel visit;
+  visit.SetStatus({Status(1, 3, 0), Status(2, 3, 0)});
+  ASSERT_EQ(visit.CurrentMap->Id, 1);
+  visit.ChangeMap(1);
+  ASSERT_EQ(visit.CurrentMap->Id, 2);
+  QuestMapModel next;
+  next.SetStatus({Status(1, 3, 0), Status(2, 3, 0)});
+  EXPECT_EQ(next.CurrentMap->Id, 2);
+
   const auto half = New<QuestMapSaveData>();
   JsonSerializer::Overwrite(half, R"({"_mapIds": [1, 2]})");
   EXPECT_TRUE(half->QuestMapIds().IsEmpty());
