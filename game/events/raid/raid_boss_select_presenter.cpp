@@ -65,8 +65,7 @@ void RaidBossSelectCell::UpdateData(const Ref<RaidBossInfo>& info) {
   _roomTypeHeader->GetGameObject()->Parent()->SetActive(context->IsBossSelect);
   _roomTypeHeader->SetText(context->IsMulti ? "Multi" : "Solo");
   _bossNumber->SetText(GameText::RaidBossNoWithFormat.Format(info->Number));
-  const auto current = static_cast<float>(info->CurrentHp());
-  _hpPercentageBeforePoint->SetText(boss ? boss->GetHpPercentageString(current) : "0");
+  _hpPercentageBeforePoint->SetText(boss ? boss->GetHpPercentageString(static_cast<float>(info->CurrentHp())) : "0");
 
   if (context->ArtSize) BannerArea()->SetSize(*context->ArtSize);
   _isNativeSize = false;

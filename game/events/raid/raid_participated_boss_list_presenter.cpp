@@ -13,8 +13,11 @@ REGISTER(RaidParticipatedBossListPresenter, _raidBossSelectListView, _noBoss);
 Task<> RaidParticipatedBossListPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Context> context) {
   _master = master;
   SetTitle(GameText::Event, GameText::RaidLiveHistory);
-  const auto bosses = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IEventRaidService>().GetParticipatedBossesAsync.Handling(TermEnded)(master->Id), master);
+  // A boss that the masters do not know, as only a damaged answer names, cannot be shown.
+  const auto bosses = (co_await UnlessEventEndedAsync(
+                           ApiClient::Create<IEventRaidService>().GetParticipatedBossesAsync.Handling(TermEnded)(master->Id),
+                           master))
+                          .Where([](const auto& boss) { return boss->Master() != nullptr; });
   const auto listContext = New<RaidBossSelectListContext>();
   listContext->IsBossSelect = false;
   _raidBossSelectListView->Initialize(listContext);
