@@ -85,7 +85,7 @@ Array<Ref<ChartModel>> MusicSelectModel::CurrentFilteredData() const {
   const ChartDifficulty chosen = _saveData->GetDifficulty(_isMedley);
   return SortFilterModel::CurrentFilteredData().Where([&](const auto& chart) {
     const ChartMaster& master = *chart->Master;
-    if (_filteredMusicIds && !_filteredMusicIds->Contains(master.MusicPrimaryKey)) return false;
+    if (!_search->Passes(master.MusicPrimaryKey)) return false;
     return listsEveryDifficulty || master.Difficulty == ChartDifficulty::None || master.Difficulty == chosen;
   });
 }
@@ -123,23 +123,23 @@ void MusicSelectModel::UpdateScoreViewType(ScoreViewType type) {
   Refresh();
 }
 
-Task<> MusicSelectModel::SearchMusicAsync(std::string keyword) {
-  if (keyword.empty()) co_return ApplySearch(std::nullopt, "", "");
+Task<> MusicSearch::SearchMusicAsync(std::string keyword) {
+  if (keyword.empty()) co_return Apply(std::nullopt, "", "");
   const Array<int> musicIds = co_await ApiClient::Create<IMusicTagService>().SearchMusicAsync(keyword);
-  ApplySearch(musicIds, keyword, "");
+  Apply(musicIds, keyword, "");
 }
 
-Task<> MusicSelectModel::SearchMusicByTagAsync(std::string tag) {
-  if (tag.empty() || tag == _selectedTag.Value()) co_return ApplySearch(std::nullopt, "", "");
+Task<> MusicSearch::SearchMusicByTagAsync(std::string tag) {
+  if (tag.empty() || tag == _selectedTag.Value()) co_return Apply(std::nullopt, "", "");
   const Array<int> musicIds = co_await ApiClient::Create<IMusicTagService>().SearchMusicByTagAsync(tag);
-  ApplySearch(musicIds, "", tag);
+  Apply(musicIds, "", tag);
 }
 
-void MusicSelectModel::ApplySearch(std::optional<Array<int>> musicIds, std::string keyword, std::string tag) {
+void MusicSearch::Apply(std::optional<Array<int>> musicIds, std::string keyword, std::string tag) {
   _filteredMusicIds = std::move(musicIds);
   _searchKeyword.SetValue(std::move(keyword));
   _selectedTag.SetValue(std::move(tag));
-  Refresh();
+  if (_onChange) _onChange();
 }
 
 MusicSelectFilteredModel::MusicSelectFilteredModel(const Array<int>& musicIds, ChartDifficulty difficulty) {

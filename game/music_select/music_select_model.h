@@ -20,11 +20,37 @@ class IMusicSelectModel {
   virtual bool SwitchChartDifficulty(ChartDifficulty difficulty) = 0;
 };
 
+/// A song list's keyword or tag search. Either replaces the other; an empty text ends both, and so does the tag that
+/// is being searched for. Each search tells `onChange` once its result is in.
+class MusicSearch : public RefCounted {
+ public:
+  explicit MusicSearch(std::function<void()> onChange) : _onChange(std::move(onChange)) {}
+  /// For a list that goes while a search runs: its result is then dropped.
+  void Detach() { _onChange = nullptr; }
+
+  Task<> SearchMusicAsync(std::string keyword);
+  Task<> SearchMusicByTagAsync(std::string tag);
+  /// Every song passes without a search.
+  bool Passes(int musicId) const { return !_filteredMusicIds || _filteredMusicIds->Contains(musicId); }
+  Observable<std::string> SearchKeyword() const { return _searchKeyword; }
+  Observable<std::string> SelectedTag() const { return _selectedTag; }
+
+ private:
+  void Apply(std::optional<Array<int>> musicIds, std::string keyword, std::string tag);
+
+  std::function<void()> _onChange;
+  /// None without a search.
+  std::optional<Array<int>> _filteredMusicIds;
+  ReactiveProperty<std::string> _searchKeyword;
+  ReactiveProperty<std::string> _selectedTag;
+};
+
 /// The full song list: sorted, filtered, searched, and narrowed to the saved difficulty unless it is sorted by level.
 class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicSelectModel {
  public:
   /// Only a rated list can be narrowed to the rating's songs.
   MusicSelectModel(Ref<MusicSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley, bool isRated);
+  ~MusicSelectModel() override { _search->Detach(); }
 
   Array<Ref<ChartModel>> CurrentFilteredData() const override;
   Ref<ChartModel> GetSelectedChartModel() const override;
@@ -38,11 +64,7 @@ class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicS
   void ToggleDisplayMode(int index) { _saveData->SetDisplayMode(static_cast<MusicSelectDisplayMode>(index)); }
   void UpdateScoreViewType(ScoreViewType type);
 
-  // Either search replaces the other. An empty text ends both, and so does the tag that is being searched for.
-  Task<> SearchMusicAsync(std::string keyword);
-  Task<> SearchMusicByTagAsync(std::string tag);
-  Observable<std::string> SearchKeyword() const { return _searchKeyword; }
-  Observable<std::string> SelectedTag() const { return _selectedTag; }
+  const Ref<MusicSearch>& Search() const { return _search; }
 
  protected:
   /// A picker of other filter groups, `clearRankGroup` among them: a difficulty that it would hide is refused.
@@ -52,16 +74,12 @@ class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicS
  private:
   SortKey KeyOf(MusicSortType type, const ChartModel& chart) const;
   void SelectForcedChart();
-  void ApplySearch(std::optional<Array<int>> musicIds, std::string keyword, std::string tag);
 
   Ref<IChartSelectSaveData> _saveData;
   bool _isMedley;
   int _clearRankGroup;
   ScoreViewType _scoreViewType{};
-  /// None without a search.
-  std::optional<Array<int>> _filteredMusicIds;
-  ReactiveProperty<std::string> _searchKeyword;
-  ReactiveProperty<std::string> _selectedTag;
+  Ref<MusicSearch> _search = New<MusicSearch>([this] { Refresh(); });
 };
 
 /// The charts of a few given songs, at one difficulty. Nothing is saved.

@@ -32,8 +32,7 @@ constexpr float PreviewDelay = 0.5f;
 
 }  // namespace
 
-REGISTER(MusicSelectModule, _carouselView, _gridView, _oneLineGridView, _viewToggles, _tagView, _sortFilterWindow,
-         _sortFilterView, _openFilterButton, _searchWindow, _openSearchButton, _scoreToggleButton, _multiShowObjects,
+REGISTER(MusicSelectModule, _carouselView, _gridView, _oneLineGridView, _scoreToggleButton, _multiShowObjects,
          _multiHideObjects, _fullListObjects);
 
 Array<Ref<ChartModel>> MusicSelectModule::ListCharts(const InitializeParam& param) {
@@ -80,9 +79,9 @@ void MusicSelectModule::InitializeList(const Ref<MusicSelectWindowBase>& detailW
 
   _model = model;
   SetUpLayouts(model);
-  SetUpSortFilter(model);
-  _tagView->Initialize(model->SelectedTag(), saveData);
-  SetUpSearch(model);
+  SetUpSortFilter(model, [model] { return EnumHelper::GetName(model->SortType()); });
+  model->OnUpdateSetting().Subscribe(this, [this] { OnUpdateChart(false); });
+  SetUpSearch(model->Search(), saveData);
   SetUpSelection(isRated);
 
   // The song's key comes from the server: the preview starts as the screen slides in, instead of holding it back.
@@ -94,7 +93,7 @@ Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> d
   _detailWindow = detailWindow;
   _model = New<MusicSelectFilteredModel>(musicIds, difficulty);
   ShowLayout(_carouselView);
-  _tagView->Hide();
+  TagView()->Hide();
   for (const auto& object : _fullListObjects) object->SetActive(false);
   SetUpSelection(false);
 
@@ -104,41 +103,13 @@ Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> d
 }
 
 void MusicSelectModule::SetUpLayouts(const Ref<MusicSelectModel>& model) {
-  const int savedIndex = Clamp(ToInt(model->DisplayMode()), 0, _viewToggles.Count() - 1);
+  const int savedIndex = Clamp(ToInt(model->DisplayMode()), 0, ToggleCount() - 1);
   ShowLayout(Layouts()[savedIndex]);
-  ResetToggles(_viewToggles, savedIndex);
-  OnSelectChanged(_viewToggles).Skip(1).Subscribe(this, [this, model](int index) {
+  SetUpToggles(savedIndex, [this, model](int index) {
     model->ToggleDisplayMode(index);
     ShowLayout(Layouts()[index]);
     OnUpdateChart(false);
   });
-}
-
-void MusicSelectModule::SetUpSortFilter(const Ref<MusicSelectModel>& model) {
-  const auto showSetting = [this, model] {
-    _openFilterButton->Render(model->IsFilterEnable() ? 1 : 0, EnumHelper::GetName(model->SortType()));
-  };
-  // Its buttons are made when it first opens, which keeps them out of the screen's first picture.
-  _sortFilterModel = model;
-  model->OnUpdateSetting().Subscribe(this, showSetting);
-  model->OnUpdateSetting().Subscribe(this, [this] { OnUpdateChart(false); });
-  _openFilterButton->OnClick().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
-  _sortFilterWindow->OnPushOpenButton().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
-}
-
-void MusicSelectModule::SetUpSearch(const Ref<MusicSelectModel>& model) {
-  _searchWindow->Initialize(model->SelectedTag());
-  _openSearchButton->OnClick().Merge(_searchWindow->OnPushOpenButton()).Subscribe(this, [this] {
-    ToggleWindow(_searchWindow);
-  });
-  AddSE(_searchWindow->OnSearchKeyword()).Subscribe(this, [model](const std::string& keyword) {
-    return model->SearchMusicAsync(keyword);
-  });
-  AddSE(_searchWindow->OnSelectTag()).Merge(_tagView->OnSelectTag()).Subscribe(this, [model](const std::string& tag) {
-    return model->SearchMusicByTagAsync(tag);
-  });
-  model->SearchKeyword().Subscribe(
-      this, [this](const std::string& keyword) { _openSearchButton->Render(keyword.empty() ? 0 : 1, keyword); });
 }
 
 void MusicSelectModule::SetUpSelection(bool isRated) {
@@ -192,28 +163,13 @@ void MusicSelectModule::ShowLayout(const Ref<IMusicSelectView>& layout) {
   for (const auto& each : Layouts()) each->SetShown(each == layout);
 }
 
-void MusicSelectModule::ShowWindow(const Ref<SlidingWindow>& window) {
-  if (window == _sortFilterWindow) {
-    if (const auto model = std::exchange(_sortFilterModel, nullptr)) _sortFilterView->Edit(model);
-  }
-  if (const auto previous = std::exchange(_openWindow, window)) previous->Close();
-  if (window) window->Open();
-  _openingFilterSubject.OnNext(window != nullptr);
-}
-
-void MusicSelectModule::ToggleWindow(const Ref<SlidingWindow>& window) {
-  const bool opens = window != _openWindow;
-  SoundPlayer::Play(opens ? OutgameSE::OK : OutgameSE::Cancel);
-  ShowWindow(opens ? window : nullptr);
-}
-
 void MusicSelectModule::OnUpdateChart(bool needsRestorePosition) {
   _currentView->SetData(FilteredCharts());
   const auto chart = GetSelectedFilteredModel();
   _detailWindow->SetActive(chart != nullptr);
   if (chart) return SelectChart(chart, needsRestorePosition);
 
-  if (!_openWindow && _openFilterButton->IsActiveSelf()) ShowWindow(_sortFilterWindow);
+  OpenFilterForEmptyList();
   if (_mode == Mode::DJSimulator) return;
   _previewCanceller.Cancel();
   SoundPlayer::PlayBGM();
@@ -223,7 +179,7 @@ void MusicSelectModule::SelectChart(const Ref<ChartModel>& chart, bool needsRest
   _currentView->Select(chart, needsRestorePosition);
   _model->Select(chart);
   _detailWindow->OnSelectChart(chart);
-  _tagView->UpdateMusic(chart->Master->MusicPrimaryKey);
+  TagView()->UpdateMusic(chart->Master->MusicPrimaryKey);
   _shopSaveData->MarkAsChecked(chart->Master->MusicPrimaryKey);
   PreviewAsync(chart, PreviewDelay).Forget();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/reactive/subject.h"
-#include "game/app/modules/fade_module_base.h"
+#include "game/music_select/music_picker_base.h"
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/enums/music_enums.h"
 #include "shared/fwd.h"
@@ -28,8 +27,8 @@ struct MusicShopSaveData;
 /// The song picker. It fills the left of a `<SceneBody>`, leaves the right 816 to its host's detail window, and plays
 /// the selected song's preview; what deciding a song does is the host's business. It is initialised once, so hosts
 /// declare it as `Module<MusicSelectModule, SlotPolicy::ForceUnload>`.
-class MusicSelectModule : public FadeModuleBase {
-  COMPONENT(MusicSelectModule, FadeModuleBase);
+class MusicSelectModule : public MusicPickerBase {
+  COMPONENT(MusicSelectModule, MusicPickerBase);
 
  public:
   enum class Mode { Solo, Multi, DJSimulator };
@@ -56,8 +55,6 @@ class MusicSelectModule : public FadeModuleBase {
   Array<Ref<ChartModel>> FilteredCharts() const;
   /// The selected chart if it is shown, else the first that is; empty for an empty list.
   Ref<ChartModel> GetSelectedFilteredModel() const;
-  /// True as the filter or search window begins to open, false as it begins to close.
-  Observable<bool> OnOpeningFilter() const { return _openingFilterSubject; }
   void StopScroll();
   Task<> ShowDetailPopupAsync(Ref<MusicMaster> music);
   /// Selects the song's listed chart, at the selected chart's difficulty when it has one; a song not listed is left.
@@ -72,16 +69,11 @@ class MusicSelectModule : public FadeModuleBase {
 
  private:
   void SetUpLayouts(const Ref<MusicSelectModel>& model);
-  void SetUpSortFilter(const Ref<MusicSelectModel>& model);
-  void SetUpSearch(const Ref<MusicSelectModel>& model);
   void SetUpSelection(bool isRated);
   void SetUpDetailView(const Ref<MusicDetailWindowView>& view);
 
   Array<Ref<IMusicSelectView>> Layouts() const;
   void ShowLayout(const Ref<IMusicSelectView>& layout);
-  /// Opens that window and closes the other; none closes both.
-  void ShowWindow(const Ref<SlidingWindow>& window);
-  void ToggleWindow(const Ref<SlidingWindow>& window);
 
   void OnUpdateChart(bool needsRestorePosition);
   void SelectChart(const Ref<ChartModel>& chart, bool needsRestorePosition);
@@ -93,14 +85,6 @@ class MusicSelectModule : public FadeModuleBase {
   Ref<MusicSelectCarousel> _carouselView;
   Ref<MusicSelectGridView> _gridView;
   Ref<MusicSelectGridView> _oneLineGridView;
-  /// By `MusicSelectDisplayMode`.
-  Array<Ref<Toggle>> _viewToggles;
-  Ref<MusicSelectTagView> _tagView;
-  Ref<SlidingWindow> _sortFilterWindow;
-  Ref<SortFilterView> _sortFilterView;
-  Ref<MusicSelectToggleButton> _openFilterButton;
-  Ref<MusicSearchWindow> _searchWindow;
-  Ref<MusicSelectToggleButton> _openSearchButton;
   Ref<ScoreToggleButton> _scoreToggleButton;
   /// Shown, and hidden, in every mode but solo.
   Array<Ref<GameObject>> _multiShowObjects;
@@ -110,14 +94,10 @@ class MusicSelectModule : public FadeModuleBase {
 
   Mode _mode = Mode::Solo;
   Ref<IMusicSelectModel> _model;
-  /// Until the sort and filter window first opens.
-  Ref<MusicSelectModel> _sortFilterModel;
   Ref<IMusicSelectView> _currentView;
   Weak<MusicSelectWindowBase> _detailWindow;
-  Ref<SlidingWindow> _openWindow;
   Ref<MusicShopSaveData> _shopSaveData;
   AutoCancellationTokenSource _previewCanceller;
-  Subject<bool> _openingFilterSubject;
 };
 
 }  // namespace Game
