@@ -21,9 +21,8 @@ void MusicPickerBase::SetUpToggles(int savedIndex, std::function<void(int)> chan
 void MusicPickerBase::SetUpSortFilter(const Ref<SortFilterModelBase>& model, std::function<std::string()> sortName) {
   // Its buttons are made when it first opens, which keeps them out of the screen's first picture.
   _sortFilterModel = model;
-  model->OnUpdateSetting().Subscribe(this, [this, model, sortName] {
-    _openFilterButton->Render(model->IsFilterEnable() ? 1 : 0, sortName());
-  });
+  model->OnUpdateSetting().Subscribe(
+      this, [this, model, sortName] { _openFilterButton->Render(model->IsFilterEnable() ? 1 : 0, sortName()); });
   _openFilterButton->OnClick().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
   _sortFilterWindow->OnPushOpenButton().Subscribe(this, [this] { ToggleWindow(_sortFilterWindow); });
 }

@@ -27,7 +27,7 @@ namespace {
 
 Array<FilterGroup<Ref<ChartModel>>> FullListGroups(const Array<Ref<ChartModel>>& charts) {
   using Filters = ChartFilterItemHelper;
-  return {Filters::CategoryFilterItem(),  Filters::UnitFilterItem(charts), Filters::ClearRankFilterItem(),
+  return {Filters::CategoryFilterItem(), Filters::UnitFilterItem(charts), Filters::ClearRankFilterItem(),
           Filters::FavoriteFilterItem(), Filters::OwnedFilterItem(),      Filters::RatingFilterItem()};
 }
 

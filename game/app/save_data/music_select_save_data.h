@@ -17,6 +17,22 @@ class IMusicSelectSaveData : public ISortFilterSaveData {
   virtual void SetOpenTagWindow(bool isOpen) = 0;
 };
 
+/// What every song list's record keeps for its panels: the sort and filter setting, and whether the tag panel is
+/// open. The record lists both among its members.
+template <class Interface>
+class SongListRecord : public Interface {
+ public:
+  bool IsOpenTagWindow() const override { return _isOpenTagWindow; }
+  void SetOpenTagWindow(bool isOpen) override { _isOpenTagWindow = isOpen; }
+  Ref<SortFilterSetting> GetSortFilterSetting() const override { return _sortFilterSetting; }
+  void SetSortFilterSetting(Ref<SortFilterSetting> setting) override { _sortFilterSetting = std::move(setting); }
+  int DefaultSortId() const override { return 0; }
+
+ protected:
+  Ref<SortFilterSetting> _sortFilterSetting;
+  bool _isOpenTagWindow = true;
+};
+
 /// What a chart picker keeps of the player's choices: the difficulty listed, the chart selected and the layout.
 class IChartSelectSaveData : public IMusicSelectSaveData {
  public:
@@ -35,7 +51,7 @@ class IChartSelectSaveData : public IMusicSelectSaveData {
 ChartDifficulty PickedDifficulty(ChartDifficulty single, ChartDifficulty medley, bool isMedley);
 
 /// The player's choices in the song picker. Each screen loads its own copy, and the last to save decides.
-class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public IChartSelectSaveData {
+class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public SongListRecord<IChartSelectSaveData> {
  public:
   ChartDifficulty GetDifficulty(bool isMedley) const override;
   void SetDifficulty(ChartDifficulty difficulty, bool isMedley) override;
@@ -48,11 +64,6 @@ class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public IChartS
   /// A choice for each song, which starts at the medley difficulty when there are several.
   Array<Ref<DifficultySelectModel>> CreateDifficultySelectModels(const Array<int>& musicIds) const;
 
-  bool IsOpenTagWindow() const override { return _isOpenTagWindow; }
-  void SetOpenTagWindow(bool isOpen) override { _isOpenTagWindow = isOpen; }
-  Ref<SortFilterSetting> GetSortFilterSetting() const override { return _sortFilterSetting; }
-  void SetSortFilterSetting(Ref<SortFilterSetting> setting) override { _sortFilterSetting = std::move(setting); }
-  int DefaultSortId() const override { return 0; }
   void Save() override { SaveData::Save(); }
 
   ChartDifficulty SingleDifficulty = ChartDifficulty::Easy;
@@ -64,10 +75,6 @@ class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public IChartS
   MusicSelectDisplayMode DisplayMode = MusicSelectDisplayMode::OneLine;
   RECORD(MusicSelectSaveData, _sortFilterSetting, SingleDifficulty, MedleyDifficulty, ScoreViewType, _isOpenTagWindow,
          SelectedChartId, ForceSelectChartId, DisplayMode);
-
- private:
-  Ref<SortFilterSetting> _sortFilterSetting;
-  bool _isOpenTagWindow = true;
 };
 
 /// Whether the player has turned off the notice that tags are public.

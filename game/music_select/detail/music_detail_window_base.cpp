@@ -17,12 +17,7 @@ REGISTER(MusicDetailWindowBase, _jacket, _musicName, _unitName, _musicCategoryLa
 void MusicDetailWindowBase::OnSelectChart(const Ref<ChartModel>& model) {
   _currentModel = model;
   const Ref<MusicMaster> music = model->Master->Music();
-  _musicName->SetText(music->Name);
-  _musicName->Play();
-  _unitName->SetText(music->UnitName());
-  _unitName->Play();
-  _musicCategoryLabel->Show(music->Category);
-  _bpm->SetText(Format("{0}", music->MusicBpm));
+  ShowSong(music);
 
   const bool isAvailable = IsAvailableMusic(music);
   _decideButton->SetInteractable(model->IsUnlocked());
@@ -33,6 +28,15 @@ void MusicDetailWindowBase::OnSelectChart(const Ref<ChartModel>& model) {
   _buyText->SetActive(!unlock.Action);
   _musicLockedText->SetActive(!isAvailable && unlock.Action);
   _musicLockedText->SetText(unlock.Text);
+}
+
+void MusicDetailWindowBase::ShowSong(const Ref<MusicMaster>& music) {
+  _musicName->SetText(music->Name);
+  _musicName->Play();
+  _unitName->SetText(music->UnitName());
+  _unitName->Play();
+  _musicCategoryLabel->Show(music->Category);
+  _bpm->SetText(Format("{0}", music->MusicBpm));
 }
 
 Observable<Ref<ChartModel>> MusicDetailWindowBase::OnDecide() const { return ChartOnClick(_decideButton); }

@@ -6,6 +6,7 @@
 namespace Game {
 
 class MusicCategoryLabel;
+struct MusicMaster;
 class MusicJacketAndTrendView;
 class ScoreViewTypeContainer;
 
@@ -24,6 +25,8 @@ class MusicDetailWindowBase : public MusicSelectWindowBase {
   Weak<ScoreViewTypeContainer> ScoreViewType;
 
  protected:
+  /// The song's names, category and tempo, with the names running.
+  void ShowSong(const Ref<MusicMaster>& music);
   /// For a window that locks its choice once it is made.
   const Ref<Button>& DecideButton() const { return _decideButton; }
 

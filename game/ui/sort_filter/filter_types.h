@@ -20,6 +20,9 @@ ENUM(MusicRaveFilterType, int, Trend = Displayed(0, "トレンド"), NextHint = 
      Identified = Displayed(2, "見つけたトレンド曲"), Category = Displayed(3, "カテゴリー"),
      Unit = Displayed(4, "DJユニット"));
 
+ENUM(MusicRaveSortType, int, ReleaseDate = Displayed(0, "新着順"), MusicName = Displayed(1, "曲名"),
+     BestScore = Displayed(2, "ハイスコア"), ArtistName = Displayed(3, "アーティスト"), BPM = Displayed(4, "BPM"));
+
 ENUM(MusicRecordingFilterType, int, Trend = Displayed(0, "トレンド"), NextHint = Displayed(1, "次回ヒント曲"),
      Identified = Displayed(2, "見つけたトレンド曲"), Status = Displayed(3, "録音状況"),
      Category = Displayed(4, "カテゴリー"), Unit = Displayed(5, "DJユニット"), ClearRank = Displayed(6, "クリア状況"),

@@ -1,6 +1,7 @@
 #include "game/app/chart_model.h"
 #include "game/app/player.h"
 #include "game/app/player_updates.h"
+#include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/music_select/recording_music_select.h"
 #include "game/masters/music/chart_master.h"
 #include "tests/support/masters.h"
@@ -43,7 +44,8 @@ class RaveSongFilters : public MasterTest {
     auto choices = SortFilterSetting::Choices::Repeat({0}, EnumValues<MusicRecordingFilterType>().Count() + 1);
     choices[ToInt(group)] = {choice};
     _saveData->SetSortFilterSetting(New<SortFilterSetting>(0, SortDirection::Descending, choices));
-    const auto charts = ChartMaster::GetList().Select([](const auto& chart) { return New<ChartModel>(chart, nullptr); });
+    const auto charts =
+        ChartMaster::GetList().Select([](const auto& chart) { return New<ChartModel>(chart, nullptr); });
     if (info) _hints->TrendMusicIds = info->TrendMusicIds;
     const auto model = New<RecordingMusicSelectModel>(_saveData, charts, false, info, _hints);
     return model->CurrentFilteredData().Select([](const auto& chart) { return chart->Master->Id; });
@@ -90,6 +92,65 @@ TEST_F(RaveSongFilters, HintsThatComeLaterCountFromTheNextRefresh) {
   EXPECT_EQ(Shown(MusicInfo(), MusicRecordingFilterType::NextHint, 2), Array<int>{});
   _hints->NextMusicHintIds = {{2, {3, 5}}};
   EXPECT_EQ(Shown(MusicInfo(), MusicRecordingFilterType::NextHint, 2), (Array<int>{31, 51}));
+}
+
+/// The rave's song select lists recordings: sorted by their own score, filtered by what the player knows of their
+/// trends, and in the server's order where keys are equal.
+TEST_F(RaveSongFilters, TheRaveListSortsRecordingsByTheirScoreAndFiltersThemByTrend) {
+  const auto info = MusicInfo();
+  info->RecordingLiveData[1]->Score = 900000;
+  for (const int musicId : {5, 4}) {
+    const auto recording = info->RecordingLiveData.Add(New<EventRaveRecordingLive>());
+    recording->MusicId = musicId;
+    recording->Score = 500000;
+  }
+  const auto entries = info->RecordingLiveData.Select(
+      [](const auto& recording) { return New<RecordingModel>(MusicMaster::Get(recording->MusicId), recording); });
+  _hints->TrendMusicIds = info->TrendMusicIds;
+  const auto saveData = New<RaveMusicSelectSaveData>();
+  struct Case {
+    const char* What;
+    MusicRaveSortType Sort;
+    SortDirection Direction;
+    MusicRaveFilterType Group;
+    int Choice;
+    Array<int> Shown;
+  };
+  using enum MusicRaveFilterType;
+  const Case cases[] = {
+      {"newest first", MusicRaveSortType::ReleaseDate, SortDirection::Descending, Trend, 0, {2, 3, 4, 5}},
+      {"best score first, ties as the server sent them",
+       MusicRaveSortType::BestScore,
+       SortDirection::Descending,
+       Trend,
+       0,
+       {3, 2, 5, 4}},
+      {"in trend", MusicRaveSortType::ReleaseDate, SortDirection::Descending, Trend, 1, {4}},
+      {"the next shift's hint", MusicRaveSortType::ReleaseDate, SortDirection::Descending, NextHint, 2, {5}},
+      {"found by its recording", MusicRaveSortType::ReleaseDate, SortDirection::Descending, Identified, 2, {2}},
+      {"hinted now", MusicRaveSortType::ReleaseDate, SortDirection::Descending, Identified, 1, {3}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    auto choices = SortFilterSetting::Choices::Repeat({0}, EnumValues<MusicRaveFilterType>().Count());
+    choices[ToInt(each.Group)] = {each.Choice};
+    saveData->SetSortFilterSetting(New<SortFilterSetting>(ToInt(each.Sort), each.Direction, choices));
+    const auto model = New<RaveMusicSelectModel>(saveData, entries, _hints);
+    EXPECT_EQ(model->CurrentFilteredData().Select([](const auto& entry) { return entry->Master->Id; }), each.Shown);
+  }
+}
+
+TEST_F(RaveSongFilters, TheSelectedSongIsSavedAndASongWithoutRecordingIsNoneOfTheList) {
+  const auto info = MusicInfo();
+  const auto entries = info->RecordingLiveData.Select(
+      [](const auto& recording) { return New<RecordingModel>(MusicMaster::Get(recording->MusicId), recording); });
+  const auto saveData = New<RaveMusicSelectSaveData>();
+  saveData->SelectedMusicId = 4;
+  const auto model = New<RaveMusicSelectModel>(saveData, entries, _hints);
+  EXPECT_EQ(model->GetSelectedChartModel(), nullptr);
+  model->Select(entries[1]);
+  EXPECT_EQ(RaveMusicSelectSaveData::Load()->SelectedMusicId, 3);
+  EXPECT_EQ(model->GetSelectedChartModel(), entries[1]);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
-#include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/events/rave/playback/rave_result_views.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
@@ -14,8 +13,9 @@ namespace {
 class Rave : public MasterTest {};
 
 TEST_F(Rave, TheShiftNowIsTheFirstInTermAndTheNextIsTheFollowingId) {
-  Fill<EventRaveShiftMaster>("Id ClubId StartDate EndDate",
-                             R"([1, 1, "2030-01-10 00:00", "2030-01-11 00:00"], [2, 0, "2030-01-11 00:00", "2030-01-11 12:00"],
+  Fill<EventRaveShiftMaster>(
+      "Id ClubId StartDate EndDate",
+      R"([1, 1, "2030-01-10 00:00", "2030-01-11 00:00"], [2, 0, "2030-01-11 00:00", "2030-01-11 12:00"],
                                 [3, 2, "2030-01-12 00:00", "2030-01-13 00:00"])");
   struct Case {
     const char* Now;
@@ -69,42 +69,6 @@ TEST_F(Rave, TheTierPopupCountsToTheNextTierUpToResidentAndAClubWithoutRowsIsARo
   EXPECT_EQ(EventRaveClubHelper::TierOf(3, 5000, 100), RAVEClubTierType::Challenger);
 }
 
-TEST_F(Rave, OnlyRecordedSongsAreOfferedAndTheFiltersNarrowThem) {
-  Fill<MusicMaster>("Id Name ReadName", R"([1, "Night Drive", "ないとどらいぶ"], [2, "はじめのいっぽ", "はじめのいっぽ"],
-                                           [3, "Neon Rain", "ねおんれいん"])");
-  const auto recorded = [](int musicId, int score, bool trend, bool hint) {
-    const auto recording = New<EventRaveRecordingLive>();
-    recording->MusicId = musicId;
-    recording->Score = score;
-    return RecordingModel{MusicMaster::Get(musicId), recording, trend, hint};
-  };
-  const Array<RecordingModel> all = {recorded(1, 500, true, false), recorded(2, 900, false, true),
-                                     recorded(3, 700, true, true)};
-  struct Case {
-    const char* What;
-    bool Trend;
-    bool Hint;
-    std::string Search;
-    Array<int> Shown;
-  };
-  const Case cases[] = {
-      {"all, best first", false, false, "", {2, 3, 1}},
-      {"in trend", true, false, "", {3, 1}},
-      {"among the hints", false, true, "", {2, 3}},
-      {"both", true, true, "", {3}},
-      {"by name", false, false, "Neon", {3}},
-      {"by reading", false, false, "ないと", {1}},
-      {"nothing matches", true, false, "いっぽ", {}},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.What);
-    EXPECT_EQ(RecordingModel::Filter(all, each.Trend, each.Hint, each.Search).Select([](const RecordingModel& model) {
-      return model.Music->Id;
-    }),
-              each.Shown);
-  }
-}
-
 TEST_F(Rave, AShiftsHintNamesItsSongsGroupByGroupSkippingUnknownOnesAndReadsItsHours) {
   Fill<MusicMaster>("Id Name", R"([1, "Night Drive"], [2, "はじめのいっぽ"], [3, "Soda Orbit"])");
   // Groups in the hint's order, each group's songs in theirs; an id without a row is left out, not left blank.
@@ -137,11 +101,11 @@ TEST_F(Rave, TheFlyersDJNameScalesWithItsWidthBetweenTwoEndsClampedOrNot) {
     float Open;
   };
   const Case cases[] = {
-      {300, 0.5f, 0.5f},     // below the least: the least scale either way, limited to the range
-      {400, 0.5f, 0.5f},     // at the least target
-      {600, 0.75f, 0.75f},   // halfway
-      {800, 1.0f, 1.0f},     // at the most
-      {1200, 1.0f, 1.0f},    // beyond it
+      {300, 0.5f, 0.5f},    // below the least: the least scale either way, limited to the range
+      {400, 0.5f, 0.5f},    // at the least target
+      {600, 0.75f, 0.75f},  // halfway
+      {800, 1.0f, 1.0f},    // at the most
+      {1200, 1.0f, 1.0f},   // beyond it
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Width);
@@ -152,8 +116,9 @@ TEST_F(Rave, TheFlyersDJNameScalesWithItsWidthBetweenTwoEndsClampedOrNot) {
 
 TEST_F(Rave, AFlyerDatesItsShiftWithTheMonthsShortEnglishNameAndNamesItsDJAndClub) {
   Fill<EventRaveClubMaster>("Id Name", R"([3, "ネオンパルス"])");
-  const RaveStartCutinFlyerModel model({}, {}, "ミオリ", EventRaveClubMaster::Get(3), DateTime::Parse("2027-03-05 15:00"),
-                                       Color::White, Color::Black, /*isLeft=*/true);
+  const RaveStartCutinFlyerModel model({}, {}, "ミオリ", EventRaveClubMaster::Get(3),
+                                       DateTime::Parse("2027-03-05 15:00"), Color::White, Color::Black,
+                                       /*isLeft=*/true);
   EXPECT_EQ(model.YearText, "2027");
   EXPECT_EQ(model.MonthText, "Mar");
   EXPECT_EQ(model.DayText, "5");

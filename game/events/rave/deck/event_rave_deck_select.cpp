@@ -5,22 +5,22 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/missions.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
-#include "game/app/sound/sound_player.h"
-#include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/app/save_data/event_rave_save_data.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
+#include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/playback/rave_playback.h"
-#include "game/app/term_filter.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/items/stock_master.h"
@@ -42,7 +42,8 @@ REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _audience, 
 REGISTER(RaveOpponentSelectGridView);
 REGISTER(RavePointMultiplierSelectButtonView, _minusButton, _plusButton, _recoveryButton, _multiplierText, _pointText);
 REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckButton, _multiplierSelectButton,
-         _useFlyerButton, _recordingBonusButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters, _background);
+         _useFlyerButton, _recordingBonusButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters,
+         _background);
 
 namespace {
 
@@ -156,11 +157,11 @@ Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, in
     const auto& view = _deckViews[deck];
     view->Initialize(deck);
     view->OnTapMusicIcon().Subscribe(this, [master, shiftData](int deckIndex) {
-      return SceneManager::LoadSceneAsync<EventRaveMusicSelectPresenter>(master, shiftData, deckIndex);
+      return SceneManager::LoadSceneAsync<EventRaveMusicSelectPresenter>(
+          master, shiftData->CurrentMusicIds, shiftData->NextMusicIds, std::optional<int>(deckIndex));
     });
-    view->OnTapCardIcon().Subscribe(this, [](int slot) {
-      return SceneManager::LoadSceneAsync<RaveDeckCardSelectPresenter>(slot);
-    });
+    view->OnTapCardIcon().Subscribe(
+        this, [](int slot) { return SceneManager::LoadSceneAsync<RaveDeckCardSelectPresenter>(slot); });
   }
   ShowDecks();
   _multiplierSelectButton->Initialize();
@@ -186,7 +187,8 @@ Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, in
   ShowFlyerCount();
   const float rate = 1.0f + static_cast<float>(GetValue(CommonValueType::EventRaveFlyerBonusRate)) / 1000.0f;
   _flyerRateText->SetText(GameText::RaveBoostItemRate.Format(rate));
-  const auto flyer = StockMaster::FirstOrDefault([](const auto& stock) { return stock->Category == StockCategory::RaveBoost; });
+  const auto flyer =
+      StockMaster::FirstOrDefault([](const auto& stock) { return stock->Category == StockCategory::RaveBoost; });
   if (flyer) BindAsync(flyer->GetFramelessIconAsync(), _flyerItemTexture).Forget();
   _flyerItemTexture->SetActive(flyer != nullptr);
   co_return;
@@ -195,7 +197,8 @@ Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, in
 Task<> EventRaveDeckSelectPresenter::FinishOpenAsync() {
   const auto saved = EventRaveSaveData::Load();
   if (!saved->IsDisplayed(RaveTutorialTipsName)) {
-    TipsPopUp::ShowMultiGroupAsync(GameText::Help, _master->GetMultiGroupTipsPath(), RaveTutorialTipsName, /*forceRead=*/true)
+    TipsPopUp::ShowMultiGroupAsync(GameText::Help, _master->GetMultiGroupTipsPath(), RaveTutorialTipsName,
+                                   /*forceRead=*/true)
         .Forget();
   }
   saved->SetDisplayed(RaveTutorialTipsName);
@@ -269,8 +272,8 @@ Task<> EventRaveDeckSelectPresenter::UseFlyerAsync() {
   EventRaveClubHelper::UpdateFlyerBonusCount(*result);
   Player::UpdateStocks(result->AffectedStocks);
   ShowFlyerCount();
-  co_await ShowMessageAsync(GameText::VoltageRecovered.Format(std::string(GameText::RaveBoostCount),
-                                                               result->RemainBoostBonusCount - before));
+  co_await ShowMessageAsync(
+      GameText::VoltageRecovered.Format(std::string(GameText::RaveBoostCount), result->RemainBoostBonusCount - before));
 }
 
 }  // namespace Game

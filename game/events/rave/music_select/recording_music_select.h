@@ -11,7 +11,8 @@ namespace Game {
 class RaveMusicSelectHintView;
 
 /// The player's choices in the recording live's song picker, kept apart from the free live's.
-class RecordingMusicSelectSaveData : public SaveData<RecordingMusicSelectSaveData>, public IChartSelectSaveData {
+class RecordingMusicSelectSaveData : public SaveData<RecordingMusicSelectSaveData>,
+                                     public SongListRecord<IChartSelectSaveData> {
  public:
   ChartDifficulty GetDifficulty(bool isMedley) const override {
     return PickedDifficulty(SingleDifficulty, MedleyDifficulty, isMedley);
@@ -28,12 +29,6 @@ class RecordingMusicSelectSaveData : public SaveData<RecordingMusicSelectSaveDat
     ForceSelectChartId = 0;
     Save();
   }
-
-  bool IsOpenTagWindow() const override { return _isOpenTagWindow; }
-  void SetOpenTagWindow(bool isOpen) override { _isOpenTagWindow = isOpen; }
-  Ref<SortFilterSetting> GetSortFilterSetting() const override { return _sortFilterSetting; }
-  void SetSortFilterSetting(Ref<SortFilterSetting> setting) override { _sortFilterSetting = std::move(setting); }
-  int DefaultSortId() const override { return 0; }
   void Save() override { SaveData::Save(); }
 
   ChartDifficulty SingleDifficulty = ChartDifficulty::Easy;
@@ -43,10 +38,6 @@ class RecordingMusicSelectSaveData : public SaveData<RecordingMusicSelectSaveDat
   MusicSelectDisplayMode DisplayMode = MusicSelectDisplayMode::OneLine;
   RECORD(RecordingMusicSelectSaveData, _sortFilterSetting, SingleDifficulty, MedleyDifficulty, _isOpenTagWindow,
          SelectedChartId, ForceSelectChartId, DisplayMode);
-
- private:
-  Ref<SortFilterSetting> _sortFilterSetting;
-  bool _isOpenTagWindow = true;
 };
 
 /// The charts of a recording live: the song list's filters and, before them, the rave's: songs in trend, the next
@@ -76,8 +67,8 @@ class RecordingMusicSelectModule : public MusicSelectModule {
 
  public:
   struct InitializeParam : MusicSelectModule::InitializeParam {
-    InitializeParam(bool showLesson, MusicSelectModule::Mode mode, bool isForceFairUseOnly, bool isRated, int eventMasterId,
-                    MusicHintIds nowMusicHintIds, MusicHintIds nextMusicHintIds)
+    InitializeParam(bool showLesson, MusicSelectModule::Mode mode, bool isForceFairUseOnly, bool isRated,
+                    int eventMasterId, MusicHintIds nowMusicHintIds, MusicHintIds nextMusicHintIds)
         : MusicSelectModule::InitializeParam{showLesson, mode, isForceFairUseOnly, isRated},
           EventMasterId(eventMasterId),
           NowMusicHintIds(std::move(nowMusicHintIds)),

@@ -73,7 +73,8 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   _trendMemberView->OnTapIcon().Subscribe(this, showHint);
 
   AddSE(_recordingMusicListButton->OnClick()).Subscribe(this, [master, shift] {
-    SceneManager::LoadSceneAsync<EventRaveMusicSelectPresenter>(master, shift, EventRaveMusicSelectPresenter::NoDeck)
+    SceneManager::LoadSceneAsync<EventRaveMusicSelectPresenter>(master, shift->CurrentMusicIds, shift->NextMusicIds,
+                                                                std::optional<int>())
         .Forget();
   });
   _goRaveButton->SetInteractable(isCurrent && data->TutorialPhase == RaveTutorialPhase::Completed);
