@@ -1,5 +1,6 @@
 #include "game/events/slot/slot_auto.h"
 
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/layout.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/save_data/slot_auto_save_data.h"
@@ -58,6 +59,8 @@ Task<> SlotAutoResultPopup::ShowAsync(Ref<SlotAutoSaveData> data) {
   const auto won = WonByStock(data->RewardMasters(), data->Multiplier);
   const Vector2 size = _content->SizeDelta();
   _content->SetSizeDelta({size.x, size.y + static_cast<float>(ExtraRows(won.Count())) * RowHeight});
+  // A single row of prizes stands in the middle, as full rows do.
+  if (const auto grid = _content->GetComponent<Grid>()) grid->SetColumns(std::clamp(won.Count(), 1, IconsPerRow));
   for (const auto& [stockId, amount] : won) {
     const auto icon = InstantiateBeside(_stockIconBase);
     icon->SetActive(true);
