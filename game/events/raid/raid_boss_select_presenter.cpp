@@ -160,12 +160,12 @@ void RaidBossSelectListView::InitializeView(const Ref<RaidBossSelectCell>& view)
 void RaidBossSelectListView::SetList(Array<Ref<RaidBossInfo>> bosses, float contentPosition) {
   if (_cellCursor) _cellCursor->SetActive(false);
   Base::SetList(std::move(bosses), contentPosition);
-  UpdateCellSizeAsync(_measureCanceller.Token()).Forget();
+  UpdateCellSize(_measureCanceller.Token()).Forget();
 }
 
 // Every banner shown takes its art's size; then the first of them gives the row its cells' size, and a row that fits
 // stands in the middle.
-Task<> RaidBossSelectListView::UpdateCellSizeAsync(CancellationToken token) {
+Task<> RaidBossSelectListView::UpdateCellSize(CancellationToken token) {
   if (!_chrome) _layoutPadding = _padding;
   const auto shown = [this] { return Views().Where([](const auto& view) { return view->IsActiveSelf(); }); };
   if (shown().IsEmpty()) co_return;

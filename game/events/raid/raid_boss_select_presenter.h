@@ -97,7 +97,7 @@ class RaidBossSelectListView : public SelectableHorizontalGridListManager<RaidBo
   void InitializeView(const Ref<RaidBossSelectCell>& view) override;
 
  private:
-  Task<> UpdateCellSizeAsync(CancellationToken token);
+  Task<> UpdateCellSize(CancellationToken token);
   void PlaceCursor();
 
   OptionalRef<RectTransform> _cellCursor;
