@@ -14,23 +14,24 @@
 #include "engine/serialization/record_definition.h"
 #include "engine/text/text.h"
 #include "game/app/api_client.h"
-#include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
-#include "game/app/term_filter.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/user_service.h"
 
 namespace Game {
 
@@ -38,9 +39,9 @@ DEFINE_RECORD_AS(RaveResumeSaveData, "RaveResumeSaveData");
 
 REGISTER(RaveMainPresenterBase);
 REGISTER(RaveAudience, _lights);
-REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme, _votingThemeAnimation, _playerVotingGauge,
-         _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences, _gaugeFixEffect, _winEffect, _loseEffect,
-         _voteResult);
+REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme,
+         _votingThemeAnimation, _playerVotingGauge, _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences,
+         _gaugeFixEffect, _winEffect, _loseEffect, _voteResult);
 REGISTER(RaveResultPresenter, _songNumber, _outcome, _playerJacket, _enemyJacket, _playerSongName, _enemySongName,
          _playerValues, _enemyValues, _playerWins, _enemyWins, _nextButton);
 REGISTER(RaveAllResultScorePresenter, _winObject, _loseObject, _addCount, _baseScore, _victoryScore, _matchingScore,
@@ -131,9 +132,20 @@ Task<Ref<EventRavePlayResult>> AskAsync(Ref<RaveResumeSaveData> saved, Ref<Event
   co_return result;
 }
 
+/// The rave points as the server holds them now. An answer asked for again may be the one that the server kept when
+/// the rave was decided, whose points are as they were then.
+Task<> ReadPointsBackAsync() {
+  const auto user = co_await ApiClient::Create<IUserService>().GetFullUserInfoAsync().Settled();
+  const auto* points =
+      user.IsSucceeded() && user.Result() ? user.Result()->Staminas.Find(StaminaCategory::RavePoint) : nullptr;
+  if (!points || !*points) co_return Log::Warning("The rave points could not be read back after a rave asked again.");
+  Player::UpdateStamina(StaminaCategory::RavePoint, *points);
+}
+
 /// The answer once read: the points, the items and the flyers it left, then the rave shown.
-Task<> ShowAnsweredAsync(Ref<EventRavePlayResult> result, Ref<RaveOpponentModel> model) {
+Task<> ShowAnsweredAsync(Ref<EventRavePlayResult> result, Ref<RaveOpponentModel> model, bool isAskedAgain) {
   Player::UpdateStamina(result);
+  if (isAskedAgain) co_await ReadPointsBackAsync();
   Player::UpdateInventory(result->Inventory);
   const auto flyers = New<RecoveryBoostResult>();
   flyers->RemainBoostBonusCount = result->RemainBoostBonusCount;
@@ -157,10 +169,9 @@ Task<> StartRaveAsync(Ref<EventRavePlayRequest> request, Ref<RaveOpponentModel> 
   auto asked = co_await AskAsync(saved, event).Settled();
   // The player has been told why the answer did not come. The rave may have been decided all the same, and the
   // server answers the same token again from its record; if it was not, it is decided now, as the player asked.
-  if (asked.IsFaulted() && RaveResumeSaveData::IsExist() && !IsReturningToTitle()) {
-    asked = co_await AskAsync(saved, event).Settled();
-  }
-  co_await ShowAnsweredAsync(asked.Result(), model);
+  const bool isAskedAgain = asked.IsFaulted() && RaveResumeSaveData::IsExist() && !IsReturningToTitle();
+  if (isAskedAgain) asked = co_await AskAsync(saved, event).Settled();
+  co_await ShowAnsweredAsync(asked.Result(), model, isAskedAgain);
 }
 
 Task<bool> ResumeRaveAsync(Ref<EventMaster> event) {
@@ -179,16 +190,20 @@ Task<bool> ResumeRaveAsync(Ref<EventMaster> event) {
   const auto asked = co_await AskAsync(saved, event).Settled();
   // Refused: nothing was spent, and the rave screens open as they would have.
   if (asked.IsFaulted() && !RaveResumeSaveData::IsExist()) co_return false;
-  co_await ShowAnsweredAsync(asked.Result(), model);
+  co_await ShowAnsweredAsync(asked.Result(), model, true);
   co_return true;
 }
 
 Array<int> RaveScoreValues(const RaveUserScore& score) {
-  const int penalties = EventRave::SaturatingSum(
-      std::int64_t{score.SameSelectPenalty} + score.AllSameSelectPenalty, score.RepeatPenalty);
-  return {score.MusicScore,      score.MemberScore,    score.PlayScore,
-          score.MusicTrendScore, score.IsUnmeasurable() ? score.MusicScore : penalties,
-          score.RecordingScore,  score.DeckPowerScore};
+  const int penalties =
+      EventRave::SaturatingSum(std::int64_t{score.SameSelectPenalty} + score.AllSameSelectPenalty, score.RepeatPenalty);
+  return {score.MusicScore,
+          score.MemberScore,
+          score.PlayScore,
+          score.MusicTrendScore,
+          score.IsUnmeasurable() ? score.MusicScore : penalties,
+          score.RecordingScore,
+          score.DeckPowerScore};
 }
 
 Array<std::string> RaveScoreRows(const RaveUserScore& score) {
@@ -385,9 +400,8 @@ Task<> RaveResultPresenter::CountUpAsync() {
         if (text) text->SetText(RaveScoreText(value));
         return;
       }
-      _counts.Add(Tween::Count(this, 0, value, RowSeconds, [text](int64_t shown) {
-        text->SetText(RaveScoreText(static_cast<int>(shown)));
-      }));
+      _counts.Add(Tween::Count(this, 0, value, RowSeconds,
+                               [text](int64_t shown) { text->SetText(RaveScoreText(static_cast<int>(shown))); }));
     };
     count(_playerValues.ElementAtOrDefault(row), mine[row]);
     count(_enemyValues.ElementAtOrDefault(row), theirs[row]);
@@ -449,8 +463,9 @@ Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
     for (int v = 0; v < 3; ++v) {
       if (v + 1 >= pictures.Count()) break;
       const int compared = EventRave::CompareVote(votes[v][0], votes[v][1]);
-      const char* file = compared > 0 ? "rave_bangle_win_{0}.png" : compared == 0 ? "rave_bangle_normal_{0}.png"
-                                                                                 : "rave_bangle_lose_{0}.png";
+      const char* file = compared > 0    ? "rave_bangle_win_{0}.png"
+                         : compared == 0 ? "rave_bangle_normal_{0}.png"
+                                         : "rave_bangle_lose_{0}.png";
       loads.Add(BindAsync(LoadMasterTexture("ondemand/event/rave_bangle_icon/" + Format(file, _data->Model->ClubId)),
                           pictures[v + 1]));
     }
