@@ -104,8 +104,13 @@ Array<std::int64_t> ComputerGuests(Call& call, int count) {
   Array<std::int64_t>& regulars = call.Common<DJRoomRegulars>()->AccountIds;
   while (ids.Count() + regulars.Count() < count) {
     const Account account = CreateAccount(call);
-    account.User()->Profile->Nickname = "フロアの常連" + std::to_string(regulars.Count() + 1);
-    account.User()->Profile->Comment = "毎晩ここで踊ってます";
+    const Ref<UserResponse> user = account.User();
+    user->Profile->Nickname = "フロアの常連" + std::to_string(regulars.Count() + 1);
+    user->Profile->Comment = "毎晩ここで踊ってます";
+    // Each shows a card of its own among those that a new player has.
+    if (const auto cards = user->Cards().Values(); cards.Any()) {
+      user->Profile->ProfileCard = cards[regulars.Count() % cards.Count()];
+    }
     regulars.Add(account.Id());
   }
   return ids.Concat(regulars).Take(count);
