@@ -190,13 +190,30 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
   const auto held = [&](int stock) { return _phone->User()->Stocks().GetValueOrDefault(stock); };
   auto raidService = _phone->Open<IEventRaidService>();
   const int drops = held(4), marks = held(9814), steps = held(9812);
+  // The others wear the boss down by the second from its coming (six hours to fell it alone), so an HP read between
+  // two readings of the server's clock (told in whole seconds) lies between what the wear at each leaves.
+  const auto worn = [&](int roundUp) {
+    const double seconds = (DateTime::Parse(SendControlCommand(Config::SourcePath(), "clock")) -
+                            DateTime::Parse("2030-01-01T00:00")).TotalSeconds() + roundUp;
+    return static_cast<std::int64_t>(1000000 * seconds / (6 * 3600));
+  };
+  const auto expectHp = [&](auto read) {
+    const auto before = worn(0);
+    const std::int64_t hp = read();
+    const auto after = worn(1);
+    EXPECT_LE(hp, 1000000 - 150 - before);
+    EXPECT_GE(hp, 1000000 - 150 - after);
+  };
 
+  const auto wornBefore = worn(0);
   const auto result = ResultOf(live.FinishAsync(report));
+  const auto wornAfter = worn(1);
   ASSERT_EQ(result->EventData.Count(), 1);
   const auto raid = result->EventData[0]->EventData.As<EventRaidData>();
   ASSERT_NE(raid, nullptr);
   ASSERT_NE(raid->TargetBossInfo, nullptr);
-  EXPECT_EQ(raid->TargetBossInfo->Hp, 1000000 - 150);
+  EXPECT_LE(raid->TargetBossInfo->Hp, 1000000 - 150 - wornBefore);
+  EXPECT_GE(raid->TargetBossInfo->Hp, 1000000 - 150 - wornAfter);
   EXPECT_EQ(raid->Damage, 150);
   ASSERT_NE(raid->LocalPointInfo, nullptr);
   EXPECT_EQ(raid->LocalPointInfo->BeforePoint, 0);
@@ -207,10 +224,13 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
     EXPECT_EQ(held(9814), marks + 7) << "the HP mark passed, and not the fall";
     EXPECT_EQ(held(9812), steps + 11) << "the first step of the ladder";
     EXPECT_EQ(ResultOf(raidService.GetBossLocalPointsAsync(21)).GetValueOrDefault(5), 60);
+    // A second count of the 150 would fall below the wear's bounds.
+    expectHp([&]() -> std::int64_t {
+      const auto standing = ResultOf(raidService.GetActiveBossesAsync(21));
+      EXPECT_EQ(standing->Bosses.Count(), 1);
+      return standing->Bosses.Any() ? standing->Bosses[0]->Hp : 0;
+    });
     const auto standing = ResultOf(raidService.GetActiveBossesAsync(21));
-    ASSERT_EQ(standing->Bosses.Count(), 1);
-    // The others wear it down a little as the seconds pass; a second count of the 150 would not hide in that.
-    EXPECT_NEAR(standing->Bosses[0]->Hp, 1000000 - 150, 50);
     EXPECT_EQ(standing->TodayAttackCounts.GetValueOrDefault(5), 1);
   };
   paid();
