@@ -84,8 +84,10 @@ class SkillLabel : public Component {
   COMPONENT(SkillLabel, Component);
 
  public:
-  /// Shows or hides the whole row.
-  void SetActive(bool isActive) { _value->GetGameObject()->Parent()->SetActive(isActive); }
+  /// Shows or hides the whole row. A row whose screen has gone has no parent left, and nothing to show.
+  void SetActive(bool isActive) {
+    if (GameObject* row = _value->GetGameObject()->ParentOrNull()) row->SetActive(isActive);
+  }
   void SetData(const std::string& name, const std::string& value, const std::string& icon);
 
  private:

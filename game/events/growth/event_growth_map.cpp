@@ -1,7 +1,5 @@
 #include "game/events/growth/event_growth_map.h"
 
-#include "pumice/adv/adv_play_params.h"
-
 #include "engine/animation/ease.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
