@@ -1,5 +1,4 @@
 #include "game/app/chart_model.h"
-#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/music_select/recording_music_select.h"
