@@ -1,12 +1,14 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 
 #include "engine/core/format.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
-#include "engine/ui/button.h"
 #include "engine/text/text.h"
-#include "game/app/extensions/texture_extensions.h"
-#include "game/app/extensions/text_extensions.h"
+#include "engine/ui/button.h"
 #include "game/app/extensions/popup_extensions.h"
+#include "game/app/extensions/text_extensions.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/cards/card_master.h"
@@ -23,15 +25,17 @@ REGISTER(LopugeBackground, _playerBackground, _enemyBackground);
 REGISTER(LoungeTrendMusic, _trendViewBase, _iconSizes);
 REGISTER(LoungeTrendMember, _trendViewBase);
 REGISTER(TrendTextHint, _hintText, _button);
-REGISTER(RaveMapClubObject, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _tierButton, _audience, _shiftRank,
-         _challengerRank, _button);
+REGISTER(RaveMapClubTrendRank, _trendRankImages);
+REGISTER(RaveMapClubTrend, _jackets, _jacketRanks, _buttons);
+REGISTER(RaveMapClubMemberTrend, _trendIcon, _background, _canvasGroup);
+REGISTER(RaveMapClubObject, _trend, _memberTrends, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _tierButton,
+         _audience, _shiftRank, _challengerRank, _button);
 REGISTER(EventRaveTierCheckPopup, _tierName, _clubLogo, _nextAudience, _nexAudienceNumText, _rankingText,
          _rankingDescription);
 
 std::string TierName(RAVEClubTierType tier) { return ToString(tier); }
 
-void RaveLoungeSD::SetCharacterIconData(Ref<Card> card, const std::string& name, Card::SDPose pose,
-                                        bool useUserCloth) {
+void RaveLoungeSD::SetCharacterIconData(Ref<Card> card, const std::string& name, Card::SDPose pose, bool useUserCloth) {
   if (!card || !CardMaster::ContainsKey(card->Id)) {
     GetGameObject()->SetActive(false);
     return;
@@ -106,6 +110,62 @@ void TrendTextHint::HideText() {
   GetGameObject()->SetActive(false);
 }
 
+void RaveMapClubTrendRank::SetRank(int setId) {
+  for (int index = 0; index < _trendRankImages.Count(); ++index) _trendRankImages[index]->SetActive(setId == index + 1);
+}
+
+void RaveMapClubTrendRank::SetFadeOut(bool isFadeOut) {
+  // The marks are tinted in their groups' colours; a faded one is tinted half as bright.
+  if (_baseColors.IsEmpty()) _baseColors = _trendRankImages.Select([](const auto& image) { return image->GetColor(); });
+  const float shade = isFadeOut ? 0.5f : 1;
+  for (int index = 0; index < _trendRankImages.Count(); ++index) {
+    const Color base = _baseColors[index];
+    _trendRankImages[index]->SetColor(Color(base.r * shade, base.g * shade, base.b * shade, base.a));
+  }
+}
+
+Task<> RaveMapClubTrend::ShowTrendAsync(Map<int, Array<int>> musicHintIds) {
+  if (!std::exchange(_isListening, true)) {
+    for (int index = 0; index < _buttons.Count(); ++index) {
+      AddSE(_buttons[index]->OnClick()).Subscribe(this, [this, index] {
+        if (_musicIds.HasIndex(index) && _musicIds[index] != 0) _onClickJacket.OnNext(_musicIds[index]);
+      });
+    }
+  }
+  _musicIds = Array<int>::Repeat(0, _jackets.Count());
+  const CancellationToken token = _jacketCanceller.Token();
+  for (const auto& jacket : _jackets) SetActiveFromParent(jacket, false);
+  Array<Task<>> loads;
+  for (const auto& [groupId, musicIds] : musicHintIds) {
+    for (const int musicId : musicIds) {
+      const int slot = loads.Count();
+      const auto music = MusicMaster::GetOrDefault(musicId);
+      if (slot >= _jackets.Count() || !music) continue;
+      _musicIds[slot] = musicId;
+      loads.Add(ShowJacketAsync(slot, music, groupId, token));
+    }
+  }
+  co_await WhenAll(std::move(loads));
+}
+
+Task<> RaveMapClubTrend::ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId, CancellationToken token) {
+  // The jackets load all at once, each shimmering until its picture is in.
+  SetActiveFromParent(_jackets[slot], true);
+  if (_jacketRanks.HasIndex(slot)) _jacketRanks[slot]->SetRank(groupId);
+  co_await BindAsync(music->GetTextureAsync(), _jackets[slot], token);
+}
+
+Task<> RaveMapClubMemberTrend::SetIconAsync(Ref<EventRaveMemberTrendMaster> trend, bool enable) {
+  _background->SetActive(true);
+  _trendIcon->GetGameObject()->SetActive(false);
+  _canvasGroup->SetAlpha(enable ? 1 : 0.25f);
+  const CancellationToken token = _loadCanceller.Token();
+  co_await BindAsync(trend->LoadTrendIconAsync(), _trendIcon, token);
+  if (token.IsCancellationRequested()) co_return;
+  _background->SetActive(false);
+  _trendIcon->GetGameObject()->SetActive(true);
+}
+
 Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
   _data = data;
   _clubName->SetText(data.ClubName.empty() ? std::string() : GameText::ClubName.Format(data.ClubName));
@@ -124,6 +184,14 @@ Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
   const auto rankText = [](std::optional<int> rank) { return rank && *rank > 0 ? Format("{0}位", *rank) : "-"; };
   _shiftRank->SetText(rankText(data.ShiftRank));
   _challengerRank->SetText(rankText(data.ChallengerRank));
+  if (_trend) _trend->ShowTrendAsync(data.MusicTrendIds).Forget();
+  for (const auto& icon : _memberTrends) icon->GetGameObject()->SetActive(false);
+  for (int index = 0; index < std::min(data.MemberTrendIds.Count(), _memberTrends.Count()); ++index) {
+    const auto trend = EventRaveMemberTrendMaster::GetOrDefault(data.MemberTrendIds[index]);
+    if (!trend) continue;
+    _memberTrends[index]->GetGameObject()->SetActive(true);
+    _memberTrends[index]->SetIconAsync(trend, true).Forget();
+  }
   co_await BindAsync(EventRaveClubHelper::GetClubLogoAsync(data.ClubId), _logo);
 }
 
@@ -137,7 +205,8 @@ std::optional<int> EventRaveTierCheckPopup::AudienceToNextTier(const RaveMapClub
   if (clubData.Tier >= RAVEClubTierType::Resident) return std::nullopt;
   const int audience = std::max(clubData.AudienceCount, 0);
   const auto next = EventRaveClubTierMaster::FirstOrDefault([&](const auto& tier) {
-    return tier->ClubId == clubData.ClubId && tier->Type <= RAVEClubTierType::Resident && tier->AudienceCount > audience;
+    return tier->ClubId == clubData.ClubId && tier->Type <= RAVEClubTierType::Resident &&
+           tier->AudienceCount > audience;
   });
   if (!next) return std::nullopt;
   return std::max(next->AudienceCount - audience, 0);
@@ -154,8 +223,8 @@ Task<> EventRaveTierCheckPopup::ShowAsync(RaveMapClubData clubData) {
   _rankingText->GetGameObject()->SetActive(isTop);
   _rankingDescription->GetGameObject()->SetActive(isTop);
   if (isTop) {
-    const auto challenger =
-        EventRaveClubTierMaster::FirstOrDefault([](const auto& tier) { return tier->Type == RAVEClubTierType::Challenger; });
+    const auto challenger = EventRaveClubTierMaster::FirstOrDefault(
+        [](const auto& tier) { return tier->Type == RAVEClubTierType::Challenger; });
     _rankingDescription->SetText(
         GameText::RaveClubChallengerBorderDescription.Format(challenger ? challenger->TopUserBorder : 0));
     _rankingText->SetText(clubData.ChallengerRank ? Format("{0}位", *clubData.ChallengerRank) : "---");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/reactive/subject.h"
-#include "game/prelude.h"
 #include "game/masters/events/rave_masters.h"
+#include "game/prelude.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/auto_cancellation_token_source.h"
 #include "shared/objects/card.h"
 
 namespace Game {
@@ -94,6 +96,57 @@ class TrendTextHint : public Component {
   Ref<Transform> _nowTarget;
 };
 
+/// The marks of the song trend groups: mark i is group i + 1's.
+class RaveMapClubTrendRank : public Component {
+  COMPONENT(RaveMapClubTrendRank, Component);
+
+ public:
+  /// Shows only that group's mark; none for a group without one.
+  void SetRank(int setId);
+  void SetFadeOut(bool isFadeOut);
+
+ private:
+  Array<Ref<Image>> _trendRankImages;
+  Array<Color> _baseColors;
+};
+
+/// The trending songs of a club's shift as jackets, each with its trend group's mark; a jacket tells its song.
+class RaveMapClubTrend : public Component {
+  COMPONENT(RaveMapClubTrend, Component);
+
+ public:
+  /// Fills the jackets group by group in the map's order; songs beyond the last jacket are left out.
+  Task<> ShowTrendAsync(Map<int, Array<int>> musicHintIds);
+  Observable<int> OnClickJacket() const { return _onClickJacket; }
+
+ private:
+  void OnDestroy() override { _jacketCanceller.Cancel(); }
+  Task<> ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId, CancellationToken token);
+
+  Array<Ref<RawImage>> _jackets;
+  Array<Ref<RaveMapClubTrendRank>> _jacketRanks;
+  Array<Ref<Button>> _buttons;
+  Array<int> _musicIds;
+  AutoCancellationTokenSource _jacketCanceller;
+  Subject<int> _onClickJacket;
+  bool _isListening = false;
+};
+
+/// A trending kind of member as its icon, dimmed when it is not in play.
+class RaveMapClubMemberTrend : public Component {
+  COMPONENT(RaveMapClubMemberTrend, Component);
+
+ public:
+  Task<> SetIconAsync(Ref<EventRaveMemberTrendMaster> trend, bool enable);
+
+ private:
+  Ref<RawImage> _trendIcon;
+  /// Shown while the icon loads.
+  Ref<GameObject> _background;
+  Ref<CanvasGroup> _canvasGroup;
+  AutoCancellationTokenSource _loadCanceller;
+};
+
 /// A club as a pin: its logo and name, its open hours, the player's tier, audience and ranks there.
 struct RaveMapClubData {
   int ClubId = 0;
@@ -106,6 +159,9 @@ struct RaveMapClubData {
   RAVEClubTierType Tier = RAVEClubTierType::Rookie;
   std::optional<int> ShiftRank;
   std::optional<int> ChallengerRank;
+  /// The shift's trending songs by trend group, and its trending kinds of member.
+  Map<int, Array<int>> MusicTrendIds;
+  Array<int> MemberTrendIds;
   /// On the club map, from its bottom left corner.
   Vector2 Position;
 };
@@ -130,6 +186,9 @@ class RaveMapClubObject : public Component {
   Ref<Text> _shiftRank;
   Ref<Text> _challengerRank;
   Ref<Button> _button;
+  /// The club map's pins show the shift's trends; the lounge's own pin leaves them to the lounge.
+  OptionalRef<RaveMapClubTrend> _trend;
+  Array<Ref<RaveMapClubMemberTrend>> _memberTrends;
   RaveMapClubData _data;
 };
 

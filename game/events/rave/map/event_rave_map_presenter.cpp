@@ -93,12 +93,16 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master) {
     SetTitle(GameText::RaveMapHeader, club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string());
     if (now->ClubId != 0) {
       auto pin = pinOf(now, 0);
+      pin.MusicTrendIds = shiftData->CurrentMusicIds;
+      pin.MemberTrendIds = shiftData->CurrentMemberTrendIds;
       pin.AudienceCount = shiftData->AudienceCount;
       pin.Tier = EventRaveClubHelper::TierOf(now->ClubId, shiftData->AudienceCount, shiftData->TierRank);
       _pins.Add(pin);
     }
     if (next && next->ClubId != 0) {
       auto pin = pinOf(next, 1);
+      pin.MusicTrendIds = shiftData->NextMusicIds;
+      pin.MemberTrendIds = shiftData->NextMemberTrendIds;
       pin.AudienceCount = -1;
       _pins.Add(pin);
     }

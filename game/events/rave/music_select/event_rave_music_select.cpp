@@ -36,7 +36,6 @@ REGISTER(RaveMusicSelectGridCell, Cell);
 REGISTER(RaveMusicSelectGridView);
 REGISTER(RaveMusicSelectCarousel);
 REGISTER(RaveMusicSelectCarouselCell, _cell);
-REGISTER(RaveMapClubTrendRank, _trendRankImages);
 REGISTER(RaveMusicSelectWindow, _jacketImage, _bestScore, _favoriteButton, _achieveButton, _lessonHideObject,
          _disableInFirstTutorial, _trendRanks);
 REGISTER(RaveMusicSortFilterView);
@@ -121,20 +120,6 @@ void RaveMusicSelectCarouselCell::Initialize() {
 void RaveMusicSelectCarouselCell::UpdateContent(const Ref<RecordingModel>& model) {
   _cell->UpdateData(model);
   if (IsSelected()) _cell->StartSelectAnimation(true);
-}
-
-void RaveMapClubTrendRank::SetRank(int setId) {
-  for (int index = 0; index < _trendRankImages.Count(); ++index) _trendRankImages[index]->SetActive(setId == index + 1);
-}
-
-void RaveMapClubTrendRank::SetFadeOut(bool isFadeOut) {
-  // The marks are tinted in their groups' colours; a faded one is tinted half as bright.
-  if (_baseColors.IsEmpty()) _baseColors = _trendRankImages.Select([](const auto& image) { return image->GetColor(); });
-  const float shade = isFadeOut ? 0.5f : 1;
-  for (int index = 0; index < _trendRankImages.Count(); ++index) {
-    const Color base = _baseColors[index];
-    _trendRankImages[index]->SetColor(Color(base.r * shade, base.g * shade, base.b * shade, base.a));
-  }
 }
 
 void RaveMusicSelectWindow::OnSelectMusic(const Ref<RecordingModel>& entry, const MusicHintIds& nowMusicHintIds,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/save_data/music_select_save_data.h"
+#include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/rave_song_filters.h"
 #include "game/music_select/detail/music_detail_window_base.h"
 #include "game/music_select/list/song_list_layouts.h"
@@ -135,20 +136,6 @@ class RaveMusicSelectCarouselCell : public SongCarouselCell<Ref<RecordingModel>>
 
  private:
   Ref<RaveMusicSelectCell> _cell;
-};
-
-/// The marks of the song trend groups: mark i is group i + 1's.
-class RaveMapClubTrendRank : public Component {
-  COMPONENT(RaveMapClubTrendRank, Component);
-
- public:
-  /// Shows only that group's mark; none for a group without one.
-  void SetRank(int setId);
-  void SetFadeOut(bool isFadeOut);
-
- private:
-  Array<Ref<Image>> _trendRankImages;
-  Array<Color> _baseColors;
 };
 
 /// The window beside the recorded songs: the selected one's jacket, names, best recorded score and the trend groups
