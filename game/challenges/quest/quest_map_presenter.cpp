@@ -35,6 +35,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/ui/in_scene_loading.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/message.h"
@@ -337,6 +338,7 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
 Task<> QuestMapPresenter::ChangeMapAsync(int index) {
   _model->ChangeMap(index);
   const auto block = InputBlockController::BlockWhileHeld();
+  const auto loading = InSceneLoading::ShowWithUsing(100);
   co_await LoadMapAsync();
 }
 
