@@ -409,7 +409,7 @@ void QuestMapPresenter::UpdateMissionPanel() {
   _recoveryStockValueText->SetActive(isOpen && CanRecovery() && playable < 1);
   if (CanRecovery()) {
     if (const auto stock = StockMaster::GetOrDefault(map.RecoveryStockId)) {
-      BindAsync(stock->GetFramelessIconPath(), _recoveryStockIcon, _stockLoadCanceller.Token()).Forget();
+      BindAsync(stock->GetFramelessIconPath(), _recoveryStockIcon).Forget();
     }
     _recoveryStockValueText->SetText(Format("x{0}", map.RecoveryStockAmount));
   }

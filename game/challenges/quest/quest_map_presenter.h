@@ -203,7 +203,6 @@ class QuestMapPresenter : public StandardSceneBase {
   /// The start button, or on a map that resets the song pick.
   Ref<Button> _decideButton;
   bool _needsPlacing = false;
-  AutoCancellationTokenSource _stockLoadCanceller;
 };
 
 }  // namespace Game

@@ -6,7 +6,6 @@
 #include "game/ui/navigation/multi_page_selector.h"
 #include "game/ui/popup/full_screen_popup.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
-#include "pumice/auto_cancellation_token_source.h"
 #include "pumice/list/list_item_view_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "shared/services/event_bingo_service.h"
@@ -146,8 +145,6 @@ class BingoCard : public Component {
   Voice _voice;
   /// The skip button's, made anew for each step that it cuts short.
   Skip _animationCancel;
-  /// Each complete reward icon's load cancels the one before.
-  Pumice::AutoCancellationTokenSource _iconCanceller;
 };
 
 /// The current card of a bingo event, full screen: it fetches the card or plays a live's draw, opens the rewards,

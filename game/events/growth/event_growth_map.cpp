@@ -170,12 +170,11 @@ void EventGrowthMapBlockCarouselCell::RenderBlock(const Ref<GrowthBlock>& block)
   const int category = ToInt(block->Category);
   for (int i = 0; i < _blockSprites.Count(); ++i) _blockSprites[i]->SetActive(i == category);
   _chestImage->SetActive(block->Category == GrowthBlockCategory::Reward);
-  const CancellationToken token = _sdCanceller.Token();
   const bool isCharacter = block->Category == GrowthBlockCategory::Character;
   _sdObject->SetActive(isCharacter);
   if (isCharacter) {
     if (CharacterMaster::GetOrDefault(block->ExtraInfo))
-      BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(block->ExtraInfo), _sdImage, token).Forget();
+      BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(block->ExtraInfo), _sdImage).Forget();
   }
   const bool isVs = block->Category == GrowthBlockCategory::VS;
   _vsEffectObj->SetActive(isVs);
@@ -190,7 +189,7 @@ Task<> EventGrowthMapBlockCarouselCell::LoadLargeSDImageAsync(bool isDead) {
   _largeSDImage->GetTransform()->SetLocalScale({scale, scale, 1});
   co_await BindAsync(enemy->GetEnemyTextureAsync(PictureIdOf(*enemy, _model.RandomEnemyIds),
                                                  isDead ? EnemyStatus::Clear : EnemyStatus::BeforeClear),
-                     _largeSDImage, _sdCanceller.Token());
+                     _largeSDImage);
 }
 
 void EventGrowthMapBlockCarouselCell::UpdatePosition(float position) {

@@ -81,7 +81,6 @@ class EventGrowthMapBlockCarouselCell : public CarouselCell<EventGrowthMapBlockM
 
   Ref<GrowthBlock> _data;
   EventGrowthMapBlockModel _model;
-  AutoCancellationTokenSource _sdCanceller;
 };
 
 class EventGrowthMapBlockCarousel : public Carousel<EventGrowthMapBlockModel> {

@@ -107,7 +107,7 @@ void LocalPointRewardCell::UpdateData(const Ref<RaidBossLocalPointBonusDetailMas
   _rewardPointText->SetText(format.Format(std::string(GameText::RaidLocalPointName), bonus->LocalPoint));
   const auto reward = detail->ToReward();
   _rewardText->SetText(reward->NameAndNum());
-  _stockRewardIcon->SetIconAsync(reward, false, _loadIconCanceller.Token()).Forget();
+  _stockRewardIcon->SetIconAsync(reward).Forget();
   _stockRewardIcon->SetActive(true);
   _receivedObject->SetActive(IsReceived(*detail, context->Points, context->IsAllBossReward));
 }

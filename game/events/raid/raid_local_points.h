@@ -92,7 +92,6 @@ class LocalPointRewardCell
   Ref<Text> _rewardPointText;
   Ref<RewardIcon> _stockRewardIcon;
   Ref<GameObject> _receivedObject;
-  AutoCancellationTokenSource _loadIconCanceller;
 };
 
 class LocalPointRewardsView

@@ -29,13 +29,12 @@ void RaidSpecialBossView::Initialize(const Ref<RaidBossInfo>& boss) {
   _bossNumberText->SetText(GameText::RaidBossNoWithFormat.Format(boss->Number));
   _hpPercentBeforePoint->SetText(row->GetHpPercentageString(current));
 
-  const auto token = _loadIconCanceller.Token();
   const auto reward = DefeatRewardOf(boss->BossId);
   const bool isHonor = reward && reward->Category == RewardCategory::Honor;
   _rewardHonorIcon->SetActive(isHonor);
   _rewardIcon->SetActive(reward && !isHonor);
-  if (reward) (isHonor ? _rewardHonorIcon : _rewardIcon)->SetIconAsync(reward, false, token).Forget();
-  BindAsync(row->GetRoomBannerTextureAsync(), _bossBannerImage, token).Forget();
+  if (reward) (isHonor ? _rewardHonorIcon : _rewardIcon)->SetIconAsync(reward).Forget();
+  BindAsync(row->GetRoomBannerTextureAsync(), _bossBannerImage).Forget();
 }
 
 }  // namespace Game

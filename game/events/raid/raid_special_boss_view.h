@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/prelude.h"
-#include "pumice/auto_cancellation_token_source.h"
 #include "shared/services/event_raid_service.h"
 
 namespace Game {
@@ -27,7 +26,6 @@ class RaidSpecialBossView : public Component {
   Ref<Text> _bossNumberText;
   Ref<RewardIcon> _rewardIcon;
   Ref<RewardIcon> _rewardHonorIcon;
-  AutoCancellationTokenSource _loadIconCanceller;
 };
 
 }  // namespace Game

@@ -120,14 +120,12 @@ class RaveMapClubTrend : public Component {
   Observable<int> OnClickJacket() const { return _onClickJacket; }
 
  private:
-  void OnDestroy() override { _jacketCanceller.Cancel(); }
-  Task<> ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId, CancellationToken token);
+  Task<> ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId);
 
   Array<Ref<RawImage>> _jackets;
   Array<Ref<RaveMapClubTrendRank>> _jacketRanks;
   Array<Ref<Button>> _buttons;
   Array<int> _musicIds;
-  AutoCancellationTokenSource _jacketCanceller;
   Subject<int> _onClickJacket;
   bool _isListening = false;
 };
