@@ -111,13 +111,15 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
   _shade.reset();
   _backdrop.reset();
   // What the kept pixels show stays as their looks say, through frames that keep none.
-  if (!GraphicsDevice::Get().ReusesUnchangedCells() || !IsKeepable(layers, size, shade)) return;
+  if (!GraphicsDevice::Get().ReusesUnchangedCells()) return;
+  // Made with the first frame, so that the first screen to keep cells makes nothing as it shows.
+  if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
+  if (!IsKeepable(layers, size, shade)) return;
   if (size != _size || _kept.empty()) {
     _size = size;
     _columns = (size.x + Side - 1) / Side;
     _kept.assign(static_cast<size_t>(_columns) * ((size.y + Side - 1) / Side), Unkeepable);
     _last = _kept;
-    if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
   }
   if (shade) ReadBelow(layers, *shade);
 
