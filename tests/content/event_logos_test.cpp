@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+
+#include "content/generator/catalog.h"
+#include "content/generator/source_files.h"
+
+namespace Content {
+namespace {
+
+/// Counts the characters of a UTF-8 text.
+int Length(const std::string& text) {
+  int count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+std::string FirstCharacter(const std::string& text) {
+  size_t end = 1;
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return text.substr(0, end);
+}
+
+/// Each event's title logo writes the event's name on two lines left of its two members: the name is broken between
+/// words (after a ・ where it has one, and never before a character that cannot begin a line), and each line ends
+/// before the first member stands.
+TEST(EventLogos, BreakTheNameBetweenWordsAndKeepClearOfTheMembers) {
+  Catalog catalog(VELK_SOURCE_DIR "/content");
+  AddRowFiles(catalog);
+  std::map<int, std::string> names;
+  for (const Json& row : catalog.Rows("EventMaster")) names[row.at("Id").get<int>()] = row.at("Name");
+
+  std::ifstream file(VELK_SOURCE_DIR "/content/events/schedule.assets.json");
+  const Json recipes = Json::parse(file, nullptr, true, true);
+  int logos = 0;
+  for (const Json& recipe : recipes) {
+    if (recipe.value("template", "") != "../home/teaser_logo.svg") continue;
+    for (const Json& logo : recipe.at("each")) {
+      const int id = logo.at("id");
+      SCOPED_TRACE(id);
+      const std::string line1 = logo.at("line1"), line2 = logo.at("line2");
+      ASSERT_TRUE(names.count(id));
+      EXPECT_EQ(line1 + line2, names[id]);
+      if (names[id].find("・") != std::string::npos) EXPECT_THAT(line1, testing::EndsWith("・"));
+      EXPECT_THAT((std::vector<std::string>{"ー", "・", "ッ", "ャ", "ュ", "ョ", "ァ", "ィ", "ゥ", "ェ", "ォ", "、", "。", "！"}),
+                  testing::Not(testing::Contains(FirstCharacter(line2))));
+      // The text starts at x 52 (the second line at 66) and the first member's arm reaches left to about x 530.
+      const int size = logo.at("size");
+      EXPECT_LE(52 + Length(line1) * size, 530) << line1;
+      EXPECT_LE(66 + Length(line2) * size, 530) << line2;
+      ++logos;
+    }
+  }
+  EXPECT_GE(logos, 7);
+}
+
+}  // namespace
+}  // namespace Content
