@@ -96,6 +96,7 @@ void GraphicsDevice::BeginFrame(float time) {
   // What the last frame did not draw has gone or changed.
   std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });
   _keptShadingsShown = 0;
+  _pixelsCopied = 0;
   if (!_arrivals.empty()) SendArrivals();
 }
 

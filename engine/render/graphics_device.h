@@ -70,6 +70,8 @@ class GraphicsDevice {
   void SetKeepsStillShading(bool keeps) { _keepsStillShading = keeps; }
   /// How many batches the last frame showed from pixels kept that way.
   int KeptShadingsShown() const { return _keptShadingsShown; }
+  /// How many pixels the last frame copied from one target to another, which a software rasteriser pays for too.
+  int64_t PixelsCopied() const { return _pixelsCopied; }
 
   /// Sets the time that shaders see, frees what was released and hands the card the next share of what was preloaded.
   void BeginFrame(float time);
@@ -251,6 +253,7 @@ class GraphicsDevice {
   Ground _ground;
   std::vector<StillShading> _stillShadings;
   int _keptShadingsShown = 0;
+  int64_t _pixelsCopied = 0;
   bool _keepsStillShading = false;
   std::optional<Rect> _area;
   bool _isSoftware = false;

@@ -39,7 +39,16 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
     whole.UnmaskedPartCount = 0;
     Draw(batcher, {&whole, 1}, _ground.Pixels.Get());
   }
-  Copy(_ground.Pixels.Get(), target);
+  // Only where it shows: what later batches hide and the cells copied from the last frame would be copied over.
+  if (!batch.IsPartlyHidden || ToVector2(size) != batcher.TargetSize()) return Copy(_ground.Pixels.Get(), target);
+  if (target) target->_isOpaque = _ground.Pixels->_isOpaque;
+  const auto copy = [&](RectInt area) {
+    const RectInt part = Limited(area, size);
+    if (part.width > 0 && part.height > 0) CopyArea(_ground.Pixels.Get(), target, part);
+  };
+  for (const RectInt part : std::span(batch.Parts).first(batch.PartCount)) copy(part);
+  for (const RectInt part : std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount)) copy(part);
+  for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) copy(quad.Pixels);
 }
 
 bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target) {

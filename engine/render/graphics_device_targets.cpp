@@ -80,7 +80,11 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   ScissorToArea(toSize);
-  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Filtering at the same size reads each pixel's own texel, and would take a software rasteriser's shader instead of a
+  // plain copy.
+  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                    fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+  _pixelsCopied += int64_t{toSize.x} * toSize.y;
 }
 
 void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, RectInt area) {
@@ -90,6 +94,7 @@ void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, Rect
   const int right = area.x + area.width;
   const int top = area.y + area.height;
   glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  _pixelsCopied += int64_t{area.width} * area.height;
 }
 
 Bitmap GraphicsDevice::ReadBack(RenderTexture& source) {

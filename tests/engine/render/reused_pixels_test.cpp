@@ -115,6 +115,30 @@ TEST_F(Drawing, WhatLooksAsInTheLastFrameIsCopiedFromItAndEveryChangeIsDrawn) {
   device.SetReusesUnchangedCells(reuses);
 }
 
+TEST_F(Drawing, AStillGroundPictureIsCopiedOnlyWhereNoPanelHidesItAndNoCellIsCopiedFromTheLastFrame) {
+  Screen::SetNativeSize({400, 400});
+  ShowOnCanvas(
+      "<RawImage name='Ground'/><Image size='190' x='-60' y='60' color='#203040'/><Image name='Spot' size='30' "
+      "color='#FFFFFF80' radius='15'/>");
+  Find<RawImage>("Ground")->SetTexture(
+      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>"));
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE(frame);
+    Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({80, -100 + 8.0f * frame});
+    RunFrames();
+    EXPECT_EQ(DifferingWhenReused(), 0);
+    if (frame < 6) continue;
+    // Once the ground is kept and the cells away from the spot reused, the ground is copied only where neither they
+    // nor the panel lie: in the cells that the spot passes over, and a few more kept for the next frame.
+    EXPECT_GT(Rendering::ReusedPixels(), 400 * 400 / 2);
+    EXPECT_LT(device.PixelsCopied() - Rendering::ReusedPixels(), 400 * 400 / 4)
+        << device.PixelsCopied() << " " << Rendering::ReusedPixels();
+  }
+  device.SetReusesUnchangedCells(reuses);
+}
+
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
