@@ -24,12 +24,12 @@ void QuestMusicView::SetData(const Ref<QuestBlockMaster>& block) {
     _level->SetText(chart->LevelText());
     _difficultyLabel->SetData(chart->Difficulty);
     _jacketImage->SetUvRect(WholeUv);
-    BindAsync(chart->Music()->GetJacketPath(), _jacketImage, _loadJacketCanceller.Token()).Forget();
+    BindAsync(chart->Music()->GetJacketPath(), _jacketImage).Forget();
   } else {
     // Any song of the player's, whose jacket the block cannot know.
     _musicName->SetText("選択した楽曲でプレイ可能");
-    _loadJacketCanceller.Cancel();
-    _jacketImage->SetTexture(_emptyJacketSprite->Texture);
+    // Bound as well, so that a jacket still loading for the block before cannot land over it.
+    BindAsync(Task<Ref<Texture>>::FromResult(_emptyJacketSprite->Texture), _jacketImage).Forget();
     _jacketImage->SetUvRect(_emptyJacketSprite->Uv());
   }
   _musicName->Play();

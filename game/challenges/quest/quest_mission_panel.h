@@ -2,7 +2,6 @@
 
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -26,7 +25,6 @@ class QuestMusicView : public Component {
   Ref<Text> _level;
   Ref<Text> _lengthText;
   Ref<RawImage> _assistImage;
-  AutoCancellationTokenSource _loadJacketCanceller;
 };
 
 /// The chosen block under the road: its song, its clear condition, and on a map without resets the way to all that
