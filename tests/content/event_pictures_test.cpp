@@ -55,5 +55,29 @@ TEST(EventLogos, BreakTheNameBetweenWordsAndKeepClearOfTheMembers) {
   EXPECT_GE(logos, 7);
 }
 
+/// The first page of an event's how-to-play explains what its own kind of event plays: no two kinds of event share it.
+TEST(EventTips, EachKindOfEventExplainsItsOwnPlayOnItsFirstPage) {
+  Catalog catalog(VELK_SOURCE_DIR "/content");
+  AddRowFiles(catalog);
+  std::map<int, std::string> types;
+  for (const Json& row : catalog.Rows("EventMaster")) types[row.at("Id").get<int>()] = row.at("Type");
+
+  std::ifstream file(VELK_SOURCE_DIR "/content/events/schedule.assets.json");
+  const Json recipes = Json::parse(file, nullptr, true, true);
+  std::map<std::string, std::string> typeOfFirstPage;
+  for (const Json& recipe : recipes) {
+    if (recipe.value("template", "") != "../tips/tip.svg") continue;
+    for (const Json& page : recipe.at("each")) {
+      if (page.at("page") != "00") continue;
+      const int id = page.at("id");
+      ASSERT_TRUE(types.count(id)) << id;
+      const std::string text = page.at("heading").get<std::string>() + page.at("lines").dump();
+      const auto kept = typeOfFirstPage.emplace(text, types[id]).first;
+      EXPECT_EQ(kept->second, types[id]) << "event " << id << " explains itself as a " << kept->second << " does";
+    }
+  }
+  EXPECT_GE(typeOfFirstPage.size(), 7u);
+}
+
 }  // namespace
 }  // namespace Content
