@@ -76,6 +76,9 @@ class RasterTimer {
     Rendering::Rasterize();
     _wall.Add(WallTime() - Driver::MillisecondsWaitedOutside() - wallStart);
     _work.Add(ProcessTime() - workStart);
+    const double pixels = static_cast<double>(Screen::Width()) * Screen::Height();
+    _drawnAnew.Add(100 * (1 - Rendering::ReusedPixels() / pixels));
+    _drawCalls.Add(Rendering::Measure().DrawCalls);
     ExcludeFromSceneChange();
   }
 
@@ -83,11 +86,16 @@ class RasterTimer {
     Figure{subject + ": rasterised frame, median", Percentile(_wall, 0.5), "ms", FrameBudget}.Print();
     Figure{"  99th percentile", Percentile(_wall, 0.99), "ms", FrameBudget}.Print();
     Figure{"  CPU over all cores, median", Percentile(_work, 0.5), "ms"}.Print();
+    // These two hardly depend on the machine: what of the screen changed and had to be drawn, and in how many calls.
+    Figure{"  screen drawn anew, median", Percentile(_drawnAnew, 0.5), "%"}.Print();
+    Figure{"  draw calls, median", Percentile(_drawCalls, 0.5), ""}.Print();
   }
 
  private:
   Array<double> _wall;
   Array<double> _work;
+  Array<double> _drawnAnew;
+  Array<double> _drawCalls;
 };
 
 void BenchScreen(Driver& driver, const Step& step) {
