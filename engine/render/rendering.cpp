@@ -499,6 +499,36 @@ int heldScreenTextures = 0;
 
 UnchangedCells unchangedCells;
 
+/// Camera textures that a pass which draws nothing cleared all over, by the content it left: such a pass would clear
+/// them to the same again, as the camera of a figure that is hidden does in every frame.
+class LeftClear {
+ public:
+  bool Holds(const BatchedPass& layer, const RenderTexture& target) const {
+    const auto found = _contents.find(&target);
+    return DrawsNothing(layer) && found != _contents.end() && target.SentContent() == found->second;
+  }
+
+  void Note(const BatchedPass& layer, const RenderTexture& target, bool isWhole) {
+    const std::optional<int> content = target.SentContent();
+    if (!isWhole || !DrawsNothing(layer) || !content) {
+      _contents.erase(&target);
+      return;
+    }
+    // The entry of a texture that has gone does no harm, since no other content has its number; now and then they go.
+    if (_contents.size() > 256) _contents.clear();
+    _contents[&target] = *content;
+  }
+
+ private:
+  static bool DrawsNothing(const BatchedPass& layer) {
+    return layer.Batches.empty() && !layer.HasPostEffect() && layer.Pass->Camera->Background().a == 0;
+  }
+
+  std::unordered_map<const RenderTexture*, int> _contents;
+};
+
+LeftClear leftClear;
+
 void DrawScene(RenderTexture* screen) {
   GraphicsDevice& device = GraphicsDevice::Get();
   device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
@@ -516,9 +546,11 @@ void DrawScene(RenderTexture* screen) {
   for (size_t index = 0; index < all.size(); ++index) {
     const BatchedPass& layer = all[index];
     if (RenderTexture* own = layer.Pass->Camera ? layer.Pass->Camera->TargetTexture().Get() : nullptr) {
+      if (leftClear.Holds(layer, *own)) continue;
       if (parts[index]) device.DrawOnly(*parts[index]);
       DrawIntoTexture(layer, *own);
       device.DrawEverywhere();
+      leftClear.Note(layer, *own, !parts[index]);
     } else {
       layers.push_back(layer);
     }
@@ -593,6 +625,7 @@ FrameStatistics Rendering::Measure() {
 void Rendering::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Ref<Material>& material) {
   GraphicsDevice::Get().Clear(&*target, Color::Clear);
   GraphicsDevice::Get().DrawFullTarget(*source, &*target, material.Get());
+  GraphicsDevice::Get().MarkDrawn(*target, false);
 }
 
 void Rendering::HoldScreenTextures(int count) { heldScreenTextures = count; }

@@ -41,6 +41,34 @@ TEST_F(Drawing, TextsOutOfSightAreDrawnOnceTheyComeIntoItAndShadowsReachIn) {
   ExpectColors({{-20, 0, "lime"}, {20, 0, "red"}});
 }
 
+TEST_F(Drawing, ACameraWithNothingToDrawClearsItsPictureOnceAndDrawsAgainWhenTheFigureComesBack) {
+  const auto texture = ShowFilm(R"(<SpriteRenderer name='Figure' layer='3' pixelSize='20' color='red'/>)");
+  ShowOnCanvas("<Image color='lime'/><RawImage name='View'/>");
+  const auto view = Find<RawImage>("View");
+  view->SetTexture(texture);
+  const auto figure = GameObject::Find("Figure");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ExpectColors({{0, 0, "red"}, {90, 90, "lime"}});
+    // The figure and its view hidden, the picture is cleared and stays as it is while there is nothing to draw.
+    figure->SetActive(false);
+    view->SetActive(false);
+    ExpectColors({{0, 0, "lime"}});
+    EXPECT_EQ(texture->ReadPixels().Pixel(32, 32), (Color32{0, 0, 0, 0})) << "the hidden figure stayed in the picture";
+    const std::optional<int> cleared = texture->SentContent();
+    ASSERT_TRUE(cleared);
+    for (int frame = 0; frame < 3; ++frame) ExpectColors({{0, 0, "lime"}});
+    EXPECT_EQ(texture->SentContent(), cleared) << "the clear picture was drawn again";
+    figure->SetActive(true);
+    view->SetActive(true);
+  }
+  // Shown with nothing in it, the picture is drawn where it shows as before.
+  figure->SetActive(false);
+  ExpectColors({{0, 0, "lime"}, {90, 90, "lime"}});
+  figure->SetActive(true);
+  ExpectColors({{0, 0, "red"}, {90, 90, "lime"}});
+}
+
 TEST_F(Drawing, ACameraPictureThatItsBackdropCoversHidesWhatLiesBelowItAndKeepsMoving) {
   const auto texture = ShowFilm(
       R"(<SpriteRenderer name='Backdrop' layer='3' pixelSize='400' color='blue'/>)"
