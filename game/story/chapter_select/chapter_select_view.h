@@ -133,7 +133,6 @@ class ChapterSelectView : public Component {
   OptionalRef<Button> _toCommentViewButton;
   OptionalRef<ReviewInfoView> _reviewInfoView;
 
-  Pumice::AutoCancellationTokenSource _carouselCanceller;
   Pumice::AutoCancellationTokenSource _setChapterInfoCanceller;
   Array<Ref<ChapterSelectableEpisode>> _shown;
   std::optional<Array<Ref<ChapterSelectableEpisode>>> _all;
