@@ -288,7 +288,7 @@ Task<> QuestMapBlockListView::PlayProceedAsync(int index) {
 }
 
 void QuestMapCarouselCell::UpdateContent(const Ref<QuestMapData>& data) {
-  BindAsync(QuestMapMaster::QuestBannerUrl(data->Master->Id), _banner, _canceller.Token()).Forget();
+  BindAsync(QuestMapMaster::QuestBannerUrl(data->Master->Id), _banner).Forget();
   // A tour that stays for good tells no time.
   const std::string remain = DateTimeHelper::GetRemainString(data->Master->EndDate);
   _remainText->SetText(remain);

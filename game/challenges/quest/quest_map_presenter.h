@@ -137,7 +137,6 @@ class QuestMapCarouselCell : public Component {
   Ref<Text> _remainText;
   Ref<GameObject> _remainPanel;
   Ref<GameObject> _newPanel;
-  AutoCancellationTokenSource _canceller;
 };
 
 /// The tours on offer, as banners to switch between; a tap tells the tour's index.

@@ -50,7 +50,7 @@ void TowerStageListCell::UpdateData(const Ref<TowerStageListData>& data) {
   const auto& stage = data->Master;
   const auto rewards = stage->Rewards();
   _rewardIcon->SetActive(!rewards.IsEmpty());
-  if (!rewards.IsEmpty()) _rewardIcon->SetIconAsync(rewards[0]->ToReward(), false, _canceller.Token()).Forget();
+  if (!rewards.IsEmpty()) _rewardIcon->SetIconAsync(rewards[0]->ToReward()).Forget();
   _getStamp->SetActive(data->Status == TowerStageStatus::Cleared);
   _name->SetText(stage->StageName());
   _targetScore->SetText(Format(DisplayName(QuestConditionType::Score), stage->TargetScore));

@@ -3,7 +3,6 @@
 #include "game/challenges/all_star/tower_stage_list_data.h"
 #include "game/scaffold/standard_scene_base.h"
 #include "game/ui/list/selectable_list.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -26,7 +25,6 @@ class TowerStageListCell : public SelectableListItemViewBase<Ref<TowerStageListD
   Ref<GameObject> _lockPanel;
   Ref<RawImage> _jacketImage;
   Ref<Component> _jacketContainer;
-  AutoCancellationTokenSource _canceller;
 };
 
 class TowerStageListView : public SelectableVerticalGridListManager<TowerStageListCell, Ref<TowerStageListData>> {

@@ -59,11 +59,10 @@ bool IsOpenFinalDay(const EventMaster& event) {
 }  // namespace
 
 Task<> EventGrowthMemberIcon::SetDataAsync(Ref<Card> card) {
-  const CancellationToken token = _canceller.Token();
   _emptyIcon->SetActive(!card);
   _cardIcon->SetActive(card != nullptr);
   if (!card) co_return;
-  co_await _cardIcon->SetDataAsync(card, {.ShowParameter = false, .ShowDetailOnHold = false}, token);
+  co_await _cardIcon->SetDataAsync(card, {.ShowParameter = false, .ShowDetailOnHold = false});
 }
 
 void EventGrowthMapButton::Initialize(Ref<EventGrowthData> data, Ref<EventMaster> master) {

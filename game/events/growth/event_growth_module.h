@@ -4,7 +4,6 @@
 #include "game/events/event_scene_base.h"
 #include "game/events/growth/event_growth_deck.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
-#include "pumice/auto_cancellation_token_source.h"
 
 namespace Game {
 
@@ -18,7 +17,6 @@ class EventGrowthMemberIcon : public Component {
  private:
   Ref<CardIcon> _cardIcon;
   Ref<GameObject> _emptyIcon;
-  AutoCancellationTokenSource _canceller;
 };
 
 /// The way to the board: a new run through the deck edit, or the run under way.
