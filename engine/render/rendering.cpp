@@ -149,6 +149,30 @@ struct KeptBackdrop {
   Ref<RenderTexture> Readable;
 };
 
+/// The part of a blurred backdrop that the shade reads where it draws in this frame, in fractions: each of its pixels
+/// reads what lies below it within the blur's reach. None for all of it.
+std::optional<Rect> ReadPart(const Batch& shade, const Batcher& batcher, Vector2Int backdropSize) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const std::optional<int> reach = device.BackdropReach(*shade.Material);
+  if (!device.ReusesUnchangedCells() || !reach || !shade.IsPartlyHidden) return std::nullopt;
+  std::optional<Rect> drawn;
+  const auto add = [&](RectInt pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    const Rect part{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.width),
+                    static_cast<float>(pixels.height)};
+    drawn = drawn ? drawn->Union(part) : part;
+  };
+  for (const RectInt part : std::span(shade.Parts).first(shade.PartCount)) add(part);
+  for (const RectInt part : std::span(shade.UnmaskedParts).first(shade.UnmaskedPartCount)) add(part);
+  for (const Batch::PlainQuad& quad : std::span(shade.PlainQuads).first(shade.PlainQuadCount)) add(quad.Pixels);
+  if (!drawn) return Rect{};
+  // A texel more for filtering on either side, and one for the rounding.
+  const Vector2 target = batcher.TargetSize();
+  const Vector2 margin = Vector2::One * static_cast<float>(*reach + 2) / ToVector2(backdropSize);
+  return Rect::FromMinMax(drawn->Min() / target - margin, drawn->Max() / target + margin)
+      .Intersection(Rect{0, 0, 1, 1});
+}
+
 KeptBackdrop keptBackdrop;
 bool isBackdropReused = false;
 
@@ -197,15 +221,28 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
     if (cover.ReadsBackdrop()) {
       layer.Batches = {layer.Batches.data(), &cover};
       Ref<RenderTexture> readable;
+      const Vector2Int backdropSize = device.BackdropSize(layer.Pass->TargetSize, *cover.Material);
+      // A shade below it would read beyond what this one reads.
+      const bool readsBelow = std::ranges::any_of(layers.first(count), [](const BatchedPass& below) {
+        return std::ranges::any_of(below.Batches, [](const Batch& batch) { return batch.ReadsBackdrop(); });
+      });
+      // One that cannot be kept is drawn and blurred only where the shade draws in this frame, since no later frame
+      // reads it.
+      const std::optional<Rect> part = isBackdrop || readsBelow || backdropLook
+                                           ? std::nullopt
+                                           : ReadPart(cover, *layer.Source, backdropSize);
       if (backdropLook && keptBackdrop.Readable && keptBackdrop.Look == *backdropLook) {
         readable = keptBackdrop.Readable;
         isBackdropReused = true;
       } else {
         // What was kept, and is about to be replaced, goes back to be lent before another is borrowed.
         if (backdropLook) keptBackdrop = {};
-        const auto backdrop = device.Borrow(device.BackdropSize(layer.Pass->TargetSize, *cover.Material));
+        const auto backdrop = device.Borrow(backdropSize);
+        // Only what the shade reads is drawn and blurred: the rest of the backdrop lies under what hides the shade.
+        if (part) device.DrawOnly(*part);
         DrawStack(layers.first(count), backdrop.Get(), true);
         readable = device.ReadableBackdrop(backdrop, *cover.Material);
+        device.DrawEverywhere();
         if (backdropLook) keptBackdrop = {*backdropLook, readable};
       }
       device.DrawOver(*readable, *layer.Source, cover, target);
