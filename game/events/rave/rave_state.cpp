@@ -209,9 +209,9 @@ Ref<RaveData> RaveData::Create(Ref<EventRavePlayResult> result, Ref<RaveOpponent
 
 bool RaveData::IsWin() const { return EventRave::IsWin(WinCount); }
 
-std::string RaveScoreText(int score) {
-  return score == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
-                                               : GameText::RaveResultPoint.Format(ToString(score, "#,0"));
+std::string RaveResultHelper::ToPoint(int value) {
+  return value == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
+                                               : GameText::RaveResultPoint.Format(ToString(value, "#,0"));
 }
 
 }  // namespace Game

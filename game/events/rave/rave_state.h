@@ -122,7 +122,10 @@ struct RaveData : RefCounted {
   void AddWinCount() { ++WinCount; }
 };
 
-/// The text of a score; the marker of an unmeasurable side reads as unknown.
-std::string RaveScoreText(int score);
+/// How a rave's results write their values.
+struct RaveResultHelper {
+  /// The text of a score; the marker of an unmeasurable side reads as unknown.
+  static std::string ToPoint(int value);
+};
 
 }  // namespace Game

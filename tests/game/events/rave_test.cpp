@@ -141,5 +141,41 @@ TEST_F(Rave, ASongsResultTellsEachMembersMatchedTrendsLeavingOutThoseWithoutARow
   EXPECT_EQ(idsOf(3), (Array<int>{}));
 }
 
+TEST_F(Rave, ASongsResultWritesItsValuesAndTheUnmeasurableMarkerAsUnknown) {
+  struct Case {
+    int Value;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {0, "0pt"},                      // a score of 0 is still shown
+      {-300, "-300pt"},                // penalties are negative
+      {700000, "700,000pt"},
+      {2147483647, "測定不能"},        // a side that cannot be measured
+      {2147483646, "2,147,483,646pt"},  // one below the marker is a number
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Value);
+    EXPECT_EQ(RaveResultHelper::ToPoint(each.Value), each.Text);
+  }
+}
+
+TEST_F(Rave, ASongsTrendGroupMarksAreLitForTheGroupsItIsOfEachOnce) {
+  struct Case {
+    Array<int> GroupIds;
+    int Marks;
+    Array<bool> Lit;
+  };
+  const Case cases[] = {
+      {{2, 2, 5}, 5, {false, true, false, false, true}},  // a group named twice lights its mark once
+      {{}, 2, {false, false}},
+      {{1, 7}, 2, {true, false}},  // a group beyond the last mark has none
+      {{0, -1, 3}, 3, {false, false, true}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Marks);
+    EXPECT_EQ(RaveResultMusicView::MatchedTrendGroups(each.GroupIds, each.Marks), each.Lit);
+  }
+}
+
 }  // namespace
 }  // namespace Game

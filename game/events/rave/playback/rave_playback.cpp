@@ -42,11 +42,12 @@ REGISTER(RaveAudience, _lights);
 REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme,
          _votingThemeAnimation, _playerVotingGauge, _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences,
          _gaugeFixEffect, _winEffect, _loseEffect, _voteResult);
-REGISTER(RaveResultPresenter, _songNumber, _outcome, _playerJacket, _enemyJacket, _playerSongName, _enemySongName,
-         _playerValues, _enemyValues, _playerWins, _enemyWins, _nextButton);
+REGISTER(RaveResultPresenter, _songNumber, _outcome, _userMusicView, _npcMusicView, _memberView, _scoreView,
+         _countAnimationViews, _playerWins, _enemyWins, _nextButton);
 REGISTER(RaveAllResultScorePresenter, _winObject, _loseObject, _addCount, _baseScore, _victoryScore, _matchingScore,
          _judgementScore, _currentCount, _rank, _songButtons, _rewardIcon, _rewardCountTMP, _backButton);
-REGISTER(RaveMusicResultPopup, _playerValues, _enemyValues, _outcome, _memberView);
+REGISTER(RaveMusicResultPopup, _outcome, _userMusicView, _npcMusicView, _memberView, _scoreView, _playerWins,
+         _enemyWins);
 
 namespace {
 
@@ -194,22 +195,6 @@ Task<bool> ResumeRaveAsync(Ref<EventMaster> event) {
   co_return true;
 }
 
-Array<int> RaveScoreValues(const RaveUserScore& score) {
-  const int penalties =
-      EventRave::SaturatingSum(std::int64_t{score.SameSelectPenalty} + score.AllSameSelectPenalty, score.RepeatPenalty);
-  return {score.MusicScore,
-          score.MemberScore,
-          score.PlayScore,
-          score.MusicTrendScore,
-          score.IsUnmeasurable() ? score.MusicScore : penalties,
-          score.RecordingScore,
-          score.DeckPowerScore};
-}
-
-Array<std::string> RaveScoreRows(const RaveUserScore& score) {
-  return RaveScoreValues(score).Select([](int value) { return RaveScoreText(value); });
-}
-
 Task<> RaveMainPresenterBase::InitializeAsync(Ref<RaveData> data) {
   _data = data;
   return InitializeInternalAsync();
@@ -347,32 +332,18 @@ Task<> RaveMainPresenter::PlayResultAnimationAsync(int status) {
 Task<> RaveResultPresenter::InitializeInternalAsync() {
   const int k = _data->MusicCount;
   const RaveScore score(*_data->Result, k);
-  const int status = score.ResultStatus();
   _songNumber->SetText(Format("{0}曲目", k + 1));
-  _outcome->SetText(OutcomeText(status));
-  const auto bindSong = [](const Ref<EventRavePlayTurn>& turn, const Ref<RawImage>& jacket, const Ref<Text>& name) {
-    const auto music = MusicMaster::GetOrDefault(turn->MusicId);
-    name->SetText(music ? std::string(music->Name) : std::string());
-    jacket->SetActive(music != nullptr);
-    return music ? BindAsync(music->GetTextureAsync(), jacket) : Task<>::Completed();
-  };
-  for (const auto& text : _playerValues.Concat(_enemyValues)) text->SetText("");
-  const int votes[][2] = {{score.User.MusicScore, score.Npc.MusicScore},
-                          {score.User.MemberScore, score.Npc.MemberScore},
-                          {score.User.PlayScore, score.Npc.PlayScore}};
-  for (int v = 0; v < 3; ++v) {
-    const int compared = EventRave::CompareVote(votes[v][0], votes[v][1]);
-    if (v < _playerWins.Count()) _playerWins[v]->SetActive(compared >= 0);
-    if (v < _enemyWins.Count()) _enemyWins[v]->SetActive(compared <= 0);
-  }
+  _outcome->SetText(OutcomeText(score.ResultStatus()));
+  ShowRaveSong(*_data, k, *_userMusicView, *_npcMusicView, *_memberView, *_scoreView);
+  ShowRaveVoteWinners(score, _playerWins, _enemyWins);
+  for (const auto& view : _countAnimationViews) view->SetAlpha(0);
   _nextButton->GetComponentInChildren<Text>()->SetText(_data->IsLastChart() ? "結果へ" : "次の曲へ");
   AddSE(_nextButton->OnClick()).Subscribe(this, [this] {
     if (!_isCounting) return NextAsync();
     ShowValues();
     return Task<>::Completed();
   });
-  co_await WhenAll(bindSong(_data->Result->UserTurns[k], _playerJacket, _playerSongName),
-                   bindSong(_data->Result->NPCTurns[k], _enemyJacket, _enemySongName));
+  co_return;
 }
 
 Task<> RaveResultPresenter::FinishOpenAsync() {
@@ -384,28 +355,14 @@ Task<> RaveResultPresenter::FinishOpenAsync() {
 }
 
 Task<> RaveResultPresenter::CountUpAsync() {
-  constexpr float RowSeconds = 0.35f;
-  // The trend, the penalties, the recording and the deck power, then music, members and performance.
-  constexpr int Order[] = {3, 4, 5, 6, 0, 1, 2};
-  const RaveScore score(*_data->Result, _data->MusicCount);
-  const auto mine = RaveScoreValues(score.User);
-  const auto theirs = RaveScoreValues(score.Npc);
+  constexpr float FadeSeconds = 0.25f;
+  constexpr float HoldSeconds = 0.55f;
   _isCounting = true;
-  for (const int row : Order) {
+  for (const auto& view : _countAnimationViews) {
     if (!_isCounting) co_return;
     SoundPlayer::Play(OutgameSE::ValueChange);
-    const auto count = [this](const Ref<Text>& text, int value) {
-      // The marker of an unmeasurable side is no number to count to.
-      if (value == EventRave::UnmeasurableScore || !text) {
-        if (text) text->SetText(RaveScoreText(value));
-        return;
-      }
-      _counts.Add(Tween::Count(this, 0, value, RowSeconds,
-                               [text](int64_t shown) { text->SetText(RaveScoreText(static_cast<int>(shown))); }));
-    };
-    count(_playerValues.ElementAtOrDefault(row), mine[row]);
-    count(_enemyValues.ElementAtOrDefault(row), theirs[row]);
-    co_await Delay(RowSeconds);
+    _counts.Add(Tween::Fade(view, 1, FadeSeconds));
+    co_await Delay(HoldSeconds);
     if (!_isCounting) co_return;
     SoundPlayer::Play(OutgameSE::CountdownAlart);
   }
@@ -416,11 +373,7 @@ void RaveResultPresenter::ShowValues() {
   _isCounting = false;
   for (auto& count : _counts) count.Kill();
   _counts.Clear();
-  const RaveScore score(*_data->Result, _data->MusicCount);
-  const auto mine = RaveScoreRows(score.User);
-  const auto theirs = RaveScoreRows(score.Npc);
-  for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
-  for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
+  for (const auto& view : _countAnimationViews) view->SetAlpha(1);
 }
 
 Task<> RaveResultPresenter::NextAsync() {
@@ -506,33 +459,8 @@ Task<> RaveMusicResultPopup::ShowAsync(Ref<RaveData> data, int index) {
   SetTitle(Format("{0}曲目", index + 1));
   const RaveScore score(*data->Result, index);
   _outcome->SetText(OutcomeText(score.ResultStatus()));
-  const auto mine = RaveScoreRows(score.User);
-  const auto theirs = RaveScoreRows(score.Npc);
-  for (int i = 0; i < _playerValues.Count(); ++i) _playerValues[i]->SetText(mine.ElementAtOrDefault(i));
-  for (int i = 0; i < _enemyValues.Count(); ++i) _enemyValues[i]->SetText(theirs.ElementAtOrDefault(i));
-
-  // The shift's member trends; a rave shown again after a launch knows only those that its members matched.
-  const auto& userTurn = *data->Result->UserTurns[index];
-  const auto& npcTurn = *data->Result->NPCTurns[index];
-  const auto userTrends = RaveResultMember::UsedTrendsOf(userTurn);
-  const auto npcTrends = RaveResultMember::UsedTrendsOf(npcTurn);
-  Array<Ref<EventRaveMemberTrendMaster>> trends;
-  if (const auto shift = data->Model->EventRaveShiftData) {
-    for (const int id : shift->CurrentMemberTrendIds) {
-      if (const auto row = EventRaveMemberTrendMaster::GetOrDefault(id)) trends.Add(row);
-    }
-  } else {
-    for (const auto& used : {userTrends, npcTrends}) {
-      for (const auto& [slot, rows] : used) {
-        for (const auto& row : rows)
-          if (!trends.Contains(row)) trends.Add(row);
-      }
-    }
-  }
-  _memberView->ShowData(
-      RaveResultMember(trends, userTrends, PlayerCardsOf(index), score.User.MemberScore, score.User.MemberScores),
-      RaveResultMember(trends, npcTrends, OpponentCardsOf(*data, index), score.Npc.MemberScore,
-                       score.Npc.MemberScores));
+  ShowRaveSong(*data, index, *_userMusicView, *_npcMusicView, *_memberView, *_scoreView);
+  ShowRaveVoteWinners(score, _playerWins, _enemyWins);
   co_await AddCloseButtonAsync();
   co_await ZVNPopupContentBase::ShowAsync();
 }

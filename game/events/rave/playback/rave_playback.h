@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "engine/render/canvas_group.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/events/rave/rave_state.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
@@ -12,6 +13,8 @@ namespace Game {
 class CardIcon;
 class RaveBackgroundModule;
 class RaveResultMemberView;
+class RaveResultMusicView;
+class RaveResultScoreView;
 class RewardIcon;
 
 /// Asks the server to decide a rave against `model`'s opponent, and plays it back. The request is kept on the device
@@ -119,19 +122,18 @@ class RaveResultPresenter : public RaveMainPresenterBase {
 
  private:
   Task<> NextAsync();
-  /// Counts both sides' rows up, the parts before the votes that they make; a tap on the button ends it.
+  /// Brings the three votes in one after another, each with its parts; a tap on the button ends it.
   Task<> CountUpAsync();
   void ShowValues();
 
   Ref<Text> _songNumber;
   Ref<Text> _outcome;
-  Ref<RawImage> _playerJacket;
-  Ref<RawImage> _enemyJacket;
-  Ref<Text> _playerSongName;
-  Ref<Text> _enemySongName;
-  /// Music, members and performance, then the parts: trend, penalties, recording, deck power.
-  Array<Ref<Text>> _playerValues;
-  Array<Ref<Text>> _enemyValues;
+  Ref<RaveResultMusicView> _userMusicView;
+  Ref<RaveResultMusicView> _npcMusicView;
+  Ref<RaveResultMemberView> _memberView;
+  Ref<RaveResultScoreView> _scoreView;
+  /// Music, members and performance, each with its parts.
+  Array<Ref<CanvasGroup>> _countAnimationViews;
   Array<Ref<GameObject>> _playerWins;
   Array<Ref<GameObject>> _enemyWins;
   Ref<Button> _nextButton;
@@ -177,16 +179,13 @@ class RaveMusicResultPopup : public ZVNPopupContentBase {
   Task<> ShowAsync(Ref<RaveData> data, int index);
 
  private:
-  Array<Ref<Text>> _playerValues;
-  Array<Ref<Text>> _enemyValues;
   Ref<Text> _outcome;
+  Ref<RaveResultMusicView> _userMusicView;
+  Ref<RaveResultMusicView> _npcMusicView;
   Ref<RaveResultMemberView> _memberView;
+  Ref<RaveResultScoreView> _scoreView;
+  Array<Ref<GameObject>> _playerWins;
+  Array<Ref<GameObject>> _enemyWins;
 };
-
-/// The values of the rows that a song's result lists for one side: the three votes, then the parts they come from.
-/// An unmeasurable side has the marker in every row.
-Array<int> RaveScoreValues(const RaveUserScore& score);
-/// The same as texts.
-Array<std::string> RaveScoreRows(const RaveUserScore& score);
 
 }  // namespace Game

@@ -4,12 +4,19 @@
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/events/rave/rave_state.h"
+#include "game/masters/music/music_master.h"
+#include "shared/logic/event_rave.h"
 #include "game/ui/card/card_icon.h"
 
 namespace Game {
 
 REGISTER(RaveResultMemberTrendView, _cardIcon, _trendIcons, _score);
 REGISTER(RaveResultMemberView, _userMemberTrendViews, _npcMemberTrendViews, _userScore, _npcScore);
+REGISTER(RaveResultMusicView, _jacket, _musicName, _trendGroups, _trendScore, _sameSelectPenalty, _allSelectPenalty,
+         _repeatPenalty, _score, _sameSelectPenaltyLabel, _allSelectPenaltyLabel, _repeatPenaltyLabel,
+         _disableTrendColor);
+REGISTER(RaveResultScoreView, _userRecordingScore, _userDeckPowerScore, _userScore, _npcRecordingScore,
+         _npcDeckPowerScore, _npcScore);
 
 namespace {
 
@@ -46,7 +53,7 @@ void RaveResultMemberTrendView::ShowMember(Ref<Card> card, const Array<Ref<Event
     icon->SetAlpha(usedTrends.Contains(trends[i]) ? 1.0f : UnmatchedAlpha);
     BindAsync(trends[i]->LoadTrendIconAsync(), icon).Forget();
   }
-  _score->SetText(RaveScoreText(score));
+  _score->SetText(RaveResultHelper::ToPoint(score));
 }
 
 void RaveResultMemberView::ShowData(const RaveResultMember& user, const RaveResultMember& npc) {
@@ -62,7 +69,90 @@ void RaveResultMemberView::ShowMember(const RaveResultMember& member,
                             used ? *used : Array<Ref<EventRaveMemberTrendMaster>>(),
                             member.Scores.ElementAtOrDefault(slot));
   }
-  score->SetText(RaveScoreText(member.Score));
+  score->SetText(RaveResultHelper::ToPoint(member.Score));
+}
+
+Array<bool> RaveResultMusicView::MatchedTrendGroups(const Array<int>& groupIds, int count) {
+  Array<bool> matched;
+  for (int i = 0; i < count; ++i) matched.Add(groupIds.Contains(i + 1));
+  return matched;
+}
+
+void RaveResultMusicView::Show(const EventRavePlayTurn& turn, int trendScore, int sameSelectPenalty,
+                               int allSelectPenalty, int repeatPenalty, int musicScore) {
+  // A song that the device does not know keeps the jacket it had.
+  if (const auto music = MusicMaster::GetOrDefault(turn.MusicId)) {
+    _musicName->SetText(std::string(music->Name));
+    BindAsync(music->GetTextureAsync(), _jacket).Forget();
+  }
+  const auto matched = MatchedTrendGroups(turn.MusicTrendGroupIds, _trendGroups.Count());
+  for (int i = 0; i < _trendGroups.Count(); ++i) _trendGroups[i]->SetColor(matched[i] ? Color::White : _disableTrendColor);
+  _trendScore->SetText(RaveResultHelper::ToPoint(trendScore));
+  ShowPenalty(_sameSelectPenaltyLabel, _sameSelectPenalty, sameSelectPenalty);
+  ShowPenalty(_allSelectPenaltyLabel, _allSelectPenalty, allSelectPenalty);
+  ShowPenalty(_repeatPenaltyLabel, _repeatPenalty, repeatPenalty);
+  _score->SetText(RaveResultHelper::ToPoint(musicScore));
+}
+
+void RaveResultMusicView::ShowPenalty(const Ref<GameObject>& label, const Ref<Text>& text, int penalty) {
+  label->SetActive(penalty != 0);
+  text->GetGameObject()->SetActive(penalty != 0);
+  text->SetText(RaveResultHelper::ToPoint(penalty));
+}
+
+void RaveResultScoreView::Show(const RaveScore& score) {
+  _userRecordingScore->SetText(RaveResultHelper::ToPoint(score.User.RecordingScore));
+  _userDeckPowerScore->SetText(RaveResultHelper::ToPoint(score.User.DeckPowerScore));
+  _userScore->SetText(RaveResultHelper::ToPoint(score.User.PlayScore));
+  _npcRecordingScore->SetText(RaveResultHelper::ToPoint(score.Npc.RecordingScore));
+  _npcDeckPowerScore->SetText(RaveResultHelper::ToPoint(score.Npc.DeckPowerScore));
+  _npcScore->SetText(RaveResultHelper::ToPoint(score.Npc.PlayScore));
+}
+
+void ShowRaveSong(const RaveData& data, int index, RaveResultMusicView& userMusic, RaveResultMusicView& npcMusic,
+                  RaveResultMemberView& members, RaveResultScoreView& scores) {
+  const RaveScore score(*data.Result, index);
+  const auto& userTurn = *data.Result->UserTurns[index];
+  const auto& npcTurn = *data.Result->NPCTurns[index];
+  const auto userTrends = RaveResultMember::UsedTrendsOf(userTurn);
+  const auto npcTrends = RaveResultMember::UsedTrendsOf(npcTurn);
+  // The shift's member trends; a rave shown again after a launch knows only those that its members matched.
+  Array<Ref<EventRaveMemberTrendMaster>> trends;
+  if (const auto shift = data.Model->EventRaveShiftData) {
+    for (const int id : shift->CurrentMemberTrendIds) {
+      if (const auto row = EventRaveMemberTrendMaster::GetOrDefault(id)) trends.Add(row);
+    }
+  } else {
+    for (const auto& used : {userTrends, npcTrends}) {
+      for (const auto& [slot, rows] : used) {
+        for (const auto& row : rows)
+          if (!trends.Contains(row)) trends.Add(row);
+      }
+    }
+  }
+  const auto showMusic = [](RaveResultMusicView& view, const EventRavePlayTurn& turn, const RaveUserScore& side) {
+    view.Show(turn, side.MusicTrendScore, side.SameSelectPenalty, side.AllSameSelectPenalty, side.RepeatPenalty,
+              side.MusicScore);
+  };
+  showMusic(userMusic, userTurn, score.User);
+  showMusic(npcMusic, npcTurn, score.Npc);
+  members.ShowData(RaveResultMember(trends, userTrends, RaveDeckHelper::GetDeckCardFromDeckIndex(index),
+                                    score.User.MemberScore, score.User.MemberScores),
+                   RaveResultMember(trends, npcTrends, RaveDeckHelper::GetCardFromDeckIndex(data.Model->CardDatas, index),
+                                    score.Npc.MemberScore, score.Npc.MemberScores));
+  scores.Show(score);
+}
+
+void ShowRaveVoteWinners(const RaveScore& score, const Array<Ref<GameObject>>& userWins,
+                         const Array<Ref<GameObject>>& npcWins) {
+  const int votes[][2] = {{score.User.MusicScore, score.Npc.MusicScore},
+                          {score.User.MemberScore, score.Npc.MemberScore},
+                          {score.User.PlayScore, score.Npc.PlayScore}};
+  for (int v = 0; v < 3; ++v) {
+    const int compared = EventRave::CompareVote(votes[v][0], votes[v][1]);
+    if (v < userWins.Count()) userWins[v]->SetActive(compared >= 0);
+    if (v < npcWins.Count()) npcWins[v]->SetActive(compared <= 0);
+  }
 }
 
 }  // namespace Game
