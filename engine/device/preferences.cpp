@@ -1,11 +1,17 @@
 #include "engine/device/preferences.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/core/binary_io.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/device/folders.h"
 
 namespace Engine {
@@ -80,33 +86,103 @@ Store Read(const std::string& path) {
   return {path, {}, wasStored};
 }
 
+/// The store's contents, and the copy beside it.
+void WriteBoth(const std::string& path, const std::vector<uint8_t>& bytes) {
+  WriteFile(path, bytes);
+  try {
+    WriteFile(path + CopySuffix, bytes);
+  } catch (const IoError&) {
+    // The store itself is written; the copy is mended by the next change.
+  }
+}
+
+/// Writes the newest contents handed to it, one at a time, off the main thread.
+class Writer {
+ public:
+  ~Writer() {
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    if (_thread.joinable()) _thread.join();
+  }
+
+  void Post(std::string path, std::vector<uint8_t> bytes) {
+    {
+      const std::lock_guard lock(_mutex);
+      _pending.emplace(std::move(path), std::move(bytes));
+      if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+    }
+    _changed.notify_all();
+  }
+
+  /// Until what was handed over is on the disk, or has failed.
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_pending && !_isWriting; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _changed.wait(lock, [this] { return _pending || _isStopping; });
+      if (!_pending) return;
+      const auto [path, bytes] = *std::exchange(_pending, std::nullopt);
+      _isWriting = true;
+      lock.unlock();
+      try {
+        WriteBoth(path, bytes);
+      } catch (const IoError& failure) {
+        Log::Warning(
+            Format("The preferences could not be written, and will be with the next change: {0}", failure.what()));
+      }
+      lock.lock();
+      _isWriting = false;
+      _changed.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::optional<std::pair<std::string, std::vector<uint8_t>>> _pending;
+  bool _isWriting = false;
+  bool _isStopping = false;
+  std::thread _thread;
+};
+// Destroyed at exit after writing what it holds.
+Writer writer;
+
 const Store& Loaded() {
   const std::string path = Folders::Root() + "/preferences";
-  if (loaded.Path != path) loaded = Read(path);
+  if (loaded.Path != path) {
+    writer.Wait();
+    loaded = Read(path);
+  }
   return loaded;
 }
 
 const Values& Current() { return Loaded().Entries; }
 
-template <class Edit>
-void Change(Edit edit) {
-  Values values = Current();
-  edit(values);
-
+std::vector<uint8_t> Encode(const Values& values) {
   BinaryWriter contents(Signature);
   contents.WriteCount(values.size());
   for (const auto& [key, value] : values) {
     contents.WriteText(key);
     contents.WriteText(value);
   }
-  const std::vector<uint8_t> bytes = std::move(contents).Finish();
-  WriteFile(loaded.Path, bytes);
+  return std::move(contents).Finish();
+}
+
+template <class Edit>
+void Change(Edit edit) {
+  Values values = Current();
+  edit(values);
+  // A write handed to the thread must not land after this one.
+  writer.Wait();
+  WriteBoth(loaded.Path, Encode(values));
   loaded.Entries = std::move(values);
-  try {
-    WriteFile(loaded.Path + CopySuffix, bytes);
-  } catch (const IoError&) {
-    // The store itself is written; the copy is mended by the next change.
-  }
 }
 
 }  // namespace
@@ -134,6 +210,16 @@ void Preferences::DeleteAll() {
 
 bool Preferences::IsLost() { return Loaded().IsLost; }
 
-void Preferences::Unload() { loaded = {}; }
+void Preferences::SetStringSoon(const std::string& key, std::string value) {
+  Values values = Current();
+  values[key] = std::move(value);
+  writer.Post(loaded.Path, Encode(values));
+  loaded.Entries = std::move(values);
+}
+
+void Preferences::Unload() {
+  writer.Wait();
+  loaded = {};
+}
 
 }  // namespace Engine

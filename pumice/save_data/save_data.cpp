@@ -113,12 +113,17 @@ bool SaveDataBase::WasSetAside(Describer describe) { return SetAsideKeys().conta
 
 std::vector<std::string> SaveDataBase::TakeSetAsideSinceAsked() { return std::exchange(UntoldKeys(), {}); }
 
-void SaveDataBase::Write(Describer describe) {
+void SaveDataBase::Write(Describer describe, bool isSoon) {
   const std::string key = KeyOf(describe);
   try {
     const RefBase record(this);
     const Bytes plain = SaveDataManager::Serializer->Write(ReferenceTo(describe), &record);
-    Preferences::SetString(key, ToBase64(RequiredCipher().Encrypt(plain)));
+    std::string text = ToBase64(RequiredCipher().Encrypt(plain));
+    if (isSoon) {
+      Preferences::SetStringSoon(key, std::move(text));
+    } else {
+      Preferences::SetString(key, std::move(text));
+    }
   } catch (const std::exception& failure) {
     throw SaveDataSerializeException(key, failure);
   }

@@ -39,7 +39,7 @@ class SaveDataBase : public RefCounted {
   static Ref<RefCounted> Restore(Describer describe);
   static bool WasSetAside(Describer describe);
   static void Remove(Describer describe);
-  void Write(Describer describe);
+  void Write(Describer describe, bool isSoon = false);
   /// Where the record of that class stays in memory. The place never moves.
   static Ref<RefCounted>& CacheOf(Describer describe);
 };
@@ -77,6 +77,9 @@ class SaveData : public SaveDataBase {
   static void DropCached() { CacheOf(&T::Describe) = nullptr; }
   /// On the disk when it returns. Throws `SaveDataSerializeException`, and then the store is as it was.
   void Save() { Write(&T::Describe); }
+  /// Read back at once, but written off the main thread, so that no frame waits for the disk; lost if the process is
+  /// killed within moments. For what the player would only choose again.
+  void SaveSoon() { Write(&T::Describe, true); }
   static void Delete() { Remove(&T::Describe); }
 };
 

@@ -18,19 +18,23 @@ Map<int, int>& QuestMapSaveData::QuestMapIds() {
   return *_questMapIds;
 }
 
-void QuestMapSaveData::Store() {
+void QuestMapSaveData::Store(bool isSoon) {
   _mapIds = QuestMapIds().Keys();
   _blockIds = QuestMapIds().Values();
-  Save();
+  if (isSoon) {
+    SaveSoon();
+  } else {
+    Save();
+  }
   _storedLastSelectedQuestMapId = LastSelectedQuestMapId;
 }
 
 void QuestMapSaveData::SaveQuestMap(int mapId, int blockIndex) {
-  // A write costs the frame a good part of its time: a choice that is stored already is not written again.
+  // A choice that is stored already is not written again, and a new one is written off the frame that made it.
   const int* known = QuestMapIds().Find(mapId);
   if (known && *known == blockIndex && LastSelectedQuestMapId == _storedLastSelectedQuestMapId) return;
   QuestMapIds().Set(mapId, blockIndex);
-  Store();
+  Store(true);
 }
 
 void QuestMapSaveData::RemoveOlds(const Array<int>& mapIds) {

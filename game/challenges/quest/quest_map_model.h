@@ -17,7 +17,7 @@ class QuestMapSaveData : public SaveData<QuestMapSaveData> {
   /// The block index last chosen on a map; a map never chosen on is added with 0.
   int BlockIndexOf(int mapId) { return QuestMapIds().GetOrAdd(mapId); }
   bool Knows(int mapId) { return QuestMapIds().ContainsKey(mapId); }
-  /// Saves, unless that is the choice stored already.
+  /// Saves soon, unless that is the choice stored already.
   void SaveQuestMap(int mapId, int blockIndex);
   /// Forgets those maps, and the last shown one if it is among them. Saves.
   void RemoveOlds(const Array<int>& mapIds);
@@ -25,8 +25,8 @@ class QuestMapSaveData : public SaveData<QuestMapSaveData> {
   RECORD(QuestMapSaveData, LastSelectedQuestMapId, _mapIds, _blockIds);
 
  private:
-  /// Writes the map's entries to the stored lists, and stores the record.
-  void Store();
+  /// Writes the map's entries to the stored lists, and stores the record, soon or at once.
+  void Store(bool isSoon = false);
 
   Array<int> _mapIds;
   Array<int> _blockIds;

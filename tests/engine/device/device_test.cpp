@@ -40,6 +40,27 @@ TEST_F(DeviceTest, PreferencesSurviveARestartAndAFailedWrite) {
 
 // A store spoiled in any way gives way to its copy; with both spoiled it starts empty, keeps what it could not read,
 // and says that it was lost.
+TEST_F(DeviceTest, AChangeWrittenOffTheFrameIsReadAtOnceAndLandsBeforeTheNext) {
+  for (int round = 0; round < 20; ++round) {
+    Preferences::SetStringSoon("cursor", std::to_string(round));
+    EXPECT_EQ(Preferences::GetString("cursor"), std::to_string(round));
+  }
+  // The older contents that the thread holds must not land after these.
+  Preferences::SetString("login", "mine");
+  Preferences::Unload();
+  EXPECT_EQ(Preferences::GetString("cursor"), "19");
+  EXPECT_EQ(Preferences::GetString("login"), "mine");
+
+  Preferences::SetStringSoon("cursor", "last");
+  Preferences::Unload();
+  EXPECT_EQ(Preferences::GetString("cursor"), "last");
+  // Its copy was written beside it.
+  std::filesystem::remove(Folders::Root() + "/preferences");
+  Preferences::Unload();
+  EXPECT_EQ(Preferences::GetString("cursor"), "last");
+  EXPECT_EQ(Preferences::GetString("login"), "mine");
+}
+
 TEST_F(DeviceTest, ADamagedPreferenceStoreFallsBackOnItsCopy) {
   namespace fs = std::filesystem;
   const std::string path = Folders::Root() + "/preferences";
