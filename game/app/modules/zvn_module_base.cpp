@@ -6,6 +6,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/sound/bgm_player.h"
+#include "pumice/sound/cri_utility.h"
 
 namespace Game {
 
@@ -13,7 +14,13 @@ REGISTER(ZVNModuleBase);
 
 Task<> ZVNModuleBase::FinishOpenAsync() {
   const auto* music = GetType().FindMark<BGM>();
-  if (music && !music->FileName.empty()) SoundPlayer::PlayBGM(music->FileName);
+  if (music && !music->FileName.empty()) {
+    // A sheet that is not at hand is read off the frame; one that cannot be read is not heard, as ever.
+    [[maybe_unused]] const auto read =
+        co_await CriUtility::GetOrAddAcbAsync(SoundPlayer::BGMPrefix + music->FileName).Settled();
+    if (IsDestroyed()) co_return;
+    SoundPlayer::PlayBGM(music->FileName);
+  }
 
   const auto effect =
       SceneBGMEffectMaster::FirstOrDefault([this](const auto& row) { return row->SceneName == SceneName(); });
@@ -23,7 +30,6 @@ Task<> ZVNModuleBase::FinishOpenAsync() {
   SoundPlayer::BGM()->SetVolume(effect ? effect->Volume : 1);
 
   ShowTipsOnce();
-  return {};
 }
 
 std::string ZVNModuleBase::TipsPathFormat() const { return "ondemand/tips/" + SceneName() + "_{0:00}.jpg"; }

@@ -5,10 +5,10 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/events.h"
-#include "game/masters/challenges/quest_masters.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/challenges/championship_master.h"
+#include "game/masters/challenges/quest_masters.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -23,6 +23,7 @@
 #include "game/ui/reward/reward_list_popup.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/sound/bgm_player.h"
+#include "pumice/sound/cri_utility.h"
 
 namespace Game {
 
@@ -73,7 +74,16 @@ Task<> MusicMaster::PlayPreviewAsync(CancellationToken token) const {
   constexpr int PreviewCueId = 1;
   if (!IsValidTerm()) co_return;
 
+  // Only the newest preview asked for plays, and none once a screen has started other music meanwhile.
+  static int newest = 0;
+  const int asked = ++newest;
+  const std::string playing = SoundPlayer::BGM()->CurrentCue().SheetName;
   const uint64_t key = co_await GetEncryptKeyAsync(token);
+  // Read off the frame: the player would read a sheet that it lacks while the screen waits.
+  co_await CriUtility::GetOrAddAcbAsync(MusicFileName(), key);
+  if (token.IsCancellationRequested() || asked != newest) co_return;
+  const std::string now = SoundPlayer::BGM()->CurrentCue().SheetName;
+  if (now != playing && now != MusicFileName()) co_return;
   SoundPlayer::BGM()->Play(MusicFileName(), PreviewCueId, key);
 }
 

@@ -18,6 +18,7 @@
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/favorite_card_save_data.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/texture_cache.h"
 #include "game/challenges/quest/quest_check_popup.h"
 #include "game/challenges/quest/quest_exchange_popup.h"
 #include "game/challenges/quest/quest_live_presenter.h"
@@ -346,12 +347,29 @@ Task<> QuestMapPresenter::LoadMapAsync() {
   const auto& map = *_model->CurrentMap;
   const std::string name = map.BackgroundPrefabFileName.empty() ? Format("QuestMap{0:000}", map.Id)
                                                                  : std::string(map.BackgroundPrefabFileName);
+  auto pictures = LoadBlockPicturesAsync();
   const auto original = co_await WhileAlive(AssetBundleAssetLoader::Instance->LoadAsync<GameObject>(name));
+  co_await WhileAlive(std::move(pictures));
   _mapTransform->GetGameObject()->DestroyChildren();
   // A map without its scenery is still a map.
   const auto scenery = original ? Instantiate(original, _mapTransform) : nullptr;
   _background = scenery ? scenery->GetComponent<QuestMapBackgroundObject>() : nullptr;
   UpdateView();
+}
+
+Task<> QuestMapPresenter::LoadBlockPicturesAsync() {
+  Array<std::string> paths;
+  const auto add = [&paths](std::string path) {
+    if (!path.empty() && !paths.Contains(path)) paths.Add(std::move(path));
+  };
+  for (const auto& block : _model->BlockData) {
+    if (!block->Master->Map()->HasReset()) {
+      if (const auto chart = ChartMaster::GetOrDefault(block->Master->ChartId)) add(chart->Music()->GetJacketPath());
+    }
+    if (const auto assist = block->Master->AssistOption()) add(assist->GetTexturePath());
+  }
+  _blockPictures = co_await WhenAll(
+      paths.Select([](const std::string& path) { return TextureCache::Instance().GetOrLoadAsync(path); }));
 }
 
 void QuestMapPresenter::UpdateView() {

@@ -173,6 +173,8 @@ class QuestMapPresenter : public StandardSceneBase {
   void LateUpdate() override;
 
   Task<> LoadMapAsync();
+  /// The pictures that the panel shows for the map's blocks, so that neither the walk nor a tap waits for one.
+  Task<> LoadBlockPicturesAsync();
   void UpdateView();
   void UpdateMissionPanel();
   bool CanRecovery() const;
@@ -202,6 +204,8 @@ class QuestMapPresenter : public StandardSceneBase {
   /// The start button, or on a map that resets the song pick.
   Ref<Button> _decideButton;
   bool _needsPlacing = false;
+  /// Held while the map is on screen, so that the texture cache keeps them.
+  Array<Ref<Texture>> _blockPictures;
 };
 
 }  // namespace Game
