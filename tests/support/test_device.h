@@ -20,6 +20,8 @@ class TestDevice {
   }
   TestDevice(const TestDevice&) = delete;
   ~TestDevice() {
+    // Lets a write off the frame end before its folder goes.
+    Preferences::Unload();
     Folders::SetRoot(_formerRoot);
     Folders::SetStreamingAssets(_formerStreamingAssets);
     std::filesystem::remove_all(_folder);

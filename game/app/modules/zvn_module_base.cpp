@@ -12,15 +12,22 @@ namespace Game {
 
 REGISTER(ZVNModuleBase);
 
+namespace {
+
+/// A sheet that is not at hand is read off the frame, and then starts unless other music has started meanwhile; one
+/// that cannot be read is not heard, as ever.
+Task<> PlayWhenReadAsync(std::string fileName) {
+  const std::string before = SoundPlayer::BGM()->CurrentCue().SheetName;
+  [[maybe_unused]] const auto read = co_await CriUtility::GetOrAddAcbAsync(SoundPlayer::BGMPrefix + fileName).Settled();
+  if (SoundPlayer::BGM()->CurrentCue().SheetName != before) co_return;
+  SoundPlayer::PlayBGM(fileName);
+}
+
+}  // namespace
+
 Task<> ZVNModuleBase::FinishOpenAsync() {
   const auto* music = GetType().FindMark<BGM>();
-  if (music && !music->FileName.empty()) {
-    // A sheet that is not at hand is read off the frame; one that cannot be read is not heard, as ever.
-    [[maybe_unused]] const auto read =
-        co_await CriUtility::GetOrAddAcbAsync(SoundPlayer::BGMPrefix + music->FileName).Settled();
-    if (IsDestroyed()) co_return;
-    SoundPlayer::PlayBGM(music->FileName);
-  }
+  if (music && !music->FileName.empty()) PlayWhenReadAsync(music->FileName).Forget();
 
   const auto effect =
       SceneBGMEffectMaster::FirstOrDefault([this](const auto& row) { return row->SceneName == SceneName(); });
@@ -30,6 +37,7 @@ Task<> ZVNModuleBase::FinishOpenAsync() {
   SoundPlayer::BGM()->SetVolume(effect ? effect->Volume : 1);
 
   ShowTipsOnce();
+  return {};
 }
 
 std::string ZVNModuleBase::TipsPathFormat() const { return "ondemand/tips/" + SceneName() + "_{0:00}.jpg"; }
