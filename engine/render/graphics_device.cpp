@@ -20,7 +20,6 @@ constexpr int SpareTargetFrames = 120;
 /// A small target, such as the steps of a popup's blurred backdrop, is kept far longer: it costs little room, and made
 /// anew it would be made in the very frame that the popup opens.
 constexpr int SmallSpareTargetFrames = 60 * 60;
-constexpr int SmallTargetShare = 9;
 
 /// The device once it has started.
 std::atomic<GraphicsDevice*> started = nullptr;
@@ -88,10 +87,11 @@ void GraphicsDevice::BeginFrame(float time) {
   ++_frame;
   const Vector2Int screen = Window::Get().SurfaceSize();
   std::erase_if(_spareTargets, [this, screen](const auto& spare) {
-    const bool isSmall = int64_t{spare.first->Width()} * spare.first->Height() * SmallTargetShare <=
-                         int64_t{screen.x} * screen.y;
+    const bool isSmall = IsSmallTarget(SizeOf(spare.first.Get()), screen);
     return _frame - spare.second > (isSmall ? SmallSpareTargetFrames : SpareTargetFrames);
   });
+  for (Ref<RenderTexture>& spare : _setAside) _spareTargets.emplace_back(std::move(spare), _frame);
+  _setAside.clear();
   KeepFreeRooms();
   // What the last frame did not draw has gone or changed.
   std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });

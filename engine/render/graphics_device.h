@@ -226,6 +226,8 @@ class GraphicsDevice {
   std::map<std::tuple<uint8_t, const Shader*, std::vector<std::string>>, std::optional<Program>> _programs;
   /// With the frame in which each was last lent.
   std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
+  /// Small targets made to spare in this frame, which join the others in the next.
+  std::vector<Ref<RenderTexture>> _setAside;
   std::vector<uint8_t> _uploadBuffer;
   /// A picture to make room for ahead, and perhaps to send.
   struct Arrival {

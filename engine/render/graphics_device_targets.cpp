@@ -20,6 +20,12 @@ Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
     texture->_isOpaque = false;
     return texture;
   }
+  // A popup over one that blurs its backdrop blurs that again for its own, and so needs about as many of each small
+  // step once more. Made with the first, they save the frame that shows the second from making its own; set aside
+  // until the next frame, so that this one cannot lend them too.
+  if (IsSmallTarget(size, Window::Get().SurfaceSize())) {
+    FramebufferOf(_setAside.emplace_back(New<RenderTexture>(size.x, size.y)).Get());
+  }
   return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;
 }
 

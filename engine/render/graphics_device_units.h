@@ -11,4 +11,11 @@ constexpr int BackdropUnit = MaskUnit + 1;
 constexpr int ScratchUnit = BackdropUnit + 1;
 constexpr int FirstMaterialUnit = ScratchUnit + 1;
 
+/// A target that takes no more than this share of the screen, such as a step of a popup's blurred backdrop, is small.
+constexpr int SmallTargetShare = 9;
+
+inline bool IsSmallTarget(Vector2Int size, Vector2Int screen) {
+  return int64_t{size.x} * size.y * SmallTargetShare <= int64_t{screen.x} * screen.y;
+}
+
 }  // namespace Engine

@@ -49,6 +49,10 @@ std::vector<Pairing> UsualPairings() {
                        .IsFull = true});
       }
     }
+    // A plain colour over all of the target, which lets nothing through and so is drawn without blending, as the
+    // opaque parts of a panel are; masked, too.
+    for (const bool isMasked : {false, true})
+      all.push_back({.Shadings = {Picture}, .IsMasked = isMasked, .IsOffScreen = isOffScreen, .IsFull = true});
     // Every shader of the game, over a picture as most of them are used, with sides of either kind.
     for (const Shader* shader : Shader::All()) {
       for (const int side : {24, 32}) {

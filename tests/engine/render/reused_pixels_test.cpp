@@ -18,6 +18,20 @@ TEST_F(Drawing, HeldScreenTexturesOutlastIdleFramesSoThatAPassThatComesLaterMake
   root->DestroyImmediately();
 }
 
+TEST_F(Drawing, APopupThatBlursOverAPanelThatBlursFindsTheTargetsOfItsBlurReady) {
+  // A size of its own, so that no other test has left targets of its blur's sizes to spare.
+  Screen::SetNativeSize({1270, 714});
+  const auto root = ShowOnCanvas(
+      "<Image color='red' gradient='blue'/><Image material='UI/Blur; _Tint=#10204080'/><Image size='100' "
+      "color='lime'/><Image name='Popup' material='UI/Blur; _Tint=#40200080' active='false'/>");
+  Rendering::Capture();
+  const int made = TexturesMade();
+  root->FindDescendant("Popup")->SetActive(true);
+  Rendering::Capture();
+  EXPECT_EQ(TexturesMade(), made);
+  root->DestroyImmediately();
+}
+
 TEST_F(Drawing, AShaderWhoseInputsStayIsShadedOnceAndShownAgainPixelForPixelUntilOneOfThemChanges) {
   // A turned picture on a fraction of a pixel, over a ground that moves.
   ShowOnCanvas(
