@@ -222,9 +222,10 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
       layer.Batches = {layer.Batches.data(), &cover};
       Ref<RenderTexture> readable;
       const Vector2Int backdropSize = device.BackdropSize(layer.Pass->TargetSize, *cover.Material);
-      // A shade below it would read beyond what this one reads.
+      // A shade or a post effect below it would read beyond what this one reads.
       const bool readsBelow = std::ranges::any_of(layers.first(count), [](const BatchedPass& below) {
-        return std::ranges::any_of(below.Batches, [](const Batch& batch) { return batch.ReadsBackdrop(); });
+        return below.HasPostEffect() ||
+               std::ranges::any_of(below.Batches, [](const Batch& batch) { return batch.ReadsBackdrop(); });
       });
       // One that cannot be kept is drawn and blurred only where the shade draws in this frame, since no later frame
       // reads it.
