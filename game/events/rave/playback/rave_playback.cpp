@@ -42,8 +42,7 @@ REGISTER(RaveAudience, _lights);
 REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme,
          _votingThemeAnimation, _playerVotingGauge, _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences,
          _gaugeFixEffect, _winEffect, _loseEffect, _voteResult);
-REGISTER(RaveResultPresenter, _songNumber, _outcome, _userMusicView, _npcMusicView, _memberView, _scoreView,
-         _countAnimationViews, _playerWins, _enemyWins, _nextButton);
+REGISTER(RaveResultPresenter, _songNumber, _outcome, _dialog, _skipButton, _playerWins, _enemyWins, _nextButton);
 REGISTER(RaveAllResultScorePresenter, _winObject, _loseObject, _addCount, _baseScore, _victoryScore, _matchingScore,
          _judgementScore, _currentCount, _rank, _songButtons, _rewardIcon, _rewardCountTMP, _backButton);
 REGISTER(RaveMusicResultPopup, _outcome, _userMusicView, _npcMusicView, _memberView, _scoreView, _playerWins,
@@ -334,15 +333,12 @@ Task<> RaveResultPresenter::InitializeInternalAsync() {
   const RaveScore score(*_data->Result, k);
   _songNumber->SetText(Format("{0}曲目", k + 1));
   _outcome->SetText(OutcomeText(score.ResultStatus()));
-  ShowRaveSong(*_data, k, *_userMusicView, *_npcMusicView, *_memberView, *_scoreView);
+  _dialog->Initialize(*_data, score, k);
   ShowRaveVoteWinners(score, _playerWins, _enemyWins);
-  for (const auto& view : _countAnimationViews) view->SetAlpha(0);
   _nextButton->GetComponentInChildren<Text>()->SetText(_data->IsLastChart() ? "結果へ" : "次の曲へ");
-  AddSE(_nextButton->OnClick()).Subscribe(this, [this] {
-    if (!_isCounting) return NextAsync();
-    ShowValues();
-    return Task<>::Completed();
-  });
+  _nextButton->GetGameObject()->SetActive(false);
+  AddSE(_nextButton->OnClick()).Subscribe(this, [this] { return NextAsync(); });
+  _skipButton->OnClick().Subscribe(this, [this] { _dialog->OnSkip(); });
   co_return;
 }
 
@@ -351,29 +347,9 @@ Task<> RaveResultPresenter::FinishOpenAsync() {
   // A won or drawn song counts towards the rave, once.
   if (!_counted && RaveScore(*_data->Result, _data->MusicCount).ResultStatus() >= 0) _data->AddWinCount();
   _counted = true;
-  co_await CountUpAsync();
-}
-
-Task<> RaveResultPresenter::CountUpAsync() {
-  constexpr float FadeSeconds = 0.25f;
-  constexpr float HoldSeconds = 0.55f;
-  _isCounting = true;
-  for (const auto& view : _countAnimationViews) {
-    if (!_isCounting) co_return;
-    SoundPlayer::Play(OutgameSE::ValueChange);
-    _counts.Add(Tween::Fade(view, 1, FadeSeconds));
-    co_await Delay(HoldSeconds);
-    if (!_isCounting) co_return;
-    SoundPlayer::Play(OutgameSE::CountdownAlart);
-  }
-  ShowValues();
-}
-
-void RaveResultPresenter::ShowValues() {
-  _isCounting = false;
-  for (auto& count : _counts) count.Kill();
-  _counts.Clear();
-  for (const auto& view : _countAnimationViews) view->SetAlpha(1);
+  co_await _dialog->OpenAsync();
+  _skipButton->GetGameObject()->SetActive(false);
+  _nextButton->GetGameObject()->SetActive(true);
 }
 
 Task<> RaveResultPresenter::NextAsync() {
@@ -459,7 +435,7 @@ Task<> RaveMusicResultPopup::ShowAsync(Ref<RaveData> data, int index) {
   SetTitle(Format("{0}曲目", index + 1));
   const RaveScore score(*data->Result, index);
   _outcome->SetText(OutcomeText(score.ResultStatus()));
-  ShowRaveSong(*data, index, *_userMusicView, *_npcMusicView, *_memberView, *_scoreView);
+  ShowRaveSong(*data, score, index, *_userMusicView, *_npcMusicView, *_memberView, *_scoreView);
   ShowRaveVoteWinners(score, _playerWins, _enemyWins);
   co_await AddCloseButtonAsync();
   co_await ZVNPopupContentBase::ShowAsync();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "engine/render/canvas_group.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/events/rave/rave_state.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
@@ -12,6 +11,7 @@ namespace Game {
 
 class CardIcon;
 class RaveBackgroundModule;
+class RaveMusicResultDialog;
 class RaveResultMemberView;
 class RaveResultMusicView;
 class RaveResultScoreView;
@@ -122,24 +122,15 @@ class RaveResultPresenter : public RaveMainPresenterBase {
 
  private:
   Task<> NextAsync();
-  /// Brings the three votes in one after another, each with its parts; a tap on the button ends it.
-  Task<> CountUpAsync();
-  void ShowValues();
 
   Ref<Text> _songNumber;
   Ref<Text> _outcome;
-  Ref<RaveResultMusicView> _userMusicView;
-  Ref<RaveResultMusicView> _npcMusicView;
-  Ref<RaveResultMemberView> _memberView;
-  Ref<RaveResultScoreView> _scoreView;
-  /// Music, members and performance, each with its parts.
-  Array<Ref<CanvasGroup>> _countAnimationViews;
+  Ref<RaveMusicResultDialog> _dialog;
+  Ref<Button> _skipButton;
   Array<Ref<GameObject>> _playerWins;
   Array<Ref<GameObject>> _enemyWins;
   Ref<Button> _nextButton;
   bool _counted = false;
-  bool _isCounting = false;
-  Array<Tween> _counts;
 };
 
 /// The whole rave: won or lost, the audience gained and from what, the four songs with their votes and the drops.

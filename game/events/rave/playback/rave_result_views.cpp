@@ -1,9 +1,12 @@
 #include "game/events/rave/playback/rave_result_views.h"
 
+#include "engine/animation/animator.h"
+#include "engine/async/waits.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/events/rave/rave_state.h"
+#include "game/app/sound/sound_player.h"
 #include "game/masters/music/music_master.h"
 #include "shared/logic/event_rave.h"
 #include "game/ui/card/card_icon.h"
@@ -15,6 +18,9 @@ REGISTER(RaveResultMemberView, _userMemberTrendViews, _npcMemberTrendViews, _use
 REGISTER(RaveResultMusicView, _jacket, _musicName, _trendGroups, _trendScore, _sameSelectPenalty, _allSelectPenalty,
          _repeatPenalty, _score, _sameSelectPenaltyLabel, _allSelectPenaltyLabel, _repeatPenaltyLabel,
          _disableTrendColor);
+REGISTER(RaveMusicResultDialog, _dialogAnimator, _userMusicView, _npcMusicView, _memberView, _scoreView,
+         _countAnimationViews);
+REGISTER(RaveMusicResultAnimation, _dialog, PlaySE, OnCountStart, OnCountStop, OnFinish);
 REGISTER(RaveResultScoreView, _userRecordingScore, _userDeckPowerScore, _userScore, _npcRecordingScore,
          _npcDeckPowerScore, _npcScore);
 
@@ -109,9 +115,8 @@ void RaveResultScoreView::Show(const RaveScore& score) {
   _npcScore->SetText(RaveResultHelper::ToPoint(score.Npc.PlayScore));
 }
 
-void ShowRaveSong(const RaveData& data, int index, RaveResultMusicView& userMusic, RaveResultMusicView& npcMusic,
-                  RaveResultMemberView& members, RaveResultScoreView& scores) {
-  const RaveScore score(*data.Result, index);
+void ShowRaveSong(const RaveData& data, const RaveScore& score, int index, RaveResultMusicView& userMusic,
+                  RaveResultMusicView& npcMusic, RaveResultMemberView& members, RaveResultScoreView& scores) {
   const auto& userTurn = *data.Result->UserTurns[index];
   const auto& npcTurn = *data.Result->NPCTurns[index];
   const auto userTrends = RaveResultMember::UsedTrendsOf(userTurn);
@@ -154,5 +159,51 @@ void ShowRaveVoteWinners(const RaveScore& score, const Array<Ref<GameObject>>& u
     if (v < npcWins.Count()) npcWins[v]->SetActive(compared <= 0);
   }
 }
+
+void RaveMusicResultDialog::Initialize(const RaveData& data, const RaveScore& score, int index) {
+  ShowRaveSong(data, score, index, *_userMusicView, *_npcMusicView, *_memberView, *_scoreView);
+}
+
+Task<> RaveMusicResultDialog::OpenAsync() {
+  GetGameObject()->SetActive(true);
+  for (const auto& view : _countAnimationViews) view->SetActive(false);
+  while (_isPlay) co_await NextFrame();
+}
+
+void RaveMusicResultDialog::OnSkip() {
+  const auto state = _dialogAnimator->CurrentState(0);
+  if (state.NormalizedTime > SkipRange) return;
+  _isPlay = true;
+  _dialogAnimator->Play(state.Name, 0, SkipRange);
+  StopCountSound();
+  for (const auto& view : _countAnimationViews) view->SetActive(false);
+}
+
+void RaveMusicResultDialog::OnCountStart(int count) {
+  if (count >= 0 && count < _countAnimationViews.Count()) _countAnimationViews[count]->SetActive(true);
+  StopCountSound();
+  _seValueChange = SoundPlayer::Play(OutgameSE::ValueChange);
+}
+
+void RaveMusicResultDialog::OnCountStop(int count) {
+  if (count >= 0 && count < _countAnimationViews.Count()) _countAnimationViews[count]->SetActive(false);
+  StopCountSound();
+  SoundPlayer::Play(OutgameSE::CountdownAlart);
+}
+
+void RaveMusicResultDialog::OnFinish() {
+  StopCountSound();
+  _isPlay = false;
+}
+
+void RaveMusicResultDialog::StopCountSound() {
+  _seValueChange.Stop();
+  _seValueChange = {};
+}
+
+void RaveMusicResultAnimation::PlaySE(OutgameSE sound) { SoundPlayer::Play(sound); }
+void RaveMusicResultAnimation::OnCountStart(int count) { _dialog->OnCountStart(count); }
+void RaveMusicResultAnimation::OnCountStop(int count) { _dialog->OnCountStop(count); }
+void RaveMusicResultAnimation::OnFinish() { _dialog->OnFinish(); }
 
 }  // namespace Game

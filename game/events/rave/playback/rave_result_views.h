@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/animation/animator.h"
+#include "engine/audio/playback.h"
+#include "game/app/sound/outgame_se.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/prelude.h"
 #include "shared/objects/card.h"
@@ -103,9 +106,55 @@ class RaveResultScoreView : public Component {
   Ref<Text> _npcScore;
 };
 
+/// Why a song was won, drawn or lost: its animation brings the three votes in one after another, each with its parts,
+/// and tells it when each count starts and stops and when it has ended.
+class RaveMusicResultDialog : public Component {
+  COMPONENT(RaveMusicResultDialog, Component);
+
+ public:
+  /// The share of the animation from which a skip plays it on: past the counts, before its end.
+  static constexpr float SkipRange = 0.75f;
+
+  void Initialize(const RaveData& data, const RaveScore& score, int index);
+  /// Shows the dialog and completes when its animation has ended.
+  Task<> OpenAsync();
+  void OnSkip();
+  void OnCountStart(int count);
+  void OnCountStop(int count);
+  void OnFinish();
+  bool IsPlaying() const { return _isPlay; }
+
+ private:
+  void StopCountSound();
+
+  Ref<Animator> _dialogAnimator;
+  Ref<RaveResultMusicView> _userMusicView;
+  Ref<RaveResultMusicView> _npcMusicView;
+  Ref<RaveResultMemberView> _memberView;
+  Ref<RaveResultScoreView> _scoreView;
+  Array<Ref<GameObject>> _countAnimationViews;
+  bool _isPlay = true;
+  Playback _seValueChange;
+};
+
+/// On the animated object of the song result's dialog: its clips' events, handed to the dialog.
+class RaveMusicResultAnimation : public Component {
+  COMPONENT(RaveMusicResultAnimation, Component);
+  MARKS(AwaitsSignals{{"OnFinish"}});
+
+ public:
+  void PlaySE(OutgameSE sound);
+  void OnCountStart(int count);
+  void OnCountStop(int count);
+  void OnFinish();
+
+ private:
+  Ref<RaveMusicResultDialog> _dialog;
+};
+
 /// Fills the views of song `index` of a rave, both sides: the songs, the members and the performance.
-void ShowRaveSong(const RaveData& data, int index, RaveResultMusicView& userMusic, RaveResultMusicView& npcMusic,
-                  RaveResultMemberView& members, RaveResultScoreView& scores);
+void ShowRaveSong(const RaveData& data, const RaveScore& score, int index, RaveResultMusicView& userMusic,
+                  RaveResultMusicView& npcMusic, RaveResultMemberView& members, RaveResultScoreView& scores);
 /// Lights, vote by vote (music, members, performance), the mark of each side that won or drew it.
 void ShowRaveVoteWinners(const RaveScore& score, const Array<Ref<GameObject>>& userWins,
                          const Array<Ref<GameObject>>& npcWins);
