@@ -140,14 +140,21 @@ Ref<GrowthMapStatus> MockBoard(const Ref<EventMaster>& event) {
   return board;
 }
 
-/// The board as the server holds it; out of the event's term, which the server would refuse, a sample of it.
+/// Opens a scene with what the server holds for the growth event; out of the event's term, which the server would
+/// refuse, with the sample that `sample` makes of it.
+template <class Scene, class Sample>
+Task<> InitializeInTermOrWithSample(const Ref<Scene>& scene, Sample sample) {
+  const auto event = GrowthEvent();
+  return event->IsValidTerm() ? scene->InitializeAsync(event) : scene->InitializeAsync(event, sample(event));
+}
+
+/// The board as the server holds it; out of the event's term a sample of it.
 class EventGrowthMapDebugStarter : public ZVNDebugStarter<EventGrowthMapPresenter> {
   COMPONENT(EventGrowthMapDebugStarter, ZVNDebugStarter<EventGrowthMapPresenter>);
 
  protected:
   Task<> InitializeAsync(Ref<EventGrowthMapPresenter> scene) override {
-    const auto event = GrowthEvent();
-    return event->IsValidTerm() ? scene->InitializeAsync(event) : scene->InitializeAsync(event, MockBoard(event));
+    return InitializeInTermOrWithSample(scene, MockBoard);
   }
 };
 
@@ -194,8 +201,7 @@ class EventGrowthOverwriteParameterDebugStarter : public ZVNDebugStarter<EventGr
 
  protected:
   Task<> InitializeAsync(Ref<EventGrowthOverwriteParameterPresenter> scene) override {
-    const auto event = GrowthEvent();
-    return event->IsValidTerm() ? scene->InitializeAsync(event) : scene->InitializeAsync(event, MockOverwriters(event));
+    return InitializeInTermOrWithSample(scene, MockOverwriters);
   }
 };
 
