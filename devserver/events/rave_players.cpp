@@ -343,6 +343,8 @@ HANDLE(IEventRaveService, GetRecommendDeckAsync, int eventId, int shiftId, int c
 
 HANDLE(IEventRaveService, RecoveryBoostAsync, Map<int, int> useStocks) {
   const Account me = call.Me();
+  // Flyers are raised only while a rave is open for play; after its day has turned the items stay in hand.
+  Require(TermAt(*CurrentRaveEvent(call), call.Now()) == EventTerm::Opening, ApiStatusCode::TermsNotValid);
   const auto player = me.Get<RavePlayer>();
   std::int64_t gain = 0;
   for (const auto& [stockId, count] : useStocks) {

@@ -182,6 +182,24 @@ TEST_F(RaveTest, FlyersAreRaisedWithTheirItemsUpToTheMostAndSpentOnePerRavePoint
   EXPECT_EQ(result->Audience->AddCount, EventRave::Audience(*result, 2, /*flyer=*/false, 500)->AddCount * 3 / 2);
 }
 
+TEST_F(RaveTest, AFlyerRecoverySentAgainIsAnsweredOnceAndNoneIsTakenOnceTheRaveHasClosed) {
+  Control("stock 712 4");
+  // Sent again with its token, as after a lost answer: the first answer, and the items spent once.
+  const auto once = WithHeaders(Rave(), {{HeaderKeys::RequestToken, "Zmx5ZXItMQ=="}});
+  EXPECT_EQ(ResultOf(once.RecoveryBoostAsync({{712, 2}}))->RemainBoostBonusCount, 2);
+  const auto again = ResultOf(once.RecoveryBoostAsync({{712, 2}}));
+  EXPECT_EQ(again->RemainBoostBonusCount, 2);
+  EXPECT_EQ(again->AffectedStocks.At(712), 2);
+  EXPECT_EQ(Control("stock 712"), "2");
+
+  // The rave's play has closed: nothing is spent and the count stays.
+  Control("event-term 9 counting");
+  EXPECT_EQ(StatusOf(Rave().RecoveryBoostAsync({{712, 1}})), ToInt(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(Control("stock 712"), "2");
+  Control("event-term 9 opening");
+  EXPECT_EQ(ResultOf(Rave().RecoveryBoostAsync({{712, 1}}))->RemainBoostBonusCount, 3);
+}
+
 TEST_F(RaveTest, TheShiftTellsItsTrendsAndThoseOfTheNextAndTheRankingsHaveEveryClub) {
   const auto shift = ResultOf(Rave().GetShiftInfoAsync(EventId, OpenShift));
   EXPECT_EQ(shift->CurrentMemberTrendIds.Order(), (Array<int>{1, 2, 3}));

@@ -30,6 +30,7 @@
 #include "game/scaffold/stamina/stamina_recovery_use_case.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
@@ -268,12 +269,20 @@ Task<> EventRaveDeckSelectPresenter::UseFlyerAsync() {
       GameText::RaveBoostItemGuidance.Format(StaminaManager::GetStaminaName(StaminaCategory::RavePoint), most),
       std::string(GameText::RaveBoostCount), _flyerItemTexture->GetTexture(), before, most);
   if (!choice || choice->IsEmpty()) co_return;
-  const auto result = co_await ApiClient::Create<IEventRaveService>().RecoveryBoostAsync(*choice);
+  // The event's day may have turned while the player chose: the server then spends nothing.
+  const auto call = co_await ApiClient::Create<IEventRaveService>().RecoveryBoostAsync.Handling(
+      ApiStatusCode::TermsNotValid)(*choice);
+  if (call.IsRefused()) {
+    co_await ShowConfirmAsync(GameText::ProcessInterruptedDueToDateChanged);
+    co_return;
+  }
+  const auto result = *call;
   EventRaveClubHelper::UpdateFlyerBonusCount(*result);
   Player::UpdateStocks(result->AffectedStocks);
   ShowFlyerCount();
-  co_await ShowMessageAsync(
-      GameText::VoltageRecovered.Format(std::string(GameText::RaveBoostCount), result->RemainBoostBonusCount - before));
+  const std::string countText(GameText::RaveBoostCount);
+  co_await Popup(GameText::StaminaRecovery.Format(countText))
+      .ShowOkPopupAsync(GameText::VoltageRecovered.Format(countText, result->RemainBoostBonusCount - before));
 }
 
 }  // namespace Game
