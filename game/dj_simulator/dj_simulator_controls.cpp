@@ -17,6 +17,7 @@
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
 #include "game/live/stage/club_character.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/dj_simulator_texts.h"
 #include "game/ui/list/swapper.h"
 
 namespace Game {

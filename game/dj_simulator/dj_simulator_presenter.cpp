@@ -28,6 +28,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/dj_simulator_texts.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/music_select/music_select_module.h"
 #include "game/ui/popup/message.h"

@@ -19,6 +19,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/dj_simulator_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/sound/bgm_player.h"

@@ -6,6 +6,7 @@
 #include "game/cards/deck/raid_bonus_view.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 
 namespace Game {

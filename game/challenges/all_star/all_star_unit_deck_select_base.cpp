@@ -15,6 +15,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/challenges_all_star_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/pre_live_module.h"

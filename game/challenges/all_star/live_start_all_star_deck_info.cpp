@@ -8,6 +8,7 @@
 #include "game/masters/common/reward_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/challenges_all_star_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/reward/reward_list_popup.h"

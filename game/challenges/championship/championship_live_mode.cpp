@@ -4,6 +4,7 @@
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/challenges/championship_master.h"
+#include "game/masters/text/challenges_championship_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/championship_service.h"

@@ -5,6 +5,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/masters/challenges/championship_master.h"
+#include "game/masters/text/challenges_championship_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"

@@ -12,6 +12,7 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/text/challenges_grade_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"

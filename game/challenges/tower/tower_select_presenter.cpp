@@ -11,6 +11,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/tower_master.h"
 #include "game/masters/text/challenges_texts.h"
+#include "game/masters/text/challenges_tower_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/navigation/category_carousel.h"

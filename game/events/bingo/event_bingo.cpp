@@ -29,6 +29,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_bingo_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/missions/mission_completed_module.h"
 #include "game/scaffold/character/character_voice_player.h"

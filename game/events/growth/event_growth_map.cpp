@@ -23,6 +23,7 @@
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
 #include "game/scaffold/status_header_module.h"

@@ -9,6 +9,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/masters/text/events_growth_texts.h"
 #include "game/scaffold/back_button_module.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_map.h"

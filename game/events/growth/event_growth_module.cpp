@@ -18,6 +18,7 @@
 #include "game/masters/missions/achievement_master.h"
 #include "engine/core/pattern.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
 #include "game/ui/card/card_icon.h"

@@ -18,6 +18,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
 #include "game/ui/card/card_icon.h"

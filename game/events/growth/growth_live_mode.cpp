@@ -12,6 +12,7 @@
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/live_texts.h"
 #include "pumice/scene/scene_manager.h"

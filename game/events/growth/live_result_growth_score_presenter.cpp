@@ -23,6 +23,7 @@
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/tips/tips_pop_up.h"

@@ -21,6 +21,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_medley_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/popup/message.h"
 #include "pumice/extensions/string_extensions.h"

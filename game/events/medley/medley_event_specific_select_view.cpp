@@ -10,6 +10,7 @@
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_medley_texts.h"
 #include "shared/services/event_medley_service.h"
 
 namespace Game {

@@ -19,6 +19,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/poker_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_poker_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/scaffold/status_header_module.h"
 #include "game/ui/popup/message.h"

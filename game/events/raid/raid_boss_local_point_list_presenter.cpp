@@ -8,6 +8,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_raid_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/event_raid_service.h"

@@ -19,6 +19,7 @@
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_raid_texts.h"
 #include "game/ui/widgets/gauge.h"
 #include "pumice/scene/scene_manager.h"
 

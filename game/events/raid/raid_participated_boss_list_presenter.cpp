@@ -5,6 +5,7 @@
 #include "game/app/term_filter.h"
 #include "game/events/raid/raid_boss_select_presenter.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_raid_texts.h"
 
 namespace Game {
 

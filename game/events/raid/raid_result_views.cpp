@@ -14,6 +14,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_raid_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/widgets/gauge.h"

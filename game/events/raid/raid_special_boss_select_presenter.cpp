@@ -15,6 +15,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_raid_texts.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {

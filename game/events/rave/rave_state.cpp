@@ -10,6 +10,7 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "pumice/extensions/string_extensions.h"
 #include "shared/logic/event_rave.h"

@@ -26,6 +26,7 @@
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "game/missions/mission_completed_module.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/reward/reward_list_popup.h"

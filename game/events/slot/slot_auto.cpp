@@ -7,6 +7,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "game/ui/stock/stock_icon.h"
 
 namespace Game {

@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/ui/toggle.h"
 #include "game/app/api_client.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "shared/services/api_status_code.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"

@@ -14,6 +14,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "game/scaffold/character/character_voice_player.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/widgets/animation_helpers.h"

@@ -5,6 +5,7 @@
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "shared/objects/card.h"
 #include "shared/objects/reward.h"

@@ -11,7 +11,7 @@ extern const DefinedGameTextType CardStack, CardStackMemberSelect, CardStackInfo
     MaxUpgraded, ResetConfirm, UnlockWhenAffectionAbove, LimitBreak, EventSpecificEffect, BasicInformation, Affection,
     Training, NoUseOf, SkillUp, TrainingMemberSelect, SkillUpMemberSelect, LimitBreakMemberSelect, MemberList,
     ParameterUp, PleaseChooseUsingItems, NoEventSpecificEffectRich, AffectionRewardCondition, DeckRecommendEventBonus,
-    DeckRecommendRecordingBonus, UnavailableCommonStock;
+    DeckRecommendRecordingBonus, UnavailableCommonStock, RaidBoss, RaidBossChange, RaidSpecialBoss;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -26,6 +26,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/scaffold/stamina/stamina_recovery_use_case.h"
 #include "game/ui/card/card_icon.h"

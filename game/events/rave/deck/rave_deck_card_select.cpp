@@ -6,6 +6,7 @@
 #include "game/cards/list/card_list_cell.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/events/rave/deck/event_rave_deck_select.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "pumice/popup/elements.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/cards/card_master.h"

@@ -16,6 +16,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/scene/scene_manager.h"

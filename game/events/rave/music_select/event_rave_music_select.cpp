@@ -17,6 +17,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/music_select_model.h"

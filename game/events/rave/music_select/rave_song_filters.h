@@ -2,6 +2,7 @@
 
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/ui/sort_filter/sort_filter_items.h"
 #include "shared/services/event_rave_service.h"
 

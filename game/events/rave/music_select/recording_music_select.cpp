@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/music_select/detail/music_select_window_base.h"
 #include "game/ui/music/score_widgets.h"
 #include "game/ui/sort_filter/chart_filter_item_helper.h"

@@ -28,6 +28,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/reward/reward_icon.h"
 #include "pumice/scene/scene_manager.h"

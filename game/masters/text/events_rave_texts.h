@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/masters/text/defined_game_text_type.h"
+
+namespace Game::GameText {
+
+/// The keys that only the rave shows. A key that another feature shows too moves to
+/// events_texts.h, or to defined_game_text_type.h.
+// clang-format off
+extern const DefinedGameTextType RecordingLiveBonusMemberText, RecordingBonusCheckPopupText, RaveMapHeader,
+    RecordingMusicList, RaveDeckError, RavePlayConfirm, FilterTrendMusicOnly, FilterRecordingOn, FilterRecordingOff,
+    RaveResultPoint, RaveResultUnknownPoint, RaveBoostItemRate, RaveBoostItemGuidance, RaveBoostCount,
+    RaveClubChallengerBorderDescription;
+// clang-format on
+
+}  // namespace Game::GameText
