@@ -379,4 +379,8 @@ bool Player::CanGetReward(RewardCategory category, int id) {
   }
 }
 
+void PlayerNotifications::Update(const Map<NotificationType, int>& counts) {
+  for (const auto& [type, count] : counts) _counts.Set(type, count);
+}
+
 }  // namespace Game

@@ -5,6 +5,21 @@
 
 namespace Game {
 
+/// What a change event of the signed-in player names as changed.
+ENUM(PlayerTopic, int, Wallet, Cards, Songs, Episodes, Notifications, Profile);
+
+/// Badge counts by type, as the server last reported them.
+class PlayerNotifications {
+ public:
+  int GetNotificationCount(NotificationType type) const { return _counts.GetValueOrDefault(type); }
+  bool HasNotification(NotificationType type) const { return GetNotificationCount(type) > 0; }
+  /// Types that are not named keep their counts.
+  void Update(const Map<NotificationType, int>& counts);
+
+ private:
+  Map<NotificationType, int> _counts;
+};
+
 /// The signed-in player's state as the server last reported it, read by topic: each topic's face and the call that
 /// hands it out (`Player::Wallet()`, `Player::Cards()`, ...) are in a header of their own (player_wallet.h,
 /// player_cards.h, ...), which a file includes for the topics that it reads. Whoever makes a call hands what it

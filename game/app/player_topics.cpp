@@ -151,8 +151,4 @@ Array<Ref<StampMaster>> PlayerProfile::GetFavoriteStamps() const {
   return stamps;
 }
 
-void PlayerNotifications::Update(const Map<NotificationType, int>& counts) {
-  for (const auto& [type, count] : counts) _counts.Set(type, count);
-}
-
 }  // namespace Game
