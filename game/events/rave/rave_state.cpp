@@ -185,18 +185,22 @@ Ref<RaveOpponentModel> RaveOpponentModel::From(const EventRavePlayTarget& target
   // A card that this client does not know stands as an empty slot.
   const auto known = [](const Ref<Card>& card) { return card && CardMaster::ContainsKey(card->Id) ? card : nullptr; };
   model->CardDatas = target.DeckCards.Select(known);
-  if (target.Id < 0) {
-    const auto npc = EventRaveNPCMaster::GetOrDefault(static_cast<int>(-target.Id));
+  model->MusicMasters = target.MusicIds.Select([](int id) { return MusicMaster::GetOrDefault(id); });
+  model->AudienceCount = target.AudienceCount;
+  model->Rank = target.TierRank;
+  if (model->IsCharacter()) {
+    // A club character's name and audience are its row's; one that the server ranked nowhere ranks last.
+    const auto npc = EventRaveNPCMaster::GetOrDefault(model->NpcId());
     model->Name = npc ? std::string(npc->Name) : std::string();
+    if (npc) model->AudienceCount = npc->AudienceCount;
     model->LeaderCard = model->CardDatas.FirstOrDefault();
+    if (model->Rank == 0) model->Rank = std::numeric_limits<int>::max();
   } else if (target.Profile) {
     model->Name = target.Profile->Nickname;
     model->LeaderCard = known(target.Profile->ProfileCard);
   }
-  model->MusicMasters = target.MusicIds.Select([](int id) { return MusicMaster::GetOrDefault(id); });
-  model->AudienceCount = target.AudienceCount;
-  model->Tier = EventRaveClubHelper::TierOf(clubId, target.AudienceCount, target.TierRank > 0 ? target.TierRank
-                                                                                               : std::numeric_limits<int>::max());
+  model->TierRow = EventRaveClubTierMaster::GetCurrentClubTier(clubId, model->AudienceCount, model->Rank);
+  model->Tier = model->TierRow ? model->TierRow->Type : RAVEClubTierType::Rookie;
   model->EventRaveShiftData = std::move(shiftData);
   return model;
 }

@@ -98,7 +98,11 @@ struct RaveOpponentModel : RefCounted {
   Array<Ref<Card>> CardDatas;
   Array<Ref<MusicMaster>> MusicMasters;
   RAVEClubTierType Tier = RAVEClubTierType::Rookie;
+  /// The tier row that the opponent's audience and rank reach in the club; none without one.
+  Ref<EventRaveClubTierMaster> TierRow;
   int AudienceCount = 0;
+  /// The opponent's rank in the club; the largest int for a club character that the server ranked nowhere.
+  int Rank = 0;
   Ref<EventRaveShift> EventRaveShiftData;
   /// As the server offered it.
   Ref<EventRavePlayTarget> Target;
@@ -106,6 +110,10 @@ struct RaveOpponentModel : RefCounted {
   static Ref<RaveOpponentModel> From(const EventRavePlayTarget& target, int eventId, int shiftId, int clubId,
                                      Ref<EventRaveShift> shiftData);
   bool IsCharacter() const { return TargetId < 0; }
+  /// The key of a club character's row: the low half of the target id, negated; 0 for a player.
+  int NpcId() const { return TargetId < 0 ? -static_cast<std::int32_t>(static_cast<std::uint32_t>(TargetId)) : 0; }
+  /// Only a player in a tier that counts places shows one.
+  bool ShowsRank() const { return !IsCharacter() && TierRow && TierRow->TopUserBorder >= 1; }
 };
 
 /// One decided rave as its scenes hand it on, from the start to the total result.

@@ -177,5 +177,49 @@ TEST_F(Rave, ASongsTrendGroupMarksAreLitForTheGroupsItIsOfEachOnce) {
   }
 }
 
+TEST_F(Rave, AnOpponentIsAPlayerOrAClubCharacterWhoseRowGivesNameAndAudienceAndOnlyARankedTierShowsAPlace) {
+  Fill<EventRaveNPCMaster>("Id ClubId Name AudienceCount", R"([12, 3, "パルス・ユキ", 1600], [13, 3, "ノア", 2147483647])");
+  Fill<EventRaveClubTierMaster>("Id ClubId Type AudienceCount TopUserBorder",
+                                R"([1, 3, "Rookie", 0, 0], [2, 3, "Guest", 1000, 0], [3, 3, "Dominator", 1000, 10])");
+  struct Case {
+    std::int64_t Id;
+    int Audience;
+    int TierRank;
+    const char* Name;
+    int NpcId;
+    int ShownAudience;
+    int Rank;
+    RAVEClubTierType Tier;
+    bool ShowsRank;
+  };
+  constexpr int Last = 2147483647;
+  const Case cases[] = {
+      {501, 500, 3, "ミオ", 0, 500, 3, RAVEClubTierType::Rookie, false},      // a tier that counts no places
+      {502, 5000, 3, "ミオ", 0, 5000, 3, RAVEClubTierType::Dominator, true},  // within the tier's border
+      {503, 5000, 40, "ミオ", 0, 5000, 40, RAVEClubTierType::Guest, false},   // beyond it
+      // A club character: the row's name and audience, whatever the target says, and never a place.
+      {-12, 5, 0, "パルス・ユキ", 12, 1600, Last, RAVEClubTierType::Guest, false},
+      {-12, 5, 2, "パルス・ユキ", 12, 1600, 2, RAVEClubTierType::Dominator, false},
+      {-13, 5, 0, "ノア", 13, Last, Last, RAVEClubTierType::Guest, false},  // an audience beyond measure
+      {-(std::int64_t{1} << 32) - 12, 5, 0, "パルス・ユキ", 12, 1600, Last, RAVEClubTierType::Guest, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Id);
+    EventRavePlayTarget target;
+    target.Id = each.Id;
+    target.AudienceCount = each.Audience;
+    target.TierRank = each.TierRank;
+    target.Profile = New<UserProfile>();
+    target.Profile->Nickname = "ミオ";
+    const auto model = RaveOpponentModel::From(target, 17, 1, 3, nullptr);
+    EXPECT_EQ(model->Name, each.Name);
+    EXPECT_EQ(model->NpcId(), each.NpcId);
+    EXPECT_EQ(model->AudienceCount, each.ShownAudience);
+    EXPECT_EQ(model->Rank, each.Rank);
+    EXPECT_EQ(model->Tier, each.Tier);
+    EXPECT_EQ(model->ShowsRank(), each.ShowsRank);
+  }
+}
+
 }  // namespace
 }  // namespace Game

@@ -35,12 +35,13 @@
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/logic/event_rave.h"
 #include "shared/logic/stamina_manager.h"
 
 namespace Game {
 
 REGISTER(RaveDeckView, _cardIcons, _jacketImage, _noSong, _musicSelectButton, _unitLabel);
-REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _audience, _jackets);
+REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _rank, _audience, _jackets);
 REGISTER(RaveOpponentSelectGridView);
 REGISTER(RavePointMultiplierSelectButtonView, _minusButton, _plusButton, _recoveryButton, _multiplierText, _pointText);
 REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckButton, _multiplierSelectButton,
@@ -116,7 +117,12 @@ void RaveOpponentCell::UpdateData(const Ref<RaveOpponentModel>& model) {
   _name->SetText(model->Name);
   _characterTag->SetActive(model->IsCharacter());
   _tier->SetText(TierName(model->Tier));
-  SetInt(_audience, model->AudienceCount);
+  _rank->SetText(model->ShowsRank() ? GameText::OpponentRank.Format(model->Rank) : std::string());
+  if (model->AudienceCount == EventRave::UnmeasurableScore) {
+    _audience->SetText(GameText::RaveResultUnknownPoint);
+  } else {
+    SetInt(_audience, model->AudienceCount);
+  }
   for (int i = 0; i < _jackets.Count(); ++i) {
     const auto music = model->MusicMasters.ElementAtOrDefault(i);
     _jackets[i]->SetActive(music != nullptr);

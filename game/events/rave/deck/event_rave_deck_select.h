@@ -47,6 +47,7 @@ class RaveOpponentCell : public SelectableListItemViewBase<Ref<RaveOpponentModel
   Ref<Text> _name;
   Ref<GameObject> _characterTag;
   Ref<Text> _tier;
+  Ref<Text> _rank;
   Ref<Text> _audience;
   Array<Ref<RawImage>> _jackets;
 };
