@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scaffold/standard_scene_base.h"
+#include "game/scaffold/disable_transition_scene_base.h"
 
 namespace Game {
 

@@ -16,7 +16,9 @@ class TitleHeaderModule;
 
 /// Base of most screens: the shared background, back button, title, status header and menu button. Its template is a
 /// `<Canvas>` whose content lies in a `<SceneBody>`, below the headers. The status header is the everyday one unless
-/// the screen chooses another kind, as a gacha's result shows the shop's.
+/// the screen chooses another kind, as a gacha's result shows the shop's. What a feature's screens do otherwise (their
+/// background, its kind, the status header's kind, the kind of any slot, the title, the music) they say by overriding
+/// the hooks below in their own folder, and nothing of one feature is written here.
 class StandardSceneBase : public FadeModuleBase {
   COMPONENT(StandardSceneBase, FadeModuleBase);
   // The menus' music, unless the scene names its own.
@@ -61,20 +63,6 @@ class StandardSceneBase : public FadeModuleBase {
 
   std::optional<std::pair<std::string, std::string>> _pendingTitle;
   bool _isOpen = false;
-};
-
-/// An editing screen: it can be left only by the back button, which asks first when there are unsaved changes.
-class DisableTransitionSceneBase : public StandardSceneBase {
-  COMPONENT(DisableTransitionSceneBase, StandardSceneBase);
-
- public:
-  Task<> InitializeAsync() override;
-
- protected:
-  virtual bool IsChanged() const = 0;
-
- private:
-  Task<> BackAsync();
 };
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subject.h"
-#include "game/scaffold/standard_scene_base.h"
+#include "game/scaffold/disable_transition_scene_base.h"
 #include "game/stamps/stamp_select_model.h"
 
 namespace Game {
