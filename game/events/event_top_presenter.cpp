@@ -12,6 +12,7 @@
 #include "game/events/event_panels.h"
 #include "game/events/event_tips_save_data.h"
 #include "game/events/raid/raid_special_caution_popup.h"
+#include "game/events/rave/lounge/event_rave_info_view.h"
 #include "game/events/rewards/event_reward_info.h"
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/masters/date_time_helper.h"
@@ -113,6 +114,7 @@ Task<> EventTopPresenter::SetDataAsync() {
   co_await view->SetDataAsync(_master, points, mine ? std::optional(mine->Rank) : std::nullopt);
   if (_master->Type == EventType::Rave) {
     SubscribeRewardRankingForRave(view);
+    if (const auto rave = view.As<EventRaveInfoView>()) co_await rave->SetRaveDataAsync(_master);
   } else {
     SubscribeRewardRanking(view, ranks);
   }

@@ -81,6 +81,8 @@ class EventRave {
 
   /// Adds without leaving the range of an int.
   static int SaturatingSum(std::int64_t a, std::int64_t b);
+  /// The audience that a player has gathered in all the clubs of an event, by club; what the event's story counts.
+  static int AudienceTotal(const Map<int, int>& audienceByClub);
 };
 
 }  // namespace Shared

@@ -1,8 +1,5 @@
 #include "game/friends/sandbox/sandbox_presenter.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/cards.h"
@@ -15,6 +12,7 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/sort_filter/character_filter_model.h"
 #include "game/ui/sort_filter/sort_filter_button_view.h"
+#include "shared/logic/event_rave.h"
 #include "shared/services/event_rave_service.h"
 
 namespace Game {
@@ -54,12 +52,6 @@ const Array<int>& SandboxPresenter::PopupCharacterIds() {
   return ids;
 }
 
-int SandboxPresenter::PointOf(const Map<int, int>& audienceCounts) {
-  std::int64_t sum = 0;
-  for (const int count : audienceCounts.Values()) sum += count;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
-}
-
 Task<> SandboxPresenter::InitializeAsync() {
   SetTitle("Sandbox(Develpment)", "ポップアップ確認");
   _view->OnClickShowPopupButton().Subscribe(this,
@@ -80,7 +72,7 @@ Task<> SandboxPresenter::InitializeAsync() {
   });
 
   int point = 0;
-  if (event) point = PointOf(co_await ApiClient::Create<IEventRaveService>().GetAllAudienceCountsAsync(event->Id));
+  if (event) point = EventRave::AudienceTotal(co_await ApiClient::Create<IEventRaveService>().GetAllAudienceCountsAsync(event->Id));
   _view->Initialize(event, point);
 }
 

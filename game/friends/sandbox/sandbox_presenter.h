@@ -42,8 +42,6 @@ class SandboxPresenter : public StandardSceneBase {
   Task<> InitializeAsync() override;
   /// The cast that the character popup button shows, repeats included.
   static const Array<int>& PopupCharacterIds();
-  /// The points of the event's story: the sum of the audience counts, 0 for none, held at the largest int.
-  static int PointOf(const Map<int, int>& audienceCounts);
 
  private:
   Task<> ChooseCharactersAsync();

@@ -22,6 +22,12 @@ Array<int> ParametersOf(const Card& card, const IParameterCalculable* owner) {
 
 int EventRave::SaturatingSum(std::int64_t a, std::int64_t b) { return static_cast<int>(Clamp(a + b)); }
 
+int EventRave::AudienceTotal(const Map<int, int>& audienceByClub) {
+  std::int64_t total = 0;
+  for (const int count : audienceByClub.Values()) total += count;
+  return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
+}
+
 RaveUserScore::RaveUserScore(const EventRavePlayTurn& turn) {
   // The marker goes before any sum: added to anything it would leave the range.
   if (turn.RecordingScore == EventRave::UnmeasurableScore) {

@@ -39,6 +39,12 @@ TEST_F(RaveRules, TheAudienceSplitsByTheVotesWithoutLeavingTheRange) {
   }
 }
 
+TEST_F(RaveRules, TheStoryCountsTheAudienceOfEveryClubWithoutLeavingTheRange) {
+  EXPECT_EQ(EventRave::AudienceTotal({}), 0);
+  EXPECT_EQ(EventRave::AudienceTotal({{1, 900}, {2, 700}}), 1600);
+  EXPECT_EQ(EventRave::AudienceTotal({{1, Marker}, {3, 5}}), Marker);
+}
+
 TEST_F(RaveRules, AScoreSumsTrendsPenaltiesAndTheRecordingAndTheMarkerStandsForEveryPart) {
   auto turn = Turn(900'000, 4'000, {1, 1, 2}, {{0, {5, 6}}, {3, {5, 999}}});
   turn->PlayerSameSelectPenalty = EventRave::SameSelectPenalty;

@@ -12,6 +12,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/events/event_top_presenter.h"
 #include "game/app/save_data/event_rave_save_data.h"
+#include "game/events/rave/lounge/event_rave_info_view.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/playback/rave_playback.h"
 #include "game/events/rave/rave_state.h"
@@ -34,14 +35,16 @@ namespace {
 
 constexpr char TutorialTipsName[] = "EventRaveModule_Tutorial";
 
-Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaveData> data, Ref<EventMaster> event) {
+Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaveData> data, Ref<EventMaster> event,
+                                           Ref<EventRaveInfoView> infoView) {
   co_return co_await SceneManager::LoadModuleAsync<EventRaveModule>(
-      [data, event](Ref<EventRaveModule> module) { return module->InitializeAsync(data, event); },
+      [=](Ref<EventRaveModule> module) { return module->InitializeAsync(data, event, infoView); },
       /*autoUnload=*/false);
 }
 
 const bool registered = EventTopPresenter::RegisterModule(EventType::Rave, [](const EventTopParts& parts) {
-  return LoadModuleAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master);
+  return LoadModuleAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master,
+                         parts.InfoView.As<EventRaveInfoView>());
 });
 
 /// The lounge of the club open now; between clubs, in a stand-by shift and in the tutorial, the club map.
@@ -69,13 +72,15 @@ std::optional<int> RankOf(const EventRaveData& data, int aggregationId, int numb
 
 }  // namespace
 
-Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master) {
+Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master,
+                                        Ref<EventRaveInfoView> raveInfoView) {
   _master = master;
   AddSE(_explainButton->OnClick()).Subscribe(this, [this] { return ShowTipsAsync("Tips"); });
   EventRaveClubHelper::UpdateFlyerBonusCount(*data);
 
-  const auto now = EventRaveClubHelper::NowShiftMaster();
-  const auto next = EventRaveClubHelper::NextShiftMaster();
+  // The lounge draws from the shifts that the information beside it was filled with.
+  const auto now = raveInfoView->NowShiftMaster();
+  const auto next = raveInfoView->NextShiftMaster();
   const int selected = EventRaveClubHelper::SelectClubId();
   // Club 0 has no row: it is never open, and a lounge chosen before any club was is closed.
   const bool isOpen = now && now->ClubId != 0 && now->ClubId == selected;
@@ -96,7 +101,7 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   }
 
   // The shift's data is always that of the current shift; in a stand-by its next members say what is coming.
-  _shiftData = co_await ApiClient::Create<IEventRaveService>().GetShiftInfoAsync(master->Id, now->Id);
+  _shiftData = raveInfoView->EventRaveShiftData();
   AddSE(_freeLiveButton->OnClick()).Subscribe(this, [this] { return MoveRecordingAsync(); });
   _raveDisableButton->SetActive(isStandBy);
   _raveButton->GetGameObject()->SetActive(!isStandBy);

@@ -5,6 +5,7 @@
 
 namespace Game {
 
+class EventRaveInfoView;
 class LoungeTrendMember;
 class LoungeTrendMusic;
 class RaveLoungeSD;
@@ -19,7 +20,8 @@ class EventRaveModule : public EventModuleBase {
 
  public:
   using EventModuleBase::InitializeAsync;
-  Task<> InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master);
+  /// The shifts and the shift's data are those that the event top's information was filled with.
+  Task<> InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master, Ref<EventRaveInfoView> raveInfoView);
   Task<> ShowTipsAsync(std::string buttonType);
 
  private:
