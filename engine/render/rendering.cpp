@@ -247,7 +247,8 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
         if (backdropLook) keptBackdrop = {*backdropLook, readable};
       }
       device.DrawOver(*readable, *layer.Source, cover, target);
-    } else if (isBackdrop) {
+    } else if (isBackdrop && target->Size() != layer.Source->TargetSize()) {
+      // A smaller backdrop would take the place of the ground kept at the screen's size.
       device.Draw(*layer.Source, {&cover, 1}, target);
     } else {
       device.DrawGround(*layer.Source, cover, target);

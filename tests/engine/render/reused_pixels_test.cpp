@@ -217,5 +217,30 @@ TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUn
   device.SetReusesUnchangedCells(reuses);
 }
 
+TEST_F(Drawing, AStillGroundPictureIsCopiedIntoTheBackdropOfAShadeThatReadsItSharpPixelForPixel) {
+  Screen::SetNativeSize({400, 400});
+  ShowOnCanvas(
+      "<RawImage name='Ground'/><Image name='Spot' size='30' color='#FFFFFF80' radius='15'/>"
+      "<Image material='Test/Shift'/>");
+  Find<RawImage>("Ground")->SetTexture(
+      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>"));
+  GraphicsDevice& device = GraphicsDevice::Get();
+  // The spot goes to and fro below the shade, so that its backdrop is drawn in every frame, its ground drawn in the
+  // first two and copied from the kept one once it has stayed.
+  std::array<Bitmap, 2> drawn;
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({frame % 2 * 100.0f, 0});
+    RunFrames();
+    const Bitmap picture = Rendering::Capture();
+    if (frame < 2) {
+      drawn[frame] = picture;
+      continue;
+    }
+    EXPECT_EQ(Differing(drawn[frame % 2], picture, 0), 0);
+    if (frame > 3) EXPECT_GT(device.PixelsCopied(), 400 * 400 / 2);
+  }
+}
+
 }  // namespace
 }  // namespace Engine
