@@ -17,6 +17,8 @@ struct Pairing {
   /// Over all of the target, whose picture is drawn without shrinking.
   bool IsFull = false;
   const char* ShaderName = nullptr;
+  /// Not a drawing but a clearing of part of a texture, which the rasteriser does with a shader of its own.
+  bool IsPartCleared = false;
 };
 
 std::vector<Pairing> UsualPairings() {
@@ -34,7 +36,8 @@ std::vector<Pairing> UsualPairings() {
     }
   }
 
-  std::vector<Pairing> all;
+  // As a camera's picture is cleared where the frame shows it.
+  std::vector<Pairing> all{{.IsOffScreen = true, .IsPartCleared = true}};
   for (const bool isOffScreen : {false, true}) {
     for (const bool isMasked : {false, true}) {
       for (const Pairing& pairing : plain)
@@ -81,6 +84,14 @@ std::vector<Pairing> UsualPairings() {
 }
 
 void DrawSpeck(const Pairing& pairing, RenderTexture* screen) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  if (pairing.IsPartCleared) {
+    const Ref<RenderTexture> target = device.Borrow({320, 180});
+    device.DrawOnly({0, 0, 0.1f, 0.1f});
+    device.Clear(target.Get(), Color::Clear);
+    device.DrawEverywhere();
+    return;
+  }
   const Ref<Texture> texture = pairing.MakeTexture ? pairing.MakeTexture() : nullptr;
   Mesh speck;
   for (const Shading shading : pairing.Shadings) {
@@ -93,7 +104,6 @@ void DrawSpeck(const Pairing& pairing, RenderTexture* screen) {
   batcher.Begin(Matrix4::Identity, Screen::Resolution(), GraphicsDevice::Get().Rules());
   batcher.Add(speck, speck.Bounds(), {.Material = material.Get(), .Mask = pairing.IsMasked ? &mask : nullptr});
 
-  GraphicsDevice& device = GraphicsDevice::Get();
   device.Draw(batcher, batcher.Batches(), pairing.IsOffScreen ? device.Borrow({320, 180}).Get() : screen);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
 #include "engine/device/preferences.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
 #include "pumice/config.h"
 #include "tools/drive/driver.h"
@@ -229,6 +230,11 @@ Order NextOrder(int orders) {
   return order;
 }
 
+/// Whether the script times frames, as a window would show them.
+bool TimesFrames(const Script& script) {
+  return std::ranges::any_of(script, [](const ScriptLine& line) { return line.Command.Name().starts_with("bench-"); });
+}
+
 /// One launch of a player's game: plays the lines that the supervisor orders, one order at a time, until it ends the
 /// launch.
 bool Play(App& app, const Script& script, int orders, const RunOptions& options, const std::string& player) {
@@ -237,6 +243,9 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     Random::Seed(options.Seed);
     if (options.Window) Application::OpenWindow(player.empty() ? "Velk Tessolar" : "Velk Tessolar " + player);
     if (options.ScreenSize) Screen::SetNativeSize(*options.ScreenSize);
+    // A window draws from the launch on, and hands each picture to the card as soon as it has loaded. Timed frames
+    // must find them there too, or the first frame that shows a picture would pay for sending all of it.
+    if (!options.Window && TimesFrames(script)) GraphicsDevice::Get();
     std::optional<Gallery> gallery;
     const auto settle = [&] {
       while (gallery && gallery->IsSettling()) driver.RunFrame();
