@@ -139,8 +139,10 @@ class GraphicsDevice {
     };
 
     Description Look;
-    /// Its pixels, once it has stayed as it is for a while.
+    /// Its pixels once it has stayed as it is for a while. The target stays when the ground changes, for the next
+    /// ground to keep its pixels in: borrowing another could make one in the frame that first keeps them.
     Ref<RenderTexture> Pixels;
+    bool IsKept = false;
     int StillFrames = 0;
   };
 

@@ -28,10 +28,12 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
     const Vertex& vertex = batcher.Vertices()[batcher.Indices()[batch.FirstIndex] + corner].Vertex;
     look.Corners[corner] = {vertex.Position, vertex.Uv, vertex.Color};
   }
-  if (look != _ground.Look) _ground = {look};
-  if (!_ground.Pixels) {
+  if (look != _ground.Look) _ground = {.Look = look, .Pixels = std::move(_ground.Pixels)};
+  if (!_ground.IsKept) {
     if (++_ground.StillFrames < FramesUntilStill) return Draw(batcher, {&batch, 1}, target);
-    _ground.Pixels = Borrow(size);
+    if (!_ground.Pixels || SizeOf(_ground.Pixels.Get()) != size) _ground.Pixels = Borrow(size);
+    _ground.Pixels->_isOpaque = false;
+    _ground.IsKept = true;
     // Kept while what lies over it moves, so whole.
     Batch whole = batch;
     whole.IsPartlyHidden = false;

@@ -1,3 +1,4 @@
+#include "engine/render/shader_warm_up.h"
 #include "tests/engine/render/drawing_fixture.h"
 
 // What the software rasteriser keeps from earlier frames instead of drawing it again; each test shows that every pixel
@@ -151,6 +152,31 @@ TEST_F(Drawing, AStillGroundPictureIsCopiedOnlyWhereNoPanelHidesItAndNoCellIsCop
         << device.PixelsCopied() << " " << Rendering::ReusedPixels();
   }
   device.SetReusesUnchangedCells(reuses);
+}
+
+TEST_F(Drawing, AStillGroundThatChangesLongAfterItWasKeptKeepsTheNewOneWithoutMakingATexture) {
+  // A size of its own, so that no other test has left targets of it to spare; and the shaders' warm-up's own done.
+  Screen::SetNativeSize({260, 200});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas("<RawImage name='Ground'/><Image name='Spot' size='30' color='#FFFFFF80' radius='15'/>");
+  const auto ground = Find<RawImage>("Ground");
+  const std::array<std::pair<Ref<Texture>, const char*>, 2> pictures{
+      {{Drawn("<rect width='40' height='40' fill='blue'/>"), "blue"},
+       {Drawn("<rect width='40' height='40' fill='red'/>"), "red"}}};
+  for (int change = 0; change < 4; ++change) {
+    SCOPED_TRACE(change);
+    const auto& [picture, color] = pictures[change % 2];
+    ground->SetTexture(picture);
+    const int made = TexturesMade();
+    // Kept after a few frames, and then far longer than a target is kept for another to borrow.
+    for (int frame = 0; frame < 200; ++frame) {
+      Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-60 + 0.5f * static_cast<float>(frame), 0});
+      RunFrames();
+      Rendering::Rasterize();
+    }
+    if (change > 0) EXPECT_EQ(TexturesMade(), made);
+    ExpectColors({{-100, 80, color}, {100, -80, color}});
+  }
 }
 
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
