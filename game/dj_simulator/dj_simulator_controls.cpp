@@ -124,13 +124,14 @@ void DJButton::OnDisable() {
 
 void DJButton::Release() {
   Tween::Tint(_baseImage, Color::White, PressFadeSeconds);
+  // The slider goes with its button's finger, even when another button's effect has taken over the sound meanwhile.
+  if (const auto slider = _slider.Lock()) {
+    if (slider->GetGameObject()->Parent() == GetGameObject()) slider->GetGameObject()->SetActive(false);
+  }
   const auto sound = _soundManager.Lock();
   if (!sound || sound->EffectData != &_config) return;
   sound->EffectData = nullptr;
   if (const auto characters = _characterManager.Lock()) characters->StopLong();
-  if (const auto slider = _slider.Lock()) {
-    if (slider->GetGameObject()->Parent() == GetGameObject()) slider->GetGameObject()->SetActive(false);
-  }
 }
 
 // The panel.
