@@ -139,8 +139,8 @@ void ExpectPointerClear(Driver& driver, const Step& step) {
       PointerLooks, &TextsUnderArrow, "the tutorial pointer's arrow");
 }
 
-/// The headers' texts that the tutorial's banner lies over.
-Array<std::string> HeaderTextsUnderBanner() {
+/// The texts that the tutorial's banner lies over: the headers' only, or every one.
+Array<std::string> TextsUnderBanner(bool isEverywhere) {
   const Array<VisibleGraphic> graphics = VisibleGraphics();
   Array<Rect> banner;
   for (const VisibleGraphic& shown : graphics) {
@@ -154,7 +154,8 @@ Array<std::string> HeaderTextsUnderBanner() {
     const auto text = shown.Graphic.As<Engine::Text>();
     if (!text || text->GetText().empty() || shown.Alpha <= 0) continue;
     const GameObject& object = *text->GetGameObject();
-    if (!IsBelowNamed(object, "TitleHeader") && !IsBelowNamed(object, "StatusHeader") &&
+    if (object.GetComponentInParent<Game::TutorialNavigator>()) continue;
+    if (!isEverywhere && !IsBelowNamed(object, "TitleHeader") && !IsBelowNamed(object, "StatusHeader") &&
         !IsBelowNamed(object, "StatusHeaderBilling")) {
       continue;
     }
@@ -165,20 +166,22 @@ Array<std::string> HeaderTextsUnderBanner() {
   return covered.Distinct();
 }
 
-/// Fails when, in any of the three shapes, the tutorial's banner lies over a text of the headers.
+/// Fails when, in any of the three shapes, the tutorial's banner lies over a text of the headers, or with `words`
+/// over any text.
 void ExpectBannerClear(Driver& driver, const Step& step) {
+  const bool isEverywhere = step.Count() > 0 && step.Text(0) == "words";
   LookInEveryShape(
       driver, step,
       []() -> std::string {
         const ScreenView view;
         return view.Find({.What = {"MultiTicker"}}).Any() ? "" : "no tutorial banner shows";
       },
-      1, &HeaderTextsUnderBanner, "the tutorial's banner");
+      1, [isEverywhere] { return TextsUnderBanner(isEverywhere); }, "the tutorial's banner");
 }
 
-const StepDefinition expectBannerClear("expect-banner-clear [timeout=SECONDS]",
-                                       "the tutorial's banner shows and lies over no text of the headers at 1280x720, "
-                                       "1024x768 and 2380x1080",
+const StepDefinition expectBannerClear("expect-banner-clear [words] [timeout=SECONDS]",
+                                       "the tutorial's banner shows and lies over no text of the headers (with words: "
+                                       "no text at all) at 1280x720, 1024x768 and 2380x1080",
                                        &ExpectBannerClear);
 
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",

@@ -1,7 +1,10 @@
 #include "game/app/tutorial/tutorial_navigator.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/async/waits.h"
-#include "engine/render/mask.h"
+#include "engine/render/hit_test.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "game/app/android_back_key.h"
@@ -53,6 +56,8 @@ constexpr int SettlingFrames = 3;
 /// The banner's distance from the top of the screen, and below the headers when it moves there.
 constexpr float TickerTopMargin = 24;
 constexpr float TickerBelowHeaders = 160;
+/// Its distance from the screen's side when it moves aside.
+constexpr float TickerSideMargin = 24;
 
 Rect LocalRect(const Transform& space, const RectTransform& rect) {
   const auto corners = rect.WorldCorners();
@@ -114,19 +119,40 @@ void TutorialNavigator::PlaceTicker() {
     _headerShield->SetActive(false);
     return;
   }
+  // The words that are seen: a list's, scrolled out of its window, and faded ones are not.
+  Array<Rect> words;
+  for (const VisibleGraphic& shown : VisibleGraphics()) {
+    const auto text = shown.Graphic.As<Text>();
+    if (text && !text->GetText().empty() && !text->GetGameObject()->IsChildOf(*GetGameObject())) {
+      words.Add(shown.ScreenRect);
+    }
+  }
+  // At the top where it covers no words; else below the headers, in the middle or, where a panel's words lie there,
+  // at the side that covers fewer.
   RectTransform& banner = *_ticker->GetRectTransform();
-  const Rect screen = GetRectTransform()->GetRect();
-  const Rect atTop{screen.Center().x - banner.Width() / 2, screen.YMax() - TickerTopMargin - banner.Height(),
-                   banner.Width(), banner.Height()};
-  // A header's words, that is: a list's, scrolled up under its window's edge, are not seen there.
-  const bool coversWords = Scene::FindComponents<Text>().Any([&](const Ref<Text>& text) {
-    return !text->GetText().empty() && !text->GetGameObject()->IsChildOf(*GetGameObject()) &&
-           !text->GetComponentInParent<Mask>() &&
-           LocalRect(*GetTransform(), *text->GetRectTransform()).Overlaps(atTop);
-  });
-  banner.SetAnchoredPosition({0, -(coversWords ? TickerBelowHeaders : TickerTopMargin)});
-  _headerShield->SetActive(coversWords);
-  if (coversWords) _headerShield->SetWidth(banner.Width());
+  const float side = std::max(0.0f, (GetRectTransform()->GetRect().width - banner.Width()) / 2 - TickerSideMargin);
+  const Vector2 atTop{0, -TickerTopMargin};
+  const Vector2 belowHeaders[] = {{0, -TickerBelowHeaders}, {-side, -TickerBelowHeaders}, {side, -TickerBelowHeaders}};
+  const auto wordsUnder = [&](Vector2 candidate) {
+    banner.SetAnchoredPosition(candidate);
+    const Rect at = ScreenRectOf(banner);
+    return words.Count([&](const Rect& word) { return word.Overlaps(at); });
+  };
+  Vector2 place = atTop;
+  if (wordsUnder(atTop) > 0) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const Vector2 candidate : belowHeaders) {
+      if (const int covered = wordsUnder(candidate); covered < fewest) {
+        place = candidate;
+        fewest = covered;
+      }
+      if (fewest == 0) break;
+    }
+  }
+  banner.SetAnchoredPosition(place);
+  const bool isBelowHeaders = place != atTop;
+  _headerShield->SetActive(isBelowHeaders);
+  if (isBelowHeaders) _headerShield->SetWidth(banner.Width());
 }
 
 void TutorialNavigator::Follow() {
