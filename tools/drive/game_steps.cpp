@@ -53,7 +53,8 @@ void MarkTipsAsSeen() {
     if (!tips->IsDisplayed(scene)) tips->SetDisplayed(scene);
   }
   const auto rave = Game::EventRaveSaveData::Load();
-  for (const char* scene : {"EventRaveMusicSelect_Info", "EventRaveDeckSelect_Info"}) {
+  for (const char* scene :
+       {"EventRaveMusicSelect_Info", "EventRaveDeckSelect_Info", "EventRave_RaveResult_Tips"}) {
     if (!rave->IsDisplayed(scene)) rave->SetDisplayed(scene);
   }
 }

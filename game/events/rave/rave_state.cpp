@@ -216,7 +216,7 @@ bool RaveData::IsWin() const { return EventRave::IsWin(WinCount); }
 
 std::string RaveResultHelper::ToPoint(int value) {
   return value == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
-                                               : GameText::RaveResultPoint.Format(ToString(value, "#,0"));
+                                               : GameText::RaveResultPoint.Format(value);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/events/rave/playback/rave_result_views.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
+#include "game/events/rave/playback/rave_total_result.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/music/music_master.h"
 #include "tests/support/masters.h"
@@ -149,9 +150,9 @@ TEST_F(Rave, ASongsResultWritesItsValuesAndTheUnmeasurableMarkerAsUnknown) {
   const Case cases[] = {
       {0, "0pt"},                      // a score of 0 is still shown
       {-300, "-300pt"},                // penalties are negative
-      {700000, "700,000pt"},
+      {700000, "700000pt"},            // digits as the song select writes them
       {2147483647, "測定不能"},        // a side that cannot be measured
-      {2147483646, "2,147,483,646pt"},  // one below the marker is a number
+      {2147483646, "2147483646pt"},    // one below the marker is a number
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Value);
@@ -219,6 +220,46 @@ TEST_F(Rave, AnOpponentIsAPlayerOrAClubCharacterWhoseRowGivesNameAndAudienceAndO
     EXPECT_EQ(model->Tier, each.Tier);
     EXPECT_EQ(model->ShowsRank(), each.ShowsRank);
   }
+}
+
+TEST_F(Rave, TheTotalSplitsTheAudienceIntoFourLinesThatAlwaysAddUpToIt) {
+  struct Case {
+    int AddCount;
+    Array<int> Points;
+  };
+  const Case cases[] = {
+      {1000, {200, 400, 300, 100}},
+      {7, {1, 2, 2, 2}},  // each share is cut toward zero, and the last line takes what they leave
+      {0, {0, 0, 0, 0}},
+      {2147483647, {429496729, 858993458, 644245094, 214748366}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.AddCount);
+    const auto lines = RaveAllResultPointView::PointLines(each.AddCount);
+    EXPECT_EQ(lines.Select([](const auto& line) { return line->Point; }), each.Points);
+    EXPECT_EQ(lines.Select([](const auto& line) { return std::string(line->Name); }),
+              (Array<std::string>{"基本評価", "RAVE勝敗評価", "マッチングボーナス", "RAVE判定評価"}));
+  }
+}
+
+TEST_F(Rave, ASongsBanglesTellEachVoteInOrderInTheClubsDesign) {
+  RaveUserScore player;
+  player.MusicScore = 10;
+  player.MemberScore = 20;
+  player.PlayScore = 30;
+  RaveUserScore opponent;
+  opponent.MusicScore = 20;
+  opponent.MemberScore = 20;
+  opponent.PlayScore = 10;
+  const RaveScore score(player, opponent);
+  EXPECT_EQ(RaveAllResultBangleView::Results(score),
+            (Array<BattleResult>{BattleResult::Lose, BattleResult::Draw, BattleResult::Win}));
+  EXPECT_EQ(RaveAllResultBangleView::PathOf(BattleResult::Win, 3),
+            "ondemand/event/rave_bangle_icon/rave_bangle_win_3.png");
+  EXPECT_EQ(RaveAllResultBangleView::PathOf(BattleResult::Draw, 1),
+            "ondemand/event/rave_bangle_icon/rave_bangle_normal_1.png");
+  EXPECT_EQ(RaveAllResultBangleView::PathOf(BattleResult::Lose, 6),
+            "ondemand/event/rave_bangle_icon/rave_bangle_lose_6.png");
 }
 
 }  // namespace

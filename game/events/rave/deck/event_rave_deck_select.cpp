@@ -99,15 +99,20 @@ void RaveDeckView::Initialize(int deckIndex) {
   AddSE(_musicSelectButton->OnClick()).Subscribe(this, [this] { _onTapMusicIcon.OnNext(_deckIndex); });
 }
 
-void RaveDeckView::ShowDeck(std::optional<Array<Ref<Card>>> cards) {
+void RaveDeckView::ShowDeck(std::optional<Array<Ref<Card>>> cards) { ShowDeckAsync(std::move(cards)).Forget(); }
+
+Task<> RaveDeckView::ShowDeckAsync(std::optional<Array<Ref<Card>>> cards, std::optional<int> musicId,
+                                   CardIconSettings icons) {
   const auto shown = cards ? *cards : RaveDeckHelper::GetDeckCardFromDeckIndex(_deckIndex);
+  Array<Task<>> loads;
   for (int i = 0; i < _cardIcons.Count(); ++i)
-    _cardIcons[i]->SetDataAsync(shown.ElementAtOrDefault(i), CardIcon::Settings::NoDetail).Forget();
-  const auto& musicIds = RaveDeckHelper::MusicIds();
-  const auto music = MusicMaster::GetOrDefault(musicIds.ElementAtOrDefault(_deckIndex));
+    loads.Add(_cardIcons[i]->SetDataAsync(shown.ElementAtOrDefault(i), icons));
+  const auto music =
+      MusicMaster::GetOrDefault(musicId ? *musicId : RaveDeckHelper::MusicIds().ElementAtOrDefault(_deckIndex));
   _jacketImage->SetActive(music != nullptr);
   _noSong->SetActive(!music);
-  if (music) BindAsync(music->GetTextureAsync(), _jacketImage).Forget();
+  if (music) loads.Add(BindAsync(music->GetTextureAsync(), _jacketImage));
+  co_await WhenAll(loads);
 }
 
 void RaveDeckView::HideJacket() { _musicSelectButton->GetGameObject()->SetActive(false); }

@@ -3,6 +3,7 @@
 #include "engine/reactive/subject.h"
 #include "game/events/event_scene_base.h"
 #include "game/events/rave/rave_state.h"
+#include "game/ui/card/card_icon.h"
 #include "game/ui/list/selectable_list.h"
 
 namespace Game {
@@ -19,6 +20,9 @@ class RaveDeckView : public Component {
   void Initialize(int deckIndex);
   /// Without cards, the stored deck of this view's unit.
   void ShowDeck(std::optional<Array<Ref<Card>>> cards = std::nullopt);
+  /// The same, ending when its pictures are there; without a song, the unit's stored song.
+  Task<> ShowDeckAsync(std::optional<Array<Ref<Card>>> cards, std::optional<int> musicId = std::nullopt,
+                       CardIconSettings icons = CardIconSettings::NoDetail);
   void HideJacket();
   /// The slot tapped, 0 to 15.
   Observable<int> OnTapCardIcon() const { return _onTapCardIcon; }

@@ -3,6 +3,8 @@
 #include "game/events/rave/playback/rave_result_views.h"
 #include "game/events/rave/playback/rave_stage.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
+#include "game/events/rave/playback/rave_total_result.h"
+#include "game/live/show/start/live_start_cutin_module.h"
 
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
@@ -43,9 +45,7 @@ REGISTER(RaveAudience, _lights);
 REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme,
          _votingThemeAnimation, _playerVotingGauge, _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences,
          _gaugeFixEffect, _winEffect, _loseEffect, _voteResult);
-REGISTER(RaveResultPresenter, _songNumber, _outcome, _dialog, _skipButton, _playerWins, _enemyWins, _nextButton);
-REGISTER(RaveAllResultScorePresenter, _winObject, _loseObject, _addCount, _baseScore, _victoryScore, _matchingScore,
-         _judgementScore, _currentCount, _rank, _songButtons, _rewardIcon, _rewardCountTMP, _backButton);
+REGISTER(RaveResultPresenter, _songNumber, _outcome, _dialog, _skipButton, _playerWins, _enemyWins);
 REGISTER(RaveMusicResultPopup, _outcome, _userMusicView, _npcMusicView, _memberView, _scoreView, _playerWins,
          _enemyWins);
 
@@ -336,100 +336,35 @@ Task<> RaveResultPresenter::InitializeInternalAsync() {
   _outcome->SetText(OutcomeText(score.ResultStatus()));
   _dialog->Initialize(*_data, score, k);
   ShowRaveVoteWinners(score, _playerWins, _enemyWins);
-  _nextButton->GetComponentInChildren<Text>()->SetText(_data->IsLastChart() ? "結果へ" : "次の曲へ");
-  _nextButton->GetGameObject()->SetActive(false);
-  AddSE(_nextButton->OnClick()).Subscribe(this, [this] { return NextAsync(); });
+  // A won or drawn song counts towards the rave.
+  if (score.ResultStatus() >= 0) _data->AddWinCount();
   _skipButton->OnClick().Subscribe(this, [this] { _dialog->OnSkip(); });
   co_return;
 }
 
 Task<> RaveResultPresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
-  // A won or drawn song counts towards the rave, once.
-  if (!_counted && RaveScore(*_data->Result, _data->MusicCount).ResultStatus() >= 0) _data->AddWinCount();
-  _counted = true;
   co_await _dialog->OpenAsync();
   _skipButton->GetGameObject()->SetActive(false);
-  _nextButton->GetGameObject()->SetActive(true);
-}
-
-Task<> RaveResultPresenter::NextAsync() {
   const Ref<RaveData> data = _data;
   if (data->IsLastChart()) {
-    co_return co_await SceneManager::LoadSceneAsync<RaveAllResultScorePresenter>(
-        [data](Ref<RaveAllResultScorePresenter> scene) { return scene->InitializeAsync(data); });
+    SceneManager::LoadSceneAsync<RaveAllResultScorePresenter>([data](Ref<RaveAllResultScorePresenter> scene) {
+      return scene->InitializeAsync(data);
+    }).Forget();
+    co_return;
   }
+  // The next unit deck's members come on before their song.
   data->AddMusicCount();
-  co_await SceneManager::LoadSceneAsync<RaveMainPresenter>(
-      [data](Ref<RaveMainPresenter> scene) { return scene->InitializeAsync(data); });
-}
-
-Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
-  // The rave has been shown to its end: it is not shown again at the next launch, and its stage goes.
-  RaveResumeSaveData::Delete();
-  RaveBackgroundModule::UnloadAsync().Forget();
-  const auto& result = *_data->Result;
-  _winObject->SetActive(_data->IsWin());
-  _loseObject->SetActive(!_data->IsWin());
-  const auto audience = result.Audience ? result.Audience : New<EventRaveAudience>();
-  SetInt(_addCount, audience->AddCount);
-  SetInt(_baseScore, audience->BaseScore);
-  SetInt(_victoryScore, audience->VictoryOrDefeatScore);
-  SetInt(_matchingScore, audience->MatchingScore);
-  SetInt(_judgementScore, audience->JudgementScore);
-  SetInt(_currentCount, audience->CurrentCount);
-  _rank->SetText(audience->Rank > 0 ? Format("{0}位", audience->Rank) : "-");
-
-  Array<Task<>> loads;
-  for (int song = 0; song < _songButtons.Count() && song < result.UserTurns.Count(); ++song) {
-    const RaveScore score(result, song);
-    // Each song's button holds its jacket, then its three bangles.
-    const auto pictures = _songButtons[song]->GetGameObject()->GetComponentsInChildren<RawImage>();
-    const auto music = MusicMaster::GetOrDefault(result.UserTurns[song]->MusicId);
-    if (music && pictures.Any()) loads.Add(BindAsync(music->GetTextureAsync(), pictures[0]));
-    const int votes[][2] = {{score.User.MusicScore, score.Npc.MusicScore},
-                            {score.User.MemberScore, score.Npc.MemberScore},
-                            {score.User.PlayScore, score.Npc.PlayScore}};
-    for (int v = 0; v < 3; ++v) {
-      if (v + 1 >= pictures.Count()) break;
-      const int compared = EventRave::CompareVote(votes[v][0], votes[v][1]);
-      const char* file = compared > 0    ? "rave_bangle_win_{0}.png"
-                         : compared == 0 ? "rave_bangle_normal_{0}.png"
-                                         : "rave_bangle_lose_{0}.png";
-      loads.Add(BindAsync(LoadMasterTexture("ondemand/event/rave_bangle_icon/" + Format(file, _data->Model->ClubId)),
-                          pictures[v + 1]));
-    }
-    const Ref<RaveData> data = _data;
-    AddSE(_songButtons[song]->OnClick()).Subscribe(this, [data, song] {
-      return ShowPopupAsync<RaveMusicResultPopup>(data, song);
-    });
-  }
-  // Only as many drops as there are slots; the rest stay in the answer.
-  for (int i = 0; i < _rewardIcon.Count(); ++i) {
-    const auto reward = result.DropRewards.ElementAtOrDefault(i);
-    const bool shown = reward && reward->Num > 0;
-    _rewardIcon[i]->GetGameObject()->SetActive(shown);
-    _rewardCountTMP[i]->GetGameObject()->SetActive(shown);
-    if (!shown) continue;
-    // The count stands under the icon, once.
-    loads.Add(_rewardIcon[i]->SetIconAsync(reward, false, {}, /*hideStockNum=*/true));
-    _rewardCountTMP[i]->SetText("×" + std::to_string(reward->Num));
-  }
-  AddSE(_backButton->OnClick()).Subscribe(this, [this] { return LeaveAsync(); });
-  co_await WhenAll(loads);
-}
-
-Task<> RaveAllResultScorePresenter::FinishOpenAsync() {
-  SoundPlayer::Play(_data->IsWin() ? OutgameSE::MissionSuccess : OutgameSE::MissionFailed);
-  return Base::FinishOpenAsync();
-}
-
-Task<> RaveAllResultScorePresenter::LeaveAsync() {
-  const auto shift = EventRaveClubHelper::NowShiftMaster();
-  EventRaveClubHelper::SetSelectClubId(shift ? shift->ClubId : 0);
-  const auto event = EventMaster::GetOrDefault(_data->Model->EventId);
-  if (event) co_return co_await Routes::RaveTop.OpenAsync(event);
-  co_await Routes::EventTop.OpenAsync();
+  co_await LiveStartCutinModule::ShowAsync(
+      PlayerCardsOf(data->MusicCount).Where([](const auto& card) { return card != nullptr; }).Select([](const auto& card) {
+        return card->Master();
+      }),
+      Ref<ModuleBase>(this));
+  SceneManager::LoadSceneAsync<RaveMainPresenter>([data](Ref<RaveMainPresenter> scene) {
+    return scene->InitializeAsync(data);
+  }).Forget();
+  // Nothing of this scene runs after it has handed the rave on.
+  throw OperationCanceled();
 }
 
 Task<> RaveMusicResultPopup::ShowAsync(Ref<RaveData> data, int index) {

@@ -110,7 +110,8 @@ class RaveMainPresenter : public RaveMainPresenterBase {
   AutoCancellationTokenSource _previewCanceller;
 };
 
-/// Why a song was won, drawn or lost: both sides' parts counted up, then the way on to the next song or the total.
+/// Why a song was won, drawn or lost: both sides' parts counted up, then on by itself to the next song, after its
+/// members' cut-in, or to the total.
 class RaveResultPresenter : public RaveMainPresenterBase {
   COMPONENT(RaveResultPresenter, RaveMainPresenterBase);
 
@@ -121,45 +122,12 @@ class RaveResultPresenter : public RaveMainPresenterBase {
   Task<> InitializeInternalAsync() override;
 
  private:
-  Task<> NextAsync();
-
   Ref<Text> _songNumber;
   Ref<Text> _outcome;
   Ref<RaveMusicResultDialog> _dialog;
   Ref<Button> _skipButton;
   Array<Ref<GameObject>> _playerWins;
   Array<Ref<GameObject>> _enemyWins;
-  Ref<Button> _nextButton;
-  bool _counted = false;
-};
-
-/// The whole rave: won or lost, the audience gained and from what, the four songs with their votes and the drops.
-class RaveAllResultScorePresenter : public RaveMainPresenterBase {
-  COMPONENT(RaveAllResultScorePresenter, RaveMainPresenterBase);
-
- public:
-  Task<> FinishOpenAsync() override;
-
- protected:
-  Task<> InitializeInternalAsync() override;
-
- private:
-  Task<> LeaveAsync();
-
-  Ref<GameObject> _winObject;
-  Ref<GameObject> _loseObject;
-  Ref<Text> _addCount;
-  Ref<Text> _baseScore;
-  Ref<Text> _victoryScore;
-  Ref<Text> _matchingScore;
-  Ref<Text> _judgementScore;
-  Ref<Text> _currentCount;
-  Ref<Text> _rank;
-  /// Each with the song's jacket and its three votes' bangles.
-  Array<Ref<Button>> _songButtons;
-  Array<Ref<RewardIcon>> _rewardIcon;
-  Array<Ref<Text>> _rewardCountTMP;
-  Ref<Button> _backButton;
 };
 
 /// One song's votes at length, from the total result.
