@@ -64,11 +64,17 @@ namespace {
 constexpr char RecordingTipsName[] = "EventRaveMusicSelect_Info";
 
 /// Whether the screen that opens next is a recording's: the picker is chosen before the screen learns what it is for.
-/// A screen sets it again as it opens, so that going back to it finds its own picker.
 bool& OpensRecording() {
   static bool opens = false;
   return opens;
 }
+
+/// Which picker a screen chose as it first opened, kept with its way back, so that a return finds its own whatever
+/// opened in between.
+struct PickerChoice : RefCounted {
+  explicit PickerChoice(bool isRecording) : IsRecording(isRecording) {}
+  bool IsRecording;
+};
 
 }  // namespace
 
@@ -78,12 +84,14 @@ Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
 }
 
 const Type& SingleMusicSelectPresenter::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
-  if (&slot == &_musicSelectModule && OpensRecording()) return TypeOf<RecordingMusicSelectModule>();
-  return Base::ModuleTypeFor(slot, declared);
+  if (&slot != &_musicSelectModule) return Base::ModuleTypeFor(slot, declared);
+  auto& kept = SceneManager::IncomingMemo();
+  if (!kept) kept = New<PickerChoice>(std::exchange(OpensRecording(), false));
+  return kept.As<PickerChoice>()->IsRecording ? TypeOf<RecordingMusicSelectModule>()
+                                              : Base::ModuleTypeFor(slot, declared);
 }
 
 Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {
-  OpensRecording() = param.RecordingEvent != nullptr;
   if (!param.Purpose) param.Purpose = New<SongSelectPurpose>();
   if (const auto songs = param.Purpose->Songs(); songs.Any()) {
     param.FilteredMusicIds = songs;

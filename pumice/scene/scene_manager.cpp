@@ -15,9 +15,15 @@ namespace {
 using Modules = Array<Ref<ModuleBase>>;
 using TypeRef = std::reference_wrapper<const Type>;
 
+/// What a scene keeps with its entry of the back stack; copies of the entry share it.
+struct EntryMemo : RefCounted {
+  Ref<RefCounted> Value;
+};
+
 struct BackEntry {
   const Type* Presenter;
   SceneManager::Initializer Initializer;
+  Ref<EntryMemo> Memo = New<EntryMemo>();
 };
 
 struct ManagerState {
@@ -29,6 +35,8 @@ struct ManagerState {
   bool IsLoading = false;
   /// The scene on screen while its `FinishOpenAsync` runs.
   Ref<ModuleBase> Opening;
+  /// The memo of the entry that the change under way loads.
+  Ref<EntryMemo> IncomingMemo;
 };
 
 ManagerState& State() {
@@ -104,6 +112,12 @@ REGISTER(SceneManager::DebugStarter);
 
 Ref<ModuleBase> SceneManager::CurrentScene() { return State().CurrentScene; }
 
+Ref<RefCounted>& SceneManager::IncomingMemo() {
+  static Ref<RefCounted> outsideAnyChange;
+  if (!State().IncomingMemo) return outsideAnyChange = nullptr;
+  return State().IncomingMemo->Value;
+}
+
 Ref<ModuleBase> SceneManager::IncomingScene() {
   return State().IncomingScene ? State().IncomingScene : State().CurrentScene;
 }
@@ -147,13 +161,19 @@ Task<> SceneManager::ChangeAndPushAsync(TypeRef presenter, Initializer initializ
   co_await WaitForRunningChangeAsync();
   // The first change leaves the scene that was opened at start-up, without the manager.
   if (!State().CurrentScene) State().CurrentScene = Engine::Scene::FindComponent<ModuleBase>();
-  co_await LoadAsync(presenter, initializer, [&] { PushSceneLoadStack(presenter, initializer); });
+  const BackEntry entry{&presenter.get(), initializer};
+  co_await LoadAsync(presenter, initializer, [&] {
+    if (!presenter.get().FindMark<IgnoreBackScene>()) State().SceneLoaderStack.Add(entry);
+  }, entry.Memo);
 }
 
-Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed) {
+Task<> SceneManager::LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed,
+                               Ref<RefCounted> memo) {
   State().IsLoading = true;
+  State().IncomingMemo = memo.As<EntryMemo>();
   const Disposable loading([] {
     State().IsLoading = false;
+    State().IncomingMemo = nullptr;
     TellIfInterruptible();
   });
   const auto block = Pumice::InputBlockController::BlockWhileHeld();
@@ -263,7 +283,7 @@ Task<> SceneManager::GoBackAsync() {
     restore.Detach();
     // A presenter may clear the stack as it initializes, meaning to be its only entry.
     if (stack.IsEmpty()) stack.Add(target);
-  });
+  }, target.Memo);
 }
 
 Task<bool> SceneManager::BackToAsync(SceneCondition condition) {
@@ -285,7 +305,7 @@ Task<bool> SceneManager::GoBackToAsync(SceneCondition condition) {
   co_await LoadAsync(*target.Presenter, target.Initializer, [&] {
     restore.Detach();
     stack.Add(target);
-  });
+  }, target.Memo);
   co_return true;
 }
 
@@ -314,7 +334,7 @@ Task<> SceneManager::ReloadAsync() {
   const BackEntry top = stack.Last();
   co_await LoadAsync(*top.Presenter, top.Initializer, [&] {
     if (stack.IsEmpty()) stack.Add(top);
-  });
+  }, top.Memo);
 }
 
 void SceneManager::PushSceneLoadStack(const Type& presenter, Initializer initializer) {

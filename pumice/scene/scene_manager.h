@@ -39,6 +39,10 @@ class SceneManager {
 
   /// The presenter on screen; empty until the first change.
   static Ref<ModuleBase> CurrentScene();
+  /// What the scene that a change loads keeps with its entry of the back stack: empty when it opens afresh, and what
+  /// it kept there when the player comes back to it. For a presenter that must know how it was opened before its
+  /// initializer runs, as when it chooses the kind of a module (`ModuleTypeFor`). Outside a change, a slot of no entry.
+  static Ref<RefCounted>& IncomingMemo();
   /// The presenter that the change under way brings on screen, while the ones that it leaves close and are destroyed;
   /// else the current one. What a leaving scene undoes as it goes may depend on where the player is going.
   static Ref<ModuleBase> IncomingScene();
@@ -150,7 +154,8 @@ class SceneManager {
   static Task<bool> GoBackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer);
   static Task<> ReloadAsync();
   /// `changed` runs once the scene is the current one, even when its opening then fails.
-  static Task<> LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed);
+  static Task<> LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed,
+                          Ref<RefCounted> memo);
   static Task<> OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initializer);
   static Task<Ref<ModuleBase>> OpenModuleAsync(TypeRef type, Initializer initializer, bool autoUnload);
   static Task<> StartAloneAsync(TypeRef presenter, Initializer initializer);

@@ -162,6 +162,28 @@ class PavilionPresenter : public ModuleBase {
 };
 REGISTER(PavilionPresenter, Clock);
 
+/// Chooses the kind of its clock as it first opens, and keeps to it when the player comes back.
+class GalleryPresenter : public ModuleBase {
+  COMPONENT(GalleryPresenter, ModuleBase);
+
+ public:
+  static inline const Type* Choice = nullptr;
+  Module<ClockModule> Clock;
+
+ private:
+  struct Kept : RefCounted {
+    explicit Kept(const Type* choice) : Choice(choice) {}
+    const Type* Choice;
+  };
+  const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override {
+    if (&slot != &Clock) return declared;
+    auto& memo = SceneManager::IncomingMemo();
+    if (!memo) memo = New<Kept>(Choice);
+    return *memo.As<Kept>()->Choice;
+  }
+};
+REGISTER(GalleryPresenter, Clock);
+
 /// Keeps the player for as long as it is on screen, as a live does.
 class PodiumPresenter : public ModuleBase {
   COMPONENT(PodiumPresenter, ModuleBase);
@@ -195,6 +217,7 @@ class SceneChanges : public SceneTest {
       <Template path="Scene/Cellar"><CellarPresenter/></Template>
       <Template path="Scene/Chime"><ChimeModule/></Template>
       <Template path="Scene/Pavilion"><PavilionPresenter/></Template>
+      <Template path="Scene/Gallery"><GalleryPresenter/></Template>
       <Template path="Scene/BoxOffice"><BoxOfficePresenter/></Template>
       <Template path="Scene/Podium"><PodiumPresenter/></Template>
       <Template path="Scene/Foyer"><FoyerPresenter/></Template>
@@ -248,6 +271,20 @@ TEST_F(SceneChanges, AScreenFillsASlotWithTheKindItChoosesAndAKindOfAnotherSlotI
   EXPECT_THROW(Await(SceneManager::LoadSceneAsync<PavilionPresenter>()), InvalidCastError);
   EXPECT_EQ(Current(), lobby);
   EXPECT_FALSE(Pumice::InputBlockController::IsBlocking());
+}
+
+TEST_F(SceneChanges, AScreenComingBackFindsWhatItKeptAsItFirstOpenedWhateverOpenedBetween) {
+  GalleryPresenter::Choice = &TypeOf<ChimeModule>();
+  Await(SceneManager::LoadSceneAsync<GalleryPresenter>());
+  GalleryPresenter::Choice = &TypeOf<ClockModule>();
+  Await(SceneManager::LoadSceneAsync<GalleryPresenter>());
+  const auto clockOf = [] { return SceneManager::CurrentScene().As<GalleryPresenter>()->Clock->GetType().Name(); };
+  EXPECT_EQ(clockOf(), TypeOf<ClockModule>().Name());
+  Await(SceneManager::BackAsync());
+  EXPECT_EQ(clockOf(), TypeOf<ChimeModule>().Name());
+  Await(SceneManager::ReloadActiveSceneAsync());
+  EXPECT_EQ(clockOf(), TypeOf<ChimeModule>().Name());
+  EXPECT_EQ(SceneManager::IncomingMemo(), nullptr);
 }
 
 TEST_F(SceneChanges, ArgumentsAreKeptAsCopiesForTheWayBack) {
