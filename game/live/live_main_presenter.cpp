@@ -220,6 +220,12 @@ Evaluation LiveMainPresenter::Adjust(const Note& note, Evaluation evaluation) co
   return evaluation == Evaluation::Bad && _startInfo->IsSimpleMode ? Evaluation::Good : evaluation;
 }
 
+void LiveMainPresenter::SetFullScore() {
+  _model->SetFullScore();
+  _onStateChanged.OnNext(_model->ToScoreData());
+  ShowState(0);
+}
+
 void LiveMainPresenter::ShowState(int addedScore) {
   const auto total = _mode->RunTotal(*_startInfo);
   _scoreView->UpdateView(total ? total : _model, addedScore);

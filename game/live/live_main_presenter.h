@@ -60,6 +60,8 @@ class LiveMainPresenter : public Component {
   void EvaluateNote(const Ref<Note>& note, Evaluation evaluation);
   /// The state of the play after each judgement.
   Observable<ScoreData> OnStateChanged() const { return _onStateChanged; }
+  /// For developers: puts most of a perfect play's score on the board at once (`LiveModel::SetFullScore`).
+  void SetFullScore();
   /// Points at the pause button for a few seconds; without a text, with the one that it has.
   void ShowOptionTips(std::string text = {});
 

@@ -169,6 +169,12 @@ void LiveModel::Reset() {
   _partialFullCombo = _groupsInChart;
 }
 
+void LiveModel::SetFullScore() {
+  Reset();
+  const auto masters = _charts.Select([](const Ref<ChartModel>& chart) { return chart->Master; });
+  _score = static_cast<int>(std::int64_t{LiveCalculator::GetDeckTheoryScore(masters, _deckPower)} * 95 / 100);
+}
+
 void LiveModel::SetPartialFullComboDefault(NoteGroup groups) {
   _partialFullCombo = _groupsInChart = _isSimpleMode || !_countsPartialFullCombo ? NoteGroup{} : groups;
 }

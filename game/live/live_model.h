@@ -72,6 +72,9 @@ class LiveModel : public RefCounted {
   /// Does not bring back a life that has run out.
   void AddHP(int value);
   void Reset();
+  /// For developers: the play as it was at the start, but with most of a perfect play's score (95% of the deck's
+  /// theoretical score over the charts), to try the results of a high score without playing for it.
+  void SetFullScore();
   /// `groups` are those that occur in the charts.
   void SetPartialFullComboDefault(NoteGroup groups);
   void SetPartialFullComboFull();

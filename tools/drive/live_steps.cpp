@@ -136,6 +136,12 @@ void ExpectJudged(Driver& driver, const Step& step) {
   }
 }
 
+const StepDefinition fullScore("full-score",
+                               "gives the running live most of a perfect play's score at once, as a developer does",
+                               [](Driver& driver, const Step&) {
+                                 RunningLive(driver)->SetFullScore();
+                                 driver.RunFrame();
+                               });
 const StepDefinition judged(
     "judged [rank=NAME] [time=N] [score=N] [combo=N] [life=N] [just=N] [perfect=N] [great=N] [good=N] [bad=N] [miss=N] "
     "[fast=N]",

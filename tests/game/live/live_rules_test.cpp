@@ -22,6 +22,7 @@
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/story/adv_live_info.h"
+#include "shared/logic/live_calculator.h"
 #include "shared/services/championship_service.h"
 #include "tests/support/rule_tables.h"
 #include "tests/support/test_device.h"
@@ -97,6 +98,23 @@ TEST_F(LiveScoring, ALostLifeStaysLostAndScoresATenthUntilTheRetry) {
   for (int i = 0; i < 100; ++i) model->AddScore({}, JustPerfect, 1, false);
   EXPECT_EQ(model->ClearRank(), ClearRank::PerfectFullCombo);
   EXPECT_EQ(model->TechnicalScore(), 1005000);
+}
+
+TEST_F(LiveScoring, ADevelopersFullScoreStartsThePlayOverWithMostOfThePerfectScore) {
+  const auto model = Start();
+  const NoteGroup atStart = model->PartialFullCombo();
+  for (const auto grade : {JustPerfect, Great, Bad, Miss}) model->AddScore({.Type = NoteType::Slide}, grade, 1, false);
+  model->SetFullScore();
+  const int theory = LiveCalculator::GetDeckTheoryScore(_info->ChartMasters(), 10000);
+  EXPECT_EQ(model->Score(), static_cast<int>(theory * 95LL / 100));
+  EXPECT_GT(model->Score(), 0);
+  EXPECT_EQ(model->EvaluationCounts(), (Array<int>{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(model->FastCounts().Sum(), 0);
+  EXPECT_TRUE(model->Gaps().IsEmpty());
+  EXPECT_EQ(model->Combo(), 0);
+  EXPECT_EQ(model->MaxCombo(), 0);
+  EXPECT_EQ(model->HP(), 2000);
+  EXPECT_EQ(model->PartialFullCombo(), atStart);
 }
 
 TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
