@@ -218,7 +218,8 @@ Task<> RaveAllResultScorePresenter::ShowRewardsAsync(Ref<EventMaster> event) {
     _nextEpisodeView->SetData(points->Event(), audience, /*isMapAllowed=*/false);
     co_await _nextEpisodeView->ShowAsync(_animeDuration > 0 && event->HasEpisode());
   }
-  if (club) {
+  // A club tally without point rewards has nothing to come; it is not shown as complete.
+  if (club && club->GetEventPointRewardMasters().Any()) {
     _nextRewardView->SetData(club, clubPoints);
     co_await _nextRewardView->ShowAsync(_animeDuration > 0);
   }
