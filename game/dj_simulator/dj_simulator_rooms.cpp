@@ -65,6 +65,12 @@ constexpr float PreviewCrossFadeSeconds = 0.1f;
 constexpr const char* StampBackgroundPath = "ondemand/dj_simulator/bg_stamp.png";
 constexpr const char* ArmPathFormat = "ondemand/dj_simulator/bg_arm_{0}.png";
 
+/// A picture to keep at hand; one that fails to load is left to whatever shows it.
+Task<Ref<Texture>> KeepPictureAsync(TextureTask load) {
+  const TextureTask loaded = co_await load.Settled();
+  co_return loaded.Failure() ? nullptr : loaded.Result();
+}
+
 /// The room that the server has invited the player to: its host's scene for the host, else a guest's.
 Task<> OpenRoomAsync() {
   const auto res = co_await ApiClient::Create<IMatchingService>().JoinDJSimulatorAsync();
@@ -197,16 +203,28 @@ void DJSimulatorHostStampListCell::SetData(const Ref<DJSimulatorUser>& user, con
   Tween::Fade(_canvasGroup, 1, CellFadeSeconds).KillOn(token);
 }
 
+Task<Ref<Texture>> DJSimulatorHostStampListCell::PreloadAsync(const Ref<DJSimulatorUser>& user) const {
+  return _cardIcon->PreloadAsync(user->Card);
+}
+
 void DJSimulatorHostStampListView::Awake() {
   _cellBase->SetActive(false);
   _buffer = RingBuffer<DJSimulatorHostStampListCell>(_cellBase, Size);
 }
 
 void DJSimulatorHostStampListView::Add(const Ref<DJSimulatorUser>& user, const Ref<StampMaster>& stamp) {
-  const Ref<DJSimulatorHostStampListCell> cell = _buffer.Get();
-  cell->SetData(user, stamp);
-  cell->SetActive(true);
-  cell->GetGameObject()->SetAsLastSibling();
+  _added.Add({user, stamp});
+  if (_added.Count() > Size) _added.RemoveFirst();
+}
+
+void DJSimulatorHostStampListView::LateUpdate() {
+  for (const auto& [user, stamp] : _added) {
+    const Ref<DJSimulatorHostStampListCell> cell = _buffer.Get();
+    cell->SetData(user, stamp);
+    cell->SetActive(true);
+    cell->GetGameObject()->SetAsLastSibling();
+  }
+  _added.Clear();
 }
 
 Task<> DJSimulatorHostPresenter::InitializeAsync(Ref<MatchingResponse> res) {
@@ -215,6 +233,9 @@ Task<> DJSimulatorHostPresenter::InitializeAsync(Ref<MatchingResponse> res) {
   _feverGauge->HideImmediate();
   _fullCharge->HideImmediate();
   _towerCutin->SetIsPlayVoice(false);
+  // Any guest may send any stamp, dozens of them in a moment.
+  _stampPictures = StampMaster::GetList().Select(
+      [](const Ref<StampMaster>& stamp) { return KeepPictureAsync(stamp->GetTextureAsync()); });
   co_await _audienceManager->InitializeAsync();
   co_await JoinAsync(res);
   PingAsync().Forget();
@@ -234,6 +255,7 @@ Task<> DJSimulatorHostPresenter::PingAsync() {
 void DJSimulatorHostPresenter::OnJoin(Ref<DJSimulatorUser> user) {
   if (!user) return;
   _users.Set(user->Id, user);
+  _memberPictures.Set(user->Id, KeepPictureAsync(_stampView->PreloadAsync(user)));
   _audienceManager->AddUser(user->Sequence);
 }
 

@@ -91,6 +91,8 @@ class DJSimulatorHostStampListCell : public Component {
   static constexpr float MarginX = 207;
 
   void SetData(const Ref<Shared::DJSimulatorUser>& user, const Ref<StampMaster>& stamp);
+  /// Loads what the member's cell would show of them; the task holds it.
+  Task<Ref<Texture>> PreloadAsync(const Ref<Shared::DJSimulatorUser>& user) const;
 
  private:
   Ref<CardIcon> _cardIcon;
@@ -108,12 +110,20 @@ class DJSimulatorHostStampListView : public Component {
   static constexpr int Size = 6;
 
   void Add(const Ref<Shared::DJSimulatorUser>& user, const Ref<StampMaster>& stamp);
+  /// Loads what a cell would show of the member; the task holds it.
+  Task<Ref<Texture>> PreloadAsync(const Ref<Shared::DJSimulatorUser>& user) const {
+    return _cellBase->PreloadAsync(user);
+  }
 
  private:
   void Awake() override;
+  void LateUpdate() override;
 
   Ref<DJSimulatorHostStampListCell> _cellBase;
   RingBuffer<DJSimulatorHostStampListCell> _buffer;
+  /// The newest of the stamps added in this frame, as many as the list shows: a crowd sends dozens at once, and a
+  /// cell that several of them passed through would show only the last.
+  Array<std::pair<Ref<Shared::DJSimulatorUser>, Ref<StampMaster>>> _added;
 };
 
 /// The host's screen: the guests' seats on the club stage, the stamps they send, and the charge of stamps that ends
@@ -154,6 +164,10 @@ class DJSimulatorHostPresenter : public DJSimulatorMultiPresenterBase {
   int _stampMaxGaugeCount = 0;
   bool _isPinging = false;
   AutoCancellationTokenSource _loadCutinCanceller;
+  /// Every stamp's picture, loaded as the room opens, and each member's as they join, kept while the room is open, so
+  /// that none loads as stamps arrive.
+  Array<Task<Ref<Texture>>> _stampPictures;
+  Map<std::int64_t, Task<Ref<Texture>>> _memberPictures;
 };
 
 /// The guest's choice of a light colour, which is a unit, and of a way to wave it.

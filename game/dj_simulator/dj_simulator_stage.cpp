@@ -249,35 +249,37 @@ Task<> DJSimulatorAudienceManager::ProcessLoopAsync() {
     co_await NextFrame();
     while (_dataQueue.Any()) {
       const auto [sequence, data] = _dataQueue.RemoveFirst();
-      co_await ProcessAsync(sequence, data);
+      Process(sequence, data);
     }
+    // Records that come while the stage is built wait for the next pass.
+    if (std::exchange(_isClubToShow, false)) co_await ShowClubAsync(_currentUnitIndex);
   }
 }
 
-Task<> DJSimulatorAudienceManager::ProcessAsync(int sequence, Data data) {
+void DJSimulatorAudienceManager::Process(int sequence, Data data) {
   // What another member's phone sent is checked here: a seat, colour or motion out of range is no record.
-  if (sequence < -1 || sequence >= MostSeats) co_return;
-  if (sequence == -1 && !data.ClubData) co_return;
+  if (sequence < -1 || sequence >= MostSeats) return;
+  if (sequence == -1 && !data.ClubData) return;
   const bool hasColor = data.ColorIndex >= 0 && IsColor(data.ColorIndex);
   const bool hasAnimation = data.AnimationIndex >= 0 && data.AnimationIndex < _animationClips.Count();
-  if (data.ColorIndex >= 0 && !hasColor) co_return;
-  if (data.AnimationIndex >= 0 && !hasAnimation) co_return;
+  if (data.ColorIndex >= 0 && !hasColor) return;
+  if (data.AnimationIndex >= 0 && !hasAnimation) return;
 
   if (sequence >= 0) {
     const Ref<Audience> seat = SeatOf(sequence);
     if (hasColor) seat->SetColor(_mainColors[data.ColorIndex], _subColors[data.ColorIndex]);
     if (hasAnimation) seat->SetAnimation(_animationClips[data.AnimationIndex], 1);
   }
-  if (_clubs.IsEmpty()) co_return;
+  if (_clubs.IsEmpty()) return;
 
   if (data.ClubData) {
     const auto [unit, index] = *data.ClubData;
     if (unit < 0 || index < 0 || unit >= UnitNum() || unit >= _clubs.Count() || !_clubs[unit].ContainsKey(index)) {
-      co_return;
+      return;
     }
     _clubIndexes[unit] = index;
-    if (unit == _currentUnitIndex) co_await ShowClubAsync(unit);
-    co_return;
+    _isClubToShow |= unit == _currentUnitIndex;
+    return;
   }
 
   if (sequence >= 0 && hasColor) {
@@ -287,8 +289,8 @@ Task<> DJSimulatorAudienceManager::ProcessAsync(int sequence, Data data) {
     if (data.ColorIndex != _currentUnitIndex && _lightCounts[_currentUnitIndex] <= _lightCounts[data.ColorIndex]) {
       _currentUnitIndex = data.ColorIndex;
       _isFever = IsFever(_currentUsers, _lightCounts[_currentUnitIndex]);
-      co_await ShowClubAsync(_currentUnitIndex);
-      co_return;
+      _isClubToShow = true;
+      return;
     }
   }
   const bool fever = IsFever(_currentUsers, _lightCounts[_currentUnitIndex]);

@@ -117,7 +117,7 @@ class DJSimulatorAudienceManager : public Component {
   void OnDestroy() override;
   void Update() override;
   Task<> ProcessLoopAsync();
-  Task<> ProcessAsync(int sequence, Data data);
+  void Process(int sequence, Data data);
   Ref<Audience> SeatOf(int sequence);
   bool IsColor(int index) const;
   Task<> ShowClubAsync(int unitIndex);
@@ -143,6 +143,9 @@ class DJSimulatorAudienceManager : public Component {
   int _currentUsers = 0;
   Ref<ClubBackgroundModule> _background;
   bool _isFever = false;
+  /// The stage is to show the leading unit's chosen club once the records of this pass are in: it is built once for
+  /// all of them, since only the last of the changes that they make would be seen.
+  bool _isClubToShow = false;
   Array<int> _clothIds;
   double _lightTime = 0;
 };

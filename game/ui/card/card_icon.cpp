@@ -62,6 +62,12 @@ Task<> CardIcon::SetDataAsync(Ref<Card> card, Settings settings, CancellationTok
   co_await BindAsync(card->LoadIconImageAsync(_textureSize), _icon, token);
 }
 
+Task<Ref<Texture>> CardIcon::PreloadAsync(Ref<Card> card) const {
+  if (!card || !CardMaster::GetOrDefault(card->Id)) co_return nullptr;
+  _unitLogo->Preload(card);
+  co_return co_await card->LoadIconImageAsync(_textureSize);
+}
+
 void CardIcon::ShowParameter(CardParameterType type) {
   if (SortTypeToShowLevel.Contains(type)) type = CardParameterType::CardLevel;
   const bool isLevel = type == CardParameterType::CardLevel;

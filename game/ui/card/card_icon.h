@@ -34,6 +34,8 @@ class CardIcon : public Component {
 
   /// Ends when the face is there. Without a card the icon is an empty slot. Hides the event bonus.
   Task<> SetDataAsync(Ref<Card> card, Settings settings = {}, CancellationToken token = {});
+  /// Loads what showing the card would, for a screen that shows it at a busy moment; the task holds its face.
+  Task<Ref<Texture>> PreloadAsync(Ref<Card> card) const;
   /// A matching character makes the face shine, a matching attribute makes its mark pulse.
   void PlayShinyEffect(SpecificBonusMatchType matchType);
   void ShowEventSpecialScoreBonus(EventType eventType, std::string text);
