@@ -16,7 +16,6 @@
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/live/live_se_master.h"
-#include "game/masters/music/music_master.h"
 #include "shared/objects/live_se.h"
 #include "shared/services/user_service.h"
 

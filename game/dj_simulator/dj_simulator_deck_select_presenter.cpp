@@ -16,6 +16,7 @@
 #include "game/live/show/start/live_start_cutin_module_base.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/club/dj_simulator_masters.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/pre_live_module.h"
 #include "game/scaffold/status_header_module.h"

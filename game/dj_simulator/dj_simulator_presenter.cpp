@@ -27,6 +27,7 @@
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/dj_simulator_texts.h"
 #include "game/music_select/detail/music_detail_window_view.h"

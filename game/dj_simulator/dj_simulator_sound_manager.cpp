@@ -17,6 +17,7 @@
 #include "game/live/sound/dj_transition.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/dj_simulator_texts.h"

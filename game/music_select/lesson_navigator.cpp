@@ -4,6 +4,7 @@
 #include "game/app/player_songs.h"
 #include "game/app/settings/assist_option.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/single_music_select_presenter.h"

@@ -5,6 +5,7 @@
 #include "game/app/api_client.h"
 #include "game/app/player_songs.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/ui/sort_filter/chart_filter_item_helper.h"
 #include "shared/services/music_tag_service.h"
 

@@ -7,6 +7,7 @@
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/detail/music_detail_window_view.h"

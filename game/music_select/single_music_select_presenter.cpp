@@ -15,6 +15,7 @@
 #include "game/live/live_start_info.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/deck_select/live_deck_select_presenter.h"

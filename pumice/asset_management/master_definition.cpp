@@ -7,7 +7,10 @@ Array<MasterTable::Reference> DescribeReferences(std::string_view accessors,
   const Array<std::string> names = Split(accessors, ',');
   Array<MasterTable::Reference> references;
   for (const auto target : targets) {
-    references.Add({Trim(Split(names[references.Count()], "::").Last()) + "PrimaryKey", target});
+    // "&Row::Music<>" names the accessor of a forward reference.
+    std::string name = Trim(Split(names[references.Count()], "::").Last());
+    if (name.ends_with("<>")) name.resize(name.size() - 2);
+    references.Add({name + "PrimaryKey", target});
   }
   return references;
 }

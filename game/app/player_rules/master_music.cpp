@@ -1,6 +1,7 @@
 #include "game/app/api_client.h"
 #include "game/app/player_songs.h"
 #include "game/masters/date_time_helper.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/music/rating_master.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/live_service.h"

@@ -11,6 +11,7 @@
 #include "game/challenges/all_star/tower_bonus_view.h"
 #include "game/challenges/tower/tower_music_select_presenter.h"
 #include "game/masters/challenges/tower_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/reward/reward_icon.h"

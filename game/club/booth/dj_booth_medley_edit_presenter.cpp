@@ -4,7 +4,6 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
 #include "game/club/club_scene/club_presenter.h"
-#include "game/masters/music/music_master.h"
 #include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/medley/medley_music_select_window_view.h"

@@ -6,6 +6,7 @@
 #include "engine/math/scalar.h"
 #include "game/live/sound/open_key_utility.h"
 #include "game/live/sound/tempo_change.h"
+#include "game/masters/music/music_master.h"
 
 namespace Game {
 

@@ -14,6 +14,7 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/helpers/enum_helper.h"
 #include "pumice/scene/scene_manager.h"

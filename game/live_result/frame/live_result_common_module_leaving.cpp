@@ -12,7 +12,6 @@
 #include "game/live/live_result_data.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/recommend/live_result_recommend_presenter.h"
-#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 #include "pumice/scene/scene_manager.h"

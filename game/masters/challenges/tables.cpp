@@ -2,6 +2,7 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/challenges/tower_master.h"
+#include "game/masters/music/music_master.h"
 #include "pumice/asset_management/master_definition.h"
 
 namespace Game {
@@ -10,7 +11,7 @@ DEFINE_MASTER(GradeSeasonMaster);
 DEFINE_MASTER(GradeMusicListMaster, &Row::Season, &Row::Mission, &Row::OpenConditionMissionDetails);
 DEFINE_MASTER(TowerMaster, &Row::CharacterMatchParameterBonus, &Row::AttributeMatchParameterBonus,
               &Row::CardMatchParameterBonuses);
-DEFINE_MASTER(TowerStageMaster, &Row::Tower, &Row::Musics, &Row::Rewards);
+DEFINE_MASTER(TowerStageMaster, &Row::Tower, &Row::Musics<>, &Row::Rewards);
 DEFINE_MASTER(ChampionshipMaster, &Row::Conditions);
 DEFINE_MASTER(ChampionshipLeagueMaster, &Row::Championship);
 DEFINE_MASTER(ChampionshipSetlistMaster, &Row::League);

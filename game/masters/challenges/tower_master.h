@@ -3,7 +3,7 @@
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/common/reward_master.h"
 #include "game/masters/master.h"
-#include "game/masters/music/music_master.h"
+#include "pumice/asset_management/master_forward_reference.h"
 
 namespace Game {
 
@@ -40,7 +40,7 @@ struct TowerStageMaster : MasterBase<std::tuple<int, int>, TowerStageMaster> {
   MASTER_REFERENCE(TowerMaster, Tower);
   int Order = 0;
   NullableString Name;
-  MASTER_REFERENCES(MusicMaster, Musics);
+  MASTER_FORWARD_REFERENCES(MusicMaster, Musics);
   int TargetScore = 0;
   MASTER_REFERENCES(RewardMaster, Rewards);
   MASTER(TowerStageMaster, (TowerPrimaryKey, Order), TowerPrimaryKey, Order, Name, MusicsPrimaryKey, TargetScore,

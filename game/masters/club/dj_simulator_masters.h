@@ -3,7 +3,7 @@
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/master.h"
-#include "game/masters/music/music_master.h"
+#include "pumice/asset_management/master_forward_reference.h"
 #include "shared/enums/music_enums.h"
 
 namespace Game {
@@ -30,7 +30,7 @@ struct DJSimulatorSetlistMaster : MasterBase<int, DJSimulatorSetlistMaster> {
 struct DJSimulatorSetlistMusicMaster : MasterBase<std::tuple<int, int>, DJSimulatorSetlistMusicMaster> {
   MASTER_REFERENCE(DJSimulatorSetlistMaster, Setlist);
   int Order = 0;
-  MASTER_REFERENCE(MusicMaster, Music);
+  MASTER_FORWARD_REFERENCE(MusicMaster, Music);
   ChartSectionType Section{};
   MASTER(DJSimulatorSetlistMusicMaster, (SetlistPrimaryKey, Order), SetlistPrimaryKey, Order, MusicPrimaryKey, Section);
 };

@@ -2,7 +2,7 @@
 
 #include "game/masters/items/stock_master.h"
 #include "game/masters/master.h"
-#include "game/masters/music/music_master.h"
+#include "pumice/asset_management/master_forward_reference.h"
 #include "shared/enums/mission_enums.h"
 #include "shared/enums/music_enums.h"
 
@@ -24,7 +24,7 @@ struct ChartDesignerMaster : MasterBase<int, ChartDesignerMaster> {
 /// One song at one difficulty.
 struct ChartMaster : MasterBase<int, ChartMaster> {
   int Id = 0;
-  MASTER_REFERENCE(MusicMaster, Music);
+  MASTER_FORWARD_REFERENCE(MusicMaster, Music);
   ChartDifficulty Difficulty{};
   float Level = 0.0f;            ///< A fraction marks a plus level.
   int AchieveId = 0;             ///< The group of its goals in `ChartAchieveMaster`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/masters/music/music_master.h"
 #include "shared/logic/live_calculator.h"
 
 namespace Game {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/masters/master.h"
-#include "game/masters/music/music_master.h"
+#include "pumice/asset_management/master_forward_reference.h"
 #include "shared/enums/music_enums.h"
 
 namespace Game {
 
 /// The stretch of a song that is played at one place of a medley. Times are seconds of the song.
 struct MusicMixMaster : MasterBase<std::tuple<int, ChartSectionType>, MusicMixMaster> {
-  MASTER_REFERENCE(MusicMaster, Music);
+  MASTER_FORWARD_REFERENCE(MusicMaster, Music);
   ChartSectionType Section{};
   float StartTime = 0.0f;
   float StartTimeBpm = 0.0f;

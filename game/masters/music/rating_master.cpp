@@ -2,6 +2,7 @@
 
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/objects/clear_info.h"
 

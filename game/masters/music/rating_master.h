@@ -2,7 +2,7 @@
 
 #include "game/masters/common/reward_master.h"
 #include "game/masters/master.h"
-#include "game/masters/music/music_master.h"
+#include "pumice/asset_management/master_forward_reference.h"
 #include "shared/enums/user_enums.h"
 
 namespace Game {
@@ -55,7 +55,7 @@ struct RatingMaster : MasterBase<int, RatingMaster>, ITermMaster<RatingMaster> {
 struct RatingMusicMaster : MasterBase<int, RatingMusicMaster> {
   int Id = 0;
   MASTER_REFERENCE(RatingMaster, Rating);
-  MASTER_REFERENCE(MusicMaster, Music);
+  MASTER_FORWARD_REFERENCE(MusicMaster, Music);
   MASTER(RatingMusicMaster, (Id), Id, RatingPrimaryKey, MusicPrimaryKey);
 };
 

@@ -17,6 +17,7 @@
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/deck_select/pre_live_module.h"

@@ -4,6 +4,7 @@
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/music/music_select_cell.h"
 #include "game/ui/widgets/loop_text.h"

@@ -14,6 +14,7 @@
 #include "game/masters/items/exchange_master.h"
 #include "game/masters/missions/achievement_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/ui/card/score_icons.h"

@@ -13,6 +13,7 @@
 #include "game/live/chart_info_view.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"

@@ -3,6 +3,7 @@
 #include "game/app/chart_model.h"
 #include "game/app/player_songs.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/ui/card/score_icons.h"
 
 namespace Game {

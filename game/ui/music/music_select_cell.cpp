@@ -6,6 +6,7 @@
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/score_widgets.h"
 #include "game/ui/widgets/hold_button.h"

@@ -3,6 +3,7 @@
 #include "game/dj_simulator/dj_simulator_controls.h"
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
 #include "game/dj_simulator/dj_simulator_stage.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "tests/support/masters.h"
 

@@ -3,6 +3,7 @@
 #include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/music_select/recording_music_select.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "tests/support/masters.h"
 #include "tests/support/save_data.h"
 #include "tests/support/test_device.h"

@@ -8,6 +8,7 @@
 #include "game/live/sound/open_key_utility.h"
 #include "game/live/sound/song_list_generator.h"
 #include "game/live/sound/sound_manager_base.h"
+#include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "tests/support/frames.h"
 #include "tests/support/masters.h"

@@ -2,6 +2,7 @@
 #include "game/app/difficulty_select_model.h"
 #include "game/app/player_updates.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/music_master.h"
 #include "game/music_select/friend_scores/friend_score_ranking.h"
 #include "game/music_select/music_select_model.h"
 #include "game/music_select/sound_bars.h"
