@@ -22,7 +22,13 @@ constexpr float SettledWithin = 0.001f;
 
 void ZoomDetector::ZoomTo(float rate, float seconds, float delay) {
   CancelZoomTo();
-  if (seconds < 0) return SetTarget(rate);
+  if (seconds < 0) {
+    // At once: were the map left to grow into the zoom, it would be pushed to cover the view at each smaller step on
+    // the way, and end away from where it was put.
+    SetTarget(rate);
+    _zoomContent->SetLocalScale(_currentZoom);
+    return KeepCovering();
+  }
   const float target = std::max(MinZoom(), std::min(rate, _maxZoom));
   _zoomTo = Tween::Value(this, _currentZoom, target, seconds, [this](float zoom) { SetTarget(zoom); }).SetDelay(delay);
 }

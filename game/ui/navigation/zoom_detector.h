@@ -9,14 +9,14 @@
 namespace Game {
 
 /// Zooms a scroll view's content by pinch and wheel, about the point under the fingers, and keeps it covering the view.
-/// The scale glides after a target, which is all that gestures and `ZoomTo` set.
+/// The scale glides after a target, which is all that gestures and a timed `ZoomTo` set.
 class ZoomDetector : public Component, public IWheelHandler {
   COMPONENT(ZoomDetector, Component);
 
  public:
   /// When a pinch starts, and on every turn of the wheel.
   Observable<> OnStartZoom() const { return _onStartZoom; }
-  /// The player's next gesture stops it. A negative duration sets the target at once.
+  /// The player's next gesture stops it. With a negative duration the content takes the zoom at once.
   void ZoomTo(float rate, float seconds, float delay = 0);
   void CancelZoomTo() { _zoomTo.Kill(); }
   /// To the smallest scale at which the content covers the view.

@@ -131,6 +131,18 @@ TEST_F(NavigationTest, AMapZoomsUnderThePointerAndAlwaysCoversTheScreen) {
   EXPECT_TRUE(shown.x < 0.5f && shown.y < 0.5f && shown.XMax() > 1919.5f && shown.YMax() > 1079.5f);
 }
 
+TEST_F(NavigationTest, AMapZoomedAtOnceShowsInTheMiddleThePlaceItIsMovedTo) {
+  const auto map = ShowMap();
+  Await(map->ShowAsync({}, {}, 7));
+  RunFrames();
+  // From the smallest zoom the tree lies too near the map's corner to be in the middle, but not from this one.
+  map->ZoomTo(1.2f, -1);
+  map->MoveTo({1000, 705}, 0);
+  RunSeconds(2);
+  EXPECT_NEAR(Zoom(), 1.2f, 0.01f);
+  EXPECT_LT(Distance(Middle("Tree(Clone)"), {960, 540}), 1);
+}
+
 TEST_F(NavigationTest, ACarouselOpensAndItsSelectionStaysWithinAShorterList) {
   Show(R"(<Node id="_fullScreenCanvas"><Button id="_frame _openArrow" anchor="left"/>
       <Carousel name="Banners" component="ProbeBanners" direction="vertical" pitch="150" size="400 200">
