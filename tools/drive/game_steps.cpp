@@ -53,8 +53,8 @@ void MarkTipsAsSeen() {
     if (!tips->IsDisplayed(scene)) tips->SetDisplayed(scene);
   }
   const auto rave = Game::EventRaveSaveData::Load();
-  for (const char* scene :
-       {"EventRaveMusicSelect_Info", "EventRaveDeckSelect_Info", "EventRave_RaveResult_Tips"}) {
+  for (const char* scene : {"EventRaveMusicSelect_Info", "EventRaveDeckSelect_Info", "EventRave_RaveResult_Tips",
+                            "EventRaveMapPresenter_Tutorial", "EventRaveMapToLounge_Tutorial"}) {
     if (!rave->IsDisplayed(scene)) rave->SetDisplayed(scene);
   }
 }

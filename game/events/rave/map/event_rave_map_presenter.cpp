@@ -1,6 +1,10 @@
 #include "game/events/rave/map/event_rave_map_presenter.h"
 
 #include "engine/text/text.h"
+#include "engine/render/image.h"
+#include "game/app/extensions/texture_extensions.h"
+#include "game/story/event_story/event_story_selector.h"
+#include "game/events/event_panels.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
@@ -20,10 +24,13 @@
 #include "game/masters/text/events_texts.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/logic/event_rave.h"
 
 namespace Game {
 
-REGISTER(EventRaveMapPresenter, _raveMap, _recordingButton, _explainButton, _guideText, _guide, _pointer);
+REGISTER(EventRaveMapPresenter, _raveMap, _buttons, _titleLogo, _rankingButton, _rewardButton, _playGuideButton,
+         _eventStorySelector, _eventFinished, _eventFinishedMessage, _recordingButton, _explainButton, _guideText, _guide,
+         _pointer);
 
 namespace {
 
@@ -56,12 +63,22 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master) {
       ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(master->Id), master);
   const auto data = info->EventData.As<EventRaveData>();
 
+  // Once its reception has closed the event can still be looked at, but no more recorded for.
+  const bool isOpen = master->IsOpeningTerm();
+  _recordingButton->SetActive(isOpen);
+  _eventFinished->SetActive(!isOpen);
+  _eventFinishedMessage->SetText(std::string(GameText::EventEnded) + "\n" +
+                                 std::string(GameText::PleaseWaitForTheNextTime));
   AddSE(_recordingButton->OnClick()).Subscribe(this, [master] {
     if (master->IsOpeningTerm()) Routes::RecordingMusicSelect.OpenAsync(master).Forget();
   });
-  AddSE(_explainButton->OnClick()).Subscribe(this, [master] {
-    return TipsPopUp::ShowMultiGroupAsync(GameText::HowToPlay, master->GetMultiGroupTipsPath(), "EventRaveMap");
-  });
+  _buttons->Initialize(master, info->MissionRewardCount);
+  co_await BindAsync(master->GetTitleLogoAsync(), _titleLogo);
+  AddSE(_rewardButton->OnClick()).Subscribe(this, [master] { Routes::EventRaveRewards.OpenAsync(master).Forget(); });
+  AddSE(_rankingButton->OnClick()).Subscribe(this, [master] { Routes::EventRaveRanking.OpenAsync(master, 0).Forget(); });
+  _eventStorySelector->Initialize(master, EventRave::AudienceTotal(co_await service.GetAllAudienceCountsAsync(master->Id)));
+  AddSE(_playGuideButton->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(TipsType::Guide); });
+  AddSE(_explainButton->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(TipsType::Tips); });
 
   _raveMap->OnPush().Subscribe(this, [this](const RaveMapClubData& data) {
     SoundPlayer::Play(OutgameSE::Area);
@@ -111,8 +128,9 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master) {
   // Before the first recording the map is not drawn at all.
   _raveMap->GetGameObject()->SetActive(_phase != RaveTutorialPhase::Start);
   if (_phase != RaveTutorialPhase::Start) co_await _raveMap->ShowAsync(_pins);
-  _guide->SetActive(_phase != RaveTutorialPhase::Completed);
-  _pointer->SetActive(_phase == RaveTutorialPhase::IsRecording && _pins.Any());
+  // The way through the first rave is shown only while one can still be played.
+  _guide->SetActive(isOpen && _phase != RaveTutorialPhase::Completed);
+  _pointer->SetActive(isOpen && _phase == RaveTutorialPhase::IsRecording && _pins.Any());
   _guideText->SetText(_phase == RaveTutorialPhase::Start
                           ? "まずはレコーディングライブで曲を録音しましょう！"
                           : "録音できました！クラブを選んでラウンジに入りましょう。");
@@ -155,13 +173,26 @@ Task<> EventRaveMapPresenter::FinishOpenAsync() {
     CentreOnPins(_pins);
   }
   co_await Base::FinishOpenAsync();
-  const auto saved = EventRaveSaveData::Load();
-  constexpr char TutorialName[] = "EventRaveMap_Tutorial";
-  if (_phase == RaveTutorialPhase::Start && !saved->IsDisplayed(TutorialName)) {
-    saved->SetDisplayed(TutorialName);
-    co_await TipsPopUp::ShowMultiGroupAsync(GameText::Help, _master->GetMultiGroupTipsPath(), TutorialName,
-                                            /*forceRead=*/true);
+  if (DateTimeHelper::Now() > _master->ReceptionCloseDate) co_return;
+  // Before the first recording, and on the way to the first lounge.
+  if (_phase == RaveTutorialPhase::Start) co_await ShowTutorialOnceAsync("EventRaveMapPresenter_Tutorial", true);
+  if (_phase == RaveTutorialPhase::IsRecording && _pins.Any()) {
+    co_await ShowTutorialOnceAsync("EventRaveMapToLounge_Tutorial", false);
   }
+}
+
+Task<> EventRaveMapPresenter::ShowTutorialOnceAsync(std::string name, bool forceRead) {
+  const auto saved = EventRaveSaveData::Load();
+  if (saved->IsDisplayed(name)) co_return;
+  saved->SetDisplayed(name);
+  co_await TipsPopUp::ShowMultiGroupAsync(GameText::HowToPlay, _master->GetMultiGroupTipsPath(), name, forceRead);
+}
+
+Task<> EventRaveMapPresenter::ShowTipsAsync(TipsType tipsType) {
+  const bool isGuide = tipsType == TipsType::Guide;
+  co_await TipsPopUp::ShowMultiGroupAsync(isGuide ? GameText::StrategyGuide : GameText::HowToPlay,
+                                          _master->GetMultiGroupTipsPath(),
+                                          isGuide ? "EventRaveMapPresenter_Guide" : "EventRaveMapPresenter_Tips");
 }
 
 std::string EventRaveMapPresenter::BackgroundTexturePath() const { return EventRaveClubHelper::GetBackgroundPath(1); }

@@ -6,11 +6,14 @@
 
 namespace Game {
 
+class EventCommonButtonsView;
+class EventStorySelector;
 class RaveMap;
 
 /// The club map of a rave event: the club open now and the club next as pins on a map to pan and pinch, each with its
-/// open hours, the player's tier, audience and ranks there. A tap on a pin opens that club's lounge. A new player is
-/// led from here to a recording live and then to one club.
+/// open hours, the player's tier, audience and ranks there. A tap on a pin opens that club's lounge. Beside the map,
+/// the event's logo, rankings, rewards, guides, story and common buttons. A new player is led from here to a recording
+/// live and then to one club.
 class EventRaveMapPresenter : public EventSceneBase {
   COMPONENT(EventRaveMapPresenter, EventSceneBase);
 
@@ -26,7 +29,21 @@ class EventRaveMapPresenter : public EventSceneBase {
   /// The one pin that the tutorial points at, alone in the middle of a map that does not move.
   void ShowTutorialPin();
 
+  /// The guide's pages, or the event's rules, from the master data's groups for this scene.
+  enum class TipsType { Guide, Tips };
+  Task<> ShowTipsAsync(TipsType tipsType);
+  /// A tutorial's pages, the first time on this device.
+  Task<> ShowTutorialOnceAsync(std::string name, bool forceRead);
+
   Ref<RaveMap> _raveMap;
+  Ref<EventCommonButtonsView> _buttons;
+  Ref<RawImage> _titleLogo;
+  Ref<Button> _rankingButton;
+  Ref<Button> _rewardButton;
+  Ref<Button> _playGuideButton;
+  Ref<EventStorySelector> _eventStorySelector;
+  Ref<GameObject> _eventFinished;
+  Ref<Text> _eventFinishedMessage;
   Ref<Button> _recordingButton;
   Ref<Button> _explainButton;
   Ref<Text> _guideText;
