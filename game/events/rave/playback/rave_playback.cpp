@@ -8,6 +8,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
+#include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -42,9 +43,12 @@ DEFINE_RECORD_AS(RaveResumeSaveData, "RaveResumeSaveData");
 
 REGISTER(RaveMainPresenterBase);
 REGISTER(RaveAudience, _lights);
-REGISTER(RaveMainPresenter, _playerJacket, _enemyJacket, _playerName, _enemyName, _songNumber, _votingTheme,
-         _votingThemeAnimation, _playerVotingGauge, _enemyVotingGauge, _playerValue, _enemyValue, _raveAudiences,
-         _gaugeFixEffect, _winEffect, _loseEffect, _voteResult);
+REGISTER(RaveMainAnimationDirector, _playerCharacters, _enemyCharaccters, _playerVotingGauge, _enemyVotingGauge,
+         _playerColorImages, _enemyColorImages, _votingGaugeAnimationCurve, _votingTheme, _votingThemeSprites,
+         _votingThemeAnimation, _votingThemeShowAnimation, _raveAudiences, _winEffect, _loseEffect, _gaugeFixEffect,
+         _playerValue, _enemyValue, _voteResult);
+REGISTER(RaveMainPresenter, _raveMainAnimationDirector, _playerJacket, _enemyJacket, _playerName, _enemyName,
+         _songNumber, _playerColor, _enemyColor);
 REGISTER(RaveResultPresenter, _songNumber, _outcome, _dialog, _skipButton, _playerWins, _enemyWins);
 REGISTER(RaveMusicResultPopup, _outcome, _userMusicView, _npcMusicView, _memberView, _scoreView, _playerWins,
          _enemyWins);
@@ -215,12 +219,7 @@ Task<> RaveAudience::LightAfterAsync(Color color, float delay, int generation) {
   for (const auto& light : _lights) light->SetColor(color);
 }
 
-Task<> RaveMainPresenter::InitializeInternalAsync() {
-  const int k = _data->MusicCount;
-  const RaveData& data = *_data;
-  _songNumber->SetText(Format("{0}曲目", k + 1));
-  _playerName->SetText(PlayerName());
-  _enemyName->SetText(data.Model->Name);
+void RaveMainAnimationDirector::Reset() {
   _votingTheme->GetGameObject()->SetActive(false);
   _winEffect->SetActive(false);
   _loseEffect->SetActive(false);
@@ -231,6 +230,82 @@ Task<> RaveMainPresenter::InitializeInternalAsync() {
   _enemyValue->SetText("");
   _voteResult->SetText("");
   for (const auto& member : _raveAudiences) member->LightOff();
+}
+
+void RaveMainAnimationDirector::SetupColor(Color playerColor, Color enemyColor) {
+  _playerColor = playerColor;
+  _enemyColor = enemyColor;
+  for (const auto& image : _playerColorImages) image->SetColor(playerColor);
+  for (const auto& image : _enemyColorImages) image->SetColor(enemyColor);
+}
+
+void RaveMainAnimationDirector::SetupCharacter(Ref<Texture> playerTexture, Ref<Texture> enemyTexture) {
+  _playerCharacters->SetTexture(playerTexture);
+  _enemyCharaccters->SetTexture(enemyTexture);
+  _playerCharacters->SetActive(playerTexture != nullptr);
+  _enemyCharaccters->SetActive(enemyTexture != nullptr);
+}
+
+Task<> RaveMainAnimationDirector::PlayVotingAnimation(VotingTheme theme, Ref<RaveBackgroundModule> stage, int player,
+                                                      int opponent) {
+  SoundPlayer::Play(OutgameSE::RaveCountUpScratch);
+  if (const auto sprite = _votingThemeSprites.ElementAtOrDefault(ToInt(theme))) {
+    _votingTheme->SetSprite(sprite);
+    _votingTheme->SetNativeSize();
+  }
+  _votingTheme->GetGameObject()->SetActive(true);
+  _votingThemeAnimation->PlayAsync(_votingThemeShowAnimation).Forget();
+  _voteResult->SetText("");
+
+  co_await VotingAsync(player, opponent);
+  // A tie sounds as the player's: the song's status counts it as neither.
+  const bool lost = player < opponent;
+  SoundPlayer::Play(lost ? OutgameSE::RaveLose : OutgameSE::RaveWin);
+  _voteResult->SetText(lost ? "LOSE" : player == opponent ? "DRAW" : "WIN");
+  co_await (lost ? stage->LoseAsync() : stage->WinAsync());
+}
+
+Task<> RaveMainAnimationDirector::VotingAsync(int player, int opponent) {
+  _gaugeFixEffect->SetActive(false);
+  for (const auto& member : _raveAudiences) member->LightOff();
+  const float rate = EventRave::VotingRate(player, opponent);
+  const int lit = static_cast<int>(std::floor(rate * static_cast<float>(_raveAudiences.Count())));
+  for (int i = 0; i < _raveAudiences.Count(); ++i)
+    _raveAudiences[i]->LightOn(i <= lit ? _playerColor : _enemyColor, VoteSeconds);
+
+  // Both sides count up to their values while the gauges swing.
+  const auto count = [this](const Ref<Text>& text, int value) {
+    if (value == EventRave::UnmeasurableScore) return text->SetText(std::string(GameText::RaveResultUnknownPoint));
+    Tween::Count(this, 0, value, VoteSeconds, [text](int64_t shown) { text->SetText(ToString(shown, "#,0")); });
+  };
+  count(_playerValue, player);
+  count(_enemyValue, opponent);
+  for (float t = 0; t < 1; t += Time::DeltaTime()) {
+    const float swing = _votingGaugeAnimationCurve.Evaluate(t);
+    _playerVotingGauge->SetFillAmount(swing);
+    _enemyVotingGauge->SetFillAmount(swing);
+    co_await NextFrame();
+  }
+  _gaugeFixEffect->SetActive(true);
+  _playerVotingGauge->SetFillAmount(rate);
+  _enemyVotingGauge->SetFillAmount(1 - rate);
+}
+
+Task<> RaveMainAnimationDirector::PlayResultAnimation(int status) {
+  _winEffect->SetActive(status >= 0);
+  _loseEffect->SetActive(status < 0);
+  SoundPlayer::Play(status >= 0 ? OutgameSE::MissionSuccess : OutgameSE::MissionFailed);
+  co_await Delay(1.0f);
+}
+
+Task<> RaveMainPresenter::InitializeInternalAsync() {
+  const int k = _data->MusicCount;
+  const RaveData& data = *_data;
+  _songNumber->SetText(Format("{0}曲目", k + 1));
+  _playerName->SetText(PlayerName());
+  _enemyName->SetText(data.Model->Name);
+  _raveMainAnimationDirector->Reset();
+  _raveMainAnimationDirector->SetupColor(_playerColor, _enemyColor);
 
   // The stage stands behind every song of the rave: the player's four, then the opponent's.
   const auto stage = co_await RaveBackgroundModule::GetInstanceAsync();
@@ -265,11 +340,12 @@ Task<> RaveMainPresenter::FinishOpenAsync() {
   if (const auto music = MusicMaster::GetOrDefault(turn->MusicId))
     PlayPreviewAsync(music, _previewCanceller.Token()).Forget();
 
-  co_await PlayVotingAnimationAsync(VotingTheme::Music, stage, score.User.MusicScore, score.Npc.MusicScore);
-  co_await PlayVotingAnimationAsync(VotingTheme::Member, stage, score.User.MemberScore, score.Npc.MemberScore);
-  co_await PlayVotingAnimationAsync(VotingTheme::Performance, stage, score.User.PlayScore, score.Npc.PlayScore);
+  const auto& director = _raveMainAnimationDirector;
+  co_await director->PlayVotingAnimation(VotingTheme::Music, stage, score.User.MusicScore, score.Npc.MusicScore);
+  co_await director->PlayVotingAnimation(VotingTheme::Member, stage, score.User.MemberScore, score.Npc.MemberScore);
+  co_await director->PlayVotingAnimation(VotingTheme::Performance, stage, score.User.PlayScore, score.Npc.PlayScore);
   stage->SetFinalResult(status);
-  co_await PlayResultAnimationAsync(status);
+  co_await director->PlayResultAnimation(status);
   stage->HideAsync().Forget();
   const Ref<RaveData> data = _data;
   co_await SceneManager::LoadSceneAsync<RaveResultPresenter>(
@@ -279,54 +355,6 @@ Task<> RaveMainPresenter::FinishOpenAsync() {
 Task<> RaveMainPresenter::PlayPreviewAsync(Ref<MusicMaster> music, CancellationToken token) {
   co_await Delay(0.5f, token);
   co_await music->PlayPreviewAsync(token);
-}
-
-Task<> RaveMainPresenter::PlayVotingAnimationAsync(VotingTheme theme, Ref<RaveBackgroundModule> stage, int player,
-                                                   int opponent) {
-  SoundPlayer::Play(OutgameSE::RaveCountUpScratch);
-  static const char* const Themes[] = {"MUSIC", "MEMBER", "PERFORMANCE"};
-  _votingTheme->SetText(Themes[ToInt(theme)]);
-  _votingTheme->GetGameObject()->SetActive(true);
-  _votingThemeAnimation->PlayAsync("Show").Forget();
-  _gaugeFixEffect->SetActive(false);
-  _voteResult->SetText("");
-  for (const auto& member : _raveAudiences) member->LightOff();
-
-  const float rate = EventRave::VotingRate(player, opponent);
-  const int lit = static_cast<int>(std::floor(rate * static_cast<float>(_raveAudiences.Count())));
-  for (int i = 0; i < _raveAudiences.Count(); ++i)
-    _raveAudiences[i]->LightOn(i <= lit ? _playerColor : _enemyColor, VoteSeconds);
-
-  // Both sides count up to their values while the gauges swing from even to the vote.
-  const auto shown = [](int value) { return value == EventRave::UnmeasurableScore ? 0 : value; };
-  Tween::Count(this, 0, shown(player), VoteSeconds, [this, player](int64_t value) {
-    _playerValue->SetText(player == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
-                                                                 : ToString(value, "#,0"));
-  });
-  Tween::Count(this, 0, shown(opponent), VoteSeconds, [this, opponent](int64_t value) {
-    _enemyValue->SetText(opponent == EventRave::UnmeasurableScore ? std::string(GameText::RaveResultUnknownPoint)
-                                                                  : ToString(value, "#,0"));
-  });
-  co_await Tween::Value(this, 0, 1, VoteSeconds, [this, rate](float t) {
-    const float eased = 1 - (1 - t) * (1 - t);
-    _playerVotingGauge->SetFillAmount(0.5f + (rate - 0.5f) * eased);
-    _enemyVotingGauge->SetFillAmount(0.5f + (0.5f - rate) * eased);
-  });
-  _gaugeFixEffect->SetActive(true);
-  _playerVotingGauge->SetFillAmount(rate);
-  _enemyVotingGauge->SetFillAmount(1 - rate);
-  // A tie sounds as the player's: the status counts it as neither.
-  const bool lost = player < opponent;
-  SoundPlayer::Play(lost ? OutgameSE::RaveLose : OutgameSE::RaveWin);
-  _voteResult->SetText(lost ? "LOSE" : player == opponent ? "DRAW" : "WIN");
-  co_await (lost ? stage->LoseAsync() : stage->WinAsync());
-}
-
-Task<> RaveMainPresenter::PlayResultAnimationAsync(int status) {
-  _winEffect->SetActive(status >= 0);
-  _loseEffect->SetActive(status < 0);
-  SoundPlayer::Play(status >= 0 ? OutgameSE::MissionSuccess : OutgameSE::MissionFailed);
-  co_await Delay(1.0f);
 }
 
 Task<> RaveResultPresenter::InitializeInternalAsync() {

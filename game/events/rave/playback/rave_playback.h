@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation_curve.h"
 #include "engine/animation/tween.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/events/rave/rave_state.h"
@@ -72,41 +73,74 @@ class RaveAudience : public Component {
   int _generation = 0;
 };
 
-/// One song played back on the club's stage: three votes, music, members and performance, on two gauges with a lit
-/// audience, then the song's outcome. It has no button: it runs to the song's result.
+/// The votes of one song on the stage: each vote's theme, both sides' gauges that swing and then settle on the share
+/// of the audience, the audience lit in the colours of the side that it votes for, and the song's outcome.
+class RaveMainAnimationDirector : public Component {
+  COMPONENT(RaveMainAnimationDirector, Component);
+
+ public:
+  ENUM(VotingTheme, int, Music, Member, Performance);
+
+  /// Before a song: no vote shown, both gauges even, the audience dark.
+  void Reset();
+  void SetupColor(Color playerColor, Color enemyColor);
+  /// One vote, ending when the stage has taken it.
+  Task<> PlayVotingAnimation(VotingTheme theme, Ref<RaveBackgroundModule> stage, int player, int opponent);
+  Task<> PlayResultAnimation(int status);
+  /// Both sides' figures as single pictures, in place of the stage's.
+  void SetupCharacter(Ref<Texture> playerTexture, Ref<Texture> enemyTexture);
+
+ private:
+  Task<> VotingAsync(int player, int opponent);
+
+  Ref<RawImage> _playerCharacters;
+  Ref<RawImage> _enemyCharaccters;
+  Ref<Image> _playerVotingGauge;
+  Ref<Image> _enemyVotingGauge;
+  Array<Ref<Image>> _playerColorImages;
+  Array<Ref<Image>> _enemyColorImages;
+  /// Both gauges over the vote's second, before they settle.
+  AnimationCurve _votingGaugeAnimationCurve = AnimationCurve::Parse("0 0.5; 1 0.5");
+  Ref<Image> _votingTheme;
+  /// By `VotingTheme`.
+  Array<Ref<Sprite>> _votingThemeSprites;
+  Ref<Animation> _votingThemeAnimation;
+  std::string _votingThemeShowAnimation = "Show";
+  Array<Ref<RaveAudience>> _raveAudiences;
+  Ref<GameObject> _winEffect;
+  Ref<GameObject> _loseEffect;
+  Ref<GameObject> _gaugeFixEffect;
+  /// Both sides' values, counted up while the gauges swing, and who took the vote.
+  Ref<Text> _playerValue;
+  Ref<Text> _enemyValue;
+  Ref<Text> _voteResult;
+  Color _playerColor{1, 0, 0, 1};
+  Color _enemyColor{0, 0, 1, 1};
+};
+
+/// One song played back on the club's stage: three votes, music, members and performance, then the song's outcome.
+/// It has no button: it runs to the song's result.
 class RaveMainPresenter : public RaveMainPresenterBase {
   COMPONENT(RaveMainPresenter, RaveMainPresenterBase);
 
  public:
-  ENUM(VotingTheme, int, Music, Member, Performance);
+  using VotingTheme = RaveMainAnimationDirector::VotingTheme;
   Task<> FinishOpenAsync() override;
 
  protected:
   Task<> InitializeInternalAsync() override;
 
  private:
-  Task<> PlayVotingAnimationAsync(VotingTheme theme, Ref<RaveBackgroundModule> stage, int player, int opponent);
-  Task<> PlayResultAnimationAsync(int status);
   Task<> PlayPreviewAsync(Ref<MusicMaster> music, CancellationToken token);
 
+  Ref<RaveMainAnimationDirector> _raveMainAnimationDirector;
   Ref<RawImage> _playerJacket;
   Ref<RawImage> _enemyJacket;
   Ref<Text> _playerName;
   Ref<Text> _enemyName;
   Ref<Text> _songNumber;
-  Ref<Text> _votingTheme;
-  Ref<Animation> _votingThemeAnimation;
-  Ref<Image> _playerVotingGauge;
-  Ref<Image> _enemyVotingGauge;
-  Ref<Text> _playerValue;
-  Ref<Text> _enemyValue;
-  Array<Ref<RaveAudience>> _raveAudiences;
-  Ref<GameObject> _gaugeFixEffect;
-  Ref<GameObject> _winEffect;
-  Ref<GameObject> _loseEffect;
-  Ref<Text> _voteResult;
-  Color _playerColor{1, 0.25f, 0.45f, 1};
-  Color _enemyColor{0.25f, 0.5f, 1, 1};
+  Color _playerColor{1, 0, 0, 1};
+  Color _enemyColor{0, 0, 1, 1};
   AutoCancellationTokenSource _previewCanceller;
 };
 
