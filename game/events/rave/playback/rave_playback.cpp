@@ -325,7 +325,26 @@ Task<> RaveMainPresenter::InitializeInternalAsync() {
   jacket(data.Result->UserTurns[k], _playerJacket);
   jacket(data.Result->NPCTurns[k], _enemyJacket);
   co_await WhenAll(loads);
+  _resultPictures = co_await LoadResultPicturesAsync(_data);
   SoundPlayer::Play(OutgameSE::RaveCrowd2_Short);
+}
+
+// The song's result comes on while the song still plays, and shows both sides' members with the trends they matched:
+// their pictures are read and made now, as the song comes on, and held until it goes.
+Task<Array<Ref<Texture>>> RaveMainPresenter::LoadResultPicturesAsync(Ref<RaveData> data) {
+  const int k = data->MusicCount;
+  Array<Task<Ref<Texture>>> loads;
+  for (const auto& card : PlayerCardsOf(k).Concat(OpponentCardsOf(*data, k))) {
+    if (card && CardMaster::GetOrDefault(card->Id)) loads.Add(card->LoadIconImageAsync(CardIconTextureSize::Normal));
+  }
+  for (const auto& turn : {data->Result->UserTurns[k], data->Result->NPCTurns[k]}) {
+    for (const auto& [slot, trendIds] : turn->MemberTrendIds) {
+      for (const int id : trendIds) {
+        if (const auto trend = EventRaveMemberTrendMaster::GetOrDefault(id)) loads.Add(trend->LoadTrendIconAsync());
+      }
+    }
+  }
+  co_return co_await WhenAll(loads);
 }
 
 Task<> RaveMainPresenter::FinishOpenAsync() {

@@ -132,6 +132,7 @@ class RaveMainPresenter : public RaveMainPresenterBase {
 
  private:
   Task<> PlayPreviewAsync(Ref<MusicMaster> music, CancellationToken token);
+  static Task<Array<Ref<Texture>>> LoadResultPicturesAsync(Ref<RaveData> data);
 
   Ref<RaveMainAnimationDirector> _raveMainAnimationDirector;
   Ref<RawImage> _playerJacket;
@@ -142,6 +143,8 @@ class RaveMainPresenter : public RaveMainPresenterBase {
   Color _playerColor{1, 0, 0, 1};
   Color _enemyColor{0, 0, 1, 1};
   AutoCancellationTokenSource _previewCanceller;
+  /// What the song's result shows, held while it comes on.
+  Array<Ref<Texture>> _resultPictures;
 };
 
 /// Why a song was won, drawn or lost: both sides' parts counted up, then on by itself to the next song, after its
