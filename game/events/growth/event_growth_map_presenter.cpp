@@ -13,6 +13,7 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_map.h"
+#include "game/events/growth/event_growth_module.h"
 #include "game/events/growth/event_growth_music_select.h"
 #include "game/events/growth/event_growth_save_data.h"
 #include "game/masters/cards/card_master.h"
@@ -28,6 +29,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
+#include "shared/services/event_service.h"
 
 namespace Game {
 namespace {
@@ -37,11 +39,21 @@ IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>();
 int TotalOf(const Ref<GrowthMember>& member) { return member->GetParameter(CardParameterType::TotalValue); }
 
 
+/// The way in of a link and of the live hub: the same as the event top's map button, so that a run not begun yet
+/// begins with its members instead of asking the server for a board that it does not have.
+Task<> EnterAsync(Ref<EventMaster> event) {
+  const auto info =
+      co_await UnlessEventEndedAsync(ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
+  const auto data = info->EventData.As<EventGrowthData>();
+  if (!data) co_await ErrorHandlingFilter::RefuseAnswerAsync("a growth event's info");
+  co_await EventGrowthMapButton::EnterAsync(data, event);
+}
+
 const Route route = Route::ToScene<EventGrowthMapPresenter>(Routes::GrowthMap, [] {
   const auto event = EventMaster::GetList().LastOrDefault(
       [](const auto& row) { return row->Type == EventType::Growth && row->IsOpeningTerm(); });
   if (!event) return Routes::EventTop.OpenAsync();
-  return SceneManager::LoadSceneAsync<EventGrowthMapPresenter>(event);
+  return EnterAsync(event);
 });
 
 }  // namespace

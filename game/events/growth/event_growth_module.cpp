@@ -78,31 +78,31 @@ void EventGrowthMapButton::Initialize(Ref<EventGrowthData> data, Ref<EventMaster
   const bool isFinalDay = IsOpenFinalDay(*master);
   _mapButtonImage->SetSprite(_mapButtonSprites.ElementAtOrDefault(isFinalDay ? 1 : 0));
   _finalDayMark->SetActive(isFinalDay);
-  AddSE(_mapButton->OnClick()).Subscribe(this, [this] { return EnterAsync(); });
+  AddSE(_mapButton->OnClick()).Subscribe(this, [this] { return EnterAsync(_data, _master); });
 }
 
-Task<> EventGrowthMapButton::EnterAsync() {
-  co_await CardParameterOverwriterSelectPopup::TryToShowCardParameterOverwriterSelectPopupAsync(_master->Id, _data);
-  if (!_data->IsStarted) co_return co_await StartNewGrowth();
-  const auto choice = co_await ShowPopupAsync<EventGrowthContinuePopup>(_master);
+Task<> EventGrowthMapButton::EnterAsync(Ref<EventGrowthData> data, Ref<EventMaster> master) {
+  co_await CardParameterOverwriterSelectPopup::TryToShowCardParameterOverwriterSelectPopupAsync(master->Id, data);
+  if (!data->IsStarted) co_return co_await StartNewGrowth(data, master);
+  const auto choice = co_await ShowPopupAsync<EventGrowthContinuePopup>(master);
   switch (choice) {
     case EventGrowthContinuePopup::ReturnCode::Reset:
-      co_await UnlessEventEndedAsync(Service().ResetGameStateAsync.Handling(TermEnded)(_master->Id), _master);
-      _data->IsStarted = false;
-      co_await StartNewGrowth();
+      co_await UnlessEventEndedAsync(Service().ResetGameStateAsync.Handling(TermEnded)(master->Id), master);
+      data->IsStarted = false;
+      co_await StartNewGrowth(data, master);
       break;
     case EventGrowthContinuePopup::ReturnCode::Continue:
-      SceneManager::LoadSceneAsync<EventGrowthMapPresenter>(_master).Forget();
+      SceneManager::LoadSceneAsync<EventGrowthMapPresenter>(master).Forget();
       break;
     case EventGrowthContinuePopup::ReturnCode::Cancel: break;
   }
 }
 
-Task<> EventGrowthMapButton::StartNewGrowth() {
+Task<> EventGrowthMapButton::StartNewGrowth(Ref<EventGrowthData> data, Ref<EventMaster> master) {
   const auto saved = EventGrowthSaveData::Load();
   saved->ClearRandomEnemyImageIds();
   saved->Save();
-  const auto context = New<EventGrowthDeckEditSceneContext>(_master, *_data);
+  const auto context = New<EventGrowthDeckEditSceneContext>(master, *data);
   SceneManager::LoadSceneAsync<EventGrowthMemberDeckEditPresenter>(context).Forget();
   co_return;
 }

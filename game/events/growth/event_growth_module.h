@@ -26,10 +26,11 @@ class EventGrowthMapButton : public Component {
  public:
   void Initialize(Ref<EventGrowthData> data, Ref<EventMaster> master);
   const Ref<Button>& MapButton() const { return _mapButton; }
+  /// A run not begun yet begins with the choice of its members; one under way asks whether to go on with it.
+  static Task<> EnterAsync(Ref<EventGrowthData> data, Ref<EventMaster> master);
 
  private:
-  Task<> EnterAsync();
-  Task<> StartNewGrowth();
+  static Task<> StartNewGrowth(Ref<EventGrowthData> data, Ref<EventMaster> master);
 
   Array<Ref<EventGrowthMemberIcon>> _memberIcons;
   Ref<GameObject> _memberIconsParent;
