@@ -77,6 +77,15 @@ void DJSimulatorCutinManager::Play(int cardId) {
   if (IsRunning()) return;
   const bool isFront = DJSimulatorSaveData::Current()->IsShowCutinTopMost;
   GetTransform()->SetParent(isFront ? _frontContainer : _backContainer, false);
+  // The last cut-in may still be closing: the close stops there, and its members leave at once. It faded all of it out.
+  if (IsActiveSelf()) {
+    _hideCanceller.Cancel();
+    for (const auto& character : _characters) {
+      if (character) character->HideAsync(0).Forget();
+    }
+  }
+  _hideAnimation->Restart("Hide");
+  _hideAnimation->Stop("Hide");
   GetGameObject()->SetActive(true);
   for (const auto& animation : _animations) animation->SetActive(false);
   Base::Play(cardId);
@@ -116,12 +125,13 @@ Task<> DJSimulatorCutinManager::ShowSpeakerAsync(int panel) {
 void DJSimulatorCutinManager::PlayHideAnimation() { HideAsync().Forget(); }
 
 Task<> DJSimulatorCutinManager::HideAsync() {
-  co_await Delay(HideDelayMs * 0.001f);
+  const CancellationToken token = _hideCanceller.Token();
+  co_await Delay(HideDelayMs * 0.001f, token);
   SoundPlayer::Play(OutgameSE::CutinOut);
   for (const auto& character : _characters) {
     if (character) character->HideAsync(CharacterFadeSeconds).Forget();
   }
-  co_await _hideAnimation->PlayAsync("Hide");
+  co_await _hideAnimation->PlayAsync("Hide", token);
   GetGameObject()->SetActive(false);
 }
 

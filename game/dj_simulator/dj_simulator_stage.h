@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "game/live/show/cutin/live_normal_cutin_manager_base.h"
+#include "pumice/auto_cancellation_token_source.h"
 #include "shared/objects/club.h"
 
 namespace Pumice::Addons::Live2D {
@@ -49,6 +50,8 @@ class DJSimulatorCutinManager : public LiveNormalCutinManagerBase {
   Ref<AudioPlayer> _voiceAnalyzer;
   /// The deck's cards, and -1 for a cut-in that pins none.
   Array<int> _candidates;
+  /// A cut-in that begins while the last one closes stops that close.
+  AutoCancellationTokenSource _hideCanceller;
 };
 
 /// Stamps that pop up over the stage, each at a place of its own: those that the player picks here, and in a room those
