@@ -156,11 +156,12 @@ void Batcher::LeaveOutHidden() {
   }
 }
 
-void Batcher::LeaveToOthers(std::span<const RectInt> areas, size_t first) {
+void Batcher::LeaveToOthers(std::span<const RectInt> areas, size_t first, size_t end) {
   const auto isFilled = [&](RectInt pixels) {
     return std::ranges::any_of(areas, [&](RectInt area) { return Overlap(area, pixels) == pixels; });
   };
-  for (Batch& batch : std::span(_batches).subspan(std::min(first, _batches.size()))) {
+  end = std::min(end, _batches.size());
+  for (Batch& batch : std::span(_batches).subspan(std::min(first, end), end - std::min(first, end))) {
     std::vector<RectInt> parts = batch.IsPartlyHidden
                                      ? std::vector<RectInt>(batch.Parts.begin(), batch.Parts.begin() + batch.PartCount)
                                      : std::vector<RectInt>{Overlap(batch.Scissor, batch.Reach)};

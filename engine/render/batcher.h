@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/matrix.h"
@@ -127,8 +128,8 @@ class Batcher {
   /// what they paint over is never shaded, and gives it its plain quads. Pixels drawn stay the same.
   void LeaveOutHidden();
   /// Keeps each batch out of areas that are filled by other means, as far as its parts stay few. What it draws there
-  /// anyway is to be drawn over. Those before `first` are left whole.
-  void LeaveToOthers(std::span<const RectInt> areas, size_t first = 0);
+  /// anyway is to be drawn over. Those before `first` and from `end` on are left whole.
+  void LeaveToOthers(std::span<const RectInt> areas, size_t first = 0, size_t end = SIZE_MAX);
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
   Vector2 TargetSize() const { return _target.Size(); }

@@ -103,6 +103,7 @@ class GraphicsDevice {
   /// these fractions of its size, whatever the target's size.
   void DrawOnly(Rect fractions) { _area = fractions; }
   void DrawEverywhere() { _area.reset(); }
+  bool DrawsEverywhere() const { return !_area; }
   Bitmap ReadBack(RenderTexture& source);
   /// Waits until everything asked for so far has been drawn.
   void Finish();

@@ -206,10 +206,61 @@ std::optional<UnchangedCells::Shade> FindShade(std::span<const BatchedPass> laye
   return found;
 }
 
+/// The cells of the pixels below a veil over all the screen, such as a shade that fades in, of which those that look as
+/// in the last frame are copied from it, so that a frame that changes the veil, or what lies over it, draws little more.
+UnchangedCells underlay;
+
+/// A plain batch that draws over all of the target and lets what lies below show through it.
+bool IsVeil(const Batch& batch, const Batcher& batcher) {
+  const Vector2 size = batcher.TargetSize();
+  const RectInt whole{0, 0, RoundToInt(size.x), RoundToInt(size.y)};
+  const RectInt reach = batch.Reach;
+  return !batch.Material && batch.TextureCount == 0 && !batch.CoversTarget && batch.Scissor == whole &&
+         reach.x <= 0 && reach.y <= 0 && reach.x + reach.width >= whole.width && reach.y + reach.height >= whole.height;
+}
+
+/// Draws the layers from `cover` up as `DrawStack` does when a veil lies over it, with the cells below the veil that
+/// look as in the last frame copied from it. False when there is no veil.
+bool DrawOverUnderlay(std::span<BatchedPass> layers, size_t coverLayer, const Batch& cover, RenderTexture* target) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const Vector2Int size = layers[coverLayer].Pass->TargetSize;
+  if (!device.DrawsEverywhere() || (target && target->Size() != ToVector2(size))) return false;
+  // The lowest veil; the layers below it, the last up to it.
+  std::vector<BatchedPass> below(layers.begin(), layers.begin() + static_cast<ptrdiff_t>(coverLayer));
+  std::optional<std::pair<size_t, size_t>> veil;
+  for (size_t index = coverLayer; index < layers.size() && !veil; ++index) {
+    const BatchedPass& layer = layers[index];
+    if (layer.HasPostEffect() || (index > coverLayer && layer.Clears()) || layer.Pass->TargetSize != size) return false;
+    size_t end = index == coverLayer ? static_cast<size_t>(&cover - layer.Batches.data()) + 1 : 0;
+    while (end < layer.Batches.size() && !IsVeil(layer.Batches[end], *layer.Source)) ++end;
+    if (end < layer.Batches.size()) veil = {index, end};
+    below.push_back({layer.Pass, layer.Source, layer.Batches.first(end)});
+  }
+  // A veil right over the cover leaves nothing worth keeping.
+  if (!veil || (veil->first == coverLayer && &layers[coverLayer].Batches[veil->second] == &cover + 1)) return false;
+
+  underlay.Plan(below, size);
+  for (size_t index = coverLayer; index < below.size(); ++index) {
+    const BatchedPass& layer = below[index];
+    if (index == coverLayer) {
+      device.DrawGround(*layer.Source, cover, target);
+      device.Draw(*layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}, target);
+    } else {
+      device.Draw(*layer.Source, layer.Batches, target);
+    }
+  }
+  underlay.Finish(target);
+  const BatchedPass& veiled = layers[veil->first];
+  device.Draw(*veiled.Source, veiled.Batches.subspan(veil->second), target);
+  for (const BatchedPass& higher : layers.subspan(veil->first + 1)) DrawLayer(higher, target);
+  return true;
+}
+
 /// Draws from the topmost batch that hides everything below it. What lies below a blur is drawn only as finely as the
-/// blur needs, and not at all while it looks as `backdropLook` says and as it did when it was last drawn.
+/// blur needs, and not at all while it looks as `backdropLook` says and as it did when it was last drawn. What lies
+/// below a veil comes from the kept underlay if `mayKeepUnderlay`.
 void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBackdrop = false,
-               std::optional<uint64_t> backdropLook = std::nullopt) {
+               std::optional<uint64_t> backdropLook = std::nullopt, bool mayKeepUnderlay = false) {
   GraphicsDevice& device = GraphicsDevice::Get();
   for (size_t count = layers.size(); count > 0; --count) {
     BatchedPass& layer = layers[count - 1];
@@ -218,6 +269,9 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
 
     const Batch& cover = *found;
     const BatchedPass above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
+    if (mayKeepUnderlay && !cover.ReadsBackdrop() &&
+        DrawOverUnderlay(layers, count - 1, cover, target))
+      return;
     if (cover.ReadsBackdrop()) {
       layer.Batches = {layer.Batches.data(), &cover};
       Ref<RenderTexture> readable;
@@ -241,7 +295,7 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
         const auto backdrop = device.Borrow(backdropSize);
         // Only what the shade reads is drawn and blurred: the rest of the backdrop lies under what hides the shade.
         if (part) device.DrawOnly(*part);
-        DrawStack(layers.first(count), backdrop.Get(), true);
+        DrawStack(layers.first(count), backdrop.Get(), true, std::nullopt, !part);
         readable = device.ReadableBackdrop(backdrop, *cover.Material);
         device.DrawEverywhere();
         if (backdropLook) keptBackdrop = {*backdropLook, readable};
@@ -572,6 +626,7 @@ void DrawScene(RenderTexture* screen) {
   GraphicsDevice& device = GraphicsDevice::Get();
   device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
   device.KeepSpares(Screen::Resolution(), heldScreenTextures);
+  if (device.ReusesUnchangedCells()) underlay.Ready(Screen::Resolution());
   drawList.Build();
   std::vector<BatchedPass> all;
   for (const DrawPass& pass : drawList.Passes()) all.push_back(BatchPass(pass, all.size()));
@@ -599,7 +654,8 @@ void DrawScene(RenderTexture* screen) {
   if (!shade && device.ReusesUnchangedCells()) keptBackdrop = {};
   unchangedCells.Plan(layers, Screen::Resolution(), shade);
   isBackdropReused = false;
-  DrawStack(layers, screen, false, unchangedCells.Backdrop());
+  // Cells copied from the last frame leave little of the underlay to be seen.
+  DrawStack(layers, screen, false, unchangedCells.Backdrop(), unchangedCells.ReusedPixels() == 0);
   unchangedCells.Finish(screen);
 }
 

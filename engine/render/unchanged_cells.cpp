@@ -97,6 +97,10 @@ std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjectio
 
 }  // namespace
 
+void UnchangedCells::Ready(Vector2Int size) {
+  if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
+}
+
 uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& shade) {
   // The keywords choose how finely it blurs; the rest of the material is the shade's own drawing.
   uint64_t look = MixBytes(3, &backdropSize, sizeof backdropSize);
@@ -112,8 +116,7 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
   _backdrop.reset();
   // What the kept pixels show stays as their looks say, through frames that keep none.
   if (!GraphicsDevice::Get().ReusesUnchangedCells()) return;
-  // Made with the first frame, so that the first screen to keep cells makes nothing as it shows.
-  if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
+  Ready(size);
   if (!IsKeepable(layers, size, shade)) return;
   if (size != _size || _kept.empty()) {
     _size = size;
@@ -136,13 +139,14 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
   _reused = Areas(isReused);
   _drawn = Areas(isKept);
   if (_reused.empty()) return;
-  // What lies below a shade is drawn whole into its backdrop, which reads it all.
+  // What lies below a shade is drawn whole into its backdrop, which reads it all. Batches of the layers' own beyond
+  // those given are drawn whole as well.
   for (int index = _shade ? _shade->Layer : 0; index < static_cast<int>(layers.size()); ++index) {
     const BatchedPass& layer = layers[index];
     const bool isShades = _shade && index == _shade->Layer;
-    const size_t first =
-        isShades ? static_cast<size_t>(&layer.Batches[_shade->Batch] - layer.Source->Batches().data()) : 0;
-    layer.Source->LeaveToOthers(_reused, first);
+    const size_t start = static_cast<size_t>(layer.Batches.data() - layer.Source->Batches().data());
+    const size_t first = start + (isShades ? static_cast<size_t>(_shade->Batch) : 0);
+    layer.Source->LeaveToOthers(_reused, first, start + layer.Batches.size());
   }
 }
 

@@ -32,6 +32,9 @@ class UnchangedCells {
   /// What a shade of that material reads from its backdrop of that size, besides what lies below it.
   static uint64_t BackdropLook(Vector2Int backdropSize, const Material& shade);
 
+  /// Makes the picture that keeps the cells, which the first frame does, so that the first screen to keep cells makes
+  /// nothing as it shows.
+  void Ready(Vector2Int size);
   /// Finds the cells that come out as in the last frame and leaves them out of every batch. Over a shade, given, that
   /// hides all below it, they are those that it and what lies over it draw as before.
   void Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade = std::nullopt);

@@ -268,5 +268,29 @@ TEST_F(Drawing, AStillGroundPictureIsCopiedIntoTheBackdropOfAShadeThatReadsItSha
   }
 }
 
+TEST_F(Drawing, UnderAVeilThatFadesTheCellsThatLookAsInTheLastFrameAreCopiedFromItAndTheVeilIsDrawnOverThem) {
+  Screen::SetNativeSize({400, 400});
+  // A ground with a panel and a spot that drifts over one corner, under a veil over all the screen and a word over it.
+  ShowOnCanvas(
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='190' x='-60' y='60' color='#203040' "
+      "radius='12'><Text size='180 40' "
+      "fontSize='24' text='Velk 001'/></Image><Image name='Spot' size='30' x='80' y='-80' color='#FFFFFF80' "
+      "radius='15'/><Image name='Veil' color='#10204000'/><Text name='Word' size='300 60' fontSize='40' text='Tesso'/>");
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  for (int frame = 0; frame < 14; ++frame) {
+    SCOPED_TRACE(frame);
+    Find<Image>("Veil")->SetColor(Color{0.1f, 0.2f, 0.3f, 0.1f + 0.05f * frame});
+    if (frame >= 6 && frame < 9) Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({80 - 9.0f * frame, -80});
+    if (frame == 10) Find<Text>("Word")->SetText("Velk");
+    RunFrames();
+    EXPECT_EQ(DifferingWhenReused(), 0);
+    // The veil changes every pixel, so that no cell of the screen looks as before; those below it mostly do.
+    EXPECT_EQ(Rendering::ReusedPixels(), 0);
+    if (frame >= 3) EXPECT_GT(device.PixelsCopied(), 400 * 400 / 2) << device.PixelsCopied();
+  }
+  device.SetReusesUnchangedCells(reuses);
+}
+
 }  // namespace
 }  // namespace Engine
