@@ -18,7 +18,11 @@ void ScaleSlider::Initialize(int max, int min) {
     const auto label = number == 0 ? _scaleElement : InstantiateBeside(_scaleElement);
     label->SetText(std::to_string(number));
     place(label->GetRectTransform());
-    if (number < min) place(InstantiateBeside(_markCannotElement).Get());
+    // A number that cannot be chosen shows the mark in its place.
+    if (number < min) {
+      place(InstantiateBeside(_markCannotElement).Get());
+      label->SetActive(false);
+    }
   }
 
   _slider->SetMaxValue(static_cast<float>(max));

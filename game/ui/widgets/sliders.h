@@ -5,7 +5,8 @@
 
 namespace Game {
 
-/// `<ScaleSlider>`: a slider of whole numbers from 0 over a numbered scale, which stays at or above a minimum.
+/// `<ScaleSlider>`: a slider of whole numbers from 0 over a numbered scale, which stays at or above a minimum; the
+/// numbers below it are marked as not to be chosen.
 class ScaleSlider : public Component {
   COMPONENT(ScaleSlider, Component);
 

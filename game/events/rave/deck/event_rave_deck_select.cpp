@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/reactive/timers.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "game/app/api_client.h"
@@ -33,6 +34,7 @@
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/tips/tips_pop_up.h"
+#include "game/ui/widgets/sliders.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/event_rave.h"
@@ -43,7 +45,10 @@ namespace Game {
 REGISTER(RaveDeckView, _cardIcons, _jacketImage, _noSong, _musicSelectButton, _unitLabel);
 REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _rank, _audience, _jackets);
 REGISTER(RaveOpponentSelectGridView);
-REGISTER(RavePointMultiplierSelectButtonView, _minusButton, _plusButton, _recoveryButton, _multiplierText, _pointText);
+REGISTER(RavePointMultiplierSelectView, _recoveryButton, _rpSlider, _multiplierCountText, _normalColor, _shortageColor,
+         _multiplierNormalObject, _multiplierNormalText, _noMultiplierNormalObject, _multiplierWarningText,
+         _multiplierEffectText, _multiplierEffectMultiplierText);
+REGISTER(RavePointMultiplierSelectButtonView, _button, _selectView, _multiplierText, _pointText);
 REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckButton, _multiplierSelectButton,
          _useFlyerButton, _recordingBonusButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters,
          _background);
@@ -83,7 +88,8 @@ const Route route(Routes::RaveDeckSelect, &OpenDeckSelectAsync);
 
 int RavePoints() { return StaminaManager::GetCurrentValue(StaminaCategory::RavePoint); }
 
-int MostRavePoints() { return std::max(1, StaminaManager::GetStaminaMaxAllowCount(StaminaCategory::RavePoint)); }
+/// How often the points, which recover with time, are read again.
+constexpr float RefreshSeconds = 0.3f;
 
 }  // namespace
 
@@ -135,25 +141,52 @@ void RaveOpponentCell::UpdateData(const Ref<RaveOpponentModel>& model) {
   }
 }
 
-void RavePointMultiplierSelectButtonView::Initialize() {
-  AddSE(_minusButton->OnClick()).Subscribe(this, [this] { Change(-1); });
-  AddSE(_plusButton->OnClick()).Subscribe(this, [this] { Change(+1); });
-  UpdateRecovery();
+void RavePointMultiplierSelectView::Initialize() {
+  _saveData = RavePointMultiplierSaveData::Load();
+  _rpSlider->Initialize(MaxMultiplierRavePointCount, MinValue);
+  _rpSlider->GetSlider()->SetValueWithoutNotify(static_cast<float>(std::max(MinValue, _saveData->Multiplier)));
+  AddSE(_rpSlider->GetSlider()->OnChange(), OutgameSE::Select).Subscribe(this, [this] {
+    _saveData->Multiplier = std::max(MinValue, RequestedCount());
+    _saveData->Save();
+    UpdateView();
+  });
 }
 
-void RavePointMultiplierSelectButtonView::Change(int step) {
-  const auto saved = RavePointMultiplierSaveData::Load();
-  saved->Multiplier = std::clamp(saved->Multiplier + step, 1, MostRavePoints());
-  saved->Save();
-  UpdateRecovery();
+int RavePointMultiplierSelectView::RequestedCount() const { return static_cast<int>(_rpSlider->GetSlider()->Value()); }
+
+int RavePointMultiplierSelectView::SpentCount() const { return std::min(RequestedCount(), RavePoints()); }
+
+Observable<> RavePointMultiplierSelectView::OnRecovery() const { return AddSE(_recoveryButton->OnClick()); }
+
+Observable<> RavePointMultiplierSelectView::OnChange() const { return _rpSlider->GetSlider()->OnChange().AsUnit(); }
+
+void RavePointMultiplierSelectView::UpdateView() {
+  const int requested = RequestedCount();
+  const int spent = SpentCount();
+  const bool isShortage = RavePoints() < requested;
+  SetInt(_multiplierCountText, spent, /*addPlus=*/true);
+  _multiplierCountText->SetColor(isShortage ? _shortageColor : _normalColor);
+  _multiplierNormalObject->SetActive(!isShortage);
+  _multiplierNormalText->SetActive(!isShortage && spent > 1);
+  _multiplierWarningText->SetActive(isShortage);
+  _noMultiplierNormalObject->SetActive(spent == 1);
+  _multiplierEffectText->SetActive(true);
+  SetInt(_multiplierEffectMultiplierText, spent);
+}
+
+void RavePointMultiplierSelectButtonView::Initialize() {
+  SetActive(true);
+  _selectView->Initialize();
+  AddSE(_button->OnClick()).Subscribe(this, [this] { _selectView->SetActive(!_selectView->IsActiveSelf()); });
+  _selectView->OnChange().Subscribe(this, [this] { UpdateRecovery(); });
+  // The points recover meanwhile.
+  Timer(0, RefreshSeconds).Subscribe(this, [this] { UpdateRecovery(); });
 }
 
 void RavePointMultiplierSelectButtonView::UpdateRecovery() {
-  const int multiplier = RavePointMultiplierSaveData::Load()->Multiplier;
-  _multiplierText->SetText(Format("×{0}", multiplier));
+  _selectView->UpdateView();
+  _multiplierText->SetText(Format("×{0}", RavePointMultiplierSaveData::Load()->Multiplier));
   _pointText->SetText(Format("{0}/{1}", RavePoints(), StaminaManager::MaxCount(StaminaCategory::RavePoint)));
-  _minusButton->SetInteractable(multiplier > 1);
-  _plusButton->SetInteractable(multiplier < MostRavePoints());
 }
 
 Task<> EventRaveDeckSelectPresenter::InitializeAsync(Ref<EventMaster> master, int shiftId, int clubId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/reactive/subject.h"
 #include "game/events/event_scene_base.h"
 #include "game/events/rave/rave_state.h"
@@ -7,6 +8,8 @@
 #include "game/ui/list/selectable_list.h"
 
 namespace Game {
+
+class ScaleSlider;
 
 class CardIcon;
 class LopugeBackground;
@@ -62,20 +65,53 @@ class RaveOpponentSelectGridView
 };
 
 /// How many rave points a rave spends, with the points held and their recovery.
+/// The panel whose slider chooses how many rave points one rave spends, from 1 to 10. The choice is kept on the device
+/// at once; what the player has now limits what is spent, and a shortage is told.
+class RavePointMultiplierSelectView : public Component {
+  COMPONENT(RavePointMultiplierSelectView, Component);
+
+ public:
+  static constexpr int MaxMultiplierRavePointCount = 10;
+  static constexpr int MinValue = 1;
+
+  void Initialize();
+  void UpdateView();
+  Observable<> OnRecovery() const;
+  /// Each move of the slider, once the choice is kept.
+  Observable<> OnChange() const;
+  /// The points that a rave would spend now: the choice, or all the player has when that is less.
+  int SpentCount() const;
+
+ private:
+  int RequestedCount() const;
+
+  Ref<Button> _recoveryButton;
+  Ref<ScaleSlider> _rpSlider;
+  Ref<Text> _multiplierCountText;
+  Color _normalColor;
+  Color _shortageColor;
+  Ref<GameObject> _multiplierNormalObject;
+  Ref<GameObject> _multiplierNormalText;
+  Ref<GameObject> _noMultiplierNormalObject;
+  Ref<GameObject> _multiplierWarningText;
+  Ref<GameObject> _multiplierEffectText;
+  Ref<Text> _multiplierEffectMultiplierText;
+  Ref<RavePointMultiplierSaveData> _saveData;
+};
+
+/// The button that opens and closes that panel, with the points the player has and the choice on its face.
 class RavePointMultiplierSelectButtonView : public Component {
   COMPONENT(RavePointMultiplierSelectButtonView, Component);
 
  public:
   void Initialize();
+  /// After a recovery.
   void UpdateRecovery();
-  Observable<> OnRecovery() const { return _recoveryButton->OnClick(); }
+  Observable<> OnRecovery() const { return _selectView->OnRecovery(); }
 
  private:
-  void Change(int step);
-
-  Ref<Button> _minusButton;
-  Ref<Button> _plusButton;
-  Ref<Button> _recoveryButton;
+  Ref<Button> _button;
+  Ref<RavePointMultiplierSelectView> _selectView;
   Ref<Text> _multiplierText;
   Ref<Text> _pointText;
 };
