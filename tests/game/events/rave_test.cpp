@@ -2,9 +2,11 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/rave_music_hint.h"
 #include "game/events/rave/playback/rave_result_views.h"
+#include "game/events/rave/playback/rave_stage.h"
 #include "game/events/rave/playback/rave_start_cutin.h"
 #include "game/events/rave/playback/rave_total_result.h"
 #include "game/events/rave/rave_state.h"
+#include "game/masters/club/club_item_master.h"
 #include "game/masters/music/music_master.h"
 #include "tests/support/masters.h"
 
@@ -12,6 +14,29 @@ namespace Game {
 namespace {
 
 class Rave : public MasterTest {};
+
+TEST_F(Rave, AClubIsFurnishedWithOneSeriesOfItemsAfterTheBasicOneAndOnRoundThem) {
+  // Three series; spot 13 has only the basic item, spot 23 none.
+  Fill<ClubItemDetailMaster>("Id Level", "[1, 1], [1, 5]");
+  Fill<ClubItemSpotMaster>("Id", "[11], [12], [13], [23]");
+  Fill<ClubItemMaster>("Id Spot DetailId", "[1101, 11, 1], [1102, 11, 1], [1103, 11, 1], [1203, 12, 1], "
+                                           "[1201, 12, 1], [1202, 12, 1], [1301, 13, 1]");
+  struct Case {
+    int ClubId;
+    Map<int, int> Items;
+  };
+  const Case cases[] = {{1, {{11, 1102}, {12, 1202}, {13, 1301}}},
+                        {2, {{11, 1103}, {12, 1203}, {13, 1301}}},
+                        {3, {{11, 1102}, {12, 1202}, {13, 1301}}},
+                        {0, {{11, 1102}, {12, 1202}, {13, 1301}}}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.ClubId);
+    const auto club = RaveBackgroundModule::FurnitureOf(each.ClubId);
+    Map<int, int> items;
+    for (const auto& [spot, item] : club->Items) items.Set(spot, item->Id);
+    EXPECT_EQ(items, each.Items);
+  }
+}
 
 TEST_F(Rave, TheShiftNowIsTheFirstInTermAndTheNextIsTheFollowingId) {
   Fill<EventRaveShiftMaster>(

@@ -2,8 +2,12 @@
 
 #include "engine/animation/animation.h"
 #include "engine/render/image.h"
+#include "engine/render/rendering.h"
 #include "game/events/rave/rave_state.h"
+#include "game/live/stage/club_background_module.h"
 #include "game/live/stage/club_character.h"
+#include "game/live/stage/club_item_object.h"
+#include "game/masters/club/club_item_master.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -37,10 +41,15 @@ Task<Ref<RaveBackgroundModule>> RaveBackgroundModule::GetInstanceAsync() {
 Task<> RaveBackgroundModule::UnloadAsync() {
   const auto stage = Instance().Lock();
   Instance() = {};
+  Rendering::HoldScreenTextures(0);
   if (IsAlive(stage)) co_await SceneManager::UnloadModuleAsync(stage);
 }
 
 Task<> RaveBackgroundModule::InitializeAsync() {
+  // The club's furnished stage is a still picture over the whole screen, whose pixels the rasteriser keeps in a
+  // texture of the screen's size, while another pass over the whole picture may hold one too: both are made ready
+  // with the next frame, before the first song plays back.
+  Rendering::HoldScreenTextures(2);
   for (const auto& place : _characterAnimations)
     _characters.Add(place->GetGameObject()->GetComponentInChildren<ClubCharacter>());
   co_return;
@@ -72,6 +81,32 @@ Task<> RaveBackgroundModule::SetBackgroundAsync(int clubId, Color playerColor, C
   co_await EventRaveClubHelper::SetBackgroundAsync(clubId, _playerBackground, _enemyBackground);
   for (const auto& sprite : _playerColorSprites) sprite->SetRgb(playerColor);
   for (const auto& sprite : _enemyColorSprites) sprite->SetRgb(enemyColor);
+  co_await FurnishAsync(clubId);
+}
+
+Ref<Club> RaveBackgroundModule::FurnitureOf(int clubId) {
+  // Each club of the raves is furnished in one series of the club items, in the order of their ids: club 1 in the
+  // second, after the basic one that every player starts with, and on round the series.
+  const auto club = New<Club>();
+  for (const auto& spot : ClubItemSpotMaster::GetList()) {
+    const auto items = ClubItemMaster::Where([&](const auto& item) { return item->SpotPrimaryKey == spot->Id; })
+                           .OrderBy([](const auto& item) { return item->Id; });
+    if (items.IsEmpty()) continue;
+    const int index = items.Count() > 1 ? 1 + (std::max(clubId, 1) - 1) % (items.Count() - 1) : 0;
+    club->Items.Set(spot->Id, ClubItem::CreatePerfectClubItem(items[index]->Id, 0));
+  }
+  return club;
+}
+
+Task<> RaveBackgroundModule::FurnishAsync(int clubId) {
+  if (_furnishedClubId == clubId) co_return;
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  // The club's stage stands behind the rave's own figures: its places stay empty, and its lanes are not shown. Its
+  // items stand still, as a picture that the rasteriser keeps, and leave the frame to the votes.
+  stage->SetActiveTemp({.BG = true, .Live = false});
+  co_await stage->SetAsync(Array<int>::Repeat(0, stage->Characters().Count()), FurnitureOf(clubId),
+                           Card::SDPose::Normal, [](const ClubItemObject&) { return false; });
+  _furnishedClubId = clubId;
 }
 
 void RaveBackgroundModule::SetPlayerJackets(Ref<Texture> texture) {

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 #include "pumice/scene/module_base.h"
 #include "shared/objects/card.h"
+#include "shared/objects/club.h"
 
 namespace Engine {
 class Animation;
@@ -33,7 +34,10 @@ class RaveBackgroundModule : public ModuleBase {
 
   /// A figure for each costume id, in the order of the places; the places beyond them stand empty.
   Task<> SetCharacterAsync(Array<int> clothIds);
+  /// The club's battle backgrounds tinted in the sides' colours, over its own stage furnished with its club items.
   Task<> SetBackgroundAsync(int clubId, Color playerColor, Color enemyColor);
+  /// The club items that a club of the raves stands on its stage, one on each spot.
+  static Ref<Club> FurnitureOf(int clubId);
   void SetPlayerJackets(Ref<Texture> texture);
   void SetEnemyJackets(Ref<Texture> texture);
   void ResetWinEffect();
@@ -52,6 +56,8 @@ class RaveBackgroundModule : public ModuleBase {
   Task<> PlayAsync(std::string playerClip, std::string enemyClip);
   void Pose(Card::SDPose player, Card::SDPose enemy);
   Task<> AnswerAsync(bool isWin);
+  /// Shows the club's stage behind this one with the club's items, as the club screens draw a stage.
+  Task<> FurnishAsync(int clubId);
 
   /// Each place moves its figure; the player's places come first.
   Array<Ref<Animation>> _characterAnimations;
@@ -71,6 +77,7 @@ class RaveBackgroundModule : public ModuleBase {
   Ref<RawImage> _enemyJackets;
   /// The costume each place shows, so that the same one is not loaded again.
   Array<int> _clothIds;
+  int _furnishedClubId = -1;
 };
 
 }  // namespace Game
