@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "game/app/api_client.h"
 #include "game/app/chart_model.h"
 #include "game/app/modules/zvn_debug_starter.h"
@@ -7,6 +5,7 @@
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/events/event_debug_term.h"
 #include "game/events/raid/raid_all_boss_local_point_rewards_presenter.h"
 #include "game/events/raid/raid_boss_local_point_list_presenter.h"
 #include "game/events/raid/raid_boss_local_point_rewards_presenter.h"
@@ -14,22 +13,14 @@
 #include "game/events/raid/raid_participated_boss_list_presenter.h"
 #include "game/events/raid/raid_special_boss_select_presenter.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
-#include "shared/services/debug_service.h"
 #include "shared/services/event_raid_service.h"
 
-// Starters that open the raid's screens alone, for developers. Each takes the first raid event within its term. When
-// none is, the development server's clock is moved an hour into the first raid for the starter's run, and put back once
-// the scene is filled, so that the scenes opened after it see the day they expect.
+// Starters that open the raid's screens alone, for developers, in the first raid's term.
 namespace Game {
 namespace {
-
-const TimeSpan IntoTerm(1, 0, 0);
-
-bool IsRaid(const Ref<EventMaster>& event) { return event->Type == EventType::Raid; }
 
 template <class T>
 class RaidDebugStarterBase : public ZVNDebugStarter<T> {
@@ -37,22 +28,9 @@ class RaidDebugStarterBase : public ZVNDebugStarter<T> {
 
  protected:
   Task<> InitializeAsync(Ref<T> scene) override {
-    auto event = EventMaster::FirstOrDefault([](const auto& e) { return IsRaid(e) && e->IsValidTerm(); });
-    std::optional<DateTime> shiftedFrom;
-    if (!event) {
-      event = EventMaster::Where(&IsRaid).OrderBy([](const auto& e) { return e->StartDate; }).FirstOrDefault();
-      if (!event) throw std::runtime_error("no raid event is in the masters");
-      shiftedFrom = DateTimeHelper::Now();
-      co_await ApiClient::Create<IDebugService>().UpdateTimeShiftAsync(event->StartDate + IntoTerm);
-    }
-    std::exception_ptr failure;
-    try {
-      co_await OpenAsync(scene, event);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    if (shiftedFrom) co_await ApiClient::Create<IDebugService>().UpdateTimeShiftAsync(*shiftedFrom);
-    if (failure) std::rethrow_exception(failure);
+    return OpenWithEventInTermAsync(EventType::Raid, [this, scene](Ref<EventMaster> event) {
+      return OpenAsync(scene, std::move(event));
+    });
   }
 
   virtual Task<> OpenAsync(Ref<T> scene, Ref<EventMaster> event) = 0;
