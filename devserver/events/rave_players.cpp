@@ -397,6 +397,13 @@ CONTROL_COMMAND(SetRavePoints, "rave-points [COUNT]") {
   return std::to_string(StaminaManager::GetCurrentValue(StaminaCategory::RavePoint, stamina, call.Now()));
 }
 
+// The flyers left, read or set, for journeys that start further on.
+CONTROL_COMMAND(SetRaveFlyers, "rave-flyers [COUNT]") {
+  const auto player = call.LastSignedIn().Get<RavePlayer>();
+  if (arguments.Any()) player->RemainBoostBonusCount = ParseInt(arguments[0]);
+  return std::to_string(player->RemainBoostBonusCount);
+}
+
 CONTROL_COMMAND(SetRavePhase, "rave-phase [Start|IsRecording|Completed]") {
   const Account account = call.LastSignedIn();
   const auto event = CurrentEvent(call);
