@@ -8,11 +8,11 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/rave/deck/event_rave_deck_select.h"
 #include "game/events/rave/playback/rave_stage.h"
-#include "game/home/home_presenter.h"
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/live_result/event/live_result_event_point_view.h"
 #include "game/live_result/exp/live_result_boost_views.h"
@@ -227,7 +227,7 @@ Task<> RaveAllResultScorePresenter::ShowRewardsAsync(Ref<EventMaster> event) {
 
 Task<> RaveAllResultScorePresenter::LeaveAsync() {
   const auto shift = EventRaveClubHelper::NowShiftMaster();
-  if (!shift) co_return co_await SceneManager::BackToAsync<HomePresenter>();
+  if (!shift) co_return co_await Routes::Home.OpenAsync();
   EventRaveClubHelper::SetSelectClubId(shift->ClubId);
   if (SceneManager::ExistsInStack(TypeOf<EventTopPresenter>())) co_return co_await SceneManager::BackToAsync<EventTopPresenter>();
   co_await Routes::EventTopOf.OpenAsync(EventMaster::Get(_data->Model->EventId));
