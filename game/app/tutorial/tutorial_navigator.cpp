@@ -1,7 +1,6 @@
 #include "game/app/tutorial/tutorial_navigator.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/async/waits.h"
 #include "engine/render/hit_test.h"
@@ -128,27 +127,18 @@ void TutorialNavigator::PlaceTicker() {
     }
   }
   // At the top where it covers no words; else below the headers, in the middle or, where a panel's words lie there,
-  // at the side that covers fewer.
+  // at a side that is clear; where no place is clear, in the middle.
   RectTransform& banner = *_ticker->GetRectTransform();
   const float side = std::max(0.0f, (GetRectTransform()->GetRect().width - banner.Width()) / 2 - TickerSideMargin);
   const Vector2 atTop{0, -TickerTopMargin};
-  const Vector2 belowHeaders[] = {{0, -TickerBelowHeaders}, {-side, -TickerBelowHeaders}, {side, -TickerBelowHeaders}};
-  const auto wordsUnder = [&](Vector2 candidate) {
+  const Vector2 places[] = {atTop, {0, -TickerBelowHeaders}, {-side, -TickerBelowHeaders}, {side, -TickerBelowHeaders}};
+  const auto isClear = [&](Vector2 candidate) {
     banner.SetAnchoredPosition(candidate);
     const Rect at = ScreenRectOf(banner);
-    return words.Count([&](const Rect& word) { return word.Overlaps(at); });
+    return !words.Any([&](const Rect& word) { return word.Overlaps(at); });
   };
-  Vector2 place = atTop;
-  if (wordsUnder(atTop) > 0) {
-    int fewest = std::numeric_limits<int>::max();
-    for (const Vector2 candidate : belowHeaders) {
-      if (const int covered = wordsUnder(candidate); covered < fewest) {
-        place = candidate;
-        fewest = covered;
-      }
-      if (fewest == 0) break;
-    }
-  }
+  const Vector2* clear = std::find_if(std::begin(places), std::end(places), isClear);
+  const Vector2 place = clear != std::end(places) ? *clear : places[1];
   banner.SetAnchoredPosition(place);
   const bool isBelowHeaders = place != atTop;
   _headerShield->SetActive(isBelowHeaders);
