@@ -142,7 +142,7 @@ Task<> RaveEachSongView::InitializeAsync(Ref<RaveData> data) {
     _rewardIcon[i]->GetGameObject()->SetActive(shown);
     _rewardCountTMP[i]->GetGameObject()->SetActive(shown);
     if (!shown) continue;
-    // The count stands under the icon, once.
+    // The count stands beside the icon, once.
     co_await _rewardIcon[i]->SetIconAsync(reward, false, {}, /*hideStockNum=*/true);
     _rewardCountTMP[i]->SetText("×" + std::to_string(reward->Num));
   }
@@ -229,7 +229,8 @@ Task<> RaveAllResultScorePresenter::LeaveAsync() {
   const auto shift = EventRaveClubHelper::NowShiftMaster();
   if (!shift) co_return co_await Routes::Home.OpenAsync();
   EventRaveClubHelper::SetSelectClubId(shift->ClubId);
-  if (SceneManager::ExistsInStack(TypeOf<EventTopPresenter>())) co_return co_await SceneManager::BackToAsync<EventTopPresenter>();
+  if (SceneManager::ExistsInStack(TypeOf<EventTopPresenter>()))
+    co_return co_await SceneManager::BackToAsync<EventTopPresenter>();
   co_await Routes::EventTopOf.OpenAsync(EventMaster::Get(_data->Model->EventId));
 }
 
