@@ -8,6 +8,15 @@ namespace Shared {
 
 using namespace Game;
 
+namespace {
+
+// A clock set back before the last change has not taken back what had recovered by then: no time has passed.
+TimeSpan ElapsedSince(const Ref<Stamina>& stamina, DateTime now) {
+  return std::max(TimeSpan::Zero(), now - stamina->LastModifiedDateTime);
+}
+
+}  // namespace
+
 std::string StaminaManager::GetStaminaName(StaminaCategory category) { return StaminaMaster::Get(category)->Name; }
 
 int StaminaManager::GetStaminaMaxAllowCount(StaminaCategory category) {
@@ -38,7 +47,7 @@ int StaminaManager::GetCurrentValue(StaminaCategory category, Ref<Stamina> stami
   const int maxCount = MaxCount(category);
   if (stamina->LastModifiedValue >= maxCount) return stamina->LastModifiedValue;
   if (RecoverySeconds(category) == 0) return maxCount;
-  const double elapsed = (now - stamina->LastModifiedDateTime).TotalSeconds();
+  const double elapsed = ElapsedSince(stamina, now).TotalSeconds();
   const float value = stamina->LastModifiedValue + static_cast<float>(elapsed / RecoverySeconds(category));
   return value >= maxCount ? maxCount : static_cast<int>(std::max(value, 0.0f));
 }
@@ -47,7 +56,7 @@ TimeSpan StaminaManager::GetMaxRecoveryTime(StaminaCategory category, Ref<Stamin
   if (!stamina) return TimeSpan::Zero();
   const double missing = MaxCount(category) - stamina->LastModifiedValue;
   const TimeSpan needed = TimeSpan::FromSeconds(RecoverySeconds(category) * missing);
-  return std::max(TimeSpan::Zero(), needed - (now - stamina->LastModifiedDateTime));
+  return std::max(TimeSpan::Zero(), needed - ElapsedSince(stamina, now));
 }
 
 }  // namespace Shared

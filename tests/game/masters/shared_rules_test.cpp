@@ -124,12 +124,12 @@ TEST_F(SharedRules, RatingsTakeEachSongsBestChartAndThenTheBestSongs) {
   EXPECT_EQ(LiveCalculator::CalcMusicHighScoreRating(scores, 0), 0);
 }
 
-TEST_F(SharedRules, StaminaRecoversWithTimeUpToItsMaximum) {
+TEST_F(SharedRules, StaminaRecoversWithTimeUpToItsMaximumAndAClockSetBackTakesNothing) {
   StaminaMaster::Table().LoadJson(R"([{"Category": "Voltage", "MaxCount": 10, "RecoverySeconds": 600}])");
   const struct {
     int Stored, Elapsed, Value, UntilFull;
   } cases[] = {{3, 1000, 4, 3200}, {3, 1799, 5, 2401}, {3, 1800, 6, 2400},
-               {3, 86400, 10, 0},  {12, 86400, 12, 0}, {3, -6000, 0, 10200}};
+               {3, 86400, 10, 0},  {12, 86400, 12, 0}, {3, -6000, 3, 4200}};
   for (const auto& each : cases) {
     const auto stamina = New<Stamina>();
     stamina->LastModifiedDateTime = DateTime(2026, 1, 1);
