@@ -114,7 +114,7 @@ Task<> MultiConnectionHolderModule::ConnectAsync(std::string key) {
       PrivateRoomCannotJoin, PrivateRoomPasswordIncorrect)(key);
   if (answer.IsRefused()) Refused(answer.Refusal());
   const auto room = *answer;
-  SetRoomInfo(room->Info);
+  co_await SetRoomInfoAsync(room->Info);
   if (room->Info->IsFairUse) ShowMessageAsync(GameText::FairUseMusicOnlyNotice).Forget();
   co_await EnterRoomServerAsync(room->Matching);
   SetInitialUsers(co_await Client().JoinPrivateRoomAsync(key, room->Matching->Token));
@@ -126,7 +126,7 @@ Task<> MultiConnectionHolderModule::CreatePrivateRoomAsync(Ref<PrivateRoomReques
       StringLengthNotCorrect, StringNGWordIncluded, PrivateRoomCannotJoin)(request);
   if (answer.IsRefused()) Refused(answer.Refusal());
   const auto room = *answer;
-  SetRoomInfo(room->Info);
+  co_await SetRoomInfoAsync(room->Info);
   co_await EnterRoomServerAsync(room->Matching);
   SetInitialUsers(co_await Client().CreatePrivateRoomAsync(room->Info->Key, room->Matching->Token));
 }
@@ -235,8 +235,11 @@ Task<> MultiConnectionHolderModule::StartResultMockAsync(Ref<Shared::LiveResult>
   _receiver->OnAllUserLiveEnded();
 }
 
-void MultiConnectionHolderModule::SetRoomInfo(const Ref<Shared::PrivateRoomInfo>& info) {
-  Master = MultiRoomMaster::Get(info->RoomId);
+Task<> MultiConnectionHolderModule::SetRoomInfoAsync(Ref<Shared::PrivateRoomInfo> info) {
+  // A damaged answer may name a kind of room that the masters lack.
+  const auto master = info ? MultiRoomMaster::GetOrDefault(info->RoomId) : nullptr;
+  if (!master) co_await ErrorHandlingFilter::RefuseAnswerAsync("a kind of room");
+  Master = master;
   PrivateRoomInfo = info;
   EventMaster = Game::EventMaster::GetOrDefault(info->EventId);
 }

@@ -94,7 +94,7 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   void Awake() override;
   void OnDestroy() override;
 
-  void SetRoomInfo(const Ref<Shared::PrivateRoomInfo>& info);
+  Task<> SetRoomInfoAsync(Ref<Shared::PrivateRoomInfo> info);
   Task<> EnterRoomServerAsync(Ref<MatchingResponse> matching);
   Task<> CreateClientAsync();
   Task<> PingAsync(IMultiLiveHub client);
