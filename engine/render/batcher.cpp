@@ -156,7 +156,11 @@ void Batcher::LeaveOutHidden() {
   }
 }
 
-void Batcher::LeaveToOthers(std::span<const RectInt> areas, size_t first, size_t end) {
+void Batcher::LeaveToOthers(std::span<const RectInt> areas, size_t first, size_t end, std::span<const RectInt> rest) {
+  const auto total = [](const std::vector<RectInt>& parts) {
+    return std::accumulate(parts.begin(), parts.end(), int64_t{0},
+                           [](int64_t sum, RectInt part) { return sum + Area(part); });
+  };
   const auto isFilled = [&](RectInt pixels) {
     return std::ranges::any_of(areas, [&](RectInt area) { return Overlap(area, pixels) == pixels; });
   };
@@ -165,7 +169,19 @@ void Batcher::LeaveToOthers(std::span<const RectInt> areas, size_t first, size_t
     std::vector<RectInt> parts = batch.IsPartlyHidden
                                      ? std::vector<RectInt>(batch.Parts.begin(), batch.Parts.begin() + batch.PartCount)
                                      : std::vector<RectInt>{Overlap(batch.Scissor, batch.Reach)};
+    std::vector<RectInt> within;
+    if (!rest.empty()) {
+      for (const RectInt part : parts) {
+        for (const RectInt area : rest) {
+          if (const RectInt overlap = Overlap(part, area); Area(overlap) > 0) within.push_back(overlap);
+        }
+      }
+    }
     bool isCut = CutOut(parts, areas, Batch::MostParts);
+    if (!rest.empty() && within.size() <= Batch::MostParts && total(within) < total(parts)) {
+      parts = std::move(within);
+      isCut = true;
+    }
     const auto plain = std::span(batch.PlainQuads).first(batch.PlainQuadCount);
     const auto plainKept = std::ranges::remove_if(plain, isFilled, &Batch::PlainQuad::Pixels);
     const auto open = std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount);

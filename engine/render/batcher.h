@@ -127,9 +127,11 @@ class Batcher {
   /// Keeps each batch out of the opaque areas of those that follow it, down to one that reads the backdrop, so that
   /// what they paint over is never shaded, and gives it its plain quads. Pixels drawn stay the same.
   void LeaveOutHidden();
-  /// Keeps each batch out of areas that are filled by other means, as far as its parts stay few. What it draws there
-  /// anyway is to be drawn over. Those before `first` and from `end` on are left whole.
-  void LeaveToOthers(std::span<const RectInt> areas, size_t first = 0, size_t end = SIZE_MAX);
+  /// Keeps each batch out of areas that are filled by other means, as far as its parts stay few; or within `rest`,
+  /// the areas that are not, when that leaves it fewer pixels in few parts. What it draws there anyway is to be drawn
+  /// over. Those before `first` and from `end` on are left whole.
+  void LeaveToOthers(std::span<const RectInt> areas, size_t first = 0, size_t end = SIZE_MAX,
+                     std::span<const RectInt> rest = {});
 
   const Matrix4& ViewProjection() const { return _viewProjection; }
   Vector2 TargetSize() const { return _target.Size(); }

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/render/graphics_device_units.h"
+#include "engine/render/hidden_areas.h"
 #include "engine/render/room_maker.h"
 #include "engine/render/shader.h"
 #include "engine/render/window.h"
@@ -97,6 +98,7 @@ void GraphicsDevice::BeginFrame(float time) {
   std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });
   _keptShadingsShown = 0;
   _pixelsCopied = 0;
+  _pixelsShaded = 0;
   if (!_arrivals.empty()) SendArrivals();
 }
 
@@ -184,6 +186,7 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   const auto draw = [&](RectInt part, uint32_t firstIndex, uint32_t indexCount) {
     const RectInt scissor = Limited(Scaled(part, scale), size);
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    _pixelsShaded += HiddenAreas::Area(HiddenAreas::Overlap(scissor, Scaled(batch.Reach, scale)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
   };

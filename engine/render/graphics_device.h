@@ -72,6 +72,8 @@ class GraphicsDevice {
   int KeptShadingsShown() const { return _keptShadingsShown; }
   /// How many pixels the last frame copied from one target to another, which a software rasteriser pays for too.
   int64_t PixelsCopied() const { return _pixelsCopied; }
+  /// How many pixels the last frame's draw calls may have shaded: each one's scissor where its triangles reach.
+  int64_t PixelsShaded() const { return _pixelsShaded; }
 
   /// Sets the time that shaders see, frees what was released and hands the card the next share of what was preloaded.
   void BeginFrame(float time);
@@ -259,6 +261,7 @@ class GraphicsDevice {
   std::vector<StillShading> _stillShadings;
   int _keptShadingsShown = 0;
   int64_t _pixelsCopied = 0;
+  int64_t _pixelsShaded = 0;
   bool _keepsStillShading = false;
   std::optional<Rect> _area;
   bool _isSoftware = false;

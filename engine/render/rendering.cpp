@@ -206,8 +206,9 @@ std::optional<UnchangedCells::Shade> FindShade(std::span<const BatchedPass> laye
   return found;
 }
 
-/// The cells of the pixels below a veil over all the screen, such as a shade that fades in, of which those that look as
-/// in the last frame are copied from it, so that a frame that changes the veil, or what lies over it, draws little more.
+/// The cells of the pixels below a veil over all the screen, such as a shade that fades in, of which those that look
+/// as in the last frame are copied from it, so that a frame that changes the veil, or what lies over it, draws little
+/// more.
 UnchangedCells underlay;
 
 /// A plain batch that draws over all of the target and lets what lies below show through it.

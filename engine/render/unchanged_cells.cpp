@@ -139,6 +139,9 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
   _reused = Areas(isReused);
   _drawn = Areas(isKept);
   if (_reused.empty()) return;
+  std::vector<bool> isAnew = isReused;
+  isAnew.flip();
+  const std::vector<RectInt> anew = Areas(isAnew);
   // What lies below a shade is drawn whole into its backdrop, which reads it all. Batches of the layers' own beyond
   // those given are drawn whole as well.
   for (int index = _shade ? _shade->Layer : 0; index < static_cast<int>(layers.size()); ++index) {
@@ -146,7 +149,7 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
     const bool isShades = _shade && index == _shade->Layer;
     const size_t start = static_cast<size_t>(layer.Batches.data() - layer.Source->Batches().data());
     const size_t first = start + (isShades ? static_cast<size_t>(_shade->Batch) : 0);
-    layer.Source->LeaveToOthers(_reused, first, start + layer.Batches.size());
+    layer.Source->LeaveToOthers(_reused, first, start + layer.Batches.size(), anew);
   }
 }
 

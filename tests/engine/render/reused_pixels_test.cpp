@@ -275,7 +275,8 @@ TEST_F(Drawing, UnderAVeilThatFadesTheCellsThatLookAsInTheLastFrameAreCopiedFrom
       "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='190' x='-60' y='60' color='#203040' "
       "radius='12'><Text size='180 40' "
       "fontSize='24' text='Velk 001'/></Image><Image name='Spot' size='30' x='80' y='-80' color='#FFFFFF80' "
-      "radius='15'/><Image name='Veil' color='#10204000'/><Text name='Word' size='300 60' fontSize='40' text='Tesso'/>");
+      "radius='15'/><Image name='Veil' color='#10204000'/><Text name='Word' size='300 60' fontSize='40' "
+      "text='Tesso'/>");
   GraphicsDevice& device = GraphicsDevice::Get();
   const bool reuses = device.ReusesUnchangedCells();
   for (int frame = 0; frame < 14; ++frame) {
@@ -288,6 +289,31 @@ TEST_F(Drawing, UnderAVeilThatFadesTheCellsThatLookAsInTheLastFrameAreCopiedFrom
     // The veil changes every pixel, so that no cell of the screen looks as before; those below it mostly do.
     EXPECT_EQ(Rendering::ReusedPixels(), 0);
     if (frame >= 3) EXPECT_GT(device.PixelsCopied(), 400 * 400 / 2) << device.PixelsCopied();
+  }
+  device.SetReusesUnchangedCells(reuses);
+}
+
+TEST_F(Drawing, APanelUnderSpotsThatChangeApartIsDrawnOnlyInTheCellsAroundThem) {
+  Screen::SetNativeSize({400, 400});
+  // A panel over most of the screen, and over it five spots far apart, each of which changes in every frame: cutting
+  // the cells that stay out of the panel would take more parts than a batch has.
+  ShowOnCanvas(
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='190' color='#20304080' radius='12'/>"
+      "<Image name='Spot0' size='10' x='-64' y='64' color='white'/><Image name='Spot1' size='10' x='64' y='64' "
+      "color='white'/><Image name='Spot2' size='10' x='16' y='16' color='white'/><Image name='Spot3' size='10' "
+      "x='-64' y='-64' color='white'/><Image name='Spot4' size='10' x='64' y='-64' color='white'/>");
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    for (int spot = 0; spot < 5; ++spot) {
+      Find<Image>("Spot" + std::to_string(spot))->SetColor(Color{1, 1, frame % 2 * 0.5f, 1});
+    }
+    RunFrames();
+    EXPECT_EQ(DifferingWhenReused(), 0);
+    // The plain ground is drawn whole, as it lies in one piece; the panel only in the cells around the spots, less
+    // than half of it.
+    if (frame >= 3) EXPECT_LT(device.PixelsShaded(), 400 * 400 + 380 * 380 / 2);
   }
   device.SetReusesUnchangedCells(reuses);
 }
