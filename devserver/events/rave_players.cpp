@@ -377,13 +377,25 @@ CONTROL_COMMAND(RecordRaveSong, "rave-record MUSIC_ID SCORE") {
   const Account account = call.LastSignedIn();
   const auto event = CurrentEvent(call);
   if (!event || event->Type != EventType::Rave) throw ArgumentError("No rave event is on.");
+  // Only a song that a recording live could have played: the rave's lists leave out any other, so a recording of it
+  // would be kept and never seen.
+  const auto music = MusicMaster::GetOrDefault(ParseInt(arguments[0]));
+  if (!music || music->IsHidden) {
+    const auto ids = MusicMaster::Where([](const auto& song) { return !song->IsHidden; }).Select([](const auto& song) {
+      return std::to_string(song->Id);
+    });
+    throw ArgumentError("No song that can be recorded has the id " + arguments[0] + "; try one of " + Join(" ", ids) +
+                        ".");
+  }
+  const int score = ParseInt(arguments[1]);
+  if (score < 0) throw ArgumentError("A score is never below 0.");
   const auto recording = New<EventRaveRecordingLive>();
-  recording->MusicId = ParseInt(arguments[0]);
-  recording->Score = ParseInt(arguments[1]);
+  recording->MusicId = music->Id;
+  recording->Score = score;
   recording->CreateDateTime = call.Now();
   account.Get<RavePlayer>()->Recordings.GetOrAdd(event->Id).Set(recording->MusicId, recording);
   AdvancePhase(account, event->Id, RaveTutorialPhase::IsRecording);
-  return "";
+  return Format("{0} {1} {2}", music->Id, music->Name, score);
 }
 
 // The rave points, read or set, as `voltage` does the voltage.

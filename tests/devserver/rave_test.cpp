@@ -64,6 +64,16 @@ TEST_F(RaveTest, TheTutorialEndsOnlyAfterARecordingAndNeverGoesBack) {
             ToInt(ApiStatusCode::ConditionNotSatisfied));
 }
 
+TEST_F(RaveTest, ARecordingByCommandIsOneTheListsShowAndAnUnknownSongIsRefused) {
+  EXPECT_NE(Control("rave-record 2 620000").find("620000"), std::string::npos);
+  for (const char* wrong : {"rave-record 99 620000", "rave-record 0 620000", "rave-record 3 -1"})
+    EXPECT_THROW(Control(wrong), ArgumentError) << wrong;
+  const auto info = ResultOf(Rave().GetMusicInfoAsync(EventId));
+  ASSERT_EQ(info->RecordingLiveData.Count(), 1);
+  EXPECT_EQ(info->RecordingLiveData.First()->MusicId, 2);
+  EXPECT_EQ(info->RecordingLiveData.First()->Score, 620000);
+}
+
 TEST_F(RaveTest, TheMemberDeckTakesOnlyHeldCardsEachOnceAndEachMemberOnceInAUnit) {
   struct Case {
     const char* What;
