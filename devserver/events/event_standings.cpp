@@ -281,11 +281,15 @@ Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, co
   return RanksOf(account, event);
 }
 
-Map<int, int> PaidUpToOf(const Account& account, const EventMaster& event) {
-  Map<int, int> paid;
-  for (const auto& aggregation : AggregationsOf(event))
-    paid.Add(aggregation->Id, StandingsOf(account)->PaidUpTo.GetValueOrDefault(aggregation->Id));
-  return paid;
+Map<int, int> AnnounceRewards(const Account& account, const EventMaster& event) {
+  const auto standings = StandingsOf(account);
+  Map<int, int> before;
+  for (const auto& aggregation : AggregationsOf(event)) {
+    int& announced = standings->AnnouncedUpTo.GetOrAdd(aggregation->Id);
+    before.Add(aggregation->Id, announced);
+    announced = standings->Points.GetValueOrDefault({aggregation->Id, EventRank::MainNumber});
+  }
+  return before;
 }
 
 Ref<EventRankingInfo> RankingInfoOf(const Account& account, int aggregationId, int number) {
@@ -362,12 +366,8 @@ HANDLE(IEventService, GetInfoAsync, int eventId) {
   }
   info->EventData = EventDataOf(me, *event);
   if (event->ShowMissionButton) info->MissionRewardCount = UnclaimedRewardCount(me, MissionCategory::Event);
-  // The event top lists the point rewards reached since it last opened, and then not again.
-  for (const auto& aggregation : AggregationsOf(*event)) {
-    int& announced = standings->AnnouncedUpTo.GetOrAdd(aggregation->Id);
-    info->LastRewardRequiredPoints.Add(aggregation->Id, announced);
-    announced = standings->Points.GetValueOrDefault({aggregation->Id, EventRank::MainNumber});
-  }
+  // The event top lists the point rewards reached since they were last listed, and then not again.
+  info->LastRewardRequiredPoints = AnnounceRewards(me, *event);
   return info;
 }
 

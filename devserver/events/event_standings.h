@@ -38,8 +38,9 @@ void AddEventPoints(const Account& account, int aggregationId, int points);
 void AddEventPoints(const Account& account, int aggregationId, int number, int points);
 /// The player's rows in every tally of the event in which they have points.
 Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, const EventMaster& event);
-/// By aggregation: the points up to which point rewards had been paid.
-Map<int, int> PaidUpToOf(const Account& account, const EventMaster& event);
+/// By aggregation: the points up to which point rewards had been listed to the player, before this call; the rewards
+/// up to the current points count as listed from now on, by whichever screen shows them first.
+Map<int, int> AnnounceRewards(const Account& account, const EventMaster& event);
 /// One tally's ranking among the generated players.
 Ref<EventRankingInfo> RankingInfoOf(const Account& account, int aggregationId, int number);
 /// The same name and face every time a generated player appears.

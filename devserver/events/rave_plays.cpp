@@ -115,7 +115,6 @@ HANDLE(IEventRaveService, PlayRaveAsync, Ref<EventRavePlayRequest> request) {
   const int flyerBonus = GetValue(CommonValueType::EventRaveFlyerBonusRate);
   const auto audience = EventRave::Audience(*result, request->StaminaUseCount, flyer, flyerBonus);
 
-  result->LastRewardRequiredPoints = PaidUpToOf(me, *event);
   int& clubAudience = me.Get<RaveAudiences>()->Counts.GetOrAdd(event->Id).GetOrAdd(shift->ClubId);
   clubAudience = EventRave::SaturatingSum(clubAudience, audience->AddCount);
   audience->CurrentCount = clubAudience;
@@ -139,6 +138,8 @@ HANDLE(IEventRaveService, PlayRaveAsync, Ref<EventRavePlayRequest> request) {
   for (const auto& reward : result->DropRewards) Grant(me, reward);
 
   result->Ranks = EventRanksOf(me, *event);
+  // The total lists the point rewards reached since they were last listed; the event top does not list them again.
+  result->LastRewardRequiredPoints = AnnounceRewards(me, *event);
   if (const auto* rank = result->Ranks.Find({shiftAggregation, shift->Id})) audience->Rank = (*rank)->Rank;
   result->Audience = audience;
   result->Inventory = me.Changes();

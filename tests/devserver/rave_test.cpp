@@ -130,6 +130,24 @@ TEST_F(RaveTest, ARaveIsDecidedAtItsStartPaidOnceAndNotPlayedTwiceAgainstOneOffe
   EXPECT_EQ(second->Audience->CurrentCount, expected->AddCount + second->Audience->AddCount);
 }
 
+TEST_F(RaveTest, TheTotalListsThePointRewardsReachedOnceAndTheEventTopNotAgain) {
+  auto request = Prepare();
+  const auto first = ResultOf(Rave().PlayRaveAsync(request));
+  EXPECT_EQ(first->LastRewardRequiredPoints.GetValueOrDefault(MainId), 0);
+  const int reached = first->Ranks.At({MainId, 0})->Point;
+  ASSERT_GT(reached, 0);
+
+  // What the total listed, the event top starts after; and so does the next rave's total.
+  const auto top = ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
+  EXPECT_EQ(top->LastRewardRequiredPoints.GetValueOrDefault(MainId), reached);
+  request->TargetId = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1)).Last()->Id;
+  const auto second = ResultOf(Rave().PlayRaveAsync(request));
+  EXPECT_EQ(second->LastRewardRequiredPoints.GetValueOrDefault(MainId), reached);
+  EXPECT_EQ(
+      ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId))->LastRewardRequiredPoints.GetValueOrDefault(MainId),
+      second->Ranks.At({MainId, 0})->Point);
+}
+
 TEST_F(RaveTest, TheClubsOwnCharactersAreOfferedWithNegativeIdsAndTheirDecks) {
   const auto targets = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1));
   const auto npc = targets.FirstOrDefault([](const auto& target) { return target->Id < 0; });
@@ -150,7 +168,11 @@ TEST_F(RaveTest, ARaveIsRefusedWhenItsDeckSongsShiftOrPointsAreWrong) {
   };
   const Case cases[] = {
       {"an unrecorded song", [](auto& r) { r.MusicIds[3] = 9; }, ApiStatusCode::DataError},
-      {"three songs", [](auto& r) { r.MusicIds = {2, 3, 4}; }, ApiStatusCode::DataError},
+      {"three songs",
+       [](auto& r) {
+         r.MusicIds = {2, 3, 4};
+       },
+       ApiStatusCode::DataError},
       {"another shift", [](auto& r) { r.ShiftId = 903; }, ApiStatusCode::TermsNotValid},
       {"another club", [](auto& r) { r.ClubId = 2; }, ApiStatusCode::TermsNotValid},
       {"an opponent not offered", [](auto& r) { r.TargetId = 12345; }, ApiStatusCode::DataError},
