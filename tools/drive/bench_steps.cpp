@@ -7,6 +7,7 @@
 #include "engine/core/numbers.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shader_warm_up.h"
 #include "game/live/notes/note_manager.h"
@@ -298,6 +299,9 @@ class LongestFrame {
   Array<double> Frames;
   /// What every frame cost the processor over all cores, which hardly depends on what else the machine does.
   Array<double> Work;
+  /// What every frame's draw calls may have shaded and what they copied, in pixels: a figure that the load leaves alone.
+  Array<double> Shaded;
+  Array<double> Copied;
   /// To tell what the span made and read: a screen that loaded all it shows before makes and reads nothing.
   const int TexturesBefore = TexturesMade();
   /// Less the read that takes this count, which the next count includes.
@@ -309,6 +313,8 @@ class LongestFrame {
     Rendering::Rasterize();
     const double length = FrameTime() - _frameStart;
     Frames.Add(length);
+    Shaded.Add(static_cast<double>(GraphicsDevice::Get().PixelsShaded()));
+    Copied.Add(static_cast<double>(GraphicsDevice::Get().PixelsCopied()));
     const double rasterising = WallTime() - rasterStart;
     if (length > Longest) {
       Longest = length;
@@ -352,6 +358,10 @@ void BenchFrames(Driver&, const Step& step) {
   if (longestFrame->Frames.Any()) {
     Figure{"  the median frame", Percentile(longestFrame->Frames, 0.5), "ms"}.Print();
     Figure{"  CPU over all cores a frame, median", Percentile(longestFrame->Work, 0.5), "ms"}.Print();
+    Figure{"  pixels shaded a frame, median", Percentile(longestFrame->Shaded, 0.5), ""}.Print();
+    Figure{"  pixels shaded a frame, most", Percentile(longestFrame->Shaded, 1.0), ""}.Print();
+    Figure{"  pixels shaded in all", longestFrame->Shaded.Sum(), ""}.Print();
+    Figure{"  pixels copied a frame, median", Percentile(longestFrame->Copied, 0.5), ""}.Print();
   }
   Figure{"  textures made", static_cast<double>(TexturesMade() - longestFrame->TexturesBefore), "", 0}.Print();
   Figure{"  reads of files", ReadCalls() - longestFrame->ReadsBefore, "", 0}.Print();
