@@ -48,7 +48,7 @@
 
 namespace Game {
 
-REGISTER(BingoSquare, _numberText, _closeImage, _openAnimation, _reachAnimation, _resetObjects);
+REGISTER(BingoSquare, _numberText, _closeImage, _openAnimation, _reachAnimation, _resetObjects, _underCover);
 REGISTER(BingoBallView, _hideImage, _numberText, _openAnimation);
 REGISTER(BingoBallContainer, _ballBase, _container);
 REGISTER(BingoCard, _bingoCardNumText, _bingoCardImage, _bonusCardHeaderText, _bonusCardHeaderImage,
@@ -153,6 +153,7 @@ RandomSource& CharacterChance() {
 void BingoSquare::Render(std::uint8_t number) {
   for (const auto& object : _resetObjects) object->SetActive(false);
   _closeImage->SetActive(number != 0);
+  for (const auto& object : _underCover) object->SetActive(number == 0);
   if (number != 0) _numberText->SetText(std::to_string(number));
 }
 

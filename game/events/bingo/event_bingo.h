@@ -39,6 +39,8 @@ class BingoSquare : public Component {
   Ref<Animation> _openAnimation;
   Ref<Animation> _reachAnimation;
   Array<Ref<GameObject>> _resetObjects;
+  /// What the cover hides, drawn only once the square is open or opening.
+  Array<Ref<GameObject>> _underCover;
 };
 
 /// One drawn ball, face down until it opens.
