@@ -60,7 +60,7 @@ REGISTER(QuestMapBlock, _iconPanelRect, _rewardIcon, _lockIcon, _clearedIcon, _b
          _rewardAnimation, _showStockAnimation, _road, _loopBlockName, _normalBlockName, _blockNameArea,
          _blockNameCanvas);
 REGISTER(QuestMapBlockListView, _mapCharacter, _mapCharacterShadow, _mapCharacterRect, _infoRect);
-REGISTER(QuestMapCarouselCell, _button, _banner, _remainText, _remainPanel, _newPanel);
+REGISTER(QuestMapCarouselCell, _banner, _remainText, _remainPanel, _newPanel);
 REGISTER(QuestMapCarousel);
 REGISTER(QuestMapPresenter, _carousel, _view, _mapTransform, _missionPanel, _playableCountText, _startButton,
          _musicSelectButton, _startLockText, _recoveryStockIcon, _recoveryStockValueText);
@@ -289,21 +289,12 @@ Task<> QuestMapBlockListView::PlayProceedAsync(int index) {
 }
 
 void QuestMapCarouselCell::UpdateContent(const Ref<QuestMapData>& data) {
-  BindAsync(QuestMapMaster::QuestBannerUrl(data->Master->Id), _banner).Forget();
+  BindAsync(QuestMapMaster::QuestBannerUrl(data->Master->Id), _banner, _canceller.Token()).Forget();
   // A tour that stays for good tells no time.
   const std::string remain = DateTimeHelper::GetRemainString(data->Master->EndDate);
   _remainText->SetText(remain);
   _remainPanel->SetActive(remain != "なし");
   _newPanel->SetActive(data->IsNew());
-}
-
-void QuestMapCarousel::SetData(const Array<Ref<QuestMapData>>& maps) {
-  Fill(maps, [](const Ref<QuestMapCarouselCell>& cell, const Ref<QuestMapData>& map) { cell->UpdateContent(map); });
-}
-
-void QuestMapCarousel::InitializeCell(const Ref<QuestMapCarouselCell>& cell) {
-  const int index = Cells().Count();
-  cell->OnClick().Subscribe(this, [this, index] { _onSelected.OnNext(index); });
 }
 
 Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
@@ -330,17 +321,32 @@ Task<> QuestMapPresenter::InitializeAsync(Ref<QuestMapModel> model) {
   });
 
   _carousel->SetData(model->MapData());
-  AddSE(_carousel->OnSelected(), OutgameSE::Select).Subscribe(this, [this](int index) { return ChangeMapAsync(index); });
+  _carousel->Jump(model->SelectedMapIndex());
+  // A flick passes several tours: each is loaded in turn, the next only once the last is on screen.
+  _carousel->OnSelectedChanged().Skip(1).Subscribe(this, [this](int index) {
+    _pendingMaps.Add(index);
+    if (!_isChangingMap) ChangeMapsAsync().Forget();
+  });
   for (const auto& button : {_startButton, _musicSelectButton}) {
     button->OnClick().Subscribe(this, [this] { OnPushDecideButton().Forget(); });
   }
 }
 
-Task<> QuestMapPresenter::ChangeMapAsync(int index) {
-  _model->ChangeMap(index);
-  const auto block = InputBlockController::BlockWhileHeld();
-  const auto loading = InSceneLoading::ShowWithUsing(100);
-  co_await LoadMapAsync();
+Task<> QuestMapPresenter::ChangeMapsAsync() {
+  _isChangingMap = true;
+  try {
+    while (!_pendingMaps.IsEmpty()) {
+      _model->ChangeMap(_pendingMaps.RemoveFirst());
+      const auto block = InputBlockController::BlockWhileHeld();
+      const auto loading = InSceneLoading::ShowWithUsing(100);
+      co_await LoadMapAsync();
+    }
+  } catch (...) {
+    _isChangingMap = false;
+    _pendingMaps.Clear();
+    throw;
+  }
+  _isChangingMap = false;
 }
 
 Task<> QuestMapPresenter::LoadMapAsync() {

@@ -4,6 +4,7 @@
 #include "game/scaffold/standard_scene_base.h"
 #include "game/ui/list/reusable_list.h"
 #include "game/ui/list/selectable_list.h"
+#include "game/ui/navigation/slide_open_carousel.h"
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/objects/inventory.h"
 
@@ -124,33 +125,23 @@ class QuestMapBlockListView
 };
 
 /// A tour on offer: its banner, the time it has left unless it stays for good, and whether a block waits on it.
-class QuestMapCarouselCell : public Component {
-  COMPONENT(QuestMapCarouselCell, Component);
+class QuestMapCarouselCell : public CarouselCell<Ref<QuestMapData>> {
+  COMPONENT(QuestMapCarouselCell, CarouselCell);
 
  public:
-  void UpdateContent(const Ref<QuestMapData>& data);
-  Observable<> OnClick() const { return _button->OnClick(); }
+  void UpdateContent(const Ref<QuestMapData>& data) override;
 
  private:
-  Ref<Button> _button;
   Ref<RawImage> _banner;
   Ref<Text> _remainText;
   Ref<GameObject> _remainPanel;
   Ref<GameObject> _newPanel;
+  AutoCancellationTokenSource _canceller;
 };
 
-/// The tours on offer, as banners to switch between; a tap tells the tour's index.
-class QuestMapCarousel : public ReusableList<QuestMapCarouselCell> {
-  COMPONENT(QuestMapCarousel, ReusableList);
-
- public:
-  void SetData(const Array<Ref<QuestMapData>>& maps);
-  Observable<int> OnSelected() const { return _onSelected; }
-
- private:
-  void InitializeCell(const Ref<QuestMapCarouselCell>& cell) override;
-
-  Subject<int> _onSelected;
+/// The tours on offer, in a column that slides open over the map and closed again to the chosen tour's banner.
+class QuestMapCarousel : public SlideOpenCarousel<Ref<QuestMapData>> {
+  COMPONENT(QuestMapCarousel, SlideOpenCarousel);
 };
 
 /// A map of quest blocks to play one after another: the maps on offer, the road of blocks that a small figure walks,
@@ -185,7 +176,7 @@ class QuestMapPresenter : public StandardSceneBase {
   Task<> PresentClearAsync(Ref<Inventory> gains);
   /// While the week's tickets are held, their rewards are offered.
   Task<> OfferExchangeAsync();
-  Task<> ChangeMapAsync(int index);
+  Task<> ChangeMapsAsync();
 
   Ref<QuestMapCarousel> _carousel;
   Ref<QuestMapBlockListView> _view;
@@ -203,6 +194,8 @@ class QuestMapPresenter : public StandardSceneBase {
   Ref<QuestMapBackgroundObject> _background;
   /// The start button, or on a map that resets the song pick.
   Ref<Button> _decideButton;
+  Array<int> _pendingMaps;
+  bool _isChangingMap = false;
   bool _needsPlacing = false;
   /// Held while the map is on screen, so that the texture cache keeps them.
   Array<Ref<Texture>> _blockPictures;
