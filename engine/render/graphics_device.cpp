@@ -21,8 +21,6 @@ constexpr int SpareTargetFrames = 120;
 /// A small target, such as the steps of a popup's blurred backdrop, is kept far longer: it costs little room, and made
 /// anew it would be made in the very frame that the popup opens.
 constexpr int SmallSpareTargetFrames = 60 * 60;
-/// How many pictures of still shadings that are no longer drawn are kept for the next ones of their sizes.
-constexpr size_t MostSpareShadings = 4;
 
 /// The device once it has started.
 std::atomic<GraphicsDevice*> started = nullptr;
@@ -97,15 +95,7 @@ void GraphicsDevice::BeginFrame(float time) {
   _setAside.clear();
   KeepFreeRooms();
   // What the last frame did not draw has gone or changed.
-  std::erase_if(_stillShadings, [this](StillShading& kept) {
-    if (_frame - kept.LastFrame <= 1) return false;
-    for (Ref<RenderTexture>* pixels : {&kept.Pixels, &kept.Spare})
-      if (*pixels) _spareShadings.emplace_back(std::move(*pixels), _frame);
-    return true;
-  });
-  std::erase_if(_spareShadings, [this](const auto& spare) { return _frame - spare.second > SmallSpareTargetFrames; });
-  if (_spareShadings.size() > MostSpareShadings)
-    _spareShadings.erase(_spareShadings.begin(), _spareShadings.end() - MostSpareShadings);
+  std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });
   _keptShadingsShown = 0;
   _pixelsCopied = 0;
   _pixelsShaded = 0;

@@ -167,9 +167,6 @@ class GraphicsDevice {
     const RenderTexture* Target = nullptr;
     Description Look;
     Ref<RenderTexture> Pixels;
-    /// The pixels of a look that it had before, for the next look of the same size to be shaded into: a picture that
-    /// changes now and then, such as a turning banner, would otherwise make a texture at every change.
-    Ref<RenderTexture> Spare;
     int StillFrames = 0;
     int LastFrame = 0;
   };
@@ -187,9 +184,7 @@ class GraphicsDevice {
   bool DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target);
   StillShading::Description Describe(const Batcher& batcher, const Batch& batch, RenderTexture* target);
   /// Shades the batch alone into a texture of its box, each pixel as it would be in the target.
-  /// Shades into `spare` instead when it has that size.
-  Ref<RenderTexture> ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box, Vector2Int targetSize,
-                                Ref<RenderTexture> spare = nullptr);
+  Ref<RenderTexture> ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box, Vector2Int targetSize);
   void ApplyMask(const Program& program, const MaskShape& mask);
   const Program& ProgramFor(uint8_t features, const Material* material);
   int BlurPasses(const Material& material) const;
@@ -264,9 +259,6 @@ class GraphicsDevice {
   Ref<Texture> _white;
   Ground _ground;
   std::vector<StillShading> _stillShadings;
-  /// The pixels of still shadings that are no longer drawn, newest last, with the frame that let them go: a picture
-  /// that comes back changed after a while, such as a banner that turns, is shaded into one of them.
-  std::vector<std::pair<Ref<RenderTexture>, int>> _spareShadings;
   int _keptShadingsShown = 0;
   int64_t _pixelsCopied = 0;
   int64_t _pixelsShaded = 0;

@@ -179,36 +179,6 @@ TEST_F(Drawing, AStillGroundThatChangesLongAfterItWasKeptKeepsTheNewOneWithoutMa
   }
 }
 
-TEST_F(Drawing, AShadedPictureThatTurnsToAnotherOfItsSizeNowAndThenIsShadedIntoTheTextureOfTheLastOne) {
-  // A size of its own, so that no other test has left targets of it to spare; and the shaders' warm-up's own done.
-  Screen::SetNativeSize({250, 190});
-  while (!AreShadersWarm()) Rendering::Rasterize();
-  ShowOnCanvas(
-      "<Image color='red'/><RawImage name='Banner' size='160 90' x='2.5' material='Test/Outlined; _Line=#FFFF0080'/>"
-      "<RawImage name='Pulse' size='50' x='60' y='30' material='Test/Pulsing'/>");
-  const auto banner = Find<RawImage>("Banner");
-  // The second lets through where the first covered: what the first left in a reused texture would show.
-  const std::array<Ref<Texture>, 3> pictures{Drawn("<rect width='40' height='40' fill='#00FF00'/>"),
-                                             Drawn("<circle cx='20' cy='20' r='8' fill='#0000FF80'/>"),
-                                             Drawn("<rect x='4' width='10' height='40' fill='white'/>")};
-  Find<RawImage>("Pulse")->SetTexture(pictures[0]);
-  GraphicsDevice& device = GraphicsDevice::Get();
-  int made = 0;
-  for (int turn = 0; turn < 5; ++turn) {
-    SCOPED_TRACE(turn);
-    banner->SetTexture(pictures[turn % pictures.size()]);
-    if (turn == 1) made = TexturesMade();
-    // Far longer than a target is kept for another to borrow.
-    for (int frame = 0; frame < 200; ++frame) Rendering::Capture();
-    EXPECT_EQ(device.KeptShadingsShown(), 1);
-    const Bitmap kept = Rendering::Capture();
-    device.SetKeepsStillShading(false);
-    EXPECT_EQ(Differing(kept, Rendering::Capture(), 0), 0);
-    device.SetKeepsStillShading(true);
-  }
-  EXPECT_EQ(TexturesMade(), made);
-}
-
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
