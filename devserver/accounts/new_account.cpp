@@ -12,6 +12,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/live/live_se_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/profile/honor_master.h"
 #include "game/masters/profile/stamp_master.h"
 
@@ -93,7 +94,7 @@ void GiveClub(const Account& account) {
 /// Every song but those that a story or quest awards, and the last of each kind that the shop sells.
 void GiveSongs(const Account& account) {
   const auto songs = MusicMaster::Where(
-      [](const auto& song) { return !song->IsHidden && song->IsValidTerm() && !song->UnlockMaster(); });
+      [](const auto& song) { return !song->IsHidden && song->IsValidTerm() && !MusicRules::UnlockMaster(*song); });
   for (const auto& [category, ofCategory] : songs.GroupBy([](const auto& song) { return song->Category; })) {
     const bool isSold = category != MusicCategory::Original && category != MusicCategory::None;
     for (const auto& song : ofCategory) {

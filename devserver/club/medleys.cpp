@@ -6,6 +6,7 @@
 #include "engine/serialization/record_definition.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "shared/consts/consts.h"
 
 namespace DevServer {
@@ -16,7 +17,7 @@ void Medleys::OnCreate(const Account& account) {
   constexpr int Length = LiveConsts::MedleyMusicCount;
   const Array<int> songIds = account.User()->Musics().Items().Where([](int id) {
     const Ref<MusicMaster> song = MusicMaster::Get(id);
-    return !song->IsLesson() && song->IsValid(ChartSectionType::Middle);
+    return !song->IsLesson() && MusicRules::IsValid(*song, ChartSectionType::Middle);
   });
   // Each account starts at another song, so that the computers' booths differ.
   const int first = songIds.IsEmpty() ? 0 : static_cast<int>(account.Id() % songIds.Count());
@@ -45,7 +46,7 @@ Ref<DJBoothMedley> OwnMedley(const Account& me, int setlistId) {
 /// A song that the master knows, owned or open to every player, as the client holds those that it offers for a medley.
 bool MayPlay(const Account& me, int songId) {
   const auto song = MusicMaster::GetOrDefault(songId);
-  return song && (me.User()->Musics().Contains(songId) || song->IsPlayableUnowned());
+  return song && (me.User()->Musics().Contains(songId) || MusicRules::IsPlayableUnowned(*song));
 }
 
 }  // namespace

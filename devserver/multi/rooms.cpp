@@ -5,6 +5,7 @@
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 
 namespace DevServer {
 namespace {
@@ -144,7 +145,7 @@ bool IsPickable(const Call& call, const Room& room, int musicId) {
   const auto music = MusicMaster::GetOrDefault(musicId);
   if (!music || music->IsLesson() || music->IsHidden) return false;
   // A medley plays the middle of each song.
-  if (room.Master->Type == LiveType::Medley && !music->IsValid(ChartSectionType::Middle)) return false;
+  if (room.Master->Type == LiveType::Medley && !MusicRules::IsValid(*music, ChartSectionType::Middle)) return false;
   if (call.Now() < music->StartDate || music->EndDate < call.Now()) return false;
   if (room.Private && room.Private->IsFairUse && !music->CanFairUse) return false;
   return DefaultChartOf(musicId) != 0;

@@ -8,6 +8,7 @@
 #include "game/masters/common/reward_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/profile/stamp_master.h"
 
 namespace DevServer {
@@ -40,7 +41,7 @@ void SendSong(const Account& receiver, int musicId, const Ref<UserProfile>& send
 /// Refuses a song that is not on sale, or that the account has or is about to get.
 Ref<MusicMaster> SongFor(const Account& account, int musicId) {
   const auto music = MusicMaster::GetOrDefault(musicId);
-  Require(music && music->IsValidTerm() && !music->IsHidden && CanPurchase(music->Category));
+  Require(music && music->IsValidTerm() && !music->IsHidden && MusicRules::CanPurchase(music->Category));
   Require(!account.User()->Musics().Contains(musicId), ApiStatusCode::LimitExceed);
   Require(!account.Get<MusicPresents>()->Holds(musicId), ApiStatusCode::PresentAlreadyExists);
   return music;
@@ -70,9 +71,10 @@ Array<Ref<MusicPresent>> ReceiveMusicPresents(const Account& account) {
 HANDLE(IMusicService, PurchaseMusicAsync, int musicId) {
   const Account me = call.Me();
   const MusicCategory category = SongFor(me, musicId)->Category;
-  const int ownStockId = GetPurchaseStockId(category);
-  const bool usesPresentStock = CanPresent(category) && me.User()->Stocks().GetValueOrDefault(ownStockId) < 1;
-  SpendPrice(me, usesPresentStock ? GetPresentStockId(category) : ownStockId);
+  const int ownStockId = MusicRules::GetPurchaseStockId(category);
+  const bool usesPresentStock =
+      MusicRules::CanPresent(category) && me.User()->Stocks().GetValueOrDefault(ownStockId) < 1;
+  SpendPrice(me, usesPresentStock ? MusicRules::GetPresentStockId(category) : ownStockId);
   GrantSong(me, musicId);
   return me.Changes();
 }
@@ -82,12 +84,12 @@ HANDLE(IMusicService, PresentMusicAsync, Ref<MusicPresentRequest> request) {
   const auto receiver = call.FindAccount(request->TargetUserId);
   Require(receiver && *receiver != me);
   const MusicCategory category = SongFor(*receiver, request->MusicId)->Category;
-  Require(CanPresent(category));
+  Require(MusicRules::CanPresent(category));
   if (request->StampId != 0) {
     const auto stamp = StampMaster::GetOrDefault(request->StampId);
     Require(stamp && (stamp->Category == StampCategory::Common || me.User()->Stamps().Contains(stamp->Id)));
   }
-  SpendPrice(me, GetPresentStockId(category));
+  SpendPrice(me, MusicRules::GetPresentStockId(category));
   // The gift keeps the sender as the receiver may see them.
   SendSong(*receiver, request->MusicId, PublicProfile(me), request->StampId);
   return me.Changes()->Stocks;

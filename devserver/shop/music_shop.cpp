@@ -2,6 +2,7 @@
 #include "devserver/shop/music_wishes.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "shared/consts/consts.h"
 #include "shared/services/music_service.h"
 
@@ -38,7 +39,7 @@ HANDLE(IMusicService, SetMusicWishlistAsync, int musicId, bool status) {
   }
   // Only a song that a friend could give.
   const auto music = MusicMaster::GetOrDefault(musicId);
-  Require(music && music->IsValidTerm(call.Now()) && !music->IsHidden && CanPresent(music->Category));
+  Require(music && music->IsValidTerm(call.Now()) && !music->IsHidden && MusicRules::CanPresent(music->Category));
   if (wishes.Contains(musicId)) return;
   Require(wishes.Count() < MusicShopConsts::MaxWishlistCount, ApiStatusCode::LimitExceed);
   wishes.Add(musicId);

@@ -16,6 +16,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/profile/stamp_master.h"
 #include "shared/logic/live_calculator.h"
 
@@ -92,7 +93,7 @@ Ref<ParameterLevelMaster> PlayerCards::GetLimitParameterLevel(int characterId) c
 }
 
 bool PlayerSongs::IsOwnedMusic(const Ref<MusicMaster>& music) const {
-  return Musics().Contains(music->Id) || music->IsPlayableUnowned();
+  return Musics().Contains(music->Id) || MusicRules::IsPlayableUnowned(*music);
 }
 
 bool PlayerSongs::HasMovie(int musicId) const {

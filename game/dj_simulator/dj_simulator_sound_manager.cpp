@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/log.h"
-#include "engine/device/device.h"
 #include "engine/core/random.h"
+#include "engine/device/device.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -13,12 +13,13 @@
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/dj_simulator/dj_simulator_controls.h"
-#include "game/live/sound/song_list_generator.h"
 #include "game/live/sound/dj_transition.h"
+#include "game/live/sound/song_list_generator.h"
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/dj_simulator_texts.h"
 #include "game/ui/popup/message.h"
@@ -226,7 +227,7 @@ Array<Ref<MusicMixMaster>> DJSimulatorSoundManager::Candidates() const {
   return MusicMixMaster::Where([&](const Ref<MusicMixMaster>& row) {
     if (row->Section != section || _usedMusicIds.Contains(row->MusicPrimaryKey)) return false;
     const auto music = MusicMaster::GetOrDefault(row->MusicPrimaryKey);
-    return music && songs.IsOwnedMusic(music) && music->CanShow() && (!fairUseOnly || music->CanFairUse);
+    return music && songs.IsOwnedMusic(music) && MusicRules::CanShow(*music) && (!fairUseOnly || music->CanFairUse);
   });
 }
 

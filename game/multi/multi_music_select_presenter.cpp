@@ -8,6 +8,7 @@
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/multi/multi_difficulty_select_presenter.h"
@@ -167,7 +168,7 @@ int MultiMusicSelectPresenter::GetRandomMusicId() const {
   const bool isFairUseOnly =
       Option::Current()->IsShowOnlyFairUseMusic || (_holder->PrivateRoomInfo && _holder->PrivateRoomInfo->IsFairUse);
   const auto all = MusicMaster::Where([isFairUseOnly](const auto& music) {
-    return music->CanShow() && music->IsValid(ChartSectionType::Middle) && !music->IsLesson() &&
+    return MusicRules::CanShow(*music) && MusicRules::IsValid(*music, ChartSectionType::Middle) && !music->IsLesson() &&
            Player::Songs().IsOwnedMusic(music) && (!isFairUseOnly || music->CanFairUse);
   });
   return all.Any() ? Random::Pick(all)->Id : 0;

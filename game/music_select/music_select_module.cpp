@@ -8,6 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/detail/music_detail_window_view.h"
@@ -40,10 +41,11 @@ Array<Ref<ChartModel>> MusicSelectModule::ListCharts(const InitializeParam& para
   const bool isSimulator = param.Mode == Mode::DJSimulator;
   const bool isFairUseOnly = param.IsForceFairUseOnly || Option::Current()->IsShowOnlyFairUseMusic;
   const auto songs = MusicMaster::Where([&](const auto& music) {
-    return music->CanShow() && (param.ShowLesson || !music->IsLesson()) && (!isFairUseOnly || music->CanFairUse);
+    return MusicRules::CanShow(*music) && (param.ShowLesson || !music->IsLesson()) &&
+           (!isFairUseOnly || music->CanFairUse);
   });
   const ChartSectionType section = isSimulator ? ChartSectionType::DJSimulator : ChartSectionType::Middle;
-  const auto playableIds = songs.Where([&](const auto& music) { return music->IsValid(section); })
+  const auto playableIds = songs.Where([&](const auto& music) { return MusicRules::IsValid(*music, section); })
                                .Select([](const auto& music) { return music->Id; })
                                .ToSet();
   auto charts = ChartMaster::Where(
@@ -213,7 +215,7 @@ Task<> MusicSelectModule::PreviewAsync(Ref<ChartModel> chart, float delay) {
 
 Task<> MusicSelectModule::BuyAsync(Ref<MusicMaster> music) {
   StopScroll();
-  const MusicUnlockInfo unlock = music->GetUnlockInfo();
+  const MusicRules::MusicUnlockInfo unlock = MusicRules::GetUnlockInfo(*music);
   if (!unlock.Action) return ShowDetailPopupAsync(music);
   unlock.Action();
   return {};
@@ -231,7 +233,8 @@ Task<> MusicSelectModule::ShowDetailPopupAsync(Ref<MusicMaster> music) {
   if (_mode == Mode::Solo) {
     // A gift changes nothing here, but the popup offers one only to a caller that listens.
     offers.OnGift = [] {};
-    const MusicUnlockInfo unlock = Player::Songs().IsOwnedMusic(music) ? MusicUnlockInfo() : music->GetUnlockInfo();
+    const MusicRules::MusicUnlockInfo unlock =
+        Player::Songs().IsOwnedMusic(music) ? MusicRules::MusicUnlockInfo() : MusicRules::GetUnlockInfo(*music);
     offers.ExtraCaption = unlock.Text;
     offers.ExtraAction = unlock.Action;
   }

@@ -2,14 +2,16 @@
 #include "game/app/player_songs.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/music/rating_master.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/live_service.h"
 
 namespace Game {
 
-bool MusicMaster::CanShow() const {
-  return IsValidTerm() && !IsHidden && (DateTimeHelper::Now() >= UnlockDate || Player::Songs().Musics().Contains(Id));
+bool MusicRules::CanShow(const MusicMaster& music) {
+  return music.IsValidTerm() && !music.IsHidden &&
+         (DateTimeHelper::Now() >= music.UnlockDate || Player::Songs().Musics().Contains(music.Id));
 }
 
 std::optional<RatingDetail> RatingMaster::GetCurrentRatingDetail() const {

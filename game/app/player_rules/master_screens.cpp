@@ -14,6 +14,7 @@
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/gacha/gacha_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -65,9 +66,9 @@ Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::s
 
 }  // namespace
 
-MusicUnlockInfo MusicMaster::GetUnlockInfo() const {
-  if (!HasUnlockInfo()) return {};
-  return {GetUnlockText(), [source = UnlockMaster()] { OpenUnlockSource(source); }};
+MusicRules::MusicUnlockInfo MusicRules::GetUnlockInfo(const MusicMaster& music) {
+  if (!HasUnlockInfo(music)) return {};
+  return {GetUnlockText(music), [source = UnlockMaster(music)] { OpenUnlockSource(source); }};
 }
 
 Task<> MusicMaster::PlayPreviewAsync(CancellationToken token) const {

@@ -3,6 +3,7 @@
 #include "engine/serialization/record_definition.h"
 #include "game/app/player_songs.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 
 namespace Game {
 
@@ -12,8 +13,8 @@ bool MusicShopSaveData::AnyUnchecked() const {
   // Songs can be played before they are bought, so what the player has is the inventory's.
   const auto& owned = Player::Songs().Musics();
   return MusicMaster::Any([&](const Ref<MusicMaster>& music) {
-    return music->Category != MusicCategory::Original && !music->IsLesson() && music->CanShow() &&
-           !music->HasUnlockInfo() && !CheckedIds.Contains(music->Id) && !owned.Contains(music->Id);
+    return music->Category != MusicCategory::Original && !music->IsLesson() && MusicRules::CanShow(*music) &&
+           !MusicRules::HasUnlockInfo(*music) && !CheckedIds.Contains(music->Id) && !owned.Contains(music->Id);
   });
 }
 

@@ -16,6 +16,7 @@
 #include "game/club/share/club_share.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/club_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/list/swapper.h"
@@ -249,7 +250,7 @@ Task<bool> MedleyEditListPopup::CheckOwnedMusicAsync(Ref<DJBoothMedley> medley, 
   const auto popup = co_await PopupCreator::CreateAsync<MedleyNotOwnedPopup>();
   co_await popup->AddCancelButtonAsync();
   // A song that a story or a quest unlocks cannot be bought.
-  const auto buyable = missing.Where([](const auto& music) { return !music->HasUnlockInfo(); });
+  const auto buyable = missing.Where([](const auto& music) { return !MusicRules::HasUnlockInfo(*music); });
   if (buyable.Any()) {
     const auto buy = co_await popup->AddBottomButtonAsync(/*isPrimary=*/true);
     buy->SetText(GameText::Purchase);
@@ -284,7 +285,7 @@ Task<> MedleyNotOwnedPopup::ShowAsync(Array<Ref<MusicMaster>> musics, std::strin
     if (shown) BindAsync(musics[index]->GetTextureAsync(), _musicImages[index]).Forget();
   }
   for (int index = 0; index < std::min(musics.Count(), _musicsTexts.Count()); ++index) {
-    _musicsTexts[index]->SetActive(!musics[index]->HasUnlockInfo());
+    _musicsTexts[index]->SetActive(!MusicRules::HasUnlockInfo(*musics[index]));
   }
   _infoText->SetText(GameText::CannotDueToHavingNotOwnedMusic.Format(buttonName));
   co_await Base::ShowAsync();

@@ -2,13 +2,14 @@
 
 #include "engine/serialization/record_definition.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 
 namespace Game {
 
 DEFINE_RECORD_AS(NewReleaseSaveData, "NewReleaseSaveData");
 
 Array<Ref<MusicMaster>> NewReleaseSaveData::ValidMusicMasters() {
-  return MusicMaster::Where([](const auto& song) { return song->CanShow(); });
+  return MusicMaster::Where([](const auto& song) { return MusicRules::CanShow(*song); });
 }
 
 Array<Ref<MusicMaster>> NewReleaseSaveData::GetNeedLoginPerformanceList() {

@@ -7,19 +7,8 @@
 
 namespace Game {
 
-/// How a locked song is earned, and the way there. Both are empty for a song that nothing locks.
-struct MusicUnlockInfo {
-  std::string Text;
-  std::function<void()> Action;
-};
-
-// The stock that buys a song of a category, for oneself or for a friend; 0 when that is not offered.
-int GetPurchaseStockId(MusicCategory category);
-int GetPresentStockId(MusicCategory category);
-inline bool CanPurchase(MusicCategory category) { return GetPurchaseStockId(category) != 0; }
-inline bool CanPresent(MusicCategory category) { return GetPresentStockId(category) != 0; }
-
-/// One song.
+/// One song: what its file holds, its credits, pictures, sound and key. Who may see, play, earn or buy it is asked of
+/// music_rules.h.
 struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   int Id = 0;
   NullableString Name;
@@ -57,25 +46,6 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   /// The credits, with the roles of one person merged: "作詞・作曲：A", the separator, "編曲：B".
   std::string GetAuthors(std::string_view separator) const;
 
-  /// With `forceShow`, a song whose term has not begun counts too.
-  bool IsValidTermForceShow(bool forceShow) const;
-  /// Whether the song has charts and can be mixed at that place of a medley.
-  bool IsValid(ChartSectionType mixSection) const;
-  bool IsCurrentMonthlyRating() const;
-  /// Whether song lists show it to the signed-in player.
-  bool CanShow() const;
-
-  /// The `EpisodeMaster` or `QuestMapMaster` row that awards the song, if any.
-  Ref<RefCounted> UnlockMaster() const;
-  /// Whether a story or quest that is still running awards the song.
-  bool HasUnlockInfo() const;
-  /// Whether every player may play it without owning it: the lesson song, a hidden one, or one of the categories from
-  /// Original to Collabo that no running story or quest awards.
-  bool IsPlayableUnowned() const;
-  /// What to do to earn the song; empty when nothing locks it.
-  std::string GetUnlockText() const;
-  MusicUnlockInfo GetUnlockInfo() const;
-
   /// The key of the song's cue sheet. The server is asked once, however many callers wait; after a failure, again.
   Task<uint64_t> GetEncryptKeyAsync(CancellationToken token = {}) const;
   /// Starts the preview on the scene's music player, unless the song is out of term.
@@ -90,8 +60,10 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   std::string GetJacketPath(bool forceShow = false) const;
   TextureTask GetTextureAsync(bool forceShow = false) const { return LoadMasterTexture(GetJacketPath(forceShow)); }
 
+  /// The row that awards the song, once `MusicRules::UnlockMaster` has looked for it; null when none does.
+  mutable std::optional<Ref<RefCounted>> UnlockMasterCache;
+
  private:
-  mutable std::optional<Ref<RefCounted>> _unlockMaster;
   mutable std::optional<Task<uint64_t>> _keyRequest;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 
 namespace Shared {
 
@@ -13,7 +14,7 @@ Array<Ref<ChartMaster>> MusicRecommendHandler::GetTargetCharts(Ref<ChartMaster> 
   const auto isCandidate = [&](const Ref<MusicMaster>& music) {
     return music->Id != original->MusicPrimaryKey && !exceptMusicIds.Contains(music->Id) && music->IsValidTerm(now) &&
            music->UnlockDate <= now && !music->ExcludeChallenge && !music->IsHidden &&
-           (music->CanFairUse || !fairUseOnly) && music->IsValid(ChartSectionType::Middle);
+           (music->CanFairUse || !fairUseOnly) && MusicRules::IsValid(*music, ChartSectionType::Middle);
   };
   return ChartMaster::Where([&](const Ref<ChartMaster>& chart) { return isCandidate(chart->Music()); });
 }

@@ -5,6 +5,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
 #include "game/ui/music/music_select_cell.h"
 #include "game/ui/widgets/loop_text.h"
@@ -24,7 +25,7 @@ void MusicDetailWindowBase::OnSelectChart(const Ref<ChartModel>& model) {
   _decideButton->SetInteractable(model->IsUnlocked());
   SetActiveFromParent(_decideButton, isAvailable);
 
-  const MusicUnlockInfo unlock = music->GetUnlockInfo();
+  const MusicRules::MusicUnlockInfo unlock = MusicRules::GetUnlockInfo(*music);
   _buyButton->SetActive(!isAvailable);
   _buyText->SetActive(!unlock.Action);
   _musicLockedText->SetActive(!isAvailable && unlock.Action);

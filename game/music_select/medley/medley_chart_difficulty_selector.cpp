@@ -6,6 +6,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/ui/music/chart_difficulty_selector.h"
@@ -57,7 +58,7 @@ void MedleyChartDifficultySelector::DisableChange() {
 
 void MedleyChartDifficultySelector::Focus(int index) {
   const auto music = _models[index]->ChartModel()->Master->Music();
-  if (!music->IsValidTermForceShow(_isForceShow)) return;
+  if (!MusicRules::IsValidTermForceShow(*music, _isForceShow)) return;
   _isAllMode = false;
   _focus = index;
   music->PlayPreviewAsync(_previewCanceller.Token()).Forget();

@@ -10,6 +10,7 @@
 #include "game/live/live_start_info.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 #include "game/music_select/lesson_navigator.h"
@@ -59,7 +60,7 @@ Task<> MedleyDifficultySelectPresenter::InitializeAsync(Ref<LiveStartInfo> start
   co_await _selector->InitializeAsync(models, isEventMedley);
 
   _decideButton->SetInteractable(_selector->CurrentSelectModels().All(
-      [&](const auto& chart) { return chart->Master->Music()->IsValidTermForceShow(isEventMedley); }));
+      [&](const auto& chart) { return MusicRules::IsValidTermForceShow(*chart->Master->Music(), isEventMedley); }));
   AddSE(_decideButton->OnClick()).Subscribe(this, [this, startInfo] { return DecideAsync(startInfo); });
 }
 

@@ -11,6 +11,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/shop_texts.h"
@@ -64,7 +65,7 @@ Task<> SendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, int stam
 /// Asks for a stamp, then sends the song behind the sending popup.
 Task<> ConfirmAndSendGiftAsync(Ref<MusicMaster> music, Ref<UserProfile> receiver, std::function<void()> onDone) {
   const auto stampId = co_await ShowPopupAsync<MusicShopGiftConfirmPopup>(
-      music, StockMaster::Get(GetPresentStockId(music->Category)), receiver);
+      music, StockMaster::Get(MusicRules::GetPresentStockId(music->Category)), receiver);
   if (stampId) SendGiftAsync(music, receiver, *stampId, onDone).Forget();
 }
 

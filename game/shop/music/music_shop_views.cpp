@@ -8,6 +8,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/navigation/tab.h"
@@ -58,7 +59,7 @@ void MusicShopListCell::UpdateData(const Ref<MusicMaster>& music) {
   _owned->SetActive(isOwned);
 
   const bool isWished = model.Wishlists.Contains(music->Id);
-  _wishlist->SetActive(CanPresent(music->Category));
+  _wishlist->SetActive(MusicRules::CanPresent(music->Category));
   for (int index = 0; index < _wishlistSprites.Count(); ++index) _wishlistSprites[index]->SetActive(index == isWished);
   _wishlist->SetInteractable(model.IsMe);
   // In another player's shop a song that player has cannot be given again.
@@ -74,7 +75,7 @@ void MusicShopListCell::UpdateData(const Ref<MusicMaster>& music) {
     _title->Stop();
   }
 
-  const auto price = StockMaster::GetOrDefault(GetPurchaseStockId(music->Category));
+  const auto price = StockMaster::GetOrDefault(MusicRules::GetPurchaseStockId(music->Category));
   _stockImage->SetActive(price != nullptr);
   _stockPrice->SetActive(price != nullptr);
   if (!price) return;
@@ -90,15 +91,15 @@ void MusicShopStockCell::Initialize() {
 }
 
 void MusicShopStockCell::UpdateCell(MusicCategory category) {
-  const int purchaseId = GetPurchaseStockId(category);
-  const int giftId = GetPresentStockId(category);
-  const auto shown = StockMaster::GetOrDefault(CanPresent(category) ? giftId : purchaseId);
+  const int purchaseId = MusicRules::GetPurchaseStockId(category);
+  const int giftId = MusicRules::GetPresentStockId(category);
+  const auto shown = StockMaster::GetOrDefault(MusicRules::CanPresent(category) ? giftId : purchaseId);
   const auto count = [](int id) { return id == 0 ? 0 : Player::Wallet().GetStockNum(id); };
   if (shown) {
     BindAsync(shown->GetFramelessIconAsync(), _stockImage).Forget();
     _stockName->SetText(shown->Name);
   }
-  _stockDetailButton->SetActive(CanPresent(category));
+  _stockDetailButton->SetActive(MusicRules::CanPresent(category));
   SetInt(_stockAmount, count(giftId) + count(purchaseId));
   SetInt(_stockAmountGiftOK, count(giftId));
   SetInt(_stockAmountGiftNG, count(purchaseId));
@@ -115,8 +116,9 @@ void MusicShopListView::Initialize(Ref<MusicShopModel> model) {
   if (model->WishlistOnly()) _wishList = model->Wishlists;
 
   const bool isMe = model->IsMe;
-  _categories = EnumHelper::GetValues<MusicCategory>().Where(
-      [isMe](MusicCategory category) { return isMe ? CanPurchase(category) : CanPresent(category); });
+  _categories = EnumHelper::GetValues<MusicCategory>().Where([isMe](MusicCategory category) {
+    return isMe ? MusicRules::CanPurchase(category) : MusicRules::CanPresent(category);
+  });
   const auto toggles = _tab->Create(
       _categories.Select([](MusicCategory category) { return Tab::Caption(EnumHelper::GetName(category)); }));
   OnSelectChanged(toggles).Subscribe(this, [this](int index) {
@@ -138,9 +140,10 @@ void MusicShopListView::Initialize(Ref<MusicShopModel> model) {
 Array<Ref<MusicMaster>> MusicShopListView::ShownSongs(MusicCategory category, const MusicShopModel& model,
                                                       const Array<int>& wishList) {
   return MusicMaster::Where([&](const Ref<MusicMaster>& music) {
-    return music->CanShow() && music->Category == category &&
+    return MusicRules::CanShow(*music) && music->Category == category &&
            !(model.NotOwnedOnly() && model.MusicIds.Contains(music->Id)) &&
-           !(model.WishlistOnly() && !wishList.Contains(music->Id)) && !music->IsLesson() && !music->HasUnlockInfo();
+           !(model.WishlistOnly() && !wishList.Contains(music->Id)) && !music->IsLesson() &&
+           !MusicRules::HasUnlockInfo(*music);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/music/music_buttons.h"
 #include "game/ui/music/music_jacket_and_trend_view.h"
@@ -68,14 +69,14 @@ Task<> MusicDetailPopup::AddShopButtonsAsync() {
   const int64_t myId = Player::Profile().Id();
   const int64_t targetId = _offers.BuyTargetUserId.value_or(myId);
   // A song can be playable without having been bought, so this asks the inventory.
-  if (targetId == myId && CanPurchase(_music->Category) && !Player::Songs().Musics().Contains(_music->Id)) {
+  if (targetId == myId && MusicRules::CanPurchase(_music->Category) && !Player::Songs().Musics().Contains(_music->Id)) {
     const auto stock = PurchaseStock();
     const auto clicks = co_await CreateButtonAsync(GameText::Purchase, stock);
     clicks.Subscribe(this, [this, stock] { return BuyAsync(stock); });
   }
-  if (_offers.OnGift && CanPresent(_music->Category)) {
-    const auto clicks =
-        co_await CreateButtonAsync(GameText::SendGift, StockMaster::Get(GetPresentStockId(_music->Category)));
+  if (_offers.OnGift && MusicRules::CanPresent(_music->Category)) {
+    const auto clicks = co_await CreateButtonAsync(GameText::SendGift,
+                                                   StockMaster::Get(MusicRules::GetPresentStockId(_music->Category)));
     if (targetId == myId) {
       clicks.Subscribe(this, [this] { return ChooseGiftReceiverAsync(); });
     } else {
@@ -100,13 +101,14 @@ Task<Observable<>> MusicDetailPopup::CreateButtonAsync(std::string caption, Ref<
 }
 
 Ref<StockMaster> MusicDetailPopup::PurchaseStock() const {
-  const int ownId = GetPurchaseStockId(_music->Category);
-  const bool usesPresentStock = CanPresent(_music->Category) && Player::Wallet().GetStockNum(ownId) < 1;
-  return StockMaster::Get(usesPresentStock ? GetPresentStockId(_music->Category) : ownId);
+  const int ownId = MusicRules::GetPurchaseStockId(_music->Category);
+  const bool usesPresentStock = MusicRules::CanPresent(_music->Category) && Player::Wallet().GetStockNum(ownId) < 1;
+  return StockMaster::Get(usesPresentStock ? MusicRules::GetPresentStockId(_music->Category) : ownId);
 }
 
 Task<> MusicDetailPopup::BuyAsync(Ref<StockMaster> stock) {
-  const bool isSpentFirst = CanPresent(_music->Category) && stock->Id != GetPresentStockId(_music->Category);
+  const bool isSpentFirst =
+      MusicRules::CanPresent(_music->Category) && stock->Id != MusicRules::GetPresentStockId(_music->Category);
   const ConsumeStockPopupModel model{
       .Title = GameText::PurchaseConfirm,
       .Text = GameText::ConsumItemsToPurchaseMusicConfirm.Format(stock->Name, _music->Name),

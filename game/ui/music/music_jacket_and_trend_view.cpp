@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/ui/card/radar_chart.h"
 #include "game/ui/widgets/loop_text.h"
 
@@ -44,7 +45,7 @@ void MusicJacketAndTrendView::SetDataChangeDifficulty(int musicId) {
 void MusicJacketAndTrendView::SetDataRating(const Ref<ChartMaster>& chart) {
   _rating->SetActive(true);
   SetInt(_musicRating, Player::Songs().GetNewMusicHighScoreRating(chart->MusicPrimaryKey));
-  const Color color = chart->Music()->IsCurrentMonthlyRating() ? MonthlyRatingColor : Color::White;
+  const Color color = MusicRules::IsCurrentMonthlyRating(*chart->Music()) ? MonthlyRatingColor : Color::White;
   _musicRating->SetColor(color);
   _ratingLabel->SetColor(color);
   _difficultyChangeButton->SetActive(false);

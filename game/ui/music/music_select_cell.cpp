@@ -7,6 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/ui/music/difficulty_views.h"
 #include "game/ui/music/score_widgets.h"
 #include "game/ui/widgets/hold_button.h"
@@ -59,7 +60,7 @@ void MusicSelectCell::UpdateData(const Ref<MusicMaster>& music, const MusicSelec
   _categoryLabel->Show(music->Category);
   if (_allDifficultyView) _allDifficultyView->SetData(music);
   if (_bpmText) _bpmText->SetText(Format("BPM:{0}", music->MusicBpm));
-  _ratingSymbol->SetActive(context.IsRated && music->IsCurrentMonthlyRating());
+  _ratingSymbol->SetActive(context.IsRated && MusicRules::IsCurrentMonthlyRating(*music));
 
   ShowAnimationIcon(false);
   if (!_zoomAnimation) return;

@@ -6,6 +6,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/objects/music_favorite_deck.h"
 #include "shared/services/user_response.h"
@@ -56,7 +57,7 @@ ChartFilterItemHelper::Group ChartFilterItemHelper::OwnedFilterItem() {
 
 ChartFilterItemHelper::Group ChartFilterItemHelper::RatingFilterItem() {
   return {{GameText::MonthlyRatingMusic,
-           [](const Chart& chart) { return SongOf(chart)->IsCurrentMonthlyRating(); }}};
+           [](const Chart& chart) { return MusicRules::IsCurrentMonthlyRating(*SongOf(chart)); }}};
 }
 
 bool ChartFilterItemHelper::IsObtainableDiamond(const Chart& chart) {

@@ -7,6 +7,7 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/music/rating_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
@@ -92,7 +93,7 @@ TEST_F(MasterPlayerRules, ACostDrawsOnItsSubstitutesAndThisPlatformsDiamonds) {
 TEST_F(MasterPlayerRules, OnlyOwnersSeeASongBeforeItsUnlockDate) {
   Fill<MusicMaster>("Id UnlockDate IsHidden",
                     R"([2, "2030-02-01"], [3, "2030-02-01"], [4, "2030-01-10 12:00"], [5, "2020-01-01", true])");
-  EXPECT_EQ(Ids(MusicMaster::Where([](const auto& music) { return music->CanShow(); })), (Array<int>{3, 4}));
+  EXPECT_EQ(Ids(MusicMaster::Where([](const auto& music) { return MusicRules::CanShow(*music); })), (Array<int>{3, 4}));
 }
 
 TEST_F(MasterPlayerRules, ATotalRatingJoinsTheOpenMonthWithTheServersClosedOnes) {

@@ -4,6 +4,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/music/rating_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
@@ -40,7 +41,7 @@ TEST_F(MusicMasters, ASongStaysLockedWhileItsStoryOrQuestRuns) {
   Fill<UnitEpisodeMaster>("Id Unit ChapterNumber", "[1, 2, 6]");
   Fill<QuestMapMaster>("Id Name", R"([1, "Road"])");
   Fill<QuestBlockMaster>("Id Map FirstRewards", "[1, 1, [2, 3]]");
-  const auto textOf = [](const auto& music) { return music->GetUnlockText(); };
+  const auto textOf = [](const auto& music) { return MusicRules::GetUnlockText(*music); };
 
   EXPECT_EQ(MusicMaster::Select(textOf), (Array<std::string>{"Dusk\n第6話を読む", "Road", "", ""}));
   SetNow("2030-02-01");

@@ -16,6 +16,7 @@
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/music/music_master.h"
+#include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
@@ -155,12 +156,12 @@ Task<> RaveMusicSelectModule::InitializeAsync(Ref<EventMaster> master, Ref<RaveM
   _detailWindow = detailWindow;
   _nowMusicHintIds = nowMusicHintIds;
   const bool isFairUseOnly = isForceFairUseOnly || Option::Current()->IsShowOnlyFairUseMusic;
-  const auto candidates =
-      MusicMaster::Where([&](const auto& music) {
-        return music->CanShow() && (showLesson || !music->IsLesson()) && (!isFairUseOnly || music->CanFairUse);
-      }).Select([](const auto& music) {
-          return music->Id;
-        }).ToSet();
+  const auto candidates = MusicMaster::Where([&](const auto& music) {
+                            return MusicRules::CanShow(*music) && (showLesson || !music->IsLesson()) &&
+                                   (!isFairUseOnly || music->CanFairUse);
+                          }).Select([](const auto& music) {
+                              return music->Id;
+                            }).ToSet();
   const auto info = co_await ApiClient::Create<IEventRaveService>().GetMusicInfoAsync(master->Id);
   const auto saveData = RaveMusicSelectSaveData::Load();
   Array<Entry> entries;
