@@ -7,6 +7,7 @@
 #include "engine/serialization/record_definition.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
+#include "game/masters/events/event_stock_rules.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
@@ -31,7 +32,7 @@ void SpendEventItems(const Account& account, const LiveStartRequest& request) {
     Require(aggregation != nullptr);
     const DateTime now = account.CurrentCall().Now();
     Require(aggregation->StartDate() <= now && now < aggregation->ReceptionCloseDate(), ApiStatusCode::TermsNotValid);
-    const auto cost = aggregation->GetStockInfo();
+    const auto cost = GetStockInfo(*aggregation);
     // A live that the event's item pays for and that no voltage can (a special raid boss's) is never free.
     if (cost && !cost->CanUseBoost) Require(request.BoostUseCount == cost->UseAmount);
     if (request.BoostUseCount == 0) return;
@@ -50,7 +51,7 @@ int PaidTimes(const LiveStartRequest& request) {
   int boosts = 0;
   if (request.BoostUseCount > 0) {
     const auto aggregation = EventAggregationBaseMaster::GetOrDefault(request.EventAggregationId());
-    const auto cost = aggregation ? aggregation->GetStockInfo() : nullptr;
+    const auto cost = aggregation ? GetStockInfo(*aggregation) : nullptr;
     if (cost && cost->UseAmount > 0) boosts = request.BoostUseCount / cost->UseAmount;
   }
   return std::max(request.VoltageUseCount, boosts);

@@ -17,6 +17,7 @@
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
+#include "game/masters/events/event_stock_rules.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/logic/live_calculator.h"
@@ -38,7 +39,7 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   data->LiveFinishRequest = request;
   data->MultiScore = multiScore;
   if (const auto aggregation = EventAggregationBaseMaster::GetOrDefault(data->LiveResult->EventAggregationId)) {
-    data->StockUseInfo = aggregation->GetStockInfo();
+    data->StockUseInfo = GetStockInfo(*aggregation);
   }
   data->RememberPlayer();
   data->ApplyToPlayer();

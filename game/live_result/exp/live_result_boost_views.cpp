@@ -7,7 +7,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_result_data.h"
 #include "game/masters/common/common_value_master.h"
-#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_stock_rules.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_result_texts.h"

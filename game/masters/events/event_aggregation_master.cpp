@@ -2,10 +2,8 @@
 
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_reward_masters.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/events/rave_reward_masters.h"
-#include "game/masters/items/stock_master.h"
 
 namespace Game {
 
@@ -48,20 +46,6 @@ std::string EventAggregationBaseMaster::GetName() const {
 
 std::string EventAggregationBaseMaster::GetPointTypeIconPath() const {
   return "ondemand/event/point_type_icon/" + PointTypeIconName + ".png";
-}
-
-Ref<LiveStartStockInfo> EventAggregationBaseMaster::GetStockInfo() const {
-  const auto event = Event();
-  if (event->StockAmountPerUse == 0 || event->Type == EventType::Growth) return nullptr;
-
-  const bool isSpecialBoss = RaidSpecialBossMaster::GetByBossId(Id) != nullptr;
-  if (event->Type == EventType::Raid && !isSpecialBoss) return nullptr;
-
-  const auto info = New<LiveStartStockInfo>();
-  info->StockMaster = StockMaster::Get(event->StockId);
-  info->UseAmount = event->StockAmountPerUse;
-  info->CanUseBoost = !isSpecialBoss;
-  return info;
 }
 
 Array<Ref<EventPointRewardMaster>> EventAggregationBaseMaster::GetEventPointRewardMasters() const {

@@ -14,17 +14,8 @@ struct EventAggregationTerm {
   DateTime ResultAnnouncementDate;
 };
 
-/// What starting a live spends of an event's item.
-struct LiveStartStockInfo : RefCounted {
-  Ref<Game::StockMaster> StockMaster;
-  int UseAmount = 0;
-  bool CanUseBoost = false;  ///< The player may spend a multiple at once.
-
-  /// Whether the player can pay for one play.
-  bool HasResource() const;
-};
-
-/// One tally of an event's points, with its rewards. Set lists and raid bosses share its id.
+/// One tally of an event's points, with its rewards. Set lists and raid bosses share its id. What a live of it costs
+/// is asked of event_stock_rules.h.
 struct EventAggregationBaseMaster : MasterBase<int, EventAggregationBaseMaster> {
   int Id = 0;
   MASTER_REFERENCE(EventMaster, Event);
@@ -45,8 +36,6 @@ struct EventAggregationBaseMaster : MasterBase<int, EventAggregationBaseMaster> 
 
   std::string GetName() const;
   std::string GetPointTypeIconPath() const;
-  /// Empty when a live for this tally spends nothing.
-  Ref<LiveStartStockInfo> GetStockInfo() const;
 
   /// Point rewards come by ascending points, and ranking rewards from the best band down.
   Array<Ref<EventPointRewardMaster>> GetEventPointRewardMasters() const;

@@ -6,7 +6,7 @@
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
-#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_stock_rules.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"

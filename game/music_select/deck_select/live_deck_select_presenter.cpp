@@ -16,6 +16,9 @@
 #include "game/live/live_mode.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/event_stock_rules.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -75,7 +78,7 @@ Task<> LiveDeckSelectPresenter::LoadAsync(Ref<LiveStartInfo> startInfo) {
 Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _startInfo = startInfo;
   const auto aggregation = EventAggregationBaseMaster::GetOrDefault(startInfo->EventAggregationId());
-  if (aggregation) _stockUseInfo = aggregation->GetStockInfo();
+  if (aggregation) _stockUseInfo = GetStockInfo(*aggregation);
   ShowTitle();
   _chartInfoView->SetData(*startInfo);
 

@@ -3,7 +3,7 @@
 #include "engine/reactive/observable.h"
 #include "game/app/modules/fade_module_base.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_stock_rules.h"
 
 namespace Game {
 

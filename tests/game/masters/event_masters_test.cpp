@@ -2,6 +2,7 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
+#include "game/masters/events/event_stock_rules.h"
 #include "game/masters/events/growth_board_masters.h"
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/events/raid_bonus_masters.h"
@@ -77,8 +78,8 @@ TEST_F(EventMasters, RewardListsMergeTemplatesWithOwnRows) {
 TEST_F(EventMasters, RaidBossesShowTheirStateAndOnlySpecialOnesCostStock) {
   Fill<RaidBossMaster>("Aggregation EventId Hp UseRandomUnitImage OverrideImageNumber", "[1, 1, 1000000, true, 3005]");
   Fill<RaidSpecialBossMaster>("GroupId EventId BossIds", "[1, 1, [2]]");
-  EXPECT_FALSE(EventAggregationBaseMaster::Get(1)->GetStockInfo());
-  EXPECT_FALSE(EventAggregationBaseMaster::Get(2)->GetStockInfo()->CanUseBoost);
+  EXPECT_FALSE(GetStockInfo(*EventAggregationBaseMaster::Get(1)));
+  EXPECT_FALSE(GetStockInfo(*EventAggregationBaseMaster::Get(2))->CanUseBoost);
 
   const auto boss = RaidBossMaster::Get(1);
   EXPECT_EQ((Array<float>{500'000, 4000, 0}.Select([&](const auto& hp) { return boss->GetHpPercentageString(hp); })),
