@@ -27,6 +27,8 @@ class MissionCompletedView : public HorizontalSlidingView<MissionCompletedCell, 
 
  public:
   Task<> ShowAsync(std::string groupName, Array<Ref<IMissionDetail>> details);
+  /// Where its heading and a first notice stand once they are in, on the screen.
+  Rect Footprint() const;
 
  private:
   Ref<GameObject> _heading;
@@ -44,9 +46,18 @@ class MissionCompletedModule : public ModuleBase {
   static void NotifyRefType(AchievementNotifyType type);
 
  private:
+  void Awake() override;
+  /// A screen that comes while they show has its say in where they stand.
+  void LateUpdate() override;
+
   static Task<> AnnounceAsync();
+  /// In the first band that the screen names which is wide enough; else at the top's middle where that lies over no
+  /// words, or below the headers.
+  void PlaceView();
 
   Ref<MissionCompletedView> _view;
+  Vector2 _templatePlace;
+  const ModuleBase* _placedFor = nullptr;
 };
 
 /// Among the global objects, hands the module what each answer has cleared.

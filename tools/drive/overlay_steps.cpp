@@ -12,6 +12,8 @@
 #include "game/app/player_profile.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
+#include "game/masters/missions/mission_master.h"
+#include "game/missions/mission_completed_module.h"
 #include "game/ui/widgets/multi_ticker.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -74,6 +76,8 @@ const StepDefinition expectTutorialResumed("expect-tutorial-resumed",
 constexpr std::array<Vector2Int, 3> PointerShapes{{{1280, 720}, {1024, 768}, {2380, 1080}}};
 constexpr int PointerLooks = 10;
 constexpr double PointerLookSeconds = 0.1;
+/// From an announcement until its notice has slid in: the module's loading and the 0.3 s of the slide.
+constexpr double NoticeSettlingSeconds = 0.8;
 
 bool IsBelowNamed(const GameObject& object, std::string_view name) {
   for (const GameObject* at = &object; at; at = at->ParentOrNull()) {
@@ -139,31 +143,38 @@ void ExpectPointerClear(Driver& driver, const Step& step) {
       PointerLooks, &TextsUnderArrow, "the tutorial pointer's arrow");
 }
 
-/// The texts that the tutorial's banner lies over: the headers' only, or every one.
-Array<std::string> TextsUnderBanner(bool isEverywhere) {
+/// The texts that what `isOver` holds lies over, outside it: the headers' only, or every one.
+Array<std::string> TextsUnder(const std::function<bool(const GameObject&)>& isOver, bool isEverywhere) {
   const Array<VisibleGraphic> graphics = VisibleGraphics();
-  Array<Rect> banner;
+  Array<Rect> over;
   for (const VisibleGraphic& shown : graphics) {
-    const GameObject& object = *shown.Graphic->GetGameObject();
-    if (object.GetComponentInParent<Game::TutorialNavigator>() && object.GetComponentInParent<Game::MultiTicker>()) {
-      banner.Add(shown.ScreenRect);
-    }
+    if (shown.Alpha > 0 && isOver(*shown.Graphic->GetGameObject())) over.Add(shown.ScreenRect);
   }
   Array<std::string> covered;
   for (const VisibleGraphic& shown : graphics) {
     const auto text = shown.Graphic.As<Engine::Text>();
     if (!text || text->GetText().empty() || shown.Alpha <= 0) continue;
     const GameObject& object = *text->GetGameObject();
-    if (object.GetComponentInParent<Game::TutorialNavigator>()) continue;
+    if (isOver(object) || object.GetComponentInParent<Game::TutorialNavigator>()) continue;
     if (!isEverywhere && !IsBelowNamed(object, "TitleHeader") && !IsBelowNamed(object, "StatusHeader") &&
         !IsBelowNamed(object, "StatusHeaderBilling")) {
       continue;
     }
-    if (banner.Any([&](const Rect& drawn) { return drawn.Overlaps(shown.ScreenRect); })) {
+    if (over.Any([&](const Rect& drawn) { return drawn.Overlaps(shown.ScreenRect); })) {
       covered.Add("\"" + text->GetText() + "\"");
     }
   }
   return covered.Distinct();
+}
+
+/// The texts that the tutorial's banner lies over: the headers' only, or every one.
+Array<std::string> TextsUnderBanner(bool isEverywhere) {
+  return TextsUnder(
+      [](const GameObject& object) {
+        return object.GetComponentInParent<Game::TutorialNavigator>() &&
+               object.GetComponentInParent<Game::MultiTicker>();
+      },
+      isEverywhere);
 }
 
 /// Fails when, in any of the three shapes, the tutorial's banner lies over a text of the headers, or with `words`
@@ -183,6 +194,45 @@ const StepDefinition expectBannerClear("expect-banner-clear [words] [timeout=SEC
                                        "the tutorial's banner shows and lies over no text of the headers (with words: "
                                        "no text at all) at 1280x720, 1024x768 and 2380x1080",
                                        &ExpectBannerClear);
+
+/// Announces a cleared mission in each of the three shapes and fails when its notice, once in place, lies over a text
+/// of the headers, or with `words` over any text.
+void ExpectNoticeClear(Driver& driver, const Step& step) {
+  const bool isEverywhere = step.Count() > 0 && step.Text(0) == "words";
+  const auto mission = Game::MissionDetailMaster::FirstOrDefault(
+      [](const auto& row) { return row->GetNotifyType() == Game::AchievementNotifyType::Default; });
+  if (!mission) throw StepFailure("no mission is there to announce");
+  const auto notice = [] { return Engine::Scene::FindComponent<Game::MissionCompletedModule>(); };
+  const Vector2Int start = Screen::NativeSize();
+  for (const Vector2Int shape : PointerShapes) {
+    Screen::SetNativeSize(shape);
+    driver.RunFor(PointerLookSeconds);
+    Game::MissionCompletedModule::Play({mission->Id}, {}, {});
+    driver.WaitOut([&]() -> std::string { return notice() ? "" : "no notice of a cleared mission comes"; },
+                   TimeoutOf(step));
+    // In place once it has slid in, and before it leaves.
+    driver.RunFor(NoticeSettlingSeconds);
+    const auto found = TextsUnder(
+        [&](const GameObject& object) {
+          const auto module = notice();
+          return module && object.IsChildOf(*module->GetGameObject());
+        },
+        isEverywhere);
+    if (found.Any()) {
+      throw StepFailure(Format("at {0}x{1} ", shape.x, shape.y) + "the notice of a cleared mission lies over " +
+                        Join(", ", found));
+    }
+    driver.WaitOut([&]() -> std::string { return notice() ? "the notice of a cleared mission stays" : ""; },
+                   TimeoutOf(step));
+  }
+  Screen::SetNativeSize(start);
+  driver.RunFor(PointerLookSeconds);
+}
+
+const StepDefinition expectNoticeClear("expect-notice-clear [words] [timeout=SECONDS]",
+                                       "the notice of a cleared mission, announced in each of 1280x720, 1024x768 and "
+                                       "2380x1080, lies over no text of the headers (with words: no text at all)",
+                                       &ExpectNoticeClear);
 
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
                                         "the tutorial's pointer points at a button, and its arrow lies over no other "
