@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
@@ -21,6 +22,12 @@ std::string Mismatch(const ScreenView& view, const GameObject& object, const Ste
     const auto rect = object.GetRectTransform();
     const std::string own = Format("{0:0}x{1:0}", rect->Width(), rect->Height());
     if (own != size->Text) return "is " + own + " in its own units";
+  }
+  if (const auto lines = step.Option("lines")) {
+    const auto text = object.GetComponent<Text>();
+    if (!text) return "is no text";
+    const auto count = text->Typeset().Lines.size();
+    if (std::to_string(count) != lines->Text) return Format("lies on {0} lines", count);
   }
   if (step.Count() < 2) return {};
   const std::string& state = step.Text(1);
@@ -53,10 +60,10 @@ void Expect(Driver& driver, const Step& step, double timeout) {
   driver.WaitOut(obstacle, step.NumberOption("timeout", timeout));
 }
 
-const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH]",
+const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH] [lines=N]",
                             "it shows soon; a state is on, off, enabled, disabled, mirrored or unmirrored (drawn "
                             "left to right or the other way); a size is its own, before any "
-                            "scale of it or its parents",
+                            "scale of it or its parents; lines count those that a text is drawn on",
                             [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
 
 const StepDefinition wait("wait TARGET|SECONDS", "lets time pass, or waits up to a minute for it to show",
