@@ -227,6 +227,7 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
       isFlat ? Overlap(ToWholePixels(covered.Expanded(1.5f)), ToWholePixels(scissor)) : ToWholePixels(scissor);
   const float share = covered.width * covered.height / (_target.width * _target.height);
   Batch wanted{.IsLarge = share > LargeShare,
+               .Pixels = covered.width * covered.height,
                .FillsTarget = share > FillingShare,
                .CoversTarget = share > FillingShare && tint.a == 255 && blend == BlendMode::Normal && !state.Mask &&
                                ToWholePixels(scissor) == ToWholePixels(_target) && CoversAll(mesh, toClipSpace),
@@ -329,13 +330,16 @@ uint8_t Batcher::Join(const Batch& wanted, Texture* texture) {
                            last.Mask == wanted.Mask && last.Multiplies == wanted.Multiplies &&
                            last.FillsTarget == wanted.FillsTarget;
     const bool burdensLarge =
-        (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features);
+        (last.IsLarge && features != last.Features) || (wanted.IsLarge && features != wanted.Features) ||
+        (features != last.Features ? last.Pixels : 0) + (features != wanted.Features ? wanted.Pixels : 0) >
+            _rules.MostBurdenedPixels;
     const bool mixesGlyphs = _rules.KeepsGlyphsApart && ((last.Features ^ wanted.Features) & Batch::Glyphs);
     if (sameState && !burdensLarge && !mixesGlyphs && textureCount <= (wanted.Material ? 1 : _rules.TextureSlots)) {
       // What joins it may be drawn anywhere.
       last.ShowingCount = 0;
       last.Features = features;
       last.IsLarge |= wanted.IsLarge;
+      last.Pixels += wanted.Pixels;
       last.Shrinks |= wanted.Shrinks;
       last.Reach = Union(last.Reach, wanted.Reach);
       last.TextureCount = textureCount;

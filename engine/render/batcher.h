@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/math/matrix.h"
@@ -53,6 +54,8 @@ struct Batch {
   uint8_t Features = 0;
   /// It holds something so large that it must not take on features for the sake of others.
   bool IsLarge = false;
+  /// What its meshes cover of the target, in pixels, each of which pays for every feature of its shader.
+  float Pixels = 0;
   /// It covers so much that its picture cannot be much shrunken, and choosing mipmaps would be wasted.
   bool FillsTarget = false;
   /// Some picture in it may be shrunk enough for a smaller copy to be sampled. Without, choosing one would be wasted.
@@ -111,6 +114,9 @@ struct BatchRules {
   /// shader on each of its pixels, so that letters among boxes pay for the boxes' arithmetic and boxes for the
   /// letters' texture. A graphics card takes only the branch of each triangle, and prefers fewer draw calls.
   bool KeepsGlyphsApart = false;
+  /// How many pixels may pay for features that they do not need, when a batch and what joins it differ in them. A
+  /// software rasteriser pays for every feature on every pixel of a batch but starts a draw call almost for free.
+  float MostBurdenedPixels = std::numeric_limits<float>::infinity();
 };
 
 /// Merges meshes into few draw calls without changing their order. It borrows the textures, materials and masks

@@ -17,6 +17,10 @@
 namespace Engine {
 namespace {
 
+/// About what a draw call of its own costs a software rasteriser, in pixels that pay for a texture or a shape's
+/// arithmetic that they do not need: a crowd's glowing sticks that a figure joins would all sample her picture.
+constexpr float SoftwareBurdenedPixels = 4096;
+
 constexpr int SpareTargetFrames = 120;
 /// A small target, such as the steps of a popup's blurred backdrop, is kept far longer: it costs little room, and made
 /// anew it would be made in the very frame that the popup opens.
@@ -48,6 +52,7 @@ GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   if (_isSoftware) _textureSlots = 1;
   _leavesOutHidden = _isSoftware;
   _keepsGlyphsApart = _isSoftware;
+  if (_isSoftware) _mostBurdenedPixels = SoftwareBurdenedPixels;
   _keepsStillShading = _isSoftware;
   _reusesUnchangedCells = _isSoftware;
   glEnable(GL_BLEND);

@@ -55,7 +55,11 @@ class GraphicsDevice {
   /// Whether letters are drawn in batches of their own: on a software rasteriser only.
   bool KeepsGlyphsApart() const { return _keepsGlyphsApart; }
   void SetKeepsGlyphsApart(bool keeps) { _keepsGlyphsApart = keeps; }
-  BatchRules Rules() const { return {_textureSlots, _keepsGlyphsApart}; }
+  /// How many pixels of a batch may pay for features of its shader that they do not need; few on a software
+  /// rasteriser.
+  float MostBurdenedPixels() const { return _mostBurdenedPixels; }
+  void SetMostBurdenedPixels(float pixels) { _mostBurdenedPixels = pixels; }
+  BatchRules Rules() const { return {_textureSlots, _keepsGlyphsApart, _mostBurdenedPixels}; }
   /// Whether parts of the screen whose drawing has not changed since the last frame are copied from that frame
   /// instead: on a software rasteriser only, which shades every pixel of every layer each frame.
   bool ReusesUnchangedCells() const { return _reusesUnchangedCells; }
@@ -270,6 +274,7 @@ class GraphicsDevice {
   int _textureSlots = Batch::TextureSlots;
   bool _leavesOutHidden = false;
   bool _keepsGlyphsApart = false;
+  float _mostBurdenedPixels = std::numeric_limits<float>::infinity();
   bool _reusesUnchangedCells = false;
   float _time = 0;
   int _frame = 0;

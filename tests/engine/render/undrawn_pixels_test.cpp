@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/engine/render/drawing_fixture.h"
 
 // What the software rasteriser leaves undrawn because something opaque covers it or it lies out of sight; each test
@@ -479,6 +481,46 @@ TEST_F(Drawing, LettersKeptApartFromBoxesKeepTheirOrderAndEveryPixel) {
     root->DestroyImmediately();
   }
   device.SetKeepsGlyphsApart(keeps);
+}
+
+TEST_F(Drawing, APictureAmongManyBoxesKeepsABatchOfItsOwnWhereEitherWouldPayForTheOthersFeaturesAndLooksTheSame) {
+  const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
+  Mesh box;
+  box.AddShape({20, 20, 20, 20}, {.Color = {255, 64, 160, 255}, .Radii = Vector4::One * 6, .Softness = 4});
+  Mesh picture;
+  picture.Begin(Shading::Picture, New<Texture>(Bitmap(4, 4)));
+  picture.AddQuad({60, 20, 20, 20});
+  const auto featuresOf = [&](float mostBurdened) {
+    Batcher batcher;
+    batcher.Begin(pixels, {200, 200}, {.TextureSlots = 1, .MostBurdenedPixels = mostBurdened});
+    for (const Mesh* mesh : {&box, &box, &picture, &box, &box}) batcher.Add(*mesh, mesh->Bounds(), {});
+    std::vector<int> features;
+    for (const Batch& batch : batcher.Batches()) features.push_back(batch.Features);
+    return features;
+  };
+  // Two boxes of 784 pixels each, their softness included, would pay for the picture's texture, and it for their
+  // arithmetic.
+  EXPECT_EQ(featuresOf(1000), (std::vector<int>{Batch::Shapes, Batch::OneTexture, Batch::Shapes}));
+  EXPECT_EQ(featuresOf(10000), std::vector<int>{Batch::Shapes | Batch::OneTexture});
+  EXPECT_EQ(featuresOf(std::numeric_limits<float>::infinity()), std::vector<int>{Batch::Shapes | Batch::OneTexture});
+
+  // Glowing sticks over a picture and between two, as a crowd with a figure among them is drawn.
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const float mostBurdened = device.MostBurdenedPixels();
+  const auto root = ShowOnCanvas(
+      "<RawImage name='Back' size='160 120' x='-40'/><Image size='40 90' x='-60' color='#FF5FA8' radius='12' "
+      "softness='10'/><Image size='40 90' x='-10' color='#4B9BFF' radius='12' softness='10'/>"
+      "<RawImage name='Front' size='60 60' x='40'/><Image size='30 80' x='70' color='#4BFFC8' radius='8' "
+      "shadow='6' shadowColor='#4BFFC8'/>");
+  Find<RawImage>("Back")->SetTexture(Drawn("<rect width='40' height='40' fill='navy'/>"));
+  Find<RawImage>("Front")->SetTexture(
+      Drawn("<circle cx='20' cy='20' r='18' fill='orange'/><rect width='8' height='40' fill='white'/>"));
+  device.SetMostBurdenedPixels(std::numeric_limits<float>::infinity());
+  const Bitmap together = Rendering::Capture();
+  device.SetMostBurdenedPixels(64);
+  EXPECT_EQ(Differing(together, Rendering::Capture(), 0), 0);
+  device.SetMostBurdenedPixels(mostBurdened);
+  root->DestroyImmediately();
 }
 
 TEST_F(Drawing, ALargePictureIsDrawnOnlyAcrossTheBandsWhereItsTexelsShowAndLooksTheSame) {
