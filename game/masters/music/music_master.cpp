@@ -1,6 +1,7 @@
 #include "game/masters/music/music_master.h"
 
 #include "engine/core/format.h"
+#include "game/masters/characters/unit_master.h"
 #include "game/masters/music/music_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/masters/characters/unit_master.h"
-#include "game/masters/common/reward_master.h"
 #include "game/masters/master.h"
+#include "pumice/asset_management/master_forward_reference.h"
 #include "shared/enums/music_enums.h"
 
 namespace Game {
@@ -18,7 +17,7 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   NullableString Arranger;
   NullableString SpecialUnitName;  ///< Shown in place of the unit's name unless empty.
   MusicCategory Category{};
-  MASTER_REFERENCE(UnitMaster, Unit);
+  MASTER_FORWARD_REFERENCE(UnitMaster, Unit);
   int DefaultOrder = 0;
   float MusicBpm = 0.0f;
   int OpenKey = 0;                  ///< The key's number on the open-key wheel.
@@ -26,7 +25,7 @@ struct MusicMaster : MasterBase<int, MusicMaster>, ITermMaster<MusicMaster> {
   DateTime StartDate;
   DateTime EndDate;
   bool HasMovie = false;
-  MASTER_REFERENCES(RewardMaster, PurchaseBonuses);
+  MASTER_FORWARD_REFERENCES(RewardMaster, PurchaseBonuses);
   bool IsHidden = false;  ///< Never listed, yet counted as owned.
   bool ExcludeChallenge = false;
   bool CanFairUse = false;

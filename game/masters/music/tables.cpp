@@ -1,3 +1,5 @@
+#include "game/masters/characters/unit_master.h"
+#include "game/masters/common/reward_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
@@ -6,7 +8,7 @@
 
 namespace Game {
 
-DEFINE_MASTER(MusicMaster, &Row::Unit, &Row::PurchaseBonuses);
+DEFINE_MASTER(MusicMaster, &Row::Unit<>, &Row::PurchaseBonuses<>);
 DEFINE_MASTER(MusicRecommendMaster);
 DEFINE_MASTER(TutorialMusicMaster);
 DEFINE_MASTER(MusicMixMaster, &Row::Music<>);
