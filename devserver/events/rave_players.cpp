@@ -416,6 +416,17 @@ CONTROL_COMMAND(SetRaveFlyers, "rave-flyers [COUNT]") {
   return std::to_string(player->RemainBoostBonusCount);
 }
 
+// The member deck as the server holds it, read or cleared, for journeys that check what a screen shows of it.
+CONTROL_COMMAND(SetRaveDeck, "rave-deck [clear]") {
+  const auto player = call.LastSignedIn().Get<RavePlayer>();
+  if (arguments.Any()) {
+    if (arguments[0] != "clear") throw ArgumentError("The deck can only be cleared.");
+    player->MemberDeck = {};
+  }
+  const auto& deck = player->MemberDeck;
+  return deck.IsEmpty() ? "empty" : Join(" ", deck.Select([](int id) { return std::to_string(id); }));
+}
+
 CONTROL_COMMAND(SetRavePhase, "rave-phase [Start|IsRecording|Completed]") {
   const Account account = call.LastSignedIn();
   const auto event = CurrentEvent(call);

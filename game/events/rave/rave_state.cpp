@@ -1,9 +1,11 @@
 #include "game/events/rave/rave_state.h"
 
 #include "engine/core/format.h"
+#include "engine/rpc/rpc_exception.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
@@ -14,6 +16,7 @@
 #include "game/masters/text/events_texts.h"
 #include "pumice/extensions/string_extensions.h"
 #include "shared/logic/event_rave.h"
+#include "shared/services/event_service.h"
 
 namespace Game {
 
@@ -30,6 +33,8 @@ struct PlayerState {
   int TargetShiftId = 0;
   int RemainBoostBonusCount = 0;
   Array<int> CardIds;
+  /// The event whose data the deck was taken from, to read it again from.
+  int DeckEventId = 0;
   bool IsLoaded = false;
   bool IsRecordingChecked = false;
 };
@@ -119,11 +124,31 @@ const Array<int>& RaveDeckHelper::MusicIds() {
   return ids;
 }
 
-Task<> RaveDeckHelper::Initialize(Ref<EventRaveData> data, Ref<EventMaster> master) {
-  PlayerState& state = State();
-  state.CardIds = data ? data->Decks.GetValueOrDefault(DeckId) : Array<int>();
+namespace {
+
+void TakeDeck(PlayerState& state, const EventRaveData* data) {
+  state.CardIds = data ? data->Decks.GetValueOrDefault(RaveDeckHelper::DeckId) : Array<int>();
   while (state.CardIds.Count() < EventRaveData::TotalDeckCount) state.CardIds.Add(0);
   state.IsLoaded = true;
+}
+
+/// The deck as the server holds it, after an answer that may have come once the server had taken a change. When it
+/// cannot be read either, the next rave screen loads it afresh.
+Task<> ReadDeckBackAsync() {
+  const int eventId = State().DeckEventId;
+  State().IsLoaded = false;
+  if (eventId == 0 || IsReturningToTitle()) co_return;
+  const auto info = co_await ApiClient::Create<IEventService>().GetInfoAsync(eventId).Settled();
+  if (!info.IsSucceeded() || !info.Result()) co_return;
+  if (const auto data = info.Result()->EventData.As<EventRaveData>()) TakeDeck(State(), data.Get());
+}
+
+}  // namespace
+
+Task<> RaveDeckHelper::Initialize(Ref<EventRaveData> data, Ref<EventMaster> master) {
+  PlayerState& state = State();
+  TakeDeck(state, data.Get());
+  state.DeckEventId = master ? master->Id : 0;
   if (state.IsRecordingChecked) co_return;
   const auto info = co_await ApiClient::Create<IEventRaveService>().GetMusicInfoAsync(master->Id);
   const auto recorded = info->RecordingLiveData.Select([](const auto& recording) { return recording->MusicId; });
@@ -148,9 +173,15 @@ Task<> RaveDeckHelper::SaveMemberAsync(std::function<void(Array<int>&)> change) 
   Array<int> copy = CardIds();
   change(copy);
   const auto saved = co_await ApiClient::Create<IEventRaveService>().ModifyDeckAsync(DeckId, copy).Settled();
-  // The pipeline has told the player of a refusal; the deck stays as the server has it.
-  if (saved.IsFaulted()) co_return;
-  State().CardIds = copy;
+  if (saved.IsSucceeded()) {
+    State().CardIds = copy;
+    co_return;
+  }
+  // The pipeline has told the player why. A refusal left the deck as the server has it; an answer lost or spoilt
+  // may have come after the server took the change, so the deck is read back.
+  const auto* failure = saved.FailureAs<RpcException>();
+  if (failure && failure->StatusCode() > 100) co_return;
+  co_await ReadDeckBackAsync();
 }
 
 Array<Ref<Card>> RaveDeckHelper::GetDeckCardFromDeckIndex(int deckIndex) {

@@ -75,7 +75,8 @@ class RaveDeckHelper {
   /// The deck of a rave kept on the device, shown until the deck is loaded.
   static void ShowUntilLoaded(Array<int> cardIds);
   static void SaveMusic(const std::function<void(EventRaveMusicSelectSaveData&)>& change);
-  /// Sends the changed deck, and keeps it once the server has; a refusal is told and leaves the deck as it was.
+  /// Sends the changed deck, and keeps it once the server has; a refusal is told and leaves the deck as it was, and
+  /// after an answer lost or spoilt the deck is read back from the server.
   static Task<> SaveMemberAsync(std::function<void(Array<int>&)> change);
 
   /// The player's cards of unit deck `deckIndex`, none for an empty slot or a card no longer held.

@@ -12,6 +12,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/missions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_updates.h"
@@ -301,6 +302,9 @@ Task<> EventRaveDeckSelectPresenter::RecoverRavePointsAsync() {
 Task<> EventRaveDeckSelectPresenter::SetRecommendDeckAsync() {
   const auto ids =
       co_await ApiClient::Create<IEventRaveService>().GetRecommendDeckAsync(_master->Id, _shiftId, _clubId);
+  // A recommendation fills every slot of the four unit decks, 0 where the player has no card to give.
+  if (ids.Count() != EventRaveData::TotalDeckCount || ids.Any([](int id) { return id < 0; }))
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a recommended deck of other than 16 slots");
   if (!co_await ShowPopupAsync<EventRaveRecommendDeckConfirmPopup>(ids)) co_return;
   co_await RaveDeckHelper::SaveMemberAsync([ids](Array<int>& cardIds) { cardIds = ids; });
   ShowDecks();

@@ -145,12 +145,23 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   pin.ChallengerRank = RankOf(*data, AggregationIdOf(*master, EventAggregationType::EngineSpecific), shift->ClubId);
   co_await _clubObject->ShowAsync(pin);
 
-  if (data->TutorialPhase == RaveTutorialPhase::IsRecording) co_await EndTutorialAsync(data);
+  if (data->TutorialPhase == RaveTutorialPhase::IsRecording) {
+    co_await EndTutorialAsync(data);
+  } else if (data->TutorialPhase == RaveTutorialPhase::Completed &&
+             EventRaveSaveData::Load()->GetTutorialPhase() != RaveTutorialPhase::Completed) {
+    // The server took the tutorial's end, but its answer never came back, or this device never heard of it: the
+    // device catches up, or every visit would still start on the club map.
+    FinishTutorial();
+  }
 }
 
 Task<> EventRaveModule::EndTutorialAsync(Ref<EventRaveData> data) {
   co_await ApiClient::Create<IEventRaveService>().UpdateTutorialPhaseAsync(RaveTutorialPhase::Completed);
   data->TutorialPhase = RaveTutorialPhase::Completed;
+  FinishTutorial();
+}
+
+void EventRaveModule::FinishTutorial() {
   const auto saved = EventRaveSaveData::Load();
   saved->SaveTutorialPhase(RaveTutorialPhase::Completed);
   if (!saved->IsDisplayed(TutorialTipsName)) {

@@ -30,6 +30,8 @@ class EventRaveModule : public EventModuleBase {
   Task<> MoveRecordingAsync();
   Task<> MoveDeckSelectAsync();
   Task<> EndTutorialAsync(Ref<EventRaveData> data);
+  /// Keeps the tutorial's end on the device and shows its tips once.
+  void FinishTutorial();
 
   Ref<Button> _freeLiveButton;
   Ref<Button> _raveButton;
