@@ -71,4 +71,10 @@ HANDLE(ILiveSEService, BuyAsync, int packId) {
   return me.Changes();
 }
 
+CONTROL_COMMAND(UnownLiveSEPack,
+                "se-pack-unown PACK (the last one signed in no longer owns the pack of tap sounds, to buy it again)") {
+  Require(arguments.Any());
+  return call.LastSignedIn().User()->OwnedLiveSEPacks().Remove(ParseInt(arguments[0])) ? "unowned" : "not owned";
+}
+
 }  // namespace DevServer
