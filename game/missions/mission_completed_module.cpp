@@ -148,7 +148,8 @@ void MissionCompletedModule::PlaceView() {
   _placedFor = scene.Get();
   Array<Ref<RectTransform>> bands;
   if (scene) CollectBands(*scene->GetGameObject(), bands);
-  const float width = ScreenRectOf(view).width;
+  // A band as wide as the view in the template may come out a hair narrower on the screen.
+  const float width = ScreenRectOf(view).width - 0.5f;
   if (const auto band =
           bands.FirstOrDefault([width](const auto& each) { return ScreenRectOf(*each).width >= width; })) {
     const auto& space = *view.ParentOrNull()->GetGameObject()->GetRectTransform();
