@@ -46,6 +46,8 @@ class Bitmap {
   int BytesPerPixel() const { return _format == PixelFormat::Alpha ? 1 : 4; }
   int Stride() const { return _width * BytesPerPixel(); }
   bool IsEmpty() const { return _bytes.empty(); }
+  /// The memory that its pixels take, which may outlast them.
+  size_t BytesHeld() const { return _bytes.capacity(); }
 
   uint8_t* Row(int y) { return _bytes.data() + static_cast<size_t>(y) * Stride(); }
   const uint8_t* Row(int y) const { return _bytes.data() + static_cast<size_t>(y) * Stride(); }

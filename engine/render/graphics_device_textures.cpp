@@ -266,7 +266,7 @@ bool GraphicsDevice::UploadPrepared(Texture& texture, size_t& budget) {
   if (budget == 0) return false;
   UploadMipmaps(texture._mipmaps, {pixels.Width(), pixels.Height()});
   budget -= std::min(budget, texture._mipmaps.size());
-  texture._mipmaps = {};
+  Texture::LetGo(texture._mipmaps);
   texture._rowsSent = 0;
   texture._staleTop = texture._staleBottom = texture._staleLeft = texture._staleRight = 0;
   if (!texture._file.empty()) {

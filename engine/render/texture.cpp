@@ -49,7 +49,7 @@ Rect Texture::UvOf(RectInt area) const {
 
 void Texture::Update(RectInt area, const uint8_t* pixels, int stride) {
   Texture::ReadPixels();
-  _file = {};
+  LetGo(_file);
   _visible = nullptr;
   _pixels.Write(area, pixels, stride);
   if (_staleTop < _staleBottom) {
@@ -79,9 +79,9 @@ bool Texture::IsAllStale() const {
 void Texture::Repaint(std::function<void(Bitmap&)> paint) {
   _pendingPaint = std::move(paint);
   _isUpsideDown = false;
-  _mipmaps = {};
+  LetGo(_mipmaps);
   _visible = nullptr;
-  _file = {};
+  LetGo(_file);
   MarkAllStale();
 }
 
@@ -109,7 +109,7 @@ const Bitmap& Texture::ReadPixels() {
   Settle();
   if (std::exchange(_isUpsideDown, false)) {
     _pixels.Flip();
-    _mipmaps = {};
+    LetGo(_mipmaps);
     _rowsSent = 0;
   }
   return _pixels;

@@ -37,6 +37,9 @@ class Texture : public RefCounted {
   bool Repeats() const { return _repeats; }
   void SetRepeats(bool repeats) { _repeats = repeats; }
 
+  /// What it takes of the processor's memory: pixels, their smaller copies and the file, whatever the card has.
+  size_t BytesHeld() const { return _pixels.BytesHeld() + _mipmaps.capacity() + _file.capacity(); }
+
   /// Where its current pixels are not clear, when that is known.
   const VisibleCells* Visible() const { return _visible.get(); }
 
@@ -73,6 +76,8 @@ class Texture : public RefCounted {
   void Settle();
   void MarkAllStale();
   bool IsAllStale() const;
+  /// Empties bytes and gives their memory back, which assigning `{}` to them would keep.
+  static void LetGo(std::vector<uint8_t>& bytes) { std::vector<uint8_t>().swap(bytes); }
 
   int _width;
   int _height;

@@ -17,6 +17,17 @@
 namespace Engine {
 namespace {
 
+/// Colours that run with the place, and an alpha that runs through every value.
+Bitmap Translucent(int width, int height, uint8_t blue) {
+  Bitmap pixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), blue, static_cast<uint8_t>(x ^ y)});
+    }
+  }
+  return pixels;
+}
+
 std::vector<uint8_t> GrayJpeg(int side, uint8_t level) {
   jpeg_compress_struct encoder{};
   jpeg_error_mgr errors{};
@@ -171,12 +182,7 @@ std::vector<uint8_t> Drawn(Texture& texture) {
 
 TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
   // Odd sides leave a row and a column out of each smaller copy; the alpha runs through every value.
-  Bitmap translucent(257, 163);
-  for (int y = 0; y < translucent.Height(); ++y) {
-    for (int x = 0; x < translucent.Width(); ++x) {
-      translucent.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x ^ y)});
-    }
-  }
+  const Bitmap translucent = Translucent(257, 163, 200);
   const std::vector<uint8_t> files[] = {translucent.EncodePng(), translucent.EncodePacked(), GrayJpeg(300, 77)};
   for (const auto& file : files) {
     const Bitmap decoded = Bitmap::Decode(file);
@@ -206,12 +212,7 @@ TEST(Picture, PreparedOnAWorkerDrawsAndReadsBackLikeOneUploadedAsItIs) {
 TEST(Picture, APreloadedPictureReachesTheCardOverSeveralFramesAndWholeWheneverItIsShown) {
   GraphicsDevice& device = GraphicsDevice::Get();
   // Large enough to take several frames: one opaque, one translucent whose colours are multiplied on the way.
-  Bitmap translucent(1500, 1100);
-  for (int y = 0; y < translucent.Height(); ++y) {
-    for (int x = 0; x < translucent.Width(); ++x) {
-      translucent.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, static_cast<uint8_t>(x ^ y)});
-    }
-  }
+  const Bitmap translucent = Translucent(1500, 1100, 90);
   const std::vector<uint8_t> files[] = {GrayJpeg(1500, 77), translucent.EncodePacked()};
   for (const auto& file : files) {
     const auto expected = Drawn(*New<Texture>(Bitmap::Decode(file)));
@@ -239,6 +240,26 @@ TEST(Picture, APreloadedPictureReachesTheCardOverSeveralFramesAndWholeWheneverIt
   GraphicsDevice::Preload(*New<Texture>(PreparedPicture::Decode(files[0])));
   device.BeginFrame(0);
   device.BeginFrame(0);
+}
+
+TEST(Picture, OnceTheCardHasAPreparedPictureItKeepsOnlyItsFile) {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const Bitmap translucent = Translucent(600, 400, 90);
+  for (const auto& file : {GrayJpeg(700, 77), translucent.EncodePacked()}) {
+    // Shown at once, and sent over several frames.
+    for (const bool isPreloaded : {false, true}) {
+      const auto texture = New<Texture>(PreparedPicture::Decode(file));
+      ASSERT_GT(texture->BytesHeld(), file.size() * 4);
+      if (isPreloaded) {
+        GraphicsDevice::Preload(*texture);
+        for (int frame = 0; frame < 100 && !texture->SentContent(); ++frame) device.BeginFrame(0);
+        ASSERT_TRUE(texture->SentContent());
+      } else {
+        Drawn(*texture);
+      }
+      EXPECT_EQ(texture->BytesHeld(), file.size()) << isPreloaded;
+    }
+  }
 }
 
 TEST(Picture, RoomThatATextureGaveUpServesTheNextOfItsSizeAndKindAndShowsNothingThatItHeld) {
