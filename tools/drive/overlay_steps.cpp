@@ -234,6 +234,38 @@ const StepDefinition expectNoticeClear("expect-notice-clear [words] [timeout=SEC
                                        "2380x1080, lies over no text of the headers (with words: no text at all)",
                                        &ExpectNoticeClear);
 
+/// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it.
+void ExpectApart(Driver& driver, const Step& step) {
+  const Target first = Target::Of(step, 0);
+  const Target second = Target::Of(step, 1);
+  const auto rectOf = [](const Target& target) -> std::optional<Rect> {
+    const ScreenView view;
+    const auto found = view.Find(target);
+    if (found.IsEmpty() || !found.First()->RectTransformOrNull()) return std::nullopt;
+    return ScreenRectOf(*found.First()->GetRectTransform());
+  };
+  LookInEveryShape(
+      driver, step,
+      [&]() -> std::string {
+        for (const Target* target : {&first, &second}) {
+          if (!rectOf(*target)) return target->Describe() + " is not on the screen";
+        }
+        return "";
+      },
+      1,
+      [&]() -> Array<std::string> {
+        const auto one = rectOf(first);
+        const auto other = rectOf(second);
+        if (one && other && one->Overlaps(*other)) return {second.Describe()};
+        return {};
+      },
+      first.Describe());
+}
+
+const StepDefinition expectApart("expect-apart TARGET TARGET [timeout=SECONDS]",
+                                 "the two show and neither lies over the other at 1280x720, 1024x768 and 2380x1080",
+                                 &ExpectApart);
+
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
                                         "the tutorial's pointer points at a button, and its arrow lies over no other "
                                         "text at 1280x720, 1024x768 and 2380x1080 while it bobs",
