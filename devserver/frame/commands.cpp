@@ -131,4 +131,41 @@ CONTROL_COMMAND(CountCalls, "calls [OPERATION]") {
   return ToString(call.Host.CallLog.Count([&](const std::string& path) { return Contains(path, arguments[0]); }));
 }
 
+namespace {
+
+/// The numbers that a ledger watches, each the reply of a control command that reads one, as the ledger began.
+struct Ledger {
+  Array<std::pair<std::string, long long>> Start;
+};
+
+long long ReadNumber(Call& call, const std::string& line) {
+  const Array<std::string> words = Split(Trim(line), ' ', true);
+  const Handlers::Command* command = Handlers::All().Commands.Find(words.FirstOrDefault());
+  if (!command || words.FirstOrDefault() == "ledger") throw ArgumentError(Format("'{0}' is no command to watch", line));
+  const std::optional<long long> number = TryParseLong(Trim(command->Run(call, words.Skip(1))));
+  if (!number) throw ArgumentError(Format("'{0}' does not answer a number", line));
+  return *number;
+}
+
+}  // namespace
+
+CONTROL_COMMAND(KeepLedger,
+                "ledger [start COMMAND[, COMMAND]...] (with start, notes the numbers that those commands answer, such as "
+                "stock 1 or event-points 1101; without, how each has changed since, as \"stock 1 -2500, stock 201 +3\", "
+                "or \"none\")") {
+  Ledger& ledger = call.Host.Transient<Ledger>();
+  if (arguments.FirstOrDefault() == "start") {
+    ledger.Start.Clear();
+    for (const std::string& line : Split(Join(" ", arguments.Skip(1)), ',', true))
+      ledger.Start.Add({Trim(line), ReadNumber(call, line)});
+    return "";
+  }
+  Array<std::string> changes;
+  for (const auto& [line, start] : ledger.Start) {
+    const long long change = ReadNumber(call, line) - start;
+    if (change != 0) changes.Add(Format("{0} {1}{2}", line, change > 0 ? "+" : "", change));
+  }
+  return changes.IsEmpty() ? "none" : Join(", ", changes);
+}
+
 }  // namespace DevServer

@@ -271,12 +271,18 @@ HANDLE(IStoreService, PayAsync, NullableString productId) {
   return transaction;
 }
 
-HANDLE(IStoreService, GetUnfinishedAsync) {
-  const auto ledger = call.Me().Get<StoreLedger>();
-  return ledger->Transactions.Where([&](const auto& transaction) {
-    return transaction->State == StoreTransactionState::Paid && !ledger->Granted.Contains(transaction->TransactionId);
+namespace {
+
+/// The payments that the shop has not granted yet.
+Array<Ref<StoreTransaction>> Unfinished(const StoreLedger& ledger) {
+  return ledger.Transactions.Where([&](const auto& transaction) {
+    return transaction->State == StoreTransactionState::Paid && !ledger.Granted.Contains(transaction->TransactionId);
   });
 }
+
+}  // namespace
+
+HANDLE(IStoreService, GetUnfinishedAsync) { return Unfinished(*call.Me().Get<StoreLedger>()); }
 
 /// The game has applied a grant, or learnt of a refund: the store forgets the transaction.
 HANDLE(IStoreService, FinishAsync, NullableString transactionId) {
@@ -288,9 +294,11 @@ HANDLE(IStoreService, FinishAsync, NullableString transactionId) {
   ledger->Transactions.RemoveAll([&](const auto& transaction) { return transaction->TransactionId == transactionId; });
 }
 
-CONTROL_COMMAND(SettleStorePayments, "store pay|defer|decline|fail|pay-deferred") {
+CONTROL_COMMAND(SettleStorePayments,
+                "store pay|defer|decline|fail|pay-deferred|unfinished (unfinished: how many payments wait for a grant)") {
   const auto ledger = call.LastSignedIn().Get<StoreLedger>();
   const std::string& word = arguments.FirstOrDefault();
+  if (word == "unfinished") return ToString(Unfinished(*ledger).Count());
   if (word == "pay-deferred") {
     for (const auto& transaction : ledger->Transactions) {
       if (transaction->State == StoreTransactionState::Deferred) transaction->State = StoreTransactionState::Paid;
@@ -302,7 +310,7 @@ CONTROL_COMMAND(SettleStorePayments, "store pay|defer|decline|fail|pay-deferred"
                                                                {"decline", StoreTransactionState::Declined},
                                                                {"fail", StoreTransactionState::Failed}};
   const auto settlement = settlements.Find(word);
-  if (!settlement) throw ArgumentError("store pay|defer|decline|fail|pay-deferred");
+  if (!settlement) throw ArgumentError("store pay|defer|decline|fail|pay-deferred|unfinished");
   ledger->NextSettlement = *settlement;
   return "";
 }

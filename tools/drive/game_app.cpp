@@ -128,6 +128,7 @@ void CommandServer(Driver& driver, const Step& step) {
   const std::string command =
       ForThisPlayer(driver, Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); })));
   const auto exactly = step.Option("is");
+  const auto otherwise = step.Option("or");
   const auto part = step.Option("has");
   if (!exactly && !part) {
     if (const std::string reply = app->Server->Command(command); !reply.empty()) std::cout << reply << std::endl;
@@ -135,13 +136,15 @@ void CommandServer(Driver& driver, const Step& step) {
   }
   driver.WaitOut([&]() -> std::string {
     const std::string reply = app->Server->Command(command);
-    const bool fits = (!exactly || reply == exactly->Text) && (!part || Contains(reply, part->Text));
+    const bool isExact = !exactly || reply == exactly->Text || (otherwise && reply == otherwise->Text);
+    const bool fits = isExact && (!part || Contains(reply, part->Text));
     return fits ? "" : "the server answers: " + Utf16Substring(reply, 0, 500);
   });
 }
 
-const StepDefinition server("server COMMAND... [is=TEXT] [has=TEXT]",
-                            "stop, start, restart, rekey or a control command (try help); can wait for a reply",
+const StepDefinition server("server COMMAND... [is=TEXT [or=TEXT]] [has=TEXT]",
+                            "stop, start, restart, rekey or a control command (try help); can wait for a reply, "
+                            "or for either of two",
                             &CommandServer);
 
 }  // namespace
