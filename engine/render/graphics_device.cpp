@@ -54,6 +54,7 @@ GraphicsDevice::GraphicsDevice() : _thread(std::this_thread::get_id()) {
   _keepsGlyphsApart = _isSoftware;
   if (_isSoftware) _mostBurdenedPixels = SoftwareBurdenedPixels;
   _keepsStillShading = _isSoftware;
+  _keepsGround = _isSoftware;
   _reusesUnchangedCells = _isSoftware;
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);

@@ -72,6 +72,10 @@ class GraphicsDevice {
   /// instead of shading them anew. A software rasteriser runs a shader for every pixel in every frame.
   bool KeepsStillShading() const { return _keepsStillShading; }
   void SetKeepsStillShading(bool keeps) { _keepsStillShading = keeps; }
+  /// Whether an opaque picture under all, with the plain pictures that lie still right over it, is kept while it stays
+  /// as it is, and copied instead of drawn: on a software rasteriser only, for which filtering it costs the most.
+  bool KeepsGround() const { return _keepsGround; }
+  void SetKeepsGround(bool keeps) { _keepsGround = keeps; }
   /// How many batches the last frame showed from pixels kept that way.
   int KeptShadingsShown() const { return _keptShadingsShown; }
   /// How many pixels the last frame copied from one target to another, which a software rasteriser pays for too.
@@ -87,8 +91,10 @@ class GraphicsDevice {
   /// Notes that `target` has new pixels, and whether they let nothing through: blending over an opaque picture keeps it
   /// opaque, whatever the blend.
   void MarkDrawn(RenderTexture& target, bool isOpaque);
-  /// Draws an opaque batch without a shader that covers the target.
-  void DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  /// Draws an opaque batch without a shader that covers the target. Plain pictures right over it that stay as they are,
+  /// such as a tint of the whole ground, may be kept with it from `over`: returns how many of those it drew.
+  size_t DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target,
+                    std::span<const Batch> over = {});
   /// What a batch of the material reads from the backdrop drawn for it at `BackdropSize`: the backdrop blurred, or as
   /// it is for a sharp one.
   Ref<RenderTexture> ReadableBackdrop(const Ref<RenderTexture>& backdrop, const Material& material);
@@ -151,6 +157,10 @@ class GraphicsDevice {
     Ref<RenderTexture> Pixels;
     bool IsKept = false;
     int StillFrames = 0;
+    /// The plain pictures that lay right over it in the last frame, each with the frames it has stayed as it is.
+    std::vector<std::pair<std::vector<uint32_t>, int>> Over;
+    /// How many of them its pixels hold.
+    size_t KeptOver = 0;
   };
 
   /// A batch drawn through a shader, with its pixels once it has stayed as it is for a while.
@@ -187,6 +197,8 @@ class GraphicsDevice {
   /// it is to be shaded as usual.
   bool DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target);
   StillShading::Description Describe(const Batcher& batcher, const Batch& batch, RenderTexture* target);
+  /// Everything that decides the pixels of a plain picture over the ground, or none for one that is not kept with it.
+  std::optional<std::vector<uint32_t>> DescribeOver(const Batcher& batcher, const Batch& batch) const;
   /// Shades the batch alone into a texture of its box, each pixel as it would be in the target.
   Ref<RenderTexture> ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box, Vector2Int targetSize);
   void ApplyMask(const Program& program, const MaskShape& mask);
@@ -267,6 +279,7 @@ class GraphicsDevice {
   int64_t _pixelsCopied = 0;
   int64_t _pixelsShaded = 0;
   bool _keepsStillShading = false;
+  bool _keepsGround = false;
   std::optional<Rect> _area;
   bool _isSoftware = false;
   int _uploadCount = 0;

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/shader.h"
 
 namespace Engine {
@@ -14,13 +17,43 @@ constexpr int LeastKeptPixels = 64 * 64;
 /// The software rasteriser shades a pixel from values that it works out at the corner of its tile of this many pixels
 /// square, so a drawing moved by whole tiles comes out the same to the last bit.
 constexpr int RasterTile = 64;
+/// The most pictures over the ground that are kept with it.
+constexpr size_t MostKeptOver = 4;
+
+/// Adds the bits of a value to a description of what decides a batch's pixels.
+template <class T>
+void AddWords(std::vector<uint32_t>& inputs, const T& value) {
+  const auto* words = reinterpret_cast<const uint32_t*>(&value);
+  inputs.insert(inputs.end(), words, words + sizeof value / sizeof(uint32_t));
+}
+
+/// The bits of a batch's vertices, in the order of its triangles.
+void AddTriangles(std::vector<uint32_t>& inputs, const Batcher& batcher, const Batch& batch) {
+  for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
+    const BatchVertex& corner = batcher.Vertices()[batcher.Indices()[at]];
+    const Vertex& vertex = corner.Vertex;
+    AddWords(inputs, vertex.Position);
+    AddWords(inputs, vertex.Color);
+    AddWords(inputs, vertex.Uv);
+    AddWords(inputs, vertex.Uv1);
+    AddWords(inputs, vertex.Parameters);
+    AddWords(inputs, vertex.OutlineColor);
+    AddWords(inputs, vertex.Softness);
+    AddWords(inputs,
+             std::array<uint8_t, 4>{static_cast<uint8_t>(corner.Shading), corner.TextureNumber, corner.Covers, 0});
+  }
+}
 
 }  // namespace
 
 // Filtering a picture over the whole screen is a third of a software rasteriser's frame, and copying is nearly free.
-void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
+size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target,
+                                  std::span<const Batch> over) {
   const Texture* picture = batch.Textures[0];
-  if (!_isSoftware || !picture) return Draw(batcher, {&batch, 1}, target);
+  if (!_keepsGround || !picture) {
+    Draw(batcher, {&batch, 1}, target);
+    return 0;
+  }
 
   const Vector2Int size = SizeOf(target);
   Ground::Description look{batcher.ViewProjection(), size, picture->_uploadNumber};
@@ -29,20 +62,54 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
     look.Corners[corner] = {vertex.Position, vertex.Uv, vertex.Color};
   }
   if (look != _ground.Look) _ground = {.Look = look, .Pixels = std::move(_ground.Pixels)};
+  // The pictures over it that have stayed as they are as long as a ground must to be kept, from the lowest up.
+  size_t still = 0;
+  std::vector<std::pair<std::vector<uint32_t>, int>> lying;
+  for (size_t index = 0; index < std::min(over.size(), MostKeptOver); ++index) {
+    std::optional<std::vector<uint32_t>> inputs = DescribeOver(batcher, over[index]);
+    if (!inputs) break;
+    const bool stayed = index < _ground.Over.size() && _ground.Over[index].first == *inputs;
+    const int frames = stayed ? _ground.Over[index].second + 1 : 0;
+    if (still == index && frames + 1 >= FramesUntilStill) ++still;
+    lying.emplace_back(std::move(*inputs), frames);
+  }
+  // Those kept that have changed leave its pixels out of date.
+  const auto changed = [&](size_t index) { return index >= lying.size() || lying[index].second == 0; };
+  if (_ground.IsKept && std::ranges::any_of(std::views::iota(size_t{0}, _ground.KeptOver), changed)) {
+    _ground.IsKept = false;
+    _ground.StillFrames = 0;
+  } else if (_ground.IsKept && still > _ground.KeptOver) {
+    // More has come to rest over it: kept anew with them.
+    _ground.IsKept = false;
+  }
+  _ground.Over = std::move(lying);
   if (!_ground.IsKept) {
-    if (++_ground.StillFrames < FramesUntilStill) return Draw(batcher, {&batch, 1}, target);
+    if (++_ground.StillFrames < FramesUntilStill) {
+      Draw(batcher, {&batch, 1}, target);
+      return 0;
+    }
     if (!_ground.Pixels || SizeOf(_ground.Pixels.Get()) != size) _ground.Pixels = Borrow(size);
     _ground.Pixels->_isOpaque = false;
     _ground.IsKept = true;
+    _ground.KeptOver = still;
     // Kept while what lies over it moves, so whole.
-    Batch whole = batch;
-    whole.IsPartlyHidden = false;
-    whole.PlainQuadCount = 0;
-    whole.UnmaskedPartCount = 0;
-    Draw(batcher, {&whole, 1}, _ground.Pixels.Get());
+    const auto whole = [](Batch drawn) {
+      drawn.IsPartlyHidden = false;
+      drawn.PlainQuadCount = 0;
+      drawn.UnmaskedPartCount = 0;
+      return drawn;
+    };
+    std::vector<Batch> kept{whole(batch)};
+    for (const Batch& above : over.first(still)) kept.push_back(whole(above));
+    Draw(batcher, kept, _ground.Pixels.Get());
   }
-  // Only where it shows: what later batches hide and the cells copied from the last frame would be copied over.
-  if (!batch.IsPartlyHidden || ToVector2(size) != batcher.TargetSize()) return Copy(_ground.Pixels.Get(), target);
+  // Only where it shows: what later batches hide and the cells copied from the last frame would be copied over. What
+  // is kept over it lies within it, and shows where it does.
+  const size_t drawnOver = _ground.KeptOver;
+  if (!batch.IsPartlyHidden || ToVector2(size) != batcher.TargetSize()) {
+    Copy(_ground.Pixels.Get(), target);
+    return drawnOver;
+  }
   if (target) target->_isOpaque = _ground.Pixels->_isOpaque;
   const auto copy = [&](RectInt area) {
     const RectInt part = Limited(area, size);
@@ -51,6 +118,31 @@ void GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Rend
   for (const RectInt part : std::span(batch.Parts).first(batch.PartCount)) copy(part);
   for (const RectInt part : std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount)) copy(part);
   for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) copy(quad.Pixels);
+  return drawnOver;
+}
+
+std::optional<std::vector<uint32_t>> GraphicsDevice::DescribeOver(const Batcher& batcher, const Batch& batch) const {
+  // A plain picture or colour, blended as usual and cut by nothing but its scissor, comes out the same over the same
+  // pixels.
+  if (batch.Material || batch.Mask || batch.Multiplies || batch.CoversTarget ||
+      (batch.Features & ~Batch::OneTexture) != 0 || batch.ShowingCount > 0)
+    return std::nullopt;
+  std::vector<uint32_t> inputs;
+  const auto add = [&inputs](const auto& value) { AddWords(inputs, value); };
+  add(batch.Scissor);
+  add(batcher.ViewProjection());
+  AddTriangles(inputs, batcher, batch);
+  add(static_cast<uint32_t>(batch.Features) | static_cast<uint32_t>(batch.TextureCount) << 8 |
+      static_cast<uint32_t>(batch.Shrinks) << 16 | static_cast<uint32_t>(batch.FillsTarget) << 17);
+  for (int slot = 0; slot < batch.TextureCount; ++slot) {
+    const Texture* texture = batch.Textures[slot];
+    // A target's pixels may change without a new upload.
+    if (!texture || dynamic_cast<const RenderTexture*>(texture)) return std::nullopt;
+    add(reinterpret_cast<uintptr_t>(texture));
+    add(texture->_uploadNumber);
+    add(static_cast<uint32_t>(texture->_staleTop < texture->_staleBottom));
+  }
+  return inputs;
 }
 
 bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target) {
@@ -119,27 +211,13 @@ GraphicsDevice::StillShading::Description GraphicsDevice::Describe(const Batcher
                                  .TargetSize = SizeOf(target),
                                  .Box = {left, bottom, std::max(0, right - left), std::max(0, top - bottom)}};
   std::vector<uint32_t>& inputs = look.Inputs;
-  const auto add = [&inputs](const auto& value) {
-    const auto* words = reinterpret_cast<const uint32_t*>(&value);
-    inputs.insert(inputs.end(), words, words + sizeof value / sizeof(uint32_t));
-  };
+  const auto add = [&inputs](const auto& value) { AddWords(inputs, value); };
   const auto addTexture = [&](const Texture* texture) {
     add(reinterpret_cast<uintptr_t>(texture));
     add(texture ? texture->_uploadNumber : 0);
     add(static_cast<uint32_t>(texture && texture->_staleTop < texture->_staleBottom));
   };
-  for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
-    const BatchVertex& corner = batcher.Vertices()[batcher.Indices()[at]];
-    const Vertex& vertex = corner.Vertex;
-    add(vertex.Position);
-    add(vertex.Color);
-    add(vertex.Uv);
-    add(vertex.Uv1);
-    add(vertex.Parameters);
-    add(vertex.OutlineColor);
-    add(vertex.Softness);
-    add(std::array<uint8_t, 4>{static_cast<uint8_t>(corner.Shading), corner.TextureNumber, corner.Covers, 0});
-  }
+  AddTriangles(inputs, batcher, batch);
   for (int slot = 0; slot < batch.TextureCount; ++slot) addTexture(batch.Textures[slot]);
   // A property that was never set reads as zero.
   const Material& material = *batch.Material;

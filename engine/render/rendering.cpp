@@ -244,8 +244,8 @@ bool DrawOverUnderlay(std::span<BatchedPass> layers, size_t coverLayer, const Ba
   for (size_t index = coverLayer; index < below.size(); ++index) {
     const BatchedPass& layer = below[index];
     if (index == coverLayer) {
-      device.DrawGround(*layer.Source, cover, target);
-      device.Draw(*layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}, target);
+      const std::span<const Batch> over{&cover + 1, layer.Batches.data() + layer.Batches.size()};
+      device.Draw(*layer.Source, over.subspan(device.DrawGround(*layer.Source, cover, target, over)), target);
     } else {
       device.Draw(*layer.Source, layer.Batches, target);
     }
@@ -269,7 +269,7 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
     if (found == layer.Batches.rend()) continue;
 
     const Batch& cover = *found;
-    const BatchedPass above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
+    BatchedPass above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
     if (mayKeepUnderlay && !cover.ReadsBackdrop() &&
         DrawOverUnderlay(layers, count - 1, cover, target))
       return;
@@ -306,7 +306,7 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
       // A smaller backdrop would take the place of the ground kept at the screen's size.
       device.Draw(*layer.Source, {&cover, 1}, target);
     } else {
-      device.DrawGround(*layer.Source, cover, target);
+      above.Batches = above.Batches.subspan(device.DrawGround(*layer.Source, cover, target, above.Batches));
     }
     FinishLayer(above, target);
     for (const BatchedPass& higher : layers.subspan(count)) DrawLayer(higher, target);

@@ -154,6 +154,48 @@ TEST_F(Drawing, AStillGroundPictureIsCopiedOnlyWhereNoPanelHidesItAndNoCellIsCop
   device.SetReusesUnchangedCells(reuses);
 }
 
+TEST_F(Drawing, PlainPicturesLyingStillOverTheGroundAreKeptWithItUntilOneOfThemChanges) {
+  Screen::SetNativeSize({400, 400});
+  const Ref<Texture> ground =
+      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>");
+  const Ref<Texture> tint = Drawn("<rect width='40' height='40' fill='#30FF6080'/>");
+  constexpr int Frames = 24;
+  GraphicsDevice& device = GraphicsDevice::Get();
+  // The same frames with the ground kept and without: what each shows, and the pixels that it shaded.
+  const auto play = [&](bool keeps) {
+    device.SetKeepsGround(keeps);
+    // A ground, a faint picture and a band of colour over it, and over them a spot that drifts, as a stage's items do.
+    const auto root = ShowOnCanvas(
+        "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Band' size='400 160' "
+        "y='-120' color='#FF4F7B70' gradient='#FF4F7B00' gradientAngle='90'/><Image name='Spot' size='40' "
+        "color='#20E0FFA0' radius='20'/>");
+    Find<RawImage>("Ground")->SetTexture(ground);
+    Find<RawImage>("Tint")->SetTexture(tint);
+    std::vector<std::pair<Bitmap, int64_t>> frames;
+    for (int frame = 0; frame < Frames; ++frame) {
+      if (frame == 8) Find<RawImage>("Tint")->SetColor(ParseHtmlColor("#FFFFFF70").value());
+      if (frame == 16) Find<Image>("Band")->GetRectTransform()->SetAnchoredPosition({0, -110});
+      Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-100 + 8.0f * frame, 40});
+      RunFrames();
+      Bitmap picture = Rendering::Capture();
+      frames.emplace_back(std::move(picture), device.PixelsShaded());
+    }
+    root->DestroyImmediately();
+    return frames;
+  };
+  const auto drawn = play(false);
+  const auto kept = play(true);
+  int keptFrames = 0;
+  for (int frame = 0; frame < Frames; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(Differing(drawn[frame].first, kept[frame].first, 0), 0);
+    // The cells under the spot take the ground and what lies still over it in one copy, and shade the spot alone.
+    keptFrames += kept[frame].second * 2 < drawn[frame].second;
+  }
+  // All but the first few and the few after each change, in which what changed has not yet stayed long enough.
+  EXPECT_GE(keptFrames, Frames - 3 * 3);
+}
+
 TEST_F(Drawing, AStillGroundThatChangesLongAfterItWasKeptKeepsTheNewOneWithoutMakingATexture) {
   // A size of its own, so that no other test has left targets of it to spare; and the shaders' warm-up's own done.
   Screen::SetNativeSize({260, 200});
