@@ -18,6 +18,9 @@ REGISTER(RaveBackgroundModule, _characterAnimations, _characterShowClip, _charac
 
 namespace {
 
+bool IsLively(const ClubItemObject&) { return true; }
+bool IsQuiet(const ClubItemObject&) { return false; }
+
 Weak<RaveBackgroundModule>& Instance() {
   static Weak<RaveBackgroundModule> instance;
   return instance;
@@ -102,10 +105,10 @@ Task<> RaveBackgroundModule::FurnishAsync(int clubId) {
   if (_furnishedClubId == clubId) co_return;
   const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
   // The club's stage stands behind the rave's own figures: its places stay empty, and its lanes are not shown. Its
-  // items stand still, as a picture that the rasteriser keeps, and leave the frame to the votes.
+  // items wait at rest until the figures come on.
   stage->SetActiveTemp({.BG = true, .Live = false});
   co_await stage->SetAsync(Array<int>::Repeat(0, stage->Characters().Count()), FurnitureOf(clubId),
-                           Card::SDPose::Normal, [](const ClubItemObject&) { return false; });
+                           Card::SDPose::Normal, &IsQuiet);
   _furnishedClubId = clubId;
 }
 
@@ -124,9 +127,23 @@ void RaveBackgroundModule::ResetWinEffect() {
   _loseEffect->SetActive(false);
 }
 
-Task<> RaveBackgroundModule::ShowAsync() { return PlayAsync(_characterShowClip, _characterShowClip); }
+Task<> RaveBackgroundModule::ShowAsync() {
+  co_await PlayEffectsAsync(true);
+  co_await PlayAsync(_characterShowClip, _characterShowClip);
+}
 
-Task<> RaveBackgroundModule::HideAsync() { return PlayAsync(_characterHideClip, _characterHideClip); }
+Task<> RaveBackgroundModule::HideAsync() {
+  co_await PlayEffectsAsync(false);
+  co_await PlayAsync(_characterHideClip, _characterHideClip);
+}
+
+Task<> RaveBackgroundModule::PlayEffectsAsync(bool isOn) {
+  // The rave's club is another's: every item plays its effect while the figures are on, as on a visited club's stage.
+  // The stage is still under the cut-in and the song's result.
+  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  using Predicate = ClubBackgroundModule::ItemPredicate;
+  stage->ToggleEffectAll(isOn ? Predicate(&IsLively) : Predicate(&IsQuiet));
+}
 
 Task<> RaveBackgroundModule::WinAsync() { return AnswerAsync(/*isWin=*/true); }
 

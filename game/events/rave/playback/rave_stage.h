@@ -58,6 +58,8 @@ class RaveBackgroundModule : public ModuleBase {
   Task<> AnswerAsync(bool isWin);
   /// Shows the club's stage behind this one with the club's items, as the club screens draw a stage.
   Task<> FurnishAsync(int clubId);
+  /// Starts or stops the effects of the club's items.
+  static Task<> PlayEffectsAsync(bool isOn);
 
   /// Each place moves its figure; the player's places come first.
   Array<Ref<Animation>> _characterAnimations;
