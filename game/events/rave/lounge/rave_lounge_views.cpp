@@ -134,6 +134,7 @@ Task<> RaveMapClubTrend::ShowTrendAsync(Map<int, Array<int>> musicHintIds) {
     }
   }
   _musicIds = Array<int>::Repeat(0, _jackets.Count());
+  const CancellationToken token = _jacketCanceller.Token();
   for (const auto& jacket : _jackets) SetActiveFromParent(jacket, false);
   Array<Task<>> loads;
   for (const auto& [groupId, musicIds] : musicHintIds) {
@@ -142,17 +143,17 @@ Task<> RaveMapClubTrend::ShowTrendAsync(Map<int, Array<int>> musicHintIds) {
       const auto music = MusicMaster::GetOrDefault(musicId);
       if (slot >= _jackets.Count() || !music) continue;
       _musicIds[slot] = musicId;
-      loads.Add(ShowJacketAsync(slot, music, groupId));
+      loads.Add(ShowJacketAsync(slot, music, groupId, token));
     }
   }
   co_await WhenAll(std::move(loads));
 }
 
-Task<> RaveMapClubTrend::ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId) {
+Task<> RaveMapClubTrend::ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId, CancellationToken token) {
   // The jackets load all at once, each shimmering until its picture is in.
   SetActiveFromParent(_jackets[slot], true);
   if (_jacketRanks.HasIndex(slot)) _jacketRanks[slot]->SetRank(groupId);
-  co_await BindAsync(music->GetTextureAsync(), _jackets[slot]);
+  co_await BindAsync(music->GetTextureAsync(), _jackets[slot], token);
 }
 
 Task<> RaveMapClubMemberTrend::SetIconAsync(Ref<EventRaveMemberTrendMaster> trend, bool enable) {

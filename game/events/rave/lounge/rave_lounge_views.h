@@ -120,12 +120,14 @@ class RaveMapClubTrend : public Component {
   Observable<int> OnClickJacket() const { return _onClickJacket; }
 
  private:
-  Task<> ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId);
+  Task<> ShowJacketAsync(int slot, Ref<MusicMaster> music, int groupId, CancellationToken token);
 
   Array<Ref<RawImage>> _jackets;
   Array<Ref<RaveMapClubTrendRank>> _jacketRanks;
   Array<Ref<Button>> _buttons;
   Array<int> _musicIds;
+  /// The jacket loads of the trends shown last: showing others, or the pin's end, leaves none of them to land.
+  Pumice::AutoCancellationTokenSource _jacketCanceller;
   Subject<int> _onClickJacket;
   bool _isListening = false;
 };
