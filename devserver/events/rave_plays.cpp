@@ -1,5 +1,8 @@
 // A rave is decided here, all of it, when it starts: the client plays the answer back and sends nothing more.
 
+#include <map>
+#include <mutex>
+
 #include "devserver/accounts/rewards.h"
 #include "devserver/accounts/stamina.h"
 #include "devserver/events/event_schedule.h"
@@ -166,6 +169,19 @@ HANDLE(IEventRaveService, GetRankingAsync, int eventId) {
   if (const int shiftAggregation = AggregationIdOf(*event, EventAggregationType::RaveShiftPoint); shiftAggregation && shift)
     ranking->ShiftRanking = {shiftAggregation, RankingInfoOf(me, shiftAggregation, shift->Id)};
   return ranking;
+}
+
+// The raves decided for the player since a mark, for journeys that close the game at a random moment of one.
+CONTROL_COMMAND(CountRavePlays, "rave-plays [mark]") {
+  if (arguments.Any() && arguments[0] != "mark") throw ArgumentError("The count can only be marked.");
+  const Account account = call.LastSignedIn();
+  int plays = 0;
+  for (const auto& [shiftId, count] : account.Get<RavePlayer>()->RavesPlayed) plays += count;
+  static std::mutex guard;
+  static std::map<std::int64_t, int> marks;
+  const std::lock_guard lock(guard);
+  if (arguments.Any()) marks[account.Id()] = plays;
+  return std::to_string(plays - marks[account.Id()]);
 }
 
 }  // namespace DevServer

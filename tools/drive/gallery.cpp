@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "engine/async/frame_loop.h"
+#include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/device/folders.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/rendering.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "pumice/scene/module_base.h"
 #include "tools/drive/layout_check.h"
+#include "tools/drive/steps.h"
 
 namespace Tools {
 namespace {
@@ -169,5 +172,51 @@ void ReachLog::Look() {
   // One write for each look, appended, so that the launches of many journeys at once share the file.
   if (!added.empty()) std::ofstream(_file, std::ios::app) << added << std::flush;
 }
+
+namespace {
+
+/// Beside the device folder, so that it outlasts a launch.
+std::filesystem::path SeenMarkOf(const std::string& name) {
+  return std::filesystem::path(Folders::Root()).parent_path() / ("seen-" + name);
+}
+
+}  // namespace
+
+SeenMarks::SeenMarks(std::set<std::string> names) : _names(std::move(names)) {
+  // At every frame: a screen may count itself as seen a few frames after it came.
+  _frames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([this] { Look(); });
+  instance = this;
+}
+
+SeenMarks::~SeenMarks() {
+  if (instance == this) instance = nullptr;
+}
+
+void SeenMarks::Look() {
+  for (const auto& component : Scene::FindComponents<Component>()) {
+    const std::string& name = component->GetType().Name();
+    if (!_names.contains(name) || !_marked.insert(name).second) continue;
+    // Made whole or not at all, since the launch may be killed at any moment.
+    WriteFileAtomically(SeenMarkOf(name).string(), std::span<const uint8_t>());
+  }
+}
+
+bool SeenMarks::TakeMark(const std::string& name) {
+  if (instance) instance->Look();
+  const auto mark = SeenMarkOf(name);
+  std::error_code ignored;
+  const bool seen = std::filesystem::remove(mark, ignored);
+  // Once forgotten, another of it counts again.
+  if (instance) instance->_marked.erase(name);
+  return seen;
+}
+
+const StepDefinition seen("seen CLASS",
+                          "one of that scene, module or popup was loaded since the last `seen` of it, in this launch or "
+                          "in one killed before it",
+                          [](Driver&, const Step& step) {
+                            if (!SeenMarks::TakeMark(step.Text(0)))
+                              throw StepFailure(step.Text(0) + " has not been loaded since it was last seen");
+                          });
 
 }  // namespace Tools

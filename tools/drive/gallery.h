@@ -75,4 +75,26 @@ class ReachLog {
   Engine::Subscription _frames;
 };
 
+/// While it exists, marks beside the device folder each class that the script's `seen` steps name, once one of it is
+/// loaded, so that what a launch killed at a random moment had met is known to the launches after it.
+class SeenMarks {
+ public:
+  /// Watches for the classes of these names, from the launch's start.
+  explicit SeenMarks(std::set<std::string> names);
+  SeenMarks(const SeenMarks&) = delete;
+  ~SeenMarks();
+
+  /// Whether one of the class was loaded since the last call for it, in this launch or one before; forgets it.
+  static bool TakeMark(const std::string& name);
+
+ private:
+  void Look();
+
+  static inline SeenMarks* instance = nullptr;
+  std::set<std::string> _names;
+  /// Marked in this launch, and not taken since.
+  std::set<std::string> _marked;
+  Engine::Subscription _frames;
+};
+
 }  // namespace Tools

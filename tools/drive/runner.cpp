@@ -260,6 +260,11 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     };
     std::optional<ReachLog> reached;
     if (const char* file = std::getenv("VELK_REACHED")) reached.emplace(file);
+    std::set<std::string> looked;
+    for (const ScriptLine& line : script)
+      if (line.Command.Name() == "seen") looked.insert(line.Command.Text(0));
+    std::optional<SeenMarks> seen;
+    if (!looked.empty()) seen.emplace(looked);
     if (!options.GalleryFolder.empty()) {
       gallery.emplace(options.GalleryFolder);
       driver.LingerBeforeTaps(linger);

@@ -150,8 +150,7 @@ Task<> RaveEachSongView::InitializeAsync(Ref<RaveData> data) {
 }
 
 Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
-  // The rave has been shown to its end: it is not shown again at the next launch, and its stage goes.
-  RaveResumeSaveData::Delete();
+  // The rave has been played to its end, and its stage goes.
   RaveBackgroundModule::UnloadAsync().Forget();
   const auto& model = *_data->Model;
   const auto event = EventMaster::Get(model.EventId);
@@ -168,6 +167,9 @@ Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
 
 Task<> RaveAllResultScorePresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
+  // The outcome is told from here on: the rave is not shown again at the next launch. A game closed while the total
+  // was still coming on shows the rave again.
+  RaveResumeSaveData::Delete();
   {
     // Touches wait while things come in; the reward popups between them take their own.
     const auto block = InputBlockController::BlockWhileHeld();
