@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/text/text.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/button.h"
 #include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
@@ -77,8 +78,11 @@ Task<Ref<ShareView>> ShareView::RenderAsync(Ref<DJBoothMedley> medley, bool isCl
     jackets.Add(BindAsync(music->GetTextureAsync(), view->_jackets[index]));
   }
   for (auto& jacket : jackets) co_await jacket;
-  // One frame lays the view out; then it is drawn, since a run without a window draws no frames of its own accord.
+  // It is drawn once, since a run without a window draws no frames of its own accord. Jackets that were loaded before
+  // arrive at once, so the layout is done here rather than left to the frame: else the saved picture had every song
+  // and heading piled in the middle.
   co_await NextFrame();
+  Layout::Flush();
   Rendering::DrawCamera(*view->_camera);
   drop.Detach();
   co_return view;
