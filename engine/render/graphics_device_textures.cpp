@@ -25,8 +25,8 @@ constexpr size_t ArrivalBytes = 2 * 1024 * 1024;
 constexpr int LeastPixelsMadeAside = 512 * 512;
 
 /// Room on the card that a new texture of its size and kind can take over: making room costs the software rasteriser
-/// about as much as filling it.
-constexpr size_t FreeRoomBytes = 32 * 1024 * 1024;
+/// about as much as filling it. Twice this held a live some 20 MB higher, with no faster scene change to show for it.
+constexpr size_t FreeRoomBytes = 16 * 1024 * 1024;
 /// Long enough for a screen that is left and soon opened again, or a picture that is swapped for another like it.
 constexpr std::chrono::seconds FreeRoomLife(10);
 
