@@ -441,6 +441,7 @@ class Players {
     if (!reaped) throw StepFailure("lost the app's process");
     if (WIFSIGNALED(status) && WTERMSIG(status) == KillSignal) {
       game.WasKilled = true;
+      if (_options.Verbose) std::cout << (_several ? game.Name + " " : "") << "(killed)" << std::endl;
       return true;
     }
     if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
