@@ -1,10 +1,12 @@
 #include "game/events/rave/rave_state.h"
 
+#include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/rpc/rpc_exception.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
@@ -50,6 +52,12 @@ PlayerState& State() {
 std::string ClubFolder(int clubId) { return Format("ondemand/event/rave/club_{0}/", clubId); }
 
 }  // namespace
+
+Task<RaveTutorialPhase> FetchRaveTutorialPhaseAsync() {
+  const auto phase = co_await ApiClient::Create<IEventRaveService>().GetTutorialPhaseAsync();
+  if (!IsDefined(phase)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a rave tutorial phase");
+  co_return phase;
+}
 
 Ref<EventRaveShiftMaster> EventRaveClubHelper::NowShiftMaster() {
   return EventRaveShiftMaster::FirstOrDefault([](const auto& shift) { return shift->IsValidTerm(); });

@@ -9,6 +9,10 @@
 
 namespace Game {
 
+/// The rave tutorial's phase as the server holds it. A phase that the game does not know is refused as an answer that
+/// cannot be right, so that no screen keeps it or chooses by it.
+Task<RaveTutorialPhase> FetchRaveTutorialPhaseAsync();
+
 /// What every rave screen shares: the club whose lounge is shown, the shifts now and next, the opponents fetched for
 /// a shift and the flyers left. Everything but the shifts belongs to the player who fetched it, and is forgotten when
 /// another one signs in.

@@ -14,6 +14,7 @@
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/events/rave/lounge/event_rave_info_view.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
+#include "game/events/rave/map/event_rave_map_presenter.h"
 #include "game/events/rave/playback/rave_playback.h"
 #include "game/events/rave/rave_state.h"
 #include "game/app/term_filter.h"
@@ -36,15 +37,15 @@ namespace {
 constexpr char TutorialTipsName[] = "EventRaveModule_Tutorial";
 
 Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaveData> data, Ref<EventMaster> event,
-                                           Ref<EventRaveInfoView> infoView) {
+                                           Ref<EventRaveInfoView> infoView, Ref<EventInfo> info) {
   co_return co_await SceneManager::LoadModuleAsync<EventRaveModule>(
-      [=](Ref<EventRaveModule> module) { return module->InitializeAsync(data, event, infoView); },
+      [=](Ref<EventRaveModule> module) { return module->InitializeAsync(data, event, infoView, info); },
       /*autoUnload=*/false);
 }
 
 const bool registered = EventTopPresenter::RegisterModule(EventType::Rave, [](const EventTopParts& parts) {
   return LoadModuleAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master,
-                         parts.InfoView.As<EventRaveInfoView>());
+                         parts.InfoView.As<EventRaveInfoView>(), parts.Info);
 });
 
 /// The lounge of the club open now; between clubs, in a stand-by shift and in the tutorial, the club map.
@@ -73,8 +74,12 @@ std::optional<int> RankOf(const EventRaveData& data, int aggregationId, int numb
 }  // namespace
 
 Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master,
-                                        Ref<EventRaveInfoView> raveInfoView) {
+                                        Ref<EventRaveInfoView> raveInfoView, Ref<EventInfo> eventInfo) {
   _master = master;
+  // The map is handed the player's state in the event as the event top fetched it.
+  const auto openMap = [master, eventInfo] {
+    SceneManager::LoadSceneAsync<EventRaveMapPresenter>(master, eventInfo).Forget();
+  };
   AddSE(_explainButton->OnClick()).Subscribe(this, [this] { return ShowTipsAsync("Tips"); });
   EventRaveClubHelper::UpdateFlyerBonusCount(*data);
 
@@ -95,7 +100,7 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
     for (const auto& figure : _sdCharacters) figure->GetGameObject()->SetActive(false);
     _clubObject->GetGameObject()->SetActive(false);
     _sceneName->GetGameObject()->SetActive(false);
-    AddSE(_mapButton->OnClick()).Subscribe(this, [master] { Routes::RaveMap.OpenAsync(master).Forget(); });
+    AddSE(_mapButton->OnClick()).Subscribe(this, openMap);
     co_await RaveDeckHelper::Initialize(data, master);
     co_return;
   }
@@ -126,7 +131,7 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
       _sdCharacters[i]->SetCharacterIconData(model->LeaderCard, model->Name, Card::SDPose::Good, false);
     }
   }
-  AddSE(_mapButton->OnClick()).Subscribe(this, [master] { Routes::RaveMap.OpenAsync(master).Forget(); });
+  AddSE(_mapButton->OnClick()).Subscribe(this, openMap);
 
   const auto club = EventRaveClubMaster::GetOrDefault(shift->ClubId);
   const std::string clubName = club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string();
@@ -145,23 +150,12 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   pin.ChallengerRank = RankOf(*data, AggregationIdOf(*master, EventAggregationType::EngineSpecific), shift->ClubId);
   co_await _clubObject->ShowAsync(pin);
 
-  if (data->TutorialPhase == RaveTutorialPhase::IsRecording) {
-    co_await EndTutorialAsync(data);
-  } else if (data->TutorialPhase == RaveTutorialPhase::Completed &&
-             EventRaveSaveData::Load()->GetTutorialPhase() != RaveTutorialPhase::Completed) {
-    // The server took the tutorial's end, but its answer never came back, or this device never heard of it: the
-    // device catches up, or every visit would still start on the club map.
-    FinishTutorial();
-  }
+  if (data->TutorialPhase == RaveTutorialPhase::IsRecording) co_await EndTutorialAsync(data);
 }
 
 Task<> EventRaveModule::EndTutorialAsync(Ref<EventRaveData> data) {
   co_await ApiClient::Create<IEventRaveService>().UpdateTutorialPhaseAsync(RaveTutorialPhase::Completed);
   data->TutorialPhase = RaveTutorialPhase::Completed;
-  FinishTutorial();
-}
-
-void EventRaveModule::FinishTutorial() {
   const auto saved = EventRaveSaveData::Load();
   saved->SaveTutorialPhase(RaveTutorialPhase::Completed);
   if (!saved->IsDisplayed(TutorialTipsName)) {

@@ -21,7 +21,8 @@ class EventRaveModule : public EventModuleBase {
  public:
   using EventModuleBase::InitializeAsync;
   /// The shifts and the shift's data are those that the event top's information was filled with.
-  Task<> InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master, Ref<EventRaveInfoView> raveInfoView);
+  Task<> InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster> master, Ref<EventRaveInfoView> raveInfoView,
+                         Ref<EventInfo> eventInfo);
   Task<> ShowTipsAsync(std::string buttonType);
 
  private:
@@ -30,8 +31,6 @@ class EventRaveModule : public EventModuleBase {
   Task<> MoveRecordingAsync();
   Task<> MoveDeckSelectAsync();
   Task<> EndTutorialAsync(Ref<EventRaveData> data);
-  /// Keeps the tutorial's end on the device and shows its tips once.
-  void FinishTutorial();
 
   Ref<Button> _freeLiveButton;
   Ref<Button> _raveButton;

@@ -54,13 +54,17 @@ Vector2 PositionOf(int clubId) {
 }  // namespace
 
 Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master) {
+  const auto info = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(master->Id), master);
+  co_await InitializeAsync(master, info);
+}
+
+Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<EventInfo> info) {
   _master = master;
   SetTitle(GameText::RaveMapHeader, std::string());
   const auto service = ApiClient::Create<IEventRaveService>();
-  _phase = co_await service.GetTutorialPhaseAsync();
+  _phase = co_await FetchRaveTutorialPhaseAsync();
   EventRaveSaveData::Load()->SaveTutorialPhase(_phase);
-  const auto info = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(master->Id), master);
   const auto data = info->EventData.As<EventRaveData>();
 
   // Once its reception has closed the event can still be looked at, but no more recorded for.

@@ -18,7 +18,10 @@ class EventRaveMapPresenter : public EventSceneBase {
   COMPONENT(EventRaveMapPresenter, EventSceneBase);
 
  public:
+  /// Fetches the player's state in the event first.
   Task<> InitializeAsync(Ref<EventMaster> master);
+  /// With the player's state in the event as the screen before it fetched it.
+  Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventInfo> info);
   Task<> FinishOpenAsync() override;
 
  private:
