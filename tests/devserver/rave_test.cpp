@@ -199,6 +199,69 @@ TEST_F(RaveTest, ARaveIsRefusedWhenItsDeckSongsShiftOrPointsAreWrong) {
   EXPECT_EQ(StatusOf(Rave().GetPlayTargetAsync(EventId, StandByShift, 1)), ToInt(ApiStatusCode::TermsNotValid));
 }
 
+// What a client that is not ours might send: nothing of it is taken, and the points stay.
+TEST_F(RaveTest, AStartWithOutOfRangeValuesAStaleOfferOrAnotherEventIsRefusedWithNothingSpent) {
+  const auto request = Prepare();
+  const auto staleId = request->TargetId;
+  struct Case {
+    const char* What;
+    std::function<void(EventRavePlayRequest&)> Spoil;
+  };
+  const Case cases[] = {
+      {"negative rave points", [](auto& r) { r.StaminaUseCount = -1; }},
+      {"the most rave points there are", [](auto& r) { r.StaminaUseCount = std::numeric_limits<int>::max(); }},
+      {"the least rave points there are", [](auto& r) { r.StaminaUseCount = std::numeric_limits<int>::min(); }},
+      {"another deck", [](auto& r) { r.DeckId = 2; }},
+      {"an event that is not on", [](auto& r) { r.EventId = 12345; }},
+      {"a song of a negative id", [](auto& r) { r.MusicIds[0] = -2; }},
+      {"five songs", [](auto& r) { r.MusicIds = {2, 3, 4, 5, 2}; }},
+  };
+  const int pointsBefore = RavePoints();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const auto spoilt = New<EventRavePlayRequest>(*request);
+    each.Spoil(*spoilt);
+    EXPECT_NE(StatusOf(Rave().PlayRaveAsync(spoilt)), 0);
+  }
+  EXPECT_EQ(RavePoints(), pointsBefore);
+  EXPECT_EQ(Control("rave-plays"), "0");
+
+  // An opponent offered in an earlier shift is not one of the shift now, even where the club is open.
+  Control("rave-shift 903");
+  const auto offered = ResultOf(Rave().GetPlayTargetAsync(EventId, 903, 2));
+  ASSERT_TRUE(offered.All([&](const auto& target) { return target->Id != staleId; }));
+  request->ShiftId = 903;
+  request->ClubId = 2;
+  request->TargetId = staleId;
+  EXPECT_EQ(StatusOf(Rave().PlayRaveAsync(request)), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(Control("rave-plays"), "0");
+}
+
+// A start sent again, as after a lost answer: the rave decided the first time is answered again and paid for once;
+// the same token from another player is that player's own start.
+TEST_F(RaveTest, AStartSentAgainWithItsTokenIsAnsweredOnceAndPaidOnce) {
+  const auto request = Prepare(/*ravePoints=*/2);
+  const int pointsBefore = RavePoints();
+  const auto once = WithHeaders(Rave(), {{HeaderKeys::RequestToken, "cmF2ZS0x"}});
+  const auto first = ResultOf(once.PlayRaveAsync(request));
+  const auto again = ResultOf(once.PlayRaveAsync(request));
+  EXPECT_EQ(again->Audience->AddCount, first->Audience->AddCount);
+  EXPECT_EQ(again->UserTurns.Count(), 4);
+  EXPECT_EQ(RavePoints(), pointsBefore - 2);
+  EXPECT_EQ(Control("rave-plays"), "1");
+}
+
+TEST_F(RaveTest, AFlyerRecoveryOfNoneNegativeOrMoreThanHeldTakesNothing) {
+  Control("stock 712 2");
+  for (const int count : {0, -1, std::numeric_limits<int>::min(), 3, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(count);
+    EXPECT_NE(StatusOf(Rave().RecoveryBoostAsync({{712, count}})), 0);
+  }
+  EXPECT_EQ(StatusOf(Rave().RecoveryBoostAsync({{712, 1}, {99999, 1}})), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(Control("stock 712"), "2");
+  EXPECT_EQ(Control("rave-flyers"), "0");
+}
+
 TEST_F(RaveTest, FlyersAreRaisedWithTheirItemsUpToTheMostAndSpentOnePerRavePoint) {
   Control("stock 712 5");
   EXPECT_EQ(StatusOf(Rave().RecoveryBoostAsync({{1, 1}})), ToInt(ApiStatusCode::DataError));
