@@ -26,6 +26,9 @@ REGISTER(LopugeBackground, _playerBackground, _enemyBackground);
 REGISTER(LoungeTrendMusic, _trendViewBase, _iconSizes);
 REGISTER(LoungeTrendMember, _trendViewBase);
 REGISTER(TrendTextHint, _hintText, _button);
+REGISTER(TrendMusic, _jacketImage, _jacketRank);
+REGISTER(TrendMusicButton, _button, _hintTarget);
+REGISTER(TrendMemberButton, _button, _hintTarget);
 REGISTER(RaveMapClubTrendRank, _trendRankImages);
 REGISTER(RaveMapClubTrend, _jackets, _jacketRanks, _buttons);
 REGISTER(RaveMapClubMemberTrend, _trendIcon, _background, _canvasGroup);
@@ -56,6 +59,15 @@ Task<> LopugeBackground::SetBackgroundAsync(int clubId) {
   return EventRaveClubHelper::SetBackgroundAsync(clubId, _playerBackground, _enemyBackground);
 }
 
+void TrendMusic::ShowTrend(Ref<MusicMaster> music, int rank, int size) {
+  BindAsync(music->GetTextureAsync(), _jacketImage).Forget();
+  _jacketRank->SetRank(rank);
+  GetComponent<RectTransform>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
+}
+
+Observable<> TrendMusicButton::OnClick() const { return _button->OnClick(); }
+Observable<> TrendMemberButton::OnClick() const { return _button->OnClick(); }
+
 void LoungeTrendMusic::ShowTrend(const Map<int, Array<int>>& musicHintIds) {
   for (const auto& icon : _icons) icon->Destroy();
   _icons.Clear();
@@ -65,12 +77,11 @@ void LoungeTrendMusic::ShowTrend(const Map<int, Array<int>>& musicHintIds) {
       const auto music = MusicMaster::GetOrDefault(musicId);
       if (!music) continue;
       const auto icon = InstantiateBeside(_trendViewBase);
-      icon->SetActive(true);
+      icon->GetGameObject()->SetActive(true);
       const int size = groupId < _iconSizes.Count() ? _iconSizes[groupId] : _iconSizes.LastOrDefault();
-      icon->GetComponent<RectTransform>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
-      BindAsync(music->GetTextureAsync(), icon->GetComponentInChildren<RawImage>()).Forget();
+      icon->ShowTrend(music, groupId, size);
       _icons.Add(icon->GetGameObject());
-      const Ref<Transform> target = icon->GetTransform();
+      const Ref<Transform> target = icon->HintTarget();
       const std::string name = music->Name;
       AddSE(icon->OnClick()).Subscribe(this, [this, target, name, musicId] {
         _onTapIcon.OnNext({target, name, musicId});
@@ -84,9 +95,9 @@ void LoungeTrendMember::ShowTrend(const Array<int>& masterIds) {
     const auto trend = EventRaveMemberTrendMaster::GetOrDefault(id);
     if (!trend) continue;
     const auto icon = InstantiateBeside(_trendViewBase);
-    icon->SetActive(true);
-    BindAsync(trend->LoadTrendIconAsync(), icon->GetComponentInChildren<RawImage>()).Forget();
-    const Ref<Transform> target = icon->GetTransform();
+    icon->GetGameObject()->SetActive(true);
+    icon->SetIconAsync(trend, /*enable=*/true).Forget();
+    const Ref<Transform> target = icon->HintTarget();
     const std::string text = trend->Description;
     AddSE(icon->OnClick()).Subscribe(this, [this, target, text] { _onTapIcon.OnNext({target, text}); });
   }

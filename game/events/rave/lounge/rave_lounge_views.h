@@ -51,6 +51,9 @@ struct TrendTap {
 };
 
 /// The songs in trend in a shift, by trend group, each a jacket to tap for its name.
+class TrendMusicButton;
+class TrendMemberButton;
+
 class LoungeTrendMusic : public Component {
   COMPONENT(LoungeTrendMusic, Component);
 
@@ -60,7 +63,7 @@ class LoungeTrendMusic : public Component {
   Observable<TrendTap> OnTapIcon() const { return _onTapIcon; }
 
  private:
-  Ref<Button> _trendViewBase;
+  Ref<TrendMusicButton> _trendViewBase;
   /// The edge of a jacket of each trend group, by group id.
   Array<int> _iconSizes;
   Array<Ref<GameObject>> _icons;
@@ -76,7 +79,7 @@ class LoungeTrendMember : public Component {
   Observable<TrendTap> OnTapIcon() const { return _onTapIcon; }
 
  private:
-  Ref<Button> _trendViewBase;
+  Ref<TrendMemberButton> _trendViewBase;
   Subject<TrendTap> _onTapIcon;
 };
 
@@ -145,6 +148,45 @@ class RaveMapClubMemberTrend : public Component {
   Ref<GameObject> _background;
   Ref<CanvasGroup> _canvasGroup;
   AutoCancellationTokenSource _loadCanceller;
+};
+
+/// A song in trend as its jacket, marked with the song's trend group.
+class TrendMusic : public Component {
+  COMPONENT(TrendMusic, Component);
+
+ public:
+  /// Binds the jacket without waiting, marks trend group `rank`, and makes the icon `size` on each side.
+  void ShowTrend(Ref<MusicMaster> music, int rank, int size);
+
+ private:
+  Ref<RawImage> _jacketImage;
+  Ref<RaveMapClubTrendRank> _jacketRank;
+};
+
+/// A trend jacket to tap for the song's name, which the hint shows beside `HintTarget`.
+class TrendMusicButton : public TrendMusic {
+  COMPONENT(TrendMusicButton, TrendMusic);
+
+ public:
+  Observable<> OnClick() const;
+  Ref<Transform> HintTarget() const { return _hintTarget; }
+
+ private:
+  Ref<Button> _button;
+  Ref<Transform> _hintTarget;
+};
+
+/// A member trend's icon to tap for its description, which the hint shows beside `HintTarget`.
+class TrendMemberButton : public RaveMapClubMemberTrend {
+  COMPONENT(TrendMemberButton, RaveMapClubMemberTrend);
+
+ public:
+  Observable<> OnClick() const;
+  Ref<Transform> HintTarget() const { return _hintTarget; }
+
+ private:
+  Ref<Button> _button;
+  Ref<Transform> _hintTarget;
 };
 
 /// A club as a pin: its logo and name, its open hours, the player's tier, audience and ranks there.
