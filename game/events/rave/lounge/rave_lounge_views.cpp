@@ -65,8 +65,7 @@ void TrendMusic::ShowTrend(Ref<MusicMaster> music, int rank, int size) {
   GetComponent<RectTransform>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
 }
 
-Observable<> TrendMusicButton::OnClick() const { return _button->OnClick(); }
-Observable<> TrendMemberButton::OnClick() const { return _button->OnClick(); }
+Observable<> TrendTapTarget::OnClick() const { return _button->OnClick(); }
 
 void LoungeTrendMusic::ShowTrend(const Map<int, Array<int>>& musicHintIds) {
   for (const auto& icon : _icons) icon->Destroy();

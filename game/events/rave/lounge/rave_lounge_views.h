@@ -163,30 +163,25 @@ class TrendMusic : public Component {
   Ref<RaveMapClubTrendRank> _jacketRank;
 };
 
-/// A trend jacket to tap for the song's name, which the hint shows beside `HintTarget`.
-class TrendMusicButton : public TrendMusic {
-  COMPONENT(TrendMusicButton, TrendMusic);
-
+/// What makes a trend's icon one to tap: its button, and the place beside which the hint shows.
+class TrendTapTarget {
  public:
   Observable<> OnClick() const;
   Ref<Transform> HintTarget() const { return _hintTarget; }
 
- private:
+ protected:
   Ref<Button> _button;
   Ref<Transform> _hintTarget;
 };
 
-/// A member trend's icon to tap for its description, which the hint shows beside `HintTarget`.
-class TrendMemberButton : public RaveMapClubMemberTrend {
+/// A trend jacket to tap for the song's name.
+class TrendMusicButton : public TrendMusic, public TrendTapTarget {
+  COMPONENT(TrendMusicButton, TrendMusic);
+};
+
+/// A member trend's icon to tap for its description.
+class TrendMemberButton : public RaveMapClubMemberTrend, public TrendTapTarget {
   COMPONENT(TrendMemberButton, RaveMapClubMemberTrend);
-
- public:
-  Observable<> OnClick() const;
-  Ref<Transform> HintTarget() const { return _hintTarget; }
-
- private:
-  Ref<Button> _button;
-  Ref<Transform> _hintTarget;
 };
 
 /// A club as a pin: its logo and name, its open hours, the player's tier, audience and ranks there.
