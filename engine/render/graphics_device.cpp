@@ -102,6 +102,7 @@ void GraphicsDevice::BeginFrame(float time) {
   KeepFreeRooms();
   // What the last frame did not draw has gone or changed.
   std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });
+  ForgetFormerGrounds();
   _keptShadingsShown = 0;
   _pixelsCopied = 0;
   _pixelsShaded = 0;

@@ -156,11 +156,16 @@ class GraphicsDevice {
     /// ground to keep its pixels in: borrowing another could make one in the frame that first keeps them.
     Ref<RenderTexture> Pixels;
     bool IsKept = false;
+    /// How many frames it has looked as it does, counted as far as tells a still ground from one that keeps changing.
     int StillFrames = 0;
     /// The plain pictures that lay right over it in the last frame, each with the frames it has stayed as it is.
     std::vector<std::pair<std::vector<uint32_t>, int>> Over;
     /// How many of them its pixels hold.
     size_t KeptOver = 0;
+    /// The last frame that showed it.
+    int LastFrame = 0;
+    /// Whose pixels it shows; only told apart from another's, never read.
+    const Texture* Picture = nullptr;
   };
 
   /// A batch drawn through a shader, with its pixels once it has stayed as it is for a while.
@@ -193,6 +198,10 @@ class GraphicsDevice {
   void Submit(const Batcher& batcher, const Batch& batch, RenderTexture* target, const Geometry& geometry);
   void Prepare(const Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize);
   void ApplyMaterial(const Program& program, const Material& material);
+  /// Makes the ground of that look the one shown, from the former ones if it is among them.
+  void ChangeGround(const Ground::Description& look, const Texture& picture);
+  /// Lets go of the former grounds that have not come back for a while.
+  void ForgetFormerGrounds();
   /// Draws a batch from the pixels that it kept, keeping them first if it has stayed as it is long enough. False when
   /// it is to be shaded as usual.
   bool DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target);
@@ -274,6 +283,9 @@ class GraphicsDevice {
   bool _hasTriedRoomMaker = false;
   Ref<Texture> _white;
   Ground _ground;
+  /// Kept grounds that others took the place of while they changed back and forth, as the stages of two clubs that
+  /// take turns: the newest first.
+  std::vector<Ground> _formerGrounds;
   std::vector<StillShading> _stillShadings;
   int _keptShadingsShown = 0;
   int64_t _pixelsCopied = 0;

@@ -12,6 +12,11 @@ namespace {
 
 /// Keeping the ground's pixels costs a frame a little extra, which a picture that only pauses would not repay.
 constexpr int FramesUntilStill = 3;
+/// A ground that stays this long is still, rather than one of a run of changes such as a fade.
+constexpr int LongStillFrames = 30;
+/// How many grounds that gave way are kept for their turn to come again, and for how many frames.
+constexpr size_t MostFormerGrounds = 2;
+constexpr int FormerGroundFrames = 300;
 /// A shader over fewer pixels than this costs less than keeping its pixels would save.
 constexpr int LeastKeptPixels = 64 * 64;
 /// The software rasteriser shades a pixel from values that it works out at the corner of its tile of this many pixels
@@ -61,7 +66,8 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
     const Vertex& vertex = batcher.Vertices()[batcher.Indices()[batch.FirstIndex] + corner].Vertex;
     look.Corners[corner] = {vertex.Position, vertex.Uv, vertex.Color};
   }
-  if (look != _ground.Look) _ground = {.Look = look, .Pixels = std::move(_ground.Pixels)};
+  if (look != _ground.Look) ChangeGround(look, *picture);
+  _ground.LastFrame = _frame;
   // The pictures over it that have stayed as they are as long as a ground must to be kept, from the lowest up.
   size_t still = 0;
   std::vector<std::pair<std::vector<uint32_t>, int>> lying;
@@ -83,8 +89,9 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
     _ground.IsKept = false;
   }
   _ground.Over = std::move(lying);
+  _ground.StillFrames = std::min(_ground.StillFrames + 1, LongStillFrames);
   if (!_ground.IsKept) {
-    if (++_ground.StillFrames < FramesUntilStill) {
+    if (_ground.StillFrames < FramesUntilStill) {
       Draw(batcher, {&batch, 1}, target);
       return 0;
     }
@@ -143,6 +150,41 @@ std::optional<std::vector<uint32_t>> GraphicsDevice::DescribeOver(const Batcher&
     add(static_cast<uint32_t>(texture->_staleTop < texture->_staleBottom));
   }
   return inputs;
+}
+
+void GraphicsDevice::ChangeGround(const Ground::Description& look, const Texture& picture) {
+  const auto former = std::ranges::find(_formerGrounds, look, &Ground::Look);
+  if (former != _formerGrounds.end()) {
+    Ground returning = std::move(*former);
+    _formerGrounds.erase(former);
+    if (_ground.IsKept) _formerGrounds.insert(_formerGrounds.begin(), std::move(_ground));
+    _ground = std::move(returning);
+    return;
+  }
+  // One that takes the place of a ground which had stayed for a while, as a club's stage takes another's, is likely to
+  // stay in its turn; another picture that takes the place of a kept one that had just come, to give way to it again.
+  // Either is kept at once, so that its picture is read once and not in each of the next frames as well. A ground that
+  // fades, moves or plays changes its picture's look, not its picture.
+  const bool tookAStillPlace = _ground.StillFrames >= LongStillFrames;
+  const bool takesTurns = _ground.IsKept && !tookAStillPlace && &picture != _ground.Picture;
+  Ref<RenderTexture> pixels;
+  if (takesTurns) {
+    _formerGrounds.insert(_formerGrounds.begin(), std::move(_ground));
+    if (_formerGrounds.size() > MostFormerGrounds) {
+      pixels = std::move(_formerGrounds.back().Pixels);
+      _formerGrounds.pop_back();
+    }
+  } else {
+    pixels = std::move(_ground.Pixels);
+  }
+  _ground = {.Look = look,
+             .Pixels = std::move(pixels),
+             .StillFrames = tookAStillPlace || takesTurns ? FramesUntilStill - 1 : 0,
+             .Picture = &picture};
+}
+
+void GraphicsDevice::ForgetFormerGrounds() {
+  std::erase_if(_formerGrounds, [this](const Ground& former) { return _frame - former.LastFrame > FormerGroundFrames; });
 }
 
 bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target) {

@@ -221,6 +221,53 @@ TEST_F(Drawing, AStillGroundThatChangesLongAfterItWasKeptKeepsTheNewOneWithoutMa
   }
 }
 
+TEST_F(Drawing, AGroundThatTakesAStillOnesPlaceOrTakesTurnsIsReadFromItsPictureOnceAndOneThatFadesIsNotCopied) {
+  Screen::SetNativeSize({320, 200});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas("<RawImage name='Ground'/><Image name='Spot' size='20' color='#FFFFFF80' radius='10'/>");
+  const auto ground = Find<RawImage>("Ground");
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const auto frames = [&](int count) {
+    int64_t shaded = 0;
+    int64_t copied = 0;
+    for (int frame = 0; frame < count; ++frame) {
+      RunFrames();
+      Rendering::Rasterize();
+      shaded += device.PixelsShaded();
+      copied += device.PixelsCopied();
+    }
+    return std::pair(shaded, copied);
+  };
+  constexpr int64_t Screenful = 320 * 200;
+  ground->SetTexture(Drawn("<rect width='40' height='40' fill='blue'/>"));
+  frames(60);
+
+  // A club's stage built anew: the next frames copy the new ground instead of reading its picture again.
+  ground->SetTexture(Drawn("<rect width='40' height='40' fill='red'/>"));
+  EXPECT_LT(frames(3).first, Screenful * 3 / 2);
+  ExpectColors({{-140, 80, "red"}, {140, -80, "red"}});
+
+  // Two clubs' stages that take turns: once each has been kept, coming back copies it instead of reading it again.
+  const Ref<Texture> pictures[] = {Drawn("<rect width='40' height='40' fill='blue'/>"),
+                                   Drawn("<rect width='40' height='40' fill='red'/>")};
+  for (int turn = 0; turn < 8; ++turn) {
+    SCOPED_TRACE(turn);
+    ground->SetTexture(pictures[turn % 2]);
+    const int64_t shaded = frames(2).first;
+    if (turn >= 2) EXPECT_LT(shaded, Screenful / 2);
+    ExpectColors({{-140, 80, turn % 2 ? "red" : "blue"}});
+  }
+
+  // A ground that darkens changes in every frame: after its first step it is drawn as it is, not kept and copied.
+  frames(60);
+  for (int step = 1; step <= 10; ++step) {
+    const float light = 1 - 0.05f * static_cast<float>(step);
+    ground->SetColor({light, light, light, 1});
+    const int64_t copied = frames(1).second;
+    if (step > 1) EXPECT_LT(copied, Screenful / 2) << step;
+  }
+}
+
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
