@@ -101,6 +101,8 @@ class RasterTimer {
 
 void BenchScreen(Driver& driver, const Step& step) {
   constexpr int Frames = 120;
+  // A window has warmed its shaders up long before a player reaches a screen; a driver does it in the frames it draws.
+  WarmUpAsTheLogosDo();
   RasterTimer timer;
   for (int frame = 0; frame < Frames; ++frame) timer.RunFrame(driver);
   timer.Print(step.Text(0));
