@@ -14,8 +14,10 @@
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/rpc/rpc_exception.h"
+#include "game/dj_simulator/dj_simulator_rooms.h"
 #include "game/live/sound/sound_manager.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/scene/scene_manager.h"
 #include "tools/drive/app.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/explorer.h"
@@ -30,6 +32,10 @@ namespace {
 constexpr double LongestWithoutControls = 60;
 /// So is one that this many touches do not leave, and a popup that they do not close.
 constexpr int MostTouchesInOnePlace = 400;
+/// A DJ simulator room offers no way out of its own: its server closes it, after this many touches here or this many
+/// seconds with nothing to touch.
+constexpr int TouchesInARoomBeforeItCloses = 200;
+constexpr double SecondsInAnEmptyRoomBeforeItCloses = 20;
 constexpr double PatienceSeconds = 1.5;
 /// Long enough for a button that does something else when held.
 constexpr double HoldSeconds = 0.8;
@@ -97,7 +103,8 @@ class Monkey {
   }
 
   void Act() {
-    if (++_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
+    if (++_touchesHere == TouchesInARoomBeforeItCloses) CloseDJRoom();
+    if (_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
     if (const auto [popup, touches] = _explorer.CountTouchUnderPopups(); touches > MostTouchesInOnePlace) {
       throw StepFailure("a dead end: no touch closes " + popup);
     }
@@ -141,6 +148,12 @@ class Monkey {
     field.OnTextTyped(word);
   }
 
+  void CloseDJRoom() {
+    if (!Pumice::SceneManager::CurrentScene().As<Game::DJSimulatorMultiPresenterBase>()) return;
+    Note("the server closes the room");
+    AskServer(_driver, "dj-room close");
+  }
+
   int SpoiledCalls() { return _isSpoiling ? ParseInt(AskServer(_driver, "spoiled")) : 0; }
 
   Vector2 AnyPoint() { return Vector2{_random.Value(), _random.Value()} * Screen::Size(); }
@@ -149,6 +162,8 @@ class Monkey {
   std::pair<Vector2, bool> AnyControl() {
     Array<Ref<GameObject>> controls;
     double lastTry = Time::UnscaledNow();
+    const double since = lastTry;
+    bool isRoomClosed = false;
     _driver.WaitOut(
         [&] {
           const bool isBlocked = Pumice::InputBlockController::IsBlocking();
@@ -156,6 +171,10 @@ class Monkey {
           _lag.Dispose();
           PerformLive();
           // Some screens show nothing and wait for a tap anywhere.
+          if (!isRoomClosed && Time::UnscaledNow() > since + SecondsInAnEmptyRoomBeforeItCloses) {
+            CloseDJRoom();
+            isRoomClosed = true;
+          }
           if (Time::UnscaledNow() > lastTry + PatienceSeconds) {
             _driver.Tap(AnyPoint());
             lastTry = Time::UnscaledNow();
