@@ -25,6 +25,10 @@ constexpr int SpareTargetFrames = 120;
 /// A small target, such as the steps of a popup's blurred backdrop, is kept far longer: it costs little room, and made
 /// anew it would be made in the very frame that the popup opens.
 constexpr int SmallSpareTargetFrames = 60 * 60;
+/// How many pictures of still shadings that are no longer drawn are kept for the next ones of their sizes, and how
+/// long: longer than a banner that turns every few seconds takes to come to rest again.
+constexpr size_t MostSpareShadings = 4;
+constexpr int SpareShadingFrames = 60 * 15;
 
 /// The device once it has started.
 std::atomic<GraphicsDevice*> started = nullptr;
@@ -101,12 +105,30 @@ void GraphicsDevice::BeginFrame(float time) {
   _setAside.clear();
   KeepFreeRooms();
   // What the last frame did not draw has gone or changed.
-  std::erase_if(_stillShadings, [this](const StillShading& kept) { return _frame - kept.LastFrame > 1; });
+  std::erase_if(_stillShadings, [this](StillShading& kept) {
+    if (_frame - kept.LastFrame <= 1) return false;
+    for (Ref<RenderTexture>* pixels : {&kept.Pixels, &kept.Spare})
+      if (*pixels) _spareShadings.emplace_back(std::move(*pixels), _frame);
+    return true;
+  });
+  std::erase_if(_spareShadings, [this](const auto& spare) {
+    return _frame <= _keepsNoSpareShadingsUntil || _frame - spare.second > SpareShadingFrames;
+  });
+  if (_spareShadings.size() > MostSpareShadings)
+    _spareShadings.erase(_spareShadings.begin(), _spareShadings.end() - MostSpareShadings);
   ForgetFormerGrounds();
   _keptShadingsShown = 0;
   _pixelsCopied = 0;
   _pixelsShaded = 0;
   if (!_arrivals.empty()) SendArrivals();
+}
+
+void GraphicsDevice::LetGoOfSpareShadings() {
+  GraphicsDevice* device = started.load();
+  if (!device || std::this_thread::get_id() != device->_thread) return;
+  device->_spareShadings.clear();
+  // The screen that went was drawn in the last frame, and its shadings are let go in the next two.
+  device->_keepsNoSpareShadingsUntil = device->_frame + 2;
 }
 
 void GraphicsDevice::Reserve(Texture& texture) {

@@ -40,6 +40,10 @@ class GraphicsDevice {
   /// frame that shows it, under the same conditions. A frame that shows it sooner sends the rest first.
   static void Preload(Texture& texture);
 
+  /// Lets go of the pixels kept for shaded pictures of a screen that has gone, and of those that its pictures leave in
+  /// the next frames, so that the next screen holds none of them. Does nothing before OpenGL has started.
+  static void LetGoOfSpareShadings();
+
   /// How often a texture has been given new room on the card, rather than room that another gave up.
   static int RoomsMade();
 
@@ -186,6 +190,9 @@ class GraphicsDevice {
     const RenderTexture* Target = nullptr;
     Description Look;
     Ref<RenderTexture> Pixels;
+    /// The pixels of a look that it had before, for the next look of the same size to be shaded into: a picture that
+    /// changes now and then, such as a turning banner, would otherwise make a texture at every change.
+    Ref<RenderTexture> Spare;
     int StillFrames = 0;
     int LastFrame = 0;
   };
@@ -209,7 +216,9 @@ class GraphicsDevice {
   /// Everything that decides the pixels of a plain picture over the ground, or none for one that is not kept with it.
   std::optional<std::vector<uint32_t>> DescribeOver(const Batcher& batcher, const Batch& batch) const;
   /// Shades the batch alone into a texture of its box, each pixel as it would be in the target.
-  Ref<RenderTexture> ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box, Vector2Int targetSize);
+  /// Shades into `spare` instead when it has that size.
+  Ref<RenderTexture> ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box, Vector2Int targetSize,
+                                Ref<RenderTexture> spare = nullptr);
   void ApplyMask(const Program& program, const MaskShape& mask);
   const Program& ProgramFor(uint8_t features, const Material* material);
   int BlurPasses(const Material& material) const;
@@ -287,6 +296,11 @@ class GraphicsDevice {
   /// take turns: the newest first.
   std::vector<Ground> _formerGrounds;
   std::vector<StillShading> _stillShadings;
+  /// The pixels of still shadings that are no longer drawn, newest last, with the frame that let them go: a picture
+  /// that comes back changed after a while, such as a banner that turns, is shaded into one of them.
+  std::vector<std::pair<Ref<RenderTexture>, int>> _spareShadings;
+  /// Until this frame, the pixels of the shadings that are no longer drawn are let go at once.
+  int _keepsNoSpareShadingsUntil = 0;
   int _keptShadingsShown = 0;
   int64_t _pixelsCopied = 0;
   int64_t _pixelsShaded = 0;

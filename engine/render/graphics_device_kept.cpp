@@ -202,11 +202,15 @@ bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, Render
   });
   if (kept == _stillShadings.end()) kept = _stillShadings.insert(kept, {.Target = target});
   // A material drawn twice in a frame differs from itself, and is shaded each time.
-  if (kept->LastFrame == _frame || kept->Look != look) *kept = {.Target = target, .Look = std::move(look)};
+  if (kept->LastFrame == _frame || kept->Look != look) {
+    // Pixels shown earlier in this frame are not drawn over before it is done.
+    Ref<RenderTexture> spare = kept->Pixels && kept->LastFrame != _frame ? kept->Pixels : kept->Spare;
+    *kept = {.Target = target, .Look = std::move(look), .Spare = std::move(spare)};
+  }
   kept->LastFrame = _frame;
   if (!kept->Pixels) {
     if (++kept->StillFrames < FramesUntilStill) return false;
-    kept->Pixels = ShadeAlone(batcher, batch, kept->Look.Box, size);
+    kept->Pixels = ShadeAlone(batcher, batch, kept->Look.Box, size, std::move(kept->Spare));
   }
 
   // Its pixels go where they were shaded, on whole pixels, over the same parts.
@@ -274,17 +278,36 @@ GraphicsDevice::StillShading::Description GraphicsDevice::Describe(const Batcher
 }
 
 Ref<RenderTexture> GraphicsDevice::ShadeAlone(const Batcher& batcher, const Batch& batch, RectInt box,
-                                              Vector2Int targetSize) {
+                                              Vector2Int targetSize, Ref<RenderTexture> spare) {
   // From the corner of a tile, so that each pixel is shaded from the same values as in the target.
   const int left = box.x / RasterTile * RasterTile;
   const int bottom = box.y / RasterTile * RasterTile;
-  const auto pixels = New<RenderTexture>(box.x + box.width - left, box.y + box.height - bottom);
+  const Vector2Int pixelsSize{box.x + box.width - left, box.y + box.height - bottom};
+  if (!spare || SizeOf(spare.Get()) != pixelsSize) {
+    const auto found = std::ranges::find_if(_spareShadings, [&](const auto& kept) {
+      return SizeOf(kept.first.Get()) == pixelsSize;
+    });
+    if (found != _spareShadings.end()) {
+      spare = std::move(found->first);
+      _spareShadings.erase(found);
+    }
+  }
+  const bool reuses = spare && SizeOf(spare.Get()) == pixelsSize;
+  const auto pixels = reuses ? std::move(spare) : New<RenderTexture>(pixelsSize.x, pixelsSize.y);
   pixels->_isReadAsIs = true;
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pixels.Get()));
   glBindVertexArray(_sceneGeometry.Layout);
   glViewport(-left, -bottom, targetSize.x, targetSize.y);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x - left, box.y - bottom, box.width, box.height);
+  // The last look's pixels go first, so that the batch blends over nothing, as in a new texture.
+  if (reuses) {
+    GLfloat color[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(color[0], color[1], color[2], color[3]);
+  }
   Prepare(batch, batcher.ViewProjection(), targetSize);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));

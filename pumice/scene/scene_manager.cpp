@@ -4,6 +4,7 @@
 #include "engine/core/failures.h"
 #include "engine/core/set.h"
 #include "engine/reactive/subject.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/scene.h"
 #include "pumice/config.h"
 #include "pumice/input/input_block_controller.h"
@@ -215,6 +216,8 @@ Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initial
   }
   for (const auto& module : newModules) module->_isInitialized = true;
   co_await WhenAll(oldModules.Select(UnloadSceneFileAsync));
+  // What the screens left kept to shade their pictures again would stay through the next, a live among them.
+  Engine::GraphicsDevice::LetGoOfSpareShadings();
   if (failure) {
     state.CurrentScene = scene;
     std::rethrow_exception(failure);

@@ -268,6 +268,68 @@ TEST_F(Drawing, AGroundThatTakesAStillOnesPlaceOrTakesTurnsIsReadFromItsPictureO
   }
 }
 
+TEST_F(Drawing, AShadedPictureThatTurnsToAnotherOfItsSizeNowAndThenIsShadedIntoTheTextureOfTheLastOne) {
+  // A size of its own, so that no other test has left targets of it to spare; and the shaders' warm-up's own done.
+  Screen::SetNativeSize({250, 190});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas(
+      "<Image color='red'/><RawImage name='Banner' size='160 90' x='2.5' material='Test/Outlined; _Line=#FFFF0080'/>"
+      "<RawImage name='Pulse' size='50' x='60' y='30' material='Test/Pulsing'/>");
+  const auto banner = Find<RawImage>("Banner");
+  // The second lets through where the first covered: what the first left in a reused texture would show.
+  const std::array<Ref<Texture>, 3> pictures{Drawn("<rect width='40' height='40' fill='#00FF00'/>"),
+                                             Drawn("<circle cx='20' cy='20' r='8' fill='#0000FF80'/>"),
+                                             Drawn("<rect x='4' width='10' height='40' fill='white'/>")};
+  Find<RawImage>("Pulse")->SetTexture(pictures[0]);
+  GraphicsDevice& device = GraphicsDevice::Get();
+  int made = 0;
+  for (int turn = 0; turn < 5; ++turn) {
+    SCOPED_TRACE(turn);
+    banner->SetTexture(pictures[turn % pictures.size()]);
+    if (turn == 1) made = TexturesMade();
+    // Far longer than a target is kept for another to borrow.
+    for (int frame = 0; frame < 200; ++frame) Rendering::Capture();
+    EXPECT_EQ(device.KeptShadingsShown(), 1);
+    const Bitmap kept = Rendering::Capture();
+    device.SetKeepsStillShading(false);
+    EXPECT_EQ(Differing(kept, Rendering::Capture(), 0), 0);
+    device.SetKeepsStillShading(true);
+  }
+  EXPECT_EQ(TexturesMade(), made);
+}
+
+TEST_F(Drawing, TheShadedPicturesOfAScreenThatHasGoneAreNotKeptForTheNext) {
+  Screen::SetNativeSize({260, 190});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  // Something that moves over it, so that it is drawn in every frame.
+  ShowOnCanvas(
+      "<Image color='red'/><RawImage name='Banner' size='160 90' x='2.5' material='Test/Outlined; _Line=#FFFF0080'/>"
+      "<RawImage name='Pulse' size='50' x='60' y='30' material='Test/Pulsing'/>");
+  const auto banner = Find<RawImage>("Banner");
+  const std::array<Ref<Texture>, 2> pictures{Drawn("<rect width='40' height='40' fill='#00FF00'/>"),
+                                             Drawn("<rect x='4' width='10' height='40' fill='white'/>")};
+  Find<RawImage>("Pulse")->SetTexture(pictures[0]);
+  GraphicsDevice& device = GraphicsDevice::Get();
+  // Kept, out of sight for a while, back with another look of its size: into its last look's texture, unless the
+  // screen went in between.
+  for (const bool isScreenGone : {false, true}) {
+    SCOPED_TRACE(isScreenGone);
+    banner->SetTexture(pictures[0]);
+    for (int frame = 0; frame < 60; ++frame) Rendering::Capture();
+    ASSERT_EQ(device.KeptShadingsShown(), 1);
+    banner->GetGameObject()->SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) Rendering::Capture();
+    if (isScreenGone) GraphicsDevice::LetGoOfSpareShadings();
+    for (int frame = 0; frame < 3; ++frame) Rendering::Capture();
+    const int made = TexturesMade();
+    banner->SetTexture(pictures[1]);
+    banner->GetGameObject()->SetActive(true);
+    for (int frame = 0; frame < 60; ++frame) Rendering::Capture();
+    EXPECT_EQ(device.KeptShadingsShown(), 1);
+    EXPECT_EQ(TexturesMade() - made, isScreenGone ? 1 : 0);
+  }
+}
+
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
