@@ -65,12 +65,6 @@ constexpr float PreviewCrossFadeSeconds = 0.1f;
 constexpr const char* StampBackgroundPath = "ondemand/dj_simulator/bg_stamp.png";
 constexpr const char* ArmPathFormat = "ondemand/dj_simulator/bg_arm_{0}.png";
 
-/// A picture to keep at hand; one that fails to load is left to whatever shows it.
-Task<Ref<Texture>> KeepPictureAsync(TextureTask load) {
-  const TextureTask loaded = co_await load.Settled();
-  co_return loaded.Failure() ? nullptr : loaded.Result();
-}
-
 /// The room that the server has invited the player to: its host's scene for the host, else a guest's.
 Task<> OpenRoomAsync() {
   const auto res = co_await ApiClient::Create<IMatchingService>().JoinDJSimulatorAsync();

@@ -67,4 +67,9 @@ Task<> BindAsync(std::string path, Ref<PictureGraphic> graphic, CancellationToke
                    isTransparentLoading);
 }
 
+Task<Ref<Texture>> KeepPictureAsync(Task<Ref<Texture>> load) {
+  const Task<Ref<Texture>> loaded = co_await load.Settled();
+  co_return loaded.Failure() ? nullptr : loaded.Result();
+}
+
 }  // namespace Game

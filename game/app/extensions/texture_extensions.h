@@ -16,4 +16,8 @@ Task<> BindAsync(Task<Ref<Texture>> load, Ref<PictureGraphic> graphic, Cancellat
 Task<> BindAsync(std::string path, Ref<PictureGraphic> graphic, CancellationToken token = {},
                  bool isTransparentLoading = false);
 
+/// A picture to hold at hand, for a screen that shows it later; one that fails to load gives none, and is left to
+/// whatever shows it.
+Task<Ref<Texture>> KeepPictureAsync(Task<Ref<Texture>> load);
+
 }  // namespace Game

@@ -104,6 +104,10 @@ void EventRankingListCell::UpdateData(const EventRankingData& row) {
   BindAsync(row.PointTypeIconPath, _pointTypeIcon, {}, /*isTransparentLoading=*/true).Forget();
 }
 
+Task<Ref<Texture>> EventRankingListCell::PreloadAsync(const EventRankingData& row) const {
+  return _profileView->PreloadAsync(row.UserProfile);
+}
+
 void EventRankingListManager::ScrollToMySelf() {
   const std::int64_t me = Player::Profile().Id();
   const int index =
@@ -136,6 +140,7 @@ void EventRankingInfoCarouselCellView::Render() {
 void EventRankingInfoCarouselCellView::ShowTab(int tabIndex) {
   const auto& [name, rows] = _data->RankingDataLists[tabIndex];
   _showRows(rows, tabIndex);
+  PreloadCardIcons(rows);
   _emptyMessage->SetActive(rows.IsEmpty());
   _emptyMessage->SetText(name == std::string(GameText::RaidHpBonus) ? GameText::NoRaidHpBonusYet
                          : name == std::string(GameText::MySelf)    ? GameText::NotJoinRanking
@@ -143,6 +148,18 @@ void EventRankingInfoCarouselCellView::ShowTab(int tabIndex) {
   if (tabIndex == 0 && std::exchange(_firstMyself, false)) _listManager->ScrollToMySelf();
   if (_rankingIndex >= 0 && _rankingIndex < _data->TabIndices->Values.Count()) {
     _data->TabIndices->Values[_rankingIndex] = tabIndex;
+  }
+}
+
+void EventRankingInfoCarouselCellView::PreloadCardIcons(const Array<EventRankingData>& rows) {
+  const Ref<EventRankingListCell> cell = _listManager->Views().FirstOrDefault();
+  if (!cell) return;
+  for (const EventRankingData& row : rows) {
+    const Ref<Card> card = row.UserProfile ? ProfileView::ShownCard(row.UserProfile) : nullptr;
+    if (!card) continue;
+    const std::pair key{card->Id, static_cast<int>(card->IllustType)};
+    // One that fails to load is left to the cell that shows it.
+    if (!_cardIcons.contains(key)) _cardIcons.emplace(key, KeepPictureAsync(cell->PreloadAsync(row)));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/events/event_scene_base.h"
 #include "game/events/ranking/event_ranking_pages.h"
 #include "game/ui/list/scroll_position_memory.h"
@@ -22,6 +24,8 @@ class EventRankingListCell : public ListItemViewBase<EventRankingData> {
 
  public:
   void UpdateData(const EventRankingData& row) override;
+  /// Loads the face of the row's card as the cell would show it; the task holds it.
+  Task<Ref<Texture>> PreloadAsync(const EventRankingData& row) const;
 
  private:
   Ref<Text> _rank;
@@ -69,6 +73,9 @@ class EventRankingInfoCarouselCellView : public PrerenderedCarouselCellView<Ref<
  private:
   void Render() override;
   void ShowTab(int tabIndex);
+  /// Loads the faces of the cards that the rows show, each once, and holds them while the page lives: a flick through
+  /// thousands of players then meets no card whose face it has to read.
+  void PreloadCardIcons(const Array<EventRankingData>& rows);
 
   Ref<LoopText> _rankingName;
   Ref<Tab> _rankingTab;
@@ -79,6 +86,8 @@ class EventRankingInfoCarouselCellView : public PrerenderedCarouselCellView<Ref<
   bool _firstMyself = false;
   ScrollToggleExtensions::Setter<EventRankingData> _showRows;
   Subscription _tabSelection;
+  /// By card and picture.
+  std::map<std::pair<int, int>, Task<Ref<Texture>>> _cardIcons;
 };
 
 class EventRankingInfoCarouselCell : public PrerenderedCarouselCell<EventRankingInfoCarouselCellView> {

@@ -31,12 +31,17 @@ void ProfileView::Awake() {
 
 Observable<> ProfileView::OnLoadUserProfileClick() const { return _infoButton->OnClick(); }
 
+Ref<Card> ProfileView::ShownCard(const Ref<UserProfile>& profile) {
+  return Player::IsMe(profile->Id) ? Player::Profile().GetProfileDisplayCard() : profile->ProfileCard;
+}
+
+Task<Ref<Texture>> ProfileView::PreloadAsync(const Ref<UserProfile>& profile) const {
+  return _mainCardIcon ? _mainCardIcon->PreloadAsync(ShownCard(profile)) : Task<Ref<Texture>>::FromResult(nullptr);
+}
+
 void ProfileView::SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings) {
   _userId = profile->Id;
-  if (_mainCardIcon) {
-    const bool isMe = Player::IsMe(profile->Id);
-    _mainCardIcon->SetDataAsync(isMe ? Player::Profile().GetProfileDisplayCard() : profile->ProfileCard, settings).Forget();
-  }
+  if (_mainCardIcon) _mainCardIcon->SetDataAsync(ShownCard(profile), settings).Forget();
   for (int index = 0; index < _honorIcons.Count(); ++index) {
     _honorIcons[index]->Setup(profile->Honors.ElementAtOrDefault(index));
   }

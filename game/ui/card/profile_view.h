@@ -13,6 +13,11 @@ class ProfileView : public Component {
 
  public:
   void SetData(const Ref<UserProfile>& profile, CardIcon::Settings settings = {});
+  /// The card that `SetData` shows for the player: the signed-in player's own choice, fresher than its profile.
+  static Ref<Card> ShownCard(const Ref<UserProfile>& profile);
+  /// Loads the face of a player's card as `SetData` would show it, for a list that shows many players; the task holds
+  /// it. None without a card icon.
+  Task<Ref<Texture>> PreloadAsync(const Ref<UserProfile>& profile) const;
   /// The taps on the button that opens the player's profile.
   Observable<> OnLoadUserProfileClick() const;
   /// The player shown; 0 before `SetData`.
