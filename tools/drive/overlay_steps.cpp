@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iostream>
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/render/canvas.h"
 #include "engine/render/hit_test.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -234,36 +236,43 @@ const StepDefinition expectNoticeClear("expect-notice-clear [words] [timeout=SEC
                                        "2380x1080, lies over no text of the headers (with words: no text at all)",
                                        &ExpectNoticeClear);
 
-/// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it.
+/// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it; with
+/// `gap=UNITS`, when they lie closer than that many units of the first one's canvas.
 void ExpectApart(Driver& driver, const Step& step) {
   const Target first = Target::Of(step, 0);
   const Target second = Target::Of(step, 1);
-  const auto rectOf = [](const Target& target) -> std::optional<Rect> {
+  const float gap = static_cast<float>(step.NumberOption("gap", 0));
+  // The first one's box grown by the gap, in pixels of the current shape; a hair less, so that the gap itself passes.
+  const auto rectOf = [](const Target& target, float margin) -> std::optional<Rect> {
     const ScreenView view;
     const auto found = view.Find(target);
     if (found.IsEmpty() || !found.First()->RectTransformOrNull()) return std::nullopt;
-    return ScreenRectOf(*found.First()->GetRectTransform());
+    const RectTransform& rect = *found.First()->GetRectTransform();
+    const auto canvas = Canvas::RootAbove(rect);
+    const float pixels = margin > 0 ? margin * (canvas ? canvas->ScaleFactor() : 1) - 0.5f : 0;
+    return ScreenRectOf(rect).Expanded(std::max(pixels, 0.0f));
   };
   LookInEveryShape(
       driver, step,
       [&]() -> std::string {
         for (const Target* target : {&first, &second}) {
-          if (!rectOf(*target)) return target->Describe() + " is not on the screen";
+          if (!rectOf(*target, 0)) return target->Describe() + " is not on the screen";
         }
         return "";
       },
       1,
       [&]() -> Array<std::string> {
-        const auto one = rectOf(first);
-        const auto other = rectOf(second);
+        const auto one = rectOf(first, gap);
+        const auto other = rectOf(second, 0);
         if (one && other && one->Overlaps(*other)) return {second.Describe()};
         return {};
       },
-      first.Describe());
+      gap > 0 ? first.Describe() + Format(" with {0} around it", gap) : first.Describe());
 }
 
-const StepDefinition expectApart("expect-apart TARGET TARGET [timeout=SECONDS]",
-                                 "the two show and neither lies over the other at 1280x720, 1024x768 and 2380x1080",
+const StepDefinition expectApart("expect-apart TARGET TARGET [gap=UNITS] [timeout=SECONDS]",
+                                 "the two show and neither lies over the other at 1280x720, 1024x768 and 2380x1080 "
+                                 "(with gap: nor nearer than that many units)",
                                  &ExpectApart);
 
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
