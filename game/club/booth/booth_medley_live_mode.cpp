@@ -3,6 +3,7 @@
 #include "game/app/links/routes/live.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
+#include "game/live/pause/pause_manager.h"
 #include "game/live/medley_live_mode.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/user_profile.h"
@@ -27,11 +28,12 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     return info.IsMedley() ? MedleyLiveMode::Results(info) : SoloLiveMode::Results(info);
   }
 
-  /// A visit to another's booth goes back to that club, in place of the way that led to it.
+  /// A visit to another's booth goes back to that club, in place of the way that led to it. The live has ended, so a
+  /// club that a failed call keeps closed leads to the title.
   bool LeavesItsOwnWay(const LiveStartInfo& info) const override {
     if (!info.IsDirectOtherMedley) return false;
     SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
-    Routes::Club.OpenAsync(info.DJBoothData->UserIdx, info.IsSharedSetList).Forget();
+    LeaveOrReturnToTitleAsync(Routes::Club.OpenAsync(info.DJBoothData->UserIdx, info.IsSharedSetList)).Forget();
     return true;
   }
 

@@ -36,7 +36,7 @@ Task<> ShowOptionsAsync(Ref<SimplePopup> pausePopup) {
 /// The live has stopped for good, so a way back that a failed or damaged call bars leads to the title, whose start goes
 /// home. The request pipeline has told the player; a fault of ours goes to the log.
 template <class T>
-Task<> LeaveOrReturnToTitleAsync(Task<T> leave) {
+Task<> LeaveOrTitleAsync(Task<T> leave) {
   const auto left = co_await leave.Settled();
   if (!left.IsFaulted() || IsReturningToTitle()) co_return;
   if (!Failures::IsExplained(left.Failure())) Failures::Report(left.Failure());
@@ -45,8 +45,10 @@ Task<> LeaveOrReturnToTitleAsync(Task<T> leave) {
 
 }  // namespace
 
+Task<> LeaveOrReturnToTitleAsync(Task<> leave) { return LeaveOrTitleAsync(std::move(leave)); }
+
 Task<> BackToOrHomeAsync(const Type* presenter) {
-  return LeaveOrReturnToTitleAsync(
+  return LeaveOrTitleAsync(
       Routes::Home.BackToOrOpenAsync([presenter](const Type& scene) { return &scene == presenter; }));
 }
 
@@ -139,7 +141,7 @@ Task<> NormalPauseManager::LeaveAsync() {
     if (backScene && (!term || term->IsOpeningTerm())) {
       co_await BackToOrHomeAsync(backScene);
     } else {
-      co_await LeaveOrReturnToTitleAsync(Routes::Home.BackToAsync());
+      co_await LeaveOrTitleAsync(Routes::Home.BackToAsync());
     }
   }
 }

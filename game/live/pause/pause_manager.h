@@ -16,6 +16,8 @@ class SoundManager;
 
 /// Leaves a live for the newest such scene on the back stack, or without one, for home; if that fails, for the title.
 Task<> BackToOrHomeAsync(const Type* presenter);
+/// Waits for a way out of a live that has stopped for good; if a failed or damaged call bars it, leaves for the title.
+Task<> LeaveOrReturnToTitleAsync(Task<> leave);
 
 /// What happens when the player, or the loss of focus, interrupts a live. By itself, nothing.
 class PauseManagerBase : public RefCounted {
