@@ -1,14 +1,14 @@
 #include "devserver/frame/call.h"
-#include "engine/async/main_thread.h"
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/dj_simulator_hub.h"
+#include "tests/devserver/hub_fixtures.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
 namespace {
 
 /// What one member's client heard from the room, in order.
-class DJHeard : public RefCounted, public IDJSimulatorHubReceiver {
+class DJHeard : public HeardLog, public IDJSimulatorHubReceiver {
  public:
   void OnJoin(Ref<DJSimulatorUser> user) override { Note("join", user->Id, user->Sequence); }
   void OnLeave(std::int64_t userId) override { Note("leave", userId); }
@@ -27,21 +27,11 @@ class DJHeard : public RefCounted, public IDJSimulatorHubReceiver {
   void OnRoomDestroy() override { Note("destroy"); }
   void OnPing() override {}
 
-  bool Has(const std::string& what) const { return Log.Contains(what); }
   int CountOf(std::string_view prefix) const {
     return Log.Count([&](const std::string& line) { return line.starts_with(prefix); });
   }
 
-  Array<std::string> Log;
   int ChargeStampId = 0;
-
- private:
-  template <class... Values>
-  void Note(const std::string& what, Values... values) {
-    std::string line = what;
-    ((line += " " + std::to_string(values)), ...);
-    Log.Add(line);
-  }
 };
 
 struct DJMember {
@@ -52,8 +42,7 @@ struct DJMember {
 
   Ref<MatchingResponse> Match() { return ResultOf(Phone->Open<IMatchingService>().JoinDJSimulatorAsync()); }
   void Connect(const std::string& address) {
-    Hub = ResultOf(ConnectHubAsync<IDJSimulatorHub>(
-        RpcChannel::Create(address, Config::Instance().Network.RootCertificates), Heard));
+    Hub = ConnectHub<IDJSimulatorHub>(address, Heard);
   }
   int Join() {
     const auto matching = Match();
@@ -86,14 +75,7 @@ class DJRoomsTest : public HandlerTest {
   void WaitFor(DJMember& member, const std::string& what) {
     WaitUntil([&] { return member.Heard->Has(what); }, what);
   }
-  void WaitUntil(const std::function<bool()>& done, const std::string& what) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), until) << "nobody heard " << what;
-      MainThread::WaitForPost(std::chrono::milliseconds(20));
-      MainThread::RunPosted();
-    }
-  }
+  void WaitUntil(const std::function<bool()>& done, const std::string& what) { RunBroadcastsUntil(done, what); }
 
   std::deque<DJMember> _members;
 };

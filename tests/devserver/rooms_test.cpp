@@ -3,13 +3,14 @@
 #include "shared/services/live_service.h"
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/multi_live_hub.h"
+#include "tests/devserver/hub_fixtures.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
 namespace {
 
 /// What one member's client heard from the room, in order.
-class Heard : public RefCounted, public IMultiLiveHubReceiver {
+class Heard : public HeardLog, public IMultiLiveHubReceiver {
  public:
   void OnJoin(Ref<RoomUser> user) override { Note("join", user->Id); }
   void OnLeave(std::int64_t userId) override { Note("leave", userId); }
@@ -45,22 +46,13 @@ class Heard : public RefCounted, public IMultiLiveHubReceiver {
   int Count(const std::string& what) const {
     return Log.Count([&](const auto& line) { return line == what; });
   }
-  bool Has(const std::string& what) const { return Count(what) > 0; }
 
-  Array<std::string> Log;
   Map<std::int64_t, Ref<Stamina>> Voltages;
   Array<MultiLiveSelectMusicInfo> MusicInfos;
   Array<MultiLiveSelectMusicInfo> Candidates;
   Array<int> SortedMusicIds;
   Ref<MultiLiveStartResponse> Start;
 
- private:
-  template <class... Values>
-  void Note(const std::string& what, Values... values) {
-    std::string line = what;
-    ((line += " " + std::to_string(values)), ...);
-    Log.Add(line);
-  }
 };
 
 /// A player with a client of the room's hub.
@@ -72,8 +64,7 @@ struct Member {
 
   IMatchingService Matching() const { return Phone->Open<IMatchingService>(); }
   void Connect(const std::string& address) {
-    Hub = ResultOf(ConnectHubAsync<IMultiLiveHub>(
-        RpcChannel::Create(address, Config::Instance().Network.RootCertificates), Heard));
+    Hub = ConnectHub<IMultiLiveHub>(address, Heard);
   }
 };
 
@@ -109,12 +100,8 @@ class RoomsTest : public HandlerTest {
     if (listeners.IsEmpty()) {
       for (Member& member : _members) listeners.Add(&member);
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!listeners.All([&](const Member* member) { return member->Heard->Has(what); })) {
-      ASSERT_LT(std::chrono::steady_clock::now(), until) << "nobody heard " << what;
-      MainThread::WaitForPost(std::chrono::milliseconds(20));
-      MainThread::RunPosted();
-    }
+    RunBroadcastsUntil([&] { return listeners.All([&](const Member* member) { return member->Heard->Has(what); }); },
+                       what);
   }
 
   Ref<LiveStartRequest> StartOf(const Member& member, int voltage) {
