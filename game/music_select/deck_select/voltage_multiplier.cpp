@@ -13,10 +13,7 @@ namespace Game {
 DEFINE_RECORD_AS(VoltageMultiplierSaveData, "VoltageMultiplierSaveData");
 REGISTER(LiveStartButtonView, _costFace, _voltageCountText, _voltageShortageCountText, _voltageMultiplierText,
          _startOnlyImage, _rehearsalImage, _requireUserVoltagePanel);
-REGISTER(VoltageMultiplierSelectView, _normalTitle, _battleTitle, _voltageRecoveryButton, _voltageSlider,
-         _multiplierCountText, _normalColor, _shortageColor, _multiplierNormalObject, _multiplierNormalText,
-         _noMultiplierNormalObject, _multiplierWarningText, _multiplierEffectText, _multiplierEffectMultiplierText,
-         _rehearsalText);
+REGISTER(VoltageMultiplierSelectView, _normalTitle, _battleTitle, _voltageRecoveryButton, _voltageSlider, _rehearsalText);
 REGISTER(VoltageMultiplierSelectButtonView, _button, _selectView, _startButtonView);
 
 namespace {
@@ -88,14 +85,12 @@ void VoltageMultiplierSelectView::UpdateView() {
   const bool isShortage = voltage < requested;
   const bool isRehearsal = !_isBattle && requested == 0;
 
-  SetInt(_multiplierCountText, spent, /*addPlus=*/_isBattle);
-  _multiplierCountText->SetColor(isShortage ? _shortageColor : _normalColor);
+  ShowCount(spent, /*addPlus=*/_isBattle, isShortage);
   _multiplierNormalObject->SetActive(!isShortage && !isRehearsal);
   _multiplierNormalText->SetActive(multiplier > 1);
   _noMultiplierNormalObject->SetActive(multiplier == 1);
   _multiplierEffectText->SetActive(!isRehearsal);
   SetInt(_multiplierEffectMultiplierText, multiplier > 0 ? multiplier : requested);
-  _multiplierWarningText->SetActive(isShortage);
   _rehearsalText->SetActive(isRehearsal);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
+#include "game/music_select/deck_select/multiplier_select_view_base.h"
 #include "game/prelude.h"
 #include "pumice/save_data/save_data.h"
 
@@ -56,8 +57,8 @@ class LiveStartButtonView : public Component {
 };
 
 /// The window whose slider chooses how much voltage to spend.
-class VoltageMultiplierSelectView : public Component {
-  COMPONENT(VoltageMultiplierSelectView, Component);
+class VoltageMultiplierSelectView : public MultiplierSelectViewBase {
+  COMPONENT(VoltageMultiplierSelectView, MultiplierSelectViewBase);
 
  public:
   void Initialize(bool isBattle, bool isDJSimulator);
@@ -72,15 +73,6 @@ class VoltageMultiplierSelectView : public Component {
   Ref<GameObject> _battleTitle;
   Ref<Button> _voltageRecoveryButton;
   Ref<ScaleSlider> _voltageSlider;
-  Ref<Text> _multiplierCountText;
-  Color _normalColor;
-  Color _shortageColor;
-  Ref<GameObject> _multiplierNormalObject;
-  Ref<GameObject> _multiplierNormalText;
-  Ref<GameObject> _noMultiplierNormalObject;
-  Ref<GameObject> _multiplierWarningText;
-  Ref<GameObject> _multiplierEffectText;
-  Ref<Text> _multiplierEffectMultiplierText;
   Ref<GameObject> _rehearsalText;
 
   bool _isBattle = false;

@@ -46,9 +46,7 @@ namespace Game {
 REGISTER(RaveDeckView, _cardIcons, _jacketImage, _noSong, _musicSelectButton, _unitLabel);
 REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _rank, _audience, _jackets);
 REGISTER(RaveOpponentSelectGridView);
-REGISTER(RavePointMultiplierSelectView, _recoveryButton, _rpSlider, _multiplierCountText, _normalColor, _shortageColor,
-         _multiplierNormalObject, _multiplierNormalText, _noMultiplierNormalObject, _multiplierWarningText,
-         _multiplierEffectText, _multiplierEffectMultiplierText);
+REGISTER(RavePointMultiplierSelectView, _recoveryButton, _rpSlider);
 REGISTER(RavePointMultiplierSelectButtonView, _button, _selectView, _multiplierText, _pointText);
 REGISTER(EventRaveDeckSelectPresenter, _deckViews, _opponentView, _autoSetDeckButton, _multiplierSelectButton,
          _useFlyerButton, _recordingBonusButton, _flyerRateText, _flyerCountText, _flyerItemTexture, _sdCharacters,
@@ -165,11 +163,9 @@ void RavePointMultiplierSelectView::UpdateView() {
   const int requested = RequestedCount();
   const int spent = SpentCount();
   const bool isShortage = RavePoints() < requested;
-  SetInt(_multiplierCountText, spent, /*addPlus=*/true);
-  _multiplierCountText->SetColor(isShortage ? _shortageColor : _normalColor);
+  ShowCount(spent, /*addPlus=*/true, isShortage);
   _multiplierNormalObject->SetActive(!isShortage);
   _multiplierNormalText->SetActive(!isShortage && spent > 1);
-  _multiplierWarningText->SetActive(isShortage);
   _noMultiplierNormalObject->SetActive(spent == 1);
   _multiplierEffectText->SetActive(true);
   SetInt(_multiplierEffectMultiplierText, spent);

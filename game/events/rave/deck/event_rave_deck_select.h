@@ -4,6 +4,7 @@
 #include "engine/reactive/subject.h"
 #include "game/events/event_scene_base.h"
 #include "game/events/rave/rave_state.h"
+#include "game/music_select/deck_select/multiplier_select_view_base.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/list/selectable_list.h"
 
@@ -64,11 +65,11 @@ class RaveOpponentSelectGridView
   COMPONENT(RaveOpponentSelectGridView, SelectableVerticalGridListManager);
 };
 
-/// How many rave points a rave spends, with the points held and their recovery.
-/// The panel whose slider chooses how many rave points one rave spends, from 1 to 10. The choice is kept on the device
-/// at once; what the player has now limits what is spent, and a shortage is told.
-class RavePointMultiplierSelectView : public Component {
-  COMPONENT(RavePointMultiplierSelectView, Component);
+/// The panel whose slider chooses how many rave points one rave spends, from 1 to 10, with the points held and their
+/// recovery. The choice is kept on the device at once; what the player has now limits what is spent, and a shortage is
+/// told.
+class RavePointMultiplierSelectView : public MultiplierSelectViewBase {
+  COMPONENT(RavePointMultiplierSelectView, MultiplierSelectViewBase);
 
  public:
   static constexpr int MaxMultiplierRavePointCount = 10;
@@ -87,15 +88,6 @@ class RavePointMultiplierSelectView : public Component {
 
   Ref<Button> _recoveryButton;
   Ref<ScaleSlider> _rpSlider;
-  Ref<Text> _multiplierCountText;
-  Color _normalColor;
-  Color _shortageColor;
-  Ref<GameObject> _multiplierNormalObject;
-  Ref<GameObject> _multiplierNormalText;
-  Ref<GameObject> _noMultiplierNormalObject;
-  Ref<GameObject> _multiplierWarningText;
-  Ref<GameObject> _multiplierEffectText;
-  Ref<Text> _multiplierEffectMultiplierText;
   Ref<RavePointMultiplierSaveData> _saveData;
 };
 
