@@ -127,6 +127,7 @@ void GraphicsDevice::LetGoOfSpareShadings() {
   GraphicsDevice* device = started.load();
   if (!device || std::this_thread::get_id() != device->_thread) return;
   device->_spareShadings.clear();
+  device->_spareGround = {};
   // The screen that went was drawn in the last frame, and its shadings are let go in the next two.
   device->_keepsNoSpareShadingsUntil = device->_frame + 2;
 }

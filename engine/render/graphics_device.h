@@ -295,6 +295,9 @@ class GraphicsDevice {
   /// Kept grounds that others took the place of while they changed back and forth, as the stages of two clubs that
   /// take turns: the newest first.
   std::vector<Ground> _formerGrounds;
+  /// The pixels of the last former ground let go, lent to the next ground that is kept, as a banner's turning
+  /// grounds come every few seconds; let go with the screen, or after a while unused.
+  std::pair<Ref<RenderTexture>, int> _spareGround;
   std::vector<StillShading> _stillShadings;
   /// The pixels of still shadings that are no longer drawn, newest last, with the frame that let them go: a picture
   /// that comes back changed after a while, such as a banner that turns, is shaded into one of them.

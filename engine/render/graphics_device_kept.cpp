@@ -17,6 +17,8 @@ constexpr int LongStillFrames = 30;
 /// How many grounds that gave way are kept for their turn to come again, and for how many frames.
 constexpr size_t MostFormerGrounds = 2;
 constexpr int FormerGroundFrames = 300;
+/// How long the pixels of a former ground that was let go wait to be lent to the next ground that is kept.
+constexpr int SpareGroundFrames = 60 * 15;
 /// A shader over fewer pixels than this costs less than keeping its pixels would save.
 constexpr int LeastKeptPixels = 64 * 64;
 /// The software rasteriser shades a pixel from values that it works out at the corner of its tile of this many pixels
@@ -95,7 +97,10 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
       Draw(batcher, {&batch, 1}, target);
       return 0;
     }
-    if (!_ground.Pixels || SizeOf(_ground.Pixels.Get()) != size) _ground.Pixels = Borrow(size);
+    if (!_ground.Pixels || SizeOf(_ground.Pixels.Get()) != size) {
+      const bool spareFits = _spareGround.first && SizeOf(_spareGround.first.Get()) == size;
+      _ground.Pixels = spareFits ? std::exchange(_spareGround, {}).first : Borrow(size);
+    }
     _ground.Pixels->_isOpaque = false;
     _ground.IsKept = true;
     _ground.KeptOver = still;
@@ -184,7 +189,12 @@ void GraphicsDevice::ChangeGround(const Ground::Description& look, const Texture
 }
 
 void GraphicsDevice::ForgetFormerGrounds() {
-  std::erase_if(_formerGrounds, [this](const Ground& former) { return _frame - former.LastFrame > FormerGroundFrames; });
+  std::erase_if(_formerGrounds, [this](Ground& former) {
+    if (_frame - former.LastFrame <= FormerGroundFrames) return false;
+    if (former.Pixels) _spareGround = {std::move(former.Pixels), _frame};
+    return true;
+  });
+  if (_spareGround.first && _frame - _spareGround.second > SpareGroundFrames) _spareGround = {};
 }
 
 bool GraphicsDevice::DrawKept(const Batcher& batcher, const Batch& batch, RenderTexture* target) {

@@ -330,6 +330,42 @@ TEST_F(Drawing, TheShadedPicturesOfAScreenThatHasGoneAreNotKeptForTheNext) {
   }
 }
 
+TEST_F(Drawing, GroundsThatChangeEverySoOftenAsABannersDoReuseTheTargetOfTheLastOneLetGo) {
+  Screen::SetNativeSize({320, 200});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas("<RawImage name='Ground'/>");
+  const auto ground = Find<RawImage>("Ground");
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      RunFrames();
+      Rendering::Rasterize();
+    }
+  };
+  const Ref<Texture> pictures[] = {Drawn("<rect width='40' height='40' fill='blue'/>"),
+                                   Drawn("<rect width='40' height='40' fill='red'/>"),
+                                   Drawn("<rect width='40' height='40' fill='green'/>")};
+  // Each turn passes through the next picture for a moment, as a banner's ground does while it slides, and then shows
+  // the one after it for longer than a former ground is kept.
+  int shown = 0;
+  const auto turn = [&] {
+    ground->SetTexture(pictures[(shown + 1) % 3]);
+    frames(3);
+    shown = (shown + 2) % 3;
+    ground->SetTexture(pictures[shown]);
+    frames(400);
+  };
+  ground->SetTexture(pictures[0]);
+  frames(60);
+  for (int index = 0; index < 3; ++index) turn();
+  const int before = TexturesMade();
+  for (int index = 0; index < 5; ++index) {
+    SCOPED_TRACE(index);
+    turn();
+    ExpectColors({{-140, 80, shown == 0 ? "blue" : shown == 1 ? "red" : "green"}});
+  }
+  EXPECT_EQ(TexturesMade(), before);
+}
+
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
