@@ -115,7 +115,7 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   BindAsync(EventRaveClubHelper::GetTrendDisplayAsync(), _trendDisplay).Forget();
   _trendMusicView->ShowTrend(isStandBy ? _shiftData->NextMusicIds : _shiftData->CurrentMusicIds);
   _trendMemberView->ShowTrend(isStandBy ? _shiftData->NextMemberTrendIds : _shiftData->CurrentMemberTrendIds);
-  const auto showHint = [this](const TrendTap& tap) { _trendTextHintView->ShowText(tap.Target, tap.Text); };
+  const auto showHint = [this](const TrendTap& tap) { _trendTextHintView->ShowText(_trendDisplay->GetTransform(), tap.Target, tap.Text); };
   _trendMusicView->OnTapIcon().Subscribe(this, showHint);
   _trendMemberView->OnTapIcon().Subscribe(this, showHint);
 

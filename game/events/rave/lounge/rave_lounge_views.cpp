@@ -1,5 +1,7 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
@@ -108,12 +110,32 @@ void TrendTextHint::Awake() {
   AddSE(_button->OnClick()).Subscribe(this, [this] { HideText(); });
 }
 
-void TrendTextHint::ShowText(Ref<Transform> target, const std::string& text) {
+void TrendTextHint::ShowText(Ref<Transform> baseParent, Ref<Transform> target, const std::string& text) {
   if (target == _nowTarget) return HideText();
   _nowTarget = target;
+  // The hint stands on the icon's top edge, and is kept inside the base across: an icon at either end of the row
+  // would otherwise push half of it off the panel.
+  const auto transform = GetRectTransform();
+  transform->SetParent(target);
+  const auto targetRect = target->GetGameObject()->GetRectTransform();
+  transform->SetLocalPosition({0, targetRect ? targetRect->GetRect().YMax() : 0, 0});
   _hintText->SetText(text);
+  transform->SetParent(baseParent, true);
+  if (const auto baseRect = baseParent->GetGameObject()->GetRectTransform()) {
+    // Corners: bottom left, top left, top right, bottom right.
+    const auto area = baseRect->WorldCorners();
+    const auto hint = transform->WorldCorners();
+    const float worldWidth = hint[2].x - hint[0].x;
+    const float scale = transform->GetRect().width > 0 ? worldWidth / transform->GetRect().width : 1;
+    float shift = 0;
+    if (hint[0].x < area[0].x) shift = area[0].x - hint[0].x;
+    else if (hint[2].x > area[2].x) shift = std::max(area[2].x - hint[2].x, area[0].x - hint[0].x);
+    auto position = transform->LocalPosition();
+    position.x += scale > 0 ? shift / scale : 0;
+    transform->SetLocalPosition(position);
+  }
   GetGameObject()->SetActive(true);
-  _hintText->Play();
+  _hintText->Play(-1);
 }
 
 void TrendTextHint::HideText() {

@@ -83,12 +83,14 @@ class LoungeTrendMember : public Component {
   Subject<TrendTap> _onTapIcon;
 };
 
-/// The one-line hint beside a tapped trend: a second tap on the same icon, or on the hint, closes it.
+/// The one-line hint on a tapped trend: a second tap on the same icon, or on the hint, closes it.
 class TrendTextHint : public Component {
   COMPONENT(TrendTextHint, Component);
 
  public:
-  void ShowText(Ref<Transform> target, const std::string& text);
+  /// Sets the hint on `target`, then hangs it from `baseParent` where it stands on screen, so that it draws above
+  /// the icons' row rather than inside it.
+  void ShowText(Ref<Transform> baseParent, Ref<Transform> target, const std::string& text);
   void HideText();
 
  private:

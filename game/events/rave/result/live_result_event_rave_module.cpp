@@ -68,7 +68,11 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   _trendMusicView->ShowTrend(isCurrent ? shift->CurrentMusicIds : shift->NextMusicIds);
   _trendMemberView->ShowTrend(isCurrent ? shift->CurrentMemberTrendIds : shift->NextMemberTrendIds);
   // Each trend tells what it is: the song's name, the member trend's description.
-  const auto showHint = [this](const TrendTap& tap) { _trendTextHintView->ShowText(tap.Target, tap.Text); };
+  // The hint hangs from the trends' block, over both rows.
+  const Ref<Transform> hintBase = _trendTextHintView->GetTransform()->Parent();
+  const auto showHint = [this, hintBase](const TrendTap& tap) {
+    _trendTextHintView->ShowText(hintBase, tap.Target, tap.Text);
+  };
   _trendMusicView->OnTapIcon().Subscribe(this, showHint);
   _trendMemberView->OnTapIcon().Subscribe(this, showHint);
 
