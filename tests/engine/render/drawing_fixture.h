@@ -10,6 +10,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/scene/resources.h"
 #include "engine/text/text.h"
 #include "tests/support/frames.h"
@@ -47,6 +48,30 @@ class Drawing : public SceneTest {
   template <class T>
   static Ref<T> Find(std::string_view name) {
     return GameObject::Find(name)->GetComponent<T>();
+  }
+  /// Runs and rasterises this many frames, and gives the pixels shaded and copied in them.
+  static std::pair<int64_t, int64_t> RasterizeFrames(int count) {
+    GraphicsDevice& device = GraphicsDevice::Get();
+    int64_t shaded = 0;
+    int64_t copied = 0;
+    for (int frame = 0; frame < count; ++frame) {
+      RunFrames();
+      Rendering::Rasterize();
+      shaded += device.PixelsShaded();
+      copied += device.PixelsCopied();
+    }
+    return {shaded, copied};
+  }
+  /// On a screen of this size, a banner named "Banner" whose shader draws an outline, over a red ground, beside a
+  /// pulse that changes in every frame and shows the picture given, so that the screen is drawn in every frame.
+  static Ref<RawImage> ShowBannerBesideAPulse(Vector2Int screen, const Ref<Texture>& pulse) {
+    Screen::SetNativeSize(screen);
+    while (!AreShadersWarm()) Rendering::Rasterize();
+    ShowOnCanvas(
+        "<Image color='red'/><RawImage name='Banner' size='160 90' x='2.5' material='Test/Outlined; _Line=#FFFF0080'/>"
+        "<RawImage name='Pulse' size='50' x='60' y='30' material='Test/Pulsing'/>");
+    Find<RawImage>("Pulse")->SetTexture(pulse);
+    return Find<RawImage>("Banner");
   }
   /// A camera named "Film" that draws the sprites given, on layer 3, into a picture of 64x64 pixels of its own, which
   /// it returns.

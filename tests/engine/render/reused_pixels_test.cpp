@@ -226,18 +226,7 @@ TEST_F(Drawing, AGroundThatTakesAStillOnesPlaceOrTakesTurnsIsReadFromItsPictureO
   while (!AreShadersWarm()) Rendering::Rasterize();
   ShowOnCanvas("<RawImage name='Ground'/><Image name='Spot' size='20' color='#FFFFFF80' radius='10'/>");
   const auto ground = Find<RawImage>("Ground");
-  GraphicsDevice& device = GraphicsDevice::Get();
-  const auto frames = [&](int count) {
-    int64_t shaded = 0;
-    int64_t copied = 0;
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Rendering::Rasterize();
-      shaded += device.PixelsShaded();
-      copied += device.PixelsCopied();
-    }
-    return std::pair(shaded, copied);
-  };
+  const auto frames = RasterizeFrames;
   constexpr int64_t Screenful = 320 * 200;
   ground->SetTexture(Drawn("<rect width='40' height='40' fill='blue'/>"));
   frames(60);
@@ -269,18 +258,12 @@ TEST_F(Drawing, AGroundThatTakesAStillOnesPlaceOrTakesTurnsIsReadFromItsPictureO
 }
 
 TEST_F(Drawing, AShadedPictureThatTurnsToAnotherOfItsSizeNowAndThenIsShadedIntoTheTextureOfTheLastOne) {
-  // A size of its own, so that no other test has left targets of it to spare; and the shaders' warm-up's own done.
-  Screen::SetNativeSize({250, 190});
-  while (!AreShadersWarm()) Rendering::Rasterize();
-  ShowOnCanvas(
-      "<Image color='red'/><RawImage name='Banner' size='160 90' x='2.5' material='Test/Outlined; _Line=#FFFF0080'/>"
-      "<RawImage name='Pulse' size='50' x='60' y='30' material='Test/Pulsing'/>");
-  const auto banner = Find<RawImage>("Banner");
   // The second lets through where the first covered: what the first left in a reused texture would show.
   const std::array<Ref<Texture>, 3> pictures{Drawn("<rect width='40' height='40' fill='#00FF00'/>"),
                                              Drawn("<circle cx='20' cy='20' r='8' fill='#0000FF80'/>"),
                                              Drawn("<rect x='4' width='10' height='40' fill='white'/>")};
-  Find<RawImage>("Pulse")->SetTexture(pictures[0]);
+  // A size of its own, so that no other test has left targets of it to spare.
+  const auto banner = ShowBannerBesideAPulse({250, 190}, pictures[0]);
   GraphicsDevice& device = GraphicsDevice::Get();
   int made = 0;
   for (int turn = 0; turn < 5; ++turn) {
@@ -299,16 +282,9 @@ TEST_F(Drawing, AShadedPictureThatTurnsToAnotherOfItsSizeNowAndThenIsShadedIntoT
 }
 
 TEST_F(Drawing, TheShadedPicturesOfAScreenThatHasGoneAreNotKeptForTheNext) {
-  Screen::SetNativeSize({260, 190});
-  while (!AreShadersWarm()) Rendering::Rasterize();
-  // Something that moves over it, so that it is drawn in every frame.
-  ShowOnCanvas(
-      "<Image color='red'/><RawImage name='Banner' size='160 90' x='2.5' material='Test/Outlined; _Line=#FFFF0080'/>"
-      "<RawImage name='Pulse' size='50' x='60' y='30' material='Test/Pulsing'/>");
-  const auto banner = Find<RawImage>("Banner");
   const std::array<Ref<Texture>, 2> pictures{Drawn("<rect width='40' height='40' fill='#00FF00'/>"),
                                              Drawn("<rect x='4' width='10' height='40' fill='white'/>")};
-  Find<RawImage>("Pulse")->SetTexture(pictures[0]);
+  const auto banner = ShowBannerBesideAPulse({260, 190}, pictures[0]);
   GraphicsDevice& device = GraphicsDevice::Get();
   // Kept, out of sight for a while, back with another look of its size: into its last look's texture, unless the
   // screen went in between.
@@ -335,12 +311,7 @@ TEST_F(Drawing, GroundsThatChangeEverySoOftenAsABannersDoReuseTheTargetOfTheLast
   while (!AreShadersWarm()) Rendering::Rasterize();
   ShowOnCanvas("<RawImage name='Ground'/>");
   const auto ground = Find<RawImage>("Ground");
-  const auto frames = [&](int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Rendering::Rasterize();
-    }
-  };
+  const auto frames = RasterizeFrames;
   const Ref<Texture> pictures[] = {Drawn("<rect width='40' height='40' fill='blue'/>"),
                                    Drawn("<rect width='40' height='40' fill='red'/>"),
                                    Drawn("<rect width='40' height='40' fill='green'/>")};
