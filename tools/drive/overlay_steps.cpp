@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/render/hit_test.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -112,9 +114,9 @@ Array<std::string> TextsUnderArrow() {
 }
 
 /// In each of the three shapes: waits until `shows` says nothing is missing, then looks `looks` times, a moment apart,
-/// failing with what `covered` finds and `what` lies over; the shape is set back at the end.
-void LookInEveryShape(Driver& driver, const Step& step, const std::function<std::string()>& shows, int looks,
-                      const std::function<Array<std::string>()>& covered, std::string_view what) {
+/// failing with what `fault` finds wrong, if anything; the shape is set back at the end.
+void InEveryShape(Driver& driver, const Step& step, const std::function<std::string()>& shows, int looks,
+                  const std::function<std::string()>& fault) {
   const Vector2Int start = Screen::NativeSize();
   for (const Vector2Int shape : PointerShapes) {
     Screen::SetNativeSize(shape);
@@ -122,14 +124,22 @@ void LookInEveryShape(Driver& driver, const Step& step, const std::function<std:
     driver.WaitOut(shows, TimeoutOf(step));
     for (int look = 0; look < looks; ++look) {
       driver.RunFor(PointerLookSeconds);
-      if (const auto found = covered(); found.Any()) {
-        throw StepFailure(Format("at {0}x{1} ", shape.x, shape.y) + std::string(what) + " lies over " +
-                          Join(", ", found));
+      if (const std::string found = fault(); !found.empty()) {
+        throw StepFailure(Format("at {0}x{1} ", shape.x, shape.y) + found);
       }
     }
   }
   Screen::SetNativeSize(start);
   driver.RunFor(PointerLookSeconds);
+}
+
+/// As `InEveryShape`, failing with the texts that `covered` finds `what` lying over.
+void LookInEveryShape(Driver& driver, const Step& step, const std::function<std::string()>& shows, int looks,
+                      const std::function<Array<std::string>()>& covered, std::string_view what) {
+  InEveryShape(driver, step, shows, looks, [&]() -> std::string {
+    const auto found = covered();
+    return found.Any() ? std::string(what) + " lies over " + Join(", ", found) : "";
+  });
 }
 
 /// Fails when, in any of the three shapes and at any point of its bobbing, the pointer's arrow lies over a text that
@@ -274,6 +284,77 @@ const StepDefinition expectApart("expect-apart TARGET TARGET [gap=UNITS] [timeou
                                  "the two show and neither lies over the other at 1280x720, 1024x768 and 2380x1080 "
                                  "(with gap: nor nearer than that many units)",
                                  &ExpectApart);
+
+/// The luminance of an sRGB colour, as contrast between colours is measured.
+float LuminanceOf(float r, float g, float b) {
+  const auto linear = [](float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+/// How far a text stands out from what it is drawn over: the contrast of its colour, laid over each pixel of the
+/// ground in its box, with that pixel, of which the worst tenth is left out, so that a stray spark behind a word
+/// does not count. The ground is drawn with the text hidden.
+float ContrastOf(const Engine::Text& text, float alpha) {
+  auto& drawn = const_cast<Engine::Text&>(text);
+  const Color own = drawn.GetColor();
+  const Color color = own * drawn.Tint();
+  const Rect box = ScreenRectOf(*text.GetGameObject()->GetRectTransform());
+  drawn.SetAlpha(0);
+  const Bitmap ground = Rendering::Capture();
+  drawn.SetColor(own);
+  const float a = std::clamp(color.a * alpha, 0.0f, 1.0f);
+  const int left = std::clamp(static_cast<int>(box.XMin()), 0, ground.Width());
+  const int right = std::clamp(static_cast<int>(box.XMax()), 0, ground.Width());
+  const int bottom = std::clamp(static_cast<int>(box.YMin()), 0, ground.Height());
+  const int top = std::clamp(static_cast<int>(box.YMax()), 0, ground.Height());
+  Array<float> ratios;
+  for (int y = bottom; y < top; ++y) {
+    const uint8_t* row = ground.Row(ground.Height() - 1 - y);
+    for (int x = left; x < right; ++x) {
+      const float r = row[x * 4] / 255.0f, g = row[x * 4 + 1] / 255.0f, b = row[x * 4 + 2] / 255.0f;
+      const float behind = LuminanceOf(r, g, b);
+      const float over = LuminanceOf(a * color.r + (1 - a) * r, a * color.g + (1 - a) * g, a * color.b + (1 - a) * b);
+      ratios.Add((std::max(over, behind) + 0.05f) / (std::min(over, behind) + 0.05f));
+    }
+  }
+  if (ratios.IsEmpty()) return 0;
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.Count() / 10];
+}
+
+/// Fails when, in any of the three shapes, a text stands out from its ground by less than the ratio of contrast
+/// (4.5 unless `ratio=` says otherwise).
+void ExpectReadable(Driver& driver, const Step& step) {
+  const Target target = Target::Of(step, 0);
+  const float least = static_cast<float>(step.NumberOption("ratio", 4.5));
+  Ref<Engine::Text> text;
+  InEveryShape(
+      driver, step,
+      [&]() -> std::string {
+        const auto found = ScreenView().Find(target);
+        text = found.IsEmpty() ? nullptr : found.First()->GetComponent<Engine::Text>();
+        if (found.IsEmpty()) return target.Describe() + " is not on the screen";
+        return text ? "" : target.Describe() + " is no text";
+      },
+      1,
+      [&]() -> std::string {
+        float alpha = 1;
+        for (const VisibleGraphic& shown : VisibleGraphics()) {
+          if (shown.Graphic.Get() == text.Get()) alpha = shown.Alpha;
+        }
+        const float ratio = ContrastOf(*text, alpha);
+        if (ratio >= least) return "";
+        return target.Describe() +
+               Format(" stands out from its ground by {0:0.0}:1, less than {1:0.0}:1", ratio, least);
+      });
+}
+
+const StepDefinition expectReadable("expect-readable TARGET [ratio=N] [timeout=SECONDS]",
+                                    "the text shows and, at 1280x720, 1024x768 and 2380x1080, its colour stands out "
+                                    "from what lies behind it by that contrast (4.5 unless given)",
+                                    &ExpectReadable);
 
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
                                         "the tutorial's pointer points at a button, and its arrow lies over no other "
