@@ -3,16 +3,12 @@
 #include "engine/animation/ease.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
-#include "game/app/api_client.h"
 #include "game/app/display/color_preset.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
-#include "game/app/player_updates.h"
-#include "game/app/player_wallet.h"
 #include "game/app/save_data/adv_user_config_save_data.h"
 #include "game/app/sound/sound_player.h"
-#include "game/app/term_filter.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_save_data.h"
 #include "game/masters/cards/card_master.h"
@@ -21,7 +17,6 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/growth_board_masters.h"
 #include "game/masters/events/growth_enemy_master.h"
-#include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
@@ -31,7 +26,6 @@
 #include "game/ui/card/skill_parameter.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/reward/reward_icon.h"
-#include "game/ui/stock/stock_amount_views.h"
 #include "pumice/adv/adv_folder_path.h"
 #include "pumice/adv/adv_play_params.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
@@ -63,17 +57,10 @@ REGISTER(EventGrowthMapMemberView, _buttonShowDetail, _buttonHideDetail, _detail
 REGISTER(EventGrowthMapMessageView, _messageText, _window, _tapButton);
 REGISTER(EventGrowthGoBattlePopupRewardCell, _reward);
 REGISTER(EventGrowthGoBattlePopup, _enemyImage, _enemyName, _targetScore, _reward, _emptyMessage);
-REGISTER(EventGrowthTreasureRewardSelectElement, _description, _icon, _skillRow, _skillLvBefore, _skillLvAfter,
-         _stockRow, _stockElement, _selectedObj);
-REGISTER(EventGrowthTreasureRewardSelectListView);
-REGISTER(EventGrowthTreasureRewardSelectPopup, _listView);
-REGISTER(EventGrowthTreasureRewardConfirmPopup, _description, _cell);
 REGISTER(EventGrowthMapPresenter, _mapView, _memberView, _actionCardView, _messageView, _backgroundParent,
          _skipAdvToggle, _skipOffDecoration, _skipOnDecoration);
 
 namespace {
-
-IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>(); }
 
 constexpr float WalkScrollSeconds = 0.35f;
 constexpr float WalkStepSeconds = 0.5f;
@@ -88,14 +75,6 @@ int TotalOf(const Ref<GrowthMember>& member) { return member->GetParameter(CardP
 
 Ref<GrowthBattleEnemyMaster> EnemyOf(const Ref<GrowthBlock>& block) {
   return block ? GrowthBattleEnemyMaster::GetOrDefault(block->ExtraInfo) : nullptr;
-}
-
-/// Whether the server has taken the board's treasure choice; if so, the member as it left them.
-Task<bool> ReadTreasureChoiceBackAsync(int eventId, int targetCardId, std::shared_ptr<Ref<GrowthMember>> member) {
-  const auto board = co_await Service().GetMapStatusAsync(eventId);
-  if (board->CheckFlag == GrowthCheckFlag::TreasureCheck) co_return false;
-  *member = board->Members.FirstOrDefault([&](const auto& each) { return each->CardId == targetCardId; });
-  co_return *member != nullptr;
 }
 
 /// The unit picture of a normal enemy, drawn for the run; a collaboration's own picture has none.
@@ -717,127 +696,6 @@ Task<> EventGrowthGoBattlePopup::ShowAsync(Ref<GrowthBattleEnemyMaster> enemy, R
     cell->SetDataAsync(row).Forget();
   }
   co_await picture;
-  co_await ZVNPopupContentBase::ShowAsync();
-}
-
-// Treasures.
-
-EventGrowthTreasureRewardSelectCellData::EventGrowthTreasureRewardSelectCellData(Ref<GrowthMember> member,
-                                                                                 Ref<TreasureSelection> selection,
-                                                                                 int index)
-    : TargetMember(std::move(member)), Selection(std::move(selection)), Index(index) {
-  if (Selection->IsReward && Selection->Reward && Selection->Reward->Category == RewardCategory::Stock) {
-    if (const auto stock = StockMaster::GetOrDefault(Selection->Reward->Id)) OwnedStockNum = stock->GetStockNumOnConsume();
-  }
-}
-
-// An equal level counts as up, as the same skill again.
-bool EventGrowthTreasureRewardSelectCellData::IsSkillLvUp() const {
-  return Selection->SkillLevel >= TargetMember->SkillLevel;
-}
-
-bool EventGrowthTreasureRewardSelectCellData::IsSkillLvDown() const {
-  return Selection->SkillLevel < TargetMember->SkillLevel;
-}
-
-std::string EventGrowthTreasureRewardSelectCellData::GetDescription(bool isDone) const {
-  if (Selection->IsReward) {
-    const auto stock = StockMaster::GetOrDefault(Selection->Reward->Id);
-    const std::string name = stock ? std::string(stock->Name) : "";
-    return isDone ? GameText::EventGrowthGetRewardDone.Format(name) : GameText::EventGrowthGetReward.Format(name);
-  }
-  const std::string memberName = CardMaster::Get(TargetMember->CardId)->GetCardAndCharacterName();
-  if (Selection->SkillId == TargetMember->SkillId) {
-    const std::string word = IsSkillLvUp() ? GameText::EventGrowthChangeSkillLevelUp.ToString()
-                                           : GameText::EventGrowthChangeSkillLevelDown.ToString();
-    return isDone ? GameText::EventGrowthChangeSkillLevelDone.Format(word)
-                  : GameText::EventGrowthChangeSkillLevel.Format(memberName, word);
-  }
-  return isDone ? GameText::EventGrowthChangeSkillDone.ToString() : GameText::EventGrowthChangeSkill.Format(memberName);
-}
-
-void EventGrowthTreasureRewardSelectElement::UpdateData(const Ref<EventGrowthTreasureRewardSelectCellData>& data) {
-  const auto& selection = *data->Selection;
-  _stockRow->SetActive(selection.IsReward);
-  _skillRow->SetActive(!selection.IsReward);
-  _selectedObj->SetActive(data->IsSelect);
-  _description->SetText(data->GetDescription(false));
-  if (selection.IsReward) {
-    _icon->SetIconAsync(selection.Reward).Forget();
-    if (const auto stock = StockMaster::GetOrDefault(selection.Reward->Id))
-      _stockElement->Render(stock, data->OwnedStockNum, data->OwnedStockNum + selection.Reward->Num);
-    return;
-  }
-  _icon->SetIconAsync(Reward::Create(RewardCategory::Card, data->TargetMember->CardId, 1)).Forget();
-  _skillLvBefore->SetText(GameText::LevelUnit.ToString() + ToString(data->TargetMember->SkillLevel));
-  _skillLvAfter->SetText(GameText::LevelUnit.ToString() + ToString(selection.SkillLevel));
-  _skillLvAfter->SetColor(data->IsSkillLvUp() ? ColorPreset::ParameterUp : ColorPreset::ParameterDown);
-}
-
-void EventGrowthTreasureRewardSelectListView::Select(const Ref<EventGrowthTreasureRewardSelectCellData>& cell) {
-  for (const auto& each : DataList()) each->UpdateSelect(each == cell);
-  UpdateViews();
-}
-
-Task<Ref<GrowthMember>> EventGrowthTreasureRewardSelectPopup::ShowAsync(Ref<EventMaster> event,
-                                                                       Ref<GrowthTreasureCandidate> data) {
-  SetTitle("宝箱");
-  Array<Ref<EventGrowthTreasureRewardSelectCellData>> cells;
-  for (int i = 0; i < data->TreasureSelections.Count(); ++i)
-    cells.Add(New<EventGrowthTreasureRewardSelectCellData>(data->TargetMember, data->TreasureSelections[i], i));
-  _listView->Initialize();
-  _listView->SetList(cells);
-  const auto decide = co_await AddBottomButtonAsync(/*isPrimary=*/true);
-  decide->SetText(GameText::Decide);
-  decide->GetButton()->SetInteractable(false);
-  AddSE(_listView->OnSelected()).Subscribe(this, [this, decide](const auto& cell) {
-    _listView->Select(cell);
-    _selected = cell;
-    decide->GetButton()->SetInteractable(cell != nullptr);
-  });
-  co_await ZVNPopupContentBase::ShowAsync();
-  Ref<TreasureSelectResult> result;
-  // A failed call leaves the popup for another try; the choice is made once the server has it.
-  while (!result) {
-    co_await decide->OnClick().FirstAsync();
-    if (!_selected) continue;
-    SoundPlayer::Play(OutgameSE::OK);
-    const auto answer = co_await SelectRewardAsync(event, _selected->Index, data->TargetMember->CardId).Settled();
-    if (answer.IsCanceled()) answer.Result();
-    if (answer.IsFaulted()) continue;
-    result = answer.Result();
-  }
-  co_await HideAsync();
-  _selected->UpdateSelect(false);
-  co_await ShowPopupAsync<EventGrowthTreasureRewardConfirmPopup>(_selected);
-  co_return result->AffectedMember;
-}
-
-Task<Ref<TreasureSelectResult>> EventGrowthTreasureRewardSelectPopup::SelectRewardAsync(Ref<EventMaster> event,
-                                                                                    int selectIndex,
-                                                                                    int targetCardId) {
-  // An answer that came spoilt or never came may follow a choice that the server made: the board read back then no
-  // longer waits for one, and holds the member as the choice left them. Choosing again would only be refused.
-  const auto readBack = std::make_shared<Ref<GrowthMember>>();
-  const auto chosen = co_await Service().SelectTreasure.Handling(TermEnded).ReadingBack(
-      [event, targetCardId, readBack] { return ReadTreasureChoiceBackAsync(event->Id, targetCardId, readBack); })(
-      event->Id, selectIndex);
-  if (!chosen) {
-    const auto result = New<TreasureSelectResult>();
-    result->AffectedMember = *readBack;
-    co_return result;
-  }
-  if (chosen->IsRefused()) co_await LeaveEndedEventAsync(event);
-  const Ref<TreasureSelectResult> result = **chosen;
-  Player::UpdateInventory(result->Inventory);
-  co_return result;
-}
-
-Task<> EventGrowthTreasureRewardConfirmPopup::ShowAsync(Ref<EventGrowthTreasureRewardSelectCellData> cell) {
-  SetTitle(GameText::EventGrowthTreasureSelectDone);
-  _description->SetText(cell->GetDescription(true));
-  _cell->UpdateData(cell);
-  co_await AddCloseButtonAsync();
   co_await ZVNPopupContentBase::ShowAsync();
 }
 

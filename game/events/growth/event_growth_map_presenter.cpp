@@ -16,6 +16,7 @@
 #include "game/events/growth/event_growth_module.h"
 #include "game/events/growth/event_growth_music_select.h"
 #include "game/events/growth/event_growth_save_data.h"
+#include "game/events/growth/event_growth_treasure_reward.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_master.h"
