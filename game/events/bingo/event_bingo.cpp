@@ -64,42 +64,10 @@ REGISTER(BingoRewardCell, _itemIcon, _name, _amount, _amountInBox);
 REGISTER(BingoRewardList);
 REGISTER(BingoRewardConfirmPopup, _cardNumber, _phaseSelector, _categoryToggleBase, _rewardList, _cardTypeTab);
 REGISTER(BingoAcquiredRewardsPopup, _rewardsContainers, _rewardViewBase);
-REGISTER(EventBingoModule, _bingoCardButton, _completeRewardText, _canvasRewardText, _buttonBalloonPanel,
-         _textCurrentCardNum, _freeLiveButton, _battleLiveButton, _specialBingoIcon, _autoNextCardInfoButton,
-         _autoNextCardTypeParent, _autoNextCardToggles);
-REGISTER(LiveResultEventBingoModule, _bingoBallContainer, _pointForNextBingoBall, _bingoCardButton);
 
 namespace {
 
 constexpr int Balls = EventBingo::BingoMaxNumber;
-
-Task<Ref<EventModuleBase>> LoadModuleAsync(EventTopParts parts) {
-  co_return co_await SceneManager::LoadModuleAsync<EventBingoModule>(
-      [parts](Ref<EventBingoModule> module) {
-        return module->InitializeAsync(parts.Info->EventData.As<EventBingoData>(), parts.Master, parts.Buttons);
-      },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Bingo, LoadModuleAsync);
-
-Task<> LoadResultAsync(LiveResultEventParts parts) {
-  co_await SceneManager::LoadModuleAsync<LiveResultEventBingoModule>([parts](Ref<LiveResultEventBingoModule> module) {
-    return module->InitializeAsync(parts.Master, parts.EventData.As<EventBingoData>());
-  });
-}
-
-const bool resultRegistered = LiveResultEventPresenter::RegisterModule(EventType::Bingo, LoadResultAsync);
-
-Ref<Reward> ToReward(const BingoRewardMaster& row) {
-  return Reward::Create(row.RewardCategory, row.RewardId, row.RewardAmount);
-}
-
-Ref<BingoRewardMaster> CompleteRewardOf(const BingoCardMaster& card) {
-  return BingoRewardMaster::FirstOrDefault([&](const Ref<BingoRewardMaster>& row) {
-    return row->RewardPhaseId == card.RewardPhaseId && row->Category == BingoRewardCategory::Complete;
-  });
-}
 
 Array<Ref<BingoCardMaster>> PhasesOf(BingoCardType type) {
   return BingoCardMaster::Where([&](const auto& row) { return row->CardType == type; }).OrderBy([](const auto& row) {
@@ -131,15 +99,24 @@ bool BingoCardPanel::CanShow(const BingoCardTypeData* cards, const BingoLottery*
          });
 }
 
-namespace {
-
-/// Fails the flow, as an answer that cannot be read, when the cards or the draw cannot be right.
 Task<> RefuseUnlessShowable(Ref<BingoCardTypeData> cards, Ref<BingoLottery> lottery) {
   if (!BingoCardPanel::CanShow(cards.Get(), lottery.Get()))
     co_await ErrorHandlingFilter::RefuseAnswerAsync("a bingo card");
 }
 
-bool HoldsSpecialCard() { return Player::Wallet().GetStockNum(StockMaster::SpecialBingoCardId) > 0; }
+bool HoldsSpecialBingoCard() { return Player::Wallet().GetStockNum(StockMaster::SpecialBingoCardId) > 0; }
+
+Ref<Reward> ToReward(const BingoRewardMaster& row) {
+  return Reward::Create(row.RewardCategory, row.RewardId, row.RewardAmount);
+}
+
+Ref<BingoRewardMaster> CompleteRewardOf(const BingoCardMaster& card) {
+  return BingoRewardMaster::FirstOrDefault([&](const Ref<BingoRewardMaster>& row) {
+    return row->RewardPhaseId == card.RewardPhaseId && row->Category == BingoRewardCategory::Complete;
+  });
+}
+
+namespace {
 
 RandomSource& CharacterChance() {
   static RandomSource chance(20'241'224);
@@ -395,7 +372,7 @@ void BingoCardPanel::UpdateNextCardButton(const BingoModel& model) {
 }
 
 void BingoCardPanel::UpdateSpecialBingoIcon() {
-  _specialBingoIcon->SetActive(_existSpecialBingo && HoldsSpecialCard());
+  _specialBingoIcon->SetActive(_existSpecialBingo && HoldsSpecialBingoCard());
 }
 
 void BingoCardPanel::UpdateCardView() {
@@ -544,7 +521,7 @@ Task<std::optional<BingoCardType>> BingoCardTypeSelectPopup::ShowAsync(int event
   co_await AddCloseButtonAsync();
   // The two pictures name the types themselves; an empty title band above them would only look broken.
   Frame()->HeaderArea()->SetActive(false);
-  _specialCard->SetInteractable(HoldsSpecialCard());
+  _specialCard->SetInteractable(HoldsSpecialBingoCard());
   co_await ZVNPopupContentBase::ShowAsync();
   co_await WaitHideAsync();
   co_return _result;
@@ -670,102 +647,6 @@ Task<> BingoAcquiredRewardsPopup::PrepareAsync(Map<int, int> rewards) {
   _rewardViewBase->GetGameObject()->Destroy();
   co_await AddCloseButtonAsync();
   co_await WhenAll(std::move(icons));
-}
-
-// The module on the event top.
-
-void EventBingoModule::RenderView(const Ref<BingoModel>& model) {
-  if (!model) return;
-  _textCurrentCardNum->SetText(std::to_string(model->CardNumber));
-  _specialBingoIcon->SetActive(_existSpecialBingo && HoldsSpecialCard());
-}
-
-Task<> EventBingoModule::InitializeAsync(Ref<EventBingoData> data, Ref<EventMaster> master,
-                                         Ref<EventCommonButtonsView> buttons) {
-  co_await RefuseUnlessShowable(data->BingoData, nullptr);
-  _data = data;
-  _master = master;
-  _existSpecialBingo = EventBingo::ExistBingoCard(BingoCardType::Special);
-  PointAggregateTermFilter(AddSE(_freeLiveButton->OnClick()), master).Subscribe(this, [] {
-    return Routes::SingleMusicSelect.OpenAsync({}, ChartDifficulty::Easy);
-  });
-  PointAggregateTermFilter(AddSE(_battleLiveButton->OnClick()), master).Subscribe(this, [master] {
-    return Routes::BattleRoomSelect.OpenAsync(master);
-  });
-  TermFilter(AddSE(_bingoCardButton->OnClick()), master).Subscribe(this, [this, master] {
-    ShowBingoCardPanelAsync(master, nullptr, nullptr, [this](Ref<BingoModel> model) { RenderView(model); }).Forget();
-  });
-  AddSE(_autoNextCardInfoButton->OnClick()).Subscribe(this, [] {
-    return ShowMessageAsync(std::string(GameText::AutoNextBingoCardInfo));
-  });
-  if (buttons) buttons->AddButton(_bingoCardButton);
-
-  const auto model = data->BingoData ? data->BingoData->CurrentBingoModel() : nullptr;
-  if (model) {
-    const auto card = EventBingo::GetBingoCardMaster(model->CardNumber, model->CardType);
-    if (const auto complete = CompleteRewardOf(*card))
-      _completeRewardText->SetText(GameText::BingoCompleteRewardNotice.Format(ToReward(*complete)->Name()));
-  }
-  _canvasRewardText->SetActive(!_existSpecialBingo);
-  _autoNextCardTypeParent->SetActive(_existSpecialBingo);
-  for (int i = 0; i < _autoNextCardToggles.Count(); ++i) {
-    _autoNextCardToggles[i]->OnChange().Subscribe(this, [this, i](bool isOn) {
-      const auto type = static_cast<BingoCardType>(i);
-      if (!isOn || _data->AutoNextCardType == type) return Task<>();
-      SoundPlayer::Play(OutgameSE::OK);
-      return SetAutoNextAsync(type);
-    });
-  }
-  const int stored = ToInt(data->AutoNextCardType);
-  if (stored < _autoNextCardToggles.Count()) _autoNextCardToggles[stored]->SetIsOnWithoutNotify(true);
-  RenderView(model);
-}
-
-Task<> EventBingoModule::SetAutoNextAsync(BingoCardType type) {
-  const auto answer = co_await ApiClient::Create<IEventBingoService>().SetAutoNextBingoCardTypeAsync.Handling(
-      TermEnded)(_master->Id, type);
-  if (answer.IsRefused()) {
-    const int stored = ToInt(_data->AutoNextCardType);
-    if (stored < _autoNextCardToggles.Count()) _autoNextCardToggles[stored]->SetIsOnWithoutNotify(true);
-    co_await LeaveEndedEventAsync(_master);
-    co_return;
-  }
-  _data->AutoNextCardType = type;
-}
-
-Task<> EventBingoModule::ShowAsync() {
-  if (!_existSpecialBingo) PlayNoticeTextAnimationAsync().Forget();
-  co_await EventModuleBase::ShowAsync();
-}
-
-Task<> EventBingoModule::PlayNoticeAsync() {
-  co_await Delay(1.5f);
-  co_await _completeRewardText->PlayAsync(1);
-  co_await Delay(2.0f);
-}
-
-Task<> EventBingoModule::PlayNoticeTextAnimationAsync() {
-  co_await WhenAny(PlayNoticeAsync(), _buttonBalloonPanel->OnClick().FirstAsync());
-  co_await Tween::Fade(_canvasRewardText, 0, 0.2f);
-  _canvasRewardText->SetActive(false);
-}
-
-// The result page.
-
-Task<> LiveResultEventBingoModule::InitializeAsync(Ref<EventMaster> master, Ref<EventBingoData> bingo) {
-  co_await RefuseUnlessShowable(bingo->BingoData, bingo->Lottery);
-  const auto model = bingo->BingoData->CurrentBingoModel();
-  const auto card = EventBingo::GetBingoCardMaster(model->CardNumber, model->CardType);
-  _pointForNextBingoBall->SetText(Format("{0} / {1} P", model->RestPoint, card->LotNumberNeedPoint));
-  AddSE(_bingoCardButton->OnClick()).Subscribe(this, [master] {
-    ShowBingoCardPanelAsync(master, nullptr, nullptr).Forget();
-  });
-  if (!bingo->Lottery) co_return;
-  co_await Delay(0.2f);
-  _bingoBallContainer->RenderHidingNumbers(bingo->Lottery->BallNumbers);
-  const auto panel = co_await FullScreenPopupCreator::CreateAsync<BingoCardPanel>();
-  co_await panel->ShowAsync(master, bingo->BingoData, bingo->Lottery);
-  _bingoBallContainer->AllOpenImmediately();
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/app/modules/fade_module_base.h"
 #include "game/app/skip.h"
 #include "game/events/event_scene_base.h"
 #include "game/ui/navigation/multi_page_selector.h"
@@ -17,8 +16,6 @@ class PlayableDirector;
 namespace Game {
 
 class CharacterVoicePlayer;
-class EventCommonButtonsView;
-class LoopText;
 class RewardIcon;
 class RewardWithName;
 class Tab;
@@ -302,52 +299,13 @@ class BingoAcquiredRewardsPopup : public ZVNPopupContentBase {
   Ref<RewardWithName> _rewardViewBase;
 };
 
-/// The bingo event's panel on the event top: the current card's number, its complete reward, the special card mark,
-/// the card, free live and battle live buttons, and the choice of the card type that follows a completed card.
-class EventBingoModule : public EventModuleBase {
-  COMPONENT(EventBingoModule, EventModuleBase);
-
- public:
-  using EventModuleBase::InitializeAsync;
-  Task<> InitializeAsync(Ref<EventBingoData> data, Ref<EventMaster> master, Ref<EventCommonButtonsView> buttons);
-  Task<> ShowAsync() override;
-  void RenderView(const Ref<BingoModel>& model);
-
- private:
-  Task<> PlayNoticeTextAnimationAsync();
-  Task<> PlayNoticeAsync();
-  Task<> SetAutoNextAsync(BingoCardType type);
-
-  Ref<Button> _bingoCardButton;
-  Ref<LoopText> _completeRewardText;
-  Ref<CanvasGroup> _canvasRewardText;
-  Ref<Button> _buttonBalloonPanel;
-  Ref<Text> _textCurrentCardNum;
-  Ref<Button> _freeLiveButton;
-  Ref<Button> _battleLiveButton;
-  Ref<GameObject> _specialBingoIcon;
-  Ref<Button> _autoNextCardInfoButton;
-  Ref<GameObject> _autoNextCardTypeParent;
-  Array<Ref<Toggle>> _autoNextCardToggles;
-
-  Ref<EventBingoData> _data;
-  Ref<EventMaster> _master;
-  bool _existSpecialBingo = false;
-};
-
-/// A live's balls on the bingo result page, and the card panel that plays their draw.
-class LiveResultEventBingoModule : public FadeModuleBase {
-  COMPONENT(LiveResultEventBingoModule, FadeModuleBase);
-
- public:
-  using FadeModuleBase::InitializeAsync;
-  Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventBingoData> bingo);
-
- private:
-  Ref<BingoBallContainer> _bingoBallContainer;
-  Ref<Text> _pointForNextBingoBall;
-  Ref<Button> _bingoCardButton;
-};
+/// Fails the flow, as an answer that cannot be read, when the cards or the draw cannot be right.
+Task<> RefuseUnlessShowable(Ref<BingoCardTypeData> cards, Ref<BingoLottery> lottery);
+/// Whether the player holds a special card to play next.
+bool HoldsSpecialBingoCard();
+Ref<Reward> ToReward(const BingoRewardMaster& row);
+/// What completing a card of this phase pays.
+Ref<BingoRewardMaster> CompleteRewardOf(const BingoCardMaster& card);
 
 /// Opens the card panel and ends when it closes; `onNextCard` hears each new current card.
 Task<> ShowBingoCardPanelAsync(Ref<EventMaster> master, Ref<BingoCardTypeData> cards, Ref<BingoLottery> lottery,
