@@ -130,7 +130,6 @@ Task<> DJSimulatorDeckSelectPresenter::RecoverVoltageAsync() {
 Task<> DJSimulatorDeckSelectPresenter::StartAsync() {
   if (_isStarting) co_return;
   _isStarting = true;
-  const Ref self(this);
   const auto started = co_await StartRunAsync().Settled();
   if (!IsDestroyed()) _isStarting = false;
   started.Result();

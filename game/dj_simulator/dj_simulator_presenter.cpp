@@ -160,7 +160,6 @@ Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
 
 Task<> DJSimulatorPresenter::FinishAsync(bool isEnded) {
   if (std::exchange(_isFinished, true)) co_return;
-  const Ref self(this);
   // A finish that fails leaves the run open on the device, and the scene offers its finish again.
   try {
     co_await SendFinishAsync(isEnded);

@@ -143,7 +143,6 @@ Task<int> DJSimulatorMultiPresenterBase::JoinAsync(Ref<MatchingResponse> res) {
   _keepAwake = Device::KeepAwake();
   _channel = ApiClient::CreateChannel(res->RoomServerUrl, false);
   _forwarder = New<DJSimulatorHubForwarder>(Weak<DJSimulatorMultiPresenterBase>(Ref(this)));
-  const Ref self(this);
   const auto client = co_await StreamingLoggingInterceptor::ConnectAsync<IDJSimulatorHub>(_channel, _forwarder, {});
   if (IsDestroyed()) {
     client.Dispose();

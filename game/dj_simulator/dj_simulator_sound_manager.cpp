@@ -87,7 +87,6 @@ void DJSimulatorSoundManager::PlaySE(const std::string& cueName, LiveSECategory 
 Task<> DJSimulatorSoundManager::EndOrResumeAsync(bool isFinishing) {
   // Before the first song there is nothing to end.
   if (!_currentMusic) co_return;
-  const Ref self(this);
   if (!_isFinishing && _playedTime + _currentMusic->EndTime < RewardSeconds) {
     if (!co_await ShowConfirmAsync(GameText::DJSimulatorStopConfirm.ToString())) co_return;
     if (!co_await Popup::ConfirmLiveRetireAsync()) co_return;
@@ -164,7 +163,6 @@ Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMaster> music, bool h
 }
 
 Task<> DJSimulatorSoundManager::ShowJacketAsync(Ref<DJSimulatorDisc> disc, Ref<MusicMixMaster> row) {
-  const Ref self(this);
   const auto texture = co_await row->Music()->GetTextureAsync().Settled();
   if (IsDestroyed() || texture.Failure()) co_return;
   // The disc may have changed hands meanwhile; a jacket that is no longer its song's stays off it.
@@ -196,7 +194,6 @@ Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool 
 
   // The first song.
   _availableMusicChange = false;
-  const Ref self(this);
   const Ref<ChartData> chart = co_await LoadChartAsync(*row);
   if (IsDestroyed()) co_return;
   _bgmPlayer->SetCue(chart->Acb, 0);
@@ -289,7 +286,6 @@ Task<> DJSimulatorSoundManager::MixAsync() {
   // Without a next song the run ends with this one.
   if (!_nextMusic) _isFinishing = true;
   if (_isFinishing) co_return;
-  const Ref self(this);
   const Ref<MusicMixMaster> next = _nextMusic;
   Ref<ChartData> chart;
   try {

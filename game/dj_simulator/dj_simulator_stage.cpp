@@ -54,7 +54,6 @@ ClubBackgroundModule::ItemPredicate EffectFilter(bool isFever) {
 
 Task<> DJSimulatorCutinManager::InitializeAsync(Array<Ref<Card>> cards) {
   co_await Base::InitializeAsync(cards);
-  const Ref self(this);
   _voiceAnalyzer = VoicePlayer();
   _voiceAnalyzer->EnableLevelMeter();
   _characters = co_await WhenAll(cards.SelectIndexed([this](const Ref<Card>& card, int place) {
@@ -186,7 +185,6 @@ Task<> DJSimulatorAudienceManager::InitializeAsync() {
   const auto term = DJSimulatorHostCharacterMaster::FirstOrDefault(
       [](const Ref<DJSimulatorHostCharacterMaster>& row) { return row->IsValidTerm(); });
   _clothIds = term ? term->ClothIds : Array<int>{};
-  const Ref self(this);
   _background = co_await ClubBackgroundModule::GetInstanceAsync();
   if (IsDestroyed()) co_return;
   _clubs.Clear();
@@ -315,7 +313,6 @@ Task<> DJSimulatorAudienceManager::ShowClubAsync(int unitIndex) {
   if (!_background || unitIndex >= _clubs.Count()) co_return;
   React();
   const auto club = _clubs[unitIndex].GetValueOrDefault(_clubIndexes[unitIndex]);
-  const Ref self(this);
   co_await _background->SetAsync(_clothIds, club ? club : New<Shared::Club>(), Card::SDPose::Normal,
                                  EffectFilter(_isFever));
 }

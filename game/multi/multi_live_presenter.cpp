@@ -82,7 +82,6 @@ MultiPauseManager::MultiPauseManager(Ref<MultiConnectionHolderModule> holder) : 
 }
 
 Task<> MultiPauseManager::InterruptAsync() {
-  const Ref self(this);
   const auto sound = SoundManager.Lock();
   Time::SetTimeScale(0);
   if (sound && !sound->IsFinished()) sound->TogglePause();

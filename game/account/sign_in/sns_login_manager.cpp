@@ -55,7 +55,6 @@ std::string SNSLoginManagerBase::ServiceName() const { return DisplayName(GetTra
 // The flows.
 
 Task<LinkAnswer> SNSLoginManagerBase::DoRegisterAsync(bool isContinueByAppQuit, Ref<SNSDeepLinkData> continueData) {
-  const Ref<SNSLoginManagerBase> self(this);
   _registerCompletionSource.TrySetCanceled();
   _registerCompletionSource = {};
   const Task<LinkAnswer> outcome = RegisterCompletion();
@@ -69,7 +68,6 @@ Task<LinkAnswer> SNSLoginManagerBase::DoRegisterAsync(bool isContinueByAppQuit, 
 
 Task<TakeOverAnswer> SNSLoginManagerBase::DoTransferAsync(bool isContinueByAppQuit,
                                                           Ref<SNSDeepLinkData> continueData) {
-  const Ref<SNSLoginManagerBase> self(this);
   _transferCompletionSource.TrySetCanceled();
   _transferCompletionSource = {};
   const Task<TakeOverAnswer> outcome = TransferCompletion();
@@ -112,7 +110,6 @@ bool SNSLoginManagerBase::Answers(const SNSDeepLinkData& link) const {
 }
 
 Task<> SNSLoginManagerBase::ShowAuthBrowserAsync() {
-  const Ref<SNSLoginManagerBase> self(this);
   if (!co_await ShowConfirmAsync(GameText::SNSAuthByBrowserConfirm.Format(ServiceName()))) {
     CancelCompletion();
     co_return;
@@ -149,7 +146,6 @@ Task<> SNSLoginManagerBase::ShowAuthBrowserAsync() {
 }
 
 Task<> SNSLoginManagerBase::ShowWebViewAsync(std::string url) {
-  const Ref<SNSLoginManagerBase> self(this);
   const auto popup = co_await FullScreenPopupCreator::CreateAsync<WebViewPopup>();
   popup->SetTitle(_actionType == ActionType::Register ? GameText::SNSIssueTransfer.Format(ServiceName())
                                                       : std::string(GameText::TransferData));
@@ -160,7 +156,6 @@ Task<> SNSLoginManagerBase::ShowWebViewAsync(std::string url) {
 }
 
 Task<> SNSLoginManagerBase::OnCallbackFromAuthBrowserAsync(Ref<SNSDeepLinkData> data) {
-  const Ref<SNSLoginManagerBase> self(this);
   const ActionType action = _actionType;
   _usedAuthBrowser = true;
   if (const auto waiting = _authSettingPopup.Lock(); IsAlive(waiting)) co_await waiting->HideAsync();

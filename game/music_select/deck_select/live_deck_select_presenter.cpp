@@ -63,7 +63,6 @@ void ShowRaveTipsOnce() {
 
 /// A live whose scene does not open, say for a refused call, leaves the deck select usable again, with its song.
 Task<> LiveDeckSelectPresenter::OpenLiveAsync(Destination<Ref<LiveStartInfo>> live) {
-  const Ref self(this);
   const auto opening = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(live.OpenAsync(_startInfo)).Settled();
   if (opening.IsSucceeded()) co_return;
   // Unless the refusal has sent the player elsewhere, as an ended event does.
