@@ -11,6 +11,7 @@
 #include "engine/render/graphics_device_units.h"
 #include "engine/render/hidden_areas.h"
 #include "engine/render/room_maker.h"
+#include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/render/window.h"
 
@@ -97,7 +98,12 @@ void GraphicsDevice::BeginFrame(float time) {
   _time = time;
   ++_frame;
   const Vector2Int screen = Window::Get().SurfaceSize();
+  // A screen that turns, such as the one that dresses a character, turns back: its targets of either shape stay.
+  const Vector2Int shown = Screen::Resolution();
+  if (shown != _screenSize && shown == Vector2Int{_screenSize.y, _screenSize.x}) _keepsTargetsForTheTurn = true;
+  _screenSize = shown;
   std::erase_if(_spareTargets, [this, screen](const auto& spare) {
+    if (_keepsTargetsForTheTurn || spare.first->ReferenceCount() > 1) return false;
     const bool isSmall = IsSmallTarget(SizeOf(spare.first.Get()), screen);
     return _frame - spare.second > (isSmall ? SmallSpareTargetFrames : SpareTargetFrames);
   });
@@ -123,9 +129,10 @@ void GraphicsDevice::BeginFrame(float time) {
   if (!_arrivals.empty()) SendArrivals();
 }
 
-void GraphicsDevice::LetGoOfSpareShadings() {
+void GraphicsDevice::LetGoOfTheScreensSpares() {
   GraphicsDevice* device = started.load();
   if (!device || std::this_thread::get_id() != device->_thread) return;
+  device->_keepsTargetsForTheTurn = false;
   device->_spareShadings.clear();
   device->_spareGround = {};
   // The screen that went was drawn in the last frame, and its shadings are let go in the next two.

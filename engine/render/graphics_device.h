@@ -40,9 +40,10 @@ class GraphicsDevice {
   /// frame that shows it, under the same conditions. A frame that shows it sooner sends the rest first.
   static void Preload(Texture& texture);
 
-  /// Lets go of the pixels kept for shaded pictures of a screen that has gone, and of those that its pictures leave in
-  /// the next frames, so that the next screen holds none of them. Does nothing before OpenGL has started.
-  static void LetGoOfSpareShadings();
+  /// Lets go of what was kept for a screen that has gone: the pixels kept for its shaded pictures and those that its
+  /// pictures leave in the next frames, and the targets of both shapes kept while it turned, so that the next screen
+  /// holds none of them. Does nothing before OpenGL has started.
+  static void LetGoOfTheScreensSpares();
 
   /// How often a texture has been given new room on the card, rather than room that another gave up.
   static int RoomsMade();
@@ -124,8 +125,11 @@ class GraphicsDevice {
   /// Waits until everything asked for so far has been drawn.
   void Finish();
 
-  /// A texture of that size that nothing else holds, with whatever it last held.
+  /// A texture of that size that nothing else holds, with whatever it last held. Once let go, it waits a while to be
+  /// lent again; on a screen that has turned, until the screen goes, since it turns back to the shape it had.
   Ref<RenderTexture> Borrow(Vector2Int size);
+  /// Whether the screen has turned since it came, so that what is kept for its shape is kept for the other too.
+  bool KeepsTargetsForTheTurn() const { return _keepsTargetsForTheTurn; }
   /// Keeps that many textures of the size ready to be lent, however long they lie unused, making them now if need be.
   /// Called once a frame, it holds them for passes over the whole picture that come and go.
   void KeepSpares(Vector2Int size, int count);
@@ -263,8 +267,12 @@ class GraphicsDevice {
   Geometry _quadGeometry;
   /// Empty where the shader failed to compile.
   std::map<std::tuple<uint8_t, const Shader*, std::vector<std::string>>, std::optional<Program>> _programs;
-  /// With the frame in which each was last lent.
+  /// With the frame in which each was last lent; the borrower may still hold it.
   std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
+  /// The screen's size in the last frame drawn.
+  Vector2Int _screenSize;
+  /// Since the screen turned to the other shape, no target lent is let go until the screen goes.
+  bool _keepsTargetsForTheTurn = false;
   /// Small targets made to spare in this frame, which join the others in the next.
   std::vector<Ref<RenderTexture>> _setAside;
   std::vector<uint8_t> _uploadBuffer;

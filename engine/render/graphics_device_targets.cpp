@@ -16,8 +16,9 @@ Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
   for (auto& [texture, lastLent] : _spareTargets) {
     if (texture->ReferenceCount() > 1 || SizeOf(texture.Get()) != size) continue;
     lastLent = _frame;
-    // What it held for its last borrower says nothing of what it will hold.
+    // What it held for its last borrower says nothing of what it will hold, nor that a camera left it clear.
     texture->_isOpaque = false;
+    texture->_uploadNumber = 0;
     return texture;
   }
   // A popup over one that blurs its backdrop blurs that again for its own, and so needs about as many of each small

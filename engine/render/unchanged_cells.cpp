@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "engine/render/graphics_device.h"
 #include "engine/render/mask.h"
@@ -98,7 +99,13 @@ std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjectio
 }  // namespace
 
 void UnchangedCells::Ready(Vector2Int size) {
-  if (!_pixels || _pixels->Size() != ToVector2(size)) _pixels = New<RenderTexture>(size.x, size.y);
+  if (!GraphicsDevice::Get().KeepsTargetsForTheTurn()) _turned = nullptr;
+  if (_pixels && _pixels->Size() == ToVector2(size)) return;
+  if (_turned && _turned->Size() == ToVector2(size)) {
+    std::swap(_pixels, _turned);
+    return;
+  }
+  _turned = std::exchange(_pixels, New<RenderTexture>(size.x, size.y));
 }
 
 uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& shade) {

@@ -71,6 +71,8 @@ class UnchangedCells {
   /// Each cell's look in the last frame.
   std::vector<uint64_t> _last;
   Ref<RenderTexture> _pixels;
+  /// The pixels of the screen's other shape, while a screen that has turned may turn back.
+  Ref<RenderTexture> _turned;
   std::vector<RectInt> _reused;
   std::vector<RectInt> _drawn;
 };

@@ -58,7 +58,8 @@ void Live2DCharacterCrossFader::CreateRenderTexture(const Ref<RawImage>& display
   const std::string& name = GetGameObject()->Name();
   // Drawing at twice the screen's fineness would take most of a frame without a graphics card.
   const int side = std::min((Rendering::IsSoftware() ? 1 : 2) * Screen::Height(), MaxTextureSide);
-  const auto texture = New<RenderTexture>(side, side);
+  // The last figure's, once she has gone: a figure is drawn anew at each change of costume or turn of the screen.
+  const Ref<RenderTexture> texture = Rendering::TemporaryTexture(side, side);
   texture->Name = name + "_RT";
   _charaDisplay = display;
   display->GetGameObject()->SetName(name + "_Display");

@@ -216,8 +216,9 @@ Task<> SceneManager::OnLoadSceneAsync(Ref<ModuleBase> scene, Initializer initial
   }
   for (const auto& module : newModules) module->_isInitialized = true;
   co_await WhenAll(oldModules.Select(UnloadSceneFileAsync));
-  // What the screens left kept to shade their pictures again would stay through the next, a live among them.
-  Engine::GraphicsDevice::LetGoOfSpareShadings();
+  // What the screens left kept to shade their pictures again, or for their next turn, would stay through the next, a
+  // live among them.
+  Engine::GraphicsDevice::LetGoOfTheScreensSpares();
   if (failure) {
     state.CurrentScene = scene;
     std::rethrow_exception(failure);

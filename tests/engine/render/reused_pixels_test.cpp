@@ -295,7 +295,7 @@ TEST_F(Drawing, TheShadedPicturesOfAScreenThatHasGoneAreNotKeptForTheNext) {
     ASSERT_EQ(device.KeptShadingsShown(), 1);
     banner->GetGameObject()->SetActive(false);
     for (int frame = 0; frame < 3; ++frame) Rendering::Capture();
-    if (isScreenGone) GraphicsDevice::LetGoOfSpareShadings();
+    if (isScreenGone) GraphicsDevice::LetGoOfTheScreensSpares();
     for (int frame = 0; frame < 3; ++frame) Rendering::Capture();
     const int made = TexturesMade();
     banner->SetTexture(pictures[1]);
@@ -335,6 +335,51 @@ TEST_F(Drawing, GroundsThatChangeEverySoOftenAsABannersDoReuseTheTargetOfTheLast
     ExpectColors({{-140, 80, shown == 0 ? "blue" : shown == 1 ? "red" : "green"}});
   }
   EXPECT_EQ(TexturesMade(), before);
+}
+
+TEST_F(Drawing, AScreenThatTurnsAndBackFindsTheTargetsOfBothShapesUntilItGoes) {
+  // A size of its own, so that no other test has left targets of it to spare.
+  Screen::SetNativeSize({330, 190});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  // A still ground, a spot that moves over it, and a figure filmed by a camera into a square as tall as the screen,
+  // filmed anew at each turn as a dressed character is.
+  ShowOnCanvas(
+      "<RawImage name='Ground'/><Image name='Spot' size='20' color='#FFFFFF80' radius='10'/>"
+      "<RawImage name='Figure' size='60'/>");
+  Instantiate(
+      Resources::Build("<Template><Object><Camera name='Film' orthographicSize='1' layers='3' "
+                       "position='0 0 -2'/><SpriteRenderer layer='3' pixelSize='400' color='lime'/></Object>"
+                       "</Template>"));
+  Find<RawImage>("Ground")->SetTexture(Drawn("<rect width='40' height='40' fill='blue'/>"));
+  const auto turn = [] {
+    Screen::SetNativeSize({Screen::NativeSize().y, Screen::NativeSize().x});
+    const Ref<RenderTexture> film = Rendering::TemporaryTexture(Screen::Height(), Screen::Height());
+    Find<Camera>("Film")->SetTargetTexture(film);
+    Find<RawImage>("Figure")->SetTexture(film);
+    // Far longer than a target is kept for another to borrow.
+    for (int frame = 0; frame < 200; ++frame) {
+      Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-60 + 0.5f * static_cast<float>(frame % 100), 0});
+      RunFrames();
+      Rendering::Rasterize();
+    }
+    EXPECT_EQ(DifferingWhenReused(), 0);
+    ExpectColors({{-80, 90, "blue"}, {0, 0, "lime"}});
+  };
+  turn();
+  turn();
+  const int made = TexturesMade();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    turn();
+    turn();
+    EXPECT_EQ(TexturesMade(), made);
+  }
+  // The screen that turned has gone, and the next does not hold its targets of the other shape.
+  GraphicsDevice::LetGoOfTheScreensSpares();
+  for (int frame = 0; frame < 200; ++frame) Rendering::Rasterize();
+  turn();
+  EXPECT_GT(TexturesMade(), made);
+  turn();
 }
 
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
