@@ -25,8 +25,10 @@ bool RunMonkey(const fs::path& opening, const std::string& event, int touches, i
   std::string steps;
   // The event's days come, and the game learns of them at its next launch.
   if (!event.empty()) steps += Engine::Format("server event-term {0} opening\nrestart\nstart\n", event);
-  steps += Engine::Format("monkey {0} seed={1} failing={2} damaged={3} verbose={4}\n", touches, options.Seed,
-                          failingPercent, damagedPercent, options.Verbose ? 1 : 0);
+  // A run that its own steps brought to a screen has come to play that screen.
+  const bool stays = !opening.empty() && event.empty();
+  steps += Engine::Format("monkey {0} seed={1} failing={2} damaged={3} verbose={4} stay={5}\n", touches, options.Seed,
+                          failingPercent, damagedPercent, options.Verbose ? 1 : 0, stays ? 1 : 0);
   std::istringstream lines(steps);
   for (auto& step : ReadScript(lines, "monkey")) script.push_back(std::move(step));
   return RunScript(script, options);

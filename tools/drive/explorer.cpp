@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "game/events/rave/deck/event_rave_deck_select.h"
 #include "game/live_result/frame/live_result_presenter_base.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/scene/scene_manager.h"
@@ -27,9 +28,20 @@ constexpr float Leaving = 0.25f;
 constexpr float HeartOfTheGame = 1.0f;
 
 /// The controls by which a player who came to play goes into a live: the title's start, home's and the menu's live
-/// button, the free live, a song's 決定 and the deck's start.
+/// button, the free live, a song's 決定 and the deck's start; and a rave's opponents.
 const std::set<std::string, std::less<>> WaysIntoALive = {"_startButton", "_liveButton", "_freeLiveButton",
                                                           "_decideButton"};
+/// The controls that close a screen or go back from it, by name or by what they say.
+const std::set<std::string, std::less<>> WaysBackByName = {"BackButton", "_backButton", "_closeButton"};
+const std::set<std::string, std::less<>> WaysBackByText = {"閉じる", "戻る", "キャンセル"};
+/// Those of the header and the menu, which lead anywhere in the game.
+const std::set<std::string, std::less<>> WaysAwayByName = {"MenuButton", "_diamondPurchaseButton",
+                                                           "_voltagePurchaseButton", "_staminaPurchaseButton"};
+/// A run brought to a screen to play it: while it is this few places away from that screen, the ways away from it wait.
+constexpr int NearTheStart = 2;
+/// The share of their appeal that those ways keep, as the ways out of the screen itself do while it holds something
+/// untried.
+constexpr float Staying = 0.1f;
 /// After this many touches without a live they are favoured over all else, so that a run on a network that spoils
 /// many calls, which keeps sending it back to the title, still plays lives.
 constexpr int TouchesBeforeLonging = 60;
@@ -62,7 +74,7 @@ std::string FamilyOf(const GameObject& control) { return WithoutNumbers(control.
 
 }  // namespace
 
-Explorer::Explorer() : _screens(Gallery::ScreenClasses()) {}
+Explorer::Explorer(bool favoursStart) : _favoursStart(favoursStart), _screens(Gallery::ScreenClasses()) {}
 
 void Explorer::Look() {
   std::string popup;
@@ -83,6 +95,14 @@ void Explorer::Look() {
   if (!popup.empty()) place += "/" + popup;
   if (place == _place) return;
   _place = place;
+  // The places passed since the start, as far as the way back to a place seen on it.
+  if (const int back = _sinceStart.IndexOf(place); _start.empty() || place == _start) {
+    _sinceStart.Clear();
+  } else if (back >= 0) {
+    _sinceStart.RemoveRange(back + 1, _sinceStart.Count() - back - 1);
+  } else {
+    _sinceStart.Add(place);
+  }
   const bool isInLive = CurrentLive() != nullptr;
   if (isInLive && popup.empty()) _lives.insert(place);
   if (isInLive && !_isInLive) {
@@ -111,10 +131,15 @@ std::map<std::string, float> Explorer::Prospects(bool longsForLive) const {
         // A player who longs to play goes back to where the live button was.
         if (longsForLive && control.IsWayIn) best = std::max(best, Longing);
       }
-      prospects[place] = _lives.contains(place) ? std::max(best, HeartOfTheGame) : best;
+      prospects[place] = std::max(best, LastingAppealOf(place));
     }
   }
   return prospects;
+}
+
+float Explorer::LastingAppealOf(const std::string& place) const {
+  if (_lives.contains(place)) return HeartOfTheGame;
+  return !_start.empty() && place == _start ? HeartOfTheGame : 0.0f;
 }
 
 std::pair<std::string, int> Explorer::CountTouchUnderPopups() {
@@ -150,10 +175,27 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     std::string name = families[index];
     if (members[name] == 1) name += " " + WithoutNumbers(view.TextOf(*touch.Control));
     Control& memory = known[name + (touch.Holds ? " (held)" : "")];
-    memory.IsWayIn = !touch.Holds && WaysIntoALive.contains(touch.Control->Name());
+    memory.IsWayIn = !touch.Holds && (WaysIntoALive.contains(touch.Control->Name()) ||
+                                      touch.Control->GetComponent<Game::RaveOpponentCell>());
     memories.Add(&memory);
   }
   _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
+
+  // The start is where the first touch is made, once the screen that the steps before opened has settled.
+  if (_favoursStart && _start.empty()) _start = _place;
+  // A run brought to a screen tries it out before it takes the obvious ways out of it, and near it puts off the ways
+  // that lead anywhere in the game, as a player who came to play that screen would do; those ways stay open, since
+  // some screens offer nothing else.
+  const bool isAtStart = !_start.empty() && _place == _start;
+  const bool isNearStart = !_start.empty() && !isAtStart && _sinceStart.Count() <= NearTheStart;
+  Array<bool> isWayBack, isWayAway;
+  bool isStartUntried = false;
+  for (int index = 0; index < touches.Count(); ++index) {
+    const GameObject& control = *touches[index].Control;
+    isWayBack.Add(WaysBackByName.contains(control.Name()) || WaysBackByText.contains(view.TextOf(control)));
+    isWayAway.Add(WaysAwayByName.contains(control.Name()));
+    isStartUntried |= isAtStart && !isWayBack.Last() && !isWayAway.Last() && memories[index]->Tries == 0;
+  }
 
   const bool longsForLive = ++_choicesSinceLive > TouchesBeforeLonging;
   const auto prospects = Prospects(longsForLive);
@@ -167,7 +209,9 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     const bool isWayIn = control.IsWayIn;
     if (isWayIn) appeal = std::max(appeal, longsForLive ? Longing : Foresight * HeartOfTheGame);
     // Except the way into a live, which is never put off.
-    if (_hasUntried && control.Tries > 0 && !isWayIn && !_lives.contains(control.LeadsTo)) appeal *= Leaving;
+    if (_hasUntried && control.Tries > 0 && !isWayIn && LastingAppealOf(control.LeadsTo) == 0) appeal *= Leaving;
+    if (isAtStart && isStartUntried && (isWayBack[index] || isWayAway[index])) appeal *= Staying;
+    if (isNearStart && isWayAway[index]) appeal *= Staying;
     appeals.Add(appeal / static_cast<float>(sharers[families[index]]));
   }
 

@@ -15,7 +15,9 @@ using namespace Engine;
 /// least, tries out a screen before it leaves, and then takes the ways to places that still have something new.
 class Explorer {
  public:
-  Explorer();
+  /// A run that was brought to a screen to play it favours that screen: it tries the screen out before it takes the
+  /// obvious ways out, and comes back to it once it knows the way.
+  explicit Explorer(bool favoursStart = false);
 
   /// Notes where the player is now.
   void Look();
@@ -57,8 +59,14 @@ class Explorer {
   /// here count for nothing, or a button that only opens a notice would borrow the appeal of the screen that it
   /// returns to.
   std::map<std::string, float> Prospects(bool longsForLive) const;
+  /// Whether the place keeps some appeal however well it is known: where lives are played, and a favoured start.
+  float LastingAppealOf(const std::string& place) const;
 
   std::string _place;
+  /// The place of the first touch, if it is favoured.
+  bool _favoursStart;
+  std::string _start;
+  Array<std::string> _sinceStart;
   struct OpenPopup {
     Weak<Component> Popup;
     int Touches = 0;

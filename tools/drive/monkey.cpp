@@ -65,8 +65,8 @@ Disposable ExcuseFailedCalls() {
 /// Touches at random, mostly where something can be touched. The same seed repeats a run.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed, bool tells, bool isSpoiling)
-      : _driver(driver), _random(seed), _tells(tells), _isSpoiling(isSpoiling) {}
+  Monkey(Driver& driver, uint64_t seed, bool tells, bool isSpoiling, bool favoursStart)
+      : _driver(driver), _random(seed), _explorer(favoursStart), _tells(tells), _isSpoiling(isSpoiling) {}
 
   void Play(int touches) {
     for (int touch = 1; touch <= touches; ++touch) {
@@ -248,6 +248,7 @@ void RunMonkey(Driver& driver, const Step& step) {
   const int failing = static_cast<int>(step.NumberOption("failing", 0));
   const int damaged = static_cast<int>(step.NumberOption("damaged", 0));
   const bool tells = step.NumberOption("verbose", 0) != 0;
+  const bool favoursStart = step.NumberOption("stay", 0) != 0;
   Log::SetLevel(LogLevel::Warning);
   const Disposable excuse = failing > 0 || damaged > 0 ? ExcuseFailedCalls() : Disposable();
   const auto order = [&](const std::string& command, int percent) {
@@ -259,14 +260,15 @@ void RunMonkey(Driver& driver, const Step& step) {
     if (damaged > 0) order("damage-at-random", isOn ? damaged : 0);
   };
   spoilCalls(true);
-  Monkey(driver, seed, tells, failing > 0 || damaged > 0).Play(static_cast<int>(step.Number(0)));
+  Monkey(driver, seed, tells, failing > 0 || damaged > 0, favoursStart).Play(static_cast<int>(step.Number(0)));
   // This also notices a server that has crashed, which would pass for one more failed call.
   spoilCalls(false);
 }
 
-const StepDefinition monkey("monkey TOUCHES [seed=N] [failing=PERCENT] [damaged=PERCENT] [verbose=1]",
+const StepDefinition monkey("monkey TOUCHES [seed=N] [failing=PERCENT] [damaged=PERCENT] [verbose=1] [stay=1]",
                             "random touches, with some server calls failing and some answered with damage, each "
-                            "printed if verbose; fails on a logged error or a dead end",
+                            "printed if verbose, favouring the screen that they begin on if stay; fails on a logged "
+                            "error or a dead end",
                             &RunMonkey);
 
 }  // namespace
