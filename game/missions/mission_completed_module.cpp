@@ -1,6 +1,8 @@
 #include "game/missions/mission_completed_module.h"
 
+#include "engine/async/time.h"
 #include "engine/render/hit_test.h"
+#include "engine/scene/scene.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/network/common_filter.h"
 #include "game/masters/common/reward_master.h"
@@ -24,6 +26,10 @@ constexpr float HeadingGap = 8;
 /// How far they drop below the top's middle, where they would lie over the words of a screen that names no band: below
 /// the headers.
 constexpr float BelowHeaders = 128;
+/// How long after a screen has come the notices' place is looked for again at every frame.
+constexpr double LookAgainSeconds = 0.5;
+/// Where no band is named, how many stand at once, so that they never run down over the middle of the screen.
+constexpr int AtOnceWithoutBand = 3;
 
 struct Notices {
   /// Cleared, but not yet asked for.
@@ -94,7 +100,22 @@ Task<> MissionCompletedView::ShowAsync(std::string groupName, Details details) {
   if (!details.Any()) co_return;
   _groupName->SetText(groupName);
   Tween::Fade(_heading, 1, HeadingFadeSeconds);
-  co_await Base::ShowAsync(details);
+  // One after another, a stagger apart; when the place is full, the next waits until those in it have left. The room
+  // is read for each one, since a screen that comes meanwhile may give them another place.
+  Clear();
+  Array<Task<>> shown;
+  for (const auto& detail : details) {
+    if (_turnSize > 0 && shown.Count() >= _turnSize) {
+      co_await WhenAll(std::exchange(shown, {}));
+      Clear();
+    } else if (shown.Any()) {
+      co_await Delay(StaggerSeconds);
+    }
+    const auto cell = GetCell();
+    cell->Initialize(detail);
+    shown.Add(cell->AnimateAsync(0));
+  }
+  co_await WhenAll(shown);
   co_await Tween::Fade(_heading, 0, HeadingFadeSeconds);
 }
 
@@ -104,6 +125,14 @@ Rect MissionCompletedView::Footprint() const {
   const float height =
       (_heading->GetRectTransform()->Height() + HeadingGap + _cellBase->GetRectTransform()->Height()) * scale;
   return Rect::FromMinMax({all.XMin(), all.YMax() - height}, all.Max());
+}
+
+int MissionCompletedView::NoticesFitting(float bandHeight) const {
+  const float scale = ScreenRectOf(*GetRectTransform()).width / GetRectTransform()->Width();
+  const float cell = _cellBase->GetRectTransform()->Height() * scale;
+  const float gap = HeadingGap * scale;
+  const float room = bandHeight + 0.5f - (_heading->GetRectTransform()->Height() * scale + gap);
+  return std::max(1, static_cast<int>(std::floor((room + gap) / (cell + gap))));
 }
 
 void MissionCompletedModule::Play(const Array<int>& missions, const Array<int>& achievements,
@@ -138,7 +167,13 @@ Task<> MissionCompletedModule::AnnounceAsync() {
 void MissionCompletedModule::Awake() { _templatePlace = _view->GetRectTransform()->AnchoredPosition(); }
 
 void MissionCompletedModule::LateUpdate() {
-  if (SceneManager::CurrentScene().Get() != _placedFor) PlaceView();
+  // A screen that has just come is still loading and laying out its words and bands, so it is looked at again for a
+  // moment.
+  if (SceneManager::CurrentScene().Get() != _placedFor) _lookAgainUntil = Time::UnscaledNow() + LookAgainSeconds;
+  if (SceneManager::CurrentScene().Get() != _placedFor || SceneManager::IsLoading() ||
+      Time::UnscaledNow() < _lookAgainUntil) {
+    PlaceView();
+  }
 }
 
 void MissionCompletedModule::PlaceView() {
@@ -146,8 +181,12 @@ void MissionCompletedModule::PlaceView() {
   view.SetAnchoredPosition(_templatePlace);
   const auto scene = SceneManager::CurrentScene();
   _placedFor = scene.Get();
+  // The current screen's bands first; then those of any other that shows, such as the next one while it loads.
   Array<Ref<RectTransform>> bands;
   if (scene) CollectBands(*scene->GetGameObject(), bands);
+  for (const auto& root : Scene::AllRoots()) {
+    if (root->IsActiveSelf() && (!scene || root.Get() != scene->GetGameObject())) CollectBands(*root, bands);
+  }
   // A band as wide as the view in the template may come out a hair narrower on the screen.
   const float width = ScreenRectOf(view).width - 0.5f;
   if (const auto band =
@@ -156,8 +195,11 @@ void MissionCompletedModule::PlaceView() {
     const auto bandTop = ScreenToLocalPoint(space, TopMiddleOf(*band));
     const auto viewTop = ScreenToLocalPoint(space, TopMiddleOf(view));
     if (bandTop && viewTop) view.SetAnchoredPosition(_templatePlace + *bandTop - *viewTop);
+    // The band holds them all: more than it has room for wait for those before to leave.
+    _view->SetTurnSize(_view->NoticesFitting(ScreenRectOf(*band).height));
     return;
   }
+  _view->SetTurnSize(AtOnceWithoutBand);
   // The words that are seen, other than its own.
   const Rect footprint = _view->Footprint();
   const bool isOverWords = VisibleGraphics().Any([&](const VisibleGraphic& shown) {

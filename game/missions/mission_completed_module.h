@@ -26,13 +26,19 @@ class MissionCompletedView : public HorizontalSlidingView<MissionCompletedCell, 
   COMPONENT(MissionCompletedView, HorizontalSlidingView);
 
  public:
+  /// Each notice a stagger after the one before, as many at once as the place holds.
   Task<> ShowAsync(std::string groupName, Array<Ref<IMissionDetail>> details);
   /// Where its heading and a first notice stand once they are in, on the screen.
   Rect Footprint() const;
+  /// How many notices stand under the heading in a band of that height on the screen: at least one.
+  int NoticesFitting(float bandHeight) const;
+  /// At most that many at once; 0 for no limit.
+  void SetTurnSize(int count) { _turnSize = count; }
 
  private:
   Ref<GameObject> _heading;
   Ref<Text> _groupName;
+  int _turnSize = 0;
 };
 
 /// Slides in the missions that an answer has cleared, over whatever the player is doing.
@@ -58,6 +64,7 @@ class MissionCompletedModule : public ModuleBase {
   Ref<MissionCompletedView> _view;
   Vector2 _templatePlace;
   const ModuleBase* _placedFor = nullptr;
+  double _lookAgainUntil = 0;
 };
 
 /// Among the global objects, hands the module what each answer has cleared.

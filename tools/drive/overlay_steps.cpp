@@ -80,8 +80,8 @@ const StepDefinition expectTutorialResumed("expect-tutorial-resumed",
 constexpr std::array<Vector2Int, 3> PointerShapes{{{1280, 720}, {1024, 768}, {2380, 1080}}};
 constexpr int PointerLooks = 10;
 constexpr double PointerLookSeconds = 0.1;
-/// From an announcement until its notice has slid in: the module's loading and the 0.3 s of the slide.
-constexpr double NoticeSettlingSeconds = 0.8;
+/// From an announcement until its notices, and any that came before them, have gone.
+constexpr double NoticesLeaveWithinSeconds = 60;
 
 bool IsBelowNamed(const GameObject& object, std::string_view name) {
   for (const GameObject* at = &object; at; at = at->ParentOrNull()) {
@@ -155,12 +155,14 @@ void ExpectPointerClear(Driver& driver, const Step& step) {
       PointerLooks, &TextsUnderArrow, "the tutorial pointer's arrow");
 }
 
-/// The texts that what `isOver` holds lies over, outside it: the headers' only, or every one.
-Array<std::string> TextsUnder(const std::function<bool(const GameObject&)>& isOver, bool isEverywhere) {
+/// The texts that what `isOver` holds lies over, outside it, each part of it taken at `placeOf`: the headers' only, or
+/// every one.
+Array<std::string> TextsUnder(const std::function<bool(const GameObject&)>& isOver,
+                              const std::function<Rect(const VisibleGraphic&)>& placeOf, bool isEverywhere) {
   const Array<VisibleGraphic> graphics = VisibleGraphics();
   Array<Rect> over;
   for (const VisibleGraphic& shown : graphics) {
-    if (shown.Alpha > 0 && isOver(*shown.Graphic->GetGameObject())) over.Add(shown.ScreenRect);
+    if (shown.Alpha > 0 && isOver(*shown.Graphic->GetGameObject())) over.Add(placeOf(shown));
   }
   Array<std::string> covered;
   for (const VisibleGraphic& shown : graphics) {
@@ -177,6 +179,11 @@ Array<std::string> TextsUnder(const std::function<bool(const GameObject&)>& isOv
     }
   }
   return covered.Distinct();
+}
+
+Array<std::string> TextsUnder(const std::function<bool(const GameObject&)>& isOver, bool isEverywhere) {
+  return TextsUnder(
+      isOver, [](const VisibleGraphic& shown) { return shown.ScreenRect; }, isEverywhere);
 }
 
 /// The texts that the tutorial's banner lies over: the headers' only, or every one.
@@ -207,43 +214,61 @@ const StepDefinition expectBannerClear("expect-banner-clear [words] [timeout=SEC
                                        "no text at all) at 1280x720, 1024x768 and 2380x1080",
                                        &ExpectBannerClear);
 
-/// Announces a cleared mission in each of the three shapes and fails when its notice, once in place, lies over a text
-/// of the headers, or with `words` over any text.
+/// The texts that the notices of cleared missions lie over where they stand once slid in, counting each notice that is
+/// showing or on its way: the headers' only, or every one.
+Array<std::string> TextsUnderNotices(const GameObject& module, bool isEverywhere) {
+  return TextsUnder([&](const GameObject& object) { return object.IsChildOf(module); },
+                    [](const VisibleGraphic& shown) {
+                      const auto cell =
+                          shown.Graphic->GetGameObject()->GetComponentInParent<Game::MissionCompletedCell>();
+                      return cell ? ScreenRectOf(*cell->GetGameObject()->GetRectTransform()) : shown.ScreenRect;
+                    },
+                    isEverywhere);
+}
+
+/// Announces `count` cleared missions of one group in each of the three shapes and fails when their notices, at any
+/// moment until they have gone, lie over a text of the headers, or with `words` over any text.
 void ExpectNoticeClear(Driver& driver, const Step& step) {
   const bool isEverywhere = step.Count() > 0 && step.Text(0) == "words";
-  const auto mission = Game::MissionDetailMaster::FirstOrDefault(
+  const int count = static_cast<int>(step.NumberOption("count", 1));
+  const auto first = Game::MissionDetailMaster::FirstOrDefault(
       [](const auto& row) { return row->GetNotifyType() == Game::AchievementNotifyType::Default; });
-  if (!mission) throw StepFailure("no mission is there to announce");
+  if (!first) throw StepFailure("no mission is there to announce");
+  const Array<int> missions = Game::MissionDetailMaster::Where([&](const auto& row) {
+                                return row->GetNotifyType() == Game::AchievementNotifyType::Default &&
+                                       row->NotifyGroupName() == first->NotifyGroupName();
+                              })
+                                  .Take(count)
+                                  .Select([](const auto& row) { return row->Id; });
+  if (missions.Count() < count) throw StepFailure(Format("no {0} missions of one group are there to announce", count));
   const auto notice = [] { return Engine::Scene::FindComponent<Game::MissionCompletedModule>(); };
   const Vector2Int start = Screen::NativeSize();
   for (const Vector2Int shape : PointerShapes) {
     Screen::SetNativeSize(shape);
     driver.RunFor(PointerLookSeconds);
-    Game::MissionCompletedModule::Play({mission->Id}, {}, {});
+    Game::MissionCompletedModule::Play(missions, {}, {});
     driver.WaitOut([&]() -> std::string { return notice() ? "" : "no notice of a cleared mission comes"; },
                    TimeoutOf(step));
-    // In place once it has slid in, and before it leaves.
-    driver.RunFor(NoticeSettlingSeconds);
-    const auto found = TextsUnder(
-        [&](const GameObject& object) {
-          const auto module = notice();
-          return module && object.IsChildOf(*module->GetGameObject());
-        },
-        isEverywhere);
-    if (found.Any()) {
-      throw StepFailure(Format("at {0}x{1} ", shape.x, shape.y) + "the notice of a cleared mission lies over " +
-                        Join(", ", found));
+    // Once the module has placed them, until the last has left.
+    driver.RunFor(PointerLookSeconds);
+    for (double waited = 0; notice(); waited += PointerLookSeconds) {
+      if (const auto found = TextsUnderNotices(*notice()->GetGameObject(), isEverywhere); found.Any()) {
+        throw StepFailure(Format("at {0}x{1} ", shape.x, shape.y) + "the notice of a cleared mission lies over " +
+                          Join(", ", found));
+      }
+      // Those that came before wait their turn in the same place.
+      if (waited > NoticesLeaveWithinSeconds) throw StepFailure("the notice of a cleared mission stays");
+      driver.RunFor(PointerLookSeconds);
     }
-    driver.WaitOut([&]() -> std::string { return notice() ? "the notice of a cleared mission stays" : ""; },
-                   TimeoutOf(step));
   }
   Screen::SetNativeSize(start);
   driver.RunFor(PointerLookSeconds);
 }
 
-const StepDefinition expectNoticeClear("expect-notice-clear [words] [timeout=SECONDS]",
-                                       "the notice of a cleared mission, announced in each of 1280x720, 1024x768 and "
-                                       "2380x1080, lies over no text of the headers (with words: no text at all)",
+const StepDefinition expectNoticeClear("expect-notice-clear [words] [count=N] [timeout=SECONDS]",
+                                       "the notices of one or count cleared missions, announced in each of 1280x720, "
+                                       "1024x768 and 2380x1080, lie over no text of the headers (with words: no text "
+                                       "at all) until they have gone",
                                        &ExpectNoticeClear);
 
 /// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it; with
