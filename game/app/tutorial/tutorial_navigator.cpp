@@ -1,6 +1,7 @@
 #include "game/app/tutorial/tutorial_navigator.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/async/waits.h"
 #include "engine/render/hit_test.h"
@@ -127,18 +128,33 @@ void TutorialNavigator::PlaceTicker() {
     }
   }
   // At the top where it covers no words; else below the headers, in the middle or, where a panel's words lie there,
-  // at a side that is clear; where no place is clear, in the middle.
+  // at a side that is clear. Where no place is clear, where it hides the least of them: a sliver of a list's row
+  // rather than the title of what the player has chosen.
   RectTransform& banner = *_ticker->GetRectTransform();
   const float side = std::max(0.0f, (GetRectTransform()->GetRect().width - banner.Width()) / 2 - TickerSideMargin);
   const Vector2 atTop{0, -TickerTopMargin};
   const Vector2 places[] = {atTop, {0, -TickerBelowHeaders}, {-side, -TickerBelowHeaders}, {side, -TickerBelowHeaders}};
-  const auto isClear = [&](Vector2 candidate) {
+  const auto hidden = [&](Vector2 candidate) {
     banner.SetAnchoredPosition(candidate);
     const Rect at = ScreenRectOf(banner);
-    return !words.Any([&](const Rect& word) { return word.Overlaps(at); });
+    float area = 0;
+    for (const Rect& word : words) {
+      const Rect under = word.Intersection(at);
+      if (!under.IsEmpty()) area += under.width * under.height;
+    }
+    return area;
   };
-  const Vector2* clear = std::find_if(std::begin(places), std::end(places), isClear);
-  const Vector2 place = clear != std::end(places) ? *clear : places[1];
+  Vector2 place = places[0];
+  float leastHidden = hidden(place);
+  // The top is left once it hides a word; below the headers, a tie goes to the middle.
+  for (const Vector2& candidate : std::span(places).subspan(1)) {
+    if (leastHidden == 0) break;
+    const float area = hidden(candidate);
+    if (area < leastHidden || place == atTop) {
+      place = candidate;
+      leastHidden = area;
+    }
+  }
   banner.SetAnchoredPosition(place);
   const bool isBelowHeaders = place != atTop;
   _headerShield->SetActive(isBelowHeaders);
