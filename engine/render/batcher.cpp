@@ -292,6 +292,15 @@ void Batcher::Add(const Mesh& mesh, Rect bounds, const DrawState& state) {
                               isOpaque && blend == BlendMode::Normal && !state.Mask});
           }
         }
+        // An opaque picture hides what lies below it, though it paints no plain colour.
+        const std::optional<Rect> picture =
+            inside || !texture || blend != BlendMode::Normal || state.Mask
+                ? std::nullopt
+                : OpaquePictureInside(mesh, section, *texture, firstVertex, section.FirstIndex + quad * 6, toClipSpace,
+                                      _target.Size(), tint);
+        if (const RectInt hides = picture ? Overlap(PixelsWithin(*picture), wanted.Scissor) : RectInt{};
+            Area(hides) >= LeastHiddenPixels)
+          _opaque.push_back({_batches.size() - 1, hides});
         drawnBefore = Union(drawnBefore, box);
       }
     }

@@ -44,11 +44,15 @@ RectInt PixelsWithin(Rect rect) {
   return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
-std::optional<Rect> SolidInside(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex, size_t firstIndex,
-                                const Matrix4& toClipSpace, Vector2 targetSize, Color32 tint) {
-  if (section.Texture || section.Shading == Shading::Glyph) return std::nullopt;
+namespace {
+
+/// Where an upright quad of a section lands, in the target's pixels, when each corner passes `isPlain`; its shapes'
+/// corners, outline and smoothed edge taken off. None for another kind of mesh.
+template <class IsPlain>
+std::optional<Rect> UprightInside(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex,
+                                  size_t firstIndex, const Matrix4& toClipSpace, Vector2 targetSize,
+                                  const IsPlain& isPlain) {
   const std::span<const Vertex> corners(mesh.Vertices.data() + firstVertex, 4);
-  const Color32 color = Tinted(corners[0].Color, tint);
 
   // Upright: each axis of the mesh goes to the same axis of the target, with no perspective.
   const auto& axes = toClipSpace.columns;
@@ -73,7 +77,7 @@ std::optional<Rect> SolidInside(const Mesh& mesh, const Mesh::Section& section, 
   std::array<bool, 4> isCorner{};
   for (const Vertex& vertex : corners) {
     const int corner = cornerOf(vertex);
-    if (corner < 0 || Tinted(vertex.Color, tint) != color) return std::nullopt;
+    if (corner < 0 || !isPlain(vertex)) return std::nullopt;
     isCorner[corner] = true;
   }
   if (low.x == high.x || low.y == high.y || !std::ranges::all_of(isCorner, std::identity())) return std::nullopt;
@@ -117,6 +121,26 @@ std::optional<Rect> SolidInside(const Mesh& mesh, const Mesh::Section& section, 
   const Vector2 from = pixelOf(opaque.Min());
   const Vector2 to = pixelOf(opaque.Max());
   return Rect::FromMinMax(Min(from, to), Max(from, to));
+}
+
+}  // namespace
+
+std::optional<Rect> SolidInside(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex, size_t firstIndex,
+                                const Matrix4& toClipSpace, Vector2 targetSize, Color32 tint) {
+  if (section.Texture || section.Shading == Shading::Glyph) return std::nullopt;
+  const Color32 color = Tinted(mesh.Vertices[firstVertex].Color, tint);
+  return UprightInside(mesh, section, firstVertex, firstIndex, toClipSpace, targetSize,
+                       [&](const Vertex& vertex) { return Tinted(vertex.Color, tint) == color; });
+}
+
+std::optional<Rect> OpaquePictureInside(const Mesh& mesh, const Mesh::Section& section, const Texture& texture,
+                                        size_t firstVertex, size_t firstIndex, const Matrix4& toClipSpace,
+                                        Vector2 targetSize, Color32 tint) {
+  // A target's pixels are drawn after the frame is sorted, and may no longer be what made it opaque.
+  if (section.Shading != Shading::Picture || !texture.IsKnownOpaque() || dynamic_cast<const RenderTexture*>(&texture))
+    return std::nullopt;
+  return UprightInside(mesh, section, firstVertex, firstIndex, toClipSpace, targetSize,
+                       [&](const Vertex& vertex) { return Tinted(vertex.Color, tint).a == 255; });
 }
 
 void Subtract(RectInt whole, RectInt hole, std::vector<RectInt>& parts) {

@@ -30,6 +30,12 @@ RectInt PixelsWithin(Rect rect);
 /// edge, where the shader gives the plain colour. None for a mesh of another kind, or a quad without such a part.
 std::optional<Rect> SolidInside(const Mesh& mesh, const Mesh::Section& section, size_t firstVertex, size_t firstIndex,
                                 const Matrix4& toClipSpace, Vector2 targetSize, Color32 tint);
+/// Where a quad of a section hides what lies below it, when it is upright and shows an opaque picture at full alpha in
+/// every corner, whatever their colours. None for a picture that is not yet known to be opaque, or a camera's, which is
+/// drawn after the frame is sorted.
+std::optional<Rect> OpaquePictureInside(const Mesh& mesh, const Mesh::Section& section, const Texture& texture,
+                                        size_t firstVertex, size_t firstIndex, const Matrix4& toClipSpace,
+                                        Vector2 targetSize, Color32 tint);
 /// Puts into `parts` what of `whole` lies outside `hole`, in at most four rectangles.
 void Subtract(RectInt whole, RectInt hole, std::vector<RectInt>& parts);
 /// Cuts the holes, largest first, out of the parts where each takes enough, as long as the parts stay no more than

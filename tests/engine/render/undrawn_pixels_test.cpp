@@ -189,6 +189,22 @@ TEST_F(Drawing, AnOpaqueBoxHidesWhatLiesBelowItsCornersOutlineAndEdgeAndNoMore) 
   textured.AddQuad({20, 20, 160, 160}, navy);
   Mesh shaded = box(navy);
   shaded.Vertices[2].Color = {40, 48, 64, 255};
+  // An opaque picture hides what lies below it whatever its corners' colours, once it is known to be opaque.
+  const auto picture = [](bool isSent) {
+    Bitmap pixels(4, 4);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) pixels.SetPixel(x, y, Color32{200, 40, 90, 255});
+    }
+    const auto texture = New<Texture>(std::move(pixels));
+    if (isSent) GraphicsDevice::Get().SendWhole(*texture);
+    Mesh mesh;
+    mesh.Begin(Shading::Picture, texture);
+    mesh.AddQuad({20, 20, 160, 160});
+    mesh.Vertices[1].Color = {90, 200, 40, 255};
+    return mesh;
+  };
+  Mesh faint = picture(true);
+  faint.Vertices[3].Color.a = 254;
   const MaskShape mask;
   const struct {
     const char* Name;
@@ -210,6 +226,16 @@ TEST_F(Drawing, AnOpaqueBoxHidesWhatLiesBelowItsCornersOutlineAndEdgeAndNoMore) 
       {"faded", plain, {.Tint = Color::White.WithAlpha(0.9f)}, {}},
       {"graded", shaded, {}, {}},
       {"textured", textured, {}, {}},
+      {"an opaque picture", picture(true), {}, {{21, 21, 158, 158}}},
+      {"an opaque picture, moved and cut", picture(true),
+       {.ToWorld = Matrix4::Trs({10.3f, -4.6f, 0}, {}, {0.5f, 0.5f, 1}), .Scissor = {0, 0, 80, 200}}, {{21, 6, 59, 78}}},
+      {"an opaque picture not yet sent", picture(false), {}, {}},
+      {"an opaque picture, faded", picture(true), {.Tint = Color::White.WithAlpha(0.9f)}, {}},
+      {"an opaque picture with a faint corner", faint, {}, {}},
+      {"an opaque picture, turned", picture(true),
+       {.ToWorld = Matrix4::Trs({100, 0, 0}, Quaternion::Euler(0, 0, 20), Vector3::One)}, {}},
+      {"an opaque picture, added", picture(true), {.Blend = BlendMode::Additive}, {}},
+      {"an opaque picture, masked", picture(true), {.Mask = &mask}, {}},
       {"turned", plain, {.ToWorld = Matrix4::Trs({100, 0, 0}, Quaternion::Euler(0, 0, 20), Vector3::One)}, {}},
       {"added", plain, {.Blend = BlendMode::Additive}, {}},
       {"multiplied", plain, {.Blend = BlendMode::Multiply}, {}},
@@ -434,6 +460,36 @@ TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
     EXPECT_EQ(Differing(whole, leftOut, 0), 0) << frame;
   }
   ExpectColors({{-20, 0, "red"}, {20, -40, "blue"}, {60, 40, "#203040"}});
+
+  // An opaque picture hides what lies below it as a panel does, upright, and only then.
+  Bitmap pixels(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) pixels.SetPixel(x, y, Color32{static_cast<uint8_t>(30 * x), 90, static_cast<uint8_t>(30 * y), 255});
+  }
+  const auto poster = New<Texture>(std::move(pixels));
+  const bool reuses = device.ReusesUnchangedCells();
+  device.SetReusesUnchangedCells(false);
+  const auto shaded = [&](bool leavesOut) {
+    device.SetLeavesOutHidden(leavesOut);
+    Rendering::Rasterize();
+    return device.PixelsShaded();
+  };
+  for (const auto& [xml, leastSaved] : {std::pair("<RawImage name='Poster' size='150' x='7.3' y='-3.6'/>", 140 * 140),
+                                        std::pair("<RawImage name='Poster' size='150' rotation='30'/>", 0)}) {
+    SCOPED_TRACE(xml);
+    const auto root = ShowOnCanvas(below + xml);
+    Find<RawImage>("Poster")->SetTexture(poster);
+    RunFrames();
+    Rendering::Rasterize();
+    const auto [whole, leftOut] = both();
+    EXPECT_EQ(Differing(whole, leftOut, 0), 0);
+    const int64_t all = shaded(false);
+    const int64_t fewer = shaded(true);
+    EXPECT_GE(all - fewer, leastSaved);
+    if (leastSaved == 0) EXPECT_EQ(all, fewer);
+    root->DestroyImmediately();
+  }
+  device.SetReusesUnchangedCells(reuses);
   device.SetLeavesOutHidden(leaves);
 }
 
