@@ -273,29 +273,34 @@ const StepDefinition expectNoticeClear("expect-notice-clear [words] [count=N] [t
 
 /// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it; with
 /// `gap=UNITS`, when they lie closer than that many units of the first one's canvas.
+/// Where the target lies on the screen, grown by `margin` units of its canvas, in pixels of the current shape; a hair
+/// less, so that a gap of just that much passes. None when it is not on the screen.
+std::optional<Rect> ScreenRectOfTarget(const Target& target, float margin = 0) {
+  const ScreenView view;
+  const auto found = view.Find(target);
+  if (found.IsEmpty() || !found.First()->RectTransformOrNull()) return std::nullopt;
+  const RectTransform& rect = *found.First()->GetRectTransform();
+  const auto canvas = Canvas::RootAbove(rect);
+  const float pixels = margin > 0 ? margin * (canvas ? canvas->ScaleFactor() : 1) - 0.5f : 0;
+  return ScreenRectOf(rect).Expanded(std::max(pixels, 0.0f));
+}
+
+/// Fails unless both targets are on the screen.
+std::string BothShown(const Target& first, const Target& second) {
+  for (const Target* target : {&first, &second}) {
+    if (!ScreenRectOfTarget(*target)) return target->Describe() + " is not on the screen";
+  }
+  return "";
+}
+
 void ExpectApart(Driver& driver, const Step& step) {
   const Target first = Target::Of(step, 0);
   const Target second = Target::Of(step, 1);
   const float gap = static_cast<float>(step.NumberOption("gap", 0));
-  // The first one's box grown by the gap, in pixels of the current shape; a hair less, so that the gap itself passes.
-  const auto rectOf = [](const Target& target, float margin) -> std::optional<Rect> {
-    const ScreenView view;
-    const auto found = view.Find(target);
-    if (found.IsEmpty() || !found.First()->RectTransformOrNull()) return std::nullopt;
-    const RectTransform& rect = *found.First()->GetRectTransform();
-    const auto canvas = Canvas::RootAbove(rect);
-    const float pixels = margin > 0 ? margin * (canvas ? canvas->ScaleFactor() : 1) - 0.5f : 0;
-    return ScreenRectOf(rect).Expanded(std::max(pixels, 0.0f));
-  };
+  const auto rectOf = ScreenRectOfTarget;
   LookInEveryShape(
       driver, step,
-      [&]() -> std::string {
-        for (const Target* target : {&first, &second}) {
-          if (!rectOf(*target, 0)) return target->Describe() + " is not on the screen";
-        }
-        return "";
-      },
-      1,
+      [&] { return BothShown(first, second); }, 1,
       [&]() -> Array<std::string> {
         const auto one = rectOf(first, gap);
         const auto other = rectOf(second, 0);
@@ -380,6 +385,36 @@ const StepDefinition expectReadable("expect-readable TARGET [ratio=N] [timeout=S
                                     "the text shows and, at 1280x720, 1024x768 and 2380x1080, its colour stands out "
                                     "from what lies behind it by that contrast (4.5 unless given)",
                                     &ExpectReadable);
+
+/// Fails when, in any of the three shapes, the first does not lie wholly within the second, such as a hint that
+/// sticks out past the side of its panel.
+void ExpectInside(Driver& driver, const Step& step) {
+  const Target inner = Target::Of(step, 0);
+  const Target outer = Target::Of(step, 1);
+  InEveryShape(
+      driver, step, [&] { return BothShown(inner, outer); }, 1,
+      [&]() -> std::string {
+        const auto one = ScreenRectOfTarget(inner);
+        const auto other = ScreenRectOfTarget(outer);
+        if (!one || !other) return "";
+        // Half a pixel for the rounding of edges that meet.
+        constexpr float Slack = 0.5f;
+        Array<std::string> past;
+        const auto add = [&](const char* side, float by) {
+          if (by > Slack) past.Add(Format("the {0} edge by {1} px", side, RoundToInt(by)));
+        };
+        add("left", other->XMin() - one->XMin());
+        add("right", one->XMax() - other->XMax());
+        add("bottom", other->YMin() - one->YMin());
+        add("top", one->YMax() - other->YMax());
+        if (past.IsEmpty()) return "";
+        return inner.Describe() + " sticks out of " + outer.Describe() + " past " + Join(", ", past);
+      });
+}
+
+const StepDefinition expectInside("expect-inside TARGET TARGET [timeout=SECONDS]",
+                                  "the first lies wholly within the second at 1280x720, 1024x768 and 2380x1080",
+                                  &ExpectInside);
 
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
                                         "the tutorial's pointer points at a button, and its arrow lies over no other "

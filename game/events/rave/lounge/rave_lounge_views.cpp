@@ -113,8 +113,8 @@ void TrendTextHint::Awake() {
 void TrendTextHint::ShowText(Ref<Transform> baseParent, Ref<Transform> target, const std::string& text) {
   if (target == _nowTarget) return HideText();
   _nowTarget = target;
-  // The hint stands on the icon's top edge, and is kept inside the base across: an icon at either end of the row
-  // would otherwise push half of it off the panel.
+  // The hint stands on the icon's top edge, and is kept inside the base: an icon at either end of the row would
+  // otherwise push half of it off the panel, and one at its top would lift it over what lies above.
   const auto transform = GetRectTransform();
   transform->SetParent(target);
   const auto targetRect = target->GetGameObject()->GetRectTransform();
@@ -125,14 +125,17 @@ void TrendTextHint::ShowText(Ref<Transform> baseParent, Ref<Transform> target, c
     // Corners: bottom left, top left, top right, bottom right.
     const auto area = baseRect->WorldCorners();
     const auto hint = transform->WorldCorners();
-    const float worldWidth = hint[2].x - hint[0].x;
-    const float scale = transform->GetRect().width > 0 ? worldWidth / transform->GetRect().width : 1;
-    float shift = 0;
-    if (hint[0].x < area[0].x) shift = area[0].x - hint[0].x;
-    else if (hint[2].x > area[2].x) shift = std::max(area[2].x - hint[2].x, area[0].x - hint[0].x);
-    auto position = transform->LocalPosition();
-    position.x += scale > 0 ? shift / scale : 0;
-    transform->SetLocalPosition(position);
+    // Into the base along one axis, the low edge first when it cannot hold all of it.
+    const auto into = [](float low, float high, float areaLow, float areaHigh) {
+      if (low < areaLow) return areaLow - low;
+      if (high > areaHigh) return std::max(areaHigh - high, areaLow - low);
+      return 0.0f;
+    };
+    // Moved in the world's units: the base's scale is not the hint's own, which a button's press may change.
+    auto position = transform->Position();
+    position.x += into(hint[0].x, hint[2].x, area[0].x, area[2].x);
+    position.y += into(hint[0].y, hint[2].y, area[0].y, area[2].y);
+    transform->SetPosition(position);
   }
   GetGameObject()->SetActive(true);
   _hintText->Play(-1);
