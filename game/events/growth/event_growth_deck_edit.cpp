@@ -11,10 +11,11 @@
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
 #include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
 #include "game/cards/list/card_icon_and_parameters_view.h"
 #include "game/cards/list/card_list_view.h"
 #include "game/events/growth/event_growth_map.h"
-#include "game/app/term_filter.h"
+#include "game/events/growth/event_growth_voltage_cost.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/rarity_master.h"
 #include "game/masters/characters/character_master.h"
@@ -414,37 +415,21 @@ Task<bool> EventGrowthMapStartConfirmPopup::ShowAsync(Ref<Game::EventMaster> mas
         stock->Name, master->StockAmountPerUse, GetValue(CommonValueType::EventGrowthConsumeVoltageForPlayStart)));
     const int held = Player::Wallet().GetStockNum(stock->Id);
     _userStockElement->Render(stock, held, held - master->StockAmountPerUse);
-  } else {
-    co_await DrawVoltagePanelAsync(decide);
   }
+  const bool isShort = !byTicket && DrawVoltagePanel(decide);
   co_await ZVNPopupContentBase::ShowAsync();
-  // The short voltage is recovered with the popup open, and the panel drawn again to be confirmed.
-  while (true) {
-    const int chosen = co_await WhenAny(cancel->OnClick().FirstAsync(), decide->OnClick().FirstAsync());
-    if (chosen == 0) co_return false;
-    SoundPlayer::Play(OutgameSE::OK);
-    if (!_isVoltageShort) break;
-    co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync();
-    co_await DrawVoltagePanelAsync(decide);
-  }
+  if (!co_await ConfirmGrowthVoltageCostAsync(cancel, decide, isShort,
+                                              [this, decide] { return DrawVoltagePanel(decide); }))
+    co_return false;
   co_await HideAsync();
   co_return true;
 }
 
-Task<> EventGrowthMapStartConfirmPopup::DrawVoltagePanelAsync(Ref<ButtonElement> decide) {
+bool EventGrowthMapStartConfirmPopup::DrawVoltagePanel(const Ref<ButtonElement>& decide) {
   _useVoltagePanel->SetActive(true);
-  const int current = StaminaManager::GetCurrentValue(StaminaCategory::Voltage);
   const int cost = GetValue(CommonValueType::EventGrowthConsumeVoltageForPlayStart);
-  _isVoltageShort = current < cost;
-  _currentVoltageText->SetText(ToString(current));
-  _afterVoltageText->SetText(ToString(current - cost));
-  const Color lack = ColorPreset::Shortage;
-  _afterVoltageText->SetColor(_isVoltageShort ? lack : Color::White);
-  _useVoltageDescription->SetText(_isVoltageShort ? GameText::PokerFoldVoltageNotEnoughConfirm.ToString()
-                                                  : GameText::EventGrowthStartConfirmVoltage.Format(cost));
-  _useVoltageDescription->SetColor(_isVoltageShort ? lack : Color::White);
-  decide->SetText(_isVoltageShort ? GameText::FoldVoltageRecoveryButton : GameText::Decide);
-  return {};
+  return EventGrowthVoltageCost{_currentVoltageText, _afterVoltageText, _useVoltageDescription}.Show(
+      cost, GameText::EventGrowthStartConfirmVoltage.Format(cost), decide, GameText::Decide.ToString());
 }
 
 Task<> StartGrowthRunAsync(Ref<EventGrowthDeckEditSceneContext> context) {

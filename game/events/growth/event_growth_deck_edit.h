@@ -221,7 +221,8 @@ class EventGrowthMapStartConfirmPopup : public ZVNPopupContentBase {
                        Array<Ref<GrowthActionCard>> actionCards);
 
  private:
-  Task<> DrawVoltagePanelAsync(Ref<ButtonElement> decide);
+  /// True when the voltage is short.
+  bool DrawVoltagePanel(const Ref<ButtonElement>& decide);
 
   Array<Ref<CardIcon>> _memberIcons;
   Array<Ref<EventGrowthActionCard>> _actionCards;
@@ -232,7 +233,6 @@ class EventGrowthMapStartConfirmPopup : public ZVNPopupContentBase {
   Ref<Text> _useVoltageDescription;
   Ref<Text> _currentVoltageText;
   Ref<Text> _afterVoltageText;
-  bool _isVoltageShort = false;
 };
 
 /// Starts a run of the decks and opens its board.

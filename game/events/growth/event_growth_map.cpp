@@ -11,6 +11,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_save_data.h"
+#include "game/events/growth/event_growth_voltage_cost.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/common/common_value_master.h"
@@ -498,35 +499,21 @@ Task<bool> EventGrowthResetHandsPopup::ShowAsync(int leftCount) {
   _leftCount->SetText(GameText::EventGrowthResetHandsLeftCounts.Format(leftCount));
   const auto cancel = co_await AddCloseButtonAsync(GameText::Cancel);
   const auto decide = co_await AddBottomButtonAsync(/*isPrimary=*/true);
-  co_await DrawAsync(decide);
+  const bool isShort = Draw(decide);
   co_await ZVNPopupContentBase::ShowAsync();
-  // A short voltage is recovered here, and the redeal confirmed on the same popup.
-  while (true) {
-    const int chosen = co_await WhenAny(cancel->OnClick().FirstAsync(), decide->OnClick().FirstAsync());
-    if (chosen == 0) co_return false;
-    SoundPlayer::Play(OutgameSE::OK);
-    if (!_isShort) break;
-    co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync();
-    co_await DrawAsync(decide);
-  }
+  if (!co_await ConfirmGrowthVoltageCostAsync(cancel, decide, isShort, [this, decide] { return Draw(decide); }))
+    co_return false;
   co_await HideAsync();
   co_return true;
 }
 
-Task<> EventGrowthResetHandsPopup::DrawAsync(Ref<ButtonElement> decide) {
-  const int current = StaminaManager::GetCurrentValue(StaminaCategory::Voltage);
-  const int cost = GetValue(CommonValueType::EventGrowthConsumeVoltageForRedraw);
-  _isShort = current < cost;
-  _currentVoltageText->SetText(ToString(current));
-  _afterVoltageText->SetText(ToString(current - cost));
-  _afterVoltageText->SetColor(_isShort ? ColorPreset::Shortage : Color::White);
+bool EventGrowthResetHandsPopup::Draw(const Ref<ButtonElement>& decide) {
   if (_confirmationFormat.empty()) _confirmationFormat = _confirmationText->GetText();
-  _confirmationText->SetText(_isShort ? GameText::PokerFoldVoltageNotEnoughConfirm.ToString()
-                                      : Format(_confirmationFormat, cost));
-  _confirmationText->SetColor(_isShort ? ColorPreset::Shortage : Color::White);
-  _leftCountParentObj->SetActive(!_isShort);
-  decide->SetText(_isShort ? GameText::FoldVoltageRecoveryButton : GameText::EventGrowthResetHands);
-  return {};
+  const int cost = GetValue(CommonValueType::EventGrowthConsumeVoltageForRedraw);
+  const bool isShort = EventGrowthVoltageCost{_currentVoltageText, _afterVoltageText, _confirmationText}.Show(
+      cost, Format(_confirmationFormat, cost), decide, GameText::EventGrowthResetHands.ToString());
+  _leftCountParentObj->SetActive(!isShort);
+  return isShort;
 }
 
 // The members.

@@ -243,7 +243,8 @@ class EventGrowthResetHandsPopup : public ZVNPopupContentBase {
   Task<bool> ShowAsync(int leftCount);
 
  private:
-  Task<> DrawAsync(Ref<ButtonElement> decide);
+  /// True when the voltage is short.
+  bool Draw(const Ref<ButtonElement>& decide);
 
   Ref<Text> _currentVoltageText;
   Ref<Text> _afterVoltageText;
@@ -253,7 +254,6 @@ class EventGrowthResetHandsPopup : public ZVNPopupContentBase {
   Ref<GameObject> _leftCountParentObj;
   /// The layout's text, with "{0}" for the cost.
   std::string _confirmationFormat;
-  bool _isShort = false;
 };
 
 /// One member on the board's strip: the card and the total that counts up or down.
