@@ -227,7 +227,7 @@ Ref<RaveOpponentModel> RaveOpponentModel::From(const EventRavePlayTarget& target
   model->MusicMasters = target.MusicIds.Select([](int id) { return MusicMaster::GetOrDefault(id); });
   model->AudienceCount = target.AudienceCount;
   model->Rank = target.TierRank;
-  if (model->IsCharacter()) {
+  if (model->IsNpc()) {
     // A club character's name and audience are its row's; one that the server ranked nowhere ranks last.
     const auto npc = EventRaveNPCMaster::GetOrDefault(model->NpcId());
     model->Name = npc ? std::string(npc->Name) : std::string();
@@ -238,10 +238,16 @@ Ref<RaveOpponentModel> RaveOpponentModel::From(const EventRavePlayTarget& target
     model->Name = target.Profile->Nickname;
     model->LeaderCard = known(target.Profile->ProfileCard);
   }
-  model->TierRow = EventRaveClubTierMaster::GetCurrentClubTier(clubId, model->AudienceCount, model->Rank);
-  model->Tier = model->TierRow ? model->TierRow->Type : RAVEClubTierType::Rookie;
+  const auto tier = EventRaveClubTierMaster::GetCurrentClubTier(clubId, model->AudienceCount, model->Rank);
+  model->TierId = tier ? tier->Id : 0;
+  model->Tier = tier ? tier->Type : RAVEClubTierType::Rookie;
   model->EventRaveShiftData = std::move(shiftData);
   return model;
+}
+
+bool RaveOpponentModel::ShowsRank() const {
+  const auto tier = EventRaveClubTierMaster::GetOrDefault(TierId);
+  return !IsNpc() && tier && tier->TopUserBorder >= 1;
 }
 
 Ref<RaveData> RaveData::Create(Ref<EventRavePlayResult> result, Ref<RaveOpponentModel> model) {

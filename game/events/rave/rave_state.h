@@ -102,9 +102,10 @@ struct RaveOpponentModel : RefCounted {
   Ref<Card> LeaderCard;
   Array<Ref<Card>> CardDatas;
   Array<Ref<MusicMaster>> MusicMasters;
+  /// The tier that the opponent's audience and rank reach in the club; Rookie without a row.
   RAVEClubTierType Tier = RAVEClubTierType::Rookie;
-  /// The tier row that the opponent's audience and rank reach in the club; none without one.
-  Ref<EventRaveClubTierMaster> TierRow;
+  /// That tier's row; 0 without one.
+  int TierId = 0;
   int AudienceCount = 0;
   /// The opponent's rank in the club; the largest int for a club character that the server ranked nowhere.
   int Rank = 0;
@@ -114,11 +115,11 @@ struct RaveOpponentModel : RefCounted {
 
   static Ref<RaveOpponentModel> From(const EventRavePlayTarget& target, int eventId, int shiftId, int clubId,
                                      Ref<EventRaveShift> shiftData);
-  bool IsCharacter() const { return TargetId < 0; }
+  bool IsNpc() const { return TargetId < 0; }
   /// The key of a club character's row: the low half of the target id, negated; 0 for a player.
   int NpcId() const { return TargetId < 0 ? -static_cast<std::int32_t>(static_cast<std::uint32_t>(TargetId)) : 0; }
   /// Only a player in a tier that counts places shows one.
-  bool ShowsRank() const { return !IsCharacter() && TierRow && TierRow->TopUserBorder >= 1; }
+  bool ShowsRank() const;
 };
 
 /// One decided rave as its scenes hand it on, from the start to the total result.

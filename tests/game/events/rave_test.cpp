@@ -85,7 +85,7 @@ TEST_F(Rave, TheTierPopupCountsToTheNextTierUpToResidentAndAClubWithoutRowsIsARo
     SCOPED_TRACE(each.Audience);
     RaveMapClubData data;
     data.ClubId = each.ClubId;
-    data.Tier = each.Tier;
+    data.TierType = each.Tier;
     data.AudienceCount = each.Audience;
     EXPECT_EQ(EventRaveTierCheckPopup::AudienceToNextTier(data), each.ToNext);
   }

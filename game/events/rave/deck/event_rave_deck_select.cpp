@@ -44,7 +44,7 @@
 namespace Game {
 
 REGISTER(RaveDeckView, _cardIcons, _jacketImage, _noSong, _musicSelectButton, _unitLabel);
-REGISTER(RaveOpponentCell, _leaderIcon, _name, _characterTag, _tier, _rank, _audience, _jackets);
+REGISTER(RaveOpponentGridCell, _leaderIcon, _name, _characterTag, _tier, _tierIcon, _rank, _audience, _jackets);
 REGISTER(RaveOpponentSelectGridView);
 REGISTER(RavePointMultiplierSelectView, _recoveryButton, _rpSlider);
 REGISTER(RavePointMultiplierSelectButtonView, _button, _selectView, _multiplierText, _pointText);
@@ -122,11 +122,12 @@ Task<> RaveDeckView::ShowDeckAsync(std::optional<Array<Ref<Card>>> cards, std::o
 
 void RaveDeckView::HideJacket() { _musicSelectButton->GetGameObject()->SetActive(false); }
 
-void RaveOpponentCell::UpdateData(const Ref<RaveOpponentModel>& model) {
+void RaveOpponentGridCell::UpdateData(const Ref<RaveOpponentModel>& model) {
   _leaderIcon->SetDataAsync(model->LeaderCard, CardIcon::Settings::NoDetail).Forget();
   _name->SetText(model->Name);
-  _characterTag->SetActive(model->IsCharacter());
+  _characterTag->SetActive(model->IsNpc());
   _tier->SetText(TierName(model->Tier));
+  _tierIcon->SetData(model->Tier);
   _rank->SetText(model->ShowsRank() ? GameText::OpponentRank.Format(model->Rank) : std::string());
   if (model->AudienceCount == EventRave::UnmeasurableScore) {
     _audience->SetText(GameText::RaveResultUnknownPoint);

@@ -15,6 +15,7 @@ class ScaleSlider;
 class CardIcon;
 class LopugeBackground;
 class RaveLoungeSD;
+class RaveTierIcon;
 
 /// One unit deck: its four members and its song's jacket.
 class RaveDeckView : public Component {
@@ -44,8 +45,8 @@ class RaveDeckView : public Component {
 };
 
 /// One opponent as the grid offers it.
-class RaveOpponentCell : public SelectableListItemViewBase<Ref<RaveOpponentModel>> {
-  COMPONENT(RaveOpponentCell, SelectableListItemViewBase);
+class RaveOpponentGridCell : public SelectableListItemViewBase<Ref<RaveOpponentModel>> {
+  COMPONENT(RaveOpponentGridCell, SelectableListItemViewBase);
 
  public:
   void UpdateData(const Ref<RaveOpponentModel>& model) override;
@@ -55,14 +56,17 @@ class RaveOpponentCell : public SelectableListItemViewBase<Ref<RaveOpponentModel
   Ref<Text> _name;
   Ref<GameObject> _characterTag;
   Ref<Text> _tier;
+  Ref<RaveTierIcon> _tierIcon;
   Ref<Text> _rank;
   Ref<Text> _audience;
   Array<Ref<RawImage>> _jackets;
 };
 
-class RaveOpponentSelectGridView
-    : public SelectableVerticalGridListManager<RaveOpponentCell, Ref<RaveOpponentModel>> {
-  COMPONENT(RaveOpponentSelectGridView, SelectableVerticalGridListManager);
+using RaveOpponentSelectGridListManager =
+    SelectableVerticalGridListManager<RaveOpponentGridCell, Ref<RaveOpponentModel>>;
+
+class RaveOpponentSelectGridView : public RaveOpponentSelectGridListManager {
+  COMPONENT(RaveOpponentSelectGridView, RaveOpponentSelectGridListManager);
 };
 
 /// The panel whose slider chooses how many rave points one rave spends, from 1 to 10, with the points held and their

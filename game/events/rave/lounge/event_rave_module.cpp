@@ -143,9 +143,9 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   pin.ClubId = club ? club->Id : 0;
   pin.ClubName = clubName;
   pin.Shift = shift;
-  pin.Turn = isStandBy ? 1 : 0;
+  pin.TurnDisplayType = isStandBy ? 1 : 0;
   pin.AudienceCount = isStandBy ? 0 : _shiftData->AudienceCount;
-  pin.Tier = EventRaveClubHelper::TierOf(pin.ClubId, pin.AudienceCount, _shiftData->TierRank);
+  pin.TierType = EventRaveClubHelper::TierOf(pin.ClubId, pin.AudienceCount, _shiftData->TierRank);
   pin.ShiftRank = RankOf(*data, AggregationIdOf(*master, EventAggregationType::RaveShiftPoint), shift->Id);
   pin.ChallengerRank = RankOf(*data, AggregationIdOf(*master, EventAggregationType::EngineSpecific), shift->ClubId);
   co_await _clubObject->ShowAsync(pin);

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/extensions/popup_extensions.h"
@@ -34,9 +35,10 @@ REGISTER(TrendMemberButton, _button, _hintTarget);
 REGISTER(RaveMapClubTrendRank, _trendRankImages);
 REGISTER(RaveMapClubTrend, _jackets, _jacketRanks, _buttons);
 REGISTER(RaveMapClubMemberTrend, _trendIcon, _background, _canvasGroup);
-REGISTER(RaveMapClubObject, _trend, _memberTrends, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _tierButton,
+REGISTER(RaveTierIcon, _button, _icon, _sprites);
+REGISTER(RaveMapClubObject, _trend, _memberTrends, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _tierIcon,
          _audience, _shiftRank, _challengerRank, _button);
-REGISTER(EventRaveTierCheckPopup, _tierName, _clubLogo, _nextAudience, _nexAudienceNumText, _rankingText,
+REGISTER(EventRaveTierCheckPopup, _tierIcon, _tierName, _clubLogo, _nextAudience, _nexAudienceNumText, _rankingText,
          _rankingDescription);
 
 std::string TierName(RAVEClubTierType tier) { return ToString(tier); }
@@ -202,16 +204,26 @@ Task<> RaveMapClubMemberTrend::SetIconAsync(Ref<EventRaveMemberTrendMaster> tren
   _trendIcon->GetGameObject()->SetActive(true);
 }
 
+void RaveTierIcon::SetData(RAVEClubTierType type) {
+  const int value = ToInt(type);
+  const bool isShown = value >= 1 && value < _sprites.Count();
+  _icon->GetGameObject()->SetActive(isShown);
+  if (isShown) _icon->SetSprite(_sprites[value]);
+}
+
+Observable<> RaveTierIcon::OnClick() const { return _button ? _button->OnClick() : Observable<>(); }
+
 Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
   _data = data;
   _clubName->SetText(data.ClubName.empty() ? std::string() : GameText::ClubName.Format(data.ClubName));
-  _nowTag->SetActive(data.Turn == 0);
-  _nextTag->SetActive(data.Turn != 0);
+  _nowTag->SetActive(data.TurnDisplayType == 0);
+  _nextTag->SetActive(data.TurnDisplayType != 0);
   _term->SetText(data.Shift ? data.Shift->StartDate.ToString("MM/dd HH:mm") + " - " +
                                   data.Shift->EndDate.ToString("MM/dd HH:mm")
                             : std::string());
-  _tier->SetText(TierName(data.Tier));
-  AddSE(_tierButton->OnClick()).Subscribe(this, [data] { return ShowPopupAsync<EventRaveTierCheckPopup>(data); });
+  _tier->SetText(TierName(data.TierType));
+  _tierIcon->SetData(data.TierType);
+  AddSE(_tierIcon->OnClick()).Subscribe(this, [data] { return ShowPopupAsync<EventRaveTierCheckPopup>(data); });
   if (data.AudienceCount < 0) {
     _audience->SetText("---");
   } else {
@@ -238,7 +250,7 @@ Observable<> RaveMapClubObject::OnClick() const { return _button->OnClick(); }
 namespace Game {
 
 std::optional<int> EventRaveTierCheckPopup::AudienceToNextTier(const RaveMapClubData& clubData) {
-  if (clubData.Tier >= RAVEClubTierType::Resident) return std::nullopt;
+  if (clubData.TierType >= RAVEClubTierType::Resident) return std::nullopt;
   const int audience = std::max(clubData.AudienceCount, 0);
   const auto next = EventRaveClubTierMaster::FirstOrDefault([&](const auto& tier) {
     return tier->ClubId == clubData.ClubId && tier->Type <= RAVEClubTierType::Resident &&
@@ -250,9 +262,10 @@ std::optional<int> EventRaveTierCheckPopup::AudienceToNextTier(const RaveMapClub
 
 Task<> EventRaveTierCheckPopup::ShowAsync(RaveMapClubData clubData) {
   SetTitle("ティア");
-  _tierName->SetText(TierName(clubData.Tier));
+  _tierIcon->SetData(clubData.TierType);
+  _tierName->SetText(TierName(clubData.TierType));
   const auto toNext = AudienceToNextTier(clubData);
-  const bool isTop = clubData.Tier >= RAVEClubTierType::Resident;
+  const bool isTop = clubData.TierType >= RAVEClubTierType::Resident;
   // A club without the row above shows no count rather than a wrong one.
   _nextAudience->SetActive(!isTop && toNext.has_value());
   if (toNext) SetInt(_nexAudienceNumText, *toNext);

@@ -192,10 +192,10 @@ struct RaveMapClubData {
   std::string ClubName;
   Ref<EventRaveShiftMaster> Shift;
   /// Now (0) or next (1).
-  int Turn = 0;
+  int TurnDisplayType = 0;
   /// Below 0 when not known yet, as for the next club.
   int AudienceCount = 0;
-  RAVEClubTierType Tier = RAVEClubTierType::Rookie;
+  RAVEClubTierType TierType = RAVEClubTierType::Rookie;
   std::optional<int> ShiftRank;
   std::optional<int> ChallengerRank;
   /// The shift's trending songs by trend group, and its trending kinds of member.
@@ -203,6 +203,22 @@ struct RaveMapClubData {
   Array<int> MemberTrendIds;
   /// On the club map, from its bottom left corner.
   Vector2 Position;
+};
+
+/// A tier's badge: one picture for each tier, by the tier's value; a value without one shows none.
+class RaveTierIcon : public Component {
+  COMPONENT(RaveTierIcon, Component);
+
+ public:
+  void SetData(RAVEClubTierType type);
+  /// Silent where the badge is only shown, not touched.
+  Observable<> OnClick() const;
+
+ private:
+  OptionalRef<Button> _button;
+  Ref<Image> _icon;
+  /// By the tier's value; the first is never shown.
+  Array<Ref<Sprite>> _sprites;
 };
 
 class RaveMapClubObject : public Component {
@@ -220,7 +236,7 @@ class RaveMapClubObject : public Component {
   Ref<GameObject> _nowTag;
   Ref<GameObject> _nextTag;
   Ref<Text> _tier;
-  Ref<Button> _tierButton;
+  Ref<RaveTierIcon> _tierIcon;
   Ref<Text> _audience;
   Ref<Text> _shiftRank;
   Ref<Text> _challengerRank;
@@ -241,6 +257,7 @@ class EventRaveTierCheckPopup : public ZVNPopupContentBase {
   static std::optional<int> AudienceToNextTier(const RaveMapClubData& clubData);
 
  private:
+  Ref<RaveTierIcon> _tierIcon;
   Ref<Text> _tierName;
   Ref<RawImage> _clubLogo;
   Ref<GameObject> _nextAudience;

@@ -105,7 +105,7 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
       pin.ClubId = shift->ClubId;
       pin.ClubName = club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string();
       pin.Shift = shift;
-      pin.Turn = turn;
+      pin.TurnDisplayType = turn;
       pin.Position = PositionOf(shift->ClubId);
       pin.ShiftRank = rankOf(shiftAggregation, shift->Id);
       pin.ChallengerRank = rankOf(challengerAggregation, shift->ClubId);
@@ -118,7 +118,7 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
       pin.MusicTrendIds = shiftData->CurrentMusicIds;
       pin.MemberTrendIds = shiftData->CurrentMemberTrendIds;
       pin.AudienceCount = shiftData->AudienceCount;
-      pin.Tier = EventRaveClubHelper::TierOf(now->ClubId, shiftData->AudienceCount, shiftData->TierRank);
+      pin.TierType = EventRaveClubHelper::TierOf(now->ClubId, shiftData->AudienceCount, shiftData->TierRank);
       _pins.Add(pin);
     }
     if (next && next->ClubId != 0) {
@@ -154,7 +154,7 @@ void EventRaveMapPresenter::CentreOnPins(const Array<RaveMapClubData>& clubDataA
 }
 
 void EventRaveMapPresenter::ShowTutorialPin() {
-  const auto shown = _pins.FirstOrDefault([](const auto& pin) { return pin.Turn == 0; });
+  const auto shown = _pins.FirstOrDefault([](const auto& pin) { return pin.TurnDisplayType == 0; });
   const auto pin = _raveMap->PinOf(shown.ClubId != 0 ? shown.ClubId : _pins[0].ClubId);
   if (!pin) return;
   _raveMap->SetMovable(false);
