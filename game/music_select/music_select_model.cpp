@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 /// Another chart of the same song, if there is one of that difficulty.
-Ref<ChartModel> FindSibling(const Array<Ref<ChartModel>>& charts, const Ref<ChartModel>& chart,
+Ref<ChartModel> ReplaceChartModel(const Array<Ref<ChartModel>>& charts, const Ref<ChartModel>& chart,
                             ChartDifficulty difficulty) {
   if (!chart) return nullptr;
   return charts.FirstOrDefault([&](const auto& other) {
@@ -94,7 +94,7 @@ Array<Ref<ChartModel>> MusicSelectModel::CurrentFilteredData() const {
 Ref<ChartModel> MusicSelectModel::GetSelectedChartModel() const {
   const auto saved =
       AllData().FirstOrDefault([&](const auto& chart) { return chart->Master->Id == _saveData->GetSelectedChartId(); });
-  const auto sibling = FindSibling(AllData(), saved, _saveData->GetDifficulty(_isMedley));
+  const auto sibling = ReplaceChartModel(AllData(), saved, _saveData->GetDifficulty(_isMedley));
   return sibling ? sibling : saved;
 }
 
@@ -110,13 +110,18 @@ void MusicSelectModel::Select(const Ref<ChartModel>& chart) {
 }
 
 bool MusicSelectModel::SwitchChartDifficulty(ChartDifficulty difficulty) {
-  const auto chart = FindSibling(AllData(), GetSelectedChartModel(), difficulty);
+  const auto chart = ReplaceChartModel(AllData(), GetSelectedChartModel(), difficulty);
   if (!chart) return false;
   const int group = _clearRankGroup;
-  const Array<int> choices = CurrentSetting()->OuterFilterValues()[group].Items();
+  const Array<int> choices = TryGetCurrentFilterValues(group);
   if (!choices.Any([&](int choice) { return AllFilterItems()[group][choice].IsMatch(chart); })) return false;
   Select(chart);
   return true;
+}
+
+Array<int> MusicSelectModel::TryGetCurrentFilterValues(int group) {
+  if (CurrentSetting()->OuterFilterValues().Count() <= group) ResetAll();
+  return CurrentSetting()->OuterFilterValues()[group].Items();
 }
 
 void MusicSelectModel::UpdateScoreViewType(ScoreViewType type) {
@@ -155,7 +160,7 @@ Array<Ref<ChartModel>> MusicSelectFilteredModel::CurrentFilteredData() const {
 }
 
 bool MusicSelectFilteredModel::SwitchChartDifficulty(ChartDifficulty difficulty) {
-  const auto chart = FindSibling(_models, _currentModel, difficulty);
+  const auto chart = ReplaceChartModel(_models, _currentModel, difficulty);
   if (chart) _currentModel = chart;
   return chart != nullptr;
 }

@@ -73,6 +73,8 @@ class MusicSelectModel : public SortFilterModel<Ref<ChartModel>>, public IMusicS
 
  private:
   SortKey KeyOf(MusicSortType type, const ChartModel& chart) const;
+  /// The ticks of a group; a setting without that group is first put back to the default.
+  Array<int> TryGetCurrentFilterValues(int group);
   void SelectForcedChart();
 
   Ref<IChartSelectSaveData> _saveData;

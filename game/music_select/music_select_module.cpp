@@ -85,10 +85,8 @@ void MusicSelectModule::InitializeList(const Ref<MusicSelectWindowBase>& detailW
   SetUpSortFilter(model, [model] { return EnumHelper::GetName(model->SortType()); });
   model->OnUpdateSetting().Subscribe(this, [this] { OnUpdateChart(false); });
   SetUpSearch(model->Search(), saveData);
-  SetUpSelection(isRated);
-
   // The song's key comes from the server: the preview starts as the screen slides in, instead of holding it back.
-  PreviewAsync(GetSelectedFilteredModel(), 0).Forget();
+  InitializeCommonAsync(isRated).Forget();
 }
 
 Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> detailWindow, Array<int> musicIds,
@@ -98,9 +96,7 @@ Task<> MusicSelectModule::InitializeAsFilteredAsync(Ref<MusicSelectWindowBase> d
   ShowLayout(_carouselView);
   TagView()->Hide();
   for (const auto& object : _fullListObjects) object->SetActive(false);
-  SetUpSelection(false);
-
-  co_await PreviewAsync(GetSelectedFilteredModel(), 0);
+  co_await InitializeCommonAsync(false);
   _scoreToggleButton->Initialize(true);
   _scoreToggleButton->OnChange().Subscribe(this, [this] { OnUpdateChart(false); });
 }
@@ -115,7 +111,7 @@ void MusicSelectModule::SetUpLayouts(const Ref<MusicSelectModel>& model) {
   });
 }
 
-void MusicSelectModule::SetUpSelection(bool isRated) {
+Task<> MusicSelectModule::InitializeCommonAsync(bool isRated) {
   _shopSaveData = MusicShopSaveData::Load();
   for (const auto& layout : Layouts()) {
     layout->SetContext({.IsRated = isRated, .ScoreType = _scoreToggleButton});
@@ -131,6 +127,7 @@ void MusicSelectModule::SetUpSelection(bool isRated) {
         this, [this](const Ref<ChartModel>& chart) { return BuyAsync(chart->Master->Music()); });
   }
   if (const auto view = window.As<MusicDetailWindowView>()) SetUpDetailView(view);
+  return PreviewAsync(GetSelectedFilteredModel(), 0);
 }
 
 void MusicSelectModule::SetUpDetailView(const Ref<MusicDetailWindowView>& view) {

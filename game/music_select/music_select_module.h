@@ -69,7 +69,9 @@ class MusicSelectModule : public MusicPickerBase {
 
  private:
   void SetUpLayouts(const Ref<MusicSelectModel>& model);
-  void SetUpSelection(bool isRated);
+  /// What every list shares: a touch or a hold of a song, the detail window's controls, and the selected song's
+  /// preview, which the task waits for.
+  Task<> InitializeCommonAsync(bool isRated);
   void SetUpDetailView(const Ref<MusicDetailWindowView>& view);
 
   Array<Ref<IMusicSelectView>> Layouts() const;

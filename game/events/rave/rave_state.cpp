@@ -34,11 +34,12 @@ struct PlayerState {
   Array<Ref<EventRavePlayTarget>> TargetData;
   int TargetShiftId = 0;
   int RemainBoostBonusCount = 0;
-  Array<int> CardIds;
+  RaveMemberDeck MemberDeck;
   /// The event whose data the deck was taken from, to read it again from.
   int DeckEventId = 0;
   bool IsLoaded = false;
-  bool IsRecordingChecked = false;
+  /// Whether the saved songs were held against the player's recordings.
+  bool _isRecordingCheck = false;
 };
 
 /// Signing in as another player starts afresh: no deck, opponents, flyers or recording check of the one before.
@@ -123,7 +124,7 @@ RAVEClubTierType EventRaveClubHelper::TierOf(int clubId, int audienceCount, int 
   return tier ? tier->Type : RAVEClubTierType::Rookie;
 }
 
-const Array<int>& RaveDeckHelper::CardIds() { return State().CardIds; }
+const Array<int>& RaveDeckHelper::CardIds() { return State().MemberDeck.CardIds; }
 bool RaveDeckHelper::IsLoaded() { return State().IsLoaded; }
 
 const Array<int>& RaveDeckHelper::MusicIds() {
@@ -135,8 +136,9 @@ const Array<int>& RaveDeckHelper::MusicIds() {
 namespace {
 
 void TakeDeck(PlayerState& state, const EventRaveData* data) {
-  state.CardIds = data ? data->Decks.GetValueOrDefault(RaveDeckHelper::DeckId) : Array<int>();
-  while (state.CardIds.Count() < EventRaveData::TotalDeckCount) state.CardIds.Add(0);
+  Array<int>& ids = state.MemberDeck.CardIds;
+  ids = data ? data->Decks.GetValueOrDefault(RaveDeckHelper::DeckId) : Array<int>();
+  while (ids.Count() < EventRaveData::TotalDeckCount) ids.Add(0);
   state.IsLoaded = true;
 }
 
@@ -157,17 +159,17 @@ Task<> RaveDeckHelper::Initialize(Ref<EventRaveData> data, Ref<EventMaster> mast
   PlayerState& state = State();
   TakeDeck(state, data.Get());
   state.DeckEventId = master ? master->Id : 0;
-  if (state.IsRecordingChecked) co_return;
+  if (state._isRecordingCheck) co_return;
   const auto info = co_await ApiClient::Create<IEventRaveService>().GetMusicInfoAsync(master->Id);
   const auto recorded = info->RecordingLiveData.Select([](const auto& recording) { return recording->MusicId; });
   const auto saved = EventRaveMusicSelectSaveData::Cached();
   // A song that is no longer recorded clears the whole choice, not the one song.
   if (saved->MusicIds.Any([&](int id) { return id != 0 && !recorded.Contains(id); })) saved->MusicIds = {0, 0, 0, 0};
-  State().IsRecordingChecked = true;
+  State()._isRecordingCheck = true;
 }
 
 void RaveDeckHelper::ShowUntilLoaded(Array<int> cardIds) {
-  if (!State().IsLoaded) State().CardIds = std::move(cardIds);
+  if (!State().IsLoaded) State().MemberDeck.CardIds = std::move(cardIds);
 }
 
 void RaveDeckHelper::SaveMusic(const std::function<void(EventRaveMusicSelectSaveData&)>& change) {
@@ -177,12 +179,12 @@ void RaveDeckHelper::SaveMusic(const std::function<void(EventRaveMusicSelectSave
   saved->Save();
 }
 
-Task<> RaveDeckHelper::SaveMemberAsync(std::function<void(Array<int>&)> change) {
-  Array<int> copy = CardIds();
+Task<> RaveDeckHelper::SaveMemberAsync(std::function<void(RaveMemberDeck&)> change) {
+  RaveMemberDeck copy = State().MemberDeck;
   change(copy);
-  const auto saved = co_await ApiClient::Create<IEventRaveService>().ModifyDeckAsync(DeckId, copy).Settled();
+  const auto saved = co_await ApiClient::Create<IEventRaveService>().ModifyDeckAsync(DeckId, copy.CardIds).Settled();
   if (saved.IsSucceeded()) {
-    State().CardIds = copy;
+    State().MemberDeck = copy;
     co_return;
   }
   // The pipeline has told the player why. A refusal left the deck as the server has it; an answer lost or spoilt

@@ -63,6 +63,11 @@ class RavePointMultiplierSaveData : public SaveData<RavePointMultiplierSaveData>
   RECORD(RavePointMultiplierSaveData, Multiplier);
 };
 
+/// The member deck: 16 card ids, four unit decks of four, 0 for an empty slot.
+struct RaveMemberDeck {
+  Array<int> CardIds;
+};
+
 /// The one store of the member deck (16 card ids, four unit decks of four, 0 for an empty slot), which the server
 /// keeps as deck 1, and of each unit deck's song, which the device keeps.
 class RaveDeckHelper {
@@ -81,7 +86,7 @@ class RaveDeckHelper {
   static void SaveMusic(const std::function<void(EventRaveMusicSelectSaveData&)>& change);
   /// Sends the changed deck, and keeps it once the server has; a refusal is told and leaves the deck as it was, and
   /// after an answer lost or spoilt the deck is read back from the server.
-  static Task<> SaveMemberAsync(std::function<void(Array<int>&)> change);
+  static Task<> SaveMemberAsync(std::function<void(RaveMemberDeck&)> change);
 
   /// The player's cards of unit deck `deckIndex`, none for an empty slot or a card no longer held.
   static Array<Ref<Card>> GetDeckCardFromDeckIndex(int deckIndex);

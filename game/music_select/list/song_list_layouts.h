@@ -19,7 +19,7 @@ class SongGridView : public SelectableVerticalGridListManager<TView, T, TContext
   /// Keeps where the list was, for a selection that asks to go back there.
   void SetItems(Array<T> items) {
     if (this->DataList().Any()) this->SetContentPosition();
-    _pickup = T();
+    _pickupChart = T();
     this->SetList(std::move(items));
   }
 
@@ -27,7 +27,7 @@ class SongGridView : public SelectableVerticalGridListManager<TView, T, TContext
   void SelectItem(const T& item, bool needsRestorePosition) {
     const int index = this->DataList().IndexOf(item);
     if (index >= 0) SnapTo(index, needsRestorePosition);
-    const T previous = std::exchange(_pickup, item);
+    const T previous = std::exchange(_pickupChart, item);
     if (previous == item) return;
     if (const auto view = this->FindView(this->DataList().IndexOf(previous))) view->Cell->StopSelectAnimation();
     if (const auto view = this->FindView(index)) view->Cell->StartSelectAnimation(!needsRestorePosition);
@@ -39,7 +39,7 @@ class SongGridView : public SelectableVerticalGridListManager<TView, T, TContext
   }
   void UpdateData(const Ref<TView>& view, int dataId) override {
     Base::UpdateData(view, dataId);
-    if (this->DataList()[dataId] == _pickup) view->Cell->StartSelectAnimation(true);
+    if (this->DataList()[dataId] == _pickupChart) view->Cell->StartSelectAnimation(true);
   }
 
  private:
@@ -50,7 +50,7 @@ class SongGridView : public SelectableVerticalGridListManager<TView, T, TContext
     this->ScrollTo(index, options);
   }
 
-  T _pickup{};
+  T _pickupChart{};
   Subject<T> _onHold;
 };
 

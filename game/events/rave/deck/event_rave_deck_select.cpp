@@ -104,11 +104,13 @@ void RaveDeckView::Initialize(int deckIndex) {
   AddSE(_musicSelectButton->OnClick()).Subscribe(this, [this] { _onTapMusicIcon.OnNext(_deckIndex); });
 }
 
-void RaveDeckView::ShowDeck(std::optional<Array<Ref<Card>>> cards) { ShowDeckAsync(std::move(cards)).Forget(); }
+void RaveDeckView::ShowDeck(std::optional<Array<Ref<Card>>> cardData) {
+  ShowDeckAsync(std::move(cardData)).Forget();
+}
 
-Task<> RaveDeckView::ShowDeckAsync(std::optional<Array<Ref<Card>>> cards, std::optional<int> musicId,
+Task<> RaveDeckView::ShowDeckAsync(std::optional<Array<Ref<Card>>> cardData, std::optional<int> musicId,
                                    CardIconSettings icons) {
-  const auto shown = cards ? *cards : RaveDeckHelper::GetDeckCardFromDeckIndex(_deckIndex);
+  const auto shown = cardData ? *cardData : RaveDeckHelper::GetDeckCardFromDeckIndex(_deckIndex);
   Array<Task<>> loads;
   for (int i = 0; i < _cardIcons.Count(); ++i)
     loads.Add(_cardIcons[i]->SetDataAsync(shown.ElementAtOrDefault(i), icons));
@@ -303,7 +305,7 @@ Task<> EventRaveDeckSelectPresenter::SetRecommendDeckAsync() {
   if (ids.Count() != EventRaveData::TotalDeckCount || ids.Any([](int id) { return id < 0; }))
     co_await ErrorHandlingFilter::RefuseAnswerAsync("a recommended deck of other than 16 slots");
   if (!co_await ShowPopupAsync<EventRaveRecommendDeckConfirmPopup>(ids)) co_return;
-  co_await RaveDeckHelper::SaveMemberAsync([ids](Array<int>& cardIds) { cardIds = ids; });
+  co_await RaveDeckHelper::SaveMemberAsync([ids](RaveMemberDeck& deck) { deck.CardIds = ids; });
   ShowDecks();
 }
 

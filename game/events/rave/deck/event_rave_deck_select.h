@@ -24,9 +24,9 @@ class RaveDeckView : public Component {
  public:
   void Initialize(int deckIndex);
   /// Without cards, the stored deck of this view's unit.
-  void ShowDeck(std::optional<Array<Ref<Card>>> cards = std::nullopt);
+  void ShowDeck(std::optional<Array<Ref<Card>>> cardData = std::nullopt);
   /// The same, ending when its pictures are there; without a song, the unit's stored song.
-  Task<> ShowDeckAsync(std::optional<Array<Ref<Card>>> cards, std::optional<int> musicId = std::nullopt,
+  Task<> ShowDeckAsync(std::optional<Array<Ref<Card>>> cardData, std::optional<int> musicId = std::nullopt,
                        CardIconSettings icons = CardIconSettings::NoDetail);
   void HideJacket();
   /// The slot tapped, 0 to 15.

@@ -48,7 +48,8 @@ Task<> RaveDeckCardSelectPresenter::InitializeAsync(int index) {
 Task<> RaveDeckCardSelectPresenter::KeepAsync(Ref<Card> picked) {
   const int index = _index;
   const int id = picked ? picked->Id : 0;
-  return RaveDeckHelper::SaveMemberAsync([index, id](Array<int>& ids) {
+  return RaveDeckHelper::SaveMemberAsync([index, id](RaveMemberDeck& deck) {
+    Array<int>& ids = deck.CardIds;
     if (!ids.HasIndex(index)) {
       if (id == 0) return;
       while (ids.Count() < EventRaveData::TotalDeckCount) ids.Add(0);

@@ -29,8 +29,8 @@
 namespace Game {
 
 REGISTER(EventRaveMapPresenter, _raveMap, _buttons, _titleLogo, _rankingButton, _rewardButton, _playGuideButton,
-         _eventStorySelector, _eventFinished, _eventFinishedMessage, _recordingButton, _explainButton, _guideText, _guide,
-         _pointer);
+         _eventStorySelector, _eventFinished, _eventFinishedMessage, _recordingLiveButton, _explainButton, _guideText,
+         _guide, _pointer, _mapContent);
 
 namespace {
 
@@ -69,11 +69,11 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
 
   // Once its reception has closed the event can still be looked at, but no more recorded for.
   const bool isOpen = master->IsOpeningTerm();
-  _recordingButton->SetActive(isOpen);
+  _recordingLiveButton->SetActive(isOpen);
   _eventFinished->SetActive(!isOpen);
   _eventFinishedMessage->SetText(std::string(GameText::EventEnded) + "\n" +
                                  std::string(GameText::PleaseWaitForTheNextTime));
-  AddSE(_recordingButton->OnClick()).Subscribe(this, [master] {
+  AddSE(_recordingLiveButton->OnClick()).Subscribe(this, [master] {
     if (master->IsOpeningTerm()) Routes::RecordingMusicSelect.OpenAsync(master).Forget();
   });
   _buttons->Initialize(master, info->MissionRewardCount);
@@ -159,7 +159,7 @@ void EventRaveMapPresenter::ShowTutorialPin() {
   if (!pin) return;
   _raveMap->SetMovable(false);
   _raveMap->ResetZoom();
-  const Vector2 middle = _raveMap->Size() * 0.5f;
+  const Vector2 middle = _mapContent->Size() * 0.5f;
   _raveMap->MoveTo(middle, -1, 0);
   // Close enough that the pin reads as the lounge's does.
   _raveMap->ZoomTo(1, -1, 0);

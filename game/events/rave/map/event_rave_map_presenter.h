@@ -47,11 +47,13 @@ class EventRaveMapPresenter : public EventSceneBase {
   Ref<EventStorySelector> _eventStorySelector;
   Ref<GameObject> _eventFinished;
   Ref<Text> _eventFinishedMessage;
-  Ref<Button> _recordingButton;
+  Ref<Button> _recordingLiveButton;
   Ref<Button> _explainButton;
   Ref<Text> _guideText;
   Ref<GameObject> _guide;
   Ref<GameObject> _pointer;
+  /// The map's content, in whose middle the tutorial shows its one pin.
+  Ref<RectTransform> _mapContent;
 
   RaveTutorialPhase _phase = RaveTutorialPhase::Completed;
   Array<RaveMapClubData> _pins;

@@ -86,6 +86,4 @@ Ref<RaveMapClubObject> RaveMap::PinOf(int clubId) const {
   return _mapObjects.FirstOrDefault([clubId](const auto& pin) { return pin->Data().ClubId == clubId; });
 }
 
-Vector2 RaveMap::Size() const { return _objectRect->Size(); }
-
 }  // namespace Game

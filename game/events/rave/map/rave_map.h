@@ -29,8 +29,6 @@ class RaveMap : public Component {
   void SetMovable(bool isMovable);
   /// The pin of a club, if it stands.
   Ref<RaveMapClubObject> PinOf(int clubId) const;
-  /// The size of the map, in its units.
-  Vector2 Size() const;
 
  private:
   void Awake() override;

@@ -121,8 +121,16 @@ void RaveMusicSelectCarouselCell::Initialize() {
 
 void RaveMusicSelectCarouselCell::UpdateContent(const Ref<RecordingModel>& model) {
   _cell->UpdateData(model);
-  if (IsSelected()) _cell->StartSelectAnimation(true);
+  if (IsSelected()) {
+    OnSelected();
+  } else {
+    OnDeselected();
+  }
 }
+
+void RaveMusicSelectCarouselCell::OnSelected() { _cell->StartSelectAnimation(true); }
+
+void RaveMusicSelectCarouselCell::OnDeselected() { _cell->ShowAnimationIcon(false); }
 
 void RaveMusicSelectWindow::OnSelectMusic(const Ref<RecordingModel>& entry, const MusicHintIds& nowMusicHintIds,
                                           Shared::ScoreViewType type) {

@@ -98,10 +98,11 @@ class RaveMusicSelectGridCell : public SelectableListItemViewBase<Ref<RecordingM
   Ref<RaveMusicSelectCell> Cell;
 };
 
+using RaveMusicSelectGridListManager = SongGridView<RaveMusicSelectGridCell, Ref<RecordingModel>>;
+
 /// The grid and, on an object with "OneLine" in its name, the list of recorded songs.
-class RaveMusicSelectGridView : public SongGridView<RaveMusicSelectGridCell, Ref<RecordingModel>>,
-                                public IRaveMusicSelectView {
-  COMPONENT(RaveMusicSelectGridView, SongGridView);
+class RaveMusicSelectGridView : public RaveMusicSelectGridListManager, public IRaveMusicSelectView {
+  COMPONENT(RaveMusicSelectGridView, RaveMusicSelectGridListManager);
 
  public:
   void SetShown(bool isShown) override { SetActive(isShown); }
@@ -135,6 +136,10 @@ class RaveMusicSelectCarouselCell : public SongCarouselCell<Ref<RecordingModel>>
   void UpdateContent(const Ref<RecordingModel>& model) override;
 
  private:
+  /// The middle cell plays its song's bars; the others show the still mark.
+  void OnSelected();
+  void OnDeselected();
+
   Ref<RaveMusicSelectCell> _cell;
 };
 
