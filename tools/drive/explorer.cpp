@@ -176,7 +176,7 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     if (members[name] == 1) name += " " + WithoutNumbers(view.TextOf(*touch.Control));
     Control& memory = known[name + (touch.Holds ? " (held)" : "")];
     memory.IsWayIn = !touch.Holds && (WaysIntoALive.contains(touch.Control->Name()) ||
-                                      touch.Control->GetComponent<Game::RaveOpponentCell>());
+                                      touch.Control->GetComponent<Game::RaveOpponentGridCell>());
     memories.Add(&memory);
   }
   _hasUntried = memories.Any([](const Control* control) { return control->Tries == 0; });
