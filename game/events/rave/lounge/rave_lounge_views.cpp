@@ -276,7 +276,9 @@ Task<> EventRaveTierCheckPopup::ShowAsync(RaveMapClubData clubData) {
         [](const auto& tier) { return tier->Type == RAVEClubTierType::Challenger; });
     _rankingDescription->SetText(
         GameText::RaveClubChallengerBorderDescription.Format(challenger ? challenger->TopUserBorder : 0));
-    _rankingText->SetText(clubData.ChallengerRank ? Format("{0}位", *clubData.ChallengerRank) : "---");
+    // Without a place among the challengers the rank reads "---位".
+    _rankingText->SetText(clubData.ChallengerRank ? GameText::RankValue.Format(*clubData.ChallengerRank)
+                                                  : GameText::RankValue.Format("---"));
   }
   co_await AddCloseButtonAsync();
   co_await BindAsync(EventRaveClubHelper::GetClubLogoAsync(clubData.ClubId), _clubLogo);
