@@ -4,6 +4,7 @@
 #include "engine/async/task.h"
 #include "engine/core/format.h"
 #include "engine/core/object.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
@@ -69,6 +70,24 @@ void CountTasks(Driver& driver, const Step& step) {
 
 const StepDefinition tasks("tasks mark|unchanged",
                            "counts the tasks that have not ended; no more may run than at the mark", &CountTasks);
+
+int markedTextures = 0;
+
+void CountTextures(Driver&, const Step& step) {
+  if (step.Text(0) == "mark") {
+    markedTextures = Engine::TexturesMade();
+  } else if (step.Text(0) == "none") {
+    const int made = Engine::TexturesMade() - markedTextures;
+    if (made > 0) throw StepFailure(Format("{0} textures were made since the mark", made));
+  } else {
+    throw StepFailure("textures takes mark or none");
+  }
+}
+
+const StepDefinition textures("textures mark|none",
+                              "counts the textures made, such as a picture read for a cell that a flick brings into "
+                              "view; none may be made after the mark",
+                              &CountTextures);
 
 }  // namespace
 }  // namespace Tools

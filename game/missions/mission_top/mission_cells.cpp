@@ -62,6 +62,12 @@ void MissionCell::UpdateData(const MissionCellModel& data) {
   _gaugeValueText->SetText(look.ProgressText);
 }
 
+Task<Ref<Texture>> MissionCell::PreloadAsync(MissionCellModel data) const {
+  // A reward that the masters lack fails this read alone, as its cell's picture does.
+  const auto first = data.Rewards.FirstOrDefault();
+  co_return first ? co_await _rewardIcon->PreloadAsync(first->ToReward()) : nullptr;
+}
+
 Task<> MissionCell::GoAsync() {
   const MissionCellModel data = _data;
   if (data.Category == MissionCategory::Chart && !data.IsPanelCompletion()) {
@@ -91,7 +97,8 @@ Task<> MissionCell::RequestReceiveAsync() {
   if (!data.IsPanelCompletion()) {
     if (Player::IsSignedIn()) {
       Player::UpdateNotifications(
-          {{NotificationType::Mission, std::max(0, Player::Notifications().GetNotificationCount(NotificationType::Mission) - 1)}});
+          {{NotificationType::Mission,
+            std::max(0, Player::Notifications().GetNotificationCount(NotificationType::Mission) - 1)}});
     }
   }
   if (const auto character = context->CharacterModule.Lock()) {

@@ -28,6 +28,8 @@ class MissionCell : public SelectableListItemViewBase<MissionCellModel, Ref<Miss
 
  public:
   void UpdateData(const MissionCellModel& data) override;
+  /// The picture of the reward that it shows for the mission, to read ahead of the list; none without a reward.
+  Task<Ref<Texture>> PreloadAsync(MissionCellModel data) const;
 
  private:
   void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/rpc/rpc_exception.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
@@ -224,8 +225,26 @@ void MissionTopView::SelectGroup(int index) {
   SetActiveFromParent(_limitText, true);
   _limitText->SetText(DateTimeHelper::GetRemainString(group->GetMissionOpenPeriod().End));
   _showTab(content.Cells, index);
+  PreloadRewardIcons(content.Cells);
   SetReceiveAll([this, content] { return ReceiveGroupAllAsync(content); }, content.CanReceiveAll());
   _completeText->SetText(Format("{0}/{1}", content.Reached, content.Total));
+}
+
+void MissionTopView::PreloadRewardIcons(const Array<MissionCellModel>& cells) {
+  const Ref<MissionCell> cell = _missionCellListView->Views().FirstOrDefault();
+  if (!cell) return;
+  // Made before the last tab's go, so that the pictures that both show stay read.
+  std::map<std::pair<int, int>, Task<Ref<Texture>>> icons;
+  for (const MissionCellModel& data : cells) {
+    const Ref<RewardMaster> first = data.Rewards.FirstOrDefault();
+    if (!first) continue;
+    const std::pair key{static_cast<int>(first->Category), first->RewardId};
+    if (icons.contains(key)) continue;
+    const auto held = _rewardIcons.find(key);
+    // One that fails to load is left to the cell that shows it.
+    icons.emplace(key, held != _rewardIcons.end() ? held->second : KeepPictureAsync(cell->PreloadAsync(data)));
+  }
+  _rewardIcons = std::move(icons);
 }
 
 Task<> MissionTopView::ReceiveGroupAllAsync(MissionGroupContent content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "game/missions/mission_top/mission_top_model.h"
@@ -31,6 +32,9 @@ class MissionTopView : public Component {
   void LoadMissions(MissionCategory category, const Ref<Shared::MissionDetailStatusResponse>& answer);
   void ClearMissions();
   void SelectGroup(int index);
+  /// Reads the pictures of the rewards of the tab's missions as it opens, so that a flick through it finds them read,
+  /// and holds them while the tab shows.
+  void PreloadRewardIcons(const Array<MissionCellModel>& cells);
   Task<> ReceiveAllAchievementsAsync(Array<int> rewardedIds);
   Task<> ReceiveGroupAllAsync(MissionGroupContent content);
   /// A claim that failed may have been paid all the same: the list is reloaded to show what the server holds.
@@ -58,6 +62,8 @@ class MissionTopView : public Component {
   Array<Ref<MissionGroupMaster>> _groupIds;
   Map<int, Ref<Shared::MissionGroupState>> fromResponseGroups;
   std::function<void(Array<MissionCellModel>, int)> _showTab;
+  /// The pictures of the open tab's rewards, by category and id.
+  std::map<std::pair<int, int>, Task<Ref<Texture>>> _rewardIcons;
   int _toggleSelect = 0;
   Subscription _toggleDisposable;
   /// What the receive-all button claims: the answer's achievements, or the selected group.

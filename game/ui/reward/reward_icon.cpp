@@ -21,17 +21,22 @@ void RewardIcon::Click() {
   _clicks.OnNext();
 }
 
+namespace {
+
+Ref<Card> CardOf(const Reward& reward, bool showPerfectCard) {
+  const auto card = showPerfectCard ? Card::CreatePerfectCard(reward.Id, CardIllustType::MaxLimitBreak) : New<Card>();
+  card->Id = reward.Id;
+  return card;
+}
+
+}  // namespace
+
 Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, CancellationToken token, bool hideStockNum) {
   _reward = reward;
   const bool isCard = reward->Category == RewardCategory::Card;
   _cardIcon->SetActive(isCard);
   _stockIcon->SetActive(!isCard);
-  if (isCard) {
-    const auto card =
-        showPerfectCard ? Card::CreatePerfectCard(reward->Id, CardIllustType::MaxLimitBreak) : New<Card>();
-    card->Id = reward->Id;
-    return _cardIcon->SetDataAsync(card, {.ShowParameter = false}, token);
-  }
+  if (isCard) return _cardIcon->SetDataAsync(CardOf(*reward, showPerfectCard), {.ShowParameter = false}, token);
 
   if (reward->Category == RewardCategory::Stock && reward->Num >= 1 && !hideStockNum) {
     _stockIcon->SetNumText(reward->Num);
@@ -39,6 +44,11 @@ Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, Cancel
     _stockIcon->HideNumText();
   }
   return _stockIcon->SetIconAsync(reward->Id, true, reward->Category, token);
+}
+
+Task<Ref<Texture>> RewardIcon::PreloadAsync(const Ref<Reward>& reward, bool showPerfectCard) const {
+  if (reward->Category == RewardCategory::Card) return _cardIcon->PreloadAsync(CardOf(*reward, showPerfectCard));
+  return StockIcon::LoadPictureAsync(reward->Id, reward->Category);
 }
 
 }  // namespace Game

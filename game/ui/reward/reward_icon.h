@@ -19,6 +19,8 @@ class RewardIcon : public Component {
   /// Ends when the picture is there. Only stocks show their count. A recycled icon needs no token.
   Task<> SetIconAsync(Ref<Reward> reward, bool showPerfectCard = false, CancellationToken token = {},
                       bool hideStockNum = false);
+  /// The picture that it would show for the reward, to read ahead of a list that shows it.
+  Task<Ref<Texture>> PreloadAsync(const Ref<Reward>& reward, bool showPerfectCard = false) const;
 
  private:
   void Awake() override;

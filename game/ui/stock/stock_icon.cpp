@@ -69,24 +69,44 @@ Task<> StockIcon::SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery) {
                           LoadMasterTexture(Format("ondemand/gacha/fesGachaRoulette/effectIcon_{0}.png", lottery->Id)));
 }
 
-Task<> StockIcon::DrawAsync(int id, RewardCategory category, CancellationToken token) {
-  const auto show = [&](const Ref<RawImage>& image, TextureTask load) { return ShowPictureAsync(image, load, token); };
+Task<Ref<Texture>> StockIcon::LoadPictureAsync(int id, RewardCategory category) {
   switch (category) {
-    case RewardCategory::Stock: return show(_iconImage, StockMaster::Get(id)->GetTextureAsync());
-    case RewardCategory::ClubItem: return show(_iconImage, ClubItemMaster::Get(id)->GetIconAsync());
-    case RewardCategory::Music: return show(_iconImage, MusicMaster::Get(id)->GetTextureAsync(true));
-    case RewardCategory::Stamp: return show(_iconImage, StampMaster::GetTextureAsync(id));
-    case RewardCategory::Honor: return show(_honorImage, HonorMaster::GetTextureAsync(id));
-    case RewardCategory::Episode: return show(_iconImage, LoadMasterTexture("ondemand/reward_icon/episode.png"));
-    case RewardCategory::Movie: return show(_iconImage, LoadMasterTexture("ondemand/reward_icon/movie.png"));
-    case RewardCategory::DuplicateCard: return show(_cardStackImage, LoadCardFaceAsync(id, CardIllustType::Normal));
-    case RewardCategory::EventPoint: return show(_iconImage, LoadMasterTexture("ondemand/reward_icon/event_point.png"));
+    case RewardCategory::Stock: return StockMaster::Get(id)->GetTextureAsync();
+    case RewardCategory::ClubItem: return ClubItemMaster::Get(id)->GetIconAsync();
+    case RewardCategory::Music: return MusicMaster::Get(id)->GetTextureAsync(true);
+    case RewardCategory::Stamp: return StampMaster::GetTextureAsync(id);
+    case RewardCategory::Honor: return HonorMaster::GetTextureAsync(id);
+    case RewardCategory::Episode: return LoadMasterTexture("ondemand/reward_icon/episode.png");
+    case RewardCategory::Movie: return LoadMasterTexture("ondemand/reward_icon/movie.png");
+    case RewardCategory::DuplicateCard: return LoadCardFaceAsync(id, CardIllustType::Normal);
+    case RewardCategory::EventPoint: return LoadMasterTexture("ondemand/reward_icon/event_point.png");
     case RewardCategory::LiveSEPack:
-      return show(_iconImage, LoadMasterTexture(Format("ondemand/livese_icon/livese_icon_{0:D6}.jpg", id)));
-    case RewardCategory::Cloth: return show(_clothSDImage, Card::LoadSDImageAsync(Card::SDPose::Good, id, false));
-    case RewardCategory::CardParameterOverwriter:
-      return show(_cardParameterOverwriterIcon, LoadCardFaceAsync(id, CardIllustType::LimitBreak));
-    case RewardCategory::BirthdayFlower: return show(_iconImage, MapBirthdayFlowerMaster::Get(id)->GetTextureAsync());
+      return LoadMasterTexture(Format("ondemand/livese_icon/livese_icon_{0:D6}.jpg", id));
+    case RewardCategory::Cloth: return Card::LoadSDImageAsync(Card::SDPose::Good, id, false);
+    case RewardCategory::CardParameterOverwriter: return LoadCardFaceAsync(id, CardIllustType::LimitBreak);
+    case RewardCategory::BirthdayFlower: return MapBirthdayFlowerMaster::Get(id)->GetTextureAsync();
+    default: return Task<Ref<Texture>>::FromResult(nullptr);
+  }
+}
+
+Task<> StockIcon::DrawAsync(int id, RewardCategory category, CancellationToken token) {
+  const auto show = [&](const Ref<RawImage>& image) {
+    return ShowPictureAsync(image, LoadPictureAsync(id, category), token);
+  };
+  switch (category) {
+    case RewardCategory::Honor: return show(_honorImage);
+    case RewardCategory::DuplicateCard: return show(_cardStackImage);
+    case RewardCategory::Cloth: return show(_clothSDImage);
+    case RewardCategory::CardParameterOverwriter: return show(_cardParameterOverwriterIcon);
+    case RewardCategory::Stock:
+    case RewardCategory::ClubItem:
+    case RewardCategory::Music:
+    case RewardCategory::Stamp:
+    case RewardCategory::Episode:
+    case RewardCategory::Movie:
+    case RewardCategory::EventPoint:
+    case RewardCategory::LiveSEPack:
+    case RewardCategory::BirthdayFlower: return show(_iconImage);
     default: ShowOnly(category == RewardCategory::DigRankLevel ? _digRankImage.Get() : nullptr); return {};
   }
 }

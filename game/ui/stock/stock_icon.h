@@ -26,6 +26,9 @@ class StockIcon : public Component {
   Task<> SetIconAsync(Ref<GachaRouletteMaster> item, int totalSteps, bool holdShowDetail);
   Task<> SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery);
 
+  /// The picture that it shows for that thing, to read ahead of a list that shows it; none for a look without one.
+  static Task<Ref<Texture>> LoadPictureAsync(int id, RewardCategory category);
+
   /// Without a colour the count keeps the one it has.
   void SetNumText(int num, std::optional<Color> textColor = {});
   void HideNumText();
