@@ -16,6 +16,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
+#include "game/masters/text/gacha_texts.h"
 #include "pumice/extensions/string_extensions.h"
 #include "shared/logic/event_rave.h"
 #include "shared/services/event_service.h"
@@ -117,6 +118,10 @@ Task<> EventRaveClubHelper::SetBackgroundAsync(int clubId, Ref<RawImage> playerB
                                                Ref<RawImage> enemyBackground) {
   co_await BindAsync(LoadMasterTexture(BattleBackgroundPath(clubId, true)), playerBackground);
   co_await BindAsync(LoadMasterTexture(BattleBackgroundPath(clubId, false)), enemyBackground);
+}
+
+std::string EventRaveClubHelper::OpenTimeText(const EventRaveShiftMaster& shift) {
+  return GameText::CommonRange.Format(shift.StartDate.ToString("H:mm"), shift.EndDate.ToString("H:mm"));
 }
 
 RAVEClubTierType EventRaveClubHelper::TierOf(int clubId, int audienceCount, int tierRank) {

@@ -45,6 +45,8 @@ class EventRaveClubHelper {
   /// The user side's battle background, then the opponent's.
   static Task<> SetBackgroundAsync(int clubId, Ref<RawImage> playerBackground, Ref<RawImage> enemyBackground);
 
+  /// "20:00〜21:30": a shift's hours as its table keeps them.
+  static std::string OpenTimeText(const EventRaveShiftMaster& shift);
   /// The tier that a club's audience and rank reach; Rookie without a row.
   static RAVEClubTierType TierOf(int clubId, int audienceCount, int tierRank);
 };

@@ -104,8 +104,8 @@ TEST_F(Rave, AShiftsHintNamesItsSongsGroupByGroupSkippingUnknownOnesAndReadsItsH
 
   Fill<EventRaveShiftMaster>("Id ClubId StartDate EndDate", R"([1, 1, "2030-01-10 20:00", "2030-01-10 21:30"],
                                                              [2, 1, "2030-01-11 09:05", "2030-01-11 10:00"])");
-  EXPECT_EQ(RaveMusicSelectHintView::OpenTimeText(*EventRaveShiftMaster::Get(1)), "20:00〜21:30");
-  EXPECT_EQ(RaveMusicSelectHintView::OpenTimeText(*EventRaveShiftMaster::Get(2)), "9:05〜10:00");
+  EXPECT_EQ(EventRaveClubHelper::OpenTimeText(*EventRaveShiftMaster::Get(1)), "20:00〜21:30");
+  EXPECT_EQ(EventRaveClubHelper::OpenTimeText(*EventRaveShiftMaster::Get(2)), "9:05〜10:00");
 }
 
 TEST_F(Rave, RecordingBonusesAreGroupedByTheirValueTheLargestFirst) {

@@ -218,9 +218,7 @@ Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
   _clubName->SetText(data.ClubName.empty() ? std::string() : GameText::ClubName.Format(data.ClubName));
   _nowTag->SetActive(data.TurnDisplayType == 0);
   _nextTag->SetActive(data.TurnDisplayType != 0);
-  _term->SetText(data.Shift ? data.Shift->StartDate.ToString("MM/dd HH:mm") + " - " +
-                                  data.Shift->EndDate.ToString("MM/dd HH:mm")
-                            : std::string());
+  _term->SetText(data.Shift ? EventRaveClubHelper::OpenTimeText(*data.Shift) : std::string());
   _tier->SetText(TierName(data.TierType));
   _tierIcon->SetData(data.TierType);
   AddSE(_tierIcon->OnClick()).Subscribe(this, [data] { return ShowPopupAsync<EventRaveTierCheckPopup>(data); });

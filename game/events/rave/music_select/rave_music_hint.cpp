@@ -9,7 +9,6 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/music/music_master.h"
-#include "game/masters/text/gacha_texts.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/list_extensions.h"
 #include "shared/services/event_rave_service.h"
@@ -49,10 +48,6 @@ void RaveMusicHintCell::Initialize(const std::string& openTime, TurnType turn,
   });
 }
 
-std::string RaveMusicSelectHintView::OpenTimeText(const EventRaveShiftMaster& shift) {
-  return GameText::CommonRange.Format(shift.StartDate.ToString("H:mm"), shift.EndDate.ToString("H:mm"));
-}
-
 void RaveMusicSelectHintView::Initialize(int eventId) {
   _eventId = eventId;
   _nowShiftMasterId = 0;
@@ -77,12 +72,14 @@ Task<> RaveMusicSelectHintView::SetOpenAsync(bool isOpen) {
     const auto next = EventRaveClubHelper::NextShiftMaster();
     int shown = 0;
     if (!shift->CurrentMusicIds.IsEmpty()) {
-      _nowHintCell->Initialize(OpenTimeText(*now), RaveMusicHintCell::TurnType::Now, shift->CurrentMusicIds);
+      _nowHintCell->Initialize(EventRaveClubHelper::OpenTimeText(*now), RaveMusicHintCell::TurnType::Now,
+                               shift->CurrentMusicIds);
       _nowHintCell->SetActive(true);
       ++shown;
     }
     if (next && !shift->NextMusicIds.IsEmpty()) {
-      _nextHintCell->Initialize(OpenTimeText(*next), RaveMusicHintCell::TurnType::Next, shift->NextMusicIds);
+      _nextHintCell->Initialize(EventRaveClubHelper::OpenTimeText(*next), RaveMusicHintCell::TurnType::Next,
+                                shift->NextMusicIds);
       _nextHintCell->SetActive(true);
       ++shown;
     }

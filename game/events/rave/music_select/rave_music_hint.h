@@ -46,9 +46,6 @@ class RaveMusicSelectHintView : public Component {
   Observable<Ref<EventRaveShift>> OnLoadShift() const { return _onLoadShift; }
   Vector2 GetMaxContentSize(int count) const { return {_itemCellSize.x, _itemCellSize.y * count}; }
 
-  /// "20:00〜21:30": the shift's hours as its table keeps them.
-  static std::string OpenTimeText(const EventRaveShiftMaster& shift);
-
  private:
   Task<> SetOpenAsync(bool isOpen);
 
