@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/events/event_scene_base.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/enums/event_enums.h"
 #include "shared/services/event_service.h"
 
@@ -30,6 +31,15 @@ class EventTopPresenter : public EventSceneBase {
   /// Loads an event type's module into the top and hands it its data. Each module registers one for its type.
   using ModuleLoader = std::function<Task<Ref<EventModuleBase>>(const EventTopParts& parts)>;
   static bool RegisterModule(EventType type, ModuleLoader loader);
+  /// The same for a module that the top loads as it is: `initialize(module, parts)` hands it its data. The top unloads
+  /// it itself, so that it closes once.
+  template <class Module, class Initialize>
+  static bool RegisterModule(EventType type, Initialize initialize) {
+    return RegisterModule(
+        type, ModuleLoader([initialize](const EventTopParts& parts) {
+          return LoadModuleAsync<Module>([initialize, parts](Ref<Module> module) { return initialize(module, parts); });
+        }));
+  }
 
   Task<> InitializeAsync(Ref<EventMaster> event);
   Task<> OpenAsync() override;
@@ -40,6 +50,11 @@ class EventTopPresenter : public EventSceneBase {
   bool IsEventOpen() const;
 
  private:
+  template <class Module>
+  static Task<Ref<EventModuleBase>> LoadModuleAsync(std::function<Task<>(Ref<Module>)> initialize) {
+    co_return co_await SceneManager::LoadModuleAsync<Module>(std::move(initialize), /*autoUnload=*/false);
+  }
+
   Task<> LoadDecorationsAsync();
   Task<> SetDataAsync();
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);

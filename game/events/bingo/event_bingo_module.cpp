@@ -24,15 +24,10 @@ REGISTER(EventBingoModule, _bingoCardButton, _completeRewardText, _canvasRewardT
 
 namespace {
 
-Task<Ref<EventModuleBase>> LoadModuleAsync(EventTopParts parts) {
-  co_return co_await SceneManager::LoadModuleAsync<EventBingoModule>(
-      [parts](Ref<EventBingoModule> module) {
-        return module->InitializeAsync(parts.Info->EventData.As<EventBingoData>(), parts.Master, parts.Buttons);
-      },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Bingo, LoadModuleAsync);
+const bool registered = EventTopPresenter::RegisterModule<EventBingoModule>(
+    EventType::Bingo, [](Ref<EventBingoModule> module, const EventTopParts& parts) {
+      return module->InitializeAsync(parts.Info->EventData.As<EventBingoData>(), parts.Master, parts.Buttons);
+    });
 
 }  // namespace
 

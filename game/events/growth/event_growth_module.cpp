@@ -39,19 +39,13 @@ namespace {
 
 IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>(); }
 
-/// The event top unloads the module itself, so that it closes once.
-Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventGrowthData> data, Ref<EventMaster> event) {
-  co_return co_await SceneManager::LoadModuleAsync<EventGrowthModule>(
-      [data, event](Ref<EventGrowthModule> module) { return module->InitializeAsync(data, event); },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Growth, [](const EventTopParts& parts) {
-  auto data = parts.Info->EventData.As<EventGrowthData>();
-  if (!data) data = New<EventGrowthData>();
-  if (const auto view = parts.InfoView.As<EventGrowthInfoView>()) view->SetAchievement(data->ClearedAchievementIds);
-  return LoadModuleAsync(data, parts.Master);
-});
+const bool registered = EventTopPresenter::RegisterModule<EventGrowthModule>(
+    EventType::Growth, [](Ref<EventGrowthModule> module, const EventTopParts& parts) {
+      auto data = parts.Info->EventData.As<EventGrowthData>();
+      if (!data) data = New<EventGrowthData>();
+      if (const auto view = parts.InfoView.As<EventGrowthInfoView>()) view->SetAchievement(data->ClearedAchievementIds);
+      return module->InitializeAsync(data, parts.Master);
+    });
 
 bool IsOpenFinalDay(const EventMaster& event) {
   return DateTimeHelper::Now().Date() == event.ReceptionCloseDate.Date() && event.IsOpeningTerm();

@@ -39,15 +39,10 @@ REGISTER(EventMedleySelectPresenter, _listView, _eventPoint, _ticketIcon, _ticke
 namespace {
 
 /// The event top unloads the module itself, so that it closes once.
-Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventMedleyData> data, Ref<EventMaster> event) {
-  co_return co_await SceneManager::LoadModuleAsync<EventMedleyModule>(
-      [data, event](Ref<EventMedleyModule> module) { return module->InitializeAsync(data, event); },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Medley, [](const EventTopParts& parts) {
-  return LoadModuleAsync(parts.Info->EventData.As<EventMedleyData>(), parts.Master);
-});
+const bool registered = EventTopPresenter::RegisterModule<EventMedleyModule>(
+    EventType::Medley, [](Ref<EventMedleyModule> module, const EventTopParts& parts) {
+      return module->InitializeAsync(parts.Info->EventData.As<EventMedleyData>(), parts.Master);
+    });
 
 const Route route = Route::ToScene<EventMedleySelectPresenter>(Routes::EventMedleySelect, [](Ref<EventMaster> event) {
   return SceneManager::LoadSceneAsync<EventMedleySelectPresenter>(event);

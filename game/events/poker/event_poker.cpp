@@ -48,16 +48,11 @@ constexpr char BackSidePath[] = "ondemand/event/trump_back.png";
 const Vector3 Open{1, 1, 1};
 const Vector3 Close{0, 1, 1};
 
-Task<Ref<EventModuleBase>> LoadModuleAsync(EventTopParts parts) {
-  co_return co_await SceneManager::LoadModuleAsync<EventPokerModule>(
-      [parts](Ref<EventPokerModule> module) {
-        return module->InitializeAsync(parts.Info->EventData.As<EventPokerData>(), parts.Master, parts.Buttons,
-                                       parts.Info);
-      },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Poker, LoadModuleAsync);
+const bool registered = EventTopPresenter::RegisterModule<EventPokerModule>(
+    EventType::Poker, [](Ref<EventPokerModule> module, const EventTopParts& parts) {
+      return module->InitializeAsync(parts.Info->EventData.As<EventPokerData>(), parts.Master, parts.Buttons,
+                                     parts.Info);
+    });
 
 /// While the points are counted, the rankings and the fold wait for the results.
 bool AdmitUnlessCounting(const Ref<EventMaster>& master) {

@@ -27,16 +27,10 @@ REGISTER(EventRaidModule, _participatedBossListButton, _playSoloButton, _playMul
 namespace {
 
 /// The event top unloads the module itself, so that it closes once.
-Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaidData> data, Ref<EventMaster> event,
-                                           Ref<EventCommonButtonsView> buttons) {
-  co_return co_await SceneManager::LoadModuleAsync<EventRaidModule>(
-      [data, event, buttons](Ref<EventRaidModule> module) { return module->InitializeAsync(data, event, buttons); },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Raid, [](const EventTopParts& parts) {
-  return LoadModuleAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master, parts.Buttons);
-});
+const bool registered = EventTopPresenter::RegisterModule<EventRaidModule>(
+    EventType::Raid, [](Ref<EventRaidModule> module, const EventTopParts& parts) {
+      return module->InitializeAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master, parts.Buttons);
+    });
 
 }  // namespace
 

@@ -27,15 +27,10 @@ REGISTER(EventSlotModule, _liveButton, _slotCommonView, _aggregateImage, _result
 
 namespace {
 
-Task<Ref<EventModuleBase>> LoadModuleAsync(EventTopParts parts) {
-  co_return co_await SceneManager::LoadModuleAsync<EventSlotModule>(
-      [parts](Ref<EventSlotModule> module) {
-        return module->InitializeAsync(parts.Info->EventData.As<EventSlotData>(), parts.Master);
-      },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Slot, LoadModuleAsync);
+const bool registered = EventTopPresenter::RegisterModule<EventSlotModule>(
+    EventType::Slot, [](Ref<EventSlotModule> module, const EventTopParts& parts) {
+      return module->InitializeAsync(parts.Info->EventData.As<EventSlotData>(), parts.Master);
+    });
 
 /// Opens the module alone, with empty data for the event of now.
 class EventSlotDebugStarter : public ZVNDebugStarter<EventSlotModule> {
