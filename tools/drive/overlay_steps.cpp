@@ -299,8 +299,7 @@ void ExpectApart(Driver& driver, const Step& step) {
   const float gap = static_cast<float>(step.NumberOption("gap", 0));
   const auto rectOf = ScreenRectOfTarget;
   LookInEveryShape(
-      driver, step,
-      [&] { return BothShown(first, second); }, 1,
+      driver, step, [&] { return BothShown(first, second); }, 1,
       [&]() -> Array<std::string> {
         const auto one = rectOf(first, gap);
         const auto other = rectOf(second, 0);
@@ -360,20 +359,27 @@ void ExpectReadable(Driver& driver, const Step& step) {
   const Target target = Target::Of(step, 0);
   const float least = static_cast<float>(step.NumberOption("ratio", 4.5));
   Ref<Engine::Text> text;
+  float alpha = 1;
   InEveryShape(
       driver, step,
       [&]() -> std::string {
         const auto found = ScreenView().Find(target);
-        text = found.IsEmpty() ? nullptr : found.First()->GetComponent<Engine::Text>();
         if (found.IsEmpty()) return target.Describe() + " is not on the screen";
+        // Of the texts found, the one drawn last: where two lie in one place, that is the one seen.
+        text = nullptr;
+        for (const VisibleGraphic& shown : VisibleGraphics()) {
+          const auto each = shown.Graphic.As<Engine::Text>();
+          if (!each) continue;
+          const GameObject* object = &*each->GetGameObject();
+          if (found.Any([object](const auto& one) { return &*one == object; })) {
+            text = each;
+            alpha = shown.Alpha;
+          }
+        }
         return text ? "" : target.Describe() + " is no text";
       },
       1,
       [&]() -> std::string {
-        float alpha = 1;
-        for (const VisibleGraphic& shown : VisibleGraphics()) {
-          if (shown.Graphic.Get() == text.Get()) alpha = shown.Alpha;
-        }
         const float ratio = ContrastOf(*text, alpha);
         if (ratio >= least) return "";
         return target.Describe() +
