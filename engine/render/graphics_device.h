@@ -100,6 +100,11 @@ class GraphicsDevice {
   /// such as a tint of the whole ground, may be kept with it from `over`: returns how many of those it drew.
   size_t DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target,
                     std::span<const Batch> over = {});
+  /// Follows a ground that a cover hides, as `DrawGround` would, drawing nothing into the target: when it and what lies
+  /// still over it have stayed long enough, and `hasRoom`, their pixels are kept, so that the first frame that shows
+  /// the ground copies it instead of drawing it.
+  void FollowHiddenGround(const Batcher& batcher, const Batch& batch, Vector2Int targetSize,
+                          std::span<const Batch> over, bool hasRoom);
   /// What a batch of the material reads from the backdrop drawn for it at `BackdropSize`: the backdrop blurred, or as
   /// it is for a sharp one.
   Ref<RenderTexture> ReadableBackdrop(const Ref<RenderTexture>& backdrop, const Material& material);
@@ -211,6 +216,10 @@ class GraphicsDevice {
   void ApplyMaterial(const Program& program, const Material& material);
   /// Makes the ground of that look the one shown, from the former ones if it is among them.
   void ChangeGround(const Ground::Description& look, const Texture& picture);
+  /// Follows the ground and the pictures lying still over it from one frame to the next, and keeps their pixels when
+  /// they have stayed long enough and `mayKeep`. Whether its pixels are kept.
+  bool FollowGround(const Batcher& batcher, const Batch& batch, Vector2Int size, std::span<const Batch> over,
+                    bool mayKeep);
   /// Lets go of the former grounds that have not come back for a while.
   void ForgetFormerGrounds();
   /// Draws a batch from the pixels that it kept, keeping them first if it has stayed as it is long enough. False when

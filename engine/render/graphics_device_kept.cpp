@@ -56,13 +56,32 @@ void AddTriangles(std::vector<uint32_t>& inputs, const Batcher& batcher, const B
 // Filtering a picture over the whole screen is a third of a software rasteriser's frame, and copying is nearly free.
 size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, RenderTexture* target,
                                   std::span<const Batch> over) {
-  const Texture* picture = batch.Textures[0];
-  if (!_keepsGround || !picture) {
+  const Vector2Int size = SizeOf(target);
+  if (!_keepsGround || !batch.Textures[0] || !FollowGround(batcher, batch, size, over, true)) {
     Draw(batcher, {&batch, 1}, target);
     return 0;
   }
+  // Only where it shows: what later batches hide and the cells copied from the last frame would be copied over. What
+  // is kept over it lies within it, and shows where it does.
+  const size_t drawnOver = _ground.KeptOver;
+  if (!batch.IsPartlyHidden || ToVector2(size) != batcher.TargetSize()) {
+    Copy(_ground.Pixels.Get(), target);
+    return drawnOver;
+  }
+  if (target) target->_isOpaque = _ground.Pixels->_isOpaque;
+  const auto copy = [&](RectInt area) {
+    const RectInt part = Limited(area, size);
+    if (part.width > 0 && part.height > 0) CopyArea(_ground.Pixels.Get(), target, part);
+  };
+  for (const RectInt part : std::span(batch.Parts).first(batch.PartCount)) copy(part);
+  for (const RectInt part : std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount)) copy(part);
+  for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) copy(quad.Pixels);
+  return drawnOver;
+}
 
-  const Vector2Int size = SizeOf(target);
+bool GraphicsDevice::FollowGround(const Batcher& batcher, const Batch& batch, Vector2Int size,
+                                  std::span<const Batch> over, bool mayKeep) {
+  const Texture* picture = batch.Textures[0];
   Ground::Description look{batcher.ViewProjection(), size, picture->_uploadNumber};
   for (uint32_t corner = 0; corner < 4; ++corner) {
     const Vertex& vertex = batcher.Vertices()[batcher.Indices()[batch.FirstIndex] + corner].Vertex;
@@ -93,10 +112,7 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
   _ground.Over = std::move(lying);
   _ground.StillFrames = std::min(_ground.StillFrames + 1, LongStillFrames);
   if (!_ground.IsKept) {
-    if (_ground.StillFrames < FramesUntilStill) {
-      Draw(batcher, {&batch, 1}, target);
-      return 0;
-    }
+    if (_ground.StillFrames < FramesUntilStill || !mayKeep) return false;
     if (!_ground.Pixels || SizeOf(_ground.Pixels.Get()) != size) {
       const bool spareFits = _spareGround.first && SizeOf(_spareGround.first.Get()) == size;
       _ground.Pixels = spareFits ? std::exchange(_spareGround, {}).first : Borrow(size);
@@ -115,22 +131,12 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
     for (const Batch& above : over.first(still)) kept.push_back(whole(above));
     Draw(batcher, kept, _ground.Pixels.Get());
   }
-  // Only where it shows: what later batches hide and the cells copied from the last frame would be copied over. What
-  // is kept over it lies within it, and shows where it does.
-  const size_t drawnOver = _ground.KeptOver;
-  if (!batch.IsPartlyHidden || ToVector2(size) != batcher.TargetSize()) {
-    Copy(_ground.Pixels.Get(), target);
-    return drawnOver;
-  }
-  if (target) target->_isOpaque = _ground.Pixels->_isOpaque;
-  const auto copy = [&](RectInt area) {
-    const RectInt part = Limited(area, size);
-    if (part.width > 0 && part.height > 0) CopyArea(_ground.Pixels.Get(), target, part);
-  };
-  for (const RectInt part : std::span(batch.Parts).first(batch.PartCount)) copy(part);
-  for (const RectInt part : std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount)) copy(part);
-  for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) copy(quad.Pixels);
-  return drawnOver;
+  return true;
+}
+
+void GraphicsDevice::FollowHiddenGround(const Batcher& batcher, const Batch& batch, Vector2Int targetSize,
+                                        std::span<const Batch> over, bool hasRoom) {
+  if (_keepsGround && batch.Textures[0]) FollowGround(batcher, batch, targetSize, over, hasRoom);
 }
 
 std::optional<std::vector<uint32_t>> GraphicsDevice::DescribeOver(const Batcher& batcher, const Batch& batch) const {

@@ -211,6 +211,9 @@ std::optional<UnchangedCells::Shade> FindShade(std::span<const BatchedPass> laye
 /// more.
 UnchangedCells underlay;
 
+/// The cells of the screen, of which those that look as in the last frame are copied from it.
+UnchangedCells unchangedCells;
+
 /// A plain batch that draws over all of the target and lets what lies below show through it.
 bool IsVeil(const Batch& batch, const Batcher& batcher) {
   const Vector2 size = batcher.TargetSize();
@@ -257,6 +260,29 @@ bool DrawOverUnderlay(std::span<BatchedPass> layers, size_t coverLayer, const Ba
   return true;
 }
 
+/// How much of the screen a frame copies from the last for it to have room to keep a hidden ground as well.
+constexpr double RoomyShare = 0.75;
+
+/// Follows the ground that a cover of plain colour hides, such as a cut-in's over the scene that it is about to show,
+/// as if it showed: the next batch down that would hide all below it, and what lies over it in its layer. Its pixels
+/// are kept in a frame that copies most of the screen from the last, so that the frame that first shows it through
+/// the cover's fade copies it rather than drawing it.
+void FollowHiddenGround(std::span<BatchedPass> layers, size_t coverLayer, const Batch& cover, Vector2Int size,
+                        int reusedPixels) {
+  if (cover.TextureCount > 0 || cover.Material) return;
+  for (size_t index = coverLayer + 1; index-- > 0;) {
+    const BatchedPass& layer = layers[index];
+    const Batch* end = index == coverLayer ? &cover : layer.Batches.data() + layer.Batches.size();
+    const std::span<const Batch> below{layer.Batches.data(), end};
+    const auto found = std::find_if(below.rbegin(), below.rend(), HidesAllBelowOnceSent);
+    if (found == below.rend()) continue;
+    if (layer.HasPostEffect() || layer.Pass->TargetSize != size || found->ReadsBackdrop()) return;
+    const bool hasRoom = reusedPixels >= RoomyShare * size.x * size.y;
+    GraphicsDevice::Get().FollowHiddenGround(*layer.Source, *found, size, {&*found + 1, end}, hasRoom);
+    return;
+  }
+}
+
 /// Draws from the topmost batch that hides everything below it. What lies below a blur is drawn only as finely as the
 /// blur needs, and not at all while it looks as `backdropLook` says and as it did when it was last drawn. What lies
 /// below a veil comes from the kept underlay if `mayKeepUnderlay`.
@@ -270,6 +296,9 @@ void DrawStack(std::span<BatchedPass> layers, RenderTexture* target, bool isBack
 
     const Batch& cover = *found;
     BatchedPass above{layer.Pass, layer.Source, {&cover + 1, layer.Batches.data() + layer.Batches.size()}};
+    if (!isBackdrop && device.KeepsGround()) {
+      FollowHiddenGround(layers, count - 1, cover, layer.Pass->TargetSize, unchangedCells.ReusedPixels());
+    }
     if (mayKeepUnderlay && !cover.ReadsBackdrop() &&
         DrawOverUnderlay(layers, count - 1, cover, target))
       return;
@@ -591,7 +620,6 @@ class DrawnParts {
 DrawnParts drawnParts;
 int heldScreenTextures = 0;
 
-UnchangedCells unchangedCells;
 
 /// Camera textures that a pass which draws nothing cleared all over, by the content it left: such a pass would clear
 /// them to the same again, as the camera of a figure that is hidden does in every frame.

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/render/shader_warm_up.h"
 #include "tests/engine/render/drawing_fixture.h"
 
@@ -194,6 +196,52 @@ TEST_F(Drawing, PlainPicturesLyingStillOverTheGroundAreKeptWithItUntilOneOfThemC
   }
   // All but the first few and the few after each change, in which what changed has not yet stayed long enough.
   EXPECT_GE(keptFrames, Frames - 3 * 3);
+}
+
+TEST_F(Drawing, AGroundThatACoverHidesIsKeptWhileTheScreenStaysAndCopiedInTheFirstFrameThatTheCoverLetsItThrough) {
+  Screen::SetNativeSize({400, 400});
+  const Ref<Texture> ground =
+      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>");
+  const Ref<Texture> tint = Drawn("<rect width='40' height='40' fill='#30FF6080'/>");
+  constexpr int Hidden = 10;
+  constexpr int Frames = Hidden + 4;
+  GraphicsDevice& device = GraphicsDevice::Get();
+  // A ground with a faint picture over it, under a cover of plain colour that stands still and then fades, as a
+  // cut-in does over the scene that it opens.
+  const auto play = [&](bool keeps) {
+    device.SetKeepsGround(keeps);
+    const auto root = ShowOnCanvas(
+        "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Cover' color='#1B1050'/>");
+    Find<RawImage>("Ground")->SetTexture(ground);
+    Find<RawImage>("Tint")->SetTexture(tint);
+    std::vector<std::pair<Bitmap, int64_t>> frames;
+    for (int frame = 0; frame < Frames; ++frame) {
+      if (frame >= Hidden) Find<Image>("Cover")->SetAlpha(0.8f - 0.2f * static_cast<float>(frame - Hidden));
+      RunFrames();
+      Bitmap picture = Rendering::Capture();
+      frames.emplace_back(std::move(picture), device.PixelsShaded());
+    }
+    root->DestroyImmediately();
+    return frames;
+  };
+  const auto drawn = play(false);
+  const auto kept = play(true);
+  for (int frame = 0; frame < Frames; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(Differing(drawn[frame].first, kept[frame].first, 0), 0);
+  }
+  // The ground and its tint come in one copy under the fading cover, which alone is shaded, from its first frame on,
+  // while without the keeping the cells below the cover must stay for a few frames before they are copied.
+  for (int frame = Hidden; frame < Hidden + 3; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_LT(kept[frame].second * 2, drawn[frame].second);
+  }
+  // The one frame that kept them, while all stood still, is repaid.
+  const auto total = [](const auto& frames) {
+    return std::accumulate(frames.begin(), frames.end(), int64_t{0},
+                           [](int64_t sum, const auto& frame) { return sum + frame.second; });
+  };
+  EXPECT_LT(total(kept), total(drawn));
 }
 
 TEST_F(Drawing, AStillGroundThatChangesLongAfterItWasKeptKeepsTheNewOneWithoutMakingATexture) {
