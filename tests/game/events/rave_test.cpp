@@ -1,3 +1,5 @@
+#include "engine/serialization/json.h"
+#include "game/app/player_updates.h"
 #include "game/events/rave/deck/rave_deck_card_select.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/rave_music_hint.h"
@@ -8,6 +10,8 @@
 #include "game/events/rave/rave_state.h"
 #include "game/masters/club/club_item_master.h"
 #include "game/masters/music/music_master.h"
+#include "shared/services/event_rave_service.h"
+#include "shared/services/user_response.h"
 #include "tests/support/masters.h"
 
 namespace Game {
@@ -285,6 +289,33 @@ TEST_F(Rave, ASongsBanglesTellEachVoteInOrderInTheClubsDesign) {
             "ondemand/event/rave_bangle_icon/rave_bangle_normal_1.png");
   EXPECT_EQ(RaveAllResultBangleView::PathOf(BattleResult::Lose, 6),
             "ondemand/event/rave_bangle_icon/rave_bangle_lose_6.png");
+}
+
+TEST_F(Rave, AnotherPlayerSigningInFindsNoneOfTheClubFlyersOrDeckOfTheOneBefore) {
+  const auto signIn = [](int id) {
+    Player::SetData(JsonSerializer::Deserialize<Ref<UserResponse>>(
+        Format(R"({{"Profile": {{"Id": {0}, "Level": {{"Value": 3}}}}, "Inventory": {{}}}})", id)));
+  };
+  const auto flyers = [](int count) {
+    RecoveryBoostResult result;
+    result.RemainBoostBonusCount = count;
+    EventRaveClubHelper::UpdateFlyerBonusCount(result);
+  };
+  signIn(5);
+  EventRaveClubHelper::SetSelectClubId(3);
+  flyers(7);
+  RaveDeckHelper::ShowUntilLoaded({11, 12, 13, 14});
+  EXPECT_EQ(EventRaveClubHelper::SelectClubId(), 3);
+  EXPECT_EQ(EventRaveClubHelper::RemainBoostBonusCount(), 7);
+  EXPECT_EQ(RaveDeckHelper::CardIds(), (Array<int>{11, 12, 13, 14}));
+
+  signIn(6);
+  EXPECT_EQ(EventRaveClubHelper::SelectClubId(), 0);
+  EXPECT_EQ(EventRaveClubHelper::RemainBoostBonusCount(), 0);
+  EXPECT_TRUE(RaveDeckHelper::CardIds().IsEmpty());
+  EXPECT_FALSE(RaveDeckHelper::IsLoaded());
+  EXPECT_TRUE(EventRaveClubHelper::TargetData().IsEmpty());
+  Player::SetData(nullptr);
 }
 
 }  // namespace
