@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <span>
 
 #include "engine/render/canvas.h"
@@ -61,6 +63,32 @@ class Drawing : public SceneTest {
       copied += device.PixelsCopied();
     }
     return {shaded, copied};
+  }
+  using CapturedFrames = std::vector<std::pair<Bitmap, int64_t>>;
+  /// A picture of red and blue halves and a faint green one, for a ground and a tint over it.
+  static std::pair<Ref<Texture>, Ref<Texture>> GroundAndTint() {
+    return {Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>"),
+            Drawn("<rect width='40' height='40' fill='#30FF6080'/>")};
+  }
+  /// With the ground kept or not, shows a layout whose RawImages "Ground" and "Tint" show the pictures given, and
+  /// captures `count` frames, each after `change` has had its say: what each shows, and the pixels that it shaded.
+  static CapturedFrames CaptureGroundFrames(bool keeps, const std::string& xml, const Ref<Texture>& ground,
+                                            const Ref<Texture>& tint, int count,
+                                            const std::function<void(int)>& change) {
+    GraphicsDevice& device = GraphicsDevice::Get();
+    device.SetKeepsGround(keeps);
+    const auto root = ShowOnCanvas(xml);
+    Find<RawImage>("Ground")->SetTexture(ground);
+    Find<RawImage>("Tint")->SetTexture(tint);
+    CapturedFrames frames;
+    for (int frame = 0; frame < count; ++frame) {
+      change(frame);
+      RunFrames();
+      Bitmap picture = Rendering::Capture();
+      frames.emplace_back(std::move(picture), device.PixelsShaded());
+    }
+    root->DestroyImmediately();
+    return frames;
   }
   /// On a screen of this size, a banner named "Banner" whose shader draws an outline, over a red ground, beside a
   /// pulse that changes in every frame and shows the picture given, so that the screen is drawn in every frame.

@@ -158,32 +158,21 @@ TEST_F(Drawing, AStillGroundPictureIsCopiedOnlyWhereNoPanelHidesItAndNoCellIsCop
 
 TEST_F(Drawing, PlainPicturesLyingStillOverTheGroundAreKeptWithItUntilOneOfThemChanges) {
   Screen::SetNativeSize({400, 400});
-  const Ref<Texture> ground =
-      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>");
-  const Ref<Texture> tint = Drawn("<rect width='40' height='40' fill='#30FF6080'/>");
+  const auto [ground, tint] = GroundAndTint();
   constexpr int Frames = 24;
-  GraphicsDevice& device = GraphicsDevice::Get();
-  // The same frames with the ground kept and without: what each shows, and the pixels that it shaded.
+  // The same frames with the ground kept and without: a ground, a faint picture and a band of colour over it, and
+  // over them a spot that drifts, as a stage's items do.
   const auto play = [&](bool keeps) {
-    device.SetKeepsGround(keeps);
-    // A ground, a faint picture and a band of colour over it, and over them a spot that drifts, as a stage's items do.
-    const auto root = ShowOnCanvas(
+    return CaptureGroundFrames(
+        keeps,
         "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Band' size='400 160' "
         "y='-120' color='#FF4F7B70' gradient='#FF4F7B00' gradientAngle='90'/><Image name='Spot' size='40' "
-        "color='#20E0FFA0' radius='20'/>");
-    Find<RawImage>("Ground")->SetTexture(ground);
-    Find<RawImage>("Tint")->SetTexture(tint);
-    std::vector<std::pair<Bitmap, int64_t>> frames;
-    for (int frame = 0; frame < Frames; ++frame) {
-      if (frame == 8) Find<RawImage>("Tint")->SetColor(ParseHtmlColor("#FFFFFF70").value());
-      if (frame == 16) Find<Image>("Band")->GetRectTransform()->SetAnchoredPosition({0, -110});
-      Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-100 + 8.0f * frame, 40});
-      RunFrames();
-      Bitmap picture = Rendering::Capture();
-      frames.emplace_back(std::move(picture), device.PixelsShaded());
-    }
-    root->DestroyImmediately();
-    return frames;
+        "color='#20E0FFA0' radius='20'/>",
+        ground, tint, Frames, [](int frame) {
+          if (frame == 8) Find<RawImage>("Tint")->SetColor(ParseHtmlColor("#FFFFFF70").value());
+          if (frame == 16) Find<Image>("Band")->GetRectTransform()->SetAnchoredPosition({0, -110});
+          Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-100 + 8.0f * frame, 40});
+        });
   };
   const auto drawn = play(false);
   const auto kept = play(true);
@@ -200,29 +189,17 @@ TEST_F(Drawing, PlainPicturesLyingStillOverTheGroundAreKeptWithItUntilOneOfThemC
 
 TEST_F(Drawing, AGroundThatACoverHidesIsKeptWhileTheScreenStaysAndCopiedInTheFirstFrameThatTheCoverLetsItThrough) {
   Screen::SetNativeSize({400, 400});
-  const Ref<Texture> ground =
-      Drawn("<rect width='40' height='40' fill='blue'/><rect width='20' height='40' fill='red'/>");
-  const Ref<Texture> tint = Drawn("<rect width='40' height='40' fill='#30FF6080'/>");
+  const auto [ground, tint] = GroundAndTint();
   constexpr int Hidden = 10;
   constexpr int Frames = Hidden + 4;
-  GraphicsDevice& device = GraphicsDevice::Get();
   // A ground with a faint picture over it, under a cover of plain colour that stands still and then fades, as a
   // cut-in does over the scene that it opens.
   const auto play = [&](bool keeps) {
-    device.SetKeepsGround(keeps);
-    const auto root = ShowOnCanvas(
-        "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Cover' color='#1B1050'/>");
-    Find<RawImage>("Ground")->SetTexture(ground);
-    Find<RawImage>("Tint")->SetTexture(tint);
-    std::vector<std::pair<Bitmap, int64_t>> frames;
-    for (int frame = 0; frame < Frames; ++frame) {
-      if (frame >= Hidden) Find<Image>("Cover")->SetAlpha(0.8f - 0.2f * static_cast<float>(frame - Hidden));
-      RunFrames();
-      Bitmap picture = Rendering::Capture();
-      frames.emplace_back(std::move(picture), device.PixelsShaded());
-    }
-    root->DestroyImmediately();
-    return frames;
+    return CaptureGroundFrames(
+        keeps, "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Cover' color='#1B1050'/>",
+        ground, tint, Frames, [](int frame) {
+          if (frame >= Hidden) Find<Image>("Cover")->SetAlpha(0.8f - 0.2f * static_cast<float>(frame - Hidden));
+        });
   };
   const auto drawn = play(false);
   const auto kept = play(true);
