@@ -102,10 +102,18 @@ void GraphicsDevice::BeginFrame(float time) {
   const Vector2Int shown = Screen::Resolution();
   if (shown != _screenSize && shown == Vector2Int{_screenSize.y, _screenSize.x}) _keepsTargetsForTheTurn = true;
   _screenSize = shown;
-  std::erase_if(_spareTargets, [this, screen](const auto& spare) {
-    if (_keepsTargetsForTheTurn || spare.first->ReferenceCount() > 1) return false;
+  std::erase_if(_spareTargets, [this, screen](auto& spare) {
+    if (_keepsTargetsForTheTurn) return false;
     const bool isSmall = IsSmallTarget(SizeOf(spare.first.Get()), screen);
-    return _frame - spare.second > (isSmall ? SmallSpareTargetFrames : SpareTargetFrames);
+    if (_frame - spare.second <= (isSmall ? SmallSpareTargetFrames : SpareTargetFrames)) return false;
+    if (spare.first->ReferenceCount() > 1) _heldTargets.push_back(std::move(spare.first));
+    return true;
+  });
+  // What a borrower held for long goes with it, but on a screen that turns, where it serves the next turn.
+  std::erase_if(_heldTargets, [this](Ref<RenderTexture>& held) {
+    if (held->ReferenceCount() > 1) return false;
+    if (_keepsTargetsForTheTurn) _spareTargets.emplace_back(std::move(held), _frame);
+    return true;
   });
   for (Ref<RenderTexture>& spare : _setAside) _spareTargets.emplace_back(std::move(spare), _frame);
   _setAside.clear();

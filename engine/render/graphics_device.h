@@ -278,6 +278,8 @@ class GraphicsDevice {
   std::map<std::tuple<uint8_t, const Shader*, std::vector<std::string>>, std::optional<Program>> _programs;
   /// With the frame in which each was last lent; the borrower may still hold it.
   std::vector<std::pair<Ref<RenderTexture>, int>> _spareTargets;
+  /// Those lent that their borrowers have held for longer than a spare waits, such as a kept ground's pixels.
+  std::vector<Ref<RenderTexture>> _heldTargets;
   /// The screen's size in the last frame drawn.
   Vector2Int _screenSize;
   /// Since the screen turned to the other shape, no target lent is let go until the screen goes.
