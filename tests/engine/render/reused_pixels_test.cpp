@@ -21,6 +21,25 @@ TEST_F(Drawing, HeldScreenTexturesOutlastIdleFramesSoThatAPassThatComesLaterMake
   root->DestroyImmediately();
 }
 
+TEST_F(Drawing, ATargetThatItsBorrowerHoldsIsNoneOfTheScreenTexturesHeldForAPassThatComesLater) {
+  // A size of its own, so that no other test has left targets of it to spare.
+  Screen::SetNativeSize({310, 170});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  const auto root = ShowOnCanvas("<RawImage name='Ground'/><Image name='Pass' material='Test/Shift' active='false'/>");
+  Find<RawImage>("Ground")->SetTexture(Drawn("<rect width='40' height='40' fill='red'/>"));
+  // The still ground is kept in a target that it holds for far longer than a spare waits to be lent.
+  for (int frame = 0; frame < 200; ++frame) Rendering::Capture();
+  Rendering::HoldScreenTextures(2);
+  Rendering::Capture();
+  const int made = TexturesMade();
+  for (int frame = 0; frame < 150; ++frame) Rendering::Capture();
+  root->FindDescendant("Pass")->SetActive(true);
+  ExpectColors({{0, 0, "red"}});
+  EXPECT_EQ(TexturesMade(), made);
+  Rendering::HoldScreenTextures(0);
+  root->DestroyImmediately();
+}
+
 TEST_F(Drawing, APopupThatBlursOverAPanelThatBlursFindsTheTargetsOfItsBlurReady) {
   // A size of its own, so that no other test has left targets of its blur's sizes to spare.
   Screen::SetNativeSize({1270, 714});
@@ -196,7 +215,8 @@ TEST_F(Drawing, AGroundThatACoverHidesIsKeptWhileTheScreenStaysAndCopiedInTheFir
   // cut-in does over the scene that it opens.
   const auto play = [&](bool keeps) {
     return CaptureGroundFrames(
-        keeps, "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Cover' color='#1B1050'/>",
+        keeps,
+        "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image name='Cover' color='#1B1050'/>",
         ground, tint, Frames, [](int frame) {
           if (frame >= Hidden) Find<Image>("Cover")->SetAlpha(0.8f - 0.2f * static_cast<float>(frame - Hidden));
         });
