@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/rpc/rpc_exception.h"
+#include "game/dj_simulator/dj_simulator_presenter.h"
 #include "game/dj_simulator/dj_simulator_rooms.h"
 #include "game/live/sound/sound_manager.h"
 #include "pumice/input/input_block_controller.h"
@@ -23,6 +25,7 @@
 #include "tools/drive/explorer.h"
 #include "tools/drive/live_performer.h"
 #include "tools/drive/running_live.h"
+#include "tools/drive/screen_view.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -36,6 +39,11 @@ constexpr int MostTouchesInOnePlace = 400;
 /// seconds with nothing to touch.
 constexpr int TouchesInARoomBeforeItCloses = 200;
 constexpr double SecondsInAnEmptyRoomBeforeItCloses = 20;
+/// A free mix of the DJ simulator goes on until the player ends it, and its finish asks twice: a run that keeps saying
+/// no would mix for ever. After this many touches in a mix it ends it as a player would, and again as often.
+constexpr int TouchesInAMixBeforeItEnds = 150;
+/// The finish's questions, and the notice of a finish refused.
+constexpr int MostAnswersToAFinish = 3;
 constexpr double PatienceSeconds = 1.5;
 /// Long enough for a button that does something else when held.
 constexpr double HoldSeconds = 0.8;
@@ -100,10 +108,14 @@ class Monkey {
     const std::string before = _explorer.Place();
     _explorer.Look();
     if (_explorer.Place() != before) _touchesHere = 0;
+    const auto scene = Pumice::SceneManager::CurrentScene();
+    if (scene != _scene.Lock()) _touchesInScene = 0;
+    _scene = scene;
   }
 
   void Act() {
     if (++_touchesHere == TouchesInARoomBeforeItCloses) CloseDJRoom();
+    if (++_touchesInScene >= TouchesInAMixBeforeItEnds && EndMix()) _touchesInScene = 0;
     if (_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
     if (const auto [popup, touches] = _explorer.CountTouchUnderPopups(); touches > MostTouchesInOnePlace) {
       throw StepFailure("a dead end: no touch closes " + popup);
@@ -152,6 +164,32 @@ class Monkey {
     if (!Pumice::SceneManager::CurrentScene().As<Game::DJSimulatorMultiPresenterBase>()) return;
     Note("the server closes the room");
     AskServer(_driver, "dj-room close");
+  }
+
+  /// Whether it touched the finish; not while a popup stands over it.
+  bool EndMix() {
+    if (!Pumice::SceneManager::CurrentScene().As<Game::DJSimulatorPresenter>()) return false;
+    const auto tap = [&](const std::function<bool(const ScreenView&, const GameObject&)>& isIt) {
+      const ScreenView view;
+      const auto control = view.Controls().FirstOrDefault([&](const auto& each) { return isIt(view, *each); });
+      if (!control) return false;
+      _driver.Tap(view.PointOf(*control));
+      _driver.RunFor(0.5);
+      return true;
+    };
+    const auto isFinish = [](const ScreenView&, const GameObject& control) {
+      return control.Name() == "_finishButton";
+    };
+    if (!ScreenView().Controls().Any([&](const auto& control) { return isFinish(ScreenView(), *control); }))
+      return false;
+    Note("the mix has gone on long enough: its finish, and OK to each question");
+    // The game's clock follows the frames, which run faster than the server's, and the server pays a mix by its own
+    // clock: it is brought on as far as the mix may have come, or the finish would be refused as too soon.
+    AskServer(_driver, "clock +3m");
+    tap(isFinish);
+    const auto isYes = [](const ScreenView& view, const GameObject& control) { return view.TextOf(control) == "OK"; };
+    for (int answer = 0; answer < MostAnswersToAFinish && tap(isYes);) ++answer;
+    return true;
   }
 
   int SpoiledCalls() { return _isSpoiling ? ParseInt(AskServer(_driver, "spoiled")) : 0; }
@@ -238,6 +276,9 @@ class Monkey {
   /// Whether the server fails or damages calls by chance.
   bool _isSpoiling;
   int _touchesHere = 0;
+  /// Touches since the scene changed, whatever popups came and went.
+  int _touchesInScene = 0;
+  Weak<Pumice::ModuleBase> _scene;
   int _touch = 0;
   /// The latest deeds, for a failure's message.
   std::deque<std::string> _trail;
