@@ -100,7 +100,8 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
     for (const auto& figure : _sdCharacters) figure->GetGameObject()->SetActive(false);
     _clubObject->GetGameObject()->SetActive(false);
     _sceneName->GetGameObject()->SetActive(false);
-    AddSE(_mapButton->OnClick()).Subscribe(this, openMap);
+    // The way on is the header's: from home the event opens on the club open now, or on the map between clubs.
+    _mapButton->GetGameObject()->SetActive(false);
     co_await RaveDeckHelper::Initialize(data, master);
     co_return;
   }
