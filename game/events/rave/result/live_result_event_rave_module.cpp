@@ -16,7 +16,6 @@
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/masters/text/gacha_texts.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -51,9 +50,7 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   const Ref<EventRaveShiftMaster> shown = isCurrent ? now : next;
   const auto club = EventRaveClubMaster::GetOrDefault(shown ? shown->ClubId : 0);
   _clubName->SetText(club && !club->Name.IsAbsent() ? std::string(club->Name) : std::string());
-  _openTime->SetText(
-      shown ? GameText::CommonRange.Format(shown->StartDate.ToString("H:mm"), shown->EndDate.ToString("H:mm"))
-            : std::string(NoValue));
+  _openTime->SetText(shown ? EventRaveClubHelper::OpenTimeText(*shown) : std::string(NoValue));
   for (int turn = 0; turn < _turnObjects.Count(); ++turn) {
     _turnObjects[turn]->SetActive(turn == ToInt(isCurrent ? TurnType::Now : TurnType::Next));
   }
