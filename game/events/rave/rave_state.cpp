@@ -11,6 +11,7 @@
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
+#include "game/app/term_filter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -55,8 +56,9 @@ std::string ClubFolder(int clubId) { return Format("ondemand/event/rave/club_{0}
 
 }  // namespace
 
-Task<RaveTutorialPhase> FetchRaveTutorialPhaseAsync() {
-  const auto phase = co_await ApiClient::Create<IEventRaveService>().GetTutorialPhaseAsync();
+Task<RaveTutorialPhase> FetchRaveTutorialPhaseAsync(Ref<EventMaster> event) {
+  const auto phase = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IEventRaveService>().GetTutorialPhaseAsync.Handling(TermEnded)(), event);
   if (!IsDefined(phase)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a rave tutorial phase");
   co_return phase;
 }

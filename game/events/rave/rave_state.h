@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/masters/events/event_master.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/prelude.h"
 #include "pumice/save_data/save_data.h"
@@ -10,8 +11,9 @@
 namespace Game {
 
 /// The rave tutorial's phase as the server holds it. A phase that the game does not know is refused as an answer that
-/// cannot be right, so that no screen keeps it or chooses by it.
-Task<RaveTutorialPhase> FetchRaveTutorialPhaseAsync();
+/// cannot be right, so that no screen keeps it or chooses by it. Once the rave is over the server refuses to say, and
+/// the player is told that the event has ended and taken home.
+Task<RaveTutorialPhase> FetchRaveTutorialPhaseAsync(Ref<EventMaster> event = nullptr);
 
 /// What every rave screen shares: the club whose lounge is shown, the shifts now and next, the opponents fetched for
 /// a shift and the flyers left. Everything but the shifts belongs to the player who fetched it, and is forgotten when

@@ -20,7 +20,7 @@ REGISTER(EventRaveButtons, _raveButton, _recordingButton);
 Task<> EventRaveButtons::RenderAsync(Ref<EventMaster> master) {
   SetActive(true);
   if (EventRaveSaveData::Load()->GetTutorialPhase() != RaveTutorialPhase::Completed) {
-    const auto phase = co_await FetchRaveTutorialPhaseAsync();
+    const auto phase = co_await FetchRaveTutorialPhaseAsync(master);
     _raveButton->SetActive(phase == RaveTutorialPhase::Completed);
     _recordingButton->SetActive(phase != RaveTutorialPhase::Start);
   }

@@ -63,7 +63,7 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
   _master = master;
   SetTitle(GameText::RaveMapHeader, std::string());
   const auto service = ApiClient::Create<IEventRaveService>();
-  _phase = co_await FetchRaveTutorialPhaseAsync();
+  _phase = co_await FetchRaveTutorialPhaseAsync(master);
   EventRaveSaveData::Load()->SaveTutorialPhase(_phase);
   const auto data = info->EventData.As<EventRaveData>();
 
