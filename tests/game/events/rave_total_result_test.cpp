@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/scene/resources.h"
 #include "game/events/rave/playback/rave_total_result.h"
 #include "game/events/rave/rave_state.h"
@@ -34,18 +36,31 @@ class RaveTotalResult : public SceneTest {
 
 TEST_F(RaveTotalResult, AsManyDropsShowAsThereAreSlotsAndTheRestAreLeftOut) {
   ASSERT_EQ(_songs->GetComponentsInChildren<RewardIcon>(/*includeInactive=*/true).Count(), 3);
-  for (const int drops : {0, 2, 3, 5}) {
-    SCOPED_TRACE(drops);
+  // Drop rewards by category, and the slots that should show.
+  const auto dig = RewardCategory::DigRankLevel;
+  struct Case {
+    std::vector<RewardCategory> drops;
+    int shown;
+  };
+  for (const auto& [drops, shownDrops] : std::vector<Case>{
+           {{}, 0},
+           {{dig, dig}, 2},
+           {{dig, dig, dig}, 3},
+           {{dig, dig, dig, dig, dig}, 3},
+           // An icon that needs a download fails to load here: it costs only its own picture, and the drop after
+           // it, the slot left over and the rest of the view are still set up.
+           {{RewardCategory::Episode, dig}, 2},
+       }) {
+    SCOPED_TRACE(drops.size());
     const auto result = New<EventRavePlayResult>();
-    // Drops whose icons need no download.
-    for (int i = 0; i < drops; ++i)
-      result->DropRewards.Add(Reward::Create(RewardCategory::DigRankLevel, 0, 10 + i));
+    for (int i = 0; i < static_cast<int>(drops.size()); ++i)
+      result->DropRewards.Add(Reward::Create(drops[i], 0, 10 + i));
     const auto data = RaveData::Create(result, New<RaveOpponentModel>());
     const Task<> shown = _songs->InitializeAsync(data);
     RunSeconds(1);
     EXPECT_TRUE(shown.IsSucceeded());
     if (const auto* e = shown.FailureAs<std::exception>()) ADD_FAILURE() << e->what();
-    EXPECT_EQ(ShownDrops(), std::min(drops, 3));
+    EXPECT_EQ(ShownDrops(), shownDrops);
   }
 }
 

@@ -43,6 +43,15 @@ const Map<BattleResult, std::string> RaveAllResultBangleView::banglePasses = {
     {BattleResult::Win, RaveAllResultBangleView::winBanglePass},
 };
 
+namespace {
+
+/// Waits for a picture of the total; one that cannot be loaded leaves its place as it was, and the rest go on.
+Task<> LoadOrLeave(Task<> load, std::string what) {
+  if ((co_await load.Settled()).IsFaulted()) Log::Warning(what + " of the rave's total could not be loaded.");
+}
+
+}  // namespace
+
 Array<Ref<EventPointDetail>> RaveAllResultPointView::PointLines(int addCount) {
   const auto share = [addCount](double rate) { return static_cast<int>(addCount * rate); };
   const auto line = [](std::string name, int point) {
@@ -111,10 +120,7 @@ Task<> RaveAllResultBangleView::InitializeAsync(RaveScore score, int clubId) {
       dark->SetActive(true);
     }
   }
-  for (const auto& load : loads) {
-    // A picture that cannot be loaded leaves its bangle as it was.
-    if ((co_await load.Settled()).IsFaulted()) Log::Warning("A bangle of the rave's total could not be loaded.");
-  }
+  for (const auto& load : loads) co_await LoadOrLeave(load, "A bangle");
 }
 
 Task<> RaveEachSongView::InitializeAsync(Ref<RaveData> data) {
@@ -143,8 +149,8 @@ Task<> RaveEachSongView::InitializeAsync(Ref<RaveData> data) {
     _rewardCountTMP[i]->GetGameObject()->SetActive(shown);
     if (!shown) continue;
     // The count stands beside the icon, once.
-    co_await _rewardIcon[i]->SetIconAsync(reward, false, {}, /*hideStockNum=*/true);
     _rewardCountTMP[i]->SetText("×" + std::to_string(reward->Num));
+    co_await LoadOrLeave(_rewardIcon[i]->SetIconAsync(reward, false, {}, /*hideStockNum=*/true), "A drop's icon");
   }
   co_await WhenAll(loads);
 }
