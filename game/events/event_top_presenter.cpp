@@ -55,7 +55,7 @@ bool KeepsModuleAllTerm(EventType type) { return type == EventType::Slot || type
 
 }  // namespace
 
-bool EventTopPresenter::RegisterModule(EventType type, ModuleLoader loader) {
+bool EventTopPresenter::AddModuleLoader(EventType type, ModuleLoader loader) {
   ModuleLoaders().Set(type, std::move(loader));
   return true;
 }

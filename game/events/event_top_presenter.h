@@ -28,17 +28,15 @@ class EventTopPresenter : public EventSceneBase {
   COMPONENT(EventTopPresenter, EventSceneBase);
 
  public:
-  /// Loads an event type's module into the top and hands it its data. Each module registers one for its type.
+  /// Loads an event type's module into the top and hands it its data.
   using ModuleLoader = std::function<Task<Ref<EventModuleBase>>(const EventTopParts& parts)>;
-  static bool RegisterModule(EventType type, ModuleLoader loader);
-  /// The same for a module that the top loads as it is: `initialize(module, parts)` hands it its data. The top unloads
-  /// it itself, so that it closes once.
+  /// Each event type registers its module here: the top loads it as it is, and `initialize(module, parts)` hands it
+  /// its data. The top unloads it itself, so that it closes once.
   template <class Module, class Initialize>
   static bool RegisterModule(EventType type, Initialize initialize) {
-    return RegisterModule(
-        type, ModuleLoader([initialize](const EventTopParts& parts) {
-          return LoadModuleAsync<Module>([initialize, parts](Ref<Module> module) { return initialize(module, parts); });
-        }));
+    return AddModuleLoader(type, [initialize](const EventTopParts& parts) {
+      return LoadModuleAsync<Module>([initialize, parts](Ref<Module> module) { return initialize(module, parts); });
+    });
   }
 
   Task<> InitializeAsync(Ref<EventMaster> event);
@@ -50,6 +48,7 @@ class EventTopPresenter : public EventSceneBase {
   bool IsEventOpen() const;
 
  private:
+  static bool AddModuleLoader(EventType type, ModuleLoader loader);
   template <class Module>
   static Task<Ref<EventModuleBase>> LoadModuleAsync(std::function<Task<>(Ref<Module>)> initialize) {
     co_return co_await SceneManager::LoadModuleAsync<Module>(std::move(initialize), /*autoUnload=*/false);

@@ -36,17 +36,11 @@ namespace {
 
 constexpr char TutorialTipsName[] = "EventRaveModule_Tutorial";
 
-Task<Ref<EventModuleBase>> LoadModuleAsync(Ref<EventRaveData> data, Ref<EventMaster> event,
-                                           Ref<EventRaveInfoView> infoView, Ref<EventInfo> info) {
-  co_return co_await SceneManager::LoadModuleAsync<EventRaveModule>(
-      [=](Ref<EventRaveModule> module) { return module->InitializeAsync(data, event, infoView, info); },
-      /*autoUnload=*/false);
-}
-
-const bool registered = EventTopPresenter::RegisterModule(EventType::Rave, [](const EventTopParts& parts) {
-  return LoadModuleAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master,
-                         parts.InfoView.As<EventRaveInfoView>(), parts.Info);
-});
+const bool registered = EventTopPresenter::RegisterModule<EventRaveModule>(
+    EventType::Rave, [](Ref<EventRaveModule> module, const EventTopParts& parts) {
+      return module->InitializeAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master,
+                                     parts.InfoView.As<EventRaveInfoView>(), parts.Info);
+    });
 
 /// The lounge of the club open now; between clubs, in a stand-by shift and in the tutorial, the club map.
 Task<> OpenRaveAsync(Ref<EventMaster> event) {
