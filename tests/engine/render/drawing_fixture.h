@@ -51,6 +51,18 @@ class Drawing : public SceneTest {
   static Ref<T> Find(std::string_view name) {
     return GameObject::Find(name)->GetComponent<T>();
   }
+  /// After 150 idle frames the root's hidden "Pass" is shown over its red ground: the screen textures held must serve
+  /// it with no new one, and it must draw as it would have at once. Lets the held textures and the root go.
+  static void ExpectAPassAfterIdleFramesToMakeNoTexture(const Ref<GameObject>& root) {
+    Rendering::Capture();
+    const int made = TexturesMade();
+    for (int frame = 0; frame < 150; ++frame) Rendering::Capture();
+    root->FindDescendant("Pass")->SetActive(true);
+    ExpectColors({{0, 0, "red"}});
+    EXPECT_EQ(TexturesMade(), made);
+    Rendering::HoldScreenTextures(0);
+    root->DestroyImmediately();
+  }
   /// Runs and rasterises this many frames, and gives the pixels shaded and copied in them.
   static std::pair<int64_t, int64_t> RasterizeFrames(int count) {
     GraphicsDevice& device = GraphicsDevice::Get();

@@ -11,14 +11,7 @@ namespace {
 TEST_F(Drawing, HeldScreenTexturesOutlastIdleFramesSoThatAPassThatComesLaterMakesNone) {
   Rendering::HoldScreenTextures(3);
   const auto root = ShowOnCanvas("<Image color='red'/><Image name='Pass' material='Test/Shift' active='false'/>");
-  Rendering::Capture();
-  const int made = TexturesMade();
-  for (int frame = 0; frame < 150; ++frame) Rendering::Capture();
-  root->FindDescendant("Pass")->SetActive(true);
-  ExpectColors({{0, 0, "red"}});
-  EXPECT_EQ(TexturesMade(), made);
-  Rendering::HoldScreenTextures(0);
-  root->DestroyImmediately();
+  ExpectAPassAfterIdleFramesToMakeNoTexture(root);
 }
 
 TEST_F(Drawing, ATargetThatItsBorrowerHoldsIsNoneOfTheScreenTexturesHeldForAPassThatComesLater) {
@@ -30,14 +23,7 @@ TEST_F(Drawing, ATargetThatItsBorrowerHoldsIsNoneOfTheScreenTexturesHeldForAPass
   // The still ground is kept in a target that it holds for far longer than a spare waits to be lent.
   for (int frame = 0; frame < 200; ++frame) Rendering::Capture();
   Rendering::HoldScreenTextures(2);
-  Rendering::Capture();
-  const int made = TexturesMade();
-  for (int frame = 0; frame < 150; ++frame) Rendering::Capture();
-  root->FindDescendant("Pass")->SetActive(true);
-  ExpectColors({{0, 0, "red"}});
-  EXPECT_EQ(TexturesMade(), made);
-  Rendering::HoldScreenTextures(0);
-  root->DestroyImmediately();
+  ExpectAPassAfterIdleFramesToMakeNoTexture(root);
 }
 
 TEST_F(Drawing, APopupThatBlursOverAPanelThatBlursFindsTheTargetsOfItsBlurReady) {
