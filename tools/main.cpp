@@ -116,12 +116,14 @@ int Main(int argumentCount, char** arguments) {
   auto* roomBench = tool.add_subcommand("rooms-bench", "Rooms of four hub clients on a dev server of its own");
   roomBench->add_option("--rooms", rooms, "How many, up to 500");
   roomBench->add_option("--seconds", seconds, "How long their stamps go on, up to 60");
+  std::string benchContent;
+  roomBench->add_option("--content", benchContent, "The folder of generated content that its server serves");
   CLI11_PARSE(tool, argumentCount, arguments);
   // The games that it plays ship with the content of the day that their servers serve.
   Engine::Folders::SetStreamingAssets(DevServer::PrivateServer::TestContentFolder() + "/builtin");
-  if (*roomBench) return Tools::BenchRooms(rooms, seconds) ? EXIT_SUCCESS : EXIT_FAILURE;
 
   try {
+    if (*roomBench) return Tools::BenchRooms(rooms, seconds, benchContent) ? EXIT_SUCCESS : EXIT_FAILURE;
     const bool passed = *drive    ? RunScript(ReadScript(file), options)
                         : *monkey ? RunMonkey(file, event, touches, failingPercent, damagedPercent, options)
                                   : MakeGallery(options);

@@ -7,6 +7,7 @@
 
 #include "devserver/control/private_server.h"
 #include "engine/async/main_thread.h"
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/rpc/rpc_channel.h"
@@ -103,14 +104,21 @@ double Percentile(Array<double> values, double share) {
 
 }  // namespace
 
-bool BenchRooms(int roomCount, double seconds) {
+bool BenchRooms(int roomCount, double seconds, const std::string& contentFolder) {
   constexpr int Seats = 4;
   constexpr int MostRooms = 500;
   constexpr double MostSeconds = 60;
   roomCount = std::clamp(roomCount, 1, MostRooms);
   seconds = std::clamp(seconds, 1.0, MostSeconds);
 
-  DevServer::PrivateServer server;
+  // The rooms and stamps are the content's: a server without it refuses every room.
+  const std::string content = contentFolder.empty() ? DevServer::PrivateServer::TestContentFolder() : contentFolder;
+  if (!FileExists(content + "/manifest.json")) {
+    std::cerr << "There is no generated content in " << content
+              << ", so the server has no rooms to fill: ./dev bench rooms generates it first.\n";
+    return false;
+  }
+  DevServer::PrivateServer server(content);
   Pumice::Config::SetSourcePath(server.SettingsPath());
   // The rooms wait, full, with nothing happening but their stamps.
   for (const char* timing : {"FillAfter 100000", "MatchedPause 100000"})
