@@ -69,7 +69,23 @@ CONTROL_COMMAND(SetNewAccountPhase, "new-account-phase PHASE") {
   return "";
 }
 
-CONTROL_COMMAND(CountAccounts, "accounts") { return ToString(call.AllAccounts().Count()); }
+CONTROL_COMMAND(CountAccounts,
+                "accounts [list] (how many; with list, each one's id, name and player id, the one "
+                "that signed in last marked *)") {
+  if (arguments.IsEmpty()) return ToString(call.AllAccounts().Count());
+  Require(arguments.Count() == 1 && arguments[0] == "list");
+  std::optional<std::int64_t> last;
+  try {
+    last = call.LastSignedIn().Id();
+  } catch (const InvalidOperationError&) {
+    // Nobody has signed in yet.
+  }
+  return Join("\n", call.AllAccounts().Select([&](const Account& account) {
+    const auto profile = account.User()->Profile;
+    return Format("{0}{1} {2} {3}", account.Id() == last ? "*" : " ", account.Id(), profile->Nickname,
+                  profile->PlayerId);
+  }));
+}
 
 CONTROL_COMMAND(ShowUser, "user") { return JsonSerializer::Serialize(call.LastSignedIn().User(), true); }
 

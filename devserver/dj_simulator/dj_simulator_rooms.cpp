@@ -198,9 +198,7 @@ void StartCharge(Call& call, DJRoomHall& hall, DJRoom& room) {
 /// The charge's next step: announced, then the special cut-in, then cleared.
 void AdvanceCharge(Call& call, DJRoomHall& hall, DJRoom& room) {
   switch (room.Phase) {
-    case ChargePhase::Idle:
-      StartCharge(call, hall, room);
-      break;
+    case ChargePhase::Idle: StartCharge(call, hall, room); break;
     case ChargePhase::Charging:
       room.Phase = ChargePhase::Special;
       room.PhaseEnds = call.Now().AddSeconds(hall.Timings.SpecialLength);
@@ -226,7 +224,7 @@ void StampForComputer(DJRoomHall& hall, DJRoom& room, const DJRoomMember& comput
   const auto stamps = StampMaster::GetList();
   if (stamps.IsEmpty()) return;
   const int stampId = room.Phase == ChargePhase::Charging && hall.Chance.Value() < 0.7f ? room.ChargeStampId
-                                                                                         : hall.Chance.Pick(stamps)->Id;
+                                                                                        : hall.Chance.Pick(stamps)->Id;
   CountStamp(room, stampId);
   SendToHosts(room, BROADCAST(IDJSimulatorHubReceiver, OnReceiveStamp, computer.AccountId, stampId));
 }
@@ -294,6 +292,13 @@ std::string Describe(const DJRoom& room) {
   return Format("hosts {0} guests {1} charge {2} {3}/{4} stamp {5} presets {6}", room.Hosts().Count(),
                 room.Guests().Count(), Phases[static_cast<int>(room.Phase)], room.ChargeCount, room.ChargeGoal,
                 room.ChargeStampId, room.Presets);
+}
+
+/// Whom a command invited, since it acts on whoever signed in last.
+std::string Invitation(const Account& account, std::string_view role) {
+  const auto profile = account.User()->Profile;
+  return Format("{0}: account {1}, {2} (player id {3}); DJルームへ is in the menu once home opens again", role,
+                account.Id(), profile->Nickname, profile->PlayerId);
 }
 
 }  // namespace
@@ -384,8 +389,8 @@ HANDLE(IDJSimulatorHub, SendLightStickDataAsync, int colorIndex, int animationIn
   Require(!member->IsHost);
   Require(0 <= colorIndex && colorIndex <= GetValue(CommonValueType::AvailableLatestNormalUnitId));
   Require(0 <= animationIndex && animationIndex < MostMotions);
-  SendToHosts(room, BROADCAST(IDJSimulatorHubReceiver, OnReceiveLightStickData, member->AccountId, colorIndex,
-                              animationIndex));
+  SendToHosts(
+      room, BROADCAST(IDJSimulatorHubReceiver, OnReceiveLightStickData, member->AccountId, colorIndex, animationIndex));
 }
 
 HANDLE(IDJSimulatorHub, PingAsync) { RequireMember(call); }
@@ -406,13 +411,15 @@ ON_EVERY_TICK(RunDJSimulatorRoom) {
   if (room->Hosts().Any() && now >= room->PhaseEnds) AdvanceCharge(call, hall, *room);
   if (room->Hosts().Any() && now >= room->NextPresetAt) ChoosePreset(call, hall, *room);
   for (const auto& guest : room->Guests()) {
-    if (guest->IsComputer() && room->Hosts().Any() && now >= guest->NextActionAt) ActForComputer(call, hall, *room, *guest);
+    if (guest->IsComputer() && room->Hosts().Any() && now >= guest->NextActionAt)
+      ActForComputer(call, hall, *room, *guest);
   }
 }
 
 CONTROL_COMMAND(DJRoomCommand,
                 "dj-room open [COMPUTERS]|invite|close|next|cheer|hostile|timing NAME SECONDS (a DJ simulator room: "
-                "\"open\" invites the last signed-in player as its host, with computer guests; \"invite\" that player "
+                "\"open\" invites the last signed-in player (or the one of \"as ID\") as its host, with computer "
+                "guests; \"invite\" that player "
                 "as a guest; \"next\" moves the charge of stamps on at once; \"cheer\" has every computer guest wave "
                 "and send a stamp; \"hostile\" sends the hosts frames out of range and a flood of stamps; alone it "
                 "describes the room)") {
@@ -421,7 +428,8 @@ CONTROL_COMMAND(DJRoomCommand,
   if (verb == "open") {
     CloseRoom(hall);
     hall.Room = New<DJRoom>();
-    hall.Room->Invited.Set(call.LastSignedIn().Id(), HostRole);
+    const Account host = call.LastSignedIn();
+    hall.Room->Invited.Set(host.Id(), HostRole);
     hall.Room->PhaseEnds = call.Now().AddSeconds(hall.Timings.ChargeGap);
     hall.Room->NextPresetAt = call.Now().AddSeconds(hall.Timings.PresetGap);
     const int computers = std::clamp(arguments.Count() > 1 ? ParseInt(arguments[1]) : 0, 0, MostSeats);
@@ -430,7 +438,7 @@ CONTROL_COMMAND(DJRoomCommand,
       const auto member = SeatGuest(call, *hall.Room, accounts[index], nullptr);
       member->NextActionAt = call.Now().AddSeconds(hall.Timings.ComputerGap * (index + 1) * 0.5);
     }
-    return Describe(*hall.Room);
+    return Describe(*hall.Room) + "\n" + Invitation(host, "host");
   }
   if (verb == "timing") {
     Require(arguments.Count() == 3);
@@ -455,7 +463,9 @@ CONTROL_COMMAND(DJRoomCommand,
     return "none";
   }
   if (verb == "invite") {
-    hall.Room->Invited.Set(call.LastSignedIn().Id(), GuestRole);
+    const Account guest = call.LastSignedIn();
+    hall.Room->Invited.Set(guest.Id(), GuestRole);
+    return Describe(*hall.Room) + "\n" + Invitation(guest, "guest");
   } else if (verb == "next") {
     AdvanceCharge(call, hall, *hall.Room);
   } else if (verb == "cheer") {

@@ -100,9 +100,9 @@ TEST_F(PrivateServerTest, AStoreTransactionIsGrantedOnceToItsPayerForItsProduct)
       103);
 }
 
-// A deferred payment that goes through once it can no longer be granted (here a pack of three a week, bought three times
-// meanwhile; the month's limit is another such case) is refunded and finished: nothing is granted or charged, and it
-// blocks no later purchase or restore.
+// A deferred payment that goes through once it can no longer be granted (here a pack of three a week, bought three
+// times meanwhile; the month's limit is another such case) is refunded and finished: nothing is granted or charged, and
+// it blocks no later purchase or restore.
 TEST_F(PrivateServerTest, APaymentThatTheRulesRefuseIsRefundedAndBlocksNothing) {
   _phone->SignUp();
   const auto shop = _phone->Open<IPurchaseService>();
@@ -114,7 +114,8 @@ TEST_F(PrivateServerTest, APaymentThatTheRulesRefuseIsRefundedAndBlocksNothing) 
   int charged = 0;
   for (int i = 0; i < 3; ++i) {
     const auto bought = ResultOf(store.PayAsync("velk.pack.weekly"));
-    charged = ResultOf(shop.PurchaseConsumableAsync("velk.pack.weekly", bought->TransactionId))->Charge->ChargeThisMonth;
+    charged =
+        ResultOf(shop.PurchaseConsumableAsync("velk.pack.weekly", bought->TransactionId))->Charge->ChargeThisMonth;
     ResultOf(store.FinishAsync(bought->TransactionId));
   }
   _server.Command("store pay-deferred");
@@ -279,6 +280,31 @@ TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
   EXPECT_EQ(StatusOf(system.SendActionLogAsync(ActionLogType::Information, 1)), 106);
   EXPECT_EQ(StatusOf(system.SendActionLogAsync(ActionLogType::ComicAction, 2)), RpcStatus::Ok);
   EXPECT_EQ(_server.Command("actions"), "ComicAction 2");
+}
+
+// The commands act on whoever signed in last, and say so: the help, the list of accounts and whom a room invited.
+TEST_F(PrivateServerTest, ControlCommandsSayWhichAccountTheyActOn) {
+  const std::string help = _server.Command("help");
+  EXPECT_TRUE(help.starts_with("Each command that concerns a player acts on the account that signed in last")) << help;
+  EXPECT_NE(help.find("\ndj-room open"), std::string::npos) << help;
+  EXPECT_THROW(_server.Command("no-such-command"), ArgumentError);
+
+  const std::string first = _phone->SignUp()->PlayerId;
+  const std::string second = New<Phone>()->SignUp()->PlayerId;
+  // The server's own computer players have accounts too.
+  const Array<std::string> accounts = Split(_server.Command("accounts list"), '\n');
+  const auto lineOf = [&](const std::string& playerId) {
+    return accounts.FirstOrDefault([&](const std::string& line) { return line.ends_with(" " + playerId); });
+  };
+  EXPECT_TRUE(lineOf(first).starts_with(" ")) << _server.Command("accounts list");
+  EXPECT_TRUE(lineOf(second).starts_with("*")) << _server.Command("accounts list");
+  EXPECT_EQ(accounts.Count(), ParseInt(_server.Command("accounts")));
+
+  const std::string firstId = Split(Trim(lineOf(first)), ' ')[0];
+  EXPECT_NE(_server.Command("dj-room open").find("(player id " + second + ")"), std::string::npos);
+  const std::string chosen = _server.Command("as " + firstId + " dj-room open");
+  EXPECT_NE(chosen.find("host: account " + firstId + ", "), std::string::npos) << chosen;
+  EXPECT_NE(chosen.find("(player id " + first + ")"), std::string::npos) << chosen;
 }
 
 }  // namespace
