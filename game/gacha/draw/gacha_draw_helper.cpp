@@ -39,9 +39,17 @@ GachaDrawHelper::StockConsume GachaDrawHelper::GetStockConsumeData(const Ref<Gac
   return {StockMaster::Get(StockMaster::FreeDiamondId), 0};
 }
 
-std::string GachaDrawHelper::ConfirmationText(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
-                                              const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger) {
-  const auto [stock, amount] = GetStockConsumeData(drawMaster, isSelectAudition);
+namespace {
+
+/// A question whose first line names the price, without that line when nothing is paid: a free draw spends nothing.
+std::string WithoutFreePrice(std::string question, int amount) {
+  const size_t lineEnd = question.find('\n');
+  return amount > 0 || lineEnd == std::string::npos ? question : question.substr(lineEnd + 1);
+}
+
+std::string PricedQuestion(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
+                           const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger) {
+  const auto [stock, amount] = GachaDrawHelper::GetStockConsumeData(drawMaster, isSelectAudition);
   const std::string count = StockMaster::DiamondIds.Contains(stock->Id) ? Format("{0:#,0}", amount) : "";
   const auto gacha = drawMaster->Gacha();
   if (isSelectAudition) return GameText::ConsumeItemsToSelectAuditionGacha.Format(count, stock->Name);
@@ -51,6 +59,14 @@ std::string GachaDrawHelper::ConfirmationText(const Ref<GachaDrawMaster>& drawMa
     return GameText::ConsumeItemsToDrawFesRouletteGacha.Format(count, stock->Name, gacha->Name, trigger);
   }
   return GameText::ConsumeItemsToDrawGacha.Format(count, stock->Name, gacha->Name);
+}
+
+}  // namespace
+
+std::string GachaDrawHelper::ConfirmationText(const Ref<GachaDrawMaster>& drawMaster, bool isSelectAudition,
+                                              const Ref<FesGachaBuffTriggerMaster>& fesRouletteTrigger) {
+  return WithoutFreePrice(PricedQuestion(drawMaster, isSelectAudition, fesRouletteTrigger),
+                          GetStockConsumeData(drawMaster, isSelectAudition).Amount);
 }
 
 Task<std::pair<bool, int>> GachaDrawHelper::ConfirmAsync(Ref<GachaDrawMaster> drawMaster, bool isSelectAudition,
@@ -90,7 +106,8 @@ Task<> GachaDrawHelper::ConfirmAndExecuteAsync(Ref<GachaDrawMaster> drawMaster, 
   Player::UpdateCards(cards);
   Player::UpdateStocks(answer->Stocks);
   Player::UpdateDuplicateCards(answer->DuplicateCards);
-  if (TutorialManager::IsBeginnerTutorial()) co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishGacha);
+  if (TutorialManager::IsBeginnerTutorial())
+    co_await TutorialManager::UpdateServerPhaseAsync(TutorialPhase::FinishGacha);
 
   const int cardCount = drawMaster->DrawAmounts.Sum();
   if (cardCount == 1) EventTracker::SendEvent("GACHA_1");
