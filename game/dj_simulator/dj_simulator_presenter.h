@@ -23,6 +23,9 @@ class DJSimulatorPresenter : public FadeModuleBase {
   COMPONENT(DJSimulatorPresenter, FadeModuleBase);
 
  public:
+  /// A run is not left for a shared link: it waits until the player has left the booth.
+  MARKS(Uninterruptible{});
+
   /// A null set list is a free mix.
   Task<> InitializeAsync(Ref<DJSimulatorSetlistMaster> setlist);
 

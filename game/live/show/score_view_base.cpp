@@ -1,5 +1,6 @@
 #include "game/live/show/score_view_base.h"
 
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
@@ -22,7 +23,16 @@ void ScoreViewBase::Initialize(const LiveStartInfo& startInfo, const ObjectRef& 
   _towerRankBorder->SetActive(gauge == LiveGauge::Target);
   _championshipRankBorder->SetActive(_isTechnical);
   if (!_isTechnical) return;
-  technicalScore->GetTransform()->SetLocalPosition(score->GetTransform()->LocalPosition());
+  // The two may hang from different corners: the technical score takes the score's corner as well as its place.
+  RectTransform* from = score->RectTransformOrNull();
+  RectTransform* to = technicalScore->RectTransformOrNull();
+  if (from && to) {
+    to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+    to->SetPivot(from->Pivot());
+    to->SetAnchoredPosition(from->AnchoredPosition());
+  } else {
+    technicalScore->GetTransform()->SetLocalPosition(score->GetTransform()->LocalPosition());
+  }
   score->SetActive(false);
 }
 

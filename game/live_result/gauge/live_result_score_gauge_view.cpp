@@ -1,5 +1,6 @@
 #include "game/live_result/gauge/live_result_score_gauge_view.h"
 
+#include "engine/ui/line_layout.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/ui/widgets/gauge.h"
@@ -13,6 +14,10 @@ REGISTER(LiveResultScoreGaugeView, _animationDuration, _scoreObject, _scoreText,
 
 void LiveResultScoreGaugeView::Initialize(const LiveStartInfo& startInfo) {
   Base::Initialize(startInfo, _scoreObject, _technicalScoreObject);
+  // In the score's place the technical score reads from the left as the score does.
+  if (_isTechnical) {
+    if (const auto column = _technicalScoreObject->GetComponent<LineLayout>()) column->SetAlign(Align::Start);
+  }
 }
 
 Task<> LiveResultScoreGaugeView::AnimateAsync(int score, int targetScore, std::optional<int> technicalScore) {
