@@ -1,3 +1,5 @@
+#include "devserver/challenges/raid_all_star.h"
+
 #include "devserver/accounts/rewards.h"
 #include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
@@ -25,14 +27,20 @@ DEFINE_RECORD(RaidAllStarDecks);
 struct RaidAllStarPlay : RefCounted {
   std::int64_t PlayIdx = 0;
   Ref<RaidAllStarSoloLiveStartRequest> Request;
-  RECORD(RaidAllStarPlay, PlayIdx, Request);
+  /// What the challenge took, by stock id: the event's item, and those that stood in for it.
+  Map<int, int> Paid;
+  RECORD(RaidAllStarPlay, PlayIdx, Request, Paid);
 };
 
-/// One all-star live is played at a time; a new start gives up the one before, whose challenge stays spent.
+/// One all-star live is played at a time. A new start gives up the one before, whose challenge stays spent, as the
+/// player who retires from it is told; a sign-in gives back the challenge of a live that the last launch never
+/// reported.
 struct RaidAllStarPlays : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<RaidAllStarPlay> Current;
-  RECORD(RaidAllStarPlays, LastPlayIdx, Current);
+  /// How many lives have been reported, each paid for and counted once.
+  int ReportedCount = 0;
+  RECORD(RaidAllStarPlays, LastPlayIdx, Current, ReportedCount);
 };
 DEFINE_RECORD(RaidAllStarPlay);
 DEFINE_RECORD(RaidAllStarPlays);
@@ -86,11 +94,16 @@ HANDLE(IEventRaidService, StartRaidAllStarSoloLiveAsync, Ref<RaidAllStarSoloLive
   Require(request->CardIds.All([&](int id) { return id == 0 || (user->Cards().ContainsKey(id) && seen.Add(id)); }));
 
   Require(event->StockId > 0 && event->StockAmountPerUse > 0);
+  const Map<int, int> held = user->Stocks();
   SpendStock(call.Me(), event->StockId, event->StockAmountPerUse);
   const auto plays = call.Me().Get<RaidAllStarPlays>();
   plays->Current = New<RaidAllStarPlay>();
   plays->Current->PlayIdx = ++plays->LastPlayIdx;
   plays->Current->Request = request;
+  for (const auto& [stockId, amount] : user->Stocks()) {
+    const int taken = held.GetValueOrDefault(stockId) - amount;
+    if (taken > 0) plays->Current->Paid.Set(stockId, taken);
+  }
   const auto answer = New<LiveStartResponse>();
   answer->PlayIdx = plays->Current->PlayIdx;
   answer->AffectedStocks = call.Me().Changes()->Stocks;
@@ -106,6 +119,7 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
   const Ref<RaidAllStarPlay> open = plays->Current;
   Require(open && open->PlayIdx == request->PlayIdx, ApiStatusCode::LiveAlreadyEnded);
   plays->Current = nullptr;
+  ++plays->ReportedCount;
   const auto& start = *open->Request;
   const auto boss = RaidBossMaster::Get(start.EventAggregationId);
 
@@ -127,6 +141,22 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
   answer->EventAggregationId = boss->AggregationPrimaryKey;
   answer->Inventory = me.Changes();
   return answer;
+}
+
+void GiveBackRaidAllStarPlay(const Account& account) {
+  const Ref<RaidAllStarPlay> open = std::exchange(account.Get<RaidAllStarPlays>()->Current, nullptr);
+  if (!open) return;
+  for (const auto& [stockId, amount] : open->Paid)
+    SetStock(account, stockId, account.User()->Stocks().GetValueOrDefault(stockId) + amount);
+}
+
+CONTROL_COMMAND(OpenRaidAllStarPlay,
+                "raid-all-star-play [reported] (the last signed-in player's all-star live paid "
+                "for and not reported: \"open PLAY_IDX\" or \"none\"; with reported, how many "
+                "lives were reported)") {
+  const auto plays = call.LastSignedIn().Get<RaidAllStarPlays>();
+  if (arguments.FirstOrDefault() == "reported") return std::to_string(plays->ReportedCount);
+  return plays->Current ? Format("open {0}", plays->Current->PlayIdx) : std::string("none");
 }
 
 /// The all-star deck that the player keeps for a raid event, or "recommended" when none is stored.

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/set.h"
 #include "game/app/api_client.h"
+#include "game/app/network/common_filter.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -41,6 +43,20 @@ Array<int> ClothIdsOf(Array<Ref<Card>> cards, int count, const std::function<voi
   return clothIds;
 }
 
+/// The raid all-star start, which takes the challenge. An answer spoilt on the way may come after the challenge was
+/// taken, so once the player has been told, it is asked once more with the same request token: the server answers a
+/// token from its record and takes the challenge once.
+Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(
+    Ref<RaidAllStarSoloLiveStartRequest> request) {
+  const auto service = WithHeaders(ApiClient::Create<IEventRaidService>(),
+                                   {{HeaderKeys::RequestToken, CommonFilter::NewRequestToken()}});
+  const auto ask = [service, request] { return service.StartRaidAllStarSoloLiveAsync.Handling(TermEnded)(request); };
+  auto started = co_await ask().Settled();
+  const auto* failure = started.FailureAs<RpcException>();
+  if (failure && failure->Is(RpcStatus::DataLoss) && !IsReturningToTitle()) started = co_await ask().Settled();
+  co_return started.Result();
+}
+
 }  // namespace
 
 Array<int> AllStarLivePresenter::GetRandomClubCards(const Array<Ref<Card>>& cards, int count) {
@@ -75,8 +91,7 @@ Task<> AllStarLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
         ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(startInfo->TowerInfo->ToRequest(chartId)));
   } else {
     const auto answer =
-        co_await UnlessEventEndedAsync(ApiClient::Create<IEventRaidService>().StartRaidAllStarSoloLiveAsync.Handling(
-            TermEnded)(startInfo->RaidAllStarInfo->ToRequest(chartId)));
+        co_await UnlessEventEndedAsync(StartRaidAllStarAsync(startInfo->RaidAllStarInfo->ToRequest(chartId)));
     Player::UpdateStocks(answer->AffectedStocks);
     _playId = answer->PlayIdx;
   }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "devserver/frame/account.h"
+
+namespace DevServer {
+
+/// Gives back what the open all-star live took, if any, and closes it: a live that a launch left unreported.
+void GiveBackRaidAllStarPlay(const Account& account);
+
+}  // namespace DevServer
