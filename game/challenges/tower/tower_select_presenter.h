@@ -52,6 +52,7 @@ class TowerSelectPresenter : public StandardSceneBase {
   Task<> OpenAsync() override;
 
  private:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
   Task<> SelectAsync(Ref<TowerMaster> tower);
 
   Ref<ShopCategoryCarousel> _carousel;

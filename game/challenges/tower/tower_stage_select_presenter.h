@@ -44,6 +44,8 @@ class TowerStageSelectPresenter : public StandardSceneBase {
   Task<> InitializeAsync(Ref<TowerMaster> tower);
 
  private:
+  BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
+
   Ref<RawImage> _banner;
   Ref<TowerBonusView> _bonusView;
   Ref<TowerStageListView> _listView;
