@@ -26,6 +26,8 @@ constexpr float RaiseHeight = 62;
 /// Each half of a card's flip.
 constexpr float CardFlipSeconds = 0.2f;
 constexpr float DealSeconds = 0.4f;
+/// A redeal turns the cards over, and deals them again, one after another from the left.
+constexpr float RedealStepSeconds = 0.075f;
 
 std::string RateText(double rate) { return "×" + ToString(rate, "0.##"); }
 
@@ -179,12 +181,18 @@ Task<> EventGrowthMapActionCardView::AddNewCardAsync(Ref<GrowthActionCard> oldCa
 }
 
 Task<> EventGrowthMapActionCardView::UpdateAllCardsAsync(Array<Ref<GrowthActionCard>> models) {
-  for (const auto& slot : _actionCards) slot->PlayPickAnimationAsync(false).Forget();
+  co_await PlayInTurnAsync([](EventGrowthActionCardForMap& slot) { return slot.PlayTurnOverAnimationAsync(); });
   co_await RenderCardViewAsync(models);
-  Array<Task<>> deals;
-  for (int i = 0; i < std::min(models.Count(), _actionCards.Count()); ++i)
-    deals.Add(_actionCards[i]->PlayAddNewCardAnimationAsync());
-  co_await WhenAll(std::move(deals));
+  co_await PlayInTurnAsync([](EventGrowthActionCardForMap& slot) { return slot.PlayAddNewCardAnimationAsync(); });
+}
+
+Task<> EventGrowthMapActionCardView::PlayInTurnAsync(std::function<Task<>(EventGrowthActionCardForMap&)> play) {
+  Array<Task<>> plays;
+  for (int i = 0; i < _actionCards.Count(); ++i) {
+    if (i > 0) co_await Delay(RedealStepSeconds);
+    plays.Add(play(*_actionCards[i]));
+  }
+  co_await WhenAll(std::move(plays));
 }
 
 void EventGrowthMapActionCardView::SetAllInteractable(bool isInteractable) {

@@ -68,6 +68,7 @@ class EventGrowthMapActionCardView : public Component {
   Task<> DecideAsync(Ref<GrowthActionCard> card);
   /// The played card's slot deals the new card; the others keep theirs.
   Task<> AddNewCardAsync(Ref<GrowthActionCard> oldCard, Array<Ref<GrowthActionCard>> newHands);
+  /// Every card turns over, and the new hand is dealt in the same rhythm.
   Task<> UpdateAllCardsAsync(Array<Ref<GrowthActionCard>> models);
   void SetAllInteractable(bool isInteractable);
   void ActiveResetHandsButtonInteractable(bool isInteractable);
@@ -78,6 +79,8 @@ class EventGrowthMapActionCardView : public Component {
  private:
   void Awake() override;
   Ref<EventGrowthActionCardForMap> SlotOf(int cardId) const;
+  /// Starts the play on every slot from the left, a step apart, and ends when all have ended.
+  Task<> PlayInTurnAsync(std::function<Task<>(EventGrowthActionCardForMap&)> play);
 
   Array<Ref<EventGrowthActionCardForMap>> _actionCards;
   Ref<Button> _resetHandsButton;
