@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/generator/catalog.h"
@@ -83,7 +85,8 @@ void AddLevels(Catalog& catalog, const Json& item) {
                 {"Level", level},
                 {"TargetType", target.Type},
                 {"TargetId", target.Id},
-                {"EffectValue", target.PerLevel * static_cast<float>(level + 1)},
+                // In whole hundredths, so that the percentage reads as written: 1.8, not 1.8000001.
+                {"EffectValue", std::round(target.PerLevel * static_cast<float>(level + 1) * 100) / 100},
                 {"RequiredStockId1", Game::StockMaster::CoinId},
                 {"RequiredAmount1", level <= PlainLevels ? 2000 * level * level : 20000 * level}};
     if (level > PlainLevels) {
