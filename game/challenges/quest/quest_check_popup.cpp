@@ -1,11 +1,12 @@
 #include "game/challenges/quest/quest_check_popup.h"
 
 #include "game/challenges/quest/quest_mission_panel.h"
+#include "game/club/items/club_item_list_popup.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/extensions/toggle_extensions.h"
+#include "engine/skeletal/lenient_json.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "pumice/popup/elements.h"
+#include "game/app/extensions/toggle_extensions.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/stage/club_background_module.h"
@@ -17,27 +18,30 @@
 #include "game/ui/card/card_icon.h"
 #include "game/ui/music/music_detail_popup.h"
 #include "game/ui/navigation/tab.h"
+#include "pumice/popup/elements.h"
 #include "shared/objects/club.h"
 
 namespace Game {
 
-REGISTER(QuestCheckPopup, _tab, _tabContents, _musicView, _missionText, _musicInfoButton, _clubImage, _itemBase, _itemEmptyMessage, _cardIcons, _optionTitle,
-         _optionDescription, _optionCategoryBase, _optionItemBase);
+REGISTER(QuestCheckPopup, _tab, _tabContents, _musicView, _missionText, _musicInfoButton, _clubImage, _itemBase,
+         _itemEmptyMessage, _cardIcons, _optionTitle, _optionDescription, _optionCategoryBase, _optionItemBase);
 
 Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> QuestCheckPopup::DescriptionLines(
     const std::string& json) {
   Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> lines;
   if (json.empty()) return lines;
-  Map<std::string, Map<std::string, std::string>> texts;
+  Skeletal::JsonValue description;
   try {
-    texts = JsonSerializer::Deserialize<Map<std::string, Map<std::string, std::string>>>(json);
+    description = Skeletal::JsonValue::Parse(json);
   } catch (const std::exception&) {
-    // A description that is not headings of labels and texts shows no lines.
+    // A description that cannot be read shows no lines.
     return lines;
   }
-  for (const auto& [heading, items] : texts) {
+  if (!description.IsObject()) return lines;
+  for (const auto& [heading, items] : description.Members()) {
+    if (!items.IsObject()) continue;
     Array<std::pair<std::string, std::string>> entries;
-    for (const auto& [label, text] : items) entries.Add({label, text});
+    for (const auto& [label, value] : items.Members()) entries.Add({label, value.IsString() ? value.AsString() : ""});
     lines.Add({heading, entries});
   }
   return lines;
@@ -56,15 +60,10 @@ Task<> QuestCheckPopup::ShowAsync(Ref<QuestBlockMaster> quest) {
 
   const auto club = quest->GetClub();
   int items = 0;
-  if (club) {
-    for (const auto& [spotId, clubItem] : club->Items) {
-      const auto item = clubItem ? ClubItemMaster::GetOrDefault(clubItem->Id) : nullptr;
-      if (!item) continue;
-      const auto line = InstantiateBeside(_itemBase);
-      line->SetActive(true);
-      line->SetText(std::string(item->Name));
-      ++items;
-    }
+  for (const auto& [spotId, clubItem] : club ? club->Items : Map<int, Ref<ClubItem>>{}) {
+    if (!clubItem || !ClubItemMaster::GetOrDefault(clubItem->Id)) continue;
+    _itemBase->CloneInstanceAsync(spotId, clubItem).Forget();
+    ++items;
   }
   _itemBase->SetActive(false);
   _itemEmptyMessage->SetActive(items == 0);
@@ -79,19 +78,23 @@ Task<> QuestCheckPopup::ShowAsync(Ref<QuestBlockMaster> quest) {
   _optionTitle->SetText(preset ? std::string(preset->Name) : "");
   _optionDescription->SetText(preset ? std::string(preset->Description) : "");
   for (const auto& [heading, entries] : DescriptionLines(preset ? std::string(preset->DataDescription) : "")) {
-    InstantiateBeside(_optionCategoryBase)->SetText(heading);
-    for (const auto& [label, text] : entries) {
-      InstantiateBeside(_optionItemBase)->SetText(text.empty() ? label : label + "：" + text);
+    const auto category = InstantiateBeside(_optionCategoryBase);
+    category->GetComponentInChildren<Text>()->SetText(heading);
+    for (const auto& [label, value] : entries) {
+      const auto texts = Instantiate(_optionItemBase, category)->GetComponentsInChildren<Text>();
+      texts[0]->SetText(label);
+      texts[1]->SetText(value);
     }
   }
-  _optionCategoryBase->GetGameObject()->Destroy();
-  _optionItemBase->GetGameObject()->Destroy();
+  _optionCategoryBase->Destroy();
+  _optionItemBase->Destroy();
 
   // The stage with the unit in their own costumes, and a note that falls as the preset sets it.
   const auto preview = Option::Load();
   if (preset && !preset->Data.empty()) JsonSerializer::Overwrite(preview, std::string(preset->Data));
   _stage = co_await ClubBackgroundModule::GetInstanceAsync();
-  const Array<int> clothIds = cards.Select([](const auto& card) { return CardMaster::Get(card->Id)->GetClothCardId(); });
+  const Array<int> clothIds =
+      cards.Select([](const auto& card) { return CardMaster::Get(card->Id)->GetClothCardId(); });
   WhenAll(_stage->SetAsync(clothIds, club, Card::SDPose::Normal), _stage->StartCheckLiveAsync(preview, _clubImage))
       .Forget();
 

@@ -7,6 +7,7 @@ namespace Game {
 
 class CardIcon;
 class ClubBackgroundModule;
+class ClubItemListPopUpItemCell;
 class QuestMusicView;
 class Tab;
 
@@ -19,8 +20,8 @@ class QuestCheckPopup : public ZVNPopupContentBase {
   Task<> ShowAsync(Ref<QuestBlockMaster> quest);
   void OnDestroy() override;
 
-  /// The lines of a preset's description: each heading with its labels and their texts, in the order written; none
-  /// when it is not all text.
+  /// The lines of a preset's description: each heading with its labels and their texts, in the order written. A
+  /// value that is not text leaves its line without one; a heading that is not followed by an object is left out.
   static Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>> DescriptionLines(
       const std::string& json);
 
@@ -35,13 +36,15 @@ class QuestCheckPopup : public ZVNPopupContentBase {
   Ref<Button> _musicInfoButton;
   /// The club's stage as the live shows it, with a note falling at the preset's speed.
   Ref<RawImage> _clubImage;
-  Ref<Text> _itemBase;
+  Ref<ClubItemListPopUpItemCell> _itemBase;
   Ref<GameObject> _itemEmptyMessage;
   Array<Ref<CardIcon>> _cardIcons;
   Ref<Text> _optionTitle;
   Ref<Text> _optionDescription;
-  Ref<Text> _optionCategoryBase;
-  Ref<Text> _optionItemBase;
+  /// A heading's block, which holds its lines.
+  Ref<GameObject> _optionCategoryBase;
+  /// A line's name and its value.
+  Ref<GameObject> _optionItemBase;
 
   /// The stage while its preview runs.
   Ref<ClubBackgroundModule> _stage;

@@ -1,5 +1,6 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/challenges/quest/quest_check_popup.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/challenges/quest/quest_map_background_object.h"
 #include "game/challenges/quest/quest_map_presenter.h"
@@ -53,10 +54,31 @@ TEST(QuestMapWalk, TheSceneryShowsAFrameForEachBlockAtThirtyASecondOrMore) {
     int FrameRate;
     float Seconds;
   };
-  for (const Case& c : {Case{1, 24, 1.0f / 30}, Case{1, 30, 1.0f / 30}, Case{1, 60, 1.0f / 60}, Case{2.5f, 30, 2.5f / 30},
-                        Case{0, 0, 0}}) {
-    EXPECT_FLOAT_EQ(QuestMapBackgroundObject::TimeOf(c.Block, c.FrameRate), c.Seconds) << c.Block << " at " << c.FrameRate;
+  for (const Case& c : {Case{1, 24, 1.0f / 30}, Case{1, 30, 1.0f / 30}, Case{1, 60, 1.0f / 60},
+                        Case{2.5f, 30, 2.5f / 30}, Case{0, 0, 0}}) {
+    EXPECT_FLOAT_EQ(QuestMapBackgroundObject::TimeOf(c.Block, c.FrameRate), c.Seconds)
+        << c.Block << " at " << c.FrameRate;
   }
+}
+
+// The check's option tab: headings and their lines in the order written; a value that is not text costs only its own.
+TEST(QuestCheckOptions, EachHeadingKeepsItsLinesAndALineWithoutTextShowsItsNameAlone) {
+  using Lines = Array<std::pair<std::string, Array<std::pair<std::string, std::string>>>>;
+  struct Case {
+    const char* Json;
+    Lines Expected;
+  };
+  const Case cases[] = {
+      {R"({"ノーツ": {"速さ": "10", "大きさ": "1.3"}, "演出": {"カットイン": "OFF"}})",
+       {{"ノーツ", {{"速さ", "10"}, {"大きさ", "1.3"}}}, {"演出", {{"カットイン", "OFF"}}}}},
+      {R"({"ノーツ": {"速さ": 10, "大きさ": "1.3", "分離": true, "色": null}})",
+       {{"ノーツ", {{"速さ", ""}, {"大きさ", "1.3"}, {"分離", ""}, {"色", ""}}}}},
+      {R"({"ノーツ": {}, "演出": "OFF", "レーン": {"濃さ": "90%"}})", {{"ノーツ", {}}, {"レーン", {{"濃さ", "90%"}}}}},
+      {"", {}},
+      {"{ not json", {}},
+      {R"(["速さ", "10"])", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuestCheckPopup::DescriptionLines(c.Json), c.Expected) << c.Json;
 }
 
 }  // namespace
