@@ -42,15 +42,14 @@
 
 namespace Game {
 
-REGISTER(DJSimulatorPresenter, _musicSelectModule, _detailWindow, _musicSelectView, _closeDetailButton, _soundManager, _setlistView, _buttonManager, _characterManager, _cutinManager, _stampView,
-         _finishButton,
-         _optionButton);
+REGISTER(DJSimulatorPresenter, _musicSelectModule, _detailWindow, _musicSelectView, _closeDetailButton, _soundManager,
+         _setlistView, _buttonManager, _characterManager, _cutinManager, _stampView, _finishButton, _optionButton);
 
 namespace {
 
-const Route route(Routes::DJSimulator, +[](Ref<DJSimulatorSetlistMaster> setlist) {
-  return SceneManager::LoadSceneAsync<DJSimulatorPresenter>(setlist);
-});
+const Route route(
+    Routes::DJSimulator,
+    +[](Ref<DJSimulatorSetlistMaster> setlist) { return SceneManager::LoadSceneAsync<DJSimulatorPresenter>(setlist); });
 
 Ref<Deck> ChosenDeck() { return Player::Cards().GetDeck(LiveDeckSelectSaveData::Load()->DeckId); }
 
@@ -70,6 +69,7 @@ Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setli
   });
   AddSE(_optionButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<DJSimulatorOptionPopup>(); });
   _soundManager->OnClickDisc().Subscribe(this, [this] { ShowMusicSelect(true); });
+  _soundManager->OnFirstSongFailed().Subscribe(this, [this] { ShowMusicSelect(true); });
   AddSE(_closeDetailButton->OnClick()).Subscribe(this, [this] { ShowMusicSelect(false); });
   _detailWindow->OnDecide().Subscribe(this, [this](const Ref<ChartModel>& chart) {
     _closeDetailButton->SetActive(true);
@@ -173,11 +173,11 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
   if (!_soundManager->RewardAvailable()) {
     // Refused as a replay, the report had reached the server before its answer was lost.
-    const auto reported =
-        co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
-            record->PlayId, record->PlayMusicIds());
-    // The first report gave the voltage back, but its answer was lost: the player's record is read again.
-    if (reported.IsRefused()) co_await Player::InitializeAsync();
+    co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
+        record->PlayId, record->PlayMusicIds());
+    // The report gives back the voltage that the run's start took, as the quit promised; its answer carries nothing,
+    // so the player's record is read again (also when the first report's answer was lost, and it was refused).
+    co_await Player::InitializeAsync();
     record->Reset();
     Routes::Club.OpenAsync(0, false).Forget();
     PopupRoot::DestroyAllPopups();
@@ -190,8 +190,8 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   request->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
   request->IsEnded = isEnded;
   // A finish that the server took but whose answer was lost is refused when sent again: the run is paid and closed.
-  const auto finished =
-      co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request);
+  const auto finished = co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Handling(
+      ApiStatusCode::LiveAlreadyEnded)(request);
   if (finished.IsRefused()) {
     // The first finish paid, but its answer was lost: what it gave is read back with the player's record.
     co_await Player::InitializeAsync();

@@ -28,8 +28,8 @@
 
 namespace Game {
 
-REGISTER(DJSimulatorSoundManager, _totalTimeText, _nextTimeText, _getRewardObject, _finishMixButton,
-         _restartMixButton, _useMiddleSectionToggle, _characterManager, _currentDisc, _nextDisc);
+REGISTER(DJSimulatorSoundManager, _totalTimeText, _nextTimeText, _getRewardObject, _finishMixButton, _restartMixButton,
+         _useMiddleSectionToggle, _characterManager, _currentDisc, _nextDisc);
 
 using Shared::ChartData;
 
@@ -39,6 +39,7 @@ constexpr const char* SESheet = "se/DJSimulatorSE";
 /// The tap packs' name for a perfect hit, which a scratch sounds like.
 constexpr const char* ScratchCue = "perfect";
 constexpr int MeasuredFrame = 3;
+constexpr const char* SongNotLoaded = "曲のデータを読み込めませんでした。";
 
 }  // namespace
 
@@ -194,8 +195,14 @@ Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool 
 
   // The first song.
   _availableMusicChange = false;
-  const Ref<ChartData> chart = co_await LoadChartAsync(*row);
+  const auto loaded = co_await LoadChartAsync(*row).Settled();
   if (IsDestroyed()) co_return;
+  if (loaded.Failure()) {
+    Log::Warning(Format("dj simulator: the first song {0} did not load", row->MusicPrimaryKey));
+    co_await OnFirstSongFailedAsync();
+    co_return;
+  }
+  const Ref<ChartData> chart = loaded.Result();
   _bgmPlayer->SetCue(chart->Acb, 0);
   _nextDisc->IsPlaying = true;
   if (row->Section == ChartSectionType::DJSimulator) {
@@ -215,6 +222,37 @@ Task<> DJSimulatorSoundManager::SetNextMusicAsync(Ref<MusicMixMaster> row, bool 
     _nextMusic = picked;
     ShowJacketAsync(_nextDisc, picked).Forget();
   }
+}
+
+Task<> DJSimulatorSoundManager::OnFirstSongFailedAsync() {
+  // Nothing plays yet: the booth is as it was before the pick, and the player hears why.
+  _availableMusicChange = true;
+  _nextMusic = nullptr;
+  _nextDisc->IsPlaying = false;
+  _nextDisc->SetJacket(nullptr);
+  const Ref<MusicMixMaster> picked = std::exchange(_firstTempNextMusic, nullptr);
+  _currentDisc->SetJacket(nullptr);
+  if (picked) {
+    // A song picked while the first was loading takes its place.
+    co_await SetNextMusicAsync(picked, false);
+    co_return;
+  }
+  if (!_isSetlist) {
+    co_await ShowMessageAsync(Format("{0}\n{1}", SongNotLoaded, "ほかの曲を選んでください。"));
+    if (!IsDestroyed()) _onFirstSongFailed.OnNext();
+    co_return;
+  }
+  if (_setlistMusics.Any()) {
+    // The set list goes on with its next song.
+    co_await ShowMessageAsync(Format("{0}\n{1}", SongNotLoaded, "セットリストの次の曲から始めます。"));
+    if (!IsDestroyed()) TakeNextFromSetlist();
+    co_return;
+  }
+  // No song of the set list could play: the run ends, without rewards, as a run that played nothing.
+  co_await ShowMessageAsync(Format("{0}\n{1}", SongNotLoaded, "MIXHOURを終了します。"));
+  if (IsDestroyed() || std::exchange(_hasFinished, true)) co_return;
+  _isFinishing = true;
+  _onFinish.OnNext(true);
 }
 
 Array<Ref<MusicMixMaster>> DJSimulatorSoundManager::Candidates() const {

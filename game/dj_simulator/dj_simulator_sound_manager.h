@@ -31,6 +31,8 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Observable<std::tuple<int, Ref<Shared::ChartCommonData>>> OnFinishMix() const { return _onFinishMix; }
   /// Clicks on either disc while it is idle.
   Observable<> OnClickDisc() const;
+  /// A free mix's first song could not be loaded, and nothing plays: the player picks again.
+  Observable<> OnFirstSongFailed() const { return _onFirstSongFailed; }
   bool RewardAvailable() const { return _rewardAvailable; }
   bool IsFinishing() const { return _isFinishing; }
   /// Before the first song, 0.
@@ -64,6 +66,9 @@ class DJSimulatorSoundManager : public SoundManagerBase {
  private:
   Task<Ref<Shared::ChartData>> LoadChartAsync(const MusicMixMaster& row);
   Task<> MixAsync();
+  /// Says why nothing plays and goes on with another song: one picked meanwhile, the set list's next, or else the
+  /// player's next pick; a set list with no song left ends the run.
+  Task<> OnFirstSongFailedAsync();
   void BecomeCurrent(Ref<Shared::ChartData> chart);
   void TakeNextFromSetlist();
   void ChooseNextAtRandom();
@@ -108,6 +113,7 @@ class DJSimulatorSoundManager : public SoundManagerBase {
   Disposable _keepAwake;
   Subject<std::tuple<int, Ref<Shared::ChartCommonData>>> _onFinishMix;
   Subject<bool> _onFinish;
+  Subject<> _onFirstSongFailed;
 };
 
 }  // namespace Game
