@@ -1,27 +1,28 @@
 #include "game/events/rave/map/event_rave_map_presenter.h"
 
-#include "engine/text/text.h"
 #include "engine/render/image.h"
-#include "game/app/extensions/texture_extensions.h"
-#include "game/story/event_story/event_story_selector.h"
-#include "game/events/event_panels.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/sound/sound_player.h"
 #include "game/app/save_data/event_rave_save_data.h"
+#include "game/app/sound/sound_player.h"
+#include "game/app/term_filter.h"
+#include "game/events/event_panels.h"
+#include "game/events/event_top_presenter.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/map/rave_map.h"
 #include "game/events/rave/rave_state.h"
-#include "game/app/term_filter.h"
-#include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_rave_texts.h"
 #include "game/masters/text/events_texts.h"
+#include "game/story/event_story/event_story_selector.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/event_rave.h"
@@ -39,8 +40,8 @@ const Route route = Route::ToScene<EventRaveMapPresenter>(
 
 /// Where each club stands on the map, by club id, in map units from its bottom left corner. Club 0 is a stand-by
 /// shift's, which has no pin.
-const Vector2 MapClubPositions[] = {{0, 0},      {1762, 2104}, {1768, 1110}, {3218, 744},
-                                    {568, 744},  {2498, 1172}, {1144, 898}};
+const Vector2 MapClubPositions[] = {{0, 0},     {1762, 2104}, {1768, 1110}, {3218, 744},
+                                    {568, 744}, {2498, 1172}, {1144, 898}};
 
 /// Canvas pixels to a map unit at a zoom of 1: the map is drawn at this scale, so that two clubs and their pins fit
 /// the view at a zoom at which the pins read.
@@ -79,8 +80,11 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
   _buttons->Initialize(master, info->MissionRewardCount);
   co_await BindAsync(master->GetTitleLogoAsync(), _titleLogo);
   AddSE(_rewardButton->OnClick()).Subscribe(this, [master] { Routes::EventRaveRewards.OpenAsync(master).Forget(); });
-  AddSE(_rankingButton->OnClick()).Subscribe(this, [master] { Routes::EventRaveRanking.OpenAsync(master, 0).Forget(); });
-  _eventStorySelector->Initialize(master, EventRave::AudienceTotal(co_await service.GetAllAudienceCountsAsync(master->Id)));
+  AddSE(_rankingButton->OnClick()).Subscribe(this, [master] {
+    Routes::EventRaveRanking.OpenAsync(master, 0).Forget();
+  });
+  _eventStorySelector->Initialize(master,
+                                  EventRave::AudienceTotal(co_await service.GetAllAudienceCountsAsync(master->Id)));
   AddSE(_playGuideButton->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(TipsType::Guide); });
   AddSE(_explainButton->OnClick()).Subscribe(this, [this] { return ShowTipsAsync(TipsType::Tips); });
 
@@ -135,9 +139,8 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
   // The way through the first rave is shown only while one can still be played.
   _guide->SetActive(isOpen && _phase != RaveTutorialPhase::Completed);
   _pointer->SetActive(isOpen && _phase == RaveTutorialPhase::IsRecording && _pins.Any());
-  _guideText->SetText(_phase == RaveTutorialPhase::Start
-                          ? "まずはレコーディングライブで曲を録音しましょう！"
-                          : "録音できました！クラブを選んでラウンジに入りましょう。");
+  _guideText->SetText(_phase == RaveTutorialPhase::Start ? "まずはレコーディングライブで曲を録音しましょう！"
+                                                         : "録音できました！クラブを選んでラウンジに入りましょう。");
   if (data) co_await RaveDeckHelper::Initialize(data, master);
 }
 
@@ -164,7 +167,8 @@ void EventRaveMapPresenter::ShowTutorialPin() {
   // Close enough that the pin reads as the lounge's does.
   _raveMap->ZoomTo(1, -1, 0);
   for (const auto& each : _pins) {
-    if (const auto other = _raveMap->PinOf(each.ClubId); other && other != pin) other->GetGameObject()->SetActive(false);
+    if (const auto other = _raveMap->PinOf(each.ClubId); other && other != pin)
+      other->GetGameObject()->SetActive(false);
   }
   pin->GetGameObject()->GetRectTransform()->SetAnchoredPosition(middle);
 }
@@ -203,6 +207,10 @@ std::string EventRaveMapPresenter::BackgroundTexturePath() const { return EventR
 
 Task<> EventRaveMapPresenter::OpenClubAsync(int clubId) {
   EventRaveClubHelper::SetSelectClubId(clubId);
+  // From a lounge, the map goes back to it, which opens again on the club chosen here: each visit of the map would
+  // otherwise leave a map and a lounge more for Back to walk through.
+  if (SceneManager::ExistsInStack(TypeOf<EventTopPresenter>()))
+    co_return co_await SceneManager::BackToAsync<EventTopPresenter>();
   co_await Routes::EventTopOf.OpenAsync(_master);
 }
 
