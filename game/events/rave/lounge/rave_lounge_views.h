@@ -227,6 +227,8 @@ class RaveMapClubObject : public Component {
  public:
   Task<> ShowAsync(RaveMapClubData data);
   Observable<> OnClick() const;
+  /// What a tap on the pin lands on.
+  Ref<Button> TapTarget() const { return _button; }
   const RaveMapClubData& Data() const { return _data; }
 
  private:

@@ -11,6 +11,7 @@
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/app/tutorial/tutorial_navigator.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
@@ -31,7 +32,7 @@ namespace Game {
 
 REGISTER(EventRaveMapPresenter, _raveMap, _buttons, _titleLogo, _rankingButton, _rewardButton, _playGuideButton,
          _eventStorySelector, _eventFinished, _eventFinishedMessage, _recordingLiveButton, _explainButton, _guideText,
-         _guide, _pointer, _mapContent);
+         _guide, _mapContent);
 
 namespace {
 
@@ -138,7 +139,6 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
   if (_phase != RaveTutorialPhase::Start) co_await _raveMap->ShowAsync(_pins);
   // The way through the first rave is shown only while one can still be played.
   _guide->SetActive(isOpen && _phase != RaveTutorialPhase::Completed);
-  _pointer->SetActive(isOpen && _phase == RaveTutorialPhase::IsRecording && _pins.Any());
   _guideText->SetText(_phase == RaveTutorialPhase::Start ? "まずはレコーディングライブで曲を録音しましょう！"
                                                          : "録音できました！クラブを選んでラウンジに入りましょう。");
   if (data) co_await RaveDeckHelper::Initialize(data, master);
@@ -156,10 +156,11 @@ void EventRaveMapPresenter::CentreOnPins(const Array<RaveMapClubData>& clubDataA
   _raveMap->MoveAndZoomAllClubCenter(least, most, -1, 0);
 }
 
-void EventRaveMapPresenter::ShowTutorialPin() {
+Ref<RaveMapClubObject> EventRaveMapPresenter::ShowTutorialPin() {
+  if (_pins.IsEmpty()) return nullptr;
   const auto shown = _pins.FirstOrDefault([](const auto& pin) { return pin.TurnDisplayType == 0; });
   const auto pin = _raveMap->PinOf(shown.ClubId != 0 ? shown.ClubId : _pins[0].ClubId);
-  if (!pin) return;
+  if (!pin) return nullptr;
   _raveMap->SetMovable(false);
   _raveMap->ResetZoom();
   const Vector2 middle = _mapContent->Size() * 0.5f;
@@ -171,21 +172,24 @@ void EventRaveMapPresenter::ShowTutorialPin() {
       other->GetGameObject()->SetActive(false);
   }
   pin->GetGameObject()->GetRectTransform()->SetAnchoredPosition(middle);
+  return pin;
 }
 
 Task<> EventRaveMapPresenter::FinishOpenAsync() {
+  // Once the reception has closed there is nothing to lead the player to: the map shows all of itself.
+  const bool leads = DateTimeHelper::Now() <= _master->ReceptionCloseDate;
   // The map is laid out by now, so that it can be centred on its pins.
-  if (_phase == RaveTutorialPhase::IsRecording && _pins.Any()) {
-    ShowTutorialPin();
-  } else if (_phase == RaveTutorialPhase::Completed) {
-    CentreOnPins(_pins);
-  }
+  const auto tutorialPin = leads && _phase == RaveTutorialPhase::IsRecording ? ShowTutorialPin() : nullptr;
+  if (!tutorialPin && _phase != RaveTutorialPhase::Start) CentreOnPins(_pins);
   co_await Base::FinishOpenAsync();
-  if (DateTimeHelper::Now() > _master->ReceptionCloseDate) co_return;
-  // Before the first recording, and on the way to the first lounge.
-  if (_phase == RaveTutorialPhase::Start) co_await ShowTutorialOnceAsync("EventRaveMapPresenter_Tutorial", true);
-  if (_phase == RaveTutorialPhase::IsRecording && _pins.Any()) {
+  if (!leads) co_return;
+  // Before the first recording, the way to one; after it, the way to a lounge.
+  if (_phase == RaveTutorialPhase::Start) {
+    co_await ShowTutorialOnceAsync("EventRaveMapPresenter_Tutorial", true);
+    TutorialNavigator::Show(_recordingLiveButton, {}, TutorialNavigator::DefaultMargin, /*showCover=*/true);
+  } else if (tutorialPin) {
     co_await ShowTutorialOnceAsync("EventRaveMapToLounge_Tutorial", false);
+    TutorialNavigator::Show(tutorialPin->TapTarget(), {}, TutorialNavigator::DefaultMargin, /*showCover=*/true);
   }
 }
 

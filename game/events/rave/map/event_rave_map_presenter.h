@@ -29,8 +29,8 @@ class EventRaveMapPresenter : public EventSceneBase {
   Task<> OpenClubAsync(int clubId);
   /// Centres the map on the pins, as close as they allow.
   void CentreOnPins(const Array<RaveMapClubData>& clubDataArray);
-  /// The one pin that the tutorial points at, alone in the middle of a map that does not move.
-  void ShowTutorialPin();
+  /// The one pin that the tutorial points at, alone in the middle of a map that does not move; none without pins.
+  Ref<RaveMapClubObject> ShowTutorialPin();
 
   /// The guide's pages, or the event's rules, from the master data's groups for this scene.
   enum class TipsType { Guide, Tips };
@@ -51,7 +51,6 @@ class EventRaveMapPresenter : public EventSceneBase {
   Ref<Button> _explainButton;
   Ref<Text> _guideText;
   Ref<GameObject> _guide;
-  Ref<GameObject> _pointer;
   /// The map's content, in whose middle the tutorial shows its one pin.
   Ref<RectTransform> _mapContent;
 
