@@ -41,15 +41,34 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
   for (const int axis : {0, 1}) SetNormalized(axis, position[axis]);
 }
 
+namespace {
+
+/// How far a rectangle's lower left and upper right corners lie beyond the viewport's, in the viewport's space.
+std::pair<Vector2, Vector2> Beyond(const RectTransform& viewport, const RectTransform& target) {
+  const auto corners = target.WorldCorners();
+  return {viewport.InverseTransformPoint(corners[0]).XY() - viewport.GetRect().Min(),
+          viewport.InverseTransformPoint(corners[2]).XY() - viewport.GetRect().Max()};
+}
+
+}  // namespace
+
 void ScrollRect::ScrollIntoView(const RectTransform& target) {
   Layout::Flush();
+  const auto [before, beyond] = Beyond(*Viewport(), target);
+  ScrollWithin(
+      {std::min(before.x, 0.0f) + std::max(beyond.x, 0.0f), std::min(before.y, 0.0f) + std::max(beyond.y, 0.0f)});
+}
+
+void ScrollRect::ScrollToStart(const RectTransform& target) {
+  Layout::Flush();
+  const auto [before, beyond] = Beyond(*Viewport(), target);
+  ScrollWithin({before.x, beyond.y});
+}
+
+void ScrollRect::ScrollWithin(Vector2 shift) {
   StopMovement();
-  const auto viewport = Viewport();
-  const auto corners = target.WorldCorners();
-  const Vector2 before = viewport->InverseTransformPoint(corners[0]).XY() - viewport->GetRect().Min();
-  const Vector2 beyond = viewport->InverseTransformPoint(corners[2]).XY() - viewport->GetRect().Max();
   for (const int axis : {0, 1}) {
-    const float wanted = Offset()[axis] + std::min(before[axis], 0.0f) + std::max(beyond[axis], 0.0f);
+    const float wanted = Offset()[axis] + shift[axis];
     if (Scrolls(axis)) SetOffset(axis, wanted - Physics(axis).Overshoot(wanted));
   }
 }

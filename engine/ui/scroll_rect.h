@@ -39,6 +39,9 @@ class ScrollRect : public Component, public IDragHandler, public IWheelHandler {
   void SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
   /// Scrolls the least that shows a rectangle inside the content.
   void ScrollIntoView(const RectTransform& target);
+  /// Brings a rectangle inside the content to the viewport's top left corner, or as near as the content's ends allow,
+  /// so that what follows it shows too.
+  void ScrollToStart(const RectTransform& target);
 
   /// Of the content, in units a second.
   Vector2 Velocity() const { return -_velocity; }
@@ -72,6 +75,8 @@ class ScrollRect : public Component, public IDragHandler, public IWheelHandler {
   /// How far the viewport's lower left corner lies inside the content's: the position that the physics works on.
   Vector2 Offset() const;
   void SetOffset(int axis, float offset);
+  /// Moves the viewport over the content by `shift`, stopping at the content's ends.
+  void ScrollWithin(Vector2 shift);
   ScrollPhysics Physics(int axis) const;
   void SetNormalized(int axis, float position);
   void Advance(int axis, float deltaTime);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/input/keyboard.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -84,6 +86,35 @@ TEST_F(ControlsTest, AListCoastsIsCaughtWithoutAClickAndReportsMovesByCode) {
   RunSeconds(2);
   EXPECT_NEAR(list->Content()->AnchoredPosition().y, 0, 0.01);
   EXPECT_FALSE(list->VerticalScrollbar()->IsActiveSelf());
+}
+
+TEST_F(ControlsTest, AListBringsARowIntoViewTheLeastWayOrToItsTopAsFarAsItsEndsAllow) {
+  Show(R"(<Scroll id="list" size="600"><Column>
+            <Node id="r0" height="100"/><Node id="r1" height="100"/><Node id="r2" height="100"/>
+            <Node id="r3" height="100"/><Node id="r4" height="100"/><Node id="r5" height="100"/>
+            <Node id="r6" height="100"/><Node id="r7" height="100"/><Node id="r8" height="100"/>
+            <Node id="r9" height="100"/></Column></Scroll>)");
+  const auto list = Get<ScrollRect>("list");
+  // From the top: the row, whether it comes to the top, and where the content then stands.
+  struct Case {
+    const char* row;
+    bool toStart;
+    float scrolled;
+  };
+  for (const auto& [row, toStart, scrolled] : std::vector<Case>{
+           {"r3", false, 0},
+           {"r7", false, 200},
+           {"r3", true, 300},
+           {"r5", true, 400},
+           {"r9", true, 400},
+           {"r0", true, 0},
+       }) {
+    SCOPED_TRACE(std::string(row) + (toStart ? " to the top" : " into view"));
+    list->Content()->SetAnchoredPosition({0, 0});
+    const auto target = Get(row)->GetRectTransform();
+    toStart ? list->ScrollToStart(*target) : list->ScrollIntoView(*target);
+    EXPECT_NEAR(list->Content()->AnchoredPosition().y, scrolled, 0.01);
+  }
 }
 
 TEST_F(ControlsTest, ASliderInAListTakesOnlyTheDragsAlongItsTrack) {
