@@ -209,7 +209,7 @@ void EventRewardsInfoCarouselCellView::SetPointRows(const Array<Ref<EventPointRe
   // The last reward reached comes to the top, or else the first.
   if (focus) {
     Layout::Flush();
-    _pointScroll->ScrollIntoView(*focus->GetRectTransform());
+    _pointScroll->ScrollToStart(*focus->GetRectTransform());
   }
 }
 
