@@ -1,5 +1,5 @@
-#include "game/live/live_mode.h"
 #include "game/live_result/score/live_result_score_view.h"
+#include "game/live/live_mode.h"
 
 #include "engine/animation/ease.h"
 #include "game/app/extensions/text_extensions.h"
@@ -19,6 +19,8 @@ namespace {
 constexpr int FramesBetweenRows = 3;
 constexpr int JustPerfect = ToInt(Evaluation::JustPerfect);
 constexpr int Perfect = ToInt(Evaluation::Perfect);
+/// The assists of taps, scratches and the slider: with all three on, the assists play every note.
+constexpr int EveryNoteAssisted = 8 | 4 | 2;
 
 void Land(const Ref<Component>& mark) {
   mark->SetActive(true);
@@ -28,8 +30,9 @@ void Land(const Ref<Component>& mark) {
 }  // namespace
 
 REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _gapColors, _newRecord, _toggleButton,
-         _evaluations, _fastEvaluations, _slowEvaluations, _justPerfectRowObjects, _tapTimingView, _toggleDetailButton,
-         _detail, _tapTimingDetailView, _maxCombo, _clearRank, _comboRankIcon, _partialFullComboIcon);
+         _evaluations, _fastEvaluations, _slowEvaluations, _justPerfectRowObjects, _tapTimingView, _autoPlayNote,
+         _toggleDetailButton, _detail, _tapTimingDetailView, _maxCombo, _clearRank, _comboRankIcon,
+         _partialFullComboIcon);
 
 Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHighScore) {
   const Ref<LiveModel> model = data->LiveModel;
@@ -44,6 +47,11 @@ Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHigh
   _toggleDetailButton->SetActive(model->ShowJustPerfect());
   AddSE(_toggleDetailButton->OnClick()).Subscribe(this, [this] { ToggleDetail(); });
   PrepareScores(*data, *scored);
+  // What the assists play scores, but is neither judged nor counted in the combo: with every note theirs, the
+  // counts are all 0, and the panel says why in place of a chart without a tap.
+  _isPlayedByAssists = (info.AssistStatus & EveryNoteAssisted) == EveryNoteAssisted;
+  _autoPlayNote->SetActive(_isPlayedByAssists);
+  _tapTimingView->SetActive(!_isPlayedByAssists);
 
   co_await ShowAsync();
   co_await CountScoresAsync();
@@ -123,7 +131,8 @@ void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel&
 void LiveResultScoreView::ToggleDetail() {
   const bool opens = !_detail->IsActiveSelf();
   _detail->SetActive(opens);
-  _tapTimingView->SetActive(!opens);
+  _tapTimingView->SetActive(!opens && !_isPlayedByAssists);
+  _autoPlayNote->SetActive(!opens && _isPlayedByAssists);
   if (std::exchange(_isDetailFilled, true)) return;
 
   // A row that holds just-perfect judgements has no early or late, and keeps its dash.

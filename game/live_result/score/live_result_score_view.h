@@ -50,6 +50,7 @@ class LiveResultScoreView : public LiveResultAnimationPanelBase {
   Array<Ref<Text>> _slowEvaluations;
   Array<Ref<GameObject>> _justPerfectRowObjects;
   Ref<LiveResultTapTimingView> _tapTimingView;
+  Ref<GameObject> _autoPlayNote;
   Ref<Button> _toggleDetailButton;
   Ref<GameObject> _detail;
   Ref<LiveResultTapTimingView> _tapTimingDetailView;
@@ -66,6 +67,7 @@ class LiveResultScoreView : public LiveResultAnimationPanelBase {
   bool _showsHighScore = false;
   bool _showsJustPerfect = false;
   bool _isDetailFilled = false;
+  bool _isPlayedByAssists = false;
 };
 
 }  // namespace Game
