@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/render/hidden_areas.h"
 #include "engine/render/shader.h"
 
 namespace Engine {
@@ -73,9 +74,20 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
     const RectInt part = Limited(area, size);
     if (part.width > 0 && part.height > 0) CopyArea(_ground.Pixels.Get(), target, part);
   };
-  for (const RectInt part : std::span(batch.Parts).first(batch.PartCount)) copy(part);
-  for (const RectInt part : std::span(batch.UnmaskedParts).first(batch.UnmaskedPartCount)) copy(part);
-  for (const Batch::PlainQuad& quad : std::span(batch.PlainQuads).first(batch.PlainQuadCount)) copy(quad.Pixels);
+  const auto copyParts = [&](const Batch& drawn) {
+    for (const RectInt part : std::span(drawn.Parts).first(drawn.PartCount)) copy(part);
+    for (const RectInt part : std::span(drawn.UnmaskedParts).first(drawn.UnmaskedPartCount)) copy(part);
+    for (const Batch::PlainQuad& quad : std::span(drawn.PlainQuads).first(drawn.PlainQuadCount)) copy(quad.Pixels);
+  };
+  copyParts(batch);
+  // What is kept over it is not drawn, so its pixels come from the copy too, also where an opaque one hides the ground.
+  for (const Batch& above : over.first(drawnOver)) {
+    if (above.IsPartlyHidden) {
+      copyParts(above);
+    } else {
+      copy(HiddenAreas::Overlap(above.Scissor, above.Reach));
+    }
+  }
   return drawnOver;
 }
 
@@ -300,9 +312,8 @@ Ref<RenderTexture> GraphicsDevice::ShadeAlone(const Batcher& batcher, const Batc
   const int bottom = box.y / RasterTile * RasterTile;
   const Vector2Int pixelsSize{box.x + box.width - left, box.y + box.height - bottom};
   if (!spare || SizeOf(spare.Get()) != pixelsSize) {
-    const auto found = std::ranges::find_if(_spareShadings, [&](const auto& kept) {
-      return SizeOf(kept.first.Get()) == pixelsSize;
-    });
+    const auto found =
+        std::ranges::find_if(_spareShadings, [&](const auto& kept) { return SizeOf(kept.first.Get()) == pixelsSize; });
     if (found != _spareShadings.end()) {
       spare = std::move(found->first);
       _spareShadings.erase(found);

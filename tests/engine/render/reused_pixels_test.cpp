@@ -192,6 +192,29 @@ TEST_F(Drawing, PlainPicturesLyingStillOverTheGroundAreKeptWithItUntilOneOfThemC
   EXPECT_GE(keptFrames, Frames - 3 * 3);
 }
 
+TEST_F(Drawing, AnOpaquePictureKeptWithTheGroundShowsWhereItHidesTheGroundAsAnEventsLogoDoes) {
+  Screen::SetNativeSize({400, 400});
+  const auto [ground, tint] = GroundAndTint();
+  const Ref<Texture> logo = Drawn("<rect width='40' height='40' fill='#30FF60'/>");
+  constexpr int Frames = 12;
+  // A logo lying still over the ground hides some of it, so that the ground's own pixels come from the kept picture
+  // only around it; a spot drifts across it, so that the cells that it passes are drawn anew in each frame.
+  const auto play = [&](bool keeps) {
+    return CaptureGroundFrames(
+        keeps,
+        "<RawImage name='Ground'/><RawImage name='Tint' size='180 70' x='-90' y='120'/><Image name='Spot' "
+        "size='40' color='#20E0FFA0' radius='20'/>",
+        ground, logo, Frames,
+        [](int frame) { Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-140 + 8.0f * frame, 100}); });
+  };
+  const auto drawn = play(false);
+  const auto kept = play(true);
+  for (int frame = 0; frame < Frames; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(Differing(drawn[frame].first, kept[frame].first, 0), 0);
+  }
+}
+
 TEST_F(Drawing, AGroundThatACoverHidesIsKeptWhileTheScreenStaysAndCopiedInTheFirstFrameThatTheCoverLetsItThrough) {
   Screen::SetNativeSize({400, 400});
   const auto [ground, tint] = GroundAndTint();
