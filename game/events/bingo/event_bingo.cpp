@@ -87,8 +87,8 @@ bool IsKnownCard(const BingoModel& card) {
 }  // namespace
 
 bool BingoCardPanel::CanShow(const BingoCardTypeData* cards, const BingoLottery* lottery) {
-  if (cards && (!cards->CurrentBingoModel() ||
-                !cards->BingoModels.All([](const Ref<BingoModel>& card) { return card && IsKnownCard(*card); })))
+  if (!cards || !cards->CurrentBingoModel() ||
+      !cards->BingoModels.All([](const Ref<BingoModel>& card) { return card && IsKnownCard(*card); }))
     return false;
   if (!lottery) return true;
   return lottery->BallNumbers.Count() <= Balls &&

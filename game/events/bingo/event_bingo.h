@@ -163,7 +163,7 @@ class BingoCardPanel : public FullScreenPopupContentBase {
   /// The next card button answers only a card with a line.
   static bool CanMoveToNextCard(const BingoModel& model);
   /// Whether cards and a draw can be shown: 24 numbers of the balls on cards that the master data knows, and balls
-  /// and rewards that can be. A damaged answer is refused as one that cannot be read.
+  /// and rewards that can be; no cards cannot. A damaged answer is refused as one that cannot be read.
   static bool CanShow(const BingoCardTypeData* cards, const BingoLottery* lottery);
 
  private:

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/links/routes/multi.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/events/bingo/event_bingo.h"
@@ -39,7 +40,9 @@ void EventBingoModule::RenderView(const Ref<BingoModel>& model) {
 
 Task<> EventBingoModule::InitializeAsync(Ref<EventBingoData> data, Ref<EventMaster> master,
                                          Ref<EventCommonButtonsView> buttons) {
-  co_await RefuseUnlessShowable(data->BingoData, nullptr);
+  if (!data) co_await ErrorHandlingFilter::RefuseAnswerAsync("another event's record in place of the bingo's");
+  // A player's cards come with the card panel when they are missing here.
+  if (data->BingoData) co_await RefuseUnlessShowable(data->BingoData, nullptr);
   _data = data;
   _master = master;
   _existSpecialBingo = EventBingo::ExistBingoCard(BingoCardType::Special);

@@ -1,5 +1,6 @@
 #include "game/events/bingo/live_result_event_bingo_module.h"
 
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/bingo/event_bingo.h"
 #include "game/live_result/event/live_result_event_presenter.h"
@@ -26,6 +27,7 @@ const bool resultRegistered = LiveResultEventPresenter::RegisterModule(EventType
 }  // namespace
 
 Task<> LiveResultEventBingoModule::InitializeAsync(Ref<EventMaster> master, Ref<EventBingoData> bingo) {
+  if (!bingo) co_await ErrorHandlingFilter::RefuseAnswerAsync("another event's record in place of the bingo's");
   co_await RefuseUnlessShowable(bingo->BingoData, bingo->Lottery);
   const auto model = bingo->BingoData->CurrentBingoModel();
   const auto card = EventBingo::GetBingoCardMaster(model->CardNumber, model->CardType);

@@ -158,6 +158,7 @@ std::string EventPokerModule::RankText(const Map<std::pair<int, int>, Ref<EventR
 
 Task<> EventPokerModule::InitializeAsync(Ref<EventPokerData> data, Ref<EventMaster> master,
                                          Ref<EventCommonButtonsView> buttons, Ref<EventInfo> info) {
+  if (!data) co_await ErrorHandlingFilter::RefuseAnswerAsync("another event's record in place of the poker's");
   co_await RefuseUnlessShowable(data->DrawCards);
   PointAggregateTermFilter(AddSE(_liveButton->OnClick()), master).Subscribe(this, [] {
     return Routes::LiveModeSelect.BackToAsync();

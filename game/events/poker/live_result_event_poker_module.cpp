@@ -3,6 +3,7 @@
 #include "engine/animation/playable_director.h"
 #include "engine/input/input.h"
 #include "game/app/extensions/popup_extensions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/poker/event_poker.h"
 #include "game/live_result/event/live_result_event_presenter.h"
@@ -69,6 +70,7 @@ void LiveResultEventPokerModule::ShowBet(int total, int now) {
 }
 
 Task<> LiveResultEventPokerModule::InitializeAsync(Ref<EventMaster> master, Ref<EventPokerData> data) {
+  if (!data) co_await ErrorHandlingFilter::RefuseAnswerAsync("another event's record in place of the poker's");
   co_await RefuseUnlessShowable(data->DrawCards);
   _cutin->SetActive(false);
   _getCoinCanvas->SetAlpha(0);

@@ -135,7 +135,8 @@ TEST_F(Bingo, CardsAndDrawsThatCannotBeRightAreNotShown) {
     cards->CurrentCardType = damaged->CardType;
     EXPECT_FALSE(BingoCardPanel::CanShow(cards.Get(), nullptr));
   }
-  // No card of the current type.
+  // No cards at all, and no card of the current type.
+  EXPECT_FALSE(BingoCardPanel::CanShow(nullptr, nullptr));
   cards->BingoModels = {Card(3)};
   cards->CurrentCardType = BingoCardType::Special;
   EXPECT_FALSE(BingoCardPanel::CanShow(cards.Get(), nullptr));
