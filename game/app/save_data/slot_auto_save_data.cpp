@@ -25,6 +25,7 @@ Array<Ref<SlotRewardMaster>> SlotAutoSaveData::RewardMasters() const {
 void SlotAutoSaveData::ResetRun() {
   RewardIds.Clear();
   ChanceCount = 0;
+  StartStockAmount = 0;
   Save();
 }
 

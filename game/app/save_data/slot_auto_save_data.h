@@ -39,12 +39,14 @@ class SlotAutoSaveData : public SaveData<SlotAutoSaveData> {
   /// One for each spin, in order.
   Array<int> RewardIds;
   int ChanceCount = 0;
+  /// The medals held as the run started, as the result shows them; 0 in a record kept before it was noted.
+  int StartStockAmount = 0;
   int BonusTimeExtendCount = 0;
   /// An extension offer or the extend popup opened with this copy of the record is on screen; not saved.
   void IsShowingBonusTimeExtendPopup(bool isShowing) { _isShowingBonusTimeExtendablePopup = isShowing; }
   RECORD(SlotAutoSaveData, EventId, Multiplier, RewardIds, ChanceCount, BonusTimeExtendCount, _bonusTimeEndDateTicks,
          _isCheckedBonusTimeExtendable, _isSkipBonusTimeNoticeTips, _skipBonusTimeNoticeTipsTicks,
-         _skipBonusTimeNoticeTipsEventId);
+         _skipBonusTimeNoticeTipsEventId, StartStockAmount);
 
  private:
   std::int64_t _bonusTimeEndDateTicks = 0;

@@ -73,7 +73,8 @@ class EventSlotMachineDebugStarter : public ZVNDebugStarter<EventSlotMachinePres
 
  protected:
   Task<> InitializeAsync(Ref<EventSlotMachinePresenter> scene) override {
-    const auto slots = EventMaster::GetList().Where([](const Ref<EventMaster>& row) { return row->Type == EventType::Slot; });
+    const auto slots =
+        EventMaster::GetList().Where([](const Ref<EventMaster>& row) { return row->Type == EventType::Slot; });
     const auto inTerm = slots.FirstOrDefault([](const Ref<EventMaster>& row) { return row->IsValidTerm(); });
     return scene->InitializeAsync(New<EventSlotData>(), inTerm ? inTerm : slots.First());
   }
@@ -218,6 +219,8 @@ Task<> EventSlotMachinePresenter::PlayAutoAsync() {
   _isPlaying = true;
   _saveData->EventId = _master->Id;
   _saveData->Multiplier = _view->Multiplier;
+  _saveData->StartStockAmount = _saveData->StockAmount();
+  _saveData->Save();
   _autoView->Show(_saveData);
   // However the run ends, by a stop, a failed spin or the screen closing, auto play is off again and the screen may
   // sleep.
@@ -262,7 +265,9 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
   const DateTime previousEnd = _slotData->SlotBonusTime ? _slotData->SlotBonusTime->EndDate : DateTime();
   _slotData->ChanceTimeCount = answer->ChanceTimeCount;
   Player::UpdateStocks(answer->Stocks);
+  // The panels show the medals that the server holds, together.
   _view->Render();
+  if (isAuto) _autoView->Render(_saveData);
   _chanceTimeView->Render(answer->ChanceTimeCount);
   if (answer->SlotBonusTime) {
     _slotData->SlotBonusTime = answer->SlotBonusTime;
@@ -303,6 +308,7 @@ Task<bool> EventSlotMachinePresenter::ReadBackAsync() {
     }
   }
   _view->Render();
+  if (_view->IsAuto.Value()) _autoView->Render(_saveData);
   _chanceTimeView->Render(_slotData->ChanceTimeCount);
   // Whether it was made cannot be told from here, so the failure goes on and the spin ends.
   co_return false;

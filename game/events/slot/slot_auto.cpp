@@ -56,7 +56,10 @@ Task<> SlotAutoResultPopup::ShowAsync(Ref<SlotAutoSaveData> data) {
   _view->Render(data);
   const int spins = data->RewardIds.Count();
   _playCountText->SetText(GameText::SlotAutoResultPlayCount.Format(spins));
-  _prevStockAmount->SetText(std::to_string(data->StockAmount() + spins * data->UseAmount()));
+  // Spins pay back, so what is left and what the spins cost do not add up to the start.
+  const int before =
+      data->StartStockAmount > 0 ? data->StartStockAmount : data->StockAmount() + spins * data->UseAmount();
+  _prevStockAmount->SetText(std::to_string(before));
   const auto won = WonByStock(data->RewardMasters(), data->Multiplier);
   const Vector2 size = _content->SizeDelta();
   _content->SetSizeDelta({size.x, size.y + static_cast<float>(ExtraRows(won.Count())) * RowHeight});
