@@ -22,7 +22,7 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
   });
 }
 
-const bool resultRegistered = LiveResultEventPresenter::RegisterModule(EventType::Bingo, LoadResultAsync);
+const bool resultRegistered = LiveResultEventPresenter::RegisterModule<EventBingoData>(LoadResultAsync);
 
 }  // namespace
 

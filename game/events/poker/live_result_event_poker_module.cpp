@@ -30,7 +30,7 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
   });
 }
 
-const bool registered = LiveResultEventPresenter::RegisterModule(EventType::Poker, LoadResultAsync);
+const bool registered = LiveResultEventPresenter::RegisterModule<EventPokerData>(LoadResultAsync);
 
 /// "2" for 2, "1.5" for 1.5.
 std::string MultiplierText(float multiplier) {

@@ -24,7 +24,7 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
       });
 }
 
-const bool registered = LiveResultEventPresenter::RegisterModule(EventType::Raid, LoadResultAsync);
+const bool registered = LiveResultEventPresenter::RegisterModule<EventRaidData>(LoadResultAsync);
 
 }  // namespace
 

@@ -29,26 +29,32 @@ namespace {
 
 constexpr char Plus[] = "+ ";
 
+/// The scene's next buttons come once the medals have been counted.
 Task<> LoadResultAsync(LiveResultEventParts parts) {
   const auto slot = parts.EventData.As<EventSlotData>();
   if (!slot) co_return;
-  co_await SceneManager::LoadModuleAsync<LiveResultEventSlotModule>([parts, slot](Ref<LiveResultEventSlotModule> module) {
-    return module->InitializeAsync(parts.Master, slot, parts.Data, parts.AnimeDuration);
-  });
+  Ref<LiveResultEventSlotModule> module;
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    module = co_await SceneManager::LoadModuleAsync<LiveResultEventSlotModule>(
+        [parts, slot](Ref<LiveResultEventSlotModule> loaded) {
+          return loaded->InitializeAsync(parts.Master, slot, parts.Data, parts.AnimeDuration);
+        });
+  }
+  co_await module->CountedAsync();
 }
 
-const bool registered = LiveResultEventPresenter::RegisterModule(EventType::Slot, LoadResultAsync);
+const bool registered = LiveResultEventPresenter::RegisterModule<EventSlotData>(LoadResultAsync);
 
 Task<> CountAsync(Ref<Text> text, int from, int to, float duration, std::string prefix = "") {
-  return PlayRaiseDurationTimeAsync(text, to,
-                                    {.Start = from, .Duration = duration, .Prefix = std::move(prefix),
-                                     .HasSound = duration > 0});
+  return PlayRaiseDurationTimeAsync(
+      text, to, {.Start = from, .Duration = duration, .Prefix = std::move(prefix), .HasSound = duration > 0});
 }
 
 }  // namespace
 
 LiveResultEventSlotPointView::Steps LiveResultEventSlotPointView::StepsOf(int medals, int cardBonusPercent,
-                                                                         int boostMultiplier, bool isQuest) {
+                                                                          int boostMultiplier, bool isQuest) {
   Steps steps{.Base = medals};
   steps.WithCards = medals;
   if (!isQuest && cardBonusPercent >= 1) {
@@ -119,6 +125,7 @@ Task<> LiveResultEventSlotModule::InitializeAsync(Ref<EventMaster> master, Ref<E
 
 Task<> LiveResultEventSlotModule::FinishOpenAsync() {
   {
+    const Disposable counted([self = Ref(this)] { self->_counted.TrySetResult(); });
     const auto block = InputBlockController::BlockWhileHeld();
     if (_finishOpenTask) co_await _finishOpenTask();
   }

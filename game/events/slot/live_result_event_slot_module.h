@@ -49,9 +49,10 @@ class LiveResultEventSlotModule : public FadeModuleBase {
 
  public:
   using FadeModuleBase::InitializeAsync;
-  Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventSlotData> data, Ref<LiveResultData> result,
-                         float duration);
+  Task<> InitializeAsync(Ref<EventMaster> master, Ref<EventSlotData> data, Ref<LiveResultData> result, float duration);
   Task<> FinishOpenAsync() override;
+  /// Ends once the medals have been counted, or their count has failed.
+  Task<> CountedAsync() const { return _counted.GetTask(); }
   void ShowSlotBonusTimeExtendConfirmPopup();
 
  private:
@@ -61,6 +62,7 @@ class LiveResultEventSlotModule : public FadeModuleBase {
   Ref<SlotCommonView> _slotCommonView;
   Ref<EventMaster> _master;
   std::function<Task<>()> _finishOpenTask;
+  TaskCompletionSource<> _counted;
 };
 
 }  // namespace Game

@@ -1,5 +1,8 @@
-#include "game/live/live_mode.h"
 #include "game/live_result/event/live_result_event_presenter.h"
+#include "game/live/live_mode.h"
+
+#include <typeindex>
+#include <unordered_map>
 
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
@@ -27,8 +30,9 @@ REGISTER(LiveResultEventPresenter, _eventCategory, _eventName, _boostView, _volt
 
 namespace {
 
-Map<EventType, LiveResultEventPresenter::ModuleLoader>& ModuleLoaders() {
-  static Map<EventType, LiveResultEventPresenter::ModuleLoader> loaders;
+/// By the kind of event record.
+std::unordered_map<std::type_index, LiveResultEventPresenter::ModuleLoader>& ModuleLoaders() {
+  static std::unordered_map<std::type_index, LiveResultEventPresenter::ModuleLoader> loaders;
   return loaders;
 }
 
@@ -39,8 +43,8 @@ Task<> LoadEventResultAsync(Ref<LiveResultData> data, int index) {
 
 }  // namespace
 
-bool LiveResultEventPresenter::RegisterModule(EventType type, ModuleLoader loader) {
-  ModuleLoaders().Set(type, std::move(loader));
+bool LiveResultEventPresenter::RegisterModule(const std::type_info& record, ModuleLoader loader) {
+  ModuleLoaders()[std::type_index(record)] = std::move(loader);
   return true;
 }
 
@@ -95,9 +99,10 @@ Task<> LiveResultEventPresenter::LoadUniqueEventModuleAsync() {
   const Ref<EventResponse> response = Response();
   if (!response->EventData) co_return;
   const auto event = EventMaster::Get(response->EventId);
-  const auto loader = ModuleLoaders().GetValueOrDefault(event->Type);
-  if (!loader) co_return;
-  co_await loader(LiveResultEventParts{event, response->EventData, _data, _animeDuration});
+  const EventDataBase& record = *response->EventData;
+  const auto loader = ModuleLoaders().find(std::type_index(typeid(record)));
+  if (loader == ModuleLoaders().end()) co_return;
+  co_await loader->second(LiveResultEventParts{event, response->EventData, _data, _animeDuration});
 }
 
 Task<> LiveResultEventPresenter::PresentPanelsAsync() {

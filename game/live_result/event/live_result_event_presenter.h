@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
 
 #include "game/live_result/frame/live_result_presenter_base.h"
 #include "shared/enums/event_enums.h"
@@ -37,10 +38,14 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
   /// The first event's scene, when the results have any event.
   static bool HasEvent(const LiveResultData& data);
 
-  /// Loads an event type's own result into the scene and plays it through; the next button waits for it. Each type
-  /// with a result of its own registers one.
+  /// Loads an event type's own result into the scene and plays it through; the next button waits for it. Each kind
+  /// of event record with a result of its own registers one, `RegisterModule<EventSlotData>(LoadResultAsync)`, and
+  /// the record that the answer holds chooses it, whatever the event's type.
   using ModuleLoader = std::function<Task<>(const LiveResultEventParts& parts)>;
-  static bool RegisterModule(EventType type, ModuleLoader loader);
+  template <class Record>
+  static bool RegisterModule(ModuleLoader loader) {
+    return RegisterModule(typeid(Record), std::move(loader));
+  }
 
  private:
   Task<> InitializeInternalAsync() override;
@@ -49,6 +54,7 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
   Task<> LoadUniqueEventModuleAsync();
   void ShowButtons() override;
 
+  static bool RegisterModule(const std::type_info& record, ModuleLoader loader);
   Ref<EventResponse> Response() const;
   bool IsLast() const;
 

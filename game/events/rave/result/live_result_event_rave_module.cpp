@@ -31,7 +31,7 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
   });
 }
 
-const bool registered = LiveResultEventPresenter::RegisterModule(EventType::Rave, LoadResultAsync);
+const bool registered = LiveResultEventPresenter::RegisterModule<EventRaveData>(LoadResultAsync);
 
 constexpr char NoValue[] = "---";
 
