@@ -125,6 +125,7 @@ Config Config::FromJson(std::string_view json) {
   Read(object, "AssetBundlesDirectory", config.AssetBundlesDirectory);
   Read(object, "AssetCryptoKey", config.AssetCryptoKey);
   Read(object, "ScenarioFileExtension", config.ScenarioFileExtension);
+  Read(object, "ShareLink", config.ShareLink);
   return config;
 }
 

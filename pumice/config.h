@@ -67,6 +67,8 @@ struct Config {
   std::string AssetBundlesDirectory = "AssetBundles";
   KeySetting AssetCryptoKey{"AssetCryptoKey"};
   std::string ScenarioFileExtension = ".txt";
+  /// The link that shared texts carry, where a deployment has one of its own; empty for the one that the build names.
+  std::string ShareLink;
 };
 
 }  // namespace Pumice

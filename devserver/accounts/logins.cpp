@@ -40,6 +40,8 @@ HANDLE(IInitService, InitializeAsync, Ref<DeviceRequest> request) {
   const auto answer = New<InitializeResponse>();
   answer->MainServerBaseUrl = call.Host.RpcAddress();
   answer->ResourceBaseUrl = call.Host.FilesUrl();
+  // The store has no page of the app here: the server's own stands in for it.
+  answer->AppStoreUrl = call.Host.PagesUrl() + "/store";
   answer->GenericPopup = StartNotice(call);
   return answer;
 }

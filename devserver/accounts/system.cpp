@@ -21,9 +21,9 @@ DEFINE_RECORD(ActionLog);
 // The response base is all that a ping is for.
 HANDLE(ISystemService, PingAsync) {}
 
-// Outside addresses lie under a name that is reserved for examples; a page of the server's own is served by it.
+// The questionnaire and every other page are the server's own.
 HANDLE(ISystemService, GetRedirectUrlAsync, NullableString key) {
-  if (key == "review-survey") return "https://survey.example/velk-tessolar?player={0}";
+  if (key == "review-survey") return call.Host.PagesUrl() + "/survey?player={0}";
   return WebPage::Exists(key) ? call.Host.PagesUrl() + "/" + key : "";
 }
 

@@ -372,6 +372,33 @@ CONTROL_COMMAND(ChampionshipGroups,
   return Enter(call, ParseInt(arguments[1]), arguments[2]);
 }
 
+/// The championship's own page, which its notice links to: what it is, its leagues and its days, and the way to enter.
+ACCOUNT_PAGE(ChampionshipPage, "championship") {
+  const int championshipId = TryParseInt(query.GetValueOrDefault("championship")).value_or(0);
+  const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
+  Require(championship != nullptr, ApiStatusCode::TermsNotValid);
+  const auto paragraphs = [](const std::string& text) { return "<p>" + Replace(HtmlEscape(text), "\n", "<br>") + "</p>"; };
+  std::string leagues;
+  for (const auto& league : ChampionshipLeagueMaster::GetList()) {
+    if (league->ChampionshipPrimaryKey == championshipId) leagues += "<li>" + HtmlEscape(league->Name) + "</li>";
+  }
+  const std::string entry =
+      championship->CanEntry ? Format("<p>{0}</p><p><a href=\"championship-entry?championship={1}\">エントリーページへ</a></p>",
+                                      HtmlEscape(championship->EntryDescription), championshipId)
+                             : "";
+  return {200, Format(R"(<!doctype html><html lang="ja"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width"><title>{0}</title>
+<style>body{{font-family:sans-serif;background:#15162b;color:#fff;margin:0;padding:6vh 8vw;line-height:1.7}}
+main{{max-width:720px;margin:auto}}section{{background:#24264a;border-radius:16px;padding:20px 28px;margin:20px 0}}
+a{{color:#27e0f5}}</style></head><body><main><h1>{0}</h1>
+<section>{1}<p>開催期間：{2} ～ {3}</p></section>
+<section><h2>リーグ</h2><ul>{4}</ul>{5}</section><section><h2>スケジュール</h2>{6}{7}</section></main></body></html>)",
+                      HtmlEscape(championship->Name), paragraphs(championship->Summary),
+                      championship->StartDate.ToString("yyyy/MM/dd HH:mm"),
+                      championship->EndDate.ToString("yyyy/MM/dd HH:mm"), leagues,
+                      paragraphs(championship->LeagueSummary), paragraphs(championship->Schedule), entry)};
+}
+
 /// The championship's entry page, outside the game: the player pastes the entry id that the game showed.
 ACCOUNT_PAGE(ChampionshipEntryPage, "championship-entry") {
   const int championshipId = TryParseInt(query.GetValueOrDefault("championship")).value_or(0);

@@ -20,7 +20,9 @@ struct ClientSettings {
   std::string SoundFilePath = "plain";
   NetworkSettings Network;
   std::string ControlUrl;
-  RECORD(ClientSettings, AssetCryptoKey, SaveDataCryptoKey, SoundFilePath, Network, ControlUrl);
+  /// A shared link leads to the server's own page of the app, which says how to open it in the game.
+  std::string ShareLink;
+  RECORD(ClientSettings, AssetCryptoKey, SaveDataCryptoKey, SoundFilePath, Network, ControlUrl, ShareLink);
 };
 
 /// The development keys and certificate of a data folder. They are made on the first start and then kept, as are the

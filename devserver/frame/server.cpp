@@ -144,6 +144,7 @@ void Server::FinishStarting() {
   _identity.HttpPort = _http->Port();
   _identity.Client.Network.InitUrl = Format("127.0.0.1:{0}", _identity.RpcPort);
   _identity.Client.ControlUrl = _http->ControlUrl();
+  _identity.Client.ShareLink = _http->PagesUrl() + "/open?tracker=sample0&fallback=site";
   _identity.Save(Options.DataFolder);
   _filesUrl = _http->FilesUrl();
   _pagesUrl = _http->PagesUrl();

@@ -14,7 +14,7 @@ constexpr char Popups[] = R"({
     "Title": "Velk Tessolarへようこそ",
     "Contents": [
       {"Type": "Image", "Data": "ondemand/information/welcome.jpg"},
-      {"Type": "Text", "Data": "6つのユニットと一緒に、フロアを沸かせましょう！\n最新情報は<color=#27E0F5><link=external:https://www.example/velk-tessolar?player=[PlayerId]&level=[Level]>公式サイト</link></color>でお知らせしています。"}
+      {"Type": "Text", "Data": "6つのユニットと一緒に、フロアを沸かせましょう！\n最新情報は<color=#27E0F5><link=external:[PagesUrl]/site?player=[PlayerId]&level=[Level]>公式サイト</link></color>でお知らせしています。"}
     ],
     "Buttons": [{"Text": "閉じる"}, {"Text": "ホームへ", "CustomHref": "scene:Home", "IsPrimary": true}]
   },

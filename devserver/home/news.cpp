@@ -11,7 +11,7 @@ constexpr char News[] = R"([
   {"Id": 1, "Category": "Important", "Title": "Velk Tessolar、サービス開始！", "BannerUrl": "ondemand/information/welcome.jpg",
    "Contents": [
     {"Type": "Image", "Data": "ondemand/information/welcome.jpg"},
-    {"Type": "Text", "Data": "テソラ・シティへようこそ！\nリリースを記念して、プレゼントボックスにダイヤとコインをお届けしました。\n\n最初のイベントについては<color=#27E0F5><link=info:2>こちらのお知らせ</link></color>を、最新情報は<color=#27E0F5><link=external:https://www.example/velk-tessolar>公式サイト</link></color>をご覧ください。"}],
+    {"Type": "Text", "Data": "テソラ・シティへようこそ！\nリリースを記念して、プレゼントボックスにダイヤとコインをお届けしました。\n\n最初のイベントについては<color=#27E0F5><link=info:2>こちらのお知らせ</link></color>を、最新情報は<color=#27E0F5><link=external:[PagesUrl]/site>公式サイト</link></color>をご覧ください。"}],
    "Buttons": [{"Text": "閉じる"}, {"Text": "プレゼントへ", "CustomHref": "popup:PresentListPopUp", "IsPrimary": true}]},
   {"Id": 2, "Category": "Event", "Title": "イベント「ネオン・カーニバル」開催予告", "BannerUrl": "ondemand/information/news_2.jpg",
    "Contents": [

@@ -1,6 +1,9 @@
+#include <httplib.h>
+
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/device/folders.h"
 #include "engine/device/incoming_links.h"
 #include "engine/device/outbox.h"
@@ -10,6 +13,7 @@
 #include "shared/objects/sns_deep_link_data.h"
 #include "tools/drive/app.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/pages.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -104,17 +108,40 @@ std::string Unescaped(const std::string& address) {
   return text;
 }
 
-const StepDefinition opened("opened TEXT", "the address that the game handed to the system last reads TEXT, unescaped "
-                            "and with its line breaks as \\n, somewhere", [](Driver& driver, const Step& step) {
+const StepDefinition opened("opened TEXT [page=TEXT]", "the address that the game handed to the system last reads TEXT, "
+                            "unescaped and with its line breaks as \\n, somewhere; page= loads it, which must give a page "
+                            "that holds that text", [](Driver& driver, const Step& step) {
   std::string last;
+  std::string address;
   driver.WaitOut(
       [&]() -> std::string {
         const auto opened = Outbox::Read("open");
-        last = opened.IsEmpty() ? "" : Replace(Unescaped(opened.Last()["url"]), "\r\n", "\n");
+        address = opened.IsEmpty() ? "" : opened.Last()["url"];
+        last = Replace(Unescaped(address), "\r\n", "\n");
         return Contains(last, step.Text(0)) ? "" : "the last address opened reads " + last;
       },
       TimeoutOf(step));
+  if (const auto page = step.Option("page")) CheckPage(address, page->Text);
 });
 
 }  // namespace
+
+std::string LoadPage(const std::string& address) {
+  const std::size_t scheme = address.find("://");
+  const std::size_t path = scheme == std::string::npos ? std::string::npos : address.find('/', scheme + 3);
+  if (!address.starts_with("http://") || path == std::string::npos)
+    throw StepFailure("the address is no page of the dev server: " + address);
+  httplib::Client client(address.substr(0, path));
+  client.set_follow_location(true);
+  client.set_connection_timeout(std::chrono::seconds(5));
+  const httplib::Result reply = client.Get(address.substr(path));
+  if (!reply) throw StepFailure("nothing answers at " + address);
+  if (reply->status != 200) throw StepFailure(Format("{0} answers {1}: {2}", address, reply->status, reply->body));
+  return reply->body;
+}
+
+void CheckPage(const std::string& address, const std::string& text) {
+  if (!Contains(LoadPage(address), text)) throw StepFailure("the page at " + address + " does not hold " + text);
+}
+
 }  // namespace Tools

@@ -6,6 +6,7 @@
 #include "engine/device/incoming_links.h"
 #include "engine/device/outbox.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/pages.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/steps.h"
 
@@ -35,9 +36,17 @@ Outbox::Fields LastShare(Driver& driver, const Step& step) {
   return last;
 }
 
-const StepDefinition shared("shared TEXT [picture=NAME]",
+/// The address in a shared text, which starts it or follows a space or a line break.
+std::string LinkIn(const std::string& text) {
+  const auto start = std::min(text.find("https://"), text.find("http://"));
+  if (start == std::string::npos) throw StepFailure("the text last shared holds no link: " + text);
+  const auto end = text.find_first_of(" \n", start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+const StepDefinition shared("shared TEXT [picture=NAME] [page=TEXT]",
                             "the text last shared holds TEXT; picture= checks that a PNG went with it and copies it to "
-                            "the shot folder as NAME.png",
+                            "the shot folder as NAME.png; page= that its link loads a page that holds that text",
                             [](Driver& driver, const Step& step) {
   std::string text;
   driver.WaitOut(
@@ -47,6 +56,7 @@ const StepDefinition shared("shared TEXT [picture=NAME]",
         return Contains(text, step.Text(0)) ? "" : "the text last shared reads: " + text;
       },
       TimeoutOf(step));
+  if (const auto page = step.Option("page")) CheckPage(LinkIn(text), page->Text);
   const auto name = step.Option("picture");
   if (!name) return;
   const std::string picture = LastShare(driver, step)["picture"];
@@ -65,11 +75,7 @@ const StepDefinition followShared("follow-shared [by=PLAYER]",
                                   "opens the link in the text last shared, as a friend who got it would; by= another "
                                   "player's share",
                                   [](Driver& driver, const Step& step) {
-  const std::string text = LastShare(driver, step)["text"];
-  const auto start = text.find("https://");
-  if (start == std::string::npos) throw StepFailure("the text last shared holds no link: " + text);
-  const auto end = text.find_first_of(" \n", start);
-  IncomingLinks::Activate(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  IncomingLinks::Activate(LinkIn(LastShare(driver, step)["text"]));
   driver.RunFrame();
 });
 

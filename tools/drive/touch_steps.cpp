@@ -5,7 +5,9 @@
 #include "engine/device/incoming_links.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
+#include "engine/render/hit_test.h"
 #include "engine/render/screen.h"
+#include "engine/text/text.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
 
@@ -38,6 +40,41 @@ int FingerOf(const Step& step) { return static_cast<int>(step.NumberOption("fing
 
 const StepDefinition tap("tap TARGET", "waits until it can be touched, then taps it",
                          [](Driver& driver, const Step& step) { driver.Tap(Reach(driver, step)); });
+
+/// The middle of the first character of a shown text's link whose value holds `part`, on the screen.
+std::optional<Vector2> LinkPlace(const std::string& part) {
+  const ScreenView view;
+  for (const VisibleGraphic& shown : view.Graphics()) {
+    const auto text = shown.Graphic.As<Text>();
+    if (!text) continue;
+    const TextLayout& layout = text->Typeset();
+    Array<Vector2> places;
+    for (const PlacedCharacter& character : layout.Characters) {
+      if (character.Line < 0) continue;
+      const Vector2 local = text->TopLeft() + layout.BoundsOf(character).Center();
+      const auto link = text->LinkAt(local);
+      if (link && Contains(*link, part)) places.Add(local);
+    }
+    // The middle of its words, well inside the link.
+    if (places.Any()) return LocalToScreenPoint(*text->GetRectTransform(), places[places.Count() / 2]);
+  }
+  return std::nullopt;
+}
+
+const StepDefinition tapLink(
+    "tap-link TEXT", "taps the link in a shown text whose address holds TEXT, such as /site, once it stands still",
+    [](Driver& driver, const Step& step) {
+      std::optional<Vector2> place;
+      std::optional<Vector2> before;
+      driver.WaitOut(
+          [&]() -> std::string {
+            before = std::exchange(place, LinkPlace(step.Text(0)));
+            if (!place) return "no text shows a link to " + step.Text(0);
+            return before && *before == *place ? "" : "the link to " + step.Text(0) + " is still moving";
+          },
+          TimeoutOf(step));
+      driver.Tap(*place);
+    });
 
 const StepDefinition hold("hold TARGET [SECONDS]", "a long press", [](Driver& driver, const Step& step) {
   driver.Tap(Reach(driver, step), step.Number(1, 0.8));

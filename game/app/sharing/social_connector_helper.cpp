@@ -5,12 +5,14 @@
 #include "game/app/api_client.h"
 #include "game/app/player_profile.h"
 #include "game/app/sharing/screen_shot_utility.h"
+#include "pumice/config.h"
 #include "shared/services/user_service.h"
 
 namespace Game {
 
 Task<std::string> SocialConnectorHelper::GetLinkTextAsync(std::string query) {
-  std::string link = Resources::ConstantText("shareLink");
+  const std::string& deployed = Config::Instance().ShareLink;
+  std::string link = deployed.empty() ? Resources::ConstantText("shareLink") : deployed;
   if (!query.empty()) link += "&" + query;
   const auto hidden = co_await ApiClient::Create<IUserService>().GetProfileConfigsAsync();
   if (!hidden.Contains(ProfileAccessType::PlayerId)) link += "\n👤" + Player::Profile().Get()->PlayerId;
