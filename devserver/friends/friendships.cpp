@@ -11,6 +11,11 @@ namespace DevServer {
 
 DEFINE_RECORD(Friendships);
 
+LiveFriendStatus LiveFriendStatusWith(const Account& me, const Account& other) {
+  return {.Status = me.Get<Friendships>()->Statuses.GetValueOrDefault(other.Id()),
+          .Available = !other.Get<ProfileConfigs>()->Hidden.Contains(ProfileAccessType::FriendRequestAvailable)};
+}
+
 void Friendships::OnCreate(const Account& account) {
   constexpr int FirstFriendCount = 4;
   Call& call = account.CurrentCall();
@@ -29,9 +34,7 @@ void Friendships::OnCreate(const Account& account) {
   if (computers.Any()) relate(computers.First(), FriendStatus::Pending, FriendStatus::Sent);
 }
 
-int Friendships::CountOf(bool (*matches)(FriendStatus)) const {
-  return Statuses.Values().Count(matches);
-}
+int Friendships::CountOf(bool (*matches)(FriendStatus)) const { return Statuses.Values().Count(matches); }
 
 HANDLE(ILiveService, GetFriendScoreAsync, int chartId) {
   const Account me = call.Me();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/frame/account.h"
+#include "shared/services/live_result.h"
 
 namespace DevServer {
 
@@ -18,6 +19,10 @@ struct Friendships : RefCounted {
 
   int CountOf(bool (*matches)(FriendStatus)) const;
 };
+
+/// How `me` stands with `other`, for a button that asks them to be friends: it may be pressed unless they take no
+/// requests.
+LiveFriendStatus LiveFriendStatusWith(const Account& me, const Account& other);
 
 /// Open requests that a player may have sent, and that may wait for one.
 constexpr int FriendRequestLimit = 50;

@@ -4,6 +4,8 @@
 #include "devserver/events/growth_runs.h"
 #include "devserver/events/rave_players.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/frame/server.h"
+#include "devserver/friends/friendships.h"
 #include "devserver/live/live_earnings.h"
 #include "devserver/live/live_plays.h"
 #include "devserver/live/live_records.h"
@@ -53,26 +55,54 @@ Ref<ClearInfo> ResultOf(const JudgedPlay& play) {
   return result;
 }
 
+/// Each other member of the room's play, as the player stands with them.
+Map<std::int64_t, LiveFriendStatus> FriendStatusesOf(Call& call, const Account& me,
+                                                     const Array<std::int64_t>& members) {
+  Map<std::int64_t, LiveFriendStatus> statuses;
+  for (const std::int64_t memberId : members) {
+    if (memberId == me.Id()) continue;
+    if (const auto other = call.FindAccount(memberId)) statuses.Set(memberId, LiveFriendStatusWith(me, *other));
+  }
+  return statuses;
+}
+
+/// The deck that a play's earnings go to: the members of a growth battle are no cards of the player's, so what a deck
+/// earns goes to the main one.
+int EarningDeckOf(const Account& account, const LiveStartRequest& start) {
+  return GrowthBattlePower(account, start) ? account.User()->MainDeckId : start.DeckId;
+}
+
 }  // namespace
+
+DeckCeiling PlayCeiling(const Account& account, const LiveStartRequest& start, bool isRoomPlay) {
+  const auto growthPower = GrowthBattlePower(account, start);
+  const Ref<Deck> deck = account.User()->UserDecks.GetValueOrDefault(EarningDeckOf(account, start));
+  Require(deck != nullptr);
+  // The bonuses of an event's own lives are the event's to judge; any other live is held to what its deck can score,
+  // and a growth battle to what the run's members can. A room's live has a fever as well.
+  DeckCeiling ceiling = CeilingOf(*account.User(), *deck);
+  if (growthPower) ceiling.Power = std::max(ceiling.Power, *growthPower);
+  ceiling.NoteMultiplier = start.EventAggregationId() != 0 ? LiveCalculator::MaxScoreMultiplier
+                           : isRoomPlay                    ? ceiling.NoteMultiplier * ceiling.FeverMultiplier
+                                                           : ceiling.NoteMultiplier;
+  return ceiling;
+}
+
+JudgedPlay JudgeFinish(Call& call, const Account& account, const LiveStartRequest& start,
+                       const Ref<LiveFinishRequest>& report, bool isRoomPlay) {
+  const DeckCeiling ceiling = PlayCeiling(account, start, isRoomPlay);
+  const Array<Ref<ChartData>> notes =
+      start.ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
+  return JudgedPlay(start, report, ceiling.Power, ceiling.NoteMultiplier, notes);
+}
 
 HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Account me = call.Me();
   Require(request != nullptr);
   const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
-  const auto growthPower = GrowthBattlePower(me, *start);
-  // The members of a growth battle are no cards of the player's: what a deck earns goes to the main one.
-  const int deckId = growthPower ? me.User()->MainDeckId : start->DeckId;
-  const Ref<Deck> deck = me.User()->UserDecks.GetValueOrDefault(deckId);
-  Require(deck != nullptr);
-  // The bonuses of an event's own lives are the event's to judge; any other live is held to what its deck can score,
-  // and a growth battle to what the run's members can.
-  DeckCeiling ceiling = CeilingOf(*me.User(), *deck);
-  if (growthPower) ceiling.Power = std::max(ceiling.Power, *growthPower);
-  const Array<Ref<ChartData>> notes =
-      start->ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
-  const float noteMultiplier =
-      start->EventAggregationId() != 0 ? LiveCalculator::MaxScoreMultiplier : ceiling.NoteMultiplier;
-  const JudgedPlay play(*start, request, ceiling.Power, noteMultiplier, notes);
+  const Array<std::int64_t>* roomMembers = call.Host.Transient<RoomPlays>().MembersByPlay.Find(request->PlayIdx);
+  const int deckId = EarningDeckOf(me, *start);
+  const JudgedPlay play = JudgeFinish(call, me, *start, request, roomMembers != nullptr);
 
   const auto result = New<LiveResult>();
   result->ClearInfos = RecordPlay(me, play);
@@ -94,6 +124,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   EarnEventPoints(me, *start, play.Report->ScoreData.Score, spent, *result);
   KeepRaveRecording(me, *start, *play.Report, *result);
   result->RecommendMusics = Recommend(me, play);
+  if (roomMembers) result->FriendStatuses = FriendStatusesOf(call, me, *roomMembers);
   result->Inventory = me.Changes();
   return result;
 }

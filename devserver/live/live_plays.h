@@ -20,6 +20,12 @@ struct LivePlays : RefCounted {
   RECORD(LivePlays, LastPlayIdx, Current);
 };
 
+/// Who played each room's play together, by its index: the rooms note it as a live begins, and the finish tells each
+/// player how they stand with the others. Kept in memory, as the rooms are.
+struct RoomPlays {
+  Map<std::int64_t, Array<std::int64_t>> MembersByPlay;
+};
+
 /// Takes that much voltage, refusing more than there is, and returns its new state.
 Ref<Stamina> SpendVoltage(const Account& account, int count);
 /// Checks a request, takes what it costs and issues a play index.

@@ -112,10 +112,7 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
   const ScoreData& score = report->ScoreData;
   const Array<int> counts = score.GetEvaluationCounts();
   const int noteCount = LiveCalculator::GetTotalNoteCount(Charts, report->IsSimpleMode);
-  const auto isPossible = [noteCount](int count) { return 0 <= count && count <= noteCount; };
-  Require(score.Score >= 0 && isPossible(score.MaxCombo) && counts.All(isPossible));
-  Require(counts.Sum() <= noteCount);
-  Require(score.Score <= LiveCalculator::GetMaxScore(deckPower, Charts, counts, report->IsSimpleMode, noteMultiplier));
+  Require(IsPossibleScore(score, Charts, report->IsSimpleMode, deckPower, noteMultiplier));
   // Each touch that judged a note left one entry, and a note judged otherwise (held, or played by an assist) none.
   const int touches = report->Logs.Count() / TapLog::EntrySize;
   Require(report->Logs.Count() % TapLog::EntrySize == 0 && touches <= counts.Take(5).Sum());
@@ -146,6 +143,15 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
                                  : LiveCalculator::GetComboRank(score.MaxCombo, Charts.First(), report->IsSimpleMode);
   TechnicalScore = LiveCalculator::CalculateTechnicalScore(counts, LiveCalculator::GetTotalNoteCount(Charts, false),
                                                            (start.AssistStatus & NoSpeedChangesAssist) != 0);
+}
+
+bool IsPossibleScore(const ScoreData& score, const Array<Ref<ChartMaster>>& charts, bool isSimpleMode, int deckPower,
+                     float noteMultiplier) {
+  const Array<int> counts = score.GetEvaluationCounts();
+  const int noteCount = LiveCalculator::GetTotalNoteCount(charts, isSimpleMode);
+  const auto isPossible = [noteCount](int count) { return 0 <= count && count <= noteCount; };
+  return score.Score >= 0 && isPossible(score.MaxCombo) && counts.All(isPossible) && counts.Sum() <= noteCount &&
+         score.Score <= LiveCalculator::GetMaxScore(deckPower, charts, counts, isSimpleMode, noteMultiplier);
 }
 
 Ref<ChartData> ReadChartNotes(Call& call, int chartId) {
@@ -191,6 +197,7 @@ DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
   const float byHand = 1 + passive(PassiveSkillType::ManualScoreUp);
   const float byAssist = (1 + passive(PassiveSkillType::AutoScoreUp)) * LiveCalculator::AssistScoreMultiplier;
   ceiling.NoteMultiplier = (1 + 0.01f * static_cast<float>(skillPercent)) * passiveScore * std::max(byHand, byAssist);
+  ceiling.FeverMultiplier = LiveCalculator::MaxFeverMultiplier * (1 + passive(PassiveSkillType::FeverBonus));
   return ceiling;
 }
 

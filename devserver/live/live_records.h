@@ -31,21 +31,35 @@ struct JudgedPlay {
   int TechnicalScore = 0;
 };
 
+/// Whether those charts can give a deck of that power the score, as a live reports it while it runs: no count or combo
+/// beyond the notes, counts that add up to no more, and a score within what the counts earn.
+bool IsPossibleScore(const ScoreData& score, const Array<Ref<ChartMaster>>& charts, bool isSimpleMode, int deckPower,
+                     float noteMultiplier);
+
 /// The notes of a chart as the server publishes them, or none when its file is missing or cannot be read.
 Ref<ChartData> ReadChartNotes(Call& call, int chartId);
 
-/// The most a deck of the account can bring to a live without a room, which has no fever: its power with every club
-/// item the player owns and the strongest bonus of any event open now, and what its skills, all at once, and its
-/// passives multiply one note's points by.
+/// The most a deck of the account can bring to a live: its power with every club item the player owns and the
+/// strongest bonus of any event open now, what its skills, all at once, and its passives multiply one note's points
+/// by, and what a room's fever can multiply them by on top.
 struct DeckCeiling {
   int Power = 0;
   float NoteMultiplier = 1;
+  /// What a room's fever multiplies one note's points by at most, with the deck's fever bonus.
+  float FeverMultiplier = 1;
 };
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck);
 /// The same for an all-star deck of those card ids (0 for an empty slot), with every club item that the player owns
 /// and the mode's own bonus.
 DeckCeiling AllStarCeiling(const UserResponse& user, const Array<int>& cardIds,
                            const Ref<IParameterBonusMaster>& modeBonus);
+/// What a play of the account's may score at most: its deck's ceiling, with what its notes' points are multiplied by
+/// at most in an event's own live, or in a room's with the room's fever.
+DeckCeiling PlayCeiling(const Account& account, const LiveStartRequest& start, bool isRoomPlay);
+/// Judges a finished play of the account's as the finish does: against its deck's ceiling and its charts' notes, and
+/// for a room's play with the room's fever.
+JudgedPlay JudgeFinish(Call& call, const Account& account, const LiveStartRequest& start,
+                       const Ref<LiveFinishRequest>& report, bool isRoomPlay);
 
 /// Merges a play into the account's best records, pays the achievements that it completes, and returns the records by
 /// chart id. A medley only counts as one clear of each of its charts.

@@ -5,6 +5,7 @@
 #include "devserver/multi/rooms.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/live/multi_room_master.h"
+#include "game/masters/music/chart_master.h"
 #include "game/masters/profile/stamp_master.h"
 
 namespace DevServer {
@@ -94,6 +95,15 @@ bool IsFair(const ScoreData& score) {
   return score.Hp >= 0 && score.Score >= 0 && score.MaxCombo >= 0 &&
          score.GetEvaluationCounts().All([](int count) { return count >= 0; }) &&
          score.MaxCombo <= score.GetEvaluationCounts().Sum();
+}
+
+/// A sample of a member's running live that its charts and deck can give, in either way of playing them. What fails is
+/// refused before anyone sees it, and the computers never follow it.
+bool IsPossibleSample(const RoomMember& member, const ScoreData& score) {
+  if (!IsFair(score) || !member.Start) return false;
+  const auto charts = member.Start->ChartIds().Select([](int id) { return ChartMaster::Get(id); });
+  return IsPossibleScore(score, charts, false, member.Ceiling.Power, member.Ceiling.NoteMultiplier) ||
+         IsPossibleScore(score, charts, true, member.Ceiling.Power, member.Ceiling.NoteMultiplier);
 }
 
 }  // namespace
@@ -244,6 +254,8 @@ HANDLE(IMultiLiveHub, SendLiveStartDataAsync, Ref<LiveStartRequest> request) {
   Require(request->ChartIds().Order() == member->ChartIds.Order());
   const Account account = call.Player(member->AccountId);
   StartLive(account, request);
+  member->Start = request;
+  member->Ceiling = PlayCeiling(account, *request, true);
   // Every member's finish names the room's play.
   account.Get<LivePlays>()->Current->PlayIdx = room.PlayIdx;
   member->HasStarted = true;
@@ -253,7 +265,8 @@ HANDLE(IMultiLiveHub, SendLiveStartDataAsync, Ref<LiveStartRequest> request) {
 HANDLE(IMultiLiveHub, SendLiveInfoAsync, ScoreData scoreData) {
   const auto member = RequireSeat(call);
   Room& room = RoomOf(call, *member);
-  Require(room.Phase == RoomPhase::Live && member->HasStarted && !member->Result && IsFair(scoreData));
+  Require(room.Phase == RoomPhase::Live && member->HasStarted && !member->Result &&
+          IsPossibleSample(*member, scoreData));
   member->LastScore = scoreData;
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveLiveInfo, member->AccountId, scoreData));
 }
@@ -273,7 +286,12 @@ HANDLE(IMultiLiveHub, SendResultAsync, Ref<MultiLiveResult> result) {
   Room& room = RoomOf(call, *member);
   Require(room.Phase == RoomPhase::Live && member->HasStarted && !member->Result);
   Require(result && result->LiveFinishRequest && result->LiveFinishRequest->PlayIdx == room.PlayIdx &&
-          IsFair(result->LiveFinishRequest->ScoreData));
+          IsFair(result->LiveFinishRequest->ScoreData) && member->Start);
+  // The result is judged as the finish judges it, its tap log included, and the others see the clear that the server
+  // gives it rather than the one it claims.
+  const JudgedPlay play =
+      JudgeFinish(call, call.Player(member->AccountId), *member->Start, result->LiveFinishRequest, true);
+  result->ClearRank = play.ClearRank;
   member->Result = result;
   member->LastScore = result->LiveFinishRequest->ScoreData;
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnFinishLive, member->AccountId, result));

@@ -275,6 +275,8 @@ void TryBeginLive(Call& call, Room& room, bool isDeadlinePast) {
     const int assist = plays->Current ? plays->Current->Request->AssistStatus : 0;
     start->AssistStatuses.Add(member->AccountId, room.Master->ForceAssistOff ? 0 : assist);
   }
+  call.Host.Transient<RoomPlays>().MembersByPlay.Set(
+      room.PlayIdx, room.Present().Select([](const auto& member) { return member->AccountId; }));
   room.Phase = RoomPhase::Live;
   room.LiveStartedAt = call.Now();
   room.PhaseEnds = call.Now().AddSeconds(rooms.Timings.LiveLimit);

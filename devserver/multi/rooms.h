@@ -2,6 +2,7 @@
 
 #include <random>
 #include "devserver/frame/call.h"
+#include "devserver/live/live_records.h"
 
 #include "engine/core/random.h"
 #include "shared/services/matching_service.h"
@@ -74,6 +75,9 @@ struct RoomMember : RefCounted {
   std::optional<MultiLiveSelectMusicInfo> Pick;
   Array<int> ChartIds;
   bool HasStarted = false;
+  /// The member's start, and the most that its deck can score in the room: what its samples and result are held to.
+  Ref<LiveStartRequest> Start;
+  DeckCeiling Ceiling;
   bool IsFeverReady = false;
   Ref<MultiLiveResult> Result;
   ScoreData LastScore;
@@ -179,8 +183,8 @@ void TryFinishDifficultySelect(Call& call, Room& room, bool isDeadlinePast);
 void TryBeginLive(Call& call, Room& room, bool isDeadlinePast);
 void TryEndLive(Call& call, Room& room, bool isDeadlinePast);
 
-/// What a member may pick: on sale, with a chart, no lesson, valid for a mix's middle part in a medley room, and free to
-/// stream in a fair-use room.
+/// What a member may pick: on sale, with a chart, no lesson, valid for a mix's middle part in a medley room, and free
+/// to stream in a fair-use room.
 bool IsPickable(const Call& call, const Room& room, int musicId);
 /// The songs that the charts belong to, as a sorted list.
 Array<int> SongsOf(const Array<int>& chartIds);

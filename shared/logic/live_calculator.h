@@ -34,6 +34,8 @@ class LiveCalculator {
   static constexpr int TechnicalScoreMaxValue = 1005000;
   /// More than fever, skills and passives multiply a note's points by together, with room to spare.
   static constexpr float MaxScoreMultiplier = 8;
+  /// The most that a room's fever multiplies a note's points by, before a card's fever bonus.
+  static constexpr float MaxFeverMultiplier = 5;
 
   /// The share of the target score at which each `ScoreRank` begins.
   static const Array<float>& ScoreRankMultipliers();

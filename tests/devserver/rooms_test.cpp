@@ -1,7 +1,13 @@
 #include "devserver/frame/call.h"
+#include "engine/core/files.h"
 #include "engine/rpc/hub_message.h"
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/characters/unit_master.h"
+#include "shared/objects/chart_data.h"
 #include "shared/services/live_service.h"
 #include "shared/services/matching_service.h"
+#include "shared/services/tap_log.h"
 #include "shared/streaming_hub/multi_live_hub.h"
 #include "tests/devserver/hub_fixtures.h"
 #include "tests/devserver/server_fixtures.h"
@@ -52,7 +58,6 @@ class Heard : public HeardLog, public IMultiLiveHubReceiver {
   Array<MultiLiveSelectMusicInfo> Candidates;
   Array<int> SortedMusicIds;
   Ref<MultiLiveStartResponse> Start;
-
 };
 
 /// A player with a client of the room's hub.
@@ -63,9 +68,7 @@ struct Member {
   IMultiLiveHub Hub;
 
   IMatchingService Matching() const { return Phone->Open<IMatchingService>(); }
-  void Connect(const std::string& address) {
-    Hub = ConnectHub<IMultiLiveHub>(address, Heard);
-  }
+  void Connect(const std::string& address) { Hub = ConnectHub<IMultiLiveHub>(address, Heard); }
 };
 
 class RoomsTest : public HandlerTest {
@@ -120,8 +123,50 @@ class RoomsTest : public HandlerTest {
     return result;
   }
 
+  /// Publishes chart 21 as 100 taps, half a second apart over lanes 1 to 5, so that a result's tap log is judged.
+  void PublishTaps() {
+    const auto chart = New<ChartData>();
+    for (int i = 0; i < 100; ++i) {
+      const auto tap = chart->NoteDataList.Add(New<NoteData>());
+      tap->Type = NoteType::Tap1;
+      tap->Time = 1 + i * 0.5f;
+      tap->LaneId = 1 + i % 5;
+    }
+    WriteFileAtomically(_folder + "/download/" + ChartData::GetPath(21), MessagePack::Serialize(chart));
+  }
+
+  /// A touch of each of the first `count` taps of that chart, on time.
+  static Bytes Touches(int count) {
+    TapLog log;
+    for (int i = 0; i < count; ++i) log.Add(1 + i * 0.5f, 0.1484f + 0.1172f * static_cast<float>(1 + i % 5), true);
+    return log.ToBytes();
+  }
+
+  /// Brings two players and two computers into the live of chart 21.
+  std::pair<Member*, Member*> PlayChart21() {
+    Member& first = JoinPublic();
+    Member& second = JoinPublic();
+    WaitFor("music select");
+    for (Member* member : {&first, &second}) ResultOf(member->Hub.SelectMusicAsync(2, false));
+    WaitFor("difficulty select");
+    for (Member* member : {&first, &second}) ResultOf(member->Hub.SelectDifficultyAsync({21}));
+    WaitFor("all selected");
+    for (Member* member : {&first, &second}) ResultOf(member->Hub.SendLiveStartDataAsync(StartOf(*member, 0)));
+    WaitFor("live");
+    return {&first, &second};
+  }
+
   std::deque<Member> _members;
 };
+
+/// The scores that a member heard of others, as the room relayed them.
+Array<std::int64_t> HeardScores(const Heard& heard) {
+  Array<std::int64_t> scores;
+  for (const auto& line : heard.Log) {
+    if (line.starts_with("score ")) scores.Add(std::stoll(line.substr(line.rfind(' ') + 1)));
+  }
+  return scores;
+}
 
 TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   Member& first = JoinPublic();
@@ -182,6 +227,69 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   EXPECT_EQ(StatusOf(live.FinishAsync(report)), ToInt(ApiStatusCode::LiveAlreadyEnded));
   report->PlayIdx = playIdx;
   EXPECT_NE(StatusOf(live.FinishAsync(report)), ToInt(ApiStatusCode::LiveAlreadyEnded));
+}
+
+// What a member tells the room of its own live is held to its chart and deck, as the finish holds a play: an
+// impossible score, counts over the chart's notes or a result whose tap log cannot have judged its notes is refused,
+// reaches nobody, and the computers do not follow it. A play that fits is relayed, and its finish names the others.
+TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
+  PublishTaps();
+  const auto [first, second] = PlayChart21();
+  const std::int64_t playIdx = first->Heard->Start->PlayIdx;
+
+  const ScoreData forgedSamples[] = {
+      {.Score = std::numeric_limits<int>::max(), .MaxCombo = 10, .PerfectCount = 10},
+      {.Score = 5000, .MaxCombo = 99'999, .JustPerfectCount = 99'999},
+      {.Score = 5000, .MaxCombo = 10, .PerfectCount = 60, .GreatCount = 60},
+      {.Score = 5000, .MaxCombo = 40, .PerfectCount = 10},
+  };
+  for (const ScoreData& forged : forgedSamples) {
+    EXPECT_EQ(StatusOf(first->Hub.SendLiveInfoAsync(forged)), ToInt(ApiStatusCode::BadRequest)) << forged.Score;
+  }
+  ResultOf(first->Hub.SendLiveInfoAsync({.Score = 3000, .MaxCombo = 10, .PerfectCount = 10}));
+  WaitFor("score " + std::to_string(first->Id) + " 3000", {second});
+  // The computers sample twice a second; by then each has kept up with the one score that was relayed.
+  RunBroadcastsUntil([&] { return HeardScores(*second->Heard).Count() >= 5; }, "the computers' scores");
+  EXPECT_LT(HeardScores(*second->Heard).Max(), 100'000);
+
+  const auto resultOf = [&](const ScoreData& score, const Bytes& log) {
+    const auto result = New<MultiLiveResult>();
+    result->LiveFinishRequest = New<LiveFinishRequest>();
+    result->LiveFinishRequest->PlayIdx = playIdx;
+    result->LiveFinishRequest->ScoreData = score;
+    result->LiveFinishRequest->ScoreData.Hp = 500;
+    result->LiveFinishRequest->Logs = log;
+    result->ClearRank = ClearRank::FullCombo;
+    return result;
+  };
+  const ScoreData tenPerfects = {.Score = 90, .MaxCombo = 10, .PerfectCount = 10, .MissCount = 90};
+  const std::pair<ScoreData, Bytes> forgedResults[] = {
+      {{.Score = std::numeric_limits<int>::max()}, {}},
+      {{.Score = 90, .MaxCombo = 100, .PerfectCount = 100}, {}},
+      {tenPerfects, {}},
+      {tenPerfects, Touches(40)},
+  };
+  for (const auto& [score, log] : forgedResults) {
+    EXPECT_EQ(StatusOf(first->Hub.SendResultAsync(resultOf(score, log))), ToInt(ApiStatusCode::BadRequest))
+        << score.Score << ", " << log.Count() / 3 << " touches";
+  }
+  ResultOf(first->Hub.SendResultAsync(resultOf(tenPerfects, Touches(10))));
+  WaitFor("finish " + std::to_string(first->Id), {second});
+  EXPECT_EQ(second->Heard->Count("finish " + std::to_string(first->Id)), 1);
+
+  // The finish tells the player how they stand with each other member, a player or a computer; the masters that it
+  // counts the deck's closeness with come first.
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
+  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
+  CardAffectionRewardMaster::Table().LoadJson(R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2},
+                                                  {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2}])");
+  const auto report = resultOf(tenPerfects, Touches(10))->LiveFinishRequest;
+  const auto finished = ResultOf(first->Phone->Open<ILiveService>().FinishAsync(report));
+  const Array<std::int64_t> others =
+      first->Heard->Start->AssistStatuses.Keys().Where([&](std::int64_t id) { return id != first->Id; });
+  EXPECT_EQ(finished->FriendStatuses.Keys().Order(), others.Order());
+  EXPECT_TRUE(finished->FriendStatuses[second->Id].Available);
+  EXPECT_EQ(finished->FriendStatuses[second->Id].Status, FriendStatus::None);
 }
 
 TEST_F(RoomsTest, AStreamSpeaksOnlyForItsOwnSeat) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "game/live/live_config.h"
+#include "shared/logic/live_calculator.h"
 
 namespace Game {
 namespace {
@@ -25,7 +26,7 @@ FeverPlan::FeverPlan(const Array<float>& noteTimes, float prepare, float begin, 
   const int inFever = noteTimes.Count([=](float time) { return begin <= time && time < end; });
   if (inFever > 0) {
     const float share = static_cast<float>(inFever) / static_cast<float>(noteTimes.Count());
-    Multiplier = Clamp(2 * std::pow(DoublingShare / share, 0.6f), 1.1f, 5.0f);
+    Multiplier = Clamp(2 * std::pow(DoublingShare / share, 0.6f), 1.1f, LiveCalculator::MaxFeverMultiplier);
   }
   Multiplier *= passive.FeverMultiplier;
 }
