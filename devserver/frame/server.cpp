@@ -22,8 +22,13 @@ class HubDispatcher final : public HubSession {
 
   Bytes Invoke(int methodId, ByteSpan arguments) override {
     Bytes result;
-    Transact([&](Call& call) { result = Handlers::All().Find(_hub, methodId)(call, arguments); });
-    return result;
+    const auto failure = _server.TakeHubFailure(_hub, methodId);
+    if (!failure || failure->AfterHandling) {
+      Transact([&](Call& call) { result = Handlers::All().Find(_hub, methodId)(call, arguments); });
+    }
+    if (!failure) return result;
+    if (!failure->Detail.empty()) throw RpcException(failure->Status, failure->Detail);
+    Refuse(static_cast<ApiStatusCode>(failure->Status));
   }
 
   void OnDisconnected() override {
@@ -167,6 +172,17 @@ RpcMessage Server::Answer(const std::string& methodPath, const RpcMessage& reque
   if (failure->AfterHandling) Handle(methodPath, request);
   if (!failure->Detail.empty()) throw RpcException(failure->Status, failure->Detail);
   Refuse(static_cast<ApiStatusCode>(failure->Status));
+}
+
+std::optional<PlannedFailure> Server::TakeHubFailure(const std::string& hub, int methodId) {
+  const int planned = PlannedFailures.FindIndex([&](const PlannedFailure& failure) {
+    const std::size_t slash = failure.Operation.rfind('/');
+    const std::string name = slash == std::string::npos ? failure.Operation : failure.Operation.substr(slash + 1);
+    const bool isHubs = slash == std::string::npos || failure.Operation.substr(0, slash) == hub;
+    return !name.empty() && isHubs && HubMethodId(name) == methodId;
+  });
+  if (planned < 0) return std::nullopt;
+  return PlannedFailures.RemoveAt(planned);
 }
 
 std::optional<PlannedFailure> Server::TakeFailure(const std::string& methodPath) {

@@ -82,6 +82,10 @@ class Server {
   float RandomDamageRate = 0;
   RandomSource DamageChance{0};
   std::atomic<int> DownloadsToFail = 0;
+  /// The planned failure of a hub's operation, if "fail" or "lose-answer" named it whole, with or without its hub
+  /// ("IMultiLiveHub/SendLiveStartDataAsync"). A hub's calls fail only as planned, never by chance.
+  std::optional<PlannedFailure> TakeHubFailure(const std::string& hub, int methodId);
+
   /// How many calls have failed or been damaged by chance, as the random shares above order.
   std::atomic<int> SpoiledByChance = 0;
   /// The method path of every unary call since the start.
