@@ -253,9 +253,13 @@ void TryBeginLive(Call& call, Room& room, bool isDeadlinePast) {
   const auto players = room.Players();
   if (!isDeadlinePast && players.Any([](const auto& member) { return !member->HasStarted; })) return;
 
-  // A player who never opened the live is out of it.
+  // A player who never opened the live is out of it, and its stream ends, so that the player is told rather than left
+  // waiting for the others.
   for (const auto& member : players) {
-    if (!member->HasStarted) Leave(call, room, member);
+    if (member->HasStarted) continue;
+    const Ref<HubPeer> peer = member->Peer;
+    Leave(call, room, member);
+    if (peer) peer->Disconnect();
   }
   if (!rooms.ByIdx.ContainsKey(room.Idx)) return;
 

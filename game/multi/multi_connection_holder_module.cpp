@@ -93,6 +93,9 @@ void MultiConnectionHolderModule::Awake() {
 }
 
 void MultiConnectionHolderModule::OnDestroy() {
+  // Closing the connection may wake its watcher at once, before the object counts as destroyed: leaving the room by
+  // its screens is no lost connection.
+  _destroyed = true;
   _isConnecting = false;
   if (_connection) _connection->Dispose();
   if (_channel) _channel->Shutdown();
@@ -148,6 +151,17 @@ Task<> MultiConnectionHolderModule::BackSceneAsync() {
   const auto event = EventMaster;
   co_await SceneManager::BackToAsync<MultiRoomSelectPresenter>(
       [type, event](Ref<MultiRoomSelectPresenter> scene) { return scene->InitializeAsync(type, event); });
+}
+
+Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status) {
+  // A connection that is gone already has had its watcher say so.
+  if (_destroyed || !_isConnecting) co_return;
+  _destroyed = true;
+  _isConnecting = false;
+  if (_connection) _connection->Dispose();
+  InputBlockController::ForceRelease();
+  co_await ShowApiErrorAsync(status);
+  co_await BackSceneAsync();
 }
 
 int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {
@@ -275,7 +289,7 @@ Task<> MultiConnectionHolderModule::PingAsync(IMultiLiveHub client) {
 
 Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
   co_await WithCancellation(client.WaitForDisconnect());
-  if (IsDestroyed() || _connection != client.Invoker) co_return;
+  if (_destroyed || IsDestroyed() || _connection != client.Invoker) co_return;
   _isConnecting = false;
 
   if (_liveState->IsLive || _liveState->IsFinish) {

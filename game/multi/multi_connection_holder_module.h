@@ -51,6 +51,9 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   Task<> ReJoinPrivateRoomAsync();
   /// Returns to the room select.
   Task<> BackSceneAsync();
+  /// Leaves a room that refused the player's call and will not wait for them: tells the refusal, in place of a lost
+  /// connection, and returns to the room select.
+  Task<> LeaveRefusedAsync(int status);
 
   const Array<Ref<RoomUser>>& Users() const override { return _users; }
   Ref<RoomUser> GetUser(UserId userId) const { return _users.ElementAtOrDefault(GetUserIndex(userId)); }
@@ -110,6 +113,8 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   Ref<RpcChannel> _channel;
   Ref<HubConnection> _connection;
   bool _isConnecting = false;
+  /// The player has left the room, or the module is going: the end of the connection is no loss to tell.
+  bool _destroyed = false;
   const MultiLiveState* _liveState = &MultiLiveState::Joined;
   Array<Ref<RoomUser>> _users;
   Map<UserId, Play> _playData;

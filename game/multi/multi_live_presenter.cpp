@@ -7,6 +7,7 @@
 #include "engine/async/time.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/rpc/rpc_exception.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/player_profile.h"
@@ -154,7 +155,13 @@ Task<> MultiLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
                                         clothes, skills);
 }
 
-Task<> MultiLivePresenter::FinishOpenAsync() { co_await _holder->Client().SendLiveStartDataAsync(_startInfo); }
+Task<> MultiLivePresenter::FinishOpenAsync() {
+  const auto sent = co_await _holder->Client().SendLiveStartDataAsync(_startInfo).Settled();
+  if (sent.IsSucceeded()) co_return;
+  // The room does not wait for a start that it refused: the player would wait for the others for ever.
+  const auto* refusal = sent.FailureAs<RpcException>();
+  co_await _holder->LeaveRefusedAsync(refusal ? refusal->StatusCode() : RpcStatus::Unavailable);
+}
 
 Task<> MultiLivePresenter::StartAsync(Ref<MultiLiveStartResponse> start) {
   const std::int64_t me = Player::Profile().Id();
