@@ -122,6 +122,11 @@ Task<> PrivateMultiMatchingPresenter::InvokeInitializeAsync(std::function<Task<>
           GameText::CommentLengthLimit.Format(GetValue(CommonValueType::PrivateRoomCommentMaxLength)));
     } else if (refusal->Is(StringNGWordIncluded) || refusal->Is(PrivateRoomCannotJoin) ||
                refusal->Is(PrivateRoomPasswordIncorrect) || refusal->Is(PrivateRoomCannotOpen)) {
+      co_await ShowApiErrorAsync(refusal->StatusCode(), {.Title = GameText::Error});
+    } else if (refusal->Is(TermsNotValid)) {
+      co_await ShowMessageAsync(GameText::EventEnded);
+    } else if (!refusal->Is(TemporaryUnavailable) && !refusal->Is(ApiNeedsClientUpdate)) {
+      // As a public room's join tells it: a room server out of reach, or a refusal that the room has no words for.
       co_await ShowApiErrorAsync(refusal->StatusCode());
     }
   }
