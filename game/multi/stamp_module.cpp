@@ -1,12 +1,16 @@
 #include "game/multi/stamp_module.h"
 
+#include <chrono>
+
 #include "engine/core/random.h"
+#include "engine/rpc/rpc_exception.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/masters/profile/stamp_master.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/stamps/stamp_select_module.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -15,6 +19,9 @@ REGISTER(StampModule, _stampViewBase);
 namespace {
 
 constexpr int PoolSize = 8;
+/// The room takes a burst of five stamps from a member and one a second after that; the picker keeps a little under it.
+constexpr double MostAllowance = 5;
+constexpr double AllowancePerSecond = 0.9;
 
 }  // namespace
 
@@ -38,10 +45,29 @@ Task<> StampModule::InitializeAsync(Ref<MultiConnectionHolderModule> holder, Arr
       this, [this](const std::pair<std::int64_t, int>& stamp) { Show(stamp.first, stamp.second); });
   _stampSelect->Initialize(false);
   _stampSelect->OnSelected().Subscribe(this, [this](const Ref<StampMaster>& stamp) {
-    if (const auto holder = _holder.Lock(); holder && holder->Client()) {
-      holder->Client().SendStampAsync(stamp->Id).Forget();
-    }
+    const auto holder = _holder.Lock();
+    if (holder && holder->Client() && TakeAllowance()) SendAsync(holder->Client(), stamp->Id).Forget();
   });
+}
+
+bool StampModule::TakeAllowance() {
+  // The room counts on its own clock, which the game's time may run ahead of.
+  const auto now = std::chrono::steady_clock::now();
+  _allowance = std::min(MostAllowance, _allowance + std::chrono::duration<double>(now - _allowanceCountedAt).count() *
+                                                        AllowancePerSecond);
+  _allowanceCountedAt = now;
+  if (_allowance < 1) return false;
+  _allowance -= 1;
+  return true;
+}
+
+Task<> StampModule::SendAsync(IMultiLiveHub client, int stampId) {
+  const auto sent = co_await client.SendStampAsync(stampId).Settled();
+  // A stamp that the room's rate still refused is not shown, which is all that it means.
+  if (const auto* refusal = sent.FailureAs<RpcException>(); refusal && refusal->Is(ApiStatusCode::LimitExceed)) {
+    co_return;
+  }
+  sent.Result();
 }
 
 void StampModule::Show(std::int64_t userId, int stampId) {
