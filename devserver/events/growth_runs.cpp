@@ -157,9 +157,9 @@ Ref<GrowthBlock> BlockOf(GrowthBlockCategory category, int extraInfo = 0) {
 Array<Ref<GrowthBlock>> BuildBoard(const EventMaster& event, RandomSource& chance) {
   Array<Ref<GrowthBlock>> blocks = {BlockOf(GrowthBlockCategory::White)};
   const Array<GrowthBlockCategory> stretch = {
-      GrowthBlockCategory::Red,       GrowthBlockCategory::Green,     GrowthBlockCategory::Condition,
-      GrowthBlockCategory::Reward,    GrowthBlockCategory::Character, GrowthBlockCategory::Red,
-      GrowthBlockCategory::White,     GrowthBlockCategory::Condition, GrowthBlockCategory::Red};
+      GrowthBlockCategory::Red,    GrowthBlockCategory::Green,     GrowthBlockCategory::Condition,
+      GrowthBlockCategory::Reward, GrowthBlockCategory::Character, GrowthBlockCategory::Red,
+      GrowthBlockCategory::White,  GrowthBlockCategory::Condition, GrowthBlockCategory::Red};
   static_assert(StretchLength == 9);
   const Array<int> characters = event.EpisodeCharacters.Any() ? event.EpisodeCharacters : Array<int>{0};
   for (const auto& enemy : EnemiesOf(event.Id)) {
@@ -312,7 +312,8 @@ void Reach(GrowthRun& run, int index, GrowthMoveResult& result, RandomSource& ch
           break;
         default:  // A stumble or a lift for the cards in hand.
           change(index, GrowthBlockCategory::White);
-          trigger(EffectOf(GrowthBlockEffectType::LevelChange, GrowthEffectTargetType::All, chance.Range(0, 2) * 2 - 1));
+          trigger(
+              EffectOf(GrowthBlockEffectType::LevelChange, GrowthEffectTargetType::All, chance.Range(0, 2) * 2 - 1));
           break;
       }
       break;
@@ -412,6 +413,11 @@ std::optional<int> GrowthBattlePower(const Account& account, const LiveStartRequ
   return total * PowerMarginPercent / 100;
 }
 
+Array<int> GrowthBattleMemberIds(const Account& account, const LiveStartRequest& start) {
+  const auto [run, enemy] = WaitingBattleOf(account, start);
+  return run ? run->Board->Members.Select([](const auto& member) { return member->CardId; }) : Array<int>{};
+}
+
 void SettleGrowthBattle(const Account& account, const LiveStartRequest& start, int score) {
   const auto [run, enemy] = WaitingBattleOf(account, start);
   if (!run || score < enemy->ConditionValue) return;
@@ -420,8 +426,8 @@ void SettleGrowthBattle(const Account& account, const LiveStartRequest& start, i
   run->AllSequenceTotalScore += score;
   if (!run->RewardedEnemyIds.Contains(enemy->Id)) {
     run->RewardedEnemyIds.Add(enemy->Id);
-    for (const auto& reward : GrowthBattleEnemyRewardMaster::Where(
-             [&](const auto& row) { return row->EnemyPrimaryKey == enemy->Id; })) {
+    for (const auto& reward :
+         GrowthBattleEnemyRewardMaster::Where([&](const auto& row) { return row->EnemyPrimaryKey == enemy->Id; })) {
       Grant(account, reward->Category, reward->RewardId, reward->Amount);
     }
   }
@@ -595,7 +601,8 @@ HANDLE(IEventGrowthService, ResetActionCardsAsync, int eventId) {
   answer->Staminas.Add(StaminaCategory::Voltage,
                        SpendVoltageFor(me, CommonValueType::EventGrowthConsumeVoltageForRedraw));
   RandomSource chance(run->Seed + static_cast<std::uint64_t>(++run->Moves) * 7919);
-  const auto deck = chance.Shuffled(run->DrawPile.Concat(board->Hands.Select([](const auto& card) { return card->CardId; })));
+  const auto deck =
+      chance.Shuffled(run->DrawPile.Concat(board->Hands.Select([](const auto& card) { return card->CardId; })));
   board->Hands = deck.Take(HandCount()).Select([&](int id) { return Deal(me, id, chance); });
   run->DrawPile = deck.Skip(HandCount());
   answer->ActionCards = board->Hands;
@@ -659,8 +666,9 @@ HANDLE(IEventGrowthService, OverwriteCardParameterAsync, int eventId, int cardId
   return card;
 }
 
-CONTROL_COMMAND(GrowthBattle, "growth-battle EVENT_ID SCORE (settles the last signed-in player's waiting battle as a "
-                               "live of that score would)") {
+CONTROL_COMMAND(GrowthBattle,
+                "growth-battle EVENT_ID SCORE (settles the last signed-in player's waiting battle as a "
+                "live of that score would)") {
   Require(arguments.Count() == 2);
   const Account account = call.LastSignedIn();
   const auto board = RunOf(account, ParseInt(arguments[0]))->Board;
@@ -673,18 +681,18 @@ CONTROL_COMMAND(GrowthBattle, "growth-battle EVENT_ID SCORE (settles the last si
   return ToString(board->CheckFlag);
 }
 
-CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest [redraws] (puts the last signed-in player's run on "
-                              "that block, or on its first chest; a battle there waits for its battle and a chest for "
-                              "its choice; with redraws, the hand's resets are all there again)") {
+CONTROL_COMMAND(GrowthPlace,
+                "growth-place EVENT_ID BLOCK|chest [redraws] (puts the last signed-in player's run on "
+                "that block, or on its first chest; a battle there waits for its battle and a chest for "
+                "its choice; with redraws, the hand's resets are all there again)") {
   Require(arguments.Count() == 2 || (arguments.Count() == 3 && arguments[2] == "redraws"));
   const auto run = RunOf(call.LastSignedIn(), ParseInt(arguments[0]));
   const auto board = run->Board;
   if (!board) return "no run";
-  const int index = arguments[1] == "chest"
-                        ? board->Blocks.FindIndex([](const auto& block) {
-                            return block->Category == GrowthBlockCategory::Reward;
-                          })
-                        : ParseInt(arguments[1]);
+  const int index =
+      arguments[1] == "chest"
+          ? board->Blocks.FindIndex([](const auto& block) { return block->Category == GrowthBlockCategory::Reward; })
+          : ParseInt(arguments[1]);
   Require(board->Blocks.HasIndex(index));
   board->CurrentBlockIndex = index;
   if (arguments.Count() == 3) board->RemainResetCount = GetValue(CommonValueType::EventGrowthMaximumRedrawCount);
@@ -703,16 +711,18 @@ CONTROL_COMMAND(GrowthPlace, "growth-place EVENT_ID BLOCK|chest [redraws] (puts 
   return Format("{0} {1}", index, ToString(board->CheckFlag));
 }
 
-CONTROL_COMMAND(GrowthLock, "growth-lock EVENT_ID (locks again the last signed-in player's unlocked members that are "
-                             "not in the member deck; test control only)") {
+CONTROL_COMMAND(GrowthLock,
+                "growth-lock EVENT_ID (locks again the last signed-in player's unlocked members that are "
+                "not in the member deck; test control only)") {
   Require(arguments.Count() == 1);
   const auto run = RunOf(call.LastSignedIn(), ParseInt(arguments[0]));
   run->UnlockedCardIds = run->UnlockedCardIds.Where([&](int id) { return run->MemberIds.Contains(id); });
   return ToString(run->UnlockedCardIds.Count());
 }
 
-CONTROL_COMMAND(GrowthTrain, "growth-train EVENT_ID AMOUNT (adds that much to each parameter of each member of the last "
-                              "signed-in player's run)") {
+CONTROL_COMMAND(GrowthTrain,
+                "growth-train EVENT_ID AMOUNT (adds that much to each parameter of each member of the last "
+                "signed-in player's run)") {
   Require(arguments.Count() == 2);
   const auto board = RunOf(call.LastSignedIn(), ParseInt(arguments[0]))->Board;
   if (!board) return "no run";
@@ -721,8 +731,9 @@ CONTROL_COMMAND(GrowthTrain, "growth-train EVENT_ID AMOUNT (adds that much to ea
   return ToString(board->Members.Select([](const auto& member) { return member->Parameters.Sum(); }).Sum());
 }
 
-CONTROL_COMMAND(GrowthCard, "growth-card CARD_ID [max] (what the last signed-in player's card carries of a run; with "
-                            "max, the card is the player's first, grown as far as it goes)") {
+CONTROL_COMMAND(GrowthCard,
+                "growth-card CARD_ID [max] (what the last signed-in player's card carries of a run; with "
+                "max, the card is the player's first, grown as far as it goes)") {
   Require(arguments.Any());
   const Account account = call.LastSignedIn();
   const int cardId = ParseInt(arguments[0]);
@@ -740,13 +751,15 @@ CONTROL_COMMAND(GrowthCard, "growth-card CARD_ID [max] (what the last signed-in 
                 overwrite->SkillId ? *overwrite->SkillId : 0);
 }
 
-CONTROL_COMMAND(GrowthRunCommand, "growth-run [EVENT_ID] (the last signed-in player's growth run: its block, flag, "
-                                  "hand and members)") {
+CONTROL_COMMAND(GrowthRunCommand,
+                "growth-run [EVENT_ID] (the last signed-in player's growth run: its block, flag, "
+                "hand and members)") {
   const int eventId = arguments.Any() ? ParseInt(arguments[0]) : 16;
   const auto run = RunOf(call.LastSignedIn(), eventId);
   if (!run->Board) return Format("none finished={0} held={1}", run->FinishedRuns, run->HeldOverwriters.Count());
   const auto& board = *run->Board;
-  const auto hand = board.Hands.Select([](const auto& card) { return Format("{0}x{1}", card->CardId, card->MoveCount); });
+  const auto hand =
+      board.Hands.Select([](const auto& card) { return Format("{0}x{1}", card->CardId, card->MoveCount); });
   const auto members = board.Members.Select([](const auto& member) { return ToString(member->Parameters.Sum()); });
   return Format("{0} block={1}/{2} flag={3} resets={4} hand={5} members={6} finished={7} held={8}",
                 run->IsStarted ? "started" : "ended", board.CurrentBlockIndex, board.Blocks.Count(),

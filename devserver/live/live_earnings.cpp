@@ -32,7 +32,6 @@ const Array<Earnings> EarningsByScoreRank = {{20, 2, 40, 200, 1},  {50, 5, 80, 5
 constexpr int DropViewCategoryId = 4;
 constexpr int MostOfOneItem = 3;
 
-
 void RaiseUserLevel(const Account& account, LiveResult& result) {
   const Ref<UserProfile> profile = account.User()->Profile;
   result.ModifiedUserLevel = Raised(*profile->Level, result.UserExp, &UserExpMaster::LevelToExp);
@@ -73,6 +72,11 @@ void Drop(const Account& account, int stockId, int amount, LiveResult& result) {
 }  // namespace
 
 void GrantLiveEarnings(const Account& account, int deckId, ScoreRank rank, int multiplier, LiveResult& result) {
+  GrantLiveEarnings(account, account.User()->UserDecks[deckId]->CardIds, rank, multiplier, result);
+}
+
+void GrantLiveEarnings(const Account& account, const Array<int>& cardIds, ScoreRank rank, int multiplier,
+                       LiveResult& result) {
   const Earnings& base = EarningsByScoreRank[ToInt(rank)];
   result.BoostMultiplier = multiplier;
   result.UserExp = base.UserExp * multiplier;
@@ -80,9 +84,13 @@ void GrantLiveEarnings(const Account& account, int deckId, ScoreRank rank, int m
   result.UnitExp = base.UnitExp * multiplier;
   RaiseUserLevel(account, result);
 
-  for (const int cardId : account.User()->UserDecks[deckId]->CardIds) {
+  for (const int cardId : cardIds) {
     const Ref<Card> card = account.User()->Cards().GetValueOrDefault(cardId);
-    if (!card) continue;
+    if (!card) {
+      if (CardMaster::GetOrDefault(cardId))
+        result.Cards.Add(Card::CreateMinimumCard(cardId, CardIllustType::LimitBreak));
+      continue;
+    }
     RaiseAffection(account, *result.Cards.Add(card), result.CardAffectionExp);
     const Ref<UnitMaster> unit = card->Master()->Character()->LatestUnit();
     // The result shows one gain for every unit, so a unit rises once.

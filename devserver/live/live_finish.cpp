@@ -66,8 +66,8 @@ Map<std::int64_t, LiveFriendStatus> FriendStatusesOf(Call& call, const Account& 
   return statuses;
 }
 
-/// The deck that a play's earnings go to: the members of a growth battle are no cards of the player's, so what a deck
-/// earns goes to the main one.
+/// The deck that a play is held to: the members of a growth battle are no deck of the player's, so the main one stands
+/// in.
 int EarningDeckOf(const Account& account, const LiveStartRequest& start) {
   return GrowthBattlePower(account, start) ? account.User()->MainDeckId : start.DeckId;
 }
@@ -101,18 +101,27 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   Require(request != nullptr);
   const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
   const Array<std::int64_t>* roomMembers = call.Host.Transient<RoomPlays>().MembersByPlay.Find(request->PlayIdx);
+  const bool isGrowthBattle = GrowthBattlePower(me, *start).has_value();
   const int deckId = EarningDeckOf(me, *start);
   const JudgedPlay play = JudgeFinish(call, me, *start, request, roomMembers != nullptr);
 
   const auto result = New<LiveResult>();
-  result->ClearInfos = RecordPlay(me, play);
-  me.User()->Profile->HighScoreRating = result->HighScoreRating = TotalRating(me);
-  KeepRatingScores(me);
-  result->HighScoreRatingRewards = GrantRatingRewards(me);
+  // A growth battle's score is the run's: the song's records, its rewards and the rating stay as they were.
+  if (!isGrowthBattle) {
+    result->ClearInfos = RecordPlay(me, play);
+    me.User()->Profile->HighScoreRating = result->HighScoreRating = TotalRating(me);
+    KeepRatingScores(me);
+    result->HighScoreRatingRewards = GrantRatingRewards(me);
+  }
 
-  // A rehearsal has cost nothing, and earns the least.
+  // A rehearsal has cost nothing, and earns the least. A battle's cards are the members who fought it.
   const int spent = PaidTimes(*start);
-  GrantLiveEarnings(me, deckId, spent > 0 ? play.ScoreRank : ScoreRank::D, std::max(spent, 1), *result);
+  const ScoreRank rank = spent > 0 ? play.ScoreRank : ScoreRank::D;
+  if (isGrowthBattle) {
+    GrantLiveEarnings(me, GrowthBattleMemberIds(me, *start), rank, std::max(spent, 1), *result);
+  } else {
+    GrantLiveEarnings(me, deckId, rank, std::max(spent, 1), *result);
+  }
   CountCharacterMissions(me, deckId);
   CountLiveMissions(me, play);
   KeepBoothPlay(me, *start, request->PlayIdx, ResultOf(play));

@@ -1,5 +1,11 @@
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/event_service.h"
+#include "shared/services/live_service.h"
+#include "shared/services/user_response.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -65,7 +71,7 @@ TEST_F(GrowthTest, TheDecksHoldWhatTheEventOffersAndARunIsPaidByTicketThenByVolt
   for (const auto& [deck, status] : members) EXPECT_EQ(StatusOf(Growth().ModifyMemberDeckAsync(EventId, deck)), status);
   EXPECT_EQ(StatusOf(Growth().UnlockMemberAsync(EventId, 141)), int(ApiStatusCode::StockNotEnough));
   EXPECT_EQ(StatusOf(Growth().UnlockMemberAsync(EventId, 111)), Refused);  // a free one has nothing to unlock
-  EXPECT_EQ(StatusOf(Growth().StartAsync(EventId)), Refused);             // no decks yet
+  EXPECT_EQ(StatusOf(Growth().StartAsync(EventId)), Refused);              // no decks yet
   SetDecks();
   EXPECT_EQ(_phone->User()->Stocks().GetValueOrDefault(Key), 0);
   EXPECT_EQ(StatusOf(Growth().UnlockMemberAsync(EventId, 141)), Refused);  // once is enough
@@ -104,9 +110,8 @@ TEST_F(GrowthTest, MovesStopAtBattlesRefuseForgedCardsAndTheBoardOutlivesARestar
   EXPECT_EQ(start->Blocks.Last()->Category, GrowthBlockCategory::VS);
   EXPECT_EQ(start->Blocks.Last()->ExtraInfo, 92);
   EXPECT_EQ(start->Hands.Count(), 2);
-  const int notInHand = OwnedCards().First([&](int id) {
-    return start->Hands.All([&](const auto& card) { return card->CardId != id; });
-  });
+  const int notInHand = OwnedCards().First(
+      [&](int id) { return start->Hands.All([&](const auto& card) { return card->CardId != id; }); });
   EXPECT_EQ(StatusOf(Growth().MoveToAsync(EventId, notInHand)), Refused);
   EXPECT_EQ(StatusOf(Growth().MoveToAsync(EventId, 0)), Refused);
   EXPECT_EQ(StatusOf(Growth().SelectTreasure(EventId, 0)), Refused);  // no chest is open
@@ -118,8 +123,8 @@ TEST_F(GrowthTest, MovesStopAtBattlesRefuseForgedCardsAndTheBoardOutlivesARestar
   EXPECT_EQ(StatusOf(Growth().MoveToAsync(EventId, battle->Hands[0]->CardId)), Refused);
   EXPECT_EQ(StatusOf(Growth().ResetActionCardsAsync(EventId)), Refused);
   EXPECT_TRUE(battle->Members.All([&](const auto& member) {
-    return member->Parameters.Sum() > start->Members.First([&](const auto& m) { return m->CardId == member->CardId; })
-                                          ->Parameters.Sum();
+    return member->Parameters.Sum() >
+           start->Members.First([&](const auto& m) { return m->CardId == member->CardId; })->Parameters.Sum();
   }));
 
   _server.emplace(ServerOptions{_folder + "/data", _folder, TutorialPhase::FinishBeginning});
@@ -156,6 +161,50 @@ TEST_F(GrowthTest, MovesStopAtBattlesRefuseForgedCardsAndTheBoardOutlivesARestar
   EXPECT_EQ(Data()->UnfixedCardOverwriteParameters.Count(), 3);
   // The card must be owned and grown to its end before an overwriter goes onto it.
   EXPECT_EQ(StatusOf(Growth().OverwriteCardParameterAsync(EventId, 111)), Refused);
+}
+
+// A battle is the run's, not the song's: the song keeps its records, rewards and rating, and the live's cards are the
+// members who fought it, the one that the player does not own lent and earning nothing.
+TEST_F(GrowthTest, ABattleLeavesTheSongsRecordsAndItsCardsAreTheMembersWhoFoughtIt) {
+  SetDecks();
+  CardMaster::Get(114)->MaxParameters = {100, 100, 100};
+  ResultOf(Growth().ModifyMemberDeckAsync(EventId, {114, 121, 131, 141}));
+  ResultOf(Growth().StartAsync(EventId));
+  ASSERT_TRUE(MoveToBattle());
+  // What the cards' closeness and ranks need to be counted.
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
+  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
+  CardAffectionRewardMaster::Table().LoadJson(
+      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
+                                                  {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  const auto before = _phone->User();
+  const auto affection = [](const Ref<UserResponse>& user, int cardId) { return user->Cards()[cardId]->Affection; };
+
+  const auto live = _phone->Open<ILiveService>();
+  const auto start = New<LiveStartRequest>();
+  start->SetChartIds({21});
+  start->DeckId = before->MainDeckId;
+  start->SetEventAggregationId(1001);
+  start->VoltageUseCount = 1;
+  const auto report = New<LiveFinishRequest>();
+  report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+  report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 100, .PerfectCount = 100};
+  const auto result = ResultOf(live.FinishAsync(report));
+  EXPECT_NE(Control("growth-run 10").find("flag=LiveCleared"), std::string::npos) << Control("growth-run 10");
+
+  EXPECT_TRUE(result->ClearInfos.IsEmpty());
+  EXPECT_TRUE(result->HighScoreRatingRewards.IsEmpty());
+  const auto after = _phone->User();
+  EXPECT_EQ(after->ChartClearInfos.ContainsKey(21), before->ChartClearInfos.ContainsKey(21));
+  EXPECT_EQ(after->Profile->HighScoreRating, before->Profile->HighScoreRating);
+
+  EXPECT_EQ(result->Cards.Select([](const auto& card) { return card->Id; }), (Array<int>{114, 121, 131, 141}));
+  EXPECT_FALSE(after->Cards().ContainsKey(114));
+  EXPECT_EQ(result->Cards[0]->Affection, 0);
+  EXPECT_GT(affection(after, 121), affection(before, 121));
+  EXPECT_EQ(result->Cards[1]->Affection, affection(after, 121));
+  // The main deck's first card sat the battle out.
+  EXPECT_EQ(affection(after, 111), affection(before, 111));
 }
 
 }  // namespace
