@@ -70,10 +70,14 @@ Task<EventRewardInfoExtractor::Pages> EventRewardInfoExtractor::GetSpecialRaidBo
 EventRewardInfoExtractor::Pages EventRewardInfoExtractor::GetRaveRewardInfo(
     const Array<Ref<EventAggregationBaseMaster>>& aggregations, const Map<int, int>& audiences, const Ranks& ranks) {
   const auto club = FirstOfType(aggregations, EventAggregationType::EngineSpecific);
-  Pages pages = GetRaveRewardInfos(club, audiences);
-  pages.Add(GetRaveShiftRankingRewardInfos(FirstOfType(aggregations, EventAggregationType::RaveShiftPoint), ranks));
-  pages.AddRange(GetRaveChallengerRankingRewardInfos(club, ranks, audiences));
-  pages.Add(GetRaveSplitRankingRewardInfos(FirstOfType(aggregations, EventAggregationType::MainAddPoint), ranks));
+  const auto shift = FirstOfType(aggregations, EventAggregationType::RaveShiftPoint);
+  const auto split = FirstOfType(aggregations, EventAggregationType::MainAddPoint);
+  // A tally that the event lacks, or that has not begun, has no rows to list: its pages are left out.
+  Pages pages;
+  if (club) pages.AddRange(GetRaveRewardInfos(club, audiences));
+  if (shift) pages.Add(GetRaveShiftRankingRewardInfos(shift, ranks));
+  if (club) pages.AddRange(GetRaveChallengerRankingRewardInfos(club, ranks, audiences));
+  if (split) pages.Add(GetRaveSplitRankingRewardInfos(split, ranks));
   return pages;
 }
 
@@ -120,7 +124,8 @@ Array<Ref<Reward>> EventRewardInfoExtractor::GetDamageRankingRewards(const RaidB
   const auto bands =
       EventRankingRewardMaster::Where([&](const auto& row) { return row->AggregationPrimaryKey == boss.BossId; });
   if (bands.IsEmpty() || boss.Rank > bands.Max([](const auto& row) { return row->HighestRanking; })) return {};
-  return bands.Where([&](const auto& row) { return row->LowestRanking <= boss.Rank && boss.Rank <= row->HighestRanking; })
+  return bands
+      .Where([&](const auto& row) { return row->LowestRanking <= boss.Rank && boss.Rank <= row->HighestRanking; })
       .Select([](const Ref<EventRankingRewardMaster>& row) { return row->ToReward(); });
 }
 

@@ -308,14 +308,20 @@ Task<> EventRewardsPresenter::InitializeForRaveAsync(Ref<EventMaster> event) {
   const auto info = co_await UnlessEventEndedAsync(
       ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id), event);
   const auto ranks = info->EventData ? info->EventData->Ranks : EventRewardInfoExtractor::Ranks();
-  _rewardsInfoCarousel->SetData(EventRewardInfoExtractor::GetRaveRewardInfo(
-      EventRewardInfoExtractor::GetCurrentEventAggregations(*event), audiences, ranks));
+  _pages = EventRewardInfoExtractor::GetRaveRewardInfo(EventRewardInfoExtractor::GetCurrentEventAggregations(*event),
+                                                       audiences, ranks);
+  _rewardsInfoCarousel->SetData(_pages);
   MoveToCurrentShiftCell();
 }
 
-// The rave's pages open with one audience page for each club, in club order; without a club's shift the first stays.
+// The rave's pages open with one audience page for each club, in club order; without a club's shift, or without the
+// clubs' tally and so their pages, the first stays.
 void EventRewardsPresenter::MoveToCurrentShiftCell() {
-  if (const int club = EventRewardInfoExtractor::GetCurrentShiftClubId()) _rewardsInfoCarousel->Jump(club + ClubIdOffset);
+  const int club = EventRewardInfoExtractor::GetCurrentShiftClubId();
+  const int page = club + ClubIdOffset;
+  if (club && page < _pages.Count() && _pages[page]->Type == EventRewardsType::RavePoint &&
+      _pages[page]->ClubMaster->Id == club)
+    _rewardsInfoCarousel->Jump(page);
 }
 
 Task<> EventRewardsPresenter::InitializeAsSpecialRaidBoss(Ref<RaidBossInfo> boss) {

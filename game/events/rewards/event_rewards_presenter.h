@@ -107,6 +107,8 @@ class EventRewardsPresenter : public EventSceneBase {
   void MoveToCurrentShiftCell();
 
   Ref<EventRewardsInfoCarousel> _rewardsInfoCarousel;
+  /// The rave's, as the carousel shows them.
+  Array<Ref<EventRewardsInfo>> _pages;
 };
 
 }  // namespace Game

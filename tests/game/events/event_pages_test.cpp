@@ -144,11 +144,39 @@ TEST_F(EventPages, ADefeatedBossPaysTheDamageBandOfItsRank) {
   }
 }
 
+TEST_F(EventPages, TheRavesPagesLeaveOutEachTallyThatTheEventLacks) {
+  Fill<EventRaveClubMaster>("Id Name", R"([1, "A"], [2, "B"])");
+  Fill<EventRaveClubTierMaster>("Id ClubId Type AudienceCount TopUserBorder", R"([1, 1, "Rookie", 0, 0])");
+  Fill<EventAggregationBaseMaster>("Id Event AggregationType",
+                                   R"([70, 7, "EngineSpecific"], [71, 7, "RaveShiftPoint"], [72, 7, "MainAddPoint"])");
+  using enum EventRewardsType;
+  const struct {
+    EventAggregationType lacked;
+    Array<EventRewardsType> pages;
+  } cases[] = {
+      {EventAggregationType::EngineSpecific, {RaveShiftRanking, RaveSplitRanking}},
+      {EventAggregationType::RaveShiftPoint,
+       {RavePoint, RavePoint, RaveChallengerRanking, RaveChallengerRanking, RaveSplitRanking}},
+      {EventAggregationType::MainAddPoint,
+       {RavePoint, RavePoint, RaveShiftRanking, RaveChallengerRanking, RaveChallengerRanking}},
+  };
+  for (const auto& [lacked, expected] : cases) {
+    SCOPED_TRACE(ToInt(lacked));
+    const auto aggregations =
+        EventAggregationBaseMaster::Where([lacked](const auto& row) { return row->AggregationType != lacked; });
+    const auto pages = EventRewardInfoExtractor::GetRaveRewardInfo(aggregations, {}, {});
+    EXPECT_EQ(pages.Select([](const auto& page) { return page->Type; }), expected);
+    // Every page left has the tally whose rows it lists.
+    EXPECT_TRUE(pages.All([](const auto& page) { return page->Aggregation != nullptr; }));
+  }
+}
+
 // The rave's rewards open on the page of the club whose shift runs. A stand-by shift has no club: its page would be
 // the one before the first.
 TEST_F(EventPages, TheRewardsFollowTheShiftThatRunsAndStayOnTheFirstPageWithoutAClub) {
-  Fill<EventRaveShiftMaster>("Id StartDate EndDate ClubId",
-                             R"([1, "2030-01-09", "2030-01-10 06:00", 3], [2, "2030-01-10 06:00", "2030-01-10 18:00", 0],
+  Fill<EventRaveShiftMaster>(
+      "Id StartDate EndDate ClubId",
+      R"([1, "2030-01-09", "2030-01-10 06:00", 3], [2, "2030-01-10 06:00", "2030-01-10 18:00", 0],
                                 [3, "2030-01-10 18:00", "2030-01-11", 2])");
   const struct {
     const char* now;
