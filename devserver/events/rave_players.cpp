@@ -248,9 +248,11 @@ HANDLE(IEventRaveService, GetTutorialPhaseAsync) {
 HANDLE(IEventRaveService, UpdateTutorialPhaseAsync, RaveTutorialPhase tutorialPhase) {
   const Account me = call.Me();
   const auto event = CurrentRaveEvent(call);
-  // The lounge ends the tutorial only after a recording; the server alone says that one was made.
-  Require(tutorialPhase == RaveTutorialPhase::Completed && PhaseOf(me, event->Id) != RaveTutorialPhase::Start,
-          ApiStatusCode::ConditionNotSatisfied);
+  // The results move the tutorial past its start and the lounge ends it, each only after a recording, which the
+  // server alone says was made; a phase already passed changes nothing.
+  const bool hasRecorded = PhaseOf(me, event->Id) != RaveTutorialPhase::Start ||
+                           me.Get<RavePlayer>()->Recordings.GetValueOrDefault(event->Id).Count() > 0;
+  Require(tutorialPhase == RaveTutorialPhase::Start || hasRecorded, ApiStatusCode::ConditionNotSatisfied);
   AdvancePhase(me, event->Id, tutorialPhase);
 }
 

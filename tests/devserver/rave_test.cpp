@@ -48,20 +48,24 @@ class RaveTest : public HandlerTest {
   }
 };
 
-TEST_F(RaveTest, TheTutorialEndsOnlyAfterARecordingAndNeverGoesBack) {
+TEST_F(RaveTest, TheTutorialMovesOnOnlyAfterARecordingAndNeverGoesBack) {
   EXPECT_EQ(ResultOf(Rave().GetTutorialPhaseAsync()), RaveTutorialPhase::Start);
-  EXPECT_EQ(StatusOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::Completed)),
-            ToInt(ApiStatusCode::ConditionNotSatisfied));
+  for (const auto phase : {RaveTutorialPhase::IsRecording, RaveTutorialPhase::Completed}) {
+    EXPECT_EQ(StatusOf(Rave().UpdateTutorialPhaseAsync(phase)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+  }
 
+  // A recording's results, which find the tutorial at its start, move it on, as the recording already did.
   Control("rave-record 2 400000");
+  Control("rave-phase Start");
+  ResultOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::IsRecording));
   EXPECT_EQ(ResultOf(Rave().GetTutorialPhaseAsync()), RaveTutorialPhase::IsRecording);
   ResultOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::Completed));
-  // A later recording leaves the tutorial behind.
+  // A later recording, and a phase already passed, leave the tutorial behind.
   Control("rave-record 3 400000");
+  for (const auto phase : {RaveTutorialPhase::IsRecording, RaveTutorialPhase::Start})
+    ResultOf(Rave().UpdateTutorialPhaseAsync(phase));
   const auto info = ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
   EXPECT_EQ(info->EventData.As<EventRaveData>()->TutorialPhase, RaveTutorialPhase::Completed);
-  EXPECT_EQ(StatusOf(Rave().UpdateTutorialPhaseAsync(RaveTutorialPhase::IsRecording)),
-            ToInt(ApiStatusCode::ConditionNotSatisfied));
 }
 
 TEST_F(RaveTest, ARecordingByCommandIsOneTheListsShowAndAnUnknownSongIsRefused) {
