@@ -281,12 +281,25 @@ Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, co
   return RanksOf(account, event);
 }
 
+namespace {
+
+/// The points that the last point reward reached at `points` required; 0 before the first.
+int LastRewardRequiredPoints(const EventAggregationBaseMaster& aggregation, int points) {
+  int last = 0;
+  for (const auto& row : aggregation.GetEventPointRewardMasters()) {
+    if (row->RequiredPoint <= points) last = std::max(last, row->RequiredPoint);
+  }
+  return last;
+}
+
+}  // namespace
+
 Map<int, int> AnnounceRewards(const Account& account, const EventMaster& event) {
   const auto standings = StandingsOf(account);
   Map<int, int> before;
   for (const auto& aggregation : AggregationsOf(event)) {
     int& announced = standings->AnnouncedUpTo.GetOrAdd(aggregation->Id);
-    before.Add(aggregation->Id, announced);
+    before.Add(aggregation->Id, LastRewardRequiredPoints(*aggregation, announced));
     announced = standings->Points.GetValueOrDefault({aggregation->Id, EventRank::MainNumber});
   }
   return before;
@@ -317,7 +330,8 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   const auto response = New<EventResponse>();
   response->EventId = event->Id;
   for (const auto& aggregation : AggregationsOf(*event)) {
-    response->LastRewardRequiredPoints.Add(aggregation->Id, standings->PaidUpTo.GetValueOrDefault(aggregation->Id));
+    response->LastRewardRequiredPoints.Add(
+        aggregation->Id, LastRewardRequiredPoints(*aggregation, standings->PaidUpTo.GetValueOrDefault(aggregation->Id)));
     Key key{aggregation->Id, EventRank::MainNumber};
     int points = 0;
     switch (aggregation->AggregationType) {

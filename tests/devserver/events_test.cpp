@@ -32,7 +32,16 @@ TEST_F(EventsTest, TheTopTellsTheRewardsReachedOnceAndGivesTheEntryBonusOnce) {
   // Still 0: the top lists what the points reached since it last looked, once.
   EXPECT_EQ(second->LastRewardRequiredPoints[MainId], 0);
   EXPECT_EQ(second->EventData->Ranks.At({MainId, 0})->Point, 4200);
-  EXPECT_EQ(ResultOf(Events().GetInfoAsync(EventId))->LastRewardRequiredPoints[MainId], 4200);
+  // Then it says where the last reward reached lies (the rewards stand at 200 and 4000), not the points themselves.
+  const struct {
+    int points;
+    int lastReached;
+  } cases[] = {{4200, 4000}, {142, 4000}, {201, 0}, {3999, 200}, {4000, 200}, {4000, 4000}};
+  for (const auto& [points, lastReached] : cases) {
+    SCOPED_TRACE(points);
+    Control("event-points 801 " + std::to_string(points));
+    EXPECT_EQ(ResultOf(Events().GetInfoAsync(EventId))->LastRewardRequiredPoints[MainId], lastReached);
+  }
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 5);
 }
 

@@ -141,15 +141,16 @@ TEST_F(RaveTest, TheTotalListsThePointRewardsReachedOnceAndTheEventTopNotAgain) 
   const int reached = first->Ranks.At({MainId, 0})->Point;
   ASSERT_GT(reached, 0);
 
-  // What the total listed, the event top starts after; and so does the next rave's total.
+  // What the total listed, the event top starts after, from the last reward reached (the first, at 1 point); and so
+  // does the next rave's total.
   const auto top = ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
-  EXPECT_EQ(top->LastRewardRequiredPoints.GetValueOrDefault(MainId), reached);
+  EXPECT_EQ(top->LastRewardRequiredPoints.GetValueOrDefault(MainId), 1);
   request->TargetId = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1)).Last()->Id;
   const auto second = ResultOf(Rave().PlayRaveAsync(request));
-  EXPECT_EQ(second->LastRewardRequiredPoints.GetValueOrDefault(MainId), reached);
+  EXPECT_EQ(second->LastRewardRequiredPoints.GetValueOrDefault(MainId), 1);
   EXPECT_EQ(
       ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId))->LastRewardRequiredPoints.GetValueOrDefault(MainId),
-      second->Ranks.At({MainId, 0})->Point);
+      1);
 }
 
 TEST_F(RaveTest, TheClubsOwnCharactersAreOfferedWithNegativeIdsAndTheirDecks) {

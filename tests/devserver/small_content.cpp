@@ -226,6 +226,11 @@ const std::pair<const char*, const char*> Tables[] = {
                                        {"Id": 1101, "EventPrimaryKey": 11, "AggregationType": "MainAddPoint"},
                                        {"Id": 1102, "EventPrimaryKey": 11, "AggregationType": "EngineSpecific"},
                                        {"Id": 1401, "EventPrimaryKey": 14, "AggregationType": "MainAddPoint"}])"},
+    // Point rewards of a medley and a rave, the rave's first reached by any rave.
+    {"EventPointRewardMaster", R"([{"Id": 80101, "AggregationPrimaryKey": 801, "RequiredPoint": 200, "Category": "Stock", "RewardId": 4, "Amount": 1},
+                                   {"Id": 80102, "AggregationPrimaryKey": 801, "RequiredPoint": 4000, "Category": "Stock", "RewardId": 4, "Amount": 1},
+                                   {"Id": 90101, "AggregationPrimaryKey": 901, "RequiredPoint": 1, "Category": "Stock", "RewardId": 4, "Amount": 1},
+                                   {"Id": 90102, "AggregationPrimaryKey": 901, "RequiredPoint": 1000000, "Category": "Stock", "RewardId": 4, "Amount": 1}])"},
     // A slot machine with a big win that starts the bonus time, a win that starts the chance time and a miss; two
     // steps of extending the bonus time, the second dearer.
     {"SlotRewardMaster", R"([{"Id": 1, "StockPrimaryKey": 1, "Amount": 5, "NormalRate": 1, "ChanceTimeRate": 0, "EffectId": 1},
