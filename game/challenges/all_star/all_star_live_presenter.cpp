@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/set.h"
+#include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/return_to_title.h"
@@ -43,17 +44,31 @@ Array<int> ClothIdsOf(Array<Ref<Card>> cards, int count, const std::function<voi
   return clothIds;
 }
 
+/// How often a start whose answers come spoilt is asked, the player told each time.
+constexpr int MostStartAsks = 3;
+
 /// The raid all-star start, which takes the challenge. An answer spoilt on the way may come after the challenge was
-/// taken, so once the player has been told, it is asked once more with the same request token: the server answers a
-/// token from its record and takes the challenge once.
-Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(
-    Ref<RaidAllStarSoloLiveStartRequest> request) {
-  const auto service = WithHeaders(ApiClient::Create<IEventRaidService>(),
-                                   {{HeaderKeys::RequestToken, CommonFilter::NewRequestToken()}});
+/// taken, so once the player has been told, it is asked again with the same request token: the server answers a
+/// token from its record and takes the challenge once. One that never came whole keeps its token with the deck, for
+/// the same start tapped again.
+Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<LiveStartRaidAllStarInfo> deck,
+                                                                          int chartId) {
+  const auto request = deck->ToRequest(chartId);
+  const std::string body(AsText(MessagePack::Serialize(request)));
+  if (deck->UnreadStartRequest != body || deck->UnreadStartToken.empty()) {
+    deck->UnreadStartRequest = body;
+    deck->UnreadStartToken = CommonFilter::NewRequestToken();
+  }
+  const auto service =
+      WithHeaders(ApiClient::Create<IEventRaidService>(), {{HeaderKeys::RequestToken, deck->UnreadStartToken}});
   const auto ask = [service, request] { return service.StartRaidAllStarSoloLiveAsync.Handling(TermEnded)(request); };
   auto started = co_await ask().Settled();
-  const auto* failure = started.FailureAs<RpcException>();
-  if (failure && failure->Is(RpcStatus::DataLoss) && !IsReturningToTitle()) started = co_await ask().Settled();
+  for (int asked = 1; asked < MostStartAsks && !IsReturningToTitle(); ++asked) {
+    const auto* failure = started.FailureAs<RpcException>();
+    if (!failure || !failure->Is(RpcStatus::DataLoss)) break;
+    started = co_await ask().Settled();
+  }
+  if (started.IsSucceeded()) deck->UnreadStartToken.clear();
   co_return started.Result();
 }
 
@@ -90,8 +105,7 @@ Task<> AllStarLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
     _playId = co_await UnlessEventEndedAsync(
         ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(startInfo->TowerInfo->ToRequest(chartId)));
   } else {
-    const auto answer =
-        co_await UnlessEventEndedAsync(StartRaidAllStarAsync(startInfo->RaidAllStarInfo->ToRequest(chartId)));
+    const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(startInfo->RaidAllStarInfo, chartId));
     Player::UpdateStocks(answer->AffectedStocks);
     _playId = answer->PlayIdx;
   }

@@ -81,6 +81,10 @@ class LiveStartRaidAllStarInfo final : public LiveStartAllStarDeckInfoBase {
   Ref<RaidAllStarSoloLiveStartRequest> ToRequest(int chartId) const;
 
   const Ref<RaidBossMaster> Master;
+  /// A start asked for with this deck whose answer never came whole, by its request and request token: the same
+  /// start asked again carries the same token, which the server answers from its record, taking the challenge once.
+  std::string UnreadStartRequest;
+  std::string UnreadStartToken;
 
  private:
   Ref<Game::EventSpecificBonusMaster> EventSpecificBonusMaster() const override;
