@@ -178,15 +178,21 @@ HANDLE(IMultiLiveHub, JoinPrivateRoomAsync, NullableString key, Bytes token) {
   return EnterPrivateRoom(call, key, token, TicketKind::JoinPrivate);
 }
 
-/// Only the stream that stayed in the room knows its way back: a new one carries no ticket, so it is refused.
+/// Only the stream that stayed in the room knows its way back: a new one carries no ticket, so it is refused. A member
+/// whose result is in may come back while the others still play; the room waits for them before it starts again.
 HANDLE(IMultiLiveHub, ReJoinPrivateRoomAsync) {
   const auto member = Rooms::SeatOf(call);
   Require(member && !member->IsGone, ApiStatusCode::PrivateRoomCannotJoin);
   const auto room = Rooms::Of(call).RoomOf(*member);
-  Require(room && room->Private && room->Phase == RoomPhase::Waiting, ApiStatusCode::PrivateRoomCannotJoin);
+  Require(room && room->Private &&
+              (room->Phase == RoomPhase::Waiting || (room->Phase == RoomPhase::Live && member->Result)),
+          ApiStatusCode::PrivateRoomCannotJoin);
   member->User->IsPlaying = false;
   Broadcast(*room, BROADCAST(IMultiLiveHubReceiver, OnJoin, member->User));
-  return room->Users();
+  // The computers go when the live ends, and come back only when the owner calls them again.
+  return room->Members.Where([](const auto& other) { return !other->IsComputer(); }).Select([](const auto& other) {
+    return other->User;
+  });
 }
 
 HANDLE(IMultiLiveHub, OpenPrivateRoomToPublicAsync) {

@@ -112,6 +112,10 @@ void MultiMatchingUserView::SetData(const Ref<RoomUser>& userInfo) {
   }
 }
 
+void MultiMatchingUserView::SetVacantText(const std::string& text) {
+  for (const auto& label : _matchingTexts) label->SetText(text);
+}
+
 void MultiMatchingUserView::Clear() {
   _icon->SetActive(false);
   _name->SetText("");

@@ -90,6 +90,8 @@ class MultiMatchingUserView : public Component {
   void Initialize(int index);
   void SetData(const Ref<RoomUser>& userInfo);
   void Clear();
+  /// What an empty seat says: that the room looks for a player, or that the seat waits for a friend.
+  void SetVacantText(const std::string& text);
 
  private:
   Ref<CardIcon> _icon;

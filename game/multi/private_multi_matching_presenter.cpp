@@ -35,7 +35,8 @@ namespace Game {
 REGISTER(CreatePrivateRoomPopup, _commentInput, _inviteFriendToggle, _roomCell, _fairUseText);
 REGISTER(JoinPrivateRoomPopup, _keyInput);
 REGISTER(PrivateMultiMatchingPresenter, _inviteBotButton, _shareButton, _roomOpenButton, _copyRoomKeyButton,
-         _showRoomKeyButton, _inviteBotButtonText, _showRoomKeyButtonText, _roomKeyText, _commentText, _roomTypeText);
+         _showRoomKeyButton, _inviteBotButtonText, _showRoomKeyButtonText, _roomKeyText, _commentText, _roomTypeText,
+         _hintText);
 
 namespace {
 
@@ -156,12 +157,22 @@ Task<> PrivateMultiMatchingPresenter::InvokeInitializeAsync(std::function<Task<>
 
 void PrivateMultiMatchingPresenter::UpdateView() {
   const bool isOwner = _holder->IsRoomOwner();
-  const bool isFree =
-      !_isRoomOpened && isOwner && !_holder->Users().Any([](const auto& user) { return user->IsPlaying; });
+  const bool isAnyPlaying = _holder->Users().Any([](const auto& user) { return user->IsPlaying; });
+  const bool isFree = !_isRoomOpened && isOwner && !isAnyPlaying;
+  const bool isAlone = _holder->Users().Count() <= 1;
   _shareButton->SetInteractable(isOwner);
-  _inviteBotButton->SetInteractable(isFree && _holder->Users().Count() > 1);
+  _inviteBotButton->SetInteractable(isFree && !isAlone);
   _roomOpenButton->SetInteractable(isFree && !_holder->PrivateRoomInfo->IsFairUse);
   _roomTypeText->SetText(_isRoomOpened ? GameText::OpenedPrivateRoom : GameText::Private);
+
+  // What the room waits for, and how the owner starts it.
+  for (const auto& view : _userViews)
+    view->SetVacantText(_isRoomOpened ? GameText::RoomSeatSearching : GameText::RoomSeatVacant);
+  _hintText->SetText(_isRoomOpened  ? GameText::PrivateRoomHintOpened
+                     : isAnyPlaying ? GameText::PrivateRoomHintPlaying
+                     : !isOwner     ? GameText::PrivateRoomHintGuest
+                     : isAlone      ? GameText::PrivateRoomHintAlone
+                                    : GameText::PrivateRoomHintReady);
 }
 
 void PrivateMultiMatchingPresenter::UpdateRoomKey() {

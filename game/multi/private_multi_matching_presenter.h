@@ -71,6 +71,8 @@ class PrivateMultiMatchingPresenter : public MultiMatchingPresenter {
   Ref<Text> _roomKeyText;
   Ref<Text> _commentText;
   Ref<Text> _roomTypeText;
+  /// What the room waits for, and how its owner starts it.
+  Ref<Text> _hintText;
   bool _isShowRoomKey = false;
   bool _isRoomOpened = false;
 };
