@@ -14,9 +14,10 @@ EventAggregationTerm TermOf(const Row& row) {
   return {row.StartDate, row.ReceptionCloseDate, row.RankFixStartDate, row.ResultAnnouncementDate};
 }
 
+/// By the key alone: a row of a tally that the tables lack belongs to no other.
 template <class Row>
 Array<Ref<Row>> RowsOf(int aggregationId) {
-  return Row::Where([&](const auto& row) { return row->Aggregation()->Id == aggregationId; });
+  return Row::Where([&](const auto& row) { return row->AggregationPrimaryKey == aggregationId; });
 }
 
 template <class Row>
