@@ -1,3 +1,5 @@
+#include "devserver/challenges/championships.h"
+
 #include "devserver/challenges/challenge_plays.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
@@ -282,8 +284,8 @@ HANDLE(IChampionshipService, GetRankingAsync, int championshipId) {
   const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
   Require(championship != nullptr);
   Map<int, Array<std::pair<int, DateTime>>> ranking;
-  const auto leagues =
-      ChampionshipLeagueMaster::Where([&](const auto& league) { return league->ChampionshipPrimaryKey == championshipId; });
+  const auto leagues = ChampionshipLeagueMaster::Where(
+      [&](const auto& league) { return league->ChampionshipPrimaryKey == championshipId; });
   for (const auto& league : leagues) ranking.Set(league->Id, GeneratedEntries(*league));
   for (const Account& account : call.AllAccounts()) {
     const auto state = account.Get<Championships>();
@@ -293,15 +295,30 @@ HANDLE(IChampionshipService, GetRankingAsync, int championshipId) {
     if (total.first > 0) ranking.At(leagueId).Add(total);
   }
   for (auto& [league, entries] : ranking) {
-    entries.Sort([](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    entries.Sort(
+        [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     entries = entries.Take(championship->MaxRankingNumber);
   }
   return ranking;
 }
 
+Set<int> ChampionshipSongs(const Account& account) {
+  Set<int> songs;
+  for (const auto& [setlistId, record] : account.Get<Championships>()->Setlists) {
+    // Looking at the set lists makes records too; a finished play has left a score.
+    const auto setlist = ChampionshipSetlistMaster::GetOrDefault(setlistId);
+    if (!setlist || record->HighScore <= 0) continue;
+    for (const int chartId : setlist->Charts) {
+      if (const auto chart = ChartMaster::GetOrDefault(chartId)) songs.Add(chart->MusicPrimaryKey);
+    }
+  }
+  return songs;
+}
+
 HANDLE(ISyncHub, JoinAsync, NullableString groupName) {
   const auto group = GroupsOf(call).ByName.GetValueOrDefault(groupName);
-  Require(group != nullptr && group->Joined.Count() < group->Placed.Count() && !group->Joined.Contains(call.Client->Peer));
+  Require(group != nullptr && group->Joined.Count() < group->Placed.Count() &&
+          !group->Joined.Contains(call.Client->Peer));
   group->Joined.Add(call.Client->Peer);
   call.Client->OnDisconnected = [group, peer = call.Client->Peer](Call&) {
     if (!group->IsReleased) group->Joined.Remove(peer);
@@ -321,9 +338,10 @@ ON_EVERY_TICK(FillSyncGroups) {
   });
 }
 
-CONTROL_COMMAND(ChampionshipGroups,
-                "championship hurry|groups|reset-plays|fill-after SECONDS|target COUNT|league LEAGUE|enter CHAMPIONSHIP ENTRYID|"
-                "entry-id CHAMPIONSHIP") {
+CONTROL_COMMAND(
+    ChampionshipGroups,
+    "championship hurry|groups|reset-plays|fill-after SECONDS|target COUNT|league LEAGUE|enter CHAMPIONSHIP ENTRYID|"
+    "entry-id CHAMPIONSHIP") {
   Require(arguments.Any());
   SyncGroups& groups = GroupsOf(call);
   if (arguments[0] == "hurry") {

@@ -1,3 +1,4 @@
+#include "devserver/challenges/championships.h"
 #include "devserver/characters/character_missions.h"
 #include "devserver/club/guest_book.h"
 #include "devserver/events/event_standings.h"
@@ -23,12 +24,13 @@ namespace {
 
 constexpr int UnplayedSongReasonId = 1;
 
-/// One song that the account has never played, if there is any. The client fills up the list.
+/// One song that the account has never played, in any mode, if there is any. The client fills up the list.
 Array<Ref<RecommendMusicInfo>> Recommend(const Account& account, const JudgedPlay& play) {
   const auto reason = MusicRecommendMaster::GetOrDefault(UnplayedSongReasonId);
   if (!reason || play.Report->DisableMusicRecommend || play.Charts.Count() > 1) return {};
 
-  Set<int> passedOver = {MusicMaster::LessonId};
+  Set<int> passedOver = ChampionshipSongs(account);
+  passedOver.Add(MusicMaster::LessonId);
   for (const int chartId : account.User()->ChartClearInfos.Keys())
     passedOver.Add(ChartMaster::Get(chartId)->MusicPrimaryKey);
   const auto charts = MusicRecommendHandler::GetTargetCharts(play.Charts.First(), passedOver,

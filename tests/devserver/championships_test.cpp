@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "game/masters/challenges/championship_master.h"
+#include "game/masters/music/chart_master.h"
 #include "shared/services/championship_service.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -25,8 +26,8 @@ class ChampionshipTest : public HandlerTest {
   static int Finish(const Ref<Phone>& phone, std::int64_t playId, int perfects) {
     const auto report = New<LiveFinishRequest>();
     report->PlayIdx = playId;
-    report->ScoreData = {.Hp = 100, .Score = 0, .MaxCombo = perfects, .PerfectCount = perfects,
-                         .MissCount = 100 - perfects};
+    report->ScoreData = {
+        .Hp = 100, .Score = 0, .MaxCombo = perfects, .PerfectCount = perfects, .MissCount = 100 - perfects};
     return StatusOf(Of(phone).FinishAsync(report));
   }
 
@@ -61,6 +62,19 @@ TEST_F(ChampionshipTest, ALeagueIsChosenOnceAndItsSetListsArePlayedWithinTheDays
   EXPECT_EQ(statuses[1]->TodayPlayCount, 1);
   EXPECT_TRUE(statuses[1]->EvaluationCounts.IsEmpty());
   EXPECT_EQ(ResultOf(me.GetStatusAsync(1)).second, statuses[0]->HighScore);
+}
+
+// A set list's songs count as played, for the songs recommended as never played, once a play of it has scored:
+// looking at the set lists, or a start left unfinished, plays nothing.
+TEST_F(ChampionshipTest, ASetListsSongsArePlayedOnceAPlayOfItHasScored) {
+  const auto me = Of(_phone);
+  const auto played = [&] { return ResultOf(_phone->Open<ITrialService>().ChampionshipSongsAsync()); };
+  ResultOf(me.SelectLeagueAsync(2));
+  ResultOf(me.GetSetlistStatusesAsync(2));
+  ResultOf(me.StartAsync(21));
+  EXPECT_TRUE(played().IsEmpty());
+  ASSERT_EQ(Finish(_phone, ResultOf(me.StartAsync(21)).first, 80), 0);
+  EXPECT_EQ(played(), (Array{ChartMaster::Get(21)->MusicPrimaryKey}));
 }
 
 TEST_F(ChampionshipTest, TheRankingListsEachLeagueBestFirstAndTheEarlierOfEqualScoresAbove) {

@@ -1,5 +1,7 @@
 #include "tests/devserver/server_fixtures.h"
 
+#include "devserver/challenges/championships.h"
+
 namespace DevServer {
 
 HANDLE(ITrialService, BuyAsync, Ref<Reward> goods, int diamonds) {
@@ -12,6 +14,8 @@ HANDLE(ITrialService, BuyAsync, Ref<Reward> goods, int diamonds) {
 HANDLE(ITrialService, RivalsAsync) {
   return ComputerAccounts(call).Select([](const Account& rival) { return rival.User()->Profile; });
 }
+
+HANDLE(ITrialService, ChampionshipSongsAsync) { return ChampionshipSongs(call.Me()).ToArray(); }
 
 ON_EVERY_ANSWER(CountMedleys) {
   call.Response->Notifications.Set(NotificationType::Quest, account.Get<Medleys>()->Setlists.Count());

@@ -53,6 +53,8 @@ struct ITrialService : Service<ITrialService> {
   MARKED_OPERATION(UseRequestToken, BuyAsync, Ref<Inventory>(Ref<Reward> goods, int diamonds));
   OPERATION(RivalsAsync, Array<Ref<UserProfile>>());
   OPERATION(UnhandledAsync, void());
+  /// The songs that the caller has played in championships.
+  OPERATION(ChampionshipSongsAsync, Array<int>());
 };
 
 struct ITrialReceiver {
