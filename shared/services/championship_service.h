@@ -43,6 +43,8 @@ struct SyncServerInfo : RefCounted, ISyncHubReceiver {
 
   /// May come from the connection's own thread.
   void OnJoin(int count) override { _count.store(count); }
+  /// The members of the group that the hub last told of; 0 before it has.
+  int Count() const { return _count.load(); }
 
  private:
   std::atomic<int> _count = 0;

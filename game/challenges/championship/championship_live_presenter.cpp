@@ -1,5 +1,8 @@
 #include "game/challenges/championship/championship_live_presenter.h"
 
+#include "engine/async/time.h"
+#include "engine/async/waits.h"
+#include "engine/text/text.h"
 #include "game/app/api_client.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
@@ -15,7 +18,7 @@
 
 namespace Game {
 
-REGISTER(ChampionshipLivePresenter, _waitingView);
+REGISTER(ChampionshipLivePresenter, _waitingView, _waitingDetail);
 
 Task<> ChampionshipLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _startInfo = startInfo;
@@ -30,8 +33,8 @@ Task<> ChampionshipLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) 
 
 Task<> ChampionshipLivePresenter::FinishOpenAsync() {
   if (_syncInfo) {
-    _waitingView->SetActive(true);
-    const auto waited = co_await _syncInfo->WaitAsync().Settled();
+    const auto waited = co_await WaitForGroupAsync().Settled();
+    if (IsDestroyed()) co_return;
     _waitingView->SetActive(false);
     if (!waited.IsSucceeded()) {
       // The play was counted at its start, as the caution before it said.
@@ -41,6 +44,21 @@ Task<> ChampionshipLivePresenter::FinishOpenAsync() {
     }
   }
   co_await Base::FinishOpenAsync();
+}
+
+Task<> ChampionshipLivePresenter::WaitForGroupAsync() {
+  const double end = Time::Now(Clock::Unscaled) + SyncServerInfo::WaitLimit;
+  Task<> waiting = _syncInfo->WaitAsync();
+  _waitingView->SetActive(true);
+  while (!waiting.IsCompleted()) {
+    // The places that nobody takes in time are filled before the limit, so the live may well start sooner.
+    const int seconds = std::max(0, static_cast<int>(std::ceil(end - Time::Now(Clock::Unscaled))));
+    _waitingDetail->SetText(Format("参加者 {0}/{1}人　最長あと {2}:{3:D2}", std::max(1, _syncInfo->Count()),
+                                   _syncInfo->TargetCount, seconds / 60, seconds % 60));
+    co_await DelayFrames(1);
+    if (IsDestroyed()) co_return;
+  }
+  co_await std::move(waiting);
 }
 
 }  // namespace Game

@@ -25,7 +25,11 @@ class ChampionshipLivePresenter : public ChallengeLivePresenterBase {
  private:
   std::int64_t PlayId() const override { return _playId; }
 
+  /// Counts the group's members and the time left until the wait gives up, every frame until it ends.
+  Task<> WaitForGroupAsync();
+
   Ref<GameObject> _waitingView;
+  Ref<Text> _waitingDetail;
 
   Ref<LiveStartInfo> _startInfo;
   std::int64_t _playId = 0;
