@@ -7,6 +7,7 @@
 #include "engine/render/hit_test.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "engine/ui/selectable.h"
 #include "game/app/android_back_key.h"
 #include "game/ui/widgets/multi_ticker.h"
 
@@ -56,8 +57,13 @@ constexpr int SettlingFrames = 3;
 /// The banner's distance from the top of the screen, and below the headers when it moves there.
 constexpr float TickerTopMargin = 24;
 constexpr float TickerBelowHeaders = 160;
-/// Its distance from the screen's side when it moves aside.
+/// Its distance from the screen's side when it moves aside, and the steps by which it moves there.
 constexpr float TickerSideMargin = 24;
+constexpr int TickerSideSteps = 4;
+/// Between the two rows below the headers.
+constexpr float TickerRowGap = 16;
+/// Where no place is clear for it, it tries them again at this size, which is still well readable.
+constexpr float TickerSmallerScale = 0.8f;
 
 Rect LocalRect(const Transform& space, const RectTransform& rect) {
   const auto corners = rect.WorldCorners();
@@ -119,23 +125,39 @@ void TutorialNavigator::PlaceTicker() {
     _headerShield->SetActive(false);
     return;
   }
-  // The words that are seen: a list's, scrolled out of its window, and faded ones are not.
+  // The words and controls that are seen: a list's, scrolled out of its window, and faded ones are not.
   Array<Rect> words;
   for (const VisibleGraphic& shown : VisibleGraphics()) {
+    const GameObject& object = *shown.Graphic->GetGameObject();
+    if (object.IsChildOf(*GetGameObject())) continue;
     const auto text = shown.Graphic.As<Text>();
-    if (text && !text->GetText().empty() && !text->GetGameObject()->IsChildOf(*GetGameObject())) {
-      words.Add(shown.ScreenRect);
+    if ((text && !text->GetText().empty()) || object.GetComponentInParent<Selectable>()) words.Add(shown.ScreenRect);
+  }
+  // At the top where it covers nothing; else below the headers, in one of two rows, from the middle out to either side
+  // where a panel's words or buttons lie in the middle. Where no place is clear, where it hides the least of them: a
+  // sliver of a list's row rather than the title of what the player has chosen.
+  RectTransform& banner = *_ticker->GetRectTransform();
+  const Vector2 atTop{0, -TickerTopMargin};
+  struct Place {
+    Vector2 Position;
+    float Scale = 1;
+  };
+  Array<Place> places = {{atTop}};
+  for (const float scale : {1.0f, TickerSmallerScale}) {
+    const float width = banner.Width() * scale;
+    const float side = std::max(0.0f, (GetRectTransform()->GetRect().width - width) / 2 - TickerSideMargin);
+    for (const float below : {TickerBelowHeaders, TickerBelowHeaders + banner.Height() * scale + TickerRowGap}) {
+      places.Add({{0, -below}, scale});
+      for (int step = 1; step <= TickerSideSteps; ++step) {
+        const float across = side * static_cast<float>(step) / TickerSideSteps;
+        places.Add({{-across, -below}, scale});
+        places.Add({{across, -below}, scale});
+      }
     }
   }
-  // At the top where it covers no words; else below the headers, in the middle or, where a panel's words lie there,
-  // at a side that is clear. Where no place is clear, where it hides the least of them: a sliver of a list's row
-  // rather than the title of what the player has chosen.
-  RectTransform& banner = *_ticker->GetRectTransform();
-  const float side = std::max(0.0f, (GetRectTransform()->GetRect().width - banner.Width()) / 2 - TickerSideMargin);
-  const Vector2 atTop{0, -TickerTopMargin};
-  const Vector2 places[] = {atTop, {0, -TickerBelowHeaders}, {-side, -TickerBelowHeaders}, {side, -TickerBelowHeaders}};
-  const auto hidden = [&](Vector2 candidate) {
-    banner.SetAnchoredPosition(candidate);
+  const auto hidden = [&](const Place& candidate) {
+    banner.SetAnchoredPosition(candidate.Position);
+    banner.SetLocalScale(candidate.Scale);
     const Rect at = ScreenRectOf(banner);
     float area = 0;
     for (const Rect& word : words) {
@@ -144,21 +166,23 @@ void TutorialNavigator::PlaceTicker() {
     }
     return area;
   };
-  Vector2 place = places[0];
+  Place place = places[0];
   float leastHidden = hidden(place);
-  // The top is left once it hides a word; below the headers, a tie goes to the middle.
-  for (const Vector2& candidate : std::span(places).subspan(1)) {
+  // The top is left once it hides anything; below the headers, a tie goes to the place nearer the top and the middle,
+  // at its full size before a smaller one.
+  for (const Place& candidate : places.Skip(1)) {
     if (leastHidden == 0) break;
     const float area = hidden(candidate);
-    if (area < leastHidden || place == atTop) {
+    if (area < leastHidden || place.Position == atTop) {
       place = candidate;
       leastHidden = area;
     }
   }
-  banner.SetAnchoredPosition(place);
-  const bool isBelowHeaders = place != atTop;
+  banner.SetAnchoredPosition(place.Position);
+  banner.SetLocalScale(place.Scale);
+  const bool isBelowHeaders = place.Position != atTop;
   _headerShield->SetActive(isBelowHeaders);
-  if (isBelowHeaders) _headerShield->SetWidth(banner.Width());
+  if (isBelowHeaders) _headerShield->SetWidth(banner.Width() * place.Scale);
 }
 
 void TutorialNavigator::Follow() {
