@@ -104,6 +104,8 @@ int Main(int argumentCount, char** arguments) {
     command->add_flag("-v,--verbose", options.Verbose, "Print each step");
   }
   drive->add_option("--gallery", options.GalleryFolder, "Picture the scenes and popups that this folder lacks");
+  drive->add_flag("--frames", options.DrawsFrames,
+                  "Draw every frame as a window would, and check that each shot shows the screen drawn anew");
   auto* gallery = tool.add_subcommand("gallery", "Picture every scene and popup that the journeys reach");
   gallery->add_option("folder", options.GalleryFolder)->required();
   for (auto* command : {drive, monkey, gallery}) {

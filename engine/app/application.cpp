@@ -51,7 +51,7 @@ Shell& GetShell() {
 #endif
 
 const FrameLoop::System presentSystem(Phase::Render, [] {
-  if (GetShell().HasWindow && GetShell().IsFocused) Rendering::DrawToWindow();
+  if (!GetShell().HasWindow || GetShell().IsFocused) Rendering::DrawFrame();
 });
 
 void PollEvents() {

@@ -688,7 +688,58 @@ void DrawScene(RenderTexture* screen) {
   unchangedCells.Finish(screen);
 }
 
+/// What a window's surface would be, while frames are drawn without one.
+Ref<RenderTexture> standIn;
+bool drawsEveryFrame = false;
+/// What a window's surface holds before a frame is drawn into it is undefined: a frame that leaves a pixel undrawn
+/// shows in this colour what a window would show as left over from some earlier frame.
+constexpr Color Undrawn{1, 0, 1, 1};
+
+/// A picture of what the screen's texture holds, as a display shows it, without alpha.
+Bitmap ReadScreen(RenderTexture& screen) {
+  Bitmap picture = GraphicsDevice::Get().ReadBack(screen);
+  for (uint8_t* pixel = picture.Row(0); pixel != picture.Row(picture.Height()); pixel += 4) pixel[3] = 255;
+  return picture;
+}
+
 }  // namespace
+
+void Rendering::DrawFrame() {
+  if (Application::HasWindow()) return DrawToWindow();
+  if (!drawsEveryFrame) return;
+  const Vector2Int size = Screen::Resolution();
+  if (!standIn || standIn->Size() != ToVector2(size)) standIn = New<RenderTexture>(size.x, size.y);
+  GraphicsDevice::Get().Clear(standIn.Get(), Undrawn);
+  WarmUpNextShader(standIn.Get());
+  DrawScene(standIn.Get());
+}
+
+void Rendering::DrawEveryFrame(bool draws) {
+  drawsEveryFrame = draws;
+  if (!draws) standIn = nullptr;
+}
+
+bool Rendering::DrawsEveryFrame() { return drawsEveryFrame || Application::HasWindow(); }
+
+Bitmap Rendering::Shown() {
+  if (!standIn || standIn->Size() != ToVector2(Screen::Resolution())) return Capture();
+  return ReadScreen(*standIn);
+}
+
+Bitmap Rendering::CaptureAnew() {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  const bool keepsGround = device.KeepsGround();
+  const bool keepsShading = device.KeepsStillShading();
+  device.SetReusesUnchangedCells(false);
+  device.SetKeepsGround(false);
+  device.SetKeepsStillShading(false);
+  Bitmap picture = Capture();
+  device.SetReusesUnchangedCells(reuses);
+  device.SetKeepsGround(keepsGround);
+  device.SetKeepsStillShading(keepsShading);
+  return picture;
+}
 
 void Rendering::DrawToWindow() {
   Window& window = Window::Get();
@@ -709,10 +760,8 @@ bool Rendering::IsSoftware() { return !Application::HasWindow() || GraphicsDevic
 Bitmap Rendering::Capture() {
   const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
   DrawScene(screen.Get());
-  Bitmap picture = GraphicsDevice::Get().ReadBack(*screen);
   // A display has no alpha, whatever a post effect left there.
-  for (uint8_t* pixel = picture.Row(0); pixel != picture.Row(picture.Height()); pixel += 4) pixel[3] = 255;
-  return picture;
+  return ReadScreen(*screen);
 }
 
 void Rendering::CaptureToFile(const std::string& path) { WriteFileAtomically(path, Capture().EncodePng()); }

@@ -23,6 +23,18 @@ class Rendering {
  public:
   /// The application shell calls this once a frame when it has a window.
   static void DrawToWindow();
+  /// Once a frame: into the window if there is one, else, while `DrawEveryFrame`, into a picture that stands for a
+  /// window's surface, which starts each frame in a colour that no screen shows.
+  static void DrawFrame();
+  /// Without a window, draws every frame as a window would, taking from the frames before what a window's frames
+  /// take, so that `Shown` is what a player would see. Off, only a capture draws.
+  static void DrawEveryFrame(bool draws);
+  static bool DrawsEveryFrame();
+  /// What the last frame drawn by `DrawFrame` without a window showed; without such a frame, a capture.
+  static Bitmap Shown();
+  /// Draws the scene as it stands with nothing taken from earlier frames: no cells, grounds, shadings or backdrops
+  /// kept. What `Shown` shows otherwise, a window would show wrong.
+  static Bitmap CaptureAnew();
 
   /// Whether there is no graphics card to draw with, so that every pixel of every layer costs the processor time.
   static bool IsSoftware();

@@ -5,6 +5,8 @@
 #include "engine/app/application.h"
 #include "engine/async/main_thread.h"
 #include "engine/async/time.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
@@ -22,6 +24,10 @@ constexpr double LongestSettle = 0.7;
 constexpr double RestBeforeLifting = 0.25;
 
 std::chrono::duration<double, std::milli> waitedOutside{};
+/// A pixel differs when its channels differ by more than this in all, and a picture when more than this many do: the
+/// frames that a window draws come out to the bit as the screen drawn anew.
+constexpr int AmissTolerance = 12;
+constexpr int AmissPixels = 16;
 
 bool ScrollTo(const GameObject& object) {
   const auto scroll = object.GetComponentInParent<ScrollRect>();
@@ -31,6 +37,29 @@ bool ScrollTo(const GameObject& object) {
 }
 
 }  // namespace
+
+std::string DescribeAmiss(const Bitmap& shown, const Bitmap& anew) {
+  if (shown.Width() != anew.Width() || shown.Height() != anew.Height()) return "the frame shown has another size";
+  int count = 0;
+  int left = shown.Width(), top = shown.Height(), right = 0, bottom = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const Color32 p = shown.Pixel(x, y);
+      const Color32 q = anew.Pixel(x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= AmissTolerance) continue;
+      ++count;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (count <= AmissPixels) return "";
+  return Format(
+      "the frame that a window would show differs from the screen drawn anew in {0} pixels, within {1},{2} "
+      "{3}x{4} from the top left",
+      count, left, top, right - left, bottom - top);
+}
 
 Driver::Driver(App& app, std::filesystem::path shotFolder, std::string player)
     : _app(app), _shotFolder(std::move(shotFolder)), _player(std::move(player)) {}
@@ -125,8 +154,24 @@ std::filesystem::path Driver::OutputPath(const std::string& name, const std::str
 
 std::filesystem::path Driver::Shoot(const std::string& name) const {
   const auto path = OutputPath(name, ".png");
-  Rendering::CaptureToFile(path);
+  if (!Rendering::DrawsEveryFrame()) {
+    Rendering::CaptureToFile(path);
+  } else {
+    WriteFileAtomically(path.string(), Rendering::Shown().EncodePng());
+  }
   return path;
+}
+
+std::string Driver::ShownAmiss(const std::string& name) const {
+  // A window's shots are drawn by its own frames' means already.
+  if (!Rendering::DrawsEveryFrame() || Application::HasWindow()) return "";
+  const std::string amiss = DescribeAmiss(Rendering::Shown(), Rendering::CaptureAnew());
+  if (!amiss.empty()) {
+    const auto path = OutputPath(name + ".anew", ".png");
+    Rendering::CaptureToFile(path.string());
+    return amiss + " (drawn anew: " + path.string() + ")";
+  }
+  return amiss;
 }
 
 }  // namespace Tools

@@ -5,10 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "tools/drive/app.h"
 #include "tools/drive/screen_view.h"
 
 namespace Tools {
+
+/// Where a picture of what a window showed differs from the screen drawn anew, as a stale or undrawn part that a
+/// player would see; empty when they agree.
+std::string DescribeAmiss(const Engine::Bitmap& shown, const Engine::Bitmap& anew);
 
 /// The player that steps are written against: it lets time pass, looks at the screen and touches it. Everything
 /// throws a `StepFailure` when it cannot be done, and so does any frame in which an error is logged.
@@ -47,8 +52,13 @@ class Driver {
   /// Rests before lifting unless it is a flick, so that nothing coasts.
   void Drag(Vector2 from, Vector2 to, double seconds, bool flicks);
 
-  /// Writes a PNG file, by a path from the shot folder, and returns its full path.
+  /// Writes a PNG file, by a path from the shot folder, and returns its full path. While every frame is drawn, it is
+  /// what the last one showed.
   std::filesystem::path Shoot(const std::string& name) const;
+  /// While every frame is drawn as a window would draw it: where what the last one showed differs from the screen
+  /// drawn anew, as a stale or undrawn part that a player would see, with the picture drawn anew written beside the
+  /// shot of that name. Empty when they agree, or when no frames are drawn.
+  std::string ShownAmiss(const std::string& name) const;
   /// Where a file that a step writes goes: in the shot folder, with that extension unless it has it.
   std::filesystem::path OutputPath(const std::string& name, const std::string& extension) const;
 

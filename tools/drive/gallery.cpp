@@ -13,7 +13,9 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "pumice/scene/module_base.h"
+#include "tools/drive/driver.h"
 #include "tools/drive/layout_check.h"
+#include "tools/drive/running_live.h"
 #include "tools/drive/steps.h"
 
 namespace Tools {
@@ -95,8 +97,15 @@ void Gallery::Retake() {
 }
 
 void Gallery::Take(const std::string& name) const {
-  Rendering::CaptureToFile(PictureOf(_folder, name));
-  const auto faults = CheckLayout().Faults;
+  const auto picture = PictureOf(_folder, name);
+  auto faults = CheckLayout().Faults;
+  if (Rendering::DrawsEveryFrame()) {
+    const Bitmap shown = Rendering::Shown();
+    WriteFileAtomically(picture.string(), shown.EncodePng());
+    if (const std::string amiss = DescribeAmiss(shown, Rendering::CaptureAnew()); !amiss.empty()) faults.Add(amiss);
+  } else {
+    Rendering::CaptureToFile(picture);
+  }
   const auto notes = FaultsOf(_folder, name);
   if (faults.IsEmpty()) {
     std::filesystem::remove(notes);
@@ -133,6 +142,9 @@ std::set<std::string> Gallery::Showing(bool wantedOnly) const {
 }
 
 void Gallery::Watch() {
+  // Its pictures are what a window shows, which takes from the frames before it; but a live's frames, by far the most
+  // and the dearest, are left to its own checks, and its screens are drawn anew.
+  Rendering::DrawEveryFrame(!CurrentLive());
   if (Time::FrameCount() % FramesBetweenLooks != 0) return;
   // A screen that has just come, pictured before or not, is still moving, and would spoil the picture of another.
   const auto onShow = Showing(false);

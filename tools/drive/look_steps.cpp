@@ -3,6 +3,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -90,7 +91,14 @@ const StepDefinition shot("shot FILE [after=SECONDS] [check=no]",
                             if (const auto flaws = ScreenView().Flaws(); checks && flaws.Any()) {
                               throw StepFailure("the shot has flaws:\n  " + Join("\n  ", flaws));
                             }
+                            if (const std::string amiss = driver.ShownAmiss(step.Text(0)); checks && !amiss.empty())
+                              throw StepFailure(amiss);
                           });
+
+const StepDefinition drawFrames("draw-frames",
+                                "from here on draws every frame as a window would, so that each shot is what a "
+                                "player would see, and fails where that differs from the screen drawn anew",
+                                [](Driver&, const Step&) { Rendering::DrawEveryFrame(true); });
 
 const StepDefinition tree("tree [TARGET]", "prints the active objects with their sizes", [](Driver&, const Step& step) {
   const ScreenView view;

@@ -28,6 +28,7 @@
 #include "engine/device/folders.h"
 #include "engine/device/preferences.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "pumice/config.h"
 #include "tools/drive/driver.h"
@@ -243,6 +244,7 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     Random::Seed(options.Seed);
     if (options.Window) Application::OpenWindow(player.empty() ? "Velk Tessolar" : "Velk Tessolar " + player);
     if (options.ScreenSize) Screen::SetNativeSize(*options.ScreenSize);
+    if (options.DrawsFrames) Rendering::DrawEveryFrame(true);
     // A window draws from the launch on, and hands each picture to the card as soon as it has loaded. Timed frames
     // must find them there too, or the first frame that shows a picture would pay for sending all of it.
     if (!options.Window && TimesFrames(script)) GraphicsDevice::Get();

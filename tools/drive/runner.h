@@ -41,6 +41,8 @@ struct RunOptions {
   /// In a window on real time, which stays open when the script has ended.
   bool Window = false;
   bool Verbose = false;
+  /// Without a window, every frame is drawn as a window would draw it, and each shot is what it showed.
+  bool DrawsFrames = false;
   uint64_t Seed = 1;
 };
 
