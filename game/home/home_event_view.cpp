@@ -1,5 +1,6 @@
 #include "game/home/home_event_view.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/scroller.h"
 #include "game/app/extensions/published_files.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -46,9 +47,11 @@ REGISTER(HomeEventView);
 
 void HomeEventView::Start() {
   const Ref<Scroller> scroller = Control().GetScroller();
-  EveryValueChanged([scroller] { return scroller->IsDragging(); }).Subscribe(this, [this](bool isDragging) {
-    isDragging ? _autoScroll.Dispose() : PlayAutoScroll();
-  });
+  // A finger that is down may be about to tap the banner that it is on, or to drag: the banners wait for it to lift,
+  // and then turn a whole turn later.
+  EveryValueChanged([scroller] {
+    return scroller->IsDragging() || Input::TouchCount() > 0;
+  }).Subscribe(this, [this](bool isHeld) { isHeld ? _autoScroll.Dispose() : PlayAutoScroll(); });
 }
 
 void HomeEventView::Render(Array<std::pair<int, NullableString>> banners) {
@@ -62,7 +65,8 @@ void HomeEventView::Render(Array<std::pair<int, NullableString>> banners) {
 
 void HomeEventView::PlayAutoScroll() {
   _autoScroll = Interval(AutoScrollSeconds).Subscribe([this] {
-    if (Items().Count() > 1 && !IsDestroyed()) Select((SelectedIndex() + 1) % Items().Count(), /*disableSE=*/true);
+    if (Items().Count() > 1 && !IsDestroyed() && Input::TouchCount() == 0)
+      Select((SelectedIndex() + 1) % Items().Count(), /*disableSE=*/true);
   });
 }
 

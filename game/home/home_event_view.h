@@ -18,7 +18,7 @@ class HomeEventCell : public CarouselCell<int> {
   std::optional<int> _shownEventId;
 };
 
-/// The event banners, which turn by themselves.
+/// The event banners, which turn by themselves while no finger is down.
 class HomeEventView : public Carousel<int> {
   COMPONENT(HomeEventView, Carousel);
 
