@@ -181,6 +181,7 @@ Task<> EventSlotMachinePresenter::InitializeAsync(Ref<EventSlotData> slotData, R
   _isStartNoticeDue = false;
   _blocker->SetEnabled(false);
   _autoView->SetActive(false);
+  _autoView->Cover(_view);
 
   TermFilter(_view->OnPlay(), master).Subscribe(this, [this] { return PlayByHandAsync(); });
   _view->IsAuto.Changes().Where([](bool isAuto) { return isAuto; }).Subscribe(this, [this, master] {

@@ -1,5 +1,7 @@
 #include "game/events/slot/slot_auto.h"
 
+#include <cmath>
+
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/layout.h"
 #include "game/app/extensions/popup_extensions.h"
@@ -38,6 +40,22 @@ void SlotAutoView::Render(Ref<SlotAutoSaveData> data) {
   const auto counts = CountByEffect(data->RewardMasters(), _effectCountTexts.Count() - 1);
   for (int i = 1; i < _effectCountTexts.Count(); ++i) _effectCountTexts[i]->SetText(std::to_string(counts[i]));
   _chanceCountText->SetText(std::to_string(data->ChanceCount));
+}
+
+void SlotAutoView::LateUpdate() {
+  const auto covered = _covered.Lock();
+  if (!covered) return;
+  const auto centreOf = [](const RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+  };
+  const RectTransform& controls = *covered->GetRectTransform();
+  RectTransform& panel = *GetRectTransform();
+  const Vector2 size = controls.Size();
+  if (std::abs(panel.Width() - size.x) + std::abs(panel.Height() - size.y) > 0.5f) panel.SetSize(size);
+  const Vector3 shift = centreOf(controls) - centreOf(panel);
+  // Moved only when it lies off by a visible amount, so that a still screen does no layout again.
+  if (std::abs(shift.x) + std::abs(shift.y) > 0.5f) panel.SetPosition(panel.Position() + shift);
 }
 
 Map<int, int> SlotAutoResultPopup::WonByStock(const Array<Ref<SlotRewardMaster>>& rewards, int multiplier) {

@@ -16,6 +16,10 @@ class SlotAutoView : public Component {
  public:
   void Show(Ref<SlotAutoSaveData> data);
   void Render(Ref<SlotAutoSaveData> data);
+  /// While shown, the panel lies over `controls` at their size, wherever the layout puts them: the controls that auto
+  /// play stands in for, which a bonus time's countdown pushes down.
+  void Cover(Ref<Component> controls) { _covered = controls; }
+  void LateUpdate() override;
   /// How many of the run's spins ended in each result, by effect id up to `maxEffectId`.
   static Array<int> CountByEffect(const Array<Ref<SlotRewardMaster>>& rewards, int maxEffectId);
 
@@ -27,6 +31,7 @@ class SlotAutoView : public Component {
   /// By effect id; element 0 is not used.
   Array<Ref<Text>> _effectCountTexts;
   Ref<Text> _chanceCountText;
+  Weak<Component> _covered;
 };
 
 /// The totals of a finished auto play: the spins made, the medals before, and the prizes won, one icon for each
