@@ -4,26 +4,28 @@
 #include "devserver/events/event_schedule.h"
 #include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
+#include "devserver/home/present_box.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "engine/serialization/record_definition.h"
-#include "devserver/home/present_box.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/events/raid_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "shared/services/event_raid_service.h"
 
-// A raid boss's fight goes on over the event's term: the generated players wear it down by the hour, every player's
-// damage adds to theirs, and a boss whose HP runs out comes back as the next number of the same boss. A fight on an
-// ordinary boss also drops the event's item, more for the day's first attacks, and earns local points on that boss,
-// whose ladders pay once. A number that falls pays the player's damage-ranking reward at their next visit, once.
+// A raid boss's fight goes on over the event's term: after its first hour the generated players wear it down, every
+// player's damage adds to theirs, and a boss whose HP runs out comes back as the next number of the same boss. A fight
+// on an ordinary boss also drops the event's item, more for the day's first attacks, and earns local points on that
+// boss, whose ladders pay once. A number that falls pays the player's damage-ranking reward at their next visit, once.
 
 namespace DevServer {
 namespace {
 
 /// How long the generated players alone take to fell a boss once.
 constexpr double SecondsToFellAlone = 6 * 3600;
+/// They come to a boss an hour after it has come, so that a new boss stands whole for a while.
+constexpr double SecondsBeforeOthersCome = 3600;
 
 /// What the player has done against the raid bosses.
 struct RaidFights : RefCounted {
@@ -57,7 +59,7 @@ bool IsOrdinaryBoss(const RaidBossMaster& boss, int eventId) { return boss.Event
 
 /// All the damage that a boss has taken by now: the generated players' and the player's.
 std::int64_t TotalDamage(const RaidBossMaster& boss, const RaidFights& fights, DateTime now) {
-  const double seconds = std::max(0.0, (now - boss.StartDate).TotalSeconds());
+  const double seconds = std::max(0.0, (now - boss.StartDate).TotalSeconds() - SecondsBeforeOthersCome);
   const auto others = static_cast<std::int64_t>(static_cast<double>(boss.Hp) * seconds / SecondsToFellAlone);
   return others + fights.Dealt.GetValueOrDefault(boss.AggregationPrimaryKey);
 }
@@ -140,7 +142,8 @@ void PayHpBonuses(const Account& account, const RaidBossMaster& boss, std::int64
   for (const auto& bonus : RaidBossHpBonusMaster::Where([&](const auto& row) {
          return row->AggregationId == boss.AggregationPrimaryKey && hpLeft <= row->Hp && row->Hp < hpLeft + damage;
        })) {
-    for (const auto& detail : RaidBossHpBonusDetailMaster::Where([&](const auto& row) { return row->BonusId == bonus->Id; }))
+    for (const auto& detail :
+         RaidBossHpBonusDetailMaster::Where([&](const auto& row) { return row->BonusId == bonus->Id; }))
       Grant(account, detail->ToReward());
   }
 }
@@ -283,7 +286,8 @@ HANDLE(IEventRaidService, GetActiveSpecialBossesAsync, int eventId) {
   const auto event = RaidInTerm(call, eventId);
   const auto fights = call.Me().Get<RaidFights>();
   const auto answer = New<RaidActiveBossesResponse>();
-  for (const auto& boss : RaidBossMaster::Where([&](const auto& b) { return b->EventId == event->Id && b->IsSpecial(); })) {
+  for (const auto& boss :
+       RaidBossMaster::Where([&](const auto& b) { return b->EventId == event->Id && b->IsSpecial(); })) {
     if (!boss->IsValidTerm(call.Now())) continue;
     answer->Bosses.Add(InfoOf(*boss, TotalDamage(*boss, *fights, call.Now())));
   }
@@ -362,7 +366,8 @@ HANDLE(IEventRaidService, GetRankingAsync, int bossId, int number) {
   answer->RankingInfo = info;
   // Each HP bonus that the number has passed names who passed it: the one who dealt most.
   const std::int64_t hpLeft = number < standing->Number ? 0 : standing->Hp;
-  for (const auto& bonus : RaidBossHpBonusMaster::Where([&](const auto& row) { return row->AggregationId == bossId; })) {
+  for (const auto& bonus :
+       RaidBossHpBonusMaster::Where([&](const auto& row) { return row->AggregationId == bossId; })) {
     if (hpLeft > bonus->Hp) continue;
     const auto user = New<RaidBossHpBonusUser>();
     user->HpBonusId = bonus->Id;

@@ -67,6 +67,15 @@ TEST_F(HandlerTest, ARaidsActiveBossesAreItsOrdinaryOnesInTerm) {
     EXPECT_LE(boss->Hp, boss->Master()->Hp);
   }
   EXPECT_GT(answer->Bosses[0]->Number, 1) << "a small boss has fallen many times since 2001";
+  // A boss that has just come stands whole until the others come, an hour later.
+  RaidBossMaster::Table().LoadJson(
+      R"([{"AggregationPrimaryKey": 6, "EventId": 21, "Hp": 1000, "StartDate": "2030-01-01T00:00",
+                                        "EndDate": "9001-01-01"}])");
+  for (const auto& [clock, hp] :
+       {std::pair{"clock 2030-01-01T00:59", 1000}, std::pair{"clock 2030-01-01T04:00", 500}}) {
+    SendControlCommand(Config::SourcePath(), clock);
+    EXPECT_EQ(ResultOf(raid.GetActiveBossesAsync(21))->Bosses.First()->Hp, hp) << clock;
+  }
   EXPECT_EQ(answer->TotalDefeatCount, 0);
   EXPECT_EQ(StatusOf(raid.GetActiveBossesAsync(22)), ToInt(ApiStatusCode::TermsNotValid));
 }
@@ -75,7 +84,8 @@ TEST_F(HandlerTest, ARaidsActiveBossesAreItsOrdinaryOnesInTerm) {
 // the score, once. A replayed report, another play's, an ordinary or ended boss, or a deck of cards not the player's
 // are refused.
 TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
-  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+  EventMaster::Table().LoadJson(
+      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
   RaidBossMaster::Table().LoadJson(R"([
     {"AggregationPrimaryKey": 1, "EventId": 21, "Hp": 1000, "StartDate": "2001-01-01", "EndDate": "9001-01-01"},
@@ -87,7 +97,8 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
      "EndDate": "9001-01-01"}])");
   RaidSpecialBossMaster::Table().LoadJson(R"([{"GroupId": 1, "BossIds": [3, 4, 5], "EventId": 21,
                                                "RaidType": "AllStarRaid"}])");
-  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  EventAggregationBaseMaster::Table().LoadJson(
+      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
   SendControlCommand(Config::SourcePath(), "stock 4 7");
   auto raid = _phone->Open<IEventRaidService>();
   const int card = _phone->User()->Cards().Keys()[0];
@@ -151,13 +162,13 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   EXPECT_EQ(_phone->User()->Stocks()[4], 1);
 }
 
-
 // A live on an ordinary boss deals its score to the number that stands, drops the event's item (three times on the
 // day's first fight), earns local points whose step pays once, and pays the HP mark that it passes. The same report
 // again, and another player's report of that play, change nothing.
 TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
   SendControlCommand(Config::SourcePath(), "clock 2030-01-01T00:00");
-  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+  EventMaster::Table().LoadJson(
+      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
   // The boss has just come, so the generated players have not touched it yet.
   RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 1000000,
@@ -165,18 +176,23 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
                                         "EndDate": "9001-01-01"}])");
   RaidBossHpBonusMaster::Table().LoadJson(R"([{"Id": 51, "AggregationId": 5, "Hp": 999900, "Name": "HP99%"},
                                               {"Id": 52, "AggregationId": 5, "Hp": 0, "Name": "討伐"}])");
-  RaidBossHpBonusDetailMaster::Table().LoadJson(R"([{"Id": 51, "BonusId": 51, "Category": "Stock", "RewardId": 9814, "Amount": 7},
+  RaidBossHpBonusDetailMaster::Table().LoadJson(
+      R"([{"Id": 51, "BonusId": 51, "Category": "Stock", "RewardId": 9814, "Amount": 7},
                                                     {"Id": 52, "BonusId": 52, "Category": "Stock", "RewardId": 9814, "Amount": 1000}])");
   RaidBossLocalPointGroupMaster::Table().LoadJson(R"([{"GroupId": 5, "Name": "5", "BossIds": [5]}])");
-  RaidBossLocalPointBonusMaster::Table().LoadJson(R"([{"Id": 51, "GroupPrimaryKey": 5, "LocalPoint": 50, "Name": "Lv.1"},
+  RaidBossLocalPointBonusMaster::Table().LoadJson(
+      R"([{"Id": 51, "GroupPrimaryKey": 5, "LocalPoint": 50, "Name": "Lv.1"},
                                                       {"Id": 52, "GroupPrimaryKey": 5, "LocalPoint": 1000, "Name": "Lv.2"}])");
-  RaidBossLocalPointBonusDetailMaster::Table().LoadJson(R"([{"Id": 51, "BonusPrimaryKey": 51, "Category": "Stock", "RewardId": 9812, "Amount": 11}])");
-  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  RaidBossLocalPointBonusDetailMaster::Table().LoadJson(
+      R"([{"Id": 51, "BonusPrimaryKey": 51, "Category": "Stock", "RewardId": 9812, "Amount": 11}])");
+  EventAggregationBaseMaster::Table().LoadJson(
+      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
   // What the deck's closeness and rank need to be counted: steps far beyond one live, no passive skill, and a unit
   // for the members that belong to none.
   PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
   UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
-  CardAffectionRewardMaster::Table().LoadJson(R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
+  CardAffectionRewardMaster::Table().LoadJson(
+      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
                                                   {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
   const auto live = _phone->Open<ILiveService>();
   const auto start = New<LiveStartRequest>();
@@ -190,12 +206,14 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
   const auto held = [&](int stock) { return _phone->User()->Stocks().GetValueOrDefault(stock); };
   auto raidService = _phone->Open<IEventRaidService>();
   const int drops = held(4), marks = held(9814), steps = held(9812);
-  // The others wear the boss down by the second from its coming (six hours to fell it alone), so an HP read between
-  // two readings of the server's clock (told in whole seconds) lies between what the wear at each leaves.
+  // The others wear the boss down by the second from an hour after its coming (six hours to fell it alone), so an HP
+  // read between two readings of the server's clock (told in whole seconds) lies between what the wear at each leaves.
   const auto worn = [&](int roundUp) {
-    const double seconds = (DateTime::Parse(SendControlCommand(Config::SourcePath(), "clock")) -
-                            DateTime::Parse("2030-01-01T00:00")).TotalSeconds() + roundUp;
-    return static_cast<std::int64_t>(1000000 * seconds / (6 * 3600));
+    const double seconds =
+        (DateTime::Parse(SendControlCommand(Config::SourcePath(), "clock")) - DateTime::Parse("2030-01-01T01:00"))
+            .TotalSeconds() +
+        roundUp;
+    return static_cast<std::int64_t>(1000000 * std::max(0.0, seconds) / (6 * 3600));
   };
   const auto expectHp = [&](auto read) {
     const auto before = worn(0);
@@ -248,15 +266,18 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
 // The ranking of that number places the player among the generated fighters, and names who passed each HP bonus.
 TEST_F(HandlerTest, AFallenNumbersRankingRewardIsPaidAtTheNextVisitOnce) {
   SendControlCommand(Config::SourcePath(), "clock 2030-01-01T04:00");
-  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+  EventMaster::Table().LoadJson(
+      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
   // The others alone fell a number in six hours: by four o'clock two thirds of the first are gone.
   RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 3000000,
                                         "StartDate": "2030-01-01T00:00", "EndDate": "9001-01-01"}])");
-  RaidSpecialBossMaster::Table().LoadJson(R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
+  RaidSpecialBossMaster::Table().LoadJson(
+      R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
   RaidBossHpBonusMaster::Table().LoadJson(R"([{"Id": 51, "AggregationId": 5, "Hp": 2000000, "Name": "HP2/3"},
                                               {"Id": 52, "AggregationId": 5, "Hp": 0, "Name": "討伐"}])");
-  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  EventAggregationBaseMaster::Table().LoadJson(
+      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
   EventRankingRewardMaster::Table().LoadJson(R"([
     {"Id": 1, "AggregationPrimaryKey": 5, "LowestRanking": 1, "HighestRanking": 10, "Category": "Stock", "RewardId": 1, "Amount": 100},
     {"Id": 2, "AggregationPrimaryKey": 5, "LowestRanking": 11, "HighestRanking": 500, "Category": "Stock", "RewardId": 1, "Amount": 30}])");
@@ -297,14 +318,17 @@ TEST_F(HandlerTest, AFallenNumbersRankingRewardIsPaidAtTheNextVisitOnce) {
 // A live that the event's item pays for spends the amount that the start names, a whole number of the live's price;
 // a special boss's live, which no voltage can pay for, costs exactly its price and is never free.
 TEST_F(HandlerTest, ALivePaidWithTheEventsItemSpendsItsPriceOnce) {
-  EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+  EventMaster::Table().LoadJson(
+      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 5},
                                     {"Id": 22, "Type": "Medley", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 2}])");
-  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 1000, "StartDate": "2001-01-01",
+  RaidBossMaster::Table().LoadJson(
+      R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 1000, "StartDate": "2001-01-01",
                                         "EndDate": "9001-01-01"}])");
   RaidSpecialBossMaster::Table().LoadJson(R"([{"GroupId": 1, "BossIds": [5], "EventId": 21}])");
-  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"},
+  EventAggregationBaseMaster::Table().LoadJson(
+      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"},
                                                   {"Id": 7, "EventPrimaryKey": 22, "AggregationType": "MainAddPoint"}])");
   SendControlCommand(Config::SourcePath(), "stock 4 30");
   const auto live = _phone->Open<ILiveService>();
@@ -325,12 +349,12 @@ TEST_F(HandlerTest, ALivePaidWithTheEventsItemSpendsItsPriceOnce) {
     int Left;
   };
   const Case cases[] = {
-      {5, 1, 0, true, 30},    // the special boss for voltage alone
-      {5, 0, 10, true, 30},   // twice its price
-      {5, 0, 5, false, 25},   // its price, once
-      {7, 0, 3, true, 25},    // not a whole number of the set list's price
-      {7, 0, 6, false, 19},   // three times the price, for three times the reward
-      {7, 1, 0, false, 19},   // voltage alone
+      {5, 1, 0, true, 30},   // the special boss for voltage alone
+      {5, 0, 10, true, 30},  // twice its price
+      {5, 0, 5, false, 25},  // its price, once
+      {7, 0, 3, true, 25},   // not a whole number of the set list's price
+      {7, 0, 6, false, 19},  // three times the price, for three times the reward
+      {7, 1, 0, false, 19},  // voltage alone
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.Aggregation << " " << each.Voltage << " " << each.Items);
