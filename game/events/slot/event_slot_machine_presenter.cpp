@@ -262,6 +262,12 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
     co_await ErrorHandlingFilter::RefuseAnswerAsync("a slot spin");
   }
 
+  const auto reward = SlotRewardMaster::Get(answer->SlotRewardId);
+  // The run starts from the medals that the server held before its first spin, which the device may not have known.
+  if (const int* medals = answer->Stocks.Find(_master->StockId); isAuto && medals && _saveData->RewardIds.IsEmpty()) {
+    const int won = reward->StockPrimaryKey == _master->StockId ? reward->Amount * multiplier : 0;
+    _saveData->StartStockAmount = *medals + _master->StockAmountPerUse * multiplier - won;
+  }
   const int previousCount = _slotData->ChanceTimeCount;
   const DateTime previousEnd = _slotData->SlotBonusTime ? _slotData->SlotBonusTime->EndDate : DateTime();
   _slotData->ChanceTimeCount = answer->ChanceTimeCount;
@@ -274,7 +280,6 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
     _slotData->SlotBonusTime = answer->SlotBonusTime;
     _saveData->SetBonusTime(answer->SlotBonusTime);
   }
-  const auto reward = SlotRewardMaster::Get(answer->SlotRewardId);
   if (isAuto) {
     _saveData->RewardIds.Add(reward->Id);
     if (answer->ChanceTimeCount > previousCount) ++_saveData->ChanceCount;
