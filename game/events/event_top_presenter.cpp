@@ -186,7 +186,8 @@ Task<> EventTopPresenter::OpenAsync() {
 Task<> EventTopPresenter::FinishOpenAsync() {
   const auto tips = EventTipsSaveData::Load();
   if (!tips->IsDisplayed(_master->Id) && _master->IsOpeningTerm()) {
-    co_await ShowTipsAsync(/*forceRead=*/true);
+    // Read to the end and closed, they are remembered at once, not once they have faded away.
+    co_await ShowTipsAsync(/*forceRead=*/true, [tips, id = _master->Id] { tips->SetDisplayed(id); });
     tips->SetDisplayed(_master->Id);
   }
   const bool isGrowth = _master->Type == EventType::Growth;
@@ -217,8 +218,8 @@ Task<> EventTopPresenter::CloseAsync() {
   co_await WhenAll(Base::CloseAsync(), _module ? SceneManager::UnloadModuleAsync(_module) : Task<>::Completed());
 }
 
-Task<> EventTopPresenter::ShowTipsAsync(bool forceRead) {
-  return TipsPopUp::ShowAsync(GameText::HowToPlay, _master->GetTipsPath(), forceRead);
+Task<> EventTopPresenter::ShowTipsAsync(bool forceRead, std::function<void()> onClose) {
+  return TipsPopUp::ShowAsync(GameText::HowToPlay, _master->GetTipsPath(), forceRead, {}, {}, std::move(onClose));
 }
 
 Task<> EventTopPresenter::LoadUniqueEventModuleAsync() {

@@ -58,7 +58,8 @@ class EventTopPresenter : public EventSceneBase {
   Task<> SetDataAsync();
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);
   void SubscribeRewardRankingForRave(const Ref<EventInfoView>& view);
-  Task<> ShowTipsAsync(bool forceRead);
+  /// `onClose` runs as the player closes them.
+  Task<> ShowTipsAsync(bool forceRead, std::function<void()> onClose = {});
   Task<> ShowDefeatedBossRewardsAsync();
   Task<> LoadUniqueEventModuleAsync();
   Map<std::pair<int, int>, Ref<EventRank>> Ranks() const;

@@ -41,12 +41,12 @@ Array<std::string> CollectPages(const std::string& basePath, Group... group) {
 }
 
 Task<> PresentAsync(std::string title, Array<std::string> pages, bool forceRead, TipsPopUp::PathModifier modify,
-                    TipsPopUp::ToggleCallback onToggle) {
+                    TipsPopUp::ToggleCallback onToggle, TipsPopUp::CloseCallback onClose = {}) {
   if (modify) modify(pages);
   if (pages.IsEmpty()) co_return;
   const auto popup = co_await PopupCreator::CreateAsync<TipsPopUp>();
   popup->SetTitle(title);
-  co_await popup->ShowPagesAsync(pages, forceRead, onToggle);
+  co_await popup->ShowPagesAsync(pages, forceRead, onToggle, onClose);
   co_await popup->WaitHideAsync();
 }
 
@@ -59,8 +59,8 @@ REGISTER(TipsPopUp, _carousel, _doNotDisplayAgainToggle);
 bool TipsPopUp::Exists(const std::string& basePath) { return IsListed(Format(basePath, 0)); }
 
 Task<> TipsPopUp::ShowAsync(std::string title, std::string basePath, bool forceRead, PathModifier modify,
-                            ToggleCallback onToggle) {
-  co_await PresentAsync(title, CollectPages(basePath), forceRead, modify, onToggle);
+                            ToggleCallback onToggle, CloseCallback onClose) {
+  co_await PresentAsync(title, CollectPages(basePath), forceRead, modify, onToggle, onClose);
 }
 
 Task<> TipsPopUp::ShowMultiGroupAsync(std::string title, std::string basePath, Array<int> groupIds, bool forceRead,
@@ -76,12 +76,14 @@ Task<> TipsPopUp::ShowMultiGroupAsync(std::string title, std::string basePath, s
   return tips ? ShowMultiGroupAsync(title, basePath, tips->GroupIds, forceRead, modify) : Task<>();
 }
 
-Task<> TipsPopUp::ShowPagesAsync(Array<std::string> paths, bool forceRead, ToggleCallback onToggle) {
+Task<> TipsPopUp::ShowPagesAsync(Array<std::string> paths, bool forceRead, ToggleCallback onToggle,
+                                 CloseCallback onClose) {
   _carousel->SetData(paths);
   _doNotDisplayAgainToggle->SetActive(onToggle != nullptr);
   if (onToggle) AddSE(_doNotDisplayAgainToggle->OnChange()).Subscribe(this, onToggle);
 
   const auto close = (co_await AddCloseButtonAsync())->GetButton();
+  if (onClose) close->OnClick().Subscribe(this, [onClose] { onClose(); });
   close->SetInteractable(!forceRead);
   _carousel->OnSelectedChanged().Subscribe(this, [close, last = paths.Count() - 1](int page) {
     if (page == last) close->SetInteractable(true);

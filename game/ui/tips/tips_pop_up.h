@@ -15,13 +15,15 @@ class TipsPopUp : public ZVNPopupContentBase {
   using PathModifier = std::function<void(Array<std::string>& paths)>;
   /// Hears the "do not show again" box, which is there only when someone listens.
   using ToggleCallback = std::function<void(bool isOn)>;
+  /// Runs as the player closes the pages, before they have gone: what remembers them is then saved at once.
+  using CloseCallback = std::function<void()>;
 
   static bool Exists(const std::string& basePath);
 
   // These end when the popup has closed. With `forceRead` it cannot be closed before its last page.
   /// {0} is the page.
   static Task<> ShowAsync(std::string title, std::string basePath, bool forceRead = false, PathModifier modify = {},
-                          ToggleCallback onToggle = {});
+                          ToggleCallback onToggle = {}, CloseCallback onClose = {});
   /// {0} is the group and {1} the page.
   static Task<> ShowMultiGroupAsync(std::string title, std::string basePath, Array<int> groupIds,
                                     bool forceRead = false, PathModifier modify = {});
@@ -30,7 +32,8 @@ class TipsPopUp : public ZVNPopupContentBase {
                                     bool forceRead = false, PathModifier modify = {});
 
   /// Ends when the popup has opened.
-  Task<> ShowPagesAsync(Array<std::string> paths, bool forceRead = false, ToggleCallback onToggle = {});
+  Task<> ShowPagesAsync(Array<std::string> paths, bool forceRead = false, ToggleCallback onToggle = {},
+                        CloseCallback onClose = {});
   const Ref<Toggle>& DoNotDisplayAgainToggle() const { return _doNotDisplayAgainToggle; }
 
  private:
