@@ -32,7 +32,7 @@ namespace Game {
 
 REGISTER(EventRaveMapPresenter, _raveMap, _buttons, _titleLogo, _rankingButton, _rewardButton, _playGuideButton,
          _eventStorySelector, _eventFinished, _eventFinishedMessage, _recordingLiveButton, _explainButton, _guideText,
-         _guide, _mapContent);
+         _guide, _mapContent, _mapNotYet);
 
 namespace {
 
@@ -138,9 +138,9 @@ Task<> EventRaveMapPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Event
   _raveMap->GetGameObject()->SetActive(_phase != RaveTutorialPhase::Start);
   if (_phase != RaveTutorialPhase::Start) co_await _raveMap->ShowAsync(_pins);
   // The way through the first rave is shown only while one can still be played.
-  _guide->SetActive(isOpen && _phase != RaveTutorialPhase::Completed);
-  _guideText->SetText(_phase == RaveTutorialPhase::Start ? "まずはレコーディングライブで曲を録音しましょう！"
-                                                         : "録音できました！クラブを選んでラウンジに入りましょう。");
+  _mapNotYet->SetActive(isOpen && _phase == RaveTutorialPhase::Start);
+  _guide->SetActive(isOpen && _phase == RaveTutorialPhase::IsRecording);
+  _guideText->SetText("録音できました！クラブを選んでラウンジに入りましょう。");
   if (data) co_await RaveDeckHelper::Initialize(data, master);
 }
 

@@ -51,6 +51,8 @@ class EventRaveMapPresenter : public EventSceneBase {
   Ref<Button> _explainButton;
   Ref<Text> _guideText;
   Ref<GameObject> _guide;
+  /// In the map's place before the first recording.
+  Ref<GameObject> _mapNotYet;
   /// The map's content, in whose middle the tutorial shows its one pin.
   Ref<RectTransform> _mapContent;
 
