@@ -20,8 +20,8 @@
 
 namespace Game {
 
-REGISTER(LiveResultEventRaveModule, _recordingMusicListButton, _goRaveButton, _turnObjects, _clubName, _openTime,
-         _audienceNum, _trendMusicView, _trendMemberView, _trendTextHintView);
+REGISTER(LiveResultEventRaveModule, _recordingMusicListButton, _goRaveButton, _raveNote, _turnObjects, _clubName,
+         _openTime, _audienceNum, _trendMusicView, _trendMemberView, _trendTextHintView);
 
 namespace {
 
@@ -78,7 +78,11 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
                                                                 std::optional<int>())
         .Forget();
   });
-  _goRaveButton->SetInteractable(isCurrent && data->TutorialPhase == RaveTutorialPhase::Completed);
+  const bool isTutorialOver = data->TutorialPhase == RaveTutorialPhase::Completed;
+  _goRaveButton->SetInteractable(isCurrent && isTutorialOver);
+  _raveNote->SetActive(!isCurrent || !isTutorialOver);
+  _raveNote->SetText(!isCurrent ? "RAVEは次のシフトから挑戦できます。"
+                                : "クラブのラウンジに入ると、RAVEに挑戦できます。");
   AddSE(_goRaveButton->OnClick()).Subscribe(this, [master] { LoadRaveSceneAsync(master).Forget(); });
 }
 

@@ -27,6 +27,7 @@ class LiveResultEventRaveModule : public FadeModuleBase {
  private:
   Ref<Button> _recordingMusicListButton;
   Ref<Button> _goRaveButton;
+  Ref<Text> _raveNote;
   /// By `TurnType`.
   Array<Ref<GameObject>> _turnObjects;
   Ref<Text> _clubName;
