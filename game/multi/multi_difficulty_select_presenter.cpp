@@ -1,5 +1,6 @@
 #include "game/multi/multi_difficulty_select_presenter.h"
 
+#include "engine/rpc/rpc_exception.h"
 #include "game/app/difficulty_select_model.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
@@ -93,7 +94,9 @@ Task<> MultiDifficultySelectPresenterBase::FinishOpenAsync() {
   if (const auto charts = _selector->CurrentSelectModels(); charts.Any()) {
     charts.First()->Master->Music()->PlayPreviewAsync().Forget();
   }
-  return Base::FinishOpenAsync();
+  co_await Base::FinishOpenAsync();
+  // The room may have had every choice before this screen listened, while the roulette still played.
+  if (const auto& sorted = _holder->SortedMusicIds()) StartLiveAsync(*sorted).Forget();
 }
 
 Task<> MultiDifficultySelectPresenterBase::SendAsync() {
@@ -129,7 +132,21 @@ Array<Ref<ChartModel>> MultiDifficultySelectPresenterBase::CreateCharts(const Ar
   return charts;
 }
 
+namespace {
+
+/// A live that cannot open, for a download that failed, leaves the room with word of why: the room would go on without
+/// the player, and the screen that the scene change fell back to would wait for a step long past.
+Task<> OpenLiveAsync(Ref<MultiConnectionHolderModule> holder, Ref<LiveStartInfo> info) {
+  const auto opened = co_await SceneManager::LoadSceneAsync<MultiLivePresenter>(info).Settled();
+  if (opened.IsSucceeded() || opened.IsCanceled() || !IsAlive(holder)) co_return;
+  const auto* refusal = opened.FailureAs<RpcException>();
+  co_await holder->LeaveRefusedAsync(refusal ? refusal->StatusCode() : RpcStatus::Unavailable);
+}
+
+}  // namespace
+
 Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusicIds) {
+  if (std::exchange(_isLiveStarting, true)) co_return;
   PopupRoot::DestroyAllPopups();
   Option::Discard();
   Option::Current()->ApplyVolumes();
@@ -164,8 +181,9 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
       _holder->Users()
           .Select([](const auto& user) { return user->Card ? CardMaster::GetOrDefault(user->Card->Id) : nullptr; })
           .Where([](const auto& card) { return card != nullptr; });
-  co_await LiveStartCutinModule::ShowAsync(cards, this);
-  SceneManager::LoadSceneAsync<MultiLivePresenter>(info).Forget();
+  // The cut-in only adorns the way in: one that cannot show, for a picture that did not load, keeps nobody out.
+  if ((co_await LiveStartCutinModule::ShowAsync(cards, this).Settled()).IsCanceled()) co_return;
+  OpenLiveAsync(Ref<MultiConnectionHolderModule>(_holder), info).Forget();
 }
 
 Task<> MultiMedleyDifficultySelectPresenter::InitializeAsync(Array<int> musicIds, DateTime deadline) {

@@ -39,6 +39,7 @@ class MultiDifficultySelectPresenterBase : public MultiModuleBase {
   Ref<RaidBossMaster> _raidBoss;
   Array<Ref<ChartModel>> _charts;
   bool _isSent = false;
+  bool _isLiveStarting = false;
 };
 
 /// For single songs and battles, after the roulette.
