@@ -74,14 +74,20 @@ void MultiConnectionHolderModule::Awake() {
     _liveState = IsBattle() ? &MultiLiveState::MusicSelectBattle : &MultiLiveState::MusicSelect;
     SetPlaying(false);
     _playData.Clear();
+    _sortedMusicIds.reset();
+    _difficultySelectStart.reset();
   });
+  _receiver->OnBeginDifficultySelectAsObservable().Subscribe(
+      this, [this](const MultiLiveHubReceiver::DifficultySelectStart& start) { _difficultySelectStart = start; });
   _receiver->OnBeginLiveAsObservable().Subscribe(this, [this](const Ref<MultiLiveStartResponse>& start) {
     SetPlaying(true);
     _liveState = &MultiLiveState::Live;
     AssistStatuses = start->AssistStatuses;
   });
-  _receiver->OnAllUserDifficultySelectedAsObservable().Subscribe(
-      this, [this](const Array<int>& musicIds) { CollectCharts(musicIds); });
+  _receiver->OnAllUserDifficultySelectedAsObservable().Subscribe(this, [this](const Array<int>& musicIds) {
+    _sortedMusicIds = musicIds;
+    CollectCharts(musicIds);
+  });
   _receiver->OnReceiveLiveInfoAsObservable().Subscribe(this, [this](const std::pair<UserId, ScoreData>& info) {
     _playData.Set(info.first, {info.second, ClearRank::NotClear});
   });
@@ -139,6 +145,8 @@ Task<> MultiConnectionHolderModule::ReJoinPrivateRoomAsync() {
   SetInitialUsers(co_await Client().ReJoinPrivateRoomAsync());
   _isConnecting = true;
   _liveState = &MultiLiveState::Joined;
+  _sortedMusicIds.reset();
+  _difficultySelectStart.reset();
   _receiver->Reset();
 }
 

@@ -64,6 +64,13 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   Observable<int> OnUserChanged() const;
   const Map<UserId, Play>& PlayData() const override { return _playData; }
   Ref<RaidBossMaster> GetRaidBossMaster() const;
+  /// The songs of the coming live, once the room has said that every choice is in; none before, and again after the
+  /// next song pick begins or a rejoin. A screen that opened after the room said it goes on from here.
+  const std::optional<Array<int>>& SortedMusicIds() const { return _sortedMusicIds; }
+  /// The same for the start of the difficulty select.
+  const std::optional<MultiLiveHubReceiver::DifficultySelectStart>& DifficultySelectStart() const {
+    return _difficultySelectStart;
+  }
   /// The connection was lost during the live, which can go on alone.
   Observable<> OnInterruptLive() const { return _onInterruptLive; }
 
@@ -118,6 +125,8 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   const MultiLiveState* _liveState = &MultiLiveState::Joined;
   Array<Ref<RoomUser>> _users;
   Map<UserId, Play> _playData;
+  std::optional<Array<int>> _sortedMusicIds;
+  std::optional<MultiLiveHubReceiver::DifficultySelectStart> _difficultySelectStart;
   Subject<int> _onUserChanged;
   Subject<> _onInterruptLive;
 };

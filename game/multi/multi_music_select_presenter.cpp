@@ -174,7 +174,14 @@ int MultiMusicSelectPresenter::GetRandomMusicId() const {
   return all.Any() ? Random::Pick(all)->Id : 0;
 }
 
+Task<> MultiMusicSelectPresenter::FinishOpenAsync() {
+  co_await Base::FinishOpenAsync();
+  // The room may have begun the difficulty select before this screen listened, while the match was announced.
+  if (const auto& start = _holder->DifficultySelectStart()) HandOver(*start);
+}
+
 void MultiMusicSelectPresenter::HandOver(const MultiLiveHubReceiver::DifficultySelectStart& start) {
+  if (std::exchange(_isHandedOver, true)) return;
   const auto& [musicInfos, finishTime, candidates] = start;
   PopupRoot::DestroyAllPopups();
   _musicSelectWindow->HideWaitMessage();

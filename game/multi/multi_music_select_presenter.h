@@ -87,6 +87,7 @@ class MultiMusicSelectPresenter : public MultiModuleBase {
  public:
   using Base::InitializeAsync;
   Task<> InitializeAsync(DateTime deadline);
+  Task<> FinishOpenAsync() override;
 
  private:
   bool IsMedley() const;
@@ -102,6 +103,7 @@ class MultiMusicSelectPresenter : public MultiModuleBase {
   Ref<MultiMusicSelectWindowView> _musicSelectWindow;
   Ref<MultiDeadLineTimer> _timer;
   Ref<MultiUserStatus> _userStatus;
+  bool _isHandedOver = false;
 };
 
 }  // namespace Game

@@ -18,6 +18,8 @@
 #include "game/dj_simulator/dj_simulator_presenter.h"
 #include "game/dj_simulator/dj_simulator_rooms.h"
 #include "game/live/sound/sound_manager.h"
+#include "game/multi/multi_live_presenter.h"
+#include "game/multi/multi_module_base.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/app.h"
@@ -39,6 +41,10 @@ constexpr int MostTouchesInOnePlace = 400;
 /// seconds with nothing to touch.
 constexpr int TouchesInARoomBeforeItCloses = 200;
 constexpr double SecondsInAnEmptyRoomBeforeItCloses = 20;
+/// A multiplayer room waits on the server's clock, which the driver's frames outrun: after this many touches in one of
+/// its scenes, or this many seconds with nothing to touch, the server is asked to end the room's present wait.
+constexpr int TouchesInARoomBeforeItHurries = 4;
+constexpr double SecondsInARoomBeforeItHurries = 5;
 /// A free mix of the DJ simulator goes on until the player ends it, and its finish asks twice: a run that keeps saying
 /// no would mix for ever. After this many touches in a mix it ends it as a player would, and again as often.
 constexpr int TouchesInAMixBeforeItEnds = 150;
@@ -115,6 +121,7 @@ class Monkey {
 
   void Act() {
     if (++_touchesHere == TouchesInARoomBeforeItCloses) CloseDJRoom();
+    if (_touchesInScene > 0 && _touchesInScene % TouchesInARoomBeforeItHurries == 0) HurryRoom();
     if (++_touchesInScene >= TouchesInAMixBeforeItEnds && EndMix()) _touchesInScene = 0;
     if (_touchesHere > MostTouchesInOnePlace) throw StepFailure("a dead end: no touch leaves " + _explorer.Place());
     if (const auto [popup, touches] = _explorer.CountTouchUnderPopups(); touches > MostTouchesInOnePlace) {
@@ -166,6 +173,13 @@ class Monkey {
     AskServer(_driver, "dj-room close");
   }
 
+  void HurryRoom() {
+    const auto scene = Pumice::SceneManager::CurrentScene();
+    if (!scene.As<Game::MultiModuleBase>() && !scene.As<Game::MultiLivePresenter>()) return;
+    Note("the server hurries the room");
+    AskServer(_driver, "rooms hurry");
+  }
+
   /// Whether it touched the finish; not while a popup stands over it.
   bool EndMix() {
     if (!Pumice::SceneManager::CurrentScene().As<Game::DJSimulatorPresenter>()) return false;
@@ -201,6 +215,7 @@ class Monkey {
     Array<Ref<GameObject>> controls;
     double lastTry = Time::UnscaledNow();
     const double since = lastTry;
+    double lastHurry = since;
     bool isRoomClosed = false;
     _driver.WaitOut(
         [&] {
@@ -212,6 +227,10 @@ class Monkey {
           if (!isRoomClosed && Time::UnscaledNow() > since + SecondsInAnEmptyRoomBeforeItCloses) {
             CloseDJRoom();
             isRoomClosed = true;
+          }
+          if (Time::UnscaledNow() > lastHurry + SecondsInARoomBeforeItHurries) {
+            HurryRoom();
+            lastHurry = Time::UnscaledNow();
           }
           if (Time::UnscaledNow() > lastTry + PatienceSeconds) {
             _driver.Tap(AnyPoint());
