@@ -84,8 +84,9 @@ Task<> RaidResultViewBase::AnimateAsync() {
   }
   SetData(_endHp);
   for (const auto& line : CrossedBonuses(*_bossInfo, _raidData->Damage)) {
-    const auto rewards = RaidBossHpBonusDetailMaster::Where([&](const auto& row) { return row->BonusId == line->Id; })
-                             .Select([](const Ref<RaidBossHpBonusDetailMaster>& row) { return row->ToReward(); });
+    const auto rewards = RaidBossHpBonusDetailMaster::Where([&](const auto& row) {
+                           return row->BonusId == line->Id;
+                         }).Select([](const Ref<RaidBossHpBonusDetailMaster>& row) { return row->ToReward(); });
     co_await RewardListPopup::ShowAsync(_bossInfo->Name(), GameText::RaidBossBonusMessage.Format(line->Name), rewards);
   }
 }
@@ -175,7 +176,8 @@ Task<> RaidResultSpecialView::InitializeAsync(Ref<EventMaster> master, Ref<Event
   _beforeStockNum = result->PrevStocks.GetValueOrDefault(master->StockId);
   _afterStockNum = Player::Wallet().GetStockNum(master->StockId);
   if (_bossMaster->IsSpecial()) _gaugeMainImage->SetSprite(_specialGaugeImage);
-  const auto special = RaidSpecialBossMaster::FirstOrDefault([&](const auto& row) { return row->EventId == master->Id; });
+  const auto special =
+      RaidSpecialBossMaster::FirstOrDefault([&](const auto& row) { return row->EventId == master->Id; });
   _isOpenSpecialRaid = special && special->IsOpenSpecialRaid();
   Step(_beforeStockNum);
   const int perUse = master->StockAmountPerUse;
@@ -237,7 +239,9 @@ Task<> RaidResultLocalPointView::InitializeAsync(Ref<EventMaster> master, Ref<Ev
   }
   _receivedObject->SetActive(next == nullptr);
   _currentPointText->SetText(Format("{0} / {1}", _beforeLocalPointValue, _nextRewardLocalPoint));
-  _pointText->SetText(Format("+{0}", std::max(_afterLocalPointValue - _beforeLocalPointValue, 0)));
+  // A fight that adds nothing, as once every reward is received, shows no gain at all.
+  const int gain = _afterLocalPointValue - _beforeLocalPointValue;
+  _pointText->SetText(gain > 0 ? Format("+{0}", gain) : std::string());
 }
 
 void RaidResultLocalPointView::Step(int value, int maximum) {
@@ -263,8 +267,9 @@ Task<> RaidResultLocalPointView::AnimateAsync() {
   const auto& rewards = _raidData->LocalPointInfo->Rewards;
   SoundPlayer::Play(OutgameSE::RaidResultPoint);
   if (rewards.Any()) {
-    co_await RewardListPopup::ShowAsync(GameText::RaidLocalPointGetReward.Format(std::string(GameText::RaidLocalPointName)),
-                                        GameText::RewardReceived, rewards);
+    co_await RewardListPopup::ShowAsync(
+        GameText::RaidLocalPointGetReward.Format(std::string(GameText::RaidLocalPointName)), GameText::RewardReceived,
+        rewards);
   }
   if (_afterLocalPointValue <= _nextRewardLocalPoint) co_return;
   const auto later = LadderOf(_bossId).FirstOrDefault(
