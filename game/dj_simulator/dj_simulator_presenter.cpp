@@ -175,10 +175,12 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
     // Refused as a replay, the report had reached the server before its answer was lost.
     co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
         record->PlayId, record->PlayMusicIds());
-    // The report gives back the voltage that the run's start took, as the quit promised; its answer carries nothing,
-    // so the player's record is read again (also when the first report's answer was lost, and it was refused).
-    co_await Player::InitializeAsync();
     record->Reset();
+    // The report gives back the voltage that the run's start took, as the quit promised; its answer carries nothing,
+    // so the player's record is read again (also when the first report's answer was lost, and it was refused). A
+    // failed read leaves the header behind until the next one, and the way to the club open.
+    [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
+    if (IsDestroyed()) co_return;
     Routes::Club.OpenAsync(0, false).Forget();
     PopupRoot::DestroyAllPopups();
     co_return;
