@@ -38,7 +38,11 @@ Task<> ChampionshipLivePresenter::FinishOpenAsync() {
     _waitingView->SetActive(false);
     if (!waited.IsSucceeded()) {
       // The play was counted at its start, as the caution before it said.
-      co_await ShowMessageAsync("ほかの参加者と接続できなかったため、ライブを開始できませんでした。");
+      const bool isTimeUp = _syncInfo->Count() > 0 && Time::Now(Clock::Unscaled) >= _waitEnd;
+      co_await ShowMessageAsync(Format("{0}\n※挑戦権は消費されています。",
+                                       isTimeUp
+                                           ? "時間内に参加者がそろわなかったため、ライブを開始できませんでした。"
+                                           : "ほかの参加者と接続できなかったため、ライブを開始できませんでした。"));
       SceneManager::BackToAsync(TypeOf<ChampionshipSetlistSelectPresenter>()).Forget();
       co_return;
     }
@@ -47,7 +51,7 @@ Task<> ChampionshipLivePresenter::FinishOpenAsync() {
 }
 
 Task<> ChampionshipLivePresenter::WaitForGroupAsync() {
-  const double end = Time::Now(Clock::Unscaled) + SyncServerInfo::WaitLimit;
+  const double end = _waitEnd = Time::Now(Clock::Unscaled) + SyncServerInfo::WaitLimit;
   Task<> waiting = _syncInfo->WaitAsync();
   _waitingView->SetActive(true);
   while (!waiting.IsCompleted()) {

@@ -34,6 +34,8 @@ class ChampionshipLivePresenter : public ChallengeLivePresenterBase {
   Ref<LiveStartInfo> _startInfo;
   std::int64_t _playId = 0;
   Ref<SyncServerInfo> _syncInfo;
+  /// When the wait for the group gives up, on the unscaled clock.
+  double _waitEnd = 0;
 };
 
 }  // namespace Game
