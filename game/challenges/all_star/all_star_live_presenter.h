@@ -15,7 +15,7 @@ class AllStarLivePresenter : public ModuleBase {
   COMPONENT(AllStarLivePresenter, ModuleBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
 
   /// The start cut-in of the deck's cards, then the live. A refused start leaves the caller's screen as it was.
   static Task<> StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller);

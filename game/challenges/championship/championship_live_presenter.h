@@ -10,7 +10,7 @@ class ChampionshipLivePresenter : public ChallengeLivePresenterBase {
   COMPONENT(ChampionshipLivePresenter, ChallengeLivePresenterBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
   /// Plays the live start's cut-in for the deck, then opens the live. A refused start leaves the caller's screen.
   static Task<> StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {

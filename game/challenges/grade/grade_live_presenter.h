@@ -9,7 +9,7 @@ class GradeLivePresenter : public ChallengeLivePresenterBase {
   COMPONENT(GradeLivePresenter, ChallengeLivePresenterBase);
 
  public:
-  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{}, Uninterruptible{});
+  MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
   /// Plays the live start's cut-in for the deck, then opens the run's current chart. A refused start leaves the
   /// caller's screen as it was.

@@ -17,6 +17,10 @@ class ChallengeLivePresenterBase : public ModuleBase {
   COMPONENT(ChallengeLivePresenterBase, ModuleBase);
 
  public:
+  /// A shared link waits until the player has left the live and its results: a run or a counted play is never
+  /// abandoned for it.
+  MARKS(Uninterruptible{});
+
   Task<> OpenAsync() override;
   Task<> FinishOpenAsync() override;
   void OnDestroy() override;
