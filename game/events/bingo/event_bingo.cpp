@@ -218,7 +218,7 @@ Task<> BingoCard::RenderAsync(Ref<BingoModel> model, Ref<BingoLottery> lottery) 
   _bingoCardNumText->SetText(GameText::BingoCardNo.Format(model->CardNumber));
   if (const auto complete = CompleteRewardOf(*master)) {
     const auto reward = ToReward(*complete);
-    _completeRewardIcon->SetIconAsync(reward).Forget();
+    _completeRewardIcon->SetIconAsync(reward, false, _iconCanceller.Token()).Forget();
     _completeRewardCardText->SetText(GameText::BingoCardNo.Format(model->CardNumber));
     _completeRewardNameText->SetText(reward->Name());
     _completeRewardNumText->SetText("×" + std::to_string(reward->Num));

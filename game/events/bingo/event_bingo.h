@@ -5,6 +5,7 @@
 #include "game/ui/navigation/multi_page_selector.h"
 #include "game/ui/popup/full_screen_popup.h"
 #include "game/ui/popup/zvn_popup_content_base.h"
+#include "pumice/auto_cancellation_token_source.h"
 #include "pumice/list/list_item_view_base.h"
 #include "pumice/list/vertical_grid_list_manager.h"
 #include "shared/services/event_bingo_service.h"
@@ -124,6 +125,8 @@ class BingoCard : public Component {
   Array<Ref<Sprite>> _bonusCardHeaderSprites;
   Array<Color> _bonusCardHeaderTextColors;
   Ref<RewardIcon> _completeRewardIcon;
+  /// The complete reward's icon of the card shown last, so that an older card's slower picture does not come over it.
+  AutoCancellationTokenSource _iconCanceller;
   Ref<Text> _completeRewardCardText;
   Ref<Text> _completeRewardNameText;
   Ref<Text> _completeRewardNumText;
