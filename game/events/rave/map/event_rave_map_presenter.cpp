@@ -17,7 +17,6 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/map/rave_map.h"
 #include "game/events/rave/rave_state.h"
-#include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -176,8 +175,9 @@ Ref<RaveMapClubObject> EventRaveMapPresenter::ShowTutorialPin() {
 }
 
 Task<> EventRaveMapPresenter::FinishOpenAsync() {
-  // Once the reception has closed there is nothing to lead the player to: the map shows all of itself.
-  const bool leads = DateTimeHelper::Now() <= _master->ReceptionCloseDate;
+  // Once the reception has closed there is nothing to lead the player to, nor a recording button to point at: the map
+  // shows all of itself.
+  const bool leads = _master->IsOpeningTerm();
   // The map is laid out by now, so that it can be centred on its pins.
   const auto tutorialPin = leads && _phase == RaveTutorialPhase::IsRecording ? ShowTutorialPin() : nullptr;
   if (!tutorialPin && _phase != RaveTutorialPhase::Start) CentreOnPins(_pins);
