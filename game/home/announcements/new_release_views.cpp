@@ -71,7 +71,10 @@ Task<> OneEachReleaseAnimationView::PlayAsync(ReleasedSong song) {
   _unitLogo->SetActive(unit->IsNormalUnit());
   if (unit->IsNormalUnit()) _unitLogo->Show(unit);
 
-  co_await song.Music->PlayPreviewAsync();
+  // The preview only accompanies the unveiling: a key that cannot be had has been told of by the request pipeline,
+  // and the song is unveiled in silence rather than left half shown.
+  const auto preview = co_await song.Music->PlayPreviewAsync().Settled();
+  if (preview.IsCanceled()) preview.Result();
   co_await Delay(SettleTime);
   _musicInfoCell->PlayLoopText();
 }
