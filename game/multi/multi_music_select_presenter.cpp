@@ -185,6 +185,11 @@ void MultiMusicSelectPresenter::HandOver(const MultiLiveHubReceiver::DifficultyS
   const auto& [musicInfos, finishTime, candidates] = start;
   PopupRoot::DestroyAllPopups();
   _musicSelectWindow->HideWaitMessage();
+  // The song list and its panels stand over the next scene as it opens: they go at once, not to lie over the
+  // roulette's seats while the scene changes.
+  _musicSelectModule->GetGameObject()->SetActive(false);
+  _musicSelectWindow->SetActive(false);
+  _userStatus->GetGameObject()->Parent()->SetActive(false);
   if (IsMedley()) {
     // Each player's song stands at that player's seat; a pick of nobody in the room is dropped.
     Array<int> bySeat = Array<int>::Repeat(0, _holder->Users().Count());
