@@ -65,6 +65,11 @@ REGISTER(LiveMainPresenter, _soundManager, _noteManager, _inputManager, _skillMa
 
 bool LiveMainPresenter::IsLesson() const { return _startInfo->IsLesson(); }
 
+bool LiveMainPresenter::IsCutinShowing() const {
+  const auto& current = _cutinManager ? _cutinManager->Current() : nullptr;
+  return current && current->IsShowing();
+}
+
 std::pair<Ref<ScoreView>, Observable<FeverStatus>> LiveMainPresenter::InitializeMulti(const Ref<ILiveRoom>& room,
                                                                                       const Ref<Canvas>& canvas) {
   _room = room;

@@ -47,6 +47,8 @@ class LiveMainPresenter : public Component {
   /// Without `skills` the live takes those of its deck, and without `clothIds` the stage wears what their cards wear.
   Task<> InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<PauseManagerBase> pauseManager, Array<int> clothIds = {},
                          Array<Ref<LiveSkillModel>> skills = {});
+  /// Whether a skill's cut-in is on the screen, which a room's panels give way to.
+  bool IsCutinShowing() const;
   /// Also shows the keys, as `ShowKeyHint` does.
   Task<> PlayMusicInfoAnimationAsync();
   /// Shows for a few seconds the keys that stand in for fingers.

@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/async/time.h"
 #include "engine/render/canvas.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/extensions/text_extensions.h"
@@ -33,7 +34,8 @@
 namespace Game {
 
 REGISTER(MultiPlayerScoreView, _nameBar, _nameText, _scoreText, _rankIcon, _rankSprites, _feverReady, _feverActive);
-REGISTER(MultiLivePresenter, _canvas, _scoreViews, _awaitingTicker, _targetScoreTicker, _mainModule, _holder);
+REGISTER(MultiLivePresenter, _canvas, _scoreViews, _scoreGroup, _awaitingTicker, _targetScoreTicker, _mainModule,
+         _holder);
 
 void MultiPlayerScoreView::SetUser(const std::string& name, Color color, bool isBattle) {
   _nameText->SetText(name);
@@ -190,6 +192,15 @@ Task<> MultiLivePresenter::ShowTargetScoreAsync(int score) {
   co_await _targetScoreTicker->ShowAsync();
   co_await Delay(2);
   co_await _targetScoreTicker->HideAsync();
+}
+
+void MultiLivePresenter::Update() {
+  if (!IsAlive(_scoreGroup) || !IsAlive(_mainModule)) return;
+  // A fifth of a second to fade, the same whatever the frame rate.
+  const float target = _mainModule->IsCutinShowing() ? 0 : 1;
+  const float step = Time::DeltaTime() * 5;
+  const float alpha = _scoreGroup->Alpha();
+  _scoreGroup->SetAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step));
 }
 
 void MultiLivePresenter::ShowMemberScore(std::int64_t userId, int score) {

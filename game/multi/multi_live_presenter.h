@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/canvas_group.h"
 #include "game/app/startup/application_manager.h"
 #include "game/live/pause/pause_manager.h"
 #include "pumice/scene/module_base.h"
@@ -76,9 +77,13 @@ class MultiLivePresenter : public ModuleBase {
  private:
   Task<> StartAsync(Ref<MultiLiveStartResponse> start);
   void ShowMemberScore(std::int64_t userId, int score);
+  /// The panels give way to a skill's cut-in, which comes in where they stand.
+  void Update() override;
 
   Ref<Canvas> _canvas;
   Array<Ref<MultiPlayerScoreView>> _scoreViews;
+  /// Over the panels.
+  Ref<CanvasGroup> _scoreGroup;
   Ref<MultiTicker> _awaitingTicker;
   Ref<MultiTicker> _targetScoreTicker;
   Ref<LiveMainPresenter> _mainModule;

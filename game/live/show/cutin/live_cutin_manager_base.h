@@ -29,6 +29,8 @@ class LiveCutinManagerBase : public Component {
   virtual void Play(int cardId) = 0;
   /// For a retry.
   virtual void Reset() = 0;
+  /// Whether a cut-in is on the screen, coming or going.
+  virtual bool IsShowing() const { return false; }
 
   /// Character 0 is any member. A member without a sheet stays silent.
   Playback PlayGeneralVoice(LiveGeneralCueId cue, int characterId, float volume = 1);

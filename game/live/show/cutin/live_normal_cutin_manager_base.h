@@ -16,6 +16,7 @@ class LiveNormalCutinManagerBase : public LiveCutinManagerBase {
   /// Three speak, the card's member last; for a card that is not in the deck, two.
   void Play(int cardId) override;
   void Reset() override;
+  bool IsShowing() const override { return IsRunning(); }
 
   int GetCharacterId(int deckPosition) const { return _characterIds[deckPosition]; }
 
