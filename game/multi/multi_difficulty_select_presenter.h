@@ -13,7 +13,7 @@ class PreLiveModule;
 /// The last step before a room's live: each player's charts and the usual options, before the server's deadline.
 class MultiDifficultySelectPresenterBase : public MultiModuleBase {
   COMPONENT(MultiDifficultySelectPresenterBase, MultiModuleBase);
-  MARKS(NeedsContext{}, Uninterruptible{});
+  MARKS(IgnoreBackScene{}, NeedsContext{}, Uninterruptible{});
 
  public:
   using Base::InitializeAsync;

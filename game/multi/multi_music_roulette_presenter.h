@@ -51,7 +51,7 @@ class MultiMusicRouletteCell : public Component {
 /// Shows which seat's song the server chose for the live, with a cursor that slows down over the seats.
 class MultiMusicRoulettePresenter : public MultiModuleBase {
   COMPONENT(MultiMusicRoulettePresenter, MultiModuleBase);
-  MARKS(NeedsContext{}, BGM{}, Uninterruptible{});
+  MARKS(IgnoreBackScene{}, NeedsContext{}, BGM{}, Uninterruptible{});
 
  public:
   using Base::InitializeAsync;

@@ -82,7 +82,7 @@ class MultiMusicSelectWindowView : public MusicDetailWindowBase {
 /// Every player of the room picks a song before the server's deadline; the server then chooses.
 class MultiMusicSelectPresenter : public MultiModuleBase {
   COMPONENT(MultiMusicSelectPresenter, MultiModuleBase);
-  MARKS(NeedsContext{}, Uninterruptible{});
+  MARKS(IgnoreBackScene{}, NeedsContext{}, Uninterruptible{});
 
  public:
   using Base::InitializeAsync;
