@@ -1,5 +1,7 @@
 #include "game/app/player.h"
 
+#include <algorithm>
+
 #include "engine/device/analytics.h"
 #include "engine/reactive/subject.h"
 #include "game/app/api_client.h"
@@ -60,6 +62,15 @@ bool IsPossible(const Ref<Level>& level, int top) {
   return level && level->Value >= 1 && level->Value <= top && level->Exp >= 0;
 }
 
+/// A chart's record as the screens can show it: a rank that the game does not know, or a count below none, as only a
+/// damaged answer gives, counts as none.
+void Tolerate(ClearInfo& info) {
+  if (info.ScoreRank && !IsDefined(*info.ScoreRank)) info.ScoreRank.reset();
+  if (info.ComboRank && !IsDefined(*info.ComboRank)) info.ComboRank.reset();
+  if (!IsDefined(info.ClearRank)) info.ClearRank = ClearRank::NotClear;
+  info.ClearCount = std::max(info.ClearCount, 0);
+}
+
 int CountTopRarityCards() {
   return record->Cards().Values().Count(
       [](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
@@ -73,6 +84,11 @@ Ref<const UserResponse> Player::Data() { return record; }
 
 void Player::SetData(Ref<UserResponse> data) {
   record = std::move(data);
+  if (record) {
+    for (const auto& info : record->ChartClearInfos.Values()) {
+      if (info) Tolerate(*info);
+    }
+  }
   for (const PlayerTopic topic : EnumValues<PlayerTopic>()) Publish(topic);
 }
 
@@ -254,7 +270,9 @@ void Player::UpdateParameterLevel(int characterId, int index, Ref<Level> level) 
 
 void Player::UpdateClearInfos(const Map<int, Ref<ClearInfo>>& records) {
   for (const auto& [chartId, clearInfo] : records) {
-    if (clearInfo) record->ChartClearInfos.Set(chartId, clearInfo);
+    if (!clearInfo) continue;
+    Tolerate(*clearInfo);
+    record->ChartClearInfos.Set(chartId, clearInfo);
   }
   Publish(PlayerTopic::Songs);
 }

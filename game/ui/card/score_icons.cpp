@@ -14,6 +14,8 @@ REGISTER(ReviewStar, _filledStars);
 
 template <class Rank>
 void RankIcon::ShowRank(std::optional<Rank> rank, Color baseColor) {
+  // Another player's record may hold a rank that this game does not know: it shows as none.
+  if (rank && !IsDefined(*rank)) rank.reset();
   if (_noRecord) _noRecord->SetActive(!rank);
   if (_rankIconBaseImage) _rankIconBaseImage->SetEnabled(rank && _isShowBackground);
   _letters->SetActive(rank.has_value());

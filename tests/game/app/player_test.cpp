@@ -173,6 +173,27 @@ TEST_F(PlayerTest, ACardThatItsMasterCouldNotHoldLeavesTheOwnedOneAsItWas) {
   }
 }
 
+// A damaged record of a chart, at sign-in or after a live, holds ranks that no icon has a colour for: they count as
+// none, and so does a count below none.
+TEST_F(PlayerTest, AChartRecordWithRanksTheGameDoesNotKnowShowsNone) {
+  const auto damaged = [] {
+    return Parse<ClearInfo>(R"({"Score": 500, "ScoreRank": 117, "ComboRank": 99, "ClearRank": 42, "ClearCount": -3})");
+  };
+  const auto expectNone = [](const Ref<ClearInfo>& info, const char* when) {
+    ASSERT_TRUE(info) << when;
+    EXPECT_EQ(info->ScoreRank, std::nullopt) << when;
+    EXPECT_EQ(info->ComboRank, std::nullopt) << when;
+    EXPECT_EQ(info->ClearRank, ClearRank::NotClear) << when;
+    EXPECT_EQ(info->ClearCount, 0) << when;
+    EXPECT_EQ(info->Score, 500) << when;
+  };
+  _record->ChartClearInfos = {{11, damaged()}};
+  Player::SetData(_record);
+  expectNone(Player::Songs().FindClearInfo(11), "signed in");
+  Player::UpdateClearInfos({{12, damaged()}});
+  expectNone(Player::Songs().FindClearInfo(12), "after a live");
+}
+
 TEST_F(PlayerTest, AGrowthThatNoCardCouldHaveLeavesTheOwnedOneAsItWas) {
   // Rarity 3 reaches level 10, and 20 after its one limit break; its skill reaches level 3.
   const struct {
