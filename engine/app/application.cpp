@@ -66,6 +66,8 @@ void PollEvents() {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN: Application::SetFocused(true); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: Window::Get().MarkExposed(); break;
     }
   }
 }

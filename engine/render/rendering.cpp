@@ -651,7 +651,9 @@ class LeftClear {
 
 LeftClear leftClear;
 
-void DrawScene(RenderTexture* screen) {
+/// Returns false, having drawn nothing into the screen, when `mayLeaveAsShown` and every cell of the screen comes out
+/// as in the last frame, which the screen still shows. Else clears the screen to `undrawn` first, if given.
+bool DrawScene(RenderTexture* screen, bool mayLeaveAsShown = false, std::optional<Color> undrawn = std::nullopt) {
   GraphicsDevice& device = GraphicsDevice::Get();
   device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
   device.KeepSpares(Screen::Resolution(), heldScreenTextures);
@@ -682,14 +684,19 @@ void DrawScene(RenderTexture* screen) {
   // A backdrop is kept only while a shade over all the screen stays: with none, it is lent again.
   if (!shade && device.ReusesUnchangedCells()) keptBackdrop = {};
   unchangedCells.Plan(layers, Screen::Resolution(), shade);
+  const Vector2Int size = Screen::Resolution();
+  if (mayLeaveAsShown && unchangedCells.ReusedPixels() == size.x * size.y) return false;
+  if (undrawn) device.Clear(screen, *undrawn);
   isBackdropReused = false;
   // Cells copied from the last frame leave little of the underlay to be seen.
   DrawStack(layers, screen, false, unchangedCells.Backdrop(), unchangedCells.ReusedPixels() == 0);
   unchangedCells.Finish(screen);
+  return true;
 }
 
-/// What a window's surface would be, while frames are drawn without one.
+/// What a window's surface would be, while frames are drawn without one, and whether it shows the last frame drawn.
 Ref<RenderTexture> standIn;
+bool standInShowsLastFrame = false;
 bool drawsEveryFrame = false;
 /// What a window's surface holds before a frame is drawn into it is undefined: a frame that leaves a pixel undrawn
 /// shows in this colour what a window would show as left over from some earlier frame.
@@ -708,10 +715,14 @@ void Rendering::DrawFrame() {
   if (Application::HasWindow()) return DrawToWindow();
   if (!drawsEveryFrame) return;
   const Vector2Int size = Screen::Resolution();
-  if (!standIn || standIn->Size() != ToVector2(size)) standIn = New<RenderTexture>(size.x, size.y);
-  GraphicsDevice::Get().Clear(standIn.Get(), Undrawn);
-  WarmUpNextShader(standIn.Get());
-  DrawScene(standIn.Get());
+  if (!standIn || standIn->Size() != ToVector2(size)) {
+    standIn = New<RenderTexture>(size.x, size.y);
+    standInShowsLastFrame = false;
+  }
+  // As in a window, a frame that comes out as the last leaves it showing; and so the warming of shaders, which a
+  // window hides under the frame that it draws, goes elsewhere.
+  WarmUpNextShader(TemporaryTexture(size.x, size.y).Get());
+  if (DrawScene(standIn.Get(), standInShowsLastFrame, Undrawn)) standInShowsLastFrame = true;
 }
 
 void Rendering::DrawEveryFrame(bool draws) {
@@ -743,16 +754,19 @@ Bitmap Rendering::CaptureAnew() {
 
 void Rendering::DrawToWindow() {
   Window& window = Window::Get();
+  // A still screen is neither drawn nor handed over again: the display goes on showing it.
+  const bool mayLeaveAsShown = window.ShowsLastFrame();
+  bool isDrawn = false;
   if (Screen::Resolution() == window.SurfaceSize()) {
     WarmUpNextShader(nullptr);
-    DrawScene(nullptr);
+    isDrawn = DrawScene(nullptr, mayLeaveAsShown);
   } else {
     const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
     WarmUpNextShader(screen.Get());
-    DrawScene(screen.Get());
-    GraphicsDevice::Get().Copy(screen.Get(), nullptr);
+    isDrawn = DrawScene(screen.Get(), mayLeaveAsShown);
+    if (isDrawn) GraphicsDevice::Get().Copy(screen.Get(), nullptr);
   }
-  window.Present();
+  if (isDrawn) window.Present();
 }
 
 bool Rendering::IsSoftware() { return !Application::HasWindow() || GraphicsDevice::Get().IsSoftware(); }

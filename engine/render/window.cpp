@@ -102,6 +102,13 @@ int Window::SyncedRefreshRate() const {
   return known ? mode.refresh_rate : 0;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+  ++_framesPresented;
+  _isExposed = false;
+  _presentedSize = SurfaceSize();
+}
+
+bool Window::ShowsLastFrame() const { return _framesPresented > 0 && !_isExposed && _presentedSize == SurfaceSize(); }
 
 }  // namespace Engine

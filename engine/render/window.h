@@ -23,6 +23,13 @@ class Window {
   /// Refreshes a second of the display when Present waits for them, else 0.
   int SyncedRefreshRate() const;
   void Present();
+  /// How many frames have been handed to the display.
+  int FramesPresented() const { return _framesPresented; }
+  /// Whether the display still shows the last frame handed to it: nothing has exposed the window or changed its size
+  /// since, so that a frame that comes out the same need not be drawn or handed over again.
+  bool ShowsLastFrame() const;
+  /// The window system has lost some of what the window showed, and needs a whole frame.
+  void MarkExposed() { _isExposed = true; }
 
  private:
   Window(const std::string& title, bool visible);
@@ -31,6 +38,9 @@ class Window {
   Vector2Int _agreedSize;
   Vector2Int _lastSurfaceSize;
   bool _waitsForDisplay = false;
+  int _framesPresented = 0;
+  bool _isExposed = false;
+  Vector2Int _presentedSize;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/render/shader_warm_up.h"
+#include "engine/render/window.h"
 #include "tests/engine/render/drawing_fixture.h"
 
 // What the software rasteriser keeps from earlier frames instead of drawing it again; each test shows that every pixel
@@ -213,6 +214,32 @@ TEST_F(Drawing, AnOpaquePictureKeptWithTheGroundShowsWhereItHidesTheGroundAsAnEv
     SCOPED_TRACE(frame);
     EXPECT_EQ(Differing(drawn[frame].first, kept[frame].first, 0), 0);
   }
+}
+
+TEST_F(Drawing, AStillScreenGoesToTheWindowOnceAndAgainOnlyWhenItChangesOrTheWindowIsExposed) {
+  Screen::SetNativeSize({400, 400});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas("<Image color='#203040'/><Image name='Spot' size='30' color='#FFFFFF80' radius='15'/>");
+  Window& window = Window::Get();
+  const auto presented = [&window](int frames) {
+    const int before = window.FramesPresented();
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames();
+      Rendering::DrawToWindow();
+    }
+    return window.FramesPresented() - before;
+  };
+  // Until its cells are kept, and then not at all.
+  EXPECT_GT(presented(4), 0);
+  EXPECT_EQ(presented(30), 0);
+  Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({60, 0});
+  EXPECT_EQ(presented(1), 1);
+  presented(4);
+  EXPECT_EQ(presented(10), 0);
+  // A window that the system has uncovered gets the whole frame again, once.
+  window.MarkExposed();
+  EXPECT_EQ(presented(1), 1);
+  EXPECT_EQ(presented(10), 0);
 }
 
 TEST_F(Drawing, AGroundThatACoverHidesIsKeptWhileTheScreenStaysAndCopiedInTheFirstFrameThatTheCoverLetsItThrough) {
