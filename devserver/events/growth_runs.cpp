@@ -439,8 +439,17 @@ HANDLE(IEventGrowthService, ModifyMemberDeckAsync, int eventId, Array<int> cardI
   const Account me = call.Me();
   GrowthEventOf(call, eventId);
   const auto run = RunOf(me, eventId);
-  Require(!run->IsStarted, ApiStatusCode::ConditionNotSatisfied);
   Require(cardIds.Count() == MemberCount());
+  if (run->IsStarted && run->Board) {
+    // A run's members are fixed; its battle's deck select may only put them in another order.
+    Require(cardIds.Order() == run->Board->Members.Select([](const auto& member) { return member->CardId; }).Order(),
+            ApiStatusCode::ConditionNotSatisfied);
+    run->Board->Members = cardIds.Select(
+        [&](int id) { return run->Board->Members.First([id](const auto& member) { return member->CardId == id; }); });
+    run->MemberIds = cardIds;
+    return;
+  }
+  Require(!run->IsStarted, ApiStatusCode::ConditionNotSatisfied);
   const auto filled = cardIds.Where([](int id) { return id != 0; });
   const auto offered = OfferedMembers(eventId);
   Set<int> characters;

@@ -89,7 +89,7 @@ TEST_F(GrowthTest, TheDecksHoldWhatTheEventOffersAndARunIsPaidByTicketThenByVolt
   EXPECT_EQ(byVoltage->Staminas[StaminaCategory::Voltage]->LastModifiedValue, voltage - 5);
   EXPECT_TRUE(Data()->IsStarted);
   EXPECT_EQ(StatusOf(Growth().StartAsync(EventId)), Refused);
-  EXPECT_EQ(StatusOf(Growth().ModifyMemberDeckAsync(EventId, {111, 121, 131, 141})), Refused);  // not during a run
+  EXPECT_EQ(StatusOf(Growth().ModifyMemberDeckAsync(EventId, {114, 121, 131, 141})), Refused);  // not during a run
   ResultOf(Growth().ResetGameStateAsync(EventId));
   EXPECT_FALSE(Data()->IsStarted);
   EXPECT_EQ(StatusOf(Growth().GetMapStatusAsync(EventId)), Refused);
@@ -164,13 +164,19 @@ TEST_F(GrowthTest, MovesStopAtBattlesRefuseForgedCardsAndTheBoardOutlivesARestar
 }
 
 // A battle is the run's, not the song's: the song keeps its records, rewards and rating, and the live's cards are the
-// members who fought it, the one that the player does not own lent and earning nothing.
+// members who fought it, in the order that its deck select gave them, the one that the player does not own lent and
+// earning nothing.
 TEST_F(GrowthTest, ABattleLeavesTheSongsRecordsAndItsCardsAreTheMembersWhoFoughtIt) {
   SetDecks();
   CardMaster::Get(114)->MaxParameters = {100, 100, 100};
   ResultOf(Growth().ModifyMemberDeckAsync(EventId, {114, 121, 131, 141}));
   ResultOf(Growth().StartAsync(EventId));
   ASSERT_TRUE(MoveToBattle());
+  // The battle's deck select may put the run's members in another order, and change no member.
+  EXPECT_EQ(StatusOf(Growth().ModifyMemberDeckAsync(EventId, {111, 121, 131, 141})), Refused);
+  ResultOf(Growth().ModifyMemberDeckAsync(EventId, {121, 114, 131, 141}));
+  EXPECT_EQ(ResultOf(Growth().GetMapStatusAsync(EventId))->Members.Select([](const auto& m) { return m->CardId; }),
+            (Array<int>{121, 114, 131, 141}));
   // What the cards' closeness and ranks need to be counted.
   PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
   UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
@@ -198,11 +204,11 @@ TEST_F(GrowthTest, ABattleLeavesTheSongsRecordsAndItsCardsAreTheMembersWhoFought
   EXPECT_EQ(after->ChartClearInfos.ContainsKey(21), before->ChartClearInfos.ContainsKey(21));
   EXPECT_EQ(after->Profile->HighScoreRating, before->Profile->HighScoreRating);
 
-  EXPECT_EQ(result->Cards.Select([](const auto& card) { return card->Id; }), (Array<int>{114, 121, 131, 141}));
+  EXPECT_EQ(result->Cards.Select([](const auto& card) { return card->Id; }), (Array<int>{121, 114, 131, 141}));
   EXPECT_FALSE(after->Cards().ContainsKey(114));
-  EXPECT_EQ(result->Cards[0]->Affection, 0);
+  EXPECT_EQ(result->Cards[1]->Affection, 0);
   EXPECT_GT(affection(after, 121), affection(before, 121));
-  EXPECT_EQ(result->Cards[1]->Affection, affection(after, 121));
+  EXPECT_EQ(result->Cards[0]->Affection, affection(after, 121));
   // The main deck's first card sat the battle out.
   EXPECT_EQ(affection(after, 111), affection(before, 111));
 }
