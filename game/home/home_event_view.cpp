@@ -51,7 +51,7 @@ void HomeEventView::Start() {
   // and then turn a whole turn later.
   EveryValueChanged([scroller] {
     return scroller->IsDragging() || Input::TouchCount() > 0;
-  }).Subscribe(this, [this](bool isHeld) { isHeld ? _autoScroll.Dispose() : PlayAutoScroll(); });
+  }).Subscribe(this, [this](bool isHeld) { isHeld ? _autoScrollDisposable.Dispose() : PlayAutoScroll(); });
 }
 
 void HomeEventView::Render(Array<std::pair<int, NullableString>> banners) {
@@ -64,7 +64,7 @@ void HomeEventView::Render(Array<std::pair<int, NullableString>> banners) {
 }
 
 void HomeEventView::PlayAutoScroll() {
-  _autoScroll = Interval(AutoScrollSeconds).Subscribe([this] {
+  _autoScrollDisposable = Interval(AutoScrollSeconds).Subscribe([this] {
     if (Items().Count() > 1 && !IsDestroyed() && Input::TouchCount() == 0)
       Select((SelectedIndex() + 1) % Items().Count(), /*disableSE=*/true);
   });

@@ -31,7 +31,7 @@ class HomeEventView : public Carousel<int> {
   void PlayAutoScroll();
 
   Subscription _click;
-  Subscription _autoScroll;
+  Subscription _autoScrollDisposable;
 };
 
 }  // namespace Game
