@@ -179,8 +179,8 @@ Task<> EventPokerModule::InitializeAsync(Ref<EventPokerData> data, Ref<EventMast
   _rankText->SetText(coins ? RankText(ranks, coins->Id, isCounting) : "-");
 
   AddSE(_foldButton->OnClick()).Subscribe(this, [this, master, data] {
-    if (!AdmitUnlessCounting(master)) return Task<>();
-    return ShowPopupAsync<EventPokerFoldPopup>(master, _cards, data, std::function<void()>());
+    if (!AdmitUnlessCounting(master)) return Task<bool>::FromResult(false);
+    return EventPokerFoldPopup::AskAndFoldAsync(master, _cards, data);
   });
 }
 
@@ -208,10 +208,29 @@ Task<> EventPokerHandTipsPopup::ShowPopupAsync() {
 
 // The fold.
 
-Task<> EventPokerFoldPopup::ShowAsync(Ref<EventMaster> master, Array<Ref<TrumpCard>> cards, Ref<EventPokerData> data,
-                                      std::function<void()> onFold) {
-  SetTitle(GameText::EventPokerFoldConfirm);
+Task<bool> EventPokerFoldPopup::AskAndFoldAsync(Ref<EventMaster> master, Array<Ref<TrumpCard>> cards,
+                                                Ref<EventPokerData> data) {
   const int voltage = StaminaManager::GetCurrentValue(StaminaCategory::Voltage);
+  if (!co_await ShowPopupAsync<EventPokerFoldPopup>(voltage, data)) co_return false;
+  if (voltage < EventPokerFoldResponse::FoldVoltageUseCount) {
+    co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync(/*showRehearsalButton=*/false,
+                                                               /*isMultiLiveNow=*/false);
+    co_return false;
+  }
+  const auto block = InputBlockController::BlockWhileHeld();
+  const auto answer = co_await ApiClient::Create<IEventPokerService>().PokerFoldAsync(master->Id);
+  co_await RefuseUnlessShowable(answer->DrawCards);
+  Player::UpdateStamina(answer);
+  Player::UpdateStocks(answer->Stocks);
+  co_await Delay(0.3f);
+  co_await FoldAnimationAsync(answer, cards);
+  data->TotalPoint = 0;
+  data->DrawCards = answer->DrawCards;
+  co_return true;
+}
+
+Task<bool> EventPokerFoldPopup::ShowAsync(int voltage, Ref<EventPokerData> data) {
+  SetTitle(GameText::EventPokerFoldConfirm);
   const bool isShort = voltage < EventPokerFoldResponse::FoldVoltageUseCount;
   _currentVoltageText->SetText(std::to_string(voltage));
   _afterVoltageText->SetText(std::to_string(voltage - EventPokerFoldResponse::FoldVoltageUseCount));
@@ -221,39 +240,11 @@ Task<> EventPokerFoldPopup::ShowAsync(Ref<EventMaster> master, Array<Ref<TrumpCa
     _confirmationText->SetColor(_voltageValueLackColor);
   }
   _pointText->SetText(std::to_string(data->TotalPoint));
-  co_await AddCloseButtonAsync(std::string(GameText::Cancel));
+  const auto cancel = co_await AddCloseButtonAsync(std::string(GameText::Cancel));
   const auto ok = co_await AddCloseButtonAsync(
       std::string(isShort ? GameText::FoldVoltageRecoveryButton : GameText::FoldButton), /*isPrimary=*/true);
-  // The fold runs on once the popup has gone, as a flow of the screen below.
-  ok->OnClick().Subscribe(this, [this, master, cards, data, onFold, isShort] {
-    if (isShort) {
-      StartFlowOf(SceneManager::CurrentScene(), []() -> Task<> {
-        co_await StatusHeaderModule::ShowVoltageRecoveryPopupAsync(/*showRehearsalButton=*/false,
-                                                                   /*isMultiLiveNow=*/false);
-      }).Forget();
-      return;
-    }
-    StartFlowOf(SceneManager::CurrentScene(), [self = Ref(this), master, cards, data, onFold] {
-      return FoldAsync(self, master, cards, data, onFold);
-    }).Forget();
-  });
   co_await ZVNPopupContentBase::ShowAsync();
-}
-
-Task<> EventPokerFoldPopup::FoldAsync(Ref<EventPokerFoldPopup> popup, Ref<EventMaster> master,
-                                      Array<Ref<TrumpCard>> cards, Ref<EventPokerData> data,
-                                      std::function<void()> onFold) {
-  const auto block = InputBlockController::BlockWhileHeld();
-  const auto answer = co_await ApiClient::Create<IEventPokerService>().PokerFoldAsync(master->Id);
-  co_await RefuseUnlessShowable(answer->DrawCards);
-  Player::UpdateStamina(answer);
-  Player::UpdateStocks(answer->Stocks);
-  co_await Delay(0.3f);
-  co_await FoldAnimationAsync(answer, cards);
-  if (onFold) onFold();
-  data->TotalPoint = 0;
-  data->DrawCards = answer->DrawCards;
-  if (!popup->IsDestroyed()) popup->_decideSubject.OnNext();
+  co_return co_await WhenAny(cancel->OnClick().FirstAsync(), ok->OnClick().FirstAsync()) == 1;
 }
 
 Task<> EventPokerFoldPopup::FoldAnimationAsync(Ref<EventPokerFoldResponse> response, Array<Ref<TrumpCard>> cards) {

@@ -103,30 +103,24 @@ struct EventPokerHandTipsPopup {
   static Task<> ShowPopupAsync();
 };
 
-/// Asks before throwing the hand away for a new one, which costs voltage and the bet; then folds and plays it on the
-/// hand's own slots.
+/// Asks before throwing the hand away for a new one, which costs voltage and the bet.
 class EventPokerFoldPopup : public ZVNPopupContentBase {
   COMPONENT(EventPokerFoldPopup, ZVNPopupContentBase);
 
  public:
-  /// Ends once the popup is open; the fold runs from its button after it has closed.
-  Task<> ShowAsync(Ref<EventMaster> master, Array<Ref<TrumpCard>> cards, Ref<EventPokerData> data,
-                   std::function<void()> onFold = {});
-  /// Once a fold has been applied to the data and the slots.
-  Observable<> OnDecide() const { return _decideSubject; }
+  /// Asks, then folds and plays it on the hand's own slots, or, with too little voltage, offers its recovery. True
+  /// once the fold has been applied to the data and the slots; false when the player declined or had too little.
+  static Task<bool> AskAndFoldAsync(Ref<EventMaster> master, Array<Ref<TrumpCard>> cards, Ref<EventPokerData> data);
+  /// Ends once the player has chosen: true for the fold, or for the recovery when `voltage` is short of it.
+  Task<bool> ShowAsync(int voltage, Ref<EventPokerData> data);
   static Task<> FoldAnimationAsync(Ref<EventPokerFoldResponse> response, Array<Ref<TrumpCard>> cards);
 
  private:
-  /// A flow of the screen below, since the popup has gone by then.
-  static Task<> FoldAsync(Ref<EventPokerFoldPopup> popup, Ref<EventMaster> master, Array<Ref<TrumpCard>> cards,
-                          Ref<EventPokerData> data, std::function<void()> onFold);
-
   Ref<Text> _currentVoltageText;
   Ref<Text> _afterVoltageText;
   Ref<Text> _confirmationText;
   Ref<Text> _pointText;
   Color _voltageValueLackColor;
-  Subject<> _decideSubject;
 };
 
 }  // namespace Game

@@ -62,6 +62,10 @@ std::pair<PokerHandCategory, Array<Ref<EventTrump>>> LiveResultEventPokerModule:
 
 Task<> LiveResultEventPokerModule::OpenAsync() { co_await Tween::Fade(_canvasGroup, 1, FadeTime); }
 
+Task<> LiveResultEventPokerModule::FoldAsync(Ref<EventMaster> master, Ref<EventPokerData> data) {
+  if (co_await EventPokerFoldPopup::AskAndFoldAsync(master, _cards, data)) ShowBet(0, 0);
+}
+
 void LiveResultEventPokerModule::ShowBet(int total, int now) {
   _shownTotal = total;
   _shownNow = now;
@@ -101,9 +105,7 @@ Task<> LiveResultEventPokerModule::PresentTableAsync(Ref<EventMaster> master, Re
   co_await WhenAll(deals);
 
   _foldButton->SetActive(drawn.Count() != _cards.Count());
-  AddSE(_foldButton->OnClick()).Subscribe(this, [this, master, data] {
-    return ShowPopupAsync<EventPokerFoldPopup>(master, _cards, data, std::function<void()>([this] { ShowBet(0, 0); }));
-  });
+  AddSE(_foldButton->OnClick()).Subscribe(this, [this, master, data] { return FoldAsync(master, data); });
   co_await OpenAsync();
   if (!data->IsFlipCard || drawn.IsEmpty()) co_return;
 

@@ -45,6 +45,8 @@ class LiveResultEventPokerModule : public FadeModuleBase {
  private:
   Task<> PresentTableAsync(Ref<EventMaster> master, Ref<EventPokerData> data);
   Task<> PresentShowdownAsync(Ref<EventPokerData> data);
+  /// A fold from the table, which clears the bet shown.
+  Task<> FoldAsync(Ref<EventMaster> master, Ref<EventPokerData> data);
   void ShowBet(int total, int now);
 
   Array<Ref<TrumpCard>> _cards;
