@@ -6,6 +6,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/bingo/bingo_rewards.h"
 #include "game/events/bingo/event_bingo.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"

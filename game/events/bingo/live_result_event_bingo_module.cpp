@@ -2,6 +2,7 @@
 
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
+#include "game/events/bingo/bingo_lottery.h"
 #include "game/events/bingo/event_bingo.h"
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/masters/events/bingo_masters.h"

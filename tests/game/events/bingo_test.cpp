@@ -1,3 +1,5 @@
+#include "game/events/bingo/bingo_card.h"
+#include "game/events/bingo/bingo_rewards.h"
 #include "game/events/bingo/event_bingo.h"
 #include "game/masters/events/bingo_masters.h"
 #include "game/scaffold/character/character_voice_player.h"
@@ -124,9 +126,7 @@ TEST_F(Bingo, CardsAndDrawsThatCannotBeRightAreNotShown) {
       [](BingoModel& card) { card.RemainingBingoBallNum = std::numeric_limits<int>::max(); },
       [](BingoModel& card) { card.Numbers = Bytes::Repeat(80, 24); },
       [](BingoModel& card) { card.Numbers = Bytes::Repeat(1, 3); },
-      [](BingoModel& card) {
-        card.GotRewards = {{11, -1}};
-      },
+      [](BingoModel& card) { card.GotRewards = {{11, -1}}; },
   };
   for (const auto& damage : damages) {
     const auto damaged = Card(3);
