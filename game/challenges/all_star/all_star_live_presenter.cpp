@@ -1,12 +1,14 @@
 #include "game/challenges/all_star/all_star_live_presenter.h"
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/random.h"
 #include "engine/core/set.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/network/common_filter.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
@@ -47,6 +49,25 @@ Array<int> ClothIdsOf(Array<Ref<Card>> cards, int count, const std::function<voi
 /// How often a start whose answers come spoilt is asked, the player told each time.
 constexpr int MostStartAsks = 3;
 
+/// Whether a start's answer can be right: a live to report, and stocks that a player can hold.
+bool CanBeRight(const LiveStartResponse& answer) {
+  if (answer.PlayIdx <= 0 || answer.PlayIdx == std::numeric_limits<std::int64_t>::max()) return false;
+  for (const auto& [stockId, amount] : answer.AffectedStocks) {
+    if (amount < 0 || amount == std::numeric_limits<int>::max()) return false;
+  }
+  return true;
+}
+
+/// One ask of the start. An answer that reads but cannot be right fails as one that came spoilt.
+Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> AskStartAsync(IEventRaidService service,
+                                                                  Ref<RaidAllStarSoloLiveStartRequest> request) {
+  const auto answer = co_await service.StartRaidAllStarSoloLiveAsync.Handling(TermEnded)(request);
+  if (!answer.IsRefused() && !CanBeRight(**answer)) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("an all-star start");
+  }
+  co_return answer;
+}
+
 /// The raid all-star start, which takes the challenge. An answer spoilt on the way may come after the challenge was
 /// taken, so once the player has been told, it is asked again with the same request token: the server answers a
 /// token from its record and takes the challenge once. One that never came whole keeps its token with the deck, for
@@ -61,7 +82,7 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
   }
   const auto service =
       WithHeaders(ApiClient::Create<IEventRaidService>(), {{HeaderKeys::RequestToken, deck->UnreadStartToken}});
-  const auto ask = [service, request] { return service.StartRaidAllStarSoloLiveAsync.Handling(TermEnded)(request); };
+  const auto ask = [service, request] { return AskStartAsync(service, request); };
   auto started = co_await ask().Settled();
   for (int asked = 1; asked < MostStartAsks && !IsReturningToTitle(); ++asked) {
     const auto* failure = started.FailureAs<RpcException>();
