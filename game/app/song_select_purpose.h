@@ -3,12 +3,20 @@
 #include "game/app/links/destination.h"
 #include "game/prelude.h"
 
+namespace Engine {
+class Type;
+}
+
 namespace Game {
 
 class LiveStartInfo;
+class MusicDetailWindowView;
+class MusicSelectModule;
+class TitleHeaderModule;
 
 /// What a solo live's song is chosen for beyond a free live, told by the feature that opens the song select: a
-/// story's live, a raid boss's fight. Each is implemented beside the feature that it serves; this one is a free live.
+/// story's live, a raid boss's fight, a rave's recording. Each is implemented beside the feature that it serves; this
+/// one is a free live.
 class SongSelectPurpose : public RefCounted {
  public:
   virtual ~SongSelectPurpose() = default;
@@ -28,6 +36,15 @@ class SongSelectPurpose : public RefCounted {
   virtual bool OffersLessons() const { return true; }
   /// Whether the live is a story's, for the lessons' suggestion.
   virtual bool IsStoryLive() const { return false; }
+  /// The song picker that the screen takes in place of the free live's; none for that one.
+  virtual const Type* Picker() const { return nullptr; }
+  /// Sets up the screen's picker, and its header, for the purpose and answers true; answers false for the free live's.
+  virtual Task<bool> InitializePickerAsync(Ref<MusicSelectModule> picker, Ref<MusicDetailWindowView> detailWindow,
+                                           Ref<TitleHeaderModule> header) const;
+  /// The screen has opened, outside the beginners' tutorial.
+  virtual void OnOpened() const {}
+  /// A chart was chosen: the song that the picker was to bring forward next time has had its turn.
+  virtual void ForgetRecommendation() const;
   /// Writes what the live takes of the purpose into its start.
   virtual void Fill(LiveStartInfo&) const {}
   /// The deck select that follows the choice; none for the solo live's own.

@@ -1,19 +1,14 @@
 #include "game/music_select/single_music_select_presenter.h"
 
-#include "engine/core/log.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/save_data/music_select_save_data.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/song_select_purpose.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
-#include "game/app/save_data/event_rave_save_data.h"
-#include "game/events/rave/music_select/recording_music_select.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/events/event_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -25,7 +20,6 @@
 #include "game/scaffold/back_button_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/tips/tips_pop_up.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/action_codes.h"
 
@@ -52,44 +46,39 @@ const Route purposeRoute(Routes::PurposeMusicSelect, [](Ref<SongSelectPurpose> p
   return SingleMusicSelectPresenter::LoadAsync({.Purpose = std::move(purpose)});
 });
 
-const Route recordingRoute(Routes::RecordingMusicSelect, [](Ref<EventMaster> event) {
-  return SingleMusicSelectPresenter::LoadAsync({.RecordingEvent = event});
-});
-
 }  // namespace
 
 REGISTER(SingleMusicSelectPresenter, _musicSelectModule, _detailWindow, _movieModeButtonCover, _liveSkipButton);
 
 namespace {
 
-constexpr char RecordingTipsName[] = "EventRaveMusicSelect_Info";
-
-/// Whether the screen that opens next is a recording's: the picker is chosen before the screen learns what it is for.
-bool& OpensRecording() {
-  static bool opens = false;
-  return opens;
+/// The picker of the purpose of the screen that opens next, none for the free live's: the picker is chosen before
+/// the screen learns what it is for.
+const Type*& OpeningPicker() {
+  static const Type* picker = nullptr;
+  return picker;
 }
 
 /// Which picker a screen chose as it first opened, kept with its way back, so that a return finds its own whatever
 /// opened in between.
 struct PickerChoice : RefCounted {
-  explicit PickerChoice(bool isRecording) : IsRecording(isRecording) {}
-  bool IsRecording;
+  explicit PickerChoice(const Type* picker) : Picker(picker) {}
+  const Type* Picker;
 };
 
 }  // namespace
 
 Task<> SingleMusicSelectPresenter::LoadAsync(SingleMusicSelectParam param) {
-  OpensRecording() = param.RecordingEvent != nullptr;
+  OpeningPicker() = param.Purpose ? param.Purpose->Picker() : nullptr;
   return SceneManager::LoadSceneAsync<SingleMusicSelectPresenter>(param);
 }
 
 const Type& SingleMusicSelectPresenter::ModuleTypeFor(const RefBase& slot, const Type& declared) const {
   if (&slot != &_musicSelectModule) return Base::ModuleTypeFor(slot, declared);
   auto& kept = SceneManager::IncomingMemo();
-  if (!kept) kept = New<PickerChoice>(std::exchange(OpensRecording(), false));
-  return kept.As<PickerChoice>()->IsRecording ? TypeOf<RecordingMusicSelectModule>()
-                                              : Base::ModuleTypeFor(slot, declared);
+  if (!kept) kept = New<PickerChoice>(std::exchange(OpeningPicker(), nullptr));
+  const Type* picker = kept.As<PickerChoice>()->Picker;
+  return picker ? *picker : Base::ModuleTypeFor(slot, declared);
 }
 
 Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param) {
@@ -101,10 +90,7 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
   _param = param;
   const SongSelectPurpose& purpose = *param.Purpose;
   const std::string title = purpose.Title();
-  SetTitle(!title.empty()           ? title
-           : param.RecordingEvent ? std::string(GameText::RecordingLive)
-                                  : std::string(GameText::FreeLive),
-           GameText::MusicSelect);
+  SetTitle(!title.empty() ? title : std::string(GameText::FreeLive), GameText::MusicSelect);
   _backButtonModule->SetButtonActive(purpose.CanGoBack());
   _movieModeButtonCover->SetActive(ForcesMovie());
   _liveSkipButton->SetActive(purpose.CanSkip());
@@ -117,34 +103,21 @@ Task<> SingleMusicSelectPresenter::InitializeAsync(SingleMusicSelectParam param)
     return _musicSelectModule->InitializeAsFilteredAsync(_detailWindow, param.FilteredMusicIds,
                                                          param.FilteredDifficulty);
   }
-  if (param.RecordingEvent) return InitializeRecordingAsync(param.RecordingEvent);
-  const bool offersLessons = purpose.OffersLessons();
-  return _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = offersLessons, .IsRated = offersLessons});
+  return InitializePickerAsync();
 }
 
-Task<> SingleMusicSelectPresenter::InitializeRecordingAsync(Ref<EventMaster> event) {
-  const auto picker = _musicSelectModule.As<RecordingMusicSelectModule>();
-  if (!picker) {
-    Log::Warning("The recording's song select opened with the free live's picker.");
-    co_return co_await _musicSelectModule->InitializeAsync(_detailWindow);
-  }
-  const std::string tipsPath = event->GetMultiGroupTipsPath();
-  _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, tipsPath, RecordingTipsName);
-  // The hints come with the panel over the list, which fetches them.
-  co_await picker->InitializeAsync(_detailWindow, {false, MusicSelectModule::Mode::Solo, false, false, event->Id, {}, {}});
+Task<> SingleMusicSelectPresenter::InitializePickerAsync() {
+  if (co_await _param.Purpose->InitializePickerAsync(_musicSelectModule, _detailWindow, _titleHeaderModule)) co_return;
+  const bool offersLessons = _param.Purpose->OffersLessons();
+  co_await _musicSelectModule->InitializeAsync(_detailWindow, {.ShowLesson = offersLessons, .IsRated = offersLessons});
 }
 
 Task<> SingleMusicSelectPresenter::FinishOpenAsync() {
   // The hint goes with the scene.
   if (TutorialManager::IsBeginnerTutorial()) {
     TutorialNavigator::Show(nullptr, GameText::PleaseChooseMusicAndDifficulty);
-  } else if (const auto& event = _param.RecordingEvent) {
-    // A recording's pages show once, on the first visit.
-    const auto rave = EventRaveSaveData::Load();
-    if (!rave->IsDisplayed(RecordingTipsName)) {
-      TipsPopUp::ShowMultiGroupAsync(GameText::Help, event->GetMultiGroupTipsPath(), RecordingTipsName, true).Forget();
-      rave->SetDisplayed(RecordingTipsName);
-    }
+  } else {
+    _param.Purpose->OnOpened();
   }
   return Base::FinishOpenAsync();
 }
@@ -157,18 +130,15 @@ bool SingleMusicSelectPresenter::ForcesMovie() const {
 
 Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   _musicSelectModule->StopScroll();
-  if (_param.RecordingEvent) {
-    RecordingMusicSelectSaveData::Load()->ResetAndSaveRecommend();
-  } else {
-    MusicSelectSaveData::Load()->ResetAndSaveRecommend();
-  }
+  _param.Purpose->ForgetRecommendation();
   if (TutorialManager::IsBeginnerTutorial()) {
     TutorialActionId::SendTutorialActionAsync(TutorialActionType::SelectTutorialMusic, chart->Master->Id).Forget();
   } else if (!chart->Master->Music()->IsLesson()) {
     if (co_await LessonNavigator::NavigateAsync(chart->Master->Difficulty, _param.Purpose->IsStoryLive())) co_return;
   }
 
-  if (const auto* deckSelect = _param.Purpose->DeckSelect()) co_return co_await deckSelect->OpenAsync(CreateStartInfo(chart));
+  if (const auto* deckSelect = _param.Purpose->DeckSelect())
+    co_return co_await deckSelect->OpenAsync(CreateStartInfo(chart));
   co_await LiveDeckSelectPresenter::LoadAsync(CreateStartInfo(chart));
 }
 
@@ -178,10 +148,6 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
   info->BackSceneType = &TypeOf<SingleMusicSelectPresenter>();
   _param.Purpose->Fill(*info);
   info->RecordTechnicalScore = _param.RecordTechnicalScore;
-  if (_param.RecordingEvent) {
-    info->PlayType = SinglePlayType::Recording;
-    info->BackSceneAvailableTerm = _param.RecordingEvent;
-  }
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   return info;

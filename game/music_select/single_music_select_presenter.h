@@ -20,8 +20,6 @@ struct SingleMusicSelectParam {
   /// What another feature has the live chosen for; none for a free live.
   Ref<SongSelectPurpose> Purpose;
   bool RecordTechnicalScore = false;
-  /// The rave event whose recording the live makes.
-  Ref<Game::EventMaster> RecordingEvent;
 };
 
 /// The screen on which the player chooses the chart of a solo live.
@@ -39,9 +37,9 @@ class SingleMusicSelectPresenter : public StandardSceneBase {
 
  private:
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
-  /// A recording's own picker, for the screen that is opening.
+  /// The purpose's own picker, for the screen that is opening.
   const Type& ModuleTypeFor(const RefBase& slot, const Type& declared) const override;
-  Task<> InitializeRecordingAsync(Ref<EventMaster> event);
+  Task<> InitializePickerAsync();
 
   bool ForcesMovie() const;
   Task<> DecideAsync(Ref<ChartModel> chart);
