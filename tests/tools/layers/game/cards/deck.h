@@ -1,0 +1,4 @@
+#pragma once
+
+#include "game/cards/card.h"
+#include "game/gacha/banner.h"

@@ -1,0 +1,3 @@
+#include "game/app/player.h"
+#include "game/live/live_mode.h"
+#include "game/menu/menu_popup.h"

@@ -1,0 +1,2 @@
+#include "game/app/player.h"
+#include "game/cards/deck.h"
