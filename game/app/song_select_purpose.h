@@ -9,6 +9,7 @@ class Type;
 
 namespace Game {
 
+class LiveMode;
 class LiveStartInfo;
 class MusicDetailWindowView;
 class MusicSelectModule;
@@ -45,6 +46,8 @@ class SongSelectPurpose : public RefCounted {
   virtual void OnOpened() const {}
   /// A chart was chosen: the song that the picker was to bring forward next time has had its turn.
   virtual void ForgetRecommendation() const;
+  /// The mode of the live that the song is chosen for; none for the solo live's.
+  virtual Ref<LiveMode> Mode() const { return nullptr; }
   /// Writes what the live takes of the purpose into its start.
   virtual void Fill(LiveStartInfo&) const {}
   /// The deck select that follows the choice; none for the solo live's own.

@@ -1,3 +1,5 @@
+#include "game/dj_simulator/dj_simulator_live_mode.h"
+
 #include "game/app/links/routes/club.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
@@ -11,8 +13,6 @@ namespace {
 /// the club.
 class DJSimulatorLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.IsDJSimulator; }
-
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.RecommendsSongs = false;
@@ -28,6 +28,6 @@ class DJSimulatorLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(DJSimulatorLiveMode, 100);
+Ref<LiveMode> LiveModes::DJSimulator() { return New<DJSimulatorLiveMode>(); }
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "game/app/sound/sound_player.h"
 #include "game/dj_simulator/dj_simulator_controls.h"
 #include "game/dj_simulator/dj_simulator_deck_select_presenter.h"
+#include "game/dj_simulator/dj_simulator_live_mode.h"
 #include "game/dj_simulator/dj_simulator_option_popup.h"
 #include "game/dj_simulator/dj_simulator_sound_manager.h"
 #include "game/dj_simulator/dj_simulator_stage.h"
@@ -205,7 +206,8 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const Ref<Shared::LiveResult> answer = finished.Value();
   Player::UpdateStamina(answer);
   if (answer->Inventory) Player::UpdateInventory(answer->Inventory);
-  const auto data = LiveResultData::CreateFromDJSimulator(answer, record->IsRehearsal, _startTime);
+  const auto data =
+      LiveResultData::CreateFromDJSimulator(LiveModes::DJSimulator(), answer, record->IsRehearsal, _startTime);
   record->Reset();
   Routes::LiveExpResults.OpenAsync(data).Forget();
   SoundPlayer::PlayBGM();

@@ -1,6 +1,5 @@
 #include "game/live/chart_info_view.h"
 
-#include "game/app/save_data/grade_data.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/grade_masters.h"
@@ -15,14 +14,14 @@ namespace Game {
 REGISTER(ChartInfoView, _normalInfo, _title, _level, _difficulty, _medleyInfo, _mode, _medleyTitle, _medleyLevels);
 
 void ChartInfoView::SetData(const LiveStartInfo& startInfo) {
-  const bool isRunSummary = startInfo.Mode().EndsRun(startInfo);
-  const bool isSet = isRunSummary || startInfo.IsMedley();
+  const auto run = startInfo.Mode().EndsRun(startInfo) ? startInfo.Mode().Run(startInfo) : std::nullopt;
+  const bool isSet = run || startInfo.IsMedley();
   _normalInfo->SetActive(!isSet);
   _medleyInfo->SetActive(isSet);
 
-  if (isRunSummary) {
+  if (run) {
     _mode->SetText("GRADE");
-    const GradeMusicListMaster& grade = *GradeData::Current()->GradeMaster;
+    const GradeMusicListMaster& grade = *run->Grade;
     return ShowSet(grade.Name, grade.Charts.Select([](int id) { return ChartMaster::Get(id); }));
   }
   if (isSet) return ShowSet(startInfo.GetMusicInfo().first, startInfo.ChartMasters());

@@ -1,8 +1,5 @@
 #include "game/live/live_mode.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/scene/type.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/events.h"
@@ -22,34 +19,9 @@
 namespace Game {
 namespace {
 
-struct Registered {
-  int Precedence;
-  Ref<LiveMode> Mode;
-};
-
-std::vector<Registered>& Modes() {
-  static std::vector<Registered> modes;
-  return modes;
-}
-
 bool Is(const Type* scene, const auto& destination) { return scene && destination.IsOf(*scene); }
 
 }  // namespace
-
-const LiveMode& LiveMode::Of(const LiveStartInfo& info) {
-  for (const auto& [precedence, mode] : Modes()) {
-    if (mode->Claims(info)) return *mode;
-  }
-  throw InvalidOperationError("no live mode claims the live");
-}
-
-bool LiveMode::Register(Ref<LiveMode> mode, int precedence) {
-  auto& modes = Modes();
-  const auto after = std::upper_bound(modes.begin(), modes.end(), precedence,
-                                      [](int value, const Registered& entry) { return value > entry.Precedence; });
-  modes.insert(after, Registered{precedence, std::move(mode)});
-  return true;
-}
 
 Array<Ref<Card>> LiveMode::Cards(const LiveStartInfo& info) const { return Player::Cards().MainCardsOf(info.DeckId); }
 
@@ -120,6 +92,8 @@ int LiveMode::BestTechnicalScore(const LiveStartInfo& info) const {
 }
 
 bool LiveMode::EndsRun(const LiveStartInfo&) const { return false; }
+
+std::optional<RunSummary> LiveMode::Run(const LiveStartInfo&) const { return std::nullopt; }
 
 Task<> LiveMode::OnScoreShownAsync(Ref<LiveResultData>) const { co_return; }
 

@@ -107,6 +107,18 @@ struct LiveRules {
   std::string RetireQuestion;
 };
 
+/// A run of lives played one after another on one life, as the live and the results of its last show it whole.
+struct RunSummary {
+  /// The grade that the run plays: its name and its charts.
+  Ref<GradeMusicListMaster> Grade;
+  /// The index of the run's live being played, or played last.
+  int Current = 0;
+  /// Some life was left at the end of the last live.
+  bool Survived = false;
+  /// The index of the furthest live that the player has ever reached in this grade.
+  int Discovered = 0;
+};
+
 /// What a mode's results show and leave out. Each field holds the ordinary solo live's value.
 struct ResultRules {
   /// One-chart lives outside the tutorial go on to the songs recommended after them.
@@ -137,20 +149,12 @@ struct ResultRules {
 };
 
 /// What one kind of live does differently: its deck, its life and target, its start and finish requests, its results
-/// and its way back. A mode lives in its own folder and registers itself with `LIVE_MODE`; the live and its results
-/// ask `LiveMode::Of` and never test which mode they are in. Apart from the two requests, every operation here is the
-/// ordinary solo live's, so that a mode overrides only what it changes.
+/// and its way back. A mode lives in its own folder, which offers it in a header of its own (`LiveModes::Tower()`);
+/// the screen that prepares a live chooses it, and the start information holds it from then on. The live and its
+/// results ask `LiveStartInfo::Mode` and never test which mode they are in. Apart from the two requests, every
+/// operation here is the ordinary solo live's, so that a mode overrides only what it changes.
 class LiveMode : public RefCounted {
  public:
-  /// The mode of a live, told from the fields that its preparing screen set: of the registered modes that claim it,
-  /// the one of the highest precedence.
-  static const LiveMode& Of(const LiveStartInfo& info);
-  /// For `LIVE_MODE`. Of two modes of the same precedence, the one registered first is asked first.
-  static bool Register(Ref<LiveMode> mode, int precedence);
-
-  /// Whether `info` is a live of this mode.
-  virtual bool Claims(const LiveStartInfo& info) const = 0;
-
   // The deck and the stage.
 
   /// The cards that play, in deck order.
@@ -208,6 +212,8 @@ class LiveMode : public RefCounted {
   virtual int BestTechnicalScore(const LiveStartInfo& info) const;
   /// The live was the last of a run, whose results show the whole run.
   virtual bool EndsRun(const LiveStartInfo& info) const;
+  /// The run that the live is part of, when it is one of a run of lives.
+  virtual std::optional<RunSummary> Run(const LiveStartInfo& info) const;
   /// The score scene has shown its panels.
   virtual Task<> OnScoreShownAsync(Ref<LiveResultData> data) const;
   /// The experience scene has shown its gauges.
@@ -240,8 +246,3 @@ class LiveMode : public RefCounted {
 };
 
 }  // namespace Game
-
-/// Registers a mode, once, in the .cpp of the mode: `LIVE_MODE(TowerLiveMode, 70);`. The higher the precedence, the
-/// earlier the mode is asked whether a live is its own; the ordinary solo live claims every live, at 0.
-#define LIVE_MODE(Class, precedence) \
-  [[maybe_unused]] static const bool Class##Registered = ::Game::LiveMode::Register(::Engine::New<Class>(), precedence)

@@ -3,7 +3,6 @@
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "game/app/player_cards.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_config.h"
@@ -100,7 +99,8 @@ ScoreRank LiveModel::ScoreRank() const { return LiveCalculator::GetScoreRank(_sc
 
 int LiveModel::TechnicalScore() const {
   if (IsRunTotal()) {
-    return GradeData::Current()->LiveModels.Sum([](const auto& model) { return model ? model->TechnicalScore() : 0; });
+    if (!_runLives) return 0;
+    return _runLives().Sum([](const auto& model) { return model ? model->TechnicalScore() : 0; });
   }
   return LiveCalculator::CalculateTechnicalScore(_evaluationCounts, _manualNoteCount, _isSoflanDisabled);
 }

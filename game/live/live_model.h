@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/app/chart_model.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "shared/logic/evaluation.h"
@@ -65,6 +67,8 @@ class LiveModel : public RefCounted {
   bool IsForceStop() const { return _endsWithoutLife && _hp < 1; }
   /// This is the sum over the charts of a graded run.
   bool IsRunTotal() const { return _endsWithoutLife && _charts.Count() > 1; }
+  /// A run's total counts the technical score of these lives, as they stand whenever it is asked.
+  void TotalsRunOf(std::function<Array<Ref<LiveModel>>()> lives) { _runLives = std::move(lives); }
   ScoreData ToScoreData() const;
 
   /// Counts a judgement and returns its points. With `isComboSupported` the combo stays as it is.
@@ -107,6 +111,7 @@ class LiveModel : public RefCounted {
   bool _countsPartialFullCombo = true;
   float _skillLengthBuff = 1;
   float _accuracyBuff = 1;
+  std::function<Array<Ref<LiveModel>>()> _runLives;
 
   int _deckPower = 0;
   int _totalNoteCount = 0;

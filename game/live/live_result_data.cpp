@@ -46,11 +46,10 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   co_return data;
 }
 
-Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<Shared::LiveResult> result, bool isRehearsal,
-                                                          DateTime startDate) {
-  const auto info = New<Game::LiveStartInfo>();
+Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<LiveMode> mode, Ref<Shared::LiveResult> result,
+                                                          bool isRehearsal, DateTime startDate) {
+  const auto info = New<Game::LiveStartInfo>(std::move(mode));
   info->IsRehearsal = isRehearsal;
-  info->IsDJSimulator = true;
   info->DeckId = LiveDeckSelectSaveData::Load()->DeckId;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > startDate;
 

@@ -19,8 +19,8 @@ class LiveResultData : public RefCounted {
   /// are left to the experience scene. A failure changes nothing.
   static Task<Ref<LiveResultData>> CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                Ref<MultiScoreData> multiScore, Ref<Shared::LiveFinishRequest> request);
-  /// The caller has applied the answer's stamina and inventory.
-  static Ref<LiveResultData> CreateFromDJSimulator(Ref<Shared::LiveResult> result, bool isRehearsal,
+  /// The caller has applied the answer's stamina and inventory. `mode` is the simulator's.
+  static Ref<LiveResultData> CreateFromDJSimulator(Ref<LiveMode> mode, Ref<Shared::LiveResult> result, bool isRehearsal,
                                                    DateTime startDate);
 
   /// A whole result of a rehearsal medley, made up from the sample content and the player's main deck, for a starter

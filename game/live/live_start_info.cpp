@@ -3,13 +3,13 @@
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
 #include "game/app/chart_model.h"
-#include "game/app/links/routes/club.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_wallet.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/live/live_mode.h"
+#include "game/live/medley_live_mode.h"
 #include "game/live/skills/passive_skill_data.h"
+#include "game/live/solo_live_mode.h"
 #include "game/live/sound/song_list_generator.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/date_time_helper.h"
@@ -23,13 +23,21 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
 #include "shared/logic/live_calculator.h"
-#include "shared/services/dj_booth_service.h"
 
 namespace Game {
 
 bool LiveStartInfo::IsLesson() const { return Charts.First()->Master->MusicPrimaryKey == MusicMaster::LessonId; }
 
-const LiveMode& LiveStartInfo::Mode() const { return LiveMode::Of(*this); }
+LiveStartInfo::LiveStartInfo(Ref<LiveMode> mode) : _mode(std::move(mode)) {
+  if (!_mode) throw ArgumentError("a live starts with the mode that its screen chose");
+}
+
+LiveStartInfo::LiveStartInfo(const LiveStartInfo& live, Ref<LiveMode> mode) : LiveStartInfo(live) {
+  if (!mode) throw ArgumentError("a live starts with the mode that its screen chose");
+  _mode = std::move(mode);
+}
+
+const LiveMode& LiveStartInfo::Mode() const { return *_mode; }
 
 bool LiveStartInfo::HasQuestDeck() const { return IsQuest() && !QuestBlockMaster->Map()->HasReset(); }
 
@@ -101,28 +109,11 @@ std::pair<std::string, std::string> LiveStartInfo::GetMusicInfo() const {
   return {GameText::MedleyLive.ToString(), ""};
 }
 
-Ref<LiveStartInfo> LiveStartInfo::SetDJBoothData(const Ref<UserClubResponse>& response, std::string title,
-                                                 bool isSharedSetList) {
-  DJBoothData = New<DJBoothLiveData>();
-  DJBoothData->UserIdx = response->Profile->Id;
-  DJBoothData->Title = std::move(title);
-  DJBoothOwnerProfile = response->Profile;
-  _club = response->Club;
-  ClubCards = response->MainDeck->MainCardIds().Select([](int id) {
-    const auto card = New<Card>();
-    card->Id = id;
-    return card;
-  });
-  BackSceneType = Routes::Club.SceneType();
-  IsSharedSetList = isSharedSetList;
-  IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
-  return this;
-}
-
-Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, bool isRave) {
+Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, bool isRave, Ref<LiveMode> mode) {
   constexpr int MockChartId = 1100014;
   constexpr int MedleySongCount = 4;
-  const auto info = New<LiveStartInfo>();
+  if (!mode) mode = isMedley ? New<MedleyLiveMode>() : New<SoloLiveMode>();
+  const auto info = New<LiveStartInfo>(std::move(mode));
   info->DeckId = 1;
   info->IsRehearsal = true;
   if (isRave) info->PlayType = SinglePlayType::Recording;

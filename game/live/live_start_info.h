@@ -14,7 +14,6 @@ struct UserProfile;
 
 namespace Shared {
 struct ChampionshipSetlistStatus;
-struct UserClubResponse;
 }  // namespace Shared
 
 namespace Game {
@@ -30,16 +29,20 @@ class LiveMode;
 ENUM(SinglePlayType, int, Normal, Recording, TutorialRecording);
 
 /// Everything that one live needs, from the screen that prepared it to its results. It is also the start request.
-/// Each mode fills only its own fields, and the live tells the mode from which of them is set.
+/// The screen that prepares the live chooses its mode, which the start information holds from then on; each mode
+/// fills only its own fields.
 class LiveStartInfo : public LiveStartRequest {
  public:
+  explicit LiveStartInfo(Ref<LiveMode> mode);
+  /// The same live, of another mode: a training of the chart chosen for it, say.
+  LiveStartInfo(const LiveStartInfo& live, Ref<LiveMode> mode);
+
   /// In playing order; more than one make a medley.
   Array<Ref<ChartModel>> Charts;
   Ref<UserProfile> DJBoothOwnerProfile;
   bool IsMulti = false;
   /// Spends neither voltage nor boost items.
   bool IsRehearsal = false;
-  bool IsDJSimulator = false;
   /// The presenter to return to, provided that the event `BackSceneAvailableTerm`, if any, is still open.
   const Type* BackSceneType = nullptr;
   Ref<EventMaster> BackSceneAvailableTerm;
@@ -60,7 +63,6 @@ class LiveStartInfo : public LiveStartRequest {
   bool IsSharedSetList = false;
   /// One of the player's own booth medleys, played from the list where it is edited.
   bool IsEditingMedley = false;
-  bool IsTraining = false;
   bool RecordTechnicalScore = false;
   bool IsSimpleMode = false;
   bool IsQuestAfterRecovery = false;
@@ -105,14 +107,17 @@ class LiveStartInfo : public LiveStartRequest {
   std::pair<std::string, std::string> GetMusicInfo() const;
 
   /// A rehearsal on deck 1 for a starter that opens a live's scene alone: a medley of four songs that can be mixed,
-  /// each at its expert chart, or else one song; a recording for the rave.
-  static Ref<LiveStartInfo> CreateMock(bool isMedley, bool isRave);
+  /// each at its expert chart, or else one song; a recording for the rave. Of the solo live's mode or the medley's,
+  /// unless another is given.
+  static Ref<LiveStartInfo> CreateMock(bool isMedley, bool isRave, Ref<LiveMode> mode = nullptr);
 
-  Ref<LiveStartInfo> SetDJBoothData(const Ref<UserClubResponse>& response, std::string title, bool isSharedSetList);
+  /// The club whose stage the live plays on, in place of the mode's.
+  void SetClub(Ref<Shared::Club> club) { _club = std::move(club); }
 
  private:
   Ref<EventMaster> BonusEvent() const;
 
+  Ref<LiveMode> _mode;
   Ref<Shared::Club> _club;
 };
 

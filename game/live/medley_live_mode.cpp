@@ -5,8 +5,6 @@
 
 namespace Game {
 
-bool MedleyLiveMode::Claims(const LiveStartInfo& info) const { return info.IsMedley(); }
-
 DeckRules MedleyLiveMode::Deck(const LiveStartInfo& info) const {
   DeckRules rules = SoloLiveMode::Deck(info);
   if (!rules.Title) rules.Title = GameText::MedleyLive;
@@ -20,7 +18,5 @@ ResultRules MedleyLiveMode::Results(const LiveStartInfo& info) const {
   rules.ShowsHighScore = false;
   return rules;
 }
-
-LIVE_MODE(MedleyLiveMode, 10);
 
 }  // namespace Game

@@ -8,7 +8,6 @@ namespace Game {
 /// songs after it, and no record of one chart stands beside its score.
 class MedleyLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override;
   DeckRules Deck(const LiveStartInfo& info) const override;
   ResultRules Results(const LiveStartInfo& info) const override;
 };

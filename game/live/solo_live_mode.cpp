@@ -14,8 +14,6 @@
 
 namespace Game {
 
-bool SoloLiveMode::Claims(const LiveStartInfo&) const { return true; }
-
 Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const auto answer =
       co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(info));
@@ -35,7 +33,5 @@ std::string SoloLiveMode::BackButtonText(const LiveStartInfo& info) const {
   }
   return LiveMode::BackButtonText(info);
 }
-
-LIVE_MODE(SoloLiveMode, 0);
 
 }  // namespace Game

@@ -8,7 +8,6 @@ namespace Game {
 /// server starts and finishes as it does a solo live derive from it.
 class SoloLiveMode : public LiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override;
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                             Ref<Shared::LiveFinishRequest> request) const override;

@@ -21,6 +21,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
+#include "game/multi/multi_live_mode.h"
 #include "game/multi/multi_live_presenter.h"
 #include "game/multi/multi_room_select_presenter.h"
 #include "game/multi/private_multi_matching_presenter.h"
@@ -162,7 +163,7 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
       _holder->PrivateRoomInfo ? &TypeOf<PrivateMultiMatchingPresenter>() : &TypeOf<MultiRoomSelectPresenter>();
   const int voltageUse =
       StaminaManager::GetCurrentValue(StaminaCategory::Voltage) != 0 ? _preLiveModule->VoltageUseCount() : 0;
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::Multi());
   info->VoltageUseCount = voltageUse;
   info->Charts = charts;
   info->DeckId = Player::Cards().MainDeckId();

@@ -1,3 +1,5 @@
+#include "game/multi/multi_live_mode.h"
+
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/events.h"
@@ -21,8 +23,6 @@ namespace {
 /// lost, and its results lead back to the room.
 class MultiLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.IsMulti; }
-
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
     return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
   }
@@ -65,6 +65,6 @@ class MultiLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(MultiLiveMode, 90);
+Ref<LiveMode> LiveModes::Multi() { return New<MultiLiveMode>(); }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/tutorial/tutorial_navigator.h"
 #include "game/live/live_start_info.h"
+#include "game/live/solo_live_mode.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -143,7 +144,8 @@ Task<> SingleMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
 }
 
 Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartModel>& chart) const {
-  const auto info = New<LiveStartInfo>();
+  Ref<LiveMode> mode = _param.Purpose->Mode();
+  const auto info = New<LiveStartInfo>(mode ? mode : New<SoloLiveMode>());
   info->Charts = {chart};
   info->BackSceneType = &TypeOf<SingleMusicSelectPresenter>();
   _param.Purpose->Fill(*info);

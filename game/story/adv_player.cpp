@@ -30,6 +30,7 @@
 #include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_starter_zvn.h"
+#include "game/story/live/story_live_mode.h"
 #include "game/story/read_episode_confirm_popup.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/message.h"
@@ -102,6 +103,7 @@ class StoryLivePurpose : public SongSelectPurpose {
   Task<> SkipAsync() const override { return AdvPlayer::ResumeAfterLiveAsync(_live); }
   bool ForcesMovie() const override { return _live->Master->IsMVOn; }
   bool IsStoryLive() const override { return true; }
+  Ref<LiveMode> Mode() const override { return LiveModes::Story(); }
   void Fill(LiveStartInfo& info) const override { info.ADVLiveInfo = _live; }
   const Destination<Ref<LiveStartInfo>>* DeckSelect() const override { return &Routes::StoryLiveDeckSelect; }
 

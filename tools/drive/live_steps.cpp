@@ -9,10 +9,13 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
+#include "game/live/medley_live_mode.h"
 #include "game/live/notes/note_manager.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live/single_live_presenter.h"
+#include "game/live/solo_live_mode.h"
 #include "game/live/sound/sound_manager.h"
+#include "game/live/training/training_live_mode.h"
 #include "game/live/training/training_live_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/music/chart_master.h"
@@ -42,14 +45,18 @@ void Finish(Driver& driver, const Task<>& task, const char* complaint) {
 }
 
 void StartLive(Driver& driver, const Step& step) {
-  const auto info = New<LiveStartInfo>();
+  Array<Ref<ChartModel>> charts;
   for (int i = 0; i < step.Count(); ++i) {
     const auto chart = step.Text(i) == "densest" ? DensestChart() : ChartMaster::Get(static_cast<int>(step.Number(i)));
-    info->Charts.Add(New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
+    charts.Add(New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
   }
+  const bool isTraining = step.NumberOption("training", 0) != 0;
+  const auto info = New<LiveStartInfo>(isTraining           ? LiveModes::Training()
+                                       : charts.Count() > 1 ? Ref<LiveMode>(New<MedleyLiveMode>())
+                                                            : Ref<LiveMode>(New<SoloLiveMode>()));
+  info->Charts = charts;
   info->DeckId = Player::Cards().MainDeckId();
-  info->IsTraining = step.NumberOption("training", 0) != 0;
-  info->VoltageUseCount = info->IsTraining ? 0 : static_cast<int>(step.NumberOption("voltage", 1));
+  info->VoltageUseCount = isTraining ? 0 : static_cast<int>(step.NumberOption("voltage", 1));
   info->IsRehearsal = info->VoltageUseCount == 0;
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->AssistStatus = AssistOption::Current()->StatusCode();
@@ -65,8 +72,8 @@ void StartLive(Driver& driver, const Step& step) {
            "the introduction did not end");
   }
 
-  const Task<> change = info->IsTraining ? SceneManager::LoadSceneAsync<TrainingLivePresenter>(info)
-                                         : SceneManager::LoadSceneAsync<SingleLivePresenter>(info);
+  const Task<> change = isTraining ? SceneManager::LoadSceneAsync<TrainingLivePresenter>(info)
+                                   : SceneManager::LoadSceneAsync<SingleLivePresenter>(info);
   if (step.NumberOption("wait", 1) == 0) return change.Forget();
   Finish(driver, change, "the live did not open");
 }

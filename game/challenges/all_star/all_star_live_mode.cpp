@@ -1,3 +1,5 @@
+#include "game/challenges/all_star/all_star_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -16,8 +18,6 @@ namespace {
 /// A raid boss fought with the event's all-star deck, whose score goes straight on to the event's results.
 class AllStarLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.RaidAllStarInfo != nullptr; }
-
   int DeckPower(LiveStartInfo& info) const override { return info.RaidAllStarInfo->Parameters().Total; }
   PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
     return PassiveSkillData::OfMainCards(info.RaidAllStarInfo->ValidCards());
@@ -51,6 +51,6 @@ class AllStarLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(AllStarLiveMode, 60);
+Ref<LiveMode> LiveModes::AllStar() { return New<AllStarLiveMode>(); }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
+#include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_start_info.h"
@@ -31,7 +32,7 @@ Task<> RaidAllStarMusicSelectPresenter::InitializeAsync(Ref<RaidBossMaster> boss
 
 Task<> RaidAllStarMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   _musicSelectModule->StopScroll();
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::AllStar());
   info->Charts = {chart};
   info->RaidBossMaster = _boss;
   info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(_boss);

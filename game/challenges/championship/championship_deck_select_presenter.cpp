@@ -3,9 +3,10 @@
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/sound/sound_player.h"
-#include "game/challenges/deck/championship_deck_selector.h"
+#include "game/challenges/championship/championship_live_mode.h"
 #include "game/challenges/championship/championship_live_presenter.h"
 #include "game/challenges/championship/championship_scenes.h"
+#include "game/challenges/deck/championship_deck_selector.h"
 #include "game/challenges/deck/saved_deck_choice.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_start_info.h"
@@ -24,7 +25,7 @@ REGISTER(ChampionshipDeckSelectPresenter, _startButton, _deckSelector, _chartInf
          _optionButton);
 
 Ref<LiveStartInfo> ChampionshipDeckSelectPresenter::StartInfoOf(Ref<ChampionshipSetlistStatus> status) {
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::Championship());
   for (const int chartId : status->Master()->Charts) {
     info->Charts.Add(New<ChartModel>(ChartMaster::Get(chartId), Player::Songs().FindClearInfo(chartId)));
   }

@@ -1,3 +1,5 @@
+#include "game/challenges/championship/championship_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_mode.h"
@@ -17,8 +19,6 @@ namespace {
 /// A set list of the championship, judged by its technical score alone: no life to lose and no skills.
 class ChampionshipLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.ChampionshipInfo != nullptr; }
-
   std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
     const auto& name = info.ChampionshipInfo->Master()->Name;
     if (!info.IsMedley() || name.IsAbsent()) return std::nullopt;
@@ -58,6 +58,6 @@ class ChampionshipLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(ChampionshipLiveMode, 50);
+Ref<LiveMode> LiveModes::Championship() { return New<ChampionshipLiveMode>(); }
 
 }  // namespace Game

@@ -7,10 +7,11 @@
 #include "game/app/links/routes/missions.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/challenges/deck/championship_deck_selector.h"
 #include "game/challenges/deck/saved_deck_choice.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/challenges/grade/grade_live_mode.h"
 #include "game/challenges/grade/grade_live_presenter.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_model.h"
@@ -37,7 +38,7 @@ const Route route = Route::ToScene<GradeDeckSelectPresenter>(Routes::GradeDeckSe
 
 /// A live of some of the grade's charts, which returns to the missions.
 Ref<LiveStartInfo> StartInfoOf(const Ref<GradeMusicListMaster>& grade, const Array<int>& chartIds) {
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::Grade());
   for (const int chartId : chartIds) {
     info->Charts.Add(New<ChartModel>(ChartMaster::Get(chartId), Player::Songs().FindClearInfo(chartId)));
   }
@@ -91,6 +92,7 @@ Task<> GradeDeckSelectPresenter::StartAsync() {
   for (const auto& info : run->StartInfos) info->DeckId = _deckChoice.DeckId();
   _totalInfo->DeckId = _deckChoice.DeckId();
   run->LiveModel = New<LiveModel>(_totalInfo, Array<Ref<LiveSkillModel>>{});
+  run->LiveModel->TotalsRunOf([] { return GradeData::Current()->LiveModels; });
   co_await GradeLivePresenter::StartAsync(run->StartInfos.First(), this);
 }
 

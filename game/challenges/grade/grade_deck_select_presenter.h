@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/challenges/deck/saved_deck_choice.h"
-#include "game/masters/fwd.h"
 #include "game/challenges/grade/grade_scene_base.h"
+#include "game/masters/fwd.h"
 
 namespace Game {
 

@@ -1,8 +1,10 @@
+#include "game/challenges/grade/grade_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/player_songs.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/term_filter.h"
+#include "game/challenges/grade/grade_data.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
@@ -21,8 +23,6 @@ namespace {
 /// by the grade's rates. The run keeps a total of all its lives.
 class GradeLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.GradeMaster != nullptr; }
-
   PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
 
   std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
@@ -77,6 +77,12 @@ class GradeLiveMode : public SoloLiveMode {
   }
 
   bool EndsRun(const LiveStartInfo&) const override { return GradeData::IsEnd(); }
+  std::optional<RunSummary> Run(const LiveStartInfo&) const override {
+    const auto run = GradeData::Current();
+    const int discovered = run->GradeMaster ? GradeSaveData::Current()->GetDiscovered(run->GradeMaster->Id) : 0;
+    return RunSummary{
+        .Grade = run->GradeMaster, .Current = run->MusicCount, .Survived = run->Life > 0, .Discovered = discovered};
+  }
   bool EndsAtScore(const LiveResultData&) const override { return GradeData::IsEnd(); }
 
   /// A run that keeps its life goes on to its next chart; one that is over shows its experience.
@@ -89,6 +95,6 @@ class GradeLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(GradeLiveMode, 45);
+Ref<LiveMode> LiveModes::Grade() { return New<GradeLiveMode>(); }
 
 }  // namespace Game

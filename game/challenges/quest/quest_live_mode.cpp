@@ -1,3 +1,5 @@
+#include "game/challenges/quest/quest_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/quest/quest_live_presenter.h"
@@ -33,8 +35,6 @@ bool HasUnlockedSong(const LiveResultData& data) {
 /// condition. A failed block goes straight back; a passed one shows its score and goes back.
 class QuestLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.QuestBlockMaster != nullptr; }
-
   int DeckPower(LiveStartInfo& info) const override {
     return info.HasQuestDeck() ? info.QuestBlockMaster->DeckPower : SoloLiveMode::DeckPower(info);
   }
@@ -106,6 +106,6 @@ class QuestLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(QuestLiveMode, 65);
+Ref<LiveMode> LiveModes::Quest() { return New<QuestLiveMode>(); }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/challenges/quest/quest_live_mode.h"
 #include "game/challenges/quest/quest_map_presenter.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_skill_model.h"
@@ -29,7 +30,7 @@ Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, 
 }
 
 Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartModel> chart) {
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::Quest());
   info->Charts.Add(chart);
   info->QuestBlockMaster = block;
   info->BackSceneType = &TypeOf<QuestMapPresenter>();

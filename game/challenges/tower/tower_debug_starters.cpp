@@ -5,6 +5,7 @@
 #include "game/app/player_songs.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/tower/tower_live_mode.h"
 #include "game/challenges/tower/tower_music_select_presenter.h"
 #include "game/challenges/tower/tower_select_presenter.h"
 #include "game/challenges/tower/tower_stage_select_presenter.h"
@@ -68,7 +69,7 @@ class TowerDeckSelectDebugStarter : public ZVNDebugStarter<TowerDeckSelectPresen
   Task<> InitializeAsync(Ref<TowerDeckSelectPresenter> scene) override {
     const auto floor = FirstFloor();
     const auto chart = ChartMaster::Get(floor->Master->MusicsPrimaryKey.First(), ChartDifficulty::Easy);
-    const auto info = New<LiveStartInfo>();
+    const auto info = New<LiveStartInfo>(LiveModes::Tower());
     info->Charts = {New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id))};
     info->TowerInfo = New<LiveStartTowerInfo>(floor);
     return scene->InitializeAsync(info);

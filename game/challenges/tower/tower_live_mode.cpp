@@ -1,3 +1,5 @@
+#include "game/challenges/tower/tower_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -18,8 +20,6 @@ namespace {
 /// back to the floors when it ends.
 class TowerLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.TowerInfo != nullptr; }
-
   int DeckPower(LiveStartInfo& info) const override { return info.TowerInfo->Parameters().Total; }
   PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
     return PassiveSkillData::OfMainCards(info.TowerInfo->ValidCards());
@@ -65,6 +65,6 @@ class TowerLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(TowerLiveMode, 70);
+Ref<LiveMode> LiveModes::Tower() { return New<TowerLiveMode>(); }
 
 }  // namespace Game

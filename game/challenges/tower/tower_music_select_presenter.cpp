@@ -4,6 +4,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/tower/tower_live_mode.h"
 #include "game/challenges/tower/tower_stage_select_presenter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/tower_master.h"
@@ -26,7 +27,7 @@ Task<> TowerMusicSelectPresenter::InitializeAsync(Ref<TowerStageListData> stage)
 
 Task<> TowerMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   // Every pick starts from the deck that the server keeps.
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::Tower());
   info->Charts = {chart};
   info->TowerInfo = New<LiveStartTowerInfo>(_stage);
   info->BackSceneType = &TypeOf<TowerStageSelectPresenter>();

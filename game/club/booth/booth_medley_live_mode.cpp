@@ -1,12 +1,17 @@
+#include "game/club/booth/booth_medley_live_mode.h"
+
 #include "game/app/api_client.h"
+#include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
-#include "game/live/pause/pause_manager.h"
 #include "game/live/medley_live_mode.h"
+#include "game/live/pause/pause_manager.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/user_profile.h"
+#include "shared/services/dj_booth_service.h"
 #include "shared/services/friend_service.h"
 
 namespace Game {
@@ -16,8 +21,6 @@ namespace {
 /// another's set the player may leave the owner a note of the score.
 class BoothMedleyLiveMode : public MedleyLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.DJBoothData != nullptr; }
-
   std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
     if (!info.DJBoothOwnerProfile) return std::nullopt;
     return std::pair<std::string, std::string>{info.DJBoothData->Title, info.DJBoothOwnerProfile->Nickname};
@@ -45,8 +48,32 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
   }
 };
 
+/// The start of a booth's medley: its title and the owner's stage, whose main members play beside the player's.
+Task<> PlayBoothMedleyAsync(Ref<UserClubResponse> club, Ref<DJBoothMedley> medley, BoothMedleyPlay play) {
+  const auto info = New<LiveStartInfo>(LiveModes::BoothMedley());
+  info->IsDirectOtherMedley = play == BoothMedleyPlay::Visit;
+  info->IsEditingMedley = play == BoothMedleyPlay::Editing;
+  info->DJBoothData = New<DJBoothLiveData>();
+  info->DJBoothData->UserIdx = club->Profile->Id;
+  info->DJBoothData->Title = medley->Title;
+  info->DJBoothOwnerProfile = club->Profile;
+  info->SetClub(club->Club);
+  info->ClubCards = club->MainDeck->MainCardIds().Select([](int id) {
+    const auto card = New<Card>();
+    card->Id = id;
+    return card;
+  });
+  info->BackSceneType = Routes::Club.SceneType();
+  info->IsSharedSetList = play == BoothMedleyPlay::SharedSetList;
+  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
+  return Routes::PlayMedley.OpenAsync(medley->MusicIds, info);
+}
+
+// From the club's booth, its medley list and a visit.
+const Route boothRoute(Routes::PlayBoothMedley, &PlayBoothMedleyAsync);
+
 }  // namespace
 
-LIVE_MODE(BoothMedleyLiveMode, 20);
+Ref<LiveMode> LiveModes::BoothMedley() { return New<BoothMedleyLiveMode>(); }
 
 }  // namespace Game

@@ -1,17 +1,18 @@
 #include "engine/core/random.h"
 #include "game/app/api_client.h"
 #include "game/app/modules/zvn_debug_starter.h"
+#include "game/app/player_cards.h"
 #include "game/app/term_filter.h"
 #include "game/events/growth/event_growth_deck.h"
 #include "game/events/growth/event_growth_deck_edit.h"
 #include "game/events/growth/event_growth_map.h"
 #include "game/events/growth/event_growth_music_select.h"
 #include "game/events/growth/event_growth_overwrite.h"
+#include "game/events/growth/growth_live_mode.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_master.h"
-#include "game/app/player_cards.h"
 #include "game/masters/events/growth_card_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/services/event_growth_service.h"
@@ -165,7 +166,7 @@ class EventGrowthLiveDeckSelectDebugStarter : public ZVNDebugStarter<EventGrowth
  protected:
   Task<> InitializeAsync(Ref<EventGrowthLiveDeckSelectPresenter> scene) override {
     const auto event = GrowthEvent();
-    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false);
+    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false, LiveModes::Growth());
     if (const auto chart = ChartMaster::GetOrDefault(MockChartId)) {
       info->Charts = {New<ChartModel>(chart, nullptr)};
     }

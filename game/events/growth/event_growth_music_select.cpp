@@ -9,6 +9,7 @@
 #include "game/app/term_filter.h"
 #include "game/cards/deck/deck_power_view.h"
 #include "game/events/growth/event_growth_map.h"
+#include "game/events/growth/growth_live_mode.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_main_presenter.h"
@@ -60,7 +61,7 @@ Task<> EventGrowthMusicSelectPresenter::InitializeAsync(Ref<EventMaster> eventMa
 }
 
 Task<> EventGrowthMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::Growth());
   info->Charts = {chart};
   info->GrowthInfo = New<LiveStartGrowthInfo>(_battleEnemyId, _members);
   info->BackSceneType = &TypeOf<EventGrowthMapPresenter>();

@@ -1,3 +1,5 @@
+#include "game/events/growth/growth_live_mode.h"
+
 #include "engine/scene/resources.h"
 #include "game/events/growth/event_growth_battle_result.h"
 #include "game/events/growth/event_growth_save_data.h"
@@ -31,8 +33,6 @@ constexpr int AccuracyParameter = 2;
 /// A battle of the growth event: the run's trained members against an enemy of the board, whose score beats it.
 class GrowthLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.GrowthInfo != nullptr; }
-
   Array<Ref<Card>> Cards(const LiveStartInfo& info) const override { return info.GrowthInfo->Cards(); }
   int DeckPower(LiveStartInfo& info) const override { return info.GrowthInfo->Parameters.Total; }
   PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
@@ -105,6 +105,6 @@ class GrowthLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(GrowthLiveMode, 55);
+Ref<LiveMode> LiveModes::Growth() { return New<GrowthLiveMode>(); }
 
 }  // namespace Game

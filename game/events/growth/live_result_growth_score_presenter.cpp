@@ -9,6 +9,7 @@
 #include "game/events/growth/event_growth_deck.h"
 #include "game/events/growth/event_growth_overwrite.h"
 #include "game/events/growth/event_growth_save_data.h"
+#include "game/events/growth/growth_live_mode.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
@@ -220,6 +221,7 @@ class LiveResultGrowthScoreDebugStarter : public LiveResultDebugStarterBase<Live
       member->Parameters = {MockMemberParameter, MockMemberParameter, MockMemberParameter};
       return member;
     });
+    data->LiveStartInfo = New<LiveStartInfo>(*data->LiveStartInfo, LiveModes::Growth());
     data->LiveStartInfo->GrowthInfo = New<LiveStartGrowthInfo>(enemy ? enemy->Id : 0, members);
     const auto growth = New<EventGrowthData>();
     growth->AllSequenceTotalScore = data->LiveFinishRequest->ScoreData.Score;
@@ -233,7 +235,6 @@ class LiveResultGrowthScoreDebugStarter : public LiveResultDebugStarterBase<Live
 
  private:
   static constexpr int MockMemberParameter = 12'000;
-
 };
 
 }  // namespace

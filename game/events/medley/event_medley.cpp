@@ -14,6 +14,7 @@
 #include "game/cards/deck/deck_event_view.h"
 #include "game/cards/deck/medley_jackets_view.h"
 #include "game/events/event_top_presenter.h"
+#include "game/events/medley/event_medley_live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -147,7 +148,7 @@ Task<> EventMedleySelectPresenter::InitializeAsync(Ref<EventMaster> event) {
 }
 
 Task<> EventMedleySelectPresenter::PlayAsync(EventMedleySelectCellModel model) {
-  const auto info = New<LiveStartInfo>();
+  const auto info = New<LiveStartInfo>(LiveModes::EventMedley());
   info->SetlistMaster = model.Setlist;
   info->BackSceneType = &TypeOf<EventMedleySelectPresenter>();
   info->BackSceneAvailableTerm = _master;

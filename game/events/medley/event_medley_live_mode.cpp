@@ -1,3 +1,5 @@
+#include "game/events/medley/event_medley_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
@@ -15,8 +17,6 @@ namespace {
 /// event's tickets and goes back to the set list select; a finish after the event has closed goes home with word of it.
 class EventMedleyLiveMode : public MedleyLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.SetlistMaster != nullptr; }
-
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request),
                                  info->SetlistMaster->Aggregation()->Event());
@@ -34,6 +34,6 @@ class EventMedleyLiveMode : public MedleyLiveMode {
 
 }  // namespace
 
-LIVE_MODE(EventMedleyLiveMode, 60);
+Ref<LiveMode> LiveModes::EventMedley() { return New<EventMedleyLiveMode>(); }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "game/app/modules/zvn_debug_starter.h"
 #include "game/app/player_songs.h"
 #include "game/app/term_filter.h"
+#include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/all_star_unit_deck_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/events/event_debug_term.h"
@@ -117,7 +118,7 @@ class RaidAllStarUnitDeckSelectDebugStarter : public RaidDebugStarterBase<RaidAl
     if (!boss) throw std::runtime_error("the raid has no all-star boss");
     const auto chart = ChartMaster::FirstOrDefault(
         [](const auto& row) { return row->Difficulty == ChartDifficulty::Easy && row->IsValid(); });
-    const auto info = New<LiveStartInfo>();
+    const auto info = New<LiveStartInfo>(LiveModes::AllStar());
     info->Charts = {New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id))};
     info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(boss);
     return scene->InitializeAsync(info);

@@ -1,3 +1,5 @@
+#include "game/events/raid/raid_live_mode.h"
+
 #include "engine/scene/type.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
@@ -18,8 +20,6 @@ namespace {
 /// stage before the deck.
 class RaidLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.RaidBossMaster != nullptr; }
-
   DeckRules Deck(const LiveStartInfo& info) const override {
     DeckRules rules = SoloLiveMode::Deck(info);
     rules.Title = info.RaidBossMaster->Name;
@@ -50,6 +50,6 @@ class RaidLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(RaidLiveMode, 40);
+Ref<LiveMode> LiveModes::Raid() { return New<RaidLiveMode>(); }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/app/modules/zvn_debug_starter.h"
 #include "game/live/live_start_info.h"
+#include "game/live/training/training_live_mode.h"
 #include "game/live/training/training_live_presenter.h"
 
 namespace Game {
@@ -11,8 +12,7 @@ class TrainingLiveDebugStarter : public ZVNDebugStarter<TrainingLivePresenter> {
 
  protected:
   Task<> InitializeAsync(Ref<TrainingLivePresenter> scene) override {
-    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false);
-    info->IsTraining = true;
+    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false, LiveModes::Training());
     return scene->InitializeAsync(info);
   }
 };

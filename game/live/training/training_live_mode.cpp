@@ -1,3 +1,5 @@
+#include "game/live/training/training_live_mode.h"
+
 #include "game/app/api_client.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
@@ -11,8 +13,6 @@ namespace {
 /// scored on the server, and the player ends it from the pause popup.
 class TrainingLiveMode : public LiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.IsTraining; }
-
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = LiveMode::Rules(info);
     rules.BeginHP = LiveRules::EndlessHP;
@@ -38,6 +38,6 @@ class TrainingLiveMode : public LiveMode {
 
 }  // namespace
 
-LIVE_MODE(TrainingLiveMode, 80);
+Ref<LiveMode> LiveModes::Training() { return New<TrainingLiveMode>(); }
 
 }  // namespace Game

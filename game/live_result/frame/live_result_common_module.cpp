@@ -1,5 +1,5 @@
-#include "game/live/live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
+#include "game/live/live_mode.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -8,7 +8,6 @@
 #include "game/app/notifications/remote_notification_manager.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_updates.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_result_data.h"
@@ -91,7 +90,8 @@ void LiveResultCommonModule::ShowScoreRank(const LiveResultData& data, ScoreView
   // A failed live's rank lands without the glow and the stars, on every page to the last.
   bool cheers = data.IsCleared();
   if (isGradeTotal) {
-    cheers = sparkles = GradeData::Current()->Life > 0;
+    const auto run = data.LiveStartInfo->Mode().Run(*data.LiveStartInfo);
+    cheers = sparkles = run && run->Survived;
     _scoreRankIcon->ShowGradeIcon(sparkles);
   } else {
     const ScoreRank rank = RankOf(data, viewType, isMulti);

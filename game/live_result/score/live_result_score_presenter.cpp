@@ -8,7 +8,6 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
@@ -75,7 +74,8 @@ Task<> LiveResultScorePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([self = Ref(this)] { return self->GoOnAsync(); });
   ConnectButtons();
   if (_data->IsGradeEnd()) {
-    for (const auto& gray : _grays.Skip(GradeData::Current()->MusicCount + 1)) gray->SetActive(true);
+    const auto run = Run();
+    for (const auto& gray : _grays.Skip(run.Current + 1)) gray->SetActive(true);
   }
 
   const Ref<Card> leader = _data->LiveResult->Cards.FirstOrDefault();
@@ -124,6 +124,13 @@ void LiveResultScorePresenter::ShowButtons() {
   if (_data->LiveStartInfo->Mode().EndsAtScore(*_data)) _commonModule->ShowBackButtons(_data);
 }
 
+RunSummary LiveResultScorePresenter::Run() const {
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  auto run = info.Mode().Run(info);
+  if (!run) throw InvalidOperationError("the live ends a run that its mode does not know");
+  return *std::move(run);
+}
+
 bool LiveResultScorePresenter::ShowsHighScore() const {
   const LiveStartInfo& info = *_data->LiveStartInfo;
   return !_data->LiveResult->ClearInfos.IsEmpty() && !IsInRoom() && info.Mode().Results(info).ShowsHighScore;
@@ -143,8 +150,8 @@ Task<> LiveResultScorePresenter::ShowPanelsAsync() {
   if (_data->IsMedley() && info->Mode().Results(*info).ListsCharts) {
     co_await _medleyView->AnimateAsync(*_data);
   } else if (_data->IsGradeEnd()) {
-    const GradeMusicListMaster& grade = *GradeData::Current()->GradeMaster;
-    co_await _medleyView->AnimateAsync(grade, GradeSaveData::Current()->GetDiscovered(grade.Id));
+    const auto run = Run();
+    co_await _medleyView->AnimateAsync(*run.Grade, run.Discovered);
   }
 }
 
@@ -168,7 +175,7 @@ Task<> LiveResultScorePresenter::ShareAsync() const {
   const ChartMaster& chart = *_data->LiveModel->FirstChart()->Master;
   const std::string subject = _data->IsMedley() ? _data->LiveStartInfo->GetMusicInfo().first
                               : _data->IsGradeEnd()
-                                  ? "[GRADE]" + GradeData::Current()->GradeMaster->Name
+                                  ? "[GRADE]" + Run().Grade->Name
                                   : Format("[{0}]{1}", ToUpper(ToString(chart.Difficulty)), chart.Music()->Name);
   return SocialConnectorHelper::ShareWithScreenshotAsync(
       _data->IsGradeEnd() ? GameText::ShareGradeResult : GameText::ShareLiveResult, "", "", subject);

@@ -9,6 +9,7 @@ class LiveResultRatingView;
 class LiveResultScoreButtonsView;
 class LiveResultScoreView;
 class ScoreToggleButton;
+struct RunSummary;
 
 /// The second of the results: the play in detail, and what it has achieved.
 class LiveResultScorePresenter : public LiveResultPresenterBase {
@@ -24,6 +25,8 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
 
   void ConnectButtons();
   bool ShowsHighScore() const;
+  /// The run whose last live the results show.
+  RunSummary Run() const;
   Task<> ShowPanelsAsync();
   /// With `isSkip`, only when something has just been achieved.
   Task<> ShowAchievePopupAsync(bool isSkip);

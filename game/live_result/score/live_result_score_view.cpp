@@ -3,7 +3,6 @@
 
 #include "engine/animation/ease.h"
 #include "game/app/extensions/text_extensions.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_result_data.h"

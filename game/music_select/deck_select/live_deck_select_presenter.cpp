@@ -15,6 +15,7 @@
 #include "game/live/chart_info_view.h"
 #include "game/live/live_mode.h"
 #include "game/live/show/start/live_start_cutin_module.h"
+#include "game/live/training/training_live_mode.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
@@ -62,8 +63,8 @@ void ShowRaveTipsOnce() {
 }  // namespace
 
 /// A live whose scene does not open, say for a refused call, leaves the deck select usable again, with its song.
-Task<> LiveDeckSelectPresenter::OpenLiveAsync(Destination<Ref<LiveStartInfo>> live) {
-  const auto opening = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(live.OpenAsync(_startInfo)).Settled();
+Task<> LiveDeckSelectPresenter::OpenLiveAsync(Destination<Ref<LiveStartInfo>> live, Ref<LiveStartInfo> info) {
+  const auto opening = co_await LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(live.OpenAsync(info)).Settled();
   if (opening.IsSucceeded()) co_return;
   // Unless the refusal has sent the player elsewhere, as an ended event does.
   if (!IsDestroyed() && !SceneManager::IsLoading()) PlayPreview();
@@ -176,23 +177,21 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->VoltageUseCount = spendsVoltage ? _preLiveModule->VoltageUseCount() : 0;
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->IsRehearsal = info->IsLesson() || (info->VoltageUseCount == 0 && info->BoostUseCount == 0);
-  // A practice may have been started with this same info before.
-  info->IsTraining = false;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
   if (isRecordingTutorial) info->PlayType = SinglePlayType::Recording;
   // A mode that opens a live of its own still takes the deck, the cut-in and the assists from here.
   co_await PrepareLiveAsync();
   if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;
-  OpenLiveAsync(Routes::SoloLive).Forget();
+  OpenLiveAsync(Routes::SoloLive, info).Forget();
 }
 
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
   if (!co_await ShowConfirmAsync(GameText::TrainingLiveConfirm)) co_return;
-  const auto info = _startInfo;
-  info->IsRehearsal = true;
-  info->IsTraining = true;
   co_await PrepareLiveAsync();
-  OpenLiveAsync(Routes::TrainingLive).Forget();
+  // A training is a live of its own, of the chart chosen here, and leaves the live prepared here as it was.
+  const auto training = New<LiveStartInfo>(*_startInfo, LiveModes::Training());
+  training->IsRehearsal = true;
+  OpenLiveAsync(Routes::TrainingLive, training).Forget();
 }
 
 Task<> LiveDeckSelectPresenter::PrepareLiveAsync() {

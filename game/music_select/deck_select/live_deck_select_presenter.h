@@ -43,7 +43,7 @@ class LiveDeckSelectPresenter : public StandardSceneBase {
   Task<> StartAsync();
   Task<> StartTrainingAsync();
   Task<> PrepareLiveAsync();
-  Task<> OpenLiveAsync(Destination<Ref<LiveStartInfo>> live);
+  Task<> OpenLiveAsync(Destination<Ref<LiveStartInfo>> live, Ref<LiveStartInfo> info);
 
   Module<PreLiveModule, SlotPolicy::ForceUnload> _preLiveModule;
   Ref<ChartInfoView> _chartInfoView;

@@ -2,6 +2,7 @@
 #include "game/app/modules/zvn_debug_starter.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/live/live_start_info.h"
+#include "game/live/medley_live_mode.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/music_select/medley/medley_difficulty_select_presenter.h"
@@ -18,7 +19,7 @@ class MedleyDifficultySelectDebugStarter : public ZVNDebugStarter<MedleyDifficul
     const auto musicIds =
         Random::Shuffled(ChartMaster::GetList()).Take(4).Select([](const auto& chart) { return chart->Music()->Id; });
     const auto models = MusicSelectSaveData::Load()->CreateDifficultySelectModels(musicIds);
-    return scene->InitializeForDebugStarterAsync(New<LiveStartInfo>(), models);
+    return scene->InitializeForDebugStarterAsync(New<LiveStartInfo>(New<MedleyLiveMode>()), models);
   }
 };
 

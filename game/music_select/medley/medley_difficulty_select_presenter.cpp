@@ -3,11 +3,12 @@
 #include "game/app/chart_model.h"
 #include "game/app/difficulty_select_model.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes/club.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/links/routes/live.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
+#include "game/live/medley_live_mode.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_rules.h"
@@ -17,7 +18,6 @@
 #include "game/music_select/medley/medley_chart_difficulty_selector.h"
 #include "game/music_select/medley/medley_difficulty_select_club_info.h"
 #include "pumice/scene/scene_manager.h"
-#include "shared/services/dj_booth_service.h"
 
 namespace Game {
 
@@ -26,16 +26,10 @@ const Route route = Route::ToScene<MedleyDifficultySelectPresenter>("scene:Medle
 
 namespace {
 
-Task<> PlayBoothMedleyAsync(Ref<UserClubResponse> club, Ref<DJBoothMedley> medley, BoothMedleyPlay play) {
-  const auto startInfo = New<LiveStartInfo>();
-  startInfo->IsDirectOtherMedley = play == BoothMedleyPlay::Visit;
-  startInfo->IsEditingMedley = play == BoothMedleyPlay::Editing;
-  startInfo->SetDJBoothData(club, medley->Title, play == BoothMedleyPlay::SharedSetList);
-  return MedleyDifficultySelectPresenter::LoadAsync(medley->MusicIds, startInfo);
-}
-
-// From the club's booth, its medley list and a visit.
-const Route boothRoute(Routes::PlayBoothMedley, &PlayBoothMedleyAsync);
+// A medley whose live another feature prepared, such as a club's booth.
+const Route startRoute(Routes::PlayMedley, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
+  return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo);
+});
 
 // A medley event's set list, whose start information names it.
 const Route setlistRoute(Routes::PlaySetlist, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
@@ -45,7 +39,7 @@ const Route setlistRoute(Routes::PlaySetlist, [](Array<int> musicIds, Ref<LiveSt
 }  // namespace
 
 Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
-  if (!startInfo) startInfo = New<LiveStartInfo>();
+  if (!startInfo) startInfo = New<LiveStartInfo>(New<MedleyLiveMode>());
   const auto models = MusicSelectSaveData::Load()->CreateDifficultySelectModels(musicIds);
   const auto initialize = [startInfo, models](Ref<Self> scene) { return scene->InitializeAsync(startInfo, models); };
   return SceneManager::LoadSceneAsync<Self>(initialize);

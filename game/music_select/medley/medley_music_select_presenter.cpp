@@ -4,6 +4,7 @@
 #include "game/app/links/route.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/live/live_start_info.h"
+#include "game/live/medley_live_mode.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
@@ -57,7 +58,7 @@ Task<> MedleyMusicSelectPresenter::DecideAsync(Array<int> musicIds) {
   if (const auto hidden = co_await ApiClient::Create<IMusicService>().GetHiddenMusicAsync(musicIds)) {
     co_return co_await RevealAsync(hidden);
   }
-  const auto startInfo = New<LiveStartInfo>();
+  const auto startInfo = New<LiveStartInfo>(New<MedleyLiveMode>());
   startInfo->BackSceneType = &GetType();
   MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo).Forget();
 }

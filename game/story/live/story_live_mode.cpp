@@ -1,3 +1,5 @@
+#include "game/story/live/story_live_mode.h"
+
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
@@ -18,8 +20,6 @@ namespace {
 /// the story when it ends.
 class StoryLiveMode : public SoloLiveMode {
  public:
-  bool Claims(const LiveStartInfo& info) const override { return info.ADVLiveInfo != nullptr; }
-
   int DeckPower(LiveStartInfo& info) const override { return info.ADVLiveInfo->Master->DeckPower; }
   PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
   Ref<Club> Stage(const LiveStartInfo& info) const override { return info.ADVLiveInfo->Master->GetClub(); }
@@ -57,6 +57,6 @@ class StoryLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-LIVE_MODE(StoryLiveMode, 90);
+Ref<LiveMode> LiveModes::Story() { return New<StoryLiveMode>(); }
 
 }  // namespace Game

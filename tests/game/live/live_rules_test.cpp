@@ -1,27 +1,38 @@
 #include "game/app/links/routes/club.h"
 #include "game/app/player_updates.h"
-#include "game/app/save_data/grade_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
+#include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/championship/championship_live_mode.h"
+#include "game/challenges/grade/grade_data.h"
+#include "game/challenges/grade/grade_live_mode.h"
+#include "game/challenges/quest/quest_live_mode.h"
+#include "game/club/booth/booth_medley_live_mode.h"
+#include "game/dj_simulator/dj_simulator_live_mode.h"
+#include "game/events/raid/raid_live_mode.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/live_config.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_model.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/music/live_timeline.h"
+#include "game/live/medley_live_mode.h"
 #include "game/live/notes/note_time_manager.h"
 #include "game/live/skills/skill_timing.h"
+#include "game/live/solo_live_mode.h"
 #include "game/live/training/note_density.h"
+#include "game/live/training/training_live_mode.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/live_timeline.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/story/adv_live_info.h"
+#include "game/story/live/story_live_mode.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/services/championship_service.h"
 #include "tests/support/rule_tables.h"
@@ -60,7 +71,7 @@ class LiveScoring : public RuleTablesTest {
   Ref<LiveModel> Start(const Array<Ref<LiveSkillModel>>& skills = {}) { return New<LiveModel>(_info, skills); }
 
   TestDevice _device;
-  Ref<LiveStartInfo> _info = New<LiveStartInfo>();
+  Ref<LiveStartInfo> _info = New<LiveStartInfo>(LiveModes::Story());
 };
 
 TEST_F(LiveScoring, EachJudgementMovesScoreComboAndLife) {
@@ -119,6 +130,7 @@ TEST_F(LiveScoring, ADevelopersFullScoreStartsThePlayOverWithMostOfThePerfectSco
 
 TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
   // A grade plays the player's own deck, which has no cards here.
+  _info = New<LiveStartInfo>(*_info, LiveModes::Grade());
   _info->ADVLiveInfo = nullptr;
   _info->GradeMaster = New<GradeMusicListMaster>();
   _info->GradeMaster->MaxHP = 100;
@@ -133,42 +145,47 @@ TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
   EXPECT_TRUE(model->IsForceStop());
 }
 
-// The more particular mode claims a live first: an all-star raid also names its boss, a championship is a medley.
-TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
+// The mode is the one that the live's screen chose, whatever else its start names: an all-star raid also names its
+// boss, a championship is a medley, a room's live may be fought against a boss.
+TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
   using Check = std::function<bool(const LiveStartInfo&, const LiveRules&)>;
   const auto results = [](const LiveStartInfo& info) { return info.Mode().Results(info); };
   const auto deck = [](const LiveStartInfo& info) { return info.Mode().Deck(info); };
   const auto twoCharts = [this](LiveStartInfo& info) { info.Charts = {_info->Charts.First(), _info->Charts.First()}; };
   const auto booth = [](LiveStartInfo& info) { info.DJBoothData = New<DJBoothLiveData>(); };
+  const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
+  const auto medley = [] { return Ref<LiveMode>(New<MedleyLiveMode>()); };
   const struct {
     const char* Live;
+    std::function<Ref<LiveMode>()> Mode;
     std::function<void(LiveStartInfo&)> Set;
     Check IsOfIt;
   } lives[] = {
-      {"song", [](LiveStartInfo&) {},
+      {"song", solo, [](LiveStartInfo&) {},
        [&](const auto& info, const auto& rules) {
          return results(info).RecommendsSongs && rules.BeginHP == 2000 && deck(info).OffersTraining &&
                 !deck(info).Title && !deck(info).CostsNoVoltage;
        }},
-      {"medley", twoCharts,
+      {"medley", medley, twoCharts,
        [&](const auto& info, const auto&) {
          return !results(info).RecommendsSongs && !deck(info).OffersTraining && deck(info).Title;
        }},
-      {"booth's one song", booth, [&](const auto& info, const auto&) { return results(info).RecommendsSongs; }},
-      {"booth's medley", [&](LiveStartInfo& info) { booth(info), twoCharts(info); },
+      {"booth's one song", LiveModes::BoothMedley, booth,
+       [&](const auto& info, const auto&) { return results(info).RecommendsSongs; }},
+      {"booth's medley", LiveModes::BoothMedley, [&](LiveStartInfo& info) { booth(info), twoCharts(info); },
        [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
-      {"training", [](LiveStartInfo& info) { info.IsTraining = true; },
+      {"training", LiveModes::Training, [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return rules.PlaysOn && rules.BeginHP == LiveRules::EndlessHP; }},
-      {"championship",
+      {"championship", LiveModes::Championship,
        [&](LiveStartInfo& info) { twoCharts(info), info.ChampionshipInfo = New<ChampionshipSetlistStatus>(); },
        [&](const auto& info, const auto& rules) {
          return rules.Gauge == LiveGauge::TechnicalScore && !results(info).ListsCharts;
        }},
-      {"grade", [](LiveStartInfo& info) { info.GradeMaster = New<GradeMusicListMaster>(); },
+      {"grade", LiveModes::Grade, [](LiveStartInfo& info) { info.GradeMaster = New<GradeMusicListMaster>(); },
        [](const auto&, const auto& rules) { return rules.EndsWithoutLife && !rules.ScoresPassiveSkills; }},
-      {"raid", [](LiveStartInfo& info) { info.RaidBossMaster = New<RaidBossMaster>(); },
+      {"raid", LiveModes::Raid, [](LiveStartInfo& info) { info.RaidBossMaster = New<RaidBossMaster>(); },
        [](const auto& info, const auto& rules) { return rules.FacesBoss && info.Mode().Deck(info).Title; }},
-      {"all-star raid",
+      {"all-star raid", LiveModes::AllStar,
        [](LiveStartInfo& info) {
          info.RaidBossMaster = New<RaidBossMaster>();
          info.RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(info.RaidBossMaster);
@@ -176,18 +193,18 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatTheFieldsSetByItsScreenName) {
        [&](const auto& info, const auto& rules) {
          return !rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome;
        }},
-      {"quest", [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
+      {"quest", LiveModes::Quest, [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
        [&](const auto& info, const auto& rules) {
          return !rules.ShowsOptions && rules.Section == ChartSectionType::Full && deck(info).ForcesAssistOff &&
                 deck(info).CostsNoVoltage;
        }},
-      {"story", [](LiveStartInfo&) {},
+      {"story", LiveModes::Story, [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return !rules.ShowsHP && !rules.FiresSkills; }},
-      {"DJ simulator run", [](LiveStartInfo& info) { info.IsDJSimulator = true; },
+      {"DJ simulator run", LiveModes::DJSimulator, [](LiveStartInfo&) {},
        [](const auto& info, const auto&) { return info.Mode().BackScene(info) == Routes::Club.SceneType(); }},
   };
   for (const auto& live : lives) {
-    const auto info = New<LiveStartInfo>();
+    const auto info = New<LiveStartInfo>(live.Mode());
     info->Charts = _info->Charts;
     if (std::string_view(live.Live) == "story") info->ADVLiveInfo = _info->ADVLiveInfo;
     live.Set(*info);

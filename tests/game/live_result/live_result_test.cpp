@@ -1,5 +1,6 @@
 #include "game/app/player_updates.h"
 #include "game/live/live_start_info.h"
+#include "game/live/solo_live_mode.h"
 #include "game/live_result/exp/live_result_exp_model.h"
 #include "game/live_result/recommend/recommend_music_selector.h"
 #include "game/live_result/score/live_result_tap_timing_view.h"
@@ -119,7 +120,7 @@ TEST_F(LiveResultExp, GoesByUnitIdAndSkipsCardsThatAreNotOwned) {
   result.ModifiedUserLevel = Level::Create(2, 100);
   result.Cards = {CardWith(1, 25), CardWith(3, 25)};
   result.ModifiedUnits.Add(7, Level::Create(2, 100));
-  const LiveResultExpModel model(LiveStartInfo(), result);
+  const LiveResultExpModel model(LiveStartInfo(New<SoloLiveMode>()), result);
 
   EXPECT_TRUE(model.UserModel->IsLevelUp());
   EXPECT_EQ(model.UnitModels.Keys(), Array<int>({1, 7}));

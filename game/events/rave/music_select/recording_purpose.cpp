@@ -24,6 +24,7 @@ class RecordingPurpose : public SongSelectPurpose {
   explicit RecordingPurpose(Ref<EventMaster> event) : _event(std::move(event)) {}
 
   std::string Title() const override { return std::string(GameText::RecordingLive); }
+  bool OffersLessons() const override { return false; }
   const Type* Picker() const override { return &TypeOf<RecordingMusicSelectModule>(); }
 
   Task<bool> InitializePickerAsync(Ref<MusicSelectModule> module, Ref<MusicDetailWindowView> detailWindow,

@@ -1,4 +1,4 @@
-#include "game/app/save_data/grade_data.h"
+#include "game/challenges/grade/grade_data.h"
 
 #include "engine/serialization/record_definition.h"
 #include "game/masters/challenges/grade_masters.h"
