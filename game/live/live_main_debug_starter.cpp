@@ -12,7 +12,7 @@ class LiveMainDebugStarter : public ZVNDebugStarter<SingleLivePresenter> {
 
  protected:
   Task<> InitializeAsync(Ref<SingleLivePresenter> scene) override {
-    return scene->PrepareAsync(LiveStartInfo::CreateMock(_isMedley, /*isRave=*/false));
+    return scene->PrepareAsync(LiveStartInfo::CreateMock(_isMedley));
   }
 
  private:

@@ -77,7 +77,7 @@ Ref<LiveFinishRequest> LiveMainPresenter::CreateFinishRequest() const {
   request->DisableMusicRecommend = RecommendSaveData::Load()->IsSkipRecommend();
   request->PartialFullCombo = _model->PartialFullCombo();
   request->IsSimpleMode = _startInfo->IsSimpleMode;
-  request->IsRaveRecording = _startInfo->PlayType == SinglePlayType::Recording;
+  _mode->CompleteFinishRequest(*_startInfo, *request);
   return request;
 }
 

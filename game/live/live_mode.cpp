@@ -85,6 +85,8 @@ Task<bool> LiveMode::InsteadOfResultsAsync(Ref<LiveStartInfo>, LiveEnding) const
 
 void LiveMode::OnPlayEnded(const LiveStartInfo&, const LiveModel&) const {}
 
+void LiveMode::CompleteFinishRequest(const LiveStartInfo&, LiveFinishRequest&) const {}
+
 ResultRules LiveMode::Results(const LiveStartInfo&) const { return {}; }
 
 int LiveMode::BestTechnicalScore(const LiveStartInfo& info) const {

@@ -51,6 +51,11 @@ struct DeckRules {
   bool OffersTraining = true;
   /// The live costs no voltage: the deck select offers no multiplier, and starting it is no rehearsal to confirm.
   bool CostsNoVoltage = false;
+  /// The live spends voltage, whose multiplier offers no rehearsal.
+  bool RequiresVoltage = false;
+  /// The help pages of the current event that the header's info button shows, by their scene's name; none for the
+  /// deck select's own.
+  std::optional<std::string> EventHelp;
 };
 
 /// What a mode fixes of its live before the first note. Each field holds the ordinary solo live's value until the
@@ -146,6 +151,9 @@ struct ResultRules {
   bool SkipsExperience = false;
   /// The event's results show the bonus points beside the base ones.
   bool ShowsPointBonus = true;
+  /// The event's results show the song that the live recorded for the event, and its score, in place of the
+  /// event's gauges; an event whose lives only its recordings count shows no results for the others.
+  bool ShowsRecording = false;
 };
 
 /// What one kind of live does differently: its deck, its life and target, its start and finish requests, its results
@@ -204,6 +212,8 @@ class LiveMode : public RefCounted {
 
   // The finish and the results.
 
+  /// Adds what the mode says of its live to the finish request, which the live has filled.
+  virtual void CompleteFinishRequest(const LiveStartInfo& info, Shared::LiveFinishRequest& request) const;
   /// Reports the finished live to the mode's service. The answer's cards are those that played.
   virtual Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                                     Ref<Shared::LiveFinishRequest> request) const = 0;

@@ -113,7 +113,7 @@ Ref<LiveResult> MockResultOf(const LiveModel& model) {
 
 Ref<LiveResultData> LiveResultData::CreateMock() {
   const auto data = New<LiveResultData>();
-  data->LiveStartInfo = LiveStartInfo::CreateMock(/*isMedley=*/true, /*isRave=*/false);
+  data->LiveStartInfo = LiveStartInfo::CreateMock(/*isMedley=*/true);
   data->LiveModel = LiveModel::CreateMock(data->LiveStartInfo);
   data->LiveFinishRequest = New<Shared::LiveFinishRequest>();
   data->LiveFinishRequest->ScoreData.Score = 12'345'678;

@@ -109,14 +109,13 @@ std::pair<std::string, std::string> LiveStartInfo::GetMusicInfo() const {
   return {GameText::MedleyLive.ToString(), ""};
 }
 
-Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, bool isRave, Ref<LiveMode> mode) {
+Ref<LiveStartInfo> LiveStartInfo::CreateMock(bool isMedley, Ref<LiveMode> mode) {
   constexpr int MockChartId = 1100014;
   constexpr int MedleySongCount = 4;
   if (!mode) mode = isMedley ? New<MedleyLiveMode>() : New<SoloLiveMode>();
   const auto info = New<LiveStartInfo>(std::move(mode));
   info->DeckId = 1;
   info->IsRehearsal = true;
-  if (isRave) info->PlayType = SinglePlayType::Recording;
   Array<Ref<ChartMaster>> charts;
   if (isMedley) {
     const auto mixable = MusicMaster::Where([](const auto& song) {

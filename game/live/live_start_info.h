@@ -26,8 +26,6 @@ class LiveStartRaidAllStarInfo;
 class LiveStartTowerInfo;
 class LiveMode;
 
-ENUM(SinglePlayType, int, Normal, Recording, TutorialRecording);
-
 /// Everything that one live needs, from the screen that prepared it to its results. It is also the start request.
 /// The screen that prepares the live chooses its mode, which the start information holds from then on; each mode
 /// fills only its own fields.
@@ -67,7 +65,6 @@ class LiveStartInfo : public LiveStartRequest {
   bool IsSimpleMode = false;
   bool IsQuestAfterRecovery = false;
   bool IsActiveSlotBonusTime = false;
-  SinglePlayType PlayType{};
   /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
   Map<int, int> ClubEffectItemIds;
 
@@ -107,9 +104,8 @@ class LiveStartInfo : public LiveStartRequest {
   std::pair<std::string, std::string> GetMusicInfo() const;
 
   /// A rehearsal on deck 1 for a starter that opens a live's scene alone: a medley of four songs that can be mixed,
-  /// each at its expert chart, or else one song; a recording for the rave. Of the solo live's mode or the medley's,
-  /// unless another is given.
-  static Ref<LiveStartInfo> CreateMock(bool isMedley, bool isRave, Ref<LiveMode> mode = nullptr);
+  /// each at its expert chart, or else one song. Of the solo live's mode or the medley's, unless another is given.
+  static Ref<LiveStartInfo> CreateMock(bool isMedley, Ref<LiveMode> mode = nullptr);
 
   /// The club whose stage the live plays on, in place of the mode's.
   void SetClub(Ref<Shared::Club> club) { _club = std::move(club); }

@@ -1,13 +1,9 @@
 #include "game/live/solo_live_mode.h"
 
-#include "engine/scene/type.h"
 #include "game/app/api_client.h"
-#include "game/app/links/routes/live.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/text/defined_game_text_type.h"
-#include "game/masters/text/music_select_texts.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -24,14 +20,6 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
 
 Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const {
   return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
-}
-
-std::string SoloLiveMode::BackButtonText(const LiveStartInfo& info) const {
-  const Type* scene = BackScene(info);
-  if (scene && Routes::SingleMusicSelect.IsOf(*scene) && info.PlayType == SinglePlayType::Recording) {
-    return GameText::ToRecordingMusicSelect;
-  }
-  return LiveMode::BackButtonText(info);
 }
 
 }  // namespace Game

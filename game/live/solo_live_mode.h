@@ -11,7 +11,6 @@ class SoloLiveMode : public LiveMode {
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                             Ref<Shared::LiveFinishRequest> request) const override;
-  std::string BackButtonText(const LiveStartInfo& info) const override;
 };
 
 }  // namespace Game

@@ -166,7 +166,7 @@ class EventGrowthLiveDeckSelectDebugStarter : public ZVNDebugStarter<EventGrowth
  protected:
   Task<> InitializeAsync(Ref<EventGrowthLiveDeckSelectPresenter> scene) override {
     const auto event = GrowthEvent();
-    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false, LiveModes::Growth());
+    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, LiveModes::Growth());
     if (const auto chart = ChartMaster::GetOrDefault(MockChartId)) {
       info->Charts = {New<ChartModel>(chart, nullptr)};
     }

@@ -12,7 +12,7 @@ class TrainingLiveDebugStarter : public ZVNDebugStarter<TrainingLivePresenter> {
 
  protected:
   Task<> InitializeAsync(Ref<TrainingLivePresenter> scene) override {
-    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, /*isRave=*/false, LiveModes::Training());
+    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, LiveModes::Training());
     return scene->InitializeAsync(info);
   }
 };

@@ -72,7 +72,8 @@ Task<> LiveResultEventPresenter::InitializeInternalAsync() {
   _eventCategory->SetText(EnumHelper::GetName(event->Type) + std::string(GameText::Event));
   _eventName->SetText(event->GetOverwriteEventTitle(DateTimeHelper::Now()));
 
-  const bool isRecording = _data->LiveStartInfo->PlayType == SinglePlayType::Recording;
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  const bool isRecording = info.Mode().Results(info).ShowsRecording;
   _recordingMusicView->SetActive(isRecording);
   if (isRecording) {
     co_await _recordingMusicView->InitializeAsync(_data->LiveStartInfo->ChartMasters().First()->Music(),
@@ -83,7 +84,7 @@ Task<> LiveResultEventPresenter::InitializeInternalAsync() {
 Task<> LiveResultEventPresenter::PresentAsync() {
   const Ref<EventResponse> response = Response();
   const LiveStartInfo& info = *_data->LiveStartInfo;
-  const bool isRecording = info.PlayType == SinglePlayType::Recording;
+  const bool isRecording = info.Mode().Results(info).ShowsRecording;
   _lineBottom->SetActive(!isRecording);
   if (isRecording) {
     const auto rave = response->EventData.As<EventRaveData>();

@@ -1,5 +1,5 @@
-#include "game/live/live_mode.h"
 #include "game/live_result/exp/live_result_exp_presenter.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
@@ -57,7 +57,8 @@ Task<> LiveResultExpPresenter::PresentAsync() {
 void LiveResultExpPresenter::ShowButtons() {
   // Of a rave's lives, only a recording has an event result.
   const auto event = _data->LiveResult->EventData.FirstOrDefault();
-  if (!event || (event->EventData.As<EventRaveData>() && _data->LiveStartInfo->PlayType == SinglePlayType::Normal)) {
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  if (!event || (event->EventData.As<EventRaveData>() && !info.Mode().Results(info).ShowsRecording)) {
     _commonModule->ShowBackButtons(_data);
   }
 }

@@ -10,7 +10,7 @@ class LiveDeckSelectDebugStarter : public ZVNDebugStarter<LiveDeckSelectPresente
 
  protected:
   Task<> InitializeAsync(Ref<LiveDeckSelectPresenter> scene) override {
-    return scene->InitializeAsync(LiveStartInfo::CreateMock(/*isMedley=*/true, /*isRave=*/false));
+    return scene->InitializeAsync(LiveStartInfo::CreateMock(/*isMedley=*/true));
   }
 };
 

@@ -4,7 +4,6 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player_cards.h"
-#include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
@@ -28,7 +27,6 @@
 #include "game/scaffold/status_header_module.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/tips/tips_pop_up.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
@@ -47,18 +45,7 @@ const Route backRoute(Routes::BackToLiveDeckSelect, [](Ref<LiveStartInfo> info) 
 
 namespace {
 
-constexpr char RaveTipsName[] = "EventRaveDeckSelect_Info";
-
 constexpr int TutorialDeckId = 1;
-
-void ShowRaveTipsOnce() {
-  const auto rave = EventRaveSaveData::Load();
-  const auto event = EventMaster::GetCurrentOrDefault();
-  if (!event || rave->IsDisplayed(RaveTipsName)) return;
-  TipsPopUp::ShowMultiGroupAsync(GameText::Help, event->GetMultiGroupTipsPath(), RaveTipsName, /*forceRead=*/true)
-      .Forget();
-  rave->SetDisplayed(RaveTipsName);
-}
 
 }  // namespace
 
@@ -93,10 +80,10 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
                               .ForceAssistOff = ForcesAssistOff(),
                               .IsLesson = startInfo->IsLesson(),
                               .CostsNoVoltage = startInfo->Mode().Deck(*startInfo).CostsNoVoltage,
-                              .PlayType = startInfo->PlayType});
+                              .RequiresVoltage = startInfo->Mode().Deck(*startInfo).RequiresVoltage});
   ConnectControls();
   _startTrainingButton->SetActive(startInfo->Mode().Deck(*startInfo).OffersTraining && !startInfo->IsLesson() &&
-                                  !_stockUseInfo && startInfo->PlayType == SinglePlayType::Normal);
+                                  !_stockUseInfo);
   co_return;
 }
 
@@ -107,7 +94,6 @@ Task<> LiveDeckSelectPresenter::FinishOpenAsync() {
   } else if (_startInfo->EventAggregationId() == 0) {
     ShowTipsOnce();
   }
-  if (_startInfo->PlayType == SinglePlayType::TutorialRecording) ShowRaveTipsOnce();
   return {};
 }
 
@@ -117,8 +103,7 @@ void LiveDeckSelectPresenter::PlayPreview() {
 
 std::string LiveDeckSelectPresenter::SceneTitle() const {
   if (auto title = _startInfo->Mode().Deck(*_startInfo).Title) return *std::move(title);
-  if (_startInfo->PlayType == SinglePlayType::Normal) return GameText::FreeLive;
-  return GameText::RecordingLive;
+  return GameText::FreeLive;
 }
 
 bool LiveDeckSelectPresenter::ForcesAssistOff() const {
@@ -129,9 +114,8 @@ bool LiveDeckSelectPresenter::ForcesAssistOff() const {
 void LiveDeckSelectPresenter::ShowTitle() {
   SetTitle(SceneTitle(), GameText::UnitConfirm);
   const auto event = EventMaster::GetCurrentOrDefault();
-  if (event && _startInfo->PlayType != SinglePlayType::Normal) {
-    _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, event->GetMultiGroupTipsPath(), RaveTipsName);
-  }
+  const auto help = _startInfo->Mode().Deck(*_startInfo).EventHelp;
+  if (event && help) _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, event->GetMultiGroupTipsPath(), *help);
 }
 
 void LiveDeckSelectPresenter::ChooseDeck(int deckId) {
@@ -168,8 +152,7 @@ Task<bool> LiveDeckSelectPresenter::ConfirmStartAsync() {
 
 Task<> LiveDeckSelectPresenter::StartAsync() {
   const auto info = _startInfo;
-  const bool isRecordingTutorial = info->PlayType == SinglePlayType::TutorialRecording;
-  if (!isRecordingTutorial && !co_await ConfirmStartAsync()) co_return;
+  if (!co_await ConfirmStartAsync()) co_return;
 
   if (ForcesAssistOff()) AssistOption::Current()->SetOffAll();
   const bool spendsVoltage =
@@ -178,7 +161,6 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->IsRehearsal = info->IsLesson() || (info->VoltageUseCount == 0 && info->BoostUseCount == 0);
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
-  if (isRecordingTutorial) info->PlayType = SinglePlayType::Recording;
   // A mode that opens a live of its own still takes the deck, the cut-in and the assists from here.
   co_await PrepareLiveAsync();
   if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;

@@ -32,10 +32,10 @@ void PreLiveModule::Initialize(const PreLiveModuleInfo& info) {
     AssistOption::Current()->Save();
   }
   _costsNoVoltage = info.CostsNoVoltage;
-  _isRequireVoltage = info.IsGrowth || info.PlayType == SinglePlayType::Recording;
+  _isRequireVoltage = info.IsGrowth || info.RequiresVoltage;
 
   const bool isStockUse = !info.UseVoltage || info.StockUseInfo || info.CostsNoVoltage;
-  if (isStockUse || info.PlayType == SinglePlayType::TutorialRecording) {
+  if (isStockUse) {
     _voltageMultiplierSelect->InitializeStockUse();
   } else {
     _voltageMultiplierSelect->Initialize(

@@ -20,7 +20,8 @@ struct PreLiveModuleInfo {
   bool IsBattle = false;
   bool CostsNoVoltage = false;
   bool IsGrowth = false;
-  SinglePlayType PlayType{};
+  /// The live spends voltage, with no rehearsal among the multipliers.
+  bool RequiresVoltage = false;
 };
 
 /// The controls under every deck select: settings, full auto, what to spend, and the start button. They take 1000 by

@@ -10,6 +10,7 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
 #include "game/events/rave/rave_state.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live_result/event/live_result_event_presenter.h"
@@ -40,7 +41,8 @@ constexpr char NoValue[] = "---";
 Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<EventRaveData> data,
                                                   Ref<LiveResultData> result) {
   // Only a recording live says where its score will be played; a rave's own lives end elsewhere.
-  if (!data || result->LiveStartInfo->PlayType == SinglePlayType::Normal) co_return SetActive(false);
+  const LiveStartInfo& info = *result->LiveStartInfo;
+  if (!data || !info.Mode().Results(info).ShowsRecording) co_return SetActive(false);
   const auto now = EventRaveClubHelper::NowShiftMaster();
   const auto next = EventRaveClubHelper::NextShiftMaster();
   _audienceNum->SetText(NoValue);

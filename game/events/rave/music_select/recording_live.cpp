@@ -1,21 +1,55 @@
 #include "engine/core/log.h"
+#include "engine/scene/type.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/save_data/event_rave_save_data.h"
 #include "game/app/song_select_purpose.h"
 #include "game/events/rave/music_select/recording_music_select.h"
 #include "game/live/live_start_info.h"
+#include "game/live/solo_live_mode.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/music_select_texts.h"
 #include "game/music_select/detail/music_detail_window_view.h"
 #include "game/scaffold/title_header_module.h"
 #include "game/ui/tips/tips_pop_up.h"
+#include "shared/services/live_finish.h"
 
 namespace Game {
 namespace {
 
 constexpr char RecordingTipsName[] = "EventRaveMusicSelect_Info";
+constexpr char DeckTipsName[] = "EventRaveDeckSelect_Info";
+
+/// A solo live whose score the rave keeps as the song's recording: it spends voltage, offers no training, and its
+/// results show the recorded song where the event's results would be.
+class RecordingLiveMode : public SoloLiveMode {
+ public:
+  DeckRules Deck(const LiveStartInfo& info) const override {
+    DeckRules rules = SoloLiveMode::Deck(info);
+    rules.Title = GameText::RecordingLive;
+    rules.OffersTraining = false;
+    rules.RequiresVoltage = true;
+    rules.EventHelp = DeckTipsName;
+    return rules;
+  }
+
+  void CompleteFinishRequest(const LiveStartInfo&, LiveFinishRequest& request) const override {
+    request.IsRaveRecording = true;
+  }
+
+  ResultRules Results(const LiveStartInfo& info) const override {
+    ResultRules rules = SoloLiveMode::Results(info);
+    rules.ShowsRecording = true;
+    return rules;
+  }
+
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    const Type* scene = BackScene(info);
+    if (scene && Routes::SingleMusicSelect.IsOf(*scene)) return GameText::ToRecordingMusicSelect;
+    return SoloLiveMode::BackButtonText(info);
+  }
+};
 
 /// A recording live of a rave event: the rave's own picker with its hints, the event's help pages, shown once by
 /// themselves on the first visit, and a live whose score the rave keeps while the event lasts.
@@ -50,10 +84,8 @@ class RecordingPurpose : public SongSelectPurpose {
 
   void ForgetRecommendation() const override { RecordingMusicSelectSaveData::Load()->ResetAndSaveRecommend(); }
 
-  void Fill(LiveStartInfo& info) const override {
-    info.PlayType = SinglePlayType::Recording;
-    info.BackSceneAvailableTerm = _event;
-  }
+  Ref<LiveMode> Mode() const override { return New<RecordingLiveMode>(); }
+  void Fill(LiveStartInfo& info) const override { info.BackSceneAvailableTerm = _event; }
 
  private:
   Ref<EventMaster> _event;
