@@ -1,7 +1,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
-#include "game/app/save_data/event_rave_save_data.h"
+#include "game/events/rave/event_rave_save_data.h"
 #include "game/events/rave/rave_state.h"
 #include "shared/services/event_rave_service.h"
 

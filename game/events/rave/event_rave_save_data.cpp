@@ -1,4 +1,4 @@
-#include "game/app/save_data/event_rave_save_data.h"
+#include "game/events/rave/event_rave_save_data.h"
 
 #include "engine/serialization/record_definition.h"
 namespace Game {
