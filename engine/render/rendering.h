@@ -24,7 +24,8 @@ class Rendering {
   /// The application shell calls this once a frame when it has a window.
   static void DrawToWindow();
   /// Once a frame: into the window if there is one, else, while `DrawEveryFrame`, into a picture that stands for a
-  /// window's surface, which starts each frame in a colour that no screen shows.
+  /// window's surface, which starts each frame that it draws in a colour that no screen shows. A frame that comes out
+  /// all as the last one shown draws nothing, and the window or the picture goes on showing that one.
   static void DrawFrame();
   /// Without a window, draws every frame as a window would, taking from the frames before what a window's frames
   /// take, so that `Shown` is what a player would see. Off, only a capture draws.
