@@ -49,11 +49,14 @@ Ref<Inventory> Receive(const Account& account, const Ref<CharacterMissionMaster>
 }  // namespace
 
 void CountCharacterMissions(const Account& account, int deckId) {
-  const auto deck = account.User()->UserDecks.GetValueOrDefault(deckId);
-  if (!deck) return;
+  if (const auto deck = account.User()->UserDecks.GetValueOrDefault(deckId))
+    CountCharacterMissions(account, deck->CardIds);
+}
+
+void CountCharacterMissions(const Account& account, const Array<int>& cardIds) {
   const auto progress = account.Get<CharacterMissionProgress>();
   Set<int> members;
-  for (const int cardId : deck->CardIds) {
+  for (const int cardId : cardIds) {
     if (cardId != 0) members.Add(CardMaster::Get(cardId)->Character()->CharacterId());
   }
   for (const int character : members) {

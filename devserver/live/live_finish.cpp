@@ -120,11 +120,13 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const int spent = PaidTimes(*start);
   const ScoreRank rank = spent > 0 ? play.ScoreRank : ScoreRank::D;
   if (isGrowthBattle) {
-    GrantLiveEarnings(me, GrowthBattleMemberIds(me, *start), rank, std::max(spent, 1), *result);
+    const Array<int> members = GrowthBattleMemberIds(me, *start);
+    GrantLiveEarnings(me, members, rank, std::max(spent, 1), *result);
+    CountCharacterMissions(me, members);
   } else {
     GrantLiveEarnings(me, deckId, rank, std::max(spent, 1), *result);
+    CountCharacterMissions(me, deckId);
   }
-  CountCharacterMissions(me, deckId);
   CountLiveMissions(me, play);
   KeepBoothPlay(me, *start, request->PlayIdx, ResultOf(play));
 

@@ -2,9 +2,12 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
+#include "game/masters/missions/achievement_master.h"
+#include "shared/services/card_service.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/event_service.h"
 #include "shared/services/live_service.h"
+#include "shared/services/mission_service.h"
 #include "shared/services/user_response.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -183,6 +186,16 @@ TEST_F(GrowthTest, ABattleLeavesTheSongsRecordsAndItsCardsAreTheMembersWhoFought
   CardAffectionRewardMaster::Table().LoadJson(
       R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
                                                   {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  // The main deck holds a character who is no member of the run, and lacks one who is.
+  CharacterMissionMaster::Table().LoadJson(R"([{"Id": 1401, "CharacterId": 14, "ConditionValues": [3]},
+                                               {"Id": 1501, "CharacterId": 15, "ConditionValues": [3]}])");
+  ResultOf(Buy(RewardCategory::Card, 151, 1));
+  const Ref<Deck> mainDeck = Clone(_phone->User()->UserDecks[_phone->User()->MainDeckId]);
+  mainDeck->CardIds[mainDeck->CardIds.IndexOf(141)] = 151;
+  ResultOf(_phone->Open<ICardService>().ModifyDeckContentAsync(mainDeck));
+  const auto missionValue = [&](int characterId, int missionId) {
+    return ResultOf(_phone->Open<IMissionService>().GetCharacterMissionStatusAsync(characterId))[missionId]->Value;
+  };
   const auto before = _phone->User();
   const auto affection = [](const Ref<UserResponse>& user, int cardId) { return user->Cards()[cardId]->Affection; };
 
@@ -211,6 +224,9 @@ TEST_F(GrowthTest, ABattleLeavesTheSongsRecordsAndItsCardsAreTheMembersWhoFought
   EXPECT_EQ(result->Cards[0]->Affection, affection(after, 121));
   // The main deck's first card sat the battle out.
   EXPECT_EQ(affection(after, 111), affection(before, 111));
+  // The characters' missions count those who played, not the main deck.
+  EXPECT_EQ(missionValue(14, 1401), 1);
+  EXPECT_EQ(missionValue(15, 1501), 0);
 }
 
 }  // namespace
