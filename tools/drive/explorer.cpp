@@ -1,5 +1,6 @@
 #include "tools/drive/explorer.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/format.h"
@@ -46,6 +47,12 @@ constexpr float Staying = 0.1f;
 /// many calls, which keeps sending it back to the title, still plays lives.
 constexpr int TouchesBeforeLonging = 60;
 constexpr float Longing = 10.0f;
+/// A run that longs to play and stands at a way into a live takes it rather than wandering off: everything else keeps
+/// this share of its appeal.
+constexpr float Elsewhere = 0.1f;
+/// A way in that this many touches left where they were leads to no live, as the DJ simulator's 決定, which only picks
+/// the mix's next song.
+constexpr int TriesOfAWayThatStays = 3;
 
 float NoveltyOf(int tries) { return 1.0f / static_cast<float>((1 + tries) * (1 + tries)); }
 
@@ -129,12 +136,25 @@ std::map<std::string, float> Explorer::Prospects(bool longsForLive) const {
         best = std::max(best, NoveltyOf(control.Tries));
         if (!control.LeadsTo.empty()) best = std::max(best, Foresight * prospectOf(control.LeadsTo));
         // A player who longs to play goes back to where the live button was.
-        if (longsForLive && control.IsWayIn) best = std::max(best, Longing);
+        if (longsForLive && IsWayOnToALive(control)) best = std::max(best, Longing);
       }
       prospects[place] = std::max(best, LastingAppealOf(place));
     }
   }
   return prospects;
+}
+
+bool Explorer::IsWayOnToALive(const Control& control) const {
+  const auto isWayIn = [](const Control& each) {
+    return each.IsWayIn && (!each.LeadsTo.empty() || each.Tries < TriesOfAWayThatStays);
+  };
+  if (!isWayIn(control) || control.LeadsTo.empty() || _lives.contains(control.LeadsTo)) return isWayIn(control);
+  // A screen that it opened and that offers no way in of its own, as the DJ simulator's mix, holds no live. A popup
+  // that came up over the screen, such as a failed call's notice, says nothing of it.
+  const auto there = _controls.find(control.LeadsTo);
+  if (control.LeadsTo.find('/') != std::string::npos || there == _controls.end()) return true;
+  return std::any_of(there->second.begin(), there->second.end(),
+                     [&](const auto& each) { return isWayIn(each.second); });
 }
 
 float Explorer::LastingAppealOf(const std::string& place) const {
@@ -199,6 +219,8 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
 
   const bool longsForLive = ++_choicesSinceLive > TouchesBeforeLonging;
   const auto prospects = Prospects(longsForLive);
+  const Array<bool> isWayIn = memories.Select([&](const Control* control) { return IsWayOnToALive(*control); });
+  const bool isAtWayIn = longsForLive && isWayIn.Any([](bool is) { return is; });
   Array<float> appeals;
   for (int index = 0; index < touches.Count(); ++index) {
     const Control& control = *memories[index];
@@ -206,10 +228,10 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     if (!control.LeadsTo.empty() && control.LeadsTo != _place)
       appeal = std::max(appeal, Foresight * ProspectIn(prospects, control.LeadsTo));
     // A player who came to play knows where the lives are before having played one.
-    const bool isWayIn = control.IsWayIn;
-    if (isWayIn) appeal = std::max(appeal, longsForLive ? Longing : Foresight * HeartOfTheGame);
+    if (isWayIn[index]) appeal = std::max(appeal, longsForLive ? Longing : Foresight * HeartOfTheGame);
+    if (isAtWayIn && !isWayIn[index]) appeal *= Elsewhere;
     // Except the way into a live, which is never put off.
-    if (_hasUntried && control.Tries > 0 && !isWayIn && LastingAppealOf(control.LeadsTo) == 0) appeal *= Leaving;
+    if (_hasUntried && control.Tries > 0 && !isWayIn[index] && LastingAppealOf(control.LeadsTo) == 0) appeal *= Leaving;
     if (isAtStart && isStartUntried && (isWayBack[index] || isWayAway[index])) appeal *= Staying;
     if (isNearStart && isWayAway[index]) appeal *= Staying;
     appeals.Add(appeal / static_cast<float>(sharers[families[index]]));

@@ -59,6 +59,8 @@ class Explorer {
   /// here count for nothing, or a button that only opens a notice would borrow the appeal of the screen that it
   /// returns to.
   std::map<std::string, float> Prospects(bool longsForLive) const;
+  /// Whether it is a way into a live that has not shown itself to lead elsewhere.
+  bool IsWayOnToALive(const Control& control) const;
   /// Whether the place keeps some appeal however well it is known: where lives are played, and a favoured start.
   float LastingAppealOf(const std::string& place) const;
 
