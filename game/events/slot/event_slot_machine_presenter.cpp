@@ -272,6 +272,12 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
   const DateTime previousEnd = _slotData->SlotBonusTime ? _slotData->SlotBonusTime->EndDate : DateTime();
   _slotData->ChanceTimeCount = answer->ChanceTimeCount;
   Player::UpdateStocks(answer->Stocks);
+  // The run's tally takes the spin before the panels show what it paid, so that the auto panel's count and its
+  // balance agree.
+  if (isAuto) {
+    _saveData->RewardIds.Add(reward->Id);
+    if (answer->ChanceTimeCount > previousCount) ++_saveData->ChanceCount;
+  }
   // The panels show the medals that the server holds, together.
   _view->Render();
   if (isAuto) _autoView->Render(_saveData);
@@ -280,11 +286,7 @@ Task<> EventSlotMachinePresenter::SpinAsync(bool isAuto) {
     _slotData->SlotBonusTime = answer->SlotBonusTime;
     _saveData->SetBonusTime(answer->SlotBonusTime);
   }
-  if (isAuto) {
-    _saveData->RewardIds.Add(reward->Id);
-    if (answer->ChanceTimeCount > previousCount) ++_saveData->ChanceCount;
-    _saveData->Save();
-  }
+  if (isAuto) _saveData->Save();
   co_await _reelView->PlayAsync(reward, SlotEffectMaster::Get(answer->SlotEffectId));
   if (!isAuto) {
     co_await RewardListPopup::ShowAsync(
