@@ -29,6 +29,9 @@ class RpcException : public Error {
   RpcException(int statusCode, std::string detail, const std::string& errorText = {});
 
   int StatusCode() const { return _statusCode; }
+  /// Whether the server's handler refused the call by one of the application's statuses, in which case it changed
+  /// nothing; any other failure may have come after the server made the call.
+  bool IsRefusal() const { return _statusCode > 100; }
   const std::string& Detail() const { return _detail; }
   /// Compares with an `RpcStatus` or with a member of the application's enumeration.
   template <class Code>

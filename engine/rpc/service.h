@@ -22,9 +22,11 @@
 ///
 ///   const auto info = co_await CreateClient<IGachaService>(channel, filters).GetInfoAsync();  // rpc_client.h
 #define OPERATION(Name, ...) MARKED_OPERATION(None, Name, __VA_ARGS__)
-#define MARKED_OPERATION(Mark, Name, ...)             \
-  ::Engine::Operation<__VA_ARGS__> Name {             \
-    { Invoker, #Name, ::Engine::OperationMark::Mark } \
+#define MARKED_OPERATION(Mark, Name, ...)           \
+  ::Engine::Operation<__VA_ARGS__> Name {           \
+    {                                               \
+      Invoker, #Name, ::Engine::OperationMark::Mark \
+    }                                               \
   }
 
 namespace Engine {
@@ -116,6 +118,41 @@ Task<Result> TakeDecodedAsync(Task<Bytes> answer, std::shared_ptr<std::optional<
 
 }  // namespace Detail
 
+/// What a call yields whose read-back hands on what it read (`Operation::ReadingBack`): the call's result, or, when
+/// its answer was lost after the server made it, the value that the read-back found.
+template <class R, class V>
+class ReadBackAnswer {
+ public:
+  static ReadBackAnswer Of(R result) {
+    ReadBackAnswer answer;
+    answer._result.emplace(std::move(result));
+    return answer;
+  }
+  static ReadBackAnswer Found(V value) {
+    ReadBackAnswer answer;
+    answer._found.emplace(std::move(value));
+    return answer;
+  }
+
+  bool IsReadBack() const { return _found.has_value(); }
+  /// Fails unless read back.
+  const V& ReadBack() const {
+    if (!_found) throw InvalidOperationError("The call was answered, not read back");
+    return *_found;
+  }
+  /// Fails if read back.
+  const R& Value() const {
+    if (!_result) throw InvalidOperationError("The call was read back, not answered");
+    return *_result;
+  }
+  const R& operator*() const { return Value(); }
+  const R* operator->() const { return &Value(); }
+
+ private:
+  std::optional<R> _result;
+  std::optional<V> _found;
+};
+
 template <class Signature>
 struct Operation;
 template <class Code, class Signature>
@@ -130,13 +167,34 @@ constexpr bool IsTask = false;
 template <class T>
 constexpr bool IsTask<Task<T>> = true;
 
+/// What a read-back that hands on a value yields, if it does.
+template <class T>
+struct FoundValue {
+  using Type = void;
+};
+template <class T>
+struct FoundValue<Task<std::optional<T>>> {
+  using Type = T;
+};
+
 /// Runs `readBack` after a call that failed other than by cancellation, and then throws the failure; a read-back that
-/// yields true says that the server has made the call all the same, which then yields nothing instead.
+/// yields true says that the server has made the call all the same, which then yields nothing instead, and one that
+/// yields a value says so with what it found, which the call then yields instead.
 template <class Result, class ReadBack>
 auto ReadBackAfterLossAsync(Task<Result> call, ReadBack readBack) {
   using Found = decltype(readBack());
   static_assert(IsTask<Found>, "A read-back is a coroutine: [this] { return ReloadAsync(); }");
-  if constexpr (std::is_same_v<Found, Task<bool>>) {
+  using Value = typename FoundValue<Found>::Type;
+  if constexpr (!std::is_void_v<Value>) {
+    static_assert(!std::is_void_v<Result>, "A call without a result that may have been made reads back with Task<>");
+    return [](Task<Result> call, ReadBack readBack) -> Task<ReadBackAnswer<Result, Value>> {
+      const auto outcome = co_await call.Settled();
+      if (outcome.IsFaulted()) {
+        if (auto found = co_await readBack()) co_return ReadBackAnswer<Result, Value>::Found(std::move(*found));
+      }
+      co_return ReadBackAnswer<Result, Value>::Of(outcome.Result());
+    }(std::move(call), std::move(readBack));
+  } else if constexpr (std::is_same_v<Found, Task<bool>>) {
     static_assert(!std::is_void_v<Result>, "A call without a result that may have been made reads back with Task<>");
     return [](Task<Result> call, ReadBack readBack) -> Task<std::optional<Result>> {
       const auto outcome = co_await call.Settled();
@@ -193,11 +251,15 @@ struct Operation<R(Arguments...)> {
   /// spoilt. Should the call fail, the request pipeline has explained it and retried it as the player chose, with the
   /// same request token; then `readBack` reads what the server holds, so that the screen shows the spend as made or
   /// not, and the failure goes on to the caller. A read-back that yields true finds the spend made, and the call then
-  /// yields an empty `std::optional` instead of failing. Beside `Handling`, it goes last.
+  /// yields an empty `std::optional` instead of failing; one that yields a value finds it made and hands on what it
+  /// read, in a `ReadBackAnswer`. Beside `Handling`, it goes last.
   ///
   ///   co_await client.ExchangeAsync.ReadingBack([this] { return ResyncAsync(); })(master->Id, count);
   ///   const auto bought = co_await client.BuyItemAsync.ReadingBack([data] { return IsBoughtAsync(data); })(data->Id);
   ///   if (!bought) co_return true;  // made, as the record read back shows
+  ///   const auto chosen = co_await client.ChooseAsync.ReadingBack([id] { return FindChosenAsync(id); })(id, index);
+  ///   if (chosen.IsReadBack()) co_return chosen.ReadBack();  // Task<std::optional<Ref<Member>>>: made, as it left
+  ///   them
   template <class ReadBack>
   ReadingBackOperation<Operation, ReadBack, R(Arguments...)> ReadingBack(ReadBack readBack) const {
     return {*this, std::move(readBack)};

@@ -26,12 +26,13 @@ namespace {
 
 IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>(); }
 
-/// Whether the server has taken the board's treasure choice; if so, the member as it left them.
-Task<bool> ReadTreasureChoiceBackAsync(int eventId, int targetCardId, std::shared_ptr<Ref<GrowthMember>> member) {
+/// If the server has taken the board's treasure choice, the member as it left them.
+Task<std::optional<Ref<GrowthMember>>> ReadTreasureChoiceBackAsync(int eventId, int targetCardId) {
   const auto board = co_await Service().GetMapStatusAsync(eventId);
-  if (board->CheckFlag == GrowthCheckFlag::TreasureCheck) co_return false;
-  *member = board->Members.FirstOrDefault([&](const auto& each) { return each->CardId == targetCardId; });
-  co_return *member != nullptr;
+  if (board->CheckFlag == GrowthCheckFlag::TreasureCheck) co_return std::nullopt;
+  auto member = board->Members.FirstOrDefault([&](const auto& each) { return each->CardId == targetCardId; });
+  if (!member) co_return std::nullopt;
+  co_return member;
 }
 
 }  // namespace
@@ -133,14 +134,11 @@ Task<Ref<TreasureSelectResult>> EventGrowthTreasureRewardSelectPopup::SelectRewa
                                                                                         int targetCardId) {
   // An answer that came spoilt or never came may follow a choice that the server made: the board read back then no
   // longer waits for one, and holds the member as the choice left them. Choosing again would only be refused.
-  const auto readBack = std::make_shared<Ref<GrowthMember>>();
-  const auto chosen =
-      co_await Service().SelectTreasure.Handling(TermEnded).ReadingBack([event, targetCardId, readBack] {
-        return ReadTreasureChoiceBackAsync(event->Id, targetCardId, readBack);
-      })(event->Id, selectIndex);
-  if (!chosen) {
+  const auto chosen = co_await Service().SelectTreasure.Handling(TermEnded).ReadingBack(
+      [event, targetCardId] { return ReadTreasureChoiceBackAsync(event->Id, targetCardId); })(event->Id, selectIndex);
+  if (chosen.IsReadBack()) {
     const auto result = New<TreasureSelectResult>();
-    result->AffectedMember = *readBack;
+    result->AffectedMember = chosen.ReadBack();
     co_return result;
   }
   if (chosen->IsRefused()) co_await LeaveEndedEventAsync(event);

@@ -197,7 +197,7 @@ Task<> RaveDeckHelper::SaveMemberAsync(std::function<void(RaveMemberDeck&)> chan
   // The pipeline has told the player why. A refusal left the deck as the server has it; an answer lost or spoilt
   // may have come after the server took the change, so the deck is read back.
   const auto* failure = saved.FailureAs<RpcException>();
-  if (failure && failure->StatusCode() > 100) co_return;
+  if (failure && failure->IsRefusal()) co_return;
   co_await ReadDeckBackAsync();
 }
 

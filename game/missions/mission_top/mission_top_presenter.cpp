@@ -59,9 +59,8 @@ Task<> MissionTopPresenter::InitializeAsync() {
   _categories = GetMissionTopCategories();
   const auto& categories = _categories;
   _categoryListView->Initialize(New<MissionCategoryListContext>());
-  _categoryListView->SetList(categories.Select([&](MissionCategory category) {
-    return MissionCategoryRow{category, badges.GetValueOrDefault(category)};
-  }));
+  _categoryListView->SetList(categories.Select(
+      [&](MissionCategory category) { return MissionCategoryRow{category, badges.GetValueOrDefault(category)}; }));
 
   _categoryListView->OnScrollEvent().Subscribe(this, [this](Vector2 position) {
     const auto scroll = _categoryListView->GetScrollRect();
@@ -160,7 +159,8 @@ void MissionTopView::LoadAchievements(const Map<int, Ref<Shared::AchievementStat
 }
 
 Task<> MissionTopView::ReceiveAllAchievementsAsync(Array<int> rewardedIds) {
-  const auto answer = co_await ReloadIfFailedAsync(Missions().ReceiveAllAchievementReward2Async());
+  const auto answer =
+      co_await Missions().ReceiveAllAchievementReward2Async.ReadingBack([this] { return ReadClaimBackAsync(); })();
   Player::UpdateInventory(answer->Inventory);
   const auto popup = co_await PopupCreator::CreateAsync<AchievementCompletePopup>();
   if (const auto character = _characterModule.Lock()) {
@@ -248,7 +248,8 @@ void MissionTopView::PreloadRewardIcons(const Array<MissionCellModel>& cells) {
 }
 
 Task<> MissionTopView::ReceiveGroupAllAsync(MissionGroupContent content) {
-  const auto answer = co_await ReloadIfFailedAsync(Missions().ReceiveGroupAllRewardsAsync(content.Group->Id));
+  const auto answer = co_await Missions().ReceiveGroupAllRewardsAsync.ReadingBack(
+      [this] { return ReadClaimBackAsync(); })(content.Group->Id);
   Player::UpdateInventory(answer->Inventory);
   if (const auto character = _characterModule.Lock()) {
     character->TalkAsync(Live2DUIChatCategory::Mission, /*forcePlayNext=*/true).Forget();
@@ -257,6 +258,8 @@ Task<> MissionTopView::ReceiveGroupAllAsync(MissionGroupContent content) {
   SetMissionDetailAsync(_currentCategory).Forget();
   _categoryListView->OnSetBadges(co_await Missions().GetMissionNotRewardBadgesAsync());
 }
+
+Task<> MissionTopView::ReadClaimBackAsync() { return SetMissionDetailAsync(_currentCategory); }
 
 void MissionTopView::AddCategoryBadge(MissionCategory category, int count) {
   _categoryListView->OnAddBadgeCount(category, count);

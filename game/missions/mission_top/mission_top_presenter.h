@@ -38,12 +38,7 @@ class MissionTopView : public Component {
   Task<> ReceiveAllAchievementsAsync(Array<int> rewardedIds);
   Task<> ReceiveGroupAllAsync(MissionGroupContent content);
   /// A claim that failed may have been paid all the same: the list is reloaded to show what the server holds.
-  template <class T>
-  Task<T> ReloadIfFailedAsync(Task<T> claim) {
-    const auto settled = co_await claim.Settled();
-    if (settled.IsFaulted()) SetMissionDetailAsync(_currentCategory).Forget();
-    co_return settled.Result();
-  }
+  Task<> ReadClaimBackAsync();
   void AddCategoryBadge(MissionCategory category, int count);
   void SetReceiveAll(std::function<Task<>()> receive, bool interactable);
 

@@ -256,6 +256,19 @@ TEST_F(RpcTest, ACallWhoseAnswerIsLostReadsBackWhatTheServerHoldsBeforeItFails) 
     }
   }
 
+  // A read-back that finds the spend made hands on what it read in place of the failure; one that finds nothing lets
+  // the failure go on, and an answer that came is the call's own.
+  const auto readValue = [](std::optional<std::string> found) {
+    return [found] { return Task<std::optional<std::string>>::FromResult(found); };
+  };
+  const auto foundMade = Ended(unreached.RepeatAsync.ReadingBack(readValue("お"))("え", 1)).Result();
+  ASSERT_TRUE(foundMade.IsReadBack());
+  EXPECT_EQ(foundMade.ReadBack(), "お");
+  EXPECT_EQ(StatusOf(unreached.RepeatAsync.ReadingBack(readValue(std::nullopt))("え", 1)), RpcStatus::Unavailable);
+  const auto answered = Ended(client.RepeatAsync.ReadingBack(readValue("お"))("か", 2)).Result();
+  EXPECT_FALSE(answered.IsReadBack());
+  EXPECT_EQ(Join(",", *answered), "か,か");
+
   // Beside a handled refusal it goes last, and a handled refusal is an answer, which is not read back.
   const auto handled = Ended(client.RepeatAsync.Handling(Refusal::Short).ReadingBack(count)("", -1)).Result();
   EXPECT_TRUE(handled.Is(Refusal::Short));

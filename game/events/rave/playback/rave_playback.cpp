@@ -113,17 +113,13 @@ void Keep(const RaveData& data) {
   saved->Save();
 }
 
-/// Whether the server refused the call itself, in which case its handler changed nothing; any other failure may
-/// have come after the rave was decided.
-bool IsRefusal(const RpcException& error) { return error.StatusCode() > 100; }
-
 /// The kept request's answer, asked for with its token. A refusal forgets the request: nothing was spent.
 Task<Ref<EventRavePlayResult>> AskAsync(Ref<RaveResumeSaveData> saved, Ref<EventMaster> event) {
   const auto service =
       WithHeaders(ApiClient::Create<IEventRaveService>(), {{HeaderKeys::RequestToken, saved->RequestToken}});
   const auto asked = co_await service.PlayRaveAsync.Handling(TermEnded)(saved->Request).Settled();
   const auto* failure = asked.FailureAs<RpcException>();
-  if ((failure && IsRefusal(*failure)) || (asked.IsSucceeded() && asked.Result().IsRefused()))
+  if ((failure && failure->IsRefusal()) || (asked.IsSucceeded() && asked.Result().IsRefused()))
     RaveResumeSaveData::Delete();
   const auto answer = asked.Result();
   if (answer.IsRefused()) co_await LeaveEndedEventAsync(event);
@@ -402,11 +398,10 @@ Task<> RaveResultPresenter::FinishOpenAsync() {
   }
   // The next unit deck's members come on before their song.
   data->AddMusicCount();
-  co_await LiveStartCutinModule::ShowAsync(
-      PlayerCardsOf(data->MusicCount).Where([](const auto& card) { return card != nullptr; }).Select([](const auto& card) {
-        return card->Master();
-      }),
-      Ref<ModuleBase>(this));
+  co_await LiveStartCutinModule::ShowAsync(PlayerCardsOf(data->MusicCount)
+                                               .Where([](const auto& card) { return card != nullptr; })
+                                               .Select([](const auto& card) { return card->Master(); }),
+                                           Ref<ModuleBase>(this));
   SceneManager::LoadSceneAsync<RaveMainPresenter>([data](Ref<RaveMainPresenter> scene) {
     return scene->InitializeAsync(data);
   }).Forget();
