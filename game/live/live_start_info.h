@@ -38,7 +38,6 @@ class LiveStartInfo : public LiveStartRequest {
   /// In playing order; more than one make a medley.
   Array<Ref<ChartModel>> Charts;
   Ref<UserProfile> DJBoothOwnerProfile;
-  bool IsMulti = false;
   /// Spends neither voltage nor boost items.
   bool IsRehearsal = false;
   /// The presenter to return to, provided that the event `BackSceneAvailableTerm`, if any, is still open.

@@ -169,7 +169,6 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
   info->DeckId = Player::Cards().MainDeckId();
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->BackSceneType = backScene;
-  info->IsMulti = true;
   info->IsRehearsal = voltageUse == 0 && !_holder->IsBattle() && info->BoostUseCount == 0;
   info->LiveType = _holder->Master->Type;
   info->AssistStatus = AssistOption::Current()->StatusCode();

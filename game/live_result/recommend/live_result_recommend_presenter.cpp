@@ -104,11 +104,11 @@ Task<> LiveResultRecommendPresenter::DecideAsync() {
   picker->ForceSelectChartId = picker->SelectedChartId = _selectedChartMaster->Id;
   picker->SetDifficulty(difficulty, info->IsMedley());
   picker->Save();
+  // A room's live recommends no songs after it (its mode says so), so none comes here.
   const auto logId = RecommendMusicAction::Create(_selectReasonId, difficulty,
-                                                  RecommendSaveData::Load()->IsSkipRecommend(), info->IsMulti);
+                                                  RecommendSaveData::Load()->IsSkipRecommend(), /*isMulti=*/false);
   ActionLog::SendAsync(ActionLogType::UseRecommendMusic, logId).Forget();
 
-  if (info->IsMulti) co_return co_await LiveResultCommonModule::BackSceneAsync(_data);
   // The deck select on the back stack starts from this same start information.
   info->Charts = {GetChartModel()};
   co_await Routes::BackToLiveDeckSelect.OpenAsync(info);
