@@ -97,14 +97,13 @@ GraphicsDevice::Geometry GraphicsDevice::CreateGeometry() {
 void GraphicsDevice::BeginFrame(float time) {
   _time = time;
   ++_frame;
-  const Vector2Int screen = Window::Get().SurfaceSize();
   // A screen that turns, such as the one that dresses a character, turns back: its targets of either shape stay.
   const Vector2Int shown = Screen::Resolution();
   if (shown != _screenSize && shown == Vector2Int{_screenSize.y, _screenSize.x}) _keepsTargetsForTheTurn = true;
   _screenSize = shown;
-  std::erase_if(_spareTargets, [this, screen](auto& spare) {
+  std::erase_if(_spareTargets, [this](auto& spare) {
     if (_keepsTargetsForTheTurn) return false;
-    const bool isSmall = IsSmallTarget(SizeOf(spare.first.Get()), screen);
+    const bool isSmall = IsSmallTarget(SizeOf(spare.first.Get()), _screenSize);
     if (_frame - spare.second <= (isSmall ? SmallSpareTargetFrames : SpareTargetFrames)) return false;
     if (spare.first->ReferenceCount() > 1) _heldTargets.push_back(std::move(spare.first));
     return true;

@@ -24,7 +24,9 @@ Ref<RenderTexture> GraphicsDevice::Borrow(Vector2Int size) {
   // A popup over one that blurs its backdrop blurs that again for its own, and so needs about as many of each small
   // step once more. Made with the first, they save the frame that shows the second from making its own; set aside
   // until the next frame, so that this one cannot lend them too.
-  if (IsSmallTarget(size, Window::Get().SurfaceSize())) {
+  // Small beside the screen drawn, not the window's surface: a run without a window keeps the surface of its first
+  // frame whatever shape the screen takes later, and a screen drawn at a lower scale is smaller than its surface.
+  if (IsSmallTarget(size, _screenSize)) {
     FramebufferOf(_setAside.emplace_back(New<RenderTexture>(size.x, size.y)).Get());
   }
   return _spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first;

@@ -28,6 +28,9 @@ TEST_F(Drawing, ATargetThatItsBorrowerHoldsIsNoneOfTheScreenTexturesHeldForAPass
 }
 
 TEST_F(Drawing, APopupThatBlursOverAPanelThatBlursFindsTheTargetsOfItsBlurReady) {
+  // Drawn first in another shape, as a run that changes the screen's shape is: what counts as a small target follows
+  // the screen drawn now, not the one of the first frame.
+  Rendering::Capture();
   // A size of its own, so that no other test has left targets of its blur's sizes to spare.
   Screen::SetNativeSize({1270, 714});
   const auto root = ShowOnCanvas(
