@@ -5,6 +5,8 @@
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 
 namespace Game {
 namespace {
@@ -24,6 +26,7 @@ class DJSimulatorLiveMode : public SoloLiveMode {
   }
 
   const Type* BackScene(const LiveStartInfo&) const override { return Routes::Club.SceneType(); }
+  std::string BackButtonText(const LiveStartInfo&) const override { return GameText::ToClub; }
 };
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "game/live/live_mode.h"
 
 #include "engine/scene/type.h"
-#include "game/app/links/routes/club.h"
-#include "game/app/links/routes/events.h"
-#include "game/app/links/routes/missions.h"
-#include "game/app/links/routes/multi.h"
 #include "game/app/player_cards.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
@@ -17,12 +13,6 @@
 #include "shared/services/live_result.h"
 
 namespace Game {
-namespace {
-
-bool Is(const Type* scene, const auto& destination) { return scene && destination.IsOf(*scene); }
-
-}  // namespace
-
 Array<Ref<Card>> LiveMode::Cards(const LiveStartInfo& info) const { return Player::Cards().MainCardsOf(info.DeckId); }
 
 int LiveMode::DeckPower(LiveStartInfo& info) const { return info.GetOwnDeckPower(); }
@@ -128,16 +118,6 @@ Ref<LiveResult> LiveMode::ChartResult(const LiveStartInfo& info, Array<Ref<Card>
   return result;
 }
 
-std::string LiveMode::BackButtonText(const LiveStartInfo& info) const {
-  const Type* scene = BackScene(info);
-  if (Is(scene, Routes::Club)) return GameText::ToClub;
-  if (Is(scene, Routes::MultiRoomSelect)) return GameText::ToRoomSelect;
-  if (Is(scene, Routes::RaidBossSelect)) return GameText::ToRaidBossSelect;
-  if (Is(scene, Routes::PrivateRoom)) return GameText::Room;
-  if (Is(scene, Routes::RaidSpecialBossSelect)) return GameText::AgainChallenge;
-  if (Is(scene, Routes::GrowthMap)) return GameText::EventGrowthBackToMap;
-  if (Is(scene, Routes::MissionTop)) return GameText::ToGradeSelect;
-  return GameText::ToMusicSelect;
-}
+std::string LiveMode::BackButtonText(const LiveStartInfo&) const { return GameText::ToMusicSelect; }
 
 }  // namespace Game

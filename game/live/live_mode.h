@@ -247,9 +247,16 @@ class LiveMode : public RefCounted {
   /// Sets off from the results or the pause popup's exit by a way of the mode's own instead of the back scene, and
   /// tells whether it did; by default there is none.
   virtual bool LeavesItsOwnWay(const LiveStartInfo& info) const;
+  /// The results' back button: back to the song select, unless the mode leads back to a screen of its own.
   virtual std::string BackButtonText(const LiveStartInfo& info) const;
 
  protected:
+  /// Whether the results and the pause popup's exit lead back to that destination's scene.
+  template <class Destination>
+  bool LeadsBackTo(const LiveStartInfo& info, const Destination& destination) const {
+    const Type* scene = BackScene(info);
+    return scene && destination.IsOf(*scene);
+  }
   /// The answer of a service that tells little more than the chart's new record.
   static Ref<Shared::LiveResult> ChartResult(const LiveStartInfo& info, Array<Ref<Card>> cards,
                                              Ref<Shared::ClearInfo> record, Ref<Shared::Inventory> inventory = nullptr);

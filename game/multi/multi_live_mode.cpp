@@ -10,6 +10,7 @@
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "game/masters/text/multi_texts.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/live_finish.h"
@@ -60,6 +61,13 @@ class MultiLiveMode : public SoloLiveMode {
     if (!scene || !Routes::PrivateRoom.IsOf(*scene) || !isGone) co_return scene;
     co_await ShowMessageAsync(GameText::RaidBossFinished);
     co_return Routes::RaidBossSelect.SceneType();
+  }
+
+  /// A private room offers another live with the same members.
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    if (LeadsBackTo(info, Routes::MultiRoomSelect)) return GameText::ToRoomSelect;
+    if (LeadsBackTo(info, Routes::PrivateRoom)) return GameText::Room;
+    return SoloLiveMode::BackButtonText(info);
   }
 };
 

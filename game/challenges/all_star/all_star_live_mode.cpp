@@ -1,6 +1,7 @@
 #include "game/challenges/all_star/all_star_live_mode.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_result_data.h"
@@ -8,6 +9,8 @@
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/raid_boss_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "shared/services/event_raid_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -47,6 +50,12 @@ class AllStarLiveMode : public SoloLiveMode {
   }
 
   bool EndsAtScore(const LiveResultData&) const override { return false; }
+
+  /// The special bosses are there to be fought again.
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    return LeadsBackTo(info, Routes::RaidSpecialBossSelect) ? GameText::AgainChallenge
+                                                            : SoloLiveMode::BackButtonText(info);
+  }
 };
 
 }  // namespace

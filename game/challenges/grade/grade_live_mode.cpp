@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/links/routes/challenges.h"
+#include "game/app/links/routes/missions.h"
 #include "game/app/player_songs.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/grade/grade_data.h"
@@ -11,6 +12,8 @@
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/challenges/grade_masters.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "shared/services/grade_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -90,6 +93,10 @@ class GradeLiveMode : public SoloLiveMode {
     if (GradeData::IsEnd()) co_return false;
     co_await Routes::GradeNextLive.OpenAsync();
     co_return true;
+  }
+
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    return LeadsBackTo(info, Routes::MissionTop) ? GameText::ToGradeSelect : SoloLiveMode::BackButtonText(info);
   }
 };
 

@@ -9,6 +9,8 @@
 #include "game/live/live_start_info.h"
 #include "game/live/medley_live_mode.h"
 #include "game/live/pause/pause_manager.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/user_profile.h"
 #include "shared/services/dj_booth_service.h"
@@ -38,6 +40,10 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
     LeaveOrReturnToTitleAsync(Routes::Club.OpenAsync(info.DJBoothData->UserIdx, info.IsSharedSetList)).Forget();
     return true;
+  }
+
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    return LeadsBackTo(info, Routes::Club) ? GameText::ToClub : MedleyLiveMode::BackButtonText(info);
   }
 
   Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override {

@@ -1,6 +1,7 @@
 #include "game/events/growth/growth_live_mode.h"
 
 #include "engine/scene/resources.h"
+#include "game/app/links/routes/events.h"
 #include "game/events/growth/event_growth_battle_result.h"
 #include "game/events/growth/event_growth_save_data.h"
 #include "game/events/growth/live_result_growth_score_presenter.h"
@@ -100,6 +101,10 @@ class GrowthLiveMode : public SoloLiveMode {
     const auto event = data.LiveResult->EventData.FirstOrDefault();
     const auto growth = event ? event->EventData.As<EventGrowthData>() : nullptr;
     return growth && growth->IsStarted && data.LiveStartInfo->GrowthInfo->IsCleared(data.LiveModel->Score());
+  }
+
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    return LeadsBackTo(info, Routes::GrowthMap) ? GameText::EventGrowthBackToMap : SoloLiveMode::BackButtonText(info);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
 #include "game/ui/popup/message.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -45,6 +46,10 @@ class RaidLiveMode : public SoloLiveMode {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.ShowsHighScore = info.RaidBossMaster->CharacterMatchParameterBonus()->Value == 0;
     return rules;
+  }
+
+  std::string BackButtonText(const LiveStartInfo& info) const override {
+    return LeadsBackTo(info, Routes::RaidBossSelect) ? GameText::ToRaidBossSelect : SoloLiveMode::BackButtonText(info);
   }
 };
 

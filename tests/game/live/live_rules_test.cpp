@@ -1,4 +1,8 @@
 #include "game/app/links/routes/club.h"
+#include "game/app/links/routes/events.h"
+#include "game/app/links/routes/live.h"
+#include "game/app/links/routes/missions.h"
+#include "game/app/links/routes/multi.h"
 #include "game/app/player_updates.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
@@ -10,6 +14,7 @@
 #include "game/challenges/quest/quest_live_mode.h"
 #include "game/club/booth/booth_medley_live_mode.h"
 #include "game/dj_simulator/dj_simulator_live_mode.h"
+#include "game/events/growth/growth_live_mode.h"
 #include "game/events/raid/raid_live_mode.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/live_config.h"
@@ -31,6 +36,9 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/adv_live_master.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_texts.h"
+#include "game/multi/multi_live_mode.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/story_live_mode.h"
 #include "shared/logic/live_calculator.h"
@@ -209,6 +217,37 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
     if (std::string_view(live.Live) == "story") info->ADVLiveInfo = _info->ADVLiveInfo;
     live.Set(*info);
     EXPECT_TRUE(live.IsOfIt(*info, info->Mode().Rules(*info))) << live.Live;
+  }
+}
+
+// Each mode names the screen of its own that its results lead back to; any other way back is to the song select.
+TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
+  const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
+  const struct {
+    const char* Live;
+    std::function<Ref<LiveMode>()> Mode;
+    const Type* Back;
+    std::string Text;
+  } lives[] = {
+      {"song", solo, nullptr, GameText::ToMusicSelect},
+      {"song back to the club", solo, Routes::Club.SceneType(), GameText::ToMusicSelect},
+      {"booth", LiveModes::BoothMedley, Routes::Club.SceneType(), GameText::ToClub},
+      {"DJ simulator run", LiveModes::DJSimulator, nullptr, GameText::ToClub},
+      {"room", LiveModes::Multi, Routes::MultiRoomSelect.SceneType(), GameText::ToRoomSelect},
+      {"private room", LiveModes::Multi, Routes::PrivateRoom.SceneType(), GameText::Room},
+      {"raid", LiveModes::Raid, Routes::RaidBossSelect.SceneType(), GameText::ToRaidBossSelect},
+      {"raid from the song select", LiveModes::Raid, Routes::SingleMusicSelect.SceneType(), GameText::ToMusicSelect},
+      {"all-star raid", LiveModes::AllStar, Routes::RaidSpecialBossSelect.SceneType(), GameText::AgainChallenge},
+      {"growth battle", LiveModes::Growth, Routes::GrowthMap.SceneType(), GameText::EventGrowthBackToMap},
+      {"growth battle begun elsewhere", LiveModes::Growth, nullptr, GameText::ToMusicSelect},
+      {"grade", LiveModes::Grade, Routes::MissionTop.SceneType(), GameText::ToGradeSelect},
+      {"grade back to the growth map", LiveModes::Grade, Routes::GrowthMap.SceneType(), GameText::ToMusicSelect},
+  };
+  for (const auto& live : lives) {
+    const auto info = New<LiveStartInfo>(live.Mode());
+    info->Charts = _info->Charts;
+    info->BackSceneType = live.Back;
+    EXPECT_EQ(info->Mode().BackButtonText(*info), live.Text) << live.Live;
   }
 }
 
