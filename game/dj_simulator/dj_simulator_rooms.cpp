@@ -7,16 +7,15 @@
 #include "engine/device/device.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
-#include "engine/rpc/rpc_channel.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
-#include "game/app/network/addresses.h"
-#include "game/app/network/error_handling_filter.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/home.h"
+#include "game/app/network/addresses.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_topics.h"
 #include "game/app/sound/sound_player.h"
@@ -29,7 +28,6 @@
 #include "game/masters/profile/stamp_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/multi_texts.h"
-#include "game/multi/streaming_logging_interceptor.h"
 #include "game/stamps/stamp_select_module.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/in_scene_loading.h"
@@ -141,15 +139,10 @@ void DJSimulatorHubForwarder::OnPing() {
 
 Task<int> DJSimulatorMultiPresenterBase::JoinAsync(Ref<MatchingResponse> res) {
   _keepAwake = Device::KeepAwake();
-  _channel = ApiClient::CreateChannel(res->RoomServerUrl, false);
+  co_await _room->OpenAsync(res->RoomServerUrl);
   _forwarder = New<DJSimulatorHubForwarder>(Weak<DJSimulatorMultiPresenterBase>(Ref(this)));
-  const auto client = co_await StreamingLoggingInterceptor::ConnectAsync<IDJSimulatorHub>(_channel, _forwarder, {});
-  if (IsDestroyed()) {
-    client.Dispose();
-    throw OperationCanceled();
-  }
-  _client = client;
-  WatchDisconnectionAsync(client).Forget();
+  _client = co_await _room->ConnectAsync<IDJSimulatorHub>(_forwarder);
+  WatchDisconnectionAsync(_client).Forget();
   co_return co_await _client.JoinRoomAsync(res->Token, _recreate);
 }
 
@@ -158,7 +151,7 @@ Task<> DJSimulatorMultiPresenterBase::WatchDisconnectionAsync(IDJSimulatorHub cl
   // A closed room's notice comes first; the scene change that follows it leaves the watcher silent.
   if (_roomClosedNotice) (void)co_await _roomClosedNotice->Settled();
   // Leaving by another scene ends the connection too, and says nothing.
-  if (_destroyed || IsDestroyed()) co_return;
+  if (!_room->IsLost(client) || IsDestroyed()) co_return;
   co_await ShowMessageAsync(GameText::NetworkDisconnected);
   co_await Routes::Home.OpenAsync();
 }
@@ -170,15 +163,12 @@ void DJSimulatorMultiPresenterBase::OnRoomDestroy() {
 
 Task<> DJSimulatorMultiPresenterBase::TellRoomClosedAsync() {
   co_await ShowMessageAsync(GameText::EventEnded);
-  if (_destroyed || IsDestroyed()) co_return;
+  if (_room->IsClosed() || IsDestroyed()) co_return;
   co_await SceneManager::BackAsync();
 }
 
 void DJSimulatorMultiPresenterBase::OnDestroy() {
-  // Marked first, so that the watcher which the disposal wakes stays silent.
-  _destroyed = true;
-  if (_client) _client.Dispose();
-  if (_channel) _channel->Shutdown();
+  _room->Close();
   _keepAwake.Dispose();
   Base::OnDestroy();
 }
@@ -321,7 +311,9 @@ Task<> DJSimulatorHostPresenter::PlayCutinAsync(int cardId, CancellationToken to
 
 // The guest's views.
 
-Observable<> DJSimulatorLightStickConfigView::OnBack() const { return AddSE(_backButton->OnClick(), OutgameSE::Cancel); }
+Observable<> DJSimulatorLightStickConfigView::OnBack() const {
+  return AddSE(_backButton->OnClick(), OutgameSE::Cancel);
+}
 Observable<> DJSimulatorLightStickConfigView::OnStampSelect() const { return AddSE(_stampSelectButton->OnClick()); }
 
 Task<> DJSimulatorLightStickConfigView::InitializeAsync() {
@@ -382,7 +374,9 @@ Task<> DJSimulatorLightStickConfigView::HideAsync(float duration, CancellationTo
   SetActive(false);
 }
 
-Observable<> DJSimulatorGuestStampSelectView::OnBack() const { return AddSE(_backButton->OnClick(), OutgameSE::Cancel); }
+Observable<> DJSimulatorGuestStampSelectView::OnBack() const {
+  return AddSE(_backButton->OnClick(), OutgameSE::Cancel);
+}
 Observable<> DJSimulatorGuestStampSelectView::OnLightConfig() const { return AddSE(_lightConfigButton->OnClick()); }
 
 Task<> DJSimulatorGuestStampSelectView::InitializeAsync() {

@@ -5,6 +5,7 @@
 #include "engine/reactive/subject.h"
 #include "game/app/display/ring_buffer.h"
 #include "game/app/modules/fade_module_base.h"
+#include "game/multi/room_server_connection.h"
 #include "pumice/auto_cancellation_token_source.h"
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/dj_simulator_hub.h"
@@ -75,11 +76,11 @@ class DJSimulatorMultiPresenterBase : public FadeModuleBase, public Shared::IDJS
   Task<> WatchDisconnectionAsync(Shared::IDJSimulatorHub client);
   Task<> TellRoomClosedAsync();
 
-  Ref<RpcChannel> _channel;
+  /// Closed as the scene goes, which leaves the watcher that the end of the stream wakes silent.
+  const Ref<RoomServerConnection> _room = New<RoomServerConnection>();
   Shared::IDJSimulatorHub _client;
   Ref<DJSimulatorHubForwarder> _forwarder;
   Disposable _keepAwake;
-  bool _destroyed = false;
   std::optional<Task<>> _roomClosedNotice;
 };
 

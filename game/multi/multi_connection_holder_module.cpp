@@ -3,12 +3,10 @@
 #include "engine/async/waits.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/rpc/rpc_channel.h"
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/multi.h"
-#include "game/app/network/addresses.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
@@ -23,7 +21,6 @@
 #include "game/masters/text/multi_texts.h"
 #include "game/multi/mock_multi_live_hub.h"
 #include "game/multi/multi_room_select_presenter.h"
-#include "game/multi/streaming_logging_interceptor.h"
 #include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
@@ -101,10 +98,8 @@ void MultiConnectionHolderModule::Awake() {
 void MultiConnectionHolderModule::OnDestroy() {
   // Closing the connection may wake its watcher at once, before the object counts as destroyed: leaving the room by
   // its screens is no lost connection.
-  _destroyed = true;
   _isConnecting = false;
-  if (_connection) _connection->Dispose();
-  if (_channel) _channel->Shutdown();
+  _room->Close();
 }
 
 Task<> MultiConnectionHolderModule::ConnectAsync(int roomId, Ref<Game::EventMaster> event) {
@@ -163,10 +158,9 @@ Task<> MultiConnectionHolderModule::BackSceneAsync() {
 
 Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status) {
   // A connection that is gone already has had its watcher say so.
-  if (_destroyed || !_isConnecting) co_return;
-  _destroyed = true;
+  if (_room->IsClosed() || !_isConnecting) co_return;
   _isConnecting = false;
-  if (_connection) _connection->Dispose();
+  _room->Close();
   InputBlockController::ForceRelease();
   co_await ShowApiErrorAsync(status);
   co_await BackSceneAsync();
@@ -193,6 +187,7 @@ Ref<RaidBossMaster> MultiConnectionHolderModule::GetRaidBossMaster() const {
 bool MultiConnectionHolderModule::IsBattle() const { return Master && Master->Type == LiveType::SingleBattle; }
 
 void MultiConnectionHolderModule::SetClient(const IMultiLiveHub& client) {
+  _room->Hold(client.Invoker);
   _connection = client.Invoker;
   _isConnecting = true;
   WaitDisconnectAsync(client).Forget();
@@ -272,18 +267,13 @@ Task<> MultiConnectionHolderModule::EnterRoomServerAsync(Ref<MatchingResponse> m
     ShowMessageAsync(GameText::NotEnoughDeckPower.Format(Master->MinimumDeckPower)).Forget();
     throw OperationCanceled();
   }
-  // A damaged answer's address is none to dial.
-  if (!IsServerAddress(matching->RoomServerUrl))
-    co_await ErrorHandlingFilter::RefuseAnswerAsync("a room server's address");
-  _channel = ApiClient::CreateChannel(matching->RoomServerUrl, false);
+  co_await _room->OpenAsync(matching->RoomServerUrl);
   co_await CreateClientAsync();
   _liveState = &MultiLiveState::Joined;
 }
 
 Task<> MultiConnectionHolderModule::CreateClientAsync() {
-  const auto client = co_await StreamingLoggingInterceptor::ConnectAsync<IMultiLiveHub>(_channel, _receiver, {});
-  if (IsDestroyed()) throw OperationCanceled();
-  SetClient(client);
+  SetClient(co_await _room->ConnectAsync<IMultiLiveHub>(_receiver));
 }
 
 Task<> MultiConnectionHolderModule::PingAsync(IMultiLiveHub client) {
@@ -297,7 +287,7 @@ Task<> MultiConnectionHolderModule::PingAsync(IMultiLiveHub client) {
 
 Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
   co_await WithCancellation(client.WaitForDisconnect());
-  if (_destroyed || IsDestroyed() || _connection != client.Invoker) co_return;
+  if (!_room->IsLost(client) || IsDestroyed()) co_return;
   _isConnecting = false;
 
   if (_liveState->IsLive || _liveState->IsFinish) {

@@ -2,6 +2,7 @@
 
 #include "game/live/live_room.h"
 #include "game/masters/fwd.h"
+#include "game/multi/room_server_connection.h"
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/multi_live_hub_receiver.h"
 
@@ -117,11 +118,11 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   void CollectCharts(const Array<int>& musicIds);
 
   Ref<MultiLiveHubReceiver> _receiver = New<MultiLiveHubReceiver>();
-  Ref<RpcChannel> _channel;
+  /// Closed once the player has left the room, or as the module goes: the end of the stream is then no loss to tell.
+  const Ref<RoomServerConnection> _room = New<RoomServerConnection>();
+  /// The client in use: the room's, or the stand-in once the room is lost.
   Ref<HubConnection> _connection;
   bool _isConnecting = false;
-  /// The player has left the room, or the module is going: the end of the connection is no loss to tell.
-  bool _destroyed = false;
   const MultiLiveState* _liveState = &MultiLiveState::Joined;
   Array<Ref<RoomUser>> _users;
   Map<UserId, Play> _playData;

@@ -1,5 +1,6 @@
 #include "game/app/player_updates.h"
 #include "game/multi/multi_connection_holder_module.h"
+#include "game/multi/room_server_connection.h"
 #include "game/multi/streaming_logging_interceptor.h"
 #include "tests/support/frames.h"
 
@@ -83,6 +84,24 @@ TEST_F(RoomConnection, LeavingClosesTheConnectionWithoutAMessage) {
   EXPECT_FALSE(_connection->IsConnected());
 }
 
+TEST_F(RoomConnection, AClientThatConnectsOnceTheRoomIsClosedIsLetGoAndTheEndOfAReplacedOneIsNoLoss) {
+  const auto room = New<RoomServerConnection>();
+  const IMultiLiveHub first{{New<OpenConnection>()}};
+  const IMultiLiveHub second{{New<OpenConnection>()}};
+  room->Hold(first.Invoker);
+  EXPECT_TRUE(room->IsLost(first));
+  room->Hold(second.Invoker);
+  EXPECT_FALSE(room->IsLost(first));
+  EXPECT_TRUE(room->IsLost(second));
+
+  room->Close();
+  EXPECT_FALSE(room->IsLost(second));
+  EXPECT_FALSE(second.IsConnected());
+  const IMultiLiveHub late{{New<OpenConnection>()}};
+  EXPECT_THROW(room->Hold(late.Invoker), OperationCanceled);
+  EXPECT_FALSE(late.IsConnected());
+}
+
 TEST_F(RoomConnection, LogsCallsButNeitherPingsNorTokens) {
   Array<std::string> lines;
   const IMultiLiveHub hub{{New<StreamingLoggingInterceptor>(_connection, [&](std::string line) { lines.Add(line); })}};
@@ -90,8 +109,7 @@ TEST_F(RoomConnection, LogsCallsButNeitherPingsNorTokens) {
   Await(hub.SelectMusicAsync(-3, true));
   Await(hub.JoinPrivateRoomAsync("key", {1, 2, 3}));
   EXPECT_EQ(lines, Array<std::string>({"[SEND]SelectMusicAsync: [-3,true]", "[RECEIVE]SelectMusicAsync: null",
-                                       R"([SEND]JoinPrivateRoomAsync: "...")",
-                                       "[RECEIVE]JoinPrivateRoomAsync: null"}));
+                                       R"([SEND]JoinPrivateRoomAsync: "...")", "[RECEIVE]JoinPrivateRoomAsync: null"}));
 }
 
 }  // namespace
