@@ -274,7 +274,9 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     app.Launch();
     driver.RunFrame();
     std::optional<size_t> killAt;
+    size_t played = 0;
     for (Order order; (order = NextOrder(orders)).To != Order::EndOfLaunch;) {
+      played = static_cast<size_t>(order.To);
       for (auto index = static_cast<size_t>(order.From); index < static_cast<size_t>(order.To); ++index) {
         const ScriptLine& line = script[index];
         currentSource = line.Source.c_str();
@@ -298,7 +300,11 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
       send(orders, &Played, 1, MSG_NOSIGNAL);
     }
     settle();
-    if (!options.Window) Application::Quit();
+    // A window stays open once the script is over, not at a restart or damage that launches the game again.
+    const std::string& self = played ? script[played - 1].Player : FirstPlayer;
+    const bool launchesAgain = std::any_of(script.begin() + static_cast<std::ptrdiff_t>(played), script.end(),
+                                           [&](const ScriptLine& line) { return line.Player == self; });
+    if (!options.Window || launchesAgain) Application::Quit();
     Application::Run();
     return true;
   } catch (const std::exception& failure) {
