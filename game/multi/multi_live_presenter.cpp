@@ -196,11 +196,14 @@ Task<> MultiLivePresenter::ShowTargetScoreAsync(int score) {
 
 void MultiLivePresenter::Update() {
   if (!IsAlive(_scoreGroup) || !IsAlive(_mainModule)) return;
-  // A fifth of a second to fade, the same whatever the frame rate.
+  // A fifth of a second to fade, the same whatever the frame rate. The members' fever portraits below the panels
+  // give way too, since the cut-in's name lies where they stand.
   const float target = _mainModule->IsCutinShowing() ? 0 : 1;
   const float step = Time::DeltaTime() * 5;
   const float alpha = _scoreGroup->Alpha();
-  _scoreGroup->SetAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step));
+  const float faded = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+  _scoreGroup->SetAlpha(faded);
+  if (const auto& fever = _mainModule->GetFeverManager()) fever->Members().SetAlpha(faded);
 }
 
 void MultiLivePresenter::ShowMemberScore(std::int64_t userId, int score) {

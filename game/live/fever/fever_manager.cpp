@@ -14,7 +14,7 @@ constexpr float OtherMemberVolume = 0.5f;
 
 }  // namespace
 
-REGISTER(FeverManager, _soundManager, _normalCutinManager, _feverGauge, _feverCharacters, _fullCharge);
+REGISTER(FeverManager, _soundManager, _normalCutinManager, _feverGauge, _members, _feverCharacters, _fullCharge);
 
 void FeverManager::SetData(const Array<float>& noteTimes, float prepare, float begin, float end,
                            const PassiveSkillData& passive) {

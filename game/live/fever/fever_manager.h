@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/canvas_group.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/notes/note.h"
 
@@ -29,6 +30,8 @@ class FeverManager : public Component, public IEvaluated {
   float Multiplier() const { return _plan.Multiplier; }
   /// Whether the fever is on screen, or will be within that time.
   bool WillDisplayAnimation(float seconds) const;
+  /// The members' portraits together, which a room's live fades while a skill's cut-in lies over them.
+  CanvasGroup& Members() const { return *_members; }
 
  private:
   void Update() override;
@@ -41,6 +44,7 @@ class FeverManager : public Component, public IEvaluated {
   Weak<SoundManager> _soundManager;
   Weak<LiveNormalCutinManager> _normalCutinManager;
   Ref<FeverGauge> _feverGauge;
+  Ref<CanvasGroup> _members;
   /// By the members' places in the room.
   Array<Ref<FeverCharacterCutin>> _feverCharacters;
   Ref<FeverFullChargeAnimation> _fullCharge;
