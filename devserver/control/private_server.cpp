@@ -21,6 +21,9 @@ namespace {
 
 using namespace Engine;
 
+/// The server's clock reads the time in Japan.
+constexpr TimeSpan JapanOffset(9, 0, 0);
+
 struct ControlSettings {
   std::string ControlUrl;
   RECORD(ControlSettings, ControlUrl);
@@ -89,7 +92,8 @@ void PrivateServer::NewClientKeys() const {
   for (const char* name : {"AssetCryptoKey", "SaveDataCryptoKey"}) {
     const std::regex member("\"" + std::string(name) + "\"\\s*:\\s*\"[^\"]*\"");
     if (!std::regex_search(text, member)) throw IoError(path + " has no " + name);
-    text = std::regex_replace(text, member, "\"" + std::string(name) + "\": \"" + ToBase64(SecureRandomBytes(32)) + "\"");
+    text =
+        std::regex_replace(text, member, "\"" + std::string(name) + "\": \"" + ToBase64(SecureRandomBytes(32)) + "\"");
   }
   WriteFileAtomically(path, ToBytes(text));
 }
@@ -117,9 +121,14 @@ void PrivateServer::Start() {
   close(output[1]);
   const bool isReady = WaitUntilReady(output[0]);
   close(output[0]);
-  if (isReady) return;
-  Stop();
-  throw IoError(program + " did not start.");
+  if (!isReady) {
+    Stop();
+    throw IoError(program + " did not start.");
+  }
+  // The clock reads noon as the first start ends, however long that start took on a busy machine, as the client's
+  // clock does at its launch; after a restart it goes on from where it was.
+  if (std::exchange(_isFirstStart, false))
+    SendControlCommand(SettingsPath(), "clock " + (StartUtc() + JapanOffset).ToString("s"));
 }
 
 // Every call is a transaction, so there is nothing to wind down.

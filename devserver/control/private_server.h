@@ -53,6 +53,7 @@ class PrivateServer {
   std::string _dataFolder;
   /// Seconds ahead of the real time.
   std::string _clockShift;
+  bool _isFirstStart = true;
   pid_t _process = 0;
 };
 

@@ -262,6 +262,12 @@ TEST_F(PrivateServerTest, ServesListedFilesAtTheRevisionThatAnswersName) {
   EXPECT_EQ(list()["plain/movie.usm"].first, 3);
 }
 
+// A busy machine may take long to start a server, and the clients that it serves count their time from their launch.
+TEST_F(PrivateServerTest, TheClockReadsNoonInJapanAsTheServerHasStartedHoweverLongTheStartTook) {
+  const DateTime noon = PrivateServer::StartUtc().AddHours(9);
+  EXPECT_LT((DateTime::Parse(_server.Command("clock")) - noon).TotalSeconds(), 3);
+}
+
 TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
   _server.Command("new-account-phase Start");
   _phone->SignUp();
