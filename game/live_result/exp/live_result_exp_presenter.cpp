@@ -1,4 +1,8 @@
 #include "game/live_result/exp/live_result_exp_presenter.h"
+
+#include <memory>
+#include <utility>
+
 #include "game/live/live_mode.h"
 
 #include "game/app/extensions/popup_extensions.h"
@@ -43,7 +47,12 @@ Task<> LiveResultExpPresenter::InitializeInternalAsync() {
 
   _commonModule->ToggleChartInfoView(false);
   _commonModule->ShowMiniScoreRank(*_data);
-  _commonModule->OnTapNext([data = _data] { return GoToEventResultAsync(data); });
+  // The tap goes on once: a second one while a growth battle's outcome loads would play it, and the score after it,
+  // over again.
+  _commonModule->OnTapNext([data = _data, tapped = std::make_shared<bool>(false)] {
+    if (std::exchange(*tapped, true)) return Task<>::Completed();
+    return GoToEventResultAsync(data);
+  });
   return {};
 }
 
