@@ -5,8 +5,8 @@
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/term_filter.h"
+#include "game/events/raid/raid_boss_character.h"
 #include "game/live/live_start_info.h"
-#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -51,7 +51,7 @@ class MultiLiveMode : public SoloLiveMode {
   }
 
   Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
-    if (info->RaidBossMaster) co_await stage->BeginRaidAsync(info->RaidBossMaster);
+    if (info->RaidBossMaster) co_await RaidBossCharacter::BeginRaidAsync(stage, info->RaidBossMaster);
   }
 
   /// A room whose raid boss has gone meanwhile leads to the boss select instead.

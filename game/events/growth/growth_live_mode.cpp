@@ -4,12 +4,12 @@
 #include "game/app/links/routes/events.h"
 #include "game/events/growth/event_growth_battle_result.h"
 #include "game/events/growth/event_growth_save_data.h"
+#include "game/events/growth/growth_enemy_character.h"
 #include "game/events/growth/live_result_growth_score_presenter.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
-#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
@@ -64,7 +64,7 @@ class GrowthLiveMode : public SoloLiveMode {
   Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
     const auto enemy = info->GrowthInfo->BattleEnemyMaster();
     const int pictureId = EventGrowthSaveData::Load()->GetRandomEnemyImageId(enemy->EnemyType, enemy->Sequence);
-    return stage->BeginGrowthVSAsync(enemy, pictureId);
+    return GrowthEnemyCharacter::BeginGrowthVSAsync(stage, enemy, pictureId);
   }
 
   LiveEnding EndingOf(const LiveStartInfo&, const ScoreData&) const override { return LiveEnding::Finish; }

@@ -1,10 +1,11 @@
 #include "game/events/raid/raid_live_mode.h"
 
+#include "game/events/raid/raid_boss_character.h"
+
 #include "engine/scene/type.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
 #include "game/live/live_start_info.h"
-#include "game/live/show/stage/live_character_manager.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -38,7 +39,7 @@ class RaidLiveMode : public SoloLiveMode {
   }
 
   Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
-    return stage->BeginRaidAsync(info->RaidBossMaster);
+    return RaidBossCharacter::BeginRaidAsync(stage, info->RaidBossMaster);
   }
 
   /// A boss whose characters are boosted scores apart from the chart's record.

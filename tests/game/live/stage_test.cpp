@@ -2,9 +2,10 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 #include "game/app/display/ring_buffer.h"
+#include "game/events/growth/growth_enemy_character.h"
+#include "game/events/raid/raid_boss_character.h"
 #include "game/live/show/stage/audience.h"
 #include "game/live/show/stage/raid_boss_attack_effect.h"
-#include "game/live/show/stage/raid_boss_character.h"
 #include "game/live/stage/club_character.h"
 #include "game/live/stage/club_item_object.h"
 #include "game/live/stage/ramdomly_chosen_animation.h"
@@ -71,8 +72,7 @@ Array<std::string> Played(const RamdomlyChosenAnimation& chooser, float seconds)
     if (chooser.ActiveAnimation() != shown[0]) ADD_FAILURE() << "the active one is not the one shown";
     // It has just ended, and the next is chosen in the next frame.
     if (!shown[0]->IsPlaying()) continue;
-    if (played.IsEmpty() || played.Last() != shown[0]->GetGameObject()->Name() ||
-        shown[0]->State()->Time < 0.1 + 1e-3)
+    if (played.IsEmpty() || played.Last() != shown[0]->GetGameObject()->Name() || shown[0]->State()->Time < 0.1 + 1e-3)
       played.Add(shown[0]->GetGameObject()->Name());
   }
   return played;
@@ -107,7 +107,8 @@ TEST_F(StageTest, AnItemAtRestHidesItsStageShowAndItsBeatLeavesTheShowsToTheirOw
   const auto beat = chooser->GetGameObject()->Parent()->GetComponent<Animation>();
   RunSeconds(0.5f);
   object->SetTime(0.3f, 2);
-  EXPECT_NEAR(beat->State()->NormalizedTime(), ClubItemObject::BeatPhase(0.3f, 2, 2), 1e-3) << "the bars follow the song";
+  EXPECT_NEAR(beat->State()->NormalizedTime(), ClubItemObject::BeatPhase(0.3f, 2, 2), 1e-3)
+      << "the bars follow the song";
   EXPECT_NEAR(chooser->ActiveAnimation()->State()->Time, 0.5, 0.05) << "the show does not";
 
   object->ToggleEffect(false);
@@ -142,7 +143,7 @@ TEST_F(StageTest, AFigureDancesAfterHerTwirlUnlessAMissCutsItShort) {
 TEST_F(StageTest, ABulletFliesItsScatteredCurveToTheOpponentAndANinthTakesOverTheOldestOfEight) {
   Random::Seed(3);
   const auto base = Make<Transform>(
-      R"(<Object><StageBullet beginPosition="-4 1 0" controlPoint="0 3 0" defaultEndPosition="4 2 0"
+                        R"(<Object><StageBullet beginPosition="-4 1 0" controlPoint="0 3 0" defaultEndPosition="4 2 0"
                               endPosition="4 2 0" endPositionBlur="0.5" controlPointBlur="1"/></Object>)")
                         ->GetGameObject()
                         ->GetComponentInChildren<RaidBossAttackEffect>(true);
@@ -174,7 +175,7 @@ TEST_F(StageTest, ABulletFliesItsScatteredCurveToTheOpponentAndANinthTakesOverTh
 }
 
 TEST_F(StageTest, TheOpponentChangesWithTheScoreRankAboveDAndStopsFlinchingOnceItHasLeft) {
-  const auto opponent = Make<RaidBossCharacter>("<StageOpponent/>");
+  const auto opponent = Make<RaidBossCharacter>(R"(<StageOpponent component="RaidBossCharacter"/>)");
   const auto animation = opponent->GetComponentInChildren<Animation>(true);
   opponent->GetGameObject()->SetActive(true);
   RunFrames(1);
@@ -192,6 +193,18 @@ TEST_F(StageTest, TheOpponentChangesWithTheScoreRankAboveDAndStopsFlinchingOnceI
   opponent->PlayDamage();
   EXPECT_FALSE(animation->IsPlaying("Damage")) << "a bullet that lands after it left moves nothing";
   EXPECT_TRUE(animation->IsPlaying("Hide"));
+}
+
+TEST_F(StageTest, AGrowthEnemyKeepsItsLookWhateverTheScoreRankButFlinchesAsAnyOpponentDoes) {
+  const auto enemy = Make<StageOpponent>(R"(<StageOpponent component="GrowthEnemyCharacter"/>)");
+  ASSERT_TRUE(enemy.As<GrowthEnemyCharacter>());
+  const auto animation = enemy->GetComponentInChildren<Animation>(true);
+  enemy->GetGameObject()->SetActive(true);
+  RunFrames(1);
+  for (const ScoreRank rank : {ScoreRank::B, ScoreRank::SS}) enemy->OnScoreRankChanged(rank);
+  EXPECT_FALSE(animation->IsPlaying("ChangeSprite"));
+  enemy->PlayDamage();
+  EXPECT_TRUE(animation->IsPlaying("Damage"));
 }
 
 }  // namespace

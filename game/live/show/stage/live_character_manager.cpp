@@ -5,11 +5,9 @@
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_model.h"
 #include "game/live/show/stage/raid_boss_attack_effect.h"
-#include "game/live/show/stage/raid_boss_character.h"
+#include "game/live/show/stage/stage_opponent.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/live/stage/club_character.h"
-#include "game/masters/events/growth_enemy_master.h"
-#include "game/masters/events/raid_boss_master.h"
 
 namespace Game {
 namespace {
@@ -87,7 +85,7 @@ void LiveCharacterManager::OnEvaluated(const Ref<Note>& note, Evaluation evaluat
 }
 
 void LiveCharacterManager::Shoot() {
-  if (!(_isRaid || _isGrowth) || !_raidBoss) return;
+  if (!_raidBoss) return;
   const float songTime = _presenter->GetSoundManager()->Time();
   if (songTime < _prevShootTime + BossDamageIntervalSeconds) return;
   _attackEffectBuffer.Get()->Play();
@@ -95,22 +93,15 @@ void LiveCharacterManager::Shoot() {
   _prevShootTime = songTime;
 }
 
-void LiveCharacterManager::MakeAttackEffects() {
+Ref<Transform> LiveCharacterManager::OpenPlace(OpponentPlace place) const {
+  const Ref<GameObject>& object = place == OpponentPlace::Support ? _raidBossSupport : _raidBossDamage;
+  object->SetActive(true);
+  return object->GetTransform();
+}
+
+void LiveCharacterManager::SetOpponent(Ref<StageOpponent> opponent) {
+  _raidBoss = std::move(opponent);
   _attackEffectBuffer = RingBuffer<RaidBossAttackEffect>(_attackEffectBase, AttackEffectCount);
-}
-
-Task<> LiveCharacterManager::BeginRaidAsync(Ref<RaidBossMaster> boss) {
-  _isRaid = true;
-  MakeAttackEffects();
-  _raidBoss = boss->IsIncreaseHpMode() ? _raidBossSupport : _raidBossDamage;
-  co_await _raidBoss->ShowAsync(boss);
-}
-
-Task<> LiveCharacterManager::BeginGrowthVSAsync(Ref<GrowthBattleEnemyMaster> enemy, int pictureId) {
-  _isGrowth = true;
-  MakeAttackEffects();
-  _raidBoss = enemy->EnemyType != GrowthEnemyType::Normal ? _raidBossDamage : _raidBossSupport;
-  co_await _raidBoss->ShowAsync(enemy, pictureId);
 }
 
 void LiveCharacterManager::EndRaid() {
@@ -118,7 +109,7 @@ void LiveCharacterManager::EndRaid() {
 }
 
 void LiveCharacterManager::OnScoreRankChanged(ScoreRank rank) {
-  if (_isRaid && _raidBoss) _raidBoss->OnScoreRankChanged(rank);
+  if (_raidBoss) _raidBoss->OnScoreRankChanged(rank);
 }
 
 void LiveCharacterManager::EndHold(const Note& note, bool isSuccess) {

@@ -12,10 +12,14 @@ namespace Game {
 class ClubCharacter;
 class LiveMainPresenter;
 class RaidBossAttackEffect;
-class RaidBossCharacter;
+class StageOpponent;
 
-/// Lets the figures on the stage dance to the chart and react to the play. Against a raid boss or a growth enemy,
-/// every well-judged note also fires a bullet at the opponent, who flinches as each one lands.
+/// The two places where an opponent may stand: the support one a step back, the damage one forward.
+enum class OpponentPlace { Support, Damage };
+
+/// Lets the figures on the stage dance to the chart and react to the play. In a live fought against an opponent,
+/// which the live's mode makes and hands in, every well-judged note also fires a bullet at it, and it flinches as each
+/// one lands.
 class LiveCharacterManager : public Component, public IEvaluated {
   COMPONENT(LiveCharacterManager, Component);
 
@@ -30,19 +34,19 @@ class LiveCharacterManager : public Component, public IEvaluated {
   void OnRecover();
   void Reset();
 
-  /// Brings the raid boss on and waits until it has taken its place. A boss whose life grows is the support figure.
-  Task<> BeginRaidAsync(Ref<RaidBossMaster> boss);
-  /// Brings the growth battle's enemy on, in the look chosen for the run, and waits until it has taken its place.
-  Task<> BeginGrowthVSAsync(Ref<GrowthBattleEnemyMaster> enemy, int pictureId);
+  /// Opens a place for the opponent that a mode makes under it.
+  Ref<Transform> OpenPlace(OpponentPlace place) const;
+  /// The opponent that the mode has made, whom the deck fires at from now on.
+  void SetOpponent(Ref<StageOpponent> opponent);
   /// The opponent leaves.
   void EndRaid();
-  /// A raid boss changes with the score; nobody else does.
+  /// Told to the opponent, whose look may change with it.
   void OnScoreRankChanged(ScoreRank rank);
 
   /// The least song time between two bullets.
   static constexpr float BossDamageIntervalSeconds = 0.1f;
   /// The opponent on the stage, when there is one.
-  const Ref<RaidBossCharacter>& Opponent() const { return _raidBoss; }
+  const Ref<StageOpponent>& Opponent() const { return _raidBoss; }
 
  private:
   void Awake() override;
@@ -53,7 +57,6 @@ class LiveCharacterManager : public Component, public IEvaluated {
   void React(const Note& note);
   void EndHold(const Note& note, bool isSuccess);
   void PlayWave(int direction);
-  void MakeAttackEffects();
   void Shoot();
 
   Weak<LiveMainPresenter> _presenter;
@@ -69,12 +72,11 @@ class LiveCharacterManager : public Component, public IEvaluated {
   int _lastDoubleLineId = 0;
   bool _isFinished = false;
 
-  Ref<RaidBossCharacter> _raidBossSupport;
-  Ref<RaidBossCharacter> _raidBossDamage;
+  /// By `OpponentPlace`; each shows once an opponent stands in it.
+  Ref<GameObject> _raidBossSupport;
+  Ref<GameObject> _raidBossDamage;
   Ref<RaidBossAttackEffect> _attackEffectBase;
-  bool _isRaid = false;
-  bool _isGrowth = false;
-  Ref<RaidBossCharacter> _raidBoss;
+  Ref<StageOpponent> _raidBoss;
   RingBuffer<RaidBossAttackEffect> _attackEffectBuffer;
   /// Engine times at which the bullets in flight land, the earliest first.
   std::queue<double> _bossDamageTimes;
