@@ -7,11 +7,12 @@
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/player_cards.h"
-#include "game/app/player_updates.h"
 #include "game/app/save_data/dj_simulator_save_data.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
+#include "game/dj_simulator/dj_simulator_live_mode.h"
+#include "game/live/live_start_info.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live/show/start/live_start_cutin_module_base.h"
 #include "game/masters/cards/card_master.h"
@@ -148,16 +149,13 @@ Task<> DJSimulatorDeckSelectPresenter::OpenRunAsync() {
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
   co_await ReportOpenRunAsync(record);
 
-  const int voltage =
+  const auto info = New<LiveStartInfo>(LiveModes::DJSimulator(_setlist));
+  info->DeckId = _saveData->DeckId;
+  // With no voltage left, the run is a rehearsal.
+  info->VoltageUseCount =
       StaminaManager::GetCurrentValue(StaminaCategory::Voltage) > 0 ? _preLiveModule->VoltageUseCount() : 0;
-  const auto answer = co_await ApiClient::Create<ILiveService>().StartDJSimulatorAsync(voltage, _saveData->DeckId,
-                                                                                       _setlist ? _setlist->Id : 0);
-  record->PlayId = answer->PlayIdx;
-  record->IsRehearsal = voltage == 0;
-  record->Save();
-  Player::UpdateStocks(answer->AffectedStocks);
-  // The server takes the voltage as the run opens, and gives it back to a run that ends without rewards.
-  Player::UpdateStamina(answer);
+  info->IsRehearsal = info->VoltageUseCount == 0;
+  co_await info->Mode().StartAsync(info);
   co_await Routes::DJSimulator.OpenAsync(_setlist);
 }
 

@@ -1,12 +1,17 @@
 #include "game/dj_simulator/dj_simulator_live_mode.h"
 
+#include "game/app/api_client.h"
 #include "game/app/links/routes/club.h"
+#include "game/app/player_updates.h"
+#include "game/app/save_data/dj_simulator_save_data.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
 #include "game/live_result/frame/live_result_common_module.h"
+#include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
+#include "shared/services/live_service.h"
 
 namespace Game {
 namespace {
@@ -15,6 +20,22 @@ namespace {
 /// the club.
 class DJSimulatorLiveMode : public SoloLiveMode {
  public:
+  explicit DJSimulatorLiveMode(Ref<DJSimulatorSetlistMaster> setlist) : _setlist(std::move(setlist)) {}
+
+  /// The server takes the voltage as the run opens, and gives it back to a run that ends without rewards. The device
+  /// keeps the run until its finish is reported, so that a run left open is reported before the next one starts.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
+    const auto answer = co_await ApiClient::Create<ILiveService>().StartDJSimulatorAsync(
+        info->VoltageUseCount, info->DeckId, _setlist ? _setlist->Id : 0);
+    const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
+    record->PlayId = answer->PlayIdx;
+    record->IsRehearsal = info->VoltageUseCount == 0;
+    record->Save();
+    Player::UpdateStocks(answer->AffectedStocks);
+    Player::UpdateStamina(answer);
+    co_return answer->PlayIdx;
+  }
+
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.RecommendsSongs = false;
@@ -27,10 +48,15 @@ class DJSimulatorLiveMode : public SoloLiveMode {
 
   const Type* BackScene(const LiveStartInfo&) const override { return Routes::Club.SceneType(); }
   std::string BackButtonText(const LiveStartInfo&) const override { return GameText::ToClub; }
+
+ private:
+  Ref<DJSimulatorSetlistMaster> _setlist;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::DJSimulator() { return New<DJSimulatorLiveMode>(); }
+Ref<LiveMode> LiveModes::DJSimulator(Ref<DJSimulatorSetlistMaster> setlist) {
+  return New<DJSimulatorLiveMode>(std::move(setlist));
+}
 
 }  // namespace Game

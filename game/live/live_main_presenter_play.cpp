@@ -70,7 +70,6 @@ Ref<LiveFinishRequest> LiveMainPresenter::CreateFinishRequest() const {
   request->ScoreData = _model->ToScoreData();
   request->IsConnecting = _room && _room->IsConnecting();
   request->Logs = _inputManager->GetLogs();
-  request->IsSharedSetList = _startInfo->IsSharedSetList;
   request->ClubItemIds = _mode->ClubItems(*_startInfo);
   request->RecordTechnicalScore = _startInfo->RecordTechnicalScore;
   request->IsFairUse = Option::Current()->IsShowOnlyFairUseMusic;

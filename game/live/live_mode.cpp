@@ -32,6 +32,8 @@ Ref<Shared::Club> LiveMode::Stage(const LiveStartInfo&) const { return nullptr; 
 
 int LiveMode::EventAggregationId(const LiveStartInfo&) const { return 0; }
 
+Ref<IParameterBonusMaster> LiveMode::ParameterBonusMaster(const LiveStartInfo&) const { return nullptr; }
+
 Map<int, int> LiveMode::ClubItems(const LiveStartInfo& info) const { return info.ClubEffectItemIds; }
 
 std::optional<std::pair<std::string, std::string>> LiveMode::MusicInfo(const LiveStartInfo&) const {

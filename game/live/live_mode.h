@@ -33,6 +33,7 @@ class LiveCharacterManager;
 class LiveModel;
 class LiveResultData;
 class LiveStartInfo;
+struct IParameterBonusMaster;
 struct PassiveSkillData;
 
 /// How a live of a mode ends on the stage, before its results.
@@ -172,8 +173,10 @@ class LiveMode : public RefCounted {
   virtual PassiveSkillData PassiveSkills(const LiveStartInfo& info) const;
   /// The club whose stage the live plays on; none for the player's own.
   virtual Ref<Shared::Club> Stage(const LiveStartInfo& info) const;
-  /// The event aggregation the play counts for, when the start information names no set list or raid boss.
+  /// The event aggregation the play counts for, when the start information names no raid boss.
   virtual int EventAggregationId(const LiveStartInfo& info) const;
+  /// The other bonus of the deck's parameters, beside the event's, when the start information names no raid boss.
+  virtual Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const;
   /// Spot id to club item id, as the finish request reports them.
   virtual Map<int, int> ClubItems(const LiveStartInfo& info) const;
   /// The title and the subtitle, when the mode names its live itself.

@@ -45,7 +45,7 @@ bool LiveStartInfo::IsSpecialRaidBoss() const { return IsRaid() && RaidBossMaste
 
 Ref<IParameterBonusMaster> LiveStartInfo::ParameterBonusMaster() const {
   if (RaidBossMaster) return RaidBossMaster;
-  return SetlistMaster;
+  return Mode().ParameterBonusMaster(*this);
 }
 
 Array<Ref<ChartMaster>> LiveStartInfo::ChartMasters() const {
@@ -59,7 +59,6 @@ Array<int> LiveStartInfo::ChartIds() const {
 void LiveStartInfo::SetChartIds(Array<int>) { throw InvalidOperationError("Chartsを使ってください"); }
 
 int LiveStartInfo::EventAggregationId() const {
-  if (SetlistMaster) return SetlistMaster->AggregationPrimaryKey;
   if (RaidBossMaster) return RaidBossMaster->AggregationPrimaryKey;
   return Mode().EventAggregationId(*this);
 }
@@ -100,7 +99,6 @@ Ref<EventMaster> LiveStartInfo::BonusEvent() const {
 PassiveSkillData LiveStartInfo::GetPassiveSkillData() const { return Mode().PassiveSkills(*this); }
 
 std::pair<std::string, std::string> LiveStartInfo::GetMusicInfo() const {
-  if (SetlistMaster) return {SetlistMaster->Name, ""};
   if (auto named = Mode().MusicInfo(*this)) return *std::move(named);
   if (!IsMedley()) {
     const auto music = Charts.First()->Master->Music();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/errors.h"
 #include "game/app/chart_model.h"
 #include "game/masters/fwd.h"
 #include "shared/services/live_start.h"
@@ -8,20 +9,10 @@ namespace Engine {
 class Type;
 }
 
-namespace Shared {
-struct UserProfile;
-}
-
-namespace Shared {
-struct ChampionshipSetlistStatus;
-}  // namespace Shared
-
 namespace Game {
 
-struct ADVLiveInfo;
 struct IParameterBonusMaster;
 struct PassiveSkillData;
-class LiveStartGrowthInfo;
 class LiveStartRaidAllStarInfo;
 class LiveStartTowerInfo;
 class LiveMode;
@@ -37,29 +28,16 @@ class LiveStartInfo : public LiveStartRequest {
 
   /// In playing order; more than one make a medley.
   Array<Ref<ChartModel>> Charts;
-  Ref<UserProfile> DJBoothOwnerProfile;
   /// Spends neither voltage nor boost items.
   bool IsRehearsal = false;
   /// The presenter to return to, provided that the event `BackSceneAvailableTerm`, if any, is still open.
   const Type* BackSceneType = nullptr;
   Ref<EventMaster> BackSceneAvailableTerm;
   Shared::LiveType LiveType{};
-  Ref<EventMedleySetlistMaster> SetlistMaster;
   Ref<Game::RaidBossMaster> RaidBossMaster;
   Ref<LiveStartRaidAllStarInfo> RaidAllStarInfo;
   Ref<Game::QuestBlockMaster> QuestBlockMaster;
   Ref<LiveStartTowerInfo> TowerInfo;
-  Ref<ChampionshipSetlistStatus> ChampionshipInfo;
-  Ref<GradeMusicListMaster> GradeMaster;
-  Ref<LiveStartGrowthInfo> GrowthInfo;
-  Ref<Game::ADVLiveInfo> ADVLiveInfo;
-  /// Another player's set, played straight from a visit to their club.
-  bool IsDirectOtherMedley = false;
-  /// The main members of the booth's owner, with nothing but their ids.
-  Array<Ref<Card>> ClubCards;
-  bool IsSharedSetList = false;
-  /// One of the player's own booth medleys, played from the list where it is edited.
-  bool IsEditingMedley = false;
   bool RecordTechnicalScore = false;
   bool IsSimpleMode = false;
   bool IsQuestAfterRecovery = false;
@@ -69,15 +47,18 @@ class LiveStartInfo : public LiveStartRequest {
 
   /// What the live's mode does differently.
   const LiveMode& Mode() const;
+  /// The mode as the class of the feature whose screen chose it, for that feature's own screens; a live of another
+  /// mode is the caller's fault.
+  template <class M>
+  const M& ModeAs() const {
+    if (const auto* mode = dynamic_cast<const M*>(&Mode())) return *mode;
+    throw InvalidOperationError("the live is of another mode");
+  }
 
   bool IsRaid() const { return RaidBossMaster != nullptr; }
   bool IsRaidAllStar() const { return RaidAllStarInfo != nullptr; }
   bool IsQuest() const { return QuestBlockMaster != nullptr; }
   bool IsTower() const { return TowerInfo != nullptr; }
-  bool IsChampionship() const { return ChampionshipInfo != nullptr; }
-  bool IsGrade() const { return GradeMaster != nullptr; }
-  bool IsGrowth() const { return GrowthInfo != nullptr; }
-  bool IsADVLive() const { return ADVLiveInfo != nullptr; }
   bool IsMedley() const { return Charts.Count() > 1; }
   /// Whether the first song is the one that teaches the controls.
   bool IsLesson() const;

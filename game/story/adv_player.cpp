@@ -103,8 +103,7 @@ class StoryLivePurpose : public SongSelectPurpose {
   Task<> SkipAsync() const override { return AdvPlayer::ResumeAfterLiveAsync(_live); }
   bool ForcesMovie() const override { return _live->Master->IsMVOn; }
   bool IsStoryLive() const override { return true; }
-  Ref<LiveMode> Mode() const override { return LiveModes::Story(); }
-  void Fill(LiveStartInfo& info) const override { info.ADVLiveInfo = _live; }
+  Ref<LiveMode> Mode() const override { return LiveModes::Story(_live); }
   const Destination<Ref<LiveStartInfo>>* DeckSelect() const override { return &Routes::StoryLiveDeckSelect; }
 
  private:

@@ -25,12 +25,11 @@ REGISTER(ChampionshipDeckSelectPresenter, _startButton, _deckSelector, _chartInf
          _optionButton);
 
 Ref<LiveStartInfo> ChampionshipDeckSelectPresenter::StartInfoOf(Ref<ChampionshipSetlistStatus> status) {
-  const auto info = New<LiveStartInfo>(LiveModes::Championship());
+  const auto info = New<LiveStartInfo>(LiveModes::Championship(status));
   for (const int chartId : status->Master()->Charts) {
     info->Charts.Add(New<ChartModel>(ChartMaster::Get(chartId), Player::Songs().FindClearInfo(chartId)));
   }
   info->BackSceneType = &TypeOf<ChampionshipSetlistSelectPresenter>();
-  info->ChampionshipInfo = status;
   return info;
 }
 

@@ -2,9 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
-#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
-#include "game/live/solo_live_mode.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/text/challenges_championship_texts.h"
 #include "game/masters/text/challenges_texts.h"
@@ -14,50 +12,58 @@
 #include "shared/services/live_result.h"
 
 namespace Game {
-namespace {
 
-/// A set list of the championship, judged by its technical score alone: no life to lose and no skills.
-class ChampionshipLiveMode : public SoloLiveMode {
- public:
-  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
-    const auto& name = info.ChampionshipInfo->Master()->Name;
-    if (!info.IsMedley() || name.IsAbsent()) return std::nullopt;
-    return std::pair<std::string, std::string>{name, ""};
-  }
+ChampionshipLiveMode::ChampionshipLiveMode(Ref<ChampionshipSetlistStatus> championshipInfo)
+    : _championshipInfo(std::move(championshipInfo)) {
+  if (!_championshipInfo) throw ArgumentError("a championship's live plays a set list");
+}
 
-  LiveRules Rules(const LiveStartInfo& info) const override {
-    LiveRules rules = SoloLiveMode::Rules(info);
-    rules.BeginHP = LiveRules::EndlessHP;
-    rules.ShowsHP = false;
-    rules.FiresSkills = false;
-    rules.Gauge = LiveGauge::TechnicalScore;
-    rules.RetireQuestion = GameText::LiveChampionshipRetireConfirm.ToString();
-    return rules;
-  }
+std::optional<std::pair<std::string, std::string>> ChampionshipLiveMode::MusicInfo(const LiveStartInfo& info) const {
+  const auto& name = _championshipInfo->Master()->Name;
+  if (!info.IsMedley() || name.IsAbsent()) return std::nullopt;
+  return std::pair<std::string, std::string>{name, ""};
+}
 
-  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
-    co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(TermEnded)(request));
-    const auto result = New<LiveResult>();
-    result->Cards = Cards(*info);
-    co_return result;
-  }
+LiveRules ChampionshipLiveMode::Rules(const LiveStartInfo& info) const {
+  LiveRules rules = SoloLiveMode::Rules(info);
+  rules.BeginHP = LiveRules::EndlessHP;
+  rules.ShowsHP = false;
+  rules.FiresSkills = false;
+  rules.Gauge = LiveGauge::TechnicalScore;
+  rules.RetireQuestion = GameText::LiveChampionshipRetireConfirm.ToString();
+  return rules;
+}
 
-  ResultRules Results(const LiveStartInfo& info) const override {
-    ResultRules rules = SoloLiveMode::Results(info);
-    rules.RecommendsSongs = false;
-    rules.ShowsHighScore = false;
-    rules.ListsCharts = false;
-    rules.OnlyTechnicalScore = true;
-    return rules;
-  }
+/// The play is counted here, as the caution before it said, whether or not its group comes together.
+Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
+  const auto [playId, group] = co_await UnlessEventEndedAsync(
+      ApiClient::Create<IChampionshipService>().StartAsync.Handling(TermEnded)(_championshipInfo->Id));
+  _group = group;
+  co_return playId;
+}
 
-  std::string BackButtonText(const LiveStartInfo&) const override { return "課題曲選択へ"; }
+Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
+  co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(TermEnded)(request));
+  const auto result = New<LiveResult>();
+  result->Cards = Cards(*info);
+  co_return result;
+}
 
-  int BestTechnicalScore(const LiveStartInfo& info) const override { return info.ChampionshipInfo->HighScore; }
-};
+ResultRules ChampionshipLiveMode::Results(const LiveStartInfo& info) const {
+  ResultRules rules = SoloLiveMode::Results(info);
+  rules.RecommendsSongs = false;
+  rules.ShowsHighScore = false;
+  rules.ListsCharts = false;
+  rules.OnlyTechnicalScore = true;
+  return rules;
+}
 
-}  // namespace
+std::string ChampionshipLiveMode::BackButtonText(const LiveStartInfo&) const { return "課題曲選択へ"; }
 
-Ref<LiveMode> LiveModes::Championship() { return New<ChampionshipLiveMode>(); }
+int ChampionshipLiveMode::BestTechnicalScore(const LiveStartInfo&) const { return _championshipInfo->HighScore; }
+
+Ref<LiveMode> LiveModes::Championship(Ref<ChampionshipSetlistStatus> championshipInfo) {
+  return New<ChampionshipLiveMode>(std::move(championshipInfo));
+}
 
 }  // namespace Game

@@ -1,10 +1,44 @@
 #pragma once
 
-#include "game/live/live_mode.h"
+#include "game/live/solo_live_mode.h"
+
+namespace Shared {
+struct ChampionshipSetlistStatus;
+struct SyncServerInfo;
+}  // namespace Shared
+
+namespace Game {
+
+/// A set list of the championship, judged by its technical score alone: no life to lose and no skills. Its start
+/// counts the play and may answer a group of players, which the live waits for before it plays.
+class ChampionshipLiveMode : public SoloLiveMode {
+ public:
+  explicit ChampionshipLiveMode(Ref<ChampionshipSetlistStatus> championshipInfo);
+
+  /// The set list played, with the player's standing in it.
+  const Ref<ChampionshipSetlistStatus>& ChampionshipInfo() const { return _championshipInfo; }
+  /// The group that the live waits for, as its start answered it; none for a play alone.
+  const Ref<SyncServerInfo>& Group() const { return _group; }
+
+  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override;
+  LiveRules Rules(const LiveStartInfo& info) const override;
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override;
+  ResultRules Results(const LiveStartInfo& info) const override;
+  std::string BackButtonText(const LiveStartInfo& info) const override;
+  int BestTechnicalScore(const LiveStartInfo& info) const override;
+
+ private:
+  Ref<ChampionshipSetlistStatus> _championshipInfo;
+  /// Each live holds a mode of its own, whose start answers this.
+  mutable Ref<SyncServerInfo> _group;
+};
+
+}  // namespace Game
 
 namespace Game::LiveModes {
 
-/// A play of the championship.
-Ref<LiveMode> Championship();
+/// A play of the championship's set list `championshipInfo`.
+Ref<LiveMode> Championship(Ref<ChampionshipSetlistStatus> championshipInfo);
 
 }  // namespace Game::LiveModes

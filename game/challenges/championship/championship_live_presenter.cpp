@@ -3,10 +3,9 @@
 #include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/text/text.h"
-#include "game/app/api_client.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
-#include "game/app/term_filter.h"
+#include "game/challenges/championship/championship_live_mode.h"
 #include "game/challenges/championship/championship_scenes.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_start_info.h"
@@ -25,10 +24,8 @@ Task<> ChampionshipLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) 
   // Every assist is off for a set list; the stored settings come back with the next live.
   AssistOption::Current()->SetOffAll();
   co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false));
-  const auto [playId, sync] = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IChampionshipService>().StartAsync.Handling(TermEnded)(startInfo->ChampionshipInfo->Id));
-  _playId = playId;
-  _syncInfo = sync;
+  _playId = co_await startInfo->Mode().StartAsync(startInfo);
+  _syncInfo = startInfo->ModeAs<ChampionshipLiveMode>().Group();
 }
 
 Task<> ChampionshipLivePresenter::FinishOpenAsync() {

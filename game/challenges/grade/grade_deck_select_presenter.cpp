@@ -38,12 +38,11 @@ const Route route = Route::ToScene<GradeDeckSelectPresenter>(Routes::GradeDeckSe
 
 /// A live of some of the grade's charts, which returns to the missions.
 Ref<LiveStartInfo> StartInfoOf(const Ref<GradeMusicListMaster>& grade, const Array<int>& chartIds) {
-  const auto info = New<LiveStartInfo>(LiveModes::Grade());
+  const auto info = New<LiveStartInfo>(LiveModes::Grade(grade));
   for (const int chartId : chartIds) {
     info->Charts.Add(New<ChartModel>(ChartMaster::Get(chartId), Player::Songs().FindClearInfo(chartId)));
   }
   info->BackSceneType = Routes::MissionTop.SceneType();
-  info->GradeMaster = grade;
   return info;
 }
 

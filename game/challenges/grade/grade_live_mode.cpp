@@ -26,18 +26,22 @@ namespace {
 /// by the grade's rates. The run keeps a total of all its lives.
 class GradeLiveMode : public SoloLiveMode {
  public:
+  explicit GradeLiveMode(Ref<GradeMusicListMaster> grade) : _gradeMaster(std::move(grade)) {
+    if (!_gradeMaster) throw ArgumentError("a graded live plays a grade");
+  }
+
   PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
 
   std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
-    if (!info.IsMedley() || info.GradeMaster->Name.IsAbsent()) return std::nullopt;
-    return std::pair<std::string, std::string>{info.GradeMaster->Name, ""};
+    if (!info.IsMedley() || _gradeMaster->Name.IsAbsent()) return std::nullopt;
+    return std::pair<std::string, std::string>{_gradeMaster->Name, ""};
   }
 
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = SoloLiveMode::Rules(info);
     rules.BeginHP = GradeData::Current()->Life;
-    rules.MaxHP = info.GradeMaster->MaxHP;
-    rules.LifeRates = info.GradeMaster->EvaluationRate;
+    rules.MaxHP = _gradeMaster->MaxHP;
+    rules.LifeRates = _gradeMaster->EvaluationRate;
     rules.EndsWithoutLife = true;
     rules.ScoresPassiveSkills = false;
     rules.KeepsSkillOrder = true;
@@ -51,6 +55,19 @@ class GradeLiveMode : public SoloLiveMode {
     const auto run = GradeData::Current();
     run->LiveModel->RefleshBaseScore(run->MusicCount);
     GradeData::SaveDiscovery();
+  }
+
+  /// Each chart's start is chained to the one before by the run's play id, which the server answers anew.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
+    const auto run = GradeData::Current();
+    const auto request = New<GradeStartRequest>();
+    request->PlayId = run->PlayId;
+    request->GradeId = _gradeMaster->Id;
+    request->ChartId = info->ChartIds().First();
+    request->DeckId = info->DeckId;
+    run->PlayId =
+        co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().StartAsync.Handling(TermEnded)(request));
+    co_return run->PlayId;
   }
 
   void OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>& model) const override {
@@ -98,10 +115,13 @@ class GradeLiveMode : public SoloLiveMode {
   std::string BackButtonText(const LiveStartInfo& info) const override {
     return LeadsBackTo(info, Routes::MissionTop) ? GameText::ToGradeSelect : SoloLiveMode::BackButtonText(info);
   }
+
+ private:
+  Ref<GradeMusicListMaster> _gradeMaster;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::Grade() { return New<GradeLiveMode>(); }
+Ref<LiveMode> LiveModes::Grade(Ref<GradeMusicListMaster> grade) { return New<GradeLiveMode>(std::move(grade)); }
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game::LiveModes {
 
-/// A chart of a graded run.
-Ref<LiveMode> Grade();
+/// A chart of a graded run of `grade`.
+Ref<LiveMode> Grade(Ref<GradeMusicListMaster> grade);
 
 }  // namespace Game::LiveModes

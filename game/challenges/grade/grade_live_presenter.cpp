@@ -1,19 +1,16 @@
 #include "game/challenges/grade/grade_live_presenter.h"
 
-#include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/player_cards.h"
 #include "game/app/settings/assist_option.h"
-#include "game/app/term_filter.h"
 #include "game/challenges/grade/grade_data.h"
 #include "game/live/live_main_presenter.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
 #include "game/masters/cards/card_master.h"
-#include "game/masters/challenges/grade_masters.h"
 #include "pumice/scene/scene_manager.h"
-#include "shared/services/grade_service.h"
 
 namespace Game {
 
@@ -40,15 +37,7 @@ Task<> GradeLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   // Every assist is off for a graded run; the stored settings come back with the next live.
   AssistOption::Current()->SetOffAll();
   co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false));
-
-  const auto run = GradeData::Current();
-  const auto request = New<GradeStartRequest>();
-  request->PlayId = run->PlayId;
-  request->GradeId = startInfo->GradeMaster->Id;
-  request->ChartId = startInfo->ChartIds().First();
-  request->DeckId = startInfo->DeckId;
-  run->PlayId =
-      co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().StartAsync.Handling(TermEnded)(request));
+  co_await startInfo->Mode().StartAsync(startInfo);
 }
 
 std::int64_t GradeLivePresenter::PlayId() const { return GradeData::Current()->PlayId; }

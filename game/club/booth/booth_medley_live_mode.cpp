@@ -15,6 +15,7 @@
 #include "shared/objects/user_profile.h"
 #include "shared/services/dj_booth_service.h"
 #include "shared/services/friend_service.h"
+#include "shared/services/live_finish.h"
 
 namespace Game {
 namespace {
@@ -23,9 +24,40 @@ namespace {
 /// another's set the player may leave the owner a note of the score.
 class BoothMedleyLiveMode : public MedleyLiveMode {
  public:
-  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
-    if (!info.DJBoothOwnerProfile) return std::nullopt;
-    return std::pair<std::string, std::string>{info.DJBoothData->Title, info.DJBoothOwnerProfile->Nickname};
+  BoothMedleyLiveMode(Ref<UserClubResponse> club, std::string title, BoothMedleyPlay play)
+      : _club(std::move(club)), _title(std::move(title)), _play(play) {
+    if (!_club || !_club->Profile) throw ArgumentError("a booth's set is played in its owner's club");
+  }
+
+  /// The owner of the booth whose set is played.
+  const Ref<UserProfile>& DJBoothOwnerProfile() const { return _club->Profile; }
+  /// The main members of the booth's owner, with nothing but their ids.
+  Array<Ref<Card>> ClubCards() const {
+    return _club->MainDeck->MainCardIds().Select([](int id) {
+      const auto card = New<Card>();
+      card->Id = id;
+      return card;
+    });
+  }
+  /// Another player's set, played straight from a visit to their club.
+  bool IsDirectOtherMedley() const { return _play == BoothMedleyPlay::Visit; }
+  /// The set was opened from the owner's shared link.
+  bool IsSharedSetList() const { return _play == BoothMedleyPlay::SharedSetList; }
+  /// One of the player's own booth medleys, played from the list where it is edited.
+  bool IsEditingMedley() const { return _play == BoothMedleyPlay::Editing; }
+
+  /// The start of the set: its title and the owner, the owner's stage, and the way back to the club.
+  void SetDJBoothData(LiveStartInfo& info) const {
+    info.DJBoothData = New<DJBoothLiveData>();
+    info.DJBoothData->UserIdx = _club->Profile->Id;
+    info.DJBoothData->Title = _title;
+    info.SetClub(_club->Club);
+    info.BackSceneType = Routes::Club.SceneType();
+    info.IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
+  }
+
+  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo&) const override {
+    return std::pair<std::string, std::string>{_title, _club->Profile->Nickname};
   }
 
   /// A set of one song ends as a song does.
@@ -33,13 +65,10 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     return info.IsMedley() ? MedleyLiveMode::Results(info) : SoloLiveMode::Results(info);
   }
 
-  /// A visit to another's booth goes back to that club, in place of the way that led to it. The live has ended, so a
-  /// club that a failed call keeps closed leads to the title.
-  bool LeavesItsOwnWay(const LiveStartInfo& info) const override {
-    if (!info.IsDirectOtherMedley) return false;
-    SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
-    LeaveOrReturnToTitleAsync(Routes::Club.OpenAsync(info.DJBoothData->UserIdx, info.IsSharedSetList)).Forget();
-    return true;
+  bool LeavesItsOwnWay(const LiveStartInfo&) const override { return GoToOthersDjBoothOndemand(); }
+
+  void CompleteFinishRequest(const LiveStartInfo&, LiveFinishRequest& request) const override {
+    request.IsSharedSetList = IsSharedSetList();
   }
 
   std::string BackButtonText(const LiveStartInfo& info) const override {
@@ -47,32 +76,34 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
   }
 
   Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override {
-    const Ref<DJBoothLiveData> booth = data->LiveStartInfo->DJBoothData;
     const auto friends = ApiClient::Create<IFriendService>();
-    if (co_await friends.IsDisabledProfileAccessAsync(booth->UserIdx, ProfileAccessType::DJBoothComment)) co_return;
+    if (co_await friends.IsDisabledProfileAccessAsync(_club->Profile->Id, ProfileAccessType::DJBoothComment)) {
+      co_return;
+    }
     co_await Routes::SubmitScoreLog.OpenAsync(data);
   }
+
+ private:
+  /// A visit to another's booth goes back to that club, in place of the way that led to it. The live has ended, so a
+  /// club that a failed call keeps closed leads to the title.
+  bool GoToOthersDjBoothOndemand() const {
+    if (!IsDirectOtherMedley()) return false;
+    SceneManager::DropSceneStack([](const Type& scene) { return Routes::LiveModeSelect.IsOf(scene); });
+    LeaveOrReturnToTitleAsync(Routes::Club.OpenAsync(_club->Profile->Id, IsSharedSetList())).Forget();
+    return true;
+  }
+
+  Ref<UserClubResponse> _club;
+  std::string _title;
+  BoothMedleyPlay _play;
 };
 
 /// The start of a booth's medley: its title and the owner's stage, whose main members play beside the player's.
 Task<> PlayBoothMedleyAsync(Ref<UserClubResponse> club, Ref<DJBoothMedley> medley, BoothMedleyPlay play) {
-  const auto info = New<LiveStartInfo>(LiveModes::BoothMedley());
-  info->IsDirectOtherMedley = play == BoothMedleyPlay::Visit;
-  info->IsEditingMedley = play == BoothMedleyPlay::Editing;
-  info->DJBoothData = New<DJBoothLiveData>();
-  info->DJBoothData->UserIdx = club->Profile->Id;
-  info->DJBoothData->Title = medley->Title;
-  info->DJBoothOwnerProfile = club->Profile;
-  info->SetClub(club->Club);
-  info->ClubCards = club->MainDeck->MainCardIds().Select([](int id) {
-    const auto card = New<Card>();
-    card->Id = id;
-    return card;
-  });
-  info->BackSceneType = Routes::Club.SceneType();
-  info->IsSharedSetList = play == BoothMedleyPlay::SharedSetList;
-  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
-  return Routes::PlayMedley.OpenAsync(medley->MusicIds, info);
+  const auto mode = New<BoothMedleyLiveMode>(club, medley->Title, play);
+  const auto info = New<LiveStartInfo>(mode);
+  mode->SetDJBoothData(*info);
+  return Routes::PlayMedley.OpenAsync(medley->MusicIds, info, club);
 }
 
 // From the club's booth, its medley list and a visit.
@@ -80,6 +111,8 @@ const Route boothRoute(Routes::PlayBoothMedley, &PlayBoothMedleyAsync);
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::BoothMedley() { return New<BoothMedleyLiveMode>(); }
+Ref<LiveMode> LiveModes::BoothMedley(Ref<UserClubResponse> club, std::string title, BoothMedleyPlay play) {
+  return New<BoothMedleyLiveMode>(std::move(club), std::move(title), play);
+}
 
 }  // namespace Game

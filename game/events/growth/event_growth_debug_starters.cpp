@@ -166,11 +166,11 @@ class EventGrowthLiveDeckSelectDebugStarter : public ZVNDebugStarter<EventGrowth
  protected:
   Task<> InitializeAsync(Ref<EventGrowthLiveDeckSelectPresenter> scene) override {
     const auto event = GrowthEvent();
-    const auto info = LiveStartInfo::CreateMock(/*isMedley=*/false, LiveModes::Growth());
+    const auto info =
+        LiveStartInfo::CreateMock(/*isMedley=*/false, LiveModes::Growth(LiveStartGrowthInfo::CreateMock(event->Id)));
     if (const auto chart = ChartMaster::GetOrDefault(MockChartId)) {
       info->Charts = {New<ChartModel>(chart, nullptr)};
     }
-    info->GrowthInfo = LiveStartGrowthInfo::CreateMock(event->Id);
     info->DeckId = MockDeckId;
     return scene->InitializeAsync(info, event);
   }

@@ -61,9 +61,8 @@ Task<> EventGrowthMusicSelectPresenter::InitializeAsync(Ref<EventMaster> eventMa
 }
 
 Task<> EventGrowthMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
-  const auto info = New<LiveStartInfo>(LiveModes::Growth());
+  const auto info = New<LiveStartInfo>(LiveModes::Growth(New<LiveStartGrowthInfo>(_battleEnemyId, _members)));
   info->Charts = {chart};
-  info->GrowthInfo = New<LiveStartGrowthInfo>(_battleEnemyId, _members);
   info->BackSceneType = &TypeOf<EventGrowthMapPresenter>();
   info->BackSceneAvailableTerm = _eventMaster;
   co_await SceneManager::LoadSceneAsync<EventGrowthLiveDeckSelectPresenter>(info, _eventMaster);
@@ -71,8 +70,9 @@ Task<> EventGrowthMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
 
 Task<> EventGrowthLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<EventMaster> eventMaster) {
   _startInfo = startInfo;
+  _growthInfo = startInfo->ModeAs<GrowthLiveMode>().GrowthInfo();
   _eventMaster = eventMaster;
-  const auto enemy = GrowthBattleEnemyMaster::Get(startInfo->GrowthInfo->BattleEnemyId);
+  const auto enemy = GrowthBattleEnemyMaster::Get(_growthInfo->BattleEnemyId);
   SetTitle(enemy->GetBattleName(), GameText::UnitConfirm);
   _chartInfoView->SetData(*startInfo);
   _swapper->Initialize();
@@ -85,7 +85,7 @@ Task<> EventGrowthLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> st
   RenderCards();
   RenderGauge();
   AddSE(_clubDetailButton->OnClick()).Subscribe(this, [this] {
-    return Routes::ClubEffectItems.OpenAsync(_startInfo->GrowthInfo->ClubItems);
+    return Routes::ClubEffectItems.OpenAsync(_growthInfo->ClubItems);
   });
   _preLiveModule->Initialize({.IsGrowth = true});
   _preLiveModule->StartButton()->OnClick().Subscribe(this, [this] { return StartAsync(); });
@@ -101,7 +101,7 @@ Task<> EventGrowthLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> st
 }
 
 void EventGrowthLiveDeckSelectPresenter::RenderCards() {
-  const auto& cards = _startInfo->GrowthInfo->Cards();
+  const auto& cards = _growthInfo->Cards();
   CardIcon::Settings settings = CardIcon::Settings::NoDetail;  // a copy: the shared one stays as it is
   settings.ShowParameter = false;
   for (int i = 0; i < std::min(cards.Count(), _cardIcons.Count()); ++i)
@@ -109,7 +109,7 @@ void EventGrowthLiveDeckSelectPresenter::RenderCards() {
 }
 
 void EventGrowthLiveDeckSelectPresenter::RenderGauge() {
-  const auto& parameters = _startInfo->GrowthInfo->Parameters;
+  const auto& parameters = _growthInfo->Parameters;
   _gaugeView->SetData(parameters);
   SetInt(_totalParamText, parameters.Parameters.Sum());
   for (int i = 0; i < std::min(_paramTexts.Count(), parameters.Parameters.Count()); ++i)
@@ -122,21 +122,20 @@ Task<> EventGrowthLiveDeckSelectPresenter::TapMemberAsync(int index) {
                                              [this](int first, int second) { return SwapAsync(first, second); });
     co_return;
   }
-  const auto card = _startInfo->GrowthInfo->Cards()[index];
+  const auto card = _growthInfo->Cards()[index];
   const auto overwrite = card->OverwriteParameter;
   co_await ShowPopupAsync<CardDetailPopup>(card, overwrite ? overwrite->Parameters : Array<int>(),
                                            overwrite ? overwrite->SkillId : std::nullopt);
 }
 
 Task<> EventGrowthLiveDeckSelectPresenter::SwapAsync(int first, int second) {
-  const auto& info = _startInfo->GrowthInfo;
-  auto ids = info->Cards().Select([](const Ref<Card>& card) { return card->Id; });
+  auto ids = _growthInfo->Cards().Select([](const Ref<Card>& card) { return card->Id; });
   std::swap(ids[first], ids[second]);
   // The order is the server's before it is the screen's.
   co_await UnlessEventEndedAsync(
       ApiClient::Create<IEventGrowthService>().ModifyMemberDeckAsync.Handling(TermEnded)(_eventMaster->Id, ids),
       _eventMaster);
-  info->SwapCards(first, second);
+  _growthInfo->SwapCards(first, second);
   RenderCards();
   RenderGauge();
 }
@@ -146,8 +145,8 @@ Task<> EventGrowthLiveDeckSelectPresenter::StartAsync() {
   _startInfo->AssistStatus = AssistOption::Current()->StatusCode();
   _startInfo->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   _startInfo->VoltageUseCount = _preLiveModule->VoltageUseCount();
-  const auto enemy = GrowthBattleEnemyMaster::Get(_startInfo->GrowthInfo->BattleEnemyId);
-  const auto cards = _startInfo->GrowthInfo->Cards().Select([](const Ref<Card>& card) { return card->Master(); });
+  const auto enemy = GrowthBattleEnemyMaster::Get(_growthInfo->BattleEnemyId);
+  const auto cards = _growthInfo->Cards().Select([](const Ref<Card>& card) { return card->Master(); });
   if (enemy->EnemyType != GrowthEnemyType::Normal) {
     co_await GrowthStartCutinModule::ShowAsync(cards, enemy, Ref(this));
   } else {
@@ -168,7 +167,7 @@ Task<> GrowthLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 Task<> GrowthLivePresenter::OpenAsync() { return _mainModule->PlayMusicInfoAnimationAsync(); }
 
 Task<> GrowthLivePresenter::FinishOpenAsync() {
-  const auto enemy = _startInfo->GrowthInfo->BattleEnemyMaster();
+  const auto enemy = _startInfo->ModeAs<GrowthLiveMode>().GrowthInfo()->BattleEnemyMaster();
   if (enemy) co_await ShowTargetScoreAsync(enemy->ConditionValue);
   co_await _mainModule->PlayAsync(_playId);
 }

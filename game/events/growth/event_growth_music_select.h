@@ -12,6 +12,7 @@ class ChartInfoView;
 class ChartModel;
 class DeckPowerGauge;
 class LiveMainPresenter;
+class LiveStartGrowthInfo;
 class LiveStartInfo;
 class MusicDetailWindowView;
 class MusicSelectModule;
@@ -67,6 +68,8 @@ class EventGrowthLiveDeckSelectPresenter : public StandardSceneBase {
   Ref<Swapper> _swapper;
 
   Ref<LiveStartInfo> _startInfo;
+  /// The battle of the live's mode.
+  Ref<LiveStartGrowthInfo> _growthInfo;
   Ref<EventMaster> _eventMaster;
 };
 

@@ -31,85 +31,88 @@ namespace {
 constexpr int SkillLengthParameter = 0;
 constexpr int AccuracyParameter = 2;
 
-/// A battle of the growth event: the run's trained members against an enemy of the board, whose score beats it.
-class GrowthLiveMode : public SoloLiveMode {
- public:
-  Array<Ref<Card>> Cards(const LiveStartInfo& info) const override { return info.GrowthInfo->Cards(); }
-  int DeckPower(LiveStartInfo& info) const override { return info.GrowthInfo->Parameters.Total; }
-  PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
-    return PassiveSkillData::OfMainCards(info.GrowthInfo->Cards());
-  }
-  int EventAggregationId(const LiveStartInfo& info) const override {
-    const auto enemy = info.GrowthInfo->BattleEnemyMaster();
-    return enemy ? enemy->AggregationPrimaryKey : 0;
-  }
-  Map<int, int> ClubItems(const LiveStartInfo& info) const override { return info.GrowthInfo->ClubItems; }
-
-  LiveRules Rules(const LiveStartInfo& info) const override {
-    LiveRules rules = SoloLiveMode::Rules(info);
-    const auto enemy = info.GrowthInfo->BattleEnemyMaster();
-    const auto factor = [&](int parameter) {
-      return enemy->GetMultiplier(parameter, info.GrowthInfo->Parameters.Parameters[parameter]);
-    };
-    rules.TargetScore = enemy->ConditionValue;
-    rules.Gauge = LiveGauge::Target;
-    rules.SkillLengthFactor = factor(SkillLengthParameter);
-    rules.AccuracyFactor = factor(AccuracyParameter);
-    rules.FacesBoss = true;
-    rules.RetireQuestion = GameText::LiveGrowthRetireConfirm;
-    return rules;
-  }
-
-  /// The enemy stands on the stage in the look that the board gave it for this run.
-  Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
-    const auto enemy = info->GrowthInfo->BattleEnemyMaster();
-    const int pictureId = EventGrowthSaveData::Load()->GetRandomEnemyImageId(enemy->EnemyType, enemy->Sequence);
-    return GrowthEnemyCharacter::BeginGrowthVSAsync(stage, enemy, pictureId);
-  }
-
-  LiveEnding EndingOf(const LiveStartInfo&, const ScoreData&) const override { return LiveEnding::Finish; }
-
-  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
-    const auto result = co_await SoloLiveMode::FinishAsync(info, request);
-    if (result->Cards.IsEmpty()) result->Cards = info->GrowthInfo->Cards();
-    co_return result;
-  }
-
-  ResultRules Results(const LiveStartInfo& info) const override {
-    ResultRules rules = SoloLiveMode::Results(info);
-    rules.RecommendsSongs = false;
-    rules.PlaysStoryOnHome = false;
-    rules.ShowsEventBoost = false;
-    rules.RanksAgainstCharts = true;
-    return rules;
-  }
-
-  /// After the experience, the battle's win or loss plays over the results, and its own result follows.
-  Task<bool> GoToEventResultAsync(Ref<LiveResultData> data) const override {
-    const auto growth = data->LiveStartInfo->GrowthInfo;
-    const auto frame = SceneManager::GetModule<LiveResultCommonModule>();
-    const auto animation = Resources::Instantiate<EventGrowthBattleResultBase>(
-        IEventGrowthBattleResult::TemplatePathFor(growth->BattleEnemyMaster()), frame);
-    co_await animation->LoadTextureAsync(growth->BattleEnemyId, growth->Cards());
-    co_await animation->PlayAnimationAndWaitAsync(growth->IsCleared(data->LiveModel->Score()));
-    co_await WhenAll(animation->FadeOutAndWaitAsync(), LiveResultGrowthScorePresenter::LoadSceneAsync(data, 0));
-    co_return true;
-  }
-
-  /// Back to the board only after a won battle of a run that has begun.
-  bool OffersBack(const LiveResultData& data) const override {
-    const auto event = data.LiveResult->EventData.FirstOrDefault();
-    const auto growth = event ? event->EventData.As<EventGrowthData>() : nullptr;
-    return growth && growth->IsStarted && data.LiveStartInfo->GrowthInfo->IsCleared(data.LiveModel->Score());
-  }
-
-  std::string BackButtonText(const LiveStartInfo& info) const override {
-    return LeadsBackTo(info, Routes::GrowthMap) ? GameText::EventGrowthBackToMap : SoloLiveMode::BackButtonText(info);
-  }
-};
-
 }  // namespace
 
-Ref<LiveMode> LiveModes::Growth() { return New<GrowthLiveMode>(); }
+GrowthLiveMode::GrowthLiveMode(Ref<LiveStartGrowthInfo> growthInfo) : _growthInfo(std::move(growthInfo)) {
+  if (!_growthInfo) throw ArgumentError("a growth battle is fought by its members");
+}
+
+Array<Ref<Card>> GrowthLiveMode::Cards(const LiveStartInfo&) const { return _growthInfo->Cards(); }
+
+int GrowthLiveMode::DeckPower(LiveStartInfo&) const { return _growthInfo->Parameters.Total; }
+
+PassiveSkillData GrowthLiveMode::PassiveSkills(const LiveStartInfo&) const {
+  return PassiveSkillData::OfMainCards(_growthInfo->Cards());
+}
+
+int GrowthLiveMode::EventAggregationId(const LiveStartInfo&) const {
+  const auto enemy = _growthInfo->BattleEnemyMaster();
+  return enemy ? enemy->AggregationPrimaryKey : 0;
+}
+
+Map<int, int> GrowthLiveMode::ClubItems(const LiveStartInfo&) const { return _growthInfo->ClubItems; }
+
+LiveRules GrowthLiveMode::Rules(const LiveStartInfo& info) const {
+  LiveRules rules = SoloLiveMode::Rules(info);
+  const auto enemy = _growthInfo->BattleEnemyMaster();
+  const auto factor = [&](int parameter) {
+    return enemy->GetMultiplier(parameter, _growthInfo->Parameters.Parameters[parameter]);
+  };
+  rules.TargetScore = enemy->ConditionValue;
+  rules.Gauge = LiveGauge::Target;
+  rules.SkillLengthFactor = factor(SkillLengthParameter);
+  rules.AccuracyFactor = factor(AccuracyParameter);
+  rules.FacesBoss = true;
+  rules.RetireQuestion = GameText::LiveGrowthRetireConfirm;
+  return rules;
+}
+
+Task<> GrowthLiveMode::BringOpponentAsync(Ref<LiveStartInfo>, Ref<LiveCharacterManager> stage) const {
+  const auto enemy = _growthInfo->BattleEnemyMaster();
+  const int pictureId = EventGrowthSaveData::Load()->GetRandomEnemyImageId(enemy->EnemyType, enemy->Sequence);
+  return GrowthEnemyCharacter::BeginGrowthVSAsync(stage, enemy, pictureId);
+}
+
+LiveEnding GrowthLiveMode::EndingOf(const LiveStartInfo&, const ScoreData&) const { return LiveEnding::Finish; }
+
+Task<Ref<LiveResult>> GrowthLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
+  const auto result = co_await SoloLiveMode::FinishAsync(info, request);
+  if (result->Cards.IsEmpty()) result->Cards = _growthInfo->Cards();
+  co_return result;
+}
+
+ResultRules GrowthLiveMode::Results(const LiveStartInfo& info) const {
+  ResultRules rules = SoloLiveMode::Results(info);
+  rules.RecommendsSongs = false;
+  rules.PlaysStoryOnHome = false;
+  rules.ShowsEventBoost = false;
+  rules.RanksAgainstCharts = true;
+  return rules;
+}
+
+Task<bool> GrowthLiveMode::GoToEventResultAsync(Ref<LiveResultData> data) const {
+  const auto growth = _growthInfo;
+  const auto frame = SceneManager::GetModule<LiveResultCommonModule>();
+  const auto animation = Resources::Instantiate<EventGrowthBattleResultBase>(
+      IEventGrowthBattleResult::TemplatePathFor(growth->BattleEnemyMaster()), frame);
+  co_await animation->LoadTextureAsync(growth->BattleEnemyId, growth->Cards());
+  co_await animation->PlayAnimationAndWaitAsync(growth->IsCleared(data->LiveModel->Score()));
+  co_await WhenAll(animation->FadeOutAndWaitAsync(), LiveResultGrowthScorePresenter::LoadSceneAsync(data, 0));
+  co_return true;
+}
+
+bool GrowthLiveMode::OffersBack(const LiveResultData& data) const {
+  const auto event = data.LiveResult->EventData.FirstOrDefault();
+  const auto growth = event ? event->EventData.As<EventGrowthData>() : nullptr;
+  return growth && growth->IsStarted && _growthInfo->IsCleared(data.LiveModel->Score());
+}
+
+std::string GrowthLiveMode::BackButtonText(const LiveStartInfo& info) const {
+  return LeadsBackTo(info, Routes::GrowthMap) ? GameText::EventGrowthBackToMap : SoloLiveMode::BackButtonText(info);
+}
+
+Ref<LiveMode> LiveModes::Growth(Ref<LiveStartGrowthInfo> growthInfo) {
+  return New<GrowthLiveMode>(std::move(growthInfo));
+}
 
 }  // namespace Game

@@ -77,11 +77,12 @@ Task<> LiveResultGrowthScoreView::AnimateAsync(Ref<LiveStartInfo> info, Ref<Live
 
   CardIcon::Settings settings = CardIcon::Settings::Default;
   settings.ShowParameter = false;
-  const auto& cards = info->GrowthInfo->Cards();
+  const auto& growthInfo = info->ModeAs<GrowthLiveMode>().GrowthInfo();
+  const auto& cards = growthInfo->Cards();
   for (int i = 0; i < std::min(_userCards.Count(), cards.Count()); ++i) {
     _userCards[i]->SetData(cards[i], BorderOf(cards[i]), settings);
   }
-  AddSE(_detailButton->OnClick()).Subscribe(this, [growthInfo = info->GrowthInfo] {
+  AddSE(_detailButton->OnClick()).Subscribe(this, [growthInfo] {
     ShowPopupAsync<GrowthScoreDetailPopup>(growthInfo).Forget();
   });
 
@@ -148,9 +149,9 @@ Task<> LiveResultGrowthScorePresenter::InitializeInternalAsync() {
 Task<> LiveResultGrowthScorePresenter::PresentAsync() {
   const auto growth = GrowthData();
   const auto& info = _data->LiveStartInfo;
-  if (!growth || !info->GrowthInfo) co_return;
+  if (!growth) co_return;
   const auto response = Response();
-  const bool isCleared = info->GrowthInfo->IsCleared(_data->LiveModel->Score());
+  const bool isCleared = info->ModeAs<GrowthLiveMode>().GrowthInfo()->IsCleared(_data->LiveModel->Score());
 
   co_await _scoreView->AnimateAsync(info, _data->LiveFinishRequest, response);
   if (isCleared) co_await ShowEnemyRewardsAsync();
@@ -168,7 +169,7 @@ Task<> LiveResultGrowthScorePresenter::PresentAsync() {
 }
 
 Task<> LiveResultGrowthScorePresenter::ShowEnemyRewardsAsync() {
-  const auto enemy = _data->LiveStartInfo->GrowthInfo->BattleEnemyMaster();
+  const auto enemy = _data->LiveStartInfo->ModeAs<GrowthLiveMode>().GrowthInfo()->BattleEnemyMaster();
   if (!enemy) co_return;
   const auto rewards =
       GrowthBattleEnemyRewardMaster::Where([&](const auto& row) { return row->EnemyPrimaryKey == enemy->Id; })
@@ -182,7 +183,7 @@ Task<> LiveResultGrowthScorePresenter::ShowTipsAsync(bool isCleared) {
   const auto saved = EventGrowthSaveData::Load();
   if (saved->IsSkipLiveResultTips()) co_return;
   const auto growth = GrowthData();
-  const auto enemy = _data->LiveStartInfo->GrowthInfo->BattleEnemyMaster();
+  const auto enemy = _data->LiveStartInfo->ModeAs<GrowthLiveMode>().GrowthInfo()->BattleEnemyMaster();
   std::string tips;
   if (!isCleared) {
     tips = "ondemand/tips/GrowthLive_Lose_{0:00}.jpg";
@@ -221,8 +222,8 @@ class LiveResultGrowthScoreDebugStarter : public LiveResultDebugStarterBase<Live
       member->Parameters = {MockMemberParameter, MockMemberParameter, MockMemberParameter};
       return member;
     });
-    data->LiveStartInfo = New<LiveStartInfo>(*data->LiveStartInfo, LiveModes::Growth());
-    data->LiveStartInfo->GrowthInfo = New<LiveStartGrowthInfo>(enemy ? enemy->Id : 0, members);
+    data->LiveStartInfo = New<LiveStartInfo>(
+        *data->LiveStartInfo, LiveModes::Growth(New<LiveStartGrowthInfo>(enemy ? enemy->Id : 0, members)));
     const auto growth = New<EventGrowthData>();
     growth->AllSequenceTotalScore = data->LiveFinishRequest->ScoreData.Score;
     if (members.Any()) growth->UnfixedCardOverwriteParameters.Set(members.First()->CardId, LiveResultGrowthScorePresenter::CreateMockDiff());

@@ -148,8 +148,7 @@ Task<> EventMedleySelectPresenter::InitializeAsync(Ref<EventMaster> event) {
 }
 
 Task<> EventMedleySelectPresenter::PlayAsync(EventMedleySelectCellModel model) {
-  const auto info = New<LiveStartInfo>(LiveModes::EventMedley());
-  info->SetlistMaster = model.Setlist;
+  const auto info = New<LiveStartInfo>(LiveModes::EventMedley(model.Setlist));
   info->BackSceneType = &TypeOf<EventMedleySelectPresenter>();
   info->BackSceneAvailableTerm = _master;
   return Routes::PlaySetlist.OpenAsync(model.Setlist->MusicIds, info);

@@ -17,9 +17,19 @@ namespace {
 /// event's tickets and goes back to the set list select; a finish after the event has closed goes home with word of it.
 class EventMedleyLiveMode : public MedleyLiveMode {
  public:
-  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+  explicit EventMedleyLiveMode(Ref<EventMedleySetlistMaster> setlist) : _setlistMaster(std::move(setlist)) {
+    if (!_setlistMaster) throw ArgumentError("a medley event's live plays a set list");
+  }
+
+  int EventAggregationId(const LiveStartInfo&) const override { return _setlistMaster->AggregationPrimaryKey; }
+  Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo&) const override { return _setlistMaster; }
+  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo&) const override {
+    return std::pair<std::string, std::string>{_setlistMaster->Name, ""};
+  }
+
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
     return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request),
-                                 info->SetlistMaster->Aggregation()->Event());
+                                 _setlistMaster->Aggregation()->Event());
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {
@@ -30,10 +40,15 @@ class EventMedleyLiveMode : public MedleyLiveMode {
   }
 
   std::string BackButtonText(const LiveStartInfo&) const override { return "セットリストへ"; }
+
+ private:
+  Ref<EventMedleySetlistMaster> _setlistMaster;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::EventMedley() { return New<EventMedleyLiveMode>(); }
+Ref<LiveMode> LiveModes::EventMedley(Ref<EventMedleySetlistMaster> setlist) {
+  return New<EventMedleyLiveMode>(std::move(setlist));
+}
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game::LiveModes {
 
-/// A set list of a medley event.
-Ref<LiveMode> EventMedley();
+/// A set list of a medley event: `setlist`, which names the live and counts its play.
+Ref<LiveMode> EventMedley(Ref<EventMedleySetlistMaster> setlist);
 
 }  // namespace Game::LiveModes

@@ -1,26 +1,27 @@
 #include "game/music_select/medley/medley_difficulty_select_club_info.h"
 
 #include "engine/render/camera.h"
+#include "game/app/links/routes/club.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
-#include "game/live/live_start_info.h"
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/profile_view.h"
-#include "game/app/links/routes/club.h"
+#include "shared/objects/deck.h"
+#include "shared/services/dj_booth_service.h"
 
 namespace Game {
 
 REGISTER(MedleyDifficultySelectClubInfo, _profile, _liveViewButton, _itemListButton, _clubCamera);
 
-Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo) {
-  const auto owner = startInfo->DJBoothOwnerProfile;
+Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<UserClubResponse> booth, Ref<Shared::Club> club) {
+  const auto owner = booth->Profile;
   if (!owner) co_return;
   const bool isMe = Player::IsMe(owner->Id);
   const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
   const auto clothIds =
-      startInfo->ClubCards.Select([isMe](const auto& card) { return card->Master()->GetClothCardId(isMe); });
-  co_await stage->SetAsync(clothIds, startInfo->Club());
+      booth->MainDeck->MainCardIds().Select([isMe](int id) { return CardMaster::Get(id)->GetClothCardId(isMe); });
+  co_await stage->SetAsync(clothIds, club);
   stage->ToggleEffectAll(
       [isMe](const ClubItemObject& item) { return !isMe || ClubBackgroundModule::AlwaysAnimates(item); });
   _clubCamera->SetActive(true);
@@ -32,8 +33,8 @@ Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<LiveStartInfo> startInfo
   AddSE(_liveViewButton->OnClick()).Subscribe(this, [this, stage] {
     return stage->CheckClubAsync(_clubCamera->GetTransform());
   });
-  AddSE(_itemListButton->OnClick()).Subscribe(this, [owner, startInfo] {
-    return Routes::PlacedClubItems.OpenAsync(owner, startInfo->Club());
+  AddSE(_itemListButton->OnClick()).Subscribe(this, [owner, club] {
+    return Routes::PlacedClubItems.OpenAsync(owner, club);
   });
 }
 

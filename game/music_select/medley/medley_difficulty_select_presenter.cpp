@@ -26,30 +26,36 @@ const Route route = Route::ToScene<MedleyDifficultySelectPresenter>("scene:Medle
 
 namespace {
 
-// A medley whose live another feature prepared, such as a club's booth.
-const Route startRoute(Routes::PlayMedley, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
-  return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo);
-});
+// A medley whose live another feature prepared: a club's booth.
+const Route startRoute(Routes::PlayMedley,
+                       [](Array<int> musicIds, Ref<LiveStartInfo> startInfo, Ref<UserClubResponse> booth) {
+                         return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo, {.Booth = booth});
+                       });
 
-// A medley event's set list, whose start information names it.
+// A medley event's set list, which the live's mode names.
 const Route setlistRoute(Routes::PlaySetlist, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
-  return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo);
+  return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo, {.IsEventSetlist = true});
 });
 
 }  // namespace
 
-Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo) {
+Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Ref<LiveStartInfo> startInfo,
+                                                  MedleySource source) {
   if (!startInfo) startInfo = New<LiveStartInfo>(New<MedleyLiveMode>());
   const auto models = MusicSelectSaveData::Load()->CreateDifficultySelectModels(musicIds);
-  const auto initialize = [startInfo, models](Ref<Self> scene) { return scene->InitializeAsync(startInfo, models); };
+  const auto initialize = [startInfo, models, source](Ref<Self> scene) {
+    return scene->InitializeAsync(startInfo, models, source);
+  };
   return SceneManager::LoadSceneAsync<Self>(initialize);
 }
 
 Task<> MedleyDifficultySelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo,
-                                                        Array<Ref<DifficultySelectModel>> models) {
-  const bool isEventMedley = startInfo->SetlistMaster != nullptr;
-  if (startInfo->DJBoothOwnerProfile) _backgroundMode = BackgroundModule::Mode::None;
-  co_await _clubView->SetDataAsync(startInfo);
+                                                        Array<Ref<DifficultySelectModel>> models, MedleySource source) {
+  const bool isEventMedley = source.IsEventSetlist;
+  if (source.Booth) {
+    _backgroundMode = BackgroundModule::Mode::None;
+    co_await _clubView->SetDataAsync(source.Booth, startInfo->Club());
+  }
   SetTitle(GameText::MedleyLive, GameText::DifficultySelect);
   co_await _selector->InitializeAsync(models, isEventMedley);
 
@@ -66,7 +72,8 @@ Task<> MedleyDifficultySelectPresenter::FinishOpenAsync() {
 Task<> MedleyDifficultySelectPresenter::DecideAsync(Ref<LiveStartInfo> startInfo) {
   const auto charts = _selector->CurrentSelectModels();
   const auto hardest = charts.Max([](const auto& chart) { return chart->Master->Difficulty; });
-  if (co_await LessonNavigator::NavigateAsync(hardest, startInfo->IsADVLive())) co_return;
+  // A story's live is one song, which never comes here.
+  if (co_await LessonNavigator::NavigateAsync(hardest, /*isADVLive=*/false)) co_return;
   startInfo->Charts = charts;
   co_await LiveDeckSelectPresenter::LoadAsync(startInfo);
 }

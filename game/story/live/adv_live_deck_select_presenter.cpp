@@ -18,6 +18,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/adv_live_presenter.h"
+#include "game/story/live/story_live_mode.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -42,7 +43,7 @@ std::string FixedDeckName(const ADVLiveMaster& live) {
 
 Task<> ADVLiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _startInfo = startInfo;
-  const Ref<ADVLiveMaster> live = startInfo->ADVLiveInfo->Master;
+  const Ref<ADVLiveMaster> live = startInfo->ModeAs<StoryLiveMode>().ADVLiveInfo()->Master;
   SetTitle(GameText::FreeLive, GameText::UnitSelect);
   _chartInfoView->SetData(*startInfo);
   _autoCover->SetActive(live->IsAuto);
@@ -70,7 +71,7 @@ Task<> ADVLiveDeckSelectPresenter::FinishOpenAsync() {
 }
 
 void ADVLiveDeckSelectPresenter::ConnectAuto() {
-  const bool isLocked = _startInfo->ADVLiveInfo->Master->IsAuto;
+  const bool isLocked = _startInfo->ModeAs<StoryLiveMode>().ADVLiveInfo()->Master->IsAuto;
   _autoToggle->SetInteractable(!isLocked);
   _autoButton->SetInteractable(!isLocked);
   ShowFullAuto();

@@ -14,6 +14,7 @@
 #include "game/masters/live/option_preset_masters.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/story/adv_live_info.h"
+#include "game/story/live/story_live_mode.h"
 #include "pumice/scene/scene_manager.h"
 
 namespace Game {
@@ -34,14 +35,14 @@ Task<> OpenLiveAsync(Ref<LiveStartInfo> startInfo, std::function<Task<>()> onRef
 
 Task<> ADVLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller,
                                     std::function<Task<>()> onRefused) {
-  const auto cards = startInfo->ADVLiveInfo->Master->GetCards().Select(
+  const auto cards = startInfo->ModeAs<StoryLiveMode>().ADVLiveInfo()->Master->GetCards().Select(
       [](const Ref<Card>& card) { return CardMaster::Get(card->Id); });
   co_await LiveStartCutinModule::ShowAsync(cards, caller);
   OpenLiveAsync(startInfo, std::move(onRefused)).Forget();
 }
 
 Task<> ADVLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
-  const Ref<ADVLiveMaster> live = startInfo->ADVLiveInfo->Master;
+  const Ref<ADVLiveMaster> live = startInfo->ModeAs<StoryLiveMode>().ADVLiveInfo()->Master;
   // The story's presets hold for this live only; nothing of them is saved.
   if (const auto preset = OptionPresetMaster::GetOrDefault(live->OptionPrimaryKey); preset && !preset->Data.empty()) {
     JsonSerializer::Overwrite(Option::Current(), preset->Data);

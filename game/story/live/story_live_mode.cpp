@@ -4,7 +4,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
-#include "game/live/solo_live_mode.h"
 #include "game/masters/story/adv_live_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/story_texts.h"
@@ -14,49 +13,46 @@
 #include "shared/services/live_finish.h"
 
 namespace Game {
-namespace {
 
-/// The live in the middle of an episode: the story's own deck and stage, its own condition of success, and back into
-/// the story when it ends.
-class StoryLiveMode : public SoloLiveMode {
- public:
-  int DeckPower(LiveStartInfo& info) const override { return info.ADVLiveInfo->Master->DeckPower; }
-  PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
-  Ref<Club> Stage(const LiveStartInfo& info) const override { return info.ADVLiveInfo->Master->GetClub(); }
+StoryLiveMode::StoryLiveMode(Ref<Game::ADVLiveInfo> live) : _live(std::move(live)) {
+  if (!_live) throw ArgumentError("a story's live is handed over by its episode");
+}
 
-  LiveRules Rules(const LiveStartInfo& info) const override {
-    LiveRules rules = SoloLiveMode::Rules(info);
-    rules.ShowsHP = false;
-    rules.FiresSkills = false;
-    rules.CountsPartialFullCombo = false;
-    rules.CanSkip = info.ADVLiveInfo->IsAlreadyRead;
-    return rules;
-  }
+int StoryLiveMode::DeckPower(LiveStartInfo&) const { return _live->Master->DeckPower; }
 
-  bool PlaysMovie(const LiveStartInfo& info) const override {
-    return SoloLiveMode::PlaysMovie(info) || info.ADVLiveInfo->Master->IsMVOn;
-  }
+PassiveSkillData StoryLiveMode::PassiveSkills(const LiveStartInfo&) const { return PassiveSkillData(); }
 
-  Task<> OnExitedAsync(Ref<LiveStartInfo> info) const override {
-    co_await RewardListPopup::ShowAsync(GameText::EpisodeBonus, GameText::RewardReceived, info->ADVLiveInfo->Rewards);
-  }
+Ref<Club> StoryLiveMode::Stage(const LiveStartInfo&) const { return _live->Master->GetClub(); }
 
-  LiveEnding EndingOf(const LiveStartInfo& info, const ScoreData& score) const override {
-    return info.ADVLiveInfo->Master->IsSuccess(score) ? LiveEnding::Clear : LiveEnding::Dead;
-  }
+LiveRules StoryLiveMode::Rules(const LiveStartInfo& info) const {
+  LiveRules rules = SoloLiveMode::Rules(info);
+  rules.ShowsHP = false;
+  rules.FiresSkills = false;
+  rules.CountsPartialFullCombo = false;
+  rules.CanSkip = _live->IsAlreadyRead;
+  return rules;
+}
 
-  /// The episode carries on; the live ends as cancelled.
-  Task<bool> InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding) const override {
-    SoundPlayer::PlayBGM();
-    co_await AdvPlayer::ResumeAfterLiveAsync(info->ADVLiveInfo);
-    throw OperationCanceled();
-  }
+bool StoryLiveMode::PlaysMovie(const LiveStartInfo& info) const {
+  return SoloLiveMode::PlaysMovie(info) || _live->Master->IsMVOn;
+}
 
-  const Type* BackScene(const LiveStartInfo&) const override { return Routes::ChapterSelect.SceneType(); }
-};
+Task<> StoryLiveMode::OnExitedAsync(Ref<LiveStartInfo>) const {
+  co_await RewardListPopup::ShowAsync(GameText::EpisodeBonus, GameText::RewardReceived, _live->Rewards);
+}
 
-}  // namespace
+LiveEnding StoryLiveMode::EndingOf(const LiveStartInfo&, const ScoreData& score) const {
+  return _live->Master->IsSuccess(score) ? LiveEnding::Clear : LiveEnding::Dead;
+}
 
-Ref<LiveMode> LiveModes::Story() { return New<StoryLiveMode>(); }
+Task<bool> StoryLiveMode::InsteadOfResultsAsync(Ref<LiveStartInfo>, LiveEnding) const {
+  SoundPlayer::PlayBGM();
+  co_await AdvPlayer::ResumeAfterLiveAsync(_live);
+  throw OperationCanceled();
+}
+
+const Type* StoryLiveMode::BackScene(const LiveStartInfo&) const { return Routes::ChapterSelect.SceneType(); }
+
+Ref<LiveMode> LiveModes::Story(Ref<ADVLiveInfo> live) { return New<StoryLiveMode>(std::move(live)); }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "game/club/booth/booth_medley_live_mode.h"
 #include "game/dj_simulator/dj_simulator_live_mode.h"
 #include "game/events/growth/growth_live_mode.h"
+#include "game/events/growth/live_start_growth_info.h"
 #include "game/events/raid/raid_live_mode.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/live_config.h"
@@ -42,7 +43,9 @@
 #include "game/story/adv_live_info.h"
 #include "game/story/live/story_live_mode.h"
 #include "shared/logic/live_calculator.h"
+#include "shared/objects/user_profile.h"
 #include "shared/services/championship_service.h"
+#include "shared/services/dj_booth_service.h"
 #include "tests/support/rule_tables.h"
 #include "tests/support/test_device.h"
 
@@ -65,9 +68,6 @@ class LiveScoring : public RuleTablesTest {
     record->UserDecks.Add(_info->DeckId, New<Deck>());
     Player::SetData(record);
     _info->Charts = {New<ChartModel>(ChartMaster::Get(21), nullptr)};
-    _info->ADVLiveInfo = New<ADVLiveInfo>();
-    _info->ADVLiveInfo->Master = New<ADVLiveMaster>();
-    _info->ADVLiveInfo->Master->DeckPower = 10000;
   }
   void TearDown() override {
     GradeData::Reset();
@@ -78,8 +78,23 @@ class LiveScoring : public RuleTablesTest {
 
   Ref<LiveModel> Start(const Array<Ref<LiveSkillModel>>& skills = {}) { return New<LiveModel>(_info, skills); }
 
+  /// A story's live, whose deck power the story fixes.
+  static Ref<ADVLiveInfo> StoryLive() {
+    const auto live = New<ADVLiveInfo>();
+    live->Master = New<ADVLiveMaster>();
+    live->Master->DeckPower = 10000;
+    return live;
+  }
+
+  /// A set of another player's booth.
+  static Ref<LiveMode> BoothSet() {
+    const auto club = New<UserClubResponse>();
+    club->Profile = New<UserProfile>();
+    return LiveModes::BoothMedley(club, "set", BoothMedleyPlay::Booth);
+  }
+
   TestDevice _device;
-  Ref<LiveStartInfo> _info = New<LiveStartInfo>(LiveModes::Story());
+  Ref<LiveStartInfo> _info = New<LiveStartInfo>(LiveModes::Story(StoryLive()));
 };
 
 TEST_F(LiveScoring, EachJudgementMovesScoreComboAndLife) {
@@ -138,11 +153,10 @@ TEST_F(LiveScoring, ADevelopersFullScoreStartsThePlayOverWithMostOfThePerfectSco
 
 TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
   // A grade plays the player's own deck, which has no cards here.
-  _info = New<LiveStartInfo>(*_info, LiveModes::Grade());
-  _info->ADVLiveInfo = nullptr;
-  _info->GradeMaster = New<GradeMusicListMaster>();
-  _info->GradeMaster->MaxHP = 100;
-  _info->GradeMaster->EvaluationRate = {8, 0, -5, -30, -70};
+  const auto grade = New<GradeMusicListMaster>();
+  grade->MaxHP = 100;
+  grade->EvaluationRate = {8, 0, -5, -30, -70};
+  _info = New<LiveStartInfo>(*_info, LiveModes::Grade(grade));
   GradeData::Current()->Life = 95;
   const auto model = Start();
   for (const auto& [grade, life] : {std::pair(JustPerfect, 100), {Good, 95}, {Miss, 25}, {Perfect, 33}, {Miss, 0}}) {
@@ -160,7 +174,6 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
   const auto results = [](const LiveStartInfo& info) { return info.Mode().Results(info); };
   const auto deck = [](const LiveStartInfo& info) { return info.Mode().Deck(info); };
   const auto twoCharts = [this](LiveStartInfo& info) { info.Charts = {_info->Charts.First(), _info->Charts.First()}; };
-  const auto booth = [](LiveStartInfo& info) { info.DJBoothData = New<DJBoothLiveData>(); };
   const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
   const auto medley = [] { return Ref<LiveMode>(New<MedleyLiveMode>()); };
   const struct {
@@ -178,18 +191,17 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
        [&](const auto& info, const auto&) {
          return !results(info).RecommendsSongs && !deck(info).OffersTraining && deck(info).Title;
        }},
-      {"booth's one song", LiveModes::BoothMedley, booth,
+      {"booth's one song", BoothSet, [](LiveStartInfo&) {},
        [&](const auto& info, const auto&) { return results(info).RecommendsSongs; }},
-      {"booth's medley", LiveModes::BoothMedley, [&](LiveStartInfo& info) { booth(info), twoCharts(info); },
+      {"booth's medley", BoothSet, twoCharts,
        [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
       {"training", LiveModes::Training, [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return rules.PlaysOn && rules.BeginHP == LiveRules::EndlessHP; }},
-      {"championship", LiveModes::Championship,
-       [&](LiveStartInfo& info) { twoCharts(info), info.ChampionshipInfo = New<ChampionshipSetlistStatus>(); },
+      {"championship", [] { return LiveModes::Championship(New<ChampionshipSetlistStatus>()); }, twoCharts,
        [&](const auto& info, const auto& rules) {
          return rules.Gauge == LiveGauge::TechnicalScore && !results(info).ListsCharts;
        }},
-      {"grade", LiveModes::Grade, [](LiveStartInfo& info) { info.GradeMaster = New<GradeMusicListMaster>(); },
+      {"grade", [] { return LiveModes::Grade(New<GradeMusicListMaster>()); }, [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return rules.EndsWithoutLife && !rules.ScoresPassiveSkills; }},
       {"raid", LiveModes::Raid, [](LiveStartInfo& info) { info.RaidBossMaster = New<RaidBossMaster>(); },
        [](const auto& info, const auto& rules) { return rules.FacesBoss && info.Mode().Deck(info).Title; }},
@@ -206,15 +218,14 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
          return !rules.ShowsOptions && rules.Section == ChartSectionType::Full && deck(info).ForcesAssistOff &&
                 deck(info).CostsNoVoltage;
        }},
-      {"story", LiveModes::Story, [](LiveStartInfo&) {},
+      {"story", [] { return LiveModes::Story(StoryLive()); }, [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return !rules.ShowsHP && !rules.FiresSkills; }},
-      {"DJ simulator run", LiveModes::DJSimulator, [](LiveStartInfo&) {},
+      {"DJ simulator run", [] { return LiveModes::DJSimulator(); }, [](LiveStartInfo&) {},
        [](const auto& info, const auto&) { return info.Mode().BackScene(info) == Routes::Club.SceneType(); }},
   };
   for (const auto& live : lives) {
     const auto info = New<LiveStartInfo>(live.Mode());
     info->Charts = _info->Charts;
-    if (std::string_view(live.Live) == "story") info->ADVLiveInfo = _info->ADVLiveInfo;
     live.Set(*info);
     EXPECT_TRUE(live.IsOfIt(*info, info->Mode().Rules(*info))) << live.Live;
   }
@@ -223,6 +234,8 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
 // Each mode names the screen of its own that its results lead back to; any other way back is to the song select.
 TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
   const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
+  const auto growth = [] { return LiveModes::Growth(New<LiveStartGrowthInfo>(0, Array<Ref<GrowthMember>>{})); };
+  const auto grade = [] { return LiveModes::Grade(New<GradeMusicListMaster>()); };
   const struct {
     const char* Live;
     std::function<Ref<LiveMode>()> Mode;
@@ -231,17 +244,17 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
   } lives[] = {
       {"song", solo, nullptr, GameText::ToMusicSelect},
       {"song back to the club", solo, Routes::Club.SceneType(), GameText::ToMusicSelect},
-      {"booth", LiveModes::BoothMedley, Routes::Club.SceneType(), GameText::ToClub},
-      {"DJ simulator run", LiveModes::DJSimulator, nullptr, GameText::ToClub},
+      {"booth", BoothSet, Routes::Club.SceneType(), GameText::ToClub},
+      {"DJ simulator run", [] { return LiveModes::DJSimulator(); }, nullptr, GameText::ToClub},
       {"room", LiveModes::Multi, Routes::MultiRoomSelect.SceneType(), GameText::ToRoomSelect},
       {"private room", LiveModes::Multi, Routes::PrivateRoom.SceneType(), GameText::Room},
       {"raid", LiveModes::Raid, Routes::RaidBossSelect.SceneType(), GameText::ToRaidBossSelect},
       {"raid from the song select", LiveModes::Raid, Routes::SingleMusicSelect.SceneType(), GameText::ToMusicSelect},
       {"all-star raid", LiveModes::AllStar, Routes::RaidSpecialBossSelect.SceneType(), GameText::AgainChallenge},
-      {"growth battle", LiveModes::Growth, Routes::GrowthMap.SceneType(), GameText::EventGrowthBackToMap},
-      {"growth battle begun elsewhere", LiveModes::Growth, nullptr, GameText::ToMusicSelect},
-      {"grade", LiveModes::Grade, Routes::MissionTop.SceneType(), GameText::ToGradeSelect},
-      {"grade back to the growth map", LiveModes::Grade, Routes::GrowthMap.SceneType(), GameText::ToMusicSelect},
+      {"growth battle", growth, Routes::GrowthMap.SceneType(), GameText::EventGrowthBackToMap},
+      {"growth battle begun elsewhere", growth, nullptr, GameText::ToMusicSelect},
+      {"grade", grade, Routes::MissionTop.SceneType(), GameText::ToGradeSelect},
+      {"grade back to the growth map", grade, Routes::GrowthMap.SceneType(), GameText::ToMusicSelect},
   };
   for (const auto& live : lives) {
     const auto info = New<LiveStartInfo>(live.Mode());

@@ -4,6 +4,10 @@
 #include "game/masters/fwd.h"
 #include "shared/enums/music_enums.h"
 
+namespace Shared {
+struct UserClubResponse;
+}  // namespace Shared
+
 namespace Game {
 
 class ExpDiffModel;
@@ -29,8 +33,10 @@ inline const Destination<Ref<SongSelectPurpose>> PurposeMusicSelect{"scene:Singl
 inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMusicSelect/recording"};
 /// The song pick of an all-star raid boss, whose live is played by the sixteen of the all-star deck.
 inline const Destination<Ref<RaidBossMaster>> RaidAllStarMusicSelect{"scene:RaidAllStarMusicSelect"};
-/// The difficulties of a medley of these songs, on the way to a live whose start the feature that asks prepared.
-inline const Destination<Array<int>, Ref<LiveStartInfo>> PlayMedley{"scene:MedleyDifficultySelect/start"};
+/// The difficulties of a medley of these songs, on the way to a live whose start the feature that asks prepared: a
+/// set of the DJ booth of this club, whose stage stands behind them.
+inline const Destination<Array<int>, Ref<LiveStartInfo>, Ref<UserClubResponse>> PlayMedley{
+    "scene:MedleyDifficultySelect/start"};
 /// The deck select before a live, with its song and mode chosen by the feature that asks.
 inline const Destination<Ref<LiveStartInfo>> LiveDeckSelect{"scene:LiveDeckSelect/start"};
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
