@@ -226,16 +226,38 @@ ON_EVERY_TICK(AdvanceRooms) {
   }
 }
 
-CONTROL_COMMAND(RoomsCommand,
-                "rooms [timing NAME SECONDS | hurry | stats | players COUNT ROOM | drop | key]: the open rooms; a "
-                "step's length; every room's present wait, and its computers' thinking, over at the next tick; "
-                "counts and memory; new accounts with public tickets; ends the stream of the account acted for, as a "
-                "lost connection; the key of its private room") {
+CONTROL_COMMAND(
+    RoomsCommand,
+    "rooms [timing NAME SECONDS | hurry [STEP] | stats | players COUNT ROOM | drop | key]: the open rooms; a "
+    "step's length; every room's present wait, and its computers' thinking, over at the next tick (given a step such "
+    "as MusicSelect or PickPause, only in the rooms at it); counts and memory; new accounts with public tickets; ends "
+    "the stream "
+    "of the account acted for, as a lost connection; the key of its private room") {
   Rooms& rooms = Rooms::Of(call);
   const std::string what = arguments.FirstOrDefault();
   if (what == "hurry") {
-    // A journey's game runs on a clock of its own, faster than the server's.
+    // A journey's game runs on a clock of its own, faster than the server's. Given a step, only the rooms at that step
+    // are hurried: a game in a window keeps the wall's time, and may find its room past that step already, where a
+    // hurry would cut short the step after it. The pause before the difficulty select is told is a step of its own.
+    const auto stepOf = [](const Room& room) -> std::string {
+      switch (room.Phase) {
+        case RoomPhase::Waiting: return "Waiting";
+        case RoomPhase::Matched: return "Matched";
+        case RoomPhase::MusicSelect: return "MusicSelect";
+        case RoomPhase::DifficultySelect: return room.IsStepTold ? "DifficultySelect" : "PickPause";
+        case RoomPhase::Starting: return "Starting";
+        case RoomPhase::Live: return "Live";
+        case RoomPhase::Closed: return "Closed";
+      }
+      return "";
+    };
+    const std::string only = arguments.Count() >= 2 ? arguments[1] : "";
+    const Array<std::string> steps = {"Waiting",          "Matched",  "MusicSelect", "PickPause",
+                                      "DifficultySelect", "Starting", "Live"};
+    if (arguments.Count() > 2 || (!only.empty() && !steps.Contains(only)))
+      throw ArgumentError("hurry takes at most a step: " + Join(", ", steps) + ".");
     for (const auto& room : rooms.ByIdx.Values()) {
+      if (!only.empty() && stepOf(*room) != only) continue;
       if (room->Phase == RoomPhase::Waiting && room->IsOpenToPublic() && room->Players().Any()) {
         FillWithComputers(call, *room);
         room->Phase = RoomPhase::Matched;

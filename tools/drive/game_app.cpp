@@ -134,17 +134,19 @@ void CommandServer(Driver& driver, const Step& step) {
     if (const std::string reply = app->Server->Command(command); !reply.empty()) std::cout << reply << std::endl;
     return;
   }
-  driver.WaitOut([&]() -> std::string {
-    const std::string reply = app->Server->Command(command);
-    const bool isExact = !exactly || reply == exactly->Text || (otherwise && reply == otherwise->Text);
-    const bool fits = isExact && (!part || Contains(reply, part->Text));
-    return fits ? "" : "the server answers: " + Utf16Substring(reply, 0, 500);
-  });
+  driver.WaitOut(
+      [&]() -> std::string {
+        const std::string reply = app->Server->Command(command);
+        const bool isExact = !exactly || reply == exactly->Text || (otherwise && reply == otherwise->Text);
+        const bool fits = isExact && (!part || Contains(reply, part->Text));
+        return fits ? "" : "the server answers: " + Utf16Substring(reply, 0, 500);
+      },
+      step.NumberOption("timeout", Driver::DefaultTimeout));
 }
 
-const StepDefinition server("server COMMAND... [is=TEXT [or=TEXT]] [has=TEXT]",
+const StepDefinition server("server COMMAND... [is=TEXT [or=TEXT]] [has=TEXT] [timeout=SECONDS]",
                             "stop, start, restart, rekey or a control command (try help); can wait for a reply, "
-                            "or for either of two",
+                            "or for either of two, ten seconds unless given",
                             &CommandServer);
 
 }  // namespace
