@@ -16,6 +16,7 @@
 #include "game/dj_simulator/dj_simulator_live_mode.h"
 #include "game/events/growth/growth_live_mode.h"
 #include "game/events/growth/live_start_growth_info.h"
+#include "game/events/medley/event_medley_live_mode.h"
 #include "game/events/raid/raid_live_mode.h"
 #include "game/live/fever/fever_plan.h"
 #include "game/live/live_config.h"
@@ -29,8 +30,11 @@
 #include "game/live/solo_live_mode.h"
 #include "game/live/training/note_density.h"
 #include "game/live/training/training_live_mode.h"
+#include "game/masters/cards/parameter_bonus_master.h"
+#include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
+#include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/live_timeline.h"
@@ -46,6 +50,7 @@
 #include "shared/objects/user_profile.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/dj_booth_service.h"
+#include "shared/services/live_finish.h"
 #include "tests/support/rule_tables.h"
 #include "tests/support/test_device.h"
 
@@ -261,6 +266,62 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
     info->Charts = _info->Charts;
     info->BackSceneType = live.Back;
     EXPECT_EQ(info->Mode().BackButtonText(*info), live.Text) << live.Live;
+  }
+}
+
+// What the banner, the deck select and the start request ask of a live comes from the data that its mode was made
+// with: a set list's name and tally, a booth's set and owner, a grade's or a championship's name over a medley of it.
+TEST_F(LiveScoring, TheStartInformationAnswersFromItsModesOwnData) {
+  MusicMaster::Table().LoadJson(R"([{"Id": 2, "Name": "星の歌"}])");
+  ChampionshipSetlistMaster::Table().LoadJson(R"([{"Id": 3, "Name": "決勝の課題曲"}])");
+  const auto setlist = New<EventMedleySetlistMaster>();
+  setlist->AggregationPrimaryKey = 7;
+  setlist->Name = "夏のセットリスト";
+  const auto grade = New<GradeMusicListMaster>();
+  grade->Name = "十段";
+  const auto championship = New<ChampionshipSetlistStatus>();
+  championship->Id = 3;
+  const auto club = New<UserClubResponse>();
+  club->Profile = New<UserProfile>();
+  club->Profile->Nickname = "DJはぐるま";
+  const std::string medley = GameText::MedleyLive;
+  const struct {
+    const char* Live;
+    std::function<Ref<LiveMode>()> Mode;
+    int Charts;
+    std::pair<std::string, std::string> Title;
+    int Aggregation;
+    bool CountsSetlistBonus;
+  } lives[] = {
+      {"medley", [] { return Ref<LiveMode>(New<MedleyLiveMode>()); }, 2, {medley, ""}, 0, false},
+      {"set list", [&] { return LiveModes::EventMedley(setlist); }, 2, {"夏のセットリスト", ""}, 7, true},
+      {"booth's one song",
+       [&] { return LiveModes::BoothMedley(club, "朝の一枚", BoothMedleyPlay::Visit); },
+       1,
+       {"朝の一枚", "DJはぐるま"},
+       0,
+       false},
+      {"graded medley", [&] { return LiveModes::Grade(grade); }, 2, {"十段", ""}, 0, false},
+      {"grade's one chart", [&] { return LiveModes::Grade(grade); }, 1, {"星の歌", ""}, 0, false},
+      {"championship", [&] { return LiveModes::Championship(championship); }, 2, {"決勝の課題曲", ""}, 0, false},
+  };
+  for (const auto& live : lives) {
+    const auto info = New<LiveStartInfo>(live.Mode());
+    for (int i = 0; i < live.Charts; ++i) info->Charts.Add(_info->Charts.First());
+    EXPECT_EQ(info->GetMusicInfo(), live.Title) << live.Live;
+    EXPECT_EQ(info->EventAggregationId(), live.Aggregation) << live.Live;
+    EXPECT_EQ(info->ParameterBonusMaster() == Ref<IParameterBonusMaster>(setlist), live.CountsSetlistBonus)
+        << live.Live;
+  }
+
+  // A story's live plays on the story's deck power; of a booth's sets, only one opened from the owner's shared link
+  // says so when it finishes.
+  EXPECT_EQ(_info->GetDeckPower(), 10000);
+  for (const auto play : {BoothMedleyPlay::Booth, BoothMedleyPlay::SharedSetList, BoothMedleyPlay::Visit}) {
+    const auto info = New<LiveStartInfo>(LiveModes::BoothMedley(club, "朝の一枚", play));
+    LiveFinishRequest request;
+    info->Mode().CompleteFinishRequest(*info, request);
+    EXPECT_EQ(request.IsSharedSetList, play == BoothMedleyPlay::SharedSetList);
   }
 }
 
