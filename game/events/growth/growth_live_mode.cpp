@@ -95,7 +95,14 @@ Task<bool> GrowthLiveMode::GoToEventResultAsync(Ref<LiveResultData> data) const 
   const auto frame = SceneManager::GetModule<LiveResultCommonModule>();
   const auto animation = Resources::Instantiate<EventGrowthBattleResultBase>(
       IEventGrowthBattleResult::TemplatePathFor(growth->BattleEnemyMaster()), frame);
-  co_await animation->LoadTextureAsync(growth->BattleEnemyId, growth->Cards());
+  // A picture that cannot be read costs the outcome's show, not the way on: the battle's result opens without it.
+  const auto loaded = co_await animation->LoadTextureAsync(growth->BattleEnemyId, growth->Cards()).Settled();
+  if (loaded.IsFaulted()) {
+    loaded.Forget();
+    animation->GetGameObject()->Destroy();
+    co_await LiveResultGrowthScorePresenter::LoadSceneAsync(data, 0);
+    co_return true;
+  }
   co_await animation->PlayAnimationAndWaitAsync(growth->IsCleared(data->LiveModel->Score()));
   co_await WhenAll(animation->FadeOutAndWaitAsync(), LiveResultGrowthScorePresenter::LoadSceneAsync(data, 0));
   co_return true;

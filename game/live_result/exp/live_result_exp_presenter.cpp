@@ -1,7 +1,6 @@
 #include "game/live_result/exp/live_result_exp_presenter.h"
 
 #include <memory>
-#include <utility>
 
 #include "game/live/live_mode.h"
 
@@ -29,6 +28,16 @@ Task<> GoToEventResultAsync(Ref<LiveResultData> data) {
   co_await LiveResultPresenterBase::LoadAsync<LiveResultEventPresenter>(data);
 }
 
+/// Goes on one tap at a time: a tap while a growth battle's outcome loads would play it, and the score after it, over
+/// again; one after a way on that failed tries it again.
+Task<> GoOnOnceAsync(Ref<LiveResultData> data, std::shared_ptr<bool> going) {
+  if (*going) co_return;
+  *going = true;
+  const auto gone = co_await GoToEventResultAsync(data).Settled();
+  *going = false;
+  gone.Result();
+}
+
 }  // namespace
 
 REGISTER(LiveResultExpPresenter, _view, _userExpView, _cardAffectionView, _unitExpView, _itemView, _boostCutIn);
@@ -47,12 +56,8 @@ Task<> LiveResultExpPresenter::InitializeInternalAsync() {
 
   _commonModule->ToggleChartInfoView(false);
   _commonModule->ShowMiniScoreRank(*_data);
-  // The tap goes on once: a second one while a growth battle's outcome loads would play it, and the score after it,
-  // over again.
-  _commonModule->OnTapNext([data = _data, tapped = std::make_shared<bool>(false)] {
-    if (std::exchange(*tapped, true)) return Task<>::Completed();
-    return GoToEventResultAsync(data);
-  });
+  _commonModule->OnTapNext(
+      [data = _data, going = std::make_shared<bool>(false)] { return GoOnOnceAsync(data, going); });
   return {};
 }
 
