@@ -6,6 +6,7 @@
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
 #include "shared/logic/live_calculator.h"

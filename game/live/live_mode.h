@@ -173,9 +173,9 @@ class LiveMode : public RefCounted {
   virtual PassiveSkillData PassiveSkills(const LiveStartInfo& info) const;
   /// The club whose stage the live plays on; none for the player's own.
   virtual Ref<Shared::Club> Stage(const LiveStartInfo& info) const;
-  /// The event aggregation the play counts for, when the start information names no raid boss.
+  /// The event aggregation the play counts for.
   virtual int EventAggregationId(const LiveStartInfo& info) const;
-  /// The other bonus of the deck's parameters, beside the event's, when the start information names no raid boss.
+  /// The other bonus of the deck's parameters, beside the event's, as a raid boss's or a set list's; none by default.
   virtual Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const;
   /// Spot id to club item id, as the finish request reports them.
   virtual Map<int, int> ClubItems(const LiveStartInfo& info) const;

@@ -11,12 +11,11 @@
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/live/sound/song_list_generator.h"
-#include "game/masters/challenges/quest_masters.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
@@ -39,14 +38,7 @@ LiveStartInfo::LiveStartInfo(const LiveStartInfo& live, Ref<LiveMode> mode) : Li
 
 const LiveMode& LiveStartInfo::Mode() const { return *_mode; }
 
-bool LiveStartInfo::HasQuestDeck() const { return IsQuest() && !QuestBlockMaster->Map()->HasReset(); }
-
-bool LiveStartInfo::IsSpecialRaidBoss() const { return IsRaid() && RaidBossMaster->IsSpecial(); }
-
-Ref<IParameterBonusMaster> LiveStartInfo::ParameterBonusMaster() const {
-  if (RaidBossMaster) return RaidBossMaster;
-  return Mode().ParameterBonusMaster(*this);
-}
+Ref<IParameterBonusMaster> LiveStartInfo::ParameterBonusMaster() const { return Mode().ParameterBonusMaster(*this); }
 
 Array<Ref<ChartMaster>> LiveStartInfo::ChartMasters() const {
   return Charts.Select([](const auto& chart) { return chart->Master; });
@@ -58,10 +50,7 @@ Array<int> LiveStartInfo::ChartIds() const {
 
 void LiveStartInfo::SetChartIds(Array<int>) { throw InvalidOperationError("Chartsを使ってください"); }
 
-int LiveStartInfo::EventAggregationId() const {
-  if (RaidBossMaster) return RaidBossMaster->AggregationPrimaryKey;
-  return Mode().EventAggregationId(*this);
-}
+int LiveStartInfo::EventAggregationId() const { return Mode().EventAggregationId(*this); }
 
 void LiveStartInfo::SetEventAggregationId(int) {
   throw InvalidOperationError("SetlistMaster か RaidBossMaster を使ってください");
@@ -69,7 +58,6 @@ void LiveStartInfo::SetEventAggregationId(int) {
 
 Ref<Club> LiveStartInfo::Club() {
   if (!_club) _club = Mode().Stage(*this);
-  if (!_club && RaidBossMaster) _club = RaidBossMaster->GetClub();
   if (!_club) _club = Player::Cards().GetClub();
   return _club;
 }

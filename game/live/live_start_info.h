@@ -13,8 +13,6 @@ namespace Game {
 
 struct IParameterBonusMaster;
 struct PassiveSkillData;
-class LiveStartRaidAllStarInfo;
-class LiveStartTowerInfo;
 class LiveMode;
 
 /// Everything that one live needs, from the screen that prepared it to its results. It is also the start request.
@@ -34,13 +32,8 @@ class LiveStartInfo : public LiveStartRequest {
   const Type* BackSceneType = nullptr;
   Ref<EventMaster> BackSceneAvailableTerm;
   Shared::LiveType LiveType{};
-  Ref<Game::RaidBossMaster> RaidBossMaster;
-  Ref<LiveStartRaidAllStarInfo> RaidAllStarInfo;
-  Ref<Game::QuestBlockMaster> QuestBlockMaster;
-  Ref<LiveStartTowerInfo> TowerInfo;
   bool RecordTechnicalScore = false;
   bool IsSimpleMode = false;
-  bool IsQuestAfterRecovery = false;
   bool IsActiveSlotBonusTime = false;
   /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
   Map<int, int> ClubEffectItemIds;
@@ -55,15 +48,10 @@ class LiveStartInfo : public LiveStartRequest {
     throw InvalidOperationError("the live is of another mode");
   }
 
-  bool IsRaid() const { return RaidBossMaster != nullptr; }
-  bool IsRaidAllStar() const { return RaidAllStarInfo != nullptr; }
-  bool IsQuest() const { return QuestBlockMaster != nullptr; }
-  bool IsTower() const { return TowerInfo != nullptr; }
   bool IsMedley() const { return Charts.Count() > 1; }
   /// Whether the first song is the one that teaches the controls.
   bool IsLesson() const;
-  bool HasQuestDeck() const;
-  bool IsSpecialRaidBoss() const;
+  /// The master of the bonus that the deck's parameters count besides the event's, as the mode answers it.
   Ref<IParameterBonusMaster> ParameterBonusMaster() const;
   Array<Ref<ChartMaster>> ChartMasters() const;
 

@@ -163,7 +163,7 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
       _holder->PrivateRoomInfo ? &TypeOf<PrivateMultiMatchingPresenter>() : &TypeOf<MultiRoomSelectPresenter>();
   const int voltageUse =
       StaminaManager::GetCurrentValue(StaminaCategory::Voltage) != 0 ? _preLiveModule->VoltageUseCount() : 0;
-  const auto info = New<LiveStartInfo>(LiveModes::Multi());
+  const auto info = New<LiveStartInfo>(LiveModes::Multi(_raidBoss));
   info->VoltageUseCount = voltageUse;
   info->Charts = charts;
   info->DeckId = Player::Cards().MainDeckId();
@@ -173,7 +173,6 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
   info->LiveType = _holder->Master->Type;
   info->AssistStatus = AssistOption::Current()->StatusCode();
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
-  info->RaidBossMaster = _raidBoss;
   info->BackSceneAvailableTerm = _holder->EventMaster;
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > DateTimeHelper::Now();
 

@@ -5,9 +5,10 @@
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/term_filter.h"
-#include "game/events/raid/raid_boss_character.h"
+#include "game/events/raid/raid_live_mode.h"
 #include "game/live/live_start_info.h"
-#include "game/live/solo_live_mode.h"
+#include "game/live/show/stage/live_character_manager.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
@@ -21,9 +22,22 @@ namespace Game {
 namespace {
 
 /// A live played in a room. The room has paid for it; its finish is reported as any live's, also once the room is
-/// lost, and its results lead back to the room.
+/// lost, and its results lead back to the room. A room fought against a raid boss takes the boss's stage, bonus and
+/// aggregation, and brings the boss on, as the raid's own lives do.
 class MultiLiveMode : public SoloLiveMode {
  public:
+  explicit MultiLiveMode(Ref<RaidBossMaster> boss) : _raid(boss ? New<RaidLiveMode>(std::move(boss)) : nullptr) {}
+
+  Ref<Club> Stage(const LiveStartInfo& info) const override {
+    return _raid ? _raid->Stage(info) : SoloLiveMode::Stage(info);
+  }
+  int EventAggregationId(const LiveStartInfo& info) const override {
+    return _raid ? _raid->EventAggregationId(info) : SoloLiveMode::EventAggregationId(info);
+  }
+  Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const override {
+    return _raid ? _raid->ParameterBonusMaster(info) : SoloLiveMode::ParameterBonusMaster(info);
+  }
+
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
     return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
   }
@@ -37,27 +51,22 @@ class MultiLiveMode : public SoloLiveMode {
 
   bool PlaysMovie(const LiveStartInfo&) const override { return false; }
 
-  /// A room's raid boss stands on the stage before the deck.
   LiveRules Rules(const LiveStartInfo& info) const override {
-    LiveRules rules = SoloLiveMode::Rules(info);
-    rules.FacesBoss = info.RaidBossMaster != nullptr;
-    return rules;
+    return _raid ? _raid->Rules(info) : SoloLiveMode::Rules(info);
   }
 
   void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const override {
-    if (info.RaidBossMaster) {
-      info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
-    }
+    if (_raid) _raid->OnStageSet(info, cards);
   }
 
   Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
-    if (info->RaidBossMaster) co_await RaidBossCharacter::BeginRaidAsync(stage, info->RaidBossMaster);
+    if (_raid) co_await _raid->BringOpponentAsync(std::move(info), std::move(stage));
   }
 
   /// A room whose raid boss has gone meanwhile leads to the boss select instead.
   Task<const Type*> WayBackAsync(Ref<LiveStartInfo> info) const override {
     const Type* scene = BackScene(*info);
-    const bool isGone = info->RaidBossMaster && !info->RaidBossMaster->IsValidTerm();
+    const bool isGone = _raid && !_raid->RaidBossMaster()->IsValidTerm();
     if (!scene || !Routes::PrivateRoom.IsOf(*scene) || !isGone) co_return scene;
     co_await ShowMessageAsync(GameText::RaidBossFinished);
     co_return Routes::RaidBossSelect.SceneType();
@@ -69,10 +78,14 @@ class MultiLiveMode : public SoloLiveMode {
     if (LeadsBackTo(info, Routes::PrivateRoom)) return GameText::Room;
     return SoloLiveMode::BackButtonText(info);
   }
+
+ private:
+  /// The raid that the room fights, if any.
+  Ref<RaidLiveMode> _raid;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::Multi() { return New<MultiLiveMode>(); }
+Ref<LiveMode> LiveModes::Multi(Ref<RaidBossMaster> boss) { return New<MultiLiveMode>(std::move(boss)); }
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game::LiveModes {
 
-/// A live of a room, played with the others in it.
-Ref<LiveMode> Multi();
+/// A live of a room, played with the others in it; fought against the room's raid boss, when it has one.
+Ref<LiveMode> Multi(Ref<RaidBossMaster> boss);
 
 }  // namespace Game::LiveModes

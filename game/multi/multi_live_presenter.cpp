@@ -102,7 +102,8 @@ Task<> MultiPauseManager::InterruptAsync() {
 
 Task<> MultiLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   _startInfo = startInfo;
-  _scoreViews.First()->GetGameObject()->ParentOrNull()->SetActive(!startInfo->IsRaid());
+  // The boss stands where the others' scores would.
+  _scoreViews.First()->GetGameObject()->ParentOrNull()->SetActive(!startInfo->Mode().Rules(*startInfo).FacesBoss);
   const auto [scoreView, fever] = _mainModule->InitializeMulti(Ref<MultiConnectionHolderModule>(_holder), _canvas);
   _scoreView = scoreView;
   _targetScore = LiveCalculator::CalculateMultiLiveTargetScore(_holder->Master, _holder->Charts.Values());

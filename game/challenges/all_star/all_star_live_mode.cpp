@@ -1,13 +1,20 @@
 #include "game/challenges/all_star/all_star_live_mode.h"
 
+#include <limits>
+
+#include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/events.h"
+#include "game/app/network/common_filter.h"
+#include "game/app/network/error_handling_filter.h"
+#include "game/app/network/return_to_title.h"
+#include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
-#include "game/live/solo_live_mode.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
@@ -16,26 +23,107 @@
 #include "shared/services/live_result.h"
 
 namespace Game {
+
+AllStarDeckLiveMode::AllStarDeckLiveMode(Ref<LiveStartAllStarDeckInfoBase> deck) : _deck(std::move(deck)) {
+  if (!_deck) throw ArgumentError("an all-star live is played by its deck");
+}
+
+const AllStarDeckLiveMode& AllStarDeckLiveMode::Of(const LiveStartInfo& info) {
+  const auto* mode = dynamic_cast<const AllStarDeckLiveMode*>(&info.Mode());
+  if (!mode) throw InvalidOperationError("the live is not played by an all-star deck");
+  return *mode;
+}
+
+Ref<LiveStartTowerInfo> AllStarDeckLiveMode::TowerInfo() const { return _deck.As<LiveStartTowerInfo>(); }
+
+Ref<LiveStartRaidAllStarInfo> AllStarDeckLiveMode::RaidAllStarInfo() const {
+  return _deck.As<LiveStartRaidAllStarInfo>();
+}
+
+int AllStarDeckLiveMode::DeckPower(LiveStartInfo&) const { return _deck->Parameters().Total; }
+
+PassiveSkillData AllStarDeckLiveMode::PassiveSkills(const LiveStartInfo&) const {
+  return PassiveSkillData::OfMainCards(_deck->ValidCards());
+}
+
 namespace {
 
-/// A raid boss fought with the event's all-star deck, whose score goes straight on to the event's results.
-class AllStarLiveMode : public SoloLiveMode {
- public:
-  int DeckPower(LiveStartInfo& info) const override { return info.RaidAllStarInfo->Parameters().Total; }
-  PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
-    return PassiveSkillData::OfMainCards(info.RaidAllStarInfo->ValidCards());
+/// How often a start whose answers come spoilt is asked, the player told each time.
+constexpr int MostStartAsks = 3;
+
+/// Whether a start's answer can be right: a live to report, and stocks that a player can hold.
+bool CanBeRight(const LiveStartResponse& answer) {
+  if (answer.PlayIdx <= 0 || answer.PlayIdx == std::numeric_limits<std::int64_t>::max()) return false;
+  for (const auto& [stockId, amount] : answer.AffectedStocks) {
+    if (amount < 0 || amount == std::numeric_limits<int>::max()) return false;
   }
+  return true;
+}
+
+/// One ask of the start. An answer that reads but cannot be right fails as one that came spoilt.
+Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> AskStartAsync(IEventRaidService service,
+                                                                  Ref<RaidAllStarSoloLiveStartRequest> request) {
+  const auto answer = co_await service.StartRaidAllStarSoloLiveAsync.Handling(TermEnded)(request);
+  if (!answer.IsRefused() && !CanBeRight(**answer)) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("an all-star start");
+  }
+  co_return answer;
+}
+
+/// The raid all-star start, which takes the challenge. An answer spoilt on the way may come after the challenge was
+/// taken, so once the player has been told, it is asked again with the same request token: the server answers a
+/// token from its record and takes the challenge once. One that never came whole keeps its token with the deck, for
+/// the same start tapped again.
+Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<LiveStartRaidAllStarInfo> deck,
+                                                                          int chartId) {
+  const auto request = deck->ToRequest(chartId);
+  const std::string body(AsText(MessagePack::Serialize(request)));
+  if (deck->UnreadStartRequest != body || deck->UnreadStartToken.empty()) {
+    deck->UnreadStartRequest = body;
+    deck->UnreadStartToken = CommonFilter::NewRequestToken();
+  }
+  const auto service =
+      WithHeaders(ApiClient::Create<IEventRaidService>(), {{HeaderKeys::RequestToken, deck->UnreadStartToken}});
+  const auto ask = [service, request] { return AskStartAsync(service, request); };
+  auto started = co_await ask().Settled();
+  for (int asked = 1; asked < MostStartAsks && !IsReturningToTitle(); ++asked) {
+    const auto* failure = started.FailureAs<RpcException>();
+    if (!failure || !failure->Is(RpcStatus::DataLoss)) break;
+    started = co_await ask().Settled();
+  }
+  if (started.IsSucceeded()) deck->UnreadStartToken.clear();
+  co_return started.Result();
+}
+
+/// A raid boss fought with the event's all-star deck, whose score goes straight on to the event's results. The boss
+/// lends its stage, its bonus and its aggregation, as to a raid of the player's own deck.
+class AllStarLiveMode : public AllStarDeckLiveMode {
+ public:
+  explicit AllStarLiveMode(Ref<LiveStartRaidAllStarInfo> deck) : AllStarDeckLiveMode(deck), _raid(std::move(deck)) {}
+
+  bool ShufflesFigures() const override { return false; }
+
+  Ref<Club> Stage(const LiveStartInfo&) const override { return _raid->Master->GetClub(); }
+  int EventAggregationId(const LiveStartInfo&) const override { return _raid->Master->AggregationPrimaryKey; }
+  Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo&) const override { return _raid->Master; }
 
   DeckRules Deck(const LiveStartInfo& info) const override {
     DeckRules rules = SoloLiveMode::Deck(info);
-    rules.Title = info.RaidBossMaster->Name;
+    rules.Title = _raid->Master->Name;
     return rules;
+  }
+
+  /// Takes the challenge; the stocks that it spent are the player's from then on.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
+    const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(_raid, info->ChartIds().First()));
+    Player::UpdateStocks(answer->AffectedStocks);
+    co_return answer->PlayIdx;
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     const auto answer = co_await UnlessEventEndedAsync(
         ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(TermEnded)(request));
-    const auto result = ChartResult(*info, info->RaidAllStarInfo->ValidCards(), answer->ClearInfo, answer->Inventory);
+    const auto result = ChartResult(*info, _raid->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
     co_return result;
   }
@@ -56,10 +144,13 @@ class AllStarLiveMode : public SoloLiveMode {
     return LeadsBackTo(info, Routes::RaidSpecialBossSelect) ? GameText::AgainChallenge
                                                             : SoloLiveMode::BackButtonText(info);
   }
+
+ private:
+  Ref<LiveStartRaidAllStarInfo> _raid;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::AllStar() { return New<AllStarLiveMode>(); }
+Ref<LiveMode> LiveModes::AllStar(Ref<LiveStartRaidAllStarInfo> deck) { return New<AllStarLiveMode>(std::move(deck)); }
 
 }  // namespace Game

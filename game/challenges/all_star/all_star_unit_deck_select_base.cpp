@@ -5,6 +5,7 @@
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
+#include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/all_star_live_presenter.h"
 #include "game/challenges/all_star/all_star_unit_deck_card_select_base.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -108,7 +109,7 @@ void AllStarUnitDeckSelectBase::RenderGauges(const LiveStartAllStarDeckInfoBase&
 }
 
 Task<> TowerDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
-  _towerInfo = startInfo->TowerInfo;
+  _towerInfo = AllStarDeckLiveMode::Of(*startInfo).TowerInfo();
   co_await _towerInfo->LoadDeckAsync();
   SetTitle(GameText::Tower, GameText::UnitConfirm);
   _bonusView->SetData(_towerInfo->Master->Tower());
@@ -129,7 +130,7 @@ Task<> TowerDeckSelectPresenter::LoadSceneDeckCardSelectAsync(int slotIndex) {
 }
 
 Task<> RaidAllStarUnitDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
-  _raidInfo = startInfo->RaidAllStarInfo;
+  _raidInfo = AllStarDeckLiveMode::Of(*startInfo).RaidAllStarInfo();
   co_await _raidInfo->LoadDeckAsync();
   SetTitle(std::string(_raidInfo->Master->Name), GameText::UnitConfirm);
   _bonusView->SetData(_raidInfo->Master);

@@ -32,10 +32,8 @@ Task<> RaidAllStarMusicSelectPresenter::InitializeAsync(Ref<RaidBossMaster> boss
 
 Task<> RaidAllStarMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   _musicSelectModule->StopScroll();
-  const auto info = New<LiveStartInfo>(LiveModes::AllStar());
+  const auto info = New<LiveStartInfo>(LiveModes::AllStar(New<LiveStartRaidAllStarInfo>(_boss)));
   info->Charts = {chart};
-  info->RaidBossMaster = _boss;
-  info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(_boss);
   // The live comes back to the special boss select, from which the boss is challenged again.
   info->BackSceneType = Routes::RaidSpecialBossSelect.SceneType();
   co_await SceneManager::LoadSceneAsync<RaidAllStarUnitDeckSelectPresenter>(info);

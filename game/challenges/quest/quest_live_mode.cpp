@@ -1,6 +1,7 @@
 #include "game/challenges/quest/quest_live_mode.h"
 
 #include "game/app/api_client.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
@@ -12,8 +13,10 @@
 #include "game/live/solo_live_mode.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/music_master.h"
+#include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/quest_service.h"
@@ -23,11 +26,10 @@ namespace Game {
 namespace {
 
 /// The last block of a quest map may award a song.
-bool HasUnlockedSong(const LiveResultData& data) {
-  const Ref<QuestBlockMaster> block = data.LiveStartInfo->QuestBlockMaster;
+bool HasUnlockedSong(const QuestBlockMaster& block, const LiveResultData& data) {
   const Ref<Inventory> gains = data.LiveResult->Inventory;
   return gains && !gains->Musics.IsEmpty() && !QuestBlockMaster::Any([&](const auto& other) {
-           return other->MapPrimaryKey == block->MapPrimaryKey && other->Order > block->Order;
+           return other->MapPrimaryKey == block.MapPrimaryKey && other->Order > block.Order;
          });
 }
 
@@ -35,11 +37,19 @@ bool HasUnlockedSong(const LiveResultData& data) {
 /// condition. A failed block goes straight back; a passed one shows its score and goes back.
 class QuestLiveMode : public SoloLiveMode {
  public:
+  QuestLiveMode(Ref<Game::QuestBlockMaster> block, bool afterRecovery, bool songChosen)
+      : _block(std::move(block)), _afterRecovery(afterRecovery), _songChosen(songChosen) {
+    if (!_block) throw ArgumentError("a quest live plays its block");
+  }
+
+  /// The block's own deck plays, on a map that does not reset.
+  bool HasQuestDeck() const { return !_block->Map()->HasReset(); }
+
   int DeckPower(LiveStartInfo& info) const override {
-    return info.HasQuestDeck() ? info.QuestBlockMaster->DeckPower : SoloLiveMode::DeckPower(info);
+    return HasQuestDeck() ? _block->DeckPower : SoloLiveMode::DeckPower(info);
   }
   PassiveSkillData PassiveSkills(const LiveStartInfo&) const override { return PassiveSkillData(); }
-  Ref<Club> Stage(const LiveStartInfo& info) const override { return info.QuestBlockMaster->GetClub(); }
+  Ref<Club> Stage(const LiveStartInfo&) const override { return _block->GetClub(); }
 
   DeckRules Deck(const LiveStartInfo& info) const override {
     DeckRules rules = SoloLiveMode::Deck(info);
@@ -55,9 +65,26 @@ class QuestLiveMode : public SoloLiveMode {
     co_return true;
   }
 
+  /// A start refused for the block's term sends the player home, or to the title once a map's plays have reset.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo>) const override {
+    const auto started = co_await ApiClient::Create<IQuestService>().StartAsync.Handling(ApiStatusCode::TermsNotValid)(
+        _block->Id, _afterRecovery);
+    if (started.IsRefused()) {
+      if (_songChosen) {
+        co_await ShowMessageAsync("プレイ期間がリセットされました");
+        Routes::Title.OpenAsync().Forget();
+      } else {
+        co_await ShowMessageAsync("プレイ期間が終了しました");
+        Routes::Home.OpenAsync().Forget();
+      }
+      throw OperationCanceled();
+    }
+    co_return *started;
+  }
+
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = SoloLiveMode::Rules(info);
-    rules.Section = info.QuestBlockMaster->ChartSection;
+    rules.Section = _block->ChartSection;
     rules.CountsTechnicalScore = false;
     rules.CountsPartialFullCombo = false;
     rules.ShowsOptions = false;
@@ -67,8 +94,8 @@ class QuestLiveMode : public SoloLiveMode {
 
   bool PlaysMovie(const LiveStartInfo&) const override { return false; }
 
-  LiveEnding EndingOf(const LiveStartInfo& info, const ScoreData& score) const override {
-    return info.QuestBlockMaster->IsSuccess(score) ? LiveEnding::MissionSuccess : LiveEnding::MissionFailed;
+  LiveEnding EndingOf(const LiveStartInfo&, const ScoreData& score) const override {
+    return _block->IsSuccess(score) ? LiveEnding::MissionSuccess : LiveEnding::MissionFailed;
   }
 
   Task<bool> InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding ending) const override {
@@ -78,11 +105,11 @@ class QuestLiveMode : public SoloLiveMode {
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
-    const int chartId = info->QuestBlockMaster->Map()->HasReset() ? info->ChartIds().First() : 0;
-    const int deckId = info->HasQuestDeck() ? 0 : info->DeckId;
+    const int chartId = HasQuestDeck() ? 0 : info->ChartIds().First();
+    const int deckId = HasQuestDeck() ? 0 : info->DeckId;
     const auto result = co_await UnlessEventEndedAsync(
         ApiClient::Create<IQuestService>().FinishAsync.Handling(TermEnded)(request, chartId, deckId));
-    result->Cards = info->HasQuestDeck() ? info->QuestBlockMaster->GetCards() : Cards(*info);
+    result->Cards = HasQuestDeck() ? _block->GetCards() : Cards(*info);
     co_return result;
   }
 
@@ -91,21 +118,28 @@ class QuestLiveMode : public SoloLiveMode {
     rules.RecommendsSongs = false;
     rules.LeavesAtOnce = true;
     rules.ShowsComboRank = false;
-    rules.LendsCards = info.HasQuestDeck();
+    rules.LendsCards = HasQuestDeck();
     rules.ShowsPointBonus = false;
     return rules;
   }
 
   Task<> BeforeLeavingAsync(Ref<LiveResultData> data) const override {
-    if (!HasUnlockedSong(*data)) co_return;
+    if (!HasUnlockedSong(*_block, *data)) co_return;
     const auto block = InputBlockController::BlockWhileHeld();
     const auto module = co_await SceneManager::LoadModuleAsync<MusicUnlockAnimationModule>();
     co_await module->PlayAsync(MusicMaster::Get(*data->LiveResult->Inventory->Musics.begin()));
   }
+
+ private:
+  Ref<Game::QuestBlockMaster> _block;
+  bool _afterRecovery;
+  bool _songChosen;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::Quest() { return New<QuestLiveMode>(); }
+Ref<LiveMode> LiveModes::Quest(Ref<QuestBlockMaster> block, bool afterRecovery, bool songChosen) {
+  return New<QuestLiveMode>(std::move(block), afterRecovery, songChosen);
+}
 
 }  // namespace Game

@@ -1,8 +1,6 @@
 #include "game/challenges/quest/quest_live_presenter.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/api_client.h"
-#include "game/app/links/routes/home.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
@@ -17,22 +15,26 @@
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
-#include "game/ui/popup/message.h"
-#include "shared/services/api_status_code.h"
-#include "shared/services/quest_service.h"
 
 namespace Game {
 
 REGISTER(QuestLivePresenter);
 
-Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart) {
-  return StartInfoOf(block, New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
+Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart,
+                                                   bool afterRecovery) {
+  const auto info = New<LiveStartInfo>(LiveModes::Quest(block, afterRecovery, /*songChosen=*/false));
+  info->Charts.Add(New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id)));
+  return Prepared(info);
 }
 
-Ref<LiveStartInfo> QuestLivePresenter::StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartModel> chart) {
-  const auto info = New<LiveStartInfo>(LiveModes::Quest());
+Ref<LiveStartInfo> QuestLivePresenter::StartInfoOfChosen(Ref<QuestBlockMaster> block, Ref<ChartModel> chart,
+                                                         bool afterRecovery) {
+  const auto info = New<LiveStartInfo>(LiveModes::Quest(block, afterRecovery, /*songChosen=*/true));
   info->Charts.Add(chart);
-  info->QuestBlockMaster = block;
+  return Prepared(info);
+}
+
+Ref<LiveStartInfo> QuestLivePresenter::Prepared(Ref<LiveStartInfo> info) {
   info->BackSceneType = &TypeOf<QuestMapPresenter>();
   info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > DateTimeHelper::Now();
   return info;
@@ -53,32 +55,18 @@ Task<> QuestLivePresenter::InitializeAsync(Ref<QuestBlockMaster> block, bool aft
                                            Ref<ChartMaster> chosenChart) {
   ApplyPresets(*block);
   const auto chart = chosenChart ? chosenChart : ChartMaster::Get(block->ChartId);
-  const auto info = StartInfoOf(block, chart);
+  const auto info = StartInfoOf(block, chart, afterRecovery);
   const auto cards = block->GetCards();
   const auto skills = LiveSkillModel::CreateLiveSkillModel(cards);
-  const Array<int> clothIds = cards.Select([](const auto& card) { return CardMaster::Get(card->Id)->GetClothCardId(); });
+  const Array<int> clothIds =
+      cards.Select([](const auto& card) { return CardMaster::Get(card->Id)->GetClothCardId(); });
   co_await _mainModule->InitializeAsync(info, New<NormalPauseManager>(info, false), clothIds, skills);
-
-  const auto started = co_await ApiClient::Create<IQuestService>().StartAsync.Handling(ApiStatusCode::TermsNotValid)(
-      block->Id, afterRecovery);
-  if (started.IsRefused()) {
-    co_await ShowMessageAsync("プレイ期間が終了しました");
-    Routes::Home.OpenAsync().Forget();
-    throw OperationCanceled();
-  }
-  _playId = *started;
+  _playId = co_await info->Mode().StartAsync(info);
 }
 
 Task<> QuestLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false));
-  const auto started = co_await ApiClient::Create<IQuestService>().StartAsync.Handling(ApiStatusCode::TermsNotValid)(
-      startInfo->QuestBlockMaster->Id, startInfo->IsQuestAfterRecovery);
-  if (started.IsRefused()) {
-    co_await ShowMessageAsync("プレイ期間がリセットされました");
-    Routes::Title.OpenAsync().Forget();
-    throw OperationCanceled();
-  }
-  _playId = *started;
+  _playId = co_await startInfo->Mode().StartAsync(startInfo);
 }
 
 void QuestLivePresenter::OnDestroy() {

@@ -14,10 +14,11 @@ class QuestLivePresenter : public ChallengeLivePresenterBase {
  public:
   MARKS(IgnoreBackScene{}, PausesItself{}, NeedsContext{});
 
-  /// The live of a block, which returns to the quest map.
-  static Ref<LiveStartInfo> StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart);
-  /// The same on a chart that the player chose, as the song pick lists it.
-  static Ref<LiveStartInfo> StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartModel> chart);
+  /// The live of a block on all that the block fixes, which returns to the quest map. `afterRecovery`: its play was
+  /// bought back just before.
+  static Ref<LiveStartInfo> StartInfoOf(Ref<QuestBlockMaster> block, Ref<ChartMaster> chart, bool afterRecovery);
+  /// The same on a chart that the player chose, as the song pick lists it, and on the player's deck.
+  static Ref<LiveStartInfo> StartInfoOfChosen(Ref<QuestBlockMaster> block, Ref<ChartModel> chart, bool afterRecovery);
   /// Overwrites the settings in memory with the block's presets; the player's stored ones come back after the live.
   static void ApplyPresets(const QuestBlockMaster& block);
 
@@ -29,6 +30,7 @@ class QuestLivePresenter : public ChallengeLivePresenterBase {
   void OnDestroy() override;
 
  private:
+  static Ref<LiveStartInfo> Prepared(Ref<LiveStartInfo> info);
   std::int64_t PlayId() const override { return _playId; }
 
   std::int64_t _playId = 0;

@@ -23,8 +23,7 @@ Task<> QuestMusicSelectPresenter::InitializeAsync(Ref<QuestMapModel> model, bool
 Task<> QuestMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   MusicSelectSaveData::Load()->ResetAndSaveRecommend();
   _musicSelectModule->StopScroll();
-  const auto info = QuestLivePresenter::StartInfoOf(_model->CurrentBlock()->Master, chart);
-  info->IsQuestAfterRecovery = _afterRecovery;
+  const auto info = QuestLivePresenter::StartInfoOfChosen(_model->CurrentBlock()->Master, chart, _afterRecovery);
   co_await Routes::LiveDeckSelect.OpenAsync(info);
 }
 

@@ -69,9 +69,8 @@ class TowerDeckSelectDebugStarter : public ZVNDebugStarter<TowerDeckSelectPresen
   Task<> InitializeAsync(Ref<TowerDeckSelectPresenter> scene) override {
     const auto floor = FirstFloor();
     const auto chart = ChartMaster::Get(floor->Master->MusicsPrimaryKey.First(), ChartDifficulty::Easy);
-    const auto info = New<LiveStartInfo>(LiveModes::Tower());
+    const auto info = New<LiveStartInfo>(LiveModes::Tower(New<LiveStartTowerInfo>(floor)));
     info->Charts = {New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id))};
-    info->TowerInfo = New<LiveStartTowerInfo>(floor);
     return scene->InitializeAsync(info);
   }
 };

@@ -2,12 +2,11 @@
 
 #include "game/app/api_client.h"
 #include "game/app/term_filter.h"
+#include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
-#include "game/live/skills/passive_skill_data.h"
-#include "game/live/solo_live_mode.h"
 #include "game/masters/challenges/tower_master.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -18,17 +17,16 @@ namespace {
 
 /// A floor of the tower: the all-star deck against the floor's target score, every skill in deck order, and straight
 /// back to the floors when it ends.
-class TowerLiveMode : public SoloLiveMode {
+class TowerLiveMode : public AllStarDeckLiveMode {
  public:
-  int DeckPower(LiveStartInfo& info) const override { return info.TowerInfo->Parameters().Total; }
-  PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override {
-    return PassiveSkillData::OfMainCards(info.TowerInfo->ValidCards());
-  }
-  Map<int, int> ClubItems(const LiveStartInfo& info) const override { return info.TowerInfo->ClubItems(); }
+  explicit TowerLiveMode(Ref<LiveStartTowerInfo> floor) : AllStarDeckLiveMode(floor), _floor(std::move(floor)) {}
+
+  bool ShufflesFigures() const override { return true; }
+  Map<int, int> ClubItems(const LiveStartInfo&) const override { return _floor->ClubItems(); }
 
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = SoloLiveMode::Rules(info);
-    rules.TargetScore = info.TowerInfo->Master->TargetScore;
+    rules.TargetScore = _floor->Master->TargetScore;
     rules.Gauge = LiveGauge::Target;
     rules.TopRank = ScoreRank::S;
     rules.KeepsSkillOrder = true;
@@ -40,13 +38,19 @@ class TowerLiveMode : public SoloLiveMode {
   }
 
   LiveEnding EndingOf(const LiveStartInfo& info, const ScoreData& score) const override {
-    return score.Score >= info.TowerInfo->Master->TargetScore ? LiveEnding::MissionSuccess : LiveEnding::MissionFailed;
+    return score.Score >= _floor->Master->TargetScore ? LiveEnding::MissionSuccess : LiveEnding::MissionFailed;
+  }
+
+  /// The server's answer is the play's id itself; the tower spends nothing of the player's.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
+    return UnlessEventEndedAsync(
+        ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(_floor->ToRequest(info->ChartIds().First())));
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     const auto [inventory, record] =
         co_await UnlessEventEndedAsync(ApiClient::Create<ITowerService>().FinishAsync.Handling(TermEnded)(request));
-    co_return ChartResult(*info, info->TowerInfo->ValidCards(), record, inventory);
+    co_return ChartResult(*info, _floor->ValidCards(), record, inventory);
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {
@@ -58,13 +62,14 @@ class TowerLiveMode : public SoloLiveMode {
     return rules;
   }
 
-  void OnBackOffered(const LiveResultData& data) const override {
-    data.LiveStartInfo->TowerInfo->ShowRewardPopup(data.LiveModel->Score());
-  }
+  void OnBackOffered(const LiveResultData& data) const override { _floor->ShowRewardPopup(data.LiveModel->Score()); }
+
+ private:
+  Ref<LiveStartTowerInfo> _floor;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::Tower() { return New<TowerLiveMode>(); }
+Ref<LiveMode> LiveModes::Tower(Ref<LiveStartTowerInfo> floor) { return New<TowerLiveMode>(std::move(floor)); }
 
 }  // namespace Game

@@ -2,9 +2,15 @@
 
 #include "game/live/live_mode.h"
 
-namespace Game::LiveModes {
+namespace Game {
 
-/// A floor of the tower.
-Ref<LiveMode> Tower();
+class LiveStartTowerInfo;
 
-}  // namespace Game::LiveModes
+namespace LiveModes {
+
+/// A floor of the tower, played by the tower's deck.
+Ref<LiveMode> Tower(Ref<LiveStartTowerInfo> floor);
+
+}  // namespace LiveModes
+
+}  // namespace Game

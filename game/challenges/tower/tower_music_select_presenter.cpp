@@ -27,9 +27,8 @@ Task<> TowerMusicSelectPresenter::InitializeAsync(Ref<TowerStageListData> stage)
 
 Task<> TowerMusicSelectPresenter::DecideAsync(Ref<ChartModel> chart) {
   // Every pick starts from the deck that the server keeps.
-  const auto info = New<LiveStartInfo>(LiveModes::Tower());
+  const auto info = New<LiveStartInfo>(LiveModes::Tower(New<LiveStartTowerInfo>(_stage)));
   info->Charts = {chart};
-  info->TowerInfo = New<LiveStartTowerInfo>(_stage);
   info->BackSceneType = &TypeOf<TowerStageSelectPresenter>();
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   co_await SceneManager::LoadSceneAsync<TowerDeckSelectPresenter>(info);

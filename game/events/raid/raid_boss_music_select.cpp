@@ -3,7 +3,6 @@
 #include "game/app/links/routes/live.h"
 #include "game/app/song_select_purpose.h"
 #include "game/events/raid/raid_live_mode.h"
-#include "game/live/live_start_info.h"
 #include "game/masters/events/raid_boss_master.h"
 
 namespace Game {
@@ -16,8 +15,7 @@ class RaidBossPurpose : public SongSelectPurpose {
 
   std::string Title() const override { return std::string(_boss->Name); }
   bool OffersLessons() const override { return false; }
-  Ref<LiveMode> Mode() const override { return LiveModes::Raid(); }
-  void Fill(LiveStartInfo& info) const override { info.RaidBossMaster = _boss; }
+  Ref<LiveMode> Mode() const override { return LiveModes::Raid(_boss); }
 
  private:
   Ref<RaidBossMaster> _boss;

@@ -29,9 +29,8 @@ class RaidDebugStarterBase : public ZVNDebugStarter<T> {
 
  protected:
   Task<> InitializeAsync(Ref<T> scene) override {
-    return OpenWithEventInTermAsync(EventType::Raid, [this, scene](Ref<EventMaster> event) {
-      return OpenAsync(scene, std::move(event));
-    });
+    return OpenWithEventInTermAsync(
+        EventType::Raid, [this, scene](Ref<EventMaster> event) { return OpenAsync(scene, std::move(event)); });
   }
 
   virtual Task<> OpenAsync(Ref<T> scene, Ref<EventMaster> event) = 0;
@@ -118,9 +117,8 @@ class RaidAllStarUnitDeckSelectDebugStarter : public RaidDebugStarterBase<RaidAl
     if (!boss) throw std::runtime_error("the raid has no all-star boss");
     const auto chart = ChartMaster::FirstOrDefault(
         [](const auto& row) { return row->Difficulty == ChartDifficulty::Easy && row->IsValid(); });
-    const auto info = New<LiveStartInfo>(LiveModes::AllStar());
+    const auto info = New<LiveStartInfo>(LiveModes::AllStar(New<LiveStartRaidAllStarInfo>(boss)));
     info->Charts = {New<ChartModel>(chart, Player::Songs().FindClearInfo(chart->Id))};
-    info->RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(boss);
     return scene->InitializeAsync(info);
   }
 };

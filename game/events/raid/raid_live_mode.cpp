@@ -2,60 +2,56 @@
 
 #include "game/events/raid/raid_boss_character.h"
 
-#include "engine/scene/type.h"
 #include "game/app/links/routes/events.h"
-#include "game/app/links/routes/multi.h"
 #include "game/live/live_start_info.h"
-#include "game/live/solo_live_mode.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
-#include "game/ui/popup/message.h"
-#include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 
 namespace Game {
-namespace {
 
-/// A raid boss fought alone with the player's own deck; in a room, the room's mode plays it. The boss stands on the
-/// stage before the deck.
-class RaidLiveMode : public SoloLiveMode {
- public:
-  DeckRules Deck(const LiveStartInfo& info) const override {
-    DeckRules rules = SoloLiveMode::Deck(info);
-    rules.Title = info.RaidBossMaster->Name;
-    return rules;
-  }
+RaidLiveMode::RaidLiveMode(Ref<Game::RaidBossMaster> boss) : _boss(std::move(boss)) {
+  if (!_boss) throw ArgumentError("a raid live is fought against its boss");
+}
 
-  LiveRules Rules(const LiveStartInfo& info) const override {
-    LiveRules rules = SoloLiveMode::Rules(info);
-    rules.FacesBoss = true;
-    return rules;
-  }
+Ref<Club> RaidLiveMode::Stage(const LiveStartInfo&) const { return _boss->GetClub(); }
 
-  void OnStageSet(const LiveStartInfo& info, const Array<Ref<Card>>& cards) const override {
-    info.RaidBossMaster->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
-  }
+int RaidLiveMode::EventAggregationId(const LiveStartInfo&) const { return _boss->AggregationPrimaryKey; }
 
-  Task<> BringOpponentAsync(Ref<LiveStartInfo> info, Ref<LiveCharacterManager> stage) const override {
-    return RaidBossCharacter::BeginRaidAsync(stage, info->RaidBossMaster);
-  }
+Ref<IParameterBonusMaster> RaidLiveMode::ParameterBonusMaster(const LiveStartInfo&) const { return _boss; }
 
-  /// A boss whose characters are boosted scores apart from the chart's record.
-  ResultRules Results(const LiveStartInfo& info) const override {
-    ResultRules rules = SoloLiveMode::Results(info);
-    rules.ShowsHighScore = info.RaidBossMaster->CharacterMatchParameterBonus()->Value == 0;
-    return rules;
-  }
+DeckRules RaidLiveMode::Deck(const LiveStartInfo& info) const {
+  DeckRules rules = SoloLiveMode::Deck(info);
+  rules.Title = _boss->Name;
+  return rules;
+}
 
-  std::string BackButtonText(const LiveStartInfo& info) const override {
-    return LeadsBackTo(info, Routes::RaidBossSelect) ? GameText::ToRaidBossSelect : SoloLiveMode::BackButtonText(info);
-  }
-};
+LiveRules RaidLiveMode::Rules(const LiveStartInfo& info) const {
+  LiveRules rules = SoloLiveMode::Rules(info);
+  rules.FacesBoss = true;
+  return rules;
+}
 
-}  // namespace
+void RaidLiveMode::OnStageSet(const LiveStartInfo&, const Array<Ref<Card>>& cards) const {
+  _boss->SetRandomTextureId(cards.Select([](const auto& card) { return card->Id; }));
+}
 
-Ref<LiveMode> LiveModes::Raid() { return New<RaidLiveMode>(); }
+Task<> RaidLiveMode::BringOpponentAsync(Ref<LiveStartInfo>, Ref<LiveCharacterManager> stage) const {
+  return RaidBossCharacter::BeginRaidAsync(stage, _boss);
+}
+
+ResultRules RaidLiveMode::Results(const LiveStartInfo& info) const {
+  ResultRules rules = SoloLiveMode::Results(info);
+  rules.ShowsHighScore = _boss->CharacterMatchParameterBonus()->Value == 0;
+  return rules;
+}
+
+std::string RaidLiveMode::BackButtonText(const LiveStartInfo& info) const {
+  return LeadsBackTo(info, Routes::RaidBossSelect) ? GameText::ToRaidBossSelect : SoloLiveMode::BackButtonText(info);
+}
+
+Ref<LiveMode> LiveModes::Raid(Ref<RaidBossMaster> boss) { return New<RaidLiveMode>(std::move(boss)); }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/app/save_data/slot_auto_save_data.h"
 #include "game/events/slot/event_slot_module.h"
 #include "game/events/slot/slot_bonus_time.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live_result/event/live_result_event_presenter.h"
@@ -113,9 +114,11 @@ Task<> LiveResultEventSlotModule::InitializeAsync(Ref<EventMaster> master, Ref<E
                                                   Ref<LiveResultData> result, float duration) {
   co_await RefuseUnlessShowable(data);
   _master = master;
-  const bool isQuest = result->LiveStartInfo && result->LiveStartInfo->IsQuest();
-  _finishOpenTask = [view = _liveResultEventSlotPointView, isQuest, duration] {
-    return view->AnimateAsync(isQuest, duration);
+  const auto& info = result->LiveStartInfo;
+  // A live whose mode leaves the event's bonus points out counts no card bonus either.
+  const bool withoutBonus = info && !info->Mode().Results(*info).ShowsPointBonus;
+  _finishOpenTask = [view = _liveResultEventSlotPointView, withoutBonus, duration] {
+    return view->AnimateAsync(withoutBonus, duration);
   };
   _slotCommonView->Initialize(master, data);
   _liveResultEventSlotPointView->Initialize(master, data->ResultGetMedalBaseAmount, result);

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "shared/services/live_service.h"
 
@@ -13,6 +14,18 @@ namespace {
 /// scored on the server, and the player ends it from the pause popup.
 class TrainingLiveMode : public LiveMode {
  public:
+  explicit TrainingLiveMode(Ref<const LiveMode> trained) : _trained(std::move(trained)) {}
+
+  Ref<Club> Stage(const LiveStartInfo& info) const override {
+    return _trained ? _trained->Stage(info) : LiveMode::Stage(info);
+  }
+  int EventAggregationId(const LiveStartInfo& info) const override {
+    return _trained ? _trained->EventAggregationId(info) : LiveMode::EventAggregationId(info);
+  }
+  Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const override {
+    return _trained ? _trained->ParameterBonusMaster(info) : LiveMode::ParameterBonusMaster(info);
+  }
+
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = LiveMode::Rules(info);
     rules.BeginHP = LiveRules::EndlessHP;
@@ -34,10 +47,13 @@ class TrainingLiveMode : public LiveMode {
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest>) const override {
     throw InvalidOperationError("a training live has no results");
   }
+
+ private:
+  Ref<const LiveMode> _trained;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::Training() { return New<TrainingLiveMode>(); }
+Ref<LiveMode> LiveModes::Training(Ref<const LiveMode> trained) { return New<TrainingLiveMode>(std::move(trained)); }
 
 }  // namespace Game

@@ -71,7 +71,8 @@ Task<> LiveDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
 
   const Array<int> deckIds = Player::Cards().Decks().Keys();
   const bool isForHighScore = aggregation && aggregation->AggregationType == EventAggregationType::Highscore;
-  _deckView->Initialize(ScoreRankGaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore, startInfo->ParameterBonusMaster());
+  _deckView->Initialize(ScoreRankGaugeMaximum, ScoreRankMarks(), deckIds, isForHighScore,
+                        startInfo->ParameterBonusMaster());
   _saveData = LiveDeckSelectSaveData::Load();
   const int deckId = TutorialManager::IsBeginnerTutorial() ? TutorialDeckId : _saveData->DeckId;
   ChooseDeck(deckIds.Contains(deckId) ? deckId : deckIds.First());
@@ -170,8 +171,9 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
 Task<> LiveDeckSelectPresenter::StartTrainingAsync() {
   if (!co_await ShowConfirmAsync(GameText::TrainingLiveConfirm)) co_return;
   co_await PrepareLiveAsync();
-  // A training is a live of its own, of the chart chosen here, and leaves the live prepared here as it was.
-  const auto training = New<LiveStartInfo>(*_startInfo, LiveModes::Training());
+  // A training is a live of its own, of the chart chosen here, and leaves the live prepared here as it was; it plays
+  // on that live's stage.
+  const auto training = New<LiveStartInfo>(*_startInfo, LiveModes::Training(&_startInfo->Mode()));
   training->IsRehearsal = true;
   OpenLiveAsync(Routes::TrainingLive, training).Forget();
 }

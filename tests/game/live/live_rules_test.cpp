@@ -172,8 +172,8 @@ TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
   EXPECT_TRUE(model->IsForceStop());
 }
 
-// The mode is the one that the live's screen chose, whatever else its start names: an all-star raid also names its
-// boss, a championship is a medley, a room's live may be fought against a boss.
+// The mode is the one that the live's screen chose, whatever else its start names: a championship is a medley, a
+// room's live may be fought against a raid boss, and then counts for the boss as the raid's own lives do.
 TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
   using Check = std::function<bool(const LiveStartInfo&, const LiveRules&)>;
   const auto results = [](const LiveStartInfo& info) { return info.Mode().Results(info); };
@@ -181,6 +181,16 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
   const auto twoCharts = [this](LiveStartInfo& info) { info.Charts = {_info->Charts.First(), _info->Charts.First()}; };
   const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
   const auto medley = [] { return Ref<LiveMode>(New<MedleyLiveMode>()); };
+  // A boss's fight counts for the boss's aggregation, and its bonus counts in the deck's power.
+  constexpr int BossAggregation = 7;
+  const auto boss = [] {
+    const auto master = New<RaidBossMaster>();
+    master->AggregationPrimaryKey = BossAggregation;
+    return master;
+  };
+  const auto countsForBoss = [](const LiveStartInfo& info) {
+    return info.EventAggregationId() == BossAggregation && info.ParameterBonusMaster();
+  };
   const struct {
     const char* Live;
     std::function<Ref<LiveMode>()> Mode;
@@ -200,25 +210,37 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
        [&](const auto& info, const auto&) { return results(info).RecommendsSongs; }},
       {"booth's medley", BoothSet, twoCharts,
        [&](const auto& info, const auto&) { return !results(info).RecommendsSongs; }},
-      {"training", LiveModes::Training, [](LiveStartInfo&) {},
-       [](const auto&, const auto& rules) { return rules.PlaysOn && rules.BeginHP == LiveRules::EndlessHP; }},
+      {"training", [] { return LiveModes::Training(); }, [](LiveStartInfo&) {},
+       [](const auto& info, const auto& rules) {
+         return rules.PlaysOn && rules.BeginHP == LiveRules::EndlessHP && !info.ParameterBonusMaster();
+       }},
+      {"training of a raid boss's chart", [&] { return LiveModes::Training(LiveModes::Raid(boss())); },
+       [](LiveStartInfo&) {},
+       [&](const auto& info, const auto& rules) { return rules.PlaysOn && !rules.FacesBoss && countsForBoss(info); }},
       {"championship", [] { return LiveModes::Championship(New<ChampionshipSetlistStatus>()); }, twoCharts,
        [&](const auto& info, const auto& rules) {
          return rules.Gauge == LiveGauge::TechnicalScore && !results(info).ListsCharts;
        }},
       {"grade", [] { return LiveModes::Grade(New<GradeMusicListMaster>()); }, [](LiveStartInfo&) {},
        [](const auto&, const auto& rules) { return rules.EndsWithoutLife && !rules.ScoresPassiveSkills; }},
-      {"raid", LiveModes::Raid, [](LiveStartInfo& info) { info.RaidBossMaster = New<RaidBossMaster>(); },
-       [](const auto& info, const auto& rules) { return rules.FacesBoss && info.Mode().Deck(info).Title; }},
-      {"all-star raid", LiveModes::AllStar,
-       [](LiveStartInfo& info) {
-         info.RaidBossMaster = New<RaidBossMaster>();
-         info.RaidAllStarInfo = New<LiveStartRaidAllStarInfo>(info.RaidBossMaster);
-       },
+      {"raid", [&] { return LiveModes::Raid(boss()); }, [](LiveStartInfo&) {},
+       [&](const auto& info, const auto& rules) { return rules.FacesBoss && deck(info).Title && countsForBoss(info); }},
+      {"all-star raid", [&] { return LiveModes::AllStar(New<LiveStartRaidAllStarInfo>(boss())); },
+       [](LiveStartInfo&) {},
        [&](const auto& info, const auto& rules) {
-         return !rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome;
+         return !rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome &&
+                countsForBoss(info);
        }},
-      {"quest", LiveModes::Quest, [](LiveStartInfo& info) { info.QuestBlockMaster = New<QuestBlockMaster>(); },
+      {"room against a raid boss", [&] { return LiveModes::Multi(boss()); }, [](LiveStartInfo&) {},
+       [&](const auto& info, const auto& rules) {
+         return rules.FacesBoss && !results(info).PlaysStoryOnHome && countsForBoss(info);
+       }},
+      {"room", [] { return LiveModes::Multi(nullptr); }, [](LiveStartInfo&) {},
+       [&](const auto& info, const auto& rules) {
+         return !rules.FacesBoss && !results(info).RecommendsSongs && info.EventAggregationId() == 0 &&
+                !info.ParameterBonusMaster();
+       }},
+      {"quest", [] { return LiveModes::Quest(New<QuestBlockMaster>(), false, false); }, [](LiveStartInfo&) {},
        [&](const auto& info, const auto& rules) {
          return !rules.ShowsOptions && rules.Section == ChartSectionType::Full && deck(info).ForcesAssistOff &&
                 deck(info).CostsNoVoltage;
@@ -241,6 +263,9 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
   const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
   const auto growth = [] { return LiveModes::Growth(New<LiveStartGrowthInfo>(0, Array<Ref<GrowthMember>>{})); };
   const auto grade = [] { return LiveModes::Grade(New<GradeMusicListMaster>()); };
+  const auto room = [] { return LiveModes::Multi(nullptr); };
+  const auto raid = [] { return LiveModes::Raid(New<RaidBossMaster>()); };
+  const auto allStar = [] { return LiveModes::AllStar(New<LiveStartRaidAllStarInfo>(New<RaidBossMaster>())); };
   const struct {
     const char* Live;
     std::function<Ref<LiveMode>()> Mode;
@@ -251,11 +276,11 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
       {"song back to the club", solo, Routes::Club.SceneType(), GameText::ToMusicSelect},
       {"booth", BoothSet, Routes::Club.SceneType(), GameText::ToClub},
       {"DJ simulator run", [] { return LiveModes::DJSimulator(); }, nullptr, GameText::ToClub},
-      {"room", LiveModes::Multi, Routes::MultiRoomSelect.SceneType(), GameText::ToRoomSelect},
-      {"private room", LiveModes::Multi, Routes::PrivateRoom.SceneType(), GameText::Room},
-      {"raid", LiveModes::Raid, Routes::RaidBossSelect.SceneType(), GameText::ToRaidBossSelect},
-      {"raid from the song select", LiveModes::Raid, Routes::SingleMusicSelect.SceneType(), GameText::ToMusicSelect},
-      {"all-star raid", LiveModes::AllStar, Routes::RaidSpecialBossSelect.SceneType(), GameText::AgainChallenge},
+      {"room", room, Routes::MultiRoomSelect.SceneType(), GameText::ToRoomSelect},
+      {"private room", room, Routes::PrivateRoom.SceneType(), GameText::Room},
+      {"raid", raid, Routes::RaidBossSelect.SceneType(), GameText::ToRaidBossSelect},
+      {"raid from the song select", raid, Routes::SingleMusicSelect.SceneType(), GameText::ToMusicSelect},
+      {"all-star raid", allStar, Routes::RaidSpecialBossSelect.SceneType(), GameText::AgainChallenge},
       {"growth battle", growth, Routes::GrowthMap.SceneType(), GameText::EventGrowthBackToMap},
       {"growth battle begun elsewhere", growth, nullptr, GameText::ToMusicSelect},
       {"grade", grade, Routes::MissionTop.SceneType(), GameText::ToGradeSelect},
