@@ -101,8 +101,6 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
  public:
   explicit AllStarLiveMode(Ref<LiveStartRaidAllStarInfo> deck) : AllStarDeckLiveMode(deck), _raid(std::move(deck)) {}
 
-  bool ShufflesFigures() const override { return false; }
-
   Ref<Club> Stage(const LiveStartInfo&) const override { return _raid->Master->GetClub(); }
   int EventAggregationId(const LiveStartInfo&) const override { return _raid->Master->AggregationPrimaryKey; }
   Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo&) const override { return _raid->Master; }

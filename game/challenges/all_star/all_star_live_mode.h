@@ -20,8 +20,7 @@ class AllStarDeckLiveMode : public SoloLiveMode {
   Ref<LiveStartTowerInfo> TowerInfo() const;
   /// The raid's deck, for an all-star raid live; none for a floor.
   Ref<LiveStartRaidAllStarInfo> RaidAllStarInfo() const;
-  /// The stage's figures come in a new order every live, instead of in slot order.
-  virtual bool ShufflesFigures() const = 0;
+  bool IsTower() const { return TowerInfo() != nullptr; }
 
   int DeckPower(LiveStartInfo& info) const override;
   PassiveSkillData PassiveSkills(const LiveStartInfo& info) const override;

@@ -59,8 +59,9 @@ Task<> AllStarLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
   const auto cards = mode.AllStarDeck()->ValidCards();
   // The same deck brings its skills up in another order every time.
   const auto skills = Random::Shuffled(LiveSkillModel::CreateLiveSkillModel(cards));
+  // A tower's figures come in a new order every live, a raid's in slot order.
   const auto clothIds =
-      mode.ShufflesFigures() ? GetRandomClubCards(cards, StageFigureCount) : GetClubCards(cards, StageFigureCount);
+      mode.IsTower() ? GetRandomClubCards(cards, StageFigureCount) : GetClubCards(cards, StageFigureCount);
   co_await _mainModule->InitializeAsync(startInfo, New<NormalPauseManager>(startInfo, false), clothIds, skills);
   _playId = co_await startInfo->Mode().StartAsync(startInfo);
 }

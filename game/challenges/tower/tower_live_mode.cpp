@@ -21,7 +21,6 @@ class TowerLiveMode : public AllStarDeckLiveMode {
  public:
   explicit TowerLiveMode(Ref<LiveStartTowerInfo> floor) : AllStarDeckLiveMode(floor), _floor(std::move(floor)) {}
 
-  bool ShufflesFigures() const override { return true; }
   Map<int, int> ClubItems(const LiveStartInfo&) const override { return _floor->ClubItems(); }
 
   LiveRules Rules(const LiveStartInfo& info) const override {
