@@ -28,12 +28,6 @@ AllStarDeckLiveMode::AllStarDeckLiveMode(Ref<LiveStartAllStarDeckInfoBase> deck)
   if (!_deck) throw ArgumentError("an all-star live is played by its deck");
 }
 
-const AllStarDeckLiveMode& AllStarDeckLiveMode::Of(const LiveStartInfo& info) {
-  const auto* mode = dynamic_cast<const AllStarDeckLiveMode*>(&info.Mode());
-  if (!mode) throw InvalidOperationError("the live is not played by an all-star deck");
-  return *mode;
-}
-
 Ref<LiveStartTowerInfo> AllStarDeckLiveMode::TowerInfo() const { return _deck.As<LiveStartTowerInfo>(); }
 
 Ref<LiveStartRaidAllStarInfo> AllStarDeckLiveMode::RaidAllStarInfo() const {

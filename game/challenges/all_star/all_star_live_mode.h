@@ -12,9 +12,6 @@ class LiveStartTowerInfo;
 /// deck stands in for the player's, and each has a start of its own at the server.
 class AllStarDeckLiveMode : public SoloLiveMode {
  public:
-  /// The mode of a live that the all-star screens prepared; throws for a live of another mode.
-  static const AllStarDeckLiveMode& Of(const LiveStartInfo& info);
-
   const Ref<LiveStartAllStarDeckInfoBase>& AllStarDeck() const { return _deck; }
   /// The floor's deck, for a tower live; none for a raid.
   Ref<LiveStartTowerInfo> TowerInfo() const;

@@ -48,14 +48,14 @@ Array<int> AllStarLivePresenter::GetClubCards(const Array<Ref<Card>>& cards, int
 }
 
 Task<> AllStarLivePresenter::StartAsync(Ref<LiveStartInfo> startInfo, Ref<ModuleBase> caller) {
-  const auto deck = AllStarDeckLiveMode::Of(*startInfo).AllStarDeck();
+  const auto deck = startInfo->ModeAs<AllStarDeckLiveMode>().AllStarDeck();
   co_await TowerStartCutinModule::ShowAsync(deck->ValidCards(), caller);
   LiveStartCutinModuleBase::OpenLiveOrWithdrawAsync(SceneManager::LoadSceneAsync<AllStarLivePresenter>(startInfo))
       .Forget();
 }
 
 Task<> AllStarLivePresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
-  const auto& mode = AllStarDeckLiveMode::Of(*startInfo);
+  const auto& mode = startInfo->ModeAs<AllStarDeckLiveMode>();
   const auto cards = mode.AllStarDeck()->ValidCards();
   // The same deck brings its skills up in another order every time.
   const auto skills = Random::Shuffled(LiveSkillModel::CreateLiveSkillModel(cards));

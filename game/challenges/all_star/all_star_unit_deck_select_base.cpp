@@ -109,7 +109,7 @@ void AllStarUnitDeckSelectBase::RenderGauges(const LiveStartAllStarDeckInfoBase&
 }
 
 Task<> TowerDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
-  _towerInfo = AllStarDeckLiveMode::Of(*startInfo).TowerInfo();
+  _towerInfo = startInfo->ModeAs<AllStarDeckLiveMode>().TowerInfo();
   co_await _towerInfo->LoadDeckAsync();
   SetTitle(GameText::Tower, GameText::UnitConfirm);
   _bonusView->SetData(_towerInfo->Master->Tower());
@@ -130,7 +130,7 @@ Task<> TowerDeckSelectPresenter::LoadSceneDeckCardSelectAsync(int slotIndex) {
 }
 
 Task<> RaidAllStarUnitDeckSelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo) {
-  _raidInfo = AllStarDeckLiveMode::Of(*startInfo).RaidAllStarInfo();
+  _raidInfo = startInfo->ModeAs<AllStarDeckLiveMode>().RaidAllStarInfo();
   co_await _raidInfo->LoadDeckAsync();
   SetTitle(std::string(_raidInfo->Master->Name), GameText::UnitConfirm);
   _bonusView->SetData(_raidInfo->Master);
