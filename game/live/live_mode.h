@@ -152,9 +152,12 @@ struct ResultRules {
   bool SkipsExperience = false;
   /// The event's results show the bonus points beside the base ones.
   bool ShowsPointBonus = true;
-  /// The event's results show the song that the live recorded for the event, and its score, in place of the
-  /// event's gauges; an event whose lives only its recordings count shows no results for the others.
+  /// The live recorded a song for its event, whose results say where the recording will be played; an event whose
+  /// lives only its recordings count shows no results for the others.
   bool ShowsRecording = false;
+  /// The template of a panel of the mode's own (`LiveResultModeEventPanel`) that the event's results show in place of
+  /// the event's points and the rewards they reached; none for those.
+  std::string EventPanel;
 };
 
 /// What one kind of live does differently: its deck, its life and target, its start and finish requests, its results

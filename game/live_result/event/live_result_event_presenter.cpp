@@ -4,12 +4,12 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/scene/resources.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/live_result/event/live_result_event_point_view.h"
-#include "game/live_result/event/live_result_recording_music_view.h"
 #include "game/live_result/exp/live_result_boost_views.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/masters/date_time_helper.h"
@@ -21,12 +21,12 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "pumice/helpers/enum_helper.h"
 #include "pumice/scene/scene_manager.h"
-#include "shared/services/event_rave_service.h"
 
 namespace Game {
 
+REGISTER(LiveResultModeEventPanel);
 REGISTER(LiveResultEventPresenter, _eventCategory, _eventName, _boostView, _voltageBoostView, _pointView,
-         _nextRewardView, _nextEpisodeView, _lineBottom, _recordingMusicView);
+         _nextRewardView, _nextEpisodeView, _lineBottom, _panels);
 
 namespace {
 
@@ -57,6 +57,11 @@ Task<> LiveResultEventPresenter::InitializeAsync(Ref<LiveResultData> data, int e
 
 Ref<EventResponse> LiveResultEventPresenter::Response() const { return _data->LiveResult->EventData[_eventDataIndex]; }
 
+LiveResultEventParts LiveResultEventPresenter::Parts() const {
+  const Ref<EventResponse> response = Response();
+  return {EventMaster::Get(response->EventId), response->EventData, _data, _animeDuration};
+}
+
 bool LiveResultEventPresenter::IsLast() const { return _eventDataIndex + 1 >= _data->LiveResult->EventData.Count(); }
 
 Task<> LiveResultEventPresenter::InitializeInternalAsync() {
@@ -73,23 +78,17 @@ Task<> LiveResultEventPresenter::InitializeInternalAsync() {
   _eventName->SetText(event->GetOverwriteEventTitle(DateTimeHelper::Now()));
 
   const LiveStartInfo& info = *_data->LiveStartInfo;
-  const bool isRecording = info.Mode().Results(info).ShowsRecording;
-  _recordingMusicView->SetActive(isRecording);
-  if (isRecording) {
-    co_await _recordingMusicView->InitializeAsync(_data->LiveStartInfo->ChartMasters().First()->Music(),
-                                                  _data->LiveResult->Cards);
-  }
+  const std::string panel = info.Mode().Results(info).EventPanel;
+  if (panel.empty()) co_return;
+  _modePanel = Resources::Instantiate<LiveResultModeEventPanel>(panel, _panels);
+  _modePanel->SetActive(true);
+  co_await _modePanel->InitializeAsync(Parts());
 }
 
 Task<> LiveResultEventPresenter::PresentAsync() {
-  const Ref<EventResponse> response = Response();
-  const LiveStartInfo& info = *_data->LiveStartInfo;
-  const bool isRecording = info.Mode().Results(info).ShowsRecording;
-  _lineBottom->SetActive(!isRecording);
-  if (isRecording) {
-    const auto rave = response->EventData.As<EventRaveData>();
-    co_await _recordingMusicView->AnimateAsync(_data->LiveModel->Score(), rave && rave->UpdateRecordingLive,
-                                               _animeDuration);
+  _lineBottom->SetActive(!_modePanel);
+  if (_modePanel) {
+    co_await _modePanel->PresentAsync(Parts());
     co_return co_await LoadUniqueEventModuleAsync();
   }
   co_await PresentPanelsAsync();
@@ -99,11 +98,10 @@ Task<> LiveResultEventPresenter::PresentAsync() {
 Task<> LiveResultEventPresenter::LoadUniqueEventModuleAsync() {
   const Ref<EventResponse> response = Response();
   if (!response->EventData) co_return;
-  const auto event = EventMaster::Get(response->EventId);
   const EventDataBase& record = *response->EventData;
   const auto loader = ModuleLoaders().find(std::type_index(typeid(record)));
   if (loader == ModuleLoaders().end()) co_return;
-  co_await loader->second(LiveResultEventParts{event, response->EventData, _data, _animeDuration});
+  co_await loader->second(Parts());
 }
 
 Task<> LiveResultEventPresenter::PresentPanelsAsync() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "game/live_result/frame/live_result_animation_panel_base.h"
 #include "game/live_result/frame/live_result_presenter_base.h"
 #include "shared/enums/event_enums.h"
 #include "shared/objects/event_data.h"
@@ -12,7 +13,7 @@ namespace Game {
 class EventNextEpisodeView;
 class EventNextRewardView;
 class LiveResultEventPointView;
-class LiveResultRecordingMusicView;
+class LiveResultModeEventPanel;
 class LiveResultRewardEventBoostView;
 class LiveResultRewardVoltageBoostView;
 
@@ -24,6 +25,19 @@ struct LiveResultEventParts {
   Ref<LiveResultData> Data;
   /// 0 when the scene shows its end at once.
   float AnimeDuration = 0;
+};
+
+/// A panel of a mode's own that the event's results of its live show in place of the event's points and the rewards
+/// they reached, such as the song that a rave's recording live recorded. The mode names its template
+/// (`ResultRules::EventPanel`), and the scene makes it beside the event's panels.
+class LiveResultModeEventPanel : public LiveResultAnimationPanelBase {
+  COMPONENT(LiveResultModeEventPanel, LiveResultAnimationPanelBase);
+
+ public:
+  /// Before the scene shows.
+  virtual Task<> InitializeAsync(const LiveResultEventParts& parts) = 0;
+  /// Plays the panel through; with an `AnimeDuration` of 0 it is in its final state at once.
+  virtual Task<> PresentAsync(const LiveResultEventParts& parts) = 0;
 };
 
 /// What a live did for one event: the points it earned, the rewards they reached, the next reward and chapter, and
@@ -56,6 +70,7 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
 
   static bool RegisterModule(const std::type_info& record, ModuleLoader loader);
   Ref<EventResponse> Response() const;
+  LiveResultEventParts Parts() const;
   bool IsLast() const;
 
   Ref<Text> _eventCategory;
@@ -66,7 +81,10 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
   Ref<EventNextRewardView> _nextRewardView;
   Ref<EventNextEpisodeView> _nextEpisodeView;
   Ref<GameObject> _lineBottom;
-  Ref<LiveResultRecordingMusicView> _recordingMusicView;
+  /// Where the event's panels stand.
+  Ref<GameObject> _panels;
+  /// The mode's own, when it has one.
+  Ref<LiveResultModeEventPanel> _modePanel;
 
   int _eventDataIndex = 0;
   float _animeDuration = 0.3f;

@@ -5,6 +5,7 @@
 #include "game/app/song_select_purpose.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/events/rave/music_select/recording_music_select.h"
+#include "game/events/rave/result/live_result_recording_music_view.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/event_master.h"
@@ -41,6 +42,7 @@ class RecordingLiveMode : public SoloLiveMode {
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.ShowsRecording = true;
+    rules.EventPanel = LiveResultRecordingMusicView::TemplatePath;
     return rules;
   }
 

@@ -1,15 +1,21 @@
-#include "game/live_result/event/live_result_recording_music_view.h"
+#include "game/events/rave/result/live_result_recording_music_view.h"
 
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/sound/sound_player.h"
+#include "game/live/live_model.h"
+#include "game/live/live_result_data.h"
+#include "game/live/live_start_info.h"
 #include "game/live_result/event/live_result_event_point_view.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/rave_masters.h"
+#include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/ui/card/card_icon.h"
 #include "game/ui/widgets/loop_text.h"
 #include "pumice/extensions/animation_extensions.h"
+#include "shared/services/event_rave_service.h"
+#include "shared/services/live_result.h"
 
 namespace Game {
 
@@ -36,6 +42,15 @@ Task<> LiveResultRecordingMusicView::InitializeAsync(Ref<MusicMaster> music, Arr
   });
   loads.Add(BindAsync(music->GetTextureAsync(), _jacketImage));
   return WhenAll(loads);
+}
+
+Task<> LiveResultRecordingMusicView::InitializeAsync(const LiveResultEventParts& parts) {
+  return InitializeAsync(parts.Data->LiveStartInfo->ChartMasters().First()->Music(), parts.Data->LiveResult->Cards);
+}
+
+Task<> LiveResultRecordingMusicView::PresentAsync(const LiveResultEventParts& parts) {
+  const auto rave = parts.EventData.As<EventRaveData>();
+  return AnimateAsync(parts.Data->LiveModel->Score(), rave && rave->UpdateRecordingLive, parts.AnimeDuration);
 }
 
 Task<> LiveResultRecordingMusicView::AnimateAsync(int liveScore, bool isNewRecord, float duration) {

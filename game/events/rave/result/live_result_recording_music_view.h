@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/live_result/frame/live_result_animation_panel_base.h"
+#include "game/live_result/event/live_result_event_presenter.h"
 #include "game/masters/fwd.h"
 #include "shared/objects/card.h"
 
@@ -8,14 +8,22 @@ namespace Game {
 
 class LiveResultEventPointDetailView;
 
-/// `<RecordingMusicPanel>`: the score that a live has recorded for a rave, with its members' bonus.
-class LiveResultRecordingMusicView : public LiveResultAnimationPanelBase {
-  COMPONENT(LiveResultRecordingMusicView, LiveResultAnimationPanelBase);
+/// The score that a recording live has recorded for a rave, with its members' bonus: what the event's results of
+/// that live show in place of the event's points.
+class LiveResultRecordingMusicView : public LiveResultModeEventPanel {
+  COMPONENT(LiveResultRecordingMusicView, LiveResultModeEventPanel);
 
  public:
+  static constexpr char TemplatePath[] = "LiveResult/RecordingMusicPanel";
+
   Task<> InitializeAsync(Ref<MusicMaster> music, Array<Ref<Card>> cards);
   /// With a `duration` of 0 it is in its final state at once.
   Task<> AnimateAsync(int liveScore, bool isNewRecord, float duration);
+
+  /// The song of the live's chart and the cards that played it.
+  Task<> InitializeAsync(const LiveResultEventParts& parts) override;
+  /// The live's score, and whether the rave took it as the song's new recording.
+  Task<> PresentAsync(const LiveResultEventParts& parts) override;
 
  private:
   Ref<RawImage> _jacketImage;
