@@ -48,6 +48,7 @@ class DJSimulatorLiveMode : public SoloLiveMode {
 
   const Type* BackScene(const LiveStartInfo&) const override { return Routes::Club.SceneType(); }
   std::string BackButtonText(const LiveStartInfo&) const override { return GameText::ToClub; }
+  Task<> ReopenWayBackAsync(Ref<LiveStartInfo>) const override { return Routes::Club.OpenAsync(0, false); }
 
  private:
   Ref<DJSimulatorSetlistMaster> _setlist;

@@ -110,6 +110,8 @@ const Type* LiveMode::BackScene(const LiveStartInfo& info) const { return info.B
 
 Task<const Type*> LiveMode::WayBackAsync(Ref<LiveStartInfo> info) const { co_return BackScene(*info); }
 
+Task<> LiveMode::ReopenWayBackAsync(Ref<LiveStartInfo>) const { co_return; }
+
 bool LiveMode::LeavesItsOwnWay(const LiveStartInfo&) const { return false; }
 
 Ref<LiveResult> LiveMode::ChartResult(const LiveStartInfo& info, Array<Ref<Card>> cards, Ref<ClearInfo> record,

@@ -250,6 +250,9 @@ class LiveMode : public RefCounted {
   virtual const Type* BackScene(const LiveStartInfo& info) const;
   /// The back scene as it stands once the results are left, which may have closed meanwhile; tells the player so.
   virtual Task<const Type*> WayBackAsync(Ref<LiveStartInfo> info) const;
+  /// The way back had been lost, and home has opened in its place: a mode whose back scene can be opened afresh
+  /// opens it on top; by default home stays.
+  virtual Task<> ReopenWayBackAsync(Ref<LiveStartInfo> info) const;
   /// Sets off from the results or the pause popup's exit by a way of the mode's own instead of the back scene, and
   /// tells whether it did; by default there is none.
   virtual bool LeavesItsOwnWay(const LiveStartInfo& info) const;

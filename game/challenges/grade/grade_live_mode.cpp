@@ -115,6 +115,9 @@ class GradeLiveMode : public SoloLiveMode {
   std::string BackButtonText(const LiveStartInfo& info) const override {
     return LeadsBackTo(info, Routes::MissionTop) ? GameText::ToGradeSelect : SoloLiveMode::BackButtonText(info);
   }
+  Task<> ReopenWayBackAsync(Ref<LiveStartInfo> info) const override {
+    if (LeadsBackTo(*info, Routes::MissionTop)) co_await Routes::MissionTop.OpenAsync();
+  }
 
  private:
   Ref<GradeMusicListMaster> _gradeMaster;

@@ -74,6 +74,10 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
   std::string BackButtonText(const LiveStartInfo& info) const override {
     return LeadsBackTo(info, Routes::Club) ? GameText::ToClub : MedleyLiveMode::BackButtonText(info);
   }
+  /// A way back to the club that was lost leads to the player's own.
+  Task<> ReopenWayBackAsync(Ref<LiveStartInfo> info) const override {
+    if (LeadsBackTo(*info, Routes::Club)) co_await Routes::Club.OpenAsync(0, false);
+  }
 
   Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override {
     const auto friends = ApiClient::Create<IFriendService>();

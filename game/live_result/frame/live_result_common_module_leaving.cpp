@@ -1,7 +1,5 @@
-#include "game/app/links/routes/club.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/links/routes/missions.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/save_data/recommend_save_data.h"
@@ -19,8 +17,6 @@
 namespace Game {
 
 namespace {
-
-bool Is(const Type* scene, const auto& destination) { return scene && destination.IsOf(*scene); }
 
 std::string GetBackButtonText(const LiveStartInfo& info) { return info.Mode().BackButtonText(info); }
 
@@ -106,9 +102,7 @@ Task<> LiveResultCommonModule::BackSceneAsync(Ref<LiveResultData> data) {
   const Type* scene = co_await info->Mode().WayBackAsync(info);
   if (info->Mode().LeavesItsOwnWay(*info)) co_return;
   if (co_await Routes::Home.BackToOrOpenAsync([scene](const Type& entry) { return &entry == scene; })) co_return;
-  // These two are opened afresh when the way back has been lost.
-  if (Is(scene, Routes::Club)) co_await Routes::Club.OpenAsync(0, false);
-  if (Is(scene, Routes::MissionTop)) co_await Routes::MissionTop.OpenAsync();
+  co_await info->Mode().ReopenWayBackAsync(info);
 }
 
 }  // namespace Game
