@@ -1,12 +1,11 @@
-#include "game/live/live_mode.h"
 #include "game/live_result/exp/live_result_boost_views.h"
+#include "game/live/live_mode.h"
 
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_result_data.h"
-#include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_stock_rules.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -16,7 +15,7 @@
 namespace Game {
 
 REGISTER(LiveResultRewardEventBoostView, _multiplier, _text, _icon);
-REGISTER(LiveResultRewardVoltageBoostView, _count, _multiplier, _raveBoostCount);
+REGISTER(LiveResultRewardVoltageBoostView, _count, _multiplier, _eachCount);
 REGISTER(LiveResultBoostRewardCutIn, _voltageCountText, _boostMultiplierText, _boostAnimation);
 
 void LiveResultRewardEventBoostView::SetData(const LiveResultData& data) {
@@ -38,18 +37,12 @@ void LiveResultRewardVoltageBoostView::SetData(const LiveResultData& data) {
   _multiplier->SetText(GameText::XTimesWithExclamation.Format(multiplier));
 }
 
-void LiveResultRewardVoltageBoostView::SetRaveData(int ravePointUseCount, int boostBonusUseCount) {
-  if (ravePointUseCount < 1) return SetActive(false);
-
-  constexpr float Thousandth = 0.001f;
-  const int bonus = boostBonusUseCount * GetValue(CommonValueType::EventRaveFlyerBonusRate);
-  const int bonusPerPoint = bonus / ravePointUseCount;
-  const float multiplier = static_cast<float>(bonus) * Thousandth + static_cast<float>(ravePointUseCount);
-  SetActive(multiplier > 1);
-  SetInt(_count, ravePointUseCount);
-  SetActiveFromParent(_raveBoostCount, true);
-  _raveBoostCount->SetText(ToString(1 + static_cast<float>(bonusPerPoint) * Thousandth, "0.0#"));
-  _multiplier->SetText(GameText::XTimesWithExclamation.Format(ToString(multiplier, "0.0#")));
+void LiveResultRewardVoltageBoostView::SetSpentPoints(int count, float each, float total) {
+  SetActive(total > 1);
+  SetInt(_count, count);
+  SetActiveFromParent(_eachCount, true);
+  _eachCount->SetText(ToString(each, "0.0#"));
+  _multiplier->SetText(GameText::XTimesWithExclamation.Format(ToString(total, "0.0#")));
 }
 
 Task<> LiveResultBoostRewardCutIn::ShowAsync(int multiplier) {

@@ -20,20 +20,21 @@ class LiveResultRewardEventBoostView : public Component {
   Ref<RawImage> _icon;
 };
 
-/// `<VoltageBoostBanner>`: the same for voltage, or for a rave's points.
+/// `<VoltageBoostBanner>`: the same for voltage, or for points of an event's own.
 class LiveResultRewardVoltageBoostView : public Component {
   COMPONENT(LiveResultRewardVoltageBoostView, Component);
 
  public:
   void SetData(const LiveResultData& data);
-  /// `boostBonusUseCount` of the points spent had the flyer's bonus.
-  void SetRaveData(int ravePointUseCount, int boostBonusUseCount);
+  /// `count` points spent, each worth `each` times the rewards, `total` times in all; shown when that is more than
+  /// once.
+  void SetSpentPoints(int count, float each, float total);
 
  private:
   Ref<Text> _count;
   Ref<Text> _multiplier;
   /// Shown and hidden by its parent.
-  Ref<Text> _raveBoostCount;
+  Ref<Text> _eachCount;
 };
 
 /// Sweeps across the screen to announce a multiplier of two or more.

@@ -16,6 +16,7 @@
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/live_result/event/live_result_event_point_view.h"
 #include "game/live_result/exp/live_result_boost_views.h"
+#include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
@@ -48,6 +49,17 @@ namespace {
 /// Waits for a picture of the total; one that cannot be loaded leaves its place as it was, and the rest go on.
 Task<> LoadOrLeave(Task<> load, std::string what) {
   if ((co_await load.Settled()).IsFaulted()) Log::Warning(what + " of the rave's total could not be loaded.");
+}
+
+/// The rave's points that the play spent on the banner of what multiplied its rewards, `withFlyer` of them with the
+/// flyer's bonus, which is counted in thousandths.
+void ShowRavePoints(LiveResultRewardVoltageBoostView& view, int spent, int withFlyer) {
+  if (spent < 1) return view.SetActive(false);
+  constexpr float Thousandth = 0.001f;
+  const int bonus = withFlyer * GetValue(CommonValueType::EventRaveFlyerBonusRate);
+  const int bonusPerPoint = bonus / spent;
+  view.SetSpentPoints(spent, 1 + static_cast<float>(bonusPerPoint) * Thousandth,
+                      static_cast<float>(bonus) * Thousandth + static_cast<float>(spent));
 }
 
 }  // namespace
@@ -162,7 +174,7 @@ Task<> RaveAllResultScorePresenter::InitializeInternalAsync() {
   const auto event = EventMaster::Get(model.EventId);
   _eventCategory->SetText(EnumHelper::GetName(event->Type) + std::string(GameText::Event));
   _eventName->SetText(event->GetOverwriteEventTitle(DateTimeHelper::Now()));
-  _voltageBoostView->SetRaveData(_data->Result->RavePointUseCount, _data->Result->BoostBonusUseCount);
+  ShowRavePoints(*_voltageBoostView, _data->Result->RavePointUseCount, _data->Result->BoostBonusUseCount);
   const auto club = EventRaveClubMaster::GetOrDefault(model.ClubId);
   _clubName->SetText(club ? std::string(club->Name) : "");
   for (const auto& symbol : _winLoseSymbol) symbol->SetActive(false);
