@@ -125,6 +125,10 @@ void TutorialNavigator::PlaceTicker() {
     _headerShield->SetActive(false);
     return;
   }
+  if (_tickerRoom && _tickerRoom->IsActiveInHierarchy()) {
+    PlaceTickerIn(*_tickerRoom);
+    return;
+  }
   // The words and controls that are seen: a list's, scrolled out of its window, and faded ones are not.
   Array<Rect> words;
   for (const VisibleGraphic& shown : VisibleGraphics()) {
@@ -183,6 +187,17 @@ void TutorialNavigator::PlaceTicker() {
   const bool isBelowHeaders = place.Position != atTop;
   _headerShield->SetActive(isBelowHeaders);
   if (isBelowHeaders) _headerShield->SetWidth(banner.Width() * place.Scale);
+}
+
+void TutorialNavigator::PlaceTickerIn(const RectTransform& room) {
+  RectTransform& banner = *_ticker->GetRectTransform();
+  const Rect place = LocalRect(*GetTransform(), room);
+  const float scale = std::clamp(place.width / banner.Width(), TickerSmallerScale, 1.0f);
+  banner.SetLocalScale(scale);
+  const Vector2 at = banner.AnchoredPosition();
+  banner.SetAnchoredPosition(at + place.Center() - LocalRect(*GetTransform(), banner).Center());
+  _headerShield->SetActive(true);
+  _headerShield->SetWidth(banner.Width() * scale);
 }
 
 void TutorialNavigator::Follow() {

@@ -22,10 +22,14 @@ class TutorialNavigator : public Component {
   /// Marks this button in place of any earlier one.
   void SetButton(const Ref<Button>& button, float margin = DefaultMargin, bool showCover = true);
   void ShowTicker(std::string message);
+  /// A place that the screen made for the banner, where it covers nothing: the banner lies in its middle, as large as
+  /// fits, while the place shows, in place of the one it would find.
+  void SetTickerRoom(const Ref<RectTransform>& room) { _tickerRoom = room; }
 
  private:
   void LateUpdate() override;
   void PlaceTicker();
+  void PlaceTickerIn(const RectTransform& room);
   void Follow();
   Task<> GoWithAsync(Ref<Button> button);
 
@@ -36,6 +40,7 @@ class TutorialNavigator : public Component {
   /// Over the headers, as wide as the banner, while the banner lies below them: their buttons there are not touched.
   Ref<RectTransform> _headerShield;
 
+  Ref<RectTransform> _tickerRoom;
   Ref<RectTransform> _target;
   float _margin = 0;
   /// The target's place when the arrow's side was last chosen.

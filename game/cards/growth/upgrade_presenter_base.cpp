@@ -21,7 +21,7 @@
 
 namespace Game {
 
-REGISTER(UpgradePresenterBase, _itemListView, _resetButton, _recommendButton, _confirmButton);
+REGISTER(UpgradePresenterBase, _itemListView, _resetButton, _recommendButton, _confirmButton, _bannerRoom);
 REGISTER(UpgradePresenterForCard, _animation);
 
 void UpgradePresenterBase::ExitUpgradeScenes() {
@@ -52,11 +52,15 @@ Task<> UpgradePresenterForCard::InitializeAsync(Ref<Card> card) {
   SetTitle(GameText::Unit, UpgradeName());
   _card = card;
   Initialize();
+  // The tutorial's banner needs a clear place, which the panel's heading and its rows do not leave.
+  _bannerRoom->SetActive(TutorialManager::IsBeginnerTutorial());
   return {};
 }
 
 Task<> UpgradePresenterForCard::FinishOpenAsync() {
-  if (TutorialManager::IsBeginnerTutorial()) TutorialNavigator::Show(nullptr, GameText::PleaseChooseUsingItems);
+  if (TutorialManager::IsBeginnerTutorial()) {
+    TutorialNavigator::Show(nullptr, GameText::PleaseChooseUsingItems)->SetTickerRoom(_bannerRoom);
+  }
   return Base::FinishOpenAsync();
 }
 

@@ -36,6 +36,8 @@ class UpgradePresenterBase : public StandardSceneBase {
   Ref<Button> _resetButton;
   Ref<Button> _recommendButton;
   Ref<Button> _confirmButton;
+  /// Between the items' heading and their rows, shown for the tutorial's banner.
+  Ref<RectTransform> _bannerRoom;
 
   Ref<UseItemSelectModel> _model;
 };
