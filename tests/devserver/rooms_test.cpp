@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "devserver/frame/call.h"
 #include "engine/core/files.h"
 #include "engine/rpc/hub_message.h"
@@ -441,6 +443,24 @@ TEST_F(RoomsTest, APrivateRoomWaitsAfterItsLiveForItsMembersToComeBackAndPlayAga
   EXPECT_EQ(owner.Heard->Count("pick " + std::to_string(guest.Id) + " 2"), 0);
   ResultOf(guest.Hub.SelectMusicAsync(2, true));
   WaitFor("pick " + std::to_string(guest.Id) + " 2");
+}
+
+// A hurry that names a step ends the waits of the rooms at that step only: a room that has gone on keeps its own
+// deadline, as a game in a window, whose clock has fallen behind the server's, needs.
+TEST_F(RoomsTest, AHurryOfAStepLeavesARoomPastItToItsOwnDeadline) {
+  Command("rooms timing DifficultySelect 60");
+  Member& first = JoinPublic();
+  Member& second = JoinPublic();
+  WaitFor("music select");
+  for (Member* member : {&first, &second}) ResultOf(member->Hub.SelectMusicAsync(2, false));
+  WaitFor("difficulty select");
+  EXPECT_EQ(Command("rooms hurry MusicSelect"), "ok");
+  EXPECT_EQ(Command("rooms hurry PickPause"), "ok");
+  // Some ticks later the charts' step still runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(Contains(Command("rooms"), "phase 3:"));
+  EXPECT_EQ(Command("rooms hurry DifficultySelect"), "ok");
+  WaitFor("all selected");
 }
 
 TEST_F(RoomsTest, ALostStreamLeavesThePlayToTheUnaryFinish) {
