@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "game/app/api_client.h"
+#include "game/app/event_kind.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
@@ -35,11 +36,6 @@ REGISTER(EventTopPresenter, _decorationContainerBack, _decorationContainerFront,
 
 namespace {
 
-Map<EventType, EventTopPresenter::ModuleLoader>& ModuleLoaders() {
-  static Map<EventType, EventTopPresenter::ModuleLoader> loaders;
-  return loaders;
-}
-
 /// A link or a button that names no event opens the current one.
 Task<> OpenCurrentAsync(Route::Parameters) {
   const auto event = EventMaster::GetCurrentOrDefault();
@@ -51,14 +47,7 @@ const Route route(Routes::EventTop.Target, &OpenCurrentAsync);
 const Route eventRoute = Route::ToScene<EventTopPresenter>(
     Routes::EventTopOf, [](Ref<EventMaster> event) { return SceneManager::LoadSceneAsync<EventTopPresenter>(event); });
 
-bool KeepsModuleAllTerm(EventType type) { return type == EventType::Slot || type == EventType::Growth; }
-
 }  // namespace
-
-bool EventTopPresenter::AddModuleLoader(EventType type, ModuleLoader loader) {
-  ModuleLoaders().Set(type, std::move(loader));
-  return true;
-}
 
 Task<> EventTopPresenter::InitializeAsync(Ref<EventMaster> event) {
   SetTitle(GameText::Event, event->GetOverwriteEventTitle(DateTimeHelper::Now()));
@@ -85,7 +74,7 @@ Task<> EventTopPresenter::LoadDecorationsAsync() {
 }
 
 bool EventTopPresenter::IsEventOpen() const {
-  return KeepsModuleAllTerm(_master->Type) ? _master->IsValidTerm() : _master->IsOpeningTerm();
+  return EventKind::Of(_master).KeepsTopModuleAllTerm() ? _master->IsValidTerm() : _master->IsOpeningTerm();
 }
 
 Map<std::pair<int, int>, Ref<EventRank>> EventTopPresenter::Ranks() const {
@@ -146,9 +135,7 @@ void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
                                                const Map<std::pair<int, int>, Ref<EventRank>>& ranks) {
   const Ref<EventMaster> event = _master;
   if (const auto rewards = view->OnClickRewardsButton()) {
-    AddSE(*rewards).Subscribe(this, [event, ranks] {
-      Routes::EventRewards.OpenAsync(event, ranks).Forget();
-    });
+    AddSE(*rewards).Subscribe(this, [event, ranks] { Routes::EventRewards.OpenAsync(event, ranks).Forget(); });
   }
   if (const auto ranking = view->OnClickRankingButton()) {
     AddSE(*ranking).Subscribe(this, [event] {
@@ -223,9 +210,9 @@ Task<> EventTopPresenter::ShowTipsAsync(bool forceRead, std::function<void()> on
 }
 
 Task<> EventTopPresenter::LoadUniqueEventModuleAsync() {
-  const auto* loader = ModuleLoaders().Find(_master->Type);
-  if (!_data->EventData || !loader) co_return;
-  _module = co_await (*loader)({_data, _master, _buttons, _infoViews[ToInt(_master->Type)]});
+  if (!_data->EventData) co_return;
+  const EventTopParts parts{_data, _master, _buttons, _infoViews.ElementAtOrDefault(ToInt(_master->Type))};
+  _module = co_await EventKind::Of(_master).LoadTopModuleAsync(parts);
 }
 
 }  // namespace Game

@@ -28,15 +28,10 @@ class EventTopPresenter : public EventSceneBase {
   COMPONENT(EventTopPresenter, EventSceneBase);
 
  public:
-  /// Loads an event type's module into the top and hands it its data.
-  using ModuleLoader = std::function<Task<Ref<EventModuleBase>>(const EventTopParts& parts)>;
-  /// Each event type registers its module here: the top loads it as it is, and `initialize(module, parts)` hands it
-  /// its data. The top unloads it itself, so that it closes once.
-  template <class Module, class Initialize>
-  static bool RegisterModule(EventType type, Initialize initialize) {
-    return AddModuleLoader(type, [initialize](const EventTopParts& parts) {
-      return LoadModuleAsync<Module>([initialize, parts](Ref<Module> module) { return initialize(module, parts); });
-    });
+  /// Loads `Module` into a top, for an event kind's `LoadTopModuleAsync`: `initialize(module)` hands it its data.
+  template <class Module>
+  static Task<Ref<EventModuleBase>> LoadModuleAsync(std::function<Task<>(Ref<Module>)> initialize) {
+    co_return co_await SceneManager::LoadModuleAsync<Module>(std::move(initialize), /*autoUnload=*/false);
   }
 
   Task<> InitializeAsync(Ref<EventMaster> event);
@@ -44,16 +39,10 @@ class EventTopPresenter : public EventSceneBase {
   Task<> FinishOpenAsync() override;
   Task<> CloseAsync() override;
 
-  /// Slot and growth events keep their module for the whole term, the others only while open for play.
+  /// Whether the module is loaded: while the event is open for play, or all its term where its kind keeps it so.
   bool IsEventOpen() const;
 
  private:
-  static bool AddModuleLoader(EventType type, ModuleLoader loader);
-  template <class Module>
-  static Task<Ref<EventModuleBase>> LoadModuleAsync(std::function<Task<>(Ref<Module>)> initialize) {
-    co_return co_await SceneManager::LoadModuleAsync<Module>(std::move(initialize), /*autoUnload=*/false);
-  }
-
   Task<> LoadDecorationsAsync();
   Task<> SetDataAsync();
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);

@@ -1,5 +1,6 @@
 // What home has to show on arrival, one thing at a time.
 
+#include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/cards.h"
@@ -11,7 +12,6 @@
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/daily_box_expiration_save_data.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/home/daily_box_alert_popup.h"
 #include "game/home/home_notify_icons_view.h"
@@ -112,11 +112,6 @@ Task<> AlertDailyBoxAsync(int purchaseItemId, Ref<HomeDailyBoxData> box) {
   if (opensShop) co_await Routes::DiamondShopProduct.OpenAsync(purchaseItemId);
 }
 
-Task<> OfferSlotBonusTimeAsync(Ref<EventMaster> event) {
-  if (!SlotAutoSaveData::Load()->CanOfferExtension(event)) return {};
-  return Routes::OfferSlotBonusExtension.OpenAsync(event);
-}
-
 Task<> ShowSupportMemberUnlockPopupAsync() {
   const int now = Player::Cards().GetMaxDeckSupportCardNum();
   const int before = std::exchange(Memory().SupportCardNum, now);
@@ -157,8 +152,8 @@ void HomePresenter::QueueOpenTasks() {
     AddOpenTask([information] { return ShowInformationAsync(information); });
   }
   for (const auto& box : _data->DailyBoxes) AddOpenTask([box] { return AlertDailyBoxAsync(box.Key, box.Value); });
-  if (const auto event = EventMaster::GetCurrentOrDefault(); event && event->Type == EventType::Slot) {
-    AddOpenTask([event] { return OfferSlotBonusTimeAsync(event); });
+  if (const auto event = EventMaster::GetCurrentOrDefault()) {
+    AddOpenTask([event] { return EventKind::Of(event).OfferOnHomeAsync(event); });
   }
   if (const auto survey = _data->DisplaySurvey) AddOpenTask([survey] { return Routes::Survey.OpenAsync(survey); });
   // Once a launch, as a store delivers what was paid and never granted: a purchase cut short by a lost answer or a

@@ -1,6 +1,7 @@
 #include "game/live/live_result_data.h"
 
 #include "engine/serialization/message_pack.h"
+#include "game/app/event_kind.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
@@ -8,7 +9,6 @@
 #include "game/app/player_updates.h"
 #include "game/app/player_wallet.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/live/live_mode.h"
 #include "game/masters/cards/exp_masters.h"
@@ -51,7 +51,7 @@ Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<LiveMode> mode, Re
   const auto info = New<Game::LiveStartInfo>(std::move(mode));
   info->IsRehearsal = isRehearsal;
   info->DeckId = LiveDeckSelectSaveData::Load()->DeckId;
-  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > startDate;
+  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(startDate);
 
   const auto data = New<LiveResultData>();
   data->LiveStartInfo = info;

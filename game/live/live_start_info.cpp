@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
 #include "game/app/chart_model.h"
+#include "game/app/event_kind.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_wallet.h"
@@ -80,7 +81,8 @@ Ref<EventMaster> LiveStartInfo::BonusEvent() const {
     return aggregation->Event();
   }
   if (LiveType != Shared::LiveType::SingleBattle) return nullptr;
-  return EventMaster::Where([](const auto& event) { return event->Type == EventType::Bingo && event->IsValidTerm(); })
+  return EventMaster::Where(
+             [](const auto& event) { return EventKind::Of(event).CountsRoomBattles() && event->IsValidTerm(); })
       .LastOrDefault();
 }
 

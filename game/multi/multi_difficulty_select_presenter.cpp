@@ -2,11 +2,11 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/difficulty_select_model.h"
+#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/music_select_save_data.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -174,7 +174,7 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
   info->AssistStatus = AssistOption::Current()->StatusCode();
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->BackSceneAvailableTerm = _holder->EventMaster;
-  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > DateTimeHelper::Now();
+  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
 
   const auto cards =
       _holder->Users()

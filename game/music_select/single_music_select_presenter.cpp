@@ -1,8 +1,8 @@
 #include "game/music_select/single_music_select_presenter.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/song_select_purpose.h"
 #include "game/app/sound/sound_player.h"
@@ -10,6 +10,7 @@
 #include "game/app/tutorial/tutorial_navigator.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
+#include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -151,7 +152,7 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
   _param.Purpose->Fill(*info);
   info->RecordTechnicalScore = _param.RecordTechnicalScore;
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
-  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
+  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
   return info;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/routes/events.h"
@@ -60,8 +61,7 @@ void OpenUnlockSource(const Ref<RefCounted>& source) {
 
 Task<> ShowInformationAsync(const ChampionshipMaster& championship, const std::string& title,
                             const std::string& content) {
-  return ShowPopupAsync<GenericPopup>(
-      championship.GetGenericPopupData(title, content, GameText::OfficialHP));
+  return ShowPopupAsync<GenericPopup>(championship.GetGenericPopupData(title, content, GameText::OfficialHP));
 }
 
 }  // namespace
@@ -108,11 +108,7 @@ Task<Ref<SimplePopup>> GachaMaster::CreateCampaignPopupAsync() const {
   co_return popup;
 }
 
-Task<> EventMaster::LoadTopSceneAsync() const {
-  // A rave opens on the lounge of the club open now, or on its map between clubs.
-  if (Type == EventType::Rave) return Routes::RaveTop.OpenAsync(Get(Id));
-  return Routes::EventTopOf.OpenAsync(Get(Id));
-}
+Task<> EventMaster::LoadTopSceneAsync() const { return EventKind::Of(Type).OpenTopAsync(Get(Id)); }
 
 Task<> EventPointRewardMaster::ShowRewardPopupAsync(int aggregationId, int previousPoint, int currentPoint,
                                                     std::optional<std::string> title) {
@@ -129,9 +125,8 @@ Task<> OverwriteResourceImageAsync(const Array<Ref<EventRaidResourceOverwriteMas
 Task<> OverwriteRaidCaptionsAsync(Ref<EventMaster> event, Array<std::pair<Ref<RawImage>, RaidResourceType>> captions) {
   const auto rows = EventRaidResourceOverwriteMaster::Where([&](const auto& row) { return row->EventId == event->Id; });
   if (rows.IsEmpty()) co_return;
-  co_await WhenAll(captions.Select([&](const auto& caption) {
-    return OverwriteResourceImageAsync(rows, caption.first, caption.second);
-  }));
+  co_await WhenAll(captions.Select(
+      [&](const auto& caption) { return OverwriteResourceImageAsync(rows, caption.first, caption.second); }));
   for (const auto& [image, type] : captions) {
     if (image->IsDestroyed()) continue;
     const bool isShown = image->GetTexture() != nullptr;

@@ -1,12 +1,12 @@
 #include "game/cards/deck/deck_event_view.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/specific_bonus_card_popup.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
@@ -38,10 +38,11 @@ void DeckEventBonusView::Awake() {
 }
 
 void DeckEventBonusView::SetData(const Ref<EventSpecificBonusMaster>& bonus) {
-  if (!bonus || bonus->Event()->Type == EventType::Raid) {
+  if (!bonus || EventKind::Of(bonus->Event()).ShowsOwnDeckBonus()) {
     const auto event = EventMaster::GetWithinAggregationOrDefault();
-    if (event) SetInfoButton(event);
-    if (event && event->Type == EventType::Raid) SetSpecificBonusForRaidBossCard(event);
+    if (!event) return;
+    SetInfoButton(event);
+    if (const auto own = EventKind::Of(event).OwnDeckBonus(event)) SetOwnBonusCards(*own);
     return;
   }
 
@@ -77,19 +78,16 @@ void DeckEventBonusView::SetCharacters(const Array<int>& characterIds) {
 
 void DeckEventBonusView::SetInfoButton(const Ref<EventMaster>& event) {
   _event = event;
-  _infoButton->SetActive(event->Type != EventType::Growth);
+  _infoButton->SetActive(EventKind::Of(event).ExplainsDeckBonus());
 }
 
-void DeckEventBonusView::SetSpecificBonusForRaidBossCard(const Ref<EventMaster>& event) {
-  const auto boss =
-      RaidBossMaster::FirstOrDefault([&](const Ref<RaidBossMaster>& row) { return row->EventId == event->Id; });
-  if (!boss) return;
-  SetCharacters(boss->SpecificBonusCharacterIds);
+void DeckEventBonusView::SetOwnBonusCards(const EventDeckBonusCards& own) {
+  SetCharacters(own.CharacterIds);
 
-  const bool isTooMany = boss->BonusCardIds.Count() > MaxCardIcons;
+  const bool isTooMany = own.CardIds.Count() > MaxCardIcons;
   _cautionText->SetActive(isTooMany);
   if (isTooMany) return;
-  for (const int cardId : boss->BonusCardIds) {
+  for (const int cardId : own.CardIds) {
     const auto card = New<Card>();
     card->Id = cardId;
     const auto icon = InstantiateBeside(_cardIconBase);
@@ -113,7 +111,8 @@ void DeckEventView::SetData(const Ref<EventSpecificBonusMaster>& bonus) {
 void DeckEventView::SetData(const Ref<EventMedleySetlistMaster>& setlist) { _bonusView->SetData(setlist); }
 
 void DeckEventCardBonusView::SetData(const Ref<EventMedleySetlistMaster>& setlist) {
-  _click = AddSE(_infoButton->OnClick()).Subscribe([setlist] { return ShowPopupAsync<SpecificBonusCardPopup>(setlist); });
+  _click =
+      AddSE(_infoButton->OnClick()).Subscribe([setlist] { return ShowPopupAsync<SpecificBonusCardPopup>(setlist); });
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 namespace Game {
 
 class CharacterCell;
+struct EventDeckBonusCards;
 
 /// `<DeckEventBonus>`: the characters, attribute, parameter or cards that an event favours. One layout serves every
 /// type of event, with the parts that do not apply left hidden.
@@ -19,7 +20,8 @@ class DeckEventBonusView : public Component {
   void SetData(const Ref<EventMedleySetlistMaster>& setlist);
   void SetCharacters(const Array<int>& characterIds);
   void SetInfoButton(const Ref<EventMaster>& event);
-  void SetSpecificBonusForRaidBossCard(const Ref<EventMaster>& event);
+  /// The members and cards that the event favours on its own terms.
+  void SetOwnBonusCards(const EventDeckBonusCards& own);
 
  private:
   void Awake() override;

@@ -35,8 +35,7 @@ Task<> DeckRecommendPopup::ShowAsync() {
 
   const DeckRecommender recommender;
   const Ref<Toggle> eventToggle = _priorityToggles[ToInt(SortOrder::EventBonus)];
-  eventToggle->SetText(recommender.IsRave() ? GameText::DeckRecommendRecordingBonus
-                                            : GameText::DeckRecommendEventBonus);
+  eventToggle->SetText(recommender.BonusName().value_or(GameText::DeckRecommendEventBonus));
   eventToggle->SetInteractable(recommender.HasEventBonus());
   if (recommender.HasEventBonus()) eventToggle->SetIsOn(true);
   for (const auto& toggle : _priorityToggles.Concat(_unitToggles).Concat(_attributeToggles).Concat(_parameterToggles)) {

@@ -1,10 +1,9 @@
 #include "game/cards/deck/deck_recommender.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/player_cards.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_bonus_masters.h"
-#include "game/masters/events/raid_boss_master.h"
-#include "game/masters/events/rave_masters.h"
 
 namespace Game {
 namespace {
@@ -29,11 +28,11 @@ Cards WithLeaderFirst(Cards members) {
 DeckRecommender::DeckRecommender()
     : _event(EventMaster::GetWithinAggregationOrDefault()), _bonus(EventSpecificBonusMaster::GetCurrentBonusMaster()) {}
 
-bool DeckRecommender::IsRave() const { return _event && _event->Type == EventType::Rave; }
+const EventKind& DeckRecommender::Kind() const { return EventKind::Of(_event); }
 
-bool DeckRecommender::IsRaid() const { return _event && _event->Type == EventType::Raid; }
+std::optional<std::string> DeckRecommender::BonusName() const { return Kind().RecommendBonusName(); }
 
-bool DeckRecommender::HasEventBonus() const { return _bonus || IsRaid() || IsRave(); }
+bool DeckRecommender::HasEventBonus() const { return _bonus || Kind().RecommendsByOwnBonus(); }
 
 Array<int> DeckRecommender::Recommend(const Wishes& wishes) const {
   const Cards cards = Player::Cards().All().Values();
@@ -51,26 +50,8 @@ Array<int> DeckRecommender::Recommend(const Wishes& wishes) const {
       .Select([](const Ref<Card>& card) { return card->Id; });
 }
 
-int DeckRecommender::GetSpecificBonusForRave(const Ref<CardMaster>& card) const {
-  for (const auto& row : _event->GetSpecialScoreBonusMasters()) {
-    const auto* recording = dynamic_cast<const EventRaveRecordingBonusCardMaster*>(row.Get());
-    if (!recording || recording->CardId() != card->Id) continue;
-    return recording->BonusMaster() ? recording->BonusMaster()->EffectValue : 0;
-  }
-  return 0;
-}
-
-int DeckRecommender::GetSpecificBonusForRaidBoss(const Ref<CardMaster>& card) const {
-  const auto boss = RaidBossMaster::FirstOrDefault(
-      [this](const Ref<RaidBossMaster>& row) { return row->EventId == _event->Id && row->IsValidTerm(); });
-  auto percents = Array<int>::OfSize(CardParameterCount);
-  if (boss) boss->GetParameterBonusPercents(card, percents);
-  return percents.Sum();
-}
-
 int DeckRecommender::GetEventBonus(const Ref<Card>& card) const {
-  if (IsRave()) return GetSpecificBonusForRave(card->Master());
-  if (IsRaid()) return GetSpecificBonusForRaidBoss(card->Master());
+  if (Kind().RecommendsByOwnBonus()) return Kind().RecommendBonusPercent(_event, card->Master());
   if (!_bonus) return 0;
   return _bonus->GetPointBonusPercent(card->Master()) +
          _bonus->GetEventPointParameterBonusPercent(card, Player::Cards().GetParameterRawLevels(card->CharacterId()));

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class EventKind;
+
 /// Builds a whole deck from the player's cards, for the event that is open when it is made.
 class DeckRecommender {
  public:
@@ -21,15 +23,14 @@ class DeckRecommender {
 
   DeckRecommender();
 
-  bool IsRave() const;
+  /// What the event calls its bonus; none for the ordinary name.
+  std::optional<std::string> BonusName() const;
   bool HasEventBonus() const;
   /// The leader, the other main members, then the support members; no character twice.
   Array<int> Recommend(const Wishes& wishes) const;
 
  private:
-  bool IsRaid() const;
-  int GetSpecificBonusForRave(const Ref<CardMaster>& card) const;
-  int GetSpecificBonusForRaidBoss(const Ref<CardMaster>& card) const;
+  const EventKind& Kind() const;
   int GetEventBonus(const Ref<Card>& card) const;
   int WeightedByBonus(const Ref<Card>& card, CardParameterType type) const;
   int MatchScore(const Ref<Card>& card, const Wishes& wishes) const;

@@ -2,13 +2,14 @@
 
 #include "engine/serialization/record_definition.h"
 #include "engine/text/icon.h"
+#include "game/app/event_kind.h"
 #include "game/app/player_cards.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_event_view.h"
 #include "game/cards/deck/event_specific_select_view.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/events/event_bonus_masters.h"
-#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/text/cards_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/card/card_icon.h"
@@ -31,13 +32,6 @@ Task<> ExplainLockedSlotAsync(int slot) {
   if (ranks.IsEmpty()) return {};
   const int level = ranks.Min([](const Ref<UserExpMaster>& rank) { return rank->Level; });
   return Popup(GameText::SupportMemberLocked).ShowOkPopupAsync(GameText::UnlockWhenPlayerRankAbove.Format(level));
-}
-
-/// Whether the bonus is a `Row` that favours any card.
-template <class Row>
-bool IsBonusOf(const Ref<IParameterBonusMaster>& bonus) {
-  const auto* row = dynamic_cast<const Row*>(bonus.Get());
-  return row && (row->CharacterMatchParameterBonus()->Value > 0 || row->CardMatchParameterBonuses().Any());
 }
 
 /// Cards of nobody's, at the parameter levels that a newcomer has.
@@ -90,7 +84,7 @@ void DeckView::ShowCards(const Array<Ref<Card>>& cards) {
 
 void DeckView::ShowDeck(Ref<Deck> deck) {
   _deck = std::move(deck);
-  _usableSlotCount = _isEditMode         ? Player::Cards().GetMaxDeckCardNum()
+  _usableSlotCount = _isEditMode        ? Player::Cards().GetMaxDeckCardNum()
                      : _showsGivenCards ? _cardIcons.Count()
                                         : _deck->CardIds.Count();
   for (int slot = 0; slot < _cardIcons.Count(); ++slot) ShowSlot(slot);
@@ -147,18 +141,19 @@ void DeckView::ShowPower() {
       _deck->GetParameterDetail(*_source, _showEventParameterBonus ? _eventBonus : nullptr, _otherBonus, clubItems);
 
   const bool hasEventBonus = (_eventBonus && _eventBonus->HasAnyParameterBonus()) || _scoreBonuses.Any();
-  const bool isRave = _event && _event->Type == EventType::Rave;
-  const bool showsEventBonus = _showEventParameterBonus && hasEventBonus && !isRave;
+  const bool showsEventBonus =
+      _showEventParameterBonus && hasEventBonus && EventKind::Of(_event).ShowsParameterBonusOnDeck();
   _powerView->SetData(detail, _showWithoutEvent && showsEventBonus);
   if (_gauge) _gauge->SetData(detail);
   for (const auto& object : _eventBonusObjects) object->SetActive(showsEventBonus);
 }
 
 void DeckView::ShowOtherBonus() {
-  const bool isRaid = IsBonusOf<RaidBossMaster>(_otherBonus);
-  const bool isMedley = IsBonusOf<EventMedleySetlistMaster>(_otherBonus);
-  for (const auto& object : _otherBonusObjects) object->SetActive(isRaid || isMedley);
-  for (const auto& label : _otherBonusLabels) label->SetText(DisplayName(isRaid ? EventType::Raid : EventType::Medley));
+  // The labels stand inside the objects, so they show only with an owner's name.
+  const EventKind* owner = _otherBonus ? EventKind::OwnerOfDeckBonus(*_otherBonus) : nullptr;
+  for (const auto& object : _otherBonusObjects) object->SetActive(owner != nullptr);
+  if (!owner) return;
+  for (const auto& label : _otherBonusLabels) label->SetText(owner->Name());
 }
 
 }  // namespace Game

@@ -1,8 +1,8 @@
 #include "game/challenges/quest/quest_live_presenter.h"
 
 #include "engine/serialization/json.h"
+#include "game/app/event_kind.h"
 #include "game/app/player_songs.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
 #include "game/challenges/quest/quest_live_mode.h"
@@ -36,7 +36,7 @@ Ref<LiveStartInfo> QuestLivePresenter::StartInfoOfChosen(Ref<QuestBlockMaster> b
 
 Ref<LiveStartInfo> QuestLivePresenter::Prepared(Ref<LiveStartInfo> info) {
   info->BackSceneType = &TypeOf<QuestMapPresenter>();
-  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->BonusTimeEndDate() > DateTimeHelper::Now();
+  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
   return info;
 }
 

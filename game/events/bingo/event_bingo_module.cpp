@@ -6,6 +6,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/bingo/bingo_kind.h"
 #include "game/events/bingo/bingo_rewards.h"
 #include "game/events/bingo/event_bingo.h"
 #include "game/events/event_panels.h"
@@ -23,15 +24,6 @@ namespace Game {
 REGISTER(EventBingoModule, _bingoCardButton, _completeRewardText, _canvasRewardText, _buttonBalloonPanel,
          _textCurrentCardNum, _freeLiveButton, _battleLiveButton, _specialBingoIcon, _autoNextCardInfoButton,
          _autoNextCardTypeParent, _autoNextCardToggles);
-
-namespace {
-
-const bool registered = EventTopPresenter::RegisterModule<EventBingoModule>(
-    EventType::Bingo, [](Ref<EventBingoModule> module, const EventTopParts& parts) {
-      return module->InitializeAsync(parts.Info->EventData.As<EventBingoData>(), parts.Master, parts.Buttons);
-    });
-
-}  // namespace
 
 void EventBingoModule::RenderView(const Ref<BingoModel>& model) {
   if (!model) return;
@@ -109,6 +101,12 @@ Task<> EventBingoModule::PlayNoticeTextAnimationAsync() {
   co_await WhenAny(PlayNoticeAsync(), _buttonBalloonPanel->OnClick().FirstAsync());
   co_await Tween::Fade(_canvasRewardText, 0, 0.2f);
   _canvasRewardText->SetActive(false);
+}
+
+Task<Ref<EventModuleBase>> BingoEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventBingoModule>([parts](Ref<EventBingoModule> module) {
+    return module->InitializeAsync(parts.Info->EventData.As<EventBingoData>(), parts.Master, parts.Buttons);
+  });
 }
 
 }  // namespace Game

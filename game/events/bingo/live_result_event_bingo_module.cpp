@@ -2,6 +2,7 @@
 
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
+#include "game/events/bingo/bingo_kind.h"
 #include "game/events/bingo/bingo_lottery.h"
 #include "game/events/bingo/event_bingo.h"
 #include "game/live_result/event/live_result_event_presenter.h"
@@ -23,8 +24,6 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
   });
 }
 
-const bool resultRegistered = LiveResultEventPresenter::RegisterModule<EventBingoData>(LoadResultAsync);
-
 }  // namespace
 
 Task<> LiveResultEventBingoModule::InitializeAsync(Ref<EventMaster> master, Ref<EventBingoData> bingo) {
@@ -43,5 +42,9 @@ Task<> LiveResultEventBingoModule::InitializeAsync(Ref<EventMaster> master, Ref<
   co_await panel->ShowAsync(master, bingo->BingoData, bingo->Lottery);
   _bingoBallContainer->AllOpenImmediately();
 }
+
+const std::type_info* BingoEventKind::ResultRecord() const { return &typeid(EventBingoData); }
+
+Task<> BingoEventKind::PlayResultAsync(const LiveResultEventParts& parts) const { return LoadResultAsync(parts); }
 
 }  // namespace Game

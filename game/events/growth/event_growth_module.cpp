@@ -1,22 +1,23 @@
 #include "game/events/growth/event_growth_module.h"
 
+#include "engine/core/pattern.h"
 #include "game/app/api_client.h"
-#include "game/app/network/error_handling_filter.h"
-#include "game/events/growth/event_growth_map_model.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/app/tutorial/tutorial_navigator.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/growth/event_growth_deck_edit.h"
 #include "game/events/growth/event_growth_map.h"
+#include "game/events/growth/event_growth_map_model.h"
 #include "game/events/growth/event_growth_overwrite.h"
 #include "game/events/growth/event_growth_save_data.h"
+#include "game/events/growth/growth_kind.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/missions/achievement_master.h"
-#include "engine/core/pattern.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_growth_texts.h"
 #include "game/masters/text/events_texts.h"
@@ -38,14 +39,6 @@ REGISTER(EventGrowthInfoView, _achievementName, _achievementFrame);
 namespace {
 
 IEventGrowthService Service() { return ApiClient::Create<IEventGrowthService>(); }
-
-const bool registered = EventTopPresenter::RegisterModule<EventGrowthModule>(
-    EventType::Growth, [](Ref<EventGrowthModule> module, const EventTopParts& parts) {
-      auto data = parts.Info->EventData.As<EventGrowthData>();
-      if (!data) data = New<EventGrowthData>();
-      if (const auto view = parts.InfoView.As<EventGrowthInfoView>()) view->SetAchievement(data->ClearedAchievementIds);
-      return module->InitializeAsync(data, parts.Master);
-    });
 
 bool IsOpenFinalDay(const EventMaster& event) {
   return DateTimeHelper::Now().Date() == event.ReceptionCloseDate.Date() && event.IsOpeningTerm();
@@ -154,9 +147,9 @@ namespace Game {
 
 std::string EventGrowthInfoView::AchievementTitles(const Array<int>& achievementIds) {
   static const Pattern enclosed("【(.+?)】");
-  const auto achievements =
-      AchievementMaster::Where([&](const auto& row) { return achievementIds.Contains(row->Id); })
-          .OrderBy([](const auto& row) { return row->Id; });
+  const auto achievements = AchievementMaster::Where([&](const auto& row) {
+                              return achievementIds.Contains(row->Id);
+                            }).OrderBy([](const auto& row) { return row->Id; });
   std::string titles;
   for (const auto& achievement : achievements) {
     if (const auto match = enclosed.Match(achievement->Title)) titles += match->Groups[1];
@@ -168,6 +161,15 @@ void EventGrowthInfoView::SetAchievement(const Array<int>& achievementIds) {
   const std::string titles = AchievementTitles(achievementIds);
   _achievementName->SetText(titles);
   if (_achievementFrame) _achievementFrame->SetActive(!titles.empty());
+}
+
+Task<Ref<EventModuleBase>> GrowthEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventGrowthModule>([parts](Ref<EventGrowthModule> module) {
+    auto data = parts.Info->EventData.As<EventGrowthData>();
+    if (!data) data = New<EventGrowthData>();
+    if (const auto view = parts.InfoView.As<EventGrowthInfoView>()) view->SetAchievement(data->ClearedAchievementIds);
+    return module->InitializeAsync(data, parts.Master);
+  });
 }
 
 }  // namespace Game

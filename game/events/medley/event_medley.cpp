@@ -15,6 +15,7 @@
 #include "game/cards/deck/medley_jackets_view.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/medley/event_medley_live_mode.h"
+#include "game/events/medley/medley_kind.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -40,11 +41,6 @@ REGISTER(EventMedleySelectPresenter, _listView, _eventPoint, _ticketIcon, _ticke
 namespace {
 
 /// The event top unloads the module itself, so that it closes once.
-const bool registered = EventTopPresenter::RegisterModule<EventMedleyModule>(
-    EventType::Medley, [](Ref<EventMedleyModule> module, const EventTopParts& parts) {
-      return module->InitializeAsync(parts.Info->EventData.As<EventMedleyData>(), parts.Master);
-    });
-
 const Route route = Route::ToScene<EventMedleySelectPresenter>(Routes::EventMedleySelect, [](Ref<EventMaster> event) {
   return SceneManager::LoadSceneAsync<EventMedleySelectPresenter>(event);
 });
@@ -152,6 +148,12 @@ Task<> EventMedleySelectPresenter::PlayAsync(EventMedleySelectCellModel model) {
   info->BackSceneType = &TypeOf<EventMedleySelectPresenter>();
   info->BackSceneAvailableTerm = _master;
   return Routes::PlaySetlist.OpenAsync(model.Setlist->MusicIds, info);
+}
+
+Task<Ref<EventModuleBase>> MedleyEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventMedleyModule>([parts](Ref<EventMedleyModule> module) {
+    return module->InitializeAsync(parts.Info->EventData.As<EventMedleyData>(), parts.Master);
+  });
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"
+#include "game/events/poker/poker_kind.h"
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -47,12 +48,6 @@ constexpr char FrontSidePath[] = "ondemand/event/trump_front.png";
 constexpr char BackSidePath[] = "ondemand/event/trump_back.png";
 const Vector3 Open{1, 1, 1};
 const Vector3 Close{0, 1, 1};
-
-const bool registered = EventTopPresenter::RegisterModule<EventPokerModule>(
-    EventType::Poker, [](Ref<EventPokerModule> module, const EventTopParts& parts) {
-      return module->InitializeAsync(parts.Info->EventData.As<EventPokerData>(), parts.Master, parts.Buttons,
-                                     parts.Info);
-    });
 
 /// While the points are counted, the rankings and the fold wait for the results.
 bool AdmitUnlessCounting(const Ref<EventMaster>& master) {
@@ -265,6 +260,12 @@ Task<> EventPokerFoldPopup::FoldAnimationAsync(Ref<EventPokerFoldResponse> respo
     SoundPlayer::Play(OutgameSE::PokerCardOpen);
     if (const auto flip = cards[i]->PlayOpenAnimation(0.2f, /*isInverse=*/false)) co_await *flip;
   }
+}
+
+Task<Ref<EventModuleBase>> PokerEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventPokerModule>([parts](Ref<EventPokerModule> module) {
+    return module->InitializeAsync(parts.Info->EventData.As<EventPokerData>(), parts.Master, parts.Buttons, parts.Info);
+  });
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/sound/sound_player.h"
 #include "game/events/poker/event_poker.h"
+#include "game/events/poker/poker_kind.h"
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/poker_masters.h"
@@ -29,8 +30,6 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
     return module->InitializeAsync(parts.Master, parts.EventData.As<EventPokerData>());
   });
 }
-
-const bool registered = LiveResultEventPresenter::RegisterModule<EventPokerData>(LoadResultAsync);
 
 /// "2" for 2, "1.5" for 1.5.
 std::string MultiplierText(float multiplier) {
@@ -175,5 +174,9 @@ Task<> LiveResultEventPokerModule::PresentShowdownAsync(Ref<EventPokerData> data
                                             [this](int64_t shown) { _getCoin->SetText(std::to_string(shown)); }));
   co_await WhenAll(coinShower, count.ToTask());
 }
+
+const std::type_info* PokerEventKind::ResultRecord() const { return &typeid(EventPokerData); }
+
+Task<> PokerEventKind::PlayResultAsync(const LiveResultEventParts& parts) const { return LoadResultAsync(parts); }
 
 }  // namespace Game

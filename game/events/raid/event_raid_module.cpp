@@ -1,12 +1,13 @@
 #include "game/events/raid/event_raid_module.h"
 
+#include "game/app/extensions/ui_extensions.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/sound/sound_player.h"
-#include "game/app/extensions/ui_extensions.h"
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/raid/raid_boss_local_point_list_presenter.h"
+#include "game/events/raid/raid_kind.h"
 #include "game/events/raid/raid_participated_boss_list_presenter.h"
 #include "game/events/raid/raid_special_boss_select_presenter.h"
 #include "game/events/raid/raid_special_gauge.h"
@@ -27,11 +28,6 @@ REGISTER(EventRaidModule, _participatedBossListButton, _playSoloButton, _playMul
 namespace {
 
 /// The event top unloads the module itself, so that it closes once.
-const bool registered = EventTopPresenter::RegisterModule<EventRaidModule>(
-    EventType::Raid, [](Ref<EventRaidModule> module, const EventTopParts& parts) {
-      return module->InitializeAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master, parts.Buttons);
-    });
-
 }  // namespace
 
 Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster> master,
@@ -77,11 +73,17 @@ Task<> EventRaidModule::InitializeAsync(Ref<EventRaidData> data, Ref<EventMaster
   _localPointTopButton->SetActive(!RaidBossLocalPointGroupMaster::GetSingleBossIds(master->Id).IsEmpty());
   co_await OverwriteRaidCaptionsAsync(
       master, {{_eventRaidSoloTextImage, RaidResourceType::SoloRaidButton},
-                {_eventRaidMultiTextImage, RaidResourceType::MultiRaidButton},
-                {_eventRaidSpecialTextImage,
-                 isOpen ? RaidResourceType::SpecialRaidButton : RaidResourceType::OutOfTermSPRaidButton},
-                {_eventRaidLocalPointTextImage, RaidResourceType::LocalPointRaidButton},
-                {_eventRaidLiveLogImage, RaidResourceType::RaidLiveLog}});
+               {_eventRaidMultiTextImage, RaidResourceType::MultiRaidButton},
+               {_eventRaidSpecialTextImage,
+                isOpen ? RaidResourceType::SpecialRaidButton : RaidResourceType::OutOfTermSPRaidButton},
+               {_eventRaidLocalPointTextImage, RaidResourceType::LocalPointRaidButton},
+               {_eventRaidLiveLogImage, RaidResourceType::RaidLiveLog}});
+}
+
+Task<Ref<EventModuleBase>> RaidEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventRaidModule>([parts](Ref<EventRaidModule> module) {
+    return module->InitializeAsync(parts.Info->EventData.As<EventRaidData>(), parts.Master, parts.Buttons);
+  });
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/events/raid/live_result_event_raid_module.h"
 
 #include "engine/render/canvas_group.h"
+#include "game/events/raid/raid_kind.h"
 #include "game/events/raid/raid_result_views.h"
 #include "game/live_result/event/live_result_event_presenter.h"
 #include "game/masters/events/event_master.h"
@@ -23,8 +24,6 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
         return module->InitializeAsync(parts.Master, data, parts.Data, parts.AnimeDuration > 0);
       });
 }
-
-const bool registered = LiveResultEventPresenter::RegisterModule<EventRaidData>(LoadResultAsync);
 
 }  // namespace
 
@@ -52,5 +51,9 @@ Task<> LiveResultEventRaidModule::InitializeAsync(Ref<EventMaster> master, Ref<E
   co_await FadeModuleBase::CloseAsync();
   SetActive(false);
 }
+
+const std::type_info* RaidEventKind::ResultRecord() const { return &typeid(EventRaidData); }
+
+Task<> RaidEventKind::PlayResultAsync(const LiveResultEventParts& parts) const { return LoadResultAsync(parts); }
 
 }  // namespace Game

@@ -7,12 +7,13 @@
 #include "game/app/modules/zvn_debug_starter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player_wallet.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
 #include "game/events/event_top_presenter.h"
 #include "game/events/slot/event_slot_machine_presenter.h"
+#include "game/events/slot/slot_auto_save_data.h"
 #include "game/events/slot/slot_bonus_time.h"
+#include "game/events/slot/slot_kind.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/items/stock_master.h"
@@ -26,11 +27,6 @@ REGISTER(SlotCommonView, _requiredStockText, _sdCharaImages, _requiredStockIcon,
 REGISTER(EventSlotModule, _liveButton, _slotCommonView, _aggregateImage, _resultAnnouncementImage, _bonusTimeView);
 
 namespace {
-
-const bool registered = EventTopPresenter::RegisterModule<EventSlotModule>(
-    EventType::Slot, [](Ref<EventSlotModule> module, const EventTopParts& parts) {
-      return module->InitializeAsync(parts.Info->EventData.As<EventSlotData>(), parts.Master);
-    });
 
 /// Opens the module alone, with empty data for the event of now.
 class EventSlotDebugStarter : public ZVNDebugStarter<EventSlotModule> {
@@ -120,6 +116,12 @@ Task<> EventSlotModule::OfferExtensionAsync(Ref<EventMaster> master) {
 Task<> EventSlotModule::FinishOpenAsync() {
   _bonusTimeView->StartTimer(_saveData->BonusTimeEndDate());
   co_await EventModuleBase::FinishOpenAsync();
+}
+
+Task<Ref<EventModuleBase>> SlotEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventSlotModule>([parts](Ref<EventSlotModule> module) {
+    return module->InitializeAsync(parts.Info->EventData.As<EventSlotData>(), parts.Master);
+  });
 }
 
 }  // namespace Game

@@ -1,10 +1,11 @@
 #include "game/events/slot/live_result_event_slot_module.h"
 
 #include <cmath>
+#include "game/events/slot/slot_kind.h"
 
 #include "game/app/extensions/text_extensions.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/events/slot/event_slot_module.h"
+#include "game/events/slot/slot_auto_save_data.h"
 #include "game/events/slot/slot_bonus_time.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_result_data.h"
@@ -44,8 +45,6 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
   }
   co_await module->CountedAsync();
 }
-
-const bool registered = LiveResultEventPresenter::RegisterModule<EventSlotData>(LoadResultAsync);
 
 Task<> CountAsync(Ref<Text> text, int from, int to, float duration, std::string prefix = "") {
   return PlayRaiseDurationTimeAsync(
@@ -138,5 +137,9 @@ Task<> LiveResultEventSlotModule::FinishOpenAsync() {
 void LiveResultEventSlotModule::ShowSlotBonusTimeExtendConfirmPopup() {
   ConfirmBonusTimeExtendAndExecuteAsync(SlotAutoSaveData::Load(), _master).Forget();
 }
+
+const std::type_info* SlotEventKind::ResultRecord() const { return &typeid(EventSlotData); }
+
+Task<> SlotEventKind::PlayResultAsync(const LiveResultEventParts& parts) const { return LoadResultAsync(parts); }
 
 }  // namespace Game

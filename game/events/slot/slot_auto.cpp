@@ -5,7 +5,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/layout.h"
 #include "game/app/extensions/popup_extensions.h"
-#include "game/app/save_data/slot_auto_save_data.h"
+#include "game/events/slot/slot_auto_save_data.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/text/defined_game_text_type.h"

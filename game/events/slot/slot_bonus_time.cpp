@@ -5,22 +5,21 @@
 #include "engine/render/image.h"
 #include "engine/ui/toggle.h"
 #include "game/app/api_client.h"
-#include "game/masters/text/events_slot_texts.h"
-#include "shared/services/api_status_code.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player_updates.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/sound/sound_player.h"
+#include "game/events/slot/slot_auto_save_data.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/slot_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "game/masters/text/live_result_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
@@ -28,6 +27,7 @@
 #include "pumice/popup/elements.h"
 #include "pumice/popup/popup_creator.h"
 #include "pumice/ui/spinner.h"
+#include "shared/services/api_status_code.h"
 
 namespace Game {
 
@@ -177,9 +177,8 @@ void SlotBonusExtendPopup::Render() {
 
 Task<Ref<SlotBonusTime>> SlotBonusExtendPopup::RequestExtendAsync(Ref<EventMaster> master,
                                                                   Ref<SlotAutoSaveData> saveData, int extendCount) {
-  const auto answer = co_await ApiClient::Create<IEventSlotService>()
-                          .ExtendBonusTimeAsync.Handling(ApiStatusCode::LimitExceed, ApiStatusCode::TermsNotValid)(
-                              master->Id, extendCount);
+  const auto answer = co_await ApiClient::Create<IEventSlotService>().ExtendBonusTimeAsync.Handling(
+      ApiStatusCode::LimitExceed, ApiStatusCode::TermsNotValid)(master->Id, extendCount);
   if (answer.IsRefused()) {
     if (answer.Refusal() == ApiStatusCode::TermsNotValid) {
       co_await ShowMessageAsync(GameText::EventEnded);
@@ -225,8 +224,8 @@ Task<Ref<SlotBonusTime>> ConfirmBonusTimeExtendAndExecuteAsync(Ref<SlotAutoSaveD
   const DateTime windowEnd = saveData->BonusTimeEndDate().AddSeconds(WindowSeconds());
   saveData->IsShowingBonusTimeExtendPopup(true);
   const bool accepted =
-      co_await ShowConfirmAsync(GameText::SlotBonusNoticeExtend.Format(windowEnd.ToString("MM/dd HH:mm")),
-                                "キャンセル", std::string(GameText::Extend));
+      co_await ShowConfirmAsync(GameText::SlotBonusNoticeExtend.Format(windowEnd.ToString("MM/dd HH:mm")), "キャンセル",
+                                std::string(GameText::Extend));
   saveData->IsShowingBonusTimeExtendPopup(false);
   saveData->SaveExtensionOffered();
   if (!accepted) co_return nullptr;

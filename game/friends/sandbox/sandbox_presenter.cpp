@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "game/app/api_client.h"
+#include "game/app/event_kind.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/story.h"
@@ -61,7 +62,7 @@ Task<> SandboxPresenter::InitializeAsync() {
   _view->OnClickShowFilterPopupButton().Subscribe(this, [this] { return ChooseCharactersAsync(); });
   const auto event = EventMaster::GetCurrentOrDefault();
   // The rave's ranking and rewards, which only a rave event that runs now has.
-  const auto rave = event && event->Type == EventType::Rave ? event : nullptr;
+  const auto rave = EventKind::Of(event).RanksByAudience() ? event : nullptr;
   _view->OnClickLoadRankingButton().Subscribe(this, [rave] {
     if (!rave) return ShowMessageAsync(NoRaveMessage).Forget();
     Routes::EventRaveRanking.OpenAsync(rave, 0).Forget();
@@ -72,7 +73,9 @@ Task<> SandboxPresenter::InitializeAsync() {
   });
 
   int point = 0;
-  if (event) point = EventRave::AudienceTotal(co_await ApiClient::Create<IEventRaveService>().GetAllAudienceCountsAsync(event->Id));
+  if (event)
+    point =
+        EventRave::AudienceTotal(co_await ApiClient::Create<IEventRaveService>().GetAllAudienceCountsAsync(event->Id));
   _view->Initialize(event, point);
 }
 

@@ -1,10 +1,10 @@
 #include "game/live_result/event/live_result_event_point_view.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
 #include "game/app/player_cards.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_bonus_masters.h"
@@ -14,7 +14,6 @@
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/adv/adv_folder_path.h"
-#include "shared/logic/event_slot.h"
 #include "shared/objects/deck.h"
 #include "shared/services/event_slot_service.h"
 
@@ -71,8 +70,10 @@ Task<> LiveResultEventPointView::AnimateAsync(Ref<EventResponse> response, Ref<L
   }
   if (bonus) co_await AddCardBonusesAsync(bonus, members, response->ParameterBonusPoint, duration);
   if (result->BoostMultiplier >= 2) co_await AddBoostAsync(result->BoostMultiplier, duration);
-  if (showBonus && isActiveSlotBonus && response->EventData.As<EventSlotData>())
-    co_await AddSlotBonusAsync(response->EventId, duration);
+  if (showBonus && isActiveSlotBonus && response->EventData) {
+    const auto rate = EventKind::OfRecord(*response->EventData).BonusTimePointRate(response->EventId);
+    if (rate) co_await AddSlotBonusAsync(*rate, duration);
+  }
 }
 
 Task<> LiveResultEventPointView::ShowAndAnimateAsync(Ref<LiveResultEventPointDetailView> line, int point,
@@ -125,9 +126,7 @@ Task<> LiveResultEventPointView::AddBoostAsync(int multiplier, float duration) {
   return AnimateTotalPointAsync(std::int64_t{_currentTotalPoint} * (multiplier - 1), duration);
 }
 
-Task<> LiveResultEventPointView::AddSlotBonusAsync(int eventId, float duration) {
-  const auto step = EventSlot::GetSlotBonusTimeMaster(eventId, SlotAutoSaveData::Load()->BonusTimeExtendCount);
-  const int rate = SlotBonusTimeMaster::GetEventPointRate(step, SlotSpecificBonusMaster::GetOrDefault(eventId), true);
+Task<> LiveResultEventPointView::AddSlotBonusAsync(int rate, float duration) {
   _detailBonusView->Render(GameText::SlotBonusTime);
   co_await _detailBonusView->ShowAsync(duration);
   _detailBonusView

@@ -39,7 +39,8 @@ class LiveResultEventPointView : public LiveResultAnimationPanelBase {
   Task<> AddCardBonusesAsync(Ref<EventSpecificBonusMaster> bonus, Array<Ref<Card>> members, int parameterBonusPoint,
                              float duration);
   Task<> AddBoostAsync(int multiplier, float duration);
-  Task<> AddSlotBonusAsync(int eventId, float duration);
+  /// `rate` in thousandths of the points.
+  Task<> AddSlotBonusAsync(int rate, float duration);
 
   Ref<LiveResultEventPointDetailView> _totalPointView;
   Array<Ref<LiveResultEventPointDetailView>> _detailViews;

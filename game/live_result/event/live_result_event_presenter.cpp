@@ -1,8 +1,7 @@
 #include "game/live_result/event/live_result_event_presenter.h"
-#include "game/live/live_mode.h"
 
-#include <typeindex>
-#include <unordered_map>
+#include "game/app/event_kind.h"
+#include "game/live/live_mode.h"
 
 #include "engine/scene/resources.h"
 #include "game/live/live_model.h"
@@ -30,23 +29,12 @@ REGISTER(LiveResultEventPresenter, _eventCategory, _eventName, _boostView, _volt
 
 namespace {
 
-/// By the kind of event record.
-std::unordered_map<std::type_index, LiveResultEventPresenter::ModuleLoader>& ModuleLoaders() {
-  static std::unordered_map<std::type_index, LiveResultEventPresenter::ModuleLoader> loaders;
-  return loaders;
-}
-
 Task<> LoadEventResultAsync(Ref<LiveResultData> data, int index) {
   return SceneManager::LoadSceneAsync<LiveResultEventPresenter>(
       [data, index](Ref<LiveResultEventPresenter> scene) { return scene->InitializeAsync(data, index); });
 }
 
 }  // namespace
-
-bool LiveResultEventPresenter::RegisterModule(const std::type_info& record, ModuleLoader loader) {
-  ModuleLoaders()[std::type_index(record)] = std::move(loader);
-  return true;
-}
 
 bool LiveResultEventPresenter::HasEvent(const LiveResultData& data) { return data.LiveResult->EventData.Any(); }
 
@@ -98,10 +86,8 @@ Task<> LiveResultEventPresenter::PresentAsync() {
 Task<> LiveResultEventPresenter::LoadUniqueEventModuleAsync() {
   const Ref<EventResponse> response = Response();
   if (!response->EventData) co_return;
-  const EventDataBase& record = *response->EventData;
-  const auto loader = ModuleLoaders().find(std::type_index(typeid(record)));
-  if (loader == ModuleLoaders().end()) co_return;
-  co_await loader->second(Parts());
+  // The record that the answer holds chooses the module, whatever the event's type.
+  co_await EventKind::OfRecord(*response->EventData).PlayResultAsync(Parts());
 }
 
 Task<> LiveResultEventPresenter::PresentPanelsAsync() {

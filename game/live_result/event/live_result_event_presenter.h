@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <typeinfo>
-
 #include "game/live_result/frame/live_result_animation_panel_base.h"
 #include "game/live_result/frame/live_result_presenter_base.h"
 #include "shared/enums/event_enums.h"
@@ -17,7 +14,7 @@ class LiveResultModeEventPanel;
 class LiveResultRewardEventBoostView;
 class LiveResultRewardVoltageBoostView;
 
-/// What an event type's result module is handed when the event's result scene loads it.
+/// What an event kind's result module is handed when the event's result scene loads it (`EventKind::PlayResultAsync`).
 struct LiveResultEventParts {
   Ref<EventMaster> Master;
   /// The event's record of the finish answer; may be absent.
@@ -52,15 +49,6 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
   /// The first event's scene, when the results have any event.
   static bool HasEvent(const LiveResultData& data);
 
-  /// Loads an event type's own result into the scene and plays it through; the next button waits for it. Each kind
-  /// of event record with a result of its own registers one, `RegisterModule<EventSlotData>(LoadResultAsync)`, and
-  /// the record that the answer holds chooses it, whatever the event's type.
-  using ModuleLoader = std::function<Task<>(const LiveResultEventParts& parts)>;
-  template <class Record>
-  static bool RegisterModule(ModuleLoader loader) {
-    return RegisterModule(typeid(Record), std::move(loader));
-  }
-
  private:
   Task<> InitializeInternalAsync() override;
   Task<> PresentAsync() override;
@@ -68,7 +56,6 @@ class LiveResultEventPresenter : public LiveResultPresenterBase {
   Task<> LoadUniqueEventModuleAsync();
   void ShowButtons() override;
 
-  static bool RegisterModule(const std::type_info& record, ModuleLoader loader);
   Ref<EventResponse> Response() const;
   LiveResultEventParts Parts() const;
   bool IsLast() const;

@@ -39,8 +39,7 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
 
 Task<> GoToEventAsync() {
   const auto event = EventMaster::GetCurrentOrDefault();
-  if (event && event->Type == EventType::Rave) co_return co_await event->LoadTopSceneAsync();
-  if (event) co_return co_await Routes::EventTopOf.OpenAsync(event);
+  if (event) co_return co_await event->LoadTopSceneAsync();
   co_await ShowMessageAsync(GameText::NoEventAvailableNow);
   co_await Routes::Home.OpenAsync();
 }

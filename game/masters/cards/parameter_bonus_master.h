@@ -23,6 +23,12 @@ struct IParameterBonusMaster {
   ~IParameterBonusMaster() = default;
 };
 
+/// Whether a row of a set list, a raid boss or the like favours any card: by its character or as one of its cards.
+template <class Row>
+bool FavoursAnyCard(const Row& row) {
+  return row.CharacterMatchParameterBonus()->Value > 0 || row.CardMatchParameterBonuses().Any();
+}
+
 /// The bonus of the bonus card at `index`. Cards beyond the end of the list share its last entry.
 Ref<ParameterBonusMaster> GetBonusByPosition(const Array<Ref<ParameterBonusMaster>>& bonuses, int index);
 

@@ -1,11 +1,11 @@
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -16,6 +16,7 @@
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/live/training/training_live_mode.h"
 #include "game/masters/cards/card_master.h"
+#include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_stock_rules.h"
@@ -161,7 +162,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->VoltageUseCount = spendsVoltage ? _preLiveModule->VoltageUseCount() : 0;
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->IsRehearsal = info->IsLesson() || (info->VoltageUseCount == 0 && info->BoostUseCount == 0);
-  info->IsActiveSlotBonusTime = SlotAutoSaveData::Load()->IsBonusTime();
+  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
   // A mode that opens a live of its own still takes the deck, the cut-in and the assists from here.
   co_await PrepareLiveAsync();
   if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;

@@ -1,16 +1,14 @@
 #include "game/music_select/hub/live_mode_event_panel.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
-#include "game/app/links/routes/events.h"
-#include "game/app/links/routes/multi.h"
 #include "game/app/player.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
-#include "game/masters/events/raid_boss_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/widgets/event_live_buttons.h"
-#include "shared/services/event_rave_service.h"
 
 namespace Game {
 
@@ -22,15 +20,6 @@ namespace {
 
 /// The one event that raises the experience of its lives.
 constexpr int ExpUpEventId = 40;
-
-void Play(const Ref<EventMaster>& event, int buttonIndex) {
-  switch (event->Type) {
-    case EventType::Bingo: return Routes::BattleRoomSelect.OpenAsync(event).Forget();
-    case EventType::Raid: return Routes::RaidBosses.OpenAsync(event, buttonIndex == 1).Forget();
-    case EventType::Growth: return Routes::GrowthMap.OpenAsync().Forget();
-    default: return;
-  }
-}
 
 }  // namespace
 
@@ -53,19 +42,16 @@ Task<> LiveModeEventPanel::ConnectTopButtonAsync(Ref<EventMaster> event) {
 }
 
 Task<> LiveModeEventPanel::OfferLivesAsync(Ref<EventMaster> event) {
-  if (event->Type == EventType::Raid) {
-    co_await OverwriteRaidCaptionsAsync(event, {{_eventRaidSoloTextImage, RaidResourceType::SoloRaidButton},
-                                                {_eventRaidMultiTextImage, RaidResourceType::MultiRaidButton}});
-  }
-  if (event->Type == EventType::Medley) co_await _eventMedleyButtons->RenderAsync(event);
-  if (event->Type == EventType::Rave) co_await _eventRaveButtons->RenderAsync(event);
+  const EventKind& kind = EventKind::Of(event);
+  co_await kind.OfferOnHubAsync(
+      event, {_eventMedleyButtons, _eventRaveButtons, _eventRaidSoloTextImage, _eventRaidMultiTextImage});
   _eventExpUpBalloon->SetActive(event->Id == ExpUpEventId);
 
   const auto buttons = _eventPlayButtons.ElementAtOrDefault(ToInt(event->Type)).Buttons;
   for (int index = 0; index < buttons.Count(); ++index) {
     buttons[index]->SetActive(true);
-    PointAggregateTermFilter(AddSE(buttons[index]->OnClick()), event).Subscribe(this, [event, index] {
-      Play(event, index);
+    PointAggregateTermFilter(AddSE(buttons[index]->OnClick()), event).Subscribe(this, [&kind, event, index] {
+      kind.PlayFromHub(event, index);
     });
   }
 }

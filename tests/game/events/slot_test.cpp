@@ -1,9 +1,9 @@
 #include "engine/core/random.h"
-#include "game/app/save_data/slot_auto_save_data.h"
 #include "game/events/slot/event_slot_machine_presenter.h"
 #include "game/events/slot/event_slot_module.h"
 #include "game/events/slot/live_result_event_slot_module.h"
 #include "game/events/slot/slot_auto.h"
+#include "game/events/slot/slot_auto_save_data.h"
 #include "game/events/slot/slot_bonus_time.h"
 #include "game/events/slot/slot_reels.h"
 #include "game/events/slot/slot_reward_list_popup.h"
@@ -56,9 +56,11 @@ TEST_F(Slot, AMissNeverStopsOnThreeAlikeAndTheDrawEndsWithASingleIcon) {
 
 TEST_F(Slot, TheChanceTimeStartsWhenItsCountGrowsAndEndsAtNothingLeft) {
   using Change = SlotChanceTimeView::Change;
-  const std::pair<std::pair<int, int>, Change> changes[] = {
-      {{0, 5}, Change::Started}, {{5, 3}, Change::None}, {{3, 0}, Change::Ended}, {{0, 0}, Change::None},
-      {{5, 15}, Change::Started}};
+  const std::pair<std::pair<int, int>, Change> changes[] = {{{0, 5}, Change::Started},
+                                                            {{5, 3}, Change::None},
+                                                            {{3, 0}, Change::Ended},
+                                                            {{0, 0}, Change::None},
+                                                            {{5, 15}, Change::Started}};
   for (const auto& [counts, change] : changes)
     EXPECT_EQ(SlotChanceTimeView::ChangeOf(counts.first, counts.second), change) << counts.first << counts.second;
 }

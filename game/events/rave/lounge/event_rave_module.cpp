@@ -17,6 +17,7 @@
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/map/event_rave_map_presenter.h"
 #include "game/events/rave/playback/rave_playback.h"
+#include "game/events/rave/rave_kind.h"
 #include "game/events/rave/rave_state.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
@@ -35,12 +36,6 @@ REGISTER(EventRaveModule, _freeLiveButton, _raveButton, _raveDisableButton, _map
 namespace {
 
 constexpr char TutorialTipsName[] = "EventRaveModule_Tutorial";
-
-const bool registered = EventTopPresenter::RegisterModule<EventRaveModule>(
-    EventType::Rave, [](Ref<EventRaveModule> module, const EventTopParts& parts) {
-      return module->InitializeAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master,
-                                     parts.InfoView.As<EventRaveInfoView>(), parts.Info);
-    });
 
 /// The lounge of the club open now; between clubs, in a stand-by shift and in the tutorial, the club map.
 Task<> OpenRaveAsync(Ref<EventMaster> event) {
@@ -110,7 +105,9 @@ Task<> EventRaveModule::InitializeAsync(Ref<EventRaveData> data, Ref<EventMaster
   BindAsync(EventRaveClubHelper::GetTrendDisplayAsync(), _trendDisplay).Forget();
   _trendMusicView->ShowTrend(isStandBy ? _shiftData->NextMusicIds : _shiftData->CurrentMusicIds);
   _trendMemberView->ShowTrend(isStandBy ? _shiftData->NextMemberTrendIds : _shiftData->CurrentMemberTrendIds);
-  const auto showHint = [this](const TrendTap& tap) { _trendTextHintView->ShowText(_trendDisplay->GetTransform(), tap.Target, tap.Text); };
+  const auto showHint = [this](const TrendTap& tap) {
+    _trendTextHintView->ShowText(_trendDisplay->GetTransform(), tap.Target, tap.Text);
+  };
   _trendMusicView->OnTapIcon().Subscribe(this, showHint);
   _trendMemberView->OnTapIcon().Subscribe(this, showHint);
 
@@ -180,6 +177,13 @@ Task<> EventRaveModule::MoveRecordingAsync() {
 
 Task<> EventRaveModule::MoveDeckSelectAsync() {
   if (co_await IsOpeningTermAsync()) Routes::RaveDeckSelect.OpenAsync(_master).Forget();
+}
+
+Task<Ref<EventModuleBase>> RaveEventKind::LoadTopModuleAsync(const EventTopParts& parts) const {
+  return EventTopPresenter::LoadModuleAsync<EventRaveModule>([parts](Ref<EventRaveModule> module) {
+    return module->InitializeAsync(parts.Info->EventData.As<EventRaveData>(), parts.Master,
+                                   parts.InfoView.As<EventRaveInfoView>(), parts.Info);
+  });
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
 #include "game/events/rave/music_select/event_rave_music_select.h"
+#include "game/events/rave/rave_kind.h"
 #include "game/events/rave/rave_state.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_result_data.h"
@@ -31,8 +32,6 @@ Task<> LoadResultAsync(LiveResultEventParts parts) {
     return module->InitializeAsync(parts.Master, parts.EventData.As<EventRaveData>(), parts.Data);
   });
 }
-
-const bool registered = LiveResultEventPresenter::RegisterModule<EventRaveData>(LoadResultAsync);
 
 constexpr char NoValue[] = "---";
 
@@ -91,5 +90,9 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
 Task<> LiveResultEventRaveModule::LoadRaveSceneAsync(Ref<EventMaster> master) {
   return Routes::RaveDeckSelect.OpenAsync(master);
 }
+
+const std::type_info* RaveEventKind::ResultRecord() const { return &typeid(EventRaveData); }
+
+Task<> RaveEventKind::PlayResultAsync(const LiveResultEventParts& parts) const { return LoadResultAsync(parts); }
 
 }  // namespace Game

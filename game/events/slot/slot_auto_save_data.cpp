@@ -1,4 +1,4 @@
-#include "game/app/save_data/slot_auto_save_data.h"
+#include "game/events/slot/slot_auto_save_data.h"
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/player_wallet.h"

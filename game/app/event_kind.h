@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include "engine/async/task.h"
+#include "engine/core/date_time.h"
+#include "game/masters/fwd.h"
+#include "game/prelude.h"
+#include "shared/enums/event_enums.h"
+
+namespace Shared {
+struct EventDataBase;
+}
+
+namespace Game {
+
+class EventLiveButtons;
+class EventModuleBase;
+struct EventTopParts;
+struct IParameterBonusMaster;
+struct LiveResultEventParts;
+
+/// What the live hub's event panel hands the current event's kind, for the lives that only that kind offers.
+struct EventHubParts {
+  /// A medley event's own: the solo and the room medley with the ticket's price.
+  Ref<EventLiveButtons> MedleyButtons;
+  /// A rave's own: the rave and the recording, as far as its tutorial has come.
+  Ref<EventLiveButtons> RaveButtons;
+  /// The captions of the solo and the room button, which a raid may lay a picture over.
+  Ref<RawImage> SoloCaption;
+  Ref<RawImage> MultiCaption;
+};
+
+/// The cards that an event favours in the deck on its own terms, in place of its specific bonus.
+struct EventDeckBonusCards {
+  Array<int> CharacterIds;
+  Array<int> CardIds;
+};
+
+/// What one type of event does that the rest of the game asks about: its top and the module that the top holds, its
+/// module on a live's results, its lives on the live hub, how it favours cards in a deck, and what it adds to the home
+/// and to a live. Each type has one, made and registered in the event's own folder; a type that none registers has
+/// the plain kind, whose answers are those of an event with nothing of its own.
+class EventKind {
+ public:
+  explicit EventKind(EventType type) : _type(type) {}
+  virtual ~EventKind() = default;
+  EventKind(const EventKind&) = delete;
+  EventKind& operator=(const EventKind&) = delete;
+
+  /// Registers `kind` for its type, once, at start-up.
+  static bool Register(std::unique_ptr<EventKind> kind);
+  static const EventKind& Of(EventType type);
+  /// The plain kind for no event.
+  static const EventKind& Of(const Ref<EventMaster>& event);
+  /// The kind whose result module takes a record of this class; the plain kind when none does.
+  static const EventKind& OfRecord(const Shared::EventDataBase& record);
+  /// The kind whose deck bonus the row is; none when the row is no event's own.
+  static const EventKind* OwnerOfDeckBonus(const IParameterBonusMaster& bonus);
+  /// Whether a live that starts at `start` counts as played in the bonus time of any event.
+  static bool IsAnyBonusTimeAt(DateTime start);
+
+  EventType Type() const { return _type; }
+  /// The type's name as the player reads it.
+  std::string Name() const;
+
+  // The event's own screens.
+
+  /// Opens the event's top.
+  virtual Task<> OpenTopAsync(Ref<EventMaster> event) const;
+  /// Loads the type's module into the event top and hands it its data; none for a type without one. The top unloads
+  /// it itself, so that it closes once.
+  virtual Task<Ref<EventModuleBase>> LoadTopModuleAsync(const EventTopParts& parts) const;
+  /// Whether the top keeps the module for the whole term, not only while the event is open for play.
+  virtual bool KeepsTopModuleAllTerm() const { return false; }
+
+  // A live's results.
+
+  /// The class of the event record that the type's result module takes; none for a type without one.
+  virtual const std::type_info* ResultRecord() const { return nullptr; }
+  /// Loads the type's own result into the event page of the results and plays it through.
+  virtual Task<> PlayResultAsync(const LiveResultEventParts& parts) const;
+  /// The rate in thousandths that the event's bonus time multiplies a live's points by; none without a bonus time.
+  virtual std::optional<int> BonusTimePointRate(int eventId) const { return std::nullopt; }
+  /// Whether a live that starts at `start` counts as played in the type's bonus time.
+  virtual bool IsBonusTimeAt(DateTime start) const { return false; }
+
+  // The live hub.
+
+  /// Sets up the type's own buttons and captions on the hub's event panel, while the event is open for play.
+  virtual Task<> OfferOnHubAsync(const Ref<EventMaster>& event, const EventHubParts& parts) const;
+  /// A tap on the play button at `buttonIndex` of the type's group; the buttons of most types do nothing here.
+  virtual void PlayFromHub(const Ref<EventMaster>& event, int buttonIndex) const {}
+
+  // A deck.
+
+  /// Whether the deck recommendation weighs cards by the type's own bonus, `RecommendBonusPercent`.
+  virtual bool RecommendsByOwnBonus() const { return false; }
+  virtual int RecommendBonusPercent(const Ref<EventMaster>& event, const Ref<CardMaster>& card) const { return 0; }
+  /// What the recommendation calls the event's bonus; none for the ordinary name.
+  virtual std::optional<std::string> RecommendBonusName() const { return std::nullopt; }
+  /// Whether the deck's bonus view shows the type's own cards, `OwnDeckBonus`, in place of its specific bonus.
+  virtual bool ShowsOwnDeckBonus() const { return false; }
+  virtual std::optional<EventDeckBonusCards> OwnDeckBonus(const Ref<EventMaster>& event) const { return std::nullopt; }
+  /// Whether the deck's bonus view offers to explain the event's bonus.
+  virtual bool ExplainsDeckBonus() const { return true; }
+  /// Whether the deck's power shows what the event's parameter bonus adds.
+  virtual bool ShowsParameterBonusOnDeck() const { return true; }
+  /// Whether the row is this type's own bonus for a deck, as a raid's boss or a medley's set list.
+  virtual bool OwnsDeckBonus(const IParameterBonusMaster& bonus) const { return false; }
+
+  // The home and the live.
+
+  /// What the home offers once as it opens while the event runs.
+  virtual Task<> OfferOnHomeAsync(Ref<EventMaster> event) const;
+  /// Whether a room's battle live counts for a running event of the type, though the live names no aggregation.
+  virtual bool CountsRoomBattles() const { return false; }
+  /// Whether the event ranks its players by the audience that their lives draw.
+  virtual bool RanksByAudience() const { return false; }
+
+ private:
+  EventType _type;
+};
+
+}  // namespace Game
