@@ -10,6 +10,7 @@
 #include "game/cards/deck/deck_power_view.h"
 #include "game/events/growth/event_growth_map.h"
 #include "game/events/growth/growth_live_mode.h"
+#include "game/events/growth/growth_start_cutin_module.h"
 #include "game/events/growth/live_start_growth_info.h"
 #include "game/live/chart_info_view.h"
 #include "game/live/live_main_presenter.h"

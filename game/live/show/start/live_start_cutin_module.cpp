@@ -5,7 +5,6 @@
 #include "game/app/sound/sound_player.h"
 #include "game/live/show/start/live_start_pictures.h"
 #include "game/masters/cards/card_master.h"
-#include "game/masters/events/growth_enemy_master.h"
 #include "game/ui/in_scene_loading.h"
 #include "pumice/extensions/list_extensions.h"
 #include "pumice/input/input_block_controller.h"
@@ -18,26 +17,9 @@ namespace {
 
 using Cards = Array<Ref<CardMaster>>;
 
-/// Gives each slot the picture of the card at its index, and hides the slots that have no card.
-Task<> BindSlotsAsync(const Array<Ref<RawImage>>& slots, const Cards& cards,
-                      const std::function<std::string(const CharacterMaster&)>& pathOf) {
-  Array<Task<>> loads;
-  for (int index = 0; index < slots.Count(); ++index) {
-    slots[index]->SetActive(index < cards.Count());
-    if (index < cards.Count()) loads.Add(BindAsync(pathOf(*cards[index]->Character()), slots[index]));
-  }
-  return WhenAll(loads);
-}
-
-Ref<CharacterMaster> AnyCharacter(const Cards& cards) {
-  const auto card = RandomOrDefault(cards);
-  return card ? card->Character() : nullptr;
-}
-
 }  // namespace
 
 REGISTER(LiveStartCutinModule, _charaImages, _nameImages);
-REGISTER(GrowthStartCutinModule, _charaImages, _enemyImage, _enemyBackgroundImage);
 REGISTER(TowerStartCutinModule, _iconOriginal);
 
 Task<> LiveStartCutinModule::ShowForDeckAsync(int deckId, Ref<ModuleBase> caller) {
@@ -53,19 +35,6 @@ Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller) {
       BindSlotsAsync(module->_charaImages, cards, [](const auto& who) { return LiveStartPicturePath(who, "Chara"); }),
       BindSlotsAsync(module->_nameImages, cards, [](const auto& who) { return LiveStartPicturePath(who, "Name"); }));
   module->PlayStartSound(OutgameSE::LiveStart);
-  co_await module->Base::ShowAsync(caller, AnyCharacter(cards));
-}
-
-Task<> GrowthStartCutinModule::ShowAsync(Cards cards, Ref<GrowthBattleEnemyMaster> enemy, Ref<ModuleBase> caller) {
-  const auto block = InputBlockController::BlockWhileHeld();
-  const auto module = co_await SceneManager::LoadModuleAsync<GrowthStartCutinModule>();
-  const auto figurePath = [](const CharacterMaster& who) {
-    return Format("ondemand/event/growth_start_cutin/LiveStartChara{0:000}.png", who.CharacterId());
-  };
-  co_await WhenAll(BindSlotsAsync(module->_charaImages, cards, figurePath),
-                   BindAsync(enemy->GetEnemyCutinTextureAsync(), module->_enemyImage),
-                   BindAsync(enemy->GetEnemyCutinBackgroundTextureAsync(), module->_enemyBackgroundImage));
-  module->PlayStartSound(OutgameSE::GrowthLiveStartCutin);
   co_await module->Base::ShowAsync(caller, AnyCharacter(cards));
 }
 

@@ -21,19 +21,6 @@ class LiveStartCutinModule : public LiveStartCutinModuleBase {
   Array<Ref<RawImage>> _nameImages;
 };
 
-/// The start of a growth event's battle: the members facing the enemy.
-class GrowthStartCutinModule : public LiveStartCutinModuleBase {
-  COMPONENT(GrowthStartCutinModule, LiveStartCutinModuleBase);
-
- public:
-  static Task<> ShowAsync(Array<Ref<CardMaster>> cards, Ref<GrowthBattleEnemyMaster> enemy, Ref<ModuleBase> caller);
-
- private:
-  Array<Ref<RawImage>> _charaImages;
-  Ref<RawImage> _enemyImage;
-  Ref<RawImage> _enemyBackgroundImage;
-};
-
 /// The start of an all-star live: a wall of the deck's cards.
 class TowerStartCutinModule : public LiveStartCutinModuleBase {
   COMPONENT(TowerStartCutinModule, LiveStartCutinModuleBase);

@@ -1,10 +1,13 @@
 #include "game/live/show/start/live_start_cutin_module_base.h"
 
 #include "engine/audio/audio_player.h"
+#include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
+#include "pumice/extensions/list_extensions.h"
 #include "pumice/scene/module_slots.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
@@ -24,6 +27,21 @@ void HideWithModules(ModuleBase& scene) {
 REGISTER(LiveStartCutinModuleBase, _animation);
 
 void LiveStartCutinModuleBase::PlayStartSound(OutgameSE sound) { _sePlayback = SoundPlayer::Play(sound); }
+
+Task<> LiveStartCutinModuleBase::BindSlotsAsync(const Array<Ref<RawImage>>& slots, const Array<Ref<CardMaster>>& cards,
+                                                const std::function<std::string(const CharacterMaster&)>& pathOf) {
+  Array<Task<>> loads;
+  for (int index = 0; index < slots.Count(); ++index) {
+    slots[index]->SetActive(index < cards.Count());
+    if (index < cards.Count()) loads.Add(BindAsync(pathOf(*cards[index]->Character()), slots[index]));
+  }
+  return WhenAll(loads);
+}
+
+Ref<CharacterMaster> LiveStartCutinModuleBase::AnyCharacter(const Array<Ref<CardMaster>>& cards) {
+  const auto card = RandomOrDefault(cards);
+  return card ? card->Character() : nullptr;
+}
 
 Task<> LiveStartCutinModuleBase::ShowAsync(Ref<ModuleBase> caller, Ref<CharacterMaster> character) {
   _caller = caller;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/audio/playback.h"
 #include "game/app/sound/outgame_se.h"
 #include "game/prelude.h"
@@ -7,6 +10,7 @@
 
 namespace Game {
 
+struct CardMaster;
 struct CharacterMaster;
 
 /// Introduces the members, and covers the screen while the live's scene loads. That change of scene closes it.
@@ -26,6 +30,12 @@ class LiveStartCutinModuleBase : public ModuleBase {
   /// Ends when the screen is covered. `character`, if any, calls out the start.
   Task<> ShowAsync(Ref<ModuleBase> caller, Ref<CharacterMaster> character);
   void PlayStartSound(OutgameSE sound);
+
+  /// Gives each slot the picture of the card at its index, and hides the slots that have no card.
+  static Task<> BindSlotsAsync(const Array<Ref<RawImage>>& slots, const Array<Ref<CardMaster>>& cards,
+                               const std::function<std::string(const CharacterMaster&)>& pathOf);
+  /// One of the cards' characters, at random, to call out the start; none without cards.
+  static Ref<CharacterMaster> AnyCharacter(const Array<Ref<CardMaster>>& cards);
 
  private:
   Ref<Animation> _animation;
