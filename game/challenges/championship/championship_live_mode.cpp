@@ -1,6 +1,7 @@
 #include "game/challenges/championship/championship_live_mode.h"
 
 #include "game/app/api_client.h"
+#include "game/app/network/common_filter.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"
@@ -34,10 +35,16 @@ LiveRules ChampionshipLiveMode::Rules(const LiveStartInfo& info) const {
   return rules;
 }
 
-/// The play is counted here, as the caution before it said, whether or not its group comes together.
+/// The play is counted here, as the caution before it said, whether or not its group comes together. A start whose
+/// answer never came whole may have counted it and placed the player in a group, so the same start tapped again
+/// carries its token, which the server answers from its record.
 Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
-  const auto [playId, group] = co_await UnlessEventEndedAsync(
-      ApiClient::Create<IChampionshipService>().StartAsync.Handling(TermEnded)(_championshipInfo->Id));
+  if (_unreadStartToken.empty()) _unreadStartToken = CommonFilter::NewRequestToken();
+  const auto service =
+      WithHeaders(ApiClient::Create<IChampionshipService>(), {{HeaderKeys::RequestToken, _unreadStartToken}});
+  const auto [playId, group] =
+      co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(_championshipInfo->Id));
+  _unreadStartToken.clear();
   _group = group;
   co_return playId;
 }

@@ -32,6 +32,8 @@ class ChampionshipLiveMode : public SoloLiveMode {
   Ref<ChampionshipSetlistStatus> _championshipInfo;
   /// Each live holds a mode of its own, whose start answers this.
   mutable Ref<SyncServerInfo> _group;
+  /// The token of a start whose answer was not read, for the same start tapped again.
+  mutable std::string _unreadStartToken;
 };
 
 }  // namespace Game
