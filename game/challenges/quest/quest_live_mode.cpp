@@ -44,6 +44,8 @@ class QuestLiveMode : public SoloLiveMode {
 
   /// The block's own deck plays, on a map that does not reset.
   bool HasQuestDeck() const { return !_block->Map()->HasReset(); }
+  /// The block's play was bought back just before, which its start tells the server.
+  bool IsQuestAfterRecovery() const { return _afterRecovery; }
 
   int DeckPower(LiveStartInfo& info) const override {
     return HasQuestDeck() ? _block->DeckPower : SoloLiveMode::DeckPower(info);
@@ -68,7 +70,7 @@ class QuestLiveMode : public SoloLiveMode {
   /// A start refused for the block's term sends the player home, or to the title once a map's plays have reset.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo>) const override {
     const auto started = co_await ApiClient::Create<IQuestService>().StartAsync.Handling(ApiStatusCode::TermsNotValid)(
-        _block->Id, _afterRecovery);
+        _block->Id, IsQuestAfterRecovery());
     if (started.IsRefused()) {
       if (_songChosen) {
         co_await ShowMessageAsync("プレイ期間がリセットされました");
