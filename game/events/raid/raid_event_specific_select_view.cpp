@@ -1,9 +1,9 @@
-#include "game/cards/deck/raid_event_specific_select_view.h"
+#include "game/events/raid/raid_event_specific_select_view.h"
 
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/sound/sound_player.h"
-#include "game/cards/deck/raid_bonus_view.h"
+#include "game/events/raid/raid_bonus_view.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/cards_texts.h"

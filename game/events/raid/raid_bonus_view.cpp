@@ -1,4 +1,4 @@
-#include "game/cards/deck/raid_bonus_view.h"
+#include "game/events/raid/raid_bonus_view.h"
 
 #include "engine/core/format.h"
 #include "game/masters/cards/parameter_bonus_master.h"

@@ -1,5 +1,5 @@
-#include "game/cards/deck/raid_bonus_view.h"
-#include "game/cards/deck/raid_event_specific_select_view.h"
+#include "game/events/raid/raid_bonus_view.h"
+#include "game/events/raid/raid_event_specific_select_view.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "tests/support/masters.h"
@@ -13,8 +13,9 @@ class RaidBossChoice : public MasterTest {};
 // bonuses, the first on technique; 6 is another event's.
 TEST_F(RaidBossChoice, TheChoiceOffersTheEventsBossesWithPicturesOfTheirOwnAndTellsTheirCardBonus) {
   Fill<ParameterBonusMaster>("Id TargetId Value", R"([1, 0, 20], [2, 2, 15])");
-  Fill<RaidBossMaster>("Aggregation EventId StartDate EndDate OverrideImageNumber BonusCardIds CardMatchParameterBonuses",
-                       R"([1, 7, "2030-01-01", "2099-01-01", 0, [], []],
+  Fill<RaidBossMaster>(
+      "Aggregation EventId StartDate EndDate OverrideImageNumber BonusCardIds CardMatchParameterBonuses",
+      R"([1, 7, "2030-01-01", "2099-01-01", 0, [], []],
                           [2, 7, "2030-01-01", "2099-01-01", 1, [], []],
                           [3, 7, "2031-01-01", "2099-01-01", 0, [], []],
                           [4, 7, "2030-01-01", "2099-01-01", 0, [11], [1]],
