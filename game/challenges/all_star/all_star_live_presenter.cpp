@@ -6,11 +6,11 @@
 #include "engine/core/set.h"
 #include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/all_star/tower_start_cutin_module.h"
 #include "game/live/live_main_presenter.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
-#include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
 #include "pumice/scene/scene_manager.h"
 

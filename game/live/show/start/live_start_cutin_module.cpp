@@ -20,7 +20,6 @@ using Cards = Array<Ref<CardMaster>>;
 }  // namespace
 
 REGISTER(LiveStartCutinModule, _charaImages, _nameImages);
-REGISTER(TowerStartCutinModule, _iconOriginal);
 
 Task<> LiveStartCutinModule::ShowForDeckAsync(int deckId, Ref<ModuleBase> caller) {
   const auto cards =
@@ -36,24 +35,6 @@ Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller) {
       BindSlotsAsync(module->_nameImages, cards, [](const auto& who) { return LiveStartPicturePath(who, "Name"); }));
   module->PlayStartSound(OutgameSE::LiveStart);
   co_await module->Base::ShowAsync(caller, AnyCharacter(cards));
-}
-
-Task<> TowerStartCutinModule::ShowAsync(Array<Ref<Card>> cards, Ref<ModuleBase> caller) {
-  const auto block = InputBlockController::BlockWhileHeld();
-  const auto module = co_await SceneManager::LoadModuleAsync<TowerStartCutinModule>();
-  co_await module->AddIconsAsync(cards);
-  module->PlayStartSound(OutgameSE::LiveStart);
-  co_await module->Base::ShowAsync(caller, AnyCharacter(cards.Select([](const auto& card) { return card->Master(); })));
-}
-
-Task<> TowerStartCutinModule::AddIconsAsync(Array<Ref<Card>> cards) {
-  const auto loading = InSceneLoading::ShowWithUsing();
-  const auto icons = cards.Select([](const auto& card) { return card->LoadIconImageAsync(CardIconTextureSize::Big); });
-  for (const auto& texture : co_await WhenAll(icons)) {
-    const auto icon = InstantiateBeside(_iconOriginal);
-    icon->SetTexture(texture);
-    icon->SetActive(texture != nullptr);
-  }
 }
 
 }  // namespace Game

@@ -21,17 +21,4 @@ class LiveStartCutinModule : public LiveStartCutinModuleBase {
   Array<Ref<RawImage>> _nameImages;
 };
 
-/// The start of an all-star live: a wall of the deck's cards.
-class TowerStartCutinModule : public LiveStartCutinModuleBase {
-  COMPONENT(TowerStartCutinModule, LiveStartCutinModuleBase);
-
- public:
-  static Task<> ShowAsync(Array<Ref<Card>> cards, Ref<ModuleBase> caller);
-
- private:
-  Task<> AddIconsAsync(Array<Ref<Card>> cards);
-
-  Ref<RawImage> _iconOriginal;
-};
-
 }  // namespace Game
