@@ -35,6 +35,8 @@ int LiveMode::EventAggregationId(const LiveStartInfo&) const { return 0; }
 
 Ref<IParameterBonusMaster> LiveMode::ParameterBonusMaster(const LiveStartInfo&) const { return nullptr; }
 
+Ref<EventMaster> LiveMode::BonusEvent(const LiveStartInfo&) const { return nullptr; }
+
 Map<int, int> LiveMode::ClubItems(const LiveStartInfo& info) const { return info.ClubEffectItemIds; }
 
 std::optional<std::pair<std::string, std::string>> LiveMode::MusicInfo(const LiveStartInfo&) const {

@@ -180,6 +180,8 @@ class LiveMode : public RefCounted {
   virtual int EventAggregationId(const LiveStartInfo& info) const;
   /// The other bonus of the deck's parameters, beside the event's, as a raid boss's or a set list's; none by default.
   virtual Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const;
+  /// The event whose bonus the deck's power counts when the play counts for no event's aggregation; none by default.
+  virtual Ref<EventMaster> BonusEvent(const LiveStartInfo& info) const;
   /// Spot id to club item id, as the finish request reports them.
   virtual Map<int, int> ClubItems(const LiveStartInfo& info) const;
   /// The title and the subtitle, when the mode names its live itself.

@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
 #include "game/app/chart_model.h"
-#include "game/app/event_kind.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_songs.h"
 #include "game/app/player_wallet.h"
@@ -80,10 +79,7 @@ Ref<EventMaster> LiveStartInfo::BonusEvent() const {
   if (const auto aggregation = EventAggregationBaseMaster::GetOrDefault(EventAggregationId())) {
     return aggregation->Event();
   }
-  if (LiveType != Shared::LiveType::SingleBattle) return nullptr;
-  return EventMaster::Where(
-             [](const auto& event) { return EventKind::Of(event).CountsRoomBattles() && event->IsValidTerm(); })
-      .LastOrDefault();
+  return Mode().BonusEvent(*this);
 }
 
 PassiveSkillData LiveStartInfo::GetPassiveSkillData() const { return Mode().PassiveSkills(*this); }

@@ -31,7 +31,6 @@ class LiveStartInfo : public LiveStartRequest {
   /// The presenter to return to, provided that the event `BackSceneAvailableTerm`, if any, is still open.
   const Type* BackSceneType = nullptr;
   Ref<EventMaster> BackSceneAvailableTerm;
-  Shared::LiveType LiveType{};
   bool RecordTechnicalScore = false;
   bool IsSimpleMode = false;
   bool IsActiveSlotBonusTime = false;

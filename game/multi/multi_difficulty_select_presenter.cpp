@@ -163,14 +163,13 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
       _holder->PrivateRoomInfo ? &TypeOf<PrivateMultiMatchingPresenter>() : &TypeOf<MultiRoomSelectPresenter>();
   const int voltageUse =
       StaminaManager::GetCurrentValue(StaminaCategory::Voltage) != 0 ? _preLiveModule->VoltageUseCount() : 0;
-  const auto info = New<LiveStartInfo>(LiveModes::Multi(_raidBoss));
+  const auto info = New<LiveStartInfo>(LiveModes::Multi(_holder->Master->Type, _raidBoss));
   info->VoltageUseCount = voltageUse;
   info->Charts = charts;
   info->DeckId = Player::Cards().MainDeckId();
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->BackSceneType = backScene;
   info->IsRehearsal = voltageUse == 0 && !_holder->IsBattle() && info->BoostUseCount == 0;
-  info->LiveType = _holder->Master->Type;
   info->AssistStatus = AssistOption::Current()->StatusCode();
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->BackSceneAvailableTerm = _holder->EventMaster;

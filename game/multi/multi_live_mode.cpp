@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"
+#include "game/app/event_kind.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/term_filter.h"
@@ -9,6 +10,7 @@
 #include "game/live/live_start_info.h"
 #include "game/live/show/stage/live_character_manager.h"
 #include "game/masters/cards/parameter_bonus_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
@@ -26,7 +28,8 @@ namespace {
 /// aggregation, and brings the boss on, as the raid's own lives do.
 class MultiLiveMode : public SoloLiveMode {
  public:
-  explicit MultiLiveMode(Ref<RaidBossMaster> boss) : _raid(boss ? New<RaidLiveMode>(std::move(boss)) : nullptr) {}
+  MultiLiveMode(LiveType type, Ref<RaidBossMaster> boss)
+      : _type(type), _raid(boss ? New<RaidLiveMode>(std::move(boss)) : nullptr) {}
 
   Ref<Club> Stage(const LiveStartInfo& info) const override {
     return _raid ? _raid->Stage(info) : SoloLiveMode::Stage(info);
@@ -36,6 +39,13 @@ class MultiLiveMode : public SoloLiveMode {
   }
   Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const override {
     return _raid ? _raid->ParameterBonusMaster(info) : SoloLiveMode::ParameterBonusMaster(info);
+  }
+  /// A battle room counts the bonus of the room battles' event that runs, the latest if more than one.
+  Ref<EventMaster> BonusEvent(const LiveStartInfo& info) const override {
+    if (_type != LiveType::SingleBattle) return SoloLiveMode::BonusEvent(info);
+    return EventMaster::Where(
+               [](const auto& event) { return EventKind::Of(event).CountsRoomBattles() && event->IsValidTerm(); })
+        .LastOrDefault();
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
@@ -80,12 +90,15 @@ class MultiLiveMode : public SoloLiveMode {
   }
 
  private:
+  LiveType _type;
   /// The raid that the room fights, if any.
   Ref<RaidLiveMode> _raid;
 };
 
 }  // namespace
 
-Ref<LiveMode> LiveModes::Multi(Ref<RaidBossMaster> boss) { return New<MultiLiveMode>(std::move(boss)); }
+Ref<LiveMode> LiveModes::Multi(LiveType type, Ref<RaidBossMaster> boss) {
+  return New<MultiLiveMode>(type, std::move(boss));
+}
 
 }  // namespace Game

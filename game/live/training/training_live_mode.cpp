@@ -25,6 +25,9 @@ class TrainingLiveMode : public LiveMode {
   Ref<IParameterBonusMaster> ParameterBonusMaster(const LiveStartInfo& info) const override {
     return _trained ? _trained->ParameterBonusMaster(info) : LiveMode::ParameterBonusMaster(info);
   }
+  Ref<EventMaster> BonusEvent(const LiveStartInfo& info) const override {
+    return _trained ? _trained->BonusEvent(info) : LiveMode::BonusEvent(info);
+  }
 
   LiveRules Rules(const LiveStartInfo& info) const override {
     LiveRules rules = LiveMode::Rules(info);

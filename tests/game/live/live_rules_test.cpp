@@ -35,6 +35,7 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/live_timeline.h"
@@ -231,11 +232,11 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
          return !rules.FacesBoss && results(info).SkipsExperience && !results(info).PlaysStoryOnHome &&
                 countsForBoss(info);
        }},
-      {"room against a raid boss", [&] { return LiveModes::Multi(boss()); }, [](LiveStartInfo&) {},
+      {"room against a raid boss", [&] { return LiveModes::Multi(LiveType::Single, boss()); }, [](LiveStartInfo&) {},
        [&](const auto& info, const auto& rules) {
          return rules.FacesBoss && !results(info).PlaysStoryOnHome && countsForBoss(info);
        }},
-      {"room", [] { return LiveModes::Multi(nullptr); }, [](LiveStartInfo&) {},
+      {"room", [] { return LiveModes::Multi(LiveType::Single, nullptr); }, [](LiveStartInfo&) {},
        [&](const auto& info, const auto& rules) {
          return !rules.FacesBoss && !results(info).RecommendsSongs && info.EventAggregationId() == 0 &&
                 !info.ParameterBonusMaster();
@@ -258,12 +259,23 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
   }
 }
 
+// A battle room's deck counts the bonus of the event of room battles that runs; any other room's, none.
+TEST_F(LiveScoring, ABattleRoomCountsTheBonusOfTheRoomBattlesEventThatRuns) {
+  EventMaster::Table().LoadJson(R"([{"Id": 8, "Type": "Bingo", "StartDate": "2000-01-01", "EndDate": "2001-01-01"},
+                                    {"Id": 9, "Type": "Bingo", "StartDate": "2000-01-01", "EndDate": "2100-01-01"}])");
+  for (const auto& [type, counted] :
+       {std::pair(LiveType::SingleBattle, true), {LiveType::Single, false}, {LiveType::Medley, false}}) {
+    const auto info = New<LiveStartInfo>(LiveModes::Multi(type, nullptr));
+    EXPECT_EQ(info->Mode().BonusEvent(*info), counted ? EventMaster::Get(9) : nullptr) << ToInt(type);
+  }
+}
+
 // Each mode names the screen of its own that its results lead back to; any other way back is to the song select.
 TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
   const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
   const auto growth = [] { return LiveModes::Growth(New<LiveStartGrowthInfo>(0, Array<Ref<GrowthMember>>{})); };
   const auto grade = [] { return LiveModes::Grade(New<GradeMusicListMaster>()); };
-  const auto room = [] { return LiveModes::Multi(nullptr); };
+  const auto room = [] { return LiveModes::Multi(LiveType::Single, nullptr); };
   const auto raid = [] { return LiveModes::Raid(New<RaidBossMaster>()); };
   const auto allStar = [] { return LiveModes::AllStar(New<LiveStartRaidAllStarInfo>(New<RaidBossMaster>())); };
   const struct {
