@@ -36,6 +36,10 @@ class LiveStartInfo : public LiveStartRequest {
   bool IsActiveSlotBonusTime = false;
   /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
   Map<int, int> ClubEffectItemIds;
+  /// A start whose answer was not read, as it was sent, and its request token: the same start tapped again carries the
+  /// token, so that the server answers it from its record and takes its price once.
+  std::string UnreadStartRequest;
+  std::string UnreadStartToken;
 
   /// What the live's mode does differently.
   const LiveMode& Mode() const;

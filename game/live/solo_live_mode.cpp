@@ -1,6 +1,8 @@
 #include "game/live/solo_live_mode.h"
 
+#include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
+#include "game/app/network/common_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
@@ -10,9 +12,18 @@
 
 namespace Game {
 
+// A start whose answer came spoilt or never came may have taken its voltage and items; the server gives the voltage
+// back when the next start replaces the live, but not the items.
 Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
-  const auto answer =
-      co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().StartSoloLiveAsync.Handling(TermEnded)(info));
+  const std::string request(AsText(MessagePack::Serialize(Ref<LiveStartRequest>(info))));
+  if (info->UnreadStartRequest != request || info->UnreadStartToken.empty()) {
+    info->UnreadStartRequest = request;
+    info->UnreadStartToken = CommonFilter::NewRequestToken();
+  }
+  const auto service =
+      WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStartToken}});
+  const auto answer = co_await UnlessEventEndedAsync(service.StartSoloLiveAsync.Handling(TermEnded)(info));
+  info->UnreadStartToken.clear();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
   co_return answer->PlayIdx;
