@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "game/app/chart_model.h"
+#include "game/app/network/unread_call.h"
 #include "game/masters/fwd.h"
 #include "shared/services/live_start.h"
 
@@ -36,10 +37,8 @@ class LiveStartInfo : public LiveStartRequest {
   bool IsActiveSlotBonusTime = false;
   /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
   Map<int, int> ClubEffectItemIds;
-  /// A start whose answer was not read, as it was sent, and its request token: the same start tapped again carries the
-  /// token, so that the server answers it from its record and takes its price once.
-  std::string UnreadStartRequest;
-  std::string UnreadStartToken;
+  /// A start whose answer was not read: the same start tapped again is answered from the server's record.
+  UnreadCall UnreadStart;
 
   /// What the live's mode does differently.
   const LiveMode& Mode() const;

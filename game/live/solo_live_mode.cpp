@@ -2,10 +2,10 @@
 
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
-#include "game/app/network/common_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
+#include "shared/services/call_bases.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -16,14 +16,10 @@ namespace Game {
 // back when the next start replaces the live, but not the items.
 Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const std::string request(AsText(MessagePack::Serialize(Ref<LiveStartRequest>(info))));
-  if (info->UnreadStartRequest != request || info->UnreadStartToken.empty()) {
-    info->UnreadStartRequest = request;
-    info->UnreadStartToken = CommonFilter::NewRequestToken();
-  }
   const auto service =
-      WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStartToken}});
+      WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(request)}});
   const auto answer = co_await UnlessEventEndedAsync(service.StartSoloLiveAsync.Handling(TermEnded)(info));
-  info->UnreadStartToken.clear();
+  info->UnreadStart.Read();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
   co_return answer->PlayIdx;

@@ -11,6 +11,7 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
+#include "game/app/network/unread_call.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
@@ -149,6 +150,14 @@ void CommonFilter::Seal(RequestContext& context) const {
 }
 
 std::string CommonFilter::NewRequestToken() { return ToBase64(SecureRandomBytes(RequestTokenSize)); }
+
+const std::string& UnreadCall::TokenFor(const std::string& request) {
+  if (Request != request || Token.empty()) {
+    Request = request;
+    Token = CommonFilter::NewRequestToken();
+  }
+  return Token;
+}
 
 Task<> CommonFilter::ApplyAsync(Ref<ResponseBase> base, bool skipsRevision) {
   DateTimeHelper::SetServerTime(base->NowServerTime);

@@ -72,12 +72,8 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
                                                                           int chartId) {
   const auto request = deck->ToRequest(chartId);
   const std::string body(AsText(MessagePack::Serialize(request)));
-  if (deck->UnreadStartRequest != body || deck->UnreadStartToken.empty()) {
-    deck->UnreadStartRequest = body;
-    deck->UnreadStartToken = CommonFilter::NewRequestToken();
-  }
-  const auto service =
-      WithHeaders(ApiClient::Create<IEventRaidService>(), {{HeaderKeys::RequestToken, deck->UnreadStartToken}});
+  const auto service = WithHeaders(ApiClient::Create<IEventRaidService>(),
+                                   {{HeaderKeys::RequestToken, deck->UnreadStart.TokenFor(body)}});
   const auto ask = [service, request] { return AskStartAsync(service, request); };
   auto started = co_await ask().Settled();
   for (int asked = 1; asked < MostStartAsks && !IsReturningToTitle(); ++asked) {
@@ -85,7 +81,7 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
     if (!failure || !failure->Is(RpcStatus::DataLoss)) break;
     started = co_await ask().Settled();
   }
-  if (started.IsSucceeded()) deck->UnreadStartToken.clear();
+  if (started.IsSucceeded()) deck->UnreadStart.Read();
   co_return started.Result();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/map.h"
+#include "game/app/network/unread_call.h"
 #include "game/challenges/all_star/tower_stage_list_data.h"
 #include "shared/logic/deck_parameter_detail.h"
 
@@ -83,8 +84,7 @@ class LiveStartRaidAllStarInfo final : public LiveStartAllStarDeckInfoBase {
   const Ref<RaidBossMaster> Master;
   /// A start asked for with this deck whose answer never came whole, by its request and request token: the same
   /// start asked again carries the same token, which the server answers from its record, taking the challenge once.
-  std::string UnreadStartRequest;
-  std::string UnreadStartToken;
+  UnreadCall UnreadStart;
 
  private:
   Ref<Game::EventSpecificBonusMaster> EventSpecificBonusMaster() const override;

@@ -1,13 +1,13 @@
 #include "game/challenges/championship/championship_live_mode.h"
 
 #include "game/app/api_client.h"
-#include "game/app/network/common_filter.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/text/challenges_championship_texts.h"
 #include "game/masters/text/challenges_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "shared/services/call_bases.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -39,12 +39,12 @@ LiveRules ChampionshipLiveMode::Rules(const LiveStartInfo& info) const {
 /// answer never came whole may have counted it and placed the player in a group, so the same start tapped again
 /// carries its token, which the server answers from its record.
 Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
-  if (_unreadStartToken.empty()) _unreadStartToken = CommonFilter::NewRequestToken();
   const auto service =
-      WithHeaders(ApiClient::Create<IChampionshipService>(), {{HeaderKeys::RequestToken, _unreadStartToken}});
+      WithHeaders(ApiClient::Create<IChampionshipService>(),
+                  {{HeaderKeys::RequestToken, _unreadStart.TokenFor(std::to_string(_championshipInfo->Id))}});
   const auto [playId, group] =
       co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(_championshipInfo->Id));
-  _unreadStartToken.clear();
+  _unreadStart.Read();
   _group = group;
   co_return playId;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/network/unread_call.h"
 #include "game/live/solo_live_mode.h"
 
 namespace Shared {
@@ -32,8 +33,8 @@ class ChampionshipLiveMode : public SoloLiveMode {
   Ref<ChampionshipSetlistStatus> _championshipInfo;
   /// Each live holds a mode of its own, whose start answers this.
   mutable Ref<SyncServerInfo> _group;
-  /// The token of a start whose answer was not read, for the same start tapped again.
-  mutable std::string _unreadStartToken;
+  /// A start whose answer was not read, for the same start tapped again.
+  mutable UnreadCall _unreadStart;
 };
 
 }  // namespace Game
