@@ -83,6 +83,9 @@ class EventKind {
   virtual const std::type_info* ResultRecord() const { return nullptr; }
   /// Loads the type's own result into the event page of the results and plays it through.
   virtual Task<> PlayResultAsync(const LiveResultEventParts& parts) const;
+  /// Whether the event's results follow every live that counts for the event, or only a live whose mode recorded a
+  /// song for it (`ResultRules::ShowsRecording`).
+  virtual bool ShowsResultOfEveryLive() const { return true; }
   /// The rate in thousandths that the event's bonus time multiplies a live's points by; none without a bonus time.
   virtual std::optional<int> BonusTimePointRate(int eventId) const { return std::nullopt; }
   /// Whether a live that starts at `start` counts as played in the type's bonus time.

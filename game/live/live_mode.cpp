@@ -96,6 +96,8 @@ Task<> LiveMode::OnScoreShownAsync(Ref<LiveResultData>) const { co_return; }
 
 Task<> LiveMode::OnExperienceShownAsync(Ref<LiveResultData>) const { co_return; }
 
+Task<> LiveMode::OnRecommendationsShownAsync(Ref<LiveResultData>) const { co_return; }
+
 bool LiveMode::EndsAtScore(const LiveResultData& data) const { return !data.LiveResult->ModifiedUserLevel; }
 
 Task<bool> LiveMode::GoOnFromScoreAsync(Ref<LiveResultData>) const { co_return false; }

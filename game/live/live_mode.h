@@ -236,6 +236,8 @@ class LiveMode : public RefCounted {
   virtual Task<> OnScoreShownAsync(Ref<LiveResultData> data) const;
   /// The experience scene has shown its gauges.
   virtual Task<> OnExperienceShownAsync(Ref<LiveResultData> data) const;
+  /// The scene of the songs recommended after the live has opened.
+  virtual Task<> OnRecommendationsShownAsync(Ref<LiveResultData> data) const;
   /// Whether the score scene is the last of the results.
   virtual bool EndsAtScore(const LiveResultData& data) const;
   /// The score scene's next button: leads on and answers true, or answers false for the experience scene.

@@ -14,6 +14,8 @@ class RaveEventKind final : public EventKind {
   Task<Ref<EventModuleBase>> LoadTopModuleAsync(const EventTopParts& parts) const override;
   const std::type_info* ResultRecord() const override;
   Task<> PlayResultAsync(const LiveResultEventParts& parts) const override;
+  /// Only a recording's live has the rave's results.
+  bool ShowsResultOfEveryLive() const override { return false; }
   Task<> OfferOnHubAsync(const Ref<EventMaster>& event, const EventHubParts& parts) const override;
   bool RecommendsByOwnBonus() const override { return true; }
   int RecommendBonusPercent(const Ref<EventMaster>& event, const Ref<CardMaster>& card) const override;

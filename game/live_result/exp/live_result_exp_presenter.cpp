@@ -4,6 +4,7 @@
 
 #include "game/live/live_mode.h"
 
+#include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
@@ -18,7 +19,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_result_texts.h"
 #include "game/ui/reward/reward_list_popup.h"
-#include "shared/services/event_rave_service.h"
+#include "shared/services/live_result.h"
 
 namespace Game {
 namespace {
@@ -69,10 +70,11 @@ Task<> LiveResultExpPresenter::PresentAsync() {
 }
 
 void LiveResultExpPresenter::ShowButtons() {
-  // Of a rave's lives, only a recording has an event result.
+  // The event's results follow, unless its kind shows them only after a recording and this live recorded nothing.
   const auto event = _data->LiveResult->EventData.FirstOrDefault();
   const LiveStartInfo& info = *_data->LiveStartInfo;
-  if (!event || (event->EventData.As<EventRaveData>() && !info.Mode().Results(info).ShowsRecording)) {
+  if (!event ||
+      (!EventKind::OfRecord(*event->EventData).ShowsResultOfEveryLive() && !info.Mode().Results(info).ShowsRecording)) {
     _commonModule->ShowBackButtons(_data);
   }
 }

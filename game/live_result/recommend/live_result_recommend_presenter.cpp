@@ -3,13 +3,13 @@
 #include "engine/animation/ease.h"
 #include "game/app/action_log.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/player_songs.h"
 #include "game/app/save_data/music_select_save_data.h"
 #include "game/app/save_data/recommend_save_data.h"
 #include "game/app/sound/sound_player.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_result_data.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/live_result/recommend/recommend_cell.h"
@@ -49,7 +49,7 @@ Task<> LiveResultRecommendPresenter::InitializeInternalAsync() {
 Task<> LiveResultRecommendPresenter::PresentAsync() {
   // The frame has to find this scene current, or it would offer the recommendations again.
   co_await NextFrame();
-  if (_data->LiveFinishRequest->IsRaveRecording) co_await Routes::RaveRecordingMade.OpenAsync();
+  co_await _data->LiveStartInfo->Mode().OnRecommendationsShownAsync(_data);
 }
 
 void LiveResultRecommendPresenter::ShowButtons() { _commonModule->ShowBackButtons(_data); }

@@ -1,11 +1,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/type.h"
 #include "game/app/links/route.h"
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/song_select_purpose.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/events/rave/music_select/recording_music_select.h"
 #include "game/events/rave/result/live_result_recording_music_view.h"
+#include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/events/event_master.h"
@@ -44,6 +46,11 @@ class RecordingLiveMode : public SoloLiveMode {
     rules.ShowsRecording = true;
     rules.EventPanel = LiveResultRecordingMusicView::TemplatePath;
     return rules;
+  }
+
+  /// The rave's tutorial learns that a song has been recorded.
+  Task<> OnRecommendationsShownAsync(Ref<LiveResultData>) const override {
+    return Routes::RaveRecordingMade.OpenAsync();
   }
 
   std::string BackButtonText(const LiveStartInfo& info) const override {
