@@ -44,12 +44,13 @@ Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
 
   const Ref<LiveCharacterManager> characters = _stage->CharacterManager();
   if (!_isMovieMode) co_await _mode->BringOpponentAsync(_startInfo, characters);
-  _scoreView->OnScoreRankChanged().Subscribe(this, [characters](ScoreRank rank) { characters->OnScoreRankChanged(rank); });
+  _scoreView->OnScoreRankChanged().Subscribe(this,
+                                             [characters](ScoreRank rank) { characters->OnScoreRankChanged(rank); });
 
   _isPlaying = true;
   if (_isMovieMode) _movieManager->Play();
   co_await _noteManager->MainLoopAsync();
-  characters->EndRaid();
+  characters->SendOffOpponent();
   if (_pauseManager->IsExit()) {
     co_await _mode->OnExitedAsync(_startInfo);
     throw OperationCanceled();

@@ -52,9 +52,7 @@ void LiveStartInfo::SetChartIds(Array<int>) { throw InvalidOperationError("Chart
 
 int LiveStartInfo::EventAggregationId() const { return Mode().EventAggregationId(*this); }
 
-void LiveStartInfo::SetEventAggregationId(int) {
-  throw InvalidOperationError("SetlistMaster か RaidBossMaster を使ってください");
-}
+void LiveStartInfo::SetEventAggregationId(int) { throw InvalidOperationError("集計はライブのモードが決めます"); }
 
 Ref<Club> LiveStartInfo::Club() {
   if (!_club) _club = Mode().Stage(*this);

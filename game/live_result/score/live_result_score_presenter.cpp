@@ -111,7 +111,7 @@ Task<> LiveResultScorePresenter::PresentAsync() {
   co_await ShowPanelsAsync();
   co_await ShowAchievePopupAsync(true);
   if (!_data->LiveResult->ClearInfos.IsEmpty()) co_await LiveResultCommonModule::ShowMedleyAchievePopupAsync(*_data);
-  co_await ShowDJBoothScoreLogPopupAsync();
+  co_await _data->LiveStartInfo->Mode().OnScoreShownAsync(_data);
 
   if (TutorialManager::IsBeginnerTutorial()) co_return;
   if (IsFullCombo(_data->LiveModel->ClearRank())) co_await ReviewPopup::OpenAsync();
@@ -179,11 +179,6 @@ Task<> LiveResultScorePresenter::ShareAsync() const {
                                   : Format("[{0}]{1}", ToUpper(ToString(chart.Difficulty)), chart.Music()->Name);
   return SocialConnectorHelper::ShareWithScreenshotAsync(
       _data->IsGradeEnd() ? GameText::ShareGradeResult : GameText::ShareLiveResult, "", "", subject);
-}
-
-/// Only a booth's set has one, which its mode shows.
-Task<> LiveResultScorePresenter::ShowDJBoothScoreLogPopupAsync() {
-  return _data->LiveStartInfo->Mode().OnScoreShownAsync(_data);
 }
 
 Task<> LiveResultScorePresenter::GoOnAsync() {

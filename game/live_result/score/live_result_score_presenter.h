@@ -31,7 +31,6 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
   /// With `isSkip`, only when something has just been achieved.
   Task<> ShowAchievePopupAsync(bool isSkip);
   Task<> ShareAsync() const;
-  Task<> ShowDJBoothScoreLogPopupAsync();
   Task<> GoOnAsync();
 
   Ref<RawImage> _characterImage;

@@ -47,7 +47,7 @@ bool LiveCharacterManager::IsOnStage() const { return _djCharacter && !_presente
 void LiveCharacterManager::Update() {
   if (!_bossDamageTimes.empty() && _bossDamageTimes.front() < Time::Now()) {
     _bossDamageTimes.pop();
-    if (_raidBoss) _raidBoss->PlayDamage();
+    if (_opponent) _opponent->PlayDamage();
   }
   if (_isFinished || !IsOnStage()) return;
   const SoundManager& song = *_presenter->GetSoundManager();
@@ -85,7 +85,7 @@ void LiveCharacterManager::OnEvaluated(const Ref<Note>& note, Evaluation evaluat
 }
 
 void LiveCharacterManager::Shoot() {
-  if (!_raidBoss) return;
+  if (!_opponent) return;
   const float songTime = _presenter->GetSoundManager()->Time();
   if (songTime < _prevShootTime + BossDamageIntervalSeconds) return;
   _attackEffectBuffer.Get()->Play();
@@ -100,16 +100,16 @@ Ref<Transform> LiveCharacterManager::OpenPlace(OpponentPlace place) const {
 }
 
 void LiveCharacterManager::SetOpponent(Ref<StageOpponent> opponent) {
-  _raidBoss = std::move(opponent);
+  _opponent = std::move(opponent);
   _attackEffectBuffer = RingBuffer<RaidBossAttackEffect>(_attackEffectBase, AttackEffectCount);
 }
 
-void LiveCharacterManager::EndRaid() {
-  if (_raidBoss) _raidBoss->Hide();
+void LiveCharacterManager::SendOffOpponent() {
+  if (_opponent) _opponent->Hide();
 }
 
 void LiveCharacterManager::OnScoreRankChanged(ScoreRank rank) {
-  if (_raidBoss) _raidBoss->OnScoreRankChanged(rank);
+  if (_opponent) _opponent->OnScoreRankChanged(rank);
 }
 
 void LiveCharacterManager::EndHold(const Note& note, bool isSuccess) {

@@ -39,14 +39,14 @@ class LiveCharacterManager : public Component, public IEvaluated {
   /// The opponent that the mode has made, whom the deck fires at from now on.
   void SetOpponent(Ref<StageOpponent> opponent);
   /// The opponent leaves.
-  void EndRaid();
+  void SendOffOpponent();
   /// Told to the opponent, whose look may change with it.
   void OnScoreRankChanged(ScoreRank rank);
 
   /// The least song time between two bullets.
   static constexpr float BossDamageIntervalSeconds = 0.1f;
   /// The opponent on the stage, when there is one.
-  const Ref<StageOpponent>& Opponent() const { return _raidBoss; }
+  const Ref<StageOpponent>& Opponent() const { return _opponent; }
 
  private:
   void Awake() override;
@@ -76,7 +76,7 @@ class LiveCharacterManager : public Component, public IEvaluated {
   Ref<GameObject> _raidBossSupport;
   Ref<GameObject> _raidBossDamage;
   Ref<RaidBossAttackEffect> _attackEffectBase;
-  Ref<StageOpponent> _raidBoss;
+  Ref<StageOpponent> _opponent;
   RingBuffer<RaidBossAttackEffect> _attackEffectBuffer;
   /// Engine times at which the bullets in flight land, the earliest first.
   std::queue<double> _bossDamageTimes;
