@@ -39,6 +39,7 @@ struct Answers {
   bool ShowsParameterBonusOnDeck;
   bool CountsRoomBattles;
   bool RanksByAudience;
+  bool ShowsResultOfEveryLive;
 };
 
 template <class Record>
@@ -48,14 +49,14 @@ std::function<Ref<EventDataBase>()> Made() {
 
 TEST_F(EventKinds, EachTypeHasOneKindThatAnswersForItAndARecordChoosesItsResultsKind) {
   const Answers table[] = {
-      {EventType::None, nullptr, false, false, false, false, true, true, false, false},
-      {EventType::Bingo, Made<EventBingoData>(), false, false, false, false, true, true, true, false},
-      {EventType::Medley, nullptr, false, false, false, false, true, true, false, false},
-      {EventType::Poker, Made<EventPokerData>(), false, false, false, false, true, true, false, false},
-      {EventType::Raid, Made<EventRaidData>(), false, true, false, true, true, true, false, false},
-      {EventType::Slot, Made<EventSlotData>(), true, false, false, false, true, true, false, false},
-      {EventType::Growth, nullptr, true, false, false, false, false, true, false, false},
-      {EventType::Rave, Made<EventRaveData>(), false, true, true, false, true, false, false, true},
+      {EventType::None, nullptr, false, false, false, false, true, true, false, false, true},
+      {EventType::Bingo, Made<EventBingoData>(), false, false, false, false, true, true, true, false, true},
+      {EventType::Medley, nullptr, false, false, false, false, true, true, false, false, true},
+      {EventType::Poker, Made<EventPokerData>(), false, false, false, false, true, true, false, false, true},
+      {EventType::Raid, Made<EventRaidData>(), false, true, false, true, true, true, false, false, true},
+      {EventType::Slot, Made<EventSlotData>(), true, false, false, false, true, true, false, false, true},
+      {EventType::Growth, nullptr, true, false, false, false, false, true, false, false, true},
+      {EventType::Rave, Made<EventRaveData>(), false, true, true, false, true, false, false, true, false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(DisplayName(row.Type));
@@ -69,6 +70,7 @@ TEST_F(EventKinds, EachTypeHasOneKindThatAnswersForItAndARecordChoosesItsResults
     EXPECT_EQ(kind.ShowsParameterBonusOnDeck(), row.ShowsParameterBonusOnDeck);
     EXPECT_EQ(kind.CountsRoomBattles(), row.CountsRoomBattles);
     EXPECT_EQ(kind.RanksByAudience(), row.RanksByAudience);
+    EXPECT_EQ(kind.ShowsResultOfEveryLive(), row.ShowsResultOfEveryLive);
     EXPECT_EQ(kind.ResultRecord() != nullptr, row.Record != nullptr);
     if (row.Record) EXPECT_EQ(EventKind::OfRecord(*row.Record()).Type(), row.Type);
   }
